@@ -1,0 +1,341 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+std::vector<std::function<void()>>& Resets() {
+    static std::vector<std::function<void()>> r;
+    return r;
+}
+void RunResets() {
+    for (auto& r : Resets()) r();
+}
+
+// Calls one lifecycle callback; an exception is logged with the object's name, like the
+// engine does, and the frame goes on.
+template <class F>
+void Call(Component* c, const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error("Engine - ", what, " of ", c->gameObject().name(), " threw: ", e.what());
+    } catch (...) {
+        Log::Error("Engine - ", what, " of ", c->gameObject().name(), " threw");
+    }
+}
+}  // namespace
+
+Engine::Engine() {
+    g_current = this;
+    RunResets();
+}
+
+Engine::~Engine() {
+    scenes_.UnloadAll();
+    routines_.Clear();
+    RunResets();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::RegisterReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+
+int Engine::AddHook(FramePhase phase, std::function<void()> fn) {
+    hooks_.push_back({nextHook_, phase, std::move(fn)});
+    return nextHook_++;
+}
+
+void Engine::RemoveHook(int id) {
+    for (auto& h : hooks_)
+        if (h.id == id) h.fn = nullptr;
+}
+
+void Engine::RunHooks(FramePhase p) {
+    size_t n = hooks_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (hooks_[i].phase != p || !hooks_[i].fn) continue;
+        auto fn = hooks_[i].fn;  // the hook may remove itself
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Error("Engine - frame hook threw: ", e.what());
+        }
+    }
+}
+
+void Engine::RegisterComponent(Component* c) {
+    if (c->registered_) return;
+    c->registered_ = true;
+    updateList_.push_back(c);
+    if (!c->started_) startList_.push_back(c);
+}
+
+void Engine::UnregisterComponent(Component* c) {
+    if (!c->registered_) return;
+    c->registered_ = false;
+    for (auto it = updateList_.rbegin(); it != updateList_.rend(); ++it)
+        if (*it == c) {
+            *it = nullptr;
+            break;
+        }
+    for (auto& s : startList_)
+        if (s == c) s = nullptr;
+    updateListDirty_ = true;
+}
+
+void Engine::BeginBatch() { ++batch_; }
+
+void Engine::EndBatch() {
+    if (--batch_ > 0) return;
+    // Components woken here may open batches of their own; those wake with this one.
+    while (!wakeQueue_.empty()) {
+        auto queue = std::move(wakeQueue_);
+        wakeQueue_.clear();
+        for (auto& life : queue) {
+            auto* c = static_cast<Component*>(life->object);
+            if (c && !c->IsDestroyRequested() && c->gameObject().activeInHierarchy()) Wake(c);
+        }
+    }
+}
+
+void Engine::QueueWake(Component* c) { wakeQueue_.push_back(c->lifeline()); }
+
+void Engine::Wake(Component* c) {
+    if (batch_ > 0) {
+        QueueWake(c);
+        return;
+    }
+    Ref<Component> ref(c);
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        Call(c, "Awake", [&] { c->Awake(); });
+    }
+    if (ref && c->enabled() && !c->IsDestroyRequested() && c->gameObject().activeInHierarchy())
+        CallEnable(c);
+}
+
+void Engine::CallEnable(Component* c) {
+    if (c->enabledCalled_) return;
+    c->enabledCalled_ = true;
+    RegisterComponent(c);
+    Call(c, "OnEnable", [&] { c->OnEnable(); });
+}
+
+void Engine::CallDisable(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    routines_.StopAll(*c);
+    UnregisterComponent(c);
+    Call(c, "OnDisable", [&] { c->OnDisable(); });
+}
+
+void Engine::QueueDestroy(Object* o, double at) {
+    bool isObject = dynamic_cast<GameObject*>(o) != nullptr;
+    if (at < 0) {
+        o->destroyRequested_ = true;
+        if (isObject) {
+            static_cast<GameObject*>(o)->VisitHierarchy(true, [](const GameObject& g) {
+                const_cast<GameObject&>(g).destroyRequested_ = true;
+                for (auto& c : g.components()) c->destroyRequested_ = true;
+                return true;
+            });
+        }
+    }
+    destroys_.push_back({o->lifeline(), at, isObject});
+}
+
+void Engine::DestroyNow(Component* c) {
+    Ref<Component> ref(c);
+    c->destroyRequested_ = true;
+    CallDisable(c);
+    if (ref && c->awoken_) Call(c, "OnDestroy", [&] { c->OnDestroy(); });
+    if (!ref) return;
+    routines_.StopAll(*c);
+    UnregisterComponent(c);
+    GameObject& go = c->gameObject();
+    auto& v = go.components_;
+    auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; });
+    if (it != v.end()) {
+        auto owned = std::move(*it);
+        v.erase(it);
+        owned->ClearLifeline();
+    }
+}
+
+void Engine::DestroyNow(GameObject* go) {
+    Ref<GameObject> ref(go);
+    // Disable everything first, then destroy, children after parents.
+    std::vector<Ref<GameObject>> tree;
+    go->VisitHierarchy(true, [&](const GameObject& g) {
+        tree.emplace_back(const_cast<GameObject*>(&g));
+        return true;
+    });
+    for (auto& g : tree) {
+        if (!g) continue;
+        g->destroyRequested_ = true;
+        for (auto& c : g->components_) c->destroyRequested_ = true;
+    }
+    for (auto& g : tree)
+        if (g)
+            for (size_t i = 0; i < g->components_.size(); ++i) CallDisable(g->components_[i].get());
+    for (auto& g : tree) {
+        if (!g) continue;
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->awoken_) Call(c, "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    }
+    if (!ref) return;
+    // Detach from the parent or the scene's roots, then free bottom-up.
+    auto& siblings = go->parent_ ? go->parent_->gameObject().children_ : go->scene_->roots_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &go->transform()), siblings.end());
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        GameObject* g = it->get();
+        if (!g) continue;
+        for (auto& c : g->components_) {
+            routines_.StopAll(*c);
+            UnregisterComponent(c.get());
+            c->ClearLifeline();
+        }
+        g->transform_->ClearLifeline();
+        g->ClearLifeline();
+        auto& objs = g->scene_->objects_;
+        auto found = std::find_if(objs.begin(), objs.end(), [&](auto& p) { return p.get() == g; });
+        if (found != objs.end()) {
+            auto owned = std::move(*found);
+            objs.erase(found);
+            g->children_.clear();
+            owned.reset();
+        }
+    }
+}
+
+void Engine::ProcessDestroys() {
+    if (destroys_.empty()) return;
+    std::vector<PendingDestroy> later;
+    auto list = std::move(destroys_);
+    destroys_.clear();
+    for (auto& d : list) {
+        Object* o = d.target->object;
+        if (!o) continue;
+        if (d.at >= 0 && clock.time < d.at) {
+            later.push_back(d);
+            continue;
+        }
+        if (d.isObject)
+            DestroyNow(static_cast<GameObject*>(o));
+        else
+            DestroyNow(static_cast<Component*>(o));
+    }
+    destroys_.insert(destroys_.begin(), later.begin(), later.end());
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    auto list = updateList_;
+    for (Component* c : list)
+        if (c && c->registered_) Call(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    auto list = updateList_;
+    for (Component* c : list)
+        if (c && c->registered_) Call(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+}
+
+void Engine::Quit() {
+    auto list = updateList_;
+    for (Component* c : list)
+        if (c && c->registered_) Call(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    quit_ = true;
+}
+
+void Engine::Step(float realDelta) {
+    if (realDelta < 0) realDelta = 0;
+    // 1. Clocks.
+    ++clock.frame;
+    clock.unscaledDelta = realDelta;
+    clock.delta = std::min(realDelta, clock.maximumDelta) * clock.timeScale;
+    clock.realtime += realDelta;
+    clock.unscaledTime += realDelta;
+    clock.time += clock.delta;
+    clock.smoothDelta = clock.frame == 1 ? clock.delta : clock.smoothDelta * 0.8f + clock.delta * 0.2f;
+
+    // 2. Fixed steps.
+    clock.fixedAccumulator += clock.delta;
+    while (clock.fixedDelta > 0 && clock.fixedAccumulator + 1e-7 >= clock.fixedDelta) {
+        clock.fixedAccumulator -= clock.fixedDelta;
+        clock.fixedTime += clock.fixedDelta;
+        size_t n = updateList_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = updateList_[i];
+            if (c && c->started_ && c->isActiveAndEnabled())
+                Call(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        }
+        RunHooks(FramePhase::FixedStep);
+    }
+
+    // 3. Input.
+    RunHooks(FramePhase::Input);
+
+    // 4. Start.
+    auto starting = std::move(startList_);
+    startList_.clear();
+    for (Component* c : starting) {
+        if (!c || c->started_ || !c->isActiveAndEnabled()) {
+            if (c && !c->started_ && c->registered_) startList_.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        Call(c, "Start", [&] { c->Start(); });
+    }
+
+    // 5. Update.
+    size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) Call(c, "Update", [&] { c->Update(); });
+    }
+
+    // 6. Routines.
+    routines_.Tick(false);
+
+    // 7. Tweens and delayed calls.
+    RunHooks(FramePhase::Animate);
+
+    // 8. LateUpdate.
+    n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c && c->started_ && c->isActiveAndEnabled())
+            Call(c, "LateUpdate", [&] { c->LateUpdate(); });
+    }
+
+    // 9. Draw.
+    RunHooks(FramePhase::Render);
+
+    // 10. End of frame.
+    routines_.Tick(true);
+    RunHooks(FramePhase::EndOfFrame);
+
+    // 11. Structural changes.
+    ProcessDestroys();
+    scenes_.ProcessPending();
+    ProcessDestroys();
+    RunHooks(FramePhase::FrameEnd);
+
+    if (updateListDirty_) {
+        updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr),
+                          updateList_.end());
+        updateListDirty_ = false;
+    }
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](auto& h) { return !h.fn; }),
+                 hooks_.end());
+}
+
+}  // namespace engine

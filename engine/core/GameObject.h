@@ -1,0 +1,157 @@
+#pragma once
+// A named object in a scene with a transform, children and components. Created through a Scene
+// (or GameObject::Create in the active scene); owned by its scene; destroyed at the end of the
+// frame by Destroy.
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+class Prefab;
+
+class GameObject : public Object {
+public:
+    ~GameObject() override;
+
+    // In the active scene, or under parent (in the parent's scene) when given.
+    static GameObject* Create(const std::string& name, Transform* parent = nullptr);
+    // Same, with a RectTransform (UI objects).
+    static GameObject* CreateUI(const std::string& name, Transform* parent = nullptr);
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(const std::string& t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void SetLayer(int l) { layer_ = l; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool on);
+
+    Transform& transform() const { return *transform_; }
+    RectTransform* rectTransform() const;
+    Scene& scene() const { return *scene_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
+        if constexpr (std::is_base_of_v<Transform, T> || std::is_same_v<T, Component>)
+            if (auto* t = dynamic_cast<T*>(transform_.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+        return out;
+    }
+    // Self first, then descendants depth-first. Inactive ones only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitHierarchy(includeInactive, [&](const GameObject& g) {
+            if (!found) found = g.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        VisitHierarchy(includeInactive, [&](const GameObject& g) {
+            for (T* t : g.GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->parentObject())
+            if (T* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    GameObject* parentObject() const;
+    // Removes a component at the end of the frame.
+    static void Destroy(Component* c);
+    // Destroys an object and its children at the end of the frame (or after a delay in game
+    // seconds).
+    static void Destroy(GameObject* go, float delaySeconds = 0);
+    static void DestroyImmediate(GameObject* go);
+    // Keeps an object (a root, or the root of its hierarchy) across single scene loads.
+    static void DontDestroyOnLoad(GameObject* go);
+
+    // First active object with this name in the loaded scenes; "A/B" finds by path.
+    static GameObject* Find(const std::string& nameOrPath);
+
+    // Instantiate a template; the new object's components wake after the whole tree is built.
+    static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+
+    // Engine internals.
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    void VisitHierarchy(bool includeInactive,
+                        const std::function<bool(const GameObject&)>& visit) const;
+    std::vector<Transform*> children_;
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend class Engine;
+    GameObject(Scene* scene, std::string name, bool rect);
+    void Attach(std::unique_ptr<Component> c);
+    void PropagateActivation(bool nowActive);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    Scene* scene_;
+    Transform* parent_ = nullptr;
+    std::unique_ptr<Transform> transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// A template of objects: a function that fills a fresh root object (adds children and
+// components). Templates are registered by resource path (see Resources) or made in code.
+class Prefab {
+public:
+    using Builder = std::function<void(GameObject& root)>;
+    Prefab() = default;
+    Prefab(std::string name, Builder build, bool rect = false)
+        : name_(std::move(name)), build_(std::move(build)), rect_(rect) {}
+    const std::string& name() const { return name_; }
+    bool rect() const { return rect_; }
+    explicit operator bool() const { return static_cast<bool>(build_); }
+    void Build(GameObject& root) const { if (build_) build_(root); }
+
+private:
+    std::string name_;
+    Builder build_;
+    bool rect_ = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Transform* Transform::parent() const { return gameObject().parent_; }
+
+Mat4 Transform::localToWorldMatrix() const {
+    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
+    return local;
+}
+
+Vec3 Transform::position() const {
+    if (Transform* p = parent()) return p->localToWorldMatrix().MultiplyPoint(localPosition_);
+    return localPosition_;
+}
+
+Quat Transform::rotation() const {
+    if (Transform* p = parent()) return p->rotation() * localRotation_;
+    return localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+    if (Transform* p = parent()) return Vec3::Scale(p->lossyScale(), localScale_);
+    return localScale_;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    if (Transform* p = parent())
+        SetLocalPosition(p->InverseTransformPoint(world));
+    else
+        SetLocalPosition(world);
+}
+
+void Transform::SetRotation(Quat world) {
+    if (Transform* p = parent())
+        SetLocalRotation((p->rotation().Inverse() * world).Normalized());
+    else
+        SetLocalRotation(world);
+}
+
+static std::vector<Transform*>& SiblingList(Transform& t) {
+    GameObject& go = t.gameObject();
+    if (Transform* p = t.parent()) return p->gameObject().children_;
+    return go.scene().roots_;
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject().children_.size()); }
+
+Transform* Transform::GetChild(int i) const {
+    auto& c = gameObject().children_;
+    return i >= 0 && i < static_cast<int>(c.size()) ? c[i] : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    auto& v = SiblingList(const_cast<Transform&>(*this));
+    auto it = std::find(v.begin(), v.end(), this);
+    return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& v = SiblingList(*this);
+    auto it = std::find(v.begin(), v.end(), this);
+    if (it == v.end()) return;
+    v.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(v.size()));
+    v.insert(v.begin() + index, this);
+    Touch();
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList(*this).size())); }
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject& go = gameObject();
+    if (newParent == parent()) return;
+    for (Transform* p = newParent; p; p = p->parent())
+        if (p == this) return;  // would make a cycle
+    bool wasActive = go.activeInHierarchy();
+    Vec3 wp = position();
+    Quat wr = rotation();
+    Vec3 ws = lossyScale();
+
+    auto& oldList = SiblingList(*this);
+    oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+    go.parent_ = newParent;
+    if (newParent && &newParent->gameObject().scene() != &go.scene())
+        go.scene().MoveTree(go, newParent->gameObject().scene());
+    SiblingList(*this).push_back(this);
+
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+        Vec3 ps = newParent ? newParent->lossyScale() : Vec3::One();
+        auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+        SetLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
+    }
+    Touch();
+    bool nowActive = go.activeInHierarchy();
+    if (wasActive != nowActive) go.PropagateActivation(nowActive);
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* cur = this;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos
+                                                                          : slash - start);
+        const Transform* next = nullptr;
+        for (Transform* c : cur->gameObject().children_)
+            if (c->gameObject().name() == part && !c->gameObject().IsDestroyRequested()) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(cur);
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// Position, rotation and scale of a game object, relative to its parent. UI objects carry a
+// RectTransform, which adds anchors, pivot and size.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
+    void SetLocalRotation(Quat q) { localRotation_ = q; Touch(); }
+    void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+    Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 world);
+    void SetRotation(Quat world);
+    Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
+
+    Vec3 up() const { return rotation() * Vec3::Up(); }
+    Vec3 forward() const { return rotation() * Vec3::Forward(); }
+    Vec3 right() const { return rotation() * Vec3::Right(); }
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Vec3 TransformPoint(Vec3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const {
+        return worldToLocalMatrix().MultiplyPoint(world);
+    }
+
+    Transform* parent() const;
+    // Keeps the world pose by default, like the engine.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Child by name, or by a path "A/B/C" below this transform.
+    Transform* Find(const std::string& path) const;
+
+    // Bumped on every change of this transform; physics uses it to notice moves by hand.
+    uint64_t version() const { return version_; }
+
+protected:
+    void Touch() { ++version_; }
+
+private:
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+    uint64_t version_ = 0;
+};
+
+class RectTransform : public Transform {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 anchoredPosition{};
+    Vec2 sizeDelta{100, 100};
+    Vec2 pivot{0.5f, 0.5f};
+
+    void SetAnchoredPosition(Vec2 p) { anchoredPosition = p; Touch(); }
+    void SetSizeDelta(Vec2 s) { sizeDelta = s; Touch(); }
+    // The rectangle in the parent's rect space (local units, origin at this object's pivot).
+    Rect rect() const;
+    // Size of the parent's rect, or the screen size at the root of a canvas.
+    Vec2 ParentSize() const;
+    // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vec3 out[4]) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,907 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "Physics - ";
+
+btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+btVector3 Factor(AxisLock lock) {
+    return {lock.x ? 0.0f : 1.0f, lock.y ? 0.0f : 1.0f, lock.z ? 0.0f : 1.0f};
+}
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A built collision shape and whatever it points into; Bullet's mesh shapes keep raw pointers
+// to the vertex and index arrays, so those live here too.
+struct BuiltShape {
+    std::vector<btScalar> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> mesh;
+    std::unique_ptr<btCollisionShape> inner;  // the box under an offset compound
+    std::unique_ptr<btCollisionShape> shape;  // what the body uses
+};
+
+// Empty string when the shape can be built; otherwise why not.
+std::string CheckShape(const ShapeDesc& s, bool dynamic) {
+    if (!Finite(s.center)) return "shape centre is not finite";
+    switch (s.type) {
+        case ShapeType::Box:
+            if (!(s.halfExtents.x > 0 && s.halfExtents.y > 0 && s.halfExtents.z > 0) ||
+                !Finite(s.halfExtents))
+                return "box half extents must be positive";
+            return {};
+        case ShapeType::TriangleMesh:
+            if (dynamic) return "a triangle mesh can only be static or kinematic";
+            if (s.vertices.empty() || s.indices.empty() || s.indices.size() % 3 != 0)
+                return "a triangle mesh needs vertices and three indices per triangle";
+            for (uint32_t i : s.indices)
+                if (i >= s.vertices.size()) return "a mesh index is out of range";
+            return {};
+        case ShapeType::ConvexHull:
+            if (s.vertices.empty()) return "a convex hull needs vertices";
+            return {};
+    }
+    return "unknown shape type";
+}
+
+std::unique_ptr<BuiltShape> BuildShape(const ShapeDesc& s) {
+    auto out = std::make_unique<BuiltShape>();
+    bool offset = !(s.center == Vec3{});
+    switch (s.type) {
+        case ShapeType::Box: {
+            auto box = std::make_unique<btBoxShape>(ToBt(s.halfExtents));
+            if (offset) {
+                auto compound = std::make_unique<btCompoundShape>(false, 1);
+                compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(s.center)),
+                                        box.get());
+                out->inner = std::move(box);
+                out->shape = std::move(compound);
+            } else {
+                out->shape = std::move(box);
+            }
+            break;
+        }
+        case ShapeType::TriangleMesh: {
+            // The offset is baked into the vertices: meshes never move relative to their body.
+            for (Vec3 v : s.vertices) {
+                out->vertices.push_back(v.x + s.center.x);
+                out->vertices.push_back(v.y + s.center.y);
+                out->vertices.push_back(v.z + s.center.z);
+            }
+            out->indices.assign(s.indices.begin(), s.indices.end());
+            out->mesh = std::make_unique<btTriangleIndexVertexArray>(
+                static_cast<int>(out->indices.size() / 3), out->indices.data(),
+                static_cast<int>(3 * sizeof(int)), static_cast<int>(s.vertices.size()),
+                out->vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+            out->shape = std::make_unique<btBvhTriangleMeshShape>(out->mesh.get(), true);
+            break;
+        }
+        case ShapeType::ConvexHull: {
+            auto hull = std::make_unique<btConvexHullShape>();
+            for (Vec3 v : s.vertices) hull->addPoint(ToBt(v + s.center), false);
+            hull->recalcLocalAabb();
+            out->shape = std::move(hull);
+            break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    struct BodySlot {
+        uint32_t generation = 0;
+        bool alive = false;
+        BodyDesc desc;  // the shape's vertex lists are dropped once built
+        std::unique_ptr<BuiltShape> shape;
+        std::unique_ptr<btRigidBody> body;
+    };
+    struct JointSlot {
+        uint32_t generation = 0;
+        bool alive = false;
+        BodyId a, b;
+        std::unique_ptr<btTypedConstraint> constraint;
+    };
+    struct PairKey {
+        BodyId a, b;
+        bool trigger = false;
+        bool operator<(const PairKey& o) const {
+            return a.index != o.a.index ? a.index < o.a.index : b.index < o.b.index;
+        }
+        bool Same(const PairKey& o) const { return a == o.a && b == o.b; }
+    };
+
+    // Decides which broadphase pairs are worth a narrowphase: layers must collide, and at
+    // least one side must be something that moves on its own (or a trigger meeting a
+    // kinematic body).
+    struct PairFilter : btOverlapFilterCallback {
+        const Impl* impl = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+            auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+            return impl->PairAllowed(o0, o1);
+        }
+    };
+
+    PairFilter filter;  // declared first: the pair cache below points at it
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    // Joints to the world attach to this body; it is never added to the world.
+    btRigidBody fixedBody{0, nullptr, nullptr};
+
+    std::vector<BodySlot> bodies;
+    std::vector<uint32_t> freeBodies;
+    std::vector<JointSlot> joints;
+    std::vector<uint32_t> freeJoints;
+    uint32_t layerMatrix[kLayerCount];
+    Vec3 gravity{0, -9.81f, 0};
+
+    std::vector<PairKey> touching;  // sorted, as of the last step
+    std::vector<ContactPair> events;
+
+    Impl() {
+        std::fill(std::begin(layerMatrix), std::end(layerMatrix), kAllLayers);
+        filter.impl = this;
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+        world.setGravity(ToBt(gravity));
+        solver.setRandSeed(0);
+        fixedBody.setMassProps(0, btVector3(0, 0, 0));
+    }
+
+    ~Impl() {
+        for (auto& j : joints)
+            if (j.alive) world.removeConstraint(j.constraint.get());
+        for (auto& b : bodies)
+            if (b.alive) world.removeRigidBody(b.body.get());
+    }
+
+    BodySlot* Find(BodyId id) {
+        if (id.generation == 0 || id.index >= bodies.size()) return nullptr;
+        BodySlot& s = bodies[id.index];
+        return s.alive && s.generation == id.generation ? &s : nullptr;
+    }
+    const BodySlot* Find(BodyId id) const { return const_cast<Impl*>(this)->Find(id); }
+
+    const BodySlot* SlotOf(const btCollisionObject* o) const {
+        int i = o ? o->getUserIndex() : -1;
+        if (i < 0 || static_cast<size_t>(i) >= bodies.size() || !bodies[i].alive) return nullptr;
+        return &bodies[i];
+    }
+    BodyId IdOf(const btCollisionObject* o) const {
+        const BodySlot* s = SlotOf(o);
+        return s ? BodyId{static_cast<uint32_t>(o->getUserIndex()), s->generation} : BodyId{};
+    }
+
+    bool PairAllowed(const btCollisionObject* o0, const btCollisionObject* o1) const {
+        const BodySlot* s0 = SlotOf(o0);
+        const BodySlot* s1 = SlotOf(o1);
+        if (!s0 || !s1) return false;
+        if (!(layerMatrix[s0->desc.layer] & (1u << s1->desc.layer))) return false;
+        bool dyn0 = !o0->isStaticOrKinematicObject(), dyn1 = !o1->isStaticOrKinematicObject();
+        if (dyn0 || dyn1) return true;
+        bool trig = s0->desc.trigger || s1->desc.trigger;
+        return trig && (o0->isKinematicObject() || o1->isKinematicObject());
+    }
+
+    bool Passes(const btCollisionObject* o, LayerMask mask, bool triggers) const {
+        const BodySlot* s = SlotOf(o);
+        if (!s) return false;
+        if (!(mask & (1u << s->desc.layer))) return false;
+        return triggers || !s->desc.trigger;
+    }
+
+    static bool IsDynamic(const BodyDesc& d) { return d.mass > 0 && !d.kinematic; }
+
+    // Puts a body into the world with the flags, mass and filters its description asks for.
+    void Attach(BodySlot& s) {
+        btRigidBody* b = s.body.get();
+        const BodyDesc& d = s.desc;
+        bool dynamic = IsDynamic(d);
+        btVector3 inertia(0, 0, 0);
+        if (dynamic) b->getCollisionShape()->calculateLocalInertia(d.mass, inertia);
+        b->setMassProps(dynamic ? d.mass : 0, inertia);
+        int flags = b->getCollisionFlags() &
+                    ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (d.kinematic)
+            flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        else if (!dynamic)
+            flags |= btCollisionObject::CF_STATIC_OBJECT;
+        if (d.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        b->setCollisionFlags(flags);
+        if (!dynamic) {
+            b->setLinearVelocity(btVector3(0, 0, 0));
+            b->setAngularVelocity(btVector3(0, 0, 0));
+        }
+        // Kinematic bodies must never sleep, or dynamic bodies resting on them would not see
+        // them move.
+        b->forceActivationState(d.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        b->setDeactivationTime(0);
+        world.addRigidBody(b);
+        ApplyMaterial(s);
+    }
+
+    void Detach(BodySlot& s) {
+        WakeTouching(s.body.get());
+        world.removeRigidBody(s.body.get());
+    }
+
+    // Settings that need no re-insertion into the world.
+    void ApplyMaterial(BodySlot& s) {
+        btRigidBody* b = s.body.get();
+        const BodyDesc& d = s.desc;
+        b->setFriction(d.friction);
+        b->setRestitution(d.restitution);
+        b->setDamping(0, 0);  // drag is ours, see ApplyDrag
+        b->setLinearFactor(Factor(d.freezePosition));
+        b->setAngularFactor(Factor(d.freezeRotation));
+        int f = b->getFlags();
+        // The implicit gyroscopic term ignores the angular factor and would leak spin into
+        // frozen axes.
+        if (d.freezeRotation == AxisLock{})
+            f |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        else
+            f &= ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        if (d.useGravity) {
+            b->setFlags(f & ~BT_DISABLE_WORLD_GRAVITY);
+            b->setGravity(ToBt(gravity));
+        } else {
+            b->setFlags(f | BT_DISABLE_WORLD_GRAVITY);
+            b->setGravity(btVector3(0, 0, 0));
+        }
+    }
+
+    // Bodies resting on one that goes away or jumps must not keep floating asleep.
+    void WakeTouching(const btCollisionObject* o) {
+        int n = dispatcher.getNumManifolds();
+        for (int i = 0; i < n; ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            const btCollisionObject* other = m->getBody0() == o   ? m->getBody1()
+                                             : m->getBody1() == o ? m->getBody0()
+                                                                  : nullptr;
+            if (other && !other->isStaticOrKinematicObject())
+                const_cast<btCollisionObject*>(other)->activate(true);
+        }
+    }
+
+    // Re-inserts a body so the broadphase re-filters its pairs.
+    void Reattach(BodySlot& s) {
+        Detach(s);
+        Attach(s);
+    }
+
+    void ForgetPairs(BodyId id) {
+        std::erase_if(touching, [&](const PairKey& k) { return k.a == id || k.b == id; });
+    }
+
+    void ApplyDrag(float dt) {
+        for (auto& s : bodies) {
+            if (!s.alive || !IsDynamic(s.desc) || !s.body->isActive()) continue;
+            btRigidBody* b = s.body.get();
+            if (s.desc.linearDrag > 0)
+                b->setLinearVelocity(b->getLinearVelocity() * (1.0f / (1.0f + s.desc.linearDrag * dt)));
+            if (s.desc.angularDrag > 0)
+                b->setAngularVelocity(b->getAngularVelocity() *
+                                      (1.0f / (1.0f + s.desc.angularDrag * dt)));
+        }
+    }
+
+    void CollectContacts() {
+        std::vector<PairKey> now;
+        int n = dispatcher.getNumManifolds();
+        for (int i = 0; i < n; ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            if (m->getNumContacts() == 0) continue;
+            BodyId a = IdOf(m->getBody0()), b = IdOf(m->getBody1());
+            if (!a || !b) continue;
+            if (b.index < a.index) std::swap(a, b);
+            bool trig = bodies[a.index].desc.trigger || bodies[b.index].desc.trigger;
+            now.push_back({a, b, trig});
+        }
+        std::sort(now.begin(), now.end());
+        now.erase(std::unique(now.begin(), now.end(),
+                              [](const PairKey& x, const PairKey& y) { return x.Same(y); }),
+                  now.end());
+        // Merge the sorted old and new sets: only old = exit, both = stay, only new = enter.
+        size_t i = 0, j = 0;
+        while (i < touching.size() || j < now.size()) {
+            if (j == now.size() || (i < touching.size() && touching[i] < now[j])) {
+                events.push_back({touching[i].a, touching[i].b, ContactPhase::Exit, touching[i].trigger});
+                ++i;
+            } else if (i == touching.size() || now[j] < touching[i]) {
+                events.push_back({now[j].a, now[j].b, ContactPhase::Enter, now[j].trigger});
+                ++j;
+            } else {
+                const PairKey& k = now[j];
+                // A slot reused by a new body is a different pair.
+                if (touching[i].Same(k)) {
+                    events.push_back({k.a, k.b, ContactPhase::Stay, k.trigger});
+                } else {
+                    events.push_back({touching[i].a, touching[i].b, ContactPhase::Exit,
+                                      touching[i].trigger});
+                    events.push_back({k.a, k.b, ContactPhase::Enter, k.trigger});
+                }
+                ++i;
+                ++j;
+            }
+        }
+        touching = std::move(now);
+    }
+
+    // Ray length to use: the asked distance, but never past the bounds of everything in the
+    // world, so an infinite distance keeps the hit fraction precise.
+    float CastLength(Vec3 origin, float maxDistance, float pad) const {
+        btVector3 lo, hi;
+        broadphase.getBroadphaseAabb(lo, hi);
+        float far = 0;
+        for (int c = 0; c < 8; ++c) {
+            btVector3 corner((c & 1) ? hi.x() : lo.x(), (c & 2) ? hi.y() : lo.y(),
+                             (c & 4) ? hi.z() : lo.z());
+            far = std::max(far, (corner - ToBt(origin)).length());
+        }
+        return std::min(maxDistance, far + pad + 1.0f);
+    }
+
+    // Query callbacks: each sees only bodies on its mask, and triggers only when asked.
+    struct Filtered {
+        const Impl* impl;
+        LayerMask mask;
+        bool triggers;
+        bool Accepts(btBroadphaseProxy* p) const {
+            return impl->Passes(static_cast<const btCollisionObject*>(p->m_clientObject), mask,
+                                triggers);
+        }
+    };
+
+    struct ClosestRay : btCollisionWorld::ClosestRayResultCallback, Filtered {
+        ClosestRay(const Filtered& f, const btVector3& from, const btVector3& to)
+            : ClosestRayResultCallback(from, to), Filtered(f) {}
+        bool needsCollision(btBroadphaseProxy* p) const override { return Accepts(p); }
+    };
+
+    struct AllRays : btCollisionWorld::RayResultCallback, Filtered {
+        btVector3 from, to;
+        float length;
+        std::map<int, RaycastHit> nearest;  // per slot: a mesh reports every triangle it hits
+        AllRays(const Filtered& f, const btVector3& a, const btVector3& b, float len)
+            : RayResultCallback(), Filtered(f), from(a), to(b), length(len) {}
+        bool needsCollision(btBroadphaseProxy* p) const override { return Accepts(p); }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+            const btCollisionObject* o = r.m_collisionObject;
+            btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                        : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            float distance = r.m_hitFraction * length;
+            auto [it, fresh] = nearest.try_emplace(o->getUserIndex());
+            if (fresh || distance < it->second.distance) {
+                btVector3 point;
+                point.setInterpolate3(from, to, r.m_hitFraction);
+                it->second = {impl->IdOf(o), FromBt(point), FromBt(n).Normalized(), distance};
+            }
+            m_collisionObject = o;
+            return m_closestHitFraction;  // keep the whole ray
+        }
+    };
+
+    struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback, Filtered {
+        ClosestSweep(const Filtered& f, const btVector3& from, const btVector3& to)
+            : ClosestConvexResultCallback(from, to), Filtered(f) {}
+        bool needsCollision(btBroadphaseProxy* p) const override { return Accepts(p); }
+    };
+
+    struct Overlaps : btCollisionWorld::ContactResultCallback, Filtered {
+        const btCollisionObject* probe;
+        std::vector<int> found;
+        Overlaps(const Filtered& f, const btCollisionObject* p)
+            : ContactResultCallback(), Filtered(f), probe(p) {}
+        bool needsCollision(btBroadphaseProxy* p) const override { return Accepts(p); }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                 const btCollisionObjectWrapper* w1, int, int) override {
+            // Points within the contact margin are near misses; only real overlap counts.
+            if (cp.getDistance() > 0) return 0;
+            const btCollisionObject* o = w0->getCollisionObject() == probe
+                                             ? w1->getCollisionObject()
+                                             : w0->getCollisionObject();
+            found.push_back(o->getUserIndex());
+            return 0;
+        }
+    };
+
+    void DestroyJointSlot(uint32_t index) {
+        JointSlot& j = joints[index];
+        world.removeConstraint(j.constraint.get());
+        for (BodyId id : {j.a, j.b})
+            if (BodySlot* s = Find(id)) s->body->activate(true);
+        j.constraint.reset();
+        j.alive = false;
+        freeJoints.push_back(index);
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
+    if (desc.layer < 0 || desc.layer >= kLayerCount) {
+        Log::Error(kTag, "CreateBody: layer ", desc.layer, " is outside 0..31");
+        return {};
+    }
+    if (!(desc.mass >= 0) || !std::isfinite(desc.mass)) {
+        Log::Error(kTag, "CreateBody: mass ", desc.mass, " is invalid");
+        return {};
+    }
+    if (!Finite(desc.position)) {
+        Log::Error(kTag, "CreateBody: position is not finite");
+        return {};
+    }
+    if (std::string why = CheckShape(desc.shape, Impl::IsDynamic(desc)); !why.empty()) {
+        Log::Error(kTag, "CreateBody: ", why);
+        return {};
+    }
+    uint32_t index;
+    if (!impl_->freeBodies.empty()) {
+        index = impl_->freeBodies.back();
+        impl_->freeBodies.pop_back();
+    } else {
+        index = static_cast<uint32_t>(impl_->bodies.size());
+        impl_->bodies.emplace_back();
+    }
+    Impl::BodySlot& s = impl_->bodies[index];
+    s.generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
+    s.alive = true;
+    s.desc = desc;
+    s.shape = BuildShape(desc.shape);
+    s.desc.shape.vertices.clear();
+    s.desc.shape.indices.clear();
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape->shape.get());
+    info.m_startWorldTransform =
+        btTransform(ToBt(desc.rotation.Normalized()), ToBt(desc.position));
+    s.body = std::make_unique<btRigidBody>(info);
+    s.body->setUserIndex(static_cast<int>(index));
+    impl_->Attach(s);
+    return {index, s.generation};
+}
+
+void PhysicsWorld::DestroyBody(BodyId id) {
+    Impl::BodySlot* s = impl_->Find(id);
+    if (!s) return;
+    for (uint32_t i = 0; i < impl_->joints.size(); ++i) {
+        const Impl::JointSlot& j = impl_->joints[i];
+        if (j.alive && (j.a == id || j.b == id)) impl_->DestroyJointSlot(i);
+    }
+    impl_->Detach(*s);
+    impl_->ForgetPairs(id);
+    s->body.reset();
+    s->shape.reset();
+    s->alive = false;
+    impl_->freeBodies.push_back(id.index);
+}
+
+bool PhysicsWorld::IsValid(BodyId id) const { return impl_->Find(id) != nullptr; }
+
+size_t PhysicsWorld::BodyCount() const {
+    return impl_->bodies.size() - impl_->freeBodies.size();
+}
+
+bool PhysicsWorld::SetShape(BodyId id, const ShapeDesc& shape) {
+    Impl::BodySlot* s = impl_->Find(id);
+    if (!s) return false;
+    if (std::string why = CheckShape(shape, Impl::IsDynamic(s->desc)); !why.empty()) {
+        Log::Error(kTag, "SetShape: ", why);
+        return false;
+    }
+    impl_->Detach(*s);
+    auto built = BuildShape(shape);
+    s->body->setCollisionShape(built->shape.get());
+    s->shape = std::move(built);  // the old shape goes only after the body lets go of it
+    s->desc.shape = shape;
+    s->desc.shape.vertices.clear();
+    s->desc.shape.indices.clear();
+    impl_->Attach(*s);
+    return true;
+}
+
+bool PhysicsWorld::SetMass(BodyId id, float mass) {
+    Impl::BodySlot* s = impl_->Find(id);
+    if (!s) return false;
+    if (!(mass >= 0) || !std::isfinite(mass)) {
+        Log::Error(kTag, "SetMass: mass ", mass, " is invalid");
+        return false;
+    }
+    if (mass > 0 && !s->desc.kinematic && s->desc.shape.type == ShapeType::TriangleMesh) {
+        Log::Error(kTag, "SetMass: a triangle mesh can only be static or kinematic");
+        return false;
+    }
+    s->desc.mass = mass;
+    impl_->Reattach(*s);
+    return true;
+}
+
+bool PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
+    Impl::BodySlot* s = impl_->Find(id);
+    if (!s) return false;
+    if (!kinematic && s->desc.mass > 0 && s->desc.shape.type == ShapeType::TriangleMesh) {
+        Log::Error(kTag, "SetKinematic: a triangle mesh can only be static or kinematic");
+        return false;
+    }
+    s->desc.kinematic = kinematic;
+    impl_->Reattach(*s);
+    return true;
+}
+
+void PhysicsWorld::SetTrigger(BodyId id, bool trigger) {
+    if (Impl::BodySlot* s = impl_->Find(id)) {
+        s->desc.trigger = trigger;
+        impl_->Reattach(*s);
+    }
+}
+
+bool PhysicsWorld::SetLayer(BodyId id, int layer) {
+    Impl::BodySlot* s = impl_->Find(id);
+    if (!s) return false;
+    if (layer < 0 || layer >= kLayerCount) {
+        Log::Error(kTag, "SetLayer: layer ", layer, " is outside 0..31");
+        return false;
+    }
+    s->desc.layer = layer;
+    impl_->Reattach(*s);
+    return true;
+}
+
+int PhysicsWorld::GetLayer(BodyId id) const {
+    const Impl::BodySlot* s = impl_->Find(id);
+    return s ? s->desc.layer : -1;
+}
+
+void PhysicsWorld::SetUseGravity(BodyId id, bool on) {
+    if (Impl::BodySlot* s = impl_->Find(id)) {
+        s->desc.useGravity = on;
+        impl_->ApplyMaterial(*s);
+        s->body->activate();
+    }
+}
+
+void PhysicsWorld::SetDrag(BodyId id, float linear, float angular) {
+    if (Impl::BodySlot* s = impl_->Find(id)) {
+        s->desc.linearDrag = std::max(0.0f, linear);
+        s->desc.angularDrag = std::max(0.0f, angular);
+    }
+}
+
+void PhysicsWorld::SetFreeze(BodyId id, AxisLock position, AxisLock rotation) {
+    if (Impl::BodySlot* s = impl_->Find(id)) {
+        s->desc.freezePosition = position;
+        s->desc.freezeRotation = rotation;
+        impl_->ApplyMaterial(*s);
+        btRigidBody* b = s->body.get();
+        b->setLinearVelocity(b->getLinearVelocity() * Factor(position));
+        b->setAngularVelocity(b->getAngularVelocity() * Factor(rotation));
+    }
+}
+
+void PhysicsWorld::SetFriction(BodyId id, float friction) {
+    if (Impl::BodySlot* s = impl_->Find(id)) {
+        s->desc.friction = friction;
+        s->body->setFriction(friction);
+    }
+}
+
+void PhysicsWorld::SetRestitution(BodyId id, float restitution) {
+    if (Impl::BodySlot* s = impl_->Find(id)) {
+        s->desc.restitution = restitution;
+        s->body->setRestitution(restitution);
+    }
+}
+
+void PhysicsWorld::SetUserData(BodyId id, uint64_t data) {
+    if (Impl::BodySlot* s = impl_->Find(id)) s->desc.userData = data;
+}
+
+uint64_t PhysicsWorld::GetUserData(BodyId id) const {
+    const Impl::BodySlot* s = impl_->Find(id);
+    return s ? s->desc.userData : 0;
+}
+
+void PhysicsWorld::SetPose(BodyId id, Vec3 position, Quat rotation) {
+    Impl::BodySlot* s = impl_->Find(id);
+    if (!s) return;
+    if (!Finite(position)) {
+        Log::Error(kTag, "SetPose: position is not finite");
+        return;
+    }
+    btRigidBody* b = s->body.get();
+    impl_->WakeTouching(b);
+    btTransform t(ToBt(rotation.Normalized()), ToBt(position));
+    b->setWorldTransform(t);
+    // A teleport, not a move: a kinematic body must not derive a velocity from the jump.
+    b->setInterpolationWorldTransform(t);
+    b->setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    b->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    impl_->world.updateSingleAabb(b);
+    if (!b->isStaticObject()) b->activate(true);
+}
+
+Pose PhysicsWorld::GetPose(BodyId id) const {
+    const Impl::BodySlot* s = impl_->Find(id);
+    if (!s) return {};
+    const btTransform& t = s->body->getWorldTransform();
+    return {FromBt(t.getOrigin()), FromBt(t.getRotation())};
+}
+
+void PhysicsWorld::SetVelocity(BodyId id, Vec3 v) {
+    Impl::BodySlot* s = impl_->Find(id);
+    if (!s || !Impl::IsDynamic(s->desc)) return;
+    s->body->setLinearVelocity(ToBt(v) * s->body->getLinearFactor());
+    s->body->activate(true);
+}
+
+Vec3 PhysicsWorld::GetVelocity(BodyId id) const {
+    const Impl::BodySlot* s = impl_->Find(id);
+    return s ? FromBt(s->body->getLinearVelocity()) : Vec3{};
+}
+
+void PhysicsWorld::SetAngularVelocity(BodyId id, Vec3 w) {
+    Impl::BodySlot* s = impl_->Find(id);
+    if (!s || !Impl::IsDynamic(s->desc)) return;
+    s->body->setAngularVelocity(ToBt(w) * s->body->getAngularFactor());
+    s->body->activate(true);
+}
+
+Vec3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
+    const Impl::BodySlot* s = impl_->Find(id);
+    return s ? FromBt(s->body->getAngularVelocity()) : Vec3{};
+}
+
+void PhysicsWorld::AddForce(BodyId id, Vec3 v, ForceMode mode) {
+    Impl::BodySlot* s = impl_->Find(id);
+    if (!s || !Impl::IsDynamic(s->desc)) return;
+    btRigidBody* b = s->body.get();
+    btVector3 f = ToBt(v);
+    switch (mode) {
+        case ForceMode::Force: b->applyCentralForce(f); break;
+        case ForceMode::Acceleration: b->applyCentralForce(f * s->desc.mass); break;
+        case ForceMode::Impulse: b->applyCentralImpulse(f); break;
+        case ForceMode::VelocityChange:
+            b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor());
+            break;
+    }
+    b->activate(true);
+}
+
+void PhysicsWorld::Sleep(BodyId id) {
+    Impl::BodySlot* s = impl_->Find(id);
+    if (!s || !Impl::IsDynamic(s->desc)) return;
+    s->body->setLinearVelocity(btVector3(0, 0, 0));
+    s->body->setAngularVelocity(btVector3(0, 0, 0));
+    s->body->forceActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsWorld::WakeUp(BodyId id) {
+    Impl::BodySlot* s = impl_->Find(id);
+    if (s && Impl::IsDynamic(s->desc)) s->body->activate(true);
+}
+
+bool PhysicsWorld::IsSleeping(BodyId id) const {
+    const Impl::BodySlot* s = impl_->Find(id);
+    return s && Impl::IsDynamic(s->desc) && s->body->getActivationState() == ISLAND_SLEEPING;
+}
+
+JointId PhysicsWorld::CreateJoint(const JointDesc& d) {
+    Impl::BodySlot* sa = impl_->Find(d.bodyA);
+    Impl::BodySlot* sb = d.bodyB ? impl_->Find(d.bodyB) : nullptr;
+    if (!sa || (d.bodyB && !sb)) {
+        Log::Error(kTag, "CreateJoint: a body is stale");
+        return {};
+    }
+    if (sa == sb) {
+        Log::Error(kTag, "CreateJoint: a body cannot be joined to itself");
+        return {};
+    }
+    btRigidBody& a = *sa->body;
+    btRigidBody& b = sb ? *sb->body : impl_->fixedBody;
+    const btTransform ta = a.getWorldTransform();
+    const btTransform tb = sb ? b.getWorldTransform() : btTransform::getIdentity();
+    btVector3 pivotA = ToBt(d.anchor);
+    btVector3 pivotB = d.connectedAnchor ? ToBt(*d.connectedAnchor) : tb.invXform(ta * pivotA);
+    // Frames on A are aligned with A; on B they carry the current relative rotation, so a
+    // fixed joint holds the pose the bodies have now.
+    btTransform frameA(btQuaternion::getIdentity(), pivotA);
+    btTransform frameB(tb.getRotation().inverse() * ta.getRotation(), pivotB);
+
+    std::unique_ptr<btTypedConstraint> c;
+    switch (d.type) {
+        case JointType::Fixed:
+            c = std::make_unique<btFixedConstraint>(a, b, frameA, frameB);
+            break;
+        case JointType::Hinge: {
+            btVector3 axis = ToBt(d.axis.Normalized());
+            if (axis.fuzzyZero()) axis = btVector3(1, 0, 0);
+            btVector3 axisB = frameB.getBasis() * axis;
+            c = std::make_unique<btHingeConstraint>(a, b, pivotA, pivotB, axis, axisB);
+            break;
+        }
+        case JointType::Point:
+            c = std::make_unique<btPoint2PointConstraint>(a, b, pivotA, pivotB);
+            break;
+        case JointType::Spring: {
+            auto spring = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frameA, frameB);
+            // Lower above upper leaves an axis free; the springs alone hold the anchors.
+            spring->setLinearLowerLimit(btVector3(1, 1, 1));
+            spring->setLinearUpperLimit(btVector3(-1, -1, -1));
+            spring->setAngularLowerLimit(btVector3(1, 1, 1));
+            spring->setAngularUpperLimit(btVector3(-1, -1, -1));
+            for (int i = 0; i < 3; ++i) {
+                spring->enableSpring(i, true);
+                spring->setStiffness(i, std::max(0.0f, d.spring));
+                spring->setDamping(i, std::max(0.0f, d.damper));
+                spring->setEquilibriumPoint(i, 0);
+            }
+            c = std::move(spring);
+            break;
+        }
+    }
+    uint32_t index;
+    if (!impl_->freeJoints.empty()) {
+        index = impl_->freeJoints.back();
+        impl_->freeJoints.pop_back();
+    } else {
+        index = static_cast<uint32_t>(impl_->joints.size());
+        impl_->joints.emplace_back();
+    }
+    Impl::JointSlot& j = impl_->joints[index];
+    j.generation = j.generation + 1 == 0 ? 1 : j.generation + 1;
+    j.alive = true;
+    j.a = d.bodyA;
+    j.b = sb ? d.bodyB : BodyId{};
+    j.constraint = std::move(c);
+    impl_->world.addConstraint(j.constraint.get(), !d.enableCollision);
+    a.activate(true);
+    if (sb) b.activate(true);
+    return {index, j.generation};
+}
+
+void PhysicsWorld::DestroyJoint(JointId id) {
+    if (IsValid(id)) impl_->DestroyJointSlot(id.index);
+}
+
+bool PhysicsWorld::IsValid(JointId id) const {
+    return id.generation != 0 && id.index < impl_->joints.size() &&
+           impl_->joints[id.index].alive && impl_->joints[id.index].generation == id.generation;
+}
+
+void PhysicsWorld::SetGravity(Vec3 g) {
+    impl_->gravity = g;
+    impl_->world.setGravity(ToBt(g));
+}
+
+Vec3 PhysicsWorld::GetGravity() const { return impl_->gravity; }
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) {
+        Log::Error(kTag, "SetLayerCollision: layers ", a, ", ", b, " are outside 0..31");
+        return;
+    }
+    if (GetLayerCollision(a, b) == collide) return;
+    if (collide) {
+        impl_->layerMatrix[a] |= 1u << b;
+        impl_->layerMatrix[b] |= 1u << a;
+    } else {
+        impl_->layerMatrix[a] &= ~(1u << b);
+        impl_->layerMatrix[b] &= ~(1u << a);
+    }
+    // Pairs were filtered when they formed; re-insert every body, in world order, so they are
+    // filtered again under the new matrix.
+    btCollisionObjectArray& objects = impl_->world.getCollisionObjectArray();
+    std::vector<btCollisionObject*> order(objects.size());
+    for (int i = 0; i < objects.size(); ++i) order[i] = objects[i];
+    for (btCollisionObject* o : order) impl_->Detach(impl_->bodies[o->getUserIndex()]);
+    for (btCollisionObject* o : order) impl_->Attach(impl_->bodies[o->getUserIndex()]);
+}
+
+bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return false;
+    return (impl_->layerMatrix[a] & (1u << b)) != 0;
+}
+
+void PhysicsWorld::Step(float fixedDelta) {
+    if (!(fixedDelta > 0) || !std::isfinite(fixedDelta)) return;
+    impl_->ApplyDrag(fixedDelta);
+    // No substeps and no interpolation: one call, one step of exactly this length.
+    impl_->world.stepSimulation(fixedDelta, 0, fixedDelta);
+    impl_->CollectContacts();
+}
+
+
+namespace {
+// Unit direction, or nothing for a zero or broken one.
+std::optional<Vec3> CastDirection(Vec3 d, float maxDistance) {
+    if (!Finite(d) || !(maxDistance > 0)) return std::nullopt;
+    Vec3 n = d.Normalized();
+    if (n == Vec3{}) return std::nullopt;
+    return n;
+}
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                LayerMask mask, bool includeTriggers) const {
+    auto dir = CastDirection(direction, maxDistance);
+    if (!dir || !Finite(origin) || BodyCount() == 0) return std::nullopt;
+    float length = impl_->CastLength(origin, maxDistance, 0);
+    btVector3 from = ToBt(origin), to = ToBt(origin + *dir * length);
+    Impl::ClosestRay cb({impl_.get(), mask, includeTriggers}, from, to);
+    impl_->world.rayTest(from, to, cb);
+    if (!cb.hasHit()) return std::nullopt;
+    return RaycastHit{impl_->IdOf(cb.m_collisionObject), FromBt(cb.m_hitPointWorld),
+                      FromBt(cb.m_hitNormalWorld).Normalized(), cb.m_closestHitFraction * length};
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                                 LayerMask mask, bool includeTriggers) const {
+    std::vector<RaycastHit> out;
+    auto dir = CastDirection(direction, maxDistance);
+    if (!dir || !Finite(origin) || BodyCount() == 0) return out;
+    float length = impl_->CastLength(origin, maxDistance, 0);
+    btVector3 from = ToBt(origin), to = ToBt(origin + *dir * length);
+    Impl::AllRays cb({impl_.get(), mask, includeTriggers}, from, to, length);
+    impl_->world.rayTest(from, to, cb);
+    for (auto& [index, hit] : cb.nearest) out.push_back(hit);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return out;
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction,
+                                                   float maxDistance, LayerMask mask,
+                                                   bool includeTriggers) const {
+    auto dir = CastDirection(direction, maxDistance);
+    if (!dir || !Finite(origin) || !(radius > 0) || BodyCount() == 0) return std::nullopt;
+    float length = impl_->CastLength(origin, maxDistance, radius);
+    btSphereShape sphere(radius);
+    btVector3 from = ToBt(origin), to = ToBt(origin + *dir * length);
+    Impl::ClosestSweep cb({impl_.get(), mask, includeTriggers}, from, to);
+    impl_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                 btTransform(btQuaternion::getIdentity(), to), cb);
+    if (!cb.hasHit()) return std::nullopt;
+    return RaycastHit{impl_->IdOf(cb.m_hitCollisionObject), FromBt(cb.m_hitPointWorld),
+                      FromBt(cb.m_hitNormalWorld).Normalized(), cb.m_closestHitFraction * length};
+}
+
+std::vector<BodyId> PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask,
+                                                bool includeTriggers) const {
+    std::vector<BodyId> out;
+    if (!Finite(center) || !(radius > 0) || BodyCount() == 0) return out;
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    Impl::Overlaps cb({impl_.get(), mask, includeTriggers}, &probe);
+    impl_->world.contactTest(&probe, cb);
+    std::sort(cb.found.begin(), cb.found.end());
+    cb.found.erase(std::unique(cb.found.begin(), cb.found.end()), cb.found.end());
+    for (int index : cb.found) out.push_back({static_cast<uint32_t>(index), impl_->bodies[index].generation});
+    return out;
+}
+
+std::vector<ContactPair> PhysicsWorld::TakeContactEvents() {
+    std::vector<ContactPair> out;
+    out.swap(impl_->events);
+    return out;
+}
+
+}  // namespace engine

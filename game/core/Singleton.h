@@ -1,0 +1,134 @@
+#pragma once
+// The singleton bases every manager is reached through.
+//
+//   AFramework::SingletonMono<T>  scene component: finds the first active T in the loaded scenes,
+//                                 else creates an object "[@" + T's short name + "]" holding T.
+//   MonoSingleton<T>              scene component: only finds; empty when the scenes hold none.
+//   Utils::MonoSingleton<T>       finds or creates (object named T's full dotted name), a second
+//                                 copy destroys its own object, optional keep-across-loads,
+//                                 hooks DoOnAwake/DoOnStart/DoOnDestroy/DoOnEnable/DoOnDisable.
+//   AFramework::Singleton<T>      plain object for the whole process, made with T's default
+//                                 constructor; every new engine starts a fresh one.
+//
+// Scene slots are weak references: once the component is destroyed (with its scene), the next
+// access looks again.
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeName.h"
+
+namespace AFramework {
+
+template <class T>
+class SingletonMono : public engine::Behaviour {
+public:
+    static T* instance() {
+        if (T* t = slot_.get()) return t;
+        T* found = engine::FindObjectOfType<T>();
+        if (!found) {
+            engine::GameObject* go = engine::GameObject::Create("[@" + engine::ShortTypeName<T>() + "]");
+            found = go->AddComponent<T>();
+        }
+        slot_ = found;
+        return found;
+    }
+    static T* I() { return instance(); }
+    static void SetInstance(T* t) { slot_ = t; }
+    static bool IsInstanceValid() { return static_cast<bool>(slot_); }
+
+private:
+    static inline engine::Ref<T> slot_;
+};
+
+template <class T>
+class Singleton {
+public:
+    static T& instance() {
+        static bool registered = [] {
+            engine::Engine::RegisterReset([] { Holder() = std::make_unique<T>(); });
+            return true;
+        }();
+        (void)registered;
+        auto& h = Holder();
+        if (!h) h = std::make_unique<T>();
+        return *h;
+    }
+    static T& I() { return instance(); }
+
+private:
+    static std::unique_ptr<T>& Holder() {
+        static std::unique_ptr<T> h;
+        return h;
+    }
+};
+
+}  // namespace AFramework
+
+template <class T>
+class MonoSingleton : public engine::Behaviour {
+public:
+    static T* instance() {
+        if (T* t = slot_.get()) return t;
+        T* found = engine::FindObjectOfType<T>();
+        if (found) slot_ = found;
+        return found;
+    }
+    static T* I() { return instance(); }
+    static void SetInstance(T* t) { slot_ = t; }
+    static bool IsInstanceValid() { return static_cast<bool>(slot_); }
+
+private:
+    static inline engine::Ref<T> slot_;
+};
+
+namespace Utils {
+
+template <class T>
+class MonoSingleton : public engine::Behaviour {
+public:
+    static T* instance() {
+        if (T* t = slot_.get()) return t;
+        T* found = engine::FindObjectOfType<T>();
+        if (!found) {
+            engine::GameObject* go = engine::GameObject::Create(engine::FullTypeName<T>());
+            found = go->AddComponent<T>();
+        }
+        if (found && !found->IsDestroyRequested()) slot_ = found;
+        return slot_.get();
+    }
+    static T* I() { return instance(); }
+    static bool IsInstanceValid() { return static_cast<bool>(slot_); }
+
+    void Awake() final {
+        if (engine::FindObjectsOfType<T>().size() > 1) {
+            engine::GameObject::Destroy(&gameObject());
+            return;
+        }
+        if (!slot_) slot_ = static_cast<T*>(this);
+        if (_dontDestroyOnLoad) engine::GameObject::DontDestroyOnLoad(&gameObject());
+        DoOnAwake();
+    }
+    void Start() final { DoOnStart(); }
+    void OnDestroy() final {
+        if (slot_.get() == static_cast<T*>(this)) slot_.reset();
+        DoOnDestroy();
+    }
+    void OnEnable() final { DoOnEnable(); }
+    void OnDisable() final { DoOnDisable(); }
+
+    bool _dontDestroyOnLoad = false;
+
+protected:
+    virtual void DoOnAwake() {}
+    virtual void DoOnStart() {}
+    virtual void DoOnDestroy() {}
+    virtual void DoOnEnable() {}
+    virtual void DoOnDisable() {}
+
+private:
+    static inline engine::Ref<T> slot_;
+};
+
+}  // namespace Utils

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class HierarchyTest : public testing_support::EngineFixture {};
+
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST_F(HierarchyTest, WorldPoseComposesParentTransforms) {
+    GameObject* p = GameObject::Create("p");
+    p->transform().SetLocalPosition({10, 0, 0});
+    p->transform().SetLocalRotation(Quat::Euler(0, 90, 0));
+    p->transform().SetLocalScale({2, 2, 2});
+    GameObject* c = GameObject::Create("c", &p->transform());
+    c->transform().SetLocalPosition({0, 0, 1});
+    // +Z rotated 90 degrees about Y is +X; scaled by 2.
+    ExpectNear(c->transform().position(), {12, 0, 0});
+    ExpectNear(c->transform().lossyScale(), {2, 2, 2});
+    c->transform().SetPosition({10, 4, 0});
+    ExpectNear(c->transform().localPosition(), {0, 2, 0});
+}
+
+TEST_F(HierarchyTest, SetParentKeepsWorldPoseUnlessAskedNot) {
+    GameObject* p = GameObject::Create("p");
+    p->transform().SetLocalPosition({5, 5, 5});
+    GameObject* a = GameObject::Create("a");
+    a->transform().SetLocalPosition({1, 2, 3});
+    a->transform().SetParent(&p->transform());
+    ExpectNear(a->transform().position(), {1, 2, 3});
+    ExpectNear(a->transform().localPosition(), {-4, -3, -2});
+    GameObject* b = GameObject::Create("b");
+    b->transform().SetLocalPosition({1, 2, 3});
+    b->transform().SetParent(&p->transform(), false);
+    ExpectNear(b->transform().position(), {6, 7, 8});
+}
+
+TEST_F(HierarchyTest, EulerAnglesRoundTrip) {
+    for (Vec3 e : {Vec3{0, 0, 0}, Vec3{30, 0, 0}, Vec3{0, 45, 0}, Vec3{0, 0, 60}, Vec3{10, 20, 30},
+                   Vec3{80, 200, 300}}) {
+        Vec3 back = Quat::Euler(e).EulerAngles();
+        Quat q1 = Quat::Euler(e), q2 = Quat::Euler(back);
+        EXPECT_NEAR(std::fabs(Quat::Dot(q1, q2)), 1.0f, 1e-4f) << e.x << "," << e.y << "," << e.z;
+    }
+}
+
+TEST_F(HierarchyTest, FindByNameAndPathSkipsInactive) {
+    GameObject* root = GameObject::Create("Canvas");
+    GameObject* panel = GameObject::Create("Panel", &root->transform());
+    GameObject* button = GameObject::Create("Play", &panel->transform());
+    EXPECT_EQ(GameObject::Find("Play"), button);
+    EXPECT_EQ(GameObject::Find("Canvas/Panel/Play"), button);
+    EXPECT_EQ(GameObject::Find("/Canvas/Panel/Play"), button);
+    EXPECT_EQ(GameObject::Find("play"), nullptr);  // names are case-sensitive
+    EXPECT_EQ(root->transform().Find("Panel/Play"), &button->transform());
+    panel->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Play"), nullptr);
+    EXPECT_EQ(root->transform().Find("Panel/Play"), &button->transform());  // finds inactive
+}
+
+TEST_F(HierarchyTest, SiblingIndexOrdersChildren) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* a = GameObject::Create("a", &p->transform());
+    GameObject* b = GameObject::Create("b", &p->transform());
+    GameObject* c = GameObject::Create("c", &p->transform());
+    c->transform().SetAsFirstSibling();
+    EXPECT_EQ(p->transform().GetChild(0), &c->transform());
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+    a->transform().SetAsLastSibling();
+    EXPECT_EQ(p->transform().GetChild(2), &a->transform());
+    EXPECT_EQ(b->transform().GetSiblingIndex(), 1);
+}
+
+TEST_F(HierarchyTest, ComponentQueries) {
+    struct A : Behaviour {};
+    struct B : A {};
+    GameObject* p = GameObject::Create("p");
+    GameObject* c = GameObject::Create("c", &p->transform());
+    c->AddComponent<B>();
+    EXPECT_EQ(p->GetComponent<A>(), nullptr);
+    EXPECT_NE(p->GetComponentInChildren<A>(), nullptr);  // found through the subclass
+    EXPECT_EQ(c->GetComponentInParent<B>(), c->GetComponent<B>());
+    EXPECT_EQ(c->GetComponent<Transform>(), &c->transform());
+    c->SetActive(false);
+    EXPECT_EQ(p->GetComponentInChildren<A>(), nullptr);
+    EXPECT_NE(p->GetComponentInChildren<A>(true), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Records every callback into a shared journal as "name:Callback".
+struct Journal {
+    std::vector<std::string> lines;
+    void Add(const std::string& who, const char* what) { lines.push_back(who + ":" + what); }
+    std::vector<std::string> Take() { return std::exchange(lines, {}); }
+};
+Journal* g_journal = nullptr;
+
+class Probe : public Behaviour {
+public:
+    std::string tag = "p";
+    void Awake() override { g_journal->Add(tag, "Awake"); }
+    void OnEnable() override { g_journal->Add(tag, "OnEnable"); }
+    void Start() override { g_journal->Add(tag, "Start"); }
+    void Update() override { g_journal->Add(tag, "Update"); }
+    void LateUpdate() override { g_journal->Add(tag, "LateUpdate"); }
+    void OnDisable() override { g_journal->Add(tag, "OnDisable"); }
+    void OnDestroy() override { g_journal->Add(tag, "OnDestroy"); }
+    void OnApplicationPause(bool p) override { g_journal->Add(tag, p ? "Pause" : "Resume"); }
+    void OnApplicationFocus(bool f) override { g_journal->Add(tag, f ? "Focus" : "Unfocus"); }
+    void OnApplicationQuit() override { g_journal->Add(tag, "Quit"); }
+};
+
+Probe* AddProbe(GameObject* go, const std::string& tag) {
+    // The tag is only known after construction, so Awake of an active object would log "p".
+    bool was = go->activeSelf();
+    go->SetActive(false);
+    auto* p = go->AddComponent<Probe>();
+    p->tag = tag;
+    go->SetActive(was);
+    return p;
+}
+
+class LifecycleTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_journal = &journal;
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        g_journal = nullptr;
+    }
+    Journal journal;
+};
+
+using Lines = std::vector<std::string>;
+
+struct LifecycleCase {
+    const char* name;
+    // Acts on a fresh active object "a" holding probe "a" (already through one frame).
+    std::function<void(GameObject*, Probe*)> act;
+    int frames;
+    Lines expected;
+};
+
+TEST_F(LifecycleTest, OrderOfCallbacksForEachChange) {
+    const std::vector<LifecycleCase> cases = {
+        {"one frame", [](GameObject*, Probe*) {}, 1, {"a:Update", "a:LateUpdate"}},
+        {"deactivate", [](GameObject* g, Probe*) { g->SetActive(false); }, 1, {"a:OnDisable"}},
+        {"disable component", [](GameObject*, Probe* p) { p->SetEnabled(false); }, 1,
+         {"a:OnDisable"}},
+        {"disable then enable", [](GameObject*, Probe* p) { p->SetEnabled(false); p->SetEnabled(true); },
+         1, {"a:OnDisable", "a:OnEnable", "a:Update", "a:LateUpdate"}},
+        {"destroy (deferred to frame end)", [](GameObject* g, Probe*) { GameObject::Destroy(g); }, 1,
+         {"a:OnDisable", "a:OnDestroy"}},
+        {"destroy immediately", [](GameObject* g, Probe*) { GameObject::DestroyImmediate(g); }, 1,
+         {"a:OnDisable", "a:OnDestroy"}},
+        {"pause, focus, quit",
+         [](GameObject*, Probe*) {
+             Engine::Current().SendApplicationPause(true);
+             Engine::Current().SendApplicationFocus(false);
+             Engine::Current().Quit();
+         },
+         0, {"a:Pause", "a:Unfocus", "a:Quit"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* go = GameObject::Create("a");
+        Probe* p = AddProbe(go, "a");
+        Step();
+        journal.Take();
+        c.act(go, p);
+        Step(c.frames);
+        EXPECT_EQ(journal.Take(), c.expected);
+        if (GameObject::Find("a")) GameObject::DestroyImmediate(GameObject::Find("a"));
+        journal.Take();
+    }
+}
+
+TEST_F(LifecycleTest, AddedComponentWakesInsideTheCallAndStartsNextFrame) {
+    GameObject* go = GameObject::Create("obj");
+    go->AddComponent<Probe>();
+    EXPECT_EQ(journal.Take(), (Lines{"p:Awake", "p:OnEnable"}));
+    Step();
+    EXPECT_EQ(journal.Take(), (Lines{"p:Start", "p:Update", "p:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesAtFirstActivation) {
+    GameObject* go = GameObject::Create("obj");
+    go->SetActive(false);
+    go->AddComponent<Probe>();
+    Step();
+    EXPECT_TRUE(journal.Take().empty());
+    go->SetActive(true);
+    EXPECT_EQ(journal.Take(), (Lines{"p:Awake", "p:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveParentHoldsChildrenAndReactivationReenables) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    AddProbe(child, "c");
+    Step();
+    journal.Take();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(journal.Take(), (Lines{"c:OnDisable"}));
+    Step();
+    EXPECT_TRUE(journal.Take().empty());
+    parent->SetActive(true);
+    Step();
+    EXPECT_EQ(journal.Take(), (Lines{"c:OnEnable", "c:Update", "c:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, SceneBuildWakesEveryObjectBeforeAnyStart) {
+    engine().scenes().AddToBuildList("Main", [](Scene& s) {
+        for (const char* n : {"x", "y"}) {
+            GameObject* go = s.CreateGameObject(n);
+            go->AddComponent<Probe>()->tag = n;  // batched: Awake runs after the build
+        }
+    });
+    engine().scenes().LoadScene("Main");
+    Step();
+    EXPECT_EQ(journal.Take(), (Lines{"x:Awake", "x:OnEnable", "y:Awake", "y:OnEnable"}));
+    Step();
+    EXPECT_EQ(journal.Take(),
+              (Lines{"x:Start", "y:Start", "x:Update", "y:Update", "x:LateUpdate", "y:LateUpdate"}));
+}
+
+class Spawner : public Behaviour {
+public:
+    void Update() override {
+        if (!spawned) {
+            spawned = true;
+            AddProbe(GameObject::Create("late"), "late");
+        }
+    }
+    bool spawned = false;
+};
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateFirstUpdatesNextFrame) {
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    Step();
+    EXPECT_EQ(journal.Take(), (Lines{"late:Awake", "late:OnEnable"}));
+    Step();
+    EXPECT_EQ(journal.Take(), (Lines{"late:Start", "late:Update", "late:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyedReferencesReadEmptyAfterTheFrame) {
+    GameObject* go = GameObject::Create("gone");
+    GameObject* child = GameObject::Create("child", &go->transform());
+    Ref<GameObject> ref(go);
+    Ref<GameObject> childRef(child);
+    Ref<Probe> probe(go->AddComponent<Probe>());
+    GameObject::Destroy(go);
+    EXPECT_TRUE(ref);  // still there until the end of the frame
+    EXPECT_TRUE(go->IsDestroyRequested());
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(GameObject::Find("gone"), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
+    Ref<GameObject> ref(GameObject::Create("later"));
+    GameObject::Destroy(ref.get(), 0.5f);
+    StepSeconds(0.4);
+    EXPECT_TRUE(ref);
+    StepSeconds(0.2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : Behaviour {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject::Create("bad")->AddComponent<Thrower>();
+    AddProbe(GameObject::Create("good"), "g");
+    Step();
+    EXPECT_TRUE(Logged("Update of bad threw: boom"));
+    EXPECT_EQ(journal.Take(), (Lines{"g:Awake", "g:OnEnable", "g:Start", "g:Update", "g:LateUpdate"}));
+}
+
+}  // namespace

@@ -1,0 +1,751 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 1.0f / 50;
+
+BodyDesc Box(Vec3 pos, float mass = 0, int layer = 0, Vec3 half = {0.5f, 0.5f, 0.5f}) {
+    BodyDesc d;
+    d.shape = ShapeDesc::Box(half);
+    d.position = pos;
+    d.mass = mass;
+    d.layer = layer;
+    return d;
+}
+
+// A wide static slab whose top face is y = 0.
+BodyId AddFloor(PhysicsWorld& w, int layer = 0) {
+    return w.CreateBody(Box({0, -0.5f, 0}, 0, layer, {20, 0.5f, 20}));
+}
+
+void StepN(PhysicsWorld& w, int steps) {
+    for (int i = 0; i < steps; ++i) w.Step(kDt);
+}
+
+void ExpectVecNear(Vec3 a, Vec3 b, float tol) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+// Angle between two rotations, in degrees.
+float AngleBetween(Quat a, Quat b) {
+    float d = std::fabs(Quat::Dot(a.Normalized(), b.Normalized()));
+    return 2 * std::acos(std::min(d, 1.0f)) * kRad2Deg;
+}
+
+// Turns logging on for one test and keeps the lines.
+struct LogCapture {
+    std::vector<std::string> lines;
+    bool wasEnabled = Log::Enabled();
+    LogCapture() {
+        Log::SetEnabled(true);
+        Log::SetSink([this](LogLevel, const std::string& l) { lines.push_back(l); });
+    }
+    ~LogCapture() {
+        Log::SetSink({});
+        Log::SetEnabled(wasEnabled);
+    }
+};
+
+// --- ray casts ---------------------------------------------------------------------------
+
+struct RayCase {
+    const char* name;
+    Vec3 origin;
+    Vec3 dir;
+    float maxDistance;
+    LayerMask mask;
+    int expected;  // index into the boxes below, -1 for a miss
+    float distance;
+    Vec3 normal;
+};
+
+TEST(PhysicsRaycast, HitsNearestBoxOnMaskWithinDistance) {
+    PhysicsWorld w;
+    // Along +x from the origin: a layer-2 box nearest, then two layer-1 boxes.
+    std::vector<BodyId> boxes = {w.CreateBody(Box({5, 0, 0}, 0, 1)),
+                                 w.CreateBody(Box({10, 0, 0}, 0, 1)),
+                                 w.CreateBody(Box({3, 0, 0}, 0, 2))};
+    const float inf = std::numeric_limits<float>::infinity();
+    const RayCase cases[] = {
+        {"nearest on layer 1", {0, 0, 0}, {1, 0, 0}, 20, 1u << 1, 0, 4.5f, {-1, 0, 0}},
+        {"unnormalised direction", {0, 0, 0}, {7, 0, 0}, 20, 1u << 1, 0, 4.5f, {-1, 0, 0}},
+        {"just reaches", {0, 0, 0}, {1, 0, 0}, 4.6f, 1u << 1, 0, 4.5f, {-1, 0, 0}},
+        {"stops short", {0, 0, 0}, {1, 0, 0}, 4.4f, 1u << 1, -1, 0, {}},
+        {"unbounded", {0, 0, 0}, {1, 0, 0}, inf, 1u << 1, 0, 4.5f, {-1, 0, 0}},
+        {"other layer nearer", {0, 0, 0}, {1, 0, 0}, 20, 1u << 2, 2, 2.5f, {-1, 0, 0}},
+        {"both layers", {0, 0, 0}, {1, 0, 0}, 20, (1u << 1) | (1u << 2), 2, 2.5f, {-1, 0, 0}},
+        {"empty layer", {0, 0, 0}, {1, 0, 0}, 20, 1u << 3, -1, 0, {}},
+        {"from above", {10, 8, 0}, {0, -1, 0}, 20, kAllLayers, 1, 7.5f, {0, 1, 0}},
+        {"pointing away", {0, 0, 0}, {-1, 0, 0}, 20, kAllLayers, -1, 0, {}},
+        {"zero direction", {0, 0, 0}, {0, 0, 0}, 20, kAllLayers, -1, 0, {}},
+    };
+    for (const RayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto hit = w.Raycast(c.origin, c.dir, c.maxDistance, c.mask);
+        if (c.expected < 0) {
+            EXPECT_FALSE(hit.has_value());
+            continue;
+        }
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->body, boxes[c.expected]);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        ExpectVecNear(hit->point, c.origin + c.dir.Normalized() * c.distance, 1e-3f);
+        ExpectVecNear(hit->normal, c.normal, 1e-3f);
+    }
+}
+
+TEST(PhysicsRaycast, AllReturnsEveryBodyOnceNearestFirst) {
+    PhysicsWorld w;
+    BodyId far = w.CreateBody(Box({10, 0, 0}, 0, 1));
+    BodyId near = w.CreateBody(Box({5, 0, 0}, 0, 1));
+    w.CreateBody(Box({3, 0, 0}, 0, 2));
+    // A closed mesh cube is crossed twice by the ray but is still one body.
+    std::vector<Vec3> v = {{-.5f, -.5f, -.5f}, {.5f, -.5f, -.5f}, {.5f, .5f, -.5f},
+                           {-.5f, .5f, -.5f},  {-.5f, -.5f, .5f}, {.5f, -.5f, .5f},
+                           {.5f, .5f, .5f},    {-.5f, .5f, .5f}};
+    std::vector<uint32_t> idx = {0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6, 0, 4, 5, 0, 5, 1,
+                                 3, 2, 6, 3, 6, 7, 0, 3, 7, 0, 7, 4, 1, 5, 6, 1, 6, 2};
+    BodyDesc meshDesc = Box({15, 0, 0}, 0, 1);
+    meshDesc.shape = ShapeDesc::Mesh(v, idx);
+    BodyId mesh = w.CreateBody(meshDesc);
+    ASSERT_TRUE(mesh);
+
+    auto hits = w.RaycastAll({0, 0, 0}, {1, 0, 0}, 100, 1u << 1);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].body, near);
+    EXPECT_EQ(hits[1].body, far);
+    EXPECT_EQ(hits[2].body, mesh);
+    EXPECT_NEAR(hits[0].distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hits[1].distance, 9.5f, 1e-3f);
+    EXPECT_NEAR(hits[2].distance, 14.5f, 1e-3f);
+    EXPECT_EQ(w.RaycastAll({0, 0, 0}, {1, 0, 0}, 9, 1u << 1).size(), 1u);
+}
+
+enum class Kind { Static, Kinematic, Dynamic, SleepingDynamic };
+
+TEST(PhysicsRaycast, SeesBodyWhereItWasMovedTo) {
+    for (Kind kind : {Kind::Static, Kind::Kinematic, Kind::Dynamic, Kind::SleepingDynamic}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        PhysicsWorld w;
+        w.SetGravity({0, 0, 0});
+        BodyDesc d = Box({5, 0, 0}, kind >= Kind::Dynamic ? 1.0f : 0.0f);
+        d.kinematic = kind == Kind::Kinematic;
+        BodyId id = w.CreateBody(d);
+        StepN(w, 3);
+        if (kind == Kind::SleepingDynamic) {
+            w.Sleep(id);
+            ASSERT_TRUE(w.IsSleeping(id));
+        }
+        ASSERT_TRUE(w.Raycast({0, 0, 0}, {1, 0, 0}, 20).has_value());
+
+        // Moved and turned 45 degrees about y, with no step in between.
+        w.SetPose(id, {0, 0, 8}, Quat::AngleAxis(45, Vec3::Up()));
+        EXPECT_FALSE(w.Raycast({0, 0, 0}, {1, 0, 0}, 20).has_value());
+        auto hit = w.Raycast({0, 0, 0}, {0, 0, 1}, 20);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->body, id);
+        EXPECT_NEAR(hit->distance, 8 - 0.5f * std::sqrt(2.0f), 1e-3f);
+        EXPECT_NEAR(w.GetPose(id).position.z, 8, 1e-6f);
+        EXPECT_LT(AngleBetween(w.GetPose(id).rotation, Quat::AngleAxis(45, Vec3::Up())), 0.01f);
+    }
+}
+
+TEST(PhysicsRaycast, BoxCentreOffsetAndMeshAreHitWhereTheyLie) {
+    PhysicsWorld w;
+    BodyDesc offset = Box({0, 0, 0});
+    offset.shape = ShapeDesc::Box({0.5f, 0.5f, 0.5f}, {3, 0, 0});
+    BodyId box = w.CreateBody(offset);
+    auto hit = w.Raycast({-5, 0, 0}, {1, 0, 0}, 20);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->body, box);
+    EXPECT_NEAR(hit->point.x, 2.5f, 1e-3f);
+    // A turned body carries its offset shape around with it.
+    w.SetPose(box, {0, 0, 0}, Quat::AngleAxis(90, Vec3::Up()));
+    EXPECT_FALSE(w.Raycast({-5, 0, 0}, {1, 0, 0}, 20).has_value());
+
+    // A mesh quad in the plane y = 2 is hit from above and from below, normal towards the ray.
+    BodyDesc quad;
+    quad.position = {0, 2, 0};
+    quad.shape = ShapeDesc::Mesh({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}},
+                                 {0, 1, 2, 0, 2, 3});
+    BodyId mesh = w.CreateBody(quad);
+    ASSERT_TRUE(mesh);
+    auto down = w.Raycast({0.5f, 10, 0.5f}, {0, -1, 0}, 20);
+    ASSERT_TRUE(down.has_value());
+    EXPECT_EQ(down->body, mesh);
+    EXPECT_NEAR(down->distance, 8, 1e-3f);
+    ExpectVecNear(down->normal, {0, 1, 0}, 1e-4f);
+    auto up = w.Raycast({0.5f, -10, 0.5f}, {0, 1, 0}, 20);
+    ASSERT_TRUE(up.has_value());
+    ExpectVecNear(up->normal, {0, -1, 0}, 1e-4f);
+    EXPECT_FALSE(w.Raycast({1.5f, 10, 0}, {0, -1, 0}, 20).has_value());
+}
+
+// --- sphere casts and overlaps -----------------------------------------------------------
+
+TEST(PhysicsSphereCast, FindsEdgeThatARayWouldMiss) {
+    PhysicsWorld w;
+    BodyId box = w.CreateBody(Box({5, 0, 0}));
+    w.CreateBody(Box({9, 0, 0}));
+    // Centre line passes 0.3 above the top face: the ray misses, the sphere clips the edge
+    // at (4.5, 0.5), touching when its centre is 0.4 short of it.
+    EXPECT_FALSE(w.Raycast({0, 0.8f, 0}, {1, 0, 0}, 20).has_value());
+    auto hit = w.SphereCast({0, 0.8f, 0}, 0.5f, {1, 0, 0}, 20);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->body, box);
+    // The sweep stops within a few hundredths past the exact contact on edges and corners.
+    EXPECT_NEAR(hit->distance, 4.1f, 3e-2f);
+    ExpectVecNear(hit->point, {4.5f, 0.5f, 0}, 3e-2f);
+    ExpectVecNear(hit->normal, {-0.8f, 0.6f, 0}, 5e-2f);
+    // Face on, it is exact.
+    auto face = w.SphereCast({0, 0.3f, 0}, 0.5f, {1, 0, 0}, 20);
+    ASSERT_TRUE(face.has_value());
+    EXPECT_NEAR(face->distance, 4.0f, 1e-3f);
+    ExpectVecNear(face->normal, {-1, 0, 0}, 1e-3f);
+
+    EXPECT_FALSE(w.SphereCast({0, 0.8f, 0}, 0.5f, {1, 0, 0}, 4.0f).has_value());
+    EXPECT_FALSE(w.SphereCast({0, 0.8f, 0}, 0.5f, {1, 0, 0}, 20, 1u << 4).has_value());
+    EXPECT_FALSE(w.SphereCast({0, 1.1f, 0}, 0.5f, {1, 0, 0}, 20).has_value());
+}
+
+TEST(PhysicsOverlap, SphereFindsTouchedBodiesOnMask) {
+    PhysicsWorld w;
+    BodyId a = w.CreateBody(Box({0, 0, 0}, 0, 0));
+    BodyId b = w.CreateBody(Box({2, 0, 0}, 0, 1));
+    BodyId c = w.CreateBody(Box({4, 0, 0}, 1, 0));  // dynamic bodies count too
+    struct Case {
+        const char* name;
+        Vec3 center;
+        float radius;
+        LayerMask mask;
+        std::vector<BodyId> expected;
+    } cases[] = {
+        {"between a and b", {1, 0, 0}, 0.6f, kAllLayers, {a, b}},
+        {"mask drops b", {1, 0, 0}, 0.6f, 1u << 0, {a}},
+        {"too small", {1, 0, 0}, 0.4f, kAllLayers, {}},
+        {"inside c", {4, 0, 0}, 0.1f, kAllLayers, {c}},
+        {"all three", {2, 0, 0}, 2.0f, kAllLayers, {a, b, c}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(w.OverlapSphere(k.center, k.radius, k.mask), k.expected);
+    }
+}
+
+// --- triggers ----------------------------------------------------------------------------
+
+TEST(PhysicsTrigger, QueriesSkipTriggersUnlessAsked) {
+    PhysicsWorld w;
+    BodyDesc t = Box({3, 0, 0});
+    t.trigger = true;
+    BodyId trigger = w.CreateBody(t);
+    BodyId solid = w.CreateBody(Box({6, 0, 0}));
+
+    EXPECT_EQ(w.Raycast({0, 0, 0}, {1, 0, 0}, 20)->body, solid);
+    EXPECT_EQ(w.Raycast({0, 0, 0}, {1, 0, 0}, 20, kAllLayers, true)->body, trigger);
+    EXPECT_EQ(w.RaycastAll({0, 0, 0}, {1, 0, 0}, 20).size(), 1u);
+    EXPECT_EQ(w.RaycastAll({0, 0, 0}, {1, 0, 0}, 20, kAllLayers, true).size(), 2u);
+    EXPECT_EQ(w.SphereCast({0, 0, 0}, 0.2f, {1, 0, 0}, 20)->body, solid);
+    EXPECT_EQ(w.SphereCast({0, 0, 0}, 0.2f, {1, 0, 0}, 20, kAllLayers, true)->body, trigger);
+    EXPECT_TRUE(w.OverlapSphere({3, 0, 0}, 0.2f).empty());
+    EXPECT_EQ(w.OverlapSphere({3, 0, 0}, 0.2f, kAllLayers, true), std::vector<BodyId>{trigger});
+
+    // Turning the flag off makes it an ordinary collider for queries.
+    w.SetTrigger(trigger, false);
+    EXPECT_EQ(w.Raycast({0, 0, 0}, {1, 0, 0}, 20)->body, trigger);
+}
+
+TEST(PhysicsTrigger, BodyFallsThroughTriggerAndReportsEnterAndExit) {
+    PhysicsWorld w;
+    BodyId floor = AddFloor(w);
+    BodyDesc t = Box({0, 3, 0}, 0, 0, {2, 0.5f, 2});
+    t.trigger = true;
+    BodyId trigger = w.CreateBody(t);
+    BodyId box = w.CreateBody(Box({0, 6, 0}, 1));
+
+    std::vector<ContactPair> withTrigger, withFloor;
+    for (int i = 0; i < 200; ++i) {
+        w.Step(kDt);
+        for (const ContactPair& p : w.TakeContactEvents()) {
+            EXPECT_EQ(p.b, box);  // created last, so the higher slot
+            (p.a == trigger ? withTrigger : withFloor).push_back(p);
+        }
+    }
+    EXPECT_NEAR(w.GetPose(box).position.y, 0.5f, 0.05f);  // passed through, landed on the floor
+    ASSERT_GE(withTrigger.size(), 2u);
+    EXPECT_EQ(withTrigger.front().phase, ContactPhase::Enter);
+    EXPECT_EQ(withTrigger.back().phase, ContactPhase::Exit);
+    for (const ContactPair& p : withTrigger) EXPECT_TRUE(p.trigger);
+    ASSERT_FALSE(withFloor.empty());
+    EXPECT_EQ(withFloor.front().a, floor);
+    EXPECT_EQ(withFloor.front().phase, ContactPhase::Enter);
+    EXPECT_FALSE(withFloor.front().trigger);
+}
+
+// --- contacts ----------------------------------------------------------------------------
+
+TEST(PhysicsContacts, EnterOnceThenStayThenExitWhenMovedAway) {
+    PhysicsWorld w;
+    BodyId floor = AddFloor(w);
+    BodyId box = w.CreateBody(Box({0, 1, 0}, 1));
+    int enters = 0, stays = 0, exits = 0;
+    for (int i = 0; i < 100; ++i) {
+        w.Step(kDt);
+        for (const ContactPair& p : w.TakeContactEvents()) {
+            EXPECT_EQ(p.a, floor);
+            EXPECT_EQ(p.b, box);
+            enters += p.phase == ContactPhase::Enter;
+            stays += p.phase == ContactPhase::Stay;
+            exits += p.phase == ContactPhase::Exit;
+        }
+    }
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 0);
+    EXPECT_GT(stays, 50);
+
+    w.SetPose(box, {0, 10, 0}, {});
+    w.Step(kDt);
+    auto events = w.TakeContactEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].phase, ContactPhase::Exit);
+    EXPECT_TRUE(w.TakeContactEvents().empty());
+
+    // Events of several steps queue up in order until taken.
+    w.SetPose(box, {0, 0.5f, 0}, {});
+    w.Step(kDt);
+    w.Step(kDt);
+    events = w.TakeContactEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].phase, ContactPhase::Enter);
+    EXPECT_EQ(events[1].phase, ContactPhase::Stay);
+
+    // A destroyed body's pair just ends.
+    w.DestroyBody(box);
+    w.Step(kDt);
+    EXPECT_TRUE(w.TakeContactEvents().empty());
+}
+
+// --- determinism -------------------------------------------------------------------------
+
+std::vector<Pose> DropPile(int count, int steps) {
+    PhysicsWorld w;
+    AddFloor(w);
+    std::vector<BodyId> ids;
+    for (int i = 0; i < count; ++i) {
+        // A leaning tower: each box offset and turned a little from the one below.
+        BodyDesc d = Box({0.13f * (i % 5) - 0.2f, 0.6f + 1.05f * i, 0.07f * (i % 3)}, 1);
+        d.rotation = Quat::Euler(3.0f * (i % 4), 17.0f * i, 2.0f * (i % 3));
+        ids.push_back(w.CreateBody(d));
+    }
+    StepN(w, steps);
+    std::vector<Pose> poses;
+    for (BodyId id : ids) poses.push_back(w.GetPose(id));
+    return poses;
+}
+
+TEST(PhysicsDeterminism, PileSettlesTheSameTwice) {
+    const int count = 24;
+    std::vector<Pose> first = DropPile(count, 400);
+    std::vector<Pose> second = DropPile(count, 400);
+    ASSERT_EQ(first.size(), second.size());
+    int toppled = 0;
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(first[i].position, second[i].position);  // bit for bit
+        EXPECT_EQ(first[i].rotation, second[i].rotation);
+        EXPECT_GT(first[i].position.y, 0.3f);  // nothing sank through the floor
+        toppled += first[i].position.y < 0.6f + 1.05f * i - 2.0f;
+    }
+    EXPECT_GT(toppled, count / 2);  // the tower really fell, so there was something to replay
+}
+
+// --- freezing ----------------------------------------------------------------------------
+
+TEST(PhysicsFreeze, FrozenAxesStayPut) {
+    struct Case {
+        const char* name;
+        AxisLock position, rotation;
+    } cases[] = {
+        {"position x z", {true, false, true}, {}},
+        {"position y", {false, true, false}, {}},
+        {"rotation all", {}, AxisLock::All()},
+        {"rotation y", {}, {false, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld w;
+        AddFloor(w);
+        // Tilted, spinning and sliding, so every axis would move if left free.
+        BodyDesc d = Box({0, 2, 0}, 1);
+        d.rotation = Quat::Euler(20, 30, 25);
+        d.freezePosition = c.position;
+        d.freezeRotation = c.rotation;
+        BodyId id = w.CreateBody(d);
+        w.SetVelocity(id, {3, 0, 2});
+        w.SetAngularVelocity(id, {1, 4, 2});
+        w.AddForce(id, {0, 5, 0}, ForceMode::Impulse);
+        StepN(w, 120);
+        Pose p = w.GetPose(id);
+        const Vec3 start = d.position;
+        const bool fx[] = {c.position.x, c.position.y, c.position.z};
+        const float now[] = {p.position.x, p.position.y, p.position.z};
+        const float was[] = {start.x, start.y, start.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            SCOPED_TRACE(axis);
+            if (fx[axis]) {
+                EXPECT_EQ(now[axis], was[axis]);
+            } else {
+                EXPECT_GT(std::fabs(now[axis] - was[axis]), 0.1f);
+            }
+        }
+        Vec3 w0 = w.GetAngularVelocity(id);
+        if (c.rotation == AxisLock::All()) {
+            EXPECT_LT(AngleBetween(p.rotation, d.rotation), 0.01f);
+        } else {
+            EXPECT_GT(AngleBetween(p.rotation, d.rotation), 5.0f);
+        }
+        if (c.rotation.y) {
+            EXPECT_EQ(w0.y, 0.0f);
+        }
+    }
+}
+
+// --- forces, drag, gravity, sleep --------------------------------------------------------
+
+TEST(PhysicsForces, ModesChangeVelocityAsDocumented) {
+    struct Case {
+        ForceMode mode;
+        float expected;  // x velocity after one 0.02 s step, push (10,0,0), mass 2
+    } cases[] = {{ForceMode::Force, 0.1f},
+                 {ForceMode::Acceleration, 0.2f},
+                 {ForceMode::Impulse, 5.0f},
+                 {ForceMode::VelocityChange, 10.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        PhysicsWorld w;
+        BodyDesc d = Box({0, 0, 0}, 2);
+        d.useGravity = false;
+        d.angularDrag = 0;
+        BodyId id = w.CreateBody(d);
+        w.AddForce(id, {10, 0, 0}, c.mode);
+        w.Step(0.02f);
+        EXPECT_NEAR(w.GetVelocity(id).x, c.expected, 1e-5f);
+        // Forces do not carry over into the next step.
+        w.Step(0.02f);
+        EXPECT_NEAR(w.GetVelocity(id).x, c.expected, 1e-5f);
+    }
+}
+
+TEST(PhysicsForces, DragGravityAndStaticBodies) {
+    PhysicsWorld w;
+    BodyDesc d = Box({0, 0, 0}, 1);
+    d.useGravity = false;
+    d.linearDrag = 1;
+    BodyId dragged = w.CreateBody(d);
+    w.SetVelocity(dragged, {10, 0, 0});
+    BodyId falling = w.CreateBody(Box({5, 0, 0}, 1));
+    BodyId fixed = w.CreateBody(Box({10, 0, 0}));
+    w.AddForce(fixed, {0, 100, 0}, ForceMode::VelocityChange);
+    w.Step(0.1f);
+    EXPECT_NEAR(w.GetVelocity(dragged).x, 10 / 1.1f, 1e-4f);
+    EXPECT_EQ(w.GetVelocity(dragged).y, 0.0f);
+    EXPECT_NEAR(w.GetVelocity(falling).y, -0.981f, 1e-4f);
+    EXPECT_EQ(w.GetPose(fixed).position, (Vec3{10, 0, 0}));
+
+    w.SetUseGravity(falling, false);
+    w.SetGravity({0, 0, -9.81f});
+    w.SetUseGravity(dragged, true);
+    w.Step(0.1f);
+    EXPECT_NEAR(w.GetVelocity(falling).y, -0.981f, 1e-4f);
+    EXPECT_NEAR(w.GetVelocity(dragged).z, -0.981f, 1e-4f);
+}
+
+TEST(PhysicsSleep, SleepingBodyHoldsUntilWokenOrItsSupportGoes) {
+    PhysicsWorld w;
+    BodyId air = w.CreateBody(Box({10, 5, 0}, 1));
+    w.Sleep(air);
+    EXPECT_TRUE(w.IsSleeping(air));
+    StepN(w, 10);
+    EXPECT_EQ(w.GetPose(air).position.y, 5.0f);
+    w.WakeUp(air);
+    EXPECT_FALSE(w.IsSleeping(air));
+    StepN(w, 20);
+    EXPECT_LT(w.GetPose(air).position.y, 4.5f);
+
+    // A stack at rest falls asleep; taking its bottom box away wakes the top one.
+    AddFloor(w);
+    BodyId bottom = w.CreateBody(Box({0, 0.5f, 0}, 1));
+    BodyId top = w.CreateBody(Box({0, 1.5f, 0}, 1));
+    StepN(w, 300);
+    ASSERT_TRUE(w.IsSleeping(top));
+    w.DestroyBody(bottom);
+    StepN(w, 60);
+    EXPECT_NEAR(w.GetPose(top).position.y, 0.5f, 0.05f);
+}
+
+// --- joints ------------------------------------------------------------------------------
+
+TEST(PhysicsJoint, KeepsBodiesTogetherWhileTheyTumble) {
+    for (JointType type : {JointType::Fixed, JointType::Hinge, JointType::Point}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        PhysicsWorld w;
+        BodyId a = w.CreateBody(Box({0, 5, 0}, 1));
+        BodyId b = w.CreateBody(Box({1.2f, 5, 0}, 1));
+        JointDesc j;
+        j.type = type;
+        j.bodyA = a;
+        j.bodyB = b;
+        j.anchor = {0.6f, 0, 0};  // midway between them
+        j.axis = {0, 0, 1};
+        JointId joint = w.CreateJoint(j);
+        ASSERT_TRUE(w.IsValid(joint));
+        const Quat relStart = w.GetPose(a).rotation.Inverse() * w.GetPose(b).rotation;
+
+        w.SetVelocity(b, {0, 4, 1});
+        w.SetAngularVelocity(b, {0, 0, 6});  // about the hinge axis
+        w.SetAngularVelocity(a, {1, 0, 0});
+        StepN(w, 60);
+
+        Pose pa = w.GetPose(a), pb = w.GetPose(b);
+        ASSERT_LT(pa.position.y, 3.0f);  // they fell, and did so together
+        Vec3 anchorOnA = pa.position + pa.rotation * j.anchor;
+        Vec3 anchorOnB = pb.position + pb.rotation * Vec3{-0.6f, 0, 0};
+        EXPECT_LT(Vec3::Distance(anchorOnA, anchorOnB), 0.02f);
+        Quat rel = pa.rotation.Inverse() * pb.rotation;
+        if (type == JointType::Fixed) {
+            EXPECT_LT(AngleBetween(rel, relStart), 1.0f);
+        } else {
+            EXPECT_GT(AngleBetween(rel, relStart), 5.0f);
+        }
+        if (type == JointType::Hinge) {
+            Vec3 axisA = pa.rotation * Vec3{0, 0, 1}, axisB = pb.rotation * Vec3{0, 0, 1};
+            EXPECT_GT(Vec3::Dot(axisA, axisB), 0.999f);
+        }
+    }
+}
+
+TEST(PhysicsJoint, HingeToWorldSwingsAboutItsAxis) {
+    PhysicsWorld w;
+    BodyId b = w.CreateBody(Box({1, 0, 0}, 1));
+    JointDesc j;
+    j.type = JointType::Hinge;
+    j.bodyA = b;
+    j.anchor = {-1, 0, 0};  // the world origin
+    j.axis = {0, 0, 1};
+    ASSERT_TRUE(w.CreateJoint(j));
+    StepN(w, 30);
+    Pose p = w.GetPose(b);
+    EXPECT_LT(p.position.y, -0.3f);
+    EXPECT_NEAR(Vec3::Distance(p.position, {0, 0, 0}), 1.0f, 0.02f);
+    EXPECT_NEAR(p.position.z, 0.0f, 1e-3f);
+    EXPECT_LT(Vec3::Distance(p.position + p.rotation * j.anchor, {0, 0, 0}), 0.02f);
+}
+
+TEST(PhysicsJoint, SpringPullsAnchorBackToItsRestPoint) {
+    PhysicsWorld w;
+    w.SetGravity({0, 0, 0});
+    BodyId b = w.CreateBody(Box({2, 0, 0}, 1));
+    JointDesc j;
+    j.type = JointType::Spring;
+    j.bodyA = b;
+    j.connectedAnchor = Vec3{0, 0, 0};  // world point
+    j.spring = 40;
+    j.damper = 8;
+    ASSERT_TRUE(w.CreateJoint(j));
+    StepN(w, 10);
+    EXPECT_LT(w.GetVelocity(b).x, -0.1f);  // pulled towards the rest point
+    StepN(w, 290);
+    EXPECT_LT(w.GetPose(b).position.Length(), 0.05f);
+}
+
+TEST(PhysicsJoint, DestroyingABodyRemovesItsJoints) {
+    PhysicsWorld w;
+    w.SetGravity({0, 0, 0});
+    BodyId a = w.CreateBody(Box({0, 0, 0}, 1));
+    BodyId b = w.CreateBody(Box({2, 0, 0}, 1));
+    JointDesc j;
+    j.type = JointType::Fixed;
+    j.bodyA = a;
+    j.bodyB = b;
+    JointId joint = w.CreateJoint(j);
+    ASSERT_TRUE(w.IsValid(joint));
+    w.DestroyBody(a);
+    EXPECT_FALSE(w.IsValid(joint));
+    w.DestroyJoint(joint);  // stale: nothing happens
+    w.SetVelocity(b, {1, 0, 0});
+    StepN(w, 50);  // b is free now
+    EXPECT_NEAR(w.GetPose(b).position.x, 3.0f, 1e-3f);
+
+    // A destroyed joint lets go.
+    BodyId c = w.CreateBody(Box({0, 5, 0}, 1));
+    j.bodyA = b;
+    j.bodyB = c;
+    joint = w.CreateJoint(j);
+    w.DestroyJoint(joint);
+    EXPECT_FALSE(w.IsValid(joint));
+    w.SetVelocity(c, {0, 1, 0});
+    StepN(w, 50);
+    EXPECT_NEAR(w.GetPose(b).position.y, 0.0f, 1e-4f);
+
+    j.bodyB = b;
+    EXPECT_FALSE(w.CreateJoint(j));  // a body cannot join itself
+    j.bodyB = a;
+    EXPECT_FALSE(w.CreateJoint(j));  // stale body
+}
+
+// --- handles -----------------------------------------------------------------------------
+
+TEST(PhysicsIds, DestroyedIdsAreStale) {
+    PhysicsWorld w;
+    BodyDesc d = Box({5, 0, 0});
+    d.userData = 42;
+    BodyId old = w.CreateBody(d);
+    EXPECT_EQ(w.GetUserData(old), 42u);
+    w.DestroyBody(old);
+    EXPECT_FALSE(w.IsValid(old));
+    EXPECT_EQ(w.BodyCount(), 0u);
+    EXPECT_EQ(w.GetUserData(old), 0u);
+    EXPECT_FALSE(w.Raycast({0, 0, 0}, {1, 0, 0}, 20).has_value());
+    w.DestroyBody(old);  // twice: nothing happens
+
+    // The slot is reused under a new generation; the old id never reaches the new body.
+    d.userData = 7;
+    BodyId fresh = w.CreateBody(d);
+    EXPECT_EQ(fresh.index, old.index);
+    EXPECT_NE(fresh, old);
+    EXPECT_FALSE(w.IsValid(old));
+    w.DestroyBody(old);
+    w.SetPose(old, {0, 0, 50}, {});
+    EXPECT_TRUE(w.IsValid(fresh));
+    EXPECT_EQ(w.GetUserData(fresh), 7u);
+    auto hit = w.Raycast({0, 0, 0}, {1, 0, 0}, 20);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->body, fresh);
+    EXPECT_FALSE(w.IsValid(BodyId{}));
+}
+
+TEST(PhysicsIds, InvalidDescriptionsAreRefused) {
+    std::vector<Vec3> tri = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+    struct Case {
+        const char* name;
+        BodyDesc desc;
+    };
+    std::vector<Case> cases;
+    {
+        BodyDesc d = Box({});
+        d.shape = ShapeDesc::Mesh(tri, {0, 1, 2});
+        d.mass = 1;
+        cases.push_back({"dynamic mesh", d});
+        d.mass = 0;
+        d.shape = ShapeDesc::Mesh(tri, {0, 1, 3});
+        cases.push_back({"mesh index out of range", d});
+        d.shape = ShapeDesc::Mesh(tri, {0, 1});
+        cases.push_back({"mesh index count", d});
+        d.shape = ShapeDesc::Hull({});
+        cases.push_back({"empty hull", d});
+    }
+    cases.push_back({"layer 32", Box({}, 0, 32)});
+    cases.push_back({"negative mass", Box({}, -1)});
+    cases.push_back({"flat box", Box({}, 0, 0, {1, 0, 1})});
+    LogCapture log;
+    PhysicsWorld w;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.lines.clear();
+        EXPECT_FALSE(w.CreateBody(c.desc));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0].rfind("Physics - ", 0), 0u);
+    }
+    EXPECT_EQ(w.BodyCount(), 0u);
+
+    // A kinematic mesh is fine, and may not be turned dynamic later.
+    BodyDesc k = Box({});
+    k.shape = ShapeDesc::Mesh(tri, {0, 1, 2});
+    k.kinematic = true;
+    k.mass = 1;
+    BodyId id = w.CreateBody(k);
+    ASSERT_TRUE(id);
+    EXPECT_FALSE(w.SetKinematic(id, false));
+    EXPECT_FALSE(w.SetLayer(id, -1));
+}
+
+// --- layers ------------------------------------------------------------------------------
+
+TEST(PhysicsLayers, MatrixStopsLayersFromColliding) {
+    enum When { Never, BeforeCreate, AfterLanding, MoveBoxToLayer3 };
+    struct Case {
+        const char* name;
+        int a, b;  // the pair switched off
+        When when;
+        bool rests;
+    } cases[] = {
+        {"default", 1, 2, Never, true},
+        {"off before bodies exist", 1, 2, BeforeCreate, false},
+        {"off while resting", 1, 2, AfterLanding, false},
+        {"other pair off", 1, 3, BeforeCreate, true},
+        {"box moved to a layer that is off", 1, 3, MoveBoxToLayer3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld w;
+        if (c.when != Never) w.SetLayerCollision(c.a, c.b, false);
+        if (c.when == AfterLanding) w.SetLayerCollision(c.a, c.b, true);
+        EXPECT_EQ(w.GetLayerCollision(c.b, c.a), c.when == Never || c.when == AfterLanding);
+        AddFloor(w, 1);
+        BodyId box = w.CreateBody(Box({0, 2, 0}, 1, 2));
+        StepN(w, 100);
+        if (c.when == AfterLanding) w.SetLayerCollision(c.a, c.b, false);
+        if (c.when == MoveBoxToLayer3) w.SetLayer(box, 3);
+        StepN(w, 100);
+        float y = w.GetPose(box).position.y;
+        if (c.rests) {
+            EXPECT_NEAR(y, 0.5f, 0.05f);
+        } else {
+            EXPECT_LT(y, -5.0f);
+        }
+        // Queries go by mask, not by the matrix.
+        EXPECT_TRUE(w.Raycast({0, 10, 5}, {0, -1, 0}, 20, 1u << 1).has_value());
+    }
+}
+
+// --- shapes ------------------------------------------------------------------------------
+
+TEST(PhysicsShapes, DynamicBoxAndHullRestOnAMeshFloor) {
+    PhysicsWorld w;
+    BodyDesc floor;
+    floor.shape = ShapeDesc::Mesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}},
+                                  {0, 1, 2, 0, 2, 3});
+    ASSERT_TRUE(w.CreateBody(floor));
+    BodyId box = w.CreateBody(Box({0, 2, 0}, 1));
+    BodyDesc hull = Box({3, 2, 0}, 1);
+    hull.shape = ShapeDesc::Hull({{-.5f, -.5f, -.5f}, {.5f, -.5f, -.5f}, {.5f, .5f, -.5f},
+                                  {-.5f, .5f, -.5f}, {-.5f, -.5f, .5f}, {.5f, -.5f, .5f},
+                                  {.5f, .5f, .5f}, {-.5f, .5f, .5f}});
+    BodyId cube = w.CreateBody(hull);
+    ASSERT_TRUE(cube);
+    StepN(w, 150);
+    EXPECT_NEAR(w.GetPose(box).position.y, 0.5f, 0.05f);
+    // A hull keeps a thin collision margin around its points.
+    EXPECT_NEAR(w.GetPose(cube).position.y, 0.5f, 0.08f);
+
+    // A shape swapped at run time: the box grows and is pushed up out of the floor.
+    EXPECT_TRUE(w.SetShape(box, ShapeDesc::Box({1, 1, 1})));
+    StepN(w, 150);
+    EXPECT_NEAR(w.GetPose(box).position.y, 1.0f, 0.05f);
+    EXPECT_FALSE(w.SetShape(box, floor.shape));  // a dynamic body takes no mesh
+}
+
+}  // namespace
