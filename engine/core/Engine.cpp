@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/web/WebClient.h"
 
 namespace engine {
 namespace {
@@ -32,13 +34,21 @@ void Call(Component* c, const char* what, F&& f) {
 Engine::Engine() {
     g_current = this;
     RunResets();
+    // Finished web requests complete (and call back) at the start of a frame.
+    AddHook(FramePhase::Input, [] { WebClient::Shared().Poll(); });
 }
 
 Engine::~Engine() {
+    WebClient::Shared().AbortAll();
     scenes_.UnloadAll();
     routines_.Clear();
     RunResets();
     g_current = nullptr;
+}
+
+SettingsStore& Engine::settings() {
+    if (!settings_) settings_ = std::make_unique<SettingsStore>("settings.json");
+    return *settings_;
 }
 
 Engine& Engine::Current() { return *g_current; }
@@ -252,6 +262,7 @@ void Engine::Quit() {
     auto list = updateList_;
     for (Component* c : list)
         if (c && c->registered_) Call(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    settings().Save();
     quit_ = true;
 }
 

@@ -24,6 +24,8 @@
 
 namespace engine {
 
+class SettingsStore;
+
 enum class FramePhase { FixedStep, Input, Animate, Render, EndOfFrame, FrameEnd };
 
 class Engine {
@@ -41,6 +43,8 @@ public:
     void Step(float realDeltaSeconds);
 
     SceneManager& scenes() { return scenes_; }
+    // The settings store in the data folder, opened on first use.
+    SettingsStore& settings();
     RoutineScheduler& routines() { return routines_; }
 
     // Hooks run in their phase each frame, in the order added. Returns an id for RemoveHook.
@@ -50,6 +54,7 @@ public:
     // Application events, sent to every enabled and active component.
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
+    // OnApplicationQuit to every component, then the settings store is saved.
     void Quit();
     bool quitRequested() const { return quit_; }
 
@@ -93,6 +98,7 @@ private:
 
     SceneManager scenes_;
     RoutineScheduler routines_;
+    std::unique_ptr<SettingsStore> settings_;
     struct Hook {
         int id;
         FramePhase phase;

@@ -2,6 +2,12 @@
 
 #include <random>
 
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/web/Network.h"
+
 namespace testing_support {
 
 void EngineFixture::SetUp() {
@@ -14,7 +20,25 @@ void EngineFixture::SetUp() {
         lines->push_back(line);
     });
     engine::Log::SetEnabled(true);
+    engine::Files::SetDataFolder(dataFolder);
+    engine::Random::Shared().Seed(kSeed);
+    engine::Device::ResetForTests();
+    engine::Network::SetOffline(false);
+    engine::Network::SetReachabilitySource(nullptr);
+    engine::Application::ClearOpenedUrls();
+    engine::Application::SetOpenUrlHandler(nullptr);
+    SetNow(engine::DateTime(2027, 1, 1, 9, 0, 0, engine::DateTimeKind::Utc));
+    engine::DeviceClock::SetLocalOffsetMinutes(0);
     MakeEngine();
+}
+
+void EngineFixture::SetNow(engine::DateTime utc) {
+    startTicks_ = utc.Ticks() - (engine_ ? static_cast<int64_t>(engine_->clock.realtime * 1e7) : 0);
+    int64_t* start = &startTicks_;
+    engine::DeviceClock::SetSource([start] {
+        double real = engine::Engine::HasCurrent() ? engine::Engine::Current().clock.realtime : 0;
+        return *start + static_cast<int64_t>(real * 1e7);
+    });
 }
 
 void EngineFixture::MakeEngine() {
@@ -26,6 +50,8 @@ void EngineFixture::Restart() { MakeEngine(); }
 
 void EngineFixture::TearDown() {
     engine_.reset();
+    engine::DeviceClock::Reset();
+    engine::Files::Reset();
     engine::Log::SetEnabled(false);
     engine::Log::SetSink(nullptr);
     std::error_code ec;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -31,12 +32,17 @@ protected:
     bool Logged(const std::string& fragment) const;
     void ClearLog() { lines_->clear(); }
 
+    // The device clock reads this instant plus the real time the engine has stepped.
+    void SetNow(engine::DateTime utc);
+
     std::filesystem::path dataFolder;
     float frameTime = 1.0f / 60;
+    static constexpr uint64_t kSeed = 20270101;
 
 private:
     void MakeEngine();
     std::unique_ptr<engine::Engine> engine_;
+    int64_t startTicks_ = 0;
     std::shared_ptr<std::vector<std::string>> lines_ = std::make_shared<std::vector<std::string>>();
 };
 

@@ -177,3 +177,40 @@ TEST_F(DispatcherTest, ActionThatWaitsOnAnEnqueuingThreadDoesNotDeadlock) {
 }
 
 }  // namespace
+
+#include "engine/core/Files.h"
+#include "engine/platform/Device.h"
+#include "game/core/Utility.h"
+
+namespace {
+
+class UtilityTest : public testing_support::EngineFixture {};
+
+TEST_F(UtilityTest, SavePathIsTheDataFolderWithSlashAndIsCached) {
+    EXPECT_EQ(AFramework::Utility::GetSavePath(), dataFolder.string() + "/");
+    engine::Files::SetDataFolder(dataFolder / "elsewhere");
+    EXPECT_EQ(AFramework::Utility::GetSavePath(), dataFolder.string() + "/");
+}
+
+TEST_F(UtilityTest, DeviceIdIsReadOnceThenCached) {
+    engine::Device::SetUniqueIdentifier("first-id");
+    EXPECT_EQ(AFramework::Utility::GetUDID(), "first-id");
+    engine::Device::SetUniqueIdentifier("second-id");
+    EXPECT_EQ(AFramework::Utility::GetUDID(), "first-id");
+}
+
+TEST_F(UtilityTest, ShuffleLeavesShortListsAloneAndPermutesLongOnes) {
+    std::vector<int> empty, one{5};
+    AFramework::Utility::ShuffleList(empty);
+    AFramework::Utility::ShuffleList(one);
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(one, std::vector<int>{5});
+    std::vector<int> many{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    auto shuffled = many;
+    AFramework::Utility::ShuffleList(shuffled);
+    EXPECT_NE(shuffled, many);  // fixed seed: this order is known to move
+    std::sort(shuffled.begin(), shuffled.end());
+    EXPECT_EQ(shuffled, many);
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+struct State {
+    std::mutex mutex;
+    fs::path explicitFolder;
+    fs::path created;  // the folder last made sure of
+};
+
+State& Get() {
+    static State s;
+    return s;
+}
+
+fs::path ResolveFolder() {
+    {
+        std::lock_guard lock(Get().mutex);
+        if (!Get().explicitFolder.empty()) return Get().explicitFolder;
+    }
+    if (const char* env = std::getenv("TESSERA_DATA_DIR"); env && *env) return env;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / "tessera";
+    return fs::temp_directory_path() / "tessera";
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const fs::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool WriteAtomic(const fs::path& rawPath, const char* data, size_t size) {
+    const fs::path path = Files::InData(rawPath);
+    if (path.filename().empty()) {
+        Log::Error("Files - cannot write to a folder path: ", path.string());
+        return false;
+    }
+    std::error_code ec;
+    const fs::path dir = path.parent_path();
+    if (!dir.empty()) fs::create_directories(dir, ec);
+    if (ec) {
+        Log::Error("Files - cannot create ", dir.string(), ": ", ec.message());
+        return false;
+    }
+    static std::atomic<unsigned> counter{0};
+    fs::path temp = path;
+    temp += std::string(Files::kTempMarker) + std::to_string(::getpid()) + "-" +
+            std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("Files - cannot create ", temp.string(), ": ", ErrnoText());
+        return false;
+    }
+    bool ok = WriteAll(fd, data, size);
+    if (!ok) Log::Error("Files - cannot write ", temp.string(), ": ", ErrnoText());
+    if (ok && ::fsync(fd) != 0) {
+        Log::Error("Files - cannot flush ", temp.string(), ": ", ErrnoText());
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        Log::Error("Files - cannot close ", temp.string(), ": ", ErrnoText());
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        Log::Error("Files - cannot replace ", path.string(), ": ", ErrnoText());
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(dir.empty() ? fs::path(".") : dir);
+    return true;
+}
+
+}  // namespace
+
+void Files::SetDataFolder(const fs::path& path) {
+    std::lock_guard lock(Get().mutex);
+    std::error_code ec;
+    fs::path abs = fs::absolute(path, ec);
+    Get().explicitFolder = ec ? path : abs;
+}
+
+bool Files::FromArgs(int argc, const char* const* argv) {
+    constexpr std::string_view kFlag = "--data-dir";
+    for (int i = 1; i < argc; ++i) {
+        if (!argv[i]) continue;
+        std::string_view a = argv[i];
+        if (a == kFlag) {
+            if (i + 1 < argc && argv[i + 1] && *argv[i + 1]) {
+                SetDataFolder(argv[i + 1]);
+                return true;
+            }
+            Log::Error("Files - --data-dir needs a path");
+            return false;
+        }
+        if (a.size() > kFlag.size() + 1 && a.substr(0, kFlag.size() + 1) == "--data-dir=") {
+            SetDataFolder(fs::path(std::string(a.substr(kFlag.size() + 1))));
+            return true;
+        }
+    }
+    return false;
+}
+
+void Files::Reset() {
+    std::lock_guard lock(Get().mutex);
+    Get().explicitFolder.clear();
+    Get().created.clear();
+}
+
+fs::path Files::DataFolder() {
+    fs::path folder = ResolveFolder();
+    std::error_code ec;
+    fs::path abs = fs::absolute(folder, ec);
+    if (!ec) folder = abs;
+    std::lock_guard lock(Get().mutex);
+    if (Get().created != folder) {
+        fs::create_directories(folder, ec);
+        if (ec)
+            Log::Error("Files - cannot create the data folder ", folder.string(), ": ",
+                       ec.message());
+        else
+            Get().created = folder;
+    }
+    return folder;
+}
+
+fs::path Files::InData(const fs::path& path) {
+    if (path.is_absolute()) return path;
+    return DataFolder() / path;
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(InData(path), ec);
+}
+
+std::optional<std::string> Files::ReadText(const fs::path& rawPath) {
+    const fs::path path = InData(rawPath);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        if (fs::exists(path, ec)) Log::Error("Files - not a file: ", path.string());
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Files - cannot open ", path.string(), ": ", ErrnoText());
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Log::Error("Files - cannot read ", path.string());
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path) {
+    auto text = ReadText(path);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+bool Files::WriteTextAtomic(const fs::path& path, std::string_view text) {
+    return WriteAtomic(path, text.data(), text.size());
+}
+
+bool Files::WriteBytesAtomic(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool Files::Move(const fs::path& rawFrom, const fs::path& rawTo) {
+    const fs::path from = InData(rawFrom), to = InData(rawTo);
+    std::error_code ec;
+    if (!fs::exists(from, ec)) {
+        Log::Error("Files - cannot move missing ", from.string());
+        return false;
+    }
+    if (to.has_parent_path()) fs::create_directories(to.parent_path(), ec);
+    fs::rename(from, to, ec);
+    if (!ec) return true;
+    if (ec == std::errc::cross_device_link) {
+        ec.clear();
+        fs::copy(from, to,
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
+        if (!ec) {
+            fs::remove_all(from, ec);
+            if (!ec) return true;
+        }
+    }
+    Log::Error("Files - cannot move ", from.string(), " to ", to.string(), ": ", ec.message());
+    return false;
+}
+
+bool Files::Delete(const fs::path& rawPath) {
+    if (rawPath.empty() || rawPath == "." || rawPath == "/") {
+        Log::Error("Files - refusing to delete \"", rawPath.string(), "\"");
+        return false;
+    }
+    const fs::path path = InData(rawPath);
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    if (ec) {
+        Log::Error("Files - cannot delete ", path.string(), ": ", ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool Files::CreateDirectories(const fs::path& rawPath) {
+    const fs::path path = InData(rawPath);
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec || !fs::is_directory(path, ec)) {
+        Log::Error("Files - cannot create ", path.string(), ": ", ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::vector<fs::path> Files::ListFiles(const fs::path& rawDir) {
+    const fs::path dir = InData(rawDir);
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return files;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fec;
+        if (it->is_regular_file(fec)) files.push_back(it->path());
+    }
+    if (ec) Log::Error("Files - cannot list ", dir.string(), ": ", ec.message());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Files under the per-app data folder. The folder is, in this order: the one set with
+// SetDataFolder (or FromArgs "--data-dir PATH"), else $TESSERA_DATA_DIR, else
+// $HOME/.local/share/tessera; it is created on first use.
+//
+// Every path argument that is relative is taken under the data folder (InData); absolute paths
+// are used as given. Errors are logged ("Files - ...") and returned as false / none; nothing
+// throws. Writes are atomic: a temporary file in the same folder, flushed to disk, renamed over
+// the target; a failed or torn write leaves the old file as it was.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    // Uses `path` as the data folder from now on (not created until used).
+    static void SetDataFolder(const std::filesystem::path& path);
+    // Reads "--data-dir PATH" or "--data-dir=PATH" and sets the folder; false when absent.
+    static bool FromArgs(int argc, const char* const* argv);
+    // Forgets a folder set explicitly, so the environment decides again (tests).
+    static void Reset();
+    // The data folder (absolute), created when missing.
+    static std::filesystem::path DataFolder();
+    // `path` under the data folder when relative; unchanged when absolute.
+    static std::filesystem::path InData(const std::filesystem::path& path);
+
+    static bool Exists(const std::filesystem::path& path);
+    static std::optional<std::string> ReadText(const std::filesystem::path& path);
+    static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
+    // Atomic replace (see the top); missing parent folders are created.
+    static bool WriteTextAtomic(const std::filesystem::path& path, std::string_view text);
+    static bool WriteBytesAtomic(const std::filesystem::path& path,
+                                 const std::vector<uint8_t>& bytes);
+    // Renames (or copies and deletes, across devices), replacing an existing target file.
+    static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Removes a file (or a folder with its contents); true when nothing is left there,
+    // including when nothing was there.
+    static bool Delete(const std::filesystem::path& path);
+    static bool CreateDirectories(const std::filesystem::path& path);
+    // The regular files directly in `dir`, full paths sorted by name; empty when none or missing.
+    static std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& dir);
+
+    // The marker in the names of the temporary files of atomic writes: "<name>.tmp-...".
+    static constexpr std::string_view kTempMarker = ".tmp-";
+};
+
+}  // namespace engine

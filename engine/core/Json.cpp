@@ -1,0 +1,316 @@
+#include "engine/core/Json.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+using SaxString = nlohmann::ordered_json::string_t;
+using SaxBinary = nlohmann::ordered_json::binary_t;
+
+// Accepts everything and records the reader's first error.
+struct ErrorSax {
+    std::string message;
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(int64_t) { return true; }
+    bool number_unsigned(uint64_t) { return true; }
+    bool number_float(double, const SaxString&) { return true; }
+    bool string(SaxString&) { return true; }
+    bool binary(SaxBinary&) { return true; }
+    bool start_object(size_t) { return true; }
+    bool key(SaxString&) { return true; }
+    bool end_object() { return true; }
+    bool start_array(size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& ex) {
+        message = ex.what();
+        return false;
+    }
+};
+
+const JsonNode& NullNode() {
+    static const JsonNode null;
+    return null;
+}
+
+void AppendEscaped(std::string& out, const std::string& s) {
+    static const char* hex = "0123456789abcdef";
+    out += '"';
+    for (char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    out += "\\u00";
+                    out += hex[(c >> 4) & 0xF];
+                    out += hex[c & 0xF];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+std::optional<JsonValue> ParseJson(std::string_view text, std::string* error) {
+    try {
+        JsonValue v = JsonValue::parse(text.begin(), text.end(), nullptr, false);
+        if (!v.is_discarded()) return v;
+        if (error) {
+            ErrorSax sax;
+            JsonValue::sax_parse(text.begin(), text.end(), &sax);
+            *error = sax.message.empty() ? "invalid JSON" : sax.message;
+        }
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    return std::nullopt;
+}
+
+// Builds a JsonNode tree from nlohmann's SAX events, keeping number literals.
+class JsonNodeBuilder {
+public:
+    static constexpr size_t kMaxDepth = 512;
+
+    explicit JsonNodeBuilder(JsonNode& root) : root_(root) {}
+    std::string message;
+
+    bool null() { return Put(JsonNode()); }
+    bool boolean(bool v) { return Put(JsonNode(v)); }
+    bool number_integer(int64_t v) { return Put(JsonNode::Number(std::to_string(v))); }
+    bool number_unsigned(uint64_t v) { return Put(JsonNode::Number(std::to_string(v))); }
+    bool number_float(double, const SaxString& literal) { return Put(JsonNode::Number(literal)); }
+    bool string(SaxString& v) { return Put(JsonNode(std::move(v))); }
+    bool binary(SaxBinary&) { return Put(JsonNode()); }
+    bool start_object(size_t) { return Open(JsonNode::Object()); }
+    bool key(SaxString& k) {
+        key_ = std::move(k);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(size_t) { return Open(JsonNode::Array()); }
+    bool end_array() { return Close(); }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& ex) {
+        message = ex.what();
+        return false;
+    }
+
+private:
+    // Places a value in the current container (or as the root) and returns where it lives.
+    JsonNode* Place(JsonNode&& v) {
+        if (stack_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        JsonNode& parent = *stack_.back();
+        if (parent.IsArray()) {
+            parent.items_.push_back(std::move(v));
+            return &parent.items_.back();
+        }
+        for (size_t i = 0; i < parent.keys_.size(); ++i) {
+            if (parent.keys_[i] == key_) {
+                parent.items_[i] = std::move(v);
+                return &parent.items_[i];
+            }
+        }
+        parent.keys_.push_back(key_);
+        parent.items_.push_back(std::move(v));
+        return &parent.items_.back();
+    }
+    bool Put(JsonNode&& v) {
+        Place(std::move(v));
+        return true;
+    }
+    bool Open(JsonNode&& v) {
+        if (stack_.size() >= kMaxDepth) {
+            message = "JSON nested too deeply";
+            return false;
+        }
+        stack_.push_back(Place(std::move(v)));
+        return true;
+    }
+    bool Close() {
+        stack_.pop_back();
+        return true;
+    }
+
+    JsonNode& root_;
+    std::vector<JsonNode*> stack_;
+    std::string key_;
+};
+
+JsonNode JsonNode::Parse(std::string_view text, std::string* error) {
+    JsonNode root;
+    try {
+        JsonNodeBuilder builder(root);
+        if (JsonValue::sax_parse(text.begin(), text.end(), &builder)) return root;
+        if (error) *error = builder.message.empty() ? "invalid JSON" : builder.message;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    return JsonNode();
+}
+
+JsonNode JsonNode::Object() {
+    JsonNode n;
+    n.type_ = Type::Object;
+    return n;
+}
+
+JsonNode JsonNode::Array() {
+    JsonNode n;
+    n.type_ = Type::Array;
+    return n;
+}
+
+JsonNode JsonNode::Number(std::string literal) {
+    JsonNode n;
+    n.type_ = Type::Number;
+    n.text_ = std::move(literal);
+    return n;
+}
+
+bool JsonNode::HasKey(std::string_view key) const {
+    if (type_ != Type::Object) return false;
+    for (const auto& k : keys_)
+        if (k == key) return true;
+    return false;
+}
+
+const JsonNode& JsonNode::operator[](std::string_view key) const {
+    if (type_ != Type::Object) return NullNode();
+    for (size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key) return items_[i];
+    return NullNode();
+}
+
+const JsonNode& JsonNode::At(size_t index) const {
+    return index < items_.size() ? items_[index] : NullNode();
+}
+
+double JsonNode::AsDouble() const {
+    if (type_ != Type::Number && type_ != Type::String) return 0;
+    double v = 0;
+    return Text::ParseDouble(text_, v) ? v : 0;
+}
+
+float JsonNode::AsFloat() const { return static_cast<float>(AsDouble()); }
+
+int64_t JsonNode::AsLong() const {
+    if (type_ != Type::Number && type_ != Type::String) return 0;
+    int64_t v = 0;
+    if (Text::ParseLong(text_, v)) return v;
+    double d = AsDouble();
+    if (std::isnan(d)) return 0;
+    if (d >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
+    if (d <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(d);
+}
+
+int JsonNode::AsInt() const {
+    int64_t v = AsLong();
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+bool JsonNode::AsBool() const {
+    switch (type_) {
+        case Type::Bool:
+            return text_ == "true";
+        case Type::Number:
+            return AsDouble() != 0;
+        case Type::String: {
+            std::string t = Text::Trim(text_);
+            if (Text::EqualsIgnoreCase(t, "true")) return true;
+            if (Text::EqualsIgnoreCase(t, "false")) return false;
+            return AsDouble() != 0;
+        }
+        default:
+            return false;
+    }
+}
+
+JsonNode& JsonNode::Set(std::string_view key, JsonNode value) {
+    if (type_ != Type::Object) *this = Object();
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == key) {
+            items_[i] = std::move(value);
+            return *this;
+        }
+    }
+    keys_.emplace_back(key);
+    items_.push_back(std::move(value));
+    return *this;
+}
+
+JsonNode& JsonNode::Add(JsonNode value) {
+    if (type_ != Type::Array) *this = Array();
+    items_.push_back(std::move(value));
+    return *this;
+}
+
+bool JsonNode::Remove(std::string_view key) {
+    if (type_ != Type::Object) return false;
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == key) {
+            keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
+            items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string JsonNode::ToString() const {
+    std::string out;
+    AppendTo(out);
+    return out;
+}
+
+void JsonNode::AppendTo(std::string& out) const {
+    switch (type_) {
+        case Type::Null:
+            out += "null";
+            break;
+        case Type::Bool:
+        case Type::Number:
+            out += text_;
+            break;
+        case Type::String:
+            AppendEscaped(out, text_);
+            break;
+        case Type::Array:
+            out += '[';
+            for (size_t i = 0; i < items_.size(); ++i) {
+                if (i) out += ',';
+                items_[i].AppendTo(out);
+            }
+            out += ']';
+            break;
+        case Type::Object:
+            out += '{';
+            for (size_t i = 0; i < items_.size(); ++i) {
+                if (i) out += ',';
+                AppendEscaped(out, keys_[i]);
+                out += ':';
+                items_[i].AppendTo(out);
+            }
+            out += '}';
+            break;
+    }
+}
+
+}  // namespace engine

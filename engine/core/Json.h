@@ -1,0 +1,117 @@
+#pragma once
+// JSON for the engine and the game. JsonValue is nlohmann's order-keeping document for full
+// serialisation; JsonNode is a small node tree in the style of the "simple JSON node" reader the
+// game code uses: it keeps key order and the literal text of every scalar ("1.50" stays "1.50"),
+// reads leniently (a missing key is a null node, a text holding a number reads as that number)
+// and never throws.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Text.h"
+
+namespace engine {
+
+using JsonValue = nlohmann::ordered_json;
+
+// The document in `text`, or none when it is not JSON (the reader's message in *error). Never
+// throws.
+std::optional<JsonValue> ParseJson(std::string_view text, std::string* error = nullptr);
+
+class JsonNode {
+public:
+    enum class Type { Null, Object, Array, String, Number, Bool };
+
+    JsonNode() = default;  // null
+    JsonNode(const char* text) : type_(Type::String), text_(text ? text : "") {}
+    JsonNode(std::string_view text) : type_(Type::String), text_(text) {}
+    JsonNode(std::string text) : type_(Type::String), text_(std::move(text)) {}
+    JsonNode(bool value) : type_(Type::Bool), text_(value ? "true" : "false") {}
+    template <class T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+    JsonNode(T value) : type_(Type::Number), text_(std::to_string(value)) {}
+    // Shortest round-trip text; a value that is not finite gives a null node (JSON has none).
+    template <class T>
+        requires std::is_floating_point_v<T>
+    JsonNode(T value) {
+        if (value == value && value - value == 0) {
+            type_ = Type::Number;
+            text_ = Text::FormatInvariant(value);
+        }
+    }
+
+    // The tree of `text`; a null node when it is not JSON (the reader's message in *error).
+    // Duplicate keys: the last value wins, at the first key's place. Nesting deeper than 512
+    // levels is refused.
+    static JsonNode Parse(std::string_view text, std::string* error = nullptr);
+    static JsonNode Object();
+    static JsonNode Array();
+    // A number node holding `literal` as its text (not checked).
+    static JsonNode Number(std::string literal);
+
+    Type GetType() const { return type_; }
+    bool IsNull() const { return type_ == Type::Null; }
+    bool IsObject() const { return type_ == Type::Object; }
+    bool IsArray() const { return type_ == Type::Array; }
+    bool IsString() const { return type_ == Type::String; }
+    bool IsNumber() const { return type_ == Type::Number; }
+    bool IsBool() const { return type_ == Type::Bool; }
+
+    // Children of an object or array; 0 for anything else.
+    size_t Count() const { return items_.size(); }
+    // Keys of an object in order; empty for anything else.
+    const std::vector<std::string>& Keys() const { return keys_; }
+    bool HasKey(std::string_view key) const;
+    // The member, or a null node when absent or when this is not an object.
+    const JsonNode& operator[](std::string_view key) const;
+    // The element (of an array, or the index-th member of an object), or a null node.
+    const JsonNode& At(size_t index) const;
+    template <class I>
+        requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
+    const JsonNode& operator[](I index) const {
+        if constexpr (std::is_signed_v<I>) {
+            if (index < 0) return At(static_cast<size_t>(-1));
+        }
+        return At(static_cast<size_t>(index));
+    }
+    // The children in order (values of an object, elements of an array).
+    const std::vector<JsonNode>& Children() const { return items_; }
+
+    // The literal text of a scalar: a string's (unescaped) text, a number as written, "true" or
+    // "false"; "" for null, objects and arrays.
+    const std::string& Value() const { return text_; }
+    // Numbers and texts holding numbers, read with "." as decimal point; 0 when not a number.
+    // AsInt and AsLong take the whole part of a fractional number (saturating).
+    int AsInt() const;
+    int64_t AsLong() const;
+    float AsFloat() const;
+    double AsDouble() const;
+    // true, false; a number is true when not 0; texts "true"/"false" in any case, or a number.
+    bool AsBool() const;
+
+    // Building. Set makes this an object (a null node becomes one; another kind is replaced) and
+    // replaces an existing member in place; Add makes this an array likewise.
+    JsonNode& Set(std::string_view key, JsonNode value);
+    JsonNode& Add(JsonNode value);
+    // Removes a member; false when absent.
+    bool Remove(std::string_view key);
+
+    // Compact JSON text (numbers as their literal text).
+    std::string ToString() const;
+
+private:
+    friend class JsonNodeBuilder;
+    void AppendTo(std::string& out) const;
+
+    Type type_ = Type::Null;
+    std::string text_;
+    std::vector<std::string> keys_;  // objects: one per item
+    std::vector<JsonNode> items_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/platform/Haptics.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Haptics::Vibration>& Recording() {
+    static std::vector<Haptics::Vibration> recorded;
+    return recorded;
+}
+
+}  // namespace
+
+void Haptics::Vibrate(int milliseconds) {
+    const int pattern[] = {0, milliseconds};
+    Vibrate(std::span<const int>(pattern));
+}
+
+void Haptics::Vibrate(std::span<const int> pattern) {
+    if (pattern.empty() ||
+        std::any_of(pattern.begin(), pattern.end(), [](int ms) { return ms < 0; })) {
+        Log::Warning("Haptics - invalid vibration pattern refused");
+        return;
+    }
+    Recording().push_back({std::vector<int>(pattern.begin(), pattern.end())});
+}
+
+const std::vector<Haptics::Vibration>& Haptics::Recorded() {
+    return Recording();
+}
+
+void Haptics::ClearRecorded() {
+    Recording().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/platform/Clipboard.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+namespace {
+
+bool IsHexId(const std::string& id) {
+    return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+class DeviceTest : public ::testing::Test {
+  protected:
+    void TearDown() override { Device::ResetForTests(); }
+};
+
+TEST_F(DeviceTest, ResetForTestsRestoresEveryDefault) {
+    Device::ResetForTests();
+    const std::string defaultId = Device::UniqueIdentifier();
+
+    Device::SetUniqueIdentifier("set-by-test");
+    Device::SetLanguage("Vietnamese");
+    Screen::SetSize(640, 480);
+    Screen::SetDpi(96);
+    Screen::SetSafeArea({0, 40, 640, 400});
+    Haptics::Vibrate(30);
+    Clipboard::Set("copied");
+    ASSERT_EQ(Device::UniqueIdentifier(), "set-by-test");
+    ASSERT_EQ(Device::Language(), "Vietnamese");
+    ASSERT_EQ(Clipboard::Get(), "copied");
+
+    Device::ResetForTests();
+
+    EXPECT_EQ(Device::UniqueIdentifier(), defaultId);
+    EXPECT_EQ(Device::Language(), "English");
+    EXPECT_EQ(Screen::Width(), 1080);
+    EXPECT_EQ(Screen::Height(), 1920);
+    EXPECT_EQ(Screen::Dpi(), 420.0f);
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1080, 1920}));
+    EXPECT_TRUE(Haptics::Recorded().empty());
+    EXPECT_EQ(Clipboard::Get(), "");
+}
+
+TEST_F(DeviceTest, DefaultIdentifierIsStableHexAndNotTheMachineId) {
+    const std::string id = Device::UniqueIdentifier();
+    EXPECT_TRUE(IsHexId(id)) << id;
+    EXPECT_EQ(Device::UniqueIdentifier(), id);
+
+    Device::SetUniqueIdentifier("abc");
+    Device::SetUniqueIdentifier("");  // empty goes back to the default
+    EXPECT_EQ(Device::UniqueIdentifier(), id);
+
+    std::ifstream machine("/etc/machine-id");
+    std::string raw;
+    if (machine && std::getline(machine, raw)) {
+        EXPECT_NE(id, raw);
+    }
+}
+
+TEST_F(DeviceTest, SafeAreaFollowsScreenUntilSet) {
+    Screen::SetSize(720, 1280);
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 720, 1280}));
+    Screen::SetSafeArea({0, 60, 720, 1160});
+    Screen::SetSize(1440, 2560);
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 60, 720, 1160}));
+}
+
+TEST_F(DeviceTest, HapticsRecordsValidVibrationsInOrder) {
+    Haptics::Vibrate(40);
+    Haptics::Vibrate({0, 20, 50, 20});
+    Haptics::Vibrate({});       // nothing to play
+    Haptics::Vibrate({0, -5});  // a negative duration is a caller error
+    Haptics::Vibrate(-1);
+
+    const std::vector<Haptics::Vibration> expected = {{{0, 40}}, {{0, 20, 50, 20}}};
+    EXPECT_EQ(Haptics::Recorded(), expected);
+    Haptics::ClearRecorded();
+    EXPECT_TRUE(Haptics::Recorded().empty());
+}
+
+}  // namespace
+}  // namespace engine
