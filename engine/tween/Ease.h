@@ -1,0 +1,22 @@
+#pragma once
+// Easing functions: map a tween's progress t in [0, 1] to the share of the change applied.
+// Every ease gives 0 at t = 0 and 1 at t = 1; Back and Elastic overshoot in between.
+// Tweens use OutQuad unless told otherwise; sequences use Linear over their whole length.
+namespace engine {
+
+enum class Ease {
+    Linear,
+    InQuad, OutQuad, InOutQuad,
+    InCubic, OutCubic, InOutCubic,
+    InQuart, OutQuart,
+    InBack, OutBack, InOutBack,
+    InSine, OutSine, InOutSine,
+    InExpo, OutExpo,
+    InBounce, OutBounce,
+    OutElastic,
+};
+
+// The eased value of t (t outside [0, 1] is clamped).
+float EaseValue(Ease ease, float t);
+
+}  // namespace engine

@@ -1,0 +1,598 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+// Frame deltas are floats summed into a double; without slack a 1 s tween at 60 fps could
+// end a frame late.
+constexpr double kEps = 1e-5;
+
+std::unique_ptr<TweenManager>& Instance() {
+    static std::unique_ptr<TweenManager> m;
+    return m;
+}
+
+Engine* CurrentEngine() { return Engine::HasCurrent() ? &Engine::Current() : nullptr; }
+
+template <class T>
+T Unpack(const float* v);
+template <>
+float Unpack<float>(const float* v) { return v[0]; }
+template <>
+Vec2 Unpack<Vec2>(const float* v) { return {v[0], v[1]}; }
+template <>
+Vec3 Unpack<Vec3>(const float* v) { return {v[0], v[1], v[2]}; }
+template <>
+Color Unpack<Color>(const float* v) { return {v[0], v[1], v[2], v[3]}; }
+template <>
+Quat Unpack<Quat>(const float* v) { return {v[0], v[1], v[2], v[3]}; }
+
+constexpr size_t kQuatIndex = 5;
+
+// New slots start at generations no earlier manager handed out, so a handle kept from a
+// previous engine never matches a tween of this one.
+uint32_t NextGenerationBase() {
+    static uint32_t next = 1;
+    uint32_t g = next;
+    next += 1u << 16;
+    if (next == 0) next = 1;
+    return g;
+}  // Accessor<Quat> in Tween::AnyAccessor
+
+void Copy4(const float* from, float* to) { std::copy(from, from + 4, to); }
+}  // namespace
+
+TweenManager& TweenManager::Get() {
+    static bool registered = [] {
+        Engine::RegisterReset([] { Instance().reset(); });
+        return true;
+    }();
+    (void)registered;
+    auto& m = Instance();
+    Engine* e = CurrentEngine();
+    if (!m || m->engine_ != e) {
+        m.reset();
+        m.reset(new TweenManager(e));
+    }
+    return *m;
+}
+
+TweenManager* TweenManager::Existing() {
+    auto& m = Instance();
+    return m && m->engine_ == CurrentEngine() ? m.get() : nullptr;
+}
+
+TweenManager::TweenManager(Engine* engine) : engine_(engine) {
+    if (engine_) hook_ = engine_->AddHook(FramePhase::Animate, [this] { Update(); });
+}
+
+TweenManager::~TweenManager() {
+    if (engine_ && CurrentEngine() == engine_) engine_->RemoveHook(hook_);
+}
+
+Tween& TweenManager::Alloc(TweenTarget target) {
+    uint32_t idx;
+    if (!free_.empty()) {
+        idx = free_.back();
+        free_.pop_back();
+    } else {
+        idx = count_++;
+        if (idx / kChunk >= chunks_.size()) {
+            chunks_.emplace_back(new engine::Sequence[kChunk]);
+            uint32_t base = static_cast<uint32_t>(chunks_.size() - 1) * kChunk;
+            uint32_t generation = NextGenerationBase();
+            for (uint32_t i = 0; i < kChunk; ++i) {
+                chunks_.back()[i].index_ = base + i;
+                chunks_.back()[i].generation_ = generation;
+            }
+        }
+    }
+    Tween& t = Slot(idx);
+    t.mgr_ = this;
+    t.alive_ = true;
+    t.createdFrame_ = engine_ ? engine_->clock.frame : 0;
+    t.hasTarget_ = target.has();
+    t.target_ = target.lifeline();
+    active_.push_back(idx);
+    return t;
+}
+
+void TweenManager::ResetSlot(engine::Sequence& s) {
+    uint32_t index = s.index_, generation = s.generation_;
+    s.mgr_ = nullptr;
+    s.alive_ = false;
+    s.playing_ = true;
+    s.started_ = s.nested_ = s.isSequence_ = s.isFrom_ = s.relative_ = false;
+    s.hasTarget_ = s.completeFired_ = s.useCurve_ = s.completing_ = false;
+    s.target_.reset();
+    s.access_ = std::monostate{};
+    std::fill(std::begin(s.given_), std::end(s.given_), 0.0f);
+    std::fill(std::begin(s.fromEnd_), std::end(s.fromEnd_), 0.0f);
+    std::fill(std::begin(s.start_), std::end(s.start_), 0.0f);
+    std::fill(std::begin(s.end_), std::end(s.end_), 0.0f);
+    s.ease_ = engine::Ease::OutQuad;
+    s.delay_ = s.duration_ = 0;
+    s.loops_ = 1;
+    s.loopType_ = LoopType::Restart;
+    s.clock_ = TweenClock::Game;
+    s.position_ = 0;
+    s.createdFrame_ = 0;
+    s.parent_ = 0;
+    s.id_.clear();
+    s.onStart_ = s.onUpdate_ = s.onComplete_ = s.onKill_ = nullptr;
+    s.steps_.clear();
+    s.lastAt_ = 0;
+    s.loop_ = 0;
+    s.lineTime_ = -1;
+    s.index_ = index;
+    s.generation_ = generation;
+}
+
+Tween& TweenManager::MakeDelayedCall(float seconds, std::function<void()> fn) {
+    Tween& t = Alloc(TweenTarget{});
+    t.duration_ = seconds > 0 ? seconds : 0;
+    t.onComplete_ = std::move(fn);
+    return t;
+}
+
+engine::Sequence& TweenManager::MakeSequence() {
+    Tween& t = Alloc(TweenTarget{});
+    t.isSequence_ = true;
+    t.ease_ = engine::Ease::Linear;
+    return *SlotPtr(t.index_);
+}
+
+Tween* TweenManager::Find(TweenHandle h) {
+    if (h.generation == 0 || h.index >= count_) return nullptr;
+    Tween& t = Slot(h.index);
+    return t.alive_ && t.generation_ == h.generation ? &t : nullptr;
+}
+
+void TweenManager::Update() {
+    if (!engine_) return;
+    const auto& clock = engine_->clock;
+    ++walking_;
+    // Tweens made during the walk are appended and wait for the next frame.
+    size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Tween& t = Slot(active_[i]);
+        if (!t.alive_ || t.nested_ || !t.playing_ || t.createdFrame_ >= clock.frame) continue;
+        if (!t.TargetAlive()) {
+            KillNow(t, false);
+            continue;
+        }
+        double dt = t.clock_ == TweenClock::Game ? clock.delta : clock.unscaledDelta;
+        if (dt <= 0 && t.started_) continue;
+        if (Goto(t, t.position_ + dt) && t.alive_) Finish(t);
+    }
+    --walking_;
+    if (walking_ == 0) Compact();
+}
+
+void TweenManager::Compact() {
+    size_t w = 0;
+    for (size_t r = 0; r < active_.size(); ++r) {
+        uint32_t idx = active_[r];
+        if (Slot(idx).alive_) {
+            active_[w++] = idx;
+        } else {
+            ResetSlot(*SlotPtr(idx));
+            free_.push_back(idx);
+        }
+    }
+    active_.resize(w);
+}
+
+bool TweenManager::Goto(Tween& t, double pos) {
+    return t.isSequence_ ? GotoSequence(*SlotPtr(t.index_), pos) : GotoTween(t, pos);
+}
+
+bool TweenManager::GotoTween(Tween& t, double pos) {
+    t.position_ = pos;
+    double local = pos - t.delay_;
+    if (local < -kEps) {
+        // A sequence running back over this tween's delay shows its start value.
+        if (t.started_ && t.nested_) ApplyAt(t, 0, 0);
+        return false;
+    }
+    if (local < 0) local = 0;
+    if (!t.started_ && !Startup(t)) return false;
+    double d = t.duration_;
+    double total = t.loops_ < 0 ? std::numeric_limits<double>::infinity() : d * t.loops_;
+    if (local + kEps >= total) {
+        ApplyEnd(t);
+        if (t.onUpdate_) Call(t.onUpdate_, "OnUpdate");
+        return t.alive_;
+    }
+    int64_t loop = d > 0 ? static_cast<int64_t>(std::floor(local / d)) : 0;
+    double leg = d > 0 ? (local - static_cast<double>(loop) * d) / d : 1;
+    ApplyAt(t, loop, leg);
+    if (t.onUpdate_) Call(t.onUpdate_, "OnUpdate");
+    return false;
+}
+
+bool TweenManager::Startup(Tween& t) {
+    t.started_ = true;
+    if (t.access_.index() != 0 && t.TargetAlive()) {
+        if (t.isFrom_) {
+            // The target jumped to the from value already; it returns to what it was.
+            float ignored[4], from[4];
+            StartAndEnd(t, t.fromEnd_, ignored, from);
+            Copy4(from, t.start_);
+            Copy4(t.fromEnd_, t.end_);
+        } else {
+            float current[4] = {};
+            Read(t, current);
+            StartAndEnd(t, current, t.start_, t.end_);
+        }
+    }
+    if (t.onStart_) Call(t.onStart_, "OnStart");
+    return t.alive_;
+}
+
+// The from value of a From tween is computed like the end value of a To tween.
+void TweenManager::StartAndEnd(const Tween& t, const float* current, float* start,
+                               float* end) const {
+    Copy4(current, start);
+    if (!t.relative_) {
+        Copy4(t.given_, end);
+    } else if (t.access_.index() == kQuatIndex) {
+        Pack(Unpack<Quat>(current) * Unpack<Quat>(t.given_), end);
+    } else {
+        for (int i = 0; i < 4; ++i) end[i] = current[i] + t.given_[i];
+    }
+}
+
+void TweenManager::ApplyFromValue(Tween& t, bool readCurrent) {
+    if (!t.TargetAlive()) return;
+    if (readCurrent) Read(t, t.fromEnd_);
+    float ignored[4], from[4];
+    StartAndEnd(t, t.fromEnd_, ignored, from);
+    Write(t, from);
+}
+
+float TweenManager::EaseOf(const Tween& t, double u) const {
+    if (t.useCurve_) {
+        const auto& keys = t.curve_.keys();
+        float first = keys.front().time, last = keys.back().time;
+        return t.curve_.Evaluate(first + static_cast<float>(u) * (last - first));
+    }
+    return EaseValue(t.ease_, static_cast<float>(u));
+}
+
+void TweenManager::ApplyAt(Tween& t, int64_t loop, double leg) {
+    if (t.access_.index() == 0 || !t.TargetAlive()) return;
+    double u = leg;
+    if (t.loopType_ == LoopType::Yoyo && (loop & 1)) u = 1 - u;
+    float e = EaseOf(t, u);
+    float v[4];
+    if (t.access_.index() == kQuatIndex) {
+        Pack(Quat::Slerp(Unpack<Quat>(t.start_), Unpack<Quat>(t.end_), e), v);
+    } else {
+        float k = t.loopType_ == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
+        for (int i = 0; i < 4; ++i) v[i] = t.start_[i] + (t.end_[i] - t.start_[i]) * (k + e);
+    }
+    Write(t, v);
+}
+
+void TweenManager::ApplyEnd(Tween& t) {
+    if (t.access_.index() == 0 || !t.TargetAlive()) return;
+    int64_t n = t.loops_;
+    if (n < 0) {
+        // Endless: where the current loop ends.
+        double local = std::max(0.0, t.position_ - t.delay_);
+        n = t.duration_ > 0 ? static_cast<int64_t>(std::floor(local / t.duration_)) + 1 : 1;
+    }
+    int64_t last = n - 1;
+    float u = t.loopType_ == LoopType::Yoyo && (last & 1) ? 0.0f : 1.0f;
+    // Eases end exactly at 0 or 1, so the stored end values are set as they are; a curve may
+    // end elsewhere (one that returns to the start, say).
+    float e = t.useCurve_ ? EaseOf(t, u) : u;
+    float v[4];
+    if (t.access_.index() == kQuatIndex) {
+        Quat q = e == 1 ? Unpack<Quat>(t.end_)
+                 : e == 0 ? Unpack<Quat>(t.start_)
+                          : Quat::Slerp(Unpack<Quat>(t.start_), Unpack<Quat>(t.end_), e);
+        Pack(q, v);
+    } else {
+        float k = t.loopType_ == LoopType::Incremental ? static_cast<float>(last) : 0.0f;
+        for (int i = 0; i < 4; ++i) {
+            float change = t.end_[i] - t.start_[i];
+            if (e == 1)
+                v[i] = k == 0 ? t.end_[i] : t.end_[i] + change * k;
+            else if (e == 0)
+                v[i] = k == 0 ? t.start_[i] : t.start_[i] + change * k;
+            else
+                v[i] = t.start_[i] + change * (k + e);
+        }
+    }
+    Write(t, v);
+}
+
+void TweenManager::Read(Tween& t, float* out) {
+    std::visit(
+        [&](auto& a) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(a)>, std::monostate>)
+                if (a.get) Pack(a.get(), out);
+        },
+        t.access_);
+}
+
+void TweenManager::Write(Tween& t, const float* v) {
+    std::visit(
+        [&](auto& a) {
+            using A = std::decay_t<decltype(a)>;
+            if constexpr (!std::is_same_v<A, std::monostate>) {
+                using T = std::decay_t<decltype(a.get())>;
+                if (a.set) a.set(Unpack<T>(v));
+            }
+        },
+        t.access_);
+}
+
+// Sequences. The timeline time of a loop is the eased share of the loop times its length;
+// steps are visited in time order going forward and in reverse going back.
+bool TweenManager::GotoSequence(engine::Sequence& s, double pos) {
+    s.position_ = pos;
+    double local = pos - s.delay_;
+    if (local < -kEps) {
+        if (s.started_ && s.nested_) {
+            RewindChildren(s);
+            s.loop_ = 0;
+            s.lineTime_ = -1;
+        }
+        return false;
+    }
+    if (local < 0) local = 0;
+    if (!s.started_) {
+        s.started_ = true;
+        std::stable_sort(s.steps_.begin(), s.steps_.end(),
+                         [](const auto& a, const auto& b) { return a.at < b.at; });
+        s.loop_ = 0;
+        s.lineTime_ = -1;
+        if (s.onStart_) Call(s.onStart_, "OnStart");
+        if (!s.alive_) return false;
+    }
+    double length = s.duration_;
+    double total = s.loops_ < 0 ? std::numeric_limits<double>::infinity() : length * s.loops_;
+    bool done = local + kEps >= total;
+    if (length <= 0) {
+        // Nothing but callbacks at time 0: they fire once and the sequence is over.
+        RenderLine(s, 0);
+        return s.alive_;
+    }
+    int64_t target;
+    double leg;
+    if (done) {
+        target = s.loops_ - 1;
+        leg = 1;
+    } else {
+        target = static_cast<int64_t>(std::floor(local / length));
+        leg = (local - static_cast<double>(target) * length) / length;
+    }
+    if (target < s.loop_) {
+        // Driven backwards across loops by an outer sequence: replay from the start.
+        RewindChildren(s);
+        s.loop_ = 0;
+        s.lineTime_ = -1;
+    }
+    while (s.loop_ < target) {
+        RenderLoop(s, s.loop_, 1);
+        if (!s.alive_) return false;
+        ++s.loop_;
+        if (s.loopType_ != LoopType::Yoyo) {
+            RewindChildren(s);
+            s.lineTime_ = -1;
+        }
+    }
+    RenderLoop(s, s.loop_, leg);
+    return done && s.alive_;
+}
+
+void TweenManager::RenderLoop(engine::Sequence& s, int64_t loop, double leg) {
+    double u = leg;
+    if (s.loopType_ == LoopType::Yoyo && (loop & 1)) u = 1 - u;
+    RenderLine(s, static_cast<double>(EaseOf(s, u)) * s.duration_);
+}
+
+void TweenManager::RenderLine(engine::Sequence& s, double to) {
+    double from = s.lineTime_;
+    s.lineTime_ = to;
+    bool forward = to >= from;
+    size_t n = s.steps_.size();
+    for (size_t k = 0; k < n && s.alive_; ++k) {
+        auto& step = s.steps_[forward ? k : n - 1 - k];
+        if (step.isCallback) {
+            bool passed = forward ? (from < step.at && step.at <= to)
+                                  : (to <= step.at && step.at < from);
+            if (passed && step.callback) Call(step.callback, "sequence callback");
+            continue;
+        }
+        Tween& c = Slot(step.tween);
+        if (!c.alive_) continue;
+        double childPos = to - step.at;
+        if (childPos < 0) {
+            if (c.started_ && c.position_ > 0) GotoChild(c, 0);
+            continue;
+        }
+        childPos = std::min(childPos, c.TotalLength());
+        if (c.started_ && childPos == c.position_) continue;
+        GotoChild(c, childPos);
+    }
+}
+
+void TweenManager::GotoChild(Tween& c, double pos) {
+    if (c.hasTarget_ && !c.TargetAlive()) return;
+    bool done = Goto(c, pos);
+    if (!done) {
+        c.completeFired_ = false;
+    } else if (!c.completeFired_) {
+        c.completeFired_ = true;
+        if (c.onComplete_) Call(c.onComplete_, "OnComplete");
+    }
+}
+
+void TweenManager::RewindChildren(engine::Sequence& s) {
+    // Latest first, so the earliest tween's start value is what remains.
+    for (size_t k = s.steps_.size(); k-- > 0;) {
+        auto& step = s.steps_[k];
+        if (step.isCallback) continue;
+        Tween& c = Slot(step.tween);
+        if (c.alive_ && c.started_) GotoChild(c, 0);
+    }
+}
+
+void TweenManager::Finish(Tween& t) {
+    t.completing_ = true;
+    if (t.onComplete_) {
+        auto fn = t.onComplete_;  // the callback may replace itself
+        Call(fn, "OnComplete");
+    }
+    KillNow(t, true);
+}
+
+void TweenManager::KillNow(Tween& t, bool callOnKill) {
+    if (!t.alive_) return;
+    t.alive_ = false;
+    if (++t.generation_ == 0) t.generation_ = 1;
+    if (t.isSequence_) {
+        for (auto& step : SlotPtr(t.index_)->steps_)
+            if (!step.isCallback) KillNow(Slot(step.tween), false);
+    }
+    if (callOnKill && t.onKill_) {
+        auto fn = t.onKill_;
+        Call(fn, "OnKill");
+    }
+}
+
+void TweenManager::Kill(Tween& t, bool complete) {
+    if (!t.alive_) return;
+    if (t.nested_) {
+        Log::Warning("Tweens - a tween inside a sequence goes with its sequence");
+        return;
+    }
+    if (complete)
+        Complete(t);
+    else
+        KillNow(t, true);
+}
+
+void TweenManager::Complete(Tween& t) {
+    if (!t.alive_ || t.completing_) return;
+    if (t.nested_) {
+        Log::Warning("Tweens - a tween inside a sequence goes with its sequence");
+        return;
+    }
+    if (!t.TargetAlive()) {
+        KillNow(t, false);
+        return;
+    }
+    t.completing_ = true;  // an OnUpdate below may ask to complete again
+    if (t.isSequence_) {
+        auto& s = *SlotPtr(t.index_);
+        if (s.loops_ >= 0) {
+            GotoSequence(s, s.TotalLength());
+        } else {
+            GotoSequence(s, std::max(s.position_, static_cast<double>(s.delay_)));
+            if (s.alive_) RenderLoop(s, s.loop_, 1);
+        }
+    } else {
+        if (!t.started_) {
+            t.position_ = t.delay_;
+            if (!Startup(t)) return;
+        }
+        ApplyEnd(t);
+        if (t.onUpdate_) Call(t.onUpdate_, "OnUpdate");
+    }
+    if (t.alive_) Finish(t);
+}
+
+void TweenManager::Restart(Tween& t) {
+    if (!t.alive_ || t.nested_) return;
+    if (t.isSequence_) {
+        auto& s = *SlotPtr(t.index_);
+        if (s.started_) RewindChildren(s);
+        s.loop_ = 0;
+        s.lineTime_ = -1;
+    } else if (t.started_) {
+        ApplyAt(t, 0, 0);
+    }
+    t.position_ = 0;
+    t.playing_ = true;
+}
+
+int TweenManager::KillTarget(const Lifeline* key, bool complete) {
+    if (!key) return 0;
+    int count = 0;
+    size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Tween& t = Slot(active_[i]);
+        if (t.alive_ && !t.nested_ && t.hasTarget_ && t.target_.get() == key) {
+            ++count;
+            Kill(t, complete);
+        }
+    }
+    return count;
+}
+
+int TweenManager::KillId(const std::string& id, bool complete) {
+    int count = 0;
+    size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Tween& t = Slot(active_[i]);
+        if (t.alive_ && !t.nested_ && t.id_ == id) {
+            ++count;
+            Kill(t, complete);
+        }
+    }
+    return count;
+}
+
+int TweenManager::KillAll(bool complete) {
+    int count = 0;
+    size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Tween& t = Slot(active_[i]);
+        if (t.alive_ && !t.nested_) {
+            ++count;
+            Kill(t, complete);
+        }
+    }
+    return count;
+}
+
+bool TweenManager::IsTweening(const Lifeline* key) const {
+    if (!key || !key->object) return false;
+    for (uint32_t idx : active_) {
+        const Tween& t = *SlotPtr(idx);
+        if (t.alive_ && !t.nested_ && t.target_.get() == key) return true;
+    }
+    return false;
+}
+
+int TweenManager::ActiveCount() const {
+    int count = 0;
+    for (uint32_t idx : active_) {
+        const Tween& t = *SlotPtr(idx);
+        if (t.alive_ && !t.nested_ && t.TargetAlive()) ++count;
+    }
+    return count;
+}
+
+void TweenManager::Call(const std::function<void()>& fn, const char* what) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error("Tweens - ", what, " threw: ", e.what());
+    } catch (...) {
+        Log::Error("Tweens - ", what, " threw");
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/tween/Tweens.h"
+
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+Tween& Tweens::To(TweenTarget target, std::function<float()> getter,
+                  std::function<void(float)> setter, float end, float duration) {
+    return TweenManager::Get().MakeValue<float>(std::move(target), std::move(getter),
+                                                std::move(setter), end, duration);
+}
+Tween& Tweens::To(TweenTarget target, std::function<Vec2()> getter,
+                  std::function<void(Vec2)> setter, Vec2 end, float duration) {
+    return TweenManager::Get().MakeValue<Vec2>(std::move(target), std::move(getter),
+                                               std::move(setter), end, duration);
+}
+Tween& Tweens::To(TweenTarget target, std::function<Vec3()> getter,
+                  std::function<void(Vec3)> setter, Vec3 end, float duration) {
+    return TweenManager::Get().MakeValue<Vec3>(std::move(target), std::move(getter),
+                                               std::move(setter), end, duration);
+}
+Tween& Tweens::To(TweenTarget target, std::function<Color()> getter,
+                  std::function<void(Color)> setter, Color end, float duration) {
+    return TweenManager::Get().MakeValue<Color>(std::move(target), std::move(getter),
+                                                std::move(setter), end, duration);
+}
+Tween& Tweens::To(TweenTarget target, std::function<Quat()> getter,
+                  std::function<void(Quat)> setter, Quat end, float duration) {
+    return TweenManager::Get().MakeValue<Quat>(std::move(target), std::move(getter),
+                                               std::move(setter), end, duration);
+}
+
+// The getters and setters capture the raw transform: they only run while it lives.
+Tween& Tweens::MoveTo(Transform& t, Vec3 world, float duration) {
+    Transform* p = &t;
+    return To(
+        t, std::function<Vec3()>([p] { return p->position(); }),
+        std::function<void(Vec3)>([p](Vec3 v) { p->SetPosition(v); }), world, duration);
+}
+
+Tween& Tweens::LocalMoveTo(Transform& t, Vec3 local, float duration) {
+    Transform* p = &t;
+    return To(
+        t, std::function<Vec3()>([p] { return p->localPosition(); }),
+        std::function<void(Vec3)>([p](Vec3 v) { p->SetLocalPosition(v); }), local, duration);
+}
+
+Tween& Tweens::LocalMoveX(Transform& t, float x, float duration) {
+    Transform* p = &t;
+    return To(
+        t, std::function<float()>([p] { return p->localPosition().x; }),
+        std::function<void(float)>([p](float v) {
+            Vec3 l = p->localPosition();
+            p->SetLocalPosition({v, l.y, l.z});
+        }),
+        x, duration);
+}
+
+Tween& Tweens::LocalMoveY(Transform& t, float y, float duration) {
+    Transform* p = &t;
+    return To(
+        t, std::function<float()>([p] { return p->localPosition().y; }),
+        std::function<void(float)>([p](float v) {
+            Vec3 l = p->localPosition();
+            p->SetLocalPosition({l.x, v, l.z});
+        }),
+        y, duration);
+}
+
+Tween& Tweens::LocalMoveZ(Transform& t, float z, float duration) {
+    Transform* p = &t;
+    return To(
+        t, std::function<float()>([p] { return p->localPosition().z; }),
+        std::function<void(float)>([p](float v) {
+            Vec3 l = p->localPosition();
+            p->SetLocalPosition({l.x, l.y, v});
+        }),
+        z, duration);
+}
+
+Tween& Tweens::AnchorTo(RectTransform& t, Vec2 anchoredPosition, float duration) {
+    RectTransform* p = &t;
+    return To(
+        t, std::function<Vec2()>([p] { return p->anchoredPosition; }),
+        std::function<void(Vec2)>([p](Vec2 v) { p->SetAnchoredPosition(v); }),
+        anchoredPosition, duration);
+}
+
+Tween& Tweens::ScaleTo(Transform& t, Vec3 scale, float duration) {
+    Transform* p = &t;
+    return To(
+        t, std::function<Vec3()>([p] { return p->localScale(); }),
+        std::function<void(Vec3)>([p](Vec3 v) { p->SetLocalScale(v); }), scale, duration);
+}
+
+Tween& Tweens::ScaleTo(Transform& t, float uniformScale, float duration) {
+    return ScaleTo(t, Vec3{uniformScale, uniformScale, uniformScale}, duration);
+}
+
+Tween& Tweens::RotateTo(Transform& t, Vec3 worldEuler, float duration) {
+    Transform* p = &t;
+    return To(
+        t, std::function<Quat()>([p] { return p->rotation(); }),
+        std::function<void(Quat)>([p](Quat q) { p->SetRotation(q); }), Quat::Euler(worldEuler),
+        duration);
+}
+
+Tween& Tweens::LocalRotateTo(Transform& t, Vec3 localEuler, float duration) {
+    Transform* p = &t;
+    return To(
+        t, std::function<Quat()>([p] { return p->localRotation(); }),
+        std::function<void(Quat)>([p](Quat q) { p->SetLocalRotation(q); }),
+        Quat::Euler(localEuler), duration);
+}
+
+engine::Sequence& Tweens::Sequence() { return TweenManager::Get().MakeSequence(); }
+
+Tween& Tweens::DelayedCall(float seconds, std::function<void()> fn) {
+    return TweenManager::Get().MakeDelayedCall(seconds, std::move(fn));
+}
+
+int Tweens::Kill(TweenTarget target, bool complete) {
+    TweenManager* m = TweenManager::Existing();
+    return m ? m->KillTarget(target.key(), complete) : 0;
+}
+
+int Tweens::KillById(const std::string& id, bool complete) {
+    TweenManager* m = TweenManager::Existing();
+    return m ? m->KillId(id, complete) : 0;
+}
+
+int Tweens::KillAll(bool complete) {
+    TweenManager* m = TweenManager::Existing();
+    return m ? m->KillAll(complete) : 0;
+}
+
+bool Tweens::IsTweening(TweenTarget target) {
+    TweenManager* m = TweenManager::Existing();
+    return m && m->IsTweening(target.key());
+}
+
+int Tweens::ActiveCount() {
+    TweenManager* m = TweenManager::Existing();
+    return m ? m->ActiveCount() : 0;
+}
+
+}  // namespace engine

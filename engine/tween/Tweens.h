@@ -1,0 +1,68 @@
+#pragma once
+// Making and finding tweens. Every call returns the new tween for its fluent options (see
+// Tween.h for timing and callbacks, Sequence.h for timelines); keep the TweenHandle it
+// converts to, not the reference.
+//
+//   Tweens::To(group, [g = group] { return g->alpha; }, [g = group](float a) { g->alpha = a; },
+//              1.0f, 0.2f).Clock(TweenClock::Real);
+//   Tweens::DelayedCall(0.5f, [] { ... });
+//   Tweens::Kill(transform());
+//
+// A target is any object or component (or nullptr for none): the getter and setter are only
+// called while it lives, so they may capture a raw pointer to it. Property shortcuts for other
+// layers (fades, colours, fills, volumes) are built the same way on To.
+// Kills and new tweens from inside callbacks are safe: a new tween first runs the next frame.
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class Tweens {
+public:
+    static Tween& To(TweenTarget target, std::function<float()> getter,
+                     std::function<void(float)> setter, float end, float duration);
+    static Tween& To(TweenTarget target, std::function<Vec2()> getter,
+                     std::function<void(Vec2)> setter, Vec2 end, float duration);
+    static Tween& To(TweenTarget target, std::function<Vec3()> getter,
+                     std::function<void(Vec3)> setter, Vec3 end, float duration);
+    static Tween& To(TweenTarget target, std::function<Color()> getter,
+                     std::function<void(Color)> setter, Color end, float duration);
+    // Rotations run the shortest way (spherical interpolation).
+    static Tween& To(TweenTarget target, std::function<Quat()> getter,
+                     std::function<void(Quat)> setter, Quat end, float duration);
+
+    // Transform shortcuts; the transform is the target.
+    static Tween& MoveTo(Transform& t, Vec3 world, float duration);
+    static Tween& LocalMoveTo(Transform& t, Vec3 local, float duration);
+    // One axis of the local position; the other axes stay free for other tweens.
+    static Tween& LocalMoveX(Transform& t, float x, float duration);
+    static Tween& LocalMoveY(Transform& t, float y, float duration);
+    static Tween& LocalMoveZ(Transform& t, float z, float duration);
+    static Tween& AnchorTo(RectTransform& t, Vec2 anchoredPosition, float duration);
+    static Tween& ScaleTo(Transform& t, Vec3 scale, float duration);
+    static Tween& ScaleTo(Transform& t, float uniformScale, float duration);
+    // Euler angles in degrees; the rotation runs the shortest way to them.
+    static Tween& RotateTo(Transform& t, Vec3 worldEuler, float duration);
+    static Tween& LocalRotateTo(Transform& t, Vec3 localEuler, float duration);
+
+    static engine::Sequence& Sequence();
+    // Calls fn after seconds (game time unless .Clock(TweenClock::Real)); 0 means next frame.
+    static Tween& DelayedCall(float seconds, std::function<void()> fn);
+
+    // Each returns how many tweens it ended. Tweens inside a sequence go with their sequence
+    // only. With complete, each is first set to its end value and completed.
+    static int Kill(TweenTarget target, bool complete = false);
+    static int KillById(const std::string& id, bool complete = false);
+    static int KillAll(bool complete = false);
+    // A live tween (playing or paused) on target, outside sequences.
+    static bool IsTweening(TweenTarget target);
+    // Live tweens and sequences (a sequence's own tweens not counted).
+    static int ActiveCount();
+};
+
+}  // namespace engine

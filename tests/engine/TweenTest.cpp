@@ -1,0 +1,770 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Eases and curves
+
+struct EaseCase {
+    Ease ease;
+    const char* name;
+    float half;  // value at t = 0.5
+};
+
+TEST(TweenEaseTest, KeyPointsOfEveryEase) {
+    const EaseCase cases[] = {
+        {Ease::Linear, "Linear", 0.5f},
+        {Ease::InQuad, "InQuad", 0.25f},
+        {Ease::OutQuad, "OutQuad", 0.75f},
+        {Ease::InOutQuad, "InOutQuad", 0.5f},
+        {Ease::InCubic, "InCubic", 0.125f},
+        {Ease::OutCubic, "OutCubic", 0.875f},
+        {Ease::InOutCubic, "InOutCubic", 0.5f},
+        {Ease::InQuart, "InQuart", 0.0625f},
+        {Ease::OutQuart, "OutQuart", 0.9375f},
+        {Ease::InBack, "InBack", -0.0876975f},
+        {Ease::OutBack, "OutBack", 1.0876975f},
+        {Ease::InOutBack, "InOutBack", 0.5f},
+        {Ease::InSine, "InSine", 0.2928932f},
+        {Ease::OutSine, "OutSine", 0.7071068f},
+        {Ease::InOutSine, "InOutSine", 0.5f},
+        {Ease::InExpo, "InExpo", 0.03125f},
+        {Ease::OutExpo, "OutExpo", 0.96875f},
+        {Ease::InBounce, "InBounce", 0.234375f},
+        {Ease::OutBounce, "OutBounce", 0.765625f},
+        {Ease::OutElastic, "OutElastic", 1.015625f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(EaseValue(c.ease, 0.0f), 0.0f, 1e-6f);
+        EXPECT_NEAR(EaseValue(c.ease, 0.5f), c.half, 1e-5f);
+        EXPECT_NEAR(EaseValue(c.ease, 1.0f), 1.0f, 1e-6f);
+    }
+}
+
+TEST(TweenEaseTest, InOutHalvesMeetTheirInAndOutShapes) {
+    // The first half of an in-out ease is its in ease at double speed, halved.
+    EXPECT_NEAR(EaseValue(Ease::InOutQuad, 0.25f), EaseValue(Ease::InQuad, 0.5f) / 2, 1e-6f);
+    EXPECT_NEAR(EaseValue(Ease::InOutCubic, 0.75f),
+                0.5f + EaseValue(Ease::OutCubic, 0.5f) / 2, 1e-6f);
+    // InOutBack overshoots more than InBack (its constant is 1.525 times larger).
+    EXPECT_NEAR(EaseValue(Ease::InOutBack, 0.25f), -0.0996818f, 1e-5f);
+    EXPECT_NEAR(EaseValue(Ease::InOutBack, 0.75f), 1.0996818f, 1e-5f);
+}
+
+TEST(TweenCurveTest, LinearAndSmoothReadings) {
+    AnimationCurve line = AnimationCurve::Linear(0, 0, 2, 10);
+    EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 2.5f);
+    EXPECT_FLOAT_EQ(line.Evaluate(-1), 0);   // holds the ends
+    EXPECT_FLOAT_EQ(line.Evaluate(3), 10);
+
+    // Two keys with flat ends read like smoothstep.
+    AnimationCurve smooth = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    EXPECT_NEAR(smooth.Evaluate(0.25f), 0.15625f, 1e-6f);
+    EXPECT_NEAR(smooth.Evaluate(0.5f), 0.5f, 1e-6f);
+
+    // Through the keys exactly, and the middle key's tangent follows its neighbours: on a
+    // straight line of keys the smooth curve stays on the line between inner keys.
+    AnimationCurve ramp({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+    for (float k : {0.0f, 1.0f, 2.0f, 3.0f}) EXPECT_FLOAT_EQ(ramp.Evaluate(k), k);
+    EXPECT_NEAR(ramp.Evaluate(1.5f), 1.5f, 1e-6f);
+    EXPECT_LT(ramp.Evaluate(0.5f), 0.5f);  // flat start
+
+    EXPECT_EQ(AnimationCurve().Evaluate(0.3f), 0);
+}
+
+TEST(TweenCurveTest, KeysStayInTimeOrder) {
+    AnimationCurve c({{1, 10}, {0, 0}}, CurveInterpolation::Linear);
+    c.AddKey(0.5f, 20);
+    c.AddKey(1, 4);  // replaces the value at time 1
+    ASSERT_EQ(c.keys().size(), 3u);
+    EXPECT_FLOAT_EQ(c.keys()[0].time, 0);
+    EXPECT_FLOAT_EQ(c.keys()[1].time, 0.5f);
+    EXPECT_FLOAT_EQ(c.Evaluate(0.75f), 12);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tweens on the frame loop
+
+struct Box : Behaviour {
+    float value = 0;
+    Vec3 v{};
+};
+
+class TweenTest : public testing_support::EngineFixture {
+protected:
+    Box* NewBox(const std::string& name = "Box") {
+        return GameObject::Create(name)->AddComponent<Box>();
+    }
+    // A linear float tween on box->value, written through a raw pointer like the shortcuts do.
+    static Tween& Value(Box* box, float end, float duration) {
+        return Tweens::To(
+                   *box, [box] { return box->value; }, [box](float v) { box->value = v; }, end,
+                   duration)
+            .Ease(Ease::Linear);
+    }
+};
+
+TEST_F(TweenTest, CompletesInTheFrameTheDurationIsReachedWithTheExactEndValue) {
+    Box* box = NewBox();
+    box->value = 0.1f;
+    int completed = 0, started = 0;
+    Tweens::To(
+        *box, [box] { return box->value; }, [box](float v) { box->value = v; }, 0.3f, 0.5f)
+        .Ease(Ease::InBack)
+        .OnStart([&] { ++started; })
+        .OnComplete([&] { ++completed; });
+    Step(29);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_NE(box->value, 0.3f);
+    Step();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(box->value, 0.3f);
+    Step(5);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, DefaultEaseIsOutQuadAndTheFirstAdvanceIsTheNextFrame) {
+    Box* box = NewBox();
+    Tweens::To(
+        *box, [box] { return box->value; }, [box](float v) { box->value = v; }, 1.0f, 1.0f);
+    EXPECT_EQ(box->value, 0);
+    Step(30);
+    EXPECT_NEAR(box->value, 0.75f, 1e-4f);
+}
+
+TEST_F(TweenTest, ShortcutsDriveTheirTransformProperty) {
+    GameObject* go = GameObject::Create("Mover");
+    Transform& t = go->transform();
+    GameObject* ui = GameObject::CreateUI("Panel");
+    RectTransform& rt = *ui->rectTransform();
+
+    Tweens::LocalMoveTo(t, {2, 4, 6}, 0.5f);
+    Tweens::ScaleTo(t, 3.0f, 0.5f);
+    Tweens::LocalRotateTo(t, {0, 90, 0}, 0.5f);
+    Tweens::AnchorTo(rt, {10, -20}, 0.5f);
+    Step(15);
+    EXPECT_GT(t.localPosition().x, 0);
+    EXPECT_LT(t.localPosition().x, 2);
+    Step(15);
+    EXPECT_EQ(t.localPosition(), (Vec3{2, 4, 6}));
+    EXPECT_EQ(t.localScale(), (Vec3{3, 3, 3}));
+    EXPECT_NEAR(t.localEulerAngles().y, 90, 1e-3f);
+    EXPECT_EQ(rt.anchoredPosition, (Vec2{10, -20}));
+
+    // Single axes leave the others to other tweens.
+    t.SetLocalPosition({0, 0, 0});
+    Tweens::LocalMoveX(t, 1, 0.5f);
+    Tweens::LocalMoveY(t, 2, 0.25f);
+    Tweens::LocalMoveZ(t, 3, 0.5f);
+    Step(30);
+    EXPECT_EQ(t.localPosition(), (Vec3{1, 2, 3}));
+
+    // World moves and rotations under a moved, turned parent.
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform().SetPosition({5, 0, 0});
+    parent->transform().SetLocalEulerAngles({0, 45, 0});
+    GameObject* child = GameObject::Create("Child", &parent->transform());
+    Tweens::MoveTo(child->transform(), {1, 1, 1}, 0.2f);
+    Tweens::RotateTo(child->transform(), {0, 0, 30}, 0.2f);
+    Step(12);
+    Vec3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 1, 1e-4f);
+    EXPECT_NEAR(p.y, 1, 1e-4f);
+    EXPECT_NEAR(p.z, 1, 1e-4f);
+    EXPECT_NEAR(std::fabs(Quat::Dot(child->transform().rotation(), Quat::Euler(0, 0, 30))), 1,
+                1e-5f);
+}
+
+TEST_F(TweenTest, OtherValueKindsInterpolatePerComponent) {
+    Box* box = NewBox();
+    Color c{0, 0, 0, 0};
+    Vec2 v2{};
+    Tweens::To(
+        *box, [&] { return c; }, [&](Color x) { c = x; }, Color{1, 0.5f, 0.25f, 1}, 1.0f)
+        .Ease(Ease::Linear);
+    Tweens::To(
+        *box, [&] { return v2; }, [&](Vec2 x) { v2 = x; }, Vec2{-4, 8}, 1.0f)
+        .Ease(Ease::Linear);
+    Step(30);
+    EXPECT_NEAR(c.r, 0.5f, 1e-4f);
+    EXPECT_NEAR(c.g, 0.25f, 1e-4f);
+    EXPECT_NEAR(c.a, 0.5f, 1e-4f);
+    EXPECT_NEAR(v2.x, -2, 1e-3f);
+    EXPECT_NEAR(v2.y, 4, 1e-3f);
+    Step(30);
+    EXPECT_EQ(c, (Color{1, 0.5f, 0.25f, 1}));
+    EXPECT_EQ(v2, (Vec2{-4, 8}));
+}
+
+TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
+    Box* box = NewBox();
+    bool started = false;
+    Value(box, 10, 1.0f).Delay(0.5f).OnStart([&] { started = true; });
+    Step(20);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(box->value, 0);
+    box->value = 5;  // moved by someone else during the delay
+    Step(10);
+    EXPECT_TRUE(started);
+    Step(30);
+    EXPECT_NEAR(box->value, 7.5f, 1e-3f);
+    Step(30);
+    EXPECT_EQ(box->value, 10);
+}
+
+TEST_F(TweenTest, GameClockStandsStillAtTimeScaleZeroWhileRealClockRuns) {
+    Box* game = NewBox("Game");
+    Box* real = NewBox("Real");
+    bool gameDone = false, realDone = false;
+    Value(game, 1, 0.5f).OnComplete([&] { gameDone = true; });
+    Value(real, 1, 0.5f).Clock(TweenClock::Real).OnComplete([&] { realDone = true; });
+    Step(6);
+    float gameBefore = game->value;
+    EXPECT_GT(gameBefore, 0);
+    Time::SetTimeScale(0);
+    Step(60);
+    EXPECT_TRUE(realDone);
+    EXPECT_EQ(real->value, 1);
+    EXPECT_FALSE(gameDone);
+    EXPECT_EQ(game->value, gameBefore);
+    Time::SetTimeScale(2);
+    Step(12);
+    EXPECT_TRUE(gameDone);
+    EXPECT_EQ(game->value, 1);
+}
+
+TEST_F(TweenTest, DelayedCallsOnBothClocks) {
+    int game = 0, real = 0;
+    Tweens::DelayedCall(0.5f, [&] { ++game; });
+    Tweens::DelayedCall(0.5f, [&] { ++real; }).Clock(TweenClock::Real);
+    Time::SetTimeScale(0);
+    Step(29);
+    EXPECT_EQ(real, 0);
+    Step();
+    EXPECT_EQ(real, 1);
+    Step(60);
+    EXPECT_EQ(game, 0);
+    Time::SetTimeScale(1);
+    Step(30);
+    EXPECT_EQ(game, 1);
+    EXPECT_EQ(real, 1);
+}
+
+TEST_F(TweenTest, DelayedCallOfZeroMadeInACallbackRunsNextFrame) {
+    std::vector<int64_t> frames;
+    Tweens::DelayedCall(0, [&] {
+        frames.push_back(Time::frameCount());
+        Tweens::DelayedCall(0, [&] { frames.push_back(Time::frameCount()); });
+    });
+    Step(3);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0], 1);
+    EXPECT_EQ(frames[1], 2);
+}
+
+struct LoopCase {
+    int loops;
+    LoopType type;
+    float at1_25;  // value after 1.25 s of a 0 -> 10 linear tween of 1 s per loop
+    float last;    // value once every loop ran (ignored for endless loops)
+};
+
+TEST_F(TweenTest, LoopsAndTheirEndValues) {
+    const LoopCase cases[] = {
+        {1, LoopType::Restart, 10, 10},
+        {2, LoopType::Restart, 2.5f, 10},
+        {2, LoopType::Yoyo, 7.5f, 0},
+        {3, LoopType::Yoyo, 7.5f, 10},
+        {3, LoopType::Incremental, 12.5f, 30},
+        {-1, LoopType::Yoyo, 7.5f, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "loops " << c.loops << " type "
+                                        << static_cast<int>(c.type));
+        Box* box = NewBox();
+        int completes = 0;
+        TweenHandle h = Value(box, 10, 1).Loops(c.loops, c.type).OnComplete([&] { ++completes; });
+        Step(75);
+        EXPECT_NEAR(box->value, c.at1_25, 1e-3f);
+        Step(60 * 4);
+        if (c.loops < 0) {
+            EXPECT_TRUE(h.IsActive());
+            EXPECT_EQ(completes, 0);
+            EXPECT_NEAR(box->value, 7.5f, 1e-3f);  // 5.25 s: a backward leg, a quarter in
+        } else {
+            EXPECT_FALSE(h.IsActive());
+            EXPECT_EQ(completes, 1);
+            EXPECT_EQ(box->value, c.last);
+        }
+        Tweens::KillAll();
+    }
+}
+
+TEST_F(TweenTest, KillLeavesTheValueMidwayAndCompleteSetsTheEnd) {
+    Box* a = NewBox("A");
+    Box* b = NewBox("B");
+    std::vector<std::string> calls;
+    TweenHandle ha = Value(a, 10, 1)
+                         .OnComplete([&] { calls.push_back("A complete"); })
+                         .OnKill([&] { calls.push_back("A kill"); });
+    TweenHandle hb = Value(b, 10, 1)
+                         .OnComplete([&] { calls.push_back("B complete"); })
+                         .OnKill([&] { calls.push_back("B kill"); });
+    Step(30);
+    ha.Kill();
+    hb.Kill(true);
+    EXPECT_NEAR(a->value, 5, 1e-3f);
+    EXPECT_EQ(b->value, 10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A kill", "B complete", "B kill"}));
+    EXPECT_FALSE(ha.IsActive());
+
+    // Stale handles are no-ops, even once the slots are reused.
+    Step();
+    Value(NewBox("C"), 1, 1);
+    ha.Kill(true);
+    hb.Complete();
+    ha.Restart();
+    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_NEAR(a->value, 5, 1e-3f);
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
+TEST_F(TweenTest, CompletingFromItsOwnCallbacksHappensOnce) {
+    Box* box = NewBox();
+    int completes = 0, kills = 0;
+    TweenHandle h;
+    h = Value(box, 10, 1)
+            .OnUpdate([&] { h.Complete(); })
+            .OnComplete([&] {
+                ++completes;
+                h.Kill(true);
+                h.Complete();
+            })
+            .OnKill([&] { ++kills; });
+    Step();
+    EXPECT_EQ(box->value, 10);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(h.IsActive());
+}
+
+TEST_F(TweenTest, CompleteBeforeTheStartReadsTheStartFirst) {
+    Box* box = NewBox();
+    box->value = 4;
+    std::vector<std::string> calls;
+    Tween& t = Value(box, 2, 1)
+                   .SetRelative()
+                   .Delay(1)
+                   .OnStart([&] { calls.push_back("start"); })
+                   .OnUpdate([&] { calls.push_back("update"); })
+                   .OnComplete([&] { calls.push_back("complete"); });
+    t.Complete();
+    EXPECT_EQ(box->value, 6);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "update", "complete"}));
+}
+
+TEST_F(TweenTest, KillByTargetAndById) {
+    Box* a = NewBox("A");
+    Box* b = NewBox("B");
+    Value(a, 10, 1);
+    Tweens::ScaleTo(a->transform(), 2, 1);  // the transform is a target of its own
+    Value(a, 10, 1).Id("combo");
+    Value(b, 10, 1).Id("combo");
+    Value(b, 10, 1).Id("other");
+    Step(30);
+    EXPECT_TRUE(Tweens::IsTweening(a));
+    EXPECT_TRUE(Tweens::IsTweening(a->transform()));
+    EXPECT_EQ(Tweens::ActiveCount(), 5);
+
+    EXPECT_EQ(Tweens::Kill(a), 2);
+    EXPECT_FALSE(Tweens::IsTweening(a));
+    EXPECT_TRUE(Tweens::IsTweening(a->transform()));
+    EXPECT_EQ(Tweens::KillById("combo", true), 1);
+    EXPECT_EQ(b->value, 10);  // completed
+    EXPECT_EQ(Tweens::ActiveCount(), 2);
+
+    EXPECT_EQ(Tweens::KillById("nothing"), 0);
+    EXPECT_EQ(Tweens::Kill(Ref<Box>()), 0);
+    EXPECT_EQ(Tweens::KillAll(), 2);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_FALSE(Tweens::IsTweening(b));
+}
+
+TEST_F(TweenTest, DestroyedTargetIsDroppedWithoutTouchingIt) {
+    Box* box = NewBox();
+    auto sets = std::make_shared<int>(0);
+    int callbacks = 0;
+    TweenHandle h = Tweens::To(
+                        *box, [box] { return box->value; },
+                        [box, sets](float v) {
+                            ++*sets;
+                            box->value = v;  // a write into freed memory if called too late
+                        },
+                        10.0f, 1.0f)
+                        .OnUpdate([&] { ++callbacks; })
+                        .OnComplete([&] { ++callbacks; })
+                        .OnKill([&] { ++callbacks; });
+    TweenHandle later = Tweens::To(
+        *box, [box] { return box->value; }, [box, sets](float v) { ++*sets; box->value = v; },
+        10.0f, 1.0f).Delay(2);
+    Step(10);
+    GameObject::Destroy(&box->gameObject());
+    Step();  // it lives to the end of this frame
+    int setsBefore = *sets, callbacksBefore = callbacks;
+    EXPECT_EQ(setsBefore, 11);
+    Step(120);
+    EXPECT_EQ(*sets, setsBefore);
+    EXPECT_EQ(callbacks, callbacksBefore);
+    EXPECT_FALSE(h.IsActive());
+    EXPECT_FALSE(later.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, CompletingATweenOnADestroyedTargetCallsNothing) {
+    Box* box = NewBox();
+    auto sets = std::make_shared<int>(0);
+    bool completed = false;
+    Tweens::To(
+        *box, [box] { return box->value; }, [box, sets](float v) { ++*sets; box->value = v; },
+        10.0f, 1.0f)
+        .OnComplete([&] { completed = true; });
+    Ref<Box> ref(box);
+    Step(5);
+    int before = *sets;
+    GameObject::DestroyImmediate(&box->gameObject());
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Tweens::KillAll(true), 1);
+    EXPECT_EQ(*sets, before);
+    EXPECT_FALSE(completed);
+    // A tween made on an already empty reference never runs its setter either.
+    Tweens::To(
+        ref, [] { return 0.0f; }, [sets](float) { ++*sets; }, 1.0f, 0.1f);
+    Step(20);
+    EXPECT_EQ(*sets, before);
+}
+
+TEST_F(TweenTest, CallbacksMayKillOthersAndStartNewTweens) {
+    Box* a = NewBox("A");
+    Box* b = NewBox("B");
+    Box* c = NewBox("C");
+    bool killedB = false;
+    TweenHandle hb;
+    Value(a, 1, 0.5f)
+        .OnUpdate([&] {
+            if (!killedB && a->value >= 0.5f) {
+                killedB = true;
+                hb.Kill();  // b comes after a in this very walk
+            }
+        })
+        .OnComplete([&] { Value(c, 1, 0.5f); });
+    hb = Value(b, 1, 0.5f);
+    Step(15);
+    EXPECT_TRUE(killedB);
+    float bAtKill = b->value;
+    EXPECT_LT(bAtKill, 0.5f);  // b did not advance in the frame a killed it
+    Step(15);
+    EXPECT_EQ(a->value, 1);
+    EXPECT_EQ(b->value, bAtKill);
+    EXPECT_EQ(c->value, 0);  // made during the walk: first runs next frame
+    EXPECT_TRUE(Tweens::IsTweening(c));
+    Step(30);
+    EXPECT_EQ(c->value, 1);
+
+    // Kill everything from inside a callback, including the tween that runs it.
+    int killCalls = 0;
+    Value(a, 0, 1).OnUpdate([] { Tweens::KillAll(); }).OnKill([&] { ++killCalls; });
+    Value(b, 0, 1).OnKill([&] { ++killCalls; });
+    Step(2);
+    EXPECT_EQ(killCalls, 2);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    Box* a = NewBox("A");
+    Box* b = NewBox("B");
+    Value(a, 1, 0.1f).OnUpdate([] { throw std::runtime_error("boom"); });
+    Value(b, 1, 0.1f);
+    Step(6);
+    EXPECT_TRUE(Logged("boom"));
+    EXPECT_EQ(a->value, 1);
+    EXPECT_EQ(b->value, 1);
+}
+
+TEST_F(TweenTest, FromAndRelative) {
+    GameObject* go = GameObject::Create("Popup");
+    Transform& t = go->transform();
+    Tweens::ScaleTo(t, 0.0f, 0.5f).From().Delay(0.5f);
+    EXPECT_EQ(t.localScale(), Vec3::Zero());  // jumps to the from value at once
+    Step(30);
+    EXPECT_NEAR(t.localScale().x, 0, 1e-5f);
+    Step(30);
+    EXPECT_EQ(t.localScale(), Vec3::One());
+
+    t.SetLocalPosition({1, 0, 0});
+    Tweens::LocalMoveX(t, 2, 0.5f).SetRelative();
+    Step(30);
+    EXPECT_EQ(t.localPosition().x, 3);
+
+    // From + relative: starts at current + offset and comes back.
+    t.SetLocalPosition({3, 2, 0});
+    Tweens::LocalMoveY(t, 5, 0.5f).From().SetRelative();
+    EXPECT_EQ(t.localPosition().y, 7);
+    Step(30);
+    EXPECT_EQ(t.localPosition().y, 2);
+}
+
+TEST_F(TweenTest, PausePlayAndRestart) {
+    Box* box = NewBox();
+    TweenHandle h = Value(box, 10, 1);
+    Step(30);
+    h.Pause();
+    EXPECT_FALSE(h.IsPlaying());
+    EXPECT_TRUE(h.IsActive());
+    float paused = box->value;
+    Step(30);
+    EXPECT_EQ(box->value, paused);
+    EXPECT_NEAR(h.Get()->Elapsed(), 0.5f, 1e-4f);
+    h.Play();
+    Step(15);
+    EXPECT_NEAR(box->value, 7.5f, 1e-3f);
+    h.Restart();
+    EXPECT_EQ(box->value, 0);
+    Step(60);
+    EXPECT_EQ(box->value, 10);
+    EXPECT_FALSE(h.IsActive());
+}
+
+TEST_F(TweenTest, ElapsedAndDuration) {
+    Box* box = NewBox();
+    Tween& t = Value(box, 1, 0.5f).Loops(3).Delay(0.25f);
+    EXPECT_FLOAT_EQ(t.Duration(), 1.5f);
+    EXPECT_FLOAT_EQ(t.Duration(false), 0.5f);
+    TweenHandle h = t;
+    Step(15 + 45);
+    EXPECT_NEAR(h.Get()->Elapsed(), 0.75f, 1e-4f);
+    EXPECT_NEAR(h.Get()->Elapsed(false), 0.25f, 1e-4f);
+    EXPECT_EQ(Value(box, 1, 1).Loops(-1).Duration(), std::numeric_limits<float>::infinity());
+}
+
+TEST_F(TweenTest, CurveAsEaseIncludingOneThatReturnsToTheStart) {
+    Box* a = NewBox("A");
+    Box* b = NewBox("B");
+    AnimationCurve ramp = AnimationCurve::Linear(0, 0, 2, 1);  // spread over its key span
+    AnimationCurve bump({{0, 0}, {0.5f, 1}, {1, 0}}, CurveInterpolation::Linear);
+    Value(a, 10, 1).Ease(ramp);
+    Value(b, 10, 1).Ease(bump);
+    Step(15);
+    EXPECT_NEAR(a->value, 2.5f, 1e-3f);
+    EXPECT_NEAR(b->value, 5, 1e-3f);
+    Step(15);
+    EXPECT_NEAR(b->value, 10, 1e-3f);
+    Step(30);
+    EXPECT_EQ(a->value, 10);
+    EXPECT_EQ(b->value, 0);
+}
+
+TEST_F(TweenTest, TweensBelongToTheirEngine) {
+    Box* box = NewBox();
+    Value(box, 1, 1).Loops(-1);
+    Tweens::DelayedCall(0.1f, [] {});
+    EXPECT_EQ(Tweens::ActiveCount(), 2);
+    Restart();
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    bool fired = false;
+    Tweens::DelayedCall(0.1f, [&] { fired = true; });
+    Step(6);
+    EXPECT_TRUE(fired);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sequences
+
+TEST_F(TweenTest, SequenceAppendIntervalAndCallbackTimings) {
+    Box* box = NewBox();
+    Transform& t = box->transform();
+    std::vector<std::string> calls;
+    auto& s = Tweens::Sequence();
+    s.Append(Tweens::LocalMoveX(t, 1, 0.5f).Ease(Ease::Linear))
+        .Append(Tweens::LocalMoveY(t, 1, 0.5f).Ease(Ease::Linear))
+        .AppendInterval(0.5f)
+        .AppendCallback([&] { calls.push_back("callback"); });
+    s.OnComplete([&] { calls.push_back("complete"); });
+    EXPECT_FLOAT_EQ(s.TimelineLength(), 1.5f);
+    TweenHandle h = s;
+    EXPECT_EQ(Tweens::ActiveCount(), 1);  // its tweens go with it
+
+    Step(15);
+    EXPECT_NEAR(t.localPosition().x, 0.5f, 1e-4f);
+    EXPECT_EQ(t.localPosition().y, 0);
+    Step(30);
+    EXPECT_EQ(t.localPosition().x, 1);
+    EXPECT_NEAR(t.localPosition().y, 0.5f, 1e-4f);
+    Step(44);
+    EXPECT_EQ(t.localPosition().y, 1);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(h.IsActive());
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"callback", "complete"}));
+    EXPECT_FALSE(h.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, SequenceInsertJoinAndInsertCallback) {
+    Box* a = NewBox("A");
+    Box* b = NewBox("B");
+    Box* c = NewBox("C");
+    std::vector<int64_t> callbackFrames;
+    auto& s = Tweens::Sequence();
+    s.Insert(0.5f, Value(a, 1, 0.5f))
+        .Join(Value(b, 1, 0.25f))
+        .Insert(0, Value(c, 1, 0.25f))
+        .InsertCallback(0.25f, [&] { callbackFrames.push_back(Time::frameCount()); });
+    EXPECT_FLOAT_EQ(s.TimelineLength(), 1.0f);
+    Step(15);
+    EXPECT_EQ(c->value, 1);
+    EXPECT_EQ(a->value, 0);
+    EXPECT_EQ(b->value, 0);
+    EXPECT_EQ(callbackFrames, (std::vector<int64_t>{15}));
+    Step(30);
+    EXPECT_NEAR(a->value, 0.5f, 1e-4f);
+    EXPECT_EQ(b->value, 1);
+    Step(15);
+    EXPECT_EQ(a->value, 1);
+    EXPECT_EQ(callbackFrames.size(), 1u);
+}
+
+TEST_F(TweenTest, SequenceLoopsRewindAndReplayCallbacks) {
+    GameObject* go = GameObject::Create("Pulse");
+    Transform& t = go->transform();
+    int callbacks = 0, completes = 0;
+    auto& s = Tweens::Sequence();
+    s.Append(Tweens::ScaleTo(t, 2.0f, 0.25f).Ease(Ease::Linear))
+        .Append(Tweens::ScaleTo(t, 1.5f, 0.25f).Ease(Ease::Linear))
+        .AppendCallback([&] { ++callbacks; });
+    s.Loops(2).OnComplete([&] { ++completes; });
+    Step(29);
+    EXPECT_NEAR(t.localScale().x, 1.5333f, 1e-3f);
+    EXPECT_EQ(callbacks, 0);
+    Step();  // the first loop ends and the second starts, rewound to the first tween's start
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_NEAR(t.localScale().x, 1, 1e-4f);
+    Step(6);
+    EXPECT_NEAR(t.localScale().x, 1.4f, 1e-4f);
+    Step(24);
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(t.localScale().x, 1.5f);
+
+    // Yoyo: the second loop plays the timeline back to its start.
+    t.SetLocalScale(Vec3::One());
+    auto& y = Tweens::Sequence();
+    y.Append(Tweens::ScaleTo(t, 2.0f, 0.5f).Ease(Ease::Linear));
+    y.Loops(2, LoopType::Yoyo);
+    Step(45);
+    EXPECT_NEAR(t.localScale().x, 1.5f, 1e-4f);
+    Step(15);
+    EXPECT_EQ(t.localScale().x, 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, SequenceDrivesItsTweensAloneWithItsOwnOptions) {
+    Box* a = NewBox("A");
+    Box* b = NewBox("B");
+    TweenHandle child = Value(a, 1, 1);
+    auto& s = Tweens::Sequence();
+    s.Append(child);
+    s.Clock(TweenClock::Real).Ease(Ease::InQuad).Delay(0.5f);
+    TweenHandle hs = s;
+
+    // Its tweens are no longer standalone: not counted, not killed by target or on their own.
+    EXPECT_FALSE(Tweens::IsTweening(a));
+    EXPECT_EQ(Tweens::Kill(a), 0);
+    child.Kill();
+    EXPECT_TRUE(child.IsActive());
+
+    Time::SetTimeScale(0);
+    Step(30 + 30);  // delay, then half the timeline eased by InQuad
+    EXPECT_NEAR(a->value, 0.25f, 1e-3f);
+    hs.Pause();
+    Step(30);
+    EXPECT_NEAR(a->value, 0.25f, 1e-3f);
+    hs.Play();
+    Step(30);
+    EXPECT_EQ(a->value, 1);
+    EXPECT_FALSE(child.IsActive());  // went with its sequence
+
+    // A started tween, or one already in a sequence, is refused.
+    TweenHandle running = Value(b, 1, 1);
+    Step();
+    auto& other = Tweens::Sequence();
+    other.Append(running);
+    EXPECT_TRUE(Logged("refused"));
+    EXPECT_FLOAT_EQ(other.TimelineLength(), 0);
+}
+
+TEST_F(TweenTest, SequenceKillAndCompleteTakeItsTweensAlong) {
+    Box* a = NewBox("A");
+    Box* b = NewBox("B");
+    int callbacks = 0;
+    auto& s = Tweens::Sequence();
+    s.Append(Value(a, 1, 0.5f)).Append(Value(b, 1, 0.5f)).AppendCallback([&] { ++callbacks; });
+    s.Id("intro");
+    TweenHandle h = s;
+    Step(15);
+    EXPECT_EQ(Tweens::KillById("intro", true), 1);
+    EXPECT_EQ(a->value, 1);
+    EXPECT_EQ(b->value, 1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(h.IsActive());
+
+    a->value = b->value = 0;
+    auto& k = Tweens::Sequence();
+    k.Append(Value(a, 1, 0.5f)).Append(Value(b, 1, 0.5f)).AppendCallback([&] { ++callbacks; });
+    TweenHandle hk = k;
+    Step(15);
+    hk.Kill();
+    Step(60);
+    EXPECT_NEAR(a->value, 0.5f, 1e-4f);
+    EXPECT_EQ(b->value, 0);
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(TweenTest, SequenceGoesOnWhenATweenTargetIsDestroyed) {
+    Box* gone = NewBox("Gone");
+    Box* kept = NewBox("Kept");
+    auto sets = std::make_shared<int>(0);
+    auto& s = Tweens::Sequence();
+    s.Append(Tweens::To(
+            *gone, [gone] { return gone->value; },
+            [gone, sets](float v) { ++*sets; gone->value = v; }, 1.0f, 0.5f))
+        .Append(Value(kept, 1, 0.5f));
+    Step(5);
+    GameObject::Destroy(&gone->gameObject());
+    Step();
+    int before = *sets;
+    EXPECT_EQ(before, 6);
+    Step(60);
+    EXPECT_EQ(*sets, before);
+    EXPECT_EQ(kept->value, 1);
+}
+
+}  // namespace
