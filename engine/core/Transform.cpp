@@ -11,15 +11,12 @@ namespace engine {
 Transform* Transform::parent() const { return gameObject().parent_; }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    Mat4 local = LocalMatrix();
     if (Transform* p = parent()) return p->localToWorldMatrix() * local;
     return local;
 }
 
-Vec3 Transform::position() const {
-    if (Transform* p = parent()) return p->localToWorldMatrix().MultiplyPoint(localPosition_);
-    return localPosition_;
-}
+Vec3 Transform::position() const { return localToWorldMatrix().MultiplyPoint({0, 0, 0}); }
 
 Quat Transform::rotation() const {
     if (Transform* p = parent()) return p->rotation() * localRotation_;
@@ -33,9 +30,9 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(Vec3 world) {
     if (Transform* p = parent())
-        SetLocalPosition(p->InverseTransformPoint(world));
+        PlaceAtLocal(p->InverseTransformPoint(world));
     else
-        SetLocalPosition(world);
+        PlaceAtLocal(world);
 }
 
 void Transform::SetRotation(Quat world) {

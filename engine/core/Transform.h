@@ -51,8 +51,15 @@ public:
     // Bumped on every change of this transform; physics uses it to notice moves by hand.
     uint64_t version() const { return version_; }
 
+    // This transform relative to its parent. A RectTransform places itself from its anchors.
+    virtual Mat4 LocalMatrix() const {
+        return Mat4::TRS(localPosition_, localRotation_, localScale_);
+    }
+
 protected:
     void Touch() { ++version_; }
+    // Moves to a point given in the parent's space (SetPosition's last step).
+    virtual void PlaceAtLocal(Vec3 local) { SetLocalPosition(local); }
 
 private:
     Vec3 localPosition_{};
@@ -77,6 +84,13 @@ public:
     Vec2 ParentSize() const;
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vec3 out[4]) const;
+
+    // Under a rect parent x and y come from the anchors and anchoredPosition; a root canvas
+    // covers the screen at its scale factor.
+    Mat4 LocalMatrix() const override;
+
+protected:
+    void PlaceAtLocal(Vec3 local) override;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <random>
 
 #include "engine/core/Files.h"
+#include "engine/input/InputInjector.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
@@ -71,6 +73,22 @@ bool EngineFixture::Logged(const std::string& fragment) const {
     for (auto& l : *lines_)
         if (l.find(fragment) != std::string::npos) return true;
     return false;
+}
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+bool EngineFixture::Click(const std::string& path) {
+    if (!engine::ui::Click(path)) return false;
+    Step(2);
+    return true;
+}
+
+void EngineFixture::Tap(engine::Vec2 p) {
+    engine::InputInjector::PointerDown(p);
+    engine::InputInjector::PointerUp(p);
+    Step(2);
 }
 
 }  // namespace testing_support

@@ -26,6 +26,10 @@ protected:
     // Steps frames until at least s seconds of real time have passed.
     void StepSeconds(double s);
     void Restart();  // a new engine over the same data folder (a relaunch)
+    // A player's press and release: on the UI object at path (or at a screen point), on two
+    // frames. False when the object is not found.
+    bool Click(const std::string& path);
+    void Tap(engine::Vec2 screenPoint);
 
     // Lines logged since the start of the test (or since ClearLog).
     const std::vector<std::string>& LogLines() const { return *lines_; }

@@ -1,0 +1,166 @@
+#include "engine/input/Input.h"
+
+#include <array>
+#include <deque>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputInjector.h"
+
+namespace engine {
+namespace {
+
+enum class EventKind { Down, Move, Up, KeyDown, KeyUp };
+
+struct QueuedEvent {
+    EventKind kind;
+    Vec2 position;
+    KeyCode key = KeyCode::None;
+};
+
+constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
+
+struct State {
+    Engine* installedFor = nullptr;
+    std::deque<QueuedEvent> queue;
+    bool known = false;
+    bool held = false, down = false, up = false;
+    Vec2 position, delta;
+    std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
+    bool multiTouch = true;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+size_t KeyIndex(KeyCode k) {
+    auto i = static_cast<size_t>(k);
+    return i < kKeys ? i : 0;
+}
+
+// Applies queued events until one would change a pointer or key a second time this frame.
+void ApplyFrame() {
+    State& s = S();
+    s.down = s.up = false;
+    s.delta = {};
+    s.keyDown.fill(false);
+    s.keyUp.fill(false);
+    bool pointerChanged = false;
+    std::array<bool, kKeys> keyChanged{};
+    Vec2 start = s.position;
+    while (!s.queue.empty()) {
+        QueuedEvent e = s.queue.front();
+        bool isPointer = e.kind == EventKind::Down || e.kind == EventKind::Move ||
+                         e.kind == EventKind::Up;
+        if (isPointer && pointerChanged) break;
+        if (!isPointer && keyChanged[KeyIndex(e.key)]) break;
+        s.queue.pop_front();
+        switch (e.kind) {
+            case EventKind::Move:
+                s.position = e.position;
+                s.known = true;
+                break;
+            case EventKind::Down:
+                s.position = e.position;
+                s.known = true;
+                if (!s.held) {
+                    s.held = s.down = true;
+                    pointerChanged = true;
+                    start = s.position;  // a press starts with no movement
+                }
+                break;
+            case EventKind::Up:
+                if (s.held) {
+                    s.held = false;
+                    s.up = true;
+                    pointerChanged = true;
+                }
+                break;
+            case EventKind::KeyDown: {
+                size_t k = KeyIndex(e.key);
+                if (k && !s.keyHeld[k]) {
+                    s.keyHeld[k] = s.keyDown[k] = true;
+                    keyChanged[k] = true;
+                }
+                break;
+            }
+            case EventKind::KeyUp: {
+                size_t k = KeyIndex(e.key);
+                if (k && s.keyHeld[k]) {
+                    s.keyHeld[k] = false;
+                    s.keyUp[k] = true;
+                    keyChanged[k] = true;
+                }
+                break;
+            }
+        }
+    }
+    s.delta = s.position - start;
+}
+
+void Queue(QueuedEvent e) {
+    Input::EnsureInstalled();
+    S().queue.push_back(e);
+}
+
+}  // namespace
+
+void Input::EnsureInstalled() {
+    static bool resetRegistered = false;
+    if (!resetRegistered) {
+        resetRegistered = true;
+        Engine::RegisterReset([] { S() = State{}; });
+    }
+    if (!Engine::HasCurrent()) return;
+    Engine& e = Engine::Current();
+    if (S().installedFor == &e) return;
+    S().installedFor = &e;
+    e.AddHook(FramePhase::Input, [] { ApplyFrame(); });
+}
+
+bool Input::pointerKnown() { return S().known; }
+
+bool Input::GetMouseButtonDown(int button) { return button == 0 && S().down; }
+bool Input::GetMouseButton(int button) { return button == 0 && S().held; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && S().up; }
+Vec3 Input::mousePosition() { return {S().position.x, S().position.y, 0}; }
+
+int Input::touchCount() { return S().held || S().up ? 1 : 0; }
+
+Touch Input::GetTouch(int index) {
+    Touch t;
+    const State& s = S();
+    if (index != 0 || touchCount() == 0) return t;
+    t.position = s.position;
+    t.deltaPosition = s.delta;
+    if (s.down)
+        t.phase = TouchPhase::Began;
+    else if (s.up)
+        t.phase = TouchPhase::Ended;
+    else if (s.delta.x != 0 || s.delta.y != 0)
+        t.phase = TouchPhase::Moved;
+    else
+        t.phase = TouchPhase::Stationary;
+    return t;
+}
+
+bool Input::GetKeyDown(KeyCode key) { return KeyIndex(key) && S().keyDown[KeyIndex(key)]; }
+bool Input::GetKey(KeyCode key) { return KeyIndex(key) && S().keyHeld[KeyIndex(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return KeyIndex(key) && S().keyUp[KeyIndex(key)]; }
+
+bool Input::multiTouchEnabled() { return S().multiTouch; }
+void Input::SetMultiTouchEnabled(bool on) { S().multiTouch = on; }
+
+void InputInjector::PointerDown(Vec2 p) { Queue({EventKind::Down, p}); }
+void InputInjector::PointerMove(Vec2 p) { Queue({EventKind::Move, p}); }
+void InputInjector::PointerUp() { Queue({EventKind::Up, {}}); }
+void InputInjector::PointerUp(Vec2 p) {
+    Queue({EventKind::Move, p});
+    Queue({EventKind::Up, p});
+}
+void InputInjector::KeyDown(KeyCode key) { Queue({EventKind::KeyDown, {}, key}); }
+void InputInjector::KeyUp(KeyCode key) { Queue({EventKind::KeyUp, {}, key}); }
+int InputInjector::pending() { return static_cast<int>(S().queue.size()); }
+
+}  // namespace engine

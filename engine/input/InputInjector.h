@@ -1,0 +1,25 @@
+#pragma once
+// Feeds input to Input: called by tests and by the window front end. Events queue up and are
+// applied at the start of the next frame. A pointer or key changes state (down or up) at most
+// once per frame: a later event for it waits for the following frame, so a press and a release
+// queued together are seen in two consecutive frames.
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class InputInjector {
+public:
+    static void PointerDown(Vec2 screenPosition);
+    static void PointerMove(Vec2 screenPosition);
+    // Releases where the pointer is.
+    static void PointerUp();
+    // Moves to the position, then releases there (in the same frame).
+    static void PointerUp(Vec2 screenPosition);
+    static void KeyDown(KeyCode key);
+    static void KeyUp(KeyCode key);
+    // Events not yet applied.
+    static int pending();
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+namespace {
+// Walks the enabled groups from go upwards until one ignores its parents.
+template <class F>
+void ForEachGroup(const GameObject& go, F&& f) {
+    for (const GameObject* g = &go; g; g = g->parentObject()) {
+        bool stop = false;
+        for (CanvasGroup* cg : g->GetComponents<CanvasGroup>()) {
+            if (!cg->enabled()) continue;
+            f(*cg);
+            if (cg->ignoreParentGroups) stop = true;
+        }
+        if (stop) return;
+    }
+}
+}  // namespace
+
+float CanvasGroup::EffectiveAlpha(const GameObject& go) {
+    float a = 1;
+    ForEachGroup(go, [&](const CanvasGroup& g) { a *= g.alpha; });
+    return a;
+}
+
+bool CanvasGroup::EffectiveInteractable(const GameObject& go) {
+    bool on = true;
+    ForEachGroup(go, [&](const CanvasGroup& g) { on = on && g.interactable; });
+    return on;
+}
+
+bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& go) {
+    bool on = true;
+    ForEachGroup(go, [&](const CanvasGroup& g) { on = on && g.blocksRaycasts; });
+    return on;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,26 @@
+#pragma once
+// Alpha, interactability and raycast blocking for an object and everything under it. Values
+// multiply (alpha) or combine with "and" down the hierarchy, up to a group with
+// ignoreParentGroups.
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+
+class CanvasGroup : public Behaviour {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // Over the enabled groups on the object and its ancestors.
+    static float EffectiveAlpha(const GameObject& go);
+    static bool EffectiveInteractable(const GameObject& go);
+    static bool EffectiveBlocksRaycasts(const GameObject& go);
+};
+
+}  // namespace engine::ui

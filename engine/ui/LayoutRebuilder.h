@@ -1,0 +1,21 @@
+#pragma once
+// The layout pass: size fitters and layout groups top-down over the active hierarchy. It runs
+// by itself before input and before draw each frame; code that reads rects right after changing
+// a layout calls ForceRebuildLayoutImmediate. The size queries combine what an object's content
+// says (a layout group, a text's estimate, an image's sprite size) with its LayoutElement.
+#include "engine/core/Transform.h"
+
+namespace engine::ui {
+
+struct LayoutRebuilder {
+    static void ForceRebuildLayoutImmediate(RectTransform& root);
+    static void RebuildAll();
+
+    // Axis 0 horizontal, 1 vertical.
+    static float GetMinSize(const RectTransform& rt, int axis);
+    static float GetPreferredSize(const RectTransform& rt, int axis);  // at least the min
+    static float GetFlexibleSize(const RectTransform& rt, int axis);
+    static bool IgnoresLayout(const RectTransform& rt);
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class CameraTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Screen::SetSize(1080, 1920);
+    }
+    void TearDown() override {
+        Screen::ResetForTests();
+        EngineFixture::TearDown();
+    }
+    Camera* MakeCamera(Vec3 at, Vec3 euler, bool ortho = false) {
+        GameObject* go = GameObject::Create("Camera");
+        go->SetTag("MainCamera");
+        go->transform().SetPosition(at);
+        go->transform().SetEulerAngles(euler);
+        auto* cam = go->AddComponent<Camera>();
+        cam->orthographic = ortho;
+        return cam;
+    }
+};
+
+void ExpectNear(Vec3 a, Vec3 b, float tol = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+TEST_F(CameraTest, WorldToScreenAndBackRoundTrips) {
+    struct Case {
+        const char* what;
+        Vec3 at, euler;
+        bool ortho;
+    };
+    const Case cases[] = {
+        {"perspective at origin", {0, 0, 0}, {0, 0, 0}, false},
+        {"perspective tilted down over the board", {0, 12, -6}, {60, 0, 0}, false},
+        {"perspective turned and rolled", {3, -2, 5}, {10, 135, 20}, false},
+        {"orthographic", {1, 2, -10}, {0, 30, 0}, true},
+    };
+    const Vec3 points[] = {{0, 0, 5}, {1.5f, -2, 8}, {-3, 4, 20}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Restart();
+        Screen::SetSize(1080, 1920);
+        Camera* cam = MakeCamera(k.at, k.euler, k.ortho);
+        for (Vec3 local : points) {
+            // Points in front of the camera, in its own frame.
+            Vec3 world = cam->transform().position() + cam->transform().rotation() * local;
+            Vec3 s = cam->WorldToScreenPoint(world);
+            EXPECT_NEAR(s.z, local.z, 1e-3f);
+            ExpectNear(cam->ScreenToWorldPoint(s), world);
+            Vec3 v = cam->WorldToViewportPoint(world);
+            EXPECT_NEAR(v.x * 1080, s.x, 1e-2f);
+            ExpectNear(cam->ViewportToWorldPoint(v), world);
+        }
+    }
+}
+
+TEST_F(CameraTest, ProjectionMatchesFieldOfViewAndAspect) {
+    Camera* cam = MakeCamera({}, {});
+    cam->fieldOfView = 90;  // at depth 10 the view is 20 high and 20 * 1080/1920 wide
+    EXPECT_NEAR(cam->aspect(), 1080.0f / 1920, 1e-6f);
+    ExpectNear(cam->WorldToScreenPoint({0, 10, 10}), {540, 1920, 10});
+    ExpectNear(cam->WorldToScreenPoint({-10 * 1080.0f / 1920, -10, 10}), {0, 0, 10});
+    // Left-handed: +X is to the right on screen, +Y up.
+    EXPECT_GT(cam->WorldToScreenPoint({1, 0, 10}).x, 540);
+    cam->orthographic = true;
+    cam->orthographicSize = 5;
+    ExpectNear(cam->WorldToScreenPoint({0, 5, 123}), {540, 1920, 123});
+}
+
+TEST_F(CameraTest, RayFromScreenCentreGoesAlongForward) {
+    Camera* cam = MakeCamera({0, 10, -10}, {45, 30, 0});
+    Ray r = cam->ScreenPointToRay({540, 960, 0});
+    Vec3 fwd = cam->transform().forward();
+    ExpectNear(r.direction, fwd);
+    ExpectNear(r.origin, cam->transform().position() + fwd * cam->nearClipPlane);
+    // An off-centre ray passes through the point the screen position maps to.
+    Vec3 target = cam->ScreenToWorldPoint({100, 1500, 20});
+    Ray off = cam->ScreenPointToRay({100, 1500, 0});
+    Vec3 toTarget = (target - off.origin).Normalized();
+    ExpectNear(off.direction, toTarget);
+    cam->orthographic = true;
+    ExpectNear(cam->ScreenPointToRay({100, 1500, 0}).direction, fwd);
+}
+
+TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCamera) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    GameObject* other = GameObject::Create("UiCamera");
+    other->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), nullptr);  // not tagged
+    Camera* a = MakeCamera({}, {});
+    Camera* b = MakeCamera({}, {});
+    EXPECT_EQ(Camera::main(), a);
+    a->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), b);
+    b->gameObject().SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/InputInjector.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiDriver.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+class UiControlsTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Screen::SetSize(1000, 1000);
+        canvas = GameObject::CreateUI("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<GraphicRaycaster>();
+    }
+    void TearDown() override {
+        Screen::ResetForTests();
+        EngineFixture::TearDown();
+    }
+    GameObject* MakeUI(const char* name, Vec2 at, Vec2 size) {
+        GameObject* go = GameObject::CreateUI(name, &canvas->transform());
+        go->rectTransform()->anchoredPosition = at;
+        go->rectTransform()->sizeDelta = size;
+        go->AddComponent<Image>();
+        return go;
+    }
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(UiControlsTest, ToggleGroupKeepsOneOnAndReportsChanges) {
+    GameObject* groupObj = GameObject::CreateUI("Tabs", &canvas->transform());
+    auto* group = groupObj->AddComponent<ToggleGroup>();
+    std::vector<Toggle*> tabs;
+    std::vector<std::pair<int, bool>> changes;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* go = MakeUI("Tab", {-300.0f + 300.0f * i, 0}, {200, 100});
+        auto* t = go->AddComponent<Toggle>();
+        t->SetIsOnWithoutNotify(false);
+        t->SetGroup(group);
+        t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back({i, on}); });
+        tabs.push_back(t);
+    }
+    Step();  // Start: a group that may not be empty switches its first toggle on
+    EXPECT_TRUE(tabs[0]->isOn());
+    changes.clear();
+
+    ClickObject(tabs[2]->gameObject());
+    Step(2);
+    EXPECT_FALSE(tabs[0]->isOn());
+    EXPECT_TRUE(tabs[2]->isOn());
+    EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{0, false}, {2, true}}));
+
+    // Clicking the one that is on does not switch it off...
+    changes.clear();
+    ClickObject(tabs[2]->gameObject());
+    Step(2);
+    EXPECT_TRUE(tabs[2]->isOn());
+    EXPECT_TRUE(changes.empty());
+    // ...unless the group allows it.
+    group->allowSwitchOff = true;
+    ClickObject(tabs[2]->gameObject());
+    Step(2);
+    EXPECT_FALSE(group->AnyTogglesOn());
+    EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{2, false}}));
+
+    changes.clear();
+    tabs[1]->SetIsOnWithoutNotify(true);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(group->ActiveToggles(), (std::vector<Toggle*>{tabs[1]}));
+}
+
+TEST_F(UiControlsTest, ToggleCheckMarkShowsOnlyWhileOn) {
+    GameObject* go = MakeUI("Sound", {}, {100, 100});
+    auto* check = MakeUI("Check", {}, {50, 50})->GetComponent<Image>();
+    check->raycastTarget = false;
+    auto* toggle = go->AddComponent<Toggle>();
+    toggle->graphic = check;
+    toggle->SetIsOn(false);
+    EXPECT_EQ(check->tint().a, 0);
+    ClickObject(*go);
+    Step(2);
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_EQ(check->tint().a, 1);
+}
+
+TEST_F(UiControlsTest, SliderClampsRoundsAndNotifies) {
+    auto* slider = MakeUI("Volume", {}, {400, 40})->AddComponent<Slider>();
+    std::vector<float> seen;
+    slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    struct Case {
+        float min, max;
+        bool whole;
+        float set, want;
+    };
+    const Case cases[] = {
+        {0, 1, false, 0.25f, 0.25f},
+        {0, 1, false, 3, 1},
+        {0, 1, false, -2, 0},
+        {0, 10, true, 3.4f, 3},
+        {0, 10, true, 3.6f, 4},
+        {5, 10, true, 0, 5},
+        {-1, 1, false, 0.5f, 0.5f},
+    };
+    for (const Case& k : cases) {
+        slider->SetMinValue(k.min);
+        slider->SetMaxValue(k.max);
+        slider->SetWholeNumbers(k.whole);
+        slider->SetValue(k.set);
+        EXPECT_FLOAT_EQ(slider->value(), k.want) << k.min << ".." << k.max << " set " << k.set;
+    }
+    // Narrowing the range pulls the value in and says so.
+    slider->SetMinValue(0);
+    slider->SetMaxValue(10);
+    slider->SetValue(8);
+    seen.clear();
+    slider->SetMaxValue(6);
+    EXPECT_FLOAT_EQ(slider->value(), 6);
+    EXPECT_EQ(seen, (std::vector<float>{6}));
+    slider->SetValueWithoutNotify(2);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_FLOAT_EQ(slider->normalizedValue(), 2.0f / 6);
+}
+
+TEST_F(UiControlsTest, SliderFollowsThePointerAndMovesItsFill) {
+    GameObject* go = MakeUI("Progress", {}, {400, 40});  // spans x 300..700
+    auto* slider = go->AddComponent<Slider>();
+    GameObject* fill = GameObject::CreateUI("Fill", &go->transform());
+    slider->fillRect = fill->rectTransform();
+    slider->SetMaxValue(100);
+    slider->SetWholeNumbers(true);
+
+    InputInjector::PointerDown({400, 500});
+    Step();
+    EXPECT_FLOAT_EQ(slider->value(), 25);
+    EXPECT_FLOAT_EQ(fill->rectTransform()->anchorMax.x, 0.25f);
+    InputInjector::PointerMove({650, 500});
+    Step();
+    EXPECT_FLOAT_EQ(slider->value(), 88);  // 87.5 rounds up
+    InputInjector::PointerMove({900, 500});  // past the end
+    Step();
+    EXPECT_FLOAT_EQ(slider->value(), 100);
+    InputInjector::PointerUp();
+    Step();
+
+    slider->SetInteractable(false);
+    InputInjector::PointerDown({300, 500});
+    Step();
+    EXPECT_FLOAT_EQ(slider->value(), 100);
+}
+
+TEST_F(UiControlsTest, ScrollNormalizedPositionMapsContentEdgesToView) {
+    GameObject* view = MakeUI("View", {}, {400, 400});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::CreateUI("Content", &view->transform());
+    content->rectTransform()->anchorMin = {0, 1};
+    content->rectTransform()->anchorMax = {1, 1};
+    content->rectTransform()->pivot = {0.5f, 1};
+    content->rectTransform()->sizeDelta = {0, 1400};  // 1000 taller than the view
+    scroll->content = content->rectTransform();
+    scroll->horizontal = false;
+    std::vector<Vec2> seen;
+    scroll->onValueChanged.AddListener([&](Vec2 p) { seen.push_back(p); });
+
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4f);  // top in view
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(content->rectTransform()->anchoredPosition.y, 1000, 1e-3f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-4f);
+    scroll->SetVerticalNormalizedPosition(0.25f);
+    EXPECT_NEAR(content->rectTransform()->anchoredPosition.y, 750, 1e-3f);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen.back().y, 0.25f, 1e-4f);
+
+    // A drag past the top edge stops at it.
+    scroll->inertia = false;
+    scroll->SetVerticalNormalizedPosition(1);
+    InputInjector::PointerDown({500, 500});
+    Step();
+    InputInjector::PointerMove({500, 300});
+    Step();
+    EXPECT_NEAR(content->rectTransform()->anchoredPosition.y, 0, 1e-3f);
+    InputInjector::PointerUp();
+    Step();
+}
+
+TEST_F(UiControlsTest, TextKeepsRichTagsAndStripsThemForMeasuring) {
+    auto* text = GameObject::CreateUI("Label", &canvas->transform())->AddComponent<Text>();
+    text->text = "<color=#fff>Level</color> <b>12</b> <3";
+    text->fontSize = 20;
+    EXPECT_EQ(text->text, "<color=#fff>Level</color> <b>12</b> <3");
+    EXPECT_EQ(text->visibleText(), "Level 12 <3");
+    EXPECT_EQ(Text::StripTags("<size=40>Big</size><i>x</i><unknown>"), "Bigx<unknown>");
+    EXPECT_FLOAT_EQ(text->preferredWidth(), 11 * 10);
+    text->richText = false;
+    EXPECT_EQ(text->visibleText(), text->text);
+}
+
+TEST_F(UiControlsTest, ImageFillClampsAndNativeSizeNeedsAKnownSprite) {
+    GameObject* go = MakeUI("Icon", {}, {10, 10});
+    auto* image = go->GetComponent<Image>();
+    image->SetFillAmount(1.5f);
+    EXPECT_EQ(image->fillAmount(), 1);
+    image->SetFillAmount(-1);
+    EXPECT_EQ(image->fillAmount(), 0);
+    image->sprite = {"ui/coin", {}};
+    EXPECT_FALSE(image->SetNativeSize());
+    EXPECT_EQ(go->rectTransform()->sizeDelta, (Vec2{10, 10}));
+    image->sprite.size = {64, 32};
+    EXPECT_TRUE(image->SetNativeSize());
+    EXPECT_EQ(go->rectTransform()->rect().width, 64);
+    EXPECT_EQ(go->rectTransform()->rect().height, 32);
+}
+
+}  // namespace

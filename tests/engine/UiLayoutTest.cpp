@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+class UiLayoutTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Screen::SetSize(1000, 1000);
+        canvas = GameObject::CreateUI("Canvas");
+        canvas->AddComponent<Canvas>();
+        root = GameObject::CreateUI("Root", &canvas->transform());
+        root->rectTransform()->sizeDelta = {400, 300};
+    }
+    void TearDown() override {
+        Screen::ResetForTests();
+        EngineFixture::TearDown();
+    }
+    // Children with preferred sizes (via LayoutElement), width x height each.
+    std::vector<RectTransform*> AddChildren(std::vector<Vec2> preferred) {
+        std::vector<RectTransform*> out;
+        for (Vec2 p : preferred) {
+            GameObject* c = GameObject::CreateUI("Child", &root->transform());
+            auto* e = c->AddComponent<LayoutElement>();
+            e->preferredWidth = p.x;
+            e->preferredHeight = p.y;
+            c->rectTransform()->sizeDelta = p;
+            out.push_back(c->rectTransform());
+        }
+        return out;
+    }
+    // The child's rect in the parent's rect space, measured from the parent's top-left, y down.
+    Rect FromTopLeft(const RectTransform& child) {
+        Vec3 c[4], p[4];
+        child.GetWorldCorners(c);
+        root->rectTransform()->GetWorldCorners(p);
+        return {c[1].x - p[1].x, p[1].y - c[1].y, c[2].x - c[1].x, c[1].y - c[0].y};
+    }
+    GameObject* canvas = nullptr;
+    GameObject* root = nullptr;
+};
+
+void ExpectRect(const Rect& r, Rect want) {
+    EXPECT_NEAR(r.x, want.x, 1e-3f);
+    EXPECT_NEAR(r.y, want.y, 1e-3f);
+    EXPECT_NEAR(r.width, want.width, 1e-3f);
+    EXPECT_NEAR(r.height, want.height, 1e-3f);
+}
+
+TEST_F(UiLayoutTest, HorizontalGroupPlacesChildrenByAlignmentPaddingAndSpacing) {
+    struct Case {
+        const char* what;
+        bool control, expand;
+        TextAnchor align;
+        std::vector<Rect> want;  // from the top-left, y down
+    };
+    // Root 400x300, padding left 10 right 20 top 5 bottom 15, spacing 10; children 100x50, 60x80.
+    const Case cases[] = {
+        {"sizes kept, packed top-left", false, false, TextAnchor::UpperLeft,
+         {{10, 5, 100, 50}, {120, 5, 60, 80}}},
+        {"centred as a block", false, false, TextAnchor::MiddleCenter,
+         // Spare width 400 - 30 - 170 = 200, half on the left; heights centred in 280.
+         {{110, 5 + 115, 100, 50}, {220, 5 + 100, 60, 80}}},
+        {"lower right", false, false, TextAnchor::LowerRight,
+         {{210, 235, 100, 50}, {320, 205, 60, 80}}},
+        {"controlled and expanded: spare room shared", true, true, TextAnchor::UpperLeft,
+         // Width 370 - 10 spacing: 100 + 100 and 60 + 100; height fills 280.
+         {{10, 5, 200, 280}, {220, 5, 160, 280}}},
+        {"expanded but not controlled: cells grow, children keep size", false, true,
+         TextAnchor::UpperCenter,
+         {{10 + 50, 5, 100, 50}, {220 + 50, 5, 60, 80}}},
+    };
+    auto kids = AddChildren({{100, 50}, {60, 80}});
+    auto* group = root->AddComponent<HorizontalLayoutGroup>();
+    group->padding = {10, 20, 5, 15};
+    group->spacing = 10;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (size_t i = 0; i < kids.size(); ++i) {
+            Vec2 size = i == 0 ? Vec2{100, 50} : Vec2{60, 80};
+            kids[i]->sizeDelta = size;
+        }
+        group->childControlWidth = group->childControlHeight = k.control;
+        group->childForceExpandWidth = group->childForceExpandHeight = k.expand;
+        group->childAlignment = k.align;
+        Step();
+        for (size_t i = 0; i < kids.size(); ++i) ExpectRect(FromTopLeft(*kids[i]), k.want[i]);
+    }
+}
+
+TEST_F(UiLayoutTest, VerticalGroupWithFitterGrowsToItsChildren) {
+    auto kids = AddChildren({{100, 40}, {100, 60}, {100, 30}});
+    GameObject* ignored = GameObject::CreateUI("Badge", &root->transform());
+    ignored->AddComponent<LayoutElement>()->ignoreLayout = true;
+    ignored->rectTransform()->anchoredPosition = {7, 7};
+    GameObject* hidden = GameObject::CreateUI("Hidden", &root->transform());
+    hidden->SetActive(false);
+    auto* group = root->AddComponent<VerticalLayoutGroup>();
+    group->padding = {0, 0, 10, 10};
+    group->spacing = 5;
+    group->childForceExpandHeight = false;
+    auto* fitter = root->AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    Step();
+    EXPECT_FLOAT_EQ(root->rectTransform()->rect().height, 10 + 40 + 5 + 60 + 5 + 30 + 10);
+    EXPECT_FLOAT_EQ(root->rectTransform()->rect().width, 400);  // unconstrained
+    ExpectRect(FromTopLeft(*kids[0]), {0, 10, 400, 40});
+    ExpectRect(FromTopLeft(*kids[1]), {0, 55, 400, 60});
+    ExpectRect(FromTopLeft(*kids[2]), {0, 120, 400, 30});
+    EXPECT_EQ(ignored->rectTransform()->anchoredPosition, (Vec2{7, 7}));
+
+    // A child switched on later joins at the next layout pass, or at once when asked.
+    hidden->AddComponent<LayoutElement>()->preferredHeight = 20;
+    hidden->SetActive(true);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*root->rectTransform());
+    EXPECT_FLOAT_EQ(root->rectTransform()->rect().height, 160 + 20 + 5);
+}
+
+TEST_F(UiLayoutTest, FlexibleChildTakesTheRestAndMinSizesHoldWhenShort) {
+    auto kids = AddChildren({{100, 10}, {100, 10}});
+    auto* flex = kids[1]->gameObject().GetComponent<LayoutElement>();
+    flex->flexibleWidth = 1;
+    auto* group = root->AddComponent<HorizontalLayoutGroup>();
+    group->childForceExpandWidth = false;
+    Step();
+    EXPECT_FLOAT_EQ(kids[0]->rect().width, 100);
+    EXPECT_FLOAT_EQ(kids[1]->rect().width, 300);
+
+    // Too narrow for the preferred sizes: between min and preferred.
+    flex->flexibleWidth = -1;
+    for (auto* k : kids) k->gameObject().GetComponent<LayoutElement>()->minWidth = 50;
+    root->rectTransform()->sizeDelta = {150, 300};
+    Step();
+    EXPECT_FLOAT_EQ(kids[0]->rect().width, 75);
+    EXPECT_FLOAT_EQ(kids[1]->rect().width, 75);
+}
+
+TEST_F(UiLayoutTest, GridFillsCellsFromItsStartCorner) {
+    auto kids = AddChildren({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
+    auto* grid = root->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 50};
+    grid->spacing = {10, 20};
+    grid->padding = {5, 0, 5, 0};
+    Step();
+    // 400 wide fits 3 columns: (5 + 3*110 - 10 = 325).
+    ExpectRect(FromTopLeft(*kids[0]), {5, 5, 100, 50});
+    ExpectRect(FromTopLeft(*kids[2]), {225, 5, 100, 50});
+    ExpectRect(FromTopLeft(*kids[3]), {5, 75, 100, 50});
+
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 2;
+    grid->startCorner = GridLayoutGroup::Corner::UpperRight;
+    Step();
+    ExpectRect(FromTopLeft(*kids[0]), {115, 5, 100, 50});
+    ExpectRect(FromTopLeft(*kids[1]), {5, 5, 100, 50});
+    ExpectRect(FromTopLeft(*kids[4]), {115, 145, 100, 50});
+    EXPECT_FLOAT_EQ(LayoutRebuilder::GetPreferredSize(*root->rectTransform(), 1),
+                    5 + 3 * 70 - 20);
+}
+
+}  // namespace
