@@ -3,7 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace engine;
 
@@ -67,6 +72,32 @@ void BM_SettleSteps60x150(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SettleSteps60x150)->Unit(benchmark::kMillisecond);
+
+// The same taps through the scene queries over 300 tile objects: every query first checks each
+// collider's transform chain for hand moves, so this shows what that check costs per tap.
+void BM_SceneRaycastBoard300(benchmark::State& state) {
+    Engine engine;
+    for (int i = 0; i < 300; ++i) {
+        int x = i % 20, z = i / 20;
+        GameObject* go = GameObject::Create("Tile");
+        go->SetLayer(i % 2);
+        go->transform().SetPosition({x * 1.0f, 0.25f * (i % 3), z * 1.0f});
+        go->AddComponent<BoxCollider>()->SetSize({0.9f, 0.2f, 0.9f});
+        go->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    }
+    std::vector<Vec3> origins;
+    for (int i = 0; i < 256; ++i)
+        origins.push_back({(i * 7 % 41) * 0.5f, 10, (i * 13 % 31) * 0.5f});
+    size_t k = 0, hits = 0;
+    for (auto _ : state) {
+        RaycastHit hit;
+        hits += Physics::Raycast(origins[k], {0, -1, 0}, hit, 50, 1u << 0);
+        benchmark::DoNotOptimize(hit);
+        k = (k + 1) % origins.size();
+    }
+    state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SceneRaycastBoard300);
 
 }  // namespace
 

@@ -2,10 +2,14 @@
 // Value types of the physics world: handles, body and joint descriptions, query results.
 // Nothing here depends on the physics library, so any code may include it.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -25,8 +29,21 @@ struct JointId {
     bool operator==(const JointId&) const = default;
 };
 
-// Bit n selects layer n.
-using LayerMask = uint32_t;
+// Bit n selects layer n. Converts to and from its bits, so masks combine as plain integers.
+// The name lookups use the layer names of the current engine (see Physics::SetLayerName).
+struct LayerMask {
+    uint32_t value = 0;
+    constexpr LayerMask() = default;
+    constexpr LayerMask(uint32_t bits) : value(bits) {}
+    constexpr operator uint32_t() const { return value; }
+
+    // -1 for a name no layer carries.
+    static int NameToLayer(std::string_view name);
+    // Empty text for a layer without a name or outside 0..31.
+    static std::string LayerToName(int layer);
+    // The bits of the named layers; unknown names add nothing.
+    static LayerMask GetMask(std::initializer_list<std::string_view> names);
+};
 constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 constexpr int kLayerCount = 32;
 
@@ -120,11 +137,24 @@ struct JointDesc {
     bool enableCollision = false;  // whether A and B still collide with each other
 };
 
+class Collider;
+class Rigidbody;
+class Transform;
+
+// The world fills body, point, normal and distance; the scene queries (Physics) also name the
+// collider and its rigid body, which read empty once those are destroyed.
 struct RaycastHit {
     BodyId body;
     Vec3 point{};
     Vec3 normal{};
     float distance = 0;
+    Ref<Collider> collider;
+    Ref<Rigidbody> rigidbody;
+
+    RaycastHit() = default;
+    RaycastHit(BodyId b, Vec3 p, Vec3 n, float d) : body(b), point(p), normal(n), distance(d) {}
+    // The rigid body's transform when there is one, else the collider's; null for neither.
+    Transform* transform() const;
 };
 
 enum class ContactPhase { Enter, Stay, Exit };

@@ -1,0 +1,31 @@
+#pragma once
+// Like MultiGameEventsListener, but the response runs only when every condition holds (checked
+// in order when the event arrives); otherwise nothing responds.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/core/so/EventArgs.h"
+#include "game/core/so/EventCondition.h"
+#include "game/core/so/GameEvent.h"
+#include "game/core/so/Response.h"
+
+namespace SoSystem {
+
+class GameEventListenerWithIntCondition : public engine::Behaviour {
+public:
+    std::vector<std::shared_ptr<GameEvent>> _gameEvents;
+    std::vector<EventCondition> _conditions;
+    Response _handler;
+
+    void HandleEvent(const std::optional<EventArgs>& args);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    GameEvent::Action Action();
+};
+
+}  // namespace SoSystem
