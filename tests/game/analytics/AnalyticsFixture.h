@@ -1,0 +1,42 @@
+#pragma once
+// A started tracking manager over the local stand-ins, and readers of what reached them.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/analytics/TrackingManager.h"
+#include "sdk/analytics/AnalyticsJournal.h"
+#include "support/EngineFixture.h"
+
+namespace analytics_test {
+
+// Parameters as JSON, so a mismatch prints readably.
+inline nlohmann::json ToJson(const sdk::AnalyticsParams& params) {
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [k, v] : params) std::visit([&](const auto& x) { j[k] = x; }, v);
+    return j;
+}
+
+struct Sent {
+    std::string name;
+    nlohmann::json params;
+};
+
+class AnalyticsFixture : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        TrackingManager::instance();
+        Step(3);  // Start; the back ends answer; the attribution id arrives
+    }
+    static std::vector<Sent> SentTo(const std::string& backend) {
+        std::vector<Sent> out;
+        for (const auto& r : sdk::AnalyticsJournal::RecordsOf(backend))
+            out.push_back({r.name, ToJson(r.params)});
+        return out;
+    }
+    static std::vector<Sent> General() { return SentTo("general"); }
+    static std::vector<Sent> Limited() { return SentTo("limited"); }
+};
+
+}  // namespace analytics_test

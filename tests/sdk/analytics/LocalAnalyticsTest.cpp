@@ -1,0 +1,171 @@
+// The local analytics stand-ins: asynchronous start, held events, failure and offline modes,
+// the journal file, and the attribution service's id and conversion data.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+#include "sdk/analytics/AnalyticsJournal.h"
+#include "sdk/analytics/LocalAnalyticsBackend.h"
+#include "sdk/analytics/LocalAttribution.h"
+#include "sdk/analytics/LocalSocialAnalytics.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using sdk::AnalyticsJournal;
+
+std::vector<std::string> Names(const std::vector<sdk::AnalyticsRecord>& records) {
+    std::vector<std::string> out;
+    for (const auto& r : records) out.push_back(r.name);
+    return out;
+}
+
+std::vector<nlohmann::json> FileLines() {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(AnalyticsJournal::FilePath());
+    std::string line;
+    while (std::getline(in, line)) out.push_back(nlohmann::json::parse(line, nullptr, false));
+    return out;
+}
+
+class LocalAnalyticsTest : public testing_support::EngineFixture {};
+
+TEST_F(LocalAnalyticsTest, StartAnswersOnALaterFrameAndDeliversHeldEventsInOrder) {
+    auto backend = std::make_shared<sdk::LocalAnalyticsBackend>();
+    std::vector<bool> answers;
+    backend->Initialize([&](bool ok) { answers.push_back(ok); });
+    backend->LogEvent("first", {{"n", int64_t{1}}});
+    backend->LogEvent("second", {});
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(AnalyticsJournal::Records().empty());
+    EXPECT_EQ(backend->PendingCount(), 2u);
+
+    Step();
+    ASSERT_EQ(answers, std::vector<bool>{true});
+    backend->LogEvent("third", {});
+    EXPECT_EQ(Names(AnalyticsJournal::Records()),
+              (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(AnalyticsJournal::Records()[0].sequence, 1);
+    EXPECT_EQ(AnalyticsJournal::Records()[2].sequence, 3);
+}
+
+TEST_F(LocalAnalyticsTest, FailedStartReportsFalseAndDropsEvents) {
+    auto backend = std::make_shared<sdk::LocalAnalyticsBackend>();
+    backend->SetFailStart(true);
+    std::vector<bool> answers;
+    backend->Initialize([&](bool ok) { answers.push_back(ok); });
+    backend->LogEvent("held", {});
+    Step();
+    ASSERT_EQ(answers, std::vector<bool>{false});
+    backend->LogEvent("after", {});
+    EXPECT_TRUE(AnalyticsJournal::Records().empty());
+    EXPECT_EQ(backend->PendingCount(), 0u);
+    EXPECT_TRUE(Logged("failed to start"));
+}
+
+TEST_F(LocalAnalyticsTest, OfflineHoldsEventsUntilOnlineAgainKeepingOrder) {
+    auto backend = std::make_shared<sdk::LocalAnalyticsBackend>();
+    backend->Initialize(nullptr);
+    Step();
+    backend->LogEvent("a", {});
+    backend->SetOffline(true);
+    backend->LogEvent("b", {});
+    backend->LogEvent("c", {});
+    EXPECT_EQ(Names(AnalyticsJournal::Records()), std::vector<std::string>{"a"});
+    backend->SetOffline(false);
+    backend->LogEvent("d", {});
+    EXPECT_EQ(Names(AnalyticsJournal::Records()), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST_F(LocalAnalyticsTest, JournalFileHoldsOneJsonObjectPerEventAcrossARelaunch) {
+    auto backend = std::make_shared<sdk::LocalAnalyticsBackend>();
+    backend->Initialize(nullptr);
+    Step();
+    backend->LogEvent("level_start",
+                      {{"level", int64_t{3}}, {"mode", std::string("main")}, {"ok", true},
+                       {"time", 1.5}});
+    Restart();
+    auto again = std::make_shared<sdk::LocalAttribution>();
+    again->Initialize(nullptr);
+    Step();
+    again->LogEvent("CompleteLevel_5", {});
+
+    auto lines = FileLines();
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_FALSE(lines[0].is_discarded());
+    EXPECT_EQ(lines[0]["backend"], "general");
+    EXPECT_EQ(lines[0]["name"], "level_start");
+    EXPECT_EQ(lines[0]["params"],
+              nlohmann::json({{"level", 3}, {"mode", "main"}, {"ok", true}, {"time", 1.5}}));
+    EXPECT_EQ(lines[0]["time"].get<std::string>().substr(0, 20), "2027-01-01T09:00:00.");
+    EXPECT_EQ(lines[1]["backend"], "limited");
+    EXPECT_EQ(lines[1]["name"], "CompleteLevel_5");
+    // The memory copy starts again with the new engine.
+    EXPECT_EQ(AnalyticsJournal::Records().size(), 1u);
+}
+
+TEST_F(LocalAnalyticsTest, AttributionIdIsEmptyBeforeStartThenStableAcrossRelaunch) {
+    auto attribution = std::make_shared<sdk::LocalAttribution>();
+    std::string before = "unset";
+    attribution->GetAttributionId([&](std::string id) { before = id; });
+    Step();
+    EXPECT_EQ(before, "");
+
+    attribution->Initialize(nullptr);
+    Step();
+    std::string first;
+    attribution->GetAttributionId([&](std::string id) { first = id; });
+    EXPECT_EQ(first, "");  // answers later, not inside the call
+    Step();
+    ASSERT_EQ(first.size(), 13u + 1 + 19);
+    EXPECT_EQ(first[13], '-');
+
+    Restart();
+    auto again = std::make_shared<sdk::LocalAttribution>();
+    again->Initialize(nullptr);
+    Step();
+    std::string second;
+    again->GetAttributionId([&](std::string id) { second = id; });
+    Step();
+    EXPECT_EQ(second, first);
+}
+
+TEST_F(LocalAnalyticsTest, ConversionDataReachesTheListenerOnceAfterStartWhenOnline) {
+    auto attribution = std::make_shared<sdk::LocalAttribution>();
+    int calls = 0;
+    std::string campaign;
+    attribution->SetConversionDataListener([&](const sdk::ILimitedAnalyticsBackend::ConversionData& d) {
+        ++calls;
+        campaign = d.at("campaign_id");
+    });
+    attribution->SetInstallConversionData({{"campaign_id", "c-42"}});
+    attribution->SetOffline(true);
+    attribution->Initialize(nullptr);
+    Step(3);
+    EXPECT_EQ(calls, 0);
+    attribution->SetOffline(false);
+    EXPECT_EQ(calls, 0);
+    Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(campaign, "c-42");
+    attribution->SetOffline(true);
+    attribution->SetOffline(false);
+    Step(2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(LocalAnalyticsTest, SocialSpentCreditsStartsItselfAndRecordsValueAndReason) {
+    auto social = std::make_shared<sdk::LocalSocialAnalytics>();
+    social->LogSpentCredits(100, "TimeUp");
+    EXPECT_TRUE(AnalyticsJournal::Records().empty());
+    Step();
+    auto records = AnalyticsJournal::RecordsOf("social");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].name, "spent_credits");
+    EXPECT_EQ(records[0].params,
+              (sdk::AnalyticsParams{{"value", 100.0}, {"reason", std::string("TimeUp")}}));
+}
+
+}  // namespace
