@@ -87,8 +87,14 @@ struct TimeSpan {
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks); }
     constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks + o.ticks); }
     constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks - o.ticks); }
-    TimeSpan& operator+=(TimeSpan o) { ticks += o.ticks; return *this; }
-    TimeSpan& operator-=(TimeSpan o) { ticks -= o.ticks; return *this; }
+    TimeSpan& operator+=(TimeSpan o) {
+        ticks += o.ticks;
+        return *this;
+    }
+    TimeSpan& operator-=(TimeSpan o) {
+        ticks -= o.ticks;
+        return *this;
+    }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
     // .NET TimeSpan formats: "" / "c" "[-][d.]hh:mm:ss[.fffffff]", "g" "[-][d:]h:mm:ss[.FFFFFFF]",
@@ -114,8 +120,7 @@ struct DateTime {
              DateTimeKind kind = DateTimeKind::Unspecified);
     // The date, or none when a part is out of range (month 13, February 30, hour 24 ...).
     static std::optional<DateTime> TryCreate(int year, int month, int day, int hour = 0,
-                                             int minute = 0, int second = 0,
-                                             int millisecond = 0,
+                                             int minute = 0, int second = 0, int millisecond = 0,
                                              DateTimeKind kind = DateTimeKind::Unspecified);
 
     static constexpr DateTime MinValue() { return DateTime(); }
@@ -184,7 +189,7 @@ struct DateTime {
     // UTC as ToUniversalTime does.
     int64_t ToUnixSeconds() const;
     int64_t ToUnixMilliseconds() const;
-    static DateTime FromUnixSeconds(int64_t seconds);  // Utc
+    static DateTime FromUnixSeconds(int64_t seconds);            // Utc
     static DateTime FromUnixMilliseconds(int64_t milliseconds);  // Utc
 
     // Formatted with a .NET date format (see the top of this header); "" is "G".
@@ -207,7 +212,7 @@ struct DateTime {
 
 // The device's clock and time zone, replaceable by tests. Thread-safe.
 class DeviceClock {
-public:
+  public:
     // utcTicks returns the current UTC time in DateTime ticks; an empty function restores the
     // system clock.
     static void SetSource(std::function<int64_t()> utcTicks);

@@ -32,21 +32,30 @@ State& Get() {
 fs::path ResolveFolder() {
     {
         std::lock_guard lock(Get().mutex);
-        if (!Get().explicitFolder.empty()) return Get().explicitFolder;
+        if (!Get().explicitFolder.empty()) {
+            return Get().explicitFolder;
+        }
     }
-    if (const char* env = std::getenv("TESSERA_DATA_DIR"); env && *env) return env;
-    if (const char* home = std::getenv("HOME"); home && *home)
+    if (const char* env = std::getenv("TESSERA_DATA_DIR"); env && *env) {
+        return env;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
         return fs::path(home) / ".local" / "share" / "tessera";
+    }
     return fs::temp_directory_path() / "tessera";
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 bool WriteAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR) {
+                continue;
+            }
             return false;
         }
         data += n;
@@ -71,7 +80,9 @@ bool WriteAtomic(const fs::path& rawPath, const char* data, size_t size) {
     }
     std::error_code ec;
     const fs::path dir = path.parent_path();
-    if (!dir.empty()) fs::create_directories(dir, ec);
+    if (!dir.empty()) {
+        fs::create_directories(dir, ec);
+    }
     if (ec) {
         Log::Error("Files - cannot create ", dir.string(), ": ", ec.message());
         return false;
@@ -86,7 +97,9 @@ bool WriteAtomic(const fs::path& rawPath, const char* data, size_t size) {
         return false;
     }
     bool ok = WriteAll(fd, data, size);
-    if (!ok) Log::Error("Files - cannot write ", temp.string(), ": ", ErrnoText());
+    if (!ok) {
+        Log::Error("Files - cannot write ", temp.string(), ": ", ErrnoText());
+    }
     if (ok && ::fsync(fd) != 0) {
         Log::Error("Files - cannot flush ", temp.string(), ": ", ErrnoText());
         ok = false;
@@ -119,7 +132,9 @@ void Files::SetDataFolder(const fs::path& path) {
 bool Files::FromArgs(int argc, const char* const* argv) {
     constexpr std::string_view kFlag = "--data-dir";
     for (int i = 1; i < argc; ++i) {
-        if (!argv[i]) continue;
+        if (!argv[i]) {
+            continue;
+        }
         std::string_view a = argv[i];
         if (a == kFlag) {
             if (i + 1 < argc && argv[i + 1] && *argv[i + 1]) {
@@ -147,21 +162,26 @@ fs::path Files::DataFolder() {
     fs::path folder = ResolveFolder();
     std::error_code ec;
     fs::path abs = fs::absolute(folder, ec);
-    if (!ec) folder = abs;
+    if (!ec) {
+        folder = abs;
+    }
     std::lock_guard lock(Get().mutex);
     if (Get().created != folder) {
         fs::create_directories(folder, ec);
-        if (ec)
+        if (ec) {
             Log::Error("Files - cannot create the data folder ", folder.string(), ": ",
                        ec.message());
-        else
+        } else {
             Get().created = folder;
+        }
     }
     return folder;
 }
 
 fs::path Files::InData(const fs::path& path) {
-    if (path.is_absolute()) return path;
+    if (path.is_absolute()) {
+        return path;
+    }
     return DataFolder() / path;
 }
 
@@ -174,7 +194,9 @@ std::optional<std::string> Files::ReadText(const fs::path& rawPath) {
     const fs::path path = InData(rawPath);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
-        if (fs::exists(path, ec)) Log::Error("Files - not a file: ", path.string());
+        if (fs::exists(path, ec)) {
+            Log::Error("Files - not a file: ", path.string());
+        }
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -192,7 +214,9 @@ std::optional<std::string> Files::ReadText(const fs::path& rawPath) {
 
 std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path) {
     auto text = ReadText(path);
-    if (!text) return std::nullopt;
+    if (!text) {
+        return std::nullopt;
+    }
     return std::vector<uint8_t>(text->begin(), text->end());
 }
 
@@ -211,16 +235,21 @@ bool Files::Move(const fs::path& rawFrom, const fs::path& rawTo) {
         Log::Error("Files - cannot move missing ", from.string());
         return false;
     }
-    if (to.has_parent_path()) fs::create_directories(to.parent_path(), ec);
+    if (to.has_parent_path()) {
+        fs::create_directories(to.parent_path(), ec);
+    }
     fs::rename(from, to, ec);
-    if (!ec) return true;
+    if (!ec) {
+        return true;
+    }
     if (ec == std::errc::cross_device_link) {
         ec.clear();
-        fs::copy(from, to,
-                 fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
+        fs::copy(from, to, fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
         if (!ec) {
             fs::remove_all(from, ec);
-            if (!ec) return true;
+            if (!ec) {
+                return true;
+            }
         }
     }
     Log::Error("Files - cannot move ", from.string(), " to ", to.string(), ": ", ec.message());
@@ -257,12 +286,18 @@ std::vector<fs::path> Files::ListFiles(const fs::path& rawDir) {
     const fs::path dir = InData(rawDir);
     std::vector<fs::path> files;
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return files;
+    if (!fs::is_directory(dir, ec)) {
+        return files;
+    }
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code fec;
-        if (it->is_regular_file(fec)) files.push_back(it->path());
+        if (it->is_regular_file(fec)) {
+            files.push_back(it->path());
+        }
     }
-    if (ec) Log::Error("Files - cannot list ", dir.string(), ": ", ec.message());
+    if (ec) {
+        Log::Error("Files - cannot list ", dir.string(), ": ", ec.message());
+    }
     std::sort(files.begin(), files.end());
     return files;
 }

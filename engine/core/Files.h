@@ -17,7 +17,7 @@
 namespace engine {
 
 class Files {
-public:
+  public:
     // Uses `path` as the data folder from now on (not created until used).
     static void SetDataFolder(const std::filesystem::path& path);
     // Reads "--data-dir PATH" or "--data-dir=PATH" and sets the folder; false when absent.

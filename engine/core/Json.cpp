@@ -42,13 +42,27 @@ void AppendEscaped(std::string& out, const std::string& s) {
     out += '"';
     for (char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     out += "\\u00";
@@ -67,21 +81,25 @@ void AppendEscaped(std::string& out, const std::string& s) {
 std::optional<JsonValue> ParseJson(std::string_view text, std::string* error) {
     try {
         JsonValue v = JsonValue::parse(text.begin(), text.end(), nullptr, false);
-        if (!v.is_discarded()) return v;
+        if (!v.is_discarded()) {
+            return v;
+        }
         if (error) {
             ErrorSax sax;
             JsonValue::sax_parse(text.begin(), text.end(), &sax);
             *error = sax.message.empty() ? "invalid JSON" : sax.message;
         }
     } catch (const std::exception& e) {
-        if (error) *error = e.what();
+        if (error) {
+            *error = e.what();
+        }
     }
     return std::nullopt;
 }
 
 // Builds a JsonNode tree from nlohmann's SAX events, keeping number literals.
 class JsonNodeBuilder {
-public:
+  public:
     static constexpr size_t kMaxDepth = 512;
 
     explicit JsonNodeBuilder(JsonNode& root) : root_(root) {}
@@ -107,7 +125,7 @@ public:
         return false;
     }
 
-private:
+  private:
     // Places a value in the current container (or as the root) and returns where it lives.
     JsonNode* Place(JsonNode&& v) {
         if (stack_.empty()) {
@@ -155,10 +173,16 @@ JsonNode JsonNode::Parse(std::string_view text, std::string* error) {
     JsonNode root;
     try {
         JsonNodeBuilder builder(root);
-        if (JsonValue::sax_parse(text.begin(), text.end(), &builder)) return root;
-        if (error) *error = builder.message.empty() ? "invalid JSON" : builder.message;
+        if (JsonValue::sax_parse(text.begin(), text.end(), &builder)) {
+            return root;
+        }
+        if (error) {
+            *error = builder.message.empty() ? "invalid JSON" : builder.message;
+        }
     } catch (const std::exception& e) {
-        if (error) *error = e.what();
+        if (error) {
+            *error = e.what();
+        }
     }
     return JsonNode();
 }
@@ -183,16 +207,26 @@ JsonNode JsonNode::Number(std::string literal) {
 }
 
 bool JsonNode::HasKey(std::string_view key) const {
-    if (type_ != Type::Object) return false;
-    for (const auto& k : keys_)
-        if (k == key) return true;
+    if (type_ != Type::Object) {
+        return false;
+    }
+    for (const auto& k : keys_) {
+        if (k == key) {
+            return true;
+        }
+    }
     return false;
 }
 
 const JsonNode& JsonNode::operator[](std::string_view key) const {
-    if (type_ != Type::Object) return NullNode();
-    for (size_t i = 0; i < keys_.size(); ++i)
-        if (keys_[i] == key) return items_[i];
+    if (type_ != Type::Object) {
+        return NullNode();
+    }
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == key) {
+            return items_[i];
+        }
+    }
     return NullNode();
 }
 
@@ -201,28 +235,46 @@ const JsonNode& JsonNode::At(size_t index) const {
 }
 
 double JsonNode::AsDouble() const {
-    if (type_ != Type::Number && type_ != Type::String) return 0;
+    if (type_ != Type::Number && type_ != Type::String) {
+        return 0;
+    }
     double v = 0;
     return Text::ParseDouble(text_, v) ? v : 0;
 }
 
-float JsonNode::AsFloat() const { return static_cast<float>(AsDouble()); }
+float JsonNode::AsFloat() const {
+    return static_cast<float>(AsDouble());
+}
 
 int64_t JsonNode::AsLong() const {
-    if (type_ != Type::Number && type_ != Type::String) return 0;
+    if (type_ != Type::Number && type_ != Type::String) {
+        return 0;
+    }
     int64_t v = 0;
-    if (Text::ParseLong(text_, v)) return v;
+    if (Text::ParseLong(text_, v)) {
+        return v;
+    }
     double d = AsDouble();
-    if (std::isnan(d)) return 0;
-    if (d >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
-    if (d <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
+    if (std::isnan(d)) {
+        return 0;
+    }
+    if (d >= 9.2233720368547758e18) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (d <= -9.2233720368547758e18) {
+        return std::numeric_limits<int64_t>::min();
+    }
     return static_cast<int64_t>(d);
 }
 
 int JsonNode::AsInt() const {
     int64_t v = AsLong();
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (v > std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    if (v < std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
     return static_cast<int>(v);
 }
 
@@ -234,8 +286,12 @@ bool JsonNode::AsBool() const {
             return AsDouble() != 0;
         case Type::String: {
             std::string t = Text::Trim(text_);
-            if (Text::EqualsIgnoreCase(t, "true")) return true;
-            if (Text::EqualsIgnoreCase(t, "false")) return false;
+            if (Text::EqualsIgnoreCase(t, "true")) {
+                return true;
+            }
+            if (Text::EqualsIgnoreCase(t, "false")) {
+                return false;
+            }
             return AsDouble() != 0;
         }
         default:
@@ -244,7 +300,9 @@ bool JsonNode::AsBool() const {
 }
 
 JsonNode& JsonNode::Set(std::string_view key, JsonNode value) {
-    if (type_ != Type::Object) *this = Object();
+    if (type_ != Type::Object) {
+        *this = Object();
+    }
     for (size_t i = 0; i < keys_.size(); ++i) {
         if (keys_[i] == key) {
             items_[i] = std::move(value);
@@ -257,13 +315,17 @@ JsonNode& JsonNode::Set(std::string_view key, JsonNode value) {
 }
 
 JsonNode& JsonNode::Add(JsonNode value) {
-    if (type_ != Type::Array) *this = Array();
+    if (type_ != Type::Array) {
+        *this = Array();
+    }
     items_.push_back(std::move(value));
     return *this;
 }
 
 bool JsonNode::Remove(std::string_view key) {
-    if (type_ != Type::Object) return false;
+    if (type_ != Type::Object) {
+        return false;
+    }
     for (size_t i = 0; i < keys_.size(); ++i) {
         if (keys_[i] == key) {
             keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -295,7 +357,9 @@ void JsonNode::AppendTo(std::string& out) const {
         case Type::Array:
             out += '[';
             for (size_t i = 0; i < items_.size(); ++i) {
-                if (i) out += ',';
+                if (i) {
+                    out += ',';
+                }
                 items_[i].AppendTo(out);
             }
             out += ']';
@@ -303,7 +367,9 @@ void JsonNode::AppendTo(std::string& out) const {
         case Type::Object:
             out += '{';
             for (size_t i = 0; i < items_.size(); ++i) {
-                if (i) out += ',';
+                if (i) {
+                    out += ',';
+                }
                 AppendEscaped(out, keys_[i]);
                 out += ':';
                 items_[i].AppendTo(out);

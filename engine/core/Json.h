@@ -5,13 +5,12 @@
 // reads leniently (a missing key is a null node, a text holding a number reads as that number)
 // and never throws.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Text.h"
 
@@ -24,7 +23,7 @@ using JsonValue = nlohmann::ordered_json;
 std::optional<JsonValue> ParseJson(std::string_view text, std::string* error = nullptr);
 
 class JsonNode {
-public:
+  public:
     enum class Type { Null, Object, Array, String, Number, Bool };
 
     JsonNode() = default;  // null
@@ -33,12 +32,12 @@ public:
     JsonNode(std::string text) : type_(Type::String), text_(std::move(text)) {}
     JsonNode(bool value) : type_(Type::Bool), text_(value ? "true" : "false") {}
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    JsonNode(T value) : type_(Type::Number), text_(std::to_string(value)) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+        JsonNode(T value)
+        : type_(Type::Number), text_(std::to_string(value)) {}
     // Shortest round-trip text; a value that is not finite gives a null node (JSON has none).
     template <class T>
-        requires std::is_floating_point_v<T>
-    JsonNode(T value) {
+    requires std::is_floating_point_v<T> JsonNode(T value) {
         if (value == value && value - value == 0) {
             type_ = Type::Number;
             text_ = Text::FormatInvariant(value);
@@ -72,10 +71,12 @@ public:
     // The element (of an array, or the index-th member of an object), or a null node.
     const JsonNode& At(size_t index) const;
     template <class I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-    const JsonNode& operator[](I index) const {
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) const JsonNode& operator[](
+        I index) const {
         if constexpr (std::is_signed_v<I>) {
-            if (index < 0) return At(static_cast<size_t>(-1));
+            if (index < 0) {
+                return At(static_cast<size_t>(-1));
+            }
         }
         return At(static_cast<size_t>(index));
     }
@@ -104,7 +105,7 @@ public:
     // Compact JSON text (numbers as their literal text).
     std::string ToString() const;
 
-private:
+  private:
     friend class JsonNodeBuilder;
     void AppendTo(std::string& out) const;
 

@@ -14,11 +14,13 @@ uint64_t SplitMix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+constexpr uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 uint64_t EntropySeed() {
-    uint64_t seed = static_cast<uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    uint64_t seed =
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     try {
         std::random_device rd;
         seed ^= (static_cast<uint64_t>(rd()) << 32) ^ rd();
@@ -30,10 +32,14 @@ uint64_t EntropySeed() {
 
 }  // namespace
 
-Random::Random() { Seed(EntropySeed()); }
+Random::Random() {
+    Seed(EntropySeed());
+}
 
 void Random::Seed(uint64_t seed) {
-    for (auto& w : s_) w = SplitMix64(seed);
+    for (auto& w : s_) {
+        w = SplitMix64(seed);
+    }
 }
 
 uint64_t Random::NextU64() {
@@ -49,10 +55,11 @@ uint64_t Random::NextU64() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive) {
+        return minInclusive;
+    }
     // Lemire's multiply-and-reject on 32 bits: uniform in [0, span).
-    const uint32_t span =
-        static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     uint64_t m = (NextU64() >> 32) * span;
     uint32_t low = static_cast<uint32_t>(m);
     if (low < span) {

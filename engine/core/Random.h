@@ -10,7 +10,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     // Seeded from the system's entropy; call Seed for a replayable sequence.
     Random();
     explicit Random(uint64_t seed) { Seed(seed); }
@@ -33,14 +33,16 @@ public:
         const int n = static_cast<int>(items.size());
         for (int i = 0; i + 1 < n; ++i) {
             int j = Range(i, n);
-            if (j != i) std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
+            if (j != i) {
+                std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
+            }
         }
     }
 
     // The process-wide source that all game randomness goes through; tests reseed it.
     static Random& Shared();
 
-private:
+  private:
     uint64_t s_[4] = {};
 };
 

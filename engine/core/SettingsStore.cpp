@@ -17,14 +17,18 @@ constexpr const char* kFloat = "float";
 constexpr const char* kString = "string";
 }  // namespace
 
-SettingsStore::SettingsStore(fs::path file) : file_(Files::InData(file)) { Load(); }
+SettingsStore::SettingsStore(const fs::path& file) : file_(Files::InData(file)) {
+    Load();
+}
 
 fs::path SettingsStore::CorruptName() const {
     for (int n = 1;; ++n) {
         fs::path p = file_;
         p += ".corrupt-" + std::to_string(n);
         std::error_code ec;
-        if (!fs::exists(p, ec)) return p;
+        if (!fs::exists(p, ec)) {
+            return p;
+        }
     }
 }
 
@@ -39,7 +43,9 @@ void SettingsStore::Load() {
         }
     }
 
-    if (!fs::exists(file_, ec)) return;
+    if (!fs::exists(file_, ec)) {
+        return;
+    }
     if (!fs::is_regular_file(file_, ec)) {
         Log::Error("SettingsStore - ", file_.string(), " is not a file; starting empty");
         return;
@@ -47,7 +53,9 @@ void SettingsStore::Load() {
     std::optional<std::string> text = Files::ReadText(file_);
     std::string error;
     JsonNode root = text ? JsonNode::Parse(*text, &error) : JsonNode();
-    if (!text) error = "unreadable";
+    if (!text) {
+        error = "unreadable";
+    }
     bool corrupt = !root.IsObject();
     for (const char* section : {kInt, kFloat, kString}) {
         const JsonNode& s = root[section];
@@ -58,10 +66,11 @@ void SettingsStore::Load() {
     }
     if (corrupt) {
         fs::path aside = CorruptName();
-        Log::Error("SettingsStore - ", file_.string(), " does not parse (", error,
-                   "); kept as ", aside.string(), ", starting empty");
-        if (!Files::Move(file_, aside))
+        Log::Error("SettingsStore - ", file_.string(), " does not parse (", error, "); kept as ",
+                   aside.string(), ", starting empty");
+        if (!Files::Move(file_, aside)) {
             Log::Error("SettingsStore - could not keep ", file_.string(), " aside");
+        }
         return;
     }
 
@@ -69,26 +78,29 @@ void SettingsStore::Load() {
     const JsonNode& ints = root[kInt];
     for (size_t i = 0; i < ints.Count(); ++i) {
         int v = 0;
-        if (ints[i].IsNumber() && Text::ParseInt(ints[i].Value(), v))
+        if (ints[i].IsNumber() && Text::ParseInt(ints[i].Value(), v)) {
             values_[ints.Keys()[i]] = v;
-        else
+        } else {
             badEntries = true;
+        }
     }
     const JsonNode& floats = root[kFloat];
     for (size_t i = 0; i < floats.Count(); ++i) {
         float v = 0;
         const JsonNode& n = floats[i];
-        if ((n.IsNumber() || n.IsString()) && Text::ParseFloat(n.Value(), v))
+        if ((n.IsNumber() || n.IsString()) && Text::ParseFloat(n.Value(), v)) {
             values_[floats.Keys()[i]] = v;
-        else
+        } else {
             badEntries = true;
+        }
     }
     const JsonNode& strings = root[kString];
     for (size_t i = 0; i < strings.Count(); ++i) {
-        if (strings[i].IsString())
+        if (strings[i].IsString()) {
             values_[strings.Keys()[i]] = strings[i].Value();
-        else
+        } else {
             badEntries = true;
+        }
     }
     if (badEntries) {
         // Keep the original: the next Save drops the entries that could not be read.
@@ -101,27 +113,37 @@ void SettingsStore::Load() {
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
+    if (it == values_.end()) {
+        return defaultValue;
+    }
     const int* v = std::get_if<int>(&it->second);
     return v ? *v : defaultValue;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
+    if (it == values_.end()) {
+        return defaultValue;
+    }
     const float* v = std::get_if<float>(&it->second);
     return v ? *v : defaultValue;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return std::string(defaultValue);
+    if (it == values_.end()) {
+        return std::string(defaultValue);
+    }
     const std::string* v = std::get_if<std::string>(&it->second);
     return v ? *v : std::string(defaultValue);
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
@@ -136,23 +158,31 @@ void SettingsStore::Set(std::string_view key, Value value) {
     dirty_ = true;
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void SettingsStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
-    if (it == values_.end()) return;
+    if (it == values_.end()) {
+        return;
+    }
     values_.erase(it);
     dirty_ = true;
 }
 
 void SettingsStore::DeleteAll() {
-    if (!values_.empty()) dirty_ = true;
+    if (!values_.empty()) {
+        dirty_ = true;
+    }
     values_.clear();
 }
 
 bool SettingsStore::Save() {
     std::error_code ec;
-    if (!dirty_ && fs::exists(file_, ec)) return true;
+    if (!dirty_ && fs::exists(file_, ec)) {
+        return true;
+    }
     JsonNode ints = JsonNode::Object(), floats = JsonNode::Object(), strings = JsonNode::Object();
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) {

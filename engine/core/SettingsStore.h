@@ -19,9 +19,9 @@
 namespace engine {
 
 class SettingsStore {
-public:
+  public:
     // `file` relative to the data folder unless absolute.
-    explicit SettingsStore(std::filesystem::path file);
+    explicit SettingsStore(const std::filesystem::path& file);
 
     int GetInt(std::string_view key, int defaultValue) const;
     void SetInt(std::string_view key, int value);
@@ -42,7 +42,7 @@ public:
     bool HasUnsavedChanges() const { return dirty_; }
     size_t Count() const { return values_.size(); }
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();

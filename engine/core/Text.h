@@ -27,7 +27,7 @@
 namespace engine {
 
 class Text {
-public:
+  public:
     // Whole text must be a number; leading and trailing white space allowed; optional sign.
     // Integers: digits only, out of range fails. Floating: digits with "," group separators before
     // the point, ".", an exponent, "Infinity"/"NaN"; out of range fails, underflow gives 0.
@@ -38,8 +38,9 @@ public:
 
     // value formatted with a .NET numeric format string (see the top of this header).
     template <class T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    static std::string ToString(T value, std::string_view format = {}) {
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> &&
+             !std::is_same_v<T, char>) static std::string
+        ToString(T value, std::string_view format = {}) {
         if constexpr (std::is_floating_point_v<T>) {
             if constexpr (sizeof(T) <= sizeof(float)) {
                 return FormatFloating(static_cast<double>(value), true, format);
@@ -93,7 +94,7 @@ public:
     // Every occurrence of `from` replaced by `to`, left to right; an empty `from` changes nothing.
     static std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
-private:
+  private:
     struct FormatArg {
         const void* value = nullptr;
         std::string (*format)(const void* value, std::string_view format) = nullptr;
@@ -114,7 +115,8 @@ private:
         } else if constexpr (requires { v.ToString(format); }) {
             return v.ToString(format);
         } else {
-            static_assert(requires { v.ToString(); }, "Text::Format: unsupported argument type");
+            static_assert(
+                requires { v.ToString(); }, "Text::Format: unsupported argument type");
             return v.ToString();
         }
     }

@@ -541,6 +541,21 @@ int TweenManager::KillTarget(const Lifeline* key, bool complete) {
     return count;
 }
 
+int TweenManager::ForEachMatching(const Lifeline* key, const std::string* id,
+                                  const std::function<void(Tween&)>& fn) {
+    int count = 0;
+    size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Tween& t = Slot(active_[i]);
+        if (!t.alive_ || t.nested_) continue;
+        bool match = key ? (t.hasTarget_ && t.target_.get() == key) : (id && t.id_ == *id);
+        if (!match) continue;
+        ++count;
+        fn(t);
+    }
+    return count;
+}
+
 int TweenManager::KillId(const std::string& id, bool complete) {
     int count = 0;
     size_t n = active_.size();

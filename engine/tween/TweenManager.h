@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The tweens of one engine: a flat pool of slots (stable addresses, reused after the frame a
 // tween ends in) walked once per frame from the engine's Animate hook. Made on first use and
 // dropped with the engine. Internal to the tween layer: game code goes through Tweens.
@@ -48,6 +49,9 @@ public:
     int KillTarget(const Lifeline* key, bool complete);
     int KillId(const std::string& id, bool complete);
     int KillAll(bool complete);
+    // Runs fn on every live top-level tween of a target (key) or with an id; returns how many.
+    int ForEachMatching(const Lifeline* key, const std::string* id,
+                        const std::function<void(Tween&)>& fn);
     bool IsTweening(const Lifeline* key) const;
     int ActiveCount() const;
 

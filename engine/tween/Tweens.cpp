@@ -134,6 +134,37 @@ int Tweens::KillAll(bool complete) {
     return m ? m->KillAll(complete) : 0;
 }
 
+namespace {
+void DoRestart(Tween& t) { t.Restart(); }
+}  // namespace
+
+int Tweens::Restart(TweenTarget target) {
+    TweenManager* m = TweenManager::Existing();
+    return m && target.key() ? m->ForEachMatching(target.key(), nullptr, DoRestart) : 0;
+}
+int Tweens::RestartById(const std::string& id) {
+    TweenManager* m = TweenManager::Existing();
+    return m ? m->ForEachMatching(nullptr, &id, DoRestart) : 0;
+}
+int Tweens::Pause(TweenTarget target) {
+    TweenManager* m = TweenManager::Existing();
+    return m && target.key() ? m->ForEachMatching(target.key(), nullptr, [](Tween& t) { t.Pause(); })
+                             : 0;
+}
+int Tweens::PauseById(const std::string& id) {
+    TweenManager* m = TweenManager::Existing();
+    return m ? m->ForEachMatching(nullptr, &id, [](Tween& t) { t.Pause(); }) : 0;
+}
+int Tweens::Play(TweenTarget target) {
+    TweenManager* m = TweenManager::Existing();
+    return m && target.key() ? m->ForEachMatching(target.key(), nullptr, [](Tween& t) { t.Play(); })
+                             : 0;
+}
+int Tweens::PlayById(const std::string& id) {
+    TweenManager* m = TweenManager::Existing();
+    return m ? m->ForEachMatching(nullptr, &id, [](Tween& t) { t.Play(); }) : 0;
+}
+
 bool Tweens::IsTweening(TweenTarget target) {
     TweenManager* m = TweenManager::Existing();
     return m && m->IsTweening(target.key());

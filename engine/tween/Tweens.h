@@ -59,6 +59,14 @@ public:
     static int Kill(TweenTarget target, bool complete = false);
     static int KillById(const std::string& id, bool complete = false);
     static int KillAll(bool complete = false);
+    // Restart (delays included), pause or resume every tween of a target or with an id; each
+    // returns how many it reached.
+    static int Restart(TweenTarget target);
+    static int RestartById(const std::string& id);
+    static int Pause(TweenTarget target);
+    static int PauseById(const std::string& id);
+    static int Play(TweenTarget target);
+    static int PlayById(const std::string& id);
     // A live tween (playing or paused) on target, outside sequences.
     static bool IsTweening(TweenTarget target);
     // Live tweens and sequences (a sequence's own tweens not counted).

@@ -1,7 +1,6 @@
-#include "engine/core/DateTime.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Text.h"
 
 using engine::DateCulture;
@@ -18,7 +17,7 @@ constexpr int64_t kTicks2020 = 637134336000000000LL;  // 2020-01-01 00:00
 
 // Every test runs with a device clock and time zone of its own.
 class DateTimeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         DeviceClock::SetLocalOffsetMinutes(120);
         DeviceClock::SetSource([] { return DateTime(2020, 3, 5, 14, 7, 9, 123).ticks; });
@@ -59,14 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         CalendarCase{2020, 1, 1, 0, 0, 0, 0, kTicks2020, DayOfWeek::Wednesday, 1},
         CalendarCase{1, 1, 1, 0, 0, 0, 0, 0, DayOfWeek::Monday, 1},
         CalendarCase{2000, 2, 29, 0, 0, 0, 0, 630873792000000000LL, DayOfWeek::Tuesday, 60},
-        CalendarCase{1999, 12, 31, 23, 59, 59, 999, 630822815999990000LL, DayOfWeek::Friday,
-                     365},
-        CalendarCase{9999, 12, 31, 23, 59, 59, 0, 3155378975990000000LL, DayOfWeek::Friday,
-                     365},
+        CalendarCase{1999, 12, 31, 23, 59, 59, 999, 630822815999990000LL, DayOfWeek::Friday, 365},
+        CalendarCase{9999, 12, 31, 23, 59, 59, 0, 3155378975990000000LL, DayOfWeek::Friday, 365},
         CalendarCase{2024, 3, 10, 8, 30, 0, 0, 638456562000000000LL, DayOfWeek::Sunday, 70},
         CalendarCase{2020, 3, 5, 14, 7, 9, 123, 637190140291230000LL, DayOfWeek::Thursday, 65},
-        CalendarCase{1970, 1, 1, 0, 0, 0, 0, DateTime::UnixEpochTicks, DayOfWeek::Thursday,
-                     1}));
+        CalendarCase{1970, 1, 1, 0, 0, 0, 0, DateTime::UnixEpochTicks, DayOfWeek::Thursday, 1}));
 
 TEST_F(DateTimeTest, InvalidPartsAreRefused) {
     EXPECT_FALSE(DateTime::TryCreate(2019, 2, 29));
@@ -102,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DateTimeAddMonths,
     ::testing::Values(MonthCase{DateTime(2020, 1, 31), 1, DateTime(2020, 2, 29)},
                       MonthCase{DateTime(2019, 1, 31), 1, DateTime(2019, 2, 28)},
-                      MonthCase{DateTime(2020, 3, 31, 10, 0, 0), -1, DateTime(2020, 2, 29, 10, 0, 0)},
+                      MonthCase{DateTime(2020, 3, 31, 10, 0, 0), -1,
+                                DateTime(2020, 2, 29, 10, 0, 0)},
                       MonthCase{DateTime(2020, 12, 15), 1, DateTime(2021, 1, 15)},
                       MonthCase{DateTime(2020, 1, 15), -13, DateTime(2018, 12, 15)},
                       MonthCase{DateTime(2020, 1, 15), -12, DateTime(2019, 1, 15)},
@@ -202,7 +199,7 @@ struct BinaryCase {
 };
 
 class DateTimeBinary : public ::testing::TestWithParam<BinaryCase> {
-protected:
+  protected:
     void TearDown() override { DeviceClock::Reset(); }
 };
 
@@ -226,8 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{DateTime(kTicks2020, DateTimeKind::Local), -300, -8586237520854775808LL},
         // Local MinValue east of Greenwich wraps below zero as .NET does.
         BinaryCase{DateTime(0, DateTimeKind::Local), 120, -4611686090427387904LL},
-        BinaryCase{DateTime(), 0, 0},
-        BinaryCase{DateTime::MaxValue(), 0, DateTime::MaxTicks}));
+        BinaryCase{DateTime(), 0, 0}, BinaryCase{DateTime::MaxValue(), 0, DateTime::MaxTicks}));
 
 TEST_F(DateTimeTest, FromBinaryRefusesTicksOutOfRange) {
     EXPECT_FALSE(DateTime::TryFromBinary(0x3FFFFFFFFFFFFFFFLL));
@@ -291,8 +287,9 @@ TEST_F(DateTimeTest, NowComesFromTheDeviceClock) {
 
 TEST(DeviceClockTest, DefaultsAreTheSystemClockAndZone) {
     DeviceClock::Reset();
-    int64_t before = (std::chrono::system_clock::now().time_since_epoch() /
-                      std::chrono::microseconds(1)) * 10 + DateTime::UnixEpochTicks;
+    int64_t before =
+        (std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1)) * 10 +
+        DateTime::UnixEpochTicks;
     int64_t t = DeviceClock::UtcTicks();
     EXPECT_GE(t, before);
     EXPECT_LT(t - before, 60 * TimeSpan::TicksPerSecond);
@@ -332,33 +329,31 @@ TEST_P(DateTimeFormat, GameCulture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Custom, DateTimeFormat,
-    ::testing::Values(FormatCase{"yyyy-MM-dd", "2020-03-05"},
-                      FormatCase{"dd/MM/yyyy", "05/03/2020"},
-                      FormatCase{"MM/dd/yyyy HH:mm:ss", "03/05/2020 14:07:09"},
-                      FormatCase{"M/d/yyyy", "3/5/2020"}, FormatCase{"yyyyMMdd", "20200305"},
-                      FormatCase{"yyyy-MM-dd HH:mm:ss,fff", "2020-03-05 14:07:09,123"},
-                      FormatCase{"yyyy-MM-dd hh:mm:ss", "2020-03-05 02:07:09"},
-                      FormatCase{"hh:mm tt", "02:07 PM"}, FormatCase{"h:mm:ss t", "2:07:09 P"},
-                      FormatCase{"ddd, dd MMM yyyy HH:mm:ss 'GMT'",
-                                 "Thu, 05 Mar 2020 14:07:09 GMT"},
-                      FormatCase{"dddd d MMMM yy", "Thursday 5 March 20"},
-                      FormatCase{"%d", "5"}, FormatCase{"%M", "3"}, FormatCase{"%y", "20"},
-                      FormatCase{"HH:mm:ss.FFF", "14:07:09.123"},
-                      FormatCase{"fffffff", "1230000"}, FormatCase{"FFFFFFF", "123"},
-                      FormatCase{"'Day' d \\a\\t H\"h\"", "Day 5 at 14h"},
-                      FormatCase{"yyyyy", "02020"}, FormatCase{"HH:mm:ss K", "14:07:09 "}));
+    ::testing::Values(
+        FormatCase{"yyyy-MM-dd", "2020-03-05"}, FormatCase{"dd/MM/yyyy", "05/03/2020"},
+        FormatCase{"MM/dd/yyyy HH:mm:ss", "03/05/2020 14:07:09"},
+        FormatCase{"M/d/yyyy", "3/5/2020"}, FormatCase{"yyyyMMdd", "20200305"},
+        FormatCase{"yyyy-MM-dd HH:mm:ss,fff", "2020-03-05 14:07:09,123"},
+        FormatCase{"yyyy-MM-dd hh:mm:ss", "2020-03-05 02:07:09"},
+        FormatCase{"hh:mm tt", "02:07 PM"}, FormatCase{"h:mm:ss t", "2:07:09 P"},
+        FormatCase{"ddd, dd MMM yyyy HH:mm:ss 'GMT'", "Thu, 05 Mar 2020 14:07:09 GMT"},
+        FormatCase{"dddd d MMMM yy", "Thursday 5 March 20"}, FormatCase{"%d", "5"},
+        FormatCase{"%M", "3"}, FormatCase{"%y", "20"}, FormatCase{"HH:mm:ss.FFF", "14:07:09.123"},
+        FormatCase{"fffffff", "1230000"}, FormatCase{"FFFFFFF", "123"},
+        FormatCase{"'Day' d \\a\\t H\"h\"", "Day 5 at 14h"}, FormatCase{"yyyyy", "02020"},
+        FormatCase{"HH:mm:ss K", "14:07:09 "}));
 
 INSTANTIATE_TEST_SUITE_P(
     Standard, DateTimeFormat,
     ::testing::Values(FormatCase{"d", "03/05/2020"}, FormatCase{"D", "03/05/2020 14:07:09"},
                       FormatCase{"G", "03/05/2020 2:07:09 PM"},
-                      FormatCase{"", "03/05/2020 2:07:09 PM"}, FormatCase{"g", "03/05/2020 2:07 PM"},
-                      FormatCase{"T", "2:07:09 PM"}, FormatCase{"t", "2:07 PM"},
-                      FormatCase{"s", "2020-03-05T14:07:09"},
+                      FormatCase{"", "03/05/2020 2:07:09 PM"},
+                      FormatCase{"g", "03/05/2020 2:07 PM"}, FormatCase{"T", "2:07:09 PM"},
+                      FormatCase{"t", "2:07 PM"}, FormatCase{"s", "2020-03-05T14:07:09"},
                       FormatCase{"R", "Thu, 05 Mar 2020 14:07:09 GMT"},
                       FormatCase{"u", "2020-03-05 14:07:09Z"},
-                      FormatCase{"O", "2020-03-05T14:07:09.1230000"},
-                      FormatCase{"M", "March 5"}, FormatCase{"Y", "March 2020"}));
+                      FormatCase{"O", "2020-03-05T14:07:09.1230000"}, FormatCase{"M", "March 5"},
+                      FormatCase{"Y", "March 2020"}));
 
 TEST_F(DateTimeTest, FormatsTheKindAndTheInvariantCulture) {
     DateTime utc(2020, 3, 5, 14, 7, 9, 123, DateTimeKind::Utc);
@@ -393,8 +388,7 @@ struct ParseCase {
     const char* expected;  // "yyyy-MM-dd HH:mm:ss.fffffff" of the result
 };
 
-class DateTimeParseExact : public DateTimeTest,
-                           public ::testing::WithParamInterface<ParseCase> {};
+class DateTimeParseExact : public DateTimeTest, public ::testing::WithParamInterface<ParseCase> {};
 
 TEST_P(DateTimeParseExact, ReadsLikeParseExact) {
     const auto c = GetParam();
@@ -419,8 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"3/5/2020", "M/d/yyyy", true, "2020-03-05 00:00:00.0000000"},
         ParseCase{"03/05/2020", "M/d/yyyy", true, "2020-03-05 00:00:00.0000000"},
         ParseCase{"12/31/2021", "M/d/yyyy", true, "2021-12-31 00:00:00.0000000"},
-        ParseCase{"3/5/20", "M/d/yyyy", false, ""},
-        ParseCase{"3-5-2020", "M/d/yyyy", false, ""},
+        ParseCase{"3/5/20", "M/d/yyyy", false, ""}, ParseCase{"3-5-2020", "M/d/yyyy", false, ""},
         ParseCase{"13/5/2020", "M/d/yyyy", false, ""},
         ParseCase{"05/03/2020", "dd/MM/yyyy", true, "2020-03-05 00:00:00.0000000"},
         ParseCase{"03/05/2020 14:07:09", "MM/dd/yyyy HH:mm:ss", true,
@@ -431,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"2020-03-05 14:07:09", "yyyy-MM-dd HH:mm:ss,fff", false, ""},
         ParseCase{"2020-03-05 14:07:09.5", "yyyy-MM-dd HH:mm:ss.FFF", true,
                   "2020-03-05 14:07:09.5000000"},
-        // "hh" without "tt": a 12-hour clock in the morning (Part 6.103's remote dates).
+        // "hh" without "tt": a 12-hour clock in the morning (event dates from remote configuration).
         ParseCase{"2020-03-05 12:30:00", "yyyy-MM-dd hh:mm:ss", true,
                   "2020-03-05 00:30:00.0000000"},
         ParseCase{"2020-03-05 11:30:00", "yyyy-MM-dd hh:mm:ss", true,
@@ -477,17 +470,18 @@ TEST_F(DateTimeTest, ParseExactZonesAndStyles) {
     ASSERT_TRUE(DateTime::TryParseExact("2020-03-05T14:07:09.1230000Z", "O", d));
     EXPECT_EQ(d.kind, DateTimeKind::Local);
     EXPECT_EQ(d.ToString("HH:mm:ss.fff"), "16:07:09.123");
-    ASSERT_TRUE(DateTime::TryParseExact("2020-03-05T14:07:09.1230000Z", "O", d,
-                                        DateStyles::RoundtripKind));
+    ASSERT_TRUE(
+        DateTime::TryParseExact("2020-03-05T14:07:09.1230000Z", "O", d, DateStyles::RoundtripKind));
     EXPECT_EQ(d.kind, DateTimeKind::Utc);
     EXPECT_EQ(d.ToString("HH:mm:ss.fff"), "14:07:09.123");
-    ASSERT_TRUE(DateTime::TryParseExact("2020-03-05T14:07:09.1230000", "O", d,
-                                        DateStyles::RoundtripKind));
+    ASSERT_TRUE(
+        DateTime::TryParseExact("2020-03-05T14:07:09.1230000", "O", d, DateStyles::RoundtripKind));
     EXPECT_EQ(d.kind, DateTimeKind::Unspecified);
 
-    // The HTTP date header: read as UTC (Part 1.1xx's network time).
-    ASSERT_TRUE(DateTime::TryParseExact("Thu, 05 Mar 2020 14:07:09 GMT", "R", d,
-                                        DateStyles::AssumeUniversal | DateStyles::AdjustToUniversal));
+    // The HTTP date header: read as UTC (network time).
+    ASSERT_TRUE(
+        DateTime::TryParseExact("Thu, 05 Mar 2020 14:07:09 GMT", "R", d,
+                                DateStyles::AssumeUniversal | DateStyles::AdjustToUniversal));
     EXPECT_EQ(d.kind, DateTimeKind::Utc);
     EXPECT_EQ(d.ticks, DateTime(2020, 3, 5, 14, 7, 9).ticks);
     ASSERT_TRUE(DateTime::TryParseExact("2020-03-05 14:00", "yyyy-MM-dd HH:mm", d,
@@ -511,15 +505,25 @@ TEST_F(DateTimeTest, ParseExactWithoutDateUsesToday) {
 }
 
 TEST_F(DateTimeTest, FormatsRoundTripThroughParseExact) {
-    const char* formats[] = {"yyyy-MM-dd HH:mm:ss,fff", "MM/dd/yyyy HH:mm:ss",  "G", "s",
-                             "R",                       "dd/MM/yyyy h:mm:ss tt", "O", "yyyyMMddHHmmssfff"};
+    const char* formats[] = {"yyyy-MM-dd HH:mm:ss,fff",
+                             "MM/dd/yyyy HH:mm:ss",
+                             "G",
+                             "s",
+                             "R",
+                             "dd/MM/yyyy h:mm:ss tt",
+                             "O",
+                             "yyyyMMddHHmmssfff"};
     for (DateTime d : {DateTime(2020, 3, 5, 14, 7, 9, 123), DateTime(1, 1, 1),
                        DateTime(9999, 12, 31, 23, 59, 59, 999), DateTime(2024, 2, 29, 12, 0, 0)}) {
         for (const char* f : formats) {
             DateTime back;
             ASSERT_TRUE(DateTime::TryParseExact(d.ToString(f), f, back)) << d.ToString(f);
-            bool keepsMillis = std::string_view(f) == "O" || std::string_view(f).find('f') != std::string_view::npos;
-            EXPECT_EQ(back.ticks, keepsMillis ? d.ticks : d.ticks - d.Millisecond() * 10000) << f;
+            bool keepsMillis = std::string_view(f) == "O" ||
+                               std::string_view(f).find('f') != std::string_view::npos;
+            EXPECT_EQ(back.ticks, keepsMillis
+                                      ? d.ticks
+                                      : d.ticks - d.Millisecond() * TimeSpan::TicksPerMillisecond)
+                << f;
         }
     }
 }
@@ -552,8 +556,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateTimeKind::Unspecified},
         FreeParseCase{"2020-03-05T14:07:09.5", true, "2020-03-05 14:07:09.500",
                       DateTimeKind::Unspecified},
-        FreeParseCase{"2020-03-05T14:07:09Z", true, "2020-03-05 16:07:09.000",
-                      DateTimeKind::Local},
+        FreeParseCase{"2020-03-05T14:07:09Z", true, "2020-03-05 16:07:09.000", DateTimeKind::Local},
         FreeParseCase{"2020-03-05T14:07:09.1234567+05:30", true, "2020-03-05 10:37:09.123",
                       DateTimeKind::Local},
         FreeParseCase{"2020-03-05 14:07", true, "2020-03-05 14:07:00.000",
@@ -577,7 +580,7 @@ TEST_F(DateTimeTest, ParseTakesStylesAndReadsTheDefaultText) {
     ASSERT_TRUE(DateTime::TryParse("2020-03-05T14:07:09Z", d, DateStyles::AdjustToUniversal));
     EXPECT_EQ(d.kind, DateTimeKind::Utc);
     EXPECT_EQ(d.Hour(), 14);
-    // The game stores some dates in the culture's general form and reads them back (Part 15.1xx).
+    // The game stores some dates in the culture's general form and reads them back (the merge mode's saves).
     DateTime original(2021, 11, 30, 23, 5, 1);
     ASSERT_TRUE(DateTime::TryParse(original.ToString(), d));
     EXPECT_EQ(d, original);

@@ -1,10 +1,10 @@
-#include "engine/core/Files.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+
+#include "engine/core/Files.h"
 
 namespace fs = std::filesystem;
 using engine::Files;
@@ -13,7 +13,7 @@ namespace {
 
 // Restores an environment variable when it goes out of scope.
 class EnvGuard {
-public:
+  public:
     explicit EnvGuard(const char* name) : name_(name) {
         if (const char* v = std::getenv(name)) saved_ = v;
     }
@@ -24,13 +24,13 @@ public:
             unsetenv(name_);
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> saved_;
 };
 
 class FilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "tessera-files-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -87,7 +87,7 @@ TEST_P(FilesFromArgs, ReadsTheDataDirFlag) {
     std::vector<const char*> argv{"tessera"};
     for (const char* a : c.args) {
         std::string s = a;
-        if (s.rfind("@", 0) == 0) s = (root_ / s.substr(1)).string();
+        if (s.rfind('@', 0) == 0) s = (root_ / s.substr(1)).string();
         if (s.rfind("--data-dir=@", 0) == 0) s = "--data-dir=" + (root_ / s.substr(12)).string();
         storage.push_back(s);
     }
@@ -100,9 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FilesFromArgs,
     ::testing::Values(ArgsCase{{"--data-dir", "@flag"}, true, "flag"},
                       ArgsCase{{"--headless", "--data-dir", "@x/y", "--other"}, true, "x/y"},
-                      ArgsCase{{"--data-dir=@eq"}, true, "eq"},
-                      ArgsCase{{"--data-dir"}, false, ""}, ArgsCase{{}, false, ""},
-                      ArgsCase{{"--data-directory", "@no"}, false, ""}));
+                      ArgsCase{{"--data-dir=@eq"}, true, "eq"}, ArgsCase{{"--data-dir"}, false, ""},
+                      ArgsCase{{}, false, ""}, ArgsCase{{"--data-directory", "@no"}, false, ""}));
 
 TEST_F(FilesTest, WriteAndReadText) {
     EXPECT_FALSE(Files::Exists("save.json"));

@@ -1,6 +1,8 @@
-#include "engine/core/Json.h"
-
 #include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/core/Json.h"
 
 using engine::JsonNode;
 using engine::JsonValue;
@@ -34,17 +36,16 @@ TEST_P(JsonBadInput, IsRefusedWithoutThrowing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonBadInput,
                          ::testing::Values("", "   ", "{", "[1,]", R"({"a":})", "nul", "tru",
-                                           R"("\x")", R"({"a" 1})", "{} {}", "[1 2]", "01",
-                                           "1.", ".5", "-", "NaN", R"({'a':1})", "\"open",
-                                           std::string("\"a\0b\"", 5),
-                                           std::string(100000, '[')));
+                                           R"("\x")", R"({"a" 1})", "{} {}", "[1 2]", "01", "1.",
+                                           ".5", "-", "NaN", R"({'a':1})", "\"open",
+                                           std::string("\"a\0b\"", 5), std::string(100000, '[')));
 
 TEST(JsonTest, NodeKeepsLiteralsAndOrder) {
     JsonNode n = JsonNode::Parse(
         R"({"price":1.50,"big":1e3,"neg":-12,"zero":0,"name":"Mi\u00e9","ok":true,"list":[3,"4"]})");
     ASSERT_TRUE(n.IsObject());
-    EXPECT_EQ(n.Keys(), (std::vector<std::string>{"price", "big", "neg", "zero", "name", "ok",
-                                                  "list"}));
+    EXPECT_EQ(n.Keys(),
+              (std::vector<std::string>{"price", "big", "neg", "zero", "name", "ok", "list"}));
     EXPECT_EQ(n["price"].Value(), "1.50");
     EXPECT_TRUE(n["price"].IsNumber());
     EXPECT_EQ(n["big"].Value(), "1e3");
@@ -60,8 +61,9 @@ TEST(JsonTest, NodeKeepsLiteralsAndOrder) {
     EXPECT_EQ(n["list"][1].AsInt(), 4);
     EXPECT_EQ(n.Count(), 7u);
     EXPECT_EQ(n[size_t{0}].Value(), "1.50") << "an object's members by position";
-    EXPECT_EQ(n.ToString(),
-              R"({"price":1.50,"big":1e3,"neg":-12,"zero":0,"name":"Mié","ok":true,"list":[3,"4"]})");
+    EXPECT_EQ(
+        n.ToString(),
+        R"({"price":1.50,"big":1e3,"neg":-12,"zero":0,"name":"Mié","ok":true,"list":[3,"4"]})");
 }
 
 struct ReadCase {

@@ -1,11 +1,11 @@
-#include "engine/core/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <map>
 #include <numeric>
+
+#include "engine/core/Random.h"
 
 using engine::Random;
 
@@ -63,13 +63,13 @@ TEST_P(RandomIntRange, StaysInBounds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, RandomIntRange,
-    ::testing::Values(IntRangeCase{0, 1, 0, 0}, IntRangeCase{5, 5, 5, 5},
-                      IntRangeCase{5, 3, 5, 5},  // max <= min gives min
-                      IntRangeCase{-3, 3, -3, 2}, IntRangeCase{0, 2, 0, 1},
-                      IntRangeCase{INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1},
-                      IntRangeCase{INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1}));
+INSTANTIATE_TEST_SUITE_P(Bounds, RandomIntRange,
+                         ::testing::Values(IntRangeCase{0, 1, 0, 0}, IntRangeCase{5, 5, 5, 5},
+                                           IntRangeCase{5, 3, 5, 5},  // max <= min gives min
+                                           IntRangeCase{-3, 3, -3, 2}, IntRangeCase{0, 2, 0, 1},
+                                           IntRangeCase{INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1},
+                                           IntRangeCase{INT_MAX - 1, INT_MAX, INT_MAX - 1,
+                                                        INT_MAX - 1}));
 
 TEST(RandomTest, IntRangeIsUniform) {
     Random r(2024);

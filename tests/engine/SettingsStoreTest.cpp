@@ -1,5 +1,3 @@
-#include "engine/core/SettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/SettingsStore.h"
 
 namespace fs = std::filesystem;
 using engine::Files;
@@ -16,7 +15,7 @@ using engine::SettingsStore;
 namespace {
 
 class SettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "tessera-prefs-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -215,8 +214,8 @@ TEST_P(SettingsStoreBadFile, IsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsStoreBadFile,
-                         ::testing::Values(std::string(), std::string("\0\0\0", 3), "not json", "[1,2]", "42",
-                                           R"({"int":[1]})", R"({"string":"x"})",
+                         ::testing::Values(std::string(), std::string("\0\0\0", 3), "not json",
+                                           "[1,2]", "42", R"({"int":[1]})", R"({"string":"x"})",
                                            R"({"int":{"a":1},"float":{"b":)"));
 
 TEST_F(SettingsStoreTest, EntriesOfTheWrongTypeAreSkippedAndTheFileCopied) {

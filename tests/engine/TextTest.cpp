@@ -1,12 +1,16 @@
-#include "engine/core/Text.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <locale>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "engine/core/Text.h"
 
 using engine::Text;
 
@@ -36,15 +40,14 @@ TEST_P(TextParseInt, ReadsLikeDotNet) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextParseInt,
     ::testing::Values(IntCase{"42", true, 42}, IntCase{" 42 ", true, 42},
-                      IntCase{"\t5\r\n", true, 5}, IntCase{"+7", true, 7},
-                      IntCase{"-0", true, 0}, IntCase{"-15", true, -15},
-                      IntCase{"007", true, 7}, IntCase{"2147483647", true, 2147483647},
-                      IntCase{"-2147483648", true, -2147483648LL},
-                      IntCase{"2147483648", false, 0}, IntCase{"-2147483649", false, 0},
-                      IntCase{"", false, 0}, IntCase{"   ", false, 0}, IntCase{"-", false, 0},
-                      IntCase{"+-1", false, 0}, IntCase{"1.0", false, 0},
-                      IntCase{"1,000", false, 0}, IntCase{"0x10", false, 0},
-                      IntCase{"1 2", false, 0}, IntCase{"12a", false, 0},
+                      IntCase{"\t5\r\n", true, 5}, IntCase{"+7", true, 7}, IntCase{"-0", true, 0},
+                      IntCase{"-15", true, -15}, IntCase{"007", true, 7},
+                      IntCase{"2147483647", true, 2147483647},
+                      IntCase{"-2147483648", true, -2147483648LL}, IntCase{"2147483648", false, 0},
+                      IntCase{"-2147483649", false, 0}, IntCase{"", false, 0},
+                      IntCase{"   ", false, 0}, IntCase{"-", false, 0}, IntCase{"+-1", false, 0},
+                      IntCase{"1.0", false, 0}, IntCase{"1,000", false, 0},
+                      IntCase{"0x10", false, 0}, IntCase{"1 2", false, 0}, IntCase{"12a", false, 0},
                       IntCase{"- 1", false, 0}, IntCase{"99999999999999999999", false, 0}));
 
 TEST(TextTest, ParseLongCoversSixtyFourBits) {
@@ -83,20 +86,17 @@ TEST_P(TextParseDouble, ReadsLikeDotNet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextParseDouble,
-    ::testing::Values(FloatCase{"1.5", true, 1.5}, FloatCase{" -2.25 ", true, -2.25},
-                      FloatCase{"0.1", true, 0.1}, FloatCase{"+3", true, 3},
-                      FloatCase{"1e3", true, 1000}, FloatCase{"1E-2", true, 0.01},
-                      FloatCase{"2.5e+2", true, 250}, FloatCase{".5", true, 0.5},
-                      FloatCase{"5.", true, 5}, FloatCase{"1,234.5", true, 1234.5},
-                      // en-US reads "," as a group separator: "1,5" is fifteen, never 1.5.
-                      FloatCase{"1,5", true, 15}, FloatCase{"1e-400", true, 0},
-                      FloatCase{"1e300", true, 1e300}, FloatCase{"1e309", false, 0},
-                      FloatCase{",5", false, 0}, FloatCase{"1.2.3", false, 0},
-                      FloatCase{"1e", false, 0}, FloatCase{"e5", false, 0},
-                      FloatCase{".", false, 0}, FloatCase{"", false, 0},
-                      FloatCase{"abc", false, 0}, FloatCase{"1.5f", false, 0},
-                      FloatCase{"0x1p3", false, 0}, FloatCase{"1 .5", false, 0},
-                      FloatCase{"1.5e3.0", false, 0}));
+    ::testing::Values(
+        FloatCase{"1.5", true, 1.5}, FloatCase{" -2.25 ", true, -2.25}, FloatCase{"0.1", true, 0.1},
+        FloatCase{"+3", true, 3}, FloatCase{"1e3", true, 1000}, FloatCase{"1E-2", true, 0.01},
+        FloatCase{"2.5e+2", true, 250}, FloatCase{".5", true, 0.5}, FloatCase{"5.", true, 5},
+        FloatCase{"1,234.5", true, 1234.5},
+        // en-US reads "," as a group separator: "1,5" is fifteen, never 1.5.
+        FloatCase{"1,5", true, 15}, FloatCase{"1e-400", true, 0}, FloatCase{"1e300", true, 1e300},
+        FloatCase{"1e309", false, 0}, FloatCase{",5", false, 0}, FloatCase{"1.2.3", false, 0},
+        FloatCase{"1e", false, 0}, FloatCase{"e5", false, 0}, FloatCase{".", false, 0},
+        FloatCase{"", false, 0}, FloatCase{"abc", false, 0}, FloatCase{"1.5f", false, 0},
+        FloatCase{"0x1p3", false, 0}, FloatCase{"1 .5", false, 0}, FloatCase{"1.5e3.0", false, 0}));
 
 TEST(TextTest, ParseFloatSpecialsAndRange) {
     float f = 0;
@@ -141,23 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{0.5, "N0", "1"}, FormatCase{12, "N2", "12.00"},
         FormatCase{1234.5678, "F0", "1235"}, FormatCase{1234.5678, "F1", "1234.6"},
         FormatCase{1234.5678, "F2", "1234.57"}, FormatCase{1234.5678, "F", "1234.57"},
-        FormatCase{2.5, "F0", "3"}, FormatCase{-2.5, "F0", "-3"},
-        FormatCase{2.675, "F2", "2.68"}, FormatCase{0.125, "F2", "0.13"},
-        FormatCase{-0.04, "F1", "0.0"}, FormatCase{-0.2, "F0", "0"},
-        FormatCase{0.000123, "F6", "0.000123"}, FormatCase{1.23456789, "F6", "1.234568"},
-        FormatCase{1e20, "F0", "100000000000000000000"}, FormatCase{0, "F2", "0.00"},
-        FormatCase{1234.5, "E2", "1.23E+003"}, FormatCase{1234.5, "e", "1.234500e+003"},
-        FormatCase{0.00012, "E1", "1.2E-004"}, FormatCase{0, "E0", "0E+000"},
-        FormatCase{0.1234, "P", "12.34%"}, FormatCase{0.5, "P0", "50%"},
-        FormatCase{-0.12345, "P1", "-12.3%"}, FormatCase{1234.5, "G3", "1.23E+03"},
-        FormatCase{1234.5, "G5", "1234.5"}, FormatCase{0.000012345, "G3", "1.23E-05"},
-        FormatCase{0.1, "G17", "0.10000000000000001"}, FormatCase{1.5, "R", "1.5"}));
+        FormatCase{2.5, "F0", "3"}, FormatCase{-2.5, "F0", "-3"}, FormatCase{2.675, "F2", "2.68"},
+        FormatCase{0.125, "F2", "0.13"}, FormatCase{-0.04, "F1", "0.0"},
+        FormatCase{-0.2, "F0", "0"}, FormatCase{0.000123, "F6", "0.000123"},
+        FormatCase{1.23456789, "F6", "1.234568"}, FormatCase{1e20, "F0", "100000000000000000000"},
+        FormatCase{0, "F2", "0.00"}, FormatCase{1234.5, "E2", "1.23E+003"},
+        FormatCase{1234.5, "e", "1.234500e+003"}, FormatCase{0.00012, "E1", "1.2E-004"},
+        FormatCase{0, "E0", "0E+000"}, FormatCase{0.1234, "P", "12.34%"},
+        FormatCase{0.5, "P0", "50%"}, FormatCase{-0.12345, "P1", "-12.3%"},
+        FormatCase{1234.5, "G3", "1.23E+03"}, FormatCase{1234.5, "G5", "1234.5"},
+        FormatCase{0.000012345, "G3", "1.23E-05"}, FormatCase{0.1, "G17", "0.10000000000000001"},
+        FormatCase{1.5, "R", "1.5"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Shortest, TextFormatDouble,
-    ::testing::Values(FormatCase{1.5, "", "1.5"}, FormatCase{2, "", "2"},
-                      FormatCase{-2, "G", "-2"}, FormatCase{0, "", "0"},
-                      FormatCase{-0.0, "", "0"}, FormatCase{0.1, "", "0.1"},
+    ::testing::Values(FormatCase{1.5, "", "1.5"}, FormatCase{2, "", "2"}, FormatCase{-2, "G", "-2"},
+                      FormatCase{0, "", "0"}, FormatCase{-0.0, "", "0"}, FormatCase{0.1, "", "0.1"},
                       FormatCase{0.1 + 0.2, "", "0.30000000000000004"},
                       FormatCase{123456789, "", "123456789"},
                       FormatCase{1e14, "", "100000000000000"}, FormatCase{1e15, "", "1E+15"},
@@ -179,14 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1234567.891, "#,##0.00", "1,234,567.89"}, FormatCase{999, "#,##0", "999"},
         FormatCase{0, "#,##0", "0"}, FormatCase{1234567, "#,#", "1,234,567"},
         FormatCase{1.5, "0.##", "1.5"}, FormatCase{2, "0.##", "2"},
-        FormatCase{1.005, "0.00", "1.01"}, FormatCase{0, "#", ""},
-        FormatCase{0.25, "0%", "25%"}, FormatCase{1234567890, "0,,", "1235"},
-        FormatCase{-5, "0;(0)", "(5)"}, FormatCase{0, "0;(0);zero", "zero"},
-        FormatCase{-0.001, "0.00;(0.00);nil", "nil"}, FormatCase{5, "'#'0", "#5"},
-        FormatCase{5, "\\#0", "#5"}, FormatCase{42, "Value: 0 pts", "Value: 42 pts"},
-        FormatCase{1234.5, "0.0E+00", "1.2E+03"}, FormatCase{0.00042, "0.00e0", "4.20e-4"},
-        FormatCase{12.3456, "#.#", "12.3"}, FormatCase{0.5, "#.#", ".5"},
-        FormatCase{123.456, "0000.0000", "0123.4560"}));
+        FormatCase{1.005, "0.00", "1.01"}, FormatCase{0, "#", ""}, FormatCase{0.25, "0%", "25%"},
+        FormatCase{1234567890, "0,,", "1235"}, FormatCase{-5, "0;(0)", "(5)"},
+        FormatCase{0, "0;(0);zero", "zero"}, FormatCase{-0.001, "0.00;(0.00);nil", "nil"},
+        FormatCase{5, "'#'0", "#5"}, FormatCase{5, "\\#0", "#5"},
+        FormatCase{42, "Value: 0 pts", "Value: 42 pts"}, FormatCase{1234.5, "0.0E+00", "1.2E+03"},
+        FormatCase{0.00042, "0.00e0", "4.20e-4"}, FormatCase{12.3456, "#.#", "12.3"},
+        FormatCase{0.5, "#.#", ".5"}, FormatCase{123.456, "0000.0000", "0123.4560"}));
 
 struct IntFormatCase {
     int64_t value;
@@ -206,9 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TextFormatInt,
     ::testing::Values(
         IntFormatCase{5, "D2", "05"}, IntFormatCase{123, "D2", "123"},
-        IntFormatCase{-5, "D3", "-005"}, IntFormatCase{0, "D2", "00"},
-        IntFormatCase{0, "D", "0"}, IntFormatCase{7, "D3", "007"},
-        IntFormatCase{42, "", "42"}, IntFormatCase{-42, "G", "-42"},
+        IntFormatCase{-5, "D3", "-005"}, IntFormatCase{0, "D2", "00"}, IntFormatCase{0, "D", "0"},
+        IntFormatCase{7, "D3", "007"}, IntFormatCase{42, "", "42"}, IntFormatCase{-42, "G", "-42"},
         IntFormatCase{2147483647, "N0", "2,147,483,647"}, IntFormatCase{1234, "N2", "1,234.00"},
         IntFormatCase{1234, "F1", "1234.0"}, IntFormatCase{12345, "G2", "1.2E+04"},
         IntFormatCase{255, "X", "FF"}, IntFormatCase{255, "x4", "00ff"},
@@ -217,8 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntFormatCase{1234567, "#,##0", "1,234,567"}, IntFormatCase{0, "0.0", "0.0"},
         IntFormatCase{50, "P0", "5,000%"},
         IntFormatCase{std::numeric_limits<int64_t>::min(), "D", "-9223372036854775808"},
-        IntFormatCase{std::numeric_limits<int64_t>::min(), "N0",
-                      "-9,223,372,036,854,775,808"}));
+        IntFormatCase{std::numeric_limits<int64_t>::min(), "N0", "-9,223,372,036,854,775,808"}));
 
 TEST(TextTest, IntegerWidthMattersForHex) {
     EXPECT_EQ(Text::ToString(-1, "X"), "FFFFFFFF");
@@ -228,7 +224,7 @@ TEST(TextTest, IntegerWidthMattersForHex) {
 }
 
 TEST(TextTest, FloatsUseSinglePrecisionDigits) {
-    EXPECT_EQ(Text::ToString(1.1f * 1.1f), "1.21");      // 1.21000004 rounds to the nearest float
+    EXPECT_EQ(Text::ToString(1.1f * 1.1f), "1.21");  // 1.21000004 rounds to the nearest float
     EXPECT_EQ(Text::ToString(0.1f, "F10"), "0.1000000000");  // 7 digits, then zeros
     EXPECT_EQ(Text::ToString(2.675f, "F2"), "2.68");
     EXPECT_EQ(Text::ToString(16.66667f, "0.0"), "16.7");
@@ -257,8 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InvariantCase{-0.25f, "-0.25"}, InvariantCase{1.0f / 3, "0.33333334"},
                       InvariantCase{16777216.0f, "16777216"}, InvariantCase{1e7f, "1E+07"},
                       InvariantCase{123456.7f, "123456.7"}, InvariantCase{1e-5f, "1E-05"},
-                      InvariantCase{3.4028235e38f, "3.4028235E+38"},
-                      InvariantCase{0.0f, "0"}));
+                      InvariantCase{3.4028235e38f, "3.4028235E+38"}, InvariantCase{0.0f, "0"}));
 
 TEST(TextTest, FormatsThatTheRuntimeRejectsFallBackToGeneral) {
     EXPECT_EQ(Text::ToString(1.5, "D2"), "1.5");
@@ -276,8 +271,7 @@ class TextRoundHalfEven : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(TextRoundHalfEven, RoundsLikeMathRound) {
     const auto c = GetParam();
-    EXPECT_EQ(Text::RoundHalfEven(c.value, c.digits), c.expected)
-        << c.value << " at " << c.digits;
+    EXPECT_EQ(Text::RoundHalfEven(c.value, c.digits), c.expected) << c.value << " at " << c.digits;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,9 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{-3.5, 0, -4}, RoundCase{2.4999, 0, 2}, RoundCase{2.5001, 0, 3},
                       RoundCase{0.5, 0, 0}, RoundCase{1.5, 0, 2}, RoundCase{-0.4, 0, -0.0},
                       RoundCase{0.125, 2, 0.12}, RoundCase{0.375, 2, 0.38},
-                      RoundCase{1.005, 2, 1.0},      // 1.005 * 100 is 100.49999999999999
-                      RoundCase{2.345, 2, 2.35},     // 2.345 * 100 is 234.50000000000003
-                      RoundCase{2.675, 2, 2.68},     // 2.675 * 100 is exactly 267.5
+                      RoundCase{1.005, 2, 1.0},   // 1.005 * 100 is 100.49999999999999
+                      RoundCase{2.345, 2, 2.35},  // 2.345 * 100 is 234.50000000000003
+                      RoundCase{2.675, 2, 2.68},  // 2.675 * 100 is exactly 267.5
                       RoundCase{123.456, 1, 123.5}, RoundCase{1e17 + 1, 2, 1e17 + 1},
                       RoundCase{4503599627370497.0, 0, 4503599627370497.0}));
 
@@ -361,12 +355,20 @@ void ExpectInvariantBehaviour() {
 }
 
 TEST(TextTest, IgnoresAGlobalLocaleWithCommaDecimals) {
-    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     ExpectInvariantBehaviour();
     std::locale::global(previous);
 }
 
 TEST(TextTest, IgnoresAGermanProcessLocale) {
+#if defined(__SANITIZE_ADDRESS__)
+    // glibc's setlocale keeps a small buffer for good; not ours to report.
+    __lsan_disable();
+    struct Enable {
+        ~Enable() { __lsan_enable(); }
+    } enableAgain;
+#endif
     std::locale german;
     try {
         german = std::locale("de_DE.UTF-8");
@@ -406,15 +408,15 @@ TEST_P(TextSplit, SplitsLikeDotNet) {
     EXPECT_EQ(Text::Split(c.text, std::string_view(c.separators), c.removeEmpty), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextSplit,
-    ::testing::Values(SplitCase{"-1|0", "|", false, {"-1", "0"}},
-                      SplitCase{"a,,b,", ",", false, {"a", "", "b", ""}},
-                      SplitCase{"a,,b,", ",", true, {"a", "b"}},
-                      SplitCase{"", ",", false, {""}}, SplitCase{"", ",", true, {}},
-                      SplitCase{"abc", ",", false, {"abc"}},
-                      SplitCase{"48|51/2", "|/", false, {"48", "51", "2"}},
-                      SplitCase{"1,2,3,4", ",", false, {"1", "2", "3", "4"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, TextSplit,
+                         ::testing::Values(SplitCase{"-1|0", "|", false, {"-1", "0"}},
+                                           SplitCase{"a,,b,", ",", false, {"a", "", "b", ""}},
+                                           SplitCase{"a,,b,", ",", true, {"a", "b"}},
+                                           SplitCase{"", ",", false, {""}},
+                                           SplitCase{"", ",", true, {}},
+                                           SplitCase{"abc", ",", false, {"abc"}},
+                                           SplitCase{"48|51/2", "|/", false, {"48", "51", "2"}},
+                                           SplitCase{"1,2,3,4", ",", false, {"1", "2", "3", "4"}}));
 
 TEST(TextTest, SplitByCharAndJoin) {
     EXPECT_EQ(Text::Split("a_b_c", '_'), (std::vector<std::string>{"a", "b", "c"}));

@@ -768,3 +768,27 @@ TEST_F(TweenTest, SequenceGoesOnWhenATweenTargetIsDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, PauseRestartAndPlayReachTweensByTargetOrIdOnly) {
+    Box* a = NewBox("a");
+    Box* b = NewBox("b");
+    Value(a, 1, 1).Id("pulse");
+    Value(b, 1, 1);
+    StepSeconds(0.5);
+    EXPECT_EQ(Tweens::PauseById("pulse"), 1);
+    EXPECT_EQ(Tweens::Pause(*b), 1);
+    float pausedA = a->value, pausedB = b->value;
+    StepSeconds(0.3);
+    EXPECT_EQ(a->value, pausedA);
+    EXPECT_EQ(b->value, pausedB);
+    EXPECT_EQ(Tweens::Play(*b), 1);
+    EXPECT_EQ(Tweens::RestartById("pulse"), 1);
+    Step();
+    EXPECT_LT(a->value, 0.1f);  // back at the start
+    EXPECT_GT(b->value, pausedB);
+    EXPECT_EQ(Tweens::RestartById("nothing"), 0);
+}
+
+}  // namespace
