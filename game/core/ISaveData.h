@@ -1,0 +1,23 @@
+#pragma once
+// A record that the save store keeps. The record owns the text form of its data; the store only
+// passes it through.
+#include <string>
+
+namespace AFramework {
+
+class ISaveData {
+public:
+    virtual ~ISaveData() = default;
+
+    // The record's data object in its own JSON form.
+    virtual std::string GetData() = 0;
+    // The saved text of the record, or "" when there is none (start from defaults).
+    virtual void SetData(const std::string& data) = 0;
+    // Registers the record with SaveGameManager under its name and group.
+    virtual void RegisterSaveData() = 0;
+    // True when the record changed since it was last written.
+    virtual bool DataChanged() const = 0;
+    virtual void DataChanged(bool changed) = 0;
+};
+
+}  // namespace AFramework

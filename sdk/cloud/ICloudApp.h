@@ -1,0 +1,24 @@
+#pragma once
+// The cloud backend's app object: a dependency check that, when it succeeds, creates the default
+// app every cloud service hangs on. Answers arrive later through the callback (see Deferred).
+#include <functional>
+#include <memory>
+
+namespace sdk {
+
+enum class DependencyStatus { Available, UnavailableMissing, UnavailableOther };
+
+class ICloudApp {
+public:
+    virtual ~ICloudApp() = default;
+    // Checks (and fixes what it can of) the backend's dependencies. Available creates the default
+    // app before the callback runs.
+    virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
+    virtual bool HasDefaultApp() const = 0;
+
+    // The service the game talks to: the local one unless another was installed.
+    static ICloudApp& Current();
+    static void Install(std::shared_ptr<ICloudApp> app);
+};
+
+}  // namespace sdk

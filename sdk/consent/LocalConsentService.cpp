@@ -1,0 +1,65 @@
+#include "sdk/consent/LocalConsentService.h"
+
+#include "engine/core/Engine.h"
+#include "sdk/cloud/Deferred.h"
+
+namespace sdk {
+namespace {
+
+struct State {
+    std::shared_ptr<LocalConsentService> local = std::make_shared<LocalConsentService>();
+    std::shared_ptr<IConsentService> installed;
+};
+
+State& S() {
+    static State s;
+    static bool registered = [] {
+        engine::Engine::RegisterReset([] { S() = State{}; });
+        return true;
+    }();
+    (void)registered;
+    return s;
+}
+
+}  // namespace
+
+IConsentService& IConsentService::Current() {
+    if (S().installed) return *S().installed;
+    return *S().local;
+}
+
+void IConsentService::Install(std::shared_ptr<IConsentService> service) {
+    S().installed = std::move(service);
+}
+
+LocalConsentService& LocalConsentService::Shared() { return *S().local; }
+
+void LocalConsentService::SetInfoUpdate(std::string error, double delaySeconds) {
+    infoError_ = std::move(error);
+    infoDelay_ = delaySeconds;
+}
+
+void LocalConsentService::SetFormOutcome(std::string error, double delaySeconds) {
+    formError_ = std::move(error);
+    formDelay_ = delaySeconds;
+}
+
+void LocalConsentService::RequestInfoUpdate(std::function<void(std::string error)> done) {
+    const std::string error = infoError_;
+    Deferred::Post(infoDelay_, [this, error, done = std::move(done)] {
+        if (error.empty()) updated_ = true;
+        if (done) done(error);
+    });
+}
+
+void LocalConsentService::LoadAndShowFormIfRequired(std::function<void(std::string error)> done) {
+    const bool show = IsFormRequired();
+    const std::string error = show ? formError_ : std::string();
+    if (show) ++formShows_;
+    Deferred::Post(show ? formDelay_ : 0, [this, show, error, done = std::move(done)] {
+        if (show && error.empty()) consented_ = true;
+        if (done) done(error);
+    });
+}
+
+}  // namespace sdk

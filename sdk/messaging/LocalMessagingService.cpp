@@ -1,0 +1,73 @@
+#include "sdk/messaging/LocalMessagingService.h"
+
+#include "engine/core/Engine.h"
+#include "sdk/cloud/Deferred.h"
+
+namespace sdk {
+namespace {
+
+struct State {
+    std::shared_ptr<LocalMessagingService> local = std::make_shared<LocalMessagingService>();
+    std::shared_ptr<IMessagingService> installed;
+};
+
+State& S() {
+    static State s;
+    static bool registered = [] {
+        engine::Engine::RegisterReset([] { S() = State{}; });
+        return true;
+    }();
+    (void)registered;
+    return s;
+}
+
+}  // namespace
+
+IMessagingService& IMessagingService::Current() {
+    if (S().installed) return *S().installed;
+    return *S().local;
+}
+
+void IMessagingService::Install(std::shared_ptr<IMessagingService> service) {
+    S().installed = std::move(service);
+}
+
+LocalMessagingService& LocalMessagingService::Shared() { return *S().local; }
+
+void LocalMessagingService::Initialize(TokenHandler onToken, MessageHandler onMessage) {
+    onToken_ = std::move(onToken);
+    onMessage_ = std::move(onMessage);
+    initialized_ = true;
+    if (failing_) return;
+    const std::string token = token_;
+    Deferred::Post(tokenDelay_, [this, token] {
+        if (onToken_) onToken_(token);
+    });
+}
+
+void LocalMessagingService::RequestNotificationPermission(std::function<void(bool granted)> done) {
+    ++permissionRequests_;
+    const bool granted = answerGranted_;
+    Deferred::Post(permissionDelay_, [this, granted, done = std::move(done)] {
+        granted_ = granted;
+        if (done) done(granted);
+    });
+}
+
+void LocalMessagingService::SetPermissionAnswer(bool granted, double delaySeconds) {
+    answerGranted_ = granted;
+    permissionDelay_ = delaySeconds;
+}
+
+void LocalMessagingService::SetToken(std::string token, double delaySeconds) {
+    token_ = std::move(token);
+    tokenDelay_ = delaySeconds;
+}
+
+void LocalMessagingService::Send(std::map<std::string, std::string> data) {
+    Deferred::Post(0, [this, data = std::move(data)] {
+        if (onMessage_) onMessage_(data);
+    });
+}
+
+}  // namespace sdk
