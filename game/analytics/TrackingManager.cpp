@@ -1,5 +1,8 @@
 #include "game/analytics/TrackingManager.h"
 
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "sdk/attribution/ICostCenterConfig.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -23,8 +26,12 @@ struct State {
     bool conversionReceived = false;
     bool vendorApplied = false;
     std::function<void(const std::string&)> campaignHandler;
-    std::function<bool()> vendorReady;
-    std::function<void()> vendorApply;
+    // The vendor's configuration overrides remote values once it exists and remote
+    // configuration has been read; tests may connect their own.
+    std::function<bool()> vendorReady = [] {
+        return sdk::ICostCenterConfig::Current().Exists() && FirebaseRemoteConfigMgr::isFinish;
+    };
+    std::function<void()> vendorApply = [] { FirebaseRemoteConfigMgr::UpdateParamsFromCCSdk(); };
 };
 
 State& S() {

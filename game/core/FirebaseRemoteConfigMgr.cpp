@@ -1,5 +1,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 
+#include "game/analytics/LevelDependentEventChecker.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <exception>
@@ -56,10 +58,7 @@ constexpr const char* kMiniGameLevelUnlockDefault =
     R"({"from":6,"to":10,"step":5,"reward":5},{"from":11,"to":17,"step":10,"reward":5},)"
     R"({"from":18,"to":32,"step":20,"reward":5},{"from":33,"to":37,"step":30,"reward":5},)"
     R"({"from":38,"to":40,"step":50,"reward":10}]})";
-constexpr const char* kLevelDependentEventsDefault =
-    R"({"events":[{"eventName":"^CompleteLevel_([1-9]\\d*)$","levelMode":"exact",)"
-    R"("eventNameMode":"format","levels":[1,5,15,20,30,40,45,50,60,80,85,100,120,150,200,220,)"
-    R"(250,380,540,735,870,900,1000,1200,1500,2000]}]})";
+constexpr const char* kLevelDependentEventsDefault = LevelDependentEventChecker::kDefaultConfig;
 // The post-bid banner settings' own defaults, until the post-bid module holds them.
 constexpr bool kBannerManualEnableDefault = false;
 constexpr int kBannerManualRefreshRateDefault = 15;
@@ -175,8 +174,8 @@ const std::vector<std::pair<const char*, Rule>>& Rules() {
 void FetchCsv() {
     engine::Log::Info("FirebaseRemoteConfigMgr - FirebaseStorageManager::FetchCsv: downloaded level table not built yet");
 }
-void ApplyLevelDependentEvents(const std::string&) {
-    engine::Log::Info("FirebaseRemoteConfigMgr - LevelDependentEventChecker::ApplyLevelDependentEventConfig: analytics event filter not built yet");
+void ApplyLevelDependentEvents(const std::string& text) {
+    LevelDependentEventChecker::ApplyLevelDependentEventConfig(text);
 }
 void FetchGameEventConfig() {
     engine::Log::Info("FirebaseRemoteConfigMgr - GameEventManager::FetchConfig: live-event framework not built yet");
