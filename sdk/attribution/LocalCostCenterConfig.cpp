@@ -1,37 +1,15 @@
 #include "sdk/attribution/LocalCostCenterConfig.h"
 
-#include "engine/core/Engine.h"
+#include "sdk/cloud/ServiceSlot.h"
 
 namespace sdk {
-namespace {
+using Slot = ServiceSlot<ICostCenterConfig, LocalCostCenterConfig>;
 
-struct State {
-    std::shared_ptr<LocalCostCenterConfig> local = std::make_shared<LocalCostCenterConfig>();
-    std::shared_ptr<ICostCenterConfig> installed;
-};
+ICostCenterConfig& ICostCenterConfig::Current() { return Slot::Current(); }
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+void ICostCenterConfig::Install(std::shared_ptr<ICostCenterConfig> service) { Slot::Install(std::move(service)); }
 
-}  // namespace
-
-ICostCenterConfig& ICostCenterConfig::Current() {
-    if (S().installed) return *S().installed;
-    return *S().local;
-}
-
-void ICostCenterConfig::Install(std::shared_ptr<ICostCenterConfig> service) {
-    S().installed = std::move(service);
-}
-
-LocalCostCenterConfig& LocalCostCenterConfig::Shared() { return *S().local; }
+LocalCostCenterConfig& LocalCostCenterConfig::Shared() { return Slot::Shared(); }
 
 std::optional<ConfigValue> LocalCostCenterConfig::GetValue(const std::string& key) const {
     if (!available_) return std::nullopt;

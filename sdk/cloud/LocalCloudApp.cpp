@@ -1,36 +1,16 @@
 #include "sdk/cloud/LocalCloudApp.h"
 
-#include "engine/core/Engine.h"
+#include "sdk/cloud/ServiceSlot.h"
 #include "sdk/cloud/Deferred.h"
 
 namespace sdk {
-namespace {
+using Slot = ServiceSlot<ICloudApp, LocalCloudApp>;
 
-struct State {
-    std::shared_ptr<LocalCloudApp> local = std::make_shared<LocalCloudApp>();
-    std::shared_ptr<ICloudApp> installed;
-};
+ICloudApp& ICloudApp::Current() { return Slot::Current(); }
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+void ICloudApp::Install(std::shared_ptr<ICloudApp> app) { Slot::Install(std::move(app)); }
 
-}  // namespace
-
-ICloudApp& ICloudApp::Current() {
-    if (S().installed) return *S().installed;
-    return *S().local;
-}
-
-void ICloudApp::Install(std::shared_ptr<ICloudApp> app) { S().installed = std::move(app); }
-
-LocalCloudApp& LocalCloudApp::Shared() { return *S().local; }
+LocalCloudApp& LocalCloudApp::Shared() { return Slot::Shared(); }
 
 void LocalCloudApp::SetOutcome(DependencyStatus status, double delaySeconds) {
     status_ = status;

@@ -1,38 +1,16 @@
 #include "sdk/consent/LocalConsentService.h"
 
-#include "engine/core/Engine.h"
+#include "sdk/cloud/ServiceSlot.h"
 #include "sdk/cloud/Deferred.h"
 
 namespace sdk {
-namespace {
+using Slot = ServiceSlot<IConsentService, LocalConsentService>;
 
-struct State {
-    std::shared_ptr<LocalConsentService> local = std::make_shared<LocalConsentService>();
-    std::shared_ptr<IConsentService> installed;
-};
+IConsentService& IConsentService::Current() { return Slot::Current(); }
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+void IConsentService::Install(std::shared_ptr<IConsentService> service) { Slot::Install(std::move(service)); }
 
-}  // namespace
-
-IConsentService& IConsentService::Current() {
-    if (S().installed) return *S().installed;
-    return *S().local;
-}
-
-void IConsentService::Install(std::shared_ptr<IConsentService> service) {
-    S().installed = std::move(service);
-}
-
-LocalConsentService& LocalConsentService::Shared() { return *S().local; }
+LocalConsentService& LocalConsentService::Shared() { return Slot::Shared(); }
 
 void LocalConsentService::SetInfoUpdate(std::string error, double delaySeconds) {
     infoError_ = std::move(error);

@@ -1,38 +1,16 @@
 #include "sdk/messaging/LocalMessagingService.h"
 
-#include "engine/core/Engine.h"
+#include "sdk/cloud/ServiceSlot.h"
 #include "sdk/cloud/Deferred.h"
 
 namespace sdk {
-namespace {
+using Slot = ServiceSlot<IMessagingService, LocalMessagingService>;
 
-struct State {
-    std::shared_ptr<LocalMessagingService> local = std::make_shared<LocalMessagingService>();
-    std::shared_ptr<IMessagingService> installed;
-};
+IMessagingService& IMessagingService::Current() { return Slot::Current(); }
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+void IMessagingService::Install(std::shared_ptr<IMessagingService> service) { Slot::Install(std::move(service)); }
 
-}  // namespace
-
-IMessagingService& IMessagingService::Current() {
-    if (S().installed) return *S().installed;
-    return *S().local;
-}
-
-void IMessagingService::Install(std::shared_ptr<IMessagingService> service) {
-    S().installed = std::move(service);
-}
-
-LocalMessagingService& LocalMessagingService::Shared() { return *S().local; }
+LocalMessagingService& LocalMessagingService::Shared() { return Slot::Shared(); }
 
 void LocalMessagingService::Initialize(TokenHandler onToken, MessageHandler onMessage) {
     onToken_ = std::move(onToken);

@@ -4,40 +4,18 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/core/Engine.h"
+#include "sdk/cloud/ServiceSlot.h"
 #include "engine/core/Log.h"
 #include "sdk/cloud/Deferred.h"
 
 namespace sdk {
-namespace {
+using Slot = ServiceSlot<IRemoteConfig, LocalRemoteConfig>;
 
-struct State {
-    std::shared_ptr<LocalRemoteConfig> local = std::make_shared<LocalRemoteConfig>();
-    std::shared_ptr<IRemoteConfig> installed;
-};
+IRemoteConfig& IRemoteConfig::Current() { return Slot::Current(); }
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+void IRemoteConfig::Install(std::shared_ptr<IRemoteConfig> service) { Slot::Install(std::move(service)); }
 
-}  // namespace
-
-IRemoteConfig& IRemoteConfig::Current() {
-    if (S().installed) return *S().installed;
-    return *S().local;
-}
-
-void IRemoteConfig::Install(std::shared_ptr<IRemoteConfig> service) {
-    S().installed = std::move(service);
-}
-
-LocalRemoteConfig& LocalRemoteConfig::Shared() { return *S().local; }
+LocalRemoteConfig& LocalRemoteConfig::Shared() { return Slot::Shared(); }
 
 void LocalRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults,
                                     std::function<void()> done) {
