@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config git
       nlohmann-json3-dev libbullet-dev libcurl4-openssl-dev libcpp-httplib-dev
-      libsdl2-dev libsdl2-ttf-dev libmsgpack-cxx-dev liblz4-dev
+      libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core libmsgpack-cxx-dev liblz4-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -183,7 +183,10 @@ void SceneManager::ProcessPending() {
             continue;
         }
         if (op->framesLoaded_ < asyncFrames_) ++op->framesLoaded_;
-        op->progress_ = 0.9f * static_cast<float>(op->framesLoaded_) / asyncFrames_;
+        // Exactly 0.9 once loaded: callers compare against 0.9f.
+        op->progress_ = op->framesLoaded_ >= asyncFrames_
+                            ? 0.9f
+                            : 0.9f * static_cast<float>(op->framesLoaded_) / asyncFrames_;
         if (op->framesLoaded_ >= asyncFrames_ && op->allowSceneActivation) {
             Build(op->scene_, op->mode_);
             op->progress_ = 1;

@@ -44,7 +44,7 @@ TEST_F(SceneTest, HeldLoadStopsAtNinetyPercentAndActivatesOnRelease) {
     auto op = sm.LoadSceneAsync("Game");
     op->allowSceneActivation = false;
     Step(20);
-    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    EXPECT_EQ(op->Progress(), 0.9f);  // exact: loaders test progress >= 0.9f
     EXPECT_FALSE(op->IsDone());
     EXPECT_EQ(GameObject::Find("GameRoot"), nullptr);
     EXPECT_NE(GameObject::Find("AdsRoot"), nullptr);

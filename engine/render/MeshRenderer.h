@@ -1,0 +1,31 @@
+#pragma once
+// A box drawn by the renderer: size in local units, centred on the object (so the object's
+// scale still applies), one flat colour, a picture laid over that colour on the faces that
+// faceTextureMask names, and an outline band around it while `outline` is set (a selected tile). Drawn from the main camera
+// when its object is on a layer the camera culls in.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Faces of the box, by the local axis they face.
+enum class BoxFace : uint8_t { PosX, NegX, PosY, NegY, PosZ, NegZ };
+constexpr uint8_t FaceBit(BoxFace f) { return static_cast<uint8_t>(1u << static_cast<int>(f)); }
+
+class MeshRenderer : public Behaviour {
+public:
+    Vec3 size{1, 1, 1};
+    Color color = Color::White();
+    // Resource path of a PNG ("Sprites/Tiles/T000Rose"); empty or missing draws colour only.
+    std::string texture;
+    // Faces that show the texture; the others show the colour. Tiles lie face up (+Y).
+    uint8_t faceTextureMask = FaceBit(BoxFace::PosY);
+    bool outline = false;
+    Color outlineColor{1, 0.85f, 0.2f, 1};
+    float outlineWidth = 0.08f;  // in local units, added on every side
+};
+
+}  // namespace engine

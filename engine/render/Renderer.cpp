@@ -1,0 +1,644 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// One face of the unit box: the axis it faces, and the picture's right and up on it, as seen
+// from outside (left-handed: right = up x viewing direction).
+struct FaceFrame {
+    BoxFace face;
+    int n[3], right[3], up[3];
+};
+constexpr FaceFrame kFaces[6] = {
+    {BoxFace::PosX, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    {BoxFace::NegX, {-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+    {BoxFace::PosY, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+    {BoxFace::NegY, {0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+    {BoxFace::PosZ, {0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+    {BoxFace::NegZ, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+};
+// Picture corners in drawing order: top-left, top-right, bottom-right, bottom-left.
+constexpr float kU[4] = {0, 1, 1, 0};
+constexpr float kV[4] = {0, 0, 1, 1};
+
+int CornerIndex(int sx, int sy, int sz) { return (sx > 0) | ((sy > 0) << 1) | ((sz > 0) << 2); }
+
+// The main camera's pose and projection, taken once per frame (the same maths as Camera).
+struct View {
+    Vec3 position;
+    Quat inverseRotation;
+    Vec3 forward;
+    bool orthographic = false;
+    float tanHalfFov = 0, orthoSize = 0, aspect = 1, nearClip = 0, farClip = 0;
+    float width = 0, height = 0;
+
+    Vec3 ToCamera(Vec3 world) const { return inverseRotation * (world - position); }
+    // Target coordinates (top-left origin) of a camera-space point in front of the camera.
+    SDL_FPoint Project(Vec3 c) const {
+        float halfH = orthographic ? orthoSize : tanHalfFov * c.z;
+        float halfW = halfH * aspect;
+        float vx = 0.5f + 0.5f * c.x / halfW, vy = 0.5f + 0.5f * c.y / halfH;
+        return {vx * width, height - vy * height};
+    }
+};
+
+struct Face {
+    // Farther faces go first: by the farthest corner's distance along the view (so a board
+    // under the tiles goes before them), then by the centre's (faces that touch the board).
+    float depth;
+    float mid;
+    uint32_t order;  // keeps equal depths in scene order
+    SDL_Texture* texture;
+    SDL_Vertex v[4];
+};
+
+struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    int64_t lastUsed = 0;
+};
+
+// A graphic to draw and where it sorts.
+struct UiItem {
+    int sortingOrder;
+    int group;  // the sorting canvas, in hierarchy order
+    int seq;    // hierarchy order
+    ui::Graphic* graphic;
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+    SDL_Renderer* target;
+    std::unordered_map<std::string, SDL_Surface*> pictures;  // null: not found (asked once)
+    std::unordered_map<std::string, SDL_Texture*> textures;
+    std::unordered_map<std::string, SDL_Texture*> baked;
+    std::unordered_map<int, TTF_Font*> fonts;
+    std::unordered_map<std::string, CachedText> texts;
+    std::string fontPath;
+    bool fontWarned = false;
+    bool ttfStarted = false;
+    int64_t frame = 0;
+    int faces = 0, graphics = 0;
+    std::vector<Face> faceList;
+    std::vector<SDL_Vertex> batchVerts;
+    std::vector<int> batchIndices;
+    std::vector<UiItem> uiItems;
+
+    explicit Impl(SDL_Renderer* r) : target(r) {
+        if (TTF_Init() == 0) ttfStarted = true;
+        else Log::Error("Renderer - font engine failed: ", TTF_GetError());
+        fontPath = DefaultFontPath();
+        int flags = IMG_INIT_PNG;
+        if ((IMG_Init(flags) & flags) != flags) Log::Error("Renderer - PNG loader: ", IMG_GetError());
+    }
+
+    ~Impl() {
+        for (auto& [_, t] : textures)
+            if (t) SDL_DestroyTexture(t);
+        for (auto& [_, t] : baked)
+            if (t) SDL_DestroyTexture(t);
+        for (auto& [_, p] : pictures)
+            if (p) SDL_FreeSurface(p);
+        for (auto& [_, t] : texts)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        for (auto& [_, f] : fonts)
+            if (f) TTF_CloseFont(f);
+        if (ttfStarted) TTF_Quit();
+    }
+
+    // The decoded picture at a resource path (ARGB8888), or null when there is none.
+    SDL_Surface* Picture(const std::string& path) {
+        if (path.empty()) return nullptr;
+        auto it = pictures.find(path);
+        if (it != pictures.end()) return it->second;
+        fs::path file = path;
+        if (!file.is_absolute()) file = Resources::Root() / path;
+        if (file.extension() != ".png") file = Resources::Root() / (path + ".png");
+        SDL_Surface* pic = nullptr;
+        if (SDL_Surface* s = IMG_Load(file.string().c_str())) {
+            pic = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+        }
+        if (!pic) Log::Warning("Renderer - no picture at ", file.string(), ", drawing its colour");
+        pictures.emplace(path, pic);
+        return pic;
+    }
+
+    SDL_Texture* Texture(const std::string& path) {
+        if (path.empty()) return nullptr;
+        auto it = textures.find(path);
+        if (it != textures.end()) return it->second;
+        SDL_Texture* tex = nullptr;
+        if (SDL_Surface* pic = Picture(path)) {
+            tex = SDL_CreateTextureFromSurface(target, pic);
+            if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        }
+        textures.emplace(path, tex);
+        return tex;
+    }
+
+    // The picture laid over an opaque face colour and lit, as an opaque texture. The software
+    // renderer maps an opaque, unmodulated texture several times faster than a blended or
+    // tinted one, and tiles are most of what a frame draws. Light comes in 32 steps.
+    SDL_Texture* Baked(const std::string& path, SDL_Color face, float light) {
+        int level = std::clamp(static_cast<int>(std::lround(light * 31)), 0, 31);
+        std::string key = path;
+        key += '\x1f';
+        for (uint8_t b : {face.r, face.g, face.b, static_cast<uint8_t>(level)})
+            key += static_cast<char>(b);
+        auto it = baked.find(key);
+        if (it != baked.end()) return it->second;
+        SDL_Texture* tex = nullptr;
+        if (SDL_Surface* pic = Picture(path)) {
+            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, pic->w, pic->h, 32,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+            if (out) {
+                float k = static_cast<float>(level) / 31.0f;
+                for (int y = 0; y < pic->h; ++y) {
+                    auto* src = reinterpret_cast<const uint32_t*>(
+                        static_cast<const uint8_t*>(pic->pixels) + y * pic->pitch);
+                    auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
+                                                            y * out->pitch);
+                    for (int x = 0; x < pic->w; ++x) {
+                        uint32_t p = src[x];
+                        float a = static_cast<float>(p >> 24) / 255.0f;
+                        auto mix = [&](int shift, uint8_t under) {
+                            float v = static_cast<float>((p >> shift) & 0xFF) * a +
+                                      static_cast<float>(under) * (1 - a);
+                            return static_cast<uint32_t>(std::lround(std::min(255.0f, v * k)));
+                        };
+                        dst[x] = 0xFF000000u | mix(16, face.r) << 16 | mix(8, face.g) << 8 |
+                                 mix(0, face.b);
+                    }
+                }
+                tex = SDL_CreateTextureFromSurface(target, out);
+                SDL_FreeSurface(out);
+                if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            }
+        }
+        baked.emplace(key, tex);
+        return tex;
+    }
+
+    TTF_Font* Font(int pixelSize) {
+        auto it = fonts.find(pixelSize);
+        if (it != fonts.end()) return it->second;
+        TTF_Font* f = nullptr;
+        if (ttfStarted && !fontPath.empty()) f = TTF_OpenFont(fontPath.c_str(), pixelSize);
+        if (!f && !fontWarned) {
+            fontWarned = true;
+            Log::Error("Renderer - no font (install fonts-dejavu-core); texts are not drawn");
+        }
+        fonts.emplace(pixelSize, f);
+        return f;
+    }
+
+    // ---- 3D ----
+
+    void Flush(SDL_Texture* tex) {
+        if (batchIndices.empty()) return;
+        SDL_RenderGeometry(target, tex, batchVerts.data(), static_cast<int>(batchVerts.size()),
+                           batchIndices.data(), static_cast<int>(batchIndices.size()));
+        batchVerts.clear();
+        batchIndices.clear();
+    }
+
+    void AddQuad(const SDL_Vertex v[4]) {
+        int base = static_cast<int>(batchVerts.size());
+        batchVerts.insert(batchVerts.end(), v, v + 4);
+        for (int i : {0, 1, 2, 0, 2, 3}) batchIndices.push_back(base + i);
+    }
+
+    float Shade(Vec3 normal, const Renderer& r) const {
+        float lambert = std::max(0.0f, Vec3::Dot(normal, -r.lightDirection.Normalized()));
+        return std::min(1.0f, r.ambient + r.diffuse * lambert);
+    }
+
+    // Queues the faces of one box that face the camera. An outline is a larger shell in the
+    // outline colour whose faces sort just behind the box's faces of the same side, so the box
+    // covers it and only a band around the box stays in sight.
+    void QueueBox(const MeshRenderer& m, const View& view, const Renderer& r, uint32_t& order) {
+        Mat4 toWorld = m.transform().localToWorldMatrix();
+        Vec3 worldCenter = toWorld.MultiplyPoint({0, 0, 0});
+        // Sort keys of the faces queued, per side; depth < 0 for a side not drawn.
+        struct Key { float depth = -1, mid = -1; };
+        auto queueShell = [&](Vec3 half, Color color, bool textured, const Key* behind,
+                              Key* keys) {
+            Vec3 world[8], cam[8];
+            for (int sx = -1; sx <= 1; sx += 2)
+                for (int sy = -1; sy <= 1; sy += 2)
+                    for (int sz = -1; sz <= 1; sz += 2) {
+                        int i = CornerIndex(sx, sy, sz);
+                        world[i] = toWorld.MultiplyPoint(
+                            {half.x * static_cast<float>(sx), half.y * static_cast<float>(sy),
+                             half.z * static_cast<float>(sz)});
+                        cam[i] = view.ToCamera(world[i]);
+                    }
+            for (int fi = 0; fi < 6; ++fi) {
+                const FaceFrame& f = kFaces[fi];
+                int idx[4];
+                for (int k = 0; k < 4; ++k) {
+                    int s[3];
+                    for (int a = 0; a < 3; ++a)
+                        s[a] = f.n[a] + f.right[a] * (kU[k] > 0.5f ? 1 : -1) +
+                               f.up[a] * (kV[k] > 0.5f ? -1 : 1);
+                    idx[k] = CornerIndex(s[0], s[1], s[2]);
+                }
+                Vec3 center = (world[idx[0]] + world[idx[2]]) * 0.5f;
+                Vec3 normal = Vec3::Cross(world[idx[1]] - world[idx[0]], world[idx[3]] - world[idx[0]])
+                                  .Normalized();
+                if (Vec3::Dot(normal, center - worldCenter) < 0) normal = -normal;
+                Vec3 toFace = view.orthographic ? view.forward : center - view.position;
+                if (Vec3::Dot(normal, toFace) >= 0) continue;  // turned away
+                float farthest = -1e30f, mid = 0;
+                bool clipped = false;
+                for (int k = 0; k < 4; ++k) {
+                    float z = cam[idx[k]].z;
+                    if (z < view.nearClip || z > view.farClip) clipped = true;
+                    farthest = std::max(farthest, z);
+                    mid += z * 0.25f;
+                }
+                if (clipped) continue;
+                if (behind && behind[fi].depth >= 0) {
+                    farthest = behind[fi].depth + 1e-4f;
+                    mid = behind[fi].mid;
+                }
+                if (keys) keys[fi] = {farthest, mid};
+                bool withPicture = textured && (m.faceTextureMask & FaceBit(f.face)) &&
+                                   Picture(m.texture);
+                float light = Shade(normal, r);
+                Color lit{color.r * light, color.g * light, color.b * light, color.a};
+                Face out{farthest, mid, order++, nullptr, {}};
+                for (int k = 0; k < 4; ++k) {
+                    out.v[k].position = view.Project(cam[idx[k]]);
+                    out.v[k].color = ToSdl(lit);
+                    out.v[k].tex_coord = {kU[k], kV[k]};
+                }
+                if (withPicture && color.a >= 1) {
+                    // An opaque face: the picture and its light baked onto the colour.
+                    out.texture = Baked(m.texture, ToSdl(color), light);
+                    for (SDL_Vertex& v : out.v) v.color = {255, 255, 255, 255};
+                    faceList.push_back(out);
+                } else if (withPicture) {
+                    // A see-through face: its colour, then the picture over it, lit the same
+                    // way. Same keys, so the picture draws right after the face.
+                    faceList.push_back(out);
+                    out.order = order++;
+                    out.texture = Texture(m.texture);
+                    for (SDL_Vertex& v : out.v) v.color = ToSdl({light, light, light, color.a});
+                    faceList.push_back(out);
+                } else {
+                    faceList.push_back(out);
+                }
+            }
+        };
+        Key own[6];
+        queueShell(m.size * 0.5f, m.color, true, nullptr, own);
+        if (m.outline && m.outlineWidth > 0) {
+            float w = m.outlineWidth;
+            queueShell(m.size * 0.5f + Vec3{w, w, w}, m.outlineColor, false, own, nullptr);
+        }
+    }
+
+    void DrawScene(const Renderer& r, float w, float h) {
+        Camera* cam = Camera::main();
+        Color bg = cam ? cam->backgroundColor : Color::Black();
+        SDL_SetRenderDrawColor(target, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+        SDL_RenderClear(target);
+        if (!cam) return;
+        View view;
+        view.position = cam->transform().position();
+        Quat rot = cam->transform().rotation();
+        view.inverseRotation = rot.Inverse();
+        view.forward = rot * Vec3::Forward();
+        view.orthographic = cam->orthographic;
+        view.tanHalfFov = std::tan(cam->fieldOfView * 0.5f * kDeg2Rad);
+        view.orthoSize = cam->orthographicSize;
+        view.aspect = h > 0 ? w / h : 1;
+        view.nearClip = cam->orthographic ? -1e30f : cam->nearClipPlane;
+        view.farClip = cam->farClipPlane;
+        view.width = w;
+        view.height = h;
+
+        faceList.clear();
+        uint32_t order = 0;
+        for (Scene* s : Engine::Current().scenes().LoadedScenes())
+            for (Transform* root : s->roots_)
+                for (MeshRenderer* m : root->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+                    if (!m->enabled()) continue;
+                    int layer = m->gameObject().layer();
+                    if (layer >= 0 && layer < 32 && !(cam->cullingMask & (1u << layer))) continue;
+                    QueueBox(*m, view, r, order);
+                }
+        std::sort(faceList.begin(), faceList.end(), [](const Face& a, const Face& b) {
+            if (a.depth != b.depth) return a.depth > b.depth;
+            if (a.mid != b.mid) return a.mid > b.mid;
+            return a.order < b.order;
+        });
+        SDL_Texture* current = nullptr;
+        for (const Face& f : faceList) {
+            if (f.texture != current) {
+                Flush(current);
+                current = f.texture;
+            }
+            AddQuad(f.v);
+        }
+        Flush(current);
+        faces = static_cast<int>(faceList.size());
+    }
+
+    // ---- UI ----
+
+    void Collect(const GameObject& go, int sortingOrder, int group, int& groups) {
+        if (!go.activeSelf()) return;
+        if (auto* canvas = go.GetComponent<ui::Canvas>()) {
+            if (!canvas->enabled()) return;  // a switched-off canvas hides all under it
+            if (canvas->isRootCanvas() || canvas->overrideSorting) {
+                sortingOrder = canvas->sortingOrder;
+                group = groups++;
+            }
+        }
+        if (group >= 0)
+            for (ui::Graphic* g : go.GetComponents<ui::Graphic>())
+                if (g->enabled())
+                    uiItems.push_back({sortingOrder, group, static_cast<int>(uiItems.size()), g});
+        for (Transform* child : go.children_) Collect(child->gameObject(), sortingOrder, group, groups);
+    }
+
+    // Screen point (bottom-left origin) to target coordinates.
+    static SDL_FPoint ToTarget(Vec3 p, float h) { return {p.x, h - p.y}; }
+
+    // A point of the rect at (u, v), 0..1 from its bottom-left corner.
+    static Vec3 At(const Vec3 c[4], float u, float v) {
+        return c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v;
+    }
+
+    void DrawPolygon(const Vec3 corners[4], const std::vector<Vec2>& uv, SDL_Texture* tex,
+                     SDL_Color color, Rect uvRect, float h) {
+        // uv[0] is the fan's centre when the polygon is a radial fill, else a plain polygon.
+        batchVerts.clear();
+        batchIndices.clear();
+        for (Vec2 p : uv) {
+            SDL_Vertex v;
+            v.position = ToTarget(At(corners, p.x, p.y), h);
+            v.color = color;
+            v.tex_coord = {uvRect.x + p.x * uvRect.width, 1 - (uvRect.y + p.y * uvRect.height)};
+            batchVerts.push_back(v);
+        }
+        for (int i = 1; i + 1 < static_cast<int>(uv.size()); ++i) {
+            batchIndices.push_back(0);
+            batchIndices.push_back(i);
+            batchIndices.push_back(i + 1);
+        }
+        Flush(tex);
+    }
+
+    static std::vector<Vec2> FillShape(const ui::Image& img) {
+        std::vector<Vec2> quad{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        if (img.type != ui::ImageType::Filled) return quad;
+        float f = img.fillAmount();
+        if (f <= 0) return {};
+        if (f >= 1) return quad;
+        switch (img.fillMethod) {
+            case ui::FillMethod::Horizontal: {
+                float a = img.fillOrigin == 1 ? 1 - f : 0, b = img.fillOrigin == 1 ? 1 : f;
+                return {{a, 0}, {a, 1}, {b, 1}, {b, 0}};
+            }
+            case ui::FillMethod::Vertical: {
+                float a = img.fillOrigin == 1 ? 1 - f : 0, b = img.fillOrigin == 1 ? 1 : f;
+                return {{0, a}, {0, b}, {1, b}, {1, a}};
+            }
+            default: break;
+        }
+        // Radial fills (all three kinds drawn as the full circle): a fan from the centre,
+        // starting at the origin side (bottom, right, top, left) and sweeping fill x 360°.
+        static constexpr float kStart[4] = {-90, 0, 90, 180};
+        float start = kStart[std::clamp(img.fillOrigin, 0, 3)];
+        float dir = img.fillClockwise ? -1.0f : 1.0f;
+        float sweep = f * 360.0f;
+        std::vector<float> angles{0};
+        // The square's corners lie at 45° + k x 90°; between them the edge is straight.
+        for (int k = 0; k < 8; ++k) {
+            float corner = 45.0f + 90.0f * static_cast<float>(k);
+            float rel = std::fmod((corner - start) * dir + 720.0f, 360.0f);
+            if (rel > 0 && rel < sweep) angles.push_back(rel);
+        }
+        angles.push_back(sweep);
+        std::sort(angles.begin(), angles.end());
+        angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
+        std::vector<Vec2> fan{{0.5f, 0.5f}};
+        for (float rel : angles) {
+            float a = (start + dir * rel) * kDeg2Rad;
+            float c = std::cos(a), s = std::sin(a);
+            float t = 0.5f / std::max(std::fabs(c), std::fabs(s));
+            fan.push_back({0.5f + c * t, 0.5f + s * t});
+        }
+        return fan;
+    }
+
+    void DrawImage(const ui::Image& img, Color color, float h) {
+        RectTransform* rt = img.rectTransform();
+        if (!rt) return;
+        Vec3 c[4];
+        rt->GetWorldCorners(c);
+        std::vector<Vec2> shape = FillShape(img);
+        if (shape.size() < 3) return;
+        SDL_Texture* tex = img.sprite.path.empty() ? nullptr : Texture(img.sprite.path);
+        DrawPolygon(c, shape, tex, ToSdl(color), {0, 0, 1, 1}, h);
+        ++graphics;
+    }
+
+    void DrawRawImage(const ui::RawImage& img, Color color, float h) {
+        RectTransform* rt = img.rectTransform();
+        if (!rt) return;
+        Vec3 c[4];
+        rt->GetWorldCorners(c);
+        SDL_Texture* tex = img.texture.empty() ? nullptr : Texture(img.texture);
+        DrawPolygon(c, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, tex, ToSdl(color), img.uvRect, h);
+        ++graphics;
+    }
+
+    CachedText* Line(TTF_Font* font, int size, const std::string& line) {
+        std::string key = std::to_string(size) + '\x1f' + line;
+        auto it = texts.find(key);
+        if (it == texts.end()) {
+            CachedText t;
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+                t.texture = SDL_CreateTextureFromSurface(target, s);
+                t.w = s->w;
+                t.h = s->h;
+                SDL_FreeSurface(s);
+                if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            }
+            it = texts.emplace(key, t).first;
+        }
+        it->second.lastUsed = frame;
+        return it->second.texture ? &it->second : nullptr;
+    }
+
+    // Breaks a line into pieces no wider than maxWidth, at spaces where it can.
+    static std::vector<std::string> Wrap(TTF_Font* font, const std::string& line, int maxWidth) {
+        std::vector<std::string> out;
+        std::string cur;
+        size_t i = 0;
+        while (i <= line.size()) {
+            size_t sp = line.find(' ', i);
+            if (sp == std::string::npos) sp = line.size();
+            std::string word = line.substr(i, sp - i);
+            std::string attempt = cur.empty() ? word : cur + " " + word;
+            int w = 0, hh = 0;
+            TTF_SizeUTF8(font, attempt.c_str(), &w, &hh);
+            if (w > maxWidth && !cur.empty()) {
+                out.push_back(cur);
+                cur = word;
+            } else {
+                cur = attempt;
+            }
+            i = sp + 1;
+        }
+        out.push_back(cur);
+        return out;
+    }
+
+    void DrawText(const ui::Text& text, Color color, float h) {
+        RectTransform* rt = text.rectTransform();
+        if (!rt) return;
+        std::string visible = text.visibleText();
+        if (visible.empty()) return;
+        Vec3 c[4];
+        rt->GetWorldCorners(c);
+        Rect local = rt->rect();
+        float scale = local.height > 0 ? (c[1] - c[0]).Length() / local.height : 1;
+        int size = std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)), 1, 400);
+        TTF_Font* font = Font(size);
+        if (!font) return;
+        float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+        float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+        std::vector<std::string> lines;
+        size_t start = 0;
+        while (true) {
+            size_t nl = visible.find('\n', start);
+            std::string raw = visible.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            for (auto& piece : Wrap(font, raw, static_cast<int>(x1 - x0))) lines.push_back(piece);
+            if (nl == std::string::npos) break;
+            start = nl + 1;
+        }
+        float skip = static_cast<float>(TTF_FontLineSkip(font));
+        float blockH = skip * static_cast<float>(lines.size());
+        int a = static_cast<int>(text.alignment);
+        int col = a % 3, row = a / 3;  // 0 upper/left, 1 middle/centre, 2 lower/right
+        // Target coordinates: top of the rect is h - y1.
+        float top = row == 0 ? h - y1 : row == 1 ? h - (y0 + y1) * 0.5f - blockH * 0.5f : h - y0 - blockH;
+        SDL_Color sc = ToSdl(color);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].empty()) continue;
+            CachedText* t = Line(font, size, lines[i]);
+            if (!t) continue;
+            float w = static_cast<float>(t->w);
+            float left = col == 0 ? x0 : col == 1 ? (x0 + x1) * 0.5f - w * 0.5f : x1 - w;
+            SDL_FRect dst{left, top + skip * static_cast<float>(i), w, static_cast<float>(t->h)};
+            SDL_SetTextureColorMod(t->texture, sc.r, sc.g, sc.b);
+            SDL_SetTextureAlphaMod(t->texture, sc.a);
+            SDL_RenderCopyF(target, t->texture, nullptr, &dst);
+        }
+        ++graphics;
+    }
+
+    void DrawUi(float h) {
+        uiItems.clear();
+        int groups = 0;
+        for (Scene* s : Engine::Current().scenes().LoadedScenes())
+            for (Transform* root : s->roots_) Collect(root->gameObject(), 0, -1, groups);
+        std::stable_sort(uiItems.begin(), uiItems.end(), [](const UiItem& a, const UiItem& b) {
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+            if (a.group != b.group) return a.group < b.group;
+            return a.seq < b.seq;
+        });
+        for (const UiItem& item : uiItems) {
+            ui::Graphic* g = item.graphic;
+            Color color = Multiply(g->color, g->tint());
+            color.a *= ui::CanvasGroup::EffectiveAlpha(g->gameObject());
+            if (color.a <= 0) continue;
+            if (auto* img = dynamic_cast<ui::Image*>(g)) DrawImage(*img, color, h);
+            else if (auto* raw = dynamic_cast<ui::RawImage*>(g)) DrawRawImage(*raw, color, h);
+            else if (auto* text = dynamic_cast<ui::Text*>(g)) DrawText(*text, color, h);
+        }
+    }
+
+    void DropUnusedTexts() {
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (it->second.lastUsed + 2 < frame) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = texts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) {}
+Renderer::~Renderer() = default;
+
+int Renderer::facesDrawn() const { return impl_->faces; }
+int Renderer::graphicsDrawn() const { return impl_->graphics; }
+
+std::string Renderer::DefaultFontPath() {
+    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                          "/usr/share/fonts/TTF/DejaVuSans.ttf",
+                          "/usr/share/fonts/dejavu/DejaVuSans.ttf"}) {
+        std::error_code ec;
+        if (fs::exists(p, ec)) return p;
+    }
+    return "";
+}
+
+void Renderer::DrawFrame() {
+    Impl& d = *impl_;
+    ++d.frame;
+    d.faces = d.graphics = 0;
+    int w = Screen::Width(), h = Screen::Height();
+    if (w <= 0 || h <= 0 || !Engine::HasCurrent()) return;
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(d.target, &lw, &lh);
+    if (lw != w || lh != h) SDL_RenderSetLogicalSize(d.target, w, h);
+    d.DrawScene(*this, static_cast<float>(w), static_cast<float>(h));
+    d.DrawUi(static_cast<float>(h));
+    d.DropUnusedTexts();
+}
+
+}  // namespace engine

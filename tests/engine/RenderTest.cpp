@@ -1,0 +1,463 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrontEnd.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 360, kH = 640;
+constexpr Color kBackground{0.1f, 0.1f, 0.3f, 1};
+constexpr Color kPlane{0.5f, 0.5f, 0.5f, 1};
+
+Rgba8 Bytes(Color c) {
+    auto b = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); };
+    return {b(c.r), b(c.g), b(c.b), 255};
+}
+
+::testing::AssertionResult Near(Rgba8 got, Rgba8 want, int tolerance = 3) {
+    auto off = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > tolerance; };
+    if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
+        return ::testing::AssertionFailure()
+               << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << "), want ("
+               << int(want.r) << ", " << int(want.g) << ", " << int(want.b) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// A board seen from above: world z runs up the screen, +Y faces the camera.
+class RenderTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        EngineFixture::SetUp();
+        Screen::SetSize(kW, kH);
+        GameObject* camGo = GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        camGo->transform().SetPosition({0, 10, 0});
+        camGo->transform().SetEulerAngles({90, 0, 0});
+        camera = camGo->AddComponent<Camera>();
+        camera->backgroundColor = kBackground;
+        window = Window::Open(engine(), {.headless = true, .width = kW, .height = kH});
+        ASSERT_TRUE(window);
+    }
+    void TearDown() override {
+        window.reset();
+        Screen::ResetForTests();
+        EngineFixture::TearDown();
+    }
+
+    MeshRenderer* Box(const char* name, Vec3 at, Vec3 size, Color color) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition(at);
+        auto* m = go->AddComponent<MeshRenderer>();
+        m->size = size;
+        m->color = color;
+        return m;
+    }
+    MeshRenderer* Plane() { return Box("Board", {0, 0, 0}, {5, 0.2f, 14}, kPlane); }
+
+    // The screen rectangle of a box's top face.
+    Rect TopFace(const MeshRenderer& m) const {
+        Vec3 p = m.transform().position();
+        Vec3 h = m.size * 0.5f;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int sx = -1; sx <= 1; sx += 2)
+            for (int sz = -1; sz <= 1; sz += 2) {
+                Vec3 s = camera->WorldToScreenPoint(p + Vec3{sx * h.x, h.y, sz * h.z});
+                x0 = std::min(x0, s.x), x1 = std::max(x1, s.x);
+                y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+            }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    Rgba8 At(Rect r, float u, float v) const {
+        return window->PixelAt({r.x + u * r.width, r.y + v * r.height});
+    }
+
+    GameObject* MakeCanvas(const char* name, int sortingOrder = 0) {
+        GameObject* go = GameObject::CreateUI(name);
+        go->AddComponent<ui::Canvas>()->sortingOrder = sortingOrder;
+        return go;
+    }
+    ui::Image* MakeImage(GameObject* canvas, const char* name, Vec2 at, Vec2 size, Color c) {
+        GameObject* go = GameObject::CreateUI(name, &canvas->transform());
+        go->rectTransform()->SetAnchoredPosition(at);
+        go->rectTransform()->SetSizeDelta(size);
+        auto* img = go->AddComponent<ui::Image>();
+        img->color = c;
+        return img;
+    }
+    Rect ScreenRect(const ui::Graphic& g) const {
+        return ui::RectTransformUtility::ScreenRect(*g.rectTransform());
+    }
+
+    Camera* camera = nullptr;
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(RenderTest, BoxesShowTheirColourInsideTheirProjectedRectangles) {
+    Plane();
+    struct Case {
+        const char* name;
+        Vec3 at;
+        Color color;
+    };
+    const Case cases[] = {
+        {"Red", {-1.5f, 0.4f, 2}, {1, 0, 0, 1}},
+        {"Green", {0, 0.4f, 0}, {0, 1, 0, 1}},
+        {"Blue", {1.5f, 0.4f, -3}, {0, 0, 1, 1}},
+    };
+    std::vector<MeshRenderer*> boxes;
+    for (const Case& c : cases) boxes.push_back(Box(c.name, c.at, {0.8f, 0.6f, 0.8f}, c.color));
+    Step();
+
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        Rect r = TopFace(*boxes[i]);
+        ASSERT_GT(r.width, 10);
+        // A face turned to the light shows the full colour.
+        for (auto [u, v] : {std::pair{0.5f, 0.5f}, {0.15f, 0.15f}, {0.85f, 0.2f}, {0.2f, 0.85f}})
+            EXPECT_TRUE(Near(At(r, u, v), Bytes(cases[i].color))) << u << ", " << v;
+        // Just beside the box lies the board, and off the board the camera's background.
+        EXPECT_TRUE(Near(At(r, 0.5f, -0.6f), Bytes(kPlane)));
+    }
+    EXPECT_TRUE(Near(window->PixelAt({3, kH / 2.0f}), Bytes(kBackground)));
+    EXPECT_GT(window->renderer().facesDrawn(), 0);
+}
+
+TEST_F(RenderTest, NearerFacesCoverFartherOnesWhateverTheSceneOrder) {
+    Plane();
+    // Made first, so drawing in scene order would bury it under the lower box.
+    MeshRenderer* upper = Box("Upper", {0.2f, 1.1f, 0.2f}, {0.8f, 0.6f, 0.8f}, {1, 0, 0, 1});
+    MeshRenderer* lower = Box("Lower", {0, 0.4f, 0}, {1.2f, 0.6f, 1.2f}, {0, 1, 0, 1});
+    Step();
+    EXPECT_TRUE(Near(At(TopFace(*upper), 0.5f, 0.5f), Bytes({1, 0, 0, 1})));
+    // Where the upper box does not reach, the lower one's top shows.
+    EXPECT_TRUE(Near(At(TopFace(*lower), 0.08f, 0.08f), Bytes({0, 1, 0, 1})));
+
+    // Seen at a slant, a side turned half from the light is darker than the lit top, but
+    // not black.
+    camera->transform().SetPosition({0, 8, -6});
+    camera->transform().SetEulerAngles({55, 0, 0});
+    Step();
+    Vec3 front = camera->WorldToScreenPoint({0, 0.3f, -0.6f});
+    Rgba8 px = window->PixelAt({front.x, front.y});
+    EXPECT_GT(px.g, 60);
+    EXPECT_LT(px.g, 250);
+    EXPECT_EQ(px.r, 0);
+}
+
+TEST_F(RenderTest, SelectedBoxShowsItsOutlineAroundItsEdge) {
+    Plane();
+    MeshRenderer* plain = Box("Plain", {-1.2f, 0.4f, 0}, {0.8f, 0.6f, 0.8f}, {0, 0, 1, 1});
+    MeshRenderer* selected = Box("Selected", {1.2f, 0.4f, 0}, {0.8f, 0.6f, 0.8f}, {0, 0, 1, 1});
+    selected->outline = true;
+    selected->outlineColor = {1, 0, 1, 1};
+    selected->outlineWidth = 0.15f;
+    Step();
+
+    for (MeshRenderer* m : {plain, selected}) {
+        SCOPED_TRACE(m->name());
+        Rect r = TopFace(*m);
+        // The face itself keeps its colour...
+        EXPECT_TRUE(Near(At(r, 0.5f, 0.5f), Bytes({0, 0, 1, 1})));
+        // ...and a few pixels outside each edge shows the outline, or the board.
+        Rgba8 want = m->outline ? Bytes({1, 0, 1, 1}) : Bytes(kPlane);
+        float dx = 4 / r.width, dy = 4 / r.height;
+        EXPECT_TRUE(Near(At(r, -dx, 0.5f), want));
+        EXPECT_TRUE(Near(At(r, 1 + dx, 0.5f), want));
+        EXPECT_TRUE(Near(At(r, 0.5f, -dy), want));
+        EXPECT_TRUE(Near(At(r, 0.5f, 1 + dy), want));
+    }
+    // Switching it off takes the band away on the next frame.
+    selected->outline = false;
+    Step();
+    Rect r = TopFace(*selected);
+    EXPECT_TRUE(Near(At(r, -4 / r.width, 0.5f), Bytes(kPlane)));
+}
+
+TEST_F(RenderTest, HiddenBoxesAreNotDrawn) {
+    Plane();
+    MeshRenderer* off = Box("Switched off", {-1.2f, 0.4f, 0}, {0.8f, 0.6f, 0.8f}, {1, 0, 0, 1});
+    MeshRenderer* culled = Box("Culled layer", {1.2f, 0.4f, 0}, {0.8f, 0.6f, 0.8f}, {1, 0, 0, 1});
+    off->SetEnabled(false);
+    culled->gameObject().SetLayer(5);
+    camera->cullingMask = ~(1u << 5);
+    Step();
+    EXPECT_TRUE(Near(At(TopFace(*off), 0.5f, 0.5f), Bytes(kPlane)));
+    EXPECT_TRUE(Near(At(TopFace(*culled), 0.5f, 0.5f), Bytes(kPlane)));
+}
+
+TEST_F(RenderTest, BoxFaceShowsItsPictureOverItsColour) {
+    // The generated panel: near-white, with transparent rounded corners.
+    MeshRenderer* pictured = Box("Pictured", {-1.1f, 0.4f, 0}, {2, 0.6f, 2}, {0, 1, 0, 1});
+    pictured->texture = "Sprites/UI/Panel";
+    MeshRenderer* missing = Box("Missing", {1.1f, 0.4f, 0}, {2, 0.6f, 2}, {0, 1, 0, 1});
+    missing->texture = "Sprites/UI/NoSuchPicture";
+    Step();
+    Rgba8 centre = At(TopFace(*pictured), 0.5f, 0.5f);
+    EXPECT_GT(centre.r, 230);
+    EXPECT_GT(centre.b, 230);
+    // Where the picture is transparent the box's colour shows.
+    EXPECT_TRUE(Near(At(TopFace(*pictured), 0.03f, 0.03f), Bytes({0, 1, 0, 1})));
+    EXPECT_TRUE(Near(At(TopFace(*missing), 0.5f, 0.5f), Bytes({0, 1, 0, 1})));
+    EXPECT_TRUE(Logged("no picture at"));
+
+    // A see-through box lets the background show through its colour.
+    pictured->color.a = 0.5f;
+    Step();
+    Rgba8 half = Bytes({kBackground.r * 0.5f, 0.5f + kBackground.g * 0.5f, kBackground.b * 0.5f, 1});
+    EXPECT_TRUE(Near(At(TopFace(*pictured), 0.03f, 0.03f), half));
+}
+
+TEST_F(RenderTest, UiImagesDrawOverTheSceneInCanvasOrder) {
+    Plane();
+    GameObject* front = MakeCanvas("Front", 5);  // made first, drawn last
+    GameObject* back = MakeCanvas("Back", 0);
+    ui::Image* top = MakeImage(front, "Top", {0, 0}, {100, 100}, {1, 0.5f, 0, 1});
+    ui::Image* under = MakeImage(back, "Under", {40, 0}, {100, 100}, {0, 1, 1, 1});
+    ui::Image* later = MakeImage(back, "Later", {-120, 200}, {60, 60}, {1, 1, 0, 1});
+    ui::Image* earlier = MakeImage(back, "Earlier", {-100, 200}, {60, 60}, {0, 0, 0, 1});
+    // Hierarchy order within a canvas: the later sibling is drawn over the earlier.
+    earlier->transform().SetAsFirstSibling();
+    Step();
+
+    Rect t = ScreenRect(*top), u = ScreenRect(*under);
+    EXPECT_TRUE(Near(window->PixelAt({t.x + 70, t.y + 50}), Bytes(top->color)));
+    EXPECT_TRUE(Near(window->PixelAt({u.x + 90, u.y + 50}), Bytes(under->color)));
+    Rect l = ScreenRect(*later);
+    EXPECT_TRUE(Near(window->PixelAt({l.x + 50, l.y + 30}), Bytes(later->color)));
+
+    // A canvas switched off hides everything under it.
+    front->GetComponent<ui::Canvas>()->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(Near(window->PixelAt({t.x + 70, t.y + 50}), Bytes(under->color)));
+}
+
+TEST_F(RenderTest, UiColourFollowsCanvasGroupAlphaTintAndFill) {
+    camera->gameObject().SetActive(false);  // UI alone over black
+    GameObject* canvas = MakeCanvas("Canvas");
+    struct Case {
+        const char* what;
+        Vec2 uv;
+        bool filled;
+    };
+
+    // Alpha: the group's alpha times the colour's, over black.
+    GameObject* group = GameObject::CreateUI("Group", &canvas->transform());
+    group->AddComponent<ui::CanvasGroup>()->alpha = 0.5f;
+    GameObject* faded = GameObject::CreateUI("Faded", &group->transform());
+    faded->rectTransform()->SetAnchoredPosition({-100, 200});
+    faded->rectTransform()->SetSizeDelta({80, 80});
+    faded->AddComponent<ui::Image>()->color = {1, 1, 1, 0.5f};
+
+    // Tint: a disabled button shows its disabled colour.
+    ui::Image* face = MakeImage(canvas, "Button", {100, 200}, {80, 80}, {1, 1, 1, 1});
+    auto* button = face->gameObject().AddComponent<ui::Button>();
+    button->SetInteractable(false);
+
+    ui::Image* bar = MakeImage(canvas, "Bar", {-100, 0}, {100, 100}, {1, 0, 0, 1});
+    bar->type = ui::ImageType::Filled;
+    bar->fillMethod = ui::FillMethod::Horizontal;
+    bar->SetFillAmount(0.5f);
+    ui::Image* column = MakeImage(canvas, "Column", {100, 0}, {100, 100}, {1, 0, 0, 1});
+    column->type = ui::ImageType::Filled;
+    column->fillMethod = ui::FillMethod::Vertical;
+    column->fillOrigin = 1;  // from the top
+    column->SetFillAmount(0.3f);
+    ui::Image* dial = MakeImage(canvas, "Dial", {0, -200}, {100, 100}, {1, 0, 0, 1});
+    dial->type = ui::ImageType::Filled;
+    dial->fillMethod = ui::FillMethod::Radial360;
+    dial->fillOrigin = 0;  // from the bottom, clockwise: first the bottom-left quarter
+    dial->SetFillAmount(0.25f);
+    Step(2);
+
+    Rect f = ScreenRect(*faded->GetComponent<ui::Image>());
+    EXPECT_TRUE(Near(window->PixelAt({f.x + 40, f.y + 40}), Bytes({0.25f, 0.25f, 0.25f, 1})));
+    Rect b = ScreenRect(*face);
+    EXPECT_TRUE(Near(window->PixelAt({b.x + 40, b.y + 40}), Bytes({0.39f, 0.39f, 0.39f, 1})));
+
+    auto check = [&](ui::Image* img, std::initializer_list<Case> cases) {
+        Rect r = ScreenRect(*img);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(img->name()) + ": " + c.what);
+            Rgba8 px = window->PixelAt({r.x + c.uv.x * r.width, r.y + c.uv.y * r.height});
+            EXPECT_TRUE(Near(px, c.filled ? Bytes({1, 0, 0, 1}) : Bytes(Color::Black())));
+        }
+    };
+    check(bar, {{"left", {0.25f, 0.5f}, true}, {"right", {0.75f, 0.5f}, false}});
+    check(column, {{"top", {0.5f, 0.85f}, true}, {"bottom", {0.5f, 0.4f}, false}});
+    check(dial, {{"bottom left", {0.3f, 0.2f}, true},
+                 {"bottom right", {0.7f, 0.2f}, false},
+                 {"top left", {0.3f, 0.8f}, false},
+                 {"top right", {0.7f, 0.8f}, false}});
+    dial->SetFillAmount(0.6f);
+    Step();
+    check(dial, {{"top left", {0.3f, 0.8f}, true},
+                 {"top right past half", {0.6f, 0.9f}, true},
+                 {"bottom right", {0.7f, 0.2f}, false}});
+}
+
+// Pixels of a PNG, for scanning larger areas than PixelAt is meant for.
+struct Picture {
+    explicit Picture(const std::string& path) {
+        if (SDL_Surface* s = IMG_Load(path.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+            SDL_FreeSurface(s);
+        }
+    }
+    ~Picture() { if (surface) SDL_FreeSurface(surface); }
+    // Top-left origin, like the file.
+    Rgba8 At(int x, int y) const {
+        auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    SDL_Surface* surface = nullptr;
+};
+
+TEST_F(RenderTest, TextIsDrawnAlignedWithItsTagsStripped) {
+    camera->gameObject().SetActive(false);
+    GameObject* canvas = MakeCanvas("Canvas");
+    auto makeText = [&](const char* name, float y, const char* s, ui::TextAnchor a) {
+        GameObject* go = GameObject::CreateUI(name, &canvas->transform());
+        go->rectTransform()->SetAnchoredPosition({0, y});
+        go->rectTransform()->SetSizeDelta({300, 60});
+        auto* t = go->AddComponent<ui::Text>();
+        t->text = s;
+        t->fontSize = 40;
+        t->alignment = a;
+        t->color = {1, 1, 0, 1};
+        return t;
+    };
+    std::vector<ui::Text*> texts{
+        makeText("Plain", 200, "Hi", ui::TextAnchor::MiddleCenter),
+        makeText("Tagged", 100, "<b><color=#ff0000>Hi</color></b>", ui::TextAnchor::MiddleCenter),
+        makeText("Left", 0, "Hi", ui::TextAnchor::MiddleLeft),
+        makeText("Right", -100, "Hi", ui::TextAnchor::MiddleRight),
+    };
+    Step();
+    auto path = (dataFolder / "text.png").string();
+    ASSERT_TRUE(window->Screenshot(path));
+    Picture pic(path);
+    ASSERT_NE(pic.surface, nullptr);
+
+    // The horizontal extent of yellow pixels inside each text's rect.
+    struct Extent { int x0 = 1 << 30, x1 = -1; };
+    std::vector<Extent> ext;
+    for (ui::Text* t : texts) {
+        Rect r = ScreenRect(*t);
+        Extent e;
+        for (int y = int(kH - r.y - r.height); y < int(kH - r.y); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x) {
+                Rgba8 p = pic.At(x, y);
+                if (p.r > 200 && p.g > 200 && p.b < 60) e.x0 = std::min(e.x0, x), e.x1 = std::max(e.x1, x);
+            }
+        ASSERT_GE(e.x1, e.x0) << t->name() << " drew nothing";
+        ext.push_back(e);
+    }
+    // Tags are not drawn: the tagged text is exactly as wide as the plain one, at the same place.
+    EXPECT_EQ(ext[1].x0, ext[0].x0);
+    EXPECT_EQ(ext[1].x1, ext[0].x1);
+    Rect box = ScreenRect(*texts[0]);
+    float mid = box.x + box.width / 2;
+    EXPECT_NEAR((ext[0].x0 + ext[0].x1) / 2.0f, mid, 3);
+    EXPECT_LT(ext[2].x1, mid);           // left aligned
+    EXPECT_LT(ext[2].x0, box.x + 10);
+    EXPECT_GT(ext[3].x0, mid);           // right aligned
+    EXPECT_GT(ext[3].x1, box.x + box.width - 10);
+}
+
+TEST_F(RenderTest, ScreenshotIsAPngOfTheLastFrame) {
+    Plane();
+    MeshRenderer* box = Box("Box", {0, 0.4f, 0}, {1, 0.6f, 1}, {1, 0, 0, 1});
+    GameObject* canvas = MakeCanvas("Canvas");
+    ui::Image* img = MakeImage(canvas, "Badge", {0, 250}, {80, 40}, {0, 1, 0, 1});
+    Step();
+    auto path = (dataFolder / "shot.png").string();
+    ASSERT_TRUE(window->Screenshot(path));
+    Picture pic(path);
+    ASSERT_NE(pic.surface, nullptr);
+    EXPECT_EQ(pic.surface->w, kW);
+    EXPECT_EQ(pic.surface->h, kH);
+    Vec3 c = camera->WorldToScreenPoint(box->transform().position() + Vec3{0, 0.3f, 0});
+    EXPECT_TRUE(Near(pic.At(int(c.x), int(kH - c.y)), Bytes({1, 0, 0, 1})));
+    Vec2 b = ui::RectTransformUtility::ScreenCenter(*img->rectTransform());
+    EXPECT_TRUE(Near(pic.At(int(b.x), int(kH - b.y)), Bytes({0, 1, 0, 1})));
+    EXPECT_EQ(pic.At(0, 0).a, 255);
+
+    EXPECT_FALSE(window->Screenshot((dataFolder / "no such folder" / "x.png").string()));
+    EXPECT_TRUE(Logged("cannot write the screenshot"));
+}
+
+TEST_F(RenderTest, WindowEventsBecomePointerKeysAndQuit) {
+    auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); };
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 100;
+    down.button.y = 40;  // window rows count down from the top
+    push(down);
+    window->PumpEvents();
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vec3{100, kH - 40, 0}));
+
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    up.button.x = 120;
+    SDL_Event esc{};
+    esc.type = SDL_KEYDOWN;
+    esc.key.keysym.sym = SDLK_ESCAPE;
+    push(up);
+    push(esc);
+    window->PumpEvents();
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition().x, 120);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(engine().quitRequested());
+    window->PumpEvents();
+    EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(RenderTest, HeadlessRunStepsFramesAndWritesThePicture) {
+    window.reset();  // RunHeadless opens its own
+    Box("Box", {0, 0.4f, 0}, {1, 0.6f, 1}, {1, 0, 0, 1});
+    auto path = (dataFolder / "run.png").string();
+    int64_t before = engine().clock.frame;
+    EXPECT_EQ(RunHeadless(engine(), 3, path), 0);
+    EXPECT_EQ(engine().clock.frame, before + 3);
+    Picture pic(path);
+    ASSERT_NE(pic.surface, nullptr);
+    // The picture has the front end's own size, with the Screen scaled to fit.
+    EXPECT_EQ(pic.surface->w, WindowOptions{}.width);
+    EXPECT_EQ(pic.surface->h, WindowOptions{}.height);
+    EXPECT_TRUE(Near(pic.At(pic.surface->w / 2, pic.surface->h / 2), Bytes({1, 0, 0, 1})));
+    EXPECT_EQ(RunHeadless(engine(), 1, (dataFolder / "missing" / "x.png").string()), 1);
+}
+
+}  // namespace
