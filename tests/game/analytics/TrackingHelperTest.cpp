@@ -4,6 +4,7 @@
 #include "engine/web/Network.h"
 #include "game/analytics/GameEventLog.h"
 #include "game/analytics/TrackingHelper.h"
+#include "game/core/GameData.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -60,7 +61,8 @@ TEST_F(TrackingHelperTest, ANewEngineStartsFromHomeMainAndAnOpenSession) {
     EXPECT_EQ(TrackingHelper::GetGameScreenIDValue(), "home_screen");
     EXPECT_EQ(TrackingHelper::GetGameModeValue(), "main");
     EXPECT_EQ(TrackingHelper::MiniClockCount, 0);
-    EXPECT_FALSE(TrackingHelper::CurrentLevel().has_value());
+    // The test's own connection is gone; the player data store's is back.
+    EXPECT_EQ(TrackingHelper::CurrentLevel(), std::optional<int>(GameData::GetCurrentLevel() + 1));
     EXPECT_TRUE(GameEventLog::sessionFlag);
 }
 

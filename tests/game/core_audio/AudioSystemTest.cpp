@@ -11,6 +11,8 @@ class AudioSystemTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // Clips of known length, not the shipped sound files.
+        engine::Resources::SetRoot(dataFolder);
         for (const char* n : {"MusicBG1", "MusicBG2", "Correct"})
             engine::Resources::RegisterClip(std::string("Sounds/") + n, {n, 1.5f, 44100, 2});
         MusicManager::Init();
