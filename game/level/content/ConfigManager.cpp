@@ -1,5 +1,7 @@
 #include "game/level/content/ConfigManager.h"
 
+#include "game/level/content/LocalModelManager.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
@@ -68,7 +70,5 @@ void ConfigManager::OverrideLevelConfigsData(const std::string& text) {
     auto table = std::make_unique<::ConfigLevels>();
     table->LoadFromText(text);
     _configLevels = std::move(table);
-    // The level model that rebuilds from the new table is not built yet; the table itself is
-    // already in place for it.
-    engine::Log::Warning("ConfigManager - LevelsDataModel::OverrideDataModel not built yet");
+    DataTable::LocalModelManager::Instance().LevelsDataModel().OverrideDataModel();
 }

@@ -1,0 +1,195 @@
+#include "game/core/GameState.h"
+
+#include <algorithm>
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/GameStateBackground.h"
+#include "game/core/GameStateNode.h"
+#include "game/core/GameStateTitleDetail.h"
+
+using engine::Tweens;
+using engine::TweenClock;
+using engine::Vec3;
+
+namespace {
+
+void KillTweens(const engine::Object* target) {
+    if (target) Tweens::Kill(target);
+}
+
+engine::Tween& FadeGroup(engine::ui::CanvasGroup* group, float to, float duration) {
+    return Tweens::To(
+        group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to,
+        duration);
+}
+
+}  // namespace
+
+void GameState::Init() { InitWithCanvas(GetComponent<engine::ui::Canvas>()); }
+
+void GameState::InitWithCanvas(engine::ui::Canvas* canvas) {
+    _canvas = canvas;
+    if (moveablePanel) {
+        _anchorMin = moveablePanel->anchorMin;
+        _anchorMax = moveablePanel->anchorMax;
+    }
+}
+
+bool GameState::CanvasEnabled() const { return _canvas && _canvas->enabled(); }
+
+void GameState::SetCanvasEnabled(bool on) {
+    if (_canvas) _canvas->SetEnabled(on);
+    for (auto& sub : _subCanvas)
+        if (sub) sub->SetEnabled(on);
+}
+
+engine::ui::GraphicRaycaster* GameState::Raycaster() const {
+    if (_canvas)
+        if (auto* r = _canvas->GetComponent<engine::ui::GraphicRaycaster>()) return r;
+    return GetComponent<engine::ui::GraphicRaycaster>();
+}
+
+void GameState::RestoreAnchors() {
+    if (!moveablePanel) return;
+    moveablePanel->anchorMin = _anchorMin;
+    moveablePanel->anchorMax = _anchorMax;
+    moveablePanel->SetAnchoredPosition(moveablePanel->anchoredPosition);
+}
+
+void GameState::OnEnter(bool isAnim) {
+    // A new entry cancels the end of an exit still pending, which would switch the canvas off.
+    _exitCall.Kill();
+    if (background) background->FadeInAnimation(0, true);
+    if (auto* r = Raycaster()) r->SetEnabled(true);
+
+    auto* group = _canvasGroup.get();
+    auto* panel = moveablePanel.get();
+    KillTweens(group);
+    KillTweens(panel);
+    if (isAnim) {
+        if (group) {
+            group->alpha = 0;
+            FadeGroup(group, 1, 0.2f);
+        }
+        if (panel) {
+            panel->SetLocalScale(Vec3(0.9f, 0.9f, 0.9f));
+            Tweens::ScaleTo(*panel, 1.0f, 0.2f).Ease(engine::Ease::InQuad);
+        }
+    } else {
+        if (group) group->alpha = 1;
+        // An earlier animated exit leaves the panel at 0.9.
+        if (panel) panel->SetLocalScale(Vec3(1, 1, 1));
+        RestoreAnchors();
+    }
+
+    if (titleDetail) {
+        engine::Ref<GameStateNode> title(static_cast<GameStateNode*>(titleDetail.get()));
+        if (std::find(AllStateNodes.begin(), AllStateNodes.end(), title) == AllStateNodes.end())
+            AllStateNodes.insert(AllStateNodes.begin(), title);
+    }
+
+    float delay = 0;
+    for (auto& node : AllStateNodes) {
+        if (!node) continue;
+        node->FadeInAnimation(delay, isAnim);
+        delay += node->durationIn * 0.5f;
+    }
+}
+
+void GameState::OnExit(bool isAnim) {
+    if (auto* r = Raycaster()) r->SetEnabled(false);
+    auto* group = _canvasGroup.get();
+    auto* panel = moveablePanel.get();
+
+    if (isAnim) {
+        KillTweens(panel);
+        float delay = 0;
+        for (size_t i = AllStateNodes.size(); i-- > 0;) {
+            auto& node = AllStateNodes[i];
+            if (!node) continue;
+            node->FadeOutAnimation(delay);
+            delay += i == 0 ? node->durationOut : node->durationOut * 0.5f;
+        }
+        if (background) background->FadeOutAnimation(delay);
+        engine::Ref<GameState> self(this);
+        _exitCall = Tweens::DelayedCall(delay, [self] {
+                        if (self) self->FinishAnimatedExit();
+                    }).Clock(TweenClock::Real);
+        return;
+    }
+
+    if (group) FadeGroup(group, 0, 0.1f);
+    for (auto& node : AllStateNodes)
+        if (node) node->FadeOutAnimation(0);
+    RestoreAnchors();
+    if (_canvas) _canvas->SetEnabled(false);
+    if (background) background->FadeOutAnimation(0);
+}
+
+void GameState::FinishAnimatedExit() {
+    auto* group = _canvasGroup.get();
+    auto* panel = moveablePanel.get();
+    if (group) FadeGroup(group, 0, 0.1f);
+    engine::Ref<engine::ui::Canvas> canvas = _canvas;
+    if (panel) {
+        Tweens::ScaleTo(*panel, 0.9f, 0.1f).OnComplete([canvas] {
+            if (canvas) canvas->SetEnabled(false);
+        });
+    } else if (canvas) {
+        canvas->SetEnabled(false);
+    }
+}
+
+void GameState::GoBack() {
+    if (moveablePanel)
+        ExtensionMethods::GoBack(*moveablePanel, _anchorMin, _anchorMax, 0.3f,
+                                 engine::Ease::OutBack);
+}
+
+float GameState::FadeInDuration() const {
+    float d = durationIn;
+    for (auto& node : AllStateNodes)
+        if (node) d += node->durationIn * 0.5f;
+    return d;
+}
+
+float GameState::FadeOutDuration() {
+    float d = durationOut;
+    for (size_t i = AllStateNodes.size(); i-- > 0;) {
+        auto& node = AllStateNodes[i];
+        if (!node) continue;
+        node->FadeOutAnimation(d);
+        d += i == 0 ? node->durationOut : node->durationOut * 0.5f;
+    }
+    return d;
+}
+
+engine::GameObject* GameState::CreateScreenObject(const std::string& name,
+                                                  engine::Transform* parent, int sortingOrder) {
+    engine::GameObject* go = engine::GameObject::CreateUI(name, parent);
+    auto* rt = go->rectTransform();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->SetSizeDelta({0, 0});
+    auto* canvas = go->AddComponent<engine::ui::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = sortingOrder;
+    go->AddComponent<engine::ui::CanvasGroup>();
+    go->AddComponent<engine::ui::GraphicRaycaster>();
+    engine::GameObject* panel = engine::GameObject::CreateUI("Panel", &go->transform());
+    auto* prt = panel->rectTransform();
+    prt->anchorMin = {0, 0};
+    prt->anchorMax = {1, 1};
+    prt->SetSizeDelta({0, 0});
+    return go;
+}
+
+void GameState::WireScreen(GameState& screen) {
+    screen._canvasGroup = screen.GetComponent<engine::ui::CanvasGroup>();
+    if (auto* panel = screen.transform().Find("Panel"))
+        screen.moveablePanel = dynamic_cast<engine::RectTransform*>(panel);
+}

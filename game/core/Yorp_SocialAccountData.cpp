@@ -1,0 +1,150 @@
+#include "game/core/Yorp_SocialAccountData.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Text.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameData.h"
+#include "game/level/content/NewPackController.h"
+#include "game/level/content/ObjectLoader.h"
+#include "game/social/screens/SocialAccountData.h"
+#include "game/social/services/LoginManager.h"
+#include "game/social/services/UserManager.h"
+
+namespace {
+
+// Provider sign-in types and the user-document field holding each one's user id.
+struct Provider {
+    const char* signInType;
+    const char* userKey;
+};
+constexpr Provider kProviders[] = {
+    {"Facebook", "facebookUserId"},
+    {"Apple", "appleUserId"},
+    {"GameCenter", "gamecenterUserId"},
+};
+
+// The player signed out of that provider (kept by the sign-in buttons).
+bool DidLogoutProvider(const char* signInType) {
+    return engine::PlayerPrefs::GetInt(std::string("SocialDidLogout") + signInType, 0) != 0;
+}
+
+void NotBuilt(const char* what) { engine::Log::Info("Yorp_SocialAccountData - ", what, " not built yet: not synced"); }
+
+}  // namespace
+
+std::optional<int> Yorp_SocialAccountData::ReadInt(const nlohmann::json& data, const char* key) {
+    if (!data.is_object() || !data.contains(key)) return std::nullopt;
+    const auto& v = data[key];
+    if (v.is_number_integer()) {
+        const auto n = v.get<long long>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(n);
+    }
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (std::floor(d) != d || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(d);
+    }
+    if (v.is_string()) {
+        int n = 0;
+        if (engine::Text::ParseInt(v.get<std::string>(), n)) return n;
+    }
+    return std::nullopt;
+}
+
+void Yorp_SocialAccountData::SyncDataWithServerData(const nlohmann::json& serverData) {
+    if (!serverData.is_object() || !serverData.contains("level")) {
+        engine::Log::Info("SocialAccountData level not exist");
+        SocialAccountData::PushPlayerDataToServer();
+        return;
+    }
+    const int level = ReadInt(serverData, "level").value_or(0);
+    const int local = GameData::GetCurrentLevel();
+    if (level < 1) {
+        engine::Log::Info("SocialAccountData level <= 0");
+        SocialAccountData::PushPlayerDataToServer();
+    } else if (level > local) {
+        engine::Log::Info("SocialAccountData level > GameData.GetCurrentLevel()");
+        SocialAccountData::PullPlayerDataFromServer();
+    } else if (level < local) {
+        engine::Log::Info("SocialAccountData level < GameData.GetCurrentLevel()");
+        SocialAccountData::PushPlayerDataToServer();
+    }
+}
+
+nlohmann::json Yorp_SocialAccountData::PlayerDataToPushToServer() {
+    if (!HaveAnyProvider()) {
+        engine::Log::Info("=== PlayerDataToPushToServer not enough trigger");
+        return nlohmann::json::object();
+    }
+    nlohmann::json d = nlohmann::json::object();
+    d["level"] = GameData::GetCurrentLevel();
+    d["coin"] = GameData::GetGem();
+    NotBuilt("BoosterTypeExtensions::BoosterTutorialStatus");
+    d["lastLevelPushLeaderboard"] = GameData::GetLastLevelPushLeaderboard();
+    d["totalPack"] = NewPackController::GetTotalPackUnlocked();
+    d["progressPack"] = NewPackController::GetLevelProgressUnlockPack();
+    d["star"] = GameData::GetStarChestProgress();
+    NotBuilt("BoosterTypeExtensions::GetTotal");
+    if (!FirebaseRemoteConfigMgr::eventOffer.empty()) NotBuilt("StateEventOffer::EventOfferIndex");
+    NotBuilt("GameEventManager::GetGameEvent");
+    d["matchPassData"] = "";
+    NotBuilt("MergeGameDataSerializer::ExportUserDataString");
+    NotBuilt("ThemeCollectionManager::ExportDataToSync");
+    return d;
+}
+
+void Yorp_SocialAccountData::PullPlayerDataFromServer(const nlohmann::json& serverData) {
+    if (!serverData.is_object()) return;
+    if (auto level = ReadInt(serverData, "level")) {
+        if (*level != GameData::GetCurrentLevel()) GameData::ClearSaveGame();
+        if (*level > 0) GameData::ForceUpdateLevel(*level);
+    }
+    if (auto coin = ReadInt(serverData, "coin"); coin && *coin >= 0) GameData::SetGem(*coin);
+    NotBuilt("BoosterTypeExtensions::SetTotal");
+    if (auto v = ReadInt(serverData, "lastLevelPushLeaderboard"); v && *v >= 0)
+        GameData::SetLastLevelPushLeaderboard(*v);
+
+    const int packsBefore = NewPackController::GetTotalPackUnlocked();
+    const int objectsBefore = NewPackController::GetTotalObjectUnlocked();
+    if (auto v = ReadInt(serverData, "totalPack"); v && *v >= 0) NewPackController::SetTotalPackUnlocked(*v);
+    if (auto v = ReadInt(serverData, "totalObjectUnlocked"); v && *v >= 0)
+        NewPackController::SetTotalObjectUnlocked(*v);
+    if (auto v = ReadInt(serverData, "progressPack"); v && *v >= 0) NewPackController::SetLevelProgressUnlockPack(*v);
+    if (packsBefore != NewPackController::GetTotalPackUnlocked() ||
+        objectsBefore != NewPackController::GetTotalObjectUnlocked()) {
+        if (auto* loader = ObjectLoader::instance()) loader->UpdateTemplatesAndTempTemplates();
+    }
+
+    if (auto v = ReadInt(serverData, "star"); v && *v >= 0) GameData::SetStarChestProgress(*v);
+    if (serverData.contains("GESMatchPassData")) NotBuilt("GameEventManager::GetGameEvent");
+    if (serverData.contains("eventOffer") && serverData.contains("eventOfferIndex")) NotBuilt("StateEventOffer::SetData");
+    if (serverData.contains("boosterTutorialStatus")) NotBuilt("BoosterTypeExtensions::BoosterTutorialStatus");
+    if (serverData.contains("PalvineMergeStr") || serverData.contains("PalvineMerge"))
+        NotBuilt("MergeGameDataSerializer::ImportUserDataString");
+    if (serverData.contains("themeCollection")) NotBuilt("ThemeCollectionManager::ImportSyncData");
+    NotBuilt("StateHome::RefreshHome");
+}
+
+bool Yorp_SocialAccountData::HaveAnyProvider() {
+    if (!LoginManager::IsLoggedIn()) return false;
+    const UserManager* users = UserManager::instance();
+    const nlohmann::json* doc = users ? users->CurrentUser() : nullptr;
+    if (!doc || !doc->is_object()) return false;
+    for (const auto& p : kProviders)
+        if (doc->contains(p.userKey) && !DidLogoutProvider(p.signInType)) return true;
+    return false;
+}
+
+void Yorp_SocialAccountData::DeleteDeviceData() {
+    NotBuilt("MergeGameDataSerializer::ResetUserData");
+    if (!FirebaseRemoteConfigMgr::socialServices) return;
+    GameData::DeleteDeviceData();
+    NewPackController::DeleteDeviceData();
+    NotBuilt("GameEventManager::DeteteAllGameEventData");
+}

@@ -1,0 +1,35 @@
+#include "game/core/connectivity/ForceInternetChecker.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/web/Network.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/GameState.h"
+#include "game/core/StateManager.h"
+
+bool ForceInternetChecker::ForceInternetToPlay = false;
+bool ForceInternetChecker::IsShowingPopup = false;
+
+namespace {
+const bool kRegistered = [] {
+    engine::Engine::RegisterReset([] {
+        ForceInternetChecker::ForceInternetToPlay = false;
+        ForceInternetChecker::IsShowingPopup = false;
+    });
+    return true;
+}();
+}  // namespace
+
+bool ForceInternetChecker::HasInternetConnection() {
+    return engine::Network::Reachability() != engine::NetworkReachability::NotReachable;
+}
+
+void ForceInternetChecker::Update() {
+    if (!ForceInternetToPlay || HasInternetConnection()) return;
+    if (forceInternetCanvas && forceInternetCanvas->enabled()) return;
+    timer += engine::Time::deltaTime();
+    if (timer >= interval) {
+        timer = 0;
+        StateManager::instance()->LoadPopup("StateForceInternet");
+    }
+}

@@ -1,0 +1,212 @@
+#include "game/core/loader/GameScenes.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/UmpManager.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/MainThreadDispatcher.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/GameState.h"
+#include "game/core/StateManager.h"
+#include "game/core/TimeServerManager.h"
+#include "game/core/connectivity/ForceInternetChecker.h"
+#include "game/core/connectivity/IOSDelegate.h"
+#include "game/core/loader/LoadingBarHandler.h"
+#include "game/core/loader/SceneLoader.h"
+#include "game/core/privacy/PolicyController.h"
+#include "game/core/ui/CustomBaseButton.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StateHome.h"
+
+namespace {
+
+struct State {
+    engine::Engine* registeredWith = nullptr;
+    std::vector<GameScenes::Builder> gameBuilders;
+};
+
+State& S() {
+    static State s;
+    static bool registered = [] {
+        engine::Engine::RegisterReset([] { S() = State{}; });
+        return true;
+    }();
+    (void)registered;
+    return s;
+}
+
+engine::RectTransform& Rect(engine::GameObject& go) { return *go.rectTransform(); }
+
+// Stretches to the parent's rect.
+void Fill(engine::GameObject& go) {
+    auto& r = Rect(go);
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.SetSizeDelta({0, 0});
+}
+
+void Place(engine::GameObject& go, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+    auto& r = Rect(go);
+    r.anchorMin = anchor;
+    r.anchorMax = anchor;
+    r.SetAnchoredPosition(position);
+    r.SetSizeDelta(size);
+}
+
+engine::GameObject& RootCanvas(engine::Scene& scene, const char* name, int order) {
+    engine::GameObject* go = scene.CreateGameObject(name, true);
+    auto* canvas = go->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = order;
+    auto* scaler = go->AddComponent<engine::ui::CanvasScaler>();
+    scaler->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    scaler->matchWidthOrHeight = 1;
+    go->AddComponent<engine::ui::GraphicRaycaster>();
+    return *go;
+}
+
+engine::ui::Text* Label(engine::Transform& parent, const char* name, const std::string& text, int size) {
+    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
+    auto* label = go->AddComponent<engine::ui::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->alignment = engine::ui::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+CustomBaseButton* MakeButton(engine::Transform& parent, const char* name, const char* caption,
+                             engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
+    Place(*go, {0.5f, 0.5f}, position, size);
+    go->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/button";
+    auto* button = go->AddComponent<CustomBaseButton>();
+    button->buttonName = name;
+    Fill(Label(go->transform(), "Text", caption, 48)->gameObject());
+    return button;
+}
+
+}  // namespace
+
+void GameScenes::Register() {
+    auto& engine = engine::Engine::Current();
+    if (S().registeredWith == &engine) return;
+    S().registeredWith = &engine;
+    auto& scenes = engine.scenes();
+    scenes.AddToBuildList(kLoaderScene, BuildLoaderScene);
+    scenes.AddToBuildList(kAdScene, BuildAdScene);
+    scenes.AddToBuildList(kGameScene, BuildGameScene);
+}
+
+void GameScenes::StartApp() {
+    Register();
+    engine::Engine::Current().scenes().LoadScene(kLoaderScene);
+}
+
+void GameScenes::AddGameSceneBuilder(Builder builder) {
+    if (builder) S().gameBuilders.push_back(std::move(builder));
+}
+
+void GameScenes::BuildLoaderScene(engine::Scene& scene) {
+    // The services every later scene relies on start here, so that remote configuration and
+    // network time are under way while the game scene loads; they are kept across scene loads.
+    engine::GameObject* services = scene.CreateGameObject("Services");
+    services->AddComponent<MainThreadDispatcher>();
+    services->AddComponent<FirebaseRemoteConfigMgr>();
+    services->AddComponent<TimeServer::TimeServerManager>();
+    engine::GameObject::DontDestroyOnLoad(services);
+
+    engine::GameObject& canvas = RootCanvas(scene, "LoaderCanvas", 0);
+    engine::GameObject* background = engine::GameObject::CreateUI("Background", &canvas.transform());
+    Fill(*background);
+    background->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/loading_background";
+
+    engine::GameObject* bar = engine::GameObject::CreateUI("LoadingBar", &canvas.transform());
+    Place(*bar, {0.5f, 0.2f}, {0, 0}, {800, 40});
+    bar->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/loading_bar_back";
+    engine::GameObject* fill = engine::GameObject::CreateUI("Fill", &bar->transform());
+    Fill(*fill);
+    auto* fillImage = fill->AddComponent<engine::ui::Image>();
+    fillImage->sprite.path = "Sprites/UI/loading_bar_fill";
+    fillImage->type = engine::ui::ImageType::Filled;
+    fillImage->fillMethod = engine::ui::FillMethod::Horizontal;
+    fillImage->SetFillAmount(0);
+    auto* loadingBar = bar->AddComponent<LoadingBarHandler>();
+    loadingBar->fillImage = fillImage;
+
+    engine::ui::Text* quote = Label(canvas.transform(), "QuoteText", "", 44);
+    Place(quote->gameObject(), {0.5f, 0.3f}, {0, 0}, {900, 200});
+
+    engine::GameObject* terms = engine::GameObject::CreateUI("AgreeTermPanel", &canvas.transform());
+    Fill(*terms);
+    terms->AddComponent<engine::ui::Image>()->color = engine::Color{0, 0, 0, 0.8f};
+    engine::ui::Text* termsText = Label(terms->transform(), "TermsText",
+                                        "Welcome! Please read and accept our Privacy Policy to play.", 44);
+    Place(termsText->gameObject(), {0.5f, 0.5f}, {0, 200}, {900, 300});
+    CustomBaseButton* privacy = MakeButton(terms->transform(), "PrivacyPolicy", "Privacy Policy",
+                                           {0, -50}, {600, 100});
+    CustomBaseButton* accept = MakeButton(terms->transform(), "Accept", "Accept", {0, -250}, {500, 140});
+
+    engine::GameObject* loaderGo = scene.CreateGameObject("SceneLoader");
+    auto* loader = loaderGo->AddComponent<SceneLoader>();
+    loader->AgreeTermPanel = terms;
+    loader->quoteText = quote;
+    loader->quoteData = std::make_shared<QuoteData>(QuoteData::BuiltIn());
+    loader->loadingBar = loadingBar;
+    engine::Ref<SceneLoader> loaderRef = loader;
+    accept->onClick.AddListener([loaderRef] { if (loaderRef) loaderRef->AcceptClicked(); });
+    privacy->onClick.AddListener([loaderRef] { if (loaderRef) loaderRef->OnPrivacyPolicyButtonClicked(); });
+
+    // The privacy-policy viewer, above everything else.
+    engine::GameObject& policyCanvas = RootCanvas(scene, "PolicyCanvas", 100);
+    engine::GameObject* closeBar = engine::GameObject::CreateUI("PanelClosePolicy", &policyCanvas.transform());
+    auto& barRect = Rect(*closeBar);
+    barRect.anchorMin = {0, 1};
+    barRect.anchorMax = {1, 1};
+    barRect.pivot = {0.5f, 1};
+    barRect.SetSizeDelta({0, 120});
+    closeBar->AddComponent<engine::ui::Image>()->color = engine::Color{0.15f, 0.15f, 0.15f, 1};
+    CustomBaseButton* close = MakeButton(closeBar->transform(), "ClosePolicy", "X", {0, 0}, {100, 100});
+    Place(close->gameObject(), {1, 0.5f}, {-70, 0}, {100, 100});
+    auto* policy = policyCanvas.AddComponent<PolicyController>();
+    policy->canvas = policyCanvas.GetComponent<engine::ui::Canvas>();
+    policy->panelClosePolicy = closeBar->rectTransform();
+    engine::Ref<PolicyController> policyRef = policy;
+    close->onClick.AddListener([policyRef] { if (policyRef) policyRef->HidePolicy(); });
+}
+
+void GameScenes::BuildAdScene(engine::Scene& scene) {
+    // Consent outlives the ad scene: the game scene's ads read it.
+    engine::GameObject* consent = scene.CreateGameObject("UmpManager");
+    consent->AddComponent<UmpManager>();
+    engine::GameObject::DontDestroyOnLoad(consent);
+}
+
+void GameScenes::BuildGameScene(engine::Scene& scene) {
+    engine::GameObject* gate = scene.CreateGameObject("ForceInternetChecker");
+    gate->AddComponent<ForceInternetChecker>();
+    scene.CreateGameObject("IOSDelegate")->AddComponent<IOSDelegate>();
+
+    // The screen state machine with the two screens it starts on; the screen builders add the
+    // rest through AddGameSceneBuilder.
+    engine::GameObject* machine = scene.CreateGameObject("StateManager");
+    auto* sm = machine->AddComponent<StateManager>();
+    engine::GameObject& screens = RootCanvas(scene, "ScreensCanvas", 10);
+    StateHome* home = StateHome::Create(&screens.transform(), 0);
+    StateGame* game = StateGame::Create(&screens.transform(), 0);
+    sm->StateHome = home;
+    sm->StateGame = game;
+    sm->states.emplace_back(home);
+    sm->states.emplace_back(game);
+
+    for (const auto& build : S().gameBuilders) build(scene);
+}

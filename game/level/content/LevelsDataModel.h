@@ -1,0 +1,59 @@
+#pragma once
+// The level table as one bean per level number (from 1), extended past its last row by
+// looping over its sections, with gaps filled from the start of their section. A classic
+// level's description is drawn anew (at random) on every request.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "game/level/content/ClassicLevelData.h"
+#include "game/level/content/LevelBean.h"
+
+namespace DataTable {
+
+class LevelsDataModel {
+public:
+    using BeanPtr = std::shared_ptr<const LevelBean>;
+    using Range = std::pair<int, int>;  // first and last level, both included
+
+    const std::vector<ObjectTag> HardTags{ObjectCategory::Rose, ObjectCategory::Daisy, ObjectCategory::Orchid,
+                                          ObjectCategory::Lys, ObjectCategory::OneFlower};
+    const std::vector<ObjectTag> SuperHardTags{ObjectColor::Yellow, ObjectColor::Orange, ObjectColor::Brown,
+                                               ObjectColor::Red,    ObjectColor::Pink,   ObjectColor::Purple,
+                                               ObjectColor::Blue,   ObjectColor::Green};
+    const std::vector<ObjectTag> ColorTags{
+        ObjectColor::Hot,       ObjectColor::Cold,       ObjectColor::WhiteMix,    ObjectColor::Pinknpurple,
+        ObjectColor::Yellownpurple, ObjectColor::GreenOrangeYellow, ObjectColor::PinkGreen,
+        ObjectColor::GreenRedYel, ObjectColor::GreenBrown, ObjectColor::YellowOrange, ObjectColor::MixColor};
+    const std::vector<ObjectTag> CategoryTags{
+        ObjectCategory::Flowers, ObjectCategory::Spike, ObjectCategory::Ribbon,   ObjectCategory::Leaf,
+        ObjectCategory::Catus,   ObjectCategory::Mushroom, ObjectCategory::Vase, ObjectCategory::VaseTree,
+        ObjectCategory::VaseFlower};
+
+    // Builds the map and the loop ranges from the current level table, once.
+    void Init();
+    // Rebuilds from the (replaced) level table; the new containers take over one frame later.
+    void OverrideDataModel();
+
+    // Never none: a level past the table loops, else the stand-by bean answers.
+    BeanPtr GetBean(int level) const;
+    static BeanPtr GetFakeLevelBeanForError(int level);
+    // The description of zero-based level n, drawn anew.
+    ClassicLevelData GetClassicLevelData(int level) const;
+    void GenMissingRecord();
+    static void SetObjectName(const std::string& text, std::vector<std::string>& out);
+
+    const std::vector<Range>& LevelRanges() const { return _levelRangeIndex; }
+    bool HasLevel(int level) const { return _levelsDataTable.count(level) > 0; }
+
+private:
+    static void Build(std::map<int, BeanPtr>& table, std::vector<Range>& ranges);
+    static void FillGaps(std::map<int, BeanPtr>& table, const std::vector<Range>& ranges);
+
+    std::map<int, BeanPtr> _levelsDataTable;
+    std::vector<Range> _levelRangeIndex;
+    bool _initialize = false;
+};
+
+}  // namespace DataTable

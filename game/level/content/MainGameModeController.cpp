@@ -1,0 +1,442 @@
+#include "game/level/content/MainGameModeController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "game/analytics/GameEventLog.h"
+#include "game/analytics/TrackingHelper.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameData.h"
+#include "game/core/GameState.h"
+#include "game/core/StateManager.h"
+#include "game/level/content/JsonConfigLevelManager.h"
+#include "game/level/content/LocalModelManager.h"
+#include "game/level/content/NewPackController.h"
+#include "game/level/content/ObjectLoader.h"
+#include "game/level/play/GameManager.h"
+#include "game/level/play/tiles/DragableObject.h"
+#include "game/screens/components/GameStateBackgroundManager.h"
+
+namespace {
+
+// The services below belong to subsystems that are not built yet. Until they are, each call
+// says so in the log and answers what the game does when the feature is off.
+
+// Seasonal tile skins (shop and rewards): none is on.
+bool AnySeasonalSkinOn() {
+    engine::Log::Info("MainGameModeController - seasonal tile skins not built yet; none is on");
+    return false;
+}
+// Pre-level boosters of the booster selection (game screens): off.
+bool PreLevelBoosterOn(const char* booster) {
+    engine::Log::Info("MainGameModeController - booster selection not built yet; ", booster, " off");
+    return false;
+}
+void SetPlayPlacement(const char* placement) {
+    engine::Log::Info("MainGameModeController - booster selection not built yet; placement ",
+                      placement, " not kept");
+}
+// The level clock (level play): no time left.
+float ClockRemainTime() {
+    engine::Log::Info("MainGameModeController - level clock not built yet; remaining time 0");
+    return 0;
+}
+// Stars of the in-level screen (game screens): none.
+int StarCount() {
+    engine::Log::Info("MainGameModeController - in-level star count not built yet; 0 stars");
+    return 0;
+}
+void IncreaseWinsForAnimation() {
+    engine::Log::Info("MainGameModeController - home win animation not built yet; win not counted");
+}
+// The live-event hub: nothing is running, so nobody answers.
+void SendGameEventMessage(const char* function) {
+    engine::Log::Info("MainGameModeController - live-event manager not built yet; ", function,
+                      " not sent");
+}
+void OnCompleteLevelEvents() {
+    engine::Log::Info("MainGameModeController - live-event manager not built yet; level-end hook not run");
+}
+// The extra objects on tiles (level play): the tile refuses every one.
+BaseExtraObject* InitStepExtraObject(DragableObject& /*owner*/, ExtraObjectType type,
+                                     DragableObject& /*partner*/) {
+    engine::Log::Info("MainGameModeController - extra objects on tiles not built yet; ",
+                      type == ExtraObjectType::LinkedObject ? "LinkedObject" : "HiddenObject",
+                      " not placed");
+    return nullptr;
+}
+// The rating prompt (game screens): its built-in numbers "10|10", not rated, nothing opened.
+struct RatingNumbers {
+    int first = 10;
+    int step = 10;
+};
+RatingNumbers RatingSettings() {
+    engine::Log::Info("MainGameModeController - rating controller not built yet; built-in 10|10");
+    return {};
+}
+bool IsRated() {
+    engine::Log::Info("MainGameModeController - rating controller not built yet; not rated");
+    return false;
+}
+int ClearPopupOpenCount() {
+    engine::Log::Info("MainGameModeController - level-complete popup not built yet; opened 0 times");
+    return 0;
+}
+// The once-a-day gate (game screens): with nothing stored it lets the event through.
+bool RatingGateOpen() {
+    engine::Log::Info("MainGameModeController - once-a-day gate not built yet; ",
+                      MainGameModeController::RATING_KEY, " allowed");
+    return true;
+}
+void RatingGateExecuted() {
+    engine::Log::Info("MainGameModeController - once-a-day gate not built yet; ",
+                      MainGameModeController::RATING_KEY, " not stored");
+}
+void StartNewGameWithoutPreBoosterPopup() {
+    engine::Log::Info("MainGameModeController - level start without booster selection not built yet");
+}
+
+// Thunder unlocks at this (1-based) level; the booster selection opens from there on.
+constexpr int kThunderRequiredLevel = 15;
+
+// A pooled instance of a tile template, made a tile of the given type and prepared for a board.
+DragableObject* MakeTile(engine::GameObject* go, const DataTable::ObjectDataPtr& data, int index,
+                         int cloneIndex) {
+    if (!go) return nullptr;
+    DragableObject* tile = go->GetComponent<DragableObject>();
+    if (!tile) {
+        tile = go->AddComponent<DragableObject>();
+        tile->OnFirstSpawn();
+    }
+    tile->ObjectData = data;
+    tile->InitStep1(index, cloneIndex);
+    return tile;
+}
+
+}  // namespace
+
+const DataTable::ClassicLevelData& MainGameModeController::LevelData(int level) {
+    if (!_levelData || _levelData->mLevel != level)
+        _levelData = DataTable::LocalModelManager::Instance().LevelsDataModel().GetClassicLevelData(level);
+    return *_levelData;
+}
+
+// ---- the board ----
+
+GameModeController::TileList MainGameModeController::SpawnAllObjects(int count) {
+    TileList tiles;
+    ObjectLoader* loader = ObjectLoader::instance();
+    const int typeCount = loader ? static_cast<int>(loader->UnPrioritizeObjects().size()) : 0;
+    const int level = GameData::GetCurrentLevel();
+    const DataTable::ClassicLevelData& data = LevelData(level);
+    // Seasonal skins would replace some triples here; while none is on every triple is plain.
+    AnySeasonalSkinOn();
+
+    if (!data.mGObject.empty()) {
+        for (size_t j = 0; j < data.mGObject.size(); ++j) {
+            const DataTable::ObjectDataPtr& entry = data.mGObject[j];
+            std::shared_ptr<engine::Prefab> tmpl = entry ? ObjectLoader::LoadObjectTemplate(*entry) : nullptr;
+            if (!tmpl) {
+                engine::Log::Error("MainGameModeController - no template for entry ", j, " of level ", level);
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) {
+                const int jj = static_cast<int>(j);
+                DragableObject* tile = MakeTile(GPoolManager::I()->Spawn(tmpl), entry, jj, 3 * jj + c);
+                if (tile) tiles.emplace_back(tile);
+            }
+        }
+        return tiles;
+    }
+
+    if (!loader) {
+        engine::Log::Error("MainGameModeController - no tile loader in the scene; no tiles made");
+        return tiles;
+    }
+    const int start = GetCurrentStartIndex();
+    const float share = GetPercentageOfSameObjectTypeByLevel(level);
+    auto& rnd = engine::Random::Shared();
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const int k = typeCount > 0 ? n % typeCount : n;
+        for (int c = 0; c < 3; ++c) {
+            const ObjectLoader::SpawnResult spawned = loader->SpawnNewGame(k, start);
+            DragableObject* tile = MakeTile(spawned.first, spawned.second, k, 3 * i + c);
+            if (tile) tiles.emplace_back(tile);
+        }
+        if (rnd.Value() >= share) ++n;
+    }
+    return tiles;
+}
+
+int MainGameModeController::PlaceExtraObjects(const TileList& tiles, ExtraObjectType type, float percent,
+                                              const AttachExtraObject& attach) {
+    const int n = static_cast<int>(tiles.size());
+    int attempts = static_cast<int>(percent * static_cast<float>(n) / 100.0f);
+    if (attempts < 1 && percent > 0) attempts = 1;
+    if (attempts < 1) return 0;
+    std::vector<bool> taken(static_cast<size_t>(n), false);
+    const auto usable = [&](int i) { return i >= 0 && i < n && !taken[static_cast<size_t>(i)]; };
+    for (int a = 0; a < attempts; ++a) {
+        const int i = FindRandomIndexHasFalseValue(taken, -1);
+        if (!usable(i)) continue;
+        taken[static_cast<size_t>(i)] = true;
+        const int j = FindRandomIndexHasFalseValue(taken, i);
+        if (!usable(j)) continue;
+        DragableObject* owner = tiles[static_cast<size_t>(i)].get();
+        DragableObject* partner = tiles[static_cast<size_t>(j)].get();
+        if (!owner || !partner) continue;
+        BaseExtraObject* placed = attach(*owner, type, *partner);
+        // A linked pair takes its partner too; a hidden object only its owner.
+        if (placed && placed->dependentObject.get() == partner) taken[static_cast<size_t>(j)] = true;
+    }
+    return attempts;
+}
+
+engine::Routine MainGameModeController::SetupExtraObjects(TileList tiles) {
+    AllExtraObjectTypesInThisGame.clear();
+    const auto kinds = GetExtraObjectTypeByLevel(GameData::GetCurrentLevel());
+    if (kinds.empty()) co_return;
+    for (const auto& [type, percent] : kinds) {
+        if (PlaceExtraObjects(tiles, type, percent, InitStepExtraObject) < 1) continue;
+        AllExtraObjectTypesInThisGame.push_back(type);
+    }
+    co_await engine::Wait::NextFrame();
+}
+
+void MainGameModeController::OnWeeklyChallengeLevelData(int count, GPoolManager::Template objectTemplate,
+                                                        int /*collected*/) {
+    RequiredWCObjects = {count, std::move(objectTemplate)};
+    _wcCallbackDone = true;
+}
+
+void MainGameModeController::OnWeeklyChallengeTutorial(bool show, std::string text) {
+    RequiredWCTutorial = {show, std::move(text)};
+    _wcTutorialDone = true;
+}
+
+void MainGameModeController::OnButterflyChallengeLevelData(int count, GPoolManager::Template objectTemplate,
+                                                           int /*collected*/, int nextAppear) {
+    RequiredBCObjects = {count, std::move(objectTemplate), nextAppear};
+}
+
+engine::Routine MainGameModeController::SetupGameEventObjects(TileList /*tiles*/) {
+    RequiredWCTutorial = {false, {}};
+    RequiredWCObjects = {0, nullptr};
+    _wcCallbackDone = false;
+    _wcTutorialDone = false;
+    // The events answer through OnWeeklyChallengeLevelData and OnWeeklyChallengeTutorial.
+    SendGameEventMessage("WeeklyChallenge::GetLevelData");
+    RequiredBCObjects = {0, nullptr, 0};
+    SendGameEventMessage("ButterflyChallenge::GetLevelData");
+
+    // Real time, so that a board still spawns while the game stands at time scale 0.
+    float timeout = 0.2f;
+    while (true) {
+        if (_wcCallbackDone && _wcTutorialDone) {
+            co_await engine::Wait::NextFrame();
+            co_return;
+        }
+        timeout -= engine::Time::unscaledDeltaTime();
+        if (timeout <= 0) co_return;
+        co_await engine::Wait::NextFrame();
+    }
+}
+
+// ---- the level's numbers ----
+
+int MainGameModeController::GetObjectCountByLevel(int level) {
+    const auto& data = LevelData(level);
+    if (!data.mGObject.empty()) return static_cast<int>(data.mGObject.size());
+    return JsonConfigLevelManager::GetObjectCountByLevel(level);
+}
+
+float MainGameModeController::GetTimeByLevel(int level) { return static_cast<float>(LevelData(level).mTime); }
+
+std::vector<std::pair<ExtraObjectType, float>> MainGameModeController::GetExtraObjectTypeByLevel(int level) {
+    return LevelData(level).ExtraObjects;
+}
+
+LevelDifficulty MainGameModeController::GetLevelDifficulty(int level) { return LevelData(level).Difficulty; }
+
+float MainGameModeController::GetPercentageOfSameObjectTypeByLevel(int level) {
+    switch (level) {
+        case 0:
+        case 1: return 0.1f;
+        case 2:
+        case 3: return 0.2f;
+        default: return 0.3f - std::min(static_cast<float>(level) * 0.0005f, 0.1f);
+    }
+}
+
+int MainGameModeController::GetCurrentStartIndex() { return GameData::GetCurrentStartIndex(); }
+
+void MainGameModeController::IncreaseStartIndex(int amount) {
+    GameData::IncreaseStartIndex(amount);
+    const int level = GameData::GetCurrentLevel();
+    if (level < 3) return;
+    if (ObjectLoader* loader = ObjectLoader::instance())
+        loader->PreloadObject(GameData::GetCurrentStartIndex(), JsonConfigLevelManager::GetObjectCountByLevel(level + 1));
+    else
+        engine::Log::Info("MainGameModeController - no tile loader; nothing preloaded");
+}
+
+// ---- analytics ----
+
+int MainGameModeController::RemainingTime() const {
+    return static_cast<int>(std::floor(ClockRemainTime()));
+}
+
+int MainGameModeController::PlayingTime(int level, int remaining) {
+    int bonus = 30 * TrackingHelper::MiniClockCount + 60 * TrackingHelper::ContinueTimeUpCount;
+    if (PreLevelBoosterOn("ExtraTime")) bonus += 60;
+    return static_cast<int>(GetTimeByLevel(level) + static_cast<float>(bonus) - static_cast<float>(remaining));
+}
+
+int MainGameModeController::GoalsAchieved(int level) {
+    const int n = GetObjectCountByLevel(level);
+    GameManagerBoard* board = GameManagerBoard::Existing();
+    const int p = board ? board->pairCount : n;
+    if (n == p) return PreLevelBoosterOn("Thunder") ? 5 : 0;
+    return n - p;
+}
+
+void MainGameModeController::TrackLevelStart(std::string reason) {
+    const int level = GameData::GetCurrentLevel();
+    TrackingManager::TrackLevelStart(
+        TrackingHelper::GetGameModeValue(), level + 1, reason, TrackingHelper::GetGameScreenIDValue(),
+        static_cast<int>(GetTimeByLevel(level)), GetObjectCountByLevel(level),
+        TrackingHelper::GetInternetConnectionValue(),
+        TrackingHelper::GetLevelDifficultyValue(static_cast<int>(GetLevelDifficulty(level))),
+        GameData::GetWinStreakForTracking());
+    TrackingHelper::CachedPlacement = reason;
+}
+
+void MainGameModeController::TrackLevelEnd(bool success, std::string reason) {
+    const int level = GameData::GetCurrentLevel();
+    const int remaining = RemainingTime();
+    const int playing = level == 0 ? 60 : PlayingTime(level, remaining);
+    TrackingManager::TrackLevelEnd(
+        TrackingHelper::GetGameModeValue(), level + 1, success, reason, playing, remaining,
+        GoalsAchieved(level), StarCount(), TrackingHelper::GetGameScreenIDValue(),
+        TrackingHelper::GetInternetConnectionValue(),
+        TrackingHelper::GetLevelDifficultyValue(static_cast<int>(GetLevelDifficulty(level))),
+        TrackingHelper::MiniLightingCount, TrackingHelper::MiniClockCount);
+    TrackingHelper::ResetTrackingValues();
+}
+
+void MainGameModeController::TrackLevelFail(std::string reason) {
+    const int level = GameData::GetCurrentLevel();
+    const int remaining = RemainingTime();
+    TrackingManager::TrackLevelFail(
+        TrackingHelper::GetGameModeValue(), level + 1, PlayingTime(level, remaining), remaining,
+        GoalsAchieved(level), reason, TrackingHelper::GetInternetConnectionValue(),
+        TrackingHelper::GetGameScreenIDValue(),
+        TrackingHelper::GetLevelDifficultyValue(static_cast<int>(GetLevelDifficulty(level))));
+}
+
+void MainGameModeController::TrackLevelContinue(std::string reason) {
+    const int level = GameData::GetCurrentLevel();
+    const int remaining = RemainingTime();
+    TrackingManager::TrackLevelContinue(
+        TrackingHelper::GetGameModeValue(), level + 1, PlayingTime(level, remaining), remaining,
+        GoalsAchieved(level), reason, TrackingHelper::GetInternetConnectionValue(),
+        TrackingHelper::GetGameScreenIDValue(),
+        TrackingHelper::GetLevelDifficultyValue(static_cast<int>(GetLevelDifficulty(level))));
+}
+
+// ---- the end of a level ----
+
+void MainGameModeController::OnClear() {
+    const int level = GameData::GetCurrentLevel();
+    // Before the level count changes, so that the preload looks at the next level.
+    IncreaseStartIndex(static_cast<int>(static_cast<float>(GetObjectCountByLevel(level)) * 0.75f));
+    GameData::IncreaseLevel();
+    const int won = GameData::GetCurrentLevel();
+    IncreaseWinsForAnimation();
+    OnCompleteLevelEvents();
+    TrackingManager::TrackLimitedEvent("CompleteLevel_" + std::to_string(won));
+    GameEventLog::TrackAchievedLevel(won + 1);
+    engine::PlayerPrefs::SetInt("FailCount", 0);
+}
+
+void MainGameModeController::OnFailedOrRestart() {
+    GameData::FailedOnThisLevel();
+    _levelData.reset();
+}
+
+void MainGameModeController::DecideWhereToGoAfterClockAddStar() {
+    std::string target = "Clear";
+    if (NewPackController::HasObjectToUnlock()) {
+        NewPackController::IncreaseLevelProgressUnlockPack();
+        if (NewPackController::GetLevelProgressUnlockPack() >= NewPackController::LevelsToUnlockNewObject())
+            target = "NewPackProgress";
+    }
+    StateManager::I()->LoadPopup(target);
+}
+
+void MainGameModeController::OnEnterClearState(StateClear* /*stateClear*/) {
+    engine::Log::Info("MainGameModeController - level-complete popup not built yet; main part not shown");
+}
+
+bool MainGameModeController::IsRatingDue(int v, int first, int step, int opened, bool rated, bool gateOpen) {
+    return (v == first || (v > first && opened >= step)) && !rated && gateOpen;
+}
+
+void MainGameModeController::StateClearOnNextButtonClicked() {
+    const int v = GameData::GetCurrentLevel() + 1;
+    const RatingNumbers rating = RatingSettings();
+    if (IsRatingDue(v, rating.first, rating.step, ClearPopupOpenCount(), IsRated(), RatingGateOpen())) {
+        RatingGateExecuted();
+        StateManager::I()->ExitPopUp();
+        engine::Tweens::DelayedCall(0, [] {
+            StateManager::I()->LoadPopup(FirebaseRemoteConfigMgr::FakeRating ? "StateFakeRating" : "Rating");
+        }).Clock(engine::TweenClock::Real);
+        return;
+    }
+    StateManager::I()->ExitPopUp();
+    SetPlayPlacement("play_next");
+    engine::Tweens::DelayedCall(0, [v] {
+        if (v >= kThunderRequiredLevel) {
+            StateManager::I()->LoadPopup("StateBoosterSelect");
+            return;
+        }
+        engine::Tweens::DelayedCall(0.4f, [] { StartNewGameWithoutPreBoosterPopup(); })
+            .Clock(engine::TweenClock::Real);
+    }).Clock(engine::TweenClock::Real);
+}
+
+// ---- the level in progress ----
+
+void MainGameModeController::ClearSaveGame() { GameData::SaveGame(""); }
+
+void MainGameModeController::SaveGame() { GameData::SaveGame(_currentGameData.dump()); }
+
+std::optional<nlohmann::json> MainGameModeController::GetSavedGameData() {
+    if (!GameData::HasSaveGame()) return std::nullopt;
+    nlohmann::json node = nlohmann::json::parse(GameData::GetGameData(), nullptr, false);
+    if (node.is_discarded()) {
+        // Kept in the store as it is; the player gets a new level instead of a broken one.
+        engine::Log::Error("MainGameModeController - saved level does not parse; no level to restore");
+        return std::nullopt;
+    }
+    _currentGameData = node;
+    return node;
+}
+
+std::shared_ptr<engine::Sprite> MainGameModeController::GetGameStateBackgroundSprite() {
+    if (GameStateBackgroundManager* m = GameStateBackgroundManager::instance()) return m->MainBackgroundSprite();
+    engine::Log::Info("MainGameModeController - no background manager in the scene; no background");
+    return nullptr;
+}
+
+std::string MainGameModeController::GetLevelString(int level) { return std::to_string(level + 1); }
+
+std::string MainGameModeController::GetLevelTitleString(int /*level*/) { return {}; }

@@ -1,0 +1,40 @@
+#pragma once
+// What a tile can carry on top of being a tile (a link to a second tile, a cover on its face):
+// the base of every kind, with the default behaviour the kinds override.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/level/content/ExtraObjectTypeExtensions.h"
+
+class DragableObject;
+
+class BaseExtraObject : public engine::Behaviour {
+public:
+    ExtraObjectType extraObjectType = ExtraObjectType::HiddenObject;
+    engine::Ref<DragableObject> owner;
+    engine::Ref<DragableObject> dependentObject;
+    float tempRatio = 1;
+    engine::Vec3 originScale{1, 1, 1};
+    bool IsFirstSpawn = true;
+
+    DragableObject* Owner() const { return owner.get(); }
+    DragableObject* DependentObject() const { return dependentObject.get(); }
+
+    // Higher levels act first while the tile is taken.
+    virtual int DropToHolder_PriorityLevel() const { return 0; }
+    // Whether the object vanishes as soon as its tile is taken.
+    virtual bool IsDespawnOnTouch() const { return true; }
+    virtual void OnFirstSpawn();
+    virtual bool IsEnableTapSound(bool /*callFromOwner*/) const { return true; }
+    // Takes the owner; the base kind ignores the second tile.
+    virtual bool InitWithOwner(DragableObject* _owner, DragableObject* _dependentObject);
+    virtual void InitStep2(engine::Vec3 /*pos*/, engine::Vec3 /*rot*/,
+                           engine::Transform* /*pileHead*/, bool /*isProactive*/) {}
+    virtual void OnSelected(bool /*callFromOwner*/, bool /*isInstant*/, bool /*isProactive*/) {}
+    virtual void OnDeselected(bool /*callFromOwner*/, bool /*isProactive*/) {}
+    // Timed routines run on the tile; the base ones wait one frame.
+    virtual engine::Routine ActionBeforeDropToHolder(bool callFromOwner, bool isHint);
+    virtual engine::Routine ActionAfterDropToHolder(bool callFromOwner);
+    virtual void Despawn() {}
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Holds the main in-level background picture.
+#include <memory>
+
+#include "engine/resources/Sprite.h"
+#include "game/core/Singleton.h"
+
+class GameStateBackgroundManager : public MonoSingleton<GameStateBackgroundManager> {
+public:
+    std::shared_ptr<engine::Sprite> _mainBackgroundSprite;
+
+    const std::shared_ptr<engine::Sprite>& MainBackgroundSprite() const { return _mainBackgroundSprite; }
+};

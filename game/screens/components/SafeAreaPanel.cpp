@@ -1,0 +1,64 @@
+#include "game/screens/components/SafeAreaPanel.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+
+namespace {
+
+bool SafeAreaIsWholeHeight() {
+    return std::fabs(static_cast<float>(engine::Screen::Height()) - engine::Screen::SafeArea().height) <=
+           0.00001f;
+}
+
+}  // namespace
+
+void SafeAreaPanel::Start() {
+    safeArea = engine::Screen::SafeArea();
+    calculate();
+}
+
+void SafeAreaPanel::calculate() {
+    if (!canvas) {
+        engine::Transform* t = &transform();
+        for (int tries = 0; tries < 5 && t && !canvas; ++tries) {
+            if (auto* c = t->gameObject().GetComponent<engine::ui::Canvas>()) canvas = c;
+            t = t->parent();
+        }
+    }
+    if (!canvas) return;
+    // A canvas covers the screen, so its pixel rectangle is the screen's.
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    if (width == safeArea.width && height == safeArea.height) return;
+    if (width <= 0 || height <= 0) return;
+    engine::RectTransform* panel = m_panel ? m_panel.get() : gameObject().rectTransform();
+    if (!panel) return;
+    panel->anchorMin = {safeArea.x / width, safeArea.y / height};
+    panel->anchorMax = {(safeArea.x + safeArea.width) / width, (safeArea.y + safeArea.height) / height};
+    panel->SetAnchoredPosition(panel->anchoredPosition);  // marks the rect as changed
+}
+
+float SafeAreaPanel::UnsafeBottomBorder() {
+    if (SafeAreaIsWholeHeight()) return 0;
+    const engine::Rect safe = engine::Screen::SafeArea();
+    const float centreY = safe.y + safe.height / 2;
+    return centreY - safe.height / 2;
+}
+
+float SafeAreaPanel::UnsafeTopBorder() {
+    if (SafeAreaIsWholeHeight()) return 0;
+    return static_cast<float>(engine::Screen::Height()) - engine::Screen::SafeArea().height -
+           UnsafeBottomBorder();
+}
+
+float SafeAreaPanel::UnsafeBottomBorderInPercent() {
+    const float h = static_cast<float>(engine::Screen::Height());
+    return h > 0 ? UnsafeBottomBorder() / h : 0;
+}
+
+float SafeAreaPanel::UnsafeTopBorderInPercent() {
+    const float h = static_cast<float>(engine::Screen::Height());
+    return h > 0 ? UnsafeTopBorder() / h : 0;
+}

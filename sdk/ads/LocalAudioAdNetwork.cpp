@@ -1,0 +1,23 @@
+#include "sdk/ads/LocalAudioAdNetwork.h"
+
+#include "sdk/cloud/Deferred.h"
+#include "sdk/cloud/ServiceSlot.h"
+
+namespace sdk {
+using AudioSlot = ServiceSlot<IAudioAdNetwork, LocalAudioAdNetwork>;
+
+IAudioAdNetwork& IAudioAdNetwork::Current() { return AudioSlot::Current(); }
+void IAudioAdNetwork::Install(std::shared_ptr<IAudioAdNetwork> service) {
+    AudioSlot::Install(std::move(service));
+}
+LocalAudioAdNetwork& LocalAudioAdNetwork::Shared() { return AudioSlot::Shared(); }
+
+void LocalAudioAdNetwork::Play(std::function<void(bool played)> done) {
+    const bool played = available_;
+    if (played) ++plays_;
+    Deferred::Post(played ? delay_ : 0, [played, done = std::move(done)] {
+        if (done) done(played);
+    });
+}
+
+}  // namespace sdk

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/resources/Resources.h"
+#include "engine/core/Find.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/core/GameState.h"
+#include "game/core/StateManager.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/privacy/PolicyController.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class PolicyControllerTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        assets = dataFolder / "assets";
+        std::filesystem::create_directories(assets / "StreamingAssets");
+        engine::Resources::SetRoot(assets);
+    }
+    PolicyController& MakeViewer() {
+        engine::GameObject* go = engine::GameObject::CreateUI("PolicyCanvas");
+        engine().BeginBatch();
+        auto* canvas = go->AddComponent<engine::ui::Canvas>();
+        engine::GameObject* bar = engine::GameObject::CreateUI("PanelClosePolicy", &go->transform());
+        bar->rectTransform()->SetSizeDelta({300, 150.7f});
+        auto* viewer = go->AddComponent<PolicyController>();
+        viewer->canvas = canvas;
+        viewer->panelClosePolicy = bar->rectTransform();
+        engine().EndBatch();
+        return *viewer;
+    }
+    void Ship(const std::string& name, const std::string& text) {
+        std::ofstream(assets / "StreamingAssets" / name) << text;
+    }
+    sdk::WebViewObject* View() {
+        engine::GameObject* go = engine::GameObject::Find("WebViewObject");
+        return go ? go->GetComponent<sdk::WebViewObject>() : nullptr;
+    }
+    std::filesystem::path assets;
+};
+
+TEST_F(PolicyControllerTest, CreationClosesTheViewerAndTakesTheBarHeight) {
+    PolicyController& viewer = MakeViewer();
+    EXPECT_EQ(PolicyController::Instance(), &viewer);
+    EXPECT_FALSE(viewer.canvas->enabled());
+    EXPECT_FALSE(viewer.panelClosePolicy->gameObject().activeSelf());
+    EXPECT_EQ(viewer.topMargin, 150);
+}
+
+TEST_F(PolicyControllerTest, HttpsLinkLoadsWithBlanksEscaped) {
+    FirebaseRemoteConfigMgr::privacyLink = "https://tessera.example.com/privacy policy.html";
+    PolicyController& viewer = MakeViewer();
+    viewer.ShowPolicy();
+    EXPECT_TRUE(viewer.canvas->enabled());
+    EXPECT_TRUE(viewer.panelClosePolicy->gameObject().activeSelf());
+    sdk::WebViewObject* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->requestedUrl(), "https://tessera.example.com/privacy%20policy.html");
+    EXPECT_EQ(view->marginTop(), 150);
+    EXPECT_FALSE(view->marginsRelative());
+    EXPECT_TRUE(view->visible());
+    EXPECT_FALSE(view->transparent());
+    EXPECT_TRUE(view->zoom());
+    // No state machine in the loader scene: none is made for the shield.
+    EXPECT_EQ(engine::FindObjectOfType<StateManager>(), nullptr);
+    StepSeconds(0.3);
+    EXPECT_TRUE(Logged("CallOnStarted[https://tessera.example.com/privacy%20policy.html]"));
+    EXPECT_TRUE(Logged("CallOnLoaded["));
+    EXPECT_TRUE(Logged(std::string("CallFromJS[") + sdk::WebViewObject::kUserAgent));
+
+    viewer.HidePolicy();
+    Step();
+    EXPECT_FALSE(viewer.canvas->enabled());
+    EXPECT_FALSE(viewer.panelClosePolicy->gameObject().activeSelf());
+    EXPECT_EQ(View(), nullptr);
+}
+
+TEST_F(PolicyControllerTest, LocalPageIsCopiedWithItsPictureAndScript) {
+    Ship("policy page.html", "<html>policy</html>");
+    Ship("policy page.jpg", "JPG");
+    Ship("policy page.js", "js();");
+    FirebaseRemoteConfigMgr::privacyLink = "policy page.html";
+    PolicyController& viewer = MakeViewer();
+    viewer.ShowPolicy();
+    for (const char* name : {"policy page.html", "policy page.jpg", "policy page.js"})
+        EXPECT_TRUE(engine::Files::Exists(engine::Files::InData(name))) << name;
+    sdk::WebViewObject* view = View();
+    ASSERT_NE(view, nullptr);
+    std::string path = engine::Files::InData("policy page.html").string();
+    for (size_t at = path.find(' '); at != std::string::npos; at = path.find(' ')) path.replace(at, 1, "%20");
+    EXPECT_EQ(view->requestedUrl(), "file://" + path);
+    StepSeconds(0.3);
+    EXPECT_TRUE(Logged("CallOnLoaded[file://"));
+}
+
+TEST_F(PolicyControllerTest, RefusedLinksLoadNothing) {
+    Ship("policy.html", "<html/>");
+    Ship("policy.jpg", "J");
+    Ship("policy.js", "S");
+    std::ofstream(dataFolder / "secret.html") << "x";
+    for (const char* link : {"http://tessera.example.com/privacy", "../secret.html", "sub/policy.html",
+                             "/etc/passwd", "missing.html", "policy.txt", "file:///etc/passwd", ""}) {
+        Restart();
+        engine::Resources::SetRoot(assets);
+        FirebaseRemoteConfigMgr::privacyLink = link;
+        PolicyController& viewer = MakeViewer();
+        viewer.ShowPolicy();
+        StepSeconds(0.3);
+        sdk::WebViewObject* view = View();
+        ASSERT_NE(view, nullptr) << link;
+        EXPECT_EQ(view->requestedUrl(), "") << link;
+        // The viewer stays open, empty, until closed.
+        EXPECT_TRUE(viewer.canvas->enabled()) << link;
+    }
+}
+
+TEST_F(PolicyControllerTest, MissingLocalFileEndsTheCopy) {
+    Ship("policy.html", "<html/>");
+    FirebaseRemoteConfigMgr::privacyLink = "policy.html";
+    PolicyController& viewer = MakeViewer();
+    viewer.ShowPolicy();
+    EXPECT_TRUE(Logged("could not copy policy.jpg"));
+    EXPECT_EQ(View()->requestedUrl(), "");
+    EXPECT_FALSE(engine::Files::Exists(engine::Files::InData("policy.html")));
+}
+
+TEST_F(PolicyControllerTest, WithoutAViewerTheBrowserOpensOnlyHttpsLinks) {
+    FirebaseRemoteConfigMgr::privacyLink = "https://tessera.example.com/privacy";
+    PolicyController::ShowOrOpenInBrowser();
+    FirebaseRemoteConfigMgr::privacyLink = "http://tessera.example.com/privacy";
+    PolicyController::ShowOrOpenInBrowser();
+    ASSERT_EQ(engine::Application::OpenedUrls().size(), 1u);
+    EXPECT_EQ(engine::Application::OpenedUrls()[0], "https://tessera.example.com/privacy");
+}
+
+TEST_F(PolicyControllerTest, EscapeAndScreenConversion) {
+    EXPECT_EQ(PolicyController::MyEscapeURL("a b+c/d"), "a%20b%2Bc%2Fd");
+    PolicyController& viewer = MakeViewer();
+    viewer.canvas->gameObject().AddComponent<engine::ui::CanvasScaler>()->referenceResolution = {1080, 1920};
+    engine::Screen::SetSize(540, 960);
+    EXPECT_FLOAT_EQ(viewer.ConvertScreenToGameWorld(100), 200.0f);
+}
+
+}  // namespace
