@@ -1,0 +1,291 @@
+#include "game/level/content/SpecialWeekGameModeController.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
+#include "game/analytics/TrackingHelper.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/GameData.h"
+#include "game/core/StateManager.h"
+#include "game/core/pool/GPoolManager.h"
+#include "game/events/tournament/SpecialWeekManager.h"
+#include "game/events/tournament/SpecialWeekTypeExtensions.h"
+#include "game/events/tournament/SpecialWeekUserData.h"
+#include "game/level/content/ObjectData.h"
+#include "game/level/content/ObjectLoader.h"
+#include "game/level/play/tiles/DragableObject.h"
+
+namespace {
+
+// The services below belong to subsystems that are not built yet. Until they are, each call
+// says so in the log and does nothing.
+float ClockRemainTime() {
+    engine::Log::Info("SpecialWeekGameModeController - level clock not built yet; remaining time 0");
+    return 0;
+}
+void StartNewGameWithoutPreBoosterPopup() {
+    engine::Log::Info("SpecialWeekGameModeController - level start without booster selection not built yet");
+}
+void OnGameToHome() {
+    engine::Log::Info("SpecialWeekGameModeController - level runner's way home not built yet");
+}
+
+// Thunder unlocks at this (1-based) level; the booster selection opens from there on.
+constexpr int kThunderRequiredLevel = 15;
+
+SpecialWeekUserData* UserData() {
+    SpecialWeekUserData* record = SpecialWeekUserData::Instance().get();
+    if (!record) engine::Log::Error("SpecialWeekGameModeController - no special-week progress record");
+    return record;
+}
+
+SpecialWeekType RunningType() {
+    SpecialWeekManager* manager = SpecialWeekManager::instance();
+    if (!manager || !manager->_masterData) return SpecialWeekType::Unknow;
+    return manager->_masterData->SpecialWeekType();
+}
+
+int ProgressLevel() {
+    SpecialWeekUserData* record = UserData();
+    return record ? record->CurrentProgressLevel : 0;
+}
+
+}  // namespace
+
+// ---- the pack and the tiles ----
+
+void SpecialWeekGameModeController::RefreshWithNewSpecialWeekEvent() {
+    _specialWeekPackIndex = -1;
+    SpecialWeekManager* manager = SpecialWeekManager::instance();
+    if (!manager) {
+        engine::Log::Error("SpecialWeekGameModeController:SpecialWeekManager not found");
+        return;
+    }
+    if (!manager->_masterData) {
+        engine::Log::Error("SpecialWeekGameModeController: MasterData(in SpecialWeekManager) null");
+        return;
+    }
+    ObjectLoader* loader = ObjectLoader::instance();
+    if (!loader) {
+        engine::Log::Error("SpecialWeekGameModeController:ObjectLoader not found");
+        return;
+    }
+    const auto& packs = loader->SpecialWeekPack().Packs();
+    if (packs.empty()) {
+        engine::Log::Error("SpecialWeekGameModeController: SpecialWeekPack(in ObjectLoader) isEmpty");
+        return;
+    }
+    const SpecialWeekType type = manager->_masterData->SpecialWeekType();
+    for (size_t i = 0; i < packs.size(); ++i) {
+        if (!packs[i].packName.empty() && SpecialWeekTypeExtensions::Convert(packs[i].packName) == type) {
+            _specialWeekPackIndex = static_cast<int>(i);
+            return;
+        }
+    }
+    engine::Log::Error("SpecialWeekGameModeController: PackData ", SpecialWeekTypeExtensions::OriginName(type),
+                       "in ObjectLoader not found");
+    _specialWeekPackIndex = 0;
+}
+
+DragableObject* SpecialWeekGameModeController::PrivateSpawn(int index, int cloneIndex) {
+    if (_specialWeekPackIndex < 0) RefreshWithNewSpecialWeekEvent();
+    ObjectLoader* loader = ObjectLoader::instance();
+    if (_specialWeekPackIndex < 0 || !loader) {
+        engine::Log::Error("RefreshWithNewSpecialWeekEvent failed");
+        return nullptr;
+    }
+    const auto& packs = loader->SpecialWeekPack().Packs();
+    if (_specialWeekPackIndex >= static_cast<int>(packs.size())) {
+        engine::Log::Error("RefreshWithNewSpecialWeekEvent failed");
+        return nullptr;
+    }
+    const Pack& pack = packs[static_cast<size_t>(_specialWeekPackIndex)];
+    const int n = static_cast<int>(pack.objectList.size());
+    if (n == 0) {
+        // A pack with no templates cannot make a tile (the modulo below would divide by zero).
+        engine::Log::Error("SpecialWeekGameModeController: pack ", pack.packName, " has no templates");
+        return nullptr;
+    }
+    SpecialWeekUserData* record = UserData();
+    const int start = record ? record->StartObjectIndex : 0;
+    int j = (index + start) % n;
+    if (j < 0) j += n;
+    const engine::Prefab& templ = pack.objectList[static_cast<size_t>(j)];
+
+    auto data = std::make_shared<DataTable::ObjectData>();
+    data->PackID = pack.packName;
+    data->ID = templ.name();
+
+    // The pool tells templates apart by identity: a non-owning handle on the loader's own
+    // template keeps one pool per template across spawns.
+    std::shared_ptr<engine::Prefab> handle(std::shared_ptr<engine::Prefab>{}, const_cast<engine::Prefab*>(&templ));
+    engine::GameObject* go = GPoolManager::I()->Spawn(handle);
+    if (!go) {
+        engine::Log::Error("SpecialWeekGameModeController - template ", templ.name(), " gave no object");
+        return nullptr;
+    }
+    DragableObject* tile = go->GetComponent<DragableObject>();
+    if (!tile) {
+        tile = go->AddComponent<DragableObject>();
+        tile->OnFirstSpawn();
+    }
+    tile->ObjectData = data;
+    tile->InitStep1(j, cloneIndex);
+    return tile;
+}
+
+GameModeController::TileList SpecialWeekGameModeController::SpawnAllObjects(int count) {
+    TileList tiles;
+    const int level = 0;  // ignored: the share follows the current special-week game
+    const float share = GetPercentageOfSameObjectTypeByLevel(level);
+    auto& rnd = engine::Random::Shared();
+    int i = 0;
+    for (int t = 0; t < count; ++t) {
+        for (int k = 0; k < 3; ++k) {
+            DragableObject* tile = PrivateSpawn(i, 3 * t + k);
+            if (!tile) return tiles;  // no pack: the board stays as far as it got
+            tiles.emplace_back(tile);
+        }
+        if (rnd.Value() >= share) ++i;
+    }
+    return tiles;
+}
+
+engine::Routine SpecialWeekGameModeController::SetupExtraObjects(TileList /*tiles*/) {
+    AllExtraObjectTypesInThisGame = {};
+    co_await engine::Wait::NextFrame();
+}
+
+engine::Routine SpecialWeekGameModeController::SetupGameEventObjects(TileList /*tiles*/) {
+    RequiredWCTutorial = {false, {}};
+    RequiredWCObjects = {0, nullptr};
+    co_await engine::Wait::NextFrame();
+}
+
+// ---- the game's numbers ----
+
+GameModeController::MapMetaData SpecialWeekGameModeController::GetMapMetatDataByLevel(int /*level*/) {
+    SpecialWeekManager* manager = SpecialWeekManager::instance();
+    if (!manager) {
+        engine::Log::Error("SpecialWeekGameModeController:SpecialWeekManager not found");
+        return {};
+    }
+    return manager->GetMapByCurrentLevel();
+}
+
+int SpecialWeekGameModeController::GetObjectCountByLevel(int /*level*/) {
+    SpecialWeekManager* manager = SpecialWeekManager::instance();
+    if (!manager) {
+        engine::Log::Error("SpecialWeekGameModeController:SpecialWeekManager not found");
+        return 10;
+    }
+    return manager->GetObjectCountByCurrentLevel();
+}
+
+float SpecialWeekGameModeController::GetTimeByLevel(int /*level*/) {
+    SpecialWeekManager* manager = SpecialWeekManager::instance();
+    if (!manager) {
+        engine::Log::Error("SpecialWeekGameModeController:SpecialWeekManager not found");
+        return 600;
+    }
+    return manager->GetTimeByCurrentLevel();
+}
+
+std::vector<std::pair<ExtraObjectType, float>> SpecialWeekGameModeController::GetExtraObjectTypeByLevel(int) {
+    return {};
+}
+
+void SpecialWeekGameModeController::IncreaseStartIndex(int amount) {
+    if (SpecialWeekUserData* record = UserData()) record->IncreaseStartObjectIndex(amount);
+}
+
+float SpecialWeekGameModeController::GetPercentageOfSameObjectTypeByLevel(int /*level*/) {
+    SpecialWeekUserData* record = UserData();
+    const int main = record ? record->CurrentLevel().first : 0;
+    switch (main) {
+        case 0:
+        case 1: return 0.1f;
+        case 2:
+        case 3: return 0.15f;
+        default: return 0.2f;
+    }
+}
+
+// ---- analytics ----
+
+void SpecialWeekGameModeController::TrackLevelStart(std::string reason) {
+    TrackingManager::TrackLevelStart(SpecialWeekTypeExtensions::OriginName(RunningType()), ProgressLevel() + 1,
+                                     reason, TrackingHelper::GetGameScreenIDValue(),
+                                     static_cast<int>(GetTimeByLevel(0)), GetObjectCountByLevel(0),
+                                     TrackingHelper::GetInternetConnectionValue(), "normal", 0);
+    TrackingHelper::CachedPlacement = reason;
+}
+
+void SpecialWeekGameModeController::TrackLevelEnd(bool success, std::string reason) {
+    const int p = ProgressLevel();
+    const float remainTime = ClockRemainTime();
+    const int remaining = static_cast<int>(std::floor(remainTime));
+    const int playing = p == 0 ? 60 : static_cast<int>(GetTimeByLevel(0) - remainTime);
+    TrackingManager::TrackLevelEnd(SpecialWeekTypeExtensions::OriginName(RunningType()), p + 1, success, reason,
+                                   playing, remaining, 0, 0, TrackingHelper::GetGameScreenIDValue(),
+                                   TrackingHelper::GetInternetConnectionValue(), "normal", 0, 0);
+    TrackingHelper::ResetTrackingValues();
+}
+
+void SpecialWeekGameModeController::TrackLevelFail(std::string /*reason*/) {}
+
+void SpecialWeekGameModeController::TrackLevelContinue(std::string /*reason*/) {}
+
+// ---- the end of a game ----
+
+void SpecialWeekGameModeController::OnClear() {
+    IncreaseStartIndex(static_cast<int>(static_cast<float>(GetObjectCountByLevel(0)) * 0.75f));
+    if (SpecialWeekUserData* record = UserData()) record->IncreaseLevel();
+}
+
+void SpecialWeekGameModeController::DecideWhereToGoAfterClockAddStar() { StateManager::I()->LoadPopup("Clear"); }
+
+void SpecialWeekGameModeController::OnEnterClearState(StateClear* /*stateClear*/) {
+    engine::Log::Info("SpecialWeekGameModeController - level-complete popup not built yet; week ",
+                      SpecialWeekTypeExtensions::OriginName(RunningType()), " not shown");
+}
+
+void SpecialWeekGameModeController::StateClearOnNextButtonClicked() {
+    SpecialWeekUserData* record = UserData();
+    const int sub = record ? record->CurrentLevel().second : 0;
+    SpecialWeekManager* manager = SpecialWeekManager::instance();
+    const bool open = manager && manager->_masterData && manager->_masterData->IsOpening();
+    if (!open || sub == 0 || !manager->IsNextLevelUnlocked()) {
+        StateManager::I()->ExitPopUp();
+        if (manager) manager->ForceShowInNextTurn();
+        engine::Tweens::DelayedCall(0, [] {
+            StateManager::I()->LoadState("Home", true);
+            OnGameToHome();
+        }).Clock(engine::TweenClock::Real);
+        return;
+    }
+    StateManager::I()->ExitPopUp();
+    if (GameData::GetCurrentLevel() + 1 < kThunderRequiredLevel)
+        StartNewGameWithoutPreBoosterPopup();
+    else
+        StateManager::I()->LoadPopup("StateBoosterSelect");
+}
+
+// ---- the in-level screen ----
+
+std::shared_ptr<engine::Sprite> SpecialWeekGameModeController::GetGameStateBackgroundSprite() {
+    SpecialWeekManager* manager = SpecialWeekManager::instance();
+    return manager ? manager->BackgroundSprite() : nullptr;
+}
+
+std::string SpecialWeekGameModeController::GetLevelString(int /*level*/) {
+    SpecialWeekUserData* record = UserData();
+    return std::to_string((record ? record->CurrentLevel().second : 0) + 1);
+}
+
+std::string SpecialWeekGameModeController::GetLevelTitleString(int /*level*/) {
+    return SpecialWeekTypeExtensions::DisplayName(RunningType());
+}
