@@ -76,7 +76,10 @@ private:
     Vec3 axis_{1, 0, 0};
 };
 
-// Pulls the anchors together with a damped spring; rotation stays free.
+// Pulls the anchors together with a damped spring; rotation stays free. The physics library
+// keeps a spring stable by capping its stiffness at about 1 / (16 dt^2) times the smaller mass
+// (about 156 for a mass of 1 at the 0.02 s step): a stiffer spring stretches as if it were that
+// soft. Use a hinge or fixed joint where a link must not stretch.
 class SpringJoint : public Joint {
 public:
     SpringJoint() : Joint(JointType::Spring) {}

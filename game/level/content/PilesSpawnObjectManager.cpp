@@ -22,24 +22,27 @@ engine::Vec3 NormalizedOrZero(engine::Vec3 v) {
 }
 
 // The pour rig. Eight pieces of 0.3 x 1 x 0.3 hang one unit apart, so with the top pile at its
-// pouring height of 12 the head hangs at 4, low enough that a tile shot downwards at 10 units
-// a second lands within a few tenths of a second. The top pile is kinematic (the tweens move
-// it); the others and the head weigh 1 each, with drag 1, on stiff damped springs, so that the
-// pushes of a pour (37.5 or 75 units of force for one frame) swing the head by a few units and
-// the chain comes back to rest once the pushes stop. The rig is on a layer of its own that
-// touches neither the tiles nor the board, so a tile never snags on the chain.
+// pouring height of 12 the head hangs at 4 (its mouth at 3.5), low enough that a tile shot
+// downwards at 10 units a second lands within a few tenths of a second. The top pile is
+// kinematic (the tweens move it); the pieces weigh 1 and the head 4, with drag 1.
+// The links are hinges whose axes alternate between x and z, so the chain swings freely in any
+// direction but never stretches: a spring chain sags under its own weight (the physics world
+// softens springs too stiff for its fixed step), and a sagging head ends up under the board,
+// pouring tiles below the ground. A push of 37.5 or 75 units of force for one step then swings
+// the head by a few tenths of a unit, and drag brings the chain back to rest once the pushes
+// stop. The rig is on a layer of its own that touches neither the tiles nor the board, so a
+// tile never snags on the chain.
 constexpr int kPileCount = 8;
 constexpr engine::Vec3 kPieceSize{0.3f, 1.0f, 0.3f};
 constexpr float kHeadSize = 0.5f;
 constexpr float kPieceMass = 1;
 constexpr float kHeadMass = 4;
-constexpr float kSpring = 2000;
-constexpr float kDamper = 20;
+constexpr float kDrag = 1;
 // Out of view above the board.
 constexpr engine::Vec3 kRestingPos{0, 20, 2.5f};
 
 engine::Rigidbody* MakePiece(const std::string& name, engine::Transform& parent, engine::Vec3 pos,
-                             engine::Vec3 size, engine::Rigidbody* above) {
+                             engine::Vec3 size, engine::Rigidbody* above, int link) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform().SetParent(&parent, false);
     go->transform().SetPosition(pos);
@@ -47,18 +50,17 @@ engine::Rigidbody* MakePiece(const std::string& name, engine::Transform& parent,
     go->AddComponent<engine::BoxCollider>()->SetSize(size);
     auto* rb = go->AddComponent<engine::Rigidbody>();
     rb->SetMass(kPieceMass);
-    rb->SetDrag(1);
-    rb->SetAngularDrag(1);
+    rb->SetDrag(kDrag);
+    rb->SetAngularDrag(kDrag);
     if (!above) {
         rb->SetIsKinematic(true);
         return rb;
     }
-    auto* joint = go->AddComponent<engine::SpringJoint>();
+    auto* joint = go->AddComponent<engine::HingeJoint>();
     joint->SetConnectedBody(above);
     joint->SetAnchor({0, 0.5f, 0});
     joint->SetConnectedAnchor(engine::Vec3{0, -0.5f, 0});
-    joint->SetSpring(kSpring);
-    joint->SetDamper(kDamper);
+    joint->SetAxis(link % 2 == 0 ? engine::Vec3{1, 0, 0} : engine::Vec3{0, 0, 1});
     return rb;
 }
 
@@ -82,12 +84,13 @@ PilesSpawnObjectManager* PilesSpawnObjectManager::Build(engine::Transform* paren
     engine::Rigidbody* above = nullptr;
     for (int i = 0; i < kPileCount; ++i) {
         above = MakePiece("Pile" + std::to_string(i), pileParent->transform(),
-                          kRestingPos + engine::Vec3{0, -static_cast<float>(i), 0}, kPieceSize, above);
+                          kRestingPos + engine::Vec3{0, -static_cast<float>(i), 0}, kPieceSize, above,
+                          i);
         spawner->Piles.emplace_back(above);
     }
     spawner->PileHead = MakePiece("PileHead", pileParent->transform(),
                                   kRestingPos + engine::Vec3{0, -static_cast<float>(kPileCount), 0},
-                                  {kHeadSize, 1.0f, kHeadSize}, above);
+                                  {kHeadSize, 1.0f, kHeadSize}, above, kPileCount);
     spawner->PileHead->SetMass(kHeadMass);
 
     engine::GameObject* decoration = engine::GameObject::Create("PileDecoration");

@@ -7,6 +7,16 @@
 #include "game/level/content/DragableObjectHelper.h"
 #include "game/level/content/TileFace.h"
 
+namespace {
+
+// The tile models are authored small and the tile scales them up by its base scale
+// (33, 17.6, 33), so the model box is a tile of 1 x 0.35 x 1 on the board: a layer step of the
+// layered boards high, and a little narrower than their column and row steps and the holder's
+// slots, so neighbours do not touch.
+constexpr engine::Vec3 kModelSize{1.0f / 33, 0.35f / 17.6f, 1.0f / 33};
+
+}  // namespace
+
 int TilePackTemplates::RegisterAll(const ConfigObjects& table) {
     int count = 0;
     for (const auto& row : table.GetAllConfig()) {
@@ -16,8 +26,7 @@ int TilePackTemplates::RegisterAll(const ConfigObjects& table) {
         std::string face = std::string(kFaceFolder) + id;
         engine::Resources::RegisterPrefab(
             "Packs/" + pack + "/" + id, engine::Prefab(id, [face](engine::GameObject& root) {
-                // A flat tile: wide and deep, a third as high.
-                root.AddComponent<engine::BoxCollider>()->SetSize({1.0f, 0.35f, 1.0f});
+                root.AddComponent<engine::BoxCollider>()->SetSize(kModelSize);
                 root.AddComponent<DragableObjectHelper>();
                 root.AddComponent<TileFace>()->facePath = face;
             }));

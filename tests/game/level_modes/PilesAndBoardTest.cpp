@@ -1,6 +1,7 @@
 // The piles spawner's pushes and pour, the runner's board spawn, the ground plane and holder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ModeFixture.h"
@@ -69,38 +70,62 @@ TEST_F(PourTest, SpawnerKeepsTheModeCountAndHidesItsPiles) {
     EXPECT_FLOAT_EQ(spawner->OriginalPilePos.y, 20);
 }
 
-// Disabled: in this rig about 40 of the 144 tiles still fall through the ground or out of the
-// walls (cause not found yet); enable once the pour holds.
-TEST_F(PourTest, DISABLED_BoardOf144TilesComesToRestInsideTheWalls) {
+// A board of 144 tiles poured from the rig: every tile is inside the walls when the spawn ends,
+// and the heap then comes to rest there. The heap still slides for several seconds after the
+// pour (tiles on its slopes), so rest is checked after a settling time, not at the pour's end.
+TEST_F(PourTest, BoardOf144TilesComesToRestInsideTheWalls) {
     GameData::ForceUpdateLevel(5);
     DescribeLevel(5, 48);
     const auto h = board->StartRoutine(board->SpawnDragableObject(10));
-    // The tiles are a unit wide and a third as high (their template scale says 33 in model units).
-    bool resized = false;
     int frames = 0;
+    // The chain does not stretch: while tiles leave it, the head hangs by the top pile's
+    // pouring height less the chain, well above the board.
+    float lowestHead = 100;
     while (board->IsRoutineRunning(h) && frames < 60 * 10) {
-        if (!resized && !board->Tiles().empty()) {
-            for (auto& t : board->Tiles()) t->originScale = {1, 1, 1};
-            resized = true;
-        }
         Step();
         ++frames;
+        if (!board->Tiles().empty() && board->Tiles().front()->gameObject().activeSelf())
+            lowestHead = std::min(lowestHead, spawner->PileHead->transform().position().y);
     }
     ASSERT_FALSE(board->IsRoutineRunning(h));
     EXPECT_FALSE(spawner->isSpawning);
+    EXPECT_GT(lowestHead, 3.5f);
     EXPECT_EQ(board->pairCount, 48);
     // Lowering (0.9 s), one tile a frame, the 0.8 s after the last.
     EXPECT_LE(frames, static_cast<int>((0.1 + 0.9 + 0.2 + 144.0 / 60 + 0.8) * 60) + 10);
     const auto& tiles = board->Tiles();
     ASSERT_EQ(tiles.size(), 144u);
-    int moving = 0, outside = 0;
-    for (const auto& t : tiles) {
-        const engine::Vec3 p = t->transform().position();
-        if (t->rig->velocity().Length() > 0.05f) ++moving;
-        if (std::fabs(p.x) > 5.5f || p.z < -6.5f || p.z > 7.5f || p.y < 0 || p.y > 4) ++outside;
+
+    // A tile at its board scale is a unit across and a layer step (0.35) high.
+    const auto* box = dynamic_cast<const engine::BoxCollider*>(tiles[0]->BoxCollider());
+    ASSERT_NE(box, nullptr);
+    const engine::Vec3 size = engine::Vec3::Scale(box->size(), tiles[0]->transform().lossyScale());
+    EXPECT_NEAR(size.x, 1, 1e-4f);
+    EXPECT_NEAR(size.y, 0.35f, 1e-4f);
+    EXPECT_NEAR(size.z, 1, 1e-4f);
+
+    auto outside = [&] {
+        int n = 0;
+        for (const auto& t : tiles) {
+            const engine::Vec3 p = t->transform().position();
+            if (std::fabs(p.x) > 5.5f || p.z < -6.5f || p.z > 7.5f || p.y < 0 || p.y > 4) ++n;
+        }
+        return n;
+    };
+    auto moving = [&] {
+        int n = 0;
+        for (const auto& t : tiles)
+            if (t->rig->velocity().Length() > 0.05f) ++n;
+        return n;
+    };
+    EXPECT_EQ(outside(), 0);
+    int settle = 0;
+    while (moving() > 0 && settle < 60 * 10) {
+        Step();
+        ++settle;
     }
-    EXPECT_EQ(moving, 0);
-    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(moving(), 0) << "after " << settle << " frames";
+    EXPECT_EQ(outside(), 0);
 }
 
 TEST_F(PourTest, RunnerSpawnsWithoutTheSpawnerUnderAStoppedClock) {
