@@ -14,16 +14,50 @@
 #include "game/ads/AdBreakCountDown.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/BannerCalculator.h"
+#include "engine/core/Time.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/ads/AdsGameHooks.h"
+#include "game/ads/SceneLoadDetector.h"
+#include "game/ads/TqLevelEndTracker.h"
+#include "game/analytics/GameEventLog.h"
+#include "game/analytics/TrackingHelper.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameData.h"
+#include "game/core/SaveGameManager.h"
+#include "game/core/StateManager.h"
+#include "game/core/audio/AudioSystem.h"
+#include "game/core/audio/MusicManager.h"
+#include "game/core/connectivity/ForceInternetChecker.h"
+#include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/level/content/BoxManager.h"
+#include "game/level/content/GameModeController.h"
+#include "game/level/content/JsonConfigLevelManager.h"
+#include "game/level/content/MainGameModeController.h"
+#include "game/level/content/ObjectLoader.h"
+#include "game/level/content/PlaneManager.h"
+#include "game/level/play/boosters/ComboBar.h"
+#include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StateHomeTransition.h"
 #include "game/screens/components/SafeAreaPanel.h"
 
 float GameManager::RatioScale = 1.0f;
+bool GameManager::disablePause = false;
 
 namespace {
 
 const bool kResetRegistered = [] {
-    engine::Engine::RegisterReset([] { GameManager::RatioScale = 1.0f; });
+    engine::Engine::RegisterReset([] {
+        GameManager::RatioScale = 1.0f;
+        GameManager::disablePause = false;
+    });
     return true;
 }();
 
@@ -47,17 +81,46 @@ void GameManager::Awake() {
     // The tile layer of the game scene.
     if (engine::LayerMask::NameToLayer("Dragable") < 0) engine::Physics::SetLayerName(9, "Dragable");
     layerMask = engine::LayerMask::GetMask({"Dragable"});
+    disablePause = false;
+    _defaultGameModeController = GameModeController;
+
+    // The ads layer reads and resets the in-level interstitial counter through its hooks.
+    engine::Ref<GameManager> self(this);
+    auto& hooks = AdsGameHooks::Get();
+    hooks.resetInterTimeCounter = [self](bool anim) {
+        if (self) self->ResetInterTimeCounter(anim);
+    };
+    hooks.gameplayInterCounter = [self] { return self ? self->intersTimeCounter : 0.0f; };
+
+    MusicManager::Init();
+    if (AdsManager* ads = AdsManager::Instance()) ads->RegisterSaveData();
+    StartRoutine(LoadSaveStoreNextFrame());
+    engine::Input::SetMultiTouchEnabled(false);
 }
 
 void GameManager::Start() {
+    // The scene builder sets the mode after the object is created.
+    if (!_defaultGameModeController) _defaultGameModeController = GameModeController;
     holdObjects.clear();
     dragableObjects.clear();
     if (CameraMain) {
         const engine::Rect safe = engine::Screen::SafeArea();
         screenBounds = CameraMain->ScreenToWorldPoint(
             {safe.width, safe.height, CameraMain->transform().position().y});
+        // The tilt of the ray through the bottom-left corner, measured from straight down.
+        const engine::Vec3 d = CameraMain->ScreenPointToRay({0, 0, 0}).direction;
+        const float len = std::sqrt(d.z * d.z + d.y * d.y);
+        float angle = 0;
+        if (len > 0) {
+            const float cosA = std::clamp(-d.y / len, -1.0f, 1.0f);
+            angle = std::acos(cosA);
+        }
+        tanOfCameraAngle = std::tan(angle);
     }
+    if (ObjectLoader* loader = ObjectLoader::instance()) loader->InitTemplate();
+    else engine::Log::Info("GameManager - no tile loader in the scene; templates not filled");
     FirstUpdateBoosterPosition();
+    SceneLoadDetector::Initialize();
 }
 
 bool GameManager::IsHeld(const DragableObject* tile) const {
@@ -188,4 +251,815 @@ void GameManager::HideAllBoostersWaitingForCalculation() {
     for (auto& box : BoxManagers)
         if (box) box->gameObject().SetActive(false);
     isFirstUpdateBoosterPosition = true;
+}
+
+// ---- level flow -------------------------------------------------------------------------------
+
+namespace {
+
+// Calls into parts of the game that are not built yet: each says so and does nothing.
+void NotBuilt(const char* what) { engine::Log::Info("GameManager - ", what, " not built yet"); }
+
+StateManager* States() { return StateManager::I(); }
+
+}  // namespace
+
+bool GameManager::IsMainGameModeController() const {
+    return dynamic_cast<const MainGameModeController*>(GameModeController.get()) != nullptr;
+}
+
+void GameManager::SetGameModeController(::GameModeController* controller) {
+    GameModeController = controller;
+}
+
+void GameManager::ResetMainGameModeController() { GameModeController = _defaultGameModeController; }
+
+engine::Routine GameManager::LoadSaveStoreNextFrame() {
+    co_await engine::Wait::NextFrame();
+    AFramework::SaveGameManager::instance().Load(true, true);
+}
+
+void GameManager::Update() {
+    target.reset();
+    if (disableTouch || isComplete || isOutOfBox || isSpawning || isTutorialBooster ||
+        ForceInternetChecker::IsShowingPopup)
+        return;
+    PointerStep();
+    if (currentLevel == 0 || isSpawning || isExtraObjectTutorial) return;
+    const float dt = engine::Time::deltaTime();
+    if (ClockController) ClockController->_Update(dt);
+    if (!AdsManager::isPause) {
+        intersTimeCounter += dt;
+        if (countDownForDragTutorial > 0) {
+            const float before = countDownForDragTutorial;
+            countDownForDragTutorial -= dt;
+            if (before > 2 && countDownForDragTutorial <= 2) NotBuilt("drag tutorial preload");
+            if (countDownForDragTutorial <= 0) NotBuilt("drag tutorial");
+        }
+    }
+    // Auto hint counts here once it is built; it is never on until then.
+}
+
+void GameManager::ClearBoardAndHolder() {
+    for (auto& tile : dragableObjects)
+        if (tile) tile->Despawn(0);
+    dragableObjects.clear();
+    for (auto& tile : weeklyChallengeDragableObjects)
+        if (tile) tile->Despawn(0);
+    weeklyChallengeDragableObjects.clear();
+    NotBuilt("butterfly challenge reset");
+    holdObjects.clear();
+    WaitingToRemoveList.clear();
+    WaitingToHolderList.clear();
+    isWaitingToHolderTime = false;
+    // A drainer still waiting on a tile of the old board must not go on with the new one.
+    ++_holderQueueGeneration;
+}
+
+void GameManager::StartNewLevel() {
+    UpdateBottomNavigationPos();
+    layerMask = engine::LayerMask::GetMask({"Dragable"});
+    countDownForDragTutorial = 0;
+    tutorialIndex = 0;
+    _playCountOnThisSession += 1;
+    disablePause = false;
+
+    if (GameModeController) GameModeController->ClearSaveGame();
+    else engine::Log::Error("GameManager - no game mode; the saved level is kept");
+
+    isOutOfBox = false;
+    _mouseState = false;
+    ResetInterTimeCounter(false);
+    currentSelectedDragableObject.reset();
+    disableTouch = false;
+    if (_planeManager) _planeManager->SetReceiveShadows(true);
+
+    ClearBoardAndHolder();
+    NotBuilt("in-level screen holder refresh");
+
+    isComplete = false;
+    currentLevel = GameData::GetCurrentLevel();
+    NotBuilt("in-level screen level start");
+
+    if (ObjectLoader* loader = ObjectLoader::instance()) loader->CheckAndMergeTemplatesAndTempTemplates(true);
+    _isExtraBoxActive = false;  // the 8th slot closes with every level
+    GameEventManager::I()->OnPlayGame();
+
+    if (currentLevel > 0) {
+        if (!GameModeController) {
+            engine::Log::Error("GameManager - no game mode; no board for level ", currentLevel);
+        } else {
+            const int count = GameModeController->GetObjectCountByLevel(currentLevel);
+            const float time = GameModeController->GetTimeByLevel(currentLevel);
+            if (ClockController) ClockController->Init(time, time);
+            else engine::Log::Error("GameManager - no level clock in the scene");
+            StartRoutine(SpawnDragableObject(count));
+        }
+        isStartTutorial = false;
+    } else {
+        HideAllBoostersWaitingForCalculation();
+        NotBuilt("tutorial board");
+        engine::Ref<GameManager> self(this);
+        engine::Tweens::DelayedCall(0.3f, [self] {
+            if (!self) return;
+            self->UpdateBottomNavigationPos();
+            // The 7-slot holder comes back; the 8th slot stays closed.
+            self->_isExtraBoxActive = false;
+            if (self->BoxManagers[0]) self->BoxManagers[0]->gameObject().SetActive(true);
+            if (self->BoxManagers[1]) self->BoxManagers[1]->gameObject().SetActive(false);
+            if (self->_planeManager) self->_planeManager->SetReceiveShadows(true);
+        });
+        TrackingManager::TrackEvent("StartTutorial");
+    }
+
+    NotBuilt("auto hint");
+    isStarted = true;
+}
+
+void GameManager::StartNewGameWithoutPreBoosterPopup() {
+    States()->ExitPopUpAll();
+    AdCheckMap map;
+    map["is_not_level_1"] = currentLevel != 0;
+    map["enough_level_to_show_inter"] = States()->EnoughLevelToShowInterGeneral();
+    map["enough_cool_down_general"] = States()->EnoughCDTimeToShowInterGeneral();
+    if (map["is_not_level_1"] && map["enough_level_to_show_inter"] && map["enough_cool_down_general"])
+        map["not_use_new_ads_logic"] = false;
+    TqLevelEndTracker::StartLevelAdRevenueTracking();
+    AdsManager::TrackAdCheck(map, AdsType::Interstitial, "StartNewLevel");
+    BeginLevel();
+}
+
+void GameManager::BeginLevel() {
+    if (ClockController) ClockController->_Reset();
+    // The booster selection keeps the play placement; until it exists there is none.
+    NotBuilt("booster selection placement");
+    const std::string placement;
+    if (GameModeController) {
+        if (placement == "restart") GameModeController->TrackLevelEnd(false, placement);
+        GameModeController->TrackLevelStart(placement);
+    }
+    if (placement == "play_home" && StateHomeTransition::instance) {
+        _isExtraBoxActive = false;
+        StateHomeTransition& transition = *StateHomeTransition::instance;
+        transition.PlayShowAnimation();
+        const float covered =
+            transition.FadeInDuration + transition.FadeOutDuration + transition.WaittingDuration;
+        StartRoutine(StartAfterTransition(covered));
+    } else {
+        StartNewLevel();
+    }
+    if (GameData::GetCurrentLevel() > 0) NotBuilt("in-level time bar");
+    NotBuilt("in-level level title");
+}
+
+engine::Routine GameManager::StartAfterTransition(float delay) {
+    engine::Ref<GameManager> self(this);
+    engine::Tweens::DelayedCall(1.0f, [] { StateManager::I()->LoadState("Game", false); });
+    co_await engine::Wait::Seconds(delay);
+    if (self) StartNewLevel();
+}
+
+void GameManager::OnPlayClicked() {
+    if (GameModeController && GameModeController->HasSaveGame()) {
+        // Restoring the level in progress is not built yet; the player gets a fresh board.
+        NotBuilt("level-in-progress restore");
+    } else if (GameModeController) {
+        GameModeController->TrackLevelStart("play_home");
+    }
+    StartNewLevel();
+}
+
+void GameManager::OnResume() {
+    _mouseState = false;
+    engine::Ref<GameManager> self(this);
+    engine::Tweens::DelayedCall(0.3f, [self] {
+        if (self) self->disableTouch = false;
+    });
+}
+
+void GameManager::OnGobackHome() {
+    ClearBoardAndHolder();
+    if (_planeManager) _planeManager->SetReceiveShadows(false);
+}
+
+void GameManager::IncreaseStartIndex() {
+    if (currentLevel == 0 || !GameModeController) return;
+    const int count = GameModeController->GetObjectCountByLevel(currentLevel);
+    GameModeController->IncreaseStartIndex(count / 2);
+    if (GameData::GetCurrentLevel() > 2) {
+        if (ObjectLoader* loader = ObjectLoader::instance())
+            loader->PreloadObject(GameData::GetCurrentStartIndex(),
+                                  JsonConfigLevelManager::GetObjectCountByLevel(GameData::GetCurrentLevel() + 1));
+    }
+}
+
+void GameManager::ResetInterTimeCounter(bool anim) {
+    intersTimeCounter = 0;
+    AdBreakCountDown::IntersTimeCounterInMergeGame = 0;
+    States()->ResetInterGeneralTimerCounter();
+    if (AdBreakCountDown* counter = AdBreakCountDown::Instance()) counter->ResetAll(anim);
+}
+
+void GameManager::OnApplicationPause(bool pause) {
+    if (pause) {
+        if (isStarted) NotBuilt("level-in-progress save");
+        return;
+    }
+    CheckSplashAd();
+}
+
+void GameManager::CheckSplashAd() {
+    bool shown = false;
+    if (States()->EnoughCDTimeToShowInterGeneral()) {
+        AdCheckMap map;
+        map["enough_cool_down_general"] = true;
+        map["not_present_state_offline_ads"] = !AdsGameHooks::IsOfflineAdsScreenPresenting();
+        map["session_flag_value"] = GameEventLog::sessionFlag;
+        map["ads_manager_has_instance"] = AdsManager::IsInstanceValid();
+        map["no_ad_removed"] = !AdsManager::IsAdsRemoved();
+        map["is_not_showing_rewarded_ad"] = !AdsManager::IsRewardShowing();
+        map["enable_splash_ad_config"] = FirebaseRemoteConfigMgr::EnableSplashAd;
+        map["enough_level_to_show_splash_ad"] =
+            GameData::GetCurrentLevel() + 1 >= FirebaseRemoteConfigMgr::LevelStartShowSplashAd();
+        ::StateGame* game = States()->StateGame.get();
+        map["enable_gameplay_canvas"] = game && game->CanvasEnabled();
+        const bool all = std::all_of(map.begin(), map.end(), [](const auto& kv) { return kv.second; });
+        if (all) {
+            GameData::IncreaseSession();
+            AdsManager::ShowInterstitial(
+                [](bool ok) { engine::Log::Info("GameManager - splash ad done: ", ok ? "shown" : "not shown"); },
+                "SplashAd", false, map);
+            shown = true;
+        } else {
+            AdsManager::TrackAdCheck(map, AdsType::Interstitial, "SplashAd");
+        }
+    }
+    if (!shown) GameEventLog::sessionFlag = true;
+}
+
+// ---- board spawning ---------------------------------------------------------------------------
+
+int GameManager::GetObjectCountByLevel(int level) {
+    return GameModeController ? GameModeController->GetObjectCountByLevel(level) : 0;
+}
+
+float GameManager::GetTimeByLevel(int level) {
+    return GameModeController ? GameModeController->GetTimeByLevel(level) : 0;
+}
+
+void GameManager::Shuffle() {
+    const size_t n = dragableObjects.size();
+    const size_t a = n / 3;
+    const size_t cuts[] = {0, a, 2 * a, n};
+    for (int part = 0; part < 3; ++part) {
+        const auto from = dragableObjects.begin() + static_cast<std::ptrdiff_t>(cuts[part]);
+        const auto to = dragableObjects.begin() + static_cast<std::ptrdiff_t>(cuts[part + 1]);
+        TileList piece(from, to);
+        ExtensionMethods::Shuffle(piece);
+        std::copy(piece.begin(), piece.end(), from);
+    }
+}
+
+int GameManager::CollectibleInsertIndex(int size) {
+    // 0 to size - 2 inclusive; an empty or one-tile order has only index 0.
+    if (size < 2) return 0;
+    return engine::Random::Shared().Range(0, size - 1);
+}
+
+void GameManager::UpdatePairCount() {
+    std::vector<std::string> kinds;
+    for (auto& tile : dragableObjects)
+        if (tile && tile->ObjectData && tile->MiniBoosterType() == MiniBoosterType::Nope)
+            kinds.push_back(tile->ObjectData->UniqueID());
+    std::sort(kinds.begin(), kinds.end());
+    int sum = 0;
+    for (size_t i = 0; i < kinds.size();) {
+        size_t j = i;
+        while (j < kinds.size() && kinds[j] == kinds[i]) ++j;
+        sum += static_cast<int>(j - i) / 3;
+        i = j;
+    }
+    pairCount = sum;
+}
+
+DragableObject* GameManager::SpawnMiniBoosterTile(MiniBoosterType /*type*/) {
+    if (_screenshot_Mode) return nullptr;
+    NotBuilt("mini-booster tile types");
+    return nullptr;
+}
+
+engine::Routine GameManager::SpawnDragableObject(int objectCount) {
+    NotBuilt("in-level event widgets");
+    isSpawning = true;
+    co_await engine::Wait::Seconds(0.1f);
+
+    ::GameModeController* mode = GameModeController.get();
+    if (!mode) {
+        engine::Log::Error("GameManager - no game mode; no board spawned");
+        isSpawning = false;
+        co_return;
+    }
+    engine::Ref<SpawnObjectManager> spawner = mode->SpawnObjectManager;
+    int count = objectCount;
+    if (spawner) {
+        const int described = spawner->InitMapWithMetaData(mode->GetMapMetatDataByLevel(currentLevel));
+        if (described >= 1) count = described;
+        co_await spawner->PrepareForSpawn();
+    } else {
+        engine::Log::Error("GameManager - the game mode has no spawner; tiles stay off the board");
+    }
+
+    dragableObjects = mode->SpawnAllObjects(count);
+    co_await engine::Wait::NextFrame();
+    Shuffle();
+    co_await engine::Wait::NextFrame();
+
+    co_await mode->SetupExtraObjects(dragableObjects);
+    if (!_screenshot_Mode) co_await mode->SetupGameEventObjects(dragableObjects);
+
+    const bool basketFeature = FirebaseRemoteConfigMgr::PalvineBurstEnable && IsMainGameModeController() &&
+                               !_screenshot_Mode;
+    if (basketFeature) {
+        // The level that introduces a mini booster gets 5 of its tiles.
+        NotBuilt("mini-booster introduction levels");
+        Shuffle();
+    }
+
+    weeklyChallengeDragableObjects.clear();
+    const auto& [wcCount, wcTemplate] = mode->RequiredWCObjects;
+    if (wcCount > 0 && wcTemplate) {
+        for (int i = 0; i < wcCount; ++i) {
+            engine::GameObject* go = GPoolManager::I()->Spawn(wcTemplate);
+            if (!go) continue;
+            DragableObject* tile = go->GetComponent<DragableObject>();
+            if (!tile) {
+                tile = go->AddComponent<DragableObject>();
+                tile->OnFirstSpawn();
+            }
+            tile->InitStep1(0, 0);
+            weeklyChallengeDragableObjects.push_back(tile);
+        }
+    }
+    const auto& [bcCount, bcTemplate, bcNextAppear] = mode->RequiredBCObjects;
+    if (bcCount > 0 && bcTemplate) NotBuilt("butterfly challenge objects");
+    (void)bcNextAppear;
+    NotBuilt("Tile Return tutorial check");
+
+    for (int i = 0; i < 3; ++i) co_await engine::Wait::NextFrame();
+
+    if (spawner) {
+        if (weeklyChallengeDragableObjects.empty()) {
+            co_await spawner->ISpawnObjects(dragableObjects);
+        } else {
+            TileList order = dragableObjects;
+            for (auto& collectible : weeklyChallengeDragableObjects) {
+                const int at = CollectibleInsertIndex(static_cast<int>(order.size()));
+                order.insert(order.begin() + at, collectible);
+            }
+            co_await spawner->ISpawnObjects(order);
+        }
+    }
+
+    if (basketFeature) NotBuilt("basket of mini boosters");
+
+    needToShowTimerAndTrayTutorial = true;
+    if (_screenshot_Mode) _screenshot_ReadyToScreenshot = true;
+    // The pre-level Thunder and Extra Time come from the booster selection, which is not built:
+    // both are off.
+    NotBuilt("pre-level boosters");
+    isSpawning = false;
+    NotBuilt("level tutorials");
+    UpdatePairCount();
+    ObjectLoader::ReleaseObjectTemplate();
+}
+
+// ---- taking tiles -----------------------------------------------------------------------------
+
+bool GameManager::IsQueued(const DragableObject* tile) const {
+    return std::any_of(WaitingToHolderList.begin(), WaitingToHolderList.end(),
+                       [tile](const HolderEntry& e) { return e.tile.get() == tile; });
+}
+
+bool GameManager::IsOnBoard(const DragableObject* tile) const {
+    return std::any_of(dragableObjects.begin(), dragableObjects.end(),
+                       [tile](const engine::Ref<DragableObject>& r) { return r.get() == tile; });
+}
+
+engine::GameObject* GameManager::GetClickedObject() {
+    if (!CameraMain) return nullptr;
+    const engine::Vec3 pointer = engine::Input::mousePosition();
+    const engine::Ray ray = CameraMain->ScreenPointToRay({pointer.x, pointer.y, 0});
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(ray, hit, kRayLength, layerMask) && hit.collider &&
+        hit.collider->gameObject().CompareTag("Dragable"))
+        return &hit.collider->gameObject();
+
+    const engine::Vec3 point = CameraMain->ScreenToWorldPoint(
+        {pointer.x, pointer.y, CameraMain->transform().position().y});
+    for (auto& c : hitCollidersResult) c.reset();
+    const int found = engine::Physics::OverlapSphereNonAlloc(point, kPickRadius, hitCollidersResult, layerMask);
+    if (found > 0 && hitCollidersResult[0]) return &hitCollidersResult[0]->gameObject();
+    return nullptr;
+}
+
+DragableObject* GameManager::PointerTarget() {
+    engine::GameObject* go = GetClickedObject();
+    target = go;
+    if (!go) return nullptr;
+    DragableObject* tile = go->GetComponent<DragableObject>();
+    if (!tile || IsHeld(tile) || IsQueued(tile)) return nullptr;
+    return tile;
+}
+
+void GameManager::PointerStep() {
+    if (engine::Input::GetMouseButtonDown(0)) _mouseState = true;
+    if (engine::Input::GetMouseButtonUp(0)) {
+        _mouseState = false;
+        if (currentSelectedDragableObject) currentSelectedDragableObject->OnDeselected(true);
+        currentSelectedDragableObject.reset();
+        if (DragableObject* tile = PointerTarget()) OnReleaseOn(tile);
+        if (_enableAutoHint && !autoHintObjectList.empty()) {
+            for (auto& hinted : autoHintObjectList) {
+                if (!hinted) continue;
+                hinted->OnDeselected(true);
+                hinted->DisableAutoHintAnim(true);
+            }
+            autoHintTimeCount = 0;
+            autoHintObjectList.clear();
+        }
+    }
+    if (!_mouseState) return;
+    DragableObject* tile = PointerTarget();
+    if (tile) {
+        if (tile == currentSelectedDragableObject.get()) return;
+        if (currentSelectedDragableObject) currentSelectedDragableObject->OnDeselected(true);
+        currentSelectedDragableObject = tile;
+        tile->OnSelected(false, true, false, 1.2f, 0.3f);
+    } else if (currentSelectedDragableObject) {
+        currentSelectedDragableObject->OnDeselected(true);
+        currentSelectedDragableObject.reset();
+    }
+}
+
+void GameManager::PlayTapEffect(DragableObject& tile) {
+    AudioSystem::playEffect("Sound -004", 0.45f);
+    if (ParticleSystem) {
+        ParticleSystem->transform().SetPosition(tile.transform().position() + engine::Vec3{0, 0.3f, 0});
+        ParticleSystem->Play();
+    }
+}
+
+void GameManager::StopTutorialHand() {
+    _sequence.Kill();
+    if (HandImage) HandImage->gameObject().SetActive(false);
+}
+
+void GameManager::EndExtraObjectTutorials() {
+    if (isExtraObjectTutorial) {
+        NotBuilt("extra-object tutorial overlay");
+        isExtraObjectTutorial = false;
+    }
+    if (isMiniBoosterTutorial) {
+        NotBuilt("mini-booster tutorial overlay");
+        isMiniBoosterTutorial = false;
+    }
+}
+
+void GameManager::OnReleaseOn(DragableObject* tile) {
+    using QorvexLibs::Vibrate::HapticTypes;
+    using QorvexLibs::Vibrate::VibrateManager;
+    const auto takeOffBoard = [](DragableObject& t) {
+        t.DisableOutLine(0, 0);
+        if (engine::Rigidbody* rig = t.Rig()) rig->SetUseGravity(false);
+        if (engine::Collider* c = t.BoxCollider()) c->SetIsTrigger(true);
+        VibrateManager::Haptic(HapticTypes::MediumImpact);
+    };
+
+    auto wc = std::find_if(weeklyChallengeDragableObjects.begin(), weeklyChallengeDragableObjects.end(),
+                           [tile](const engine::Ref<DragableObject>& r) { return r.get() == tile; });
+    if (wc != weeklyChallengeDragableObjects.end()) {
+        StopTutorialHand();
+        nlohmann::json message = nlohmann::json::object();
+        if (CameraMain) {
+            const engine::Vec3 p = CameraMain->WorldToScreenPoint(tile->transform().position());
+            message["screenPosition"] = {p.x, p.y};
+        }
+        PlayTapEffect(*tile);
+        takeOffBoard(*tile);
+        if (GameModeController && GameModeController->RequiredWCTutorial.first) {
+            GameModeController->RequiredWCTutorial = {false, {}};
+            NotBuilt("weekly-challenge instruction");
+        }
+        weeklyChallengeDragableObjects.erase(wc);
+        // Without the collect animation the collectible is counted at once.
+        NotBuilt("weekly-challenge collect animation");
+        tile->Despawn(0);
+        GameEventManager::I()->SendMessage(GameEventFunction::WeeklyChallenge::OnMatch, message);
+        return;
+    }
+
+    if (!IsOnBoard(tile)) return;
+    EndExtraObjectTutorials();
+    StopTutorialHand();
+    if (tile->MiniBoosterType() == MiniBoosterType::Nope) {
+        CheckThenAddObjectToHolder(tile, false, true, false);
+        return;
+    }
+    PlayTapEffect(*tile);
+    takeOffBoard(*tile);
+    engine::Ref<DragableObject> self(tile);
+    engine::Tweens::ScaleTo(tile->transform(), 0.0f, 1.0f).OnComplete([self] {
+        if (self) self->Despawn(0);
+    });
+    dragableObjects.erase(std::remove(dragableObjects.begin(), dragableObjects.end(), self),
+                          dragableObjects.end());
+    if (tile->MiniBoosterType() == MiniBoosterType::MiniLighting) {
+        NotBuilt("Mini Lighting strikes");
+        TrackingHelper::MiniLightingCount += 1;
+    } else {
+        NotBuilt("Mini Clock time");
+        TrackingHelper::MiniClockCount += 1;
+    }
+}
+
+int GameManager::HeldAndQueuedOfKind(const DataTable::ObjectData* data) const {
+    if (!data) return 0;
+    const std::string kind = data->UniqueID();
+    int n = static_cast<int>(Check(data).size());
+    for (auto& e : WaitingToHolderList)
+        if (e.tile && e.tile->ObjectData && e.tile->ObjectData->UniqueID() == kind) ++n;
+    return n;
+}
+
+void GameManager::CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, bool vibrate, bool restore) {
+    if (!dobj) return;
+    if (IsHeld(dobj) || CheckFull() || !IsOnBoard(dobj) || IsQueued(dobj)) {
+        engine::Log::Info("GameManager - tile not sent to the holder: held, queued, off the board or holder full");
+        return;
+    }
+    NotBuilt("drag tutorial check");
+    autoHintTimeCount = 0;
+
+    if (isHint) {
+        dobj->OnSelected(true, true, false, 1.2f, 0.3f);
+        engine::Transform& t = dobj->transform();
+        engine::Vec3 lifted = t.position();
+        lifted.y = 2;
+        engine::Ref<DragableObject> tile(dobj);
+        engine::Ref<GameManager> self(this);
+        engine::Tweens::MoveTo(t, lifted, 0.3f).OnComplete([self, tile, isHint, vibrate] {
+            if (self && tile) self->StartRoutine(self->AddObjectToHolder(tile, isHint, vibrate));
+        });
+        return;
+    }
+
+    engine::Ref<BaseExtraObject> link;
+    for (auto& e : dobj->extraObjects)
+        if (e && e->extraObjectType == ExtraObjectType::LinkedObject) { link = e; break; }
+    if (!link)
+        for (auto& e : dobj->dependentExtraObjects)
+            if (e && e->extraObjectType == ExtraObjectType::LinkedObject) { link = e; break; }
+
+    DragableObject* owner = link ? link->Owner() : nullptr;
+    DragableObject* dependent = link ? link->DependentObject() : nullptr;
+    if (!owner || !dependent) {
+        SendToHolder(dobj, isHint, vibrate, restore);
+        return;
+    }
+    engine::Ref<DragableObject> first(dobj);
+    engine::Ref<DragableObject> partner(dobj == owner ? dependent : owner);
+    const auto kindOf = [](const DragableObject* t) {
+        return t && t->ObjectData ? t->ObjectData->UniqueID() : std::string();
+    };
+    if (kindOf(partner.get()) == kindOf(dobj)) {
+        SendToHolder(dobj, isHint, vibrate, restore);
+        if (partner) SendToHolder(partner.get(), isHint, vibrate, restore);
+        return;
+    }
+    // The tile that completes a triple goes first.
+    const int a = HeldAndQueuedOfKind(dobj->ObjectData.get());
+    const int b = HeldAndQueuedOfKind(partner->ObjectData.get());
+    engine::Ref<DragableObject> o(owner), d(dependent);
+    if (a % 3 == 2) {
+        o = first;
+        d = partner;
+    } else if (b % 3 == 2) {
+        o = partner;
+        d = first;
+    }
+    if (o) SendToHolder(o.get(), isHint, vibrate, restore);
+    if (d) SendToHolder(d.get(), isHint, vibrate, restore);
+}
+
+void GameManager::SendToHolder(DragableObject* tile, bool isHint, bool vibrate, bool restore) {
+    if (!restore) tile->SetWillPlayAnimationMoveUp();
+    StartRoutine(AddObjectToHolder(tile, isHint, vibrate));
+}
+
+engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1, bool vibrate) {
+    if (!dobj || IsHeld(dobj.get()) || CheckFull() || !IsOnBoard(dobj.get()) || IsQueued(dobj.get()))
+        co_return;
+    WaitingToHolderList.push_back({dobj, isHint1, vibrate});
+    dobj->StartRoutine(dobj->ActionBeforeDropToHolder(isHint1));
+    if (isWaitingToHolderTime) co_return;
+    isWaitingToHolderTime = true;
+    const int generation = _holderQueueGeneration;
+
+    while (!WaitingToHolderList.empty()) {
+        if (CheckFull()) {
+            for (auto& e : WaitingToHolderList) {
+                if (!e.tile) continue;
+                e.tile->OnContinue();
+                if (engine::Rigidbody* rig = e.tile->Rig()) rig->SetVelocity({});
+            }
+            WaitingToHolderList.clear();
+            break;
+        }
+        engine::Ref<DragableObject> t = WaitingToHolderList.front().tile;
+        while (t && !t->ReadyForDropToHolder && t->gameObject().activeInHierarchy()) {
+            co_await engine::Wait::NextFrame();
+            if (generation != _holderQueueGeneration) co_return;
+        }
+        const HolderEntry entry = WaitingToHolderList.front();
+        WaitingToHolderList.erase(WaitingToHolderList.begin());
+        // A tile that left the board while flying (back to the pool) is dropped.
+        if (!t || !t->gameObject().activeInHierarchy()) continue;
+
+        if (entry.vibrate) {
+            QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);
+            if (t->EnableTapSound()) AudioSystem::playEffect("TapTiles", 1);
+        }
+        t->DisableOutLine(0.2f, 0);
+        holdObjects.push_back(t);
+        OganizeHoldObjects(0.3f);
+
+        TileList same = Check(t->ObjectData.get());
+        GetIdObjArray(holdObjects);
+        NotBuilt("butterfly challenge holder hook");
+
+        if (same.size() == 3) {
+            if (isStartTutorial && tutorialIndex == 1) {
+                tutorialIndex = 2;
+                NotBuilt("level-0 tutorial second step");
+            }
+            disablePause = true;
+            const std::string kind = t->ObjectData ? t->ObjectData->UniqueID() : std::string();
+            int start = 0;
+            for (size_t i = 0; i < holdObjects.size(); ++i) {
+                if (holdObjects[i] && holdObjects[i]->ObjectData && holdObjects[i]->ObjectData->UniqueID() == kind) {
+                    start = static_cast<int>(i);
+                    break;
+                }
+            }
+            WaitingToRemoveList.push_back({start, same});
+            const auto inTriple = [&same](const engine::Ref<DragableObject>& r) {
+                return std::find(same.begin(), same.end(), r) != same.end();
+            };
+            dragableObjects.erase(std::remove_if(dragableObjects.begin(), dragableObjects.end(), inTriple),
+                                  dragableObjects.end());
+            holdObjects.erase(std::remove_if(holdObjects.begin(), holdObjects.end(), inTriple), holdObjects.end());
+            NotBuilt("in-level screen holder refresh");
+            engine::Ref<GameManager> self(this);
+            const bool hint = entry.isHint;
+            engine::Tweens::DelayedCall(hint ? 0.2f : 0.3f, [self, t, hint, same] {
+                if (self) self->StartRoutine(self->Match3WithOutWaitingTime(t, hint, same));
+            });
+            continue;
+        }
+
+        NotBuilt("in-level screen holder refresh");
+        co_await engine::Wait::Seconds(0.2f);
+        if (generation != _holderQueueGeneration) co_return;
+        if (t && t->gameObject().activeInHierarchy())
+            t->StartRoutine(t->ActionAfterDropToHolder([] { NotBuilt("butterfly challenge landing hook"); }));
+        if (CheckFull()) OnOutOfSpace();
+    }
+    isWaitingToHolderTime = false;
+}
+
+void GameManager::OnOutOfSpace() {
+    AudioSystem::playEffect("ClockEnd", 1);
+    NotBuilt("time-up popup variant (out of space)");
+    isOutOfBox = true;
+    States()->LoadPopup("TimeUp");
+    ComboBar::PauseComboBar();
+}
+
+engine::Routine GameManager::Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint, TileList same) {
+    (void)isHint;
+    engine::Log::Info("GameManager - matching not built yet; the triple of ",
+                      t && t->ObjectData ? t->ObjectData->UniqueID() : std::string("?"), " (",
+                      same.size(), " tiles) stays");
+    co_return;
+}
+
+// ---- the holder -------------------------------------------------------------------------------
+
+void GameManager::OganizeHoldObjects(float duration) {
+    for (size_t i = holdObjects.size(); i-- > 0;) {
+        if (!holdObjects[i]) {
+            TrackingManager::TrackEvent("BugRecord_HoldObjectsWithNull");
+            engine::Log::Error("GameManager - a holder tile no longer exists");
+            holdObjects.erase(holdObjects.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (holdObjects[i]->IsPrepareToDespawn()) {
+            TrackingManager::TrackEvent("BugRecord_HoldObjectsWithWrong");
+            holdObjects.erase(holdObjects.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+
+    std::vector<engine::Ref<DragableObject>> work(kHolderWorkSlots);
+    std::vector<bool> taken(kHolderWorkSlots, false);
+    for (auto& [index, group] : WaitingToRemoveList) {
+        const int size = static_cast<int>(group.size());
+        for (int i = std::max(index, 0); i <= kHolderWorkSlots - size; ++i) {
+            bool free = true;
+            for (int k = 0; k < size && free; ++k) free = !taken[static_cast<size_t>(i + k)];
+            if (!free) continue;
+            for (int k = 0; k < size; ++k) {
+                work[static_cast<size_t>(i + k)] = group[static_cast<size_t>(k)];
+                taken[static_cast<size_t>(i + k)] = true;
+            }
+            break;
+        }
+    }
+
+    const auto byKind = [this](const engine::Ref<DragableObject>& x, const engine::Ref<DragableObject>& y) {
+        return CompareObjectIndex(x.get(), y.get()) < 0 && CompareObjectIndex(y.get(), x.get()) > 0;
+    };
+    UpdateListIndexesForCompareObject(holdObjects);
+    std::stable_sort(holdObjects.begin(), holdObjects.end(), byKind);
+
+    size_t next = 0;
+    for (size_t i = 0; i < work.size() && next < holdObjects.size(); ++i)
+        if (!taken[i]) {
+            work[i] = holdObjects[next++];
+            taken[i] = true;
+        }
+    TileList display;
+    for (size_t i = 0; i < work.size(); ++i)
+        if (taken[i]) display.push_back(work[i]);
+
+    UpdateListIndexesForCompareObject(display);
+    std::stable_sort(holdObjects.begin(), holdObjects.end(), byKind);
+
+    BoxManager* box = GetBoxManager();
+    if (!box) return;
+    for (size_t i = 0; i < display.size(); ++i)
+        if (display[i])
+            display[i]->OnDropToTarget(box->GetPosition(static_cast<int>(i)) + engine::Vec3{0, 0.3f, 0.1f}, duration);
+}
+
+void GameManager::UpdateListIndexesForCompareObject(const TileList& list) {
+    _listIndexesForCompareObject.clear();
+    for (auto& tile : list) {
+        if (!tile || !tile->ObjectData) continue;
+        const std::string kind = tile->ObjectData->UniqueID();
+        if (std::find(_listIndexesForCompareObject.begin(), _listIndexesForCompareObject.end(), kind) ==
+            _listIndexesForCompareObject.end())
+            _listIndexesForCompareObject.push_back(kind);
+    }
+}
+
+int GameManager::CompareObjectIndex(const DragableObject* obj1, const DragableObject* obj2) const {
+    if (!obj1 || !obj2 || !obj1->ObjectData || !obj2->ObjectData) {
+        engine::Log::Error("CompareObjectIndex ObjectData is null!!!");
+        return -1;
+    }
+    const std::string k1 = obj1->ObjectData->UniqueID();
+    const std::string k2 = obj2->ObjectData->UniqueID();
+    if (k1 == k2) return 0;
+    const auto& order = _listIndexesForCompareObject;
+    const auto i1 = std::find(order.begin(), order.end(), k1);
+    const auto i2 = std::find(order.begin(), order.end(), k2);
+    return i1 <= i2 ? -1 : 1;
+}
+
+std::vector<std::string>& GameManager::GetIdObjArray(const TileList& holdObjs) {
+    IdObjArray.clear();
+    for (auto& tile : holdObjs)
+        IdObjArray.push_back(tile && tile->ObjectData ? tile->ObjectData->UniqueID() : std::string());
+    return IdObjArray;
+}
+
+bool GameManager::CheckFull() const {
+    if (static_cast<int>(holdObjects.size()) != HolderCapacity()) return false;
+    std::vector<std::string> kinds;
+    for (auto& tile : holdObjects)
+        if (tile && tile->ObjectData) kinds.push_back(tile->ObjectData->UniqueID());
+    for (auto& k : kinds)
+        if (std::count(kinds.begin(), kinds.end(), k) == 3) return false;
+    return true;
+}
+
+GameManager::TileList GameManager::Check(const DataTable::ObjectData* objectData) const {
+    TileList same;
+    if (!objectData) return same;
+    const std::string kind = objectData->UniqueID();
+    for (auto& tile : holdObjects)
+        if (tile && tile->ObjectData && tile->ObjectData->UniqueID() == kind) same.push_back(tile);
+    return same;
+}
+
+BoxManager* GameManager::GetBoxManager() const {
+    return BoxManagers[_isExtraBoxActive ? 1 : 0].get();
 }

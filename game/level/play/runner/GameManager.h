@@ -1,25 +1,61 @@
 #pragma once
-// The level runner of the game scene. This file holds the runner's board, holder and play-field
-// state and the in-level layout of the holder and the booster row; the level flow (start,
-// spawn, taking, matching, save) joins this class.
+// The level runner of the game scene: the board, the holder and the pointer of one level, its
+// start, spawn and end, the play field and the in-level layout of the holder and the booster
+// row. Matching, the level-in-progress save, boosters, hints and tutorials join this class.
 #include <array>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/tween/Tween.h"
 #include "game/core/Singleton.h"
+#include "game/level/play/tiles/MiniBoosterType.h"
 
 namespace engine {
 class Camera;
+class Collider;
+class GameObject;
+class ParticleSystem;
+namespace ui {
+class Image;
+}
+}  // namespace engine
+namespace DataTable {
+class ObjectData;
 }
 class BoxManager;
+class ClockController;
 class DragableObject;
+class GameModeController;
+class PlaneManager;
 
 class GameManager : public AFramework::SingletonMono<GameManager> {
 public:
+    using TileList = std::vector<engine::Ref<DragableObject>>;
+    // A taken tile on its way to the holder: (tile, came from a hint, vibrate on arrival).
+    struct HolderEntry {
+        engine::Ref<DragableObject> tile;
+        bool isHint = false;
+        bool vibrate = false;
+    };
+    // A triple being matched: the holder index where it starts, and its three tiles.
+    using RemoveEntry = std::pair<int, TileList>;
+
     static constexpr float DRAGABLE_HEIGHT = 3.5f;
+    static constexpr int kHolderCapacity = 7;
+    static constexpr int kHolderCapacityExtraBox = 8;
+    // The holder display is worked out in this many slots.
+    static constexpr int kHolderWorkSlots = 20;
+    static constexpr float kRayLength = 20;
+    static constexpr float kPickRadius = 0.3f;
+    // From a triple forming until its match starts: the screens refuse pause, shops, boosters.
+    static bool disablePause;
     // Scale of the holders and the combo bar for this screen, for other classes (1 until the
     // first layout).
     static float RatioScale;
@@ -45,11 +81,62 @@ public:
     // The combo bar's object, which the layout scales once and measures from.
     engine::Ref<engine::Transform> ComboBarTransform;
 
+    // Scene set-up of the level flow.
+    engine::Ref<::GameModeController> _defaultGameModeController;
+    engine::Ref<::GameModeController> GameModeController;
+    engine::Ref<::ClockController> ClockController;
+    engine::Ref<PlaneManager> _planeManager;
+    engine::Ref<engine::ParticleSystem> ParticleSystem;
+    engine::Ref<engine::ui::Image> HandImage;
+
     // Board and holder.
     std::vector<engine::Ref<DragableObject>> dragableObjects;
     std::vector<engine::Ref<DragableObject>> holdObjects;
+    std::vector<engine::Ref<DragableObject>> weeklyChallengeDragableObjects;
+    std::vector<HolderEntry> WaitingToHolderList;
+    std::vector<RemoveEntry> WaitingToRemoveList;
+    bool isWaitingToHolderTime = false;
+    std::vector<std::string> IdObjArray;
+    std::vector<std::string> _listIndexesForCompareObject;
+    std::array<engine::Ref<engine::Collider>, 2> hitCollidersResult;
     int currentLevel = 0;
+    int pairCount = 0;
     engine::LayerMask layerMask;
+
+    // Input and level state.
+    bool _mouseState = false;
+    engine::Ref<engine::GameObject> target;
+    engine::Ref<DragableObject> currentSelectedDragableObject;
+    bool disableTouch = true;
+    bool isComplete = false;
+    bool isSpawning = false;
+    bool isOutOfBox = false;
+    bool isStarted = false;
+    bool isStartTutorial = false;
+    int tutorialIndex = 0;
+    bool isTutorialBooster = false;
+    bool isExtraObjectTutorial = false;
+    std::function<void()> _onCompleteExtraObjectTutorialAction;
+    bool isMiniBoosterTutorial = false;
+    std::function<void()> _onCompleteMiniBoosterTutorialAction;
+    MiniBoosterType tutorialMiniBoosterTypeType = MiniBoosterType::Nope;
+    std::string tutorialLayerName = "Tutorial";
+    std::vector<std::pair<engine::Ref<engine::GameObject>, int>> layerDict;
+    std::string tutorialStringType;
+    engine::TweenHandle _sequence;
+    float tanOfCameraAngle = 0;
+    float intersTimeCounter = 0;
+    float countDownForDragTutorial = 0;
+    int _playCountOnThisSession = -1;
+    bool _enableAutoHint = false;
+    float autoHintTimeCount = 0;
+    std::vector<engine::Ref<DragableObject>> autoHintObjectList;
+    bool _isExtraBoxActive = false;
+    bool needToShowTimerAndTrayTutorial = true;
+    bool needToShowComboBarTutorial = true;
+    std::string _tutorialFirstTileUniqueID;
+    bool _screenshot_Mode = false;
+    bool _screenshot_ReadyToScreenshot = false;
 
     // Play field.
     engine::Vec3 screenBounds{};
@@ -70,11 +157,74 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool pause) override;
 
     const std::vector<engine::Ref<DragableObject>>& HoldObjects() const { return holdObjects; }
     const std::vector<engine::Ref<DragableObject>>& DragableObjects() const { return dragableObjects; }
     int CurrentLevel() const { return currentLevel; }
+    int PairCount() const { return pairCount; }
+    bool IsSpawning() const { return isSpawning; }
+    bool DisableTouch() const { return disableTouch; }
+    bool IsStarted() const { return isStarted; }
+    void IsStarted(bool v) { isStarted = v; }
+    bool IsTutorialBooster() const { return isTutorialBooster; }
+    void IsTutorialBooster(bool v) { isTutorialBooster = v; }
+    float IntersTimeCounter() const { return intersTimeCounter; }
+    void IntersTimeCounter(float v) { intersTimeCounter = v; }
+    bool IsExtraBoxActive() const { return _isExtraBoxActive; }
+    bool IsMainGameModeController() const;
     bool IsHeld(const DragableObject* tile) const;
+    // Whether the tile is taken and still flying to the holder.
+    bool IsQueued(const DragableObject* tile) const;
+    bool IsOnBoard(const DragableObject* tile) const;
+
+    // Level flow.
+    void StartNewLevel();
+    // Closes every popup and begins the current level without the booster selection.
+    void StartNewGameWithoutPreBoosterPopup();
+    // Play on the home screen: the saved level in progress, else a new level.
+    void OnPlayClicked();
+    void SetGameModeController(::GameModeController* controller);
+    void ResetMainGameModeController();
+    void OnPause() { disableTouch = true; }
+    // Input comes back 0.3 s later.
+    void OnResume();
+    void OnGameToHome() { OnGobackHome(); }
+    // Empties the board and the holder; the level in progress is saved by the screens before.
+    void OnGobackHome();
+    void IncreaseStartIndex();
+    // The in-level, merge-mode and general interstitial counters back to 0.
+    void ResetInterTimeCounter(bool anim);
+    float GetOffsetFromCamera(float height) const { return tanOfCameraAngle * height; }
+
+    // Board spawning.
+    engine::Routine SpawnDragableObject(int objectCount);
+    int GetObjectCountByLevel(int level);
+    float GetTimeByLevel(int level);
+    // Mixes dragableObjects in place, each third on its own (the last takes the remainder).
+    void Shuffle();
+    // A random index from 0 to size - 2 at which a collectible goes into the spawn order, so it
+    // is never among the last two placed; 0 for lists of fewer than two.
+    static int CollectibleInsertIndex(int size);
+    void UpdatePairCount();
+
+    // Taking tiles and the holder.
+    engine::GameObject* GetClickedObject();
+    void CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, bool vibrate, bool restore);
+    engine::Routine AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1, bool vibrate);
+    void OganizeHoldObjects(float duration);
+    void UpdateListIndexesForCompareObject(const TileList& list);
+    int CompareObjectIndex(const DragableObject* obj1, const DragableObject* obj2) const;
+    std::vector<std::string>& GetIdObjArray(const TileList& holdObjs);
+    // The holder is full and holds no triple.
+    bool CheckFull() const;
+    // The holder tiles of that kind, in holder order.
+    TileList Check(const DataTable::ObjectData* objectData) const;
+    int HolderCapacity() const { return _isExtraBoxActive ? kHolderCapacityExtraBox : kHolderCapacity; }
+    BoxManager* GetBoxManager() const;
+    // Matching a triple that formed in the holder.
+    engine::Routine Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint, TileList same);
 
     float TopLimit();
     float BotLimit() const { return _triCalculatorBottomLimit; }
@@ -98,4 +248,24 @@ private:
     // Depth on the board of a point of the level canvas, seen from the camera at the height of
     // the 7-slot holder.
     float CanvasPointToBoardDepth(engine::Vec2 anchored);
+
+    void PointerStep();
+    // The tile the pointer means this frame: not held and not already flying.
+    DragableObject* PointerTarget();
+    void OnReleaseOn(DragableObject* tile);
+    void PlayTapEffect(DragableObject& tile);
+    void StopTutorialHand();
+    void EndExtraObjectTutorials();
+    void ClearBoardAndHolder();
+    void SendToHolder(DragableObject* tile, bool isHint, bool vibrate, bool restore);
+    int HeldAndQueuedOfKind(const DataTable::ObjectData* data) const;
+    void OnOutOfSpace();
+    DragableObject* SpawnMiniBoosterTile(MiniBoosterType type);
+    void BeginLevel();
+    engine::Routine StartAfterTransition(float delay);
+    engine::Routine LoadSaveStoreNextFrame();
+    void CheckSplashAd();
+
+    // Bumped whenever the holder queue is reset under a running drainer.
+    int _holderQueueGeneration = 0;
 };

@@ -1,0 +1,78 @@
+// The ad checks the level runner reports: at a level start and on the return to the foreground.
+#include <variant>
+
+#include "RunnerFixture.h"
+#include "game/analytics/GameEventLog.h"
+#include "game/analytics/TrackingManager.h"
+#include "sdk/analytics/AnalyticsJournal.h"
+
+namespace level_runner_test {
+namespace {
+
+class RunnerAdChecks : public RunnerFixture {
+protected:
+    void SetUp() override {
+        RunnerFixture::SetUp();
+        TrackingManager::instance();
+        Step();
+    }
+    static std::vector<nlohmann::json> AdChecks() {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general")) {
+            if (r.name != "ad_check") continue;
+            nlohmann::json j = nlohmann::json::object();
+            for (const auto& [k, v] : r.params) std::visit([&](const auto& x) { j[k] = x; }, v);
+            out.push_back(j);
+        }
+        return out;
+    }
+};
+
+TEST_F(RunnerAdChecks, LevelStartReportsItsInterstitialConditions) {
+    struct Case {
+        int level;
+        float generalCounter;
+        bool allHold;
+    };
+    for (const Case c : {Case{4, 100, false}, Case{12, 10, false}, Case{12, 100, true}}) {
+        SCOPED_TRACE(c.level);
+        StartLevel(c.level, {"a", "a", "a"});
+        states->SetInterGeneralTimerCounter(c.generalCounter);
+        const size_t before = AdChecks().size();
+        runner->StartNewGameWithoutPreBoosterPopup();
+        const auto checks = AdChecks();
+        ASSERT_EQ(checks.size(), before + 1);
+        const auto& m = checks.back();
+        EXPECT_EQ(m.value("reason", ""), "StartNewLevel");
+        EXPECT_EQ(m.value("is_not_level_1", false), true);
+        EXPECT_EQ(m.value("enough_level_to_show_inter", false), c.level + 1 >= 10);
+        EXPECT_EQ(m.value("enough_cool_down_general", false), c.generalCounter > 30);
+        EXPECT_EQ(m.contains("not_use_new_ads_logic"), c.allHold);
+        // No ad is shown here, and the level starts again.
+        EXPECT_TRUE(runner->isSpawning);
+        ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
+    }
+}
+
+TEST_F(RunnerAdChecks, ForegroundAfterATripShowsNoSplashAdAndSetsTheFlagAgain) {
+    StartLevel(12, {"a", "a", "a"});
+    states->SetInterGeneralTimerCounter(100);
+    GameEventLog::sessionFlag = false;  // the player came back from the store page
+    runner->OnApplicationPause(true);
+    runner->OnApplicationPause(false);
+    const auto checks = AdChecks();
+    ASSERT_FALSE(checks.empty());
+    EXPECT_EQ(checks.back().value("reason", ""), "SplashAd");
+    EXPECT_EQ(checks.back().value("session_flag_value", true), false);
+    EXPECT_TRUE(GameEventLog::sessionFlag);
+
+    // Before the cool-down nothing is checked, and the flag is set all the same.
+    states->SetInterGeneralTimerCounter(0);
+    GameEventLog::sessionFlag = false;
+    runner->OnApplicationPause(false);
+    EXPECT_EQ(AdChecks().size(), checks.size());
+    EXPECT_TRUE(GameEventLog::sessionFlag);
+}
+
+}  // namespace
+}  // namespace level_runner_test
