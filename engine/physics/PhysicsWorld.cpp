@@ -162,6 +162,9 @@ struct PhysicsWorld::Impl {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setGravity(ToBt(gravity));
         solver.setRandSeed(0);
+        // Friction in both directions of every contact plane, not just along the slide: with
+        // one direction a body at rest on a slope or in a heap creeps sideways for seconds.
+        world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
         fixedBody.setMassProps(0, btVector3(0, 0, 0));
     }
 

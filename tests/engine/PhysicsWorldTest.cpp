@@ -496,6 +496,46 @@ TEST(PhysicsSleep, SleepingBodyHoldsUntilWokenOrItsSupportGoes) {
     EXPECT_NEAR(w.GetPose(top).position.y, 0.5f, 0.05f);
 }
 
+// A heap poured one thin box a step inside four walls stops moving soon after the pour, instead
+// of creeping down its own slopes for seconds.
+TEST(PhysicsSleep, PouredHeapComesToRest) {
+    PhysicsWorld w;
+    AddFloor(w);
+    w.CreateBody(Box({-6, 2, 0.5f}, 0, 0, {0.5f, 3, 8}));
+    w.CreateBody(Box({6, 2, 0.5f}, 0, 0, {0.5f, 3, 8}));
+    w.CreateBody(Box({0, 2, -7}, 0, 0, {7, 3, 0.5f}));
+    w.CreateBody(Box({0, 2, 8}, 0, 0, {7, 3, 0.5f}));
+    std::vector<BodyId> ids;
+    float angle = 1;
+    for (int i = 0; i < 144; ++i) {
+        angle -= 0.15f;
+        BodyDesc d = Box({1.5f * std::sin(angle), 3.5f, 1.5f * std::cos(angle)}, 1, 0,
+                         {0.5f, 0.175f, 0.5f});
+        d.linearDrag = 1;
+        d.angularDrag = 1;
+        BodyId id = w.CreateBody(d);
+        w.SetVelocity(id, {0, -10, -3.5f});
+        ids.push_back(id);
+        w.Step(kDt);
+    }
+    auto moving = [&] {
+        int n = 0;
+        for (BodyId id : ids) n += w.GetVelocity(id).Length() > 0.05f;
+        return n;
+    };
+    int steps = 0;
+    while (moving() > 0 && steps < 1000) {
+        w.Step(kDt);
+        ++steps;
+    }
+    // Friction along one direction only took about 500 steps here.
+    EXPECT_LT(steps, 300);
+    for (BodyId id : ids) {
+        const Vec3 p = w.GetPose(id).position;
+        EXPECT_TRUE(std::fabs(p.x) < 5.5f && p.z > -6.5f && p.z < 7.5f && p.y > 0) << p.x << " " << p.z;
+    }
+}
+
 // --- joints ------------------------------------------------------------------------------
 
 TEST(PhysicsJoint, KeepsBodiesTogetherWhileTheyTumble) {

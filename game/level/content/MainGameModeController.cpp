@@ -20,7 +20,7 @@
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
-#include "game/level/play/GameManager.h"
+#include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/screens/components/GameStateBackgroundManager.h"
 
@@ -302,7 +302,7 @@ int MainGameModeController::PlayingTime(int level, int remaining) {
 
 int MainGameModeController::GoalsAchieved(int level) {
     const int n = GetObjectCountByLevel(level);
-    GameManagerBoard* board = GameManagerBoard::Existing();
+    GameManager* board = GameManager::Existing();
     const int p = board ? board->pairCount : n;
     if (n == p) return PreLevelBoosterOn("Thunder") ? 5 : 0;
     return n - p;

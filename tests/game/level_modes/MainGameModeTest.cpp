@@ -269,7 +269,7 @@ TEST_F(MainModeTest, RunnerKnowsWhenTheMainModeIsCurrent) {
     board->SetGameModeController(nullptr);
     EXPECT_FALSE(board->IsMainGameModeController());
     board->ResetMainGameModeController();
-    EXPECT_EQ(board->GameModeController(), mode);
+    EXPECT_EQ(board->GameModeController.get(), mode);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/content/ObjectLoader.h"
-#include "game/level/play/GameManager.h"
+#include "game/level/play/runner/GameManager.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 
@@ -24,7 +24,7 @@ protected:
         loader = engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
         loader->InitTemplate();
         mode = engine::GameObject::Create("MainGameModeController")->AddComponent<MainGameModeController>();
-        board = engine::GameObject::Create("GameManager")->AddComponent<GameManagerBoard>();
+        board = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         board->_defaultGameModeController = mode;
         board->ResetMainGameModeController();
         TrackingManager::instance();
@@ -58,7 +58,7 @@ protected:
 
     ObjectLoader* loader = nullptr;
     MainGameModeController* mode = nullptr;
-    GameManagerBoard* board = nullptr;
+    GameManager* board = nullptr;
 };
 
 }  // namespace level_modes_test

@@ -71,8 +71,9 @@ TEST_F(PourTest, SpawnerKeepsTheModeCountAndHidesItsPiles) {
 }
 
 // A board of 144 tiles poured from the rig: every tile is inside the walls when the spawn ends,
-// and the heap then comes to rest there. The heap still slides for several seconds after the
-// pour (tiles on its slopes), so rest is checked after a settling time, not at the pour's end.
+// and the heap then comes to rest there. At the spawn's end the last tiles are still landing
+// and about fifty still wait for or run their turn flat (it starts 0.8 s after a tile has
+// grown), so rest is checked after a settling time; the heap used to creep for about 7 s.
 TEST_F(PourTest, BoardOf144TilesComesToRestInsideTheWalls) {
     GameData::ForceUpdateLevel(5);
     DescribeLevel(5, 48);
@@ -84,7 +85,7 @@ TEST_F(PourTest, BoardOf144TilesComesToRestInsideTheWalls) {
     while (board->IsRoutineRunning(h) && frames < 60 * 10) {
         Step();
         ++frames;
-        if (!board->Tiles().empty() && board->Tiles().front()->gameObject().activeSelf())
+        if (!board->DragableObjects().empty() && board->DragableObjects().front()->gameObject().activeSelf())
             lowestHead = std::min(lowestHead, spawner->PileHead->transform().position().y);
     }
     ASSERT_FALSE(board->IsRoutineRunning(h));
@@ -93,7 +94,7 @@ TEST_F(PourTest, BoardOf144TilesComesToRestInsideTheWalls) {
     EXPECT_EQ(board->pairCount, 48);
     // Lowering (0.9 s), one tile a frame, the 0.8 s after the last.
     EXPECT_LE(frames, static_cast<int>((0.1 + 0.9 + 0.2 + 144.0 / 60 + 0.8) * 60) + 10);
-    const auto& tiles = board->Tiles();
+    const auto& tiles = board->DragableObjects();
     ASSERT_EQ(tiles.size(), 144u);
 
     // A tile at its board scale is a unit across and a layer step (0.35) high.
@@ -120,7 +121,7 @@ TEST_F(PourTest, BoardOf144TilesComesToRestInsideTheWalls) {
     };
     EXPECT_EQ(outside(), 0);
     int settle = 0;
-    while (moving() > 0 && settle < 60 * 10) {
+    while (moving() > 0 && settle < 60 * 6) {
         Step();
         ++settle;
     }
@@ -138,7 +139,7 @@ TEST_F(PourTest, RunnerSpawnsWithoutTheSpawnerUnderAStoppedClock) {
     engine::Time::SetTimeScale(0);
     StepSeconds(0.5);
     EXPECT_FALSE(board->IsRoutineRunning(h));
-    EXPECT_EQ(board->Tiles().size(), 12u);
+    EXPECT_EQ(board->DragableObjects().size(), 12u);
 }
 
 class BoardPiecesTest : public testing_support::EngineFixture {};
@@ -150,7 +151,10 @@ TEST_F(BoardPiecesTest, ShuffleKeepsEachTileInItsThird) {
         t->cloneIndex = i;
         tiles.emplace_back(t);
     }
-    GameManagerBoard::Shuffle(tiles);
+    auto* runner = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    runner->dragableObjects = tiles;
+    runner->Shuffle();
+    tiles = runner->dragableObjects;
     for (size_t i = 0; i < tiles.size(); ++i) {
         const int c = tiles[i]->cloneIndex;
         const size_t third = i < 3 ? 0 : i < 6 ? 1 : 2;
