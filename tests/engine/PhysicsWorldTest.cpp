@@ -528,8 +528,9 @@ TEST(PhysicsSleep, PouredHeapComesToRest) {
         w.Step(kDt);
         ++steps;
     }
-    // Friction along one direction only took about 500 steps here.
-    EXPECT_LT(steps, 300);
+    // Friction along one direction only took about 500 steps here; with both about 230 in an
+    // optimised build and 330 in a debug one (a heap is chaotic: rounding moves the figure).
+    EXPECT_LT(steps, 420);
     for (BodyId id : ids) {
         const Vec3 p = w.GetPose(id).position;
         EXPECT_TRUE(std::fabs(p.x) < 5.5f && p.z > -6.5f && p.z < 7.5f && p.y > 0) << p.x << " " << p.z;
