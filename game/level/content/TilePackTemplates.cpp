@@ -13,7 +13,6 @@ namespace {
 // (33, 17.6, 33), so the model box is a tile of 1 x 0.35 x 1 on the board: a layer step of the
 // layered boards high, and a little narrower than their column and row steps and the holder's
 // slots, so neighbours do not touch.
-constexpr engine::Vec3 kModelSize{1.0f / 33, 0.35f / 17.6f, 1.0f / 33};
 
 }  // namespace
 
@@ -26,7 +25,7 @@ int TilePackTemplates::RegisterAll(const ConfigObjects& table) {
         std::string face = std::string(kFaceFolder) + id;
         engine::Resources::RegisterPrefab(
             "Packs/" + pack + "/" + id, engine::Prefab(id, [face](engine::GameObject& root) {
-                root.AddComponent<engine::BoxCollider>()->SetSize(kModelSize);
+                root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
                 root.AddComponent<DragableObjectHelper>();
                 root.AddComponent<TileFace>()->facePath = face;
             }));

@@ -1,6 +1,7 @@
 // Taking tiles with the pointer and keeping the holder: order, triples, the full holder.
 #include "RunnerFixture.h"
 #include "game/analytics/TrackingHelper.h"
+#include "game/level/content/TilePackTemplates.h"
 
 namespace level_runner_test {
 namespace {
@@ -119,8 +120,8 @@ TEST_F(RunnerFixture, SphereFallbackTakesATileTheRayMissed) {
     DragableObject* a = TileOfKind("A");
     ASSERT_NE(a, nullptr);
     const engine::Vec3 c = a->transform().position();
-    // The scene's tile model is 0.04 wide before the tile's scale.
-    const float halfWidth = a->transform().localScale().x * 0.04f / 2;
+    // The tile model's width before the tile's scale.
+    const float halfWidth = a->transform().localScale().x * TilePackTemplates::kModelSize.x / 2;
     // Beside the tile's edge, on the board: no ray hit, but within 0.3 of the collider.
     const engine::Vec3 beside{c.x + halfWidth + 0.15f, 0, c.z};
     const engine::Vec3 screen = camera->WorldToScreenPoint(beside);

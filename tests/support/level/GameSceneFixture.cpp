@@ -1,5 +1,7 @@
 #include "support/level/GameSceneFixture.h"
 
+#include "game/level/content/TilePackTemplates.h"
+
 #include "engine/input/InputInjector.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -17,9 +19,8 @@ namespace testing_support {
 
 namespace {
 
-// The tile models are small and scaled up by the tile's base scale (33, 17.6, 33): this box
-// makes a tile of about 1.3 x 0.7 x 1.3 on the board.
-constexpr engine::Vec3 kTileModelSize{0.04f, 0.04f, 0.04f};
+// The shipped tile templates' box, so harness tiles are the size of the game's.
+constexpr engine::Vec3 kTileModelSize = TilePackTemplates::kModelSize;
 
 engine::GameObject* MakeWall(const char* name, engine::Vec3 size) {
     auto* wall = engine::GameObject::Create(name);

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "game/ads/AdBreakCountDown.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/SplashAdCallback.h"
 #include "game/ads/BannerCalculator.h"
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
@@ -471,16 +472,8 @@ void GameManager::OnApplicationPause(bool pause) {
 void GameManager::CheckSplashAd() {
     bool shown = false;
     if (States()->EnoughCDTimeToShowInterGeneral()) {
-        AdCheckMap map;
-        map["enough_cool_down_general"] = true;
-        map["not_present_state_offline_ads"] = !AdsGameHooks::IsOfflineAdsScreenPresenting();
-        map["session_flag_value"] = GameEventLog::sessionFlag;
-        map["ads_manager_has_instance"] = AdsManager::IsInstanceValid();
-        map["no_ad_removed"] = !AdsManager::IsAdsRemoved();
-        map["is_not_showing_rewarded_ad"] = !AdsManager::IsRewardShowing();
-        map["enable_splash_ad_config"] = FirebaseRemoteConfigMgr::EnableSplashAd;
-        map["enough_level_to_show_splash_ad"] =
-            GameData::GetCurrentLevel() + 1 >= FirebaseRemoteConfigMgr::LevelStartShowSplashAd();
+        // The splash conditions of the ads layer, and the level's own canvas.
+        AdCheckMap map = SplashAdCallback::BuildConditions();
         ::StateGame* game = States()->StateGame.get();
         map["enable_gameplay_canvas"] = game && game->CanvasEnabled();
         const bool all = std::all_of(map.begin(), map.end(), [](const auto& kv) { return kv.second; });
