@@ -56,9 +56,9 @@ TEST_F(RunnerFixture, ThirdOfAKindLeavesBothListsAtOnceAndMatchesLater) {
 
     // The match starts 0.3 s later.
     StepSeconds(0.25);
-    EXPECT_FALSE(Logged("matching not built yet; the triple of P_A"));
+    EXPECT_TRUE(GameManager::disablePause);
     StepSeconds(0.1);
-    EXPECT_TRUE(Logged("matching not built yet; the triple of P_A"));
+    EXPECT_FALSE(GameManager::disablePause);
 
     // The pending triple keeps slots 0-2: B is laid out after it.
     runner->OganizeHoldObjects(0);

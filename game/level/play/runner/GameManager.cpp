@@ -46,6 +46,8 @@
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/screens/StateGame.h"
+#include "game/screens/StateGameStars.h"
+#include "game/screens/StateTimeUp.h"
 #include "game/screens/StateHomeTransition.h"
 #include "game/screens/components/SafeAreaPanel.h"
 
@@ -341,6 +343,9 @@ void GameManager::StartNewLevel() {
     isComplete = false;
     currentLevel = GameData::GetCurrentLevel();
     NotBuilt("in-level screen level start");
+    // The star and combo part of the screen's level start.
+    StateGameStars::OnStartNewLevel();
+    if (ComboBar* bar = ComboBar::I()) bar->ResetCombo();
 
     if (ObjectLoader* loader = ObjectLoader::instance()) loader->CheckAndMergeTemplatesAndTempTemplates(true);
     _isExtraBoxActive = false;  // the 8th slot closes with every level
@@ -934,17 +939,215 @@ void GameManager::OnOutOfSpace() {
     AudioSystem::playEffect("ClockEnd", 1);
     NotBuilt("time-up popup variant (out of space)");
     isOutOfBox = true;
+    StateTimeUp::IsTimeUp(false);
     States()->LoadPopup("TimeUp");
     ComboBar::PauseComboBar();
 }
 
 engine::Routine GameManager::Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint, TileList same) {
-    (void)isHint;
-    engine::Log::Info("GameManager - matching not built yet; the triple of ",
-                      t && t->ObjectData ? t->ObjectData->UniqueID() : std::string("?"), " (",
-                      same.size(), " tiles) stays");
-    co_return;
+    if (t && t->gameObject().activeInHierarchy()) co_await t->ActionAfterDropToHolder(nullptr);
+    Match(same);
+    disablePause = false;
+    if (isHint && States() && States()->ShowingPopups().empty()) disableTouch = false;
 }
+
+void GameManager::Match(TileList objects) {
+    if (objects.size() < 3) return;
+    const engine::Vec3 target = objects[1] ? objects[1]->transform().position() : engine::Vec3{};
+    const int level = currentLevel;
+    engine::Ref<GameManager> self(this);
+    engine::Tweens::DelayedCall(0.2f, [self, target, level] {
+        if (!self) return;
+        AudioSystem::playEffect("Sound -004", 0.45f);
+        if (self->ParticleSystem) {
+            self->ParticleSystem->transform().SetPosition(target + engine::Vec3{0, 0.3f, 0});
+            self->ParticleSystem->Play();
+        }
+        QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::MediumImpact);
+        if (level > 0) StateGameStars::OnMatch(target);
+    });
+    for (auto& tile : objects) {
+        if (!tile) continue;
+        engine::Tweens::Kill(tile->transform(), true);
+        tile->Despawn(0.2f);
+        engine::Tweens::MoveTo(tile->transform(), target, 0.2f).Ease(engine::Ease::InBack);
+    }
+    OnDragableObjectsRemove();
+    engine::Ref<DragableObject> first = objects[0];
+    engine::Tweens::DelayedCall(0.3f, [self, first] {
+        if (!self) return;
+        auto& list = self->WaitingToRemoveList;
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (!it->second.empty() && it->second[0] == first) {
+                list.erase(it);
+                break;
+            }
+        self->OganizeHoldObjects(0.3f);
+        NotBuilt("butterfly challenge match hook");
+    });
+}
+
+void GameManager::OnDragableObjectsRemove() {
+    for (auto& tile : dragableObjects)
+        if (tile && !IsHeld(tile.get()) && !IsQueued(tile.get()) && tile->IsOut()) tile->Relocate();
+    UpdatePairCount();
+    if (pairCount > 0) {
+        if (currentLevel > 1)
+            if (ComboBar* bar = ComboBar::I()) bar->IncreaseCombo();
+        AdCheckMap map;
+        map["pair_count_is_not_0"] = true;
+        map["enough_cool_down_general"] = States() && States()->EnoughCDTimeToShowInterGeneral();
+        map["enough_cool_down_gameplay"] = CanShowIntersGame();
+        if (!map["enough_cool_down_general"] || !map["enough_cool_down_gameplay"]) return;
+        if (BasicCheckCanShowInterWhenMatch(map)) {
+            disableTouch = true;
+            engine::Ref<GameManager> self(this);
+            engine::Tweens::DelayedCall(1.0f, [self] {
+                if (self) self->disableTouch = false;
+            });
+            AdsManager::ShowInterstitial([self](bool) {
+                if (self) self->disableTouch = false;
+            }, "Match", false, map);
+        } else {
+            const std::string container = AdsManager::GetCurrentAdContainerId(AdsType::Interstitial);
+            if (container != lastAdContainerId) {
+                lastAdContainerId = container;
+                AdsManager::TrackAdCheck(map, AdsType::Interstitial, "Match");
+            }
+        }
+        return;
+    }
+
+    AdCheckMap map;
+    map["pair_count_is_0"] = true;
+    map["not_complete_level_yet"] = !isComplete;
+    if (isComplete) {
+        AdsManager::TrackAdCheck(map, AdsType::Interstitial, "Clear");
+        return;
+    }
+    isComplete = true;
+    if (GameModeController) GameModeController->ClearSaveGame();
+    if (States()) States()->EnableShield();
+    NotBuilt("in-level instruction fade (EndTut)");
+    map["use_new_ads_logic"] = true;
+    map["is_not_level_1"] = currentLevel != 0;
+    disableTouch = true;
+    if (currentLevel > 0) {
+        map["enough_level_to_show_inter"] = States() && States()->EnoughLevelToShowInterGeneral();
+        map["enough_cool_down_general"] = States() && States()->EnoughCDTimeToShowInterGeneral();
+        const int level = currentLevel;
+        if (map["enough_level_to_show_inter"] && map["enough_cool_down_general"]) {
+            engine::Ref<GameManager> self(this);
+            engine::Tweens::DelayedCall(1.0f, [self, map, level] {
+                if (!self) return;
+                self->OnClear();
+                AdsManager::ShowInterstitial([self, level](bool) {
+                    if (!self) return;
+                    if (self->ClockController) self->ClockController->OnClear();
+                    if (level > 1)
+                        if (ComboBar* bar = ComboBar::I()) bar->OnLevelComplete();
+                }, "Clear", false, map);
+            });
+        } else {
+            AdsManager::TrackAdCheck(map, AdsType::Interstitial, "Clear");
+            OnClear();
+            if (ClockController) ClockController->OnClear();
+            if (level > 1)
+                if (ComboBar* bar = ComboBar::I()) bar->OnLevelComplete();
+        }
+        return;
+    }
+    AdsManager::TrackAdCheck(map, AdsType::Interstitial, "Clear");
+    OnClear();
+    AfterClockAddStar();
+}
+
+bool GameManager::CanShowIntersGame() {
+    return intersTimeCounter > FirebaseRemoteConfigMgr::timeBetween2IntersGameplay;
+}
+
+bool GameManager::BasicCheckCanShowInterWhenMatch(AdCheckMap& map) {
+    // Each condition goes into the map before it is tested; the first failing one ends the check.
+    bool online = ForceInternetChecker::HasInternetConnection();
+    if (!online) NotBuilt("offline interstitials");
+    map["has_internet_or_can_show_offline_ads"] = online;
+    if (!online) return false;
+    if (!(map["is_ad_available"] = AdsManager::IsInterstitialAvailabie())) return false;
+    if (!(map["no_ad_removed"] = !AdsManager::IsAdsRemoved())) return false;
+    if (!(map["enough_level_to_show_ad_break"] =
+              GameData::GetCurrentLevel() + 1 >= FirebaseRemoteConfigMgr::LevelStartShowAdBreak()))
+        return false;
+    const bool objects = dragableObjects.size() > 6;
+    const bool time = ClockController && ClockController->RemainTime() > 30;
+    map["remain_objects_greater_than_6"] = objects;
+    map["remain_time_greater_than_30"] = time;
+    map["not_disable_touch"] = !disableTouch;
+    return objects && time && !disableTouch;
+}
+
+void GameManager::OnClear() {
+    NotBuilt("audio-ad icon removal");
+    disableTouch = true;
+    if (GameModeController) {
+        GameModeController->TrackLevelEnd(true, "");
+        GameModeController->OnClear();
+    }
+}
+
+void GameManager::AfterClockAddStar() {
+    engine::Ref<GameManager> self(this);
+    if (currentLevel >= 4) {
+        engine::Tweens::DelayedCall(0.5f, [self] {
+            if (self && States()) States()->LoadPopup("StatePiggyBankAnimation");
+        });
+        return;
+    }
+    engine::Tweens::DelayedCall(currentLevel == 0 ? 1.5f : 0.5f, [self] {
+        if (!self) return;
+        GameData::IncreaseStarChestProgress(StateGameStars::StarCount());
+        if (self->GameModeController) self->GameModeController->DecideWhereToGoAfterClockAddStar();
+    });
+}
+
+void GameManager::OnTimeUp() {
+    ComboBar::PauseComboBar();
+    AudioSystem::playEffect("ClockEnd", 1);
+    TrackingManager::TrackEvent("TimeUp", "Level", std::to_string(currentLevel));
+    disableTouch = true;
+}
+
+void GameManager::OnContinue() {
+    engine::Ref<GameManager> self(this);
+    if (StateTimeUp::IsTimeUp()) {
+        if (ClockController) ClockController->Init(60, 60);
+        engine::Tweens::DelayedCall(0.6f, [self] {
+            if (self) self->disableTouch = false;
+        });
+    } else {
+        engine::Tweens::DelayedCall(0.3f, [self] {
+            if (self) self->OnContinue01();
+        });
+    }
+    ComboBar::ResumeComboBarWithDelay();
+}
+
+void GameManager::OnContinue01() {
+    disableTouch = false;
+    for (auto& tile : holdObjects)
+        if (tile) tile->OnContinue();
+    holdObjects.clear();
+    WaitingToRemoveList.clear();
+    for (auto& e : WaitingToHolderList)
+        if (e.tile) e.tile->OnContinue();
+    WaitingToHolderList.clear();
+    // A drainer still waiting on a queued tile must not pick the queue up again.
+    ++_holderQueueGeneration;
+    isWaitingToHolderTime = false;
+    NotBuilt("in-level screen holder refresh");
+    isOutOfBox = false;
+}
+
+void GameManager::CheckInternetAndTrack() {}
 
 // ---- the holder -------------------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/Tween.h"
+#include "game/ads/AdsType.h"
 #include "game/core/Singleton.h"
 #include "game/level/play/tiles/MiniBoosterType.h"
 
@@ -225,6 +226,20 @@ public:
     BoxManager* GetBoxManager() const;
     // Matching a triple that formed in the holder.
     engine::Routine Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint, TileList same);
+    // Flies the triple (in holder order) together onto its middle tile and runs the checks.
+    void Match(TileList objects);
+    // After a match: strays back on the field, triples recounted, the ad rule or the win.
+    void OnDragableObjectsRemove();
+    bool CanShowIntersGame();
+    bool BasicCheckCanShowInterWhenMatch(AdCheckMap& map);
+    void OnClear();
+    void AfterClockAddStar();
+    void OnTimeUp();
+    void OnContinue();
+    // The out-of-space continue: every held and queued tile goes back to the board.
+    void OnContinue01();
+    void CheckInternetAndTrack();
+    std::string lastAdContainerId;
 
     float TopLimit();
     float BotLimit() const { return _triCalculatorBottomLimit; }

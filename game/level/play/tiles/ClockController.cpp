@@ -3,12 +3,35 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
+#include "game/core/StateManager.h"
+#include "game/core/audio/AudioSystem.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/screens/StateGameStars.h"
+#include "game/screens/StateTimeUp.h"
+
+void ClockController::Awake() {
+    SetOverlayAlpha(0);
+    if (FreezeImage) FreezeImage->gameObject().SetActive(false);
+}
+
+void ClockController::SetOverlayAlpha(float alpha) {
+    if (FreezeImage) FreezeImage->color.a = alpha;
+}
 
 void ClockController::Init(float current, float max) {
+    isFreeze = false;
+    _endingFreeze = false;
+    _overlayFade.Kill();
+    SetOverlayAlpha(0);
+    engine::Log::Info("ClockController - booster button refresh not built yet");
     remainTime = current;
     maxTime = max;
     isAnimating = true;
@@ -22,18 +45,124 @@ void ClockController::Init(float current, float max) {
 }
 
 void ClockController::_Update(float deltaTime) {
-    if (isAddingTime || isAnimating || isTimeUp) return;
+    // A full-screen ad pauses the game for its whole length.
+    if (isAddingTime || isAnimating || AdsManager::isPause) return;
+    if (isFreeze) {
+        freezeTimeCounter += deltaTime;
+        if (freezeTimeCounter > kFreezeSeconds && !_endingFreeze) EndFreeze();
+        return;
+    }
+    if (isTimeUp) return;
+    const std::string before = _shown;
     remainTime = std::max(remainTime - deltaTime, 0.0f);
     Show(remainTime);
+    // One tick as each of 00:05 to 00:01 appears; none for 00:00.
+    if (_shown != before && remainTime >= 1 && remainTime < 6) AudioSystem::playEffect("Clock", 1);
     if (remainTime <= 0) {
-        isTimeUp = true;
-        engine::Log::Info("ClockController - time up not built yet; the level goes on");
+        OnTimeUp();
+        if (GameManager* runner = GameManager::Existing()) runner->OnTimeUp();
     }
 }
+
+void ClockController::OnTimeUp() {
+    isTimeUp = true;
+    StateTimeUp::IsTimeUp(true);
+    if (StateManager* states = StateManager::I()) states->LoadPopup("TimeUp");
+}
+
+void ClockController::RestoreTimeUp() { OnTimeUp(); }
 
 void ClockController::_Reset() { Show(0); }
 
 void ClockController::PrepareAddTime() { isAddingTime = true; }
+
+void ClockController::AddTime(float amount) {
+    const float from = remainTime;
+    engine::Ref<ClockController> self(this);
+    _addTween.Kill();
+    _addTween = engine::Tweens::To(
+                    gameObject(), [from] { return from; },
+                    [self](float v) {
+                        if (!self) return;
+                        self->remainTime = v;
+                        self->Show(v);
+                    },
+                    from + amount, 1.0f)
+                    .OnComplete([self] {
+                        if (self) self->isAddingTime = false;
+                    });
+}
+
+void ClockController::StartFreeze() {
+    _overlayFade.Kill();
+    _endingFreeze = false;
+    if (Freeze) Freeze->SetInteractable(false);
+    AudioSystem::playEffect("activate_bonus", 0.8f);
+    engine::Log::Info("ClockController - FreezeEffect.effectPlayer.duration: ", kFreezeFadeSeconds);
+    if (FreezeImage) {
+        FreezeImage->gameObject().SetActive(true);
+        SetOverlayAlpha(0);
+        engine::Ref<ClockController> self(this);
+        _overlayFade = engine::Tweens::To(
+                           gameObject(), [self] { return self && self->FreezeImage ? self->FreezeImage->color.a : 0.0f; },
+                           [self](float a) {
+                               if (self) self->SetOverlayAlpha(a);
+                           },
+                           1.0f, kFreezeFadeSeconds)
+                           .Ease(engine::Ease::Linear);
+    }
+    isFreeze = true;
+    freezeTimeCounter = 0;
+}
+
+void ClockController::EndFreeze() {
+    _endingFreeze = true;
+    _overlayFade.Kill();
+    engine::Ref<ClockController> self(this);
+    _overlayFade = engine::Tweens::To(
+                       gameObject(), [self] { return self && self->FreezeImage ? self->FreezeImage->color.a : 0.0f; },
+                       [self](float a) {
+                           if (self) self->SetOverlayAlpha(a);
+                       },
+                       0.0f, kFreezeFadeSeconds)
+                       .Ease(engine::Ease::Linear)
+                       .OnComplete([self] {
+                           if (!self) return;
+                           if (self->FreezeImage) self->FreezeImage->gameObject().SetActive(false);
+                           self->isFreeze = false;
+                           self->_endingFreeze = false;
+                           if (self->Freeze) self->Freeze->SetInteractable(true);
+                       });
+}
+
+void ClockController::OnClear() {
+    isFreeze = false;
+    _endingFreeze = false;
+    _overlayFade.Kill();
+    SetOverlayAlpha(0);
+    if (FreezeImage) FreezeImage->gameObject().SetActive(false);
+    StartRoutine(DrainIntoStars());
+}
+
+engine::Routine ClockController::DrainIntoStars() {
+    GameManager* runner = GameManager::Existing();
+    if (runner && runner->currentLevel > 0) co_await engine::Wait::Seconds(0.5f);
+    int step = 0;
+    while (remainTime > 0) {
+        remainTime -= 5;
+        step += 5;
+        Show(std::max(remainTime, 0.0f));
+        if (step >= 30 || remainTime <= 0) {
+            step = 0;
+            StateGameStars::AddStarOnClear();
+        }
+        co_await engine::Wait::Seconds(0.01f);
+    }
+    remainTime = 0;
+    Show(0);
+    co_await engine::Wait::Seconds(0.5f);
+    if (GameManager* r = GameManager::Existing()) r->AfterClockAddStar();
+}
 
 std::string ClockController::FormatTime(float seconds) {
     const int whole = static_cast<int>(std::floor(std::max(seconds, 0.0f)));
@@ -41,5 +170,6 @@ std::string ClockController::FormatTime(float seconds) {
 }
 
 void ClockController::Show(float seconds) {
-    if (TimeText) TimeText->text = FormatTime(seconds);
+    _shown = FormatTime(seconds);
+    if (TimeText) TimeText->text = _shown;
 }

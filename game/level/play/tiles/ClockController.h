@@ -1,19 +1,32 @@
 #pragma once
 // The level countdown. The level runner starts it with the level's time and steps it once per
-// frame that the level is live, so a popup over the level stops it. Freeze, added time, the
-// last-seconds ticks, time up and the stars of a won level are not built yet.
+// frame that the level is live, so a popup over the level stops it. It ticks over the last five
+// seconds, raises the time-up popup at zero, stands still under Freeze, grows when time is added
+// and, when the level is won, drains the time left into stars (one per started 30 s).
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "game/core/Singleton.h"
 
 namespace engine::ui {
 class Text;
-}
+class Image;
+class Button;
+}  // namespace engine::ui
 
 class ClockController : public MonoSingleton<ClockController> {
 public:
+    static constexpr float kFreezeSeconds = 10;
+    // The frost fade in and out (the scene's effect has no duration of its own here).
+    static constexpr float kFreezeFadeSeconds = 0.5f;
+
     engine::Ref<engine::ui::Text> TimeText;
+    engine::Ref<engine::ui::Image> FreezeImage;
+    engine::Ref<engine::ui::Button> Freeze;
+
+    void Awake() override;
 
     // Starts the countdown at `current` of `max` seconds; it holds for its first second.
     void Init(float current, float max);
@@ -23,11 +36,20 @@ public:
     void _Reset();
     // Stops the countdown until the prepared time is added.
     void PrepareAddTime();
+    // The remaining time rises by amount over 1 s.
+    void AddTime(float amount);
+    void StartFreeze();
+    void EndFreeze();
+    // A level restored with no time left: time up without the runner's step.
+    void RestoreTimeUp();
+    // The level is won: the time left turns into stars.
+    void OnClear();
 
     float RemainTime() const { return remainTime; }
     void RemainTime(float value) { remainTime = value; }
     float MAXTime() const { return maxTime; }
     bool IsTimeUp() const { return isTimeUp; }
+    bool IsFreeze() const { return isFreeze; }
     bool IsAnimating() const { return isAnimating; }
 
     // "mm:ss" of a time: minutes within the hour, the fraction of a second dropped.
@@ -35,10 +57,19 @@ public:
 
 private:
     void Show(float seconds);
+    void OnTimeUp();
+    void SetOverlayAlpha(float alpha);
+    engine::Routine DrainIntoStars();
 
     float remainTime = 0;
     float maxTime = 0;
     bool isAnimating = false;
     bool isTimeUp = false;
+    bool isFreeze = false;
+    float freezeTimeCounter = 0;
     bool isAddingTime = false;
+    bool _endingFreeze = false;
+    std::string _shown;
+    engine::TweenHandle _overlayFade;
+    engine::TweenHandle _addTween;
 };

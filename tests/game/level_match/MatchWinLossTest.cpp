@@ -1,0 +1,217 @@
+// Playing a level to its end: matches, the win, the clock running out, continues, the combo.
+#include <string>
+#include <variant>
+
+#include "engine/ui/Text.h"
+#include "game/core/GameData.h"
+#include "game/level/play/boosters/ComboBar.h"
+#include "game/level_runner/RunnerFixture.h"
+#include "game/screens/StateGameStars.h"
+#include "sdk/analytics/AnalyticsJournal.h"
+#include "game/analytics/TrackingManager.h"
+
+namespace level_runner_test {
+namespace {
+
+using Kinds = std::vector<std::string>;
+
+class MatchFixture : public RunnerFixture {
+protected:
+    int CountLines(const std::string& exact) const {
+        int n = 0;
+        for (auto& line : LogLines())
+            if (line.size() >= exact.size() && line.compare(line.size() - exact.size(), exact.size(), exact) == 0) ++n;
+        return n;
+    }
+    // The reported "ad_check" events of a reason, as JSON objects.
+    static std::vector<nlohmann::json> AdChecks(const std::string& reason) {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general")) {
+            if (r.name != "ad_check") continue;
+            nlohmann::json j = nlohmann::json::object();
+            for (const auto& [k, v] : r.params) std::visit([&](const auto& x) { j[k] = x; }, v);
+            if (j.value("reason", "") == reason) out.push_back(j);
+        }
+        return out;
+    }
+    void TakeTriple(const std::string& kind) {
+        for (int i = 0; i < 3; ++i) TakeKind(kind);
+        StepSeconds(1.0);
+    }
+};
+
+TEST_F(MatchFixture, ThreeTriplesWonByTapsRunTheAdRuleAfterTheFirstTwoOnly) {
+    TrackingManager::instance();
+    Step();
+    StartLevel(9, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
+    GameData::SaveGame("{\"level\":9}");
+    const int clearsAtStart = mode->clearSaveCalls;
+    states->SetInterGeneralTimerCounter(100);
+    runner->IntersTimeCounter(200);
+
+    // A stale container makes every refused match check reported.
+    runner->lastAdContainerId = "stale";
+    TakeTriple("A");
+    EXPECT_EQ(runner->pairCount, 2);
+    ASSERT_EQ(AdChecks("Match").size(), 1u);
+    const nlohmann::json first = AdChecks("Match")[0];
+    for (const char* key : {"pair_count_is_not_0", "enough_cool_down_general", "enough_cool_down_gameplay",
+                            "has_internet_or_can_show_offline_ads"})
+        EXPECT_TRUE(first.contains(key)) << key;
+    EXPECT_EQ(first.value("pair_count_is_not_0", false), true);
+    EXPECT_EQ(first.value("enough_cool_down_gameplay", false), true);
+    EXPECT_FALSE(runner->isComplete);
+
+    runner->lastAdContainerId = "stale";
+    TakeTriple("B");
+    EXPECT_EQ(AdChecks("Match").size(), 2u);
+    EXPECT_FALSE(runner->isComplete);
+
+    runner->lastAdContainerId = "stale";
+    TakeTriple("C");
+    EXPECT_EQ(AdChecks("Match").size(), 2u);
+    EXPECT_TRUE(runner->isComplete);
+    EXPECT_EQ(runner->pairCount, 0);
+    EXPECT_TRUE(runner->holdObjects.empty());
+    EXPECT_TRUE(runner->WaitingToRemoveList.empty());
+    EXPECT_EQ(mode->clearSaveCalls, clearsAtStart + 1);
+    EXPECT_FALSE(GameData::HasSaveGame());
+    EXPECT_TRUE(runner->disableTouch);
+    // Every matched tile went back to the pool.
+    for (auto& t : runner->dragableObjects) EXPECT_FALSE(t && t->gameObject().activeInHierarchy());
+}
+
+TEST_F(MatchFixture, RefusedMatchChecksAreReportedOncePerContainer) {
+    TrackingManager::instance();
+    Step();
+    StartLevel(9, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
+    states->SetInterGeneralTimerCounter(100);
+    runner->IntersTimeCounter(200);
+    TakeTriple("A");
+    TakeTriple("B");
+    EXPECT_EQ(AdChecks("Match").size(), 1u);  // the second refusal has the same container
+}
+
+TEST_F(MatchFixture, MiniBoosterTilesLeftOnTheBoardDoNotPreventTheWin) {
+    StartLevel(2, {"A", "A", "A", "B"});
+    TileOfKind("B")->_miniBoosterType = MiniBoosterType::MiniClock;
+    TakeTriple("A");
+    EXPECT_TRUE(runner->isComplete);
+}
+
+TEST_F(MatchFixture, ClockTurnsRemainingTimeIntoStars) {
+    struct Case {
+        float remain;
+        int stars;
+    };
+    const Case cases[] = {{600, 20}, {31, 2}, {30, 1}, {0.4f, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remain);
+        StartLevel(2, {"A", "B"});
+        runner->isComplete = true;  // won: the runner no longer steps the clock
+        clock->RemainTime(c.remain);
+        StateGameStars::SetStarCount(0);
+        clock->OnClear();
+        StepSeconds(5);
+        EXPECT_EQ(StateGameStars::StarCount(), c.stars);
+        EXPECT_EQ(clock->RemainTime(), 0);
+        EXPECT_EQ(ClockController::FormatTime(clock->RemainTime()), "00:00");
+    }
+}
+
+TEST_F(MatchFixture, ClockTicksFiveTimesThenOpensTimeUp) {
+    mode->time = 8;
+    StartLevel(2, {"A", "B"});
+    EXPECT_FALSE(TimeUpOpen());
+    StepSeconds(10);
+    EXPECT_EQ(CountLines("playEffect: Clock"), 5);
+    EXPECT_EQ(CountLines("playEffect: ClockEnd"), 1);
+    EXPECT_TRUE(TimeUpOpen());
+    EXPECT_TRUE(StateTimeUp::IsTimeUp());
+    EXPECT_TRUE(clock->IsTimeUp());
+    EXPECT_TRUE(runner->disableTouch);
+    EXPECT_TRUE(Logged("ComboBar - PauseComboBar"));
+
+    // A continue restarts the clock at 60 s whatever the level's time, after a 1 s hold.
+    states->ExitPopUp();
+    runner->OnContinue();
+    StepSeconds(0.8);
+    EXPECT_FLOAT_EQ(clock->RemainTime(), 60);
+    EXPECT_FALSE(runner->disableTouch);
+    StepSeconds(1.2);
+    EXPECT_LT(clock->RemainTime(), 60);
+    EXPECT_GT(clock->RemainTime(), 58);
+    EXPECT_FALSE(clock->IsTimeUp());
+}
+
+TEST_F(MatchFixture, FreezeHoldsTheClockForTenSecondsAndTheFade) {
+    mode->time = 40;
+    StartLevel(2, {"A", "B"});
+    const float before = clock->RemainTime();
+    clock->StartFreeze();
+    EXPECT_TRUE(clock->IsFreeze());
+    StepSeconds(9.5);
+    EXPECT_FLOAT_EQ(clock->RemainTime(), before);
+    StepSeconds(0.6 + ClockController::kFreezeFadeSeconds + 0.1);
+    EXPECT_FALSE(clock->IsFreeze());
+    const float after = clock->RemainTime();
+    StepSeconds(1);
+    EXPECT_LT(clock->RemainTime(), after);
+}
+
+TEST_F(MatchFixture, ComboRisesOnMatchesAndDrainsByItsTable) {
+    auto* barObject = engine::GameObject::Create("ComboBar");
+    ComboBar* bar = barObject->AddComponent<ComboBar>();
+    ComboBar::SetInstance(bar);
+    bar->ComboText = engine::GameObject::CreateUI("ComboText")->AddComponent<engine::ui::Text>();
+    bar->ComboProgressMoveablePart = &engine::GameObject::Create("Fill")->transform();
+
+    EXPECT_EQ(ComboBar::ComboDuration(1), 10);
+    EXPECT_EQ(ComboBar::ComboDuration(6), 5.5f);
+    EXPECT_EQ(ComboBar::ComboDuration(9), 4);
+    EXPECT_EQ(ComboBar::ComboDuration(10), 3.5f);
+    EXPECT_EQ(ComboBar::ComboDuration(0), 3.5f);
+
+    StartLevel(2, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
+    TakeTriple("A");
+    EXPECT_EQ(bar->comboIndex, 2);
+    EXPECT_EQ(bar->ComboText->text, "X2");
+    // The first match after a reset gives 9 s to the next.
+    StepSeconds(7);
+    EXPECT_EQ(bar->comboIndex, 2);
+    StepSeconds(2.5);
+    EXPECT_EQ(bar->comboIndex, 1);
+    EXPECT_EQ(bar->ComboText->text, "X1");
+    EXPECT_FLOAT_EQ(bar->ComboProgressMoveablePart->localPosition().x, ComboBar::progressMoveLimit);
+}
+
+TEST_F(MatchFixture, OutOfSpaceContinueReturnsEveryHeldTileToTheBoard) {
+    StartLevel(2, {"A", "B", "C", "D", "E", "F", "G", "H"});
+    for (const char* k : {"A", "B", "C", "D", "E", "F", "G"}) TakeKind(k);
+    ASSERT_TRUE(runner->isOutOfBox);
+    EXPECT_FALSE(StateTimeUp::IsTimeUp());
+    states->ExitPopUp();
+    runner->OnContinue();
+    StepSeconds(0.5);
+    EXPECT_FALSE(runner->isOutOfBox);
+    EXPECT_FALSE(runner->disableTouch);
+    EXPECT_TRUE(runner->holdObjects.empty());
+    EXPECT_TRUE(runner->WaitingToHolderList.empty());
+    EXPECT_FALSE(runner->isWaitingToHolderTime);
+    for (auto& t : runner->dragableObjects) EXPECT_TRUE(runner->IsOnBoard(t.get()));
+    // The level goes on: a tile can be taken again.
+    TakeKind("A");
+    EXPECT_EQ(runner->holdObjects.size(), 1u);
+}
+
+TEST_F(MatchFixture, DecliningTheContinueDropsTheSavedLevel) {
+    StartLevel(2, {"A", "B"});
+    GameData::SaveGame("{\"level\":2}");
+    ASSERT_TRUE(GameData::HasSaveGame());
+    timeUp->HandOverToFail();
+    EXPECT_FALSE(GameData::HasSaveGame());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FailCount", 0), 1);
+}
+
+}  // namespace
+}  // namespace level_runner_test
