@@ -13,7 +13,22 @@ std::vector<Haptics::Vibration>& Recording() {
     return recorded;
 }
 
+std::vector<int>& Kinds() {
+    static std::vector<int> kinds;
+    return kinds;
+}
+
 }  // namespace
+
+void Haptics::Play(int kind) {
+    if (kind < 0) {
+        Log::Warning("Haptics - haptic kind ", kind, " refused");
+        return;
+    }
+    Kinds().push_back(kind);
+}
+
+const std::vector<int>& Haptics::PlayedKinds() { return Kinds(); }
 
 void Haptics::Vibrate(int milliseconds) {
     const int pattern[] = {0, milliseconds};
@@ -35,6 +50,7 @@ const std::vector<Haptics::Vibration>& Haptics::Recorded() {
 
 void Haptics::ClearRecorded() {
     Recording().clear();
+    Kinds().clear();
 }
 
 }  // namespace engine

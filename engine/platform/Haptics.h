@@ -1,6 +1,7 @@
 #pragma once
-// The device's plain vibration motor. Headless nothing shakes: every call is recorded so tests
-// can see what would have been felt.
+// The device's vibration motor and its haptic effects (selection, success, impacts ...: the
+// platform's numbered kinds). Headless nothing shakes: every call is recorded so tests can see
+// what would have been felt.
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -23,7 +24,11 @@ class Haptics {
         Vibrate(std::span<const int>(pattern.begin(), pattern.size()));
     }
 
+    // A haptic effect of the platform's kind number; negative kinds are refused.
+    static void Play(int kind);
+
     static const std::vector<Vibration>& Recorded();
+    static const std::vector<int>& PlayedKinds();
     static void ClearRecorded();
     static void ResetForTests() { ClearRecorded(); }
 };

@@ -78,10 +78,15 @@ TEST_F(DeviceTest, HapticsRecordsValidVibrationsInOrder) {
     Haptics::Vibrate({0, -5});  // a negative duration is a caller error
     Haptics::Vibrate(-1);
 
+    Haptics::Play(4);
+    Haptics::Play(-2);  // no such kind
+
     const std::vector<Haptics::Vibration> expected = {{{0, 40}}, {{0, 20, 50, 20}}};
     EXPECT_EQ(Haptics::Recorded(), expected);
+    EXPECT_EQ(Haptics::PlayedKinds(), std::vector<int>{4});
     Haptics::ClearRecorded();
     EXPECT_TRUE(Haptics::Recorded().empty());
+    EXPECT_TRUE(Haptics::PlayedKinds().empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/platform/Haptics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/input/InputInjector.h"
@@ -74,7 +76,11 @@ protected:
             if (r.name == "press_button") out.push_back(r);
         return out;
     }
-    static constexpr const char* kHaptic = "haptic 4";
+    // Light-impact haptics played so far.
+    static int Haptics() {
+        const auto& k = engine::Haptics::PlayedKinds();
+        return static_cast<int>(std::count(k.begin(), k.end(), 4));
+    }
     engine::GameObject* canvas = nullptr;
 };
 
@@ -104,7 +110,7 @@ TEST_F(ButtonsTest, PressGivesSoundHapticAndShrinkWhileInteractable) {
     Press(*b);
     StepSeconds(0.2);
     EXPECT_EQ(Count("playEffect: Button2"), 1);
-    EXPECT_EQ(Count(kHaptic), 1);
+    EXPECT_EQ(Haptics(), 1);
     EXPECT_NEAR(b->transform().localScale().x, 0.92f, 1e-4);
     Release(Center(*b));
     StepSeconds(0.2);
@@ -117,7 +123,7 @@ TEST_F(ButtonsTest, NonInteractablePressOnlySendsTheEvent) {
     Press(*b);
     StepSeconds(0.2);
     EXPECT_EQ(Count("playEffect: Button2"), 0);
-    EXPECT_EQ(Count(kHaptic), 0);
+    EXPECT_EQ(Haptics(), 0);
     EXPECT_FLOAT_EQ(b->transform().localScale().x, 1.0f);
     Release(Center(*b));
     EXPECT_EQ(Presses().size(), 1u);
@@ -189,7 +195,7 @@ TEST_F(ButtonsTest, GButtonPushesTheFaceDownAndSnapsBack) {
     EXPECT_FLOAT_EQ(face->rectTransform()->anchoredPosition.y, 18.0f);
     EXPECT_FLOAT_EQ(face->transform().localScale().x, 0.9f);
     EXPECT_EQ(Count("playEffect: Button2"), 1);
-    EXPECT_EQ(Count(kHaptic), 1);
+    EXPECT_EQ(Haptics(), 1);
     Release(Center(*g));
     EXPECT_FLOAT_EQ(face->rectTransform()->anchoredPosition.y, 40.0f);
     EXPECT_FLOAT_EQ(face->transform().localScale().x, 1.0f);
@@ -231,12 +237,12 @@ TEST_F(ButtonsTest, TapSoundFollowsTheVibrationSwitch) {
     Press(*tap);
     Release(Center(*tap));
     EXPECT_EQ(Count("playEffect: Button2"), 1);
-    EXPECT_EQ(Count(kHaptic), 1);
+    EXPECT_EQ(Haptics(), 1);
     GameData::SetIsViBrate(0);
     Press(*tap);
     Release(Center(*tap));
     EXPECT_EQ(Count("playEffect: Button2"), 2);
-    EXPECT_EQ(Count(kHaptic), 1);
+    EXPECT_EQ(Haptics(), 1);
 }
 
 TEST_F(ButtonsTest, TogglesShowTheStoredSwitch) {
@@ -259,11 +265,11 @@ TEST_F(ButtonsTest, TogglesShowTheStoredSwitch) {
     vibrate->OnClicked();  // on -> off: no haptic
     EXPECT_FALSE(GameData::GetIsVibrate());
     EXPECT_EQ(vibrate->status->sprite, off);
-    EXPECT_EQ(Count(kHaptic), 0);
+    EXPECT_EQ(Haptics(), 0);
     vibrate->OnClicked();  // off -> on: one haptic
     EXPECT_TRUE(GameData::GetIsVibrate());
     EXPECT_EQ(vibrate->status->sprite, on);
-    EXPECT_EQ(Count(kHaptic), 1);
+    EXPECT_EQ(Haptics(), 1);
 }
 
 }  // namespace

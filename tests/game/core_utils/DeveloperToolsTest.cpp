@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Haptics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
@@ -91,12 +92,14 @@ TEST_F(DeveloperToolsTest, VibrationSwitchGatesHaptics) {
     EXPECT_FALSE(VibrateManager::GetIsVibrate());
     ClearLog();
     VibrateManager::Haptic(HapticTypes::LightImpact);
-    EXPECT_TRUE(LogLines().empty()) << "switched off: nothing is played";
+    EXPECT_TRUE(engine::Haptics::PlayedKinds().empty()) << "switched off: nothing is played";
 
     VibrateManager::SetIsViBrate(true);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("vibrate", 7), 1);
     VibrateManager::Haptic(HapticTypes::MediumImpact);
-    EXPECT_TRUE(Logged("haptic 5 not played"));
+    VibrateManager::Haptic(HapticTypes::None);
+    EXPECT_EQ(engine::Haptics::PlayedKinds(), std::vector<int>{5});
+    EXPECT_TRUE(engine::Haptics::Recorded().empty()) << "a haptic is never a plain vibration";
 }
 
 TEST_F(DeveloperToolsTest, FrameRateColoursAndTheLabel) {
