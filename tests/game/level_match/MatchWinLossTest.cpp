@@ -1,4 +1,5 @@
 // Playing a level to its end: matches, the win, the clock running out, continues, the combo.
+#include <algorithm>
 #include <string>
 #include <variant>
 
@@ -8,7 +9,13 @@
 #include "game/level_runner/RunnerFixture.h"
 #include "game/screens/StateGameStars.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "sdk/ads/LocalAdMediation.h"
 #include "game/analytics/TrackingManager.h"
+#include "engine/web/Network.h"
+#include "game/ads/AdBreakCountDown.h"
+#include "game/ads/AdsGameHooks.h"
+#include "game/ads/AudioAdListenerInstaller.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
 
 namespace level_runner_test {
 namespace {
@@ -211,6 +218,123 @@ TEST_F(MatchFixture, DecliningTheContinueDropsTheSavedLevel) {
     timeUp->HandOverToFail();
     EXPECT_FALSE(GameData::HasSaveGame());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("FailCount", 0), 1);
+}
+
+// The match rule at level 10 tests its conditions in a fixed order and stops at the first that
+// fails, so the reported names are always a prefix of that order ending in the failed one.
+struct ConditionCase {
+    const char* name;
+    bool offline;
+    bool adAvailable;
+    int levelStartShowAdBreak;
+    size_t reported;        // how many names of the order are reported
+    std::string falseName;  // the one reported false
+};
+
+class MatchConditionOrder : public MatchFixture, public testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(MatchConditionOrder, StopsAtTheFirstFailure) {
+    const std::vector<std::string> order = {
+        "pair_count_is_not_0", "enough_cool_down_general", "enough_cool_down_gameplay",
+        "has_internet_or_can_show_offline_ads", "is_ad_available", "no_ad_removed",
+        "enough_level_to_show_ad_break", "remain_objects_greater_than_6", "remain_time_greater_than_30",
+        "not_disable_touch"};
+    const ConditionCase& c = GetParam();
+    TrackingManager::instance();
+    Step();
+    engine::Network::SetOffline(c.offline);
+    // The ad stack loads on the first frame; without fill no interstitial is ever ready.
+    sdk::LocalAdMediation::Shared().SetFill(sdk::AdFormat::Interstitial, c.adAvailable);
+    AdsGameHooks::Get().offlineCanShowAds = [](AdsType) { return false; };
+    FirebaseRemoteConfigMgr::_LevelStartShowAdBreak = c.levelStartShowAdBreak;
+    StartLevel(9, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
+    states->SetInterGeneralTimerCounter(31);
+    runner->IntersTimeCounter(121);
+    TakeTriple("A");
+    ASSERT_EQ(AdChecks("Match").size(), 1u);
+    const nlohmann::json map = AdChecks("Match")[0];
+    std::vector<std::string> names;
+    for (const auto& item : map.items())
+        if (std::find(order.begin(), order.end(), item.key()) != order.end()) names.push_back(item.key());
+    std::vector<std::string> expected(order.begin(), order.begin() + static_cast<long>(c.reported));
+    std::sort(expected.begin(), expected.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
+    for (size_t i = 0; i < c.reported; ++i)
+        EXPECT_EQ(map.value(order[i], order[i] == c.falseName), order[i] != c.falseName) << order[i];
+    EXPECT_FALSE(runner->disableTouch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelTen, MatchConditionOrder,
+    testing::Values(ConditionCase{"offline", true, false, -1, 4, "has_internet_or_can_show_offline_ads"},
+                    ConditionCase{"no_ad_loaded", false, false, -1, 5, "is_ad_available"},
+                    ConditionCase{"ad_breaks_from_15", false, true, 15, 7, "enough_level_to_show_ad_break"},
+                    ConditionCase{"six_tiles_left", false, true, -1, 10, "remain_objects_greater_than_6"}),
+    [](const testing::TestParamInfo<ConditionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MatchFixture, AdCountersResetAndForcedDue) {
+    StartLevel(9, {"A", "B"});
+    runner->IntersTimeCounter(50);
+    states->SetInterGeneralTimerCounter(20);
+    AdBreakCountDown::IntersTimeCounterInMergeGame = 40;
+    // The ads layer resets the runner's counters through its hook.
+    AdsGameHooks::ResetInterTimeCounter(false);
+    EXPECT_EQ(runner->IntersTimeCounter(), 0);
+    EXPECT_EQ(states->IntersGeneralTimeCounter(), 0);
+    EXPECT_EQ(AdBreakCountDown::IntersTimeCounterInMergeGame, 0);
+
+    FirebaseRemoteConfigMgr::timeBetween2IntersVeradEvezu = 150;
+    runner->SetInterTimeCounterEnoughToShowAdBreak(false);
+    EXPECT_FALSE(runner->CanShowIntersGame());  // the cool-downs are strict
+    EXPECT_EQ(AdBreakCountDown::IntersTimeCounterInMergeGame, 150);
+    EXPECT_FALSE(states->EnoughCDTimeToShowInterGeneral());
+    Step();
+    EXPECT_TRUE(runner->CanShowIntersGame());
+    EXPECT_TRUE(states->EnoughCDTimeToShowInterGeneral());
+}
+
+TEST_F(MatchFixture, BasicCheckHookAnswersForTheRunner) {
+    AdsGameHooks::Get().offlineCanShowAds = [](AdsType) { return true; };
+    StartLevel(9, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
+    EXPECT_TRUE(AdsGameHooks::BasicCheckCanShowInterWhenMatch());
+    runner->disableTouch = true;
+    EXPECT_FALSE(AdsGameHooks::BasicCheckCanShowInterWhenMatch());
+}
+
+TEST_F(MatchFixture, OutOfSpaceContinueReturnsHeldAndQueuedTilesToTheBoard) {
+    StartLevel(2, {"A", "B", "C", "D", "E", "F", "G", "H", "I"});
+    for (const char* k : {"A", "B", "C", "D", "E"}) TakeKind(k);
+    // Three more in quick succession: the last ones are still flying when the holder fills.
+    for (const char* k : {"F", "G", "H"}) tap(*TileOfKind(k));
+    ASSERT_TRUE(StepUntil([this] { return runner->isOutOfBox; }));
+    // The tile still flying when the holder filled went back at once.
+    EXPECT_EQ(runner->holdObjects.size(), 7u);
+    EXPECT_TRUE(runner->WaitingToHolderList.empty());
+    int onBoard = 0;
+    for (auto& t : runner->dragableObjects)
+        onBoard += runner->IsOnBoard(t.get()) && !runner->IsHeld(t.get()) && !runner->IsQueued(t.get()) ? 1 : 0;
+    EXPECT_EQ(onBoard, 2);
+    states->ExitPopUp();
+    runner->OnContinue();
+    StepSeconds(1.0);
+    EXPECT_FALSE(runner->isOutOfBox);
+    EXPECT_TRUE(runner->holdObjects.empty());
+    EXPECT_TRUE(runner->WaitingToHolderList.empty());
+    for (auto& t : runner->dragableObjects) EXPECT_TRUE(runner->IsOnBoard(t.get())) << t->ObjectData->ID;
+    StepSeconds(2.0);  // nothing left in flight lands afterwards
+    EXPECT_TRUE(runner->holdObjects.empty());
+    TakeKind("H");
+    EXPECT_EQ(runner->holdObjects.size(), 1u);
+}
+
+TEST_F(MatchFixture, AudioAdIsOfferedFromTheSecondLevelOfTheSession) {
+    StartLevel(2, {"A", "B"});
+    runner->CheckAndShowAudioAds();
+    EXPECT_EQ(AudioAdListenerInstaller::AudioAdIconLocation(), "");
+    StartLevel(3, {"A", "B"});
+    runner->CheckAndShowAudioAds();
+    EXPECT_EQ(AudioAdListenerInstaller::AudioAdIconLocation(), "play");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/ads/AdBreakCountDown.h"
+#include "game/ads/AudioAdListenerInstaller.h"
+#include "game/postbid/OfflineAdsManager.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/SplashAdCallback.h"
 #include "game/ads/BannerCalculator.h"
@@ -94,6 +96,8 @@ void GameManager::Awake() {
         if (self) self->ResetInterTimeCounter(anim);
     };
     hooks.gameplayInterCounter = [self] { return self ? self->intersTimeCounter : 0.0f; };
+    hooks.basicCheckCanShowInterWhenMatch = [self] { return self && self->BasicCheckCanShowInterWhenMatch(); };
+    OfflineAdsManager::InstallAdsHooks();
 
     MusicManager::Init();
     if (AdsManager* ads = AdsManager::Instance()) ads->RegisterSaveData();
@@ -464,6 +468,23 @@ void GameManager::ResetInterTimeCounter(bool anim) {
     AdBreakCountDown::IntersTimeCounterInMergeGame = 0;
     States()->ResetInterGeneralTimerCounter();
     if (AdBreakCountDown* counter = AdBreakCountDown::Instance()) counter->ResetAll(anim);
+}
+
+void GameManager::SetInterTimeCounterEnoughToShowAdBreak(bool anim) {
+    intersTimeCounter = FirebaseRemoteConfigMgr::timeBetween2IntersGameplay;
+    AdBreakCountDown::IntersTimeCounterInMergeGame = std::max(FirebaseRemoteConfigMgr::timeBetween2IntersGeneral,
+                                                              FirebaseRemoteConfigMgr::timeBetween2IntersVeradEvezu);
+    if (States()) States()->SetInterGeneralTimerCounter(FirebaseRemoteConfigMgr::timeBetween2IntersGeneral);
+    if (AdBreakCountDown* counter = AdBreakCountDown::Instance()) counter->ResetAll(anim);
+}
+
+void GameManager::CheckAndShowAudioAds() {
+    if (_playCountOnThisSession < 1) return;
+    engine::Ref<GameManager> self(this);
+    AudioAdListenerInstaller::CheckAndShowAudioAds("play", false, [self](bool shown) {
+        // An audio ad counts as an ad for every cool-down.
+        if (shown && self) self->ResetInterTimeCounter(false);
+    });
 }
 
 void GameManager::OnApplicationPause(bool pause) {
@@ -1066,10 +1087,15 @@ bool GameManager::CanShowIntersGame() {
     return intersTimeCounter > FirebaseRemoteConfigMgr::timeBetween2IntersGameplay;
 }
 
+bool GameManager::BasicCheckCanShowInterWhenMatch() {
+    AdCheckMap unused;
+    return BasicCheckCanShowInterWhenMatch(unused);
+}
+
 bool GameManager::BasicCheckCanShowInterWhenMatch(AdCheckMap& map) {
     // Each condition goes into the map before it is tested; the first failing one ends the check.
-    bool online = ForceInternetChecker::HasInternetConnection();
-    if (!online) NotBuilt("offline interstitials");
+    const bool online = ForceInternetChecker::HasInternetConnection() ||
+                        AdsGameHooks::OfflineCanShowAds(AdsType::Interstitial);
     map["has_internet_or_can_show_offline_ads"] = online;
     if (!online) return false;
     if (!(map["is_ad_available"] = AdsManager::IsInterstitialAvailabie())) return false;

@@ -197,6 +197,10 @@ public:
     void IncreaseStartIndex();
     // The in-level, merge-mode and general interstitial counters back to 0.
     void ResetInterTimeCounter(bool anim);
+    // Every interstitial counter just short of due: the next frame of play passes the cool-downs.
+    void SetInterTimeCounterEnoughToShowAdBreak(bool anim);
+    // Offers the audio ad at a level start, except on the first level of the session.
+    void CheckAndShowAudioAds();
     float GetOffsetFromCamera(float height) const { return tanOfCameraAngle * height; }
 
     // Board spawning.
@@ -232,6 +236,7 @@ public:
     void OnDragableObjectsRemove();
     bool CanShowIntersGame();
     bool BasicCheckCanShowInterWhenMatch(AdCheckMap& map);
+    bool BasicCheckCanShowInterWhenMatch();
     void OnClear();
     void AfterClockAddStar();
     void OnTimeUp();

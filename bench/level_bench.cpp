@@ -1,0 +1,154 @@
+// Cost of level play on a 300-tile board: a frame while triples fly to the holder, match and
+// tween away, and a whole board cleared triple by triple. Tiles are sent to the holder the way
+// a tap does once the tile is picked.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/pool/GPoolManager.h"
+#include "game/level/content/BoxManager.h"
+#include "game/level/content/ObjectData.h"
+#include "game/level/content/TilePackTemplates.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/DragableObject.h"
+
+namespace {
+
+constexpr int kTiles = 300;
+constexpr float kFrame = 1.0f / 60;
+constexpr int kGap = 30;  // frames between two triples sent
+
+BoxManager* MakeHolder(const char* name, int slots, float depth) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform().SetPosition({0, 0.2f, depth});
+    auto* box = go->AddComponent<BoxManager>();
+    for (int i = 0; i < slots; ++i) {
+        auto* slot = engine::GameObject::Create(std::string(name) + "Slot" + std::to_string(i), &go->transform());
+        slot->transform().SetLocalPosition({(i - (slots - 1) / 2.0f) * 1.45f, 0, 0});
+        box->ListBoxes.push_back(&slot->transform());
+    }
+    return box;
+}
+
+// A game scene with a level runner and a board of kTiles tiles, three of each kind, in piles.
+struct Level {
+    engine::Engine engine;
+    GameManager* runner = nullptr;
+    std::shared_ptr<engine::Prefab> tileTemplate;
+
+    Level() {
+        const auto folder = std::filesystem::temp_directory_path() / "tessera_level_bench";
+        std::filesystem::create_directories(folder);
+        engine::Files::SetDataFolder(folder.string());
+        engine::Physics::SetLayerName(DragableObject::kDragableLayer, "Dragable");
+        auto* cam = engine::GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 16, 0});
+        cam->transform().SetEulerAngles({90, 0, 0});
+        auto* plane = engine::GameObject::Create("Plane");
+        plane->transform().SetPosition({0, -0.5f, 0});
+        plane->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
+        auto* runnerObject = engine::GameObject::Create("GameManager");
+        runner = runnerObject->AddComponent<GameManager>();
+        GameManager::SetInstance(runner);
+        runner->CameraMain = cam->AddComponent<engine::Camera>();
+        runner->BoxManagers = {MakeHolder("Holder7", 7, -7.0f), MakeHolder("Holder8", 8, -7.1f)};
+        runner->BoxManagers[1]->gameObject().SetActive(false);
+        tileTemplate = std::make_shared<engine::Prefab>("Tile", [](engine::GameObject& root) {
+            root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
+            root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
+        });
+        engine.Step(kFrame);
+    }
+
+    void Deal() {
+        for (int i = 0; i < kTiles; ++i) {
+            engine::GameObject* go = GPoolManager::I()->Spawn(tileTemplate);
+            auto* tile = go->GetComponent<DragableObject>();
+            if (!tile) {
+                tile = go->AddComponent<DragableObject>();
+                tile->OnFirstSpawn();
+            }
+            auto data = std::make_shared<DataTable::ObjectData>();
+            data->PackID = "P";
+            data->ID = "K" + std::to_string(i / 3);
+            tile->ObjectData = data;
+            tile->InitStep1(i, i);
+            // 20 by 15 on the floor, apart enough that no tile pushes another off.
+            const float x = (static_cast<float>(i % 20) - 9.5f) * 1.5f;
+            const float z = (static_cast<float>(i / 20) - 7.0f) * 1.5f;
+            tile->InitStep2({x, 0.4f, z}, tile->OriginRotate, nullptr, 1);
+            runner->dragableObjects.push_back(tile);
+        }
+        runner->UpdatePairCount();
+        for (int f = 0; f < 120; ++f) engine.Step(kFrame);  // the piles settle
+    }
+
+    // Sends the next triple on the board to the holder; false when none is left.
+    bool TakeTriple() {
+        std::vector<DragableObject*> three;
+        for (auto& t : runner->dragableObjects) {
+            if (!t || !runner->IsOnBoard(t.get()) || runner->IsHeld(t.get()) || runner->IsQueued(t.get())) continue;
+            if (!three.empty() && t->ObjectData->ID != three.front()->ObjectData->ID) continue;
+            three.push_back(t.get());
+            if (three.size() == 3) break;
+        }
+        if (three.size() < 3) return false;
+        for (auto* t : three) runner->CheckThenAddObjectToHolder(t, false, false, false);
+        return true;
+    }
+};
+
+void BM_LevelFrame(benchmark::State& state) {
+    Level level;
+    level.Deal();
+    int frame = 0;
+    for (auto _ : state) {
+        // A new triple every kGap frames keeps the holder, matches and tweens busy.
+        if (frame++ % kGap == 0 && !level.TakeTriple()) {
+            state.PauseTiming();
+            level.Deal();
+            state.ResumeTiming();
+        }
+        level.engine.Step(kFrame);
+    }
+    benchmark::DoNotOptimize(level.runner->pairCount);
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeLevel(benchmark::State& state) {
+    Level level;
+    for (auto _ : state) {
+        state.PauseTiming();
+        level.Deal();
+        state.ResumeTiming();
+        int frames = 0;
+        while (level.TakeTriple())
+            for (int f = 0; f < kGap; ++f, ++frames) level.engine.Step(kFrame);
+        for (int f = 0; f < 120; ++f) level.engine.Step(kFrame);
+        state.counters["frames"] = frames;
+        state.counters["left"] = static_cast<double>(level.runner->dragableObjects.size());
+        state.counters["held"] = static_cast<double>(level.runner->holdObjects.size());
+        if (!level.runner->holdObjects.empty() || !level.runner->dragableObjects.empty()) {
+            const std::string error = "board not cleared: " + std::to_string(level.runner->dragableObjects.size()) +
+                                      " tiles left, " + std::to_string(level.runner->holdObjects.size()) + " held";
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
