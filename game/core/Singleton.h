@@ -13,6 +13,7 @@
 // Scene slots are weak references: once the component is destroyed (with its scene), the next
 // access looks again.
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Find.h"
@@ -21,16 +22,23 @@
 
 namespace AFramework {
 
+namespace detail {
+// The first T in the loaded scenes; else, when a name is given, a new object of that name
+// holding a new T; else null.
+template <class T>
+T* FindOrCreate(std::string (*newObjectName)()) {
+    if (T* found = engine::FindObjectOfType<T>()) return found;
+    if (!newObjectName) return nullptr;
+    return engine::GameObject::Create(newObjectName())->template AddComponent<T>();
+}
+}  // namespace detail
+
 template <class T>
 class SingletonMono : public engine::Behaviour {
 public:
     static T* instance() {
         if (T* t = slot_.get()) return t;
-        T* found = engine::FindObjectOfType<T>();
-        if (!found) {
-            engine::GameObject* go = engine::GameObject::Create("[@" + engine::ShortTypeName<T>() + "]");
-            found = go->AddComponent<T>();
-        }
+        T* found = detail::FindOrCreate<T>(&BracketedName);
         slot_ = found;
         return found;
     }
@@ -39,6 +47,7 @@ public:
     static bool IsInstanceValid() { return static_cast<bool>(slot_); }
 
 private:
+    static std::string BracketedName() { return "[@" + engine::ShortTypeName<T>() + "]"; }
     static inline engine::Ref<T> slot_;
 };
 
@@ -71,7 +80,7 @@ class MonoSingleton : public engine::Behaviour {
 public:
     static T* instance() {
         if (T* t = slot_.get()) return t;
-        T* found = engine::FindObjectOfType<T>();
+        T* found = AFramework::detail::FindOrCreate<T>(nullptr);
         if (found) slot_ = found;
         return found;
     }
@@ -90,11 +99,7 @@ class MonoSingleton : public engine::Behaviour {
 public:
     static T* instance() {
         if (T* t = slot_.get()) return t;
-        T* found = engine::FindObjectOfType<T>();
-        if (!found) {
-            engine::GameObject* go = engine::GameObject::Create(engine::FullTypeName<T>());
-            found = go->AddComponent<T>();
-        }
+        T* found = AFramework::detail::FindOrCreate<T>(&engine::FullTypeName<T>);
         if (found && !found->IsDestroyRequested()) slot_ = found;
         return slot_.get();
     }

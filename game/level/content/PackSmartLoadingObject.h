@@ -16,7 +16,6 @@ public:
     bool NeedToPreload() override;
     // Spawns and despawns the template twice, so the pool holds instances before a level needs
     // them.
-    void PreloadObject() override;
     std::shared_ptr<engine::Prefab> GetObject() override;
 
     // Every template of the folder, sorted as the resources list them; loaded once per folder.

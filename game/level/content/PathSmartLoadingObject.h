@@ -11,7 +11,6 @@ public:
     explicit PathSmartLoadingObject(std::string objectPath) : objectPath(std::move(objectPath)) {}
 
     bool NeedToPreload() override;
-    void PreloadObject() override;
     std::shared_ptr<engine::Prefab> GetObject() override;
 
     // The kept template of the path, loading it on first use; none when there is no resource.

@@ -11,7 +11,8 @@ public:
 
     // True while no template is held.
     virtual bool NeedToPreload() { return !_loadedObject; }
-    virtual void PreloadObject() {}
+    // Loads the template and warms its pool with two instances; nothing once one is held.
+    void PreloadObject();
     // The held template, or none.
     virtual std::shared_ptr<engine::Prefab> GetObject() { return _loadedObject; }
 
