@@ -1,6 +1,8 @@
 #include "game/core/loader/GameScenes.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -33,6 +35,19 @@ struct State {
     engine::Engine* registeredWith = nullptr;
     std::vector<GameScenes::Builder> gameBuilders;
 };
+
+struct RegisteredScreen {
+    int order;
+    std::string name;
+    GameScenes::ScreenBuilder build;
+};
+
+// Filled at static initialisation and never reset: the registrations come from the screens'
+// own files, which run once per process.
+std::vector<RegisteredScreen>& Registered() {
+    static std::vector<RegisteredScreen> screens;
+    return screens;
+}
 
 State& S() {
     static State s;
@@ -208,5 +223,17 @@ void GameScenes::BuildGameScene(engine::Scene& scene) {
     sm->states.emplace_back(home);
     sm->states.emplace_back(game);
 
+    std::vector<RegisteredScreen> ordered = Registered();
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return a.order != b.order ? a.order < b.order : a.name < b.name;
+    });
+    ScreenRig rig{scene, *sm, screens.transform()};
+    for (const auto& entry : ordered) entry.build(rig);
+
     for (const auto& build : S().gameBuilders) build(scene);
+}
+
+bool GameScenes::RegisterScreen(int order, std::string name, ScreenBuilder build) {
+    if (build) Registered().push_back({order, std::move(name), std::move(build)});
+    return true;
 }

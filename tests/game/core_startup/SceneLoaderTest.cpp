@@ -12,6 +12,7 @@
 #include "game/ads/UmpManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/loader/LoadingBarHandler.h"
 #include "game/core/loader/QuoteData.h"
@@ -240,6 +241,37 @@ TEST_F(AttConditionTest, VersionStrings) {
     for (const auto& c : cases) {
         sdk::IosSystemInfo::SetSystemVersion(c.version);
         EXPECT_EQ(SceneLoader::ConditionToShowAskingATT(), c.want) << c.version.value_or("(none)");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Screens registered from their own files join every game scene, by order then name, after the
+// home and game screens, and can reach the state machine.
+TEST(GameSceneScreens, RegisteredBuildersRunByOrderThenNameInEveryGameScene) {
+    static std::vector<std::string> built;
+    static const bool once = [] {
+        GameScenes::RegisterScreen(5, "b", [](GameScenes::ScreenRig& rig) {
+            built.push_back("b:" + std::to_string(rig.states.states.size()));
+        });
+        GameScenes::RegisterScreen(1, "z", [](GameScenes::ScreenRig&) { built.push_back("z"); });
+        GameScenes::RegisterScreen(5, "a", [](GameScenes::ScreenRig& rig) {
+            built.push_back("a");
+            engine::GameObject::CreateUI("Extra", &rig.screens);
+        });
+        return true;
+    }();
+    (void)once;
+    for (int run = 0; run < 2; ++run) {
+        built.clear();
+        engine::Engine engine;
+        GameScenes::Register();
+        engine.scenes().LoadScene(GameScenes::kGameScene);
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(built, (std::vector<std::string>{"z", "a", "b:2"})) << "run " << run;
+        EXPECT_TRUE(engine::GameObject::Find("Extra"));
     }
 }
 
