@@ -264,6 +264,12 @@ public:
     // Scale factor of the holders for a screen (the width over height, capped at 1.15).
     static float ComputeRatioScale(float screenWidth, float screenHeight);
 
+    // ---- Boosters in play, hint and auto hint (GameManagerBoosters.cpp) ----
+    // ---- end of boosters ----
+
+    // ---- The level in progress: save and restore (GameManagerSave.cpp) ----
+    // ---- end of save ----
+
 private:
     // Depth on the board of a point of the level canvas, seen from the camera at the height of
     // the 7-slot holder.
