@@ -26,7 +26,10 @@ namespace {
 
 constexpr int kTiles = 300;
 constexpr float kFrame = 1.0f / 60;
-constexpr int kGap = 30;  // frames between two triples sent
+// Frames between two triples sent: the frame benchmark keeps pace with the holder (so the board
+// it measures stays at its size); the whole level taps faster than the holder takes them.
+constexpr int kGap = 30;
+constexpr int kFastGap = 20;
 
 BoxManager* MakeHolder(const char* name, int slots, float depth) {
     auto* go = engine::GameObject::Create(name);
@@ -134,7 +137,11 @@ void BM_WholeLevel(benchmark::State& state) {
         state.ResumeTiming();
         int frames = 0;
         while (level.TakeTriple())
-            for (int f = 0; f < kGap; ++f, ++frames) level.engine.Step(kFrame);
+            for (int f = 0; f < kFastGap; ++f, ++frames) level.engine.Step(kFrame);
+        // Taps outrun the holder (a tile that completes nothing rests 0.2 s there before the next
+        // one comes in), so the queue is worked off after the last tap.
+        for (int f = 0; f < 1800 && !level.runner->dragableObjects.empty(); ++f, ++frames)
+            level.engine.Step(kFrame);
         for (int f = 0; f < 120; ++f) level.engine.Step(kFrame);
         state.counters["frames"] = frames;
         state.counters["left"] = static_cast<double>(level.runner->dragableObjects.size());
