@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's generated UI sprites and sounds (standard library only, deterministic).
 
-  assets/Sprites/UI/*.png   panel, button, holder slot, title (white bases, tinted in game)
+  assets/Sprites/UI/*.png   panel, button, holder slot, title (white bases, tinted in game);
+                            the four in-level booster faces, their count badge, buy mark and lock
   assets/Sounds/*.wav       one short synthesised clip per sound name, two music loops
 
 Run from anywhere: python3 scripts/gen_art_and_sounds.py
@@ -134,6 +135,132 @@ def title(x, y):
     return (0, 0, 0, 0)
 
 
+# ---------------------------------------------------------------- booster buttons
+
+BOOSTER = 180  # the in-level booster buttons' size
+
+
+def clamp01(v):
+    return max(0.0, min(1.0, v))
+
+
+def segment_distance(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = clamp01(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
+def stroke(d, width):
+    """Coverage of a pixel whose centre is d from a line drawn width wide."""
+    return clamp01(width / 2 - d + 0.5)
+
+
+def over(under, colour, coverage):
+    """colour (r, g, b) laid over under (r, g, b, a) with that coverage."""
+    r, g, b, a = under
+    k = clamp01(coverage)
+    return (r + (colour[0] - r) * k, g + (colour[1] - g) * k, b + (colour[2] - b) * k, a + (255 - a) * k)
+
+
+def ring(px, py, cx, cy, radius, width, start=None, end=None):
+    """Coverage of a circle outline, optionally only between two angles (degrees, y down)."""
+    if start is not None:
+        ang = math.degrees(math.atan2(py - cy, px - cx)) % 360
+        if not (start <= ang <= end if start <= end else ang >= start or ang <= end):
+            return 0.0
+    return stroke(abs(math.hypot(px - cx, py - cy) - radius), width)
+
+
+def hint_icon(px, py):
+    glass = ring(px, py, 80, 78, 34, 13)
+    handle = stroke(segment_distance(px, py, 106, 104, 136, 134), 18)
+    return max(glass, handle)
+
+
+def tile_return_icon(px, py):
+    arc = ring(px, py, 90, 92, 38, 13, 200, 150)
+    # The arrow head at the arc's start, pointing back along it.
+    hx, hy = 90 + 38 * math.cos(math.radians(200)), 92 + 38 * math.sin(math.radians(200))
+    head = max(stroke(segment_distance(px, py, hx - 22, hy - 2, hx, hy + 20), 13),
+               stroke(segment_distance(px, py, hx + 20, hy - 6, hx, hy + 20), 13))
+    return max(arc, head)
+
+
+def freeze_icon(px, py):
+    cx, cy, arm = 90, 90, 52
+    best = 0.0
+    for k in range(6):
+        a = math.radians(60 * k)
+        ex, ey = cx + arm * math.cos(a), cy + arm * math.sin(a)
+        best = max(best, stroke(segment_distance(px, py, cx, cy, ex, ey), 10))
+        # Two twigs on each arm.
+        mx, my = cx + arm * 0.6 * math.cos(a), cy + arm * 0.6 * math.sin(a)
+        for side in (-1, 1):
+            b = a + side * math.radians(45)
+            best = max(best, stroke(segment_distance(px, py, mx, my, mx + 18 * math.cos(b),
+                                                     my + 18 * math.sin(b)), 8))
+    return best
+
+
+def extra_box_icon(px, py):
+    tray = rounded_rect_alpha(px - 40.5, py - 88.5, 100, 46, 10)
+    plus = max(stroke(segment_distance(px, py, 90, 30, 90, 72), 14),
+               stroke(segment_distance(px, py, 69, 51, 111, 51), 14))
+    return max(tray, plus)
+
+
+def booster_face(top, bottom, icon):
+    def pixels(x, y):
+        a = rounded_rect_alpha(x, y, BOOSTER, BOOSTER, 40)
+        d = edge_distance(x, y, BOOSTER, BOOSTER, 40)
+        t = y / BOOSTER
+        base = tuple(top[i] + (bottom[i] - top[i]) * t for i in range(3))
+        if d < 9:  # a light rim
+            base = tuple(min(255, c * 0.55 + 255 * 0.45) for c in base)
+        r, g, b, _ = over(base + (255,), (255, 255, 255), icon(x + 0.5, y + 0.5))
+        return (r, g, b, 255 * a)
+    return pixels
+
+
+def booster_badge(x, y):
+    px, py = x + 0.5, y + 0.5
+    d = math.hypot(px - 35, py - 35)
+    a = clamp01(34 - d + 0.5)
+    colour = (255, 255, 255) if d > 28 else (229, 57, 53)
+    return colour + (255 * a,)
+
+
+def booster_buy(x, y):
+    px, py = x + 0.5, y + 0.5
+    d = math.hypot(px - 35, py - 35)
+    a = clamp01(34 - d + 0.5)
+    base = ((255, 255, 255) if d > 28 else (67, 160, 71)) + (255,)
+    plus = max(stroke(segment_distance(px, py, 35, 20, 35, 50), 9),
+               stroke(segment_distance(px, py, 20, 35, 50, 35), 9))
+    r, g, b, _ = over(base, (255, 255, 255), plus if d <= 28 else 0)
+    return (r, g, b, 255 * a)
+
+
+def booster_locked(x, y):
+    a = rounded_rect_alpha(x, y, BOOSTER, BOOSTER, 40)
+    px, py = x + 0.5, y + 0.5
+    base = (120, 124, 132, 255)
+    body = rounded_rect_alpha(px - 66.5, py - 34.5, 48, 32, 6)
+    shackle = ring(px, py, 90, 36, 14, 8, 180, 360)
+    shackle = max(shackle, stroke(segment_distance(px, py, 76, 36, 76, 40), 8),
+                  stroke(segment_distance(px, py, 104, 36, 104, 40), 8))
+    r, g, b, _ = over(base, (235, 235, 240), max(body, shackle))
+    return (r, g, b, 255 * a)
+
+
+BOOSTER_FACES = {
+    "BoosterHint": ((255, 202, 40), (245, 124, 0), hint_icon),
+    "BoosterTileReturn": ((79, 195, 247), (21, 101, 192), tile_return_icon),
+    "BoosterFreeze": ((128, 222, 234), (0, 131, 143), freeze_icon),
+    "BoosterExtraBox": ((186, 104, 200), (106, 27, 154), extra_box_icon),
+}
+
+
 # ---------------------------------------------------------------- sounds
 
 def write_wav(path, samples):
@@ -236,12 +363,18 @@ def main():
     write_png(os.path.join(ui, "Button.png"), 256, 96, button)
     write_png(os.path.join(ui, "HolderSlot.png"), 128, 128, holder_slot)
     write_png(os.path.join(ui, "Title.png"), 512, 160, title)
+    for name, (top, bottom, icon) in BOOSTER_FACES.items():
+        write_png(os.path.join(ui, name + ".png"), BOOSTER, BOOSTER, booster_face(top, bottom, icon))
+    write_png(os.path.join(ui, "BoosterBadge.png"), 70, 70, booster_badge)
+    write_png(os.path.join(ui, "BoosterBuy.png"), 70, 70, booster_buy)
+    write_png(os.path.join(ui, "BoosterLocked.png"), BOOSTER, BOOSTER, booster_locked)
+    sprites = 4 + len(BOOSTER_FACES) + 3
     sounds = os.path.join(ROOT, "Sounds")
     for name in SOUNDS:
         write_wav(os.path.join(sounds, name + ".wav"), sound_for(name))
     for i, name in enumerate(MUSIC):
         write_wav(os.path.join(sounds, name + ".wav"), music(i + 1))
-    print(f"wrote 4 sprites and {len(SOUNDS) + len(MUSIC)} sounds under {os.path.normpath(ROOT)}")
+    print(f"wrote {sprites} sprites and {len(SOUNDS) + len(MUSIC)} sounds under {os.path.normpath(ROOT)}")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -18,16 +20,52 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
+constexpr size_t kSteps = static_cast<size_t>(FileStep::Read) + 1;
+
+struct Fault {
+    FileStep step;
+    int at;  // the step count at which it fires
+    FileFault kind;
+};
+
 struct State {
     std::mutex mutex;
     fs::path explicitFolder;
     fs::path created;  // the folder last made sure of
+    std::vector<Fault> faults;
+    std::array<int, kSteps> counts{};
+    bool crashed = false;
 };
 
 State& Get() {
     static State s;
     return s;
 }
+
+// Counts the step and gives the fault waiting there, if any.
+std::optional<FileFault> Reach(FileStep step) {
+    std::lock_guard lock(Get().mutex);
+    State& s = Get();
+    const int n = s.counts[static_cast<size_t>(step)]++;
+    for (auto it = s.faults.begin(); it != s.faults.end(); ++it) {
+        if (it->step == step && it->at == n) {
+            const FileFault kind = it->kind;
+            s.faults.erase(it);
+            if (kind == FileFault::Crash) {
+                s.crashed = true;
+            }
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsCrashed() {
+    std::lock_guard lock(Get().mutex);
+    return Get().crashed;
+}
+
+const bool kFaultsReset = (Engine::RegisterReset([] { Files::ClearFaults(); }), true);
 
 fs::path ResolveFolder() {
     {
@@ -73,6 +111,9 @@ void SyncFolder(const fs::path& dir) {
 }
 
 bool WriteAtomic(const fs::path& rawPath, const char* data, size_t size) {
+    if (IsCrashed()) {
+        return false;
+    }
     const fs::path path = Files::InData(rawPath);
     if (path.filename().empty()) {
         Log::Error("Files - cannot write to a folder path: ", path.string());
@@ -91,26 +132,76 @@ bool WriteAtomic(const fs::path& rawPath, const char* data, size_t size) {
     fs::path temp = path;
     temp += std::string(Files::kTempMarker) + std::to_string(::getpid()) + "-" +
             std::to_string(counter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = -1;
+    if (auto fault = Reach(FileStep::Open)) {
+        if (*fault == FileFault::Crash) {
+            return false;
+        }
+        errno = EIO;
+    } else {
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
     if (fd < 0) {
         Log::Error("Files - cannot create ", temp.string(), ": ", ErrnoText());
         return false;
     }
-    bool ok = WriteAll(fd, data, size);
+    bool ok = true;
+    if (auto fault = Reach(FileStep::Write)) {
+        if (*fault != FileFault::Error) {
+            WriteAll(fd, data, size / 2);
+        }
+        if (*fault == FileFault::Crash) {
+            ::close(fd);
+            return false;
+        }
+        errno = *fault == FileFault::NoSpace ? ENOSPC : EIO;
+        ok = false;
+    } else {
+        ok = WriteAll(fd, data, size);
+    }
     if (!ok) {
         Log::Error("Files - cannot write ", temp.string(), ": ", ErrnoText());
     }
-    if (ok && ::fsync(fd) != 0) {
-        Log::Error("Files - cannot flush ", temp.string(), ": ", ErrnoText());
-        ok = false;
+    if (ok) {
+        auto fault = Reach(FileStep::Flush);
+        if (fault == FileFault::Crash) {
+            ::close(fd);
+            return false;
+        }
+        if (fault) {
+            errno = EIO;
+        }
+        if (fault || ::fsync(fd) != 0) {
+            Log::Error("Files - cannot flush ", temp.string(), ": ", ErrnoText());
+            ok = false;
+        }
     }
-    if (::close(fd) != 0 && ok) {
-        Log::Error("Files - cannot close ", temp.string(), ": ", ErrnoText());
-        ok = false;
+    {
+        auto fault = ok ? Reach(FileStep::Close) : std::nullopt;
+        const bool closed = ::close(fd) == 0;
+        if (fault == FileFault::Crash) {
+            return false;
+        }
+        if (fault) {
+            errno = EIO;
+        }
+        if ((fault || !closed) && ok) {
+            Log::Error("Files - cannot close ", temp.string(), ": ", ErrnoText());
+            ok = false;
+        }
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        Log::Error("Files - cannot replace ", path.string(), ": ", ErrnoText());
-        ok = false;
+    if (ok) {
+        auto fault = Reach(FileStep::Rename);
+        if (fault == FileFault::Crash) {
+            return false;
+        }
+        if (fault) {
+            errno = EIO;
+        }
+        if (fault || ::rename(temp.c_str(), path.c_str()) != 0) {
+            Log::Error("Files - cannot replace ", path.string(), ": ", ErrnoText());
+            ok = false;
+        }
     }
     if (!ok) {
         ::unlink(temp.c_str());
@@ -191,11 +282,20 @@ bool Files::Exists(const fs::path& path) {
 }
 
 std::optional<std::string> Files::ReadText(const fs::path& rawPath) {
+    if (IsCrashed()) {
+        return std::nullopt;
+    }
     const fs::path path = InData(rawPath);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         if (fs::exists(path, ec)) {
             Log::Error("Files - not a file: ", path.string());
+        }
+        return std::nullopt;
+    }
+    if (auto fault = Reach(FileStep::ReadOpen)) {
+        if (*fault != FileFault::Crash) {
+            Log::Error("Files - cannot open ", path.string(), ": ", std::strerror(EIO));
         }
         return std::nullopt;
     }
@@ -205,7 +305,11 @@ std::optional<std::string> Files::ReadText(const fs::path& rawPath) {
         return std::nullopt;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    auto fault = Reach(FileStep::Read);
+    if (fault == FileFault::Crash) {
+        return std::nullopt;
+    }
+    if (fault || in.bad()) {
         Log::Error("Files - cannot read ", path.string());
         return std::nullopt;
     }
@@ -229,6 +333,9 @@ bool Files::WriteBytesAtomic(const fs::path& path, const std::vector<uint8_t>& b
 }
 
 bool Files::Move(const fs::path& rawFrom, const fs::path& rawTo) {
+    if (IsCrashed()) {
+        return false;
+    }
     const fs::path from = InData(rawFrom), to = InData(rawTo);
     std::error_code ec;
     if (!fs::exists(from, ec)) {
@@ -237,6 +344,13 @@ bool Files::Move(const fs::path& rawFrom, const fs::path& rawTo) {
     }
     if (to.has_parent_path()) {
         fs::create_directories(to.parent_path(), ec);
+    }
+    if (auto fault = Reach(FileStep::Rename)) {
+        if (*fault != FileFault::Crash) {
+            Log::Error("Files - cannot move ", from.string(), " to ", to.string(), ": ",
+                       std::strerror(EIO));
+        }
+        return false;
     }
     fs::rename(from, to, ec);
     if (!ec) {
@@ -261,7 +375,16 @@ bool Files::Delete(const fs::path& rawPath) {
         Log::Error("Files - refusing to delete \"", rawPath.string(), "\"");
         return false;
     }
+    if (IsCrashed()) {
+        return false;
+    }
     const fs::path path = InData(rawPath);
+    if (auto fault = Reach(FileStep::Remove)) {
+        if (*fault != FileFault::Crash) {
+            Log::Error("Files - cannot delete ", path.string(), ": ", std::strerror(EIO));
+        }
+        return false;
+    }
     std::error_code ec;
     fs::remove_all(path, ec);
     if (ec) {
@@ -301,5 +424,26 @@ std::vector<fs::path> Files::ListFiles(const fs::path& rawDir) {
     std::sort(files.begin(), files.end());
     return files;
 }
+
+void Files::InjectFault(FileStep step, int occurrence, FileFault fault) {
+    std::lock_guard lock(Get().mutex);
+    State& s = Get();
+    s.faults.push_back({step, s.counts[static_cast<size_t>(step)] + std::max(occurrence, 0), fault});
+}
+
+void Files::ClearFaults() {
+    std::lock_guard lock(Get().mutex);
+    State& s = Get();
+    s.faults.clear();
+    s.counts.fill(0);
+    s.crashed = false;
+}
+
+int Files::StepCount(FileStep step) {
+    std::lock_guard lock(Get().mutex);
+    return Get().counts[static_cast<size_t>(step)];
+}
+
+bool Files::Crashed() { return IsCrashed(); }
 
 }  // namespace engine

@@ -69,16 +69,23 @@ void GameObject::VisitHierarchy(bool includeInactive,
     }
 }
 
+namespace {
+// The components of an object and of its descendants that follow its activation, depth first
+// in sibling order; an inactive child's subtree keeps its own state.
+void CollectActivated(const GameObject& g, std::vector<Ref<Component>>& out) {
+    for (auto& c : g.components()) out.emplace_back(c.get());
+    for (Transform* child : g.children_)
+        if (child->gameObject().activeSelf()) CollectActivated(child->gameObject(), out);
+}
+}  // namespace
+
 void GameObject::PropagateActivation(bool nowActive) {
     if (!Engine::HasCurrent()) return;
     Engine& e = Engine::Current();
     // Snapshot first: callbacks may add or remove objects and components.
     std::vector<Ref<Component>> comps;
-    VisitHierarchy(true, [&](const GameObject& g) {
-        if (&g != this && !g.activeSelf_) return true;  // its subtree keeps its own state
-        for (auto& c : g.components_) comps.emplace_back(c.get());
-        return true;
-    });
+    comps.reserve(components_.size() + children_.size());
+    CollectActivated(*this, comps);
     for (auto& ref : comps) {
         Component* c = ref.get();
         if (!c || c->IsDestroyRequested()) continue;

@@ -106,11 +106,20 @@ inline WaitAwaiter EndOfFrame() { return WaitAwaiter(WaitKind::EndOfFrame); }
 inline WaitAwaiter Seconds(double s) { return WaitAwaiter(WaitKind::GameSeconds, s); }
 // Real time (goes on while paused).
 inline WaitAwaiter RealSeconds(double s) { return WaitAwaiter(WaitKind::RealSeconds, s); }
-inline WaitAwaiter Until(std::function<bool()> p) {
-    return WaitAwaiter(WaitKind::Until, 0, std::move(p));
+// The predicate must be a named object (a local of the routine): g++ 12 destroys a lambda
+// temporary inside a co_await expression twice, so `co_await Wait::Until([ref] {...})` would
+// release its captures once too often. Name it first:
+//     auto ready = [ref] { return ref && ref->done; };
+//     co_await Wait::Until(ready);
+template <class F>
+WaitAwaiter Until(F&& p) {
+    static_assert(std::is_lvalue_reference_v<F>, "Wait::Until: pass a named predicate");
+    return WaitAwaiter(WaitKind::Until, 0, std::function<bool()>(p));
 }
-inline WaitAwaiter While(std::function<bool()> p) {
-    return WaitAwaiter(WaitKind::While, 0, std::move(p));
+template <class F>
+WaitAwaiter While(F&& p) {
+    static_assert(std::is_lvalue_reference_v<F>, "Wait::While: pass a named predicate");
+    return WaitAwaiter(WaitKind::While, 0, std::function<bool()>(p));
 }
 inline WaitAwaiter For(AsyncOperationPtr op) {
     return WaitAwaiter(WaitKind::Async, 0, {}, std::move(op));

@@ -50,12 +50,21 @@ void SettingsStore::Load() {
         Log::Error("SettingsStore - ", file_.string(), " is not a file; starting empty");
         return;
     }
-    std::optional<std::string> text = Files::ReadText(file_);
-    std::string error;
-    JsonNode root = text ? JsonNode::Parse(*text, &error) : JsonNode();
-    if (!text) {
-        error = "unreadable";
+    // A failed read says nothing about the content: try again before giving up.
+    std::optional<std::string> text;
+    for (int attempt = 0; attempt < kReadAttempts && !text; ++attempt) {
+        text = Files::ReadText(file_);
     }
+    if (!text) {
+        // The file may hold good data: keep it where it is and never replace it with a store
+        // that has not seen it.
+        unreadable_ = true;
+        Log::Error("SettingsStore - cannot read ", file_.string(),
+                   "; starting empty, the file is kept and not saved over");
+        return;
+    }
+    std::string error;
+    JsonNode root = JsonNode::Parse(*text, &error);
     bool corrupt = !root.IsObject();
     for (const char* section : {kInt, kFloat, kString}) {
         const JsonNode& s = root[section];
@@ -75,6 +84,13 @@ void SettingsStore::Load() {
     }
 
     bool badEntries = false;
+    // A section of another name is a damaged section name (or a newer file): what it holds is
+    // not read, so the original is kept like a file with entries of the wrong type.
+    for (const std::string& section : root.Keys()) {
+        if (section != kInt && section != kFloat && section != kString) {
+            badEntries = true;
+        }
+    }
     const JsonNode& ints = root[kInt];
     for (size_t i = 0; i < ints.Count(); ++i) {
         int v = 0;
@@ -106,8 +122,8 @@ void SettingsStore::Load() {
         // Keep the original: the next Save drops the entries that could not be read.
         fs::path aside = CorruptName();
         fs::copy_file(file_, aside, ec);
-        Log::Error("SettingsStore - ", file_.string(), " has entries of the wrong type; skipped,",
-                   " the file is copied to ", aside.string());
+        Log::Error("SettingsStore - ", file_.string(), " has entries of the wrong type or in an",
+                   " unknown section; skipped, the file is copied to ", aside.string());
     }
 }
 
@@ -179,6 +195,11 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
+    if (unreadable_) {
+        Log::Error("SettingsStore - not saving over ", file_.string(),
+                   ", which could not be read; the changes stay in memory");
+        return false;
+    }
     std::error_code ec;
     if (!dirty_ && fs::exists(file_, ec)) {
         return true;

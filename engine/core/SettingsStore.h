@@ -6,7 +6,9 @@
 // The store is read from its JSON file at construction and kept in memory; writes stay in memory
 // until Save, which replaces the file atomically (Files::WriteTextAtomic). Unsaved writes are
 // lost if the process dies. A file that does not parse is kept aside as "<name>.corrupt-<n>" and
-// never overwritten: the store then starts empty (and logs). Main thread only.
+// never overwritten: the store then starts empty (and logs). A file that is there but cannot be
+// read (after a few attempts) is left in place: the store starts empty and Save refuses to
+// replace it, so a read error never turns into lost data. Main thread only.
 //
 // File: {"int":{"key":1},"float":{"key":1.5},"string":{"key":"text"}}, keys sorted; floats in
 // their shortest round-trip text, "NaN"/"Infinity"/"-Infinity" as strings.
@@ -40,6 +42,8 @@ class SettingsStore {
 
     const std::filesystem::path& File() const { return file_; }
     bool HasUnsavedChanges() const { return dirty_; }
+    // True when the file exists but could not be read; Save then fails.
+    bool Unreadable() const { return unreadable_; }
     size_t Count() const { return values_.size(); }
 
   private:
@@ -53,6 +57,8 @@ class SettingsStore {
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    bool unreadable_ = false;
+    static constexpr int kReadAttempts = 3;
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ struct State {
     Vec2 position, delta;
     std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
     bool multiTouch = true;
+    std::function<void(const InjectedInput&)> observer;
 };
 
 State& S() {
@@ -152,15 +153,44 @@ bool Input::GetKeyUp(KeyCode key) { return KeyIndex(key) && S().keyUp[KeyIndex(k
 bool Input::multiTouchEnabled() { return S().multiTouch; }
 void Input::SetMultiTouchEnabled(bool on) { S().multiTouch = on; }
 
-void InputInjector::PointerDown(Vec2 p) { Queue({EventKind::Down, p}); }
-void InputInjector::PointerMove(Vec2 p) { Queue({EventKind::Move, p}); }
-void InputInjector::PointerUp() { Queue({EventKind::Up, {}}); }
+namespace {
+
+void Observe(InjectedInput::Kind kind, Vec2 p = {}, KeyCode key = KeyCode::None) {
+    Input::EnsureInstalled();
+    if (S().observer) S().observer({kind, p, key});
+}
+
+}  // namespace
+
+void InputInjector::PointerDown(Vec2 p) {
+    Observe(InjectedInput::Kind::Down, p);
+    Queue({EventKind::Down, p});
+}
+void InputInjector::PointerMove(Vec2 p) {
+    Observe(InjectedInput::Kind::Move, p);
+    Queue({EventKind::Move, p});
+}
+void InputInjector::PointerUp() {
+    Observe(InjectedInput::Kind::Up);
+    Queue({EventKind::Up, {}});
+}
 void InputInjector::PointerUp(Vec2 p) {
+    Observe(InjectedInput::Kind::UpAt, p);
     Queue({EventKind::Move, p});
     Queue({EventKind::Up, p});
 }
-void InputInjector::KeyDown(KeyCode key) { Queue({EventKind::KeyDown, {}, key}); }
-void InputInjector::KeyUp(KeyCode key) { Queue({EventKind::KeyUp, {}, key}); }
+void InputInjector::KeyDown(KeyCode key) {
+    Observe(InjectedInput::Kind::KeyDown, {}, key);
+    Queue({EventKind::KeyDown, {}, key});
+}
+void InputInjector::KeyUp(KeyCode key) {
+    Observe(InjectedInput::Kind::KeyUp, {}, key);
+    Queue({EventKind::KeyUp, {}, key});
+}
 int InputInjector::pending() { return static_cast<int>(S().queue.size()); }
+void InputInjector::SetObserver(std::function<void(const InjectedInput&)> observer) {
+    Input::EnsureInstalled();
+    S().observer = std::move(observer);
+}
 
 }  // namespace engine

@@ -3,10 +3,20 @@
 // applied at the start of the next frame. A pointer or key changes state (down or up) at most
 // once per frame: a later event for it waits for the following frame, so a press and a release
 // queued together are seen in two consecutive frames.
+#include <functional>
+
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 
 namespace engine {
+
+// One call of the injector, as an observer sees it.
+struct InjectedInput {
+    enum class Kind { Down, Move, Up, UpAt, KeyDown, KeyUp };
+    Kind kind = Kind::Down;
+    Vec2 position;  // Down, Move, UpAt
+    KeyCode key = KeyCode::None;
+};
 
 class InputInjector {
 public:
@@ -20,6 +30,8 @@ public:
     static void KeyUp(KeyCode key);
     // Events not yet applied.
     static int pending();
+    // Sees every call above as it is made (to record a run); empty stops. A new engine forgets it.
+    static void SetObserver(std::function<void(const InjectedInput&)> observer);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -209,20 +210,61 @@ void PhysicsScene::Remove(Collider& c) {
     world_.DestroyBody(id);
 }
 
-void PhysicsScene::Refresh(GameObject& go) {
-    Rigidbody* rb = nullptr;
+PhysicsScene::Kind PhysicsScene::KindOf(const Component& c) {
+    const void* type = &typeid(c);
+    for (size_t i = 0; i < kinds_.size(); ++i) {
+        if (kinds_[i].first != type) continue;
+        if (i > 0) std::swap(kinds_[i], kinds_[i - 1]);  // a handful of types stay in front
+        return kinds_[i > 0 ? i - 1 : 0].second;
+    }
+    Kind k = dynamic_cast<const Collider*>(&c)    ? Kind::Collider
+             : dynamic_cast<const Rigidbody*>(&c) ? Kind::Rigidbody
+                                                  : Kind::Other;
+    kinds_.emplace_back(type, k);
+    return k;
+}
+
+Rigidbody* PhysicsScene::LiveRigidbody(const GameObject& go) {
     for (auto& comp : go.components())
-        if (auto* r = dynamic_cast<Rigidbody*>(comp.get()); r && r->isActiveAndEnabled()) {
-            rb = r;
-            break;
+        if (KindOf(*comp) == Kind::Rigidbody) {
+            auto* r = static_cast<Rigidbody*>(comp.get());
+            if (r->isActiveAndEnabled()) return r;
         }
-    bool carried = false;  // a collider already carries rb's body
+    return nullptr;
+}
+
+void PhysicsScene::Refresh(GameObject& go) {
+    Rigidbody* rb = nullptr;  // the first live one
+    bool carried = false;     // a collider already carries rb's body
     // Snapshot: building a body calls no game code, but keep the walk independent of it anyway.
-    std::vector<Collider*> colliders;
-    for (auto& comp : go.components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get())) colliders.push_back(c);
-    for (Collider* c : colliders) {
-        enum Kind { None, Static, Body } want = None, have = None;
+    // Objects carry one or two colliders, so the snapshot lives on the stack.
+    constexpr size_t kInline = 8;
+    Collider* inlineColliders[kInline];
+    std::vector<Collider*> moreColliders;
+    size_t count = 0;
+    for (auto& comp : go.components()) {
+        Kind kind = KindOf(*comp);
+        if (kind == Kind::Rigidbody) {
+            auto* r = static_cast<Rigidbody*>(comp.get());
+            if (!rb && r->isActiveAndEnabled()) rb = r;
+            continue;
+        }
+        if (kind != Kind::Collider) continue;
+        auto* c = static_cast<Collider*>(comp.get());
+        if (count < kInline)
+            inlineColliders[count] = c;
+        else
+            moreColliders.push_back(c);
+        ++count;
+    }
+    // Everything that changes goes out before anything is built: when the body moves from one
+    // collider to another, taking it off the old one must not clear the new one's hold.
+    enum Want : uint8_t { None, Static, Body };
+    Want inlineWants[kInline];
+    std::vector<Want> moreWants;
+    for (size_t i = 0; i < count; ++i) {
+        Collider* c = i < kInline ? inlineColliders[i] : moreColliders[i - kInline];
+        Want want = None, have = None;
         if (Live(*c)) {
             if (!rb) {
                 want = Static;
@@ -233,11 +275,22 @@ void PhysicsScene::Refresh(GameObject& go) {
         }
         const Entry* e = Find(c->body_);
         if (e) have = e->rigidbody ? Body : Static;
-        if (want == have && (want != Body || e->rigidbody == rb)) continue;
-        if (have != None) Remove(*c);
-        if (want != None) Build(*c, want == Body ? rb : nullptr);
+        bool same = want == have && (want != Body || e->rigidbody == rb);
+        if (!same && have != None) Remove(*c);
+        Want build = same ? None : want;
+        if (i < kInline)
+            inlineWants[i] = build;
+        else
+            moreWants.push_back(build);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Want build = i < kInline ? inlineWants[i] : moreWants[i - kInline];
+        if (build == None) continue;
+        Collider* c = i < kInline ? inlineColliders[i] : moreColliders[i - kInline];
+        Build(*c, build == Body ? rb : nullptr);
     }
     // Joints on this object or connected to its body follow at once.
+    if (joints_.empty()) return;
     auto joints = joints_;
     for (auto& j : joints)
         if (j) SyncJoint(*j);
@@ -286,11 +339,7 @@ void PhysicsScene::SyncJoint(Joint& j) {
         joints_.emplace_back(&j);
     BodyId a, b;
     if (live) {
-        for (auto& comp : j.gameObject().components())
-            if (auto* r = dynamic_cast<Rigidbody*>(comp.get()); r && r->isActiveAndEnabled()) {
-                a = r->bodyId();
-                break;
-            }
+        if (Rigidbody* r = LiveRigidbody(j.gameObject())) a = r->bodyId();
         if (j.hasConnected_) b = j.connected_ ? j.connected_->bodyId() : BodyId{};
     }
     bool want = a && (!j.hasConnected_ || b);

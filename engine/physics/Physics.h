@@ -15,6 +15,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -23,6 +24,7 @@
 namespace engine {
 
 struct Ray;
+class Component;
 class Collider;
 class Rigidbody;
 class Joint;
@@ -143,10 +145,16 @@ private:
     void WriteBack();
     void DispatchContacts();
     bool Trigger(const Collider& c, const Rigidbody* rb) const;
+    // What a component is to physics, by its dynamic type (remembered: dynamic_cast on every
+    // activation was a large share of enabling pooled objects).
+    enum class Kind : uint8_t { Other, Collider, Rigidbody };
+    Kind KindOf(const Component& c);
+    Rigidbody* LiveRigidbody(const GameObject& go);
 
     PhysicsWorld world_;
     std::vector<Entry> entries_;  // by body slot index
     std::vector<Ref<Joint>> joints_;
+    std::vector<std::pair<const void*, Kind>> kinds_;  // by type_info, most recently seen first
     uint64_t epoch_;
     int hook_ = 0;
 };

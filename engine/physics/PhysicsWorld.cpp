@@ -108,7 +108,7 @@ struct PhysicsWorld::Impl {
         bool alive = false;
         BodyDesc desc;  // the shape's vertex lists are dropped once built
         std::unique_ptr<BuiltShape> shape;
-        std::unique_ptr<btRigidBody> body;
+        std::unique_ptr<btRigidBody> body;  // kept (out of the world) while the slot is free
     };
     struct JointSlot {
         uint32_t generation = 0;
@@ -468,14 +468,26 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     Impl::BodySlot& s = impl_->bodies[index];
     s.generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
     s.alive = true;
+    // A box left by the slot's last body serves again when it has the same size: pooled tiles
+    // leave and rejoin the world all the time.
+    bool sameBox = s.shape && s.desc.shape.type == ShapeType::Box &&
+                   desc.shape.type == ShapeType::Box &&
+                   s.desc.shape.halfExtents == desc.shape.halfExtents &&
+                   s.desc.shape.center == desc.shape.center;
     s.desc = desc;
-    s.shape = BuildShape(desc.shape);
+    if (!sameBox) s.shape = BuildShape(desc.shape);
     s.desc.shape.vertices.clear();
     s.desc.shape.indices.clear();
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape->shape.get());
     info.m_startWorldTransform =
         btTransform(ToBt(desc.rotation.Normalized()), ToBt(desc.position));
-    s.body = std::make_unique<btRigidBody>(info);
+    if (s.body) {
+        // Made afresh in the last body's memory: exactly the state of a new one.
+        s.body->~btRigidBody();
+        ::new (static_cast<void*>(s.body.get())) btRigidBody(info);
+    } else {
+        s.body = std::make_unique<btRigidBody>(info);
+    }
     s.body->setUserIndex(static_cast<int>(index));
     impl_->Attach(s);
     return {index, s.generation};
@@ -490,8 +502,9 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     }
     impl_->Detach(*s);
     impl_->ForgetPairs(id);
-    s->body.reset();
-    s->shape.reset();
+    // The body's memory and a box shape stay with the slot for its next body (CreateBody);
+    // meshes and hulls may be large and go now.
+    if (s->desc.shape.type != ShapeType::Box) s->shape.reset();
     s->alive = false;
     impl_->freeBodies.push_back(id.index);
 }

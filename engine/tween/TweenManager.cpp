@@ -99,8 +99,19 @@ Tween& TweenManager::Alloc(TweenTarget target) {
     t.createdFrame_ = engine_ ? engine_->clock.frame : 0;
     t.hasTarget_ = target.has();
     t.target_ = target.lifeline();
+    if (t.target_) byTarget_[t.target_.get()].push_back(idx);
     active_.push_back(idx);
     return t;
+}
+
+void TweenManager::Unindex(uint32_t index) {
+    const Lifeline* key = Slot(index).target_.get();
+    if (!key) return;
+    auto it = byTarget_.find(key);
+    if (it == byTarget_.end()) return;
+    auto& list = it->second;
+    list.erase(std::find(list.begin(), list.end(), index));
+    if (list.empty()) byTarget_.erase(it);
 }
 
 void TweenManager::ResetSlot(engine::Sequence& s) {
@@ -182,6 +193,7 @@ void TweenManager::Compact() {
         if (Slot(idx).alive_) {
             active_[w++] = idx;
         } else {
+            Unindex(idx);
             ResetSlot(*SlotPtr(idx));
             free_.push_back(idx);
         }
@@ -529,11 +541,16 @@ void TweenManager::Restart(Tween& t) {
 
 int TweenManager::KillTarget(const Lifeline* key, bool complete) {
     if (!key) return 0;
+    auto it = byTarget_.find(key);
+    if (it == byTarget_.end()) return 0;
+    // Slots are freed only by Compact, which never runs inside this call, so the list only
+    // grows meanwhile (tweens made by callbacks wait for the next call).
+    const std::vector<uint32_t>& list = it->second;
     int count = 0;
-    size_t n = active_.size();
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Tween& t = Slot(active_[i]);
-        if (t.alive_ && !t.nested_ && t.hasTarget_ && t.target_.get() == key) {
+        Tween& t = Slot(list[i]);
+        if (t.alive_ && !t.nested_) {
             ++count;
             Kill(t, complete);
         }
@@ -544,12 +561,24 @@ int TweenManager::KillTarget(const Lifeline* key, bool complete) {
 int TweenManager::ForEachMatching(const Lifeline* key, const std::string* id,
                                   const std::function<void(Tween&)>& fn) {
     int count = 0;
+    if (key) {
+        auto it = byTarget_.find(key);
+        if (it == byTarget_.end()) return 0;
+        const std::vector<uint32_t>& list = it->second;
+        size_t n = list.size();
+        for (size_t i = 0; i < n; ++i) {
+            Tween& t = Slot(list[i]);
+            if (!t.alive_ || t.nested_) continue;
+            ++count;
+            fn(t);
+        }
+        return count;
+    }
+    if (!id) return 0;
     size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
         Tween& t = Slot(active_[i]);
-        if (!t.alive_ || t.nested_) continue;
-        bool match = key ? (t.hasTarget_ && t.target_.get() == key) : (id && t.id_ == *id);
-        if (!match) continue;
+        if (!t.alive_ || t.nested_ || t.id_ != *id) continue;
         ++count;
         fn(t);
     }
@@ -584,9 +613,11 @@ int TweenManager::KillAll(bool complete) {
 
 bool TweenManager::IsTweening(const Lifeline* key) const {
     if (!key || !key->object) return false;
-    for (uint32_t idx : active_) {
+    auto it = byTarget_.find(key);
+    if (it == byTarget_.end()) return false;
+    for (uint32_t idx : it->second) {
         const Tween& t = *SlotPtr(idx);
-        if (t.alive_ && !t.nested_ && t.target_.get() == key) return true;
+        if (t.alive_ && !t.nested_) return true;
     }
     return false;
 }

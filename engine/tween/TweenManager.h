@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/Sequence.h"
@@ -76,6 +77,7 @@ private:
     Tween& Alloc(TweenTarget target);
     void Compact();
     void ResetSlot(engine::Sequence& s);
+    void Unindex(uint32_t index);
 
     // Moves a tween or sequence to pos (seconds, delay included); true once it reached its end.
     bool Goto(Tween& t, double pos);
@@ -102,6 +104,10 @@ private:
     uint32_t count_ = 0;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_;
+    // Slots of each target's tweens in the order they were made, so killing or asking by
+    // target does not walk every tween. An entry keeps its target's lifeline alive (the slots
+    // hold it) until its last slot is freed.
+    std::unordered_map<const Lifeline*, std::vector<uint32_t>> byTarget_;
     int walking_ = 0;
 };
 

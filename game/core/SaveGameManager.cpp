@@ -1,6 +1,8 @@
 #include "game/core/SaveGameManager.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <exception>
 #include <nlohmann/json.hpp>
 
@@ -131,6 +133,12 @@ void SaveGameManager::SaveGroup(SaveGameDictionary& group, const char* fileName,
         if (ISaveData* r = slot.Get(); r && r->DataChanged()) changed = true;
     }
     if (!changed) return;
+    if (std::find(mUnreadable.begin(), mUnreadable.end(), fileName) != mUnreadable.end()) {
+        // The records hold defaults, not what the unreadable file keeps.
+        engine::Log::Error("SaveGameManager - not saving over ", fileName,
+                           ", which could not be read");
+        return;
+    }
 
     LoadGameDictionary dictionary;
     std::vector<ISaveData*> written;
@@ -158,34 +166,49 @@ void SaveGameManager::Load(bool mandatory, bool optional) {
 
 void SaveGameManager::LoadGroup(SaveGameDictionary& group, const char* fileName,
                                 bool logParseError) {
+    ClearUnfinishedWrites(fileName);
     const std::string mainPath = PathOf(fileName);
     const std::string backupPath = PathOf(std::string("_") + fileName);
+    const bool hasMain = engine::Files::Exists(mainPath);
+    const bool hasBackup = engine::Files::Exists(backupPath);
     std::vector<uint8_t> bytes;
-    bool fromMain = engine::Files::Exists(mainPath);
-    bool read = LoadFromFile(fileName, bytes, true);
-    if (!read && fromMain) {
-        // The main file is there but could not be read.
-        fromMain = false;
-        read = engine::Files::Exists(backupPath) && ReadFile(backupPath, bytes);
-    }
-    const std::string text = read ? std::string(bytes.begin(), bytes.end()) : std::string("{}");
-
     LoadGameDictionary dictionary;
-    bool parsed = FromJson(text, dictionary);
-    if (!parsed && read && fromMain && engine::Files::Exists(backupPath)) {
-        // A damaged main file (or one scrambled on another device): the backup may still hold
-        // the previous good save.
-        engine::Log::Warning("SaveGameManager - ", fileName, " does not parse; reading its backup");
-        if (ReadFile(backupPath, bytes)) {
-            parsed = FromJson(std::string(bytes.begin(), bytes.end()), dictionary);
+    bool parsed = !hasMain && !hasBackup;  // nothing saved yet: an empty group
+    bool mainDamaged = false;
+    bool unreadable = false;
+    if (hasMain) {
+        if (!ReadFile(mainPath, bytes)) {
+            unreadable = true;
+        } else if (FromJson(std::string(bytes.begin(), bytes.end()), dictionary)) {
+            parsed = true;
+        } else {
+            mainDamaged = true;
         }
     }
+    if (!parsed && hasBackup) {
+        // A damaged or unreadable main file (or one scrambled on another device): the backup
+        // may still hold the previous good save.
+        if (!ReadFile(backupPath, bytes)) {
+            unreadable = true;
+        } else if (FromJson(std::string(bytes.begin(), bytes.end()), dictionary)) {
+            parsed = true;
+            if (hasMain) {
+                engine::Log::Warning("SaveGameManager - ", fileName,
+                                     " could not be used; loaded its backup");
+            }
+        }
+    }
+    SetUnreadable(fileName, !parsed && unreadable);
     if (!parsed) {
-        if (logParseError) {
+        dictionary.Clear();
+        if (unreadable) {
+            engine::Log::Error("SaveGameManager - ", fileName,
+                               " cannot be read; the group loads as empty and is not saved over");
+        } else if (logParseError) {
             engine::Log::Error("SaveGameManager - ", fileName,
                                " does not parse; the group loads as empty");
         }
-        dictionary.Clear();
+        if (mainDamaged && !unreadable) KeepAside(mainPath);
     }
 
     const auto entries = group.Entries();
@@ -195,6 +218,31 @@ void SaveGameManager::LoadGroup(SaveGameDictionary& group, const char* fileName,
         const std::string* saved = dictionary.Find(name);
         r->SetData(saved ? *saved : std::string());
     }
+}
+
+void SaveGameManager::KeepAside(const std::string& path) {
+    for (int n = 1;; ++n) {
+        const std::string aside = path + ".corrupt-" + std::to_string(n);
+        if (engine::Files::Exists(aside)) continue;
+        // Kept for whoever can still recover it; the next save would otherwise replace it.
+        if (engine::Files::Move(path, aside)) {
+            engine::Log::Error("SaveGameManager - the damaged file is kept as ", aside);
+        }
+        return;
+    }
+}
+
+void SaveGameManager::ClearUnfinishedWrites(const std::string& fileName) {
+    // A write that died before its rename leaves "<name>.new" or its temporary file behind.
+    const std::string prefix = fileName + ".new";
+    for (const auto& f : engine::Files::ListFiles(Utility::GetSavePath())) {
+        if (f.filename().string().rfind(prefix, 0) == 0) engine::Files::Delete(f);
+    }
+}
+
+void SaveGameManager::SetUnreadable(const std::string& fileName, bool unreadable) {
+    std::erase(mUnreadable, fileName);
+    if (unreadable) mUnreadable.push_back(fileName);
 }
 
 void SaveGameManager::DeleteAll() {
@@ -235,7 +283,11 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<uint8_
 }
 
 bool SaveGameManager::ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    auto data = engine::Files::ReadBytes(path);
+    // A failed read says nothing about the content: try again before falling back.
+    std::optional<std::vector<uint8_t>> data;
+    for (int attempt = 0; attempt < kReadAttempts && !data; ++attempt) {
+        data = engine::Files::ReadBytes(path);
+    }
     if (!data) {
         engine::Log::Error("SaveGameManager - could not read ", path);
         return false;
@@ -309,6 +361,11 @@ bool SaveGameManager::ToJson(LoadGameDictionary& dictionary, std::string& out) {
 bool SaveGameManager::FromJson(std::string_view text, LoadGameDictionary& out) {
     const auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return false;
+    // The store writes these two fields only: another name is a damaged one, whose list would
+    // otherwise be dropped without a word.
+    for (const auto& [field, value] : j.items()) {
+        if (field != "_keys" && field != "_values") return false;
+    }
     LoadGameDictionary result;
     for (const char* field : {"_keys", "_values"}) {
         if (!j.contains(field)) continue;

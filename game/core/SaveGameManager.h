@@ -5,7 +5,10 @@
 //
 // Files hold the UTF-8 JSON {"_keys": [names], "_values": [record texts]} XOR-ed with the device
 // identifier; there is no header or checksum, so a file that does not parse is the only sign of
-// damage (or of a file from another device). Main thread only.
+// damage (or of a file from another device). A group whose file does not parse loads its backup;
+// when neither does, the damaged file is kept aside as "<name>.corrupt-<n>" and the group loads
+// as empty. Reads are tried again before they count as failed; a group whose files exist but
+// cannot be read loads as empty and is not saved over until a load reads them. Main thread only.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -71,7 +74,8 @@ public:
     const SaveGameDictionary& Mandatory() const { return mMandatory; }
     const SaveGameDictionary& Optional() const { return mOptional; }
 
-    // The JSON text of a dictionary, and its parse (false when the text is not one).
+    // The JSON text of a dictionary, and its parse (false when the text is not one: an object
+    // with no fields but "_keys" and "_values", each a list of texts when present).
     static bool ToJson(LoadGameDictionary& dictionary, std::string& out);
     static bool FromJson(std::string_view text, LoadGameDictionary& out);
 
@@ -80,9 +84,16 @@ private:
     void SaveGroup(SaveGameDictionary& group, const char* fileName, bool hasBackup);
     void LoadGroup(SaveGameDictionary& group, const char* fileName, bool logParseError);
     static bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes);
+    static void KeepAside(const std::string& path);
+    static void ClearUnfinishedWrites(const std::string& fileName);
+    void SetUnreadable(const std::string& fileName, bool unreadable);
+
+    static constexpr int kReadAttempts = 3;
 
     SaveGameDictionary mMandatory;
     SaveGameDictionary mOptional;
+    // Group files that exist but could not be read at the last load.
+    std::vector<std::string> mUnreadable;
 };
 
 }  // namespace AFramework

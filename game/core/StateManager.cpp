@@ -14,6 +14,8 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameState.h"
+#include "game/level/content/GameModeController.h"
+#include "game/level/play/runner/GameManager.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateHomeTransition.h"
@@ -105,8 +107,27 @@ void StateManager::Start() {
     first->OnEnter(false);
 }
 
+namespace {
+
+// The level runner's own first frame empties its board lists, and the machine starts before it
+// in the game scene's first frame: the level starts one frame later, on a runner that is ready.
+engine::Routine StartLevel1OnReadyRunner(Ref<GameManager> runner) {
+    co_await Wait::NextFrame();
+    if (!runner) co_return;
+    if (runner->GameModeController) runner->GameModeController->TrackLevelStart("play_home");
+    runner->StartNewLevel();
+}
+
+}  // namespace
+
 void StateManager::StartGameplayAtLevel1() {
-    Log::Info("StateManager - StartGameplayAtLevel1: level runner not built yet, no level started");
+    GameManager* runner = GameManager::Existing();
+    if (!runner) {
+        Log::Info("StateManager - StartGameplayAtLevel1: no level runner in the scene, no level started");
+    } else {
+        Log::Info("StateManager - StartGameplayAtLevel1");
+        StartRoutine(StartLevel1OnReadyRunner(runner));
+    }
     if (StateGame) StateGame->HideTopRightFunctionButton();
 }
 
@@ -160,7 +181,8 @@ engine::Routine StateManager::SwitchRoutine(Ref<GameState> previous, Ref<GameSta
             if (self) self->Arrive(previous, next);
         });
         Ref<StateHomeTransition> watched(transition);
-        co_await Wait::While([watched] { return watched && watched->IsPlayingShowAnimation; });
+        const auto showing = [watched] { return watched && watched->IsPlayingShowAnimation; };
+        co_await Wait::While(showing);
     }
     _isBusy = false;
     _currentGameState = next;

@@ -1,26 +1,730 @@
 #include "game/screens/StateGame.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/TqLevelEndTracker.h"
+#include "game/analytics/TrackingHelper.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/GameData.h"
+#include "game/core/StateManager.h"
+#include "game/core/audio/AudioSystem.h"
+#include "game/core/audio/MusicManager.h"
+#include "game/level/content/GameModeController.h"
+#include "game/level/play/boosters/BoosterButton.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/boosters/CoinPart.h"
+#include "game/level/play/boosters/ComboBar.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/ClockController.h"
+#include "game/level/play/tiles/DragableObject.h"
+#include "game/screens/StateGameStars.h"
+#include "game/screens/components/LightEffectNoLoop.h"
+#include "game/screens/components/SafeAreaPanel.h"
+
+using engine::Tweens;
+
+namespace {
+
+void NotBuilt(const char* what) { engine::Log::Info("StateGame - ", what, " not built yet"); }
+
+GameManager* Runner() { return GameManager::Existing(); }
+
+StateManager* States() { return StateManager::IsInstanceValid() ? StateManager::I() : engine::FindObjectOfType<StateManager>(); }
+
+// Circular eases sampled into curves (the tween library has none of its own).
+engine::AnimationCurve CircCurve(bool out) {
+    std::vector<engine::Keyframe> keys;
+    constexpr int kSamples = 24;
+    for (int i = 0; i <= kSamples; ++i) {
+        const float t = static_cast<float>(i) / kSamples;
+        const float v = out ? std::sqrt(std::max(0.0f, 1 - (t - 1) * (t - 1))) : 1 - std::sqrt(std::max(0.0f, 1 - t * t));
+        keys.push_back({t, v});
+    }
+    return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Linear);
+}
+
+const engine::AnimationCurve& OutCirc() {
+    static const engine::AnimationCurve curve = CircCurve(true);
+    return curve;
+}
+
+const engine::AnimationCurve& InCirc() {
+    static const engine::AnimationCurve curve = CircCurve(false);
+    return curve;
+}
+
+// A scale punch: out by amount and back, vibrating and settling over the duration.
+void Punch(engine::Transform& t, float amount, float duration, int vibrato) {
+    engine::Transform* target = &t;
+    const engine::Vec3 rest = t.localScale();
+    Tweens::To(
+        t, [] { return 0.0f; },
+        [target, rest, amount, vibrato](float s) {
+            const float wave = std::sin(s * 3.14159265f * static_cast<float>(vibrato) * 0.5f) * (1 - s);
+            target->SetLocalScale(rest + engine::Vec3{amount, amount, amount} * wave);
+        },
+        1.0f, duration)
+        .Ease(engine::Ease::Linear)
+        .OnKill([target, rest] { target->SetLocalScale(rest); });
+}
+
+engine::Vec3 CatmullRom(engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t) {
+    const float t2 = t * t, t3 = t2 * t;
+    return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
+            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
+           0.5f;
+}
+
+// A point on the path through a, b and c (end points doubled), at s from 0 to 1.
+engine::Vec3 PathPoint(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, float s) {
+    s = std::clamp(s, 0.0f, 1.0f);
+    if (s < 0.5f) return CatmullRom(a, a, b, c, s * 2);
+    return CatmullRom(a, b, c, c, (s - 0.5f) * 2);
+}
+
+engine::Vec3 Bezier(engine::Vec3 a, engine::Vec3 m, engine::Vec3 b, float s) {
+    const float u = 1 - s;
+    return a * (u * u) + m * (2 * u * s) + b * (s * s);
+}
+
+float& GroupAlpha(engine::ui::CanvasGroup* g) { return g->alpha; }
+
+}  // namespace
+
+// ---- statics ------------------------------------------------------------------------------------
+
+StateGame* StateGame::Current() {
+    if (StateManager* states = States())
+        if (states->StateGame) return states->StateGame.get();
+    return engine::FindObjectOfType<StateGame>();
+}
+
+::CoinPart* StateGame::CoinPart() const { return _coinPart.get(); }
+
+int StateGame::StarCount() { return StateGameStars::StarCount(); }
+void StateGame::StarCount(int value) { StateGameStars::SetStarCount(value); }
+
+const char* StateGame::ShopPopupOf(::BoosterType type) {
+    switch (type) {
+        case ::BoosterType::Hint: return "StateShopHint";
+        case ::BoosterType::TileReturn: return "StateShopTileReturn";
+        case ::BoosterType::ExtraBox: return "StateShopExtraBox";
+        case ::BoosterType::Freeze: return "StateShopFreeze";
+        default: return "";
+    }
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------------
+
+void StateGame::InitTransformTimeProgress() {
+    if (isInitTransformTimeProgress || !TransformTimeProgress) return;
+    TransformTimeProgressAnchorMin = TransformTimeProgress->anchorMin;
+    TransformTimeProgressAnchorMax = TransformTimeProgress->anchorMax;
+    isInitTransformTimeProgress = true;
+}
+
+void StateGame::Start() {
+    InitTransformTimeProgress();
+    if (BoosterCanvasGroup) {
+        BoosterCanvasGroup->alpha = 0;
+        BoosterCanvasGroup->blocksRaycasts = false;
+    }
+    if (CheatPanel) CheatPanel->SetActive(false);
+    GameManager* runner = Runner();
+    if (starPanel) starPanel->SetActive(runner && runner->currentLevel > 0);
+}
+
+void StateGame::FadeBoosterBarIn() {
+    engine::ui::CanvasGroup* group = BoosterCanvasGroup.get();
+    if (!group) return;
+    Tweens::Kill(group);
+    group->alpha = 0;
+    engine::Ref<engine::ui::CanvasGroup> ref(group);
+    Tweens::To(
+        group, [group] { return GroupAlpha(group); }, [group](float a) { GroupAlpha(group) = a; }, 1.0f, 1.0f)
+        .Delay(0.5f)
+        .Clock(engine::TweenClock::Real)
+        .OnComplete([ref] {
+            if (ref) ref->blocksRaycasts = true;
+        });
+}
+
+void StateGame::OnEnter(bool /*isAnim*/) {
+    // The screen's own entry; the base fade of canvas, background and nodes is not wanted here.
+    if (auto* r = Raycaster()) r->SetEnabled(true);
+    NotBuilt("live-event widgets of the level");
+    if (_coinPart) _coinPart->UpdateCoinText();
+    FadeBoosterBarIn();
+    if (ComboBar* bar = ComboBar::I()) bar->gameObject().SetActive(true);
+    WriteTitle();
+    if (ImagePause) {
+        engine::ui::Image* image = ImagePause.get();
+        Tweens::Kill(image);
+        ExtensionMethods::SetAlpha(*image, 0);
+        Tweens::To(
+            image, [image] { return image->color.a; }, [image](float a) { ExtensionMethods::SetAlpha(*image, a); },
+            1.0f, 1.0f)
+            .Clock(engine::TweenClock::Real);
+    }
+    if (TransformTimeProgress) {
+        InitTransformTimeProgress();
+        if (GameData::GetCurrentLevel() != 0)
+            ExtensionMethods::Show(*TransformTimeProgress, eDirection::Top, TransformTimeProgressAnchorMin,
+                                   TransformTimeProgressAnchorMax, {}, &OutCirc(), engine::Ease::Linear, 1.0f, 0);
+        else
+            ExtensionMethods::HideNoAnim(*TransformTimeProgress, eDirection::Top, TransformTimeProgressAnchorMin,
+                                         TransformTimeProgressAnchorMax);
+    }
+    UpdateBoosterUI();
+    NotBuilt("home button animations (stopped on entering)");
+    TrackingHelper::GameScreenId = InGameScreenId::MainGameplay;
+    TrackingHelper::CurrentGameMode = GameMode::Main;
+    NotBuilt("Christmas theme particles");
+    TqLevelEndTracker::StartLevelAdRevenueTracking();
+}
+
+void StateGame::OnExit(bool /*isAnim*/) {
+    NotBuilt("audio-ad icon removal");
+    NotBuilt("live-event widgets of the level");
+    GameManager* runner = Runner();
+    if (runner && runner->ClockController) runner->ClockController->EndFreeze();
+    if (engine::ui::CanvasGroup* group = BoosterCanvasGroup.get()) {
+        group->blocksRaycasts = false;
+        Tweens::Kill(group);
+        Tweens::To(
+            group, [group] { return GroupAlpha(group); }, [group](float a) { GroupAlpha(group) = a; }, 0.0f, 0.1f)
+            .Clock(engine::TweenClock::Real);
+    }
+    if (engine::ui::Image* image = ImagePause.get()) {
+        Tweens::Kill(image);
+        Tweens::To(
+            image, [image] { return image->color.a; }, [image](float a) { ExtensionMethods::SetAlpha(*image, a); },
+            0.0f, 0.3f)
+            .Clock(engine::TweenClock::Real);
+    }
+    if (ComboBar* bar = ComboBar::I()) bar->gameObject().SetActive(false);
+    if (runner && runner->currentLevel != 0 && TransformTimeProgress)
+        ExtensionMethods::Hide(*TransformTimeProgress, eDirection::Top, TransformTimeProgressAnchorMin,
+                               TransformTimeProgressAnchorMax, {}, engine::Ease::Linear, &InCirc(), 0, 0.2f);
+    TqLevelEndTracker::StopLevelAdRevenueTracking();
+}
+
+void StateGame::OnAppearAfterDismissHigherState() {
+    GameState::OnAppearAfterDismissHigherState();
+    if (_coinPart) _coinPart->UpdateCoinText();
+}
+
+void StateGame::GoBack() { GameState::GoBack(); }
+
+void StateGame::OnKeyBack() {
+    StateManager* states = States();
+    if (states && !states->IsBusy()) OnPauseClicked();
+}
 
 void StateGame::HideTopRightFunctionButton() {
-    if (topRightFunctionButton) topRightFunctionButton->SetActive(false);
+    if (TRButton) TRButton->SetActive(false);
 }
 
 void StateGame::ShowTopRightFunctionButton() {
-    if (topRightFunctionButton) topRightFunctionButton->SetActive(true);
+    if (TRButton) TRButton->SetActive(true);
 }
 
+// ---- booster bar --------------------------------------------------------------------------------
+
+void StateGame::UpdateBoosterUI() {
+    GameManager* runner = Runner();
+    const bool frozen = runner && runner->ClockController && runner->ClockController->IsFreeze();
+    if (HintBoosterButton) HintBoosterButton->UpdateBoosterUI(runner && runner->CanHint());
+    if (FreezeBoosterButton) FreezeBoosterButton->UpdateBoosterUI(!frozen);
+    if (TileReturnBoosterButton) TileReturnBoosterButton->UpdateBoosterUI(runner && runner->CanTileReturnBooster());
+    if (ExtraBoxBoosterButton) ExtraBoxBoosterButton->UpdateBoosterUI(runner && runner->CanExtraBox());
+}
+
+void StateGame::OnBoosterChange(::BoosterType /*type*/) { UpdateBoosterUI(); }
+
+void StateGame::DoAnimIncreaseBooster(::BoosterType type, int quantity) {
+    BoosterButton* button = nullptr;
+    switch (type) {
+        case ::BoosterType::Freeze: button = FreezeBoosterButton.get(); break;
+        case ::BoosterType::Hint: button = HintBoosterButton.get(); break;
+        case ::BoosterType::ExtraBox: button = ExtraBoxBoosterButton.get(); break;
+        case ::BoosterType::TileReturn: button = TileReturnBoosterButton.get(); break;
+        default: return;
+    }
+    if (button) button->DoAnimIncrease(quantity);
+}
+
+void StateGame::OnHolderObjectsChanged() {
+    GameManager* runner = Runner();
+    if (HintBoosterButton) HintBoosterButton->UpdateBoosterUI(runner && runner->CanHint());
+    if (!runner || !runner->CanTileReturnBooster()) {
+        if (TileReturnBoosterButton) TileReturnBoosterButton->UpdateBoosterUI(false);
+        return;
+    }
+    const bool running = _waittingForUpdateTileReturnBooster > 0;
+    _waittingForUpdateTileReturnBooster = 0.4f;
+    if (!running) StartRoutine(TileReturnRefreshRoutine());
+}
+
+engine::Routine StateGame::TileReturnRefreshRoutine() {
+    while (_waittingForUpdateTileReturnBooster > 0) {
+        co_await engine::Wait::EndOfFrame();
+        _waittingForUpdateTileReturnBooster -= engine::Time::deltaTime();
+    }
+    GameManager* runner = Runner();
+    if (TileReturnBoosterButton) TileReturnBoosterButton->UpdateBoosterUI(runner && runner->CanTileReturnBooster());
+    _waittingForUpdateTileReturnBooster = 0;
+}
+
+void StateGame::OnBoosterClicked(::BoosterType type) {
+    GameManager* runner = Runner();
+    if (!runner) return;
+    if (type == ::BoosterType::Hint && _isUseHintOnTheLastPair) return;
+    const int count = BoosterTypeExtensions::GetTotal(type);
+    const bool free = BoosterTypeExtensions::IsFreeUseTurn(type);
+    const bool frozen = runner->ClockController && runner->ClockController->IsFreeze();
+    if ((count > 0 || free) && runner->CanUseBooster() && !(type == ::BoosterType::Freeze && frozen)) {
+        const auto consume = [type, free] {
+            if (free) BoosterTypeExtensions::UseFreeTurn(type);
+            else BoosterTypeExtensions::Increase(type, -1);
+        };
+        switch (type) {
+            case ::BoosterType::Hint: {
+                const bool lastPair = runner->pairCount == 1;
+                // A Hint that finds nothing to send keeps its booster.
+                if (!runner->OnHint()) break;
+                consume();
+                if (lastPair) _isUseHintOnTheLastPair = true;
+                break;
+            }
+            case ::BoosterType::TileReturn: consume(); runner->OnTileReturn(); break;
+            case ::BoosterType::ExtraBox: consume(); runner->OnExtraBox(); break;
+            case ::BoosterType::Freeze: consume(); runner->OnFreeze(); break;
+            default: break;
+        }
+        UpdateBoosterUI();
+        return;
+    }
+    if (runner->isSpawning || GameManager::disablePause || count >= 1) return;
+    ComboBar::PauseComboBar();
+    if (StateManager* states = States()) states->LoadPopup(ShopPopupOf(type));
+    runner->OnPause();
+    runner->CheckAndSaveGame();
+}
+
+// ---- shop and pause -----------------------------------------------------------------------------
+
+void StateGame::OnOpenShop() {
+    GameManager* runner = Runner();
+    if (!runner || runner->isSpawning || runner->disableTouch || GameManager::disablePause ||
+        runner->dragableObjects.empty())
+        return;
+    ComboBar::PauseComboBar();
+    if (StateManager* states = States()) states->LoadPopup("Shop");
+    // Resuming the runner and the combo bar is the shop's close action.
+    NotBuilt("the shop's close action (StateShop::ShowShop)");
+    runner->OnPause();
+    runner->CheckAndSaveGame();
+}
+
+void StateGame::OnPauseClicked() {
+    GameManager* runner = Runner();
+    if (!runner || runner->isSpawning || GameManager::disablePause) return;
+    ComboBar::PauseComboBar();
+    MusicManager::StopMusic(1);
+    if (StateManager* states = States()) states->LoadPopup("Pause");
+    runner->OnPause();
+    runner->CheckAndSaveGame();
+}
+
+// ---- level title, time bar, level start ---------------------------------------------------------
+
+void StateGame::WriteTitle() {
+    const int level = GameData::GetCurrentLevel();
+    GameManager* runner = Runner();
+    ::GameModeController* mode = runner ? runner->GameModeController.get() : nullptr;
+    const std::string title = mode ? mode->GetLevelTitleString(level) : std::string();
+    const std::string levelString = mode ? mode->GetLevelString(level) : std::to_string(level + 1);
+    if (TextTitleLevel) TextTitleLevel->gameObject().SetActive(false);
+    if (TextLevel) TextLevel->text = title.empty() ? "LEVEL " + levelString : title + " - LEVEL " + levelString;
+}
+
+void StateGame::UpdateLevelText() {
+    WriteTitle();
+    UpdateBoosterUI();
+}
+
+void StateGame::ShowTimeProgress() {
+    if (!TransformTimeProgress) return;
+    InitTransformTimeProgress();
+    ExtensionMethods::Show(*TransformTimeProgress, eDirection::Top, TransformTimeProgressAnchorMin,
+                           TransformTimeProgressAnchorMax, {}, &OutCirc(), engine::Ease::Linear, 1.0f, 0);
+}
+
+void StateGame::OnStartNewLevel() {
+    GameManager* runner = Runner();
+    const int level = runner ? runner->currentLevel : GameData::GetCurrentLevel();
+    if (starPanel && !starPanel->activeSelf() && level > 0) starPanel->SetActive(true);
+    NotBuilt("in-level tutorial overlays (ResetTut)");
+    StateGameStars::OnStartNewLevel();
+    UpdateStarQuanlityText();
+    _isUseHintOnTheLastPair = false;
+    MusicManager::playMusicAtGame();
+    ComboBar* bar = ComboBar::I();
+    if (!bar) return;
+    engine::Transform& t = bar->transform();
+    // The multiplier text and the bar's two ends.
+    const bool show = level >= 2;
+    for (int i : {1, 0, 2})
+        if (i < t.childCount()) t.GetChild(i)->gameObject().SetActive(show);
+    if (show) bar->ResetCombo();
+}
+
+// ---- stars --------------------------------------------------------------------------------------
+
+void StateGame::UpdateStarQuanlityText() {
+    if (StarQuanlity) StarQuanlity->text = std::to_string(StarCount());
+}
+
+void StateGame::OnMatch(engine::Vec3 worldPosition) { StateGameStars::OnMatch(worldPosition); }
+
+void StateGame::AddStarOnClear() { StateGameStars::AddStarOnClear(); }
+
+void StateGame::MakeTwinklingStar() {
+    if (HitStarParticle) HitStarParticle->Play();
+}
+
+void StateGame::StartStarFlight(bool fromMatch, engine::Vec3 startPosition) {
+    if (!gameObject().activeInHierarchy()) return;
+    StartRoutine(IAddStar(fromMatch, startPosition));
+}
+
+engine::Routine StateGame::IAddStar(bool fromMatch, engine::Vec3 startPosition) {
+    GPoolManager* pool = GPoolManager::I();
+    engine::GameObject* go = pool && Star ? pool->Spawn(Star, &transform()) : nullptr;
+    if (!go || !_starImage) {
+        // Counted already; without a star to fly only the counter changes.
+        UpdateStarQuanlityText();
+        co_return;
+    }
+    engine::Ref<engine::GameObject> star(go);
+    go->SetActive(true);
+    Tweens::Kill(go->transform());
+    go->transform().SetLocalScale({2.3f, 2.3f, 0});
+    float duration = 0.7f;
+    engine::Vec3 start = startPosition;
+    engine::Vec3 middle{};
+    if (fromMatch) {
+        if (CameraMain) start = CameraMain->WorldToScreenPoint(startPosition);
+        else if (GameManager* runner = Runner(); runner && runner->CameraMain)
+            start = runner->CameraMain->WorldToScreenPoint(startPosition);
+        start.z = 0;
+    } else {
+        AudioSystem::playEffect("Yorp_bonus_star", 1);
+        start = RectStart01 ? RectStart01->position() : transform().position();
+        middle = start - engine::Vec3{0, 200, 0};
+        duration = 0.5f;
+    }
+    go->transform().SetPosition(start);
+    if (fromMatch) {
+        go->transform().SetLocalScale({0, 0, 0});
+        auto& rnd = engine::Random::Shared();
+        start.x += rnd.Range(-120.0f, 120.0f);
+        start.y += rnd.Range(100.0f, 300.0f);
+        const engine::Vec3 icon = _starImage->position();
+        middle.x = (start.x + icon.x) / 2 + static_cast<float>(rnd.Range(-150, 0));
+        middle.y = (start.y + icon.y) / 2;
+        middle.z = (start.z + icon.z) / 2;
+        Tweens::ScaleTo(go->transform(), 1.0f, 0.5f);
+        Tweens::MoveTo(go->transform(), start, 0.5f);
+        co_await engine::Wait::Seconds(0.5);
+    } else {
+        Tweens::ScaleTo(go->transform(), 0.8f, 1.0f);
+    }
+    float t = 0;
+    while (t < duration) {
+        if (!star || !_starImage) co_return;
+        star->transform().SetPosition(Bezier(start, middle, _starImage->position(), t / duration));
+        co_await engine::Wait::NextFrame();
+        t += engine::Time::unscaledDeltaTime();
+    }
+    if (_starImage) {
+        Tweens::Kill(*_starImage, true);
+        Punch(*_starImage, 0.3f, 0.1f, 10);
+    }
+    MakeTwinklingStar();
+    UpdateStarQuanlityText();
+    if (star && GPoolManager::I()) GPoolManager::I()->Despawn(star.get());
+}
+
+// ---- clock bonuses ------------------------------------------------------------------------------
+
+void StateGame::FlyClockBonus(engine::Ref<engine::RectTransform> image, float flight, float seconds, bool pooled,
+                              std::function<void()> onComplete) {
+    if (!image) {
+        if (onComplete) onComplete();
+        return;
+    }
+    engine::Transform& t = *image;
+    const engine::Vec3 a = t.position();
+    const engine::Vec3 b = MagicPos ? MagicPos->position() : a;
+    const engine::Vec3 c = Clock ? Clock->position() : b;
+    engine::Transform* moved = &t;
+    engine::Sequence& seq = Tweens::Sequence();
+    seq.Append(Tweens::ScaleTo(t, 4.0f, 0.3f).Ease(engine::Ease::OutBack));
+    seq.Append(Tweens::ScaleTo(t, 1.0f, 0.5f).Ease(engine::Ease::InSine));
+    seq.Join(Tweens::To(
+                 t, [] { return 0.0f; }, [moved, a, b, c](float s) { moved->SetPosition(PathPoint(a, b, c, s)); },
+                 1.0f, flight)
+                 .Ease(engine::Ease::InSine));
+    engine::Ref<StateGame> self(this);
+    seq.OnComplete([self, image, seconds, pooled, onComplete] {
+        if (!self) return;
+        for (auto& light : self->LightEffectNoLoops)
+            if (light) light->DoAnim();
+        AudioSystem::playEffect("blaster", 1);
+        if (GameManager* runner = Runner(); runner && runner->ClockController)
+            runner->ClockController->AddTime(seconds);
+        if (self->Clock) Punch(*self->Clock, 0.2f, 0.3f, 10);
+        if (image) {
+            image->gameObject().SetActive(false);
+            if (pooled && GPoolManager::I()) GPoolManager::I()->Despawn(&image->gameObject());
+        }
+        if (onComplete) onComplete();
+    });
+}
+
+void StateGame::OnUsePreboosterTime(std::function<void()> onComplete) {
+    if (PreboosterTimeImage) {
+        PreboosterTimeImage->gameObject().SetActive(true);
+        PreboosterTimeImage->SetAnchoredPosition({0, -714});
+        PreboosterTimeImage->SetLocalScale({0, 0, 0});
+    }
+    FlyClockBonus(PreboosterTimeImage, 0.5f, 60, false, std::move(onComplete));
+    engine::PlayerPrefs::SetInt("UseExtraTimeTimes", engine::PlayerPrefs::GetInt("UseExtraTimeTimes", 0) + 1);
+    TrackingManager::TrackEvent("Use_ExtraTime");
+}
+
+void StateGame::OnUseMiniBoosterClock(DragableObject* tile, std::function<void()> onComplete) {
+    GPoolManager* pool = GPoolManager::I();
+    engine::GameObject* go = nullptr;
+    if (pool && PreboosterTimeImage)
+        go = pool->Spawn(GPoolManager::Template(&PreboosterTimeImage->gameObject()), PreboosterTimeImage->parent());
+    if (!go || !go->rectTransform()) {
+        FlyClockBonus({}, 1.0f, 30, true, std::move(onComplete));
+        return;
+    }
+    engine::RectTransform* clone = go->rectTransform();
+    go->SetActive(true);
+    clone->SetLocalScale({0, 0, 0});
+    engine::Camera* camera = CameraMain ? CameraMain.get() : (Runner() ? Runner()->CameraMain.get() : nullptr);
+    if (tile && camera) {
+        engine::Vec3 p = camera->WorldToScreenPoint(tile->transform().position());
+        p.z = 0;
+        clone->SetPosition(p);
+    }
+    FlyClockBonus(clone, 1.0f, 30, true, std::move(onComplete));
+}
+
+// ---- restart, safe area, reward video -----------------------------------------------------------
+
+bool StateGame::NeedConfirmWhenRestart() const {
+    if (StarCount() >= 1) return true;
+    GameManager* runner = Runner();
+    if (runner && runner->NeedConfirmWeeklyChallengeWhenRestart()) return true;
+    // The basket points of the classic mode count too once the basket exists.
+    return false;
+}
+
+engine::Rect StateGame::GetSafeAreaSize() {
+    engine::RectTransform* panel = panelSafeArea && panelSafeArea->m_panel ? panelSafeArea->m_panel.get() : nullptr;
+    if (!panel) panel = moveablePanel.get();
+    if (!panel) return {};
+    engine::Rect r = panel->rect();
+    const engine::Rect original = r;
+    if (r.width != 0) {
+        const float factor = static_cast<float>(engine::Screen::Width()) / r.width;
+        r.width *= factor;
+        r.height *= factor;
+    }
+    engine::Log::Info("StateGame - safe area ", original.x, ",", original.y, " ", original.width, "x",
+                      original.height, " -> ", r.x, ",", r.y, " ", r.width, "x", r.height);
+    return r;
+}
+
+void StateGame::OnShowRewardVideo(std::function<void(bool)> callback, const std::string& placement) {
+    AdCheckMap map;
+    map["is_ad_available"] = AdsManager::IsRewardAvailable();
+    if (map["is_ad_available"]) {
+        AdsManager::ShowRewardVideo(std::move(callback), placement, map);
+        return;
+    }
+    engine::Log::Info("Ads is loading, please wait");
+    AdsManager::TrackAdCheck(map, AdsType::RewardedVideo, placement);
+}
+
+// ---- layout -------------------------------------------------------------------------------------
+
+namespace {
+
+engine::RectTransform* Place(engine::GameObject& go, engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size) {
+    engine::RectTransform* rt = go.rectTransform();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->pivot = {0.5f, 0.5f};
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+engine::ui::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text, int size) {
+    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
+    auto* label = go->AddComponent<engine::ui::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->raycastTarget = false;
+    return label;
+}
+
+}  // namespace
+
 StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
+    using engine::GameObject;
     auto* screen = CreateScreen<StateGame>("Game", parent, sortingOrder);
-    auto* button = engine::GameObject::CreateUI("PauseButton", &screen->moveablePanel->transform());
-    auto* rt = button->rectTransform();
-    rt->anchorMin = rt->anchorMax = {1, 1};
-    rt->pivot = {1, 1};
-    rt->SetSizeDelta({140, 140});
-    rt->SetAnchoredPosition({-40, -40});
-    button->AddComponent<engine::ui::Image>();
-    button->AddComponent<engine::ui::Button>();
-    screen->topRightFunctionButton = button;
+    engine::Transform& panel = screen->moveablePanel->transform();
+    engine::Ref<StateGame> self(screen);
+
+    // Top right: pause and shop.
+    GameObject* tr = GameObject::CreateUI("TRButton", &panel);
+    Place(*tr, {1, 1}, {-180, -110}, {360, 160});
+    GameObject* pause = GameObject::CreateUI("PauseButton", &tr->transform());
+    Place(*pause, {1, 0.5f}, {-80, 0}, {140, 140});
+    screen->ImagePause = pause->AddComponent<engine::ui::Image>();
+    pause->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+        if (self) self->OnPauseClicked();
+    });
+    GameObject* shop = GameObject::CreateUI("ShopButton", &tr->transform());
+    Place(*shop, {0, 0.5f}, {80, 0}, {140, 140});
+    shop->AddComponent<engine::ui::Image>();
+    shop->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+        if (self) self->OnOpenShop();
+    });
+    screen->TRButton = tr;
+
+    // Title.
+    screen->TextLevel = Label(panel, "TextLevel", "LEVEL 1", 56);
+    Place(screen->TextLevel->gameObject(), {0.5f, 1}, {0, -90}, {700, 80});
+    screen->TextTitleLevel = Label(panel, "TextTitleLevel", "", 40);
+    Place(screen->TextTitleLevel->gameObject(), {0.5f, 1}, {0, -150}, {700, 60});
+
+    // The time bar with the clock, sliding in from the top.
+    GameObject* time = GameObject::CreateUI("TimeProgress", &panel);
+    engine::RectTransform* timeRect = time->rectTransform();
+    timeRect->anchorMin = {0, 1};
+    timeRect->anchorMax = {1, 1};
+    timeRect->pivot = {0.5f, 1};
+    timeRect->SetSizeDelta({0, 140});
+    timeRect->SetAnchoredPosition({0, -200});
+    time->AddComponent<engine::ui::Image>()->raycastTarget = false;
+    screen->TransformTimeProgress = timeRect;
+    GameObject* clock = GameObject::CreateUI("Clock", &time->transform());
+    screen->Clock = Place(*clock, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    GameObject* magic = GameObject::CreateUI("MagicPos", &panel);
+    screen->MagicPos = Place(*magic, {0.5f, 0.5f}, {-250, 200}, {10, 10});
+    GameObject* bonus = GameObject::CreateUI("PreboosterTimeImage", &panel);
+    screen->PreboosterTimeImage = Place(*bonus, {0.5f, 0.5f}, {0, -714}, {120, 120});
+    bonus->AddComponent<engine::ui::Image>()->raycastTarget = false;
+    bonus->SetActive(false);
+
+    // Stars: the panel with its icon and count; a level-clear star starts at RectStart01.
+    GameObject* stars = GameObject::CreateUI("StarPanel", &panel);
+    Place(*stars, {0, 1}, {160, -320}, {240, 90});
+    GameObject* starIcon = GameObject::CreateUI("StarImage", &stars->transform());
+    screen->_starImage = Place(*starIcon, {0, 0.5f}, {45, 0}, {80, 80});
+    starIcon->AddComponent<engine::ui::Image>()->raycastTarget = false;
+    auto* hit = starIcon->AddComponent<engine::ParticleSystem>();
+    screen->HitStarParticle = hit;
+    screen->StarQuanlity = Label(stars->transform(), "StarQuanlity", "0", 44);
+    Place(screen->StarQuanlity->gameObject(), {0.5f, 0.5f}, {40, 0}, {140, 70});
+    screen->starPanel = stars;
+    GameObject* start01 = GameObject::CreateUI("RectStart01", &panel);
+    screen->RectStart01 = Place(*start01, {0.5f, 0.5f}, {0, 300}, {10, 10});
+    screen->Star = GPoolManager::Template(std::make_shared<engine::Prefab>("FlyingStar", [](GameObject& root) {
+        root.AddComponent<engine::ui::Image>()->raycastTarget = false;
+        if (engine::RectTransform* rt = root.rectTransform()) rt->SetSizeDelta({60, 60});
+    }));
+
+    // The coin counter.
+    GameObject* coins = GameObject::CreateUI("CoinPart", &panel);
+    Place(*coins, {1, 1}, {-160, -320}, {240, 90});
+    GameObject* coinIcon = GameObject::CreateUI("Coin", &coins->transform());
+    auto* coinPart = coins->AddComponent<::CoinPart>();
+    coinPart->coin = Place(*coinIcon, {0, 0.5f}, {45, 0}, {80, 80});
+    coinIcon->AddComponent<engine::ui::Image>()->raycastTarget = false;
+    coinPart->coinValue = Label(coins->transform(), "CoinValue", "0", 44);
+    Place(coinPart->coinValue->gameObject(), {0.5f, 0.5f}, {40, 0}, {140, 70});
+    coinPart->coinTemplate = GPoolManager::Template(std::make_shared<engine::Prefab>("FlyingCoin", [](GameObject& root) {
+        root.AddComponent<engine::ui::Image>()->raycastTarget = false;
+        if (engine::RectTransform* rt = root.rectTransform()) rt->SetSizeDelta({60, 60});
+    }));
+    screen->_coinPart = coinPart;
+
+    // The booster bar, taking touches only once faded in.
+    GameObject* bar = GameObject::CreateUI("BoosterBar", &panel);
+    engine::RectTransform* barRect = bar->rectTransform();
+    barRect->anchorMin = {0, 0};
+    barRect->anchorMax = {1, 0};
+    barRect->pivot = {0.5f, 0};
+    barRect->SetSizeDelta({0, 220});
+    barRect->SetAnchoredPosition({0, 150});
+    screen->BoosterCanvasGroup = bar->AddComponent<engine::ui::CanvasGroup>();
+    struct Slot {
+        const char* name;
+        ::BoosterType type;
+        engine::Ref<BoosterButton> StateGame::*field;
+        void (StateGame::*click)();
+    };
+    const Slot slots[] = {
+        {"HintBoosterButton", ::BoosterType::Hint, &StateGame::HintBoosterButton, &StateGame::OnHintClicked},
+        {"TileReturnBoosterButton", ::BoosterType::TileReturn, &StateGame::TileReturnBoosterButton,
+         &StateGame::OnTileReturnClicked},
+        {"FreezeBoosterButton", ::BoosterType::Freeze, &StateGame::FreezeBoosterButton, &StateGame::OnFreezeTimeClicked},
+        {"ExtraBoxBoosterButton", ::BoosterType::ExtraBox, &StateGame::ExtraBoxBoosterButton,
+         &StateGame::OnExtraBoxClicked},
+    };
+    float x = -330;
+    for (const Slot& slot : slots) {
+        BoosterButton* button = BoosterButton::Create(slot.name, &bar->transform(), slot.type);
+        Place(button->gameObject(), {0.5f, 0.5f}, {x, 0}, {180, 180});
+        x += 220;
+        auto click = slot.click;
+        button->MainButton->onClick.AddListener([self, click] {
+            if (self) (self.get()->*click)();
+        });
+        screen->*slot.field = button;
+    }
+
+    // The developer panel, never shown in play.
+    GameObject* cheat = GameObject::CreateUI("CheatPanel", &panel);
+    Place(*cheat, {0.5f, 0.5f}, {0, 0}, {600, 400});
+    screen->CheatPanel = cheat;
+    cheat->SetActive(false);
     return screen;
 }

@@ -1,17 +1,146 @@
 #pragma once
-// The in-level screen "Game". Only what the screen state machine uses is here so far: the
-// top-right (pause) button that popups hide while they are open.
+// The in-level screen "Game": the head-up layer over the board. The level title, the time bar
+// with the clock, the star counter, the coin counter, the pause and shop buttons, the booster
+// bar (Hint, Tile Return, Freeze, Extra Box), and the flights the level runner asks for (stars
+// on a match and at a win, the clock bonus of Extra Time and Mini Clock). It decides whether a
+// booster press is taken, dropped, or turned into that booster's shop popup.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "game/core/GameState.h"
+#include "game/core/pool/GPoolManager.h"
+#include "game/level/play/boosters/BoosterType.h"
+
+namespace engine {
+class Camera;
+class ParticleSystem;
+namespace ui {
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+class BoosterButton;
+class CoinPart;
+class DragableObject;
+class LightEffectNoLoop;
+class SafeAreaPanel;
 
 class StateGame : public GameState {
 public:
-    engine::Ref<engine::GameObject> topRightFunctionButton;
+    engine::Ref<engine::Camera> CameraMain;
+    std::vector<engine::Ref<LightEffectNoLoop>> LightEffectNoLoops;
+    engine::Ref<engine::RectTransform> MagicPos;
+    engine::Ref<engine::RectTransform> PreboosterTimeImage;
+    engine::Ref<engine::RectTransform> Clock;
+    engine::Ref<engine::ui::Text> StarQuanlity;
+    engine::Ref<engine::ui::CanvasGroup> BoosterCanvasGroup;
+    engine::Ref<engine::ui::Text> TextTitleLevel;
+    engine::Ref<engine::ui::Text> TextLevel;
+    engine::Ref<engine::ui::Image> ImagePause;
+    engine::Ref<engine::RectTransform> TransformTimeProgress;
+    engine::Ref<engine::RectTransform> RectStart01;
+    engine::Ref<engine::RectTransform> _starImage;
+    engine::Ref<engine::GameObject> starPanel;
+    engine::Ref<SafeAreaPanel> panelSafeArea;
+    // The flying star, from the pool.
+    GPoolManager::Template Star;
+    engine::Ref<engine::ParticleSystem> HitStarParticle;
+    engine::Ref<BoosterButton> HintBoosterButton;
+    engine::Ref<BoosterButton> TileReturnBoosterButton;
+    engine::Ref<BoosterButton> FreezeBoosterButton;
+    engine::Ref<BoosterButton> ExtraBoxBoosterButton;
+    engine::Vec2 TransformTimeProgressAnchorMin{};
+    engine::Vec2 TransformTimeProgressAnchorMax{};
+    bool isInitTransformTimeProgress = false;
+    // The developer panel; hidden when the screen starts.
+    engine::Ref<engine::GameObject> CheatPanel;
+    // The top-right function buttons (pause, shop), hidden while a popup is open.
+    engine::Ref<engine::GameObject> TRButton;
+    // The older name of TRButton, kept for existing callers.
+    engine::Ref<engine::GameObject>& topRightFunctionButton = TRButton;
+    engine::Ref<::CoinPart> _coinPart;
+    // A Hint was used with exactly one triple left: further Hint presses wait for the next level.
+    bool _isUseHintOnTheLastPair = false;
+    // Seconds left before the Tile Return button is refreshed after holder changes.
+    float _waittingForUpdateTileReturnBooster = 0;
 
-    void HideTopRightFunctionButton();
+    // The level screen of the state machine (or the scene's), if there is one.
+    static StateGame* Current();
+
+    // Stars earned in the current level; counted at launch, saved with the level in progress.
+    static int StarCount();
+    static void StarCount(int value);
+
+    ::CoinPart* CoinPart() const;
+
+    void Start() override;
+    void OnEnter(bool isAnim) override;
+    void OnExit(bool isAnim) override;
+    void OnAppearAfterDismissHigherState() override;
+    void GoBack() override;
+    void OnKeyBack() override;
+
     void ShowTopRightFunctionButton();
+    void HideTopRightFunctionButton();
 
-    // The screen "Game" with its "PauseButton" at the top right.
+    // Redraws the four booster buttons with their usable flags.
+    void UpdateBoosterUI();
+    void OnBoosterChange(::BoosterType type);
+    // The count-up on the button of Freeze, Hint, Extra Box or Tile Return.
+    void DoAnimIncreaseBooster(::BoosterType type, int quantity);
+    // Hint at once; Tile Return once, 0.4 s after the last of a burst of changes.
+    void OnHolderObjectsChanged();
+
+    void OnStartNewLevel();
+    void UpdateLevelText();
+    void ShowTimeProgress();
+    void UpdateStarQuanlityText();
+    void AddStarOnClear();
+    engine::Rect GetSafeAreaSize();
+    void OnMatch(engine::Vec3 worldPosition);
+    // The star flight to the counter; the star was already counted.
+    void StartStarFlight(bool fromMatch, engine::Vec3 startPosition);
+    // The Extra Time bonus: the clock image flies to the clock, which gains 60 s.
+    void OnUsePreboosterTime(std::function<void()> onComplete);
+    // A Mini Clock tile: a clock image flies from the tile to the clock, which gains 30 s.
+    void OnUseMiniBoosterClock(DragableObject* tile, std::function<void()> onComplete);
+    // A restart loses something: stars, weekly-challenge pieces or basket points.
+    bool NeedConfirmWhenRestart() const;
+
+    void OnPauseClicked();
+    void OnOpenShop();
+    void OnHintClicked() { OnBoosterClicked(::BoosterType::Hint); }
+    void OnTileReturnClicked() { OnBoosterClicked(::BoosterType::TileReturn); }
+    void OnExtraBoxClicked() { OnBoosterClicked(::BoosterType::ExtraBox); }
+    void OnFreezeTimeClicked() { OnBoosterClicked(::BoosterType::Freeze); }
+
+    void OnShowRewardVideo(std::function<void(bool)> callback, const std::string& placement);
+    void MakeTwinklingStar();
+
+    // The shop popup each booster opens at count 0 without a free use.
+    static const char* ShopPopupOf(::BoosterType type);
+
+    // The screen "Game": "TRButton" (with "PauseButton" and "ShopButton"), the title, the time
+    // bar "TimeProgress" with its "Clock", the star panel, the coin counter "CoinPart" and the
+    // booster bar "BoosterBar" with "HintBoosterButton", "TileReturnBoosterButton",
+    // "FreezeBoosterButton" and "ExtraBoxBoosterButton".
     static StateGame* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
+
+private:
+    void OnBoosterClicked(::BoosterType type);
+    void WriteTitle();
+    void InitTransformTimeProgress();
+    void FadeBoosterBarIn();
+    engine::Routine IAddStar(bool fromMatch, engine::Vec3 startPosition);
+    engine::Routine TileReturnRefreshRoutine();
+    // The clock-bonus flight of image from its position through MagicPos to the clock.
+    void FlyClockBonus(engine::Ref<engine::RectTransform> image, float flight, float seconds, bool pooled,
+                       std::function<void()> onComplete);
 };

@@ -6,6 +6,7 @@
 #include "engine/core/PerEngine.h"
 #include "engine/tween/Tweens.h"
 #include "game/level/play/boosters/ComboBar.h"
+#include "game/screens/StateGame.h"
 
 namespace {
 struct StarState {
@@ -35,8 +36,7 @@ void StateGameStars::OnMatch(engine::Vec3 worldPosition) {
 
 void StateGameStars::AddStarOnClear() { LaunchStar(false, {}); }
 
-void StateGameStars::LaunchStar(bool fromMatch, engine::Vec3 /*start*/) {
+void StateGameStars::LaunchStar(bool fromMatch, engine::Vec3 start) {
     State().starCount += 1;
-    engine::Log::Info("StateGame - star ", fromMatch ? "from a match" : "of the clock",
-                      " counted; its flight to the counter is not built yet");
+    if (StateGame* game = StateGame::Current()) game->StartStarFlight(fromMatch, start);
 }

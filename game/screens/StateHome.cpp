@@ -1,30 +1,1075 @@
 #include "game/screens/StateHome.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/web/Network.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/BannerCalculator.h"
+#include "game/analytics/TrackingHelper.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/RestorePanel.h"
+#include "game/core/StateManager.h"
+#include "game/core/TimeServerManager.h"
+#include "game/core/Yorp_SocialAccountData.h"
+#include "game/core/audio/AudioSystem.h"
+#include "game/core/audio/MusicManager.h"
+#include "game/core/so/AssetLibrary.h"
+#include "game/core/so/GameEvent.h"
+#include "game/core/so/IntegerListVariable.h"
+#include "game/core/so/IntegerVariable.h"
+#include "game/core/ui/CustomBaseButton.h"
+#include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
+#include "game/events/framework/GameEventManager.h"
+#include "game/events/mission_pass/MissionPassButton.h"
+#include "game/events/mission_pass/MissionPassGameEvent.h"
+#include "game/level/content/PlaneManager.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/ClockController.h"
+#include "game/screens/PlayButton.h"
+#include "game/screens/StateBoosterSelection.h"
+#include "game/screens/StateHomeAnimation.h"
+#include "game/screens/StateHomeTransition.h"
+#include "game/screens/StateShop.h"
+#include "game/screens/TimeFromEventHelper.h"
+#include "game/screens/components/FakeShadowText.h"
+#include "game/shop/StateDailyReward.h"
+#include "game/shop/StateEventOffer.h"
+#include "game/shop/StateOpenChest.h"
+#include "game/shop/StatePiggyBank.h"
+#include "game/shop/StateSpecialOffer.h"
+#include "game/level/content/BoxManager.h"
+#include "game/social/screens/SocialAccountData.h"
+#include "game/social/services/LoginManager.h"
+#include "game/social/services/TeamChatNotification.h"
+#include "game/social/services/UserManager.h"
+#include "sdk/android/LocalAndroidActivity.h"
+
+using engine::Log;
+using engine::Ref;
+using engine::Tweens;
+using engine::TweenClock;
+namespace Vibrate = QorvexLibs::Vibrate;
+
+namespace {
+
+// The level leaderboard's document id, shared with the leaderboard screens.
+constexpr const char* kLevelLeaderboardId = "Xq7LmR2vTz9KpB4nWc1s";
+
+// A neighbour of the home screen that another subsystem still has to build.
+void NotBuilt(const char* what) { Log::Info("StateHome - ", what, " not built yet"); }
+
+StateManager* Machine() { return engine::FindObjectOfType<StateManager>(); }
+
+GameManager* Runner() { return GameManager::Existing(); }
+
+}  // namespace
+
+// ---- lifecycle ------------------------------------------------------------------------------
+
+void StateHome::Awake() {
+    SetupSocialServicesConstant();
+    if (bottomPanel) BottomPanelYPosWithBanner = bottomPanel->anchoredPosition.y;
+    NotBuilt("claim-all reward panel events (OnShowClaimAll / OnHideClaimAll)");
+}
+
+void StateHome::Start() {
+    UpdateEventOfferAvailable();
+    Ref<StateHome> self(this);
+    StateShop::OnUpdateCoin().AddListener([self] {
+        if (self) self->UpdateCoinQuanlity();
+    });
+    NotBuilt("guild events (GuildListener::OnCreate / OnUpdateInfo)");
+}
+
+void StateHome::Later(float seconds, std::function<void()> fn) {
+    Ref<StateHome> self(this);
+    Tweens::DelayedCall(seconds, [self, fn] {
+        if (self && fn) fn();
+    }).Clock(TweenClock::Real);
+}
+
+void StateHome::OnEnter(bool isAnim) {
+    // Every holder variant of the level runner hides while home shows.
+    if (GameManager* runner = Runner()) {
+        for (auto& box : runner->BoxManagers)
+            if (box) box->gameObject().SetActive(false);
+        runner->isStarted = false;
+    }
+    Later(0.5f, [] { NotBuilt("NotificationDot::RefreshAllNotificationDots"); });
+    MusicManager::playMusicAtHome();
+
+    if (ButtonPlay) ButtonPlay->SetInteractable(true);
+    UpdatePiggyBankUI();
+    UpdateSpecialOfferAvailability();
+    RefreshPlayButton();
+
+    if (ImageSetting) {
+        engine::ui::Image* image = ImageSetting.get();
+        Tweens::Kill(image);
+        image->color.a = 0;
+        Tweens::To(image, [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 1.0f, 0.3f)
+            .Clock(TweenClock::Real);
+    }
+
+    GameState::OnEnter(isAnim);
+    Later(0.2f, [this] { UpdateBottomPanelPosition(); });
+
+    UpdateCoinQuanlity();
+    UpdateProgressChest();
+    UpdateEventOfferAvailable();
+    CheckDailyRewardAvailable();
+
+    _autoShowPopupStep = 0;
+    _playClickBlockedTimes = 0;
+    _autoShowPopupCheck = true;
+    _autoShowRewardsOnButton = true;
+    _didShowForceUpdate = false;
+
+    if (_onBeforeCheckingAutoUiElements) _onBeforeCheckingAutoUiElements->Raise();
+    if (TEMP_SnowParticle) {
+        Log::Info("TEMP_SnowParticle OnEnter isPlaying ", TEMP_SnowParticle->isPlaying() ? "True" : "False");
+        TEMP_SnowParticle->gameObject().SetActive(true);
+        TEMP_SnowParticle->Play();
+    }
+    ++count;
+
+    StateHomeTransition* transition = StateHomeTransition::instance.get();
+    const float wait = transition && transition->IsPlayingShowAnimation
+                           ? transition->WaittingDuration + transition->FadeOutDuration
+                           : 0.02f;
+    Later(wait, [this] { AutoRun(); });
+
+    UserManager* users = UserManager::instance();
+    if (users && users->CurrentUser() && LoginManager::IsLoggedIn() && Yorp_SocialAccountData::HaveAnyProvider()) {
+        Ref<StateHome> self(this);
+        users->LoadUser([self](bool success, bool hasUser) {
+            if (success && hasUser) {
+                SocialAccountData::SyncDataWithServerData();
+                if (self) self->RefreshHome();
+            }
+            NotBuilt("NotificationDot::RefreshAllNotificationDots");
+        });
+    }
+
+    if (missionPassGameEvent && !missionPassGameEvent->IsInitialized())
+        Log::Info("StateHome - mission pass not started by the live-event framework yet");
+    TeamChatNotification::Subscription(true);
+    TrackingHelper::GameScreenId = InGameScreenId::HomeScreen;
+}
+
+void StateHome::OnExit(bool isAnim) {
+    if (GameManager* runner = Runner())
+        if (BoxManager* box = runner->GetBoxManager()) box->gameObject().SetActive(true);
+    if (ImageSetting) {
+        engine::ui::Image* image = ImageSetting.get();
+        Tweens::Kill(image);
+        Tweens::To(image, [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 0.0f, 0.3f)
+            .Clock(TweenClock::Real);
+    }
+    StopPiggyBankAnim();
+    if (ButtonEventOffer) ButtonEventOffer->SetActive(false);
+    if (TEMP_SnowParticle) {
+        if (TEMP_SnowParticle->isPlaying()) TEMP_SnowParticle->Stop();
+        TEMP_SnowParticle->gameObject().SetActive(false);
+    }
+    GameState::OnExit(isAnim);
+    TeamChatNotification::Subscription(false);
+}
+
+void StateHome::GoBack() { GameState::GoBack(); }
+
+void StateHome::OnKeyBack() {
+    StateManager* sm = Machine();
+    if (sm && sm->IsBusy()) return;
+    // The home screen never closes the app: it goes to the background.
+    if (!sdk::AndroidActivity::Current().MoveTaskToBack(true))
+        Log::Warning("StateHome - the app could not be sent to the background");
+}
+
+// ---- what other components call --------------------------------------------------------------
+
+void StateHome::UpdateEventOfferAvailable() {
+    const int L = GameData::GetCurrentLevel();
+    bool offered = StateEventOffer::IsSessionNameAvailable() &&
+                   StateEventOffer::EventOfferIndex() < StateEventOffer::TotalPack() - 1 &&
+                   L + 1 >= StateEventOffer::RequiredLevel;
+    if (offered) {
+        const auto fields = engine::Text::Split(FirebaseRemoteConfigMgr::GetStringValue("EventOffer", ""), ',');
+        engine::DateTime end;
+        offered = !fields.empty() && engine::DateTime::TryParse(fields[0], end);
+        if (offered) EndDateOfEventOffer = end;
+    }
+    if (ButtonEventOffer) ButtonEventOffer->SetActive(offered);
+}
+
+void StateHome::UpdatePrizeBoxSprite() {
+    if (!PrizeBox) return;
+    NotBuilt("SpecialOfferController::ShouldShowRemoveAd");
+    PrizeBox->sprite = RedPrizeBox;
+}
+
+void StateHome::UpdatePiggyBankUI() {
+    if (ButtonPiggyBank) ButtonPiggyBank->SetActive(GameData::GetCurrentLevel() > 3);
+}
+
+void StateHome::UpdateSpecialOfferAvailability() {
+    NotBuilt("SpecialOfferController::CanShowSpecial");
+    if (ButtonSpecialOffer) ButtonSpecialOffer->gameObject().SetActive(false);
+    UpdatePrizeBoxSprite();
+}
 
 void StateHome::UpdateCoinQuanlity() {
-    if (coinText) coinText->text = std::to_string(GameData::GetGem());
+    if (CoinQuanlity) CoinQuanlity->text = std::to_string(GameData::GetGem());
+}
+
+float StateHome::BarFill(float share, float border) {
+    share = std::clamp(share, 0.0f, 1.0f);
+    // Two pieces that meet at 0.5: below it the bar grows from the border, above it towards the
+    // far border.
+    if (share <= 0.5f) return border + share * (1 - 2 * border);
+    return (1 - border) - (1 - share) * (1 - 2 * border);
+}
+
+void StateHome::SetChestLook(engine::TweenHandle& pulse, engine::RectTransform* image, engine::GameObject* complete,
+                             engine::GameObject* incomplete, bool isComplete) {
+    pulse.Kill();
+    if (image) image->SetLocalScale({1, 1, 1});
+    if (isComplete && image) {
+        auto& seq = Tweens::Sequence();
+        seq.Append(Tweens::ScaleTo(*image, 1.07f, 0.5f)).Append(Tweens::ScaleTo(*image, 1.0f, 0.5f));
+        seq.Loops(-1).Clock(TweenClock::Real);
+        pulse = seq;
+    }
+    if (complete) complete->SetActive(isComplete);
+    if (incomplete) incomplete->SetActive(!isComplete);
+}
+
+void StateHome::UpdateLevelChestProgress() {
+    const int L = GameData::GetCurrentLevel();
+    const int n = GameData::GetLevelChestRewardNext();
+    if (TextLevelChestProgress)
+        TextLevelChestProgress->text = std::to_string(L + 1) + "/" + std::to_string(kLevelsPerChest * n);
+    const float share = static_cast<float>(L + 6 - kLevelsPerChest * n) / kLevelsPerChest;
+    if (ImageProgressLevel) ImageProgressLevel->SetFillAmount(BarFill(share, ProgressLevelStarBorderValue));
+    SetChestLook(SequenceLevelChest, LevelChestImage.get(), LevelChestCompletePart.get(),
+                 LevelChestIncompletePart.get(), L + 1 >= kLevelsPerChest * n);
+}
+
+void StateHome::UpdateStarChestProgress() {
+    const int S = GameData::GetStarChestProgress();
+    if (TextStarChestProgress) TextStarChestProgress->text = std::to_string(S) + "/" + std::to_string(kStarChestTarget);
+    if (ImageProgressStar)
+        ImageProgressStar->SetFillAmount(
+            BarFill(static_cast<float>(S) / kStarChestTarget, ProgressLevelStarBorderValue));
+    SetChestLook(SequenceStarChest, StarChestImage.get(), StarChestCompletePart.get(), StarChestInconpletePart.get(),
+                 S == kStarChestTarget);
+}
+
+void StateHome::UpdateProgressChest() {
+    // A pending fly-in refreshes each half when its label lands.
+    if (StateHomeAnimation::NeedPlayAnimation()) return;
+    UpdateLevelChestProgress();
+    UpdateStarChestProgress();
 }
 
 void StateHome::InitIconButtonAtHome() {
-    engine::Log::Info("StateHome - InitIconButtonAtHome: chest progress and icon animations ",
-                      "are not built yet");
+    UpdateProgressChest();
+    Later(1.0f, [this] { UpdateGameEventButtons(); });
 }
+
+void StateHome::SwitchToGuildView() { NotBuilt("bottom bar (Guild tab)"); }
+void StateHome::SwitchToHomeView() { NotBuilt("bottom bar (Home tab)"); }
+
+void StateHome::RefreshGameEvents() {
+    (void)count;
+    NotBuilt("GameEventManager::OnEnterHome");
+}
+
+void StateHome::RefreshHome() {
+    RefreshPlayButton();
+    UpdateCoinQuanlity();
+    UpdateProgressChest();
+    UpdateEventOfferAvailable();
+    if (FirebaseRemoteConfigMgr::GetBooleanValue("DisableForAutoShow", false)) {
+        if (TournamentButton) TournamentButton->SetActive(false);
+    } else if (engine::Network::Reachability() != engine::NetworkReachability::NotReachable) {
+        NotBuilt("YorpTournamentActionRequired::CheckLevelCondition");
+    }
+}
+
+void StateHome::OnPlayClicked() {
+    if (StateHomeTransition::instance && StateHomeTransition::instance->IsPlayingShowAnimation) return;
+    if (_autoShowPopupCheck) {
+        ++_playClickBlockedTimes;
+        if (_playClickBlockedTimes <= 1) {
+            Log::Info("OnPlayClicked _playClickBlockedTimes ", _playClickBlockedTimes);
+            return;
+        }
+    }
+    NotBuilt("StateMiniGame::NeedToPlayMiniGameNow (no mini-game is due)");
+    StateManager* sm = Machine();
+    if (!sm || sm->IsBusy()) return;
+
+    if (PlaneManager* plane = PlaneManager::instance()) plane->ResetMaterial();
+    GameManager* runner = Runner();
+    if (runner) runner->ResetMainGameModeController();
+
+    if (GameData::HasSaveGame()) {
+        if (ButtonPlay) ButtonPlay->SetInteractable(false);
+        sm->EnableShield();
+        if (runner && runner->ClockController) runner->ClockController->_Reset();
+        GameEventManager::instance()->OnRestorePreviousGame();
+        if (StateHomeTransition::instance) StateHomeTransition::instance->PlayShowAnimation();
+        Ref<StateManager> machine(sm);
+        Tweens::DelayedCall(1.0f, [machine] {
+            if (machine) machine->LoadState("Game", false);
+            Tweens::DelayedCall(0.5f, [] {
+                if (GameManager* r = GameManager::Existing()) r->OnPlayClicked();
+            }).Clock(TweenClock::Real);
+        }).Clock(TweenClock::Real);
+        return;
+    }
+
+    StateBoosterSelection::ActiveCloseButton = true;
+    StateBoosterSelection::Play_Placement = "play_home";
+    if (GameData::GetCurrentLevel() + 1 < BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
+        if (runner) runner->StartNewGameWithoutPreBoosterPopup();
+        else Log::Error("StateHome - no level runner in the scene: the level cannot start");
+    } else {
+        sm->LoadPopup("StateBoosterSelect");
+    }
+}
+
+void StateHome::UpdateBottomPanelPosition() {
+    float offset = 0;
+    const engine::Rect safe = engine::Screen::SafeArea();
+    const float canvasHeight = static_cast<float>(engine::Screen::Height());
+    if (canvasHeight != safe.height) {
+        const float scale = Canvas() ? Canvas()->scaleFactor() : 1;
+        const float u = scale > 0 ? safe.y / scale : 0;
+        offset = u > 0 ? -u : 0;
+    }
+    Log::Info("StateHome - bottom bar offset ", offset, " banner ", BannerCalculator::kBannerHeight);
+    BottomPanelYPosWithBanner = BannerCalculator::kBannerHeight;
+    if (!bottomPanel || !BottomNavigationBar) return;
+    const float barHeight = BottomNavigationBar->sizeDelta.y;
+    auto setLowerEdge = [](engine::RectTransform& rt, float bottom) {
+        // Moves the lower edge only; the upper edge stays where it is.
+        const float top = rt.anchoredPosition.y + rt.sizeDelta.y * (1 - rt.pivot.y);
+        const float height = top - bottom;
+        rt.SetSizeDelta({rt.sizeDelta.x, height});
+        rt.SetAnchoredPosition({rt.anchoredPosition.x, bottom + height * rt.pivot.y});
+    };
+    if (AdsManager::IsAdsRemoved()) {
+        bottomPanel->SetAnchoredPosition({bottomPanel->anchoredPosition.x, 0});
+        if (BottomNavigationBar_MainView) setLowerEdge(*BottomNavigationBar_MainView, barHeight);
+        if (NoAdButton) NoAdButton->SetActive(false);
+    } else {
+        bottomPanel->SetAnchoredPosition({bottomPanel->anchoredPosition.x, offset + BottomPanelYPosWithBanner});
+        if (BottomNavigationBar_MainView)
+            setLowerEdge(*BottomNavigationBar_MainView, offset + BottomPanelYPosWithBanner + barHeight);
+    }
+}
+
+void StateHome::RefreshPlayButton() {
+    if (!playButton) return;
+    playButton->UpdateWithClassicGame(GameData::GetCurrentLevel());
+}
+
+void StateHome::CheckDailyRewardAvailable() {
+    NotBuilt("DailyRewardButton::CheckAvailable");
+    if (dailyRewardButton) dailyRewardButton->SetActive(false);
+}
+
+void StateHome::UpdateGameEventButtons() {
+    NotBuilt("GameEventManager::OnEnterHome and the event nodes");
+    if (missionPassGameEvent && missionPassGameEvent->IsInitialized() && missionPassGameEvent->IsNotEnoughLevel())
+        missionPassGameEvent->SetActiveButtonMissionPass(false);
+}
+
+std::string StateHome::FormatTimeLeft(double totalSeconds) {
+    const long long whole = std::max(0LL, static_cast<long long>(std::floor(totalSeconds)));
+    return engine::Text::Format("{0:00}:{1:00}:{2:00}", whole / 3600, (whole / 60) % 60, whole % 60);
+}
+
+// ---- coins and the piggy bank -----------------------------------------------------------------
+
+void StateHome::DoAnimIncreaseGem(int volume) {
+    GameData::IncreaseGem(volume, "unknow");
+    if (StateManager* sm = Machine()) sm->EnableShield();
+    StartRoutine(CoinFlyRoutine(volume));
+    StartRoutine(CoinCountRoutine(GameData::GetGem() - volume, GameData::GetGem()));
+}
+
+engine::Routine StateHome::CoinFlyRoutine(int volume) {
+    co_await engine::Wait::RealSeconds(0.1);
+    if (!CoinTemplate) co_return;
+    const int coins = std::min(volume, 10);
+    auto& rnd = engine::Random::Shared();
+    for (int i = 0; i < coins; ++i) {
+        engine::GameObject* go = GPoolManager::instance()->Spawn(CoinTemplate, &transform());
+        engine::RectTransform* rt = go ? go->rectTransform() : nullptr;
+        if (!rt) continue;
+        rt->SetLocalScale({1, 1, 1});
+        rt->SetAnchoredPosition({0, 0});
+        const engine::Vec2 scatter{static_cast<float>(rnd.Range(-150, 150)), static_cast<float>(rnd.Range(-150, 150))};
+        Tweens::AnchorTo(*rt, scatter, 0.3f).Clock(TweenClock::Real);
+        const engine::Vec3 target = Coin ? Coin->position() : rt->position();
+        Ref<engine::GameObject> coin(go);
+        Tweens::MoveTo(*rt, target, 0.5f)
+            .Ease(engine::Ease::InBack)
+            .Delay(0.3f + 0.02f * static_cast<float>(i))
+            .Clock(TweenClock::Real)
+            .OnComplete([coin] {
+                Vibrate::VibrateManager::Haptic(Vibrate::HapticTypes::LightImpact);
+                if (coin) GPoolManager::instance()->Despawn(coin.get());
+            });
+    }
+}
+
+engine::Routine StateHome::CoinCountRoutine(int from, int to) {
+    co_await engine::Wait::RealSeconds(0.7);
+    AudioSystem::playEffect("Coin Fountain", 1);
+    Ref<StateHome> self(this);
+    auto value = std::make_shared<float>(static_cast<float>(from));
+    engine::ui::Text* label = CoinQuanlity.get();
+    if (label) {
+        Tweens::To(label, [value] { return *value; },
+                   [value, label](float v) {
+                       *value = v;
+                       label->text = std::to_string(static_cast<int>(v));
+                   },
+                   static_cast<float>(to), 0.3f)
+            .Ease(engine::Ease::Linear)
+            .Clock(TweenClock::Real);
+    }
+    co_await engine::Wait::RealSeconds(0.3);
+    // The count's last frame may fall just after the wait: the balance is written either way.
+    co_await engine::Wait::NextFrame();
+    if (label) label->text = std::to_string(GameData::GetGem());
+    if (StateManager* sm = Machine()) sm->DisableShield();
+}
+
+void StateHome::PlayPiggyAnim() {
+    if (!PiggyBank) return;
+    engine::RectTransform* icon = PiggyBank.get();
+    piggyBankSequence.Kill();
+    Tweens::Kill(icon);
+    icon->SetLocalEulerAngles({0, 0, 0});
+    // A punch of 10 degrees about the axis facing the viewer: 5 swings that die out over 1 s.
+    auto angle = std::make_shared<float>(0.0f);
+    auto& seq = Tweens::Sequence();
+    seq.Append(Tweens::To(icon, [angle] { return *angle; },
+                          [angle, icon](float t) {
+                              *angle = t;
+                              const float z = 10 * (1 - t) * std::sin(t * 5 * 2 * engine::kPi);
+                              icon->SetLocalEulerAngles({0, 0, z});
+                          },
+                          1.0f, 1.0f)
+                   .Ease(engine::Ease::Linear));
+    seq.AppendInterval(2.0f);
+    seq.Loops(-1).Clock(TweenClock::Real);
+    piggyBankSequence = seq;
+}
+
+void StateHome::StopPiggyBankAnim() {
+    piggyBankSequence.Kill();
+    if (PiggyBank) PiggyBank->SetLocalEulerAngles({0, 0, 0});
+}
+
+void StateHome::SetupSocialServicesConstant() {
+    NotBuilt("ISocialServicesData::Delegate (social screens)");
+}
+
+// ---- buttons ----------------------------------------------------------------------------------
+
+void StateHome::OnLevelChestClicked() {
+    StateManager* sm = Machine();
+    if (!sm) return;
+    if (GameData::GetCurrentLevel() + 1 >= kLevelsPerChest * GameData::GetLevelChestRewardNext()) {
+        StateOpenChest::IsStarChest = false;
+        sm->LoadPopup("OpenChest");
+        GameData::OnClaimLevelChest();
+        UpdateProgressChest();
+    } else {
+        sm->LoadPopup("StateLevelChest");
+    }
+}
+
+void StateHome::OnStarChestClicked() {
+    StateManager* sm = Machine();
+    if (!sm) return;
+    if (GameData::GetStarChestProgress() == kStarChestTarget) {
+        StateOpenChest::IsStarChest = true;
+        sm->LoadPopup("OpenChest");
+        GameData::ResetStarChestProgress();
+        UpdateProgressChest();
+    } else {
+        sm->LoadPopup("StateStarChest");
+    }
+}
+
+void StateHome::OnEventClicked() {
+    if (StateManager* sm = Machine()) sm->LoadPopup("StateEventOffer");
+}
+void StateHome::OnSpecialClicked() {
+    if (StateManager* sm = Machine()) sm->LoadPopup("StateSpecialOffer");
+}
+void StateHome::OnPiggyBankClicked() {
+    if (StateManager* sm = Machine()) sm->LoadPopup("StatePiggyBank");
+}
+void StateHome::OnShopClicked() {
+    NotBuilt("StateShop::ShowShop close action");
+    if (StateManager* sm = Machine()) sm->LoadPopup("Shop");
+}
+void StateHome::OnSettingClicked() {
+    if (StateManager* sm = Machine()) sm->LoadPopup("Setting");
+}
+void StateHome::OnLeaderboardClicked() {
+    if (StateManager* sm = Machine()) sm->LoadPopup("StateLeaderboard");
+}
+void StateHome::OnGuildClicked() {
+    if (StateManager* sm = Machine()) sm->LoadPopup("StateGuild");
+}
+
+void StateHome::OnMailBoxClicked() {
+    if (engine::Network::Reachability() != engine::NetworkReachability::NotReachable) {
+        if (StateManager* sm = Machine()) sm->LoadPopup("StateMailBox");
+        return;
+    }
+    RestorePanel* panel = RestorePanel::instance();
+    panel->Show("LOADING");
+    panel->Hide("Please check\nyour internet connection");
+}
+
+// ---- the automatic popup sequence -------------------------------------------------------------
+
+void StateHome::AutoRun() {
+    UpdateGameEventButtons();
+    if (count != 0) {
+        CheckRewardsOnButtonAtHome();
+    } else {
+        CheckAndInvokeShortcutAction();
+        CheckAndAutoShowPopup(0);
+    }
+}
+
+void StateHome::CheckRewardsOnButtonAtHome() {
+    if (!_autoShowRewardsOnButton) return;
+    _autoShowRewardsOnButton = false;
+    StateManager* sm = Machine();
+    if (sm) sm->EnableShield();
+    // No live event can have rewards waiting on its home button until the framework plays them,
+    // so the check completes at once, as it does when no event has any.
+    NotBuilt("GameEventManager::CheckRewardsOnButtonAtHome (no event rewards)");
+    if (sm) sm->DisableShield();
+    if (count != 0) CheckAndAutoShowPopup(count);
+}
+
+void StateHome::CheckAndAutoShowPopup(int inHomeCount) {
+    _doubleCheckAutoShowMisssionPass = 0;
+    StateManager* sm = Machine();
+    // The update gate would take this check when it opened its popup; it never does until the
+    // update checker exists.
+    if (inHomeCount == 0 && sm && sm->CurrentStateName() != "Game")
+        NotBuilt("ForceUpdateChecker::CheckNeedToUpdate (no update popup)");
+    CheckAndAutoShowPopupBySequence(inHomeCount);
+    if (FirebaseRemoteConfigMgr::GetBooleanValue("DisableForAutoShow", false) && TournamentButton)
+        TournamentButton->SetActive(false);
+}
+
+void StateHome::EndSequence() {
+    _autoShowPopupCheck = false;
+    CheckRewardsOnButtonAtHome();
+}
+
+void StateHome::CheckAndAutoShowPopupBySequence(int inHomeCount) {
+    _doubleCheckAutoShowMisssionPass = 0;
+    if (!_autoShowPopupCheck) return;
+    if (GameData::GetCurrentLevel() == 0) {
+        _autoShowPopupCheck = false;
+        CheckRewardsOnButtonAtHome();
+        CheckAndShowTutorialMiniGameAtHome();
+        return;
+    }
+    if (_autoShowPopupStep >= 2) {
+        EndSequence();
+        return;
+    }
+    static constexpr int kListA[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    static constexpr int kListB[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 11, 13, 14, 15, 16, 17, 18};
+    static constexpr int kListC[] = {3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18};
+    const int limit = _didShowForceUpdate ? 2 : 1;
+    const int* begin;
+    const int* end;
+    if (_autoShowPopupStep < limit) {
+        if (inHomeCount == 0) begin = std::begin(kListA), end = std::end(kListA);
+        else begin = std::begin(kListB), end = std::end(kListB);
+    } else {
+        begin = std::begin(kListC), end = std::end(kListC);
+    }
+    for (const int* check = begin; check != end; ++check)
+        if (RunCheck(*check, inHomeCount)) return;
+    EndSequence();
+}
+
+bool StateHome::RunCheck(int check, int inHomeCount) {
+    switch (check) {
+        case 1: {
+            if (!stateHomeAnimation) return false;
+            Ref<StateHome> self(this);
+            return stateHomeAnimation->CheckAndPlayAnimation([self, inHomeCount] {
+                if (!self) return;
+                self->Later(0.25f, [s = self.get(), inHomeCount] { s->CheckAndAutoShowPopupBySequence(inHomeCount); });
+            });
+        }
+        case 2: return CheckAndOpenLevelChest();
+        case 3: return CheckAndOpenStarChest();
+        case 4: return CheckAndShowXmasEventTutorial();
+        case 5: return CheckAndShowValentineEventTutorial();
+        case 6: return CheckAndShowEasterEventTutorial();
+        case 7: return CheckAndShowMotherDayEventTutorial();
+        case 8: return CheckAndShowSummerEventTutorial();
+        case 9: return CheckAndShowTutorialMiniGameAtHome();
+        case 10: return CheckAndAutoShowDailyReward();
+        case 11: return CheckAndAutoShowEventOffer();
+        case 12: return CheckAndAutoShowSpecialOffer();
+        case 13: return CheckAndAutoShowPiggyBank();
+        case 14: return CheckAndAutoShowMissionPass();
+        case 15: return CheckAndAutoShowAllGameEvents();
+        case 16: return CheckAndAutoShowTournament();
+        case 17: return CheckAndAutoShowOfflineAds();
+        case 18: return CheckAndAutoShowGuildChatPopup();
+        case 19: return CheckAndAutoShowSpecialWeek();
+        default: return false;
+    }
+}
+
+void StateHome::OpenAutoPopup(const std::string& name, bool& shouldShowWithoutAnim) {
+    shouldShowWithoutAnim = _autoShowPopupStep == 0;
+    if (StateManager* sm = Machine()) sm->LoadPopup(name);
+    shouldShowWithoutAnim = false;
+}
+
+bool StateHome::CheckAndOpenLevelChest() {
+    if (GameData::GetCurrentLevel() + 1 < kLevelsPerChest * GameData::GetLevelChestRewardNext()) return false;
+    OnLevelChestClicked();
+    return true;
+}
+
+bool StateHome::CheckAndOpenStarChest() {
+    if (GameData::GetStarChestProgress() != kStarChestTarget) return false;
+    OnStarChestClicked();
+    return true;
+}
+
+// The seasonal managers of the shop are not built: no seasonal tutorial is due.
+bool StateHome::CheckAndShowXmasEventTutorial() { return false; }
+bool StateHome::CheckAndShowValentineEventTutorial() { return false; }
+bool StateHome::CheckAndShowEasterEventTutorial() { return false; }
+bool StateHome::CheckAndShowMotherDayEventTutorial() { return false; }
+bool StateHome::CheckAndShowSummerEventTutorial() { return false; }
+
+bool StateHome::CheckAndShowTutorialMiniGameAtHome() {
+    if (ForceShowFakeAdMiniGamePopup) {
+        ForceShowFakeAdMiniGamePopup = false;
+        if (StateManager* sm = Machine()) sm->LoadPopup("StateSelectFakeAdMGLevel");
+        NotBuilt("FakeAdMGHomeManager::StopRedDotIconAnim");
+        return true;
+    }
+    NotBuilt("FakeAdMGHomeManager::CheckTutorialMiniGameAtHome (no mini-game tutorial)");
+    return false;
+}
+
+bool StateHome::CheckAndAutoShowDailyReward() {
+    NotBuilt("DailyRewardButton / DailyRewardConfig (no daily reward due)");
+    (void)StateDailyReward::KeyUserDataDailyRewardAutoShow;
+    return false;
+}
+
+bool StateHome::CheckAndAutoShowEventOffer() {
+    if (GameData::GetCurrentLevel() == 0) return false;
+    if (!TimeFromEventHelper::MeetConditionToExecuteNextEvent(StateEventOffer::AutoShowEventOffer)) return false;
+    if (!ButtonEventOffer || !ButtonEventOffer->activeSelf()) return false;
+    if (!StateEventOffer::HasSomeThingToBuy()) return false;
+    Log::Info("AUTOSHOW ", "EventOffer");
+    OpenAutoPopup("StateEventOffer", StateEventOffer::ShouldShowWithoutAnim);
+    return true;
+}
+
+bool StateHome::CheckAndAutoShowSpecialOffer() {
+    if (GameData::GetCurrentLevel() == 0) return false;
+    if (!TimeFromEventHelper::MeetConditionToExecuteNextEvent(AutoShowSpecialOffer)) return false;
+    if (!ButtonSpecialOffer || !ButtonSpecialOffer->gameObject().activeInHierarchy() || !ButtonSpecialOffer->enabled())
+        return false;
+    Log::Info("AUTOSHOW ", "SpecialOffer");
+    OpenAutoPopup("StateSpecialOffer", StateSpecialOffer::ShouldShowWithoutAnim);
+    return true;
+}
+
+bool StateHome::CheckAndAutoShowPiggyBank() {
+    if (!TimeFromEventHelper::MeetConditionToExecuteNextEvent(AutoShowPiggyBank)) return false;
+    NotBuilt("PiggyBankController::CanBuy (the piggy bank holds nothing to buy)");
+    return false;
+}
+
+bool StateHome::CheckAndAutoShowMissionPass() {
+    _doubleCheckAutoShowMisssionPass = 0;
+    NotBuilt("GameEventManager::GetGameEvents (no mission pass to show)");
+    return false;
+}
+
+bool StateHome::CheckAndAutoShowAllGameEvents() { return false; }
+
+bool StateHome::CheckAndAutoShowTournament() {
+    if (!FirebaseRemoteConfigMgr::isFinish) return false;
+    NotBuilt("TournamentUtility::IsShowPopUpTournament");
+    return false;
+}
+
+bool StateHome::CheckAndAutoShowOfflineAds() {
+    NotBuilt("StateOfflineAds::NeedToShowPopup");
+    return false;
+}
+
+bool StateHome::CheckAndAutoShowGuildChatPopup() {
+    NotBuilt("StateGuildAutoShow::NeedToAutoShow");
+    return false;
+}
+
+bool StateHome::CheckAndAutoShowSpecialWeek() {
+    NotBuilt("SpecialWeekManager::NeedToShow");
+    return false;
+}
+
+void StateHome::OnAppearAfterDismissHigherState() {
+    RefreshPlayButton();
+    ++_autoShowPopupStep;
+    Later(0.4f, [this] { CheckAndAutoShowPopup(count); });
+    GameState::OnAppearAfterDismissHigherState();
+}
+
+void StateHome::OnStateClaimAllRewardShow(bool onShow) {
+    if (onShow && _doubleCheckAutoShowMisssionPass == 1) {
+        _doubleCheckAutoShowMisssionPass = 2;
+    } else if (!onShow && _doubleCheckAutoShowMisssionPass == 2) {
+        Later(2.0f, [this] { CheckAndAutoShowPopup(count); });
+        _doubleCheckAutoShowMisssionPass = 0;
+    }
+}
+
+void StateHome::CheckAndInvokeShortcutAction() { NotBuilt("ShortcutAdapter::DefineActionAfterLaunchedApp"); }
+
+// ---- the social screens' host -----------------------------------------------------------------
+
+bool StateHome::SocialServicesEnable() const { return FirebaseRemoteConfigMgr::socialServices; }
+int StateHome::LeaderboardEnableOnLevel() const { return FirebaseRemoteConfigMgr::leaderboardEnable; }
+int StateHome::UserLevel() const { return GameData::GetCurrentLevel() + 1; }
+int StateHome::UserGold() const { return GameData::GetGem(); }
+void StateHome::UserGold(int value) { GameData::SetGem(value); }
+
+int StateHome::LeaderboardScore(const std::string& leaderboardID) const {
+    return leaderboardID == kLevelLeaderboardId ? GameData::GetCurrentLevel() + 1 : -1;
+}
+
+void StateHome::TrackEvent(const std::string& eventName, const nlohmann::json* para) {
+    if (!para || !para->is_object()) {
+        TrackingManager::TrackEvent(eventName);
+        return;
+    }
+    sdk::AnalyticsParams params;
+    for (auto it = para->begin(); it != para->end(); ++it) {
+        if (it->is_number_integer()) params[it.key()] = it->get<int64_t>();
+        else if (it->is_number()) params[it.key()] = it->get<double>();
+        else if (it->is_string()) params[it.key()] = it->get<std::string>();
+        else params[it.key()] = it->dump();
+    }
+    TrackingManager::TrackEvent(eventName, params);
+}
+
+void StateHome::DeleteDeviceData() { Yorp_SocialAccountData::DeleteDeviceData(); }
+
+void StateHome::DeleteDeviceDataForAccountDeletion() {
+    Yorp_SocialAccountData::DeleteDeviceData();
+    StateBoosterSelection::ResetAllPreboosterStatus();
+    GameData::ResetLevelChestProgress();
+    BoosterTypeExtensions::DeletePrefKeyForDeleteAccount();
+    NotBuilt("ThemeCollectionManager::DeleteThemeCollectionData");
+    NotBuilt("ObjectLoader::UpdateTemplatesAndTempTemplates");
+    RefreshHome();
+    RefreshGameEvents();
+}
+
+void StateHome::PullPlayerDataFromServer(const nlohmann::json& serverData) {
+    Yorp_SocialAccountData::PullPlayerDataFromServer(serverData);
+}
+
+nlohmann::json StateHome::PlayerDataToPushToServer() { return Yorp_SocialAccountData::PlayerDataToPushToServer(); }
+
+void StateHome::SyncDataWithServerData(const nlohmann::json& serverData) {
+    Yorp_SocialAccountData::SyncDataWithServerData(serverData);
+}
+
+// ---- layout -----------------------------------------------------------------------------------
+
+namespace {
+
+engine::GameObject* UI(const char* name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position,
+                       engine::Vec2 size) {
+    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
+    auto* rt = go->rectTransform();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->SetAnchoredPosition(position);
+    rt->SetSizeDelta(size);
+    return go;
+}
+
+engine::ui::Image* Picture(engine::GameObject& go, const char* sprite) {
+    auto* image = go.AddComponent<engine::ui::Image>();
+    image->sprite.path = sprite;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::ui::Text* Label(const char* name, engine::Transform& parent, const std::string& text, int size,
+                        engine::Vec2 position = {0, 0}, engine::Vec2 box = {300, 80}) {
+    engine::GameObject* go = UI(name, parent, {0.5f, 0.5f}, position, box);
+    auto* label = go->AddComponent<engine::ui::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->alignment = engine::ui::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+CustomBaseButton* HomeButton(const char* name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position,
+                             engine::Vec2 size, Ref<StateHome> home, void (StateHome::*handler)()) {
+    engine::GameObject* go = UI(name, parent, anchor, position, size);
+    go->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/Button";
+    auto* button = go->AddComponent<CustomBaseButton>();
+    button->buttonName = name;
+    button->onClick.AddListener([home, handler] {
+        if (home) (home.get()->*handler)();
+    });
+    return button;
+}
+
+// A "+amount" label that flies: a fading group and a text with its shadow.
+FakeShadowText* FlyLabel(engine::GameObject& go) {
+    go.AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
+    auto* fake = go.AddComponent<FakeShadowText>();
+    fake->shadowText2 = Label("Shadow", go.transform(), "", 44, {3, -3});
+    fake->shadowText2->color = engine::Color{0, 0, 0, 0.5f};
+    fake->mainText = Label("Text", go.transform(), "", 44);
+    return fake;
+}
+
+// The bar of a chest: a filled image and its "a/b" text.
+void ChestBar(engine::Transform& parent, const char* barName, const char* textName, engine::ui::Image*& fill,
+              engine::ui::Text*& text) {
+    engine::GameObject* bar = UI(barName, parent, {0.5f, 0}, {0, -30}, {220, 36});
+    fill = Picture(*bar, "Sprites/UI/Panel");
+    fill->type = engine::ui::ImageType::Filled;
+    fill->fillMethod = engine::ui::FillMethod::Horizontal;
+    text = Label(textName, bar->transform(), "", 30, {0, 0}, {220, 36});
+}
+
+std::shared_ptr<SoSystem::IntegerVariable> IntegerAsset(const char* name) {
+    if (SoSystem::AssetLibrary::Has(name)) return SoSystem::AssetLibrary::Load<SoSystem::IntegerVariable>(name);
+    return SoSystem::AssetLibrary::Create<SoSystem::IntegerVariable>(name);
+}
+
+}  // namespace
 
 StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     auto* screen = CreateScreen<StateHome>("Home", parent, sortingOrder);
-    auto* label = engine::GameObject::CreateUI("CoinText", &screen->moveablePanel->transform());
-    auto* rt = label->rectTransform();
-    rt->anchorMin = rt->anchorMax = {0.5f, 1};
-    rt->SetSizeDelta({300, 80});
-    rt->SetAnchoredPosition({0, -60});
-    screen->coinText = label->AddComponent<engine::ui::Text>();
-    screen->coinText->raycastTarget = false;
+    Ref<StateHome> home(screen);
+    engine::Transform& panel = screen->moveablePanel->transform();
+
+    // Coins, top middle.
+    engine::GameObject* coinBar = UI("CoinBar", panel, {0.5f, 1}, {0, -80}, {360, 90});
+    Picture(*coinBar, "Sprites/UI/Panel");
+    engine::GameObject* coinIcon = UI("Coin", coinBar->transform(), {0, 0.5f}, {45, 0}, {80, 80});
+    Picture(*coinIcon, "Sprites/UI/Button");
+    screen->Coin = coinIcon->rectTransform();
+    screen->CoinQuanlity = Label("CoinQuanlity", coinBar->transform(), "0", 48, {30, 0}, {240, 80});
+
+    // Settings, top right.
+    CustomBaseButton* setting = HomeButton("ButtonSetting", panel, {1, 1}, {-80, -80}, {110, 110}, home,
+                                           &StateHome::OnSettingClicked);
+    screen->ImageSetting = setting->gameObject().GetComponent<engine::ui::Image>();
+
+    // The level chest (left) and the star chest (right).
+    CustomBaseButton* levelChest = HomeButton("ButtonLevelChest", panel, {0, 1}, {160, -260}, {200, 200}, home,
+                                              &StateHome::OnLevelChestClicked);
+    screen->ButtonLevelChest = levelChest;
+    engine::GameObject* levelImage = UI("LevelChestImage", levelChest->transform(), {0.5f, 0.5f}, {0, 10}, {150, 150});
+    levelImage->transform().SetLocalScale({-1, 1, 1});  // the icon is the star chest's, mirrored
+    screen->LevelChestImage = levelImage->rectTransform();
+    screen->LevelChestIncompletePart = UI("LevelChestIncompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
+    Picture(*screen->LevelChestIncompletePart, "Sprites/UI/Panel");
+    screen->LevelChestCompletePart = UI("LevelChestCompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
+    Picture(*screen->LevelChestCompletePart, "Sprites/UI/Button");
+    engine::ui::Image* levelFill = nullptr;
+    engine::ui::Text* levelText = nullptr;
+    ChestBar(levelChest->transform(), "ImageProgressLevel", "TextLevelChestProgress", levelFill, levelText);
+    screen->ImageProgressLevel = levelFill;
+    screen->TextLevelChestProgress = levelText;
+
+    CustomBaseButton* starChest = HomeButton("ButtonStarChest", panel, {1, 1}, {-160, -260}, {200, 200}, home,
+                                             &StateHome::OnStarChestClicked);
+    screen->ButtonStarChest = starChest;
+    engine::GameObject* starImage = UI("StarChestImage", starChest->transform(), {0.5f, 0.5f}, {0, 10}, {150, 150});
+    screen->StarChestImage = starImage->rectTransform();
+    screen->StarChestInconpletePart = UI("StarChestInconpletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
+    Picture(*screen->StarChestInconpletePart, "Sprites/UI/Panel");
+    screen->StarChestCompletePart = UI("StarChestCompletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
+    Picture(*screen->StarChestCompletePart, "Sprites/UI/Button");
+    engine::ui::Image* starFill = nullptr;
+    engine::ui::Text* starText = nullptr;
+    ChestBar(starChest->transform(), "ImageProgressStar", "TextStarChestProgress", starFill, starText);
+    screen->ImageProgressStar = starFill;
+    screen->TextStarChestProgress = starText;
+
+    // Offers and rewards down the left side.
+    CustomBaseButton* piggy = HomeButton("ButtonPiggyBank", panel, {0, 0.5f}, {110, 300}, {160, 160}, home,
+                                         &StateHome::OnPiggyBankClicked);
+    screen->ButtonPiggyBank = &piggy->gameObject();
+    engine::GameObject* piggyIcon = UI("PiggyBank", piggy->transform(), {0.5f, 0.5f}, {}, {130, 130});
+    Picture(*piggyIcon, "Sprites/UI/Panel");
+    screen->PiggyBank = piggyIcon->rectTransform();
+    screen->PiggyBankCoinQuantityText = Label("PiggyBankCoinQuantityText", piggy->transform(), "", 28, {0, -70});
+
+    CustomBaseButton* special = HomeButton("ButtonSpecialOffer", panel, {0, 0.5f}, {110, 110}, {160, 160}, home,
+                                           &StateHome::OnSpecialClicked);
+    screen->ButtonSpecialOffer = special;
+    engine::GameObject* prize = UI("PrizeBox", special->transform(), {0.5f, 0.5f}, {}, {130, 130});
+    screen->PrizeBox = Picture(*prize, "Sprites/UI/Panel");
+    screen->BluePrizeBox.path = "Sprites/UI/Panel";
+    screen->RedPrizeBox.path = "Sprites/UI/Panel";
+    screen->TimeLeft = Label("TimeLeft", special->transform(), "", 28, {0, -70});
+
+    CustomBaseButton* eventOffer = HomeButton("ButtonEventOffer", panel, {0, 0.5f}, {110, -80}, {160, 160}, home,
+                                              &StateHome::OnEventClicked);
+    screen->ButtonEventOffer = &eventOffer->gameObject();
+    engine::GameObject* daily = UI("ButtonDailyReward", panel, {0, 0.5f}, {110, -270}, {160, 160});
+    Picture(*daily, "Sprites/UI/Button");
+    screen->dailyRewardButton = daily;
+
+    // Live events and the merge mode down the right side (shown by their own events).
+    engine::GameObject* missionPass = UI("ButtonMissionPass", panel, {1, 0.5f}, {-110, 300}, {160, 160});
+    Picture(*missionPass, "Sprites/UI/Button");
+    auto* missionPassButton = missionPass->AddComponent<MissionPassButton>();
+    auto* missionPassEvent = missionPass->AddComponent<MissionPassGameEvent>();
+    missionPassEvent->button = missionPassButton;
+    screen->missionPassGameEvent = missionPassEvent;
+    engine::GameObject* missionPassHome = UI("MissionPassHomeIcon", missionPass->transform(), {0.5f, 0.5f}, {}, {130, 130});
+    Picture(*missionPassHome, "Sprites/UI/Panel");
+    missionPass->SetActive(false);
+
+    engine::GameObject* merge = UI("ButtonVeradEvezu", panel, {1, 0.5f}, {-110, 110}, {160, 160});
+    Picture(*merge, "Sprites/UI/Button");
+    engine::GameObject* mergeIcon = UI("VeradEvezuHomeIcon", merge->transform(), {0.5f, 0.5f}, {}, {130, 130});
+    Picture(*mergeIcon, "Sprites/UI/Panel");
+
+    screen->butterflyChallengeButton = UI("ButterflyChallengeButton", panel, {1, 0.5f}, {-110, -80}, {160, 160});
+    Picture(*screen->butterflyChallengeButton, "Sprites/UI/Button");
+    screen->butterflyChallengeButton->SetActive(false);
+    screen->TournamentButton = UI("TournamentButton", panel, {1, 0.5f}, {-110, -270}, {160, 160});
+    Picture(*screen->TournamentButton, "Sprites/UI/Button");
+    screen->TournamentButton->SetActive(false);
+
+    HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -420}, {110, 110}, home, &StateHome::OnMailBoxClicked);
+    screen->NoAdButton = UI("NoAdButton", panel, {0, 1}, {80, -420}, {110, 110});
+    Picture(*screen->NoAdButton, "Sprites/UI/Button");
+
+    // Play, above the bottom bar.
+    PlayButton* play = PlayButton::Create(panel, "ButtonPlay", {0, -520});
+    screen->playButton = play;
+    screen->ButtonPlay = play->Button();
+    if (play->Button())
+        play->Button()->onClick.AddListener([home] {
+            if (home) home->OnPlayClicked();
+        });
+
+    // The bottom bar's place and the view above it; the bar's tabs come with the bar itself.
+    engine::GameObject* bottom = UI("BottomPanel", panel, {0.5f, 0}, {0, 0}, {1080, 180});
+    bottom->rectTransform()->pivot = {0.5f, 0};
+    screen->bottomPanel = bottom->rectTransform();
+    engine::GameObject* bar = UI("BottomNavigationBar", bottom->transform(), {0.5f, 0}, {0, 0}, {1080, 180});
+    bar->rectTransform()->pivot = {0.5f, 0};
+    Picture(*bar, "Sprites/UI/Panel");
+    screen->BottomNavigationBar = bar->rectTransform();
+    engine::GameObject* mainView = engine::GameObject::CreateUI("BottomNavigationBar_MainView", &panel);
+    {
+        auto* rt = mainView->rectTransform();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->SetSizeDelta({0, 0});
+    }
+    screen->BottomNavigationBar_MainView = mainView->rectTransform();
+    HomeButton("ButtonShop", bar->transform(), {0.1f, 0.5f}, {0, 0}, {160, 160}, home, &StateHome::OnShopClicked);
+
+    // The reward fly-in's labels, over everything else.
+    auto* animation = screen->gameObject().AddComponent<StateHomeAnimation>();
+    screen->stateHomeAnimation = animation;
+    animation->stateHome = home;
+    animation->levelChestProgressText = levelText;
+    engine::GameObject* levelLabel = UI("LevelChestTextAnim", panel, {0, 1}, {120, -260}, {200, 80});
+    FlyLabel(*levelLabel);
+    animation->levelChestTextAnim = levelLabel->rectTransform();
+    animation->levelChestIcon = levelImage->rectTransform();
+    engine::GameObject* starLabel = UI("StarIcon", panel, {1, 1}, {-120, -260}, {200, 80});
+    animation->starChestTextAnim = FlyLabel(*starLabel);
+    animation->starIcon = starLabel->rectTransform();
+    animation->starChestIcon = starImage->rectTransform();
+    engine::GameObject* passLabel = UI("MissionPassIcon", panel, {1, 0.5f}, {155, 300}, {200, 80});
+    animation->missionPassTextAnim = FlyLabel(*passLabel);
+    animation->missionPassIcon = passLabel->rectTransform();
+    animation->missionPassButton = missionPassButton;
+    animation->missionPassHomeIcon = missionPassHome->rectTransform();
+    engine::GameObject* energyLabel = UI("VeradEvezuEnergyIcon", panel, {1, 0.5f}, {155, 110}, {200, 80});
+    animation->veradEvezuTextAnim = FlyLabel(*energyLabel);
+    animation->veradEvezuEnergyIcon = energyLabel->rectTransform();
+    animation->veradEvezuHomeIcon = mergeIcon->rectTransform();
+    // The merge mode's assets, shared by name with the merge mode.
+    animation->veradEvezuEnergy = IntegerAsset("VeradEvezu/Energy");
+    animation->veradEvezuEnergyPerYorlanLevel = IntegerAsset("VeradEvezu/EnergyPerYorlanLevel");
+    animation->veradEvezuLevelStart = IntegerAsset("VeradEvezu/LevelStart");
+    animation->veradEvezuTutorialRecord =
+        SoSystem::AssetLibrary::Has("VeradEvezu/TutorialRecord")
+            ? SoSystem::AssetLibrary::Load<IntegerListVariable>("VeradEvezu/TutorialRecord")
+            : SoSystem::AssetLibrary::Create<IntegerListVariable>("VeradEvezu/TutorialRecord");
+    animation->progressEffect = std::make_shared<engine::Prefab>(
+        "HomeProgressEffect", [](engine::GameObject& root) { Picture(root, "Sprites/UI/Button"); }, true);
+
+    // One flying coin of the coin fly-in.
+    screen->CoinTemplate = std::make_shared<engine::Prefab>(
+        "HomeCoin",
+        [](engine::GameObject& root) {
+            root.rectTransform()->SetSizeDelta({60, 60});
+            Picture(root, "Sprites/UI/Button");
+        },
+        true);
+
     screen->UpdateCoinQuanlity();
     return screen;
 }

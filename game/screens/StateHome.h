@@ -1,24 +1,220 @@
 #pragma once
-// The home screen "Home". Only what the screen state machine uses is here so far: the coin
-// count, the icon start-up of a new player and the (empty) top-right button pair.
-#include "engine/core/Object.h"
-#include "game/core/GameState.h"
+// The home screen "Home": the Play button, the coin count, the level and star chest bars, the
+// piggy bank, the offer and daily reward buttons and the live-event buttons. Every entry
+// refreshes them and then runs the automatic popup sequence: the reward fly-in of won levels
+// first, then at most one popup from the first list and, once that is closed, one more from a
+// shorter list (the update popup may add one). Play restores a saved level, opens the booster
+// selection from the Thunder booster's level, or starts the level at once.
+//
+// The screen is also the host the social screens read the player's level and coins through.
+// Parts of the home screen that other subsystems still have to build (the bottom bar, the
+// offers, the daily reward, the seasonal tutorials, the campaign mini-game, the tournament, the
+// live events' buttons) say so in the log and count as absent.
+#include <memory>
+#include <string>
+#include <vector>
 
-namespace engine::ui {
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameState.h"
+#include "game/core/pool/GPoolManager.h"
+
+namespace engine {
+class ParticleSystem;
+namespace ui {
+class Button;
+class Image;
 class Text;
+}  // namespace ui
+}  // namespace engine
+namespace SoSystem {
+class GameEvent;
 }
+class MissionPassGameEvent;
+class PlayButton;
+class StateHomeAnimation;
 
 class StateHome : public GameState {
 public:
-    engine::Ref<engine::ui::Text> coinText;
+    // Keys of the once-a-day gates of the automatic special offer and piggy bank.
+    static constexpr const char* AutoShowSpecialOffer = "AutoShowSpecialOffer";
+    static constexpr const char* AutoShowPiggyBank = "AutoShowPiggyBank";
+    // Stars that fill the star chest; levels per level chest.
+    static constexpr int kStarChestTarget = 1000;
+    static constexpr int kLevelsPerChest = 5;
 
-    // The home screen has no top-right button: both do nothing.
-    void HideTopRightFunctionButton() {}
-    void ShowTopRightFunctionButton() {}
-    // Writes the player's coin count.
+    // Raised on every entry before the automatic checks (optional).
+    std::shared_ptr<SoSystem::GameEvent> _onBeforeCheckingAutoUiElements;
+    engine::Ref<engine::ParticleSystem> TEMP_SnowParticle;
+    engine::Ref<engine::ui::Button> ButtonPlay;
+    engine::Ref<engine::RectTransform> PiggyBank;
+    engine::Ref<engine::GameObject> ButtonPiggyBank;
+    engine::Ref<engine::ui::Text> PiggyBankCoinQuantityText;
+    engine::Ref<engine::ui::Image> ImageSetting;
+    engine::Ref<::PlayButton> playButton;
+    engine::Ref<engine::ui::Text> CoinQuanlity;
+    engine::Ref<engine::ui::Text> TextLevelChestProgress;
+    engine::Ref<engine::ui::Text> TextStarChestProgress;
+    engine::Ref<engine::ui::Image> ImageProgressLevel;
+    engine::Ref<engine::ui::Image> ImageProgressStar;
+    // The fill that stands for an empty bar; a full bar is 1 minus it.
+    float ProgressLevelStarBorderValue = 0.05f;
+    engine::Ref<engine::ui::Button> ButtonLevelChest;
+    engine::Ref<engine::ui::Button> ButtonStarChest;
+    engine::Ref<engine::GameObject> LevelChestIncompletePart;
+    engine::Ref<engine::GameObject> LevelChestCompletePart;
+    engine::Ref<engine::GameObject> StarChestInconpletePart;
+    engine::Ref<engine::GameObject> StarChestCompletePart;
+    engine::TweenHandle SequenceLevelChest;
+    engine::TweenHandle SequenceStarChest;
+    engine::Ref<engine::RectTransform> StarChestImage;
+    engine::Ref<engine::RectTransform> LevelChestImage;
+    engine::Ref<engine::ui::Button> ButtonSpecialOffer;
+    engine::Ref<engine::ui::Text> TimeLeft;
+    engine::Ref<engine::GameObject> NoAdButton;
+    engine::Ref<engine::RectTransform> bottomPanel;
+    float BottomPanelYPosWithBanner = 0;
+    // The bar inside bottomPanel and the view above it.
+    engine::Ref<engine::RectTransform> BottomNavigationBar;
+    engine::Ref<engine::RectTransform> BottomNavigationBar_MainView;
+    // The event offer button's object.
+    engine::Ref<engine::GameObject> ButtonEventOffer;
+    engine::DateTime EndDateOfEventOffer;
+    engine::Ref<engine::GameObject> dailyRewardButton;
+    engine::Ref<engine::ui::Image> PrizeBox;
+    engine::ui::Sprite BluePrizeBox;
+    engine::ui::Sprite RedPrizeBox;
+    bool ForceShowFakeAdMiniGamePopup = false;
+    engine::TweenHandle piggyBankSequence;
+    int count = -1;
+    engine::Ref<StateHomeAnimation> stateHomeAnimation;
+    engine::Ref<MissionPassGameEvent> missionPassGameEvent;
+    engine::Ref<engine::GameObject> butterflyChallengeButton;
+    engine::Ref<engine::GameObject> TournamentButton;
+    int _autoShowPopupStep = 0;
+    bool _autoShowPopupCheck = true;
+    bool _autoShowRewardsOnButton = true;
+    bool _didShowForceUpdate = false;
+    int _doubleCheckAutoShowMisssionPass = 0;
+    int _playClickBlockedTimes = 0;
+    GPoolManager::Template CoinTemplate;
+    engine::Ref<engine::RectTransform> Coin;
+
+    void Awake() override;
+    void Start() override;
+
+    void OnEnter(bool isAnim) override;
+    void OnExit(bool isAnim) override;
+    void OnAppearAfterDismissHigherState() override;
+    void GoBack() override;
+    void OnKeyBack() override;
+
+    // ---- what other components call ----
+    void UpdateEventOfferAvailable();
+    void UpdatePrizeBoxSprite();
+    // Shown from level 5 on.
+    void UpdatePiggyBankUI();
+    void UpdateSpecialOfferAvailability();
     void UpdateCoinQuanlity();
+    // Both chests; does nothing while a home fly-in is pending.
+    void UpdateProgressChest();
+    void UpdateLevelChestProgress();
+    void UpdateStarChestProgress();
     void InitIconButtonAtHome();
+    void SwitchToGuildView();
+    void SwitchToHomeView();
+    void RefreshGameEvents();
+    void RefreshHome();
+    void OnPlayClicked();
+    void UpdateBottomPanelPosition();
+    // The home screen has no top-right button: both do nothing.
+    void ShowTopRightFunctionButton() {}
+    void HideTopRightFunctionButton() {}
+    void RefreshPlayButton();
+    void CheckDailyRewardAvailable();
+    void UpdateGameEventButtons();
+    bool AutoShowPopupCheck() const { return _autoShowPopupCheck; }
+    // Adds the coins at once and flies up to 10 of them into the coin count.
+    void DoAnimIncreaseGem(int volume);
+    void PlayPiggyAnim();
+    void StopPiggyBankAnim();
+    void SetupSocialServicesConstant();
 
-    // The screen "Home" with its coin label "CoinText".
+    // ---- buttons ----
+    void OnLevelChestClicked();
+    void OnStarChestClicked();
+    void OnEventClicked();
+    void OnSpecialClicked();
+    void OnPiggyBankClicked();
+    void OnShopClicked();
+    void OnSettingClicked();
+    void OnLeaderboardClicked();
+    void OnGuildClicked();
+    void OnMailBoxClicked();
+
+    // ---- the automatic popup sequence ----
+    void AutoRun();
+    void CheckAndAutoShowPopup(int inHomeCount);
+    void CheckAndAutoShowPopupBySequence(int inHomeCount);
+    void CheckRewardsOnButtonAtHome();
+    void OnStateClaimAllRewardShow(bool onShow);
+    void CheckAndInvokeShortcutAction();
+    bool CheckAndOpenLevelChest();
+    bool CheckAndOpenStarChest();
+    bool CheckAndShowXmasEventTutorial();
+    bool CheckAndShowValentineEventTutorial();
+    bool CheckAndShowEasterEventTutorial();
+    bool CheckAndShowMotherDayEventTutorial();
+    bool CheckAndShowSummerEventTutorial();
+    bool CheckAndShowTutorialMiniGameAtHome();
+
+    // ---- the social screens' host ----
+    bool SocialServicesEnable() const;
+    int LeaderboardEnableOnLevel() const;
+    int UserLevel() const;
+    int UserGold() const;
+    void UserGold(int value);
+    // The level number for the level leaderboard's id, else -1.
+    int LeaderboardScore(const std::string& leaderboardID) const;
+    void TrackEvent(const std::string& eventName, const nlohmann::json* para = nullptr);
+    void DeleteDeviceData();
+    void DeleteDeviceDataForAccountDeletion();
+    void PullPlayerDataFromServer(const nlohmann::json& serverData);
+    nlohmann::json PlayerDataToPushToServer();
+    void SyncDataWithServerData(const nlohmann::json& serverData);
+
+    // "hh:mm:ss" with all whole hours (more than 24 can show).
+    static std::string FormatTimeLeft(double totalSeconds);
+    // The fill of a bar standing at share (0..1) between the border b and 1 - b.
+    static float BarFill(float share, float border);
+
+    // The screen "Home" with its whole layout.
     static StateHome* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
+
+private:
+    // One check of the lists; true when it showed or started something.
+    bool RunCheck(int check, int inHomeCount);
+    bool CheckAndAutoShowDailyReward();
+    bool CheckAndAutoShowEventOffer();
+    bool CheckAndAutoShowSpecialOffer();
+    bool CheckAndAutoShowPiggyBank();
+    bool CheckAndAutoShowMissionPass();
+    bool CheckAndAutoShowAllGameEvents();
+    bool CheckAndAutoShowTournament();
+    bool CheckAndAutoShowOfflineAds();
+    bool CheckAndAutoShowGuildChatPopup();
+    bool CheckAndAutoShowSpecialWeek();
+    void EndSequence();
+    // Opens a popup of the sequence, without its entry animation when it is the entry's first.
+    void OpenAutoPopup(const std::string& name, bool& shouldShowWithoutAnim);
+    void SetChestLook(engine::TweenHandle& pulse, engine::RectTransform* image, engine::GameObject* complete,
+                      engine::GameObject* incomplete, bool isComplete);
+    engine::Routine CoinFlyRoutine(int volume);
+    engine::Routine CoinCountRoutine(int from, int to);
+    void Later(float seconds, std::function<void()> fn);
 };

@@ -4,14 +4,27 @@
 
 #include "engine/core/Log.h"
 #include "engine/fx/SkeletonAnimation.h"
-#include "engine/fx/SkeletonData.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/core/StateManager.h"
+#include "game/core/loader/GameScenes.h"
 
 using engine::TweenClock;
 using engine::Tweens;
+using Anim = std::optional<engine::SkeletonData::Animation>;
+
+namespace {
+
+// The cover sits above every screen and popup of the game scene.
+constexpr int kSortingOrder = 900;
+
+const bool kRegistered = GameScenes::RegisterScreen(
+    1, "StateHomeTransition",
+    [](GameScenes::ScreenRig& rig) { StateHomeTransition::Create(&rig.screens, kSortingOrder); });
+
+}  // namespace
 
 void StateHomeTransition::Awake() {
     if (_canvas) _canvas->SetEnabled(false);
@@ -22,15 +35,31 @@ void StateHomeTransition::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
+const Anim& StateHomeTransition::Lookup(Anim& slot, const char* name) {
+    if (!slot && transitionSkeleton && transitionSkeleton->skeletonData()) {
+        if (const auto* found = transitionSkeleton->skeletonData()->FindAnimation(name)) slot = *found;
+        else engine::Log::Warning("StateHomeTransition - the cover has no animation \"", name, "\"");
+    }
+    return slot;
+}
+
+const Anim& StateHomeTransition::StartAnim() { return Lookup(startAnimation, "Start"); }
+const Anim& StateHomeTransition::IdleAnim() { return Lookup(idleAnimation, "IDLE"); }
+const Anim& StateHomeTransition::EndAnim() { return Lookup(endAnimation, "End"); }
+
+void StateHomeTransition::PlayOnCover(const Anim& anim, bool loop, bool queue) {
+    if (!transitionSkeleton || !anim) return;
+    auto& state = transitionSkeleton->AnimationState();
+    if (queue) state.AddAnimation(0, anim->name, loop, 0);
+    else state.SetAnimation(0, anim->name, loop);
+}
+
 void StateHomeTransition::PlayShowAnimation(std::function<void()> completedAction) {
     if (_canvas) _canvas->SetEnabled(true);
     IsPlayingShowAnimation = true;
     engine::Log::Info("StateHomeTransition PlayShowAnimation");
-    if (transitionSkeleton) {
-        auto& state = transitionSkeleton->AnimationState();
-        state.SetAnimation(0, "Start", false);
-        state.AddAnimation(0, "IDLE", true, 0);
-    }
+    PlayOnCover(StartAnim(), false, false);
+    PlayOnCover(IdleAnim(), true, true);
     engine::Ref<StateHomeTransition> self(this);
     Tweens::DelayedCall(FadeInDuration, [self, completedAction] {
         if (!self) return;
@@ -46,7 +75,7 @@ void StateHomeTransition::PlayShowAnimation(std::function<void()> completedActio
 
 void StateHomeTransition::PlayHideAnimation() {
     if (overlayImg) overlayImg->SetActive(false);
-    if (transitionSkeleton) transitionSkeleton->AnimationState().SetAnimation(0, "End", false);
+    PlayOnCover(EndAnim(), false, false);
     engine::Log::Info("StateHomeTransition PlayHideAnimation");
     engine::Ref<StateHomeTransition> self(this);
     Tweens::DelayedCall(FadeOutDuration, [self] {
@@ -54,6 +83,28 @@ void StateHomeTransition::PlayHideAnimation() {
         self->IsPlayingShowAnimation = false;
         if (self->_canvas) self->_canvas->SetEnabled(false);
     }).Clock(TweenClock::Real);
+}
+
+void StateHomeTransition::SpawnTransitionTemplate(const engine::Prefab& skeletonGraphic) {
+    engine::GameObject* copy = engine::GameObject::Instantiate(skeletonGraphic, &transform());
+    auto* skeleton = copy ? copy->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    if (!skeleton) {
+        engine::Log::Error("StateHomeTransition - the themed cover has no skeletal animation");
+        if (copy) engine::GameObject::Destroy(copy);
+        return;
+    }
+    // A fresh start for the copy, whatever state the template left it in.
+    skeleton->AnimationState().ClearTracks();
+    transitionSkeleton = skeleton;
+    startAnimation.reset();
+    idleAnimation.reset();
+    endAnimation.reset();
+    StartAnim();
+    IdleAnim();
+    EndAnim();
+    FadeOutDuration = kThemedFadeDuration;
+    FadeInDuration = kThemedFadeDuration;
+    WaittingDuration = kThemedWaitDuration;
 }
 
 StateHomeTransition* StateHomeTransition::Create(engine::Transform* parent, int sortingOrder) {

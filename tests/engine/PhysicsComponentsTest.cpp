@@ -266,6 +266,84 @@ TEST_F(PhysicsComponentsTest, BodiesLeaveTheWorldWhileInactiveDisabledOrDestroye
     }
 }
 
+// Component types of the game's own that derive from the engine's.
+struct TileCollider : BoxCollider {};
+struct TileBody : Rigidbody {};
+
+// A pooled tile goes out of the world and back many times; each time it returns with its mass,
+// gravity setting and layer, at rest, carried by its first enabled collider only.
+TEST_F(PhysicsComponentsTest, ABodyTakenOutAndBackKeepsItsSettingsAndRestartsAtRest) {
+    // While out: the body is gone, carried by the next collider, or the colliders stand static.
+    enum class Out { Gone, OnTheSpare, Static };
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> remove, restore;
+        Out out;
+    };
+    const Case cases[] = {
+        {"deactivate the object", [](GameObject& g) { g.SetActive(false); },
+         [](GameObject& g) { g.SetActive(true); }, Out::Gone},
+        {"disable the collider", [](GameObject& g) { g.GetComponent<TileCollider>()->SetEnabled(false); },
+         [](GameObject& g) { g.GetComponent<TileCollider>()->SetEnabled(true); }, Out::OnTheSpare},
+        {"disable the rigid body", [](GameObject& g) { g.GetComponent<Rigidbody>()->SetEnabled(false); },
+         [](GameObject& g) { g.GetComponent<Rigidbody>()->SetEnabled(true); }, Out::Static},
+    };
+    GameObject* tile = GameObject::Create("Tile");
+    tile->SetLayer(kDragable);
+    tile->transform().SetPosition({0, 3, 0});
+    tile->AddComponent<ContactLog>();  // a behaviour with two bases, before the physics ones
+    auto* shape = tile->AddComponent<TileCollider>();
+    auto* spare = tile->AddComponent<BoxCollider>();
+    auto* rb = tile->AddComponent<TileBody>();
+    rb->SetMass(4);
+    rb->SetUseGravity(false);
+    const size_t bodies = Physics::world().BodyCount();
+    ASSERT_EQ(shape->attachedRigidbody(), rb);
+    EXPECT_FALSE(spare->bodyId());
+
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " round " + std::to_string(round));
+            rb->SetVelocity({0, 0, 2});
+            ASSERT_EQ(rb->velocity(), (Vec3{0, 0, 2}));
+            c.remove(*tile);
+            switch (c.out) {
+                case Out::Gone:
+                    EXPECT_FALSE(rb->bodyId());
+                    EXPECT_EQ(Below(0, 0), "");
+                    break;
+                case Out::OnTheSpare:
+                    EXPECT_FALSE(shape->bodyId());
+                    EXPECT_EQ(spare->attachedRigidbody(), rb);
+                    break;
+                case Out::Static:
+                    EXPECT_TRUE(shape->bodyId());
+                    EXPECT_TRUE(spare->bodyId());
+                    EXPECT_EQ(shape->attachedRigidbody(), nullptr);
+                    break;
+            }
+            EXPECT_EQ(rb->velocity(), (Vec3{}));
+            c.restore(*tile);
+            ASSERT_TRUE(rb->bodyId());
+            EXPECT_EQ(shape->attachedRigidbody(), rb);
+            EXPECT_FALSE(spare->bodyId());
+            EXPECT_EQ(Physics::world().BodyCount(), bodies);
+            EXPECT_EQ(Physics::world().GetLayer(rb->bodyId()), kDragable);
+            EXPECT_EQ(rb->mass(), 4);
+            EXPECT_EQ(rb->velocity(), (Vec3{}));  // back at rest, as it left
+            // The world's body has the mass too: an impulse of 4 gives it a speed of 1.
+            rb->AddForce({4, 0, 0}, ForceMode::Impulse);
+            EXPECT_NEAR(rb->velocity().x, 1, 1e-5f);
+            const float y = tile->transform().position().y;
+            Step(6);
+            EXPECT_NEAR(tile->transform().position().y, y, 1e-4f);  // gravity still off
+            EXPECT_GT(tile->transform().position().x, 0.05f);
+            EXPECT_EQ(Below(tile->transform().position().x, 0), "Tile");
+            tile->transform().SetPosition({0, 3, 0});
+        }
+    }
+}
+
 TEST_F(PhysicsComponentsTest, OnlyFreeDynamicBodiesFall) {
     struct Case {
         const char* name;

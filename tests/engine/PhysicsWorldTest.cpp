@@ -678,6 +678,68 @@ TEST(PhysicsIds, DestroyedIdsAreStale) {
     EXPECT_FALSE(w.IsValid(BodyId{}));
 }
 
+// A body made in a freed slot must carry nothing of the slot's last body: not its size, offset,
+// kind, trigger flag, speed or sleep.
+TEST(PhysicsIds, ABodyInAFreedSlotStartsAsANewOne) {
+    struct Case {
+        const char* name;
+        BodyDesc before;
+        bool sleepBefore;
+    };
+    BodyDesc trigger = Box({4, 6, 0}, 0, 3, {1.5f, 0.2f, 1.5f});
+    trigger.kinematic = true;
+    trigger.trigger = true;
+    BodyDesc offset = Box({-4, 2, 0}, 2);
+    offset.shape.center = {0.8f, 0, 0};
+    BodyDesc hull = Box({0, 8, 4}, 1);
+    hull.shape = ShapeDesc::Hull({{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}, {0, 2, 0}});
+    BodyDesc heavy = Box({2, 1, 2}, 30);
+    heavy.useGravity = false;
+    heavy.freezePosition = {true, false, true};
+    heavy.friction = 0;
+    const Case cases[] = {
+        {"a bigger kinematic trigger", trigger, false},
+        {"a box of the same size off its centre", offset, false},
+        {"a hull", hull, false},
+        {"a heavy, frozen box without gravity, asleep", heavy, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld w;
+        AddFloor(w);
+        BodyId old = w.CreateBody(c.before);
+        ASSERT_TRUE(old);
+        w.SetVelocity(old, {3, 4, 0});
+        w.SetAngularVelocity(old, {0, 5, 0});
+        StepN(w, 5);
+        if (c.sleepBefore) w.Sleep(old);
+        w.DestroyBody(old);
+
+        BodyId id = w.CreateBody(Box({0, 3, 0}, 1));
+        ASSERT_EQ(id.index, old.index);
+        EXPECT_EQ(w.GetLayer(id), 0);
+        EXPECT_EQ(w.GetVelocity(id), (Vec3{}));
+        EXPECT_EQ(w.GetAngularVelocity(id), (Vec3{}));
+        EXPECT_FALSE(w.IsSleeping(id));
+        // Its own unit size about its centre.
+        auto top = w.Raycast({0, 10, 0}, {0, -1, 0}, 20);
+        ASSERT_TRUE(top.has_value());
+        EXPECT_EQ(top->body, id);
+        EXPECT_NEAR(top->distance, 6.5f, 1e-3f);
+        auto side = w.Raycast({0.7f, 10, 0}, {0, -1, 0}, 20);
+        ASSERT_TRUE(side.has_value());
+        EXPECT_NE(side->body, id);
+        // Dynamic, under gravity, and solid: it comes to rest on the floor.
+        StepN(w, 150);
+        Pose p = w.GetPose(id);
+        EXPECT_NEAR(p.position.y, 0.5f, 0.05f);
+        EXPECT_NEAR(p.position.x, 0, 1e-3f);
+        // And it pushes like any new body of mass 1.
+        w.AddForce(id, {2, 0, 0}, ForceMode::Impulse);
+        EXPECT_NEAR(w.GetVelocity(id).x, 2, 1e-4f);
+    }
+}
+
 TEST(PhysicsIds, InvalidDescriptionsAreRefused) {
     std::vector<Vec3> tri = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
     struct Case {

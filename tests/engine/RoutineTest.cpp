@@ -42,8 +42,15 @@ public:
         throw std::runtime_error("bad routine");
     }
     Routine UntilFlag(bool* flag) {
-        co_await Wait::Until([flag] { return *flag; });
+        const auto raised = [flag] { return *flag; };
+        co_await Wait::Until(raised);
         log.push_back("until");
+    }
+    // Holds `shared` in its predicate's capture for the length of the wait.
+    Routine UntilShared(std::shared_ptr<bool> shared) {
+        const auto raised = [shared] { return *shared; };
+        co_await Wait::Until(raised);
+        log.push_back("shared:" + std::to_string(shared.use_count()));
     }
     Routine EndOfFrameThenNext() {
         co_await Wait::EndOfFrame();
@@ -168,6 +175,21 @@ TEST_F(RoutineTest, UntilWhileAndAsyncOperations) {
     op->done = true;
     Step();
     EXPECT_EQ(host->log, (std::vector<std::string>{"until", "op done"}));
+}
+
+// A predicate that owns what it reads keeps it alive while it waits and lets go of it exactly
+// once afterwards (a lambda temporary in the co_await would drop it twice).
+TEST_F(RoutineTest, PredicateCapturesAreReleasedExactlyOnce) {
+    auto flag = std::make_shared<bool>(false);
+    host->StartRoutine(host->UntilShared(flag));
+    Step(2);
+    EXPECT_GT(flag.use_count(), 1);
+    *flag = true;
+    Step();
+    // Ours, the routine's parameter, the predicate's capture.
+    EXPECT_EQ(host->log, (std::vector<std::string>{"shared:3"}));
+    Step();
+    EXPECT_EQ(flag.use_count(), 1);
 }
 
 TEST_F(RoutineTest, EndOfFrameResumesSameFrameThenNextFrames) {

@@ -409,6 +409,54 @@ TEST_F(TweenTest, KillByTargetAndById) {
     EXPECT_FALSE(Tweens::IsTweening(b));
 }
 
+// Killing by target must reach exactly that target's live tweens, in the order they were made,
+// also once ended tweens' slots were taken by tweens of another target.
+TEST_F(TweenTest, KillByTargetReachesOnlyItsTweensWhileOthersRun) {
+    Box* a = NewBox("A");
+    Box* b = NewBox("B");
+    std::vector<std::string> calls;
+    Value(a, 10, 1).OnKill([&] {
+        calls.push_back("a1");
+        Value(a, 5, 1);  // made during the kill: not part of it
+    });
+    Value(a, 10, 0.1f).OnKill([&] { calls.push_back("a2 ended"); });
+    Value(a, 10, 1).OnKill([&] { calls.push_back("a3"); });
+    TweenHandle b1 = Value(b, 10, 1);
+    Step(10);  // a2 ends and its slot is freed
+    TweenHandle b2 = Value(b, 20, 1).OnKill([&] { calls.push_back("b2"); });
+    Step();
+    float bBefore = b->value;
+
+    EXPECT_EQ(Tweens::Kill(a), 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a2 ended", "a1", "a3"}));
+    EXPECT_TRUE(b1.IsActive());
+    EXPECT_TRUE(b2.IsActive());
+    EXPECT_TRUE(Tweens::IsTweening(a));  // the one made in a1's OnKill
+    Step(5);
+    EXPECT_GT(b->value, bBefore);
+
+    EXPECT_EQ(Tweens::Kill(a), 1);
+    EXPECT_FALSE(Tweens::IsTweening(a));
+    EXPECT_EQ(Tweens::Kill(a), 0);
+    EXPECT_EQ(Tweens::Pause(*a), 0);
+    EXPECT_EQ(Tweens::Kill(b, true), 2);
+    EXPECT_EQ(b->value, 20);
+    EXPECT_EQ(calls.back(), "b2");
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+
+    // Targets come and go over many frames; each kill still finds its own tweens only.
+    for (int round = 0; round < 3; ++round) {
+        Box* c = NewBox("C" + std::to_string(round));
+        Value(c, 1, 0.05f);
+        TweenHandle keep = Value(c, 1, 1);
+        Value(b, 1, 0.05f);
+        Step(6);
+        EXPECT_EQ(Tweens::Kill(c), 1) << round;
+        EXPECT_FALSE(keep.IsActive()) << round;
+        EXPECT_FALSE(Tweens::IsTweening(b)) << round;
+    }
+}
+
 TEST_F(TweenTest, DestroyedTargetIsDroppedWithoutTouchingIt) {
     Box* box = NewBox();
     auto sets = std::make_shared<int>(0);

@@ -86,7 +86,8 @@ engine::Routine FirebaseInstance::CheckAndTryInitAsync() {
     }
     auto done = std::make_shared<bool>(false);
     ChecAndTryInit([done] { *done = true; });
-    co_await engine::Wait::Until([done] { return *done; });
+    const auto initialised = [done] { return *done; };
+    co_await engine::Wait::Until(initialised);
 }
 
 }  // namespace AFramework::FirebaseService

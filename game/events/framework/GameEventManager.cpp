@@ -3,7 +3,19 @@
 #include "engine/core/Log.h"
 
 void GameEventManager::OnPlayGame() {
+    _restoredSinceLastSave = false;
     engine::Log::Info("GameEventManager - OnPlayGame: live events not built yet; no event told");
+}
+
+void GameEventManager::OnSaveCurrentGame() {
+    _restoredSinceLastSave = false;
+    engine::Log::Info("GameEventManager - OnSaveCurrentGame: live events not built yet; no event saved");
+}
+
+void GameEventManager::OnRestorePreviousGame() {
+    if (_restoredSinceLastSave) return;
+    _restoredSinceLastSave = true;
+    engine::Log::Info("GameEventManager - OnRestorePreviousGame: live events not built yet; no event restored");
 }
 
 QVXGameEventBase* GameEventManager::GetGameEvent(const std::string& identity) {

@@ -24,8 +24,17 @@ class GameEventManager : public AFramework::SingletonMono<GameEventManager> {
 public:
     // A level starts.
     void OnPlayGame();
+    // The level in progress is being saved: every event saves its own level state.
+    void OnSaveCurrentGame();
+    // A saved level is being restored: every event restores its own level state. Runs once per
+    // restore: the home screen and the level runner both ask, the second ask is dropped until
+    // the next save or level start.
+    void OnRestorePreviousGame();
     // The running event with that identity; none while no event runs.
     QVXGameEventBase* GetGameEvent(const std::string& identity);
     // Sends `function` with its values to the running events.
     void SendMessage(const std::string& function, const nlohmann::json& values);
+
+private:
+    bool _restoredSinceLastSave = false;
 };

@@ -6,7 +6,7 @@ GameModeController::MapMetaData GameModeController::GetMapMetatDataByLevel(int /
     return {};
 }
 
-void GameModeController::SetCurrentGameData(nlohmann::json data) { _currentGameData = std::move(data); }
+void GameModeController::SetCurrentGameData(nlohmann::ordered_json data) { _currentGameData = std::move(data); }
 
 bool GameModeController::HasSaveGame() {
     return IsSaveGameEnableOnThisMode() && GetSavedGameData().has_value();

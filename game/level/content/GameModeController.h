@@ -31,7 +31,7 @@ public:
     // The spawner that lays this mode's boards out (set up with the scene).
     engine::Ref<::SpawnObjectManager> SpawnObjectManager;
     // The level in progress last handed over for saving.
-    nlohmann::json _currentGameData = nlohmann::json::object();
+    nlohmann::ordered_json _currentGameData = nlohmann::ordered_json::object();
     // The extra-object kinds placed on the current board.
     std::vector<ExtraObjectType> AllExtraObjectTypesInThisGame;
     // The weekly challenge's tutorial request for this board: (show, text).
@@ -62,10 +62,10 @@ public:
     virtual void OnEnterClearState(StateClear* stateClear) = 0;
     virtual void StateClearOnNextButtonClicked() = 0;
     virtual bool IsSaveGameEnableOnThisMode() = 0;
-    virtual void SetCurrentGameData(nlohmann::json data);
+    virtual void SetCurrentGameData(nlohmann::ordered_json data);
     virtual void ClearSaveGame() = 0;
     virtual void SaveGame() = 0;
-    virtual std::optional<nlohmann::json> GetSavedGameData() = 0;
+    virtual std::optional<nlohmann::ordered_json> GetSavedGameData() = 0;
     virtual std::shared_ptr<engine::Sprite> GetGameStateBackgroundSprite() = 0;
     virtual std::string GetLevelString(int level) = 0;
     virtual std::string GetLevelTitleString(int level) = 0;

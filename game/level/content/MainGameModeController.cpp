@@ -419,9 +419,9 @@ void MainGameModeController::ClearSaveGame() { GameData::SaveGame(""); }
 
 void MainGameModeController::SaveGame() { GameData::SaveGame(_currentGameData.dump()); }
 
-std::optional<nlohmann::json> MainGameModeController::GetSavedGameData() {
+std::optional<nlohmann::ordered_json> MainGameModeController::GetSavedGameData() {
     if (!GameData::HasSaveGame()) return std::nullopt;
-    nlohmann::json node = nlohmann::json::parse(GameData::GetGameData(), nullptr, false);
+    nlohmann::ordered_json node = nlohmann::ordered_json::parse(GameData::GetGameData(), nullptr, false);
     if (node.is_discarded()) {
         // Kept in the store as it is; the player gets a new level instead of a broken one.
         engine::Log::Error("MainGameModeController - saved level does not parse; no level to restore");

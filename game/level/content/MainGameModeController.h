@@ -41,7 +41,7 @@ public:
     bool IsSaveGameEnableOnThisMode() override { return true; }
     void ClearSaveGame() override;
     void SaveGame() override;
-    std::optional<nlohmann::json> GetSavedGameData() override;
+    std::optional<nlohmann::ordered_json> GetSavedGameData() override;
     std::shared_ptr<engine::Sprite> GetGameStateBackgroundSprite() override;
     std::string GetLevelString(int level) override;
     std::string GetLevelTitleString(int level) override;

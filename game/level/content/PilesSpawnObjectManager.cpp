@@ -134,7 +134,8 @@ engine::Routine PilesSpawnObjectManager::PrepareForSpawn() {
         engine::Transform& top = Piles[0]->transform();
         top.SetPosition(OriginalPilePos);
         const engine::TweenHandle move = engine::Tweens::MoveTo(top, ToPilePos, 0.5f);
-        co_await engine::Wait::While([move] { return move.IsActive(); });
+        const auto moving = [move] { return move.IsActive(); };
+        co_await engine::Wait::While(moving);
     } else {
         engine::Log::Error("PilesSpawnObjectManager - no piles to lower");
     }

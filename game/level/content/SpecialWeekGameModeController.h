@@ -34,10 +34,10 @@ public:
     void OnEnterClearState(StateClear* stateClear) override;
     void StateClearOnNextButtonClicked() override;
     bool IsSaveGameEnableOnThisMode() override { return false; }
-    void SetCurrentGameData(nlohmann::json /*data*/) override {}
+    void SetCurrentGameData(nlohmann::ordered_json /*data*/) override {}
     void ClearSaveGame() override {}
     void SaveGame() override {}
-    std::optional<nlohmann::json> GetSavedGameData() override { return std::nullopt; }
+    std::optional<nlohmann::ordered_json> GetSavedGameData() override { return std::nullopt; }
     std::shared_ptr<engine::Sprite> GetGameStateBackgroundSprite() override;
     std::string GetLevelString(int level) override;
     std::string GetLevelTitleString(int level) override;

@@ -27,6 +27,13 @@ void UserManager::LoadCurrentUser(std::function<void(bool)> callback) {
     });
 }
 
+void UserManager::LoadUser(std::function<void(bool, bool)> callback) {
+    engine::Ref<UserManager> self(this);
+    LoadCurrentUser([self, callback](bool ok) {
+        if (callback) callback(ok, ok && self && self->_currentUser.has_value());
+    });
+}
+
 void UserManager::UpdateProfile(const nlohmann::json& fields, std::function<void(bool)> callback) {
     const std::string uid = LoginManager::CurrentUserId();
     if (uid.empty() || !fields.is_object()) {

@@ -20,6 +20,8 @@ public:
     // Loads the signed-in user's document (an empty one when the user has none yet); false
     // when nobody is signed in or the store cannot be reached.
     void LoadCurrentUser(std::function<void(bool)> callback);
+    // LoadCurrentUser, reporting (success, a document is loaded).
+    void LoadUser(std::function<void(bool, bool)> callback);
     // Writes the fields into the user document (and the loaded copy once written).
     void UpdateProfile(const nlohmann::json& fields, std::function<void(bool)> callback);
     void ClearCurrentUser() { _currentUser.reset(); }

@@ -247,9 +247,10 @@ TEST_F(MainModeTest, TutorialLevelEndPlaysSixtySeconds) {
 }
 
 TEST_F(MainModeTest, SavedLevelRoundTripsAndClears) {
-    mode->SetCurrentGameData({{"tiles", {1, 2, 3}}});
+    mode->SetCurrentGameData({{"tiles", {1, 2, 3}}, {"clock", 5}});
     mode->SaveGame();
     ASSERT_TRUE(mode->HasSaveGame());
+    EXPECT_EQ(GameData::GetGameData(), R"({"tiles":[1,2,3],"clock":5})");  // in the order handed over
     EXPECT_EQ(mode->GetSavedGameData()->at("tiles").size(), 3u);
     mode->ClearSaveGame();
     EXPECT_FALSE(mode->HasSaveGame());

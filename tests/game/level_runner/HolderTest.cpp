@@ -106,7 +106,8 @@ TEST_F(RunnerFixture, SevenTilesWithATripleAreNotFull) {
 }
 
 TEST_F(RunnerFixture, ExtraBoxRaisesTheLimitToEight) {
-    StartLevel(2, {"A", "B", "C", "D", "E", "F", "G", "H"});
+    // Level 13, where the Extra Box unlocks.
+    StartLevel(12, {"A", "B", "C", "D", "E", "F", "G", "H"});
     runner->_isExtraBoxActive = true;
     EXPECT_EQ(runner->GetBoxManager(), holder8);
     for (const char* k : {"A", "B", "C", "D", "E", "F", "G"}) TakeKind(k);

@@ -79,7 +79,9 @@ TEST_F(RunnerFixture, TheTutorialLevelRunsNoClock) {
     engine::PlayerPrefs::SetInt("level", 0);
     runner->StartNewLevel();
     EXPECT_FALSE(runner->isSpawning);
-    EXPECT_TRUE(Logged("GameManager - tutorial board not built yet"));
+    // This scene has no tutorial tile types: no board, and it says so.
+    EXPECT_TRUE(Logged("GameManager - the tutorial pack has 0 tile types"));
+    EXPECT_TRUE(runner->dragableObjects.empty());
     EXPECT_FALSE(holder7->gameObject().activeSelf());  // hidden until the layout runs
     StepSeconds(0.4);
     EXPECT_TRUE(holder7->gameObject().activeSelf());

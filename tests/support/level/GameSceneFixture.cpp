@@ -13,6 +13,7 @@
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/ObjectData.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/LevelScene.h"
 #include "game/level/play/tiles/DragableObject.h"
 
 namespace testing_support {
@@ -22,28 +23,6 @@ namespace {
 // The shipped tile templates' box, so harness tiles are the size of the game's.
 constexpr engine::Vec3 kTileModelSize = TilePackTemplates::kModelSize;
 
-engine::GameObject* MakeWall(const char* name, engine::Vec3 size) {
-    auto* wall = engine::GameObject::Create(name);
-    wall->SetTag("Wall");
-    wall->AddComponent<engine::BoxCollider>()->SetSize(size);
-    return wall;
-}
-
-BoxManager* MakeHolder(const char* name, int slots, float depth, float height) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform().SetPosition({0, height, depth});
-    auto* box = go->AddComponent<BoxManager>();
-    // Slots across the holder, in its own units (the holder is flattened by its scale).
-    const float spacing = 1.45f;
-    for (int i = 0; i < slots; ++i) {
-        auto* slot = engine::GameObject::Create(std::string(name) + "Slot" + std::to_string(i),
-                                                &go->transform());
-        slot->transform().SetLocalPosition({(i - (slots - 1) / 2.0f) * spacing, 0, 0});
-        box->ListBoxes.push_back(&slot->transform());
-    }
-    return box;
-}
-
 }  // namespace
 
 void GameSceneFixture::SetUp() {
@@ -52,76 +31,18 @@ void GameSceneFixture::SetUp() {
 }
 
 void GameSceneFixture::BuildGameScene() {
-    engine::Physics::SetLayerName(DragableObject::kDragableLayer, "Dragable");
-
-    auto* camObject = engine::GameObject::Create("Main Camera");
-    camObject->SetTag("MainCamera");
-    camObject->transform().SetPosition({0, kCameraHeight, 0});
-    camObject->transform().SetEulerAngles({90, 0, 0});
-    camera = camObject->AddComponent<engine::Camera>();
-
-    plane = engine::GameObject::Create("Plane");
-    plane->transform().SetPosition({0, -0.5f, 0});
-    plane->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
-    auto* planeLook = plane->AddComponent<engine::MeshRenderer>();
-    planeLook->size = {40, 1, 40};
-
-    walls = {MakeWall("TopWall", {40, 20, 1}), MakeWall("BotWall", {40, 20, 1}),
-             MakeWall("LeftWall", {1, 20, 40}), MakeWall("RightWall", {1, 20, 40})};
-
-    holder7 = MakeHolder("Holder7", 7, kHolder7Depth, kHolderHeight);
-    holder8 = MakeHolder("Holder8", 8, kHolder8Depth, kHolderHeight);
-    holder8->gameObject().SetActive(false);
-
-    comboBar = engine::GameObject::Create("ComboBar");
-    comboBar->transform().SetPosition({0, kHolderHeight, kComboBarDepth});
-
-    auto* adBreakAnchor = engine::GameObject::Create("AdBreakCountdownWorld");
-    adBreakAnchor->transform().SetPosition({0, 0, 6});
-
-    canvasObject = engine::GameObject::CreateUI("StateGame");
-    canvasObject->AddComponent<engine::ui::Canvas>();
-    auto* canvasRect = canvasObject->rectTransform();
-
-    auto bottomAnchored = [&](const std::string& name, float x) {
-        auto* go = engine::GameObject::CreateUI(name, canvasRect);
-        auto* rt = go->rectTransform();
-        rt->anchorMin = {0.5f, 0};
-        rt->anchorMax = {0.5f, 0};
-        rt->pivot = {0.5f, 0.5f};
-        rt->SetAnchoredPosition({x, 0});
-        return rt;
-    };
-    boosters.clear();
-    for (int i = 0; i < kBoosterCount; ++i) {
-        auto* rt = bottomAnchored("InGameBooster" + std::to_string(i), (i - 1.5f) * 220);
-        rt->SetSizeDelta({180, 180});
-        rt->gameObject().AddComponent<engine::ui::Image>();
-        boosters.push_back(rt);
-    }
-    probe = bottomAnchored("InGameFakeUnderBox", 0);
-    auto* topLimit = engine::GameObject::CreateUI("InGameFakeTopLimit", canvasRect)->rectTransform();
-    topLimit->anchorMin = {0.5f, 1};
-    topLimit->anchorMax = {0.5f, 1};
-    topLimit->SetAnchoredPosition({0, -260});
-
-    auto* runnerObject = engine::GameObject::Create("GameManager");
-    runner = runnerObject->AddComponent<GameManager>();
-    GameManager::SetInstance(runner);
-    for (auto* b : boosters) runner->InGameBoosters.push_back(b);
-    runner->_inGameBoosterOffset = kBoosterOffset;
-    runner->InGameFakeUnderBox = probe;
-    runner->InGameFakeTopLimit = topLimit;
-    runner->_inGameUnderBoxOffset = kUnderBoxOffset;
-    runner->AdBreakCountdownWorld = &adBreakAnchor->transform();
-    runner->StateGameRectTransform = canvasRect;
-    runner->CameraMain = camera;
-    runner->TopBoundary = &walls[0]->transform();
-    runner->BotBoundary = &walls[1]->transform();
-    runner->LeftBoundary = &walls[2]->transform();
-    runner->RightBoundary = &walls[3]->transform();
-    runner->BoxManagers = {holder7, holder8};
-    runner->ComboBarTransform = &comboBar->transform();
+    // The game's own rig; the level flow around it (mode, clock, loader) is each test's own.
+    LevelScene::Rig rig = LevelScene::BuildRig();
+    runner = rig.runner;
+    camera = rig.camera;
+    holder7 = rig.holder7;
+    holder8 = rig.holder8;
+    comboBar = rig.comboBar;
+    plane = rig.plane;
+    canvasObject = rig.canvasObject;
+    probe = rig.probe;
+    boosters = rig.boosters;
+    walls = rig.walls;
 
     _tileTemplate = std::make_shared<engine::Prefab>("Tile", [](engine::GameObject& root) {
         root.AddComponent<engine::BoxCollider>()->SetSize(kTileModelSize);

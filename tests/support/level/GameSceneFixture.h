@@ -1,7 +1,8 @@
 #pragma once
-// The game scene for level-play tests: a board camera looking straight down, the board plane,
-// the four walls, the 7- and 8-slot holders, the combo bar, the level canvas with its booster
-// row, and the level runner wired to them. Plus tiles spawned from the pool and a player's tap.
+// The game scene for level-play tests: the game's own level rig (LevelScene: a board camera
+// looking straight down, the board plane, the four walls, the 7- and 8-slot holders, the combo
+// bar, the level canvas with its booster row, and the level runner wired to them), without the
+// level flow around it. Plus tiles spawned from the pool and a player's tap.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/level/play/runner/LevelScene.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
@@ -23,10 +25,10 @@ namespace testing_support {
 
 class GameSceneFixture : public EngineFixture {
 protected:
-    static constexpr float kCameraHeight = 16;
-    static constexpr int kBoosterCount = 4;
-    static constexpr float kBoosterOffset = 150;
-    static constexpr float kUnderBoxOffset = 60;
+    static constexpr float kCameraHeight = LevelScene::kCameraHeight;
+    static constexpr int kBoosterCount = LevelScene::kBoosterCount;
+    static constexpr float kBoosterOffset = LevelScene::kBoosterOffset;
+    static constexpr float kUnderBoxOffset = LevelScene::kUnderBoxOffset;
 
     void SetUp() override;
 
@@ -61,10 +63,10 @@ protected:
     std::vector<engine::GameObject*> walls;  // top, bottom, left, right
 
     // The scene depths of the holders and the combo bar before the first layout.
-    static constexpr float kHolder7Depth = -7.0f;
-    static constexpr float kHolder8Depth = -7.1f;
-    static constexpr float kComboBarDepth = -5.8f;
-    static constexpr float kHolderHeight = 0.2f;
+    static constexpr float kHolder7Depth = LevelScene::kHolder7Depth;
+    static constexpr float kHolder8Depth = LevelScene::kHolder8Depth;
+    static constexpr float kComboBarDepth = LevelScene::kComboBarDepth;
+    static constexpr float kHolderHeight = LevelScene::kHolderHeight;
 
 private:
     std::shared_ptr<engine::Prefab> _tileTemplate;

@@ -37,7 +37,11 @@ float ComboBar::ComboDuration(int multiplier) {
 float ComboBar::GetComboDuration() const { return ComboDuration(comboIndex); }
 
 void ComboBar::ShowText(int value) {
-    if (ComboText) ComboText->text = ComboTextPrefix + std::to_string(value);
+    if (!ComboText) return;
+    // The one-letter prefix is added as a character: GCC 12 misreports the string form.
+    std::string shown(1, ComboTextPrefix[0]);
+    shown += std::to_string(value);
+    ComboText->text = std::move(shown);
 }
 
 void ComboBar::IncreaseCombo() {

@@ -36,17 +36,22 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/audio/MusicManager.h"
 #include "game/core/connectivity/ForceInternetChecker.h"
+#include "game/core/pool/GPoolManager.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
+#include "game/events/challenges/ButterflyLogicManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/JsonConfigLevelManager.h"
+#include "game/level/content/LocalModelManager.h"
 #include "game/level/content/MainGameModeController.h"
+#include "game/level/content/ObjectData.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/PlaneManager.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateGameStars.h"
 #include "game/screens/StateTimeUp.h"
@@ -304,7 +309,7 @@ void GameManager::Update() {
             if (countDownForDragTutorial <= 0) NotBuilt("drag tutorial");
         }
     }
-    // Auto hint counts here once it is built; it is never on until then.
+    AutoHintStep(dt);
 }
 
 void GameManager::ClearBoardAndHolder() {
@@ -314,7 +319,7 @@ void GameManager::ClearBoardAndHolder() {
     for (auto& tile : weeklyChallengeDragableObjects)
         if (tile) tile->Despawn(0);
     weeklyChallengeDragableObjects.clear();
-    NotBuilt("butterfly challenge reset");
+    if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance()) butterflies->ResetLogic();
     holdObjects.clear();
     WaitingToRemoveList.clear();
     WaitingToHolderList.clear();
@@ -342,17 +347,19 @@ void GameManager::StartNewLevel() {
     if (_planeManager) _planeManager->SetReceiveShadows(true);
 
     ClearBoardAndHolder();
-    NotBuilt("in-level screen holder refresh");
+    if (::StateGame* game = ::StateGame::Current()) game->OnHolderObjectsChanged();
 
     isComplete = false;
     currentLevel = GameData::GetCurrentLevel();
-    NotBuilt("in-level screen level start");
-    // The star and combo part of the screen's level start.
-    StateGameStars::OnStartNewLevel();
-    if (ComboBar* bar = ComboBar::I()) bar->ResetCombo();
+    if (::StateGame* game = ::StateGame::Current()) {
+        game->OnStartNewLevel();
+    } else {
+        StateGameStars::OnStartNewLevel();
+        if (ComboBar* bar = ComboBar::I()) bar->ResetCombo();
+    }
 
     if (ObjectLoader* loader = ObjectLoader::instance()) loader->CheckAndMergeTemplatesAndTempTemplates(true);
-    _isExtraBoxActive = false;  // the 8th slot closes with every level
+    UpdateExtraBoxStatus(false, false);  // the 8th slot closes with every level
     GameEventManager::I()->OnPlayGame();
 
     if (currentLevel > 0) {
@@ -368,7 +375,7 @@ void GameManager::StartNewLevel() {
         isStartTutorial = false;
     } else {
         HideAllBoostersWaitingForCalculation();
-        NotBuilt("tutorial board");
+        SpawnTutorial();
         engine::Ref<GameManager> self(this);
         engine::Tweens::DelayedCall(0.3f, [self] {
             if (!self) return;
@@ -382,8 +389,58 @@ void GameManager::StartNewLevel() {
         TrackingManager::TrackEvent("StartTutorial");
     }
 
-    NotBuilt("auto hint");
+    CheckAndInitAutoHintConfig();
     isStarted = true;
+}
+
+namespace {
+
+// The first level's board places, in spawn order (x, height, z), before the step forward.
+constexpr engine::Vec3 kTutorialPlaces[] = {{-2, 0.5f, -1}, {0, 0.5f, -1}, {2, 0.5f, -1},
+                                            {0, 0.5f, -3},  {0, 0.5f, 1},  {2, 0.5f, 1},
+                                            {-2, 0.5f, -3}, {2, 0.5f, -3}, {-2, 0.5f, 1}};
+constexpr float kTutorialRatio = 1.2f;
+
+}  // namespace
+
+void GameManager::SpawnTutorial() {
+    const DataTable::ObjectDataList kinds =
+        DataTable::LocalModelManager::Instance().ObjectDataModel().GetObjectsByPackedName(
+            ObjectLoader::kTutorialPack, 3);
+    if (kinds.size() < 3) {
+        engine::Log::Error("GameManager - the tutorial pack has ", kinds.size(),
+                           " tile types, 3 needed; no first-level board");
+        return;
+    }
+    NotBuilt("seasonal first-level tiles, pointing hand and first tutorial overlay");
+    _tutorialFirstTileUniqueID = kinds[0]->UniqueID();
+    size_t place = 0;
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        auto data = std::make_shared<DataTable::ObjectData>(*kinds[kind]);
+        const GPoolManager::Template tmpl = ObjectLoader::LoadObjectTemplate(*data);
+        for (int clone = 0; clone < 3; ++clone, ++place) {
+            engine::GameObject* go = GPoolManager::I()->Spawn(tmpl);
+            if (!go) {
+                engine::Log::Error("GameManager - no template for ", data->PathID());
+                continue;
+            }
+            go->transform().SetEulerAngles({0, 180, 0});
+            auto* tile = go->GetComponent<DragableObject>();
+            if (!tile) {
+                tile = go->AddComponent<DragableObject>();
+                tile->OnFirstSpawn();
+            }
+            tile->ObjectData = data;
+            tile->InitStep1(static_cast<int>(kind), clone);
+            const engine::Vec3 at = kTutorialPlaces[place] + engine::Vec3{0, 0, 1};
+            tile->InitStep2(at, tile->OriginRotate, nullptr, kTutorialRatio);
+            dragableObjects.push_back(tile);
+        }
+    }
+    isStartTutorial = true;
+    isSpawning = false;
+    tutorialIndex = 1;
+    UpdatePairCount();
 }
 
 void GameManager::StartNewGameWithoutPreBoosterPopup() {
@@ -401,15 +458,13 @@ void GameManager::StartNewGameWithoutPreBoosterPopup() {
 
 void GameManager::BeginLevel() {
     if (ClockController) ClockController->_Reset();
-    // The booster selection keeps the play placement; until it exists there is none.
-    NotBuilt("booster selection placement");
-    const std::string placement;
+    const std::string placement = StateBoosterSelection::Play_Placement;
     if (GameModeController) {
         if (placement == "restart") GameModeController->TrackLevelEnd(false, placement);
         GameModeController->TrackLevelStart(placement);
     }
     if (placement == "play_home" && StateHomeTransition::instance) {
-        _isExtraBoxActive = false;
+        UpdateExtraBoxStatus(false, false);
         StateHomeTransition& transition = *StateHomeTransition::instance;
         transition.PlayShowAnimation();
         const float covered =
@@ -418,8 +473,10 @@ void GameManager::BeginLevel() {
     } else {
         StartNewLevel();
     }
-    if (GameData::GetCurrentLevel() > 0) NotBuilt("in-level time bar");
-    NotBuilt("in-level level title");
+    if (::StateGame* game = ::StateGame::Current()) {
+        if (GameData::GetCurrentLevel() > 0) game->ShowTimeProgress();
+        game->UpdateLevelText();
+    }
 }
 
 engine::Routine GameManager::StartAfterTransition(float delay) {
@@ -430,12 +487,13 @@ engine::Routine GameManager::StartAfterTransition(float delay) {
 }
 
 void GameManager::OnPlayClicked() {
-    if (GameModeController && GameModeController->HasSaveGame()) {
-        // Restoring the level in progress is not built yet; the player gets a fresh board.
-        NotBuilt("level-in-progress restore");
-    } else if (GameModeController) {
-        GameModeController->TrackLevelStart("play_home");
+    if (GameModeController && GameModeController->HasSaveGame() && RestoreGame()) {
+        isStarted = true;
+        disablePause = false;
+        return;
     }
+    // No usable level in progress: a new level.
+    if (GameModeController) GameModeController->TrackLevelStart("play_home");
     StartNewLevel();
 }
 
@@ -489,7 +547,7 @@ void GameManager::CheckAndShowAudioAds() {
 
 void GameManager::OnApplicationPause(bool pause) {
     if (pause) {
-        if (isStarted) NotBuilt("level-in-progress save");
+        if (isStarted) CheckAndSaveGame();
         return;
     }
     CheckSplashAd();
@@ -770,10 +828,11 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
             NotBuilt("weekly-challenge instruction");
         }
         weeklyChallengeDragableObjects.erase(wc);
-        // Without the collect animation the collectible is counted at once.
-        NotBuilt("weekly-challenge collect animation");
-        tile->Despawn(0);
-        GameEventManager::I()->SendMessage(GameEventFunction::WeeklyChallenge::OnMatch, message);
+        engine::Ref<DragableObject> collected(tile);
+        PlayCollectWCObjectAnimation(tile, 1, [collected, message] {
+            if (collected) collected->Despawn(0);
+            GameEventManager::I()->SendMessage(GameEventFunction::WeeklyChallenge::OnMatch, message);
+        });
         return;
     }
 
@@ -937,7 +996,7 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
             dragableObjects.erase(std::remove_if(dragableObjects.begin(), dragableObjects.end(), inTriple),
                                   dragableObjects.end());
             holdObjects.erase(std::remove_if(holdObjects.begin(), holdObjects.end(), inTriple), holdObjects.end());
-            NotBuilt("in-level screen holder refresh");
+            if (::StateGame* game = ::StateGame::Current()) game->OnHolderObjectsChanged();
             engine::Ref<GameManager> self(this);
             const bool hint = entry.isHint;
             engine::Tweens::DelayedCall(hint ? 0.2f : 0.3f, [self, t, hint, same] {
@@ -946,7 +1005,7 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
             continue;
         }
 
-        NotBuilt("in-level screen holder refresh");
+        if (::StateGame* game = ::StateGame::Current()) game->OnHolderObjectsChanged();
         co_await engine::Wait::Seconds(0.2f);
         if (generation != _holderQueueGeneration) co_return;
         if (t && t->gameObject().activeInHierarchy())
@@ -1169,7 +1228,7 @@ void GameManager::OnContinue01() {
     // A drainer still waiting on a queued tile must not pick the queue up again.
     ++_holderQueueGeneration;
     isWaitingToHolderTime = false;
-    NotBuilt("in-level screen holder refresh");
+    if (::StateGame* game = ::StateGame::Current()) game->OnHolderObjectsChanged();
     isOutOfBox = false;
 }
 
@@ -1283,5 +1342,5 @@ GameManager::TileList GameManager::Check(const DataTable::ObjectData* objectData
 }
 
 BoxManager* GameManager::GetBoxManager() const {
-    return BoxManagers[_isExtraBoxActive ? 1 : 0].get();
+    return BoxManagers[IsExtraBoxActive() ? 1 : 0].get();
 }

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -17,6 +19,9 @@
 #include "game/ads/AdsType.h"
 #include "game/core/Singleton.h"
 #include "game/level/play/tiles/MiniBoosterType.h"
+#include "game/level/content/AutoHintConfigClass.h"
+#include "game/level/play/boosters/BoosterType.h"
+#include "game/level/play/boosters/ExtraBoxState.h"
 
 namespace engine {
 class Camera;
@@ -35,6 +40,7 @@ class ClockController;
 class DragableObject;
 class GameModeController;
 class PlaneManager;
+class WeeklyChallengeGameEvent;
 
 class GameManager : public AFramework::SingletonMono<GameManager> {
 public:
@@ -173,7 +179,8 @@ public:
     void IsTutorialBooster(bool v) { isTutorialBooster = v; }
     float IntersTimeCounter() const { return intersTimeCounter; }
     void IntersTimeCounter(float v) { intersTimeCounter = v; }
-    bool IsExtraBoxActive() const { return _isExtraBoxActive; }
+    // The 8th slot counts only once the Extra Box is unlocked.
+    bool IsExtraBoxActive() const { return GetExtraBoxState() == NewFeature::ExtraBoxState::Actived; }
     bool IsMainGameModeController() const;
     bool IsHeld(const DragableObject* tile) const;
     // Whether the tile is taken and still flying to the holder.
@@ -226,7 +233,7 @@ public:
     bool CheckFull() const;
     // The holder tiles of that kind, in holder order.
     TileList Check(const DataTable::ObjectData* objectData) const;
-    int HolderCapacity() const { return _isExtraBoxActive ? kHolderCapacityExtraBox : kHolderCapacity; }
+    int HolderCapacity() const { return IsExtraBoxActive() ? kHolderCapacityExtraBox : kHolderCapacity; }
     BoxManager* GetBoxManager() const;
     // Matching a triple that formed in the holder.
     engine::Routine Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint, TileList same);
@@ -260,14 +267,109 @@ public:
     void FirstUpdateBoosterPosition();
     void UpdateBottomNavigationPos() { FirstUpdateBoosterPosition(); }
     void HideAllBoostersWaitingForCalculation();
+    // The first level's board: three kinds of the tutorial pack, three tiles each, at fixed
+    // places; the pointing-hand lesson begins.
+    void SpawnTutorial();
 
     // Scale factor of the holders for a screen (the width over height, capped at 1.15).
     static float ComputeRatioScale(float screenWidth, float screenHeight);
 
     // ---- Boosters in play, hint and auto hint (GameManagerBoosters.cpp) ----
+    // Played when the 8th slot opens (scene set-up).
+    engine::Ref<engine::ParticleSystem> ExtraBoxParticle;
+    // Read once per runner from "AutoHintConfig" (the first level start).
+    AutoHintConfigClass _autoHintConfigClass;
+    bool _autoHintConfigRead = false;
+    // The board in auto-hint search order: ordinary tiles last spawned first, then special ones.
+    TileList sortedDraggableObjects;
+
+    // No spawn running, a triple left on the board, touch on.
+    bool CanUseBooster() const;
+    // Stops the clock for 10 s.
+    void OnFreeze();
+    // Unlocked and more than 2 tiles held.
+    bool CanTileReturnBooster() const;
+    // Up to 3 held tiles back onto the board: single kinds first, rightmost first.
+    void OnTileReturn();
+    engine::Routine WaitingToTileReturnBooster();
+    // Unlocked and the 8th slot not open yet.
+    bool CanExtraBox() const;
+    // Opens the 8th slot until the next level starts.
+    void OnExtraBox();
+    // Lock below level 13 (whatever the flag), else Actived while the 8th slot is open.
+    NewFeature::ExtraBoxState GetExtraBoxState() const;
+    // Opens or closes the 8th slot; the held tiles move to the slots of the holder shown.
+    void UpdateExtraBoxStatus(bool active, bool withAnim);
+    // false: every holder hidden; true: only the holder of the current state shown.
+    void SetActiveBoxManager(bool isActive);
+    // A booster button is highlighted for its first use: tile taps wait until it is used.
+    void OnTutorialBooster();
+    void EndTutorialBooster(::BoosterType boosterType);
+    void OnTutorialExtrabox() { isTutorialBooster = true; }
+    void EndTutorialExtrabox() { isTutorialBooster = false; }
+    // For the Tile Return lesson: fills the holder to 3 tiles, no kind three times.
+    void CheatForTileReturnBooster();
+
+    // Whether a hinted triple can still fit in the holder (the Hint button's usable flag).
+    bool CanHint() const;
+    // Sends one triple to the holder. Chooses first: false, with touch given back, when no tile
+    // could be sent (the screen then keeps the booster).
+    bool OnHint();
+    engine::Routine IOnHint(TileList chosen);
+    // The Hint's search, from the step (includeLinkedObject, numberOfPair) on through the fixed
+    // sequence (false, 2), (true, 2), (false, 1), (true, 1), (false, 0), (true, 0).
+    TileList FindObjectsForHint(bool includeLinkedObject, int numberOfPair) const;
+    // The first board tile (spawn order) of the kind, not held nor flying to the holder, not
+    // linked unless allowed, not excluded.
+    DragableObject* FindAvailableObject(const TileList& exceptDragableObjects, bool includeLinkedObject,
+                                        const std::string& objectUniqueID) const;
+    int SameUniqueIDInHoldObjects(const std::string& uniqueID) const;
+    static bool IsHiddenObject(const DragableObject* tile);
+    static bool IsLinkedObject(const DragableObject* tile);
+    static bool IsSpecialObject(const DragableObject* tile);
+    // At every level start and restore: whether the auto hint runs in this level.
+    void CheckAndInitAutoHintConfig();
+    // Lifts the tiles of one triple that fits in the holder, without taking them.
+    void AutoHintRoutine();
+    void AutoHint() { AutoHintRoutine(); }
+    TileList FindObjectsForAutoHint(bool includeLinkedObject, int numberOfPair);
+    DragableObject* FindAvailableObjectForAutoHint(const TileList& exceptDragableObjects,
+                                                   bool includeLinkedObject,
+                                                   const std::string& objectUniqueID) const;
+    // Simulates the holder: false when the triple (with the partners linked tiles drag along)
+    // would fill it without a match.
+    bool CheckValidHint(const TileList& listForHint) const;
+    // One frame of the idle countdown of the auto hint.
+    void AutoHintStep(float deltaTime);
     // ---- end of boosters ----
 
     // ---- The level in progress: save and restore (GameManagerSave.cpp) ----
+    // Saves when a level above index 0 has started, is not complete and is not being spawned.
+    void CheckAndSaveGame();
+    // Builds the record of the level in progress and stores it through the game mode (nothing
+    // in a mode that does not save, or with an empty board).
+    void UpdateGameData();
+    // The record of the level in progress, keys in the order they are written.
+    nlohmann::ordered_json BuildGameData();
+    // Stores the record last built.
+    void SaveGame();
+    // Deletes the stored record.
+    void ClearSaveGame();
+    // Rebuilds the level from the stored record. False, with the record deleted and nothing on
+    // the board touched, when the record is unusable (does not parse or lacks its keys).
+    bool RestoreGame();
+
+    // Weekly-challenge tiles: the flight of a collected one to the challenge's counter icon in
+    // animTime seconds, then action.
+    virtual void PlayCollectWCObjectAnimation(DragableObject* dragable, float animTime, std::function<void()> action);
+    // Where that flight ends (computed from the counter icon on the first flight, then reused).
+    engine::Vec3 CollectWCObjectTarget();
+    // The weekly challenge is running and has collected something in this level.
+    bool NeedConfirmWeeklyChallengeWhenRestart();
+    // The running weekly challenge, none when it is not running.
+    ::WeeklyChallengeGameEvent* WeeklyChallengeGameEvent();
+    // Cached board point under the challenge's counter icon.
+    engine::Vec3 _WCFakePositionInWorld{};
     // ---- end of save ----
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableShadowCuber.h"
 #include "game/level/play/tiles/MiniBoosterObject.h"
@@ -84,7 +85,8 @@ void DragableObject::OnFirstSpawn() {
 void DragableObject::InitStep1(int i, int clone) {
     ++_lifeStamp;
     if (_shadowCuber && _shadowCuber->transform().parent() != &transform()) _shadowCuber.reset();
-    if (!_shadowCuber && _miniBoosterType == ::MiniBoosterType::Nope)
+    // Collectibles and mini-booster tiles cast their own shadows.
+    if (!_shadowCuber && _miniBoosterType == ::MiniBoosterType::Nope && !GetComponent<WeeklyChallengeObject>())
         _shadowCuber = DragableShadowCuber::SpawnNewOne();
     if (_shadowCuber) {
         _shadowCuber->transform().SetParent(&transform(), false);

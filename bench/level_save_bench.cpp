@@ -1,0 +1,176 @@
+// Cost of the level-in-progress record on a 300-tile board: saving it and rebuilding the level
+// from it, next to parsing and dumping the same JSON text with the bare JSON library (the
+// target: within 1.5 times of that).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/core/GameData.h"
+#include "game/core/pool/GPoolManager.h"
+#include "game/level/content/BoxManager.h"
+#include "game/level/content/LocalModelManager.h"
+#include "game/level/content/MainGameModeController.h"
+#include "game/level/content/ObjectLoader.h"
+#include "game/level/content/TilePackTemplates.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/DragableObject.h"
+
+namespace {
+
+constexpr int kTiles = 300;
+constexpr int kHeld = 4;
+constexpr float kFrame = 1.0f / 60;
+
+BoxManager* MakeHolder(const char* name, int slots, float depth) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform().SetPosition({0, 0.2f, depth});
+    auto* box = go->AddComponent<BoxManager>();
+    for (int i = 0; i < slots; ++i) {
+        auto* slot = engine::GameObject::Create(std::string(name) + "Slot" + std::to_string(i), &go->transform());
+        slot->transform().SetLocalPosition({(i - (slots - 1) / 2.0f) * 1.45f, 0, 0});
+        box->ListBoxes.push_back(&slot->transform());
+    }
+    return box;
+}
+
+// A game scene with the classic mode and a running level of kTiles tiles of the table's first
+// kinds (three of each), a few of them in the holder.
+struct SavedLevel {
+    engine::Engine engine;
+    GameManager* runner = nullptr;
+
+    SavedLevel() {
+        const auto folder = std::filesystem::temp_directory_path() / "tessera_level_save_bench";
+        std::filesystem::create_directories(folder);
+        engine::Files::SetDataFolder(folder.string());
+        engine::Physics::SetLayerName(DragableObject::kDragableLayer, "Dragable");
+        DataTable::LocalModelManager::Instance().Init();
+        const auto& all = DataTable::LocalModelManager::Instance().ObjectDataModel().AllObjects();
+
+        auto* cam = engine::GameObject::Create("Main Camera");
+        cam->transform().SetPosition({0, 16, 0});
+        cam->transform().SetEulerAngles({90, 0, 0});
+        auto* plane = engine::GameObject::Create("Plane");
+        plane->transform().SetPosition({0, -0.5f, 0});
+        plane->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
+        runner = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        GameManager::SetInstance(runner);
+        runner->CameraMain = cam->AddComponent<engine::Camera>();
+        runner->BoxManagers = {MakeHolder("Holder7", 7, -7.0f), MakeHolder("Holder8", 8, -7.1f)};
+        runner->BoxManagers[1]->gameObject().SetActive(false);
+        // The game scene's tile loader (the restore asks it; a scene without one is searched
+        // in full on every ask).
+        engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
+        auto* mode = engine::GameObject::Create("Mode")->AddComponent<MainGameModeController>();
+        runner->GameModeController = mode;
+        runner->_defaultGameModeController = mode;
+        engine.Step(kFrame);
+
+        engine::PlayerPrefs::SetInt("level", 5);
+        const size_t kinds = std::min<size_t>(all.size(), kTiles / 3);
+        for (size_t k = 0; k < kinds; ++k)
+            engine::Resources::RegisterPrefab(all[k]->PathID(), engine::Prefab(all[k]->ID, [](engine::GameObject& root) {
+                root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
+                root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
+            }));
+        for (int i = 0; i < kTiles; ++i) {
+            const auto& data = all[static_cast<size_t>(i / 3) % kinds];
+            engine::GameObject* go = GPoolManager::I()->Spawn(ObjectLoader::LoadObjectTemplate(*data));
+            auto* tile = go->GetComponent<DragableObject>();
+            if (!tile) {
+                tile = go->AddComponent<DragableObject>();
+                tile->OnFirstSpawn();
+            }
+            tile->ObjectData = data;
+            tile->InitStep1(i, i);
+            const float x = (static_cast<float>(i % 20) - 9.5f) * 1.5f;
+            const float z = (static_cast<float>(i / 20) - 7.0f) * 1.5f;
+            tile->InitStep2({x, 0.4f, z}, tile->OriginRotate, nullptr, 1);
+            runner->dragableObjects.push_back(tile);
+            if (i % 3 == 0 && static_cast<int>(runner->holdObjects.size()) < kHeld) runner->holdObjects.push_back(tile);
+        }
+        runner->currentLevel = 5;
+        runner->isStarted = true;
+        for (int f = 0; f < 60; ++f) engine.Step(kFrame);
+    }
+
+    void GoHome() {
+        runner->OnGobackHome();
+        engine.Step(kFrame);
+    }
+};
+
+void BM_LevelSaveAndRestore(benchmark::State& state) {
+    SavedLevel level;
+    for (auto _ : state) {
+        level.runner->UpdateGameData();
+        // As in the game, the player goes home between the save and the restore, which empties
+        // the board; the level plays on a few frames after it comes back.
+        state.PauseTiming();
+        level.GoHome();
+        state.ResumeTiming();
+        if (!level.runner->RestoreGame()) state.SkipWithError("the level did not come back");
+        state.PauseTiming();
+        for (int f = 0; f < 12; ++f) level.engine.Step(kFrame);
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(level.runner->dragableObjects.size());
+    state.counters["tiles"] = static_cast<double>(level.runner->dragableObjects.size());
+}
+BENCHMARK(BM_LevelSaveAndRestore)->Unit(benchmark::kMicrosecond);
+
+// The two halves apart.
+void BM_LevelSave(benchmark::State& state) {
+    SavedLevel level;
+    for (auto _ : state) level.runner->UpdateGameData();
+    benchmark::DoNotOptimize(GameData::GetGameData().size());
+}
+BENCHMARK(BM_LevelSave)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelRestore(benchmark::State& state) {
+    SavedLevel level;
+    level.runner->UpdateGameData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        level.GoHome();
+        state.ResumeTiming();
+        if (!level.runner->RestoreGame()) state.SkipWithError("the level did not come back");
+        state.PauseTiming();
+        for (int f = 0; f < 12; ++f) level.engine.Step(kFrame);
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(level.runner->dragableObjects.size());
+}
+BENCHMARK(BM_LevelRestore)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same record's text parsed and dumped again.
+void BM_JsonParseAndDumpSameRecord(benchmark::State& state) {
+    SavedLevel level;
+    level.runner->UpdateGameData();
+    const std::string text = GameData::GetGameData();
+    for (auto _ : state) {
+        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        std::string out = j.dump();
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_JsonParseAndDumpSameRecord)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,154 @@
+#include "engine/automation/ScriptPlayer.h"
+
+#include <algorithm>
+
+#include "engine/automation/StateProbe.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/input/InputInjector.h"
+#include "engine/ui/UiDriver.h"
+
+namespace engine::automation {
+namespace {
+
+double RealNow() {
+    return Engine::Current().clock.unscaledTime;
+}
+
+// The top popup while any shows, else the screen.
+bool IsCurrent(const IStateProvider& game, const std::string& name) {
+    const auto popups = game.PopupStack();
+    return popups.empty() ? game.CurrentScreen() == name : popups.back() == name;
+}
+
+}  // namespace
+
+void ScriptPlayer::BeforeFrame() {
+    const auto& cmds = script_.commands();
+    while (!failed_ && next_ < cmds.size()) {
+        const ScriptCommand& cmd = cmds[next_];
+        if (!started_) {
+            if (cmd.atFrame >= 0 && frame_ < cmd.atFrame) break;
+            started_ = true;
+            startFrame_ = frame_;
+            startTime_ = RealNow();
+            if (!Start(cmd)) break;
+        }
+        if (!Done(cmd)) break;
+        ++next_;
+        started_ = false;
+    }
+    ++frame_;
+}
+
+bool ScriptPlayer::Start(const ScriptCommand& cmd) {
+    Log::Info("Script - line ", cmd.line, " at frame ", frame_);
+    switch (cmd.op) {
+        case ScriptOp::Down:
+            InputInjector::PointerDown(cmd.point);
+            break;
+        case ScriptOp::Move:
+            InputInjector::PointerMove(cmd.point);
+            break;
+        case ScriptOp::Up:
+            if (cmd.hasPoint)
+                InputInjector::PointerUp(cmd.point);
+            else
+                InputInjector::PointerUp();
+            break;
+        case ScriptOp::Tap:
+            if (!ui::Click(cmd.text)) {
+                Fail(cmd, "no active UI object \"" + cmd.text + "\"");
+                return false;
+            }
+            break;
+        case ScriptOp::Tile: {
+            IStateProvider* game = StateProbe::Current();
+            const auto point = game ? game->TileScreenPoint(cmd.count) : std::nullopt;
+            if (!point) {
+                Fail(cmd, "no tile " + std::to_string(cmd.count) + " on the board");
+                return false;
+            }
+            InputInjector::PointerDown(*point);
+            InputInjector::PointerUp(*point);
+            break;
+        }
+        case ScriptOp::Key:
+            InputInjector::KeyDown(cmd.key);
+            InputInjector::KeyUp(cmd.key);
+            break;
+        case ScriptOp::Until:
+            if (!StateProbe::Current()) {
+                Fail(cmd, "the game reports no screens to wait for");
+                return false;
+            }
+            break;
+        case ScriptOp::Pause:
+            // The order a phone uses going to the background, and back.
+            Engine::Current().SendApplicationFocus(false);
+            Engine::Current().SendApplicationPause(true);
+            break;
+        case ScriptOp::Resume:
+            Engine::Current().SendApplicationPause(false);
+            Engine::Current().SendApplicationFocus(true);
+            break;
+        case ScriptOp::Dump:
+            if (onDump) onDump(cmd.text);
+            break;
+        case ScriptOp::Quit:
+            if (!Engine::Current().quitRequested()) Engine::Current().Quit();
+            break;
+        case ScriptOp::WaitFrames:
+        case ScriptOp::WaitSeconds:
+            break;
+    }
+    return true;
+}
+
+bool ScriptPlayer::Done(const ScriptCommand& cmd) {
+    switch (cmd.op) {
+        case ScriptOp::Down:
+        case ScriptOp::Move:
+        case ScriptOp::Up:
+        case ScriptOp::Tap:
+        case ScriptOp::Tile:
+        case ScriptOp::Key: {
+            // A next command with its own frame does not wait: recorded input lands as it came.
+            const auto& cmds = script_.commands();
+            const bool nextTimed = next_ + 1 < cmds.size() && cmds[next_ + 1].atFrame >= 0;
+            return nextTimed || InputInjector::pending() == 0;
+        }
+        case ScriptOp::WaitFrames:
+            return frame_ - startFrame_ >= cmd.count;
+        // A hair of slack so 0.5 s at 1/60 s is 30 frames, not 31.
+        case ScriptOp::WaitSeconds:
+            return RealNow() - startTime_ >= cmd.seconds - 1e-6;
+        case ScriptOp::Until: {
+            if (IsCurrent(*StateProbe::Current(), cmd.text)) return true;
+            if (RealNow() - startTime_ >= cmd.seconds - 1e-6) {
+                Fail(cmd, "\"" + cmd.text + "\" was not current after " +
+                              Text::ToString(cmd.seconds) + " s");
+            }
+            return false;
+        }
+        case ScriptOp::Quit:
+            // Nothing after a quit runs.
+            next_ = script_.commands().size();
+            return false;
+        case ScriptOp::Pause:
+        case ScriptOp::Resume:
+        case ScriptOp::Dump:
+            return true;
+    }
+    return true;
+}
+
+void ScriptPlayer::Fail(const ScriptCommand& cmd, std::string reason) {
+    failed_ = true;
+    failedLine_ = cmd.line;
+    failure_ = std::move(reason);
+    Log::Error("Script - line ", cmd.line, ": ", failure_);
+}
+
+}  // namespace engine::automation

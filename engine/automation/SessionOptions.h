@@ -1,0 +1,58 @@
+#pragma once
+// The command line of a run of the game:
+//   --headless                 no window
+//   --frames N                 run N frames (headless default 600; with a script, until it ends)
+//   --screenshot FILE          the last frame as a PNG
+//   --data DIR                 the data folder (alias --data-dir); automated runs otherwise get
+//                              a fresh temporary one, removed at the end
+//   --remote FILE              remote configuration values, a JSON object (alias --remote-config)
+//   --seed S                   seeds the random source (an unsigned 64-bit number)
+//   --clock fixed|FILE         the device clock starts at --now and advances with the frames;
+//                              FILE holds that instant: read when it exists, else written with
+//                              the instant this run starts at (to replay the run later)
+//   --now 2027-01-01T09:00:00Z the start instant (UTC) of a fixed clock; implies --clock fixed
+//   --step SECONDS             the frame time (default 1/60)
+//   --script FILE              input script (see InputScript.h)
+//   --dump FILE                a state dump at the end (see StateDump.h)
+//   --log FILE                 the engine log, written to FILE
+//   --record FILE              writes the input of this run as a script (with the window: what
+//                              the player did); the game then fixes the clock, and draws and
+//                              prints a seed when none is given, so the script replays the run
+// A run is automated when any of --seed, --clock, --now, --script, --dump or --record is given;
+// it plays offline (no web requests reach out). Under a fixed clock local time is UTC. Unknown
+// arguments are left to others.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/DateTime.h"
+
+namespace engine::automation {
+
+struct SessionOptions {
+    bool headless = false;
+    int frames = -1;
+    std::string screenshot;
+    std::string dataDir;
+    std::string remoteFile;
+    std::optional<uint64_t> seed;
+    bool fixedClock = false;
+    std::string clockFile;
+    std::optional<DateTime> now;
+    float step = 1.0f / 60;
+    std::string script;
+    std::string dump;
+    std::string log;
+    std::string record;
+
+    bool automated() const {
+        return seed || fixedClock || now || !script.empty() || !dump.empty() || !record.empty();
+    }
+
+    static constexpr const char* kDefaultNow = "2027-01-01T09:00:00Z";
+
+    // False with the reason when an option lacks its value or the value is malformed.
+    static bool Parse(int argc, const char* const* argv, SessionOptions& out, std::string& error);
+};
+
+}  // namespace engine::automation

@@ -1,0 +1,566 @@
+// The level in progress: one JSON record of the board, the holder, the clock and the level's
+// event objects, stored through the game mode and rebuilt from it; and the flight of a collected
+// weekly-challenge tile.
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/GameData.h"
+#include "game/core/StateManager.h"
+#include "game/core/pool/GPoolManager.h"
+#include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
+#include "game/events/challenges/ButterflyChallengeGameEvent.h"
+#include "game/events/challenges/ButterflyLogicManager.h"
+#include "game/events/challenges/ButterflyObjectState.h"
+#include "game/events/challenges/WeeklyChallengeGameEvent.h"
+#include "game/events/challenges/WeeklyChallengeGameplayIcon.h"
+#include "game/events/challenges/WeeklyChallengeObject.h"
+#include "game/events/framework/GameEventManager.h"
+#include "game/level/content/GameModeController.h"
+#include "game/level/content/LocalModelManager.h"
+#include "game/level/content/ObjectLoader.h"
+#include "game/level/content/PlaneManager.h"
+#include "game/level/play/boosters/ComboBar.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/ClockController.h"
+#include "game/level/play/tiles/DragableObject.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StateGameStars.h"
+#include "game/screens/StateHomeTransition.h"
+#include "game/screens/StateTimeUp.h"
+
+namespace {
+
+using Record = nlohmann::ordered_json;
+
+void NotBuilt(const char* what) { engine::Log::Info("GameManager - ", what, " not built yet"); }
+
+// The words that mark a seasonal skin's kind.
+constexpr std::array<const char*, 5> kSeasonWords{"Xmas", "Valentine", "Easter", "MotherDay", "Summer"};
+
+void WritePlace(Record& record, const engine::Transform& t) {
+    const engine::Vec3 p = t.position();
+    const engine::Vec3 r = t.localEulerAngles();
+    record["posx"] = p.x;
+    record["posy"] = p.y;
+    record["posz"] = p.z;
+    record["rotx"] = r.x;
+    record["roty"] = r.y;
+    record["rotz"] = r.z;
+}
+
+// Readers of untrusted values: a missing key or one of another type gives the default.
+const Record* Field(const Record& j, const char* key) {
+    if (!j.is_object()) return nullptr;
+    const auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
+float NumberOr(const Record& j, const char* key, float def) {
+    const Record* v = Field(j, key);
+    if (!v || !v->is_number()) return def;
+    const double d = v->get<double>();
+    return std::isfinite(d) ? static_cast<float>(d) : def;
+}
+
+int IntOr(const Record& j, const char* key, int def) {
+    const Record* v = Field(j, key);
+    if (!v) return def;
+    if (v->is_number_unsigned()) {
+        const auto u = v->get<unsigned long long>();
+        return u > static_cast<unsigned long long>(INT_MAX) ? def : static_cast<int>(u);
+    }
+    if (v->is_number_integer()) {
+        const auto i = v->get<long long>();
+        return i < INT_MIN || i > INT_MAX ? def : static_cast<int>(i);
+    }
+    return def;
+}
+
+bool BoolOr(const Record& j, const char* key, bool def) {
+    const Record* v = Field(j, key);
+    return v && v->is_boolean() ? v->get<bool>() : def;
+}
+
+std::string StringOr(const Record& j, const char* key) {
+    const Record* v = Field(j, key);
+    return v && v->is_string() ? v->get<std::string>() : std::string();
+}
+
+const Record& ArrayOrEmpty(const Record& j, const char* key) {
+    static const Record kEmpty = Record::array();
+    const Record* v = Field(j, key);
+    return v && v->is_array() ? *v : kEmpty;
+}
+
+struct Place {
+    engine::Vec3 position{};
+    engine::Vec3 rotation{};
+};
+
+Place ReadPlace(const Record& j) {
+    return {{NumberOr(j, "posx", 0), NumberOr(j, "posy", 0), NumberOr(j, "posz", 0)},
+            {NumberOr(j, "rotx", 0), NumberOr(j, "roty", 0), NumberOr(j, "rotz", 0)}};
+}
+
+// "index": an integer or its text; missing, empty or anything else gives -1.
+int ReadTableIndex(const Record& j) {
+    const Record* index = Field(j, "index");
+    if (index && index->is_string()) {
+        int v = -1;
+        return engine::Text::ParseInt(index->get<std::string>(), v) ? v : -1;
+    }
+    return IntOr(j, "index", -1);
+}
+
+// What the reader needs before it touches the board; empty when usable, else what is wrong.
+std::string WhatIsWrong(const Record& data) {
+    if (!data.is_object()) return "not an object";
+    for (const char* key : {"remainTime", "maxTime"})
+        if (const Record* v = Field(data, key); !v || !v->is_number()) return std::string("no number \"") + key + "\"";
+    if (const Record* v = Field(data, "starCount"); !v || !v->is_number_integer()) return "no integer \"starCount\"";
+    for (const char* key : {"usingExtraBox", "isOutOfBox"})
+        if (const Record* v = Field(data, key); !v || !v->is_boolean()) return std::string("no boolean \"") + key + "\"";
+    if (ArrayOrEmpty(data, "dragableObjs").empty()) return "no tile";
+    return {};
+}
+
+// The object data of a saved kind: only known tile types are looked up, never a free path.
+DataTable::ObjectDataPtr FindObjectData(const std::string& kind) {
+    if (auto data = DataTable::LocalModelManager::Instance().ObjectDataModel().GetObjectByUniqueID(kind))
+        return data;
+    if (kind.find("PackMiniBooster") != std::string::npos) {
+        NotBuilt("mini-booster tile types");
+        return nullptr;
+    }
+    for (const char* word : kSeasonWords)
+        if (kind.find(word) != std::string::npos) {
+            engine::Log::Info("GameManager - seasonal skin manager for ", word, " not built yet");
+            return nullptr;
+        }
+    return nullptr;
+}
+
+// The point where a ray meets the horizontal plane at that height; false when it never does.
+bool RayToHeight(const engine::Ray& ray, float height, engine::Vec3& hit) {
+    if (std::fabs(ray.direction.y) < 1e-6f) return false;
+    const float t = (height - ray.origin.y) / ray.direction.y;
+    if (t < 0) return false;
+    hit = ray.origin + ray.direction * t;
+    return true;
+}
+
+// A Catmull-Rom curve through three points (ends doubled), at t from 0 to 1.
+engine::Vec3 CatmullRom3(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, float t) {
+    const auto segment = [](engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float u) {
+        const float u2 = u * u, u3 = u2 * u;
+        return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
+                (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
+               0.5f;
+    };
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (t < 0.5f) return segment(a, a, b, c, t * 2);
+    return segment(a, b, c, c, (t - 0.5f) * 2);
+}
+
+}  // namespace
+
+// ---- saving ---------------------------------------------------------------------------------
+
+void GameManager::CheckAndSaveGame() {
+    if (isStarted && !isComplete && !isSpawning && currentLevel > 0) UpdateGameData();
+}
+
+void GameManager::UpdateGameData() {
+    if (!GameModeController) {
+        engine::Log::Error("GameManager - no game mode; the level in progress is not saved");
+        return;
+    }
+    if (!GameModeController->IsSaveGameEnableOnThisMode()) return;
+    if (dragableObjects.empty()) {
+        engine::Log::Info("GameManager - UpdateGameData: the board is empty; nothing saved");
+        return;
+    }
+    GameEventManager::I()->OnSaveCurrentGame();
+    GameModeController->SetCurrentGameData(BuildGameData());
+    SaveGame();
+}
+
+nlohmann::ordered_json GameManager::BuildGameData() {
+    Record record = Record::object();
+    record["remainTime"] = ClockController ? ClockController->RemainTime() : 0.0f;
+    record["maxTime"] = ClockController ? ClockController->MAXTime() : 0.0f;
+    record["starCount"] = ::StateGame::StarCount();
+    record["usingExtraBox"] = _isExtraBoxActive;
+    record["isOutOfBox"] = isOutOfBox;
+
+    Record tiles = Record::array();
+    Record extras = Record::array();
+    size_t extraObjectsUnsaved = 0;
+    for (auto& tile : dragableObjects) {
+        if (!tile || !tile->gameObject().activeInHierarchy()) continue;
+        Record t = Record::object();
+        WritePlace(t, tile->transform());
+        if (tile->ObjectData) t["uniqueID"] = tile->ObjectData->UniqueID();
+        t["cloneIndex"] = tile->CloneIndex();
+        t["isHold"] = IsHeld(tile.get());
+        tiles.push_back(std::move(t));
+        for (auto& e : tile->extraObjects)
+            if (e) ++extraObjectsUnsaved;
+    }
+    // The extra-object records are the extra objects' own; they cannot write them yet.
+    if (extraObjectsUnsaved > 0)
+        engine::Log::Info("GameManager - extra-object records not built yet; ", extraObjectsUnsaved, " not saved");
+    if (!tiles.empty()) record["dragableObjs"] = std::move(tiles);
+    if (!extras.empty()) record["extraObjs"] = std::move(extras);
+
+    Record collectibles = Record::array();
+    for (auto& tile : weeklyChallengeDragableObjects) {
+        if (!tile || !tile->gameObject().activeInHierarchy()) continue;
+        const WeeklyChallengeObject* wc = tile->GetComponent<WeeklyChallengeObject>();
+        if (!wc) continue;
+        Record c = Record::object();
+        WritePlace(c, tile->transform());
+        c["wcObjectPath"] = wc->filepath;
+        collectibles.push_back(std::move(c));
+    }
+    if (!collectibles.empty()) record["wcDragableObjs"] = std::move(collectibles);
+
+    ButterflyLogicManager* bc = ButterflyLogicManager::instance();
+    if (bc && bc->isEnable) {
+        Record b = Record::object();
+        b["bcIsFirstTimeSpawn"] = bc->_isFirstTimeSpawn;
+        b["bcMatchCount"] = bc->_matchCount;
+        b["bcNextAppear"] = bc->_nextAppear;
+        b["bcThemeIndex"] = bc->_bcObjThemeIndex;
+        b["bcGOPath"] = bc->_bcObjPath;
+        Record objects = Record::array();
+        for (auto& obj : bc->spawnedObjArray) {
+            if (!obj) continue;
+            Record o = Record::object();
+            WritePlace(o, obj->transform());
+            o["bcObjectState"] = obj->currentState;
+            o["bcObjectBox"] = obj->boardingBox;
+            objects.push_back(std::move(o));
+        }
+        if (!objects.empty()) b["bcDraggableObjs"] = std::move(objects);
+        record["bcLogicManager"] = std::move(b);
+    }
+    return record;
+}
+
+void GameManager::SaveGame() {
+    if (GameModeController) GameModeController->SaveGame();
+}
+
+void GameManager::ClearSaveGame() {
+    if (GameModeController) GameModeController->ClearSaveGame();
+}
+
+// ---- restoring ------------------------------------------------------------------------------
+
+bool GameManager::RestoreGame() {
+    if (!GameModeController) {
+        engine::Log::Error("GameManager - no game mode; no saved level to restore");
+        return false;
+    }
+    // Checked before anything changes, so an unusable record costs the player nothing but the
+    // record itself.
+    const std::optional<Record> stored = GameModeController->GetSavedGameData();
+    const std::string wrong = stored ? WhatIsWrong(*stored) : std::string("does not parse");
+    if (!wrong.empty()) {
+        engine::Log::Error("GameManager - RestoreGame: the saved level is unusable (", wrong,
+                           "); it is deleted and a new level starts");
+        ClearSaveGame();
+        return false;
+    }
+    const Record& data = *stored;
+
+    UpdateBottomNavigationPos();
+    layerMask = engine::LayerMask::GetMask({"Dragable"});
+    _playCountOnThisSession += 1;
+
+    isOutOfBox = false;
+    isSpawning = true;
+    _mouseState = false;
+    ResetInterTimeCounter(false);
+    currentSelectedDragableObject.reset();
+    disableTouch = false;
+    countDownForDragTutorial = 0;
+    if (_planeManager) _planeManager->SetReceiveShadows(true);
+
+    GameEventManager::I()->OnRestorePreviousGame();
+
+    ClearBoardAndHolder();
+    isComplete = false;
+    currentLevel = GameData::GetCurrentLevel();
+    if (::StateGame* game = ::StateGame::Current()) {
+        game->OnStartNewLevel();
+    } else {
+        StateGameStars::OnStartNewLevel();
+        if (ComboBar* bar = ComboBar::I()) bar->ResetCombo();
+    }
+    ObjectLoader* loader = ObjectLoader::instance();
+
+    if (currentLevel == 0) {
+        // The tutorial board is always built afresh.
+        if (loader) loader->CheckAndMergeTemplatesAndTempTemplates(true);
+        UpdateExtraBoxStatus(false, false);
+        SpawnTutorial();
+        TrackingManager::TrackEvent("StartTutorial");
+        isSpawning = false;
+        CheckAndInitAutoHintConfig();
+        return true;
+    }
+
+    const Record& tileRecords = ArrayOrEmpty(data, "dragableObjs");
+    const bool anyEventObject = std::any_of(tileRecords.begin(), tileRecords.end(),
+                                            [](const Record& r) { return BoolOr(r, "isEventObject", false); });
+    if (loader) loader->CheckAndMergeTemplatesAndTempTemplates(!anyEventObject);
+    const int startIndex = GameModeController->GetCurrentStartIndex();
+    const bool usingExtraBox = BoolOr(data, "usingExtraBox", false);
+    UpdateExtraBoxStatus(usingExtraBox, false);
+
+    GPoolManager* pool = GPoolManager::I();
+    for (const Record& r : tileRecords) {
+        if (!r.is_object()) continue;
+        const Place place = ReadPlace(r);
+        const int index = ReadTableIndex(r);
+        const std::string kind = StringOr(r, "uniqueID");
+        const int clone = IntOr(r, "cloneIndex", 0);
+        const bool hold = BoolOr(r, "isHold", false);
+
+        engine::GameObject* go = nullptr;
+        DataTable::ObjectDataPtr objectData;
+        if (kind.empty()) {
+            if (!loader) {
+                engine::Log::Error("GameManager - no tile loader; the saved tile of index ", index, " is skipped");
+                continue;
+            }
+            std::tie(go, objectData) = loader->SpawnRestore(index, startIndex);
+        } else {
+            objectData = FindObjectData(kind);
+            if (!objectData) {
+                engine::Log::Info("AAAAA ObjectData (uniqueID: " + kind + ") not found!!! ");
+                continue;
+            }
+            auto tmpl = ObjectLoader::LoadObjectTemplate(*objectData);
+            go = tmpl ? pool->Spawn(GPoolManager::Template(tmpl)) : nullptr;
+        }
+        if (!go || !objectData) {
+            engine::Log::Error("GameManager - no template for the saved tile ", kind.empty() ? std::to_string(index) : kind,
+                               "; skipped");
+            if (go) pool->Despawn(go);
+            continue;
+        }
+
+        go->transform().SetPosition(place.position);
+        go->transform().SetLocalEulerAngles(place.rotation);
+        DragableObject* tile = go->GetComponent<DragableObject>();
+        if (!tile) {
+            tile = go->AddComponent<DragableObject>();
+            tile->OnFirstSpawn();
+        }
+        tile->InitStep1(index, clone);
+        dragableObjects.emplace_back(tile);
+        if (hold) holdObjects.emplace_back(tile);
+        tile->InitStep2(place.position, place.rotation, nullptr, 1);
+        // A holder tile keeps its place and shows at the holder's size.
+        if (hold) {
+            tile->transform().SetPosition(place.position);
+            tile->transform().SetLocalScale(tile->HolderScale());
+        }
+        tile->ObjectData = objectData;
+    }
+
+    if (dragableObjects.empty()) {
+        // No saved tile could be found again: a board without tiles could never be won.
+        engine::Log::Error("GameManager - RestoreGame: no saved tile could be restored; a new level starts");
+        ClearSaveGame();
+        isSpawning = false;
+        return false;
+    }
+
+    // Collectibles come back only from the running challenge's own templates, of its theme.
+    ::WeeklyChallengeGameEvent* weekly = WeeklyChallengeGameEvent();
+    if (weekly) {
+        for (const Record& r : ArrayOrEmpty(data, "wcDragableObjs")) {
+            const std::string path = StringOr(r, "wcObjectPath");
+            if (!weekly->IsOwnObjectPath(path)) {
+                engine::Log::Info("GameManager - saved collectible of an unknown template \"", path, "\" dropped");
+                continue;
+            }
+            engine::GameObject* go = loader ? loader->SpawnRestoreWCObject(path) : nullptr;
+            if (!go) continue;
+            const Place place = ReadPlace(r);
+            go->transform().SetPosition(place.position);
+            go->transform().SetLocalEulerAngles(place.rotation);
+            DragableObject* tile = go->GetComponent<DragableObject>();
+            if (!tile) {
+                tile = go->AddComponent<DragableObject>();
+                tile->OnFirstSpawn();
+            }
+            const WeeklyChallengeObject* wc = go->GetComponent<WeeklyChallengeObject>();
+            if (wc && wc->themeIndex == weekly->themeIndex) {
+                tile->InitStep1(0, 0);
+                weeklyChallengeDragableObjects.emplace_back(tile);
+                tile->InitStep2(place.position, place.rotation, nullptr, 1);
+            } else {
+                pool->Despawn(go);
+            }
+        }
+    }
+
+    ButterflyChallengeGameEvent* butterfly =
+        ButterflyChallengeGameEvent::From(GameEventManager::I()->GetGameEvent(GameEventConstant::BUTTERFLY_CHALLENGE));
+    ButterflyLogicManager* bcLogic = ButterflyLogicManager::instance();
+    const Record* bcRecord = Field(data, "bcLogicManager");
+    if (butterfly && bcLogic && bcRecord && bcRecord->is_object()) {
+        const Record& b = *bcRecord;
+        const std::string path = StringOr(b, "bcGOPath");
+        const int theme = IntOr(b, "bcThemeIndex", -1);
+        auto tmpl = theme == butterfly->themeIndex && butterfly->IsOwnObjectPath(path) && loader
+                        ? loader->GetLoadedGOFromPath(path)
+                        : nullptr;
+        if (tmpl) {
+            std::vector<engine::Ref<ButterflyObjectState>> objects;
+            for (const Record& o : ArrayOrEmpty(b, "bcDraggableObjs")) {
+                engine::GameObject* go = pool->Spawn(GPoolManager::Template(tmpl));
+                if (!go) continue;
+                const Place place = ReadPlace(o);
+                go->transform().SetPosition(place.position);
+                go->transform().SetLocalEulerAngles(place.rotation);
+                ButterflyObjectState* state = go->GetComponent<ButterflyObjectState>();
+                if (!state) state = go->AddComponent<ButterflyObjectState>();
+                state->RestoreValue(IntOr(o, "bcObjectState", 0), IntOr(o, "bcObjectBox", 0));
+                objects.emplace_back(state);
+            }
+            bcLogic->RestoreLogic(BoolOr(b, "bcIsFirstTimeSpawn", true), IntOr(b, "bcMatchCount", 0),
+                                  IntOr(b, "bcNextAppear", 0), GPoolManager::Template(tmpl), std::move(objects));
+            bcLogic->_bcObjPath = path;
+            bcLogic->_bcObjThemeIndex = theme;
+        }
+    }
+
+    GameModeController->AllExtraObjectTypesInThisGame = {};
+    const size_t extraRecords = ArrayOrEmpty(data, "extraObjs").size();
+    if (extraRecords > 0)
+        engine::Log::Info("GameManager - extra-object restore not built yet; ", extraRecords, " records skipped");
+
+    UpdateExtraBoxStatus(usingExtraBox, false);
+
+    const float remain = NumberOr(data, "remainTime", 0);
+    const float max = NumberOr(data, "maxTime", 0);
+    if (ClockController) ClockController->Init(remain, max);
+    else engine::Log::Error("GameManager - no level clock in the scene");
+    ::StateGame::StarCount(IntOr(data, "starCount", 0));
+    if (::StateGame* game = ::StateGame::Current()) game->UpdateStarQuanlityText();
+
+    isStartTutorial = false;
+    isOutOfBox = BoolOr(data, "isOutOfBox", false);
+    UpdatePairCount();
+    isSpawning = false;
+
+    // The linked and hidden tile lessons are not built: their completion runs at once.
+    NotBuilt("extra-object tutorial check");
+    StateHomeTransition* transition = StateHomeTransition::instance.get();
+    if (transition && transition->IsPlayingShowAnimation) {
+        engine::Ref<GameManager> self(this);
+        engine::Tweens::DelayedCall(transition->WaittingDuration + transition->FadeOutDuration, [self] {
+            if (self) self->CheckAndShowAudioAds();
+        });
+    } else {
+        CheckAndShowAudioAds();
+    }
+    if (::StateGame* game = ::StateGame::Current()) game->OnHolderObjectsChanged();
+
+    if (isOutOfBox) {
+        StateTimeUp::IsTimeUp(false);
+        if (StateManager* states = StateManager::I()) states->LoadPopup("TimeUp");
+        if (ClockController && ClockController->RemainTime() == 0) ClockController->RemainTime(1);
+    } else if (ClockController && ClockController->RemainTime() == 0) {
+        ClockController->RestoreTimeUp();
+        disableTouch = true;
+    }
+
+    CheckAndInitAutoHintConfig();
+    return true;
+}
+
+// ---- weekly-challenge tiles -----------------------------------------------------------------
+
+::WeeklyChallengeGameEvent* GameManager::WeeklyChallengeGameEvent() {
+    // Looked up on every use: the event belongs to the live-event hub and may end meanwhile.
+    return WeeklyChallengeGameEvent::From(GameEventManager::I()->GetGameEvent(GameEventConstant::WEEKLY_CHALLENGE));
+}
+
+bool GameManager::NeedConfirmWeeklyChallengeWhenRestart() {
+    const ::WeeklyChallengeGameEvent* weekly = WeeklyChallengeGameEvent();
+    return weekly && weekly->_currentObjectCount > 0;
+}
+
+engine::Vec3 GameManager::CollectWCObjectTarget() {
+    if (_WCFakePositionInWorld.Length() > 0.1f) return _WCFakePositionInWorld;
+    engine::Vec3 target{0.71f * screenBounds.x, 2, 0.94f * screenBounds.z};
+    // The challenge's counter icon lives among the level screen's event widgets only.
+    const WeeklyChallengeGameplayIcon* found = engine::FindObjectOfType<WeeklyChallengeGameplayIcon>();
+    const engine::Transform* icon = found ? &found->transform() : nullptr;
+    if (icon) {
+        if (CameraMain) {
+            const engine::Vec3 screen = icon->position();
+            engine::Vec3 hit;
+            if (RayToHeight(CameraMain->ScreenPointToRay({screen.x, screen.y, 0}), 4, hit)) target = hit;
+        }
+        _WCFakePositionInWorld = target;
+    }
+    return target;
+}
+
+void GameManager::PlayCollectWCObjectAnimation(DragableObject* dragable, float animTime, std::function<void()> action) {
+    if (!dragable) {
+        if (action) action();
+        return;
+    }
+    engine::Transform& t = dragable->transform();
+    const engine::Vec3 from = t.position();
+    const engine::Vec3 to = CollectWCObjectTarget();
+    const engine::Vec3 middle{from.x + (to.x - from.x) / 2, from.y + 1.5f, from.z + 0.5f};
+    const engine::Vec3 origin = dragable->OriginScale();
+    const engine::Quat turned = engine::Quat::Euler(-60, 180, 0);
+    engine::Ref<engine::Transform> target(&t);
+
+    engine::Sequence& seq = engine::Tweens::Sequence();
+    seq.Append(engine::Tweens::To(
+                   t, [] { return 0.0f; },
+                   [target, from, middle, to](float v) {
+                       if (target) target->SetPosition(CatmullRom3(from, middle, to, v));
+                   },
+                   1.0f, animTime)
+                   .Ease(engine::Ease::Linear));
+    seq.Join(engine::Tweens::ScaleTo(t, origin * 2.0f, 0.4f * animTime));
+    seq.Insert(0.4f * animTime, engine::Tweens::ScaleTo(t, origin * 0.8f, 0.6f * animTime));
+    seq.Insert(0, engine::Tweens::LocalRotateTo(t, {-60, 180, 0}, 0.4f * animTime).Ease(engine::Ease::Linear));
+    seq.Insert(0.4f * animTime, engine::Tweens::To(
+                                    t, [] { return 0.0f; },
+                                    [target, turned](float deg) {
+                                        if (target)
+                                            target->SetLocalRotation(turned *
+                                                                     engine::Quat::AngleAxis(deg, engine::Vec3::Up()));
+                                    },
+                                    320.0f, 0.6f * animTime)
+                                    .Ease(engine::Ease::Linear));
+    seq.AppendCallback([action] {
+        QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::MediumImpact);
+        if (action) action();
+    });
+}

@@ -1,0 +1,303 @@
+#include "game/level/play/runner/LevelScene.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/StateManager.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/level/content/BoxManager.h"
+#include "game/level/content/MainGameModeController.h"
+#include "game/level/content/ObjectLoader.h"
+#include "game/level/content/PilesSpawnObjectManager.h"
+#include "game/level/content/PlaneManager.h"
+#include "game/level/content/TileFace.h"
+#include "game/level/play/boosters/BoosterButton.h"
+#include "game/level/play/boosters/ComboBar.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/ClockController.h"
+#include "game/level/play/tiles/DragableObject.h"
+#include "game/screens/StateGame.h"
+
+namespace {
+
+// Before the screens (0 and up), so they can find the runner and its holders.
+const bool kRegistered = GameScenes::RegisterScreen(-100, "LevelScene", [](GameScenes::ScreenRig& rig) {
+    LevelScene::BuildForGameScene(rig.states.StateGame.get());
+});
+
+engine::GameObject* MakeWall(const char* name, engine::Vec3 size) {
+    auto* wall = engine::GameObject::Create(name);
+    wall->SetTag("Wall");
+    wall->AddComponent<engine::BoxCollider>()->SetSize(size);
+    return wall;
+}
+
+BoxManager* MakeHolder(const char* name, int slots, float depth, float height) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform().SetPosition({0, height, depth});
+    auto* box = go->AddComponent<BoxManager>();
+    for (int i = 0; i < slots; ++i) {
+        auto* slot = engine::GameObject::Create(std::string(name) + "Slot" + std::to_string(i),
+                                                &go->transform());
+        slot->transform().SetLocalPosition({(i - (slots - 1) / 2.0f) * LevelScene::kSlotSpacing, 0, 0});
+        box->ListBoxes.push_back(&slot->transform());
+    }
+    return box;
+}
+
+// The tray and its slots, in the holder's own units: the holder's scale flattens them to a
+// tray a tile deep under the row of slots.
+void DressHolder(BoxManager& holder) {
+    const float slots = static_cast<float>(holder.ListBoxes.size());
+    auto* tray = holder.gameObject().AddComponent<engine::MeshRenderer>();
+    tray->size = {slots * LevelScene::kSlotSpacing + 0.4f, 0.8f, 6.0f};
+    tray->color = LevelScene::kTrayColor;
+    for (auto& slot : holder.ListBoxes) {
+        if (!slot) continue;
+        auto* look = slot->gameObject().AddComponent<engine::MeshRenderer>();
+        look->size = {LevelScene::kSlotSpacing - 0.2f, 1.0f, 5.0f};
+        look->color = LevelScene::kSlotColor;
+    }
+}
+
+// The booster buttons' pictures: each booster's face, the count badge, the buy mark and the lock.
+void DressBoosterButton(BoosterButton& button, const char* face) {
+    if (auto* image = button.GetComponent<engine::ui::Image>()) image->sprite.path = face;
+    const auto picture = [&button](const char* child, const char* path) {
+        engine::Transform* t = button.transform().Find(child);
+        engine::ui::Image* image = t ? t->gameObject().GetComponent<engine::ui::Image>() : nullptr;
+        if (image) image->sprite.path = path;
+        else engine::Log::Error("LevelScene - booster button ", button.gameObject().name(), " has no ", child);
+    };
+    picture("Active/Badge", "Sprites/UI/BoosterBadge");
+    picture("Active/OutOfStock", "Sprites/UI/BoosterBuy");
+    picture("Locked", "Sprites/UI/BoosterLocked");
+    const auto label = [](engine::ui::Text* text, int size) {
+        if (!text) return;
+        text->fontSize = size;
+        text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    };
+    label(button.QuanlityText.get(), 38);
+    label(button.LevelRequiredText.get(), 40);
+    // The lock label sits under the padlock.
+    if (button.LevelRequiredText)
+        button.LevelRequiredText->gameObject().rectTransform()->SetAnchoredPosition({0, -30});
+    if (button.FreeLabel) label(button.FreeLabel->GetComponent<engine::ui::Text>(), 36);
+}
+
+// The clock's "mm:ss" on the in-level screen's clock.
+engine::ui::Text* MakeTimeText(engine::RectTransform& clock) {
+    auto* go = engine::GameObject::CreateUI("TimeText", &clock);
+    auto* rt = go->rectTransform();
+    rt->anchorMin = {0.5f, 0.5f};
+    rt->anchorMax = {0.5f, 0.5f};
+    rt->SetSizeDelta({260, 90});
+    auto* text = go->AddComponent<engine::ui::Text>();
+    text->text = "00:00";
+    text->fontSize = 64;
+    text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    text->color = engine::Color{0.3f, 0.2f, 0.13f, 1};  // dark on the light time bar
+    text->raycastTarget = false;
+    return text;
+}
+
+}  // namespace
+
+LevelScene::Rig LevelScene::BuildRig() {
+    (void)kRegistered;
+    Rig rig;
+    engine::Physics::SetLayerName(DragableObject::kDragableLayer, "Dragable");
+
+    auto* camObject = engine::GameObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    camObject->transform().SetPosition({0, kCameraHeight, 0});
+    camObject->transform().SetEulerAngles({90, 0, 0});
+    rig.camera = camObject->AddComponent<engine::Camera>();
+
+    rig.plane = engine::GameObject::Create("Plane");
+    rig.plane->transform().SetPosition({0, -0.5f, 0});
+    rig.plane->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
+    rig.plane->AddComponent<engine::MeshRenderer>()->size = {40, 1, 40};
+
+    rig.walls = {MakeWall("TopWall", {40, 20, 1}), MakeWall("BotWall", {40, 20, 1}),
+                 MakeWall("LeftWall", {1, 20, 40}), MakeWall("RightWall", {1, 20, 40})};
+
+    rig.holder7 = MakeHolder("Holder7", GameManager::kHolderCapacity, kHolder7Depth, kHolderHeight);
+    rig.holder8 = MakeHolder("Holder8", GameManager::kHolderCapacityExtraBox, kHolder8Depth, kHolderHeight);
+    rig.holder8->gameObject().SetActive(false);
+
+    rig.comboBar = engine::GameObject::Create("ComboBar");
+    rig.comboBar->transform().SetPosition({0, kHolderHeight, kComboBarDepth});
+
+    auto* adBreakAnchor = engine::GameObject::Create("AdBreakCountdownWorld");
+    adBreakAnchor->transform().SetPosition({0, 0, 6});
+
+    rig.canvasObject = engine::GameObject::CreateUI("StateGame");
+    rig.canvasObject->AddComponent<engine::ui::Canvas>();
+    auto* canvasRect = rig.canvasObject->rectTransform();
+
+    auto bottomAnchored = [&](const std::string& name, float x) {
+        auto* go = engine::GameObject::CreateUI(name, canvasRect);
+        auto* rt = go->rectTransform();
+        rt->anchorMin = {0.5f, 0};
+        rt->anchorMax = {0.5f, 0};
+        rt->pivot = {0.5f, 0.5f};
+        rt->SetAnchoredPosition({x, 0});
+        return rt;
+    };
+    for (int i = 0; i < kBoosterCount; ++i) {
+        auto* rt = bottomAnchored("InGameBooster" + std::to_string(i), (i - 1.5f) * 220);
+        rt->SetSizeDelta({180, 180});
+        rt->gameObject().AddComponent<engine::ui::Image>();
+        rig.boosters.push_back(rt);
+    }
+    rig.probe = bottomAnchored("InGameFakeUnderBox", 0);
+    auto* topLimit = engine::GameObject::CreateUI("InGameFakeTopLimit", canvasRect)->rectTransform();
+    topLimit->anchorMin = {0.5f, 1};
+    topLimit->anchorMax = {0.5f, 1};
+    topLimit->SetAnchoredPosition({0, -260});
+
+    auto* runnerObject = engine::GameObject::Create("GameManager");
+    GameManager* runner = runnerObject->AddComponent<GameManager>();
+    GameManager::SetInstance(runner);
+    for (auto* b : rig.boosters) runner->InGameBoosters.push_back(b);
+    runner->_inGameBoosterOffset = kBoosterOffset;
+    runner->InGameFakeUnderBox = rig.probe;
+    runner->InGameFakeTopLimit = topLimit;
+    runner->_inGameUnderBoxOffset = kUnderBoxOffset;
+    runner->AdBreakCountdownWorld = &adBreakAnchor->transform();
+    runner->StateGameRectTransform = canvasRect;
+    runner->CameraMain = rig.camera;
+    runner->TopBoundary = &rig.walls[0]->transform();
+    runner->BotBoundary = &rig.walls[1]->transform();
+    runner->LeftBoundary = &rig.walls[2]->transform();
+    runner->RightBoundary = &rig.walls[3]->transform();
+    runner->BoxManagers = {rig.holder7, rig.holder8};
+    runner->ComboBarTransform = &rig.comboBar->transform();
+    rig.runner = runner;
+    return rig;
+}
+
+void LevelScene::BuildForGameScene(StateGame* game) {
+    Rig rig = BuildRig();
+    GameManager& runner = *rig.runner;
+    runner.gameObject().AddComponent<LevelScene>();
+
+    // The level canvas scales like the screens' and lies under them.
+    auto* canvas = rig.canvasObject->GetComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = kCanvasSortingOrder;
+    auto* scaler = rig.canvasObject->AddComponent<engine::ui::CanvasScaler>();
+    scaler->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    scaler->matchWidthOrHeight = 1;
+    WireInGameScreen(runner, game, rig);
+
+    auto* planeLook = rig.plane->GetComponent<engine::MeshRenderer>();
+    planeLook->color = kPlaneColor;
+    auto* plane = rig.plane->AddComponent<PlaneManager>();
+    plane->_plane = planeLook;
+    runner._planeManager = plane;
+
+    DressHolder(*rig.holder7);
+    DressHolder(*rig.holder8);
+
+    rig.comboBar->AddComponent<ComboBar>();
+    auto* clock = engine::GameObject::Create("ClockController")->AddComponent<ClockController>();
+    runner.ClockController = clock;
+    if (game && game->Clock) clock->TimeText = MakeTimeText(*game->Clock);
+    if (game && game->FreezeBoosterButton) clock->Freeze = game->FreezeBoosterButton->MainButton;
+
+    // The burst over the 8-slot holder when it opens.
+    auto* burst = engine::GameObject::Create("ExtraBoxParticle", &rig.holder8->transform());
+    auto* particle = burst->AddComponent<engine::ParticleSystem>();
+    particle->main.loop = false;
+    particle->main.playOnAwake = false;
+    particle->main.duration = 1;
+    particle->main.startLifetime = 1;
+    runner.ExtraBoxParticle = particle;
+
+    // The tile loader, and the classic mode with the spawner that pours its boards.
+    engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
+    auto* modeObject = engine::GameObject::Create("MainGameModeController");
+    auto* mode = modeObject->AddComponent<MainGameModeController>();
+    mode->SpawnObjectManager = PilesSpawnObjectManager::Build(&modeObject->transform());
+    runner.GameModeController = mode;
+    runner._defaultGameModeController = mode;
+}
+
+void LevelScene::LateUpdate() {
+    GameManager* runner = GetComponent<GameManager>();
+    if (!runner) return;
+    auto dress = [](const std::vector<engine::Ref<DragableObject>>& tiles) {
+        for (const auto& ref : tiles) {
+            DragableObject* tile = ref.get();
+            if (!tile || tile->transform().Find(kTileLookName)) continue;
+            const TileFace* face = tile->GetComponent<TileFace>();
+            const auto* box = dynamic_cast<const engine::BoxCollider*>(tile->BoxCollider());
+            if (!face || !box || tile->GetComponent<engine::MeshRenderer>()) continue;
+            // Tiles lie turned half round (their rest rotation is (0, 180, 0)), so the look is
+            // turned back to show its picture upright.
+            auto* lookObject = engine::GameObject::Create(kTileLookName, &tile->transform());
+            lookObject->transform().SetLocalEulerAngles({0, 180, 0});
+            auto* look = lookObject->AddComponent<engine::MeshRenderer>();
+            look->size = box->size();
+            look->color = kTileColor;
+            look->texture = face->facePath;
+        }
+    };
+    dress(runner->dragableObjects);
+    dress(runner->holdObjects);
+    dress(runner->weeklyChallengeDragableObjects);
+}
+
+void LevelScene::WireInGameScreen(GameManager& runner, StateGame* game, const Rig& rig) {
+    const std::pair<engine::Ref<BoosterButton>, const char*> buttons[] = {
+        {game ? game->HintBoosterButton : nullptr, "Sprites/UI/BoosterHint"},
+        {game ? game->TileReturnBoosterButton : nullptr, "Sprites/UI/BoosterTileReturn"},
+        {game ? game->FreezeBoosterButton : nullptr, "Sprites/UI/BoosterFreeze"},
+        {game ? game->ExtraBoxBoosterButton : nullptr, "Sprites/UI/BoosterExtraBox"},
+    };
+    const bool all = std::all_of(std::begin(buttons), std::end(buttons), [](const auto& b) {
+        return b.first && b.first->transform().parent();
+    });
+    if (!all) {
+        // Without the screen's buttons the rig's anchors stay the row; they draw nothing and take
+        // no touch.
+        engine::Log::Error("LevelScene - the in-level screen has no booster buttons; the booster row is empty");
+        for (auto* b : rig.boosters) {
+            auto* image = b->gameObject().GetComponent<engine::ui::Image>();
+            image->color = engine::Color::Clear();
+            image->raycastTarget = false;
+        }
+        return;
+    }
+    for (auto* b : rig.boosters) engine::GameObject::Destroy(&b->gameObject());
+    runner.InGameBoosters.clear();
+    for (const auto& [button, face] : buttons) {
+        DressBoosterButton(*button, face);
+        runner.InGameBoosters.push_back(button->gameObject().rectTransform());
+    }
+    // The layout puts the row at a height above the bottom of the screen; the buttons measure
+    // theirs from their anchor in the booster bar, which sits that much higher.
+    const engine::RectTransform* bar = buttons[0].first->transform().parent()->gameObject().rectTransform();
+    const engine::RectTransform* first = buttons[0].first->gameObject().rectTransform();
+    const float barBottom = bar->anchoredPosition.y - bar->pivot.y * bar->sizeDelta.y;
+    runner._inGameBoosterOffset = kBoosterOffset - (barBottom + first->anchorMin.y * bar->sizeDelta.y);
+}
+
+engine::MeshRenderer* LevelScene::LookOf(const DragableObject& tile) {
+    engine::Transform* look = tile.transform().Find(kTileLookName);
+    return look ? look->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
+}

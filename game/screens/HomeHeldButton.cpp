@@ -1,0 +1,3 @@
+#include "game/screens/HomeHeldButton.h"
+
+void HomeHeldButton::DoActionWhenHoldingEnough() {}

@@ -1,0 +1,97 @@
+#include "game/screens/LevelEndLayout.h"
+
+#include <cmath>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+void Place(engine::GameObject& go, engine::Vec2 position, engine::Vec2 size) {
+    auto* r = go.rectTransform();
+    r->anchorMin = r->anchorMax = {0.5f, 0.5f};
+    r->SetAnchoredPosition(position);
+    r->SetSizeDelta(size);
+}
+}  // namespace
+
+engine::GameObject* LevelEndLayout::Panel(engine::Transform& parent, const std::string& name,
+                                          engine::Vec2 position, engine::Vec2 size,
+                                          const std::string& sprite) {
+    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
+    Place(*go, position, size);
+    if (!sprite.empty()) {
+        auto* image = go->AddComponent<engine::ui::Image>();
+        image->sprite.path = sprite;
+        image->raycastTarget = false;
+    }
+    return go;
+}
+
+engine::ui::Text* LevelEndLayout::Label(engine::Transform& parent, const std::string& name,
+                                        const std::string& text, engine::Vec2 position,
+                                        engine::Vec2 size, int fontSize) {
+    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
+    Place(*go, position, size);
+    auto* label = go->AddComponent<engine::ui::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = engine::ui::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::ui::Image* LevelEndLayout::Picture(engine::Transform& parent, const std::string& name,
+                                           const std::string& sprite, engine::Vec2 position,
+                                           engine::Vec2 size) {
+    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
+    Place(*go, position, size);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->sprite.path = sprite;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::ui::Image* LevelEndLayout::Bar(engine::Transform& parent, const std::string& name,
+                                       engine::Vec2 position, engine::Vec2 size) {
+    Picture(parent, name + "Back", "Sprites/UI/progress_back", position, size);
+    auto* fill = Picture(parent, name, "Sprites/UI/progress_fill", position, size);
+    fill->type = engine::ui::ImageType::Filled;
+    fill->fillMethod = engine::ui::FillMethod::Horizontal;
+    fill->SetFillAmount(0);
+    return fill;
+}
+
+engine::ui::Button* LevelEndLayout::Button(engine::Transform& parent, const std::string& name,
+                                           const std::string& caption, engine::Vec2 position,
+                                           engine::Vec2 size, std::function<void()> onClick) {
+    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
+    Place(*go, position, size);
+    go->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/button";
+    auto* button = go->AddComponent<engine::ui::Button>();
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    auto* label = Label(go->transform(), "Text", caption, {0, 0}, size, 44);
+    auto* r = label->gameObject().rectTransform();
+    r->anchorMin = {0, 0};
+    r->anchorMax = {1, 1};
+    r->SetSizeDelta({0, 0});
+    return button;
+}
+
+engine::GameObject* LevelEndLayout::Template(engine::Transform& parent, const std::string& name,
+                                             const std::string& sprite, engine::Vec2 size) {
+    engine::ui::Image* image = Picture(parent, name, sprite, {0, 0}, size);
+    image->gameObject().SetActive(false);
+    return &image->gameObject();
+}
+
+int LevelEndLayout::NearestPercent(double fraction) {
+    // The default rounding mode of nearbyint is to nearest, ties to even.
+    return static_cast<int>(std::nearbyint(fraction * 100.0));
+}
+
+std::string LevelEndLayout::UnlockDescription(int progress, int needed) {
+    if (progress < 1 || needed <= 0) return "Let's begin your progress!";
+    return std::to_string(NearestPercent(static_cast<double>(progress) / needed)) +
+           "% to unlock a new tile!";
+}

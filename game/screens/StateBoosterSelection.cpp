@@ -1,0 +1,326 @@
+#include "game/screens/StateBoosterSelection.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AdsType.h"
+#include "game/ads/TqLevelEndTracker.h"
+#include "game/analytics/BoosterTimeBasedTrackingHelper.h"
+#include "game/analytics/BoosterTrackingHelper.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/GameData.h"
+#include "game/core/GameStateTitle.h"
+#include "game/core/GameStateTitleDetail.h"
+#include "game/core/StateManager.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/level/content/GameModeController.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/ClockController.h"
+#include "game/screens/LevelEndLayout.h"
+#include "game/screens/PlayButton.h"
+#include "game/screens/PreBoosterTutorial.h"
+#include "game/screens/StateBoosterSelectionNode.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StateHomeTransition.h"
+
+using engine::Log;
+using engine::TweenClock;
+using engine::Tweens;
+using EventTracking::ItemIDSink;
+using EventTracking::ItemIDSource;
+
+namespace {
+
+const bool kResetRegistered = [] {
+    engine::Engine::RegisterReset([] {
+        StateBoosterSelection::Instance.reset();
+        StateBoosterSelection::_itemIDSinkPlacement = ItemIDSink::PrePlay;
+        StateBoosterSelection::ItemIDSourcePlacement = ItemIDSource::PrePlay;
+        StateBoosterSelection::Play_Placement = "play_home";
+        StateBoosterSelection::ActiveCloseButton = false;
+        StateBoosterSelection::oldStateCloseButton = false;
+        StateBoosterSelection::CancelAction = nullptr;
+    });
+    return true;
+}();
+
+const bool kRegistered = GameScenes::RegisterScreen(60, "StateBoosterSelect", [](GameScenes::ScreenRig& rig) {
+    rig.states.popups.emplace_back(StateBoosterSelection::Create(&rig.screens, 30));
+});
+
+std::string ActiveKey(BoosterType type) { return BoosterTypeExtensions::PrefKey(type) + "IsActive"; }
+
+bool Unlocked(BoosterType type) {
+    return GameData::GetCurrentLevel() + 1 >= BoosterTypeExtensions::RequiredLevel(type);
+}
+
+}  // namespace
+
+// ---- statics -----------------------------------------------------------------------------------
+
+bool StateBoosterSelection::IsActive(BoosterType type) {
+    if (!Unlocked(type)) return false;
+    return BoosterTypeExtensions::isUnlimitedTime(type) || engine::PlayerPrefs::GetInt(ActiveKey(type), 0) == 1;
+}
+
+void StateBoosterSelection::SaveActiveStatus(BoosterType type, bool active, bool force) {
+    if (BoosterTypeExtensions::isUnlimitedTime(type) && !force) return;
+    engine::PlayerPrefs::SetInt(ActiveKey(type), active ? 1 : 0);
+}
+
+void StateBoosterSelection::ResetAllPreboosterStatus() {
+    engine::PlayerPrefs::DeleteKey(ActiveKey(BoosterType::ExtraTime));
+    engine::PlayerPrefs::DeleteKey(ActiveKey(BoosterType::Thunder));
+}
+
+void StateBoosterSelection::SCheckHistoryAndUpdateUI() {
+    if (Instance) Instance->CheckHistoryAndUpdateUI();
+}
+
+void StateBoosterSelection::CopyPlacementsToShops(ItemIDSink sink, ItemIDSource source) {
+    Log::Info("StateBoosterSelection - the pre-booster shops are not built yet: placements ",
+              EventTracking::ToText(sink), " / ", EventTracking::ToText(source), " not handed over");
+}
+
+// ---- lifecycle ---------------------------------------------------------------------------------
+
+void StateBoosterSelection::Awake() {
+    Instance = this;
+    Log::Info("StateBoosterSelection Awake");
+}
+
+void StateBoosterSelection::OnDestroy() {
+    if (Instance.get() == this) Instance.reset();
+}
+
+void StateBoosterSelection::Update() {
+    if (!CanvasEnabled()) return;
+    const int before = static_cast<int>(_deltaTime);
+    // UI time: the countdown runs on while the game's time scale is changed.
+    _deltaTime += engine::Time::unscaledDeltaTime();
+    if (static_cast<int>(_deltaTime) == before) return;
+    for (auto& node : AllPreboosters)
+        if (node) node->UpdatePerSecond();
+}
+
+void StateBoosterSelection::OnEnter(bool isAnim) {
+    const int index = GameData::GetCurrentLevel();
+    if (playButton) playButton->UpdateWithClassicGame(index);
+    // The basket panel is not part of this layout yet, which is its "absent" case: nothing shows.
+    if (titleDetail) {
+        titleDetail->SetActiveCloseButton(ActiveCloseButton);
+        titleDetail->UpdateTitle("LEVEL " + std::to_string(index + 1));
+    }
+    if (playButton && playButton->Button()) playButton->Button()->SetInteractable(true);
+
+    CheckAndResetPreboosterState();
+    UpdatePreboosterAvaiability();
+    CheckHistoryAndUpdateUI();
+
+    GameState::OnEnter(isAnim);
+    oldStateCloseButton = ActiveCloseButton;
+    ActiveCloseButton = false;
+    _neededCallCancelAction = false;
+
+    CheckAndEnableTutorial();
+}
+
+void StateBoosterSelection::OnExit(bool isAnim) {
+    GameState::OnExit(isAnim);
+    std::function<void()> cancel = std::move(CancelAction);
+    CancelAction = nullptr;
+    _itemIDSinkPlacement = ItemIDSink::PrePlay;
+    ItemIDSourcePlacement = ItemIDSource::PrePlay;
+    if (_neededCallCancelAction && cancel) cancel();
+}
+
+// ---- nodes -------------------------------------------------------------------------------------
+
+void StateBoosterSelection::UpdatePreboosterQuantity() {
+    for (auto& node : AllPreboosters)
+        if (node) node->UpdatePreboosterQuantity();
+}
+
+void StateBoosterSelection::CheckHistoryAndUpdateUI() {
+    UpdatePreboosterQuantity();
+    for (auto& node : AllPreboosters) {
+        if (!node) continue;
+        node->CheckHistoryAndUpdateUI();
+        node->UpdatePerSecond();
+    }
+}
+
+void StateBoosterSelection::UpdatePreboosterAvaiability() {
+    for (auto& node : AllPreboosters)
+        if (node) node->UpdatePreboosterAvaiability();
+}
+
+void StateBoosterSelection::CheckAndResetPreboosterState() {
+    if (!PreBoosterTutorial::GetResetPreboosterState()) return;
+    ResetAllPreboosterStatus();
+    PreBoosterTutorial::SetResetPreboosterState(false);
+}
+
+void StateBoosterSelection::CheckAndEnableTutorial() {
+    const int number = GameData::GetCurrentLevel() + 1;
+    for (auto& node : AllPreboosters) {
+        if (!node) continue;
+        if (BoosterTypeExtensions::RequiredLevel(node->boosterType) != number) continue;
+        if (BoosterTypeExtensions::CheckDidShowTut(node->boosterType)) continue;
+        if (!_preBoosterTutorial) break;
+        engine::Ref<StateBoosterSelection> self(this);
+        _preBoosterTutorial->TurnOn(node.get(), [self] {
+            if (self) self->CheckAndEnablePalvineBurstTutorial();
+        });
+        return;
+    }
+    CheckAndEnablePalvineBurstTutorial();
+}
+
+void StateBoosterSelection::CheckAndEnablePalvineBurstTutorial() {
+    // Shown by the basket panel, which this layout does not hold yet.
+}
+
+void StateBoosterSelection::OpenShopPopup(const std::string& shopPopupName) {
+    const ItemIDSink sink = _itemIDSinkPlacement;
+    const ItemIDSource source = ItemIDSourcePlacement;
+    CopyPlacementsToShops(sink, source);
+    StateManager* states = StateManager::I();
+    states->ExitPopUp();
+    states->LoadPopup(shopPopupName);
+    // Closing this popup resets its placements meanwhile; the shops get the kept ones again.
+    Tweens::DelayedCall(0.5f, [sink, source] { CopyPlacementsToShops(sink, source); }).Clock(TweenClock::Real);
+}
+
+// ---- buttons -----------------------------------------------------------------------------------
+
+void StateBoosterSelection::OnCloseClicked() {
+    _neededCallCancelAction = true;
+    StateManager::I()->ExitPopUp();
+}
+
+void StateBoosterSelection::OnPlayClicked() {
+    const ItemIDSink sink = _itemIDSinkPlacement;
+    const ItemIDSource source = ItemIDSourcePlacement;
+    StateManager* states = StateManager::I();
+    states->ExitPopUpAll();
+
+    const int index = GameData::GetCurrentLevel();
+    AdCheckMap map;
+    map["is_not_level_1"] = index != 0;
+    map["enough_level_to_show_inter"] = states->EnoughLevelToShowInterGeneral();
+    map["enough_cool_down_general"] = states->EnoughCDTimeToShowInterGeneral();
+    TqLevelEndTracker::StartLevelAdRevenueTracking();
+    if (map["is_not_level_1"] && map["enough_level_to_show_inter"] && map["enough_cool_down_general"]) {
+        Log::Info("NEW_ADS_LOGIC");
+        map["not_use_new_ads_logic"] = false;
+    }
+    AdsManager::TrackAdCheck(map, AdsType::Interstitial, "StartNewLevel");
+
+    if (_preBoosterTutorial && _preBoosterTutorial->isShowingTutorial) _preBoosterTutorial->FinishTutorial();
+
+    const int number = index + 1;
+    for (auto& node : AllPreboosters) {
+        if (!node) continue;
+        const BoosterType type = node->boosterType;
+        const bool on = node->IsActive();
+        if (on && type == BoosterType::ExtraTime) TrackingManager::TrackEvent("StartWithExtraTime");
+        else if (on && type == BoosterType::Thunder) TrackingManager::TrackEvent("StartWithThunder");
+        if (!on) continue;
+        const auto item = BoosterTypeExtensions::ToEventTrackingItemType(type);
+        if (BoosterTypeExtensions::isUnlimitedTime(type)) {
+            EventTracking::BoosterTimeBasedTrackingHelper::TrackUse(item, EventTracking::SinkType::Use, sink,
+                                                                    source, 1, number, true);
+        } else if (!node->isTurnedOnTutorial) {
+            // The tutorial's use is free.
+            BoosterTypeExtensions::Increase(type, -1);
+            EventTracking::BoosterTrackingHelper::TrackUsePrePlay(item, sink, 1, number);
+        }
+    }
+
+    if (playButton && playButton->Button()) playButton->Button()->SetInteractable(false);
+    GameManager* runner = GameManager::Existing();
+    if (!runner) {
+        Log::Error("StateBoosterSelection - no level runner in the scene: no level started");
+        return;
+    }
+    if (runner->ClockController) runner->ClockController->_Reset();
+    if (runner->GameModeController) {
+        if (Play_Placement == "restart") runner->GameModeController->TrackLevelEnd(false, Play_Placement);
+        runner->GameModeController->TrackLevelStart(Play_Placement);
+    }
+
+    StateHomeTransition* transition = StateHomeTransition::instance.get();
+    engine::Ref<GameManager> runnerRef(runner);
+    if (Play_Placement == "play_home") {
+        runner->UpdateExtraBoxStatus(false, false);
+        // The level starts when the cover has gone.
+        const float delay = transition ? transition->FadeInDuration + transition->WaittingDuration +
+                                             transition->FadeOutDuration
+                                       : 0.0f;
+        Tweens::DelayedCall(delay, [runnerRef] {
+            if (runnerRef) runnerRef->StartNewLevel();
+        }).Clock(TweenClock::Real);
+    } else {
+        runner->StartNewLevel();
+    }
+
+    if (states->CurrentStateName() != "Game") {
+        if (transition) transition->PlayShowAnimation();
+        Tweens::DelayedCall(1.0f, [] {
+            if (StateManager* sm = StateManager::I()) sm->LoadState("Game", false);
+        }).Clock(TweenClock::Real);
+    }
+
+    if (StateGame* game = StateGame::Current()) {
+        if (index > 0) game->ShowTimeProgress();
+        game->UpdateLevelText();
+    }
+}
+
+// ---- layout ------------------------------------------------------------------------------------
+
+namespace {
+
+std::shared_ptr<engine::Prefab> TitleTemplate() {
+    static const auto title = std::make_shared<engine::Prefab>(GameStateTitle::MakeTemplate());
+    return title;
+}
+
+}  // namespace
+
+StateBoosterSelection* StateBoosterSelection::Create(engine::Transform* parent, int sortingOrder) {
+    auto* popup = CreateScreen<StateBoosterSelection>("StateBoosterSelect", parent, sortingOrder);
+    auto& panel = popup->moveablePanel->transform();
+    LevelEndLayout::Panel(panel, "Board", {0, 0}, {900, 1100}, "Sprites/UI/Panel");
+
+    engine::GameObject* titleSlot = LevelEndLayout::Panel(panel, "Title", {0, 520}, {900, 200});
+    auto* title = titleSlot->AddComponent<GameStateTitleDetail>();
+    title->rootTitle = GPoolManager::Template(TitleTemplate());
+    title->closeAction = std::make_shared<engine::ui::UiEvent<>>();
+    engine::Ref<StateBoosterSelection> self(popup);
+    title->closeAction->AddListener([self] {
+        if (self) self->OnCloseClicked();
+    });
+    popup->titleDetail = title;
+
+    LevelEndLayout::Label(panel, "Subtitle", "Select boosters", {0, 300}, {800, 80}, 48);
+    popup->AllPreboosters.emplace_back(StateBoosterSelectionNode::Create(
+        panel, "ExtraTime", BoosterType::ExtraTime, "StateShopTime", {-180, 60}));
+    popup->AllPreboosters.emplace_back(StateBoosterSelectionNode::Create(
+        panel, "Thunder", BoosterType::Thunder, "StateShopThunder", {180, 60}));
+
+    popup->playButton = PlayButton::Create(panel, "ButtonPlay", {0, -330});
+    popup->playButton->Button()->onClick.AddListener([self] {
+        if (self) self->OnPlayClicked();
+    });
+    popup->_preBoosterTutorial = PreBoosterTutorial::Create(panel);
+    return popup;
+}

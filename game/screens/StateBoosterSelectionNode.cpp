@@ -1,0 +1,148 @@
+#include "game/screens/StateBoosterSelectionNode.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameData.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/screens/LevelEndLayout.h"
+#include "game/screens/PreBoosterTutorial.h"
+#include "game/screens/StateBoosterSelection.h"
+
+namespace {
+
+void Show(engine::Ref<engine::GameObject>& part, bool on) {
+    if (part) part->SetActive(on);
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& part) { return part && part->activeSelf(); }
+
+}  // namespace
+
+bool StateBoosterSelectionNode::IsLocked() const {
+    return GameData::GetCurrentLevel() + 1 < BoosterTypeExtensions::RequiredLevel(boosterType);
+}
+
+void StateBoosterSelectionNode::UpdatePreboosterAvaiability() {
+    isTurnedOnTutorial = false;
+    if (IsLocked()) {
+        Show(LockedPart, true);
+        Show(UnlockedPart, false);
+        DisActivePrebooster();
+    } else {
+        Show(LockedPart, false);
+        Show(UnlockedPart, true);
+    }
+}
+
+void StateBoosterSelectionNode::UpdatePreboosterQuantity() {
+    const int total = BoosterTypeExtensions::GetTotal(boosterType);
+    if (total >= 1 && Quantity) Quantity->text = std::to_string(total);
+}
+
+void StateBoosterSelectionNode::CheckHistoryAndUpdateUI() {
+    if (BoosterTypeExtensions::isUnlimitedTime(boosterType) ||
+        (IsActive() && BoosterTypeExtensions::GetTotal(boosterType) > 0))
+        ActivePrebooster();
+    else
+        DisActivePrebooster();
+}
+
+void StateBoosterSelectionNode::UpdatePerSecond() {
+    if (UnlimitedTime) UnlimitedTime->text = BoosterTypeExtensions::GetUnlimitedTime(boosterType);
+    if (Shown(UnlimitedPart) && !BoosterTypeExtensions::isUnlimitedTime(boosterType))
+        CheckHistoryAndUpdateUI();
+}
+
+bool StateBoosterSelectionNode::IsActive() const { return StateBoosterSelection::IsActive(boosterType); }
+
+void StateBoosterSelectionNode::SaveStatusActive(bool active) {
+    StateBoosterSelection::SaveActiveStatus(boosterType, active, false);
+}
+
+void StateBoosterSelectionNode::ActivePrebooster() {
+    SaveStatusActive(true);
+    const bool unlimited = BoosterTypeExtensions::isUnlimitedTime(boosterType);
+    Show(UnlimitedPart, unlimited);
+    Show(ActivePart, !unlimited);
+    Show(DisactivePart, false);
+    Show(OutOfStockPart, false);
+    Show(TutorialPart, false);
+}
+
+void StateBoosterSelectionNode::DisActivePrebooster() {
+    SaveStatusActive(false);
+    Show(ActivePart, false);
+    Show(UnlimitedPart, false);
+    const bool outOfStock = BoosterTypeExtensions::GetTotal(boosterType) < 1;
+    Show(OutOfStockPart, outOfStock);
+    Show(DisactivePart, !outOfStock);
+}
+
+void StateBoosterSelectionNode::ActiveForTutorial() {
+    if (!isTurnedOnTutorial) return;
+    Show(TutorialPart, true);
+    Show(UnlimitedPart, false);
+    Show(ActivePart, false);
+    Show(DisactivePart, false);
+    Show(OutOfStockPart, false);
+}
+
+void StateBoosterSelectionNode::OnBoosterClicked() {
+    if (isTurnedOnTutorial) {
+        if (StateBoosterSelection* popup = StateBoosterSelection::Instance.get())
+            if (popup->_preBoosterTutorial) popup->_preBoosterTutorial->TurnOff();
+        ActivePrebooster();
+        return;
+    }
+    if (BoosterTypeExtensions::isUnlimitedTime(boosterType)) {
+        // An unlimited period cannot be switched off.
+        ActivePrebooster();
+        return;
+    }
+    if (BoosterTypeExtensions::GetTotal(boosterType) < 1) {
+        if (StateBoosterSelection* popup = StateBoosterSelection::Instance.get())
+            popup->OpenShopPopup(ShopPopupName);
+        return;
+    }
+    if (Shown(ActivePart)) DisActivePrebooster();
+    else ActivePrebooster();
+}
+
+StateBoosterSelectionNode* StateBoosterSelectionNode::Create(engine::Transform& parent,
+                                                             const std::string& name,
+                                                             BoosterType type,
+                                                             const std::string& shopPopupName,
+                                                             engine::Vec2 position) {
+    const engine::Vec2 size{300, 300};
+    engine::ui::Button* button = LevelEndLayout::Button(parent, name, "", position, size, {});
+    engine::GameObject& go = button->gameObject();
+    if (auto* caption = go.transform().Find("Text")) engine::GameObject::Destroy(&caption->gameObject());
+
+    auto* node = go.AddComponent<StateBoosterSelectionNode>();
+    node->boosterType = type;
+    node->ShopPopupName = shopPopupName;
+    auto& t = go.transform();
+    node->LockedPart = LevelEndLayout::Panel(t, "LockedPart", {0, 0}, size, "Sprites/UI/Panel");
+    LevelEndLayout::Label(node->LockedPart->transform(), "LockText",
+                          "LV " + std::to_string(BoosterTypeExtensions::RequiredLevel(type)), {0, 0},
+                          {280, 80}, 44);
+    node->UnlockedPart = LevelEndLayout::Panel(t, "UnlockedPart", {0, 0}, size);
+    auto& u = node->UnlockedPart->transform();
+    node->ActivePart = LevelEndLayout::Panel(u, "ActivePart", {0, 0}, size);
+    node->UnlimitedPart = LevelEndLayout::Panel(u, "UnlimitedPart", {0, 0}, size);
+    node->UnlimitedTime = LevelEndLayout::Label(node->UnlimitedPart->transform(), "UnlimitedTime", "00:00",
+                                                {0, -100}, {260, 70}, 36);
+    node->DisactivePart = LevelEndLayout::Panel(u, "DisactivePart", {0, 0}, size);
+    node->OutOfStockPart = LevelEndLayout::Panel(u, "OutOfStockPart", {0, 0}, size);
+    LevelEndLayout::Label(node->OutOfStockPart->transform(), "Plus", "+", {100, -100}, {90, 70}, 48);
+    node->TutorialPart = LevelEndLayout::Panel(u, "TutorialPart", {0, 0}, size);
+    // The count stays readable whether the node is on or off.
+    node->Quantity = LevelEndLayout::Label(u, "Quantity", "", {100, -100}, {90, 70}, 40);
+    node->TutorialPart->SetActive(false);
+
+    engine::Ref<StateBoosterSelectionNode> ref(node);
+    button->onClick.AddListener([ref] {
+        if (ref) ref->OnBoosterClicked();
+    });
+    return node;
+}

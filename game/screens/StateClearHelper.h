@@ -1,0 +1,34 @@
+#pragma once
+// The mode's own part of the clear popup: its optional title, its content and its progress bar.
+// The popup hands it its Next button, its reward hint and its canvas group before each showing.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace engine::ui {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace engine::ui
+class GameStateTitleDetail;
+
+class StateClearHelper : public engine::Behaviour {
+public:
+    engine::Ref<GameStateTitleDetail> _titleDetail;
+    engine::Ref<engine::GameObject> _mainPart;
+    engine::Ref<engine::ui::Image> _progressImage;
+    engine::Ref<engine::ui::Text> _progressText;
+    // Given by the popup.
+    engine::Ref<engine::ui::Button> ButtonNext;
+    engine::Ref<engine::GameObject> RewardReady;
+    engine::Ref<engine::ui::CanvasGroup> _canvasGroup;
+
+    // Shows the title (fading in) and the content.
+    virtual void OnShow();
+    virtual void OnHide();
+
+protected:
+    // Whether the popup takes input (off while a progress animation runs).
+    void SetInput(bool on);
+};

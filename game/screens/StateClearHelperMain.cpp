@@ -1,0 +1,72 @@
+#include "game/screens/StateClearHelperMain.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameData.h"
+#include "game/level/content/NewPackController.h"
+#include "game/screens/LevelEndLayout.h"
+
+bool StateClearHelperMain::RewardWaitsAtHome() {
+    if (GameData::GetStarChestProgress() == 1000) return true;
+    if (GameData::GetCurrentLevel() + 1 >= 5 * GameData::GetLevelChestRewardNext()) return true;
+    engine::Log::Info("StateClearHelperMain - live events' call home not built yet; none asks");
+    return false;
+}
+
+void StateClearHelperMain::OnShow() {
+    StateClearHelper::OnShow();
+    const bool homeOnly = GameData::GetCurrentLevel() + 1 > 2 && RewardWaitsAtHome();
+    if (ButtonNext) ButtonNext->gameObject().SetActive(!homeOnly);
+    if (panelImage)
+        panelImage->SetSizeDelta({panelImage->sizeDelta.x, homeOnly ? kPanelHeightWithHome : kPanelHeight});
+    if (buttonHome) buttonHome->gameObject().SetActive(homeOnly);
+    if (RewardReady) RewardReady->SetActive(homeOnly);
+
+    const bool remaining = NewPackController::HasObjectToUnlock();
+    if (remaining) {
+        SetInput(false);
+        IncreaseProgressAnimation();
+    }
+    if (HasPackToUnlockPart) HasPackToUnlockPart->SetActive(remaining);
+    if (NoPackToUnlockPart) NoPackToUnlockPart->SetActive(!remaining);
+}
+
+void StateClearHelperMain::IncreaseProgressAnimation() {
+    const int p = NewPackController::GetLevelProgressUnlockPack();
+    const int n = NewPackController::LevelsToUnlockNewObject();
+    if (p < 1 || n <= 0) {
+        SetInput(true);
+        if (_progressImage) _progressImage->SetFillAmount(0);
+        if (_progressText) _progressText->text = "0%";
+        if (textDescription) textDescription->text = "Let's begin your progress!";
+        return;
+    }
+    const float from = static_cast<float>(p - 1) / static_cast<float>(n);
+    const float to = static_cast<float>(p) / static_cast<float>(n);
+    if (textDescription) textDescription->text = LevelEndLayout::UnlockDescription(p, n);
+    if (_progressText) _progressText->text = std::to_string(LevelEndLayout::NearestPercent(static_cast<double>(p - 1) / n)) + "%";
+    if (_progressImage) _progressImage->SetFillAmount(from);
+
+    engine::Ref<StateClearHelperMain> self(this);
+    auto value = std::make_shared<float>(from);
+    engine::Tweens::To(this, [value] { return *value; },
+                       [value, self](float v) {
+                           *value = v;
+                           if (!self) return;
+                           if (self->_progressImage) self->_progressImage->SetFillAmount(v);
+                           if (self->_progressText)
+                               self->_progressText->text = std::to_string(LevelEndLayout::NearestPercent(v)) + "%";
+                       },
+                       to, 1.0f)
+        .Delay(0.3f)
+        .Clock(engine::TweenClock::Real)
+        .OnComplete([self] {
+            if (self) self->SetInput(true);
+        });
+}

@@ -1,0 +1,189 @@
+#include "game/screens/StatePause.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AdsType.h"
+#include "game/ads/TqLevelEndTracker.h"
+#include "game/analytics/GameEventLog.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/GameData.h"
+#include "game/core/StateManager.h"
+#include "game/core/audio/AudioSystem.h"
+#include "game/core/audio/MusicManager.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/level/content/GameModeController.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/boosters/ComboBar.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/screens/LevelEndLayout.h"
+#include "game/screens/StateBoosterSelection.h"
+#include "game/screens/StateGame.h"
+
+using engine::Log;
+using engine::TweenClock;
+using engine::Tweens;
+
+namespace {
+
+const bool kRegistered = GameScenes::RegisterScreen(55, "Pause", [](GameScenes::ScreenRig& rig) {
+    rig.states.popups.emplace_back(StatePause::Create(&rig.screens, 25));
+});
+
+void ShowToggle(engine::ui::Image* image, bool on, const engine::ui::Sprite& onPicture,
+                const engine::ui::Sprite& offPicture) {
+    if (!image) return;
+    image->sprite = on ? onPicture : offPicture;
+    image->SetNativeSize();
+}
+
+}  // namespace
+
+void StatePause::OnEnter(bool isAnim) {
+    UpdateFunctionButton();
+    GameState::OnEnter(isAnim);
+}
+
+void StatePause::OnKeyBack() {
+    if (StateManager::I()->IsBusy()) return;
+    OnHomeClicked();
+}
+
+void StatePause::UpdateFunctionButton() {
+    ShowToggle(Sound.get(), GameData::GetIsSound(), SoundOn, SoundOff);
+    ShowToggle(Vibrate.get(), GameData::GetIsVibrate(), VibrateOn, VibrateOff);
+    ShowToggle(Music.get(), GameData::GetIsMusic(), MusicOn, MusicOff);
+}
+
+void StatePause::OnSoundClicked() {
+    GameData::SetIsSound(GameData::GetIsSound() ? 0 : 1);
+    UpdateFunctionButton();
+}
+
+void StatePause::OnVibrateClicked() {
+    GameData::SetIsViBrate(GameData::GetIsVibrate() ? 0 : 1);
+    UpdateFunctionButton();
+}
+
+void StatePause::OnMusicClicked() {
+    const bool wasOn = GameData::GetIsMusic();
+    GameData::SetIsMusic(wasOn ? 0 : 1);
+    if (wasOn) AudioSystem::PauseMusic();
+    else AudioSystem::ResumeMusic();
+    UpdateFunctionButton();
+}
+
+void StatePause::ResumeLevel() {
+    StateManager::I()->ExitPopUp();
+    if (GameManager* runner = GameManager::Existing()) runner->OnResume();
+    ComboBar::ResumeCombo();
+    MusicManager::playMusicAtGame();
+}
+
+void StatePause::OnCloseClicked() { ResumeLevel(); }
+
+void StatePause::OnRatingClicked() {
+    Log::Info("StatePause - the rating prompt is not built yet: the store page is not opened");
+}
+
+void StatePause::OnLeaderboardClicked() {
+    // The trip out of the app that follows must not bring an app-open ad on the way back.
+    GameEventLog::sessionFlag = false;
+}
+
+void StatePause::GoHome() {
+    StateManager::I()->ExitPopUp();
+    Tweens::DelayedCall(0, [] {
+        StateManager::I()->LoadState("Home", true);
+        if (GameManager* runner = GameManager::Existing()) runner->OnGameToHome();
+    }).Clock(TweenClock::Real);
+}
+
+void StatePause::OnHomeClicked() {
+    StateManager* states = StateManager::I();
+    AdCheckMap map;
+    map["enough_level_to_show_inter"] = states->EnoughLevelToShowInterGeneral();
+    map["enough_cool_down_general"] = states->EnoughCDTimeToShowInterGeneral();
+    if (map["enough_level_to_show_inter"] && map["enough_cool_down_general"]) {
+        // Whatever the ad's result, the player goes home.
+        AdsManager::ShowInterstitial([](bool) { GoHome(); }, "PauseHome", false, map);
+    } else {
+        AdsManager::TrackAdCheck(map, AdsType::Interstitial, "PauseHome");
+        GoHome();
+    }
+}
+
+void StatePause::OnRestartClicked() {
+    const StateGame* game = StateGame::Current();
+    if (game && game->NeedConfirmWhenRestart()) {
+        StateManager::I()->ExitPopUp();
+        Tweens::DelayedCall(kConfirmDelay, [] { StateManager::I()->LoadPopup("RestartConfirm"); })
+            .Clock(TweenClock::Real);
+        return;
+    }
+    PerformRestart();
+}
+
+void StatePause::PerformRestart() {
+    GameManager* runner = GameManager::Existing();
+    Log::Info("StatePause - the live events' level-fail hook is not built yet");
+    if (runner && runner->GameModeController) runner->GameModeController->OnFailedOrRestart();
+    StateManager::I()->ExitPopUp();
+
+    StateBoosterSelection::Play_Placement = "restart";
+    StateBoosterSelection::_itemIDSinkPlacement = StateBoosterSelection::kRestartSink;
+    StateBoosterSelection::ItemIDSourcePlacement = StateBoosterSelection::kRestartSource;
+
+    Log::Info("Restart -> IncreaseStartIndex");
+    if (runner) runner->IncreaseStartIndex();
+    TrackingManager::TrackEvent("Pause_Restart");
+    TqLevelEndTracker::LogEvent();
+
+    if (GameData::GetCurrentLevel() + 1 < BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
+        if (runner) runner->StartNewGameWithoutPreBoosterPopup();
+        else Log::Error("StatePause - no level runner in the scene: the level is not restarted");
+    } else {
+        StateManager::I()->LoadPopup("StateBoosterSelect");
+    }
+}
+
+StatePause* StatePause::Create(engine::Transform* parent, int sortingOrder) {
+    auto* popup = CreateScreen<StatePause>("Pause", parent, sortingOrder);
+    auto& panel = popup->moveablePanel->transform();
+    LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 1200}, "Sprites/UI/Panel");
+    LevelEndLayout::Label(panel, "Title", "PAUSE", {0, 500}, {700, 120}, 72);
+    engine::Ref<StatePause> self(popup);
+    auto bind = [self](void (StatePause::*handler)()) {
+        return [self, handler] {
+            if (self) (self.get()->*handler)();
+        };
+    };
+    const engine::Vec2 toggleSize{180, 180};
+    popup->Sound = LevelEndLayout::Button(panel, "ButtonSound", "", {-250, 250}, toggleSize,
+                                          bind(&StatePause::OnSoundClicked))
+                       ->gameObject().GetComponent<engine::ui::Image>();
+    popup->Vibrate = LevelEndLayout::Button(panel, "ButtonVibrate", "", {0, 250}, toggleSize,
+                                            bind(&StatePause::OnVibrateClicked))
+                         ->gameObject().GetComponent<engine::ui::Image>();
+    popup->Music = LevelEndLayout::Button(panel, "ButtonMusic", "", {250, 250}, toggleSize,
+                                          bind(&StatePause::OnMusicClicked))
+                       ->gameObject().GetComponent<engine::ui::Image>();
+    popup->SoundOn = {"Sprites/UI/sound_on", toggleSize};
+    popup->SoundOff = {"Sprites/UI/sound_off", toggleSize};
+    popup->VibrateOn = {"Sprites/UI/vibrate_on", toggleSize};
+    popup->VibrateOff = {"Sprites/UI/vibrate_off", toggleSize};
+    popup->MusicOn = {"Sprites/UI/music_on", toggleSize};
+    popup->MusicOff = {"Sprites/UI/music_off", toggleSize};
+
+    const engine::Vec2 wide{560, 150};
+    LevelEndLayout::Button(panel, "ButtonResume", "Resume", {0, 40}, wide, bind(&StatePause::OnCloseClicked));
+    LevelEndLayout::Button(panel, "ButtonRestart", "Restart", {0, -140}, wide,
+                           bind(&StatePause::OnRestartClicked));
+    LevelEndLayout::Button(panel, "ButtonHome", "Home", {0, -320}, wide, bind(&StatePause::OnHomeClicked));
+    LevelEndLayout::Button(panel, "ButtonRating", "Rate", {-150, -480}, {260, 110},
+                           bind(&StatePause::OnRatingClicked));
+    LevelEndLayout::Button(panel, "ButtonLeaderboard", "Ranks", {150, -480}, {260, 110},
+                           bind(&StatePause::OnLeaderboardClicked));
+    return popup;
+}

@@ -1,0 +1,216 @@
+#include "game/screens/StatePiggyBankAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/StateManager.h"
+#include "game/core/audio/AudioSystem.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/screens/LevelEndLayout.h"
+
+namespace {
+const bool kRegistered = GameScenes::RegisterScreen(62, "StatePiggyBankAnimation", [](GameScenes::ScreenRig& rig) {
+    rig.states.popups.emplace_back(StatePiggyBankAnimation::Create(&rig.screens, 30));
+});
+
+// The piggy bank's store belongs to the shop's PiggyBankController, which is not built yet; the
+// three operations this popup needs work on its settings key here until it is.
+constexpr const char* kPiggyBankProgress = "PiggyBankProgress";
+constexpr int kPiggyBankMax = 600;
+int PiggyProgress() { return engine::PlayerPrefs::GetInt(kPiggyBankProgress, 0); }
+bool PiggyFull() { return PiggyProgress() == kPiggyBankMax; }
+void PiggyIncrease(int amount) {
+    engine::PlayerPrefs::SetInt(kPiggyBankProgress, std::min(PiggyProgress() + amount, kPiggyBankMax));
+}
+
+const engine::Vec3 kUp{0, 1, 0};
+}  // namespace
+
+engine::Vec3 StatePiggyBankAnimation::CatmullRom(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, float t) {
+    // Two segments, a-b and b-c, each over half of t; the end points double as their own
+    // outer control points.
+    auto segment = [](engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float u) {
+        const float u2 = u * u, u3 = u2 * u;
+        return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
+                (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
+               0.5f;
+    };
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (t < 0.5f) return segment(a, a, b, c, t * 2);
+    return segment(a, b, c, c, (t - 0.5f) * 2);
+}
+
+void StatePiggyBankAnimation::OnEnter(bool isAnim) {
+    _ended = false;
+    if (PiggyFull()) {
+        if (PiggyQuantity) PiggyQuantity->text = "FULL";
+        PlayAnimCoinToPiggyAndOut();
+    } else {
+        PiggyIncrease(kCoinsPerLevel);
+        quantityFrom = PiggyProgress() - kCoinsPerLevel;
+        if (PiggyQuantity) PiggyQuantity->text = std::to_string(quantityFrom);
+        PlayAnimCoinToPiggy();
+    }
+    GameState::OnEnter(isAnim);
+}
+
+void StatePiggyBankAnimation::Punch() {
+    for (auto* rect : {Front.get(), Back.get(), CoinTextHolder.get()}) {
+        if (!rect) continue;
+        engine::Tweens::Kill(rect, true);
+        rect->SetLocalScale({1, 1, 1});
+        engine::Tweens::ScaleTo(*rect, 1.06f, 0.075f)
+            .Loops(2, engine::LoopType::Yoyo)
+            .Clock(engine::TweenClock::Real);
+    }
+}
+
+void StatePiggyBankAnimation::PlayAnimCoinToPiggy() {
+    engine::Ref<StatePiggyBankAnimation> self(this);
+    auto step = std::make_shared<int>(1);
+    for (int a = 0; a < kFlyingCoins; ++a) {
+        const float at = static_cast<float>(a) * 0.2f;
+        _tweenList[static_cast<size_t>(2 * a)] = engine::Tweens::DelayedCall(at, [self] {
+            if (self) self->CoinToPiggy();
+        }).Clock(engine::TweenClock::Real);
+        _tweenList[static_cast<size_t>(2 * a + 1)] = engine::Tweens::DelayedCall(at + 0.65f, [self, step] {
+            if (!self) return;
+            if (self->PiggyQuantity)
+                self->PiggyQuantity->text = std::to_string(self->quantityFrom + *step * 5);
+            ++*step;
+            AudioSystem::playEffect("Pick Coin 3", 1);
+            self->Punch();
+        }).Clock(engine::TweenClock::Real);
+    }
+    _tweenList[2 * kFlyingCoins] = engine::Tweens::DelayedCall(3.2f, [self] {
+        if (self) self->AfterAnimation();
+    }).Clock(engine::TweenClock::Real);
+}
+
+void StatePiggyBankAnimation::PlayAnimCoinToPiggyAndOut() {
+    engine::Ref<StatePiggyBankAnimation> self(this);
+    if (PiggyQuantity) PiggyQuantity->text = "FULL";
+    for (int a = 0; a < kFlyingCoins; ++a) {
+        const float at = static_cast<float>(a) * 0.2f;
+        _tweenList[static_cast<size_t>(2 * a)] = engine::Tweens::DelayedCall(at, [self] {
+            if (self) self->CoinToPiggyAndOut();
+        }).Clock(engine::TweenClock::Real);
+        _tweenList[static_cast<size_t>(2 * a + 1)] = engine::Tweens::DelayedCall(at + 0.8f, [self] {
+            if (!self) return;
+            AudioSystem::playEffect("Button Click", 1);
+            self->Punch();
+        }).Clock(engine::TweenClock::Real);
+    }
+    _tweenList[2 * kFlyingCoins] = engine::Tweens::DelayedCall(3.2f, [self] {
+        if (self) self->AfterAnimation();
+    }).Clock(engine::TweenClock::Real);
+}
+
+engine::Tween& StatePiggyBankAnimation::FlyAlong(engine::GameObject& coin, engine::Vec3 from,
+                                                 engine::Vec3 to, engine::Vec3 middle) {
+    engine::Transform* t = &coin.transform();
+    auto progress = std::make_shared<float>(0.0f);
+    return engine::Tweens::To(t, [progress] { return *progress; },
+                              [progress, t, from, middle, to](float v) {
+                                  *progress = v;
+                                  t->SetPosition(CatmullRom(from, middle, to, v));
+                              },
+                              1.0f, 0.8f)
+        .Clock(engine::TweenClock::Real);
+}
+
+void StatePiggyBankAnimation::CoinToPiggy() {
+    if (!RightBorder || !InsidePB) return;
+    engine::GameObject* coin = GPoolManager::instance()->Spawn(Coin, CoinEffectParent.get());
+    if (!coin) return;
+    const engine::Vec3 s = RightBorder->position();
+    const engine::Vec3 e = InsidePB->position();
+    coin->transform().SetPosition(s);
+    coin->transform().SetLocalScale({1, 1, 1});
+    const engine::Vec3 m = (s * 2.0f + e * 3.0f) / 5.0f + kUp * (0.6f * std::fabs(s.x - e.x));
+    engine::Ref<engine::GameObject> ref(coin);
+    FlyAlong(*coin, s, e, m).Ease(engine::Ease::OutSine).OnComplete([ref] {
+        if (ref) GPoolManager::instance()->Despawn(ref.get());
+    });
+}
+
+void StatePiggyBankAnimation::CoinToPiggyAndOut() {
+    if (!RightBorder || !OutsidePB || !LeftBorder) return;
+    engine::GameObject* coin = GPoolManager::instance()->Spawn(Coin, CoinEffectParent.get());
+    if (!coin) return;
+    const engine::Vec3 s = RightBorder->position();
+    const engine::Vec3 e = OutsidePB->position();
+    coin->transform().SetPosition(s);
+    coin->transform().SetLocalScale({1, 1, 1});
+    const engine::Vec3 m = (s * 2.0f + e * 3.0f) / 5.0f + kUp * (0.6f * std::fabs(s.x - e.x));
+    engine::Ref<engine::GameObject> ref(coin);
+    engine::Ref<StatePiggyBankAnimation> self(this);
+    FlyAlong(*coin, s, e, m).Ease(engine::Ease::InSine).OnComplete([ref, self] {
+        if (!ref) return;
+        if (!self || !self->OutsidePB || !self->LeftBorder) {
+            GPoolManager::instance()->Despawn(ref.get());
+            return;
+        }
+        const engine::Vec3 s2 = self->OutsidePB->position();
+        const engine::Vec3 e2 = self->LeftBorder->position();
+        ref->transform().SetPosition(s2);
+        ref->transform().SetParent(self->CoinEffectParent.get());
+        const engine::Vec3 m2 = (s2 + e2) / 2.0f + kUp * (0.3f * std::fabs(s2.x - e2.x));
+        self->FlyAlong(*ref, s2, e2, m2).OnComplete([ref] {
+            if (ref) GPoolManager::instance()->Despawn(ref.get());
+        });
+    });
+}
+
+void StatePiggyBankAnimation::AfterAnimation() {
+    // The end call and a tap can meet in one frame; the hand-over happens once.
+    if (_ended) return;
+    _ended = true;
+    if (StateManager* states = StateManager::I()) {
+        states->ExitPopUp();
+        states->LoadPopup("StarMultiple");
+    }
+}
+
+void StatePiggyBankAnimation::OnClickToSkipAnimation() {
+    for (auto& handle : _tweenList) {
+        handle.Kill(false);
+        handle = engine::TweenHandle{};
+    }
+    AfterAnimation();
+}
+
+StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* parent, int sortingOrder) {
+    using L = LevelEndLayout;
+    auto* popup = CreateScreen<StatePiggyBankAnimation>("StatePiggyBankAnimation", parent, sortingOrder);
+    engine::Transform& panel = popup->moveablePanel->transform();
+    engine::Ref<StatePiggyBankAnimation> self(popup);
+
+    // The whole popup is the tap-to-skip control.
+    engine::ui::Button* skip = L::Button(panel, "SkipButton", "", {0, 0}, {1080, 1920}, [self] {
+        if (self) self->OnClickToSkipAnimation();
+    });
+    skip->GetComponent<engine::ui::Image>()->color = engine::Color{0, 0, 0, 0.6f};
+
+    popup->Back = L::Picture(panel, "Back", "Sprites/UI/piggy_back", {0, 0}, {520, 460})->gameObject().rectTransform();
+    popup->CoinEffectParent = &L::Panel(panel, "CoinEffectParent", {0, 0}, {1080, 1920})->transform();
+    popup->Front = L::Picture(panel, "Front", "Sprites/UI/piggy_front", {0, 0}, {520, 460})->gameObject().rectTransform();
+    engine::GameObject* holder = L::Panel(panel, "CoinTextHolder", {0, -300}, {360, 110}, "Sprites/UI/coin_bar");
+    popup->CoinTextHolder = holder->rectTransform();
+    popup->PiggyQuantity = L::Label(holder->transform(), "PiggyQuantity", "0", {0, 0}, {340, 100}, 56);
+    L::Label(panel, "TapToSkip", "Tap to continue", {0, -700}, {600, 80}, 36);
+
+    popup->RightBorder = &L::Panel(panel, "RightBorder", {640, 300}, {10, 10})->transform();
+    popup->InsidePB = &L::Panel(panel, "InsidePB", {0, 60}, {10, 10})->transform();
+    popup->OutsidePB = &L::Panel(panel, "OutsidePB", {-200, 40}, {10, 10})->transform();
+    popup->LeftBorder = &L::Panel(panel, "LeftBorder", {-640, 300}, {10, 10})->transform();
+    popup->Coin = GPoolManager::Template(L::Template(panel, "CoinTemplate", "Sprites/UI/coin", {80, 80}));
+    return popup;
+}

@@ -1,0 +1,119 @@
+#include "game/screens/StateRestartConfirm.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+#include "game/core/StateManager.h"
+#include "game/core/audio/AudioSystem.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/screens/LevelEndLayout.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StatePause.h"
+
+using engine::Log;
+
+namespace {
+
+const bool kRegistered = GameScenes::RegisterScreen(56, "RestartConfirm", [](GameScenes::ScreenRig& rig) {
+    rig.states.popups.emplace_back(StateRestartConfirm::Create(&rig.screens, 26));
+});
+
+void Show(engine::Ref<engine::GameObject>& part, bool on) {
+    if (part) part->SetActive(on);
+}
+
+}  // namespace
+
+int StateRestartConfirm::BasketPoints() {
+    Log::Info("StateRestartConfirm - the basket is not built yet: no basket points at stake");
+    return 0;
+}
+
+void StateRestartConfirm::OnEnter(bool isAnim) {
+    GameState::OnEnter(isAnim);
+    Show(Step1Panel, false);
+    Show(Step2Panel, false);
+    _step = 1;
+    UpdateStep();
+}
+
+void StateRestartConfirm::OnExit(bool isAnim) {
+    // The live events' result widgets are not part of this layout yet: nothing to hide.
+    GameState::OnExit(isAnim);
+}
+
+void StateRestartConfirm::UpdateStep() {
+    if (_step <= 1) {
+        const int stars = StateGame::StarCount();
+        // The live events' collections would add to what is at stake; none are shown yet.
+        const bool atStake = stars > 0;
+        if (SadStarQuantity) {
+            // Appended rather than "x" + text: g++ 12 warns falsely about the operator+ form.
+            std::string quantity = "x";
+            quantity += std::to_string(stars);
+            SadStarQuantity->text = quantity;
+        }
+        if (StarLayoutElement) {
+            StarLayoutElement->ignoreLayout = stars < 1;
+            StarLayoutElement->gameObject().SetActive(stars >= 1);
+        }
+        if (atStake) {
+            AudioSystem::playEffect("GameOver", 1);
+            Show(Step1Panel, true);
+            return;
+        }
+        _step = 2;
+    }
+    if (_step == 2) {
+        Show(Step1Panel, false);
+        GameManager* runner = GameManager::Existing();
+        if (runner && runner->IsMainGameModeController() && BasketPoints() > 0) {
+            AudioSystem::playEffect("GameOver", 1);
+            Show(Step2Panel, true);
+            return;
+        }
+        _step = 3;
+    }
+    if (Step2Panel && Step2Panel->activeSelf()) Show(Step2Panel, false);
+    StatePause::PerformRestart();
+}
+
+void StateRestartConfirm::OnRestartClick() {
+    ++_step;
+    UpdateStep();
+}
+
+void StateRestartConfirm::OnCancelClicked() { StatePause::ResumeLevel(); }
+
+StateRestartConfirm* StateRestartConfirm::Create(engine::Transform* parent, int sortingOrder) {
+    auto* popup = CreateScreen<StateRestartConfirm>("RestartConfirm", parent, sortingOrder);
+    auto& panel = popup->moveablePanel->transform();
+    LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 1000}, "Sprites/UI/Panel");
+    LevelEndLayout::Label(panel, "Title", "RESTART?", {0, 400}, {700, 120}, 72);
+
+    popup->Step1Panel = LevelEndLayout::Panel(panel, "Step1Panel", {0, 80}, {800, 420});
+    auto& step1 = popup->Step1Panel->transform();
+    LevelEndLayout::Label(step1, "Message", "You will lose what you earned in this level!", {0, 140},
+                          {760, 120}, 40);
+    engine::GameObject* starLine = LevelEndLayout::Panel(step1, "StarLine", {0, -40}, {400, 140});
+    popup->StarLayoutElement = starLine->AddComponent<engine::ui::LayoutElement>();
+    LevelEndLayout::Picture(starLine->transform(), "SadStar", "Sprites/UI/star", {-80, 0}, {120, 120});
+    popup->SadStarQuantity = LevelEndLayout::Label(starLine->transform(), "SadStarQuantity", "x0", {80, 0},
+                                                   {180, 100}, 56);
+
+    popup->Step2Panel = LevelEndLayout::Panel(panel, "Step2Panel", {0, 80}, {800, 420});
+    LevelEndLayout::Label(popup->Step2Panel->transform(), "Message", "You will lose your basket streak!",
+                          {0, 140}, {760, 120}, 40);
+    popup->Step1Panel->SetActive(false);
+    popup->Step2Panel->SetActive(false);
+
+    engine::Ref<StateRestartConfirm> self(popup);
+    LevelEndLayout::Button(panel, "ButtonRestart", "Restart", {0, -250}, {500, 140}, [self] {
+        if (self) self->OnRestartClick();
+    });
+    LevelEndLayout::Button(panel, "ButtonCancel", "Cancel", {0, -410}, {500, 140}, [self] {
+        if (self) self->OnCancelClicked();
+    });
+    return popup;
+}

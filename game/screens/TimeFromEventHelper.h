@@ -1,0 +1,45 @@
+#pragma once
+// When something last happened, by name: the moment of an event is kept in the settings store
+// as the decimal text of its packed UTC time (.NET's ToBinary: the tick count plus 2^62), and
+// the gates answer whether N hours have passed or a new calendar day has begun since. It reads
+// the device clock in UTC, never network time. Nothing here records by itself: the caller
+// records with OnEventExecute when the paced thing happens.
+//
+// The daily-reward calendar keeps its own clock of the same name
+// (MetaLayer::DailyReward::TimeFromEventHelper); the two are not interchangeable.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/DateTime.h"
+
+class TimeFromEventHelper {
+public:
+    // The device clock, in UTC.
+    static engine::DateTime Now();
+    // Records now under key.
+    static void OnEventExecute(const std::string& key);
+    // Now minus the recorded time (negative when the clock was set back); zero without one.
+    static engine::TimeSpan TimeFromEvent(const std::string& key);
+    // From now to 23:59:59 device-local time of the recorded UTC date; zero without a record,
+    // negative once that moment has passed.
+    static engine::TimeSpan TimeToNewDay(const std::string& key);
+    // The recorded time. Callers test the key first: without a record (or with text that is not
+    // a packed time) it logs and answers DateTime::MinValue.
+    static engine::DateTime GetDateTimeExecuteEvent(const std::string& key);
+    // Every-N-hours gate: open without a record, at zero elapsed time, or once N hours passed.
+    static bool MeetConditionToExecuteNextEvent(const std::string& key, int waitingHours);
+    // Calendar-day gate (UTC dates): open without a record, or when the date of now is after the
+    // recorded date; when two or more dates lie between, onSkip runs first (when given).
+    static bool MeetConditionToExecuteNextEvent(const std::string& key,
+                                                const std::function<void()>& onSkip = nullptr);
+
+    // The stored text of a UTC instant, and back; none for text that is not one.
+    static std::string Pack(engine::DateTime utc);
+    static std::optional<engine::DateTime> Unpack(const std::string& text);
+
+private:
+    // The recorded time, none when absent or unreadable (a record that cannot be read counts
+    // as absent, so its gate opens and the next record replaces it).
+    static std::optional<engine::DateTime> Recorded(const std::string& key);
+};

@@ -1,0 +1,55 @@
+#include "game/screens/components/RewardAnimController.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "game/screens/components/BoosterAnimController.h"
+#include "game/screens/components/CoinFountainController.h"
+
+void RewardAnimController::PlayRewardAnim(int coin, std::optional<RewardList> rewardList,
+                                          std::function<void()> callback) {
+    StartRoutine(PlayRewardAnimRoutine(coin, std::move(rewardList), std::move(callback)));
+}
+
+engine::Routine RewardAnimController::PlayRewardAnimRoutine(int coin, std::optional<RewardList> rewardList,
+                                                            std::function<void()> callback) {
+    engine::Ref<RewardAnimController> self(this);
+    if (coin > 0) {
+        _doneCoinEffect = false;
+        PlayCoinAnim(coin, nullptr, nullptr, [self] {
+            if (self) self->_doneCoinEffect = true;
+        });
+    }
+    if (rewardList && !rewardList->empty()) {
+        _doneBoosterEffect = false;
+        PlayBoosterAnim(*rewardList, playButtonHome.get(), [self] {
+            if (self) self->_doneBoosterEffect = true;
+        });
+    }
+    // Checked once per frame.
+    do {
+        co_await engine::Wait::NextFrame();
+    } while (self && !(self->_doneCoinEffect && self->_doneBoosterEffect));
+    if (callback) callback();
+}
+
+void RewardAnimController::PlayCoinAnim(int coins, engine::RectTransform* desGoalCoin, engine::ui::Text* txtCoin,
+                                        std::function<void()> callback) {
+    if (!coinFountainController) {
+        engine::Log::Error("RewardAnimController - no coin fountain");
+        if (callback) callback();
+        return;
+    }
+    coinFountainController->Play(coins, desGoalCoin ? desGoalCoin : desUICoinHome.get(),
+                                 txtCoin ? txtCoin : txtCoinHome.get(), std::move(callback));
+}
+
+void RewardAnimController::PlayBoosterAnim(const RewardList& boosterItemList,
+                                           engine::RectTransform* playButtonRectTransform,
+                                           std::function<void()> callback) {
+    if (!boosterAnimController) {
+        engine::Log::Error("RewardAnimController - no booster fly-in");
+        if (callback) callback();
+        return;
+    }
+    boosterAnimController->Play(boosterItemList, playButtonRectTransform, std::move(callback));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Plays the reward fly-ins of a reward popup: the coin fountain into the coin counter and the
+// boosters into the play button together, then calls back once both are over. With nothing to
+// play the callback comes at the routine's first check.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Routine.h"
+#include "game/screens/components/BoosterRewardUI.h"
+
+namespace engine::ui {
+class Text;
+}
+class BoosterAnimController;
+class CoinFountainController;
+
+class RewardAnimController : public engine::Behaviour {
+public:
+    using RewardList = std::vector<BoosterRewardUI::BoosterRewardData>;
+
+    engine::Ref<CoinFountainController> coinFountainController;
+    engine::Ref<engine::RectTransform> desUICoinHome;
+    engine::Ref<engine::ui::Text> txtCoinHome;
+    engine::Ref<BoosterAnimController> boosterAnimController;
+    engine::Ref<engine::RectTransform> playButtonHome;
+
+    // rewardList nullopt: no boosters.
+    void PlayRewardAnim(int coin, std::optional<RewardList> rewardList, std::function<void()> callback = {});
+    // Into desGoalCoin / txtCoin, or the home counter when they are not given.
+    void PlayCoinAnim(int coins, engine::RectTransform* desGoalCoin = nullptr, engine::ui::Text* txtCoin = nullptr,
+                      std::function<void()> callback = {});
+    void PlayBoosterAnim(const RewardList& boosterItemList, engine::RectTransform* playButtonRectTransform,
+                         std::function<void()> callback);
+
+    bool DoneCoinEffect() const { return _doneCoinEffect; }
+    bool DoneBoosterEffect() const { return _doneBoosterEffect; }
+
+private:
+    engine::Routine PlayRewardAnimRoutine(int coin, std::optional<RewardList> rewardList,
+                                          std::function<void()> callback);
+
+    bool _doneCoinEffect = true;
+    bool _doneBoosterEffect = true;
+};

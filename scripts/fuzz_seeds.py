@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets under fuzz/corpus/<name>/ from the shipped data
+(assets/) and from records of the forms the game and its tests write. Run it again after a
+format changes; the files are committed. Usage: scripts/fuzz_seeds.py"""
+import base64
+import json
+import os
+import pathlib
+import shutil
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
+ASSETS = ROOT / "assets"
+DEVICE_ID = b"fuzz-device"  # fuzz/FuzzSupport.h kDeviceId
+MANDATORY = "mwovjtpamcjaytifnhyqlbprths"
+
+
+def scramble(data: bytes) -> bytes:
+    return bytes(b ^ DEVICE_ID[i % len(DEVICE_ID)] for i, b in enumerate(data))
+
+
+def compact(obj) -> str:
+    return json.dumps(obj, separators=(",", ":"), ensure_ascii=False)
+
+
+def write(target: str, name: str, data) -> None:
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data if isinstance(data, bytes) else data.encode("utf-8"))
+
+
+# A level in progress as the level runner keeps it under "gameData".
+LEVEL_RECORD = compact({"time": 118.5, "objects": [{"id": "T000Rose", "x": 1.25, "y": 0.5, "z": -2}],
+                        "holder": ["T001Daisy"], "boosters": {"freeze": 1}})
+ADS_RECORD = compact({"removeAds": False, "interstitialCount": 3, "lastShown": "2027-01-01 09:00:00"})
+
+
+def settings_store():
+    write("settings_store", "empty", "")
+    write("settings_store", "empty_object", "{}")
+    write("settings_store", "sections", compact({"int": {}, "float": {}, "string": {}}))
+    write("settings_store", "player", compact({
+        "int": {"level": 12, "diamond": 300, "heart": 5, "sound": 1, "-1": -2147483648},
+        "float": {"music": 0.75, "big": 3.4028234663852886e38, "tiny": 1e-45, "nan": "NaN",
+                  "inf": "Infinity", "ninf": "-Infinity"},
+        "string": {"gameData": LEVEL_RECORD, "heartDate": "2027-01-01 09:00:00", "esc": "a\"b\\c\n\u0001\u00e9"}}))
+    write("settings_store", "wrong_types", compact({"int": {"a": "1", "b": 1.5}, "float": {"c": True},
+                                                   "string": {"d": 3}}))
+    write("settings_store", "not_object", "[1,2,3]")
+    write("settings_store", "torn", compact({"int": {"level": 12}, "string": {"x": "abc"}})[:17])
+
+
+def save_store():
+    records = compact({"_keys": ["ads", "a", "b"], "_values": [ADS_RECORD, "{}", ""]})
+    for name, text in [("records", records), ("empty", "{}"), ("only_keys", compact({"_keys": ["ads"]})),
+                       ("dupes", compact({"_keys": ["a", "a"], "_values": ["1", "2"]})),
+                       ("mismatch", compact({"_keys": ["a", "b"], "_values": ["1"]}))]:
+        write("save_scrambled", name, scramble(text.encode()))
+        write("save_plain", name, text)
+        write("save_plain", name + ".b64", base64.b64encode(scramble(text.encode())).decode())
+    write("save_scrambled", "unscrambled", records)
+    write("save_scrambled", "torn", scramble(records.encode())[:20])
+
+
+def tables():
+    configs = ASSETS / "Configs"
+    for csv in sorted(configs.glob("*.csv")):
+        write("config_table", csv.stem, csv.read_bytes())
+    write("config_table", "all_types", "A,B,C,S,F,X,Y,K\n1,-2,9007199254740993,a\\nb,true,1.5,-0.1,Mid\n"
+                                       "2147483647,32767,-9223372036854775808,,0,NaN,1e308,high\n"
+                                       "x,y,z,,maybe,,,\r\n3,4,5,c,1,-Infinity,5e-324,\n")
+    write("config_table", "crlf", "h\r\n1,2,3,s,false,0,0,Low\r\n\r\n4,5,6,t,true,1,1,Low")
+    levels = configs / "ConfigLevels.csv"
+    write("level_table", "ConfigLevels", levels.read_bytes())
+    lines = levels.read_text().splitlines()
+    write("level_table", "head", "\n".join(lines[:12]) + "\n")
+    write("level_table", "gaps", lines[0] + "\n1,,1,,6,100,0,6,0,10,10,0,0\n40,From,2,,20,300,1,20,3,10,10,1,1\n"
+                                 "20,1,2,,12,200,2,12,2,10,10,0,0\n")
+    write("level_table", "header_only", lines[0] + "\n")
+
+
+def custom_level():
+    default = (ASSETS / "DefaultLevelData.json").read_bytes()
+    write("custom_level", "DefaultLevelData", default)
+    write("custom_level", "small", compact({"level": {"count": [24], "time": [200],
+                                                      "from10": {"count": [30, 33], "time": [250]},
+                                                      "11,12;20": {"count": [36], "time": [300]}},
+                                            "extraObject": {"extraObjectPercent": ["1:0.5,2:0.25"],
+                                                            "from20": {"extraObjectPercent": ["3:1"]}}}))
+    write("custom_level", "numbers", "1,2.5/3.5?-4;:x\"!7")
+    write("custom_level", "empty", "")
+
+
+REMOTE_KEYS = [  # fuzz/fuzz_remote_config.cpp kKeys, in order
+    "TimeBetween2IntersGameplay", "TimeBetween2IntersVeradEvezu", "TimeBetween2IntersGeneral",
+    "CoinToContinue", "EventOffer", "OptionLimitContinueVideo", "EnableFreeContinueFromLvl1To10",
+    "SpecialWeek", "SocialServices", "LeaderboardEnable", "ExtraBoxCondition", "MatchPass",
+    "StarTournament", "CustomLevel", "TutorialDrag", "DailyReward", "MiniGame", "ForceUpdate",
+    "ObjectSize", "PrivacyLink", "LevelShowRating", "ShopGetFreeCoin", "ContinueGetFreeCoin",
+    "appsflyer_client_ad_revenue_timeframe", "appsflyer_client_ad_revenue_threshold", "IP_API_Key",
+    "EnableSplashAd", "LevelStartShowInter", "LevelStartShowAdBreak", "LevelStartShowSplashAd",
+    "ForceOffAudioAds", "OfflineAds", "AudioAdSettings", "ConfigLevelSetting", "EnableDoubleChest",
+    "ZiradiDadodur", "MiniGameLevelUnlock", "MiniGameForCampaign", "MiniGameForCampaignPairs",
+    "InitialCoinValue", "AutoHintConfig", "BannerManualEnable", "BannerManualRefreshRate",
+    "CustomSegment", "ForceInternetToPlay", "FakeRating", "LevelDependentEvents",
+]
+REMOTE_VALUES = {
+    "AudioAdSettings": compact({"enable": True, "start_level": 12, "pacing": 120}),
+    "ConfigLevelSetting": compact({"StorageLocation": "levels/ConfigLevels.csv", "Version": "1.2.3",
+                                   "UseCsvConfig": True, "UseLocalCsv": False}),
+    "LevelDependentEvents": compact({"events": [{"eventName": "^CompleteLevel_([1-9]\\d*)$", "levelMode": "exact",
+                                                 "eventNameMode": "format", "levels": [1, 5, 15]}]}),
+    "AutoHintConfig": "5|10",
+    "ZiradiDadodur": compact({"is_enable": True, "start_level": 20}),
+    "ObjectSize": "120",
+    "CustomLevel": compact({"level": {"count": [24], "time": [200]}}),
+}
+
+
+def remote_config():
+    for i, key in enumerate(REMOTE_KEYS):
+        value = REMOTE_VALUES.get(key, "")
+        write("remote_config", f"{i:02d}_{key}", bytes([i]) + value.encode())
+    for i, text in enumerate(["true", "0", "120.7", "-5", "1e3", "yes", "NaN", " 42 "]):
+        write("remote_config", f"typed_{i}", bytes([i * 7 % len(REMOTE_KEYS)]) + text.encode())
+
+
+def cloud_save():
+    full = {"level": 15, "coin": 1200, "boosterTutorialStatus": 5, "lastLevelPushLeaderboard": 10,
+            "totalPack": 2, "totalObjectUnlocked": 30, "progressPack": 4, "star": 7,
+            "freeze": 1, "hint": 2, "timeBooster": 0, "thunder": 3, "extraBox": 1, "tileReturn": 2,
+            "eventOfferIndex": 1, "eventOffer": "offer", "GESMatchPassData": "{}", "matchPassData": "",
+            "PalvineMergeStr": base64.b64encode(b"merge").decode(), "themeCollection": "1,0,1"}
+    write("cloud_save", "full", compact(full))
+    write("cloud_save", "texts", compact({"level": "12", "coin": "abc", "star": 3.0, "totalPack": -1}))
+    write("cloud_save", "no_level", compact({"coin": 5}))
+    write("cloud_save", "big", compact({"level": 2147483648, "coin": -2147483649, "star": 1.5}))
+
+
+def level_progress():
+    # Records of the form the level runner writes (its save tests restore these kinds).
+    def tile(kind, x, z, hold=False, clone=0):
+        return {"posx": x, "posy": 0.5, "posz": z, "rotx": 0.0, "roty": 90.0, "rotz": 0.0,
+                "uniqueID": kind, "cloneIndex": clone, "isHold": hold}
+    kinds = [line.split(",")[0] + "_" + line.split(",")[1]
+             for line in (ASSETS / "Configs" / "ConfigObjects.csv").read_text().splitlines()[1:5]]
+    record = {"remainTime": 118.5, "maxTime": 200.0, "starCount": 2, "usingExtraBox": False,
+              "isOutOfBox": False,
+              "dragableObjs": [tile(k, i * 0.3, -i * 0.2, hold=(i == 0), clone=i % 3)
+                               for i, k in enumerate(kinds * 3)]}
+    write("level_progress", "record", compact(record))
+    write("level_progress", "extra_box", compact(dict(record, usingExtraBox=True, isOutOfBox=True)))
+    write("level_progress", "by_index", compact(dict(record, dragableObjs=[{"index": "3", "posx": 1}])))
+    write("level_progress", "missing_keys", compact({"remainTime": 1, "dragableObjs": []}))
+    write("level_progress", "empty", "")
+
+
+if __name__ == "__main__":
+    if CORPUS.exists():
+        shutil.rmtree(CORPUS)
+    for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
+                 level_progress):
+        make()
+    print("seeds written under", os.path.relpath(CORPUS, ROOT))

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "FakeGame.h"
+#include "engine/automation/StateDump.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using namespace engine::automation;
+using automation_test::FakeGame;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+class StateDumpTest : public testing_support::EngineFixture {
+  protected:
+    // Canvas (sorting 20) / Panel / OK (button), Canvas / Hidden (inactive) / Inner.
+    void MakeUi() {
+        GameObject* canvas = GameObject::CreateUI("Canvas");
+        canvas->AddComponent<ui::Canvas>()->sortingOrder = 20;
+        GameObject* panel = GameObject::CreateUI("Panel", &canvas->transform());
+        GameObject* ok = GameObject::CreateUI("OK", &panel->transform());
+        ok->AddComponent<ui::Image>();
+        okButton = ok->AddComponent<ui::Button>();
+        GameObject* hidden = GameObject::CreateUI("Hidden", &canvas->transform());
+        GameObject::CreateUI("Inner", &hidden->transform());
+        hidden->SetActive(false);
+    }
+    ui::Button* okButton = nullptr;
+};
+
+TEST_F(StateDumpTest, HoldsTheGameTheStoreAndTheSceneInOrder) {
+    auto game = FakeGame::Install();
+    game->screen = "Home";
+    game->popups = {"Settings", "Rate"};
+    game->tiles = {{"pack1_apple", {1.23456f, -0.0001f, 2}, false, 0},
+                   {"pack1_pear", {0, 0.5f, -3}, true, 0}};
+    SentEvent e;
+    e.backend = "general";
+    e.name = "level_start";
+    e.params["level"] = 1;
+    e.params["mode"] = "main";
+    game->events = {e};
+    PlayerPrefs::SetInt("level", 3);
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    PlayerPrefs::SetString("gameData", "{}");
+    MakeUi();
+    Step();
+
+    const Json dump = StateDump::Capture();
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : dump.items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "screen", "popups", "settings", "analytics",
+                                              "scenes", "board"}));
+    EXPECT_EQ(dump["frame"], 1);
+    EXPECT_EQ(dump["screen"], "Home");
+    EXPECT_EQ(dump["popups"], Json({"Settings", "Rate"}));
+    EXPECT_EQ(dump["settings"].dump(),
+              R"({"gameData":{"type":"string","value":"{}"},"level":{"type":"int","value":3},)"
+              R"("volume":{"type":"float","value":0.5}})");
+    EXPECT_EQ(dump["analytics"].dump(),
+              R"([{"backend":"general","name":"level_start","params":{"level":1,"mode":"main"}}])");
+    // Rounded to 1/1000, and no negative zero.
+    EXPECT_EQ(dump["board"].dump(),
+              R"([{"kind":"pack1_apple","position":[1.235,0.0,2.0],"held":false,"index":0},)"
+              R"({"kind":"pack1_pear","position":[0.0,0.5,-3.0],"held":true,"slot":0}])");
+}
+
+TEST_F(StateDumpTest, ListsActiveObjectsByPathWithCanvasAndButtonStates) {
+    MakeUi();
+    Step();
+    okButton->SetInteractable(false);
+    const Json scenes = StateDump::Capture()["scenes"];
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0]["objects"].dump(),
+              R"([{"path":"Canvas","canvas":{"enabled":true,"sortingOrder":20}},)"
+              R"({"path":"Canvas/Panel"},)"
+              R"({"path":"Canvas/Panel/OK","button":{"interactable":false,"state":"Disabled"}}])");
+}
+
+TEST_F(StateDumpTest, WithoutAGameTheGamesPartsAreEmpty) {
+    const Json dump = StateDump::Capture();
+    EXPECT_EQ(dump["screen"], "");
+    EXPECT_TRUE(dump["popups"].empty());
+    EXPECT_TRUE(dump["analytics"].empty());
+    EXPECT_TRUE(dump["board"].empty());
+}
+
+TEST_F(StateDumpTest, WritesTheSameTextTwiceAndKeepsUnsavedKeys) {
+    MakeUi();
+    PlayerPrefs::SetInt("coins", 10);
+    Step(3);
+    const auto path = dataFolder / "out" / "dump.json";
+    ASSERT_TRUE(StateDump::Write(path));
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), StateDump::Text());
+    EXPECT_EQ(text.str().back(), '\n');
+    EXPECT_NE(text.str().find("\"coins\""), std::string::npos);
+}
+
+TEST_F(StateDumpTest, AnUnwritablePathFails) {
+    const auto blocker = dataFolder / "file";
+    std::ofstream(blocker) << "x";
+    EXPECT_FALSE(StateDump::Write(blocker / "dump.json"));
+    EXPECT_TRUE(Logged("StateDump - cannot write"));
+}
+
+}  // namespace

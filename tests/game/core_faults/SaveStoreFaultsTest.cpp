@@ -1,0 +1,251 @@
+// The save store meeting a failure at every step of a save and of a load, a truncated file and a
+// flipped byte: it loads exactly the old or the new records, its backup, or a clean fallback
+// with a log line, and never saves defaults over data it could not read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Files.h"
+#include "game/core/SaveGameManager.h"
+#include "support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+using AFramework::SaveGameManager;
+using engine::FileFault;
+using engine::Files;
+using engine::FileStep;
+
+namespace {
+
+class Record : public AFramework::ISaveData {
+public:
+    std::string GetData() override { return data; }
+    void SetData(const std::string& text) override { data = text; }
+    void RegisterSaveData() override {}
+    bool DataChanged() const override { return changed; }
+    void DataChanged(bool value) override { changed = value; }
+    std::string data;
+    bool changed = false;
+};
+
+constexpr FileStep kWriteSteps[] = {FileStep::Open, FileStep::Write, FileStep::Flush,
+                                    FileStep::Close, FileStep::Rename};
+constexpr FileFault kFaults[] = {FileFault::Error, FileFault::ShortWrite, FileFault::NoSpace,
+                                 FileFault::Crash};
+
+const char* FaultName(FileFault f) {
+    switch (f) {
+        case FileFault::Error: return "Error";
+        case FileFault::ShortWrite: return "ShortWrite";
+        case FileFault::NoSpace: return "NoSpace";
+        case FileFault::Crash: return "Crash";
+    }
+    return "?";
+}
+
+// Two records of the mandatory group; a save changes both, so a mix would show.
+using State = std::pair<std::string, std::string>;
+const State kFirst{R"({"removeAds":false,"count":1})", R"({"level":3})"};
+const State kSecond{R"({"removeAds":false,"count":2})", R"({"level":4})"};
+const State kThird{R"({"removeAds":true,"count":3})", R"({"level":5})"};
+
+class SaveStoreFaultsTest : public testing_support::EngineFixture {
+protected:
+    SaveGameManager& store() { return SaveGameManager::I(); }
+    fs::path Main() const { return dataFolder / SaveGameManager::MANDATORY_SAVE_NAME; }
+    fs::path Backup() const {
+        return dataFolder / (std::string("_") + SaveGameManager::MANDATORY_SAVE_NAME);
+    }
+    std::string Raw(const fs::path& p) const {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void PutRaw(const fs::path& p, const std::string& bytes) const {
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    void RemoveAll() const {
+        for (const auto& f : Files::ListFiles(dataFolder)) fs::remove(f);
+    }
+    // A relaunch: fresh records registered and loaded.
+    State Load() {
+        ads = Record();
+        level = Record();
+        store().RegisterMandatoryData("ads", &ads);
+        store().RegisterMandatoryData("levelRecord", &level);
+        store().Load(true, false);
+        return {ads.data, level.data};
+    }
+    void Save(const State& s) {
+        ads.data = s.first;
+        level.data = s.second;
+        ads.changed = true;
+        store().Save(true, false, true);
+    }
+    // The main file holds the second save, its backup the first.
+    void SaveTwice() {
+        RemoveAll();
+        Load();
+        Save(kFirst);
+        Save(kSecond);
+        ASSERT_FALSE(ads.changed);
+    }
+    Record ads, level;
+};
+
+TEST_F(SaveStoreFaultsTest, ASaveFailingAtAnyStepLoadsTheOldOrTheNewRecords) {
+    SaveTwice();
+    Files::ClearFaults();
+    Save(kThird);
+    std::map<FileStep, int> steps;
+    for (FileStep step : kWriteSteps) steps[step] = Files::StepCount(step);
+    ASSERT_EQ(steps[FileStep::Rename], 3) << "the new file, the backup, the new file into place";
+
+    int walked = 0;
+    for (auto [step, count] : steps) {
+        for (int occurrence = 0; occurrence < count; ++occurrence) {
+            for (FileFault fault : kFaults) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(step)) + " #" +
+                             std::to_string(occurrence) + " " + FaultName(fault));
+                SaveTwice();
+                Files::InjectFault(step, occurrence, fault);
+                Save(kThird);
+                const bool crashed = Files::Crashed();
+                const bool pending = ads.changed;
+                Files::ClearFaults();
+
+                const State loaded = Load();
+                EXPECT_TRUE(loaded == kSecond || loaded == kThird)
+                    << "a mix, defaults or an older save: " << loaded.first;
+                if (!crashed) {
+                    EXPECT_TRUE(pending) << "a failed save keeps its changes to write";
+                    Save(kThird);
+                    EXPECT_EQ(Load(), kThird) << "and the next save writes them";
+                }
+                ++walked;
+            }
+        }
+    }
+    EXPECT_EQ(walked, (1 + 1 + 1 + 1 + 3) * 4);
+}
+
+TEST_F(SaveStoreFaultsTest, AFailedReadIsTriedAgainAtEveryStep) {
+    for (FileStep step : {FileStep::ReadOpen, FileStep::Read}) {
+        for (int occurrence = 0; occurrence < 2; ++occurrence) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(step)) + " #" + std::to_string(occurrence));
+            SaveTwice();
+            Files::InjectFault(step, occurrence);
+            EXPECT_EQ(Load(), kSecond);
+        }
+    }
+}
+
+TEST_F(SaveStoreFaultsTest, AnUnreadableFileLoadsItsBackupOrIsNeverSavedOver) {
+    struct Case {
+        const char* name;
+        int failingReads;  // consecutive reads that fail: 3 lose the main file, 6 both
+        State expected;
+    };
+    const Case cases[] = {
+        {"main unreadable", 3, kFirst},
+        {"main and backup unreadable", 6, State{"", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveTwice();
+        const std::string main = Raw(Main()), backup = Raw(Backup());
+        for (int i = 0; i < c.failingReads; ++i) Files::InjectFault(FileStep::Read, i);
+        ClearLog();
+        EXPECT_EQ(Load(), c.expected);
+        Files::ClearFaults();
+        if (c.failingReads == 6) {
+            EXPECT_TRUE(Logged("cannot be read; the group loads as empty and is not saved over"));
+            Save(kThird);
+            EXPECT_TRUE(Logged("not saving over"));
+            EXPECT_EQ(Raw(Main()), main);
+            EXPECT_EQ(Raw(Backup()), backup);
+            EXPECT_EQ(Load(), kSecond) << "the next launch reads everything";
+            Save(kThird);
+            EXPECT_EQ(Load(), kThird) << "and saving works again";
+        } else {
+            EXPECT_TRUE(Logged("loaded its backup"));
+        }
+    }
+}
+
+TEST_F(SaveStoreFaultsTest, ATruncatedFileGivesTheBackupAtEveryLength) {
+    SaveTwice();
+    const std::string full = Raw(Main()), backup = Raw(Backup());
+    for (size_t length = 0; length < full.size(); ++length) {
+        SCOPED_TRACE(length);
+        RemoveAll();
+        PutRaw(Main(), full.substr(0, length));
+        PutRaw(Backup(), backup);
+        ClearLog();
+        EXPECT_EQ(Load(), kFirst);
+        EXPECT_TRUE(Logged("loaded its backup")) << "with a log line";
+    }
+}
+
+TEST_F(SaveStoreFaultsTest, WithoutABackupADamagedFileIsKeptAsideAndTheGroupStartsEmpty) {
+    SaveTwice();
+    const std::string full = Raw(Main());
+    for (size_t length : {size_t{0}, size_t{1}, full.size() / 2, full.size() - 1}) {
+        SCOPED_TRACE(length);
+        RemoveAll();
+        PutRaw(Main(), full.substr(0, length));
+        ClearLog();
+        EXPECT_EQ(Load(), (State{"", ""}));
+        EXPECT_TRUE(Logged("the damaged file is kept as"));
+        const fs::path aside = Main().string() + ".corrupt-1";
+        EXPECT_EQ(Raw(aside), full.substr(0, length));
+        Save(kThird);
+        EXPECT_EQ(Raw(aside), full.substr(0, length)) << "never saved over";
+        EXPECT_EQ(Load(), kThird);
+    }
+}
+
+TEST_F(SaveStoreFaultsTest, AFlippedByteGivesTheBackupOrChangesOneRecordOnly) {
+    // The scrambled file has no checksum: a flip inside a record's text reads as another text
+    // of that record. Every other flip breaks the JSON and loads the backup.
+    SaveTwice();
+    const std::string full = Raw(Main()), backup = Raw(Backup());
+    int fellBack = 0;
+    for (size_t i = 0; i < full.size(); ++i) {
+        SCOPED_TRACE(i);
+        RemoveAll();
+        std::string flipped = full;
+        flipped[i] = static_cast<char>(flipped[i] ^ 0x01);
+        PutRaw(Main(), flipped);
+        PutRaw(Backup(), backup);
+        ClearLog();
+        const State loaded = Load();
+        if (Logged("loaded its backup")) {
+            EXPECT_EQ(loaded, kFirst);
+            ++fellBack;
+        } else {
+            EXPECT_TRUE(loaded.first == kSecond.first || loaded.second == kSecond.second)
+                << "the damage stays in one record";
+        }
+    }
+    EXPECT_GT(fellBack, static_cast<int>(full.size() / 3));
+}
+
+TEST_F(SaveStoreFaultsTest, AnUnfinishedWriteIsClearedAtLoad) {
+    SaveTwice();
+    Files::InjectFault(FileStep::Write, 0, FileFault::Crash);
+    Save(kThird);
+    Files::ClearFaults();
+    bool torn = false;
+    for (const auto& f : Files::ListFiles(dataFolder))
+        torn = torn || f.filename().string().find(".new") != std::string::npos;
+    ASSERT_TRUE(torn);
+    EXPECT_EQ(Load(), kSecond);
+    for (const auto& f : Files::ListFiles(dataFolder))
+        EXPECT_EQ(f.filename().string().find(".new"), std::string::npos) << f;
+}
+
+}  // namespace

@@ -1,0 +1,423 @@
+// The boosters fired from the in-level screen during a level, and the auto hint.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/level/play/boosters/BoosterButton.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/boosters/ComboBar.h"
+#include "game/level_runner/RunnerFixture.h"
+#include "game/screens/StateGame.h"
+
+namespace {
+
+using B = BoosterType;
+using NewFeature::ExtraBoxState;
+using Tiles = std::vector<DragableObject*>;
+
+// Holds its tile on the way to the holder for a second, so the tile is still flying.
+class SlowExtra : public BaseExtraObject {
+public:
+    bool IsDespawnOnTouch() const override { return false; }
+    engine::Routine ActionBeforeDropToHolder(bool, bool) override { co_await engine::Wait::Seconds(1); }
+};
+
+class BoostersFixture : public level_runner_test::RunnerFixture {
+protected:
+    void SetUp() override {
+        RunnerFixture::SetUp();
+        game = StateGame::Create();
+        states->StateGame = game;
+        states->states.emplace_back(game);
+        for (const char* name : {"StateShopHint", "StateShopTileReturn", "StateShopExtraBox", "StateShopFreeze", "Shop",
+                                 "Pause"})
+            states->popups.emplace_back(GameState::CreateScreen<GameState>(name));
+        if (!comboBar->GetComponent<ComboBar>()) ComboBar::SetInstance(comboBar->AddComponent<ComboBar>());
+        // Decided: no free first use unless a test opens it.
+        for (B b : BoosterTypeExtensions::AllBoosters)
+            engine::PlayerPrefs::SetInt("freeUseTurn" + BoosterTypeExtensions::PrefKey(b), 2);
+    }
+    Tiles Held() const {
+        Tiles out;
+        for (auto& t : runner->holdObjects) out.push_back(t.get());
+        return out;
+    }
+    bool PopupOpen(const std::string& name) const {
+        for (auto& p : states->ShowingPopups())
+            if (p && p->gameObject().name() == name) return true;
+        return false;
+    }
+    static int Count(B b) { return BoosterTypeExtensions::GetTotal(b); }
+    // Taps the tile of that kind, which then flies for a second before it reaches the holder.
+    DragableObject* TapSlow(const std::string& kind) {
+        DragableObject* t = TileOfKind(kind);
+        auto* extra = t->gameObject().AddComponent<SlowExtra>();
+        extra->owner = t;
+        t->extraObjects.push_back(extra);
+        tap(*t);
+        return t;
+    }
+
+    StateGame* game = nullptr;
+};
+
+TEST_F(BoostersFixture, TileReturnSendsSinglesFirstAndTheRightmostFirst) {
+    struct Case {
+        std::vector<std::string> take;
+        std::vector<size_t> kept;  // holder slots that stay
+    };
+    const Case cases[] = {
+        {{"A", "A", "B", "C"}, {0}},
+        {{"A", "A", "B", "B"}, {0}},
+        {{"A", "B", "B", "C", "C"}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.take.size());
+        StartLevel(9, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
+        BoosterTypeExtensions::SetTotal(B::TileReturn, 2);
+        for (auto& k : c.take) TakeKind(k);
+        const Tiles before = Held();
+        ASSERT_EQ(before.size(), c.take.size());
+        const int count = Count(B::TileReturn);
+        game->OnTileReturnClicked();
+        EXPECT_TRUE(runner->disableTouch);
+        StepSeconds(0.7);
+        Tiles expected;
+        for (size_t slot : c.kept) expected.push_back(before[slot]);
+        EXPECT_EQ(Held(), expected);
+        for (DragableObject* t : before)
+            if (std::find(expected.begin(), expected.end(), t) == expected.end()) {
+                EXPECT_TRUE(runner->IsOnBoard(t));
+            }
+        EXPECT_FALSE(runner->disableTouch);
+        EXPECT_EQ(Count(B::TileReturn), count - 1);
+    }
+}
+
+TEST_F(BoostersFixture, TileReturnWaitsForTheFlyingTileAndReturnsNothingWhenTheTripleLeft) {
+    StartLevel(9, {"A", "A", "A", "B", "B", "B"});
+    TakeKind("B");
+    TakeKind("A");
+    TakeKind("A");
+    DragableObject* flying = TapSlow("A");
+    ASSERT_TRUE(runner->IsQueued(flying));
+    ASSERT_TRUE(runner->CanTileReturnBooster());
+    game->OnTileReturnClicked();
+    StepSeconds(1.5);
+    ASSERT_EQ(runner->holdObjects.size(), 1u);
+    EXPECT_EQ(runner->holdObjects[0]->ObjectData->ID, "B");
+    EXPECT_FALSE(runner->disableTouch);
+    EXPECT_FALSE(Logged("playEffect: Bright Pop 1"));
+}
+
+TEST_F(BoostersFixture, ExtraBoxOpensAnEighthSlotUntilTheNextLevel) {
+    engine::PlayerPrefs::DeleteKey("freeUseTurnextraBox");
+    const std::vector<std::string> kinds{"A", "A", "A", "B", "C", "D", "E", "F", "G", "H"};
+    StartLevel(12, kinds);
+    EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Unlocked);
+    game->OnExtraBoxClicked();
+    // Playing level 13: the free first use goes before the count.
+    EXPECT_EQ(Count(B::ExtraBox), 2);
+    EXPECT_FALSE(BoosterTypeExtensions::IsFreeUseTurn(B::ExtraBox));
+    EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Actived);
+    EXPECT_EQ(runner->GetBoxManager(), holder8);
+    EXPECT_TRUE(holder8->gameObject().activeSelf());
+    EXPECT_FALSE(holder7->gameObject().activeSelf());
+    EXPECT_FALSE(runner->CanExtraBox());
+    EXPECT_FALSE(game->ExtraBoxBoosterButton->MainButton->interactable());
+
+    for (const char* k : {"A", "B", "C", "D", "E", "F", "G"}) TakeKind(k);
+    EXPECT_FALSE(runner->isOutOfBox);
+    TakeKind("H");
+    EXPECT_TRUE(runner->isOutOfBox);
+
+    states->ExitPopUpAll();
+    StepSeconds(0.5);
+    StartLevel(12, kinds);
+    EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Unlocked);
+    EXPECT_EQ(runner->GetBoxManager(), holder7);
+    EXPECT_TRUE(holder7->gameObject().activeSelf());
+    EXPECT_FALSE(holder8->gameObject().activeSelf());
+    EXPECT_TRUE(runner->CanExtraBox());
+}
+
+TEST_F(BoostersFixture, ExtraBoxIsLockedBelowLevelThirteen) {
+    StartLevel(11, {"A", "A", "A"});
+    game->UpdateBoosterUI();
+    EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Lock);
+    EXPECT_FALSE(runner->CanExtraBox());
+    EXPECT_EQ(game->ExtraBoxBoosterButton->LevelRequiredText->text, "LV 13");
+    EXPECT_TRUE(game->ExtraBoxBoosterButton->DisactivePart->activeSelf());
+    EXPECT_FALSE(game->ExtraBoxBoosterButton->MainButton->interactable());
+    // A set flag does not unlock it: the holder stays the 7-slot one.
+    runner->_isExtraBoxActive = true;
+    EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Lock);
+    EXPECT_FALSE(runner->IsExtraBoxActive());
+    EXPECT_EQ(runner->HolderCapacity(), GameManager::kHolderCapacity);
+    EXPECT_EQ(runner->GetBoxManager(), holder7);
+}
+
+TEST_F(BoostersFixture, HintCompletesAHeldPairBeforeTouchingOtherKinds) {
+    StartLevel(9, {"A", "A", "A", "B", "B", "B"});
+    TakeKind("A");
+    TakeKind("A");
+    TakeKind("B");
+    game->OnHintClicked();
+    EXPECT_TRUE(runner->disableTouch);
+    EXPECT_EQ(Count(B::Hint), 1);
+    StepSeconds(2);
+    ASSERT_EQ(runner->holdObjects.size(), 1u);
+    EXPECT_EQ(runner->holdObjects[0]->ObjectData->ID, "B");
+    EXPECT_NE(TileOfKind("B", 1), nullptr);  // both other B tiles stayed on the board
+    EXPECT_FALSE(runner->disableTouch);
+    EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowTut(B::Hint));
+}
+
+TEST_F(BoostersFixture, HintOnAnEmptyHolderTakesTheFirstKindInSpawnOrder) {
+    StartLevel(9, {"A", "A", "A", "B", "B", "B"});
+    const std::string first = runner->dragableObjects.front()->ObjectData->ID;
+    game->OnHintClicked();
+    StepSeconds(0.4);  // lifted, on their way
+    int queued = 0;
+    for (auto& e : runner->WaitingToHolderList) queued += e.tile && e.tile->ObjectData->ID == first;
+    EXPECT_EQ(queued + static_cast<int>(runner->holdObjects.size()), 3);
+    StepSeconds(2);
+    EXPECT_EQ(runner->pairCount, 1);
+    EXPECT_TRUE(runner->holdObjects.empty());
+}
+
+TEST_F(BoostersFixture, HintCannotHelpWhenSixKindsAreHeldSingly) {
+    StartLevel(9, {"A", "A", "A", "B", "C", "D", "E", "F"});
+    for (const char* k : {"A", "B", "C", "D", "E", "F"}) TakeKind(k);
+    EXPECT_FALSE(runner->CanHint());
+    game->UpdateBoosterUI();
+    EXPECT_FALSE(game->HintBoosterButton->MainButton->interactable());
+}
+
+TEST_F(BoostersFixture, HintWithOnlyAFlyingPartnerKeepsTheBoosterAndGivesTouchBack) {
+    StartLevel(9, {"A", "A", "A"});
+    TakeKind("A");
+    TakeKind("A");
+    ASSERT_TRUE(runner->IsQueued(TapSlow("A")));
+    game->OnHintClicked();
+    EXPECT_EQ(Count(B::Hint), 2);
+    EXPECT_FALSE(runner->disableTouch);
+    EXPECT_FALSE(BoosterTypeExtensions::CheckDidShowTut(B::Hint));
+    StepSeconds(1.5);
+    EXPECT_TRUE(runner->isComplete);  // the player's own triple, nothing sent twice
+}
+
+TEST_F(BoostersFixture, HintPassesOverAFlyingPartnerToAnotherTriple) {
+    StartLevel(9, {"A", "A", "A", "B", "B", "B"});
+    TakeKind("A");
+    TakeKind("A");
+    ASSERT_TRUE(runner->IsQueued(TapSlow("A")));
+    game->OnHintClicked();
+    EXPECT_EQ(Count(B::Hint), 1);
+    StepSeconds(3);
+    EXPECT_TRUE(runner->isComplete);
+}
+
+TEST_F(BoostersFixture, HintOnTheLastTripleIgnoresFurtherHintsThisLevel) {
+    StartLevel(9, {"A", "A", "A"});
+    ASSERT_EQ(runner->pairCount, 1);
+    game->OnHintClicked();
+    EXPECT_EQ(Count(B::Hint), 1);
+    EXPECT_TRUE(game->_isUseHintOnTheLastPair);
+    runner->disableTouch = false;
+    game->OnHintClicked();
+    EXPECT_EQ(Count(B::Hint), 1);
+    StepSeconds(2);
+    StartLevel(9, {"A", "A", "A"});
+    EXPECT_FALSE(game->_isUseHintOnTheLastPair);
+}
+
+TEST_F(BoostersFixture, AnEmptyBoosterOpensItsShopAndPausesTheLevel) {
+    struct Case {
+        B type;
+        void (StateGame::*press)();
+        const char* popup;
+    };
+    const Case cases[] = {
+        {B::Hint, &StateGame::OnHintClicked, "StateShopHint"},
+        {B::TileReturn, &StateGame::OnTileReturnClicked, "StateShopTileReturn"},
+        {B::ExtraBox, &StateGame::OnExtraBoxClicked, "StateShopExtraBox"},
+        {B::Freeze, &StateGame::OnFreezeTimeClicked, "StateShopFreeze"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        StartLevel(20, {"A", "A", "A", "B"});
+        BoosterTypeExtensions::SetTotal(c.type, 0);
+        (game->*c.press)();
+        StepSeconds(0.5);
+        EXPECT_TRUE(PopupOpen(c.popup));
+        EXPECT_TRUE(runner->disableTouch);
+        EXPECT_EQ(Count(c.type), 0);
+        EXPECT_TRUE(Logged("ComboBar - PauseComboBar"));
+        states->ExitPopUpAll();
+        StepSeconds(0.5);
+    }
+}
+
+TEST_F(BoostersFixture, AFreeUseIsTakenBeforeAnEmptyCount) {
+    engine::PlayerPrefs::SetInt("freeUseTurntileReturn", 1);
+    BoosterTypeExtensions::SetTotal(B::TileReturn, 0);
+    StartLevel(9, {"A", "A", "A", "B", "B", "B", "C"});
+    for (const char* k : {"A", "B", "C"}) TakeKind(k);
+    game->OnTileReturnClicked();
+    StepSeconds(0.7);
+    EXPECT_TRUE(runner->holdObjects.empty());
+    EXPECT_EQ(Count(B::TileReturn), 0);
+    EXPECT_FALSE(BoosterTypeExtensions::IsFreeUseTurn(B::TileReturn));
+    EXPECT_FALSE(PopupOpen("StateShopTileReturn"));
+}
+
+TEST_F(BoostersFixture, FreezeIsNotTakenWhileTheClockIsFrozen) {
+    StartLevel(12, {"A", "A", "A"});
+    game->OnFreezeTimeClicked();
+    EXPECT_TRUE(clock->IsFreeze());
+    EXPECT_EQ(Count(B::Freeze), 1);
+    EXPECT_FALSE(game->FreezeBoosterButton->MainButton->interactable());
+    game->OnFreezeTimeClicked();
+    EXPECT_EQ(Count(B::Freeze), 1);
+}
+
+TEST_F(BoostersFixture, MatchStarsFollowTheCombo) {
+    struct Case {
+        int combo;
+        std::vector<std::pair<double, int>> countsAt;  // (seconds after the match, stars)
+    };
+    const Case cases[] = {
+        {1, {{0, 1}, {1, 1}}},
+        {2, {{0, 1}, {1, 1}}},
+        {5, {{0, 1}, {0.05, 1}, {0.15, 2}, {0.25, 3}, {0.35, 4}, {1, 4}}},
+    };
+    StartLevel(3, {"A", "A", "A"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combo);
+        StateGame::StarCount(0);
+        ComboBar::I()->comboIndex = c.combo;
+        game->OnMatch({0, 0, 2});
+        double at = 0;
+        for (auto [seconds, stars] : c.countsAt) {
+            if (seconds > at) StepSeconds(seconds - at);
+            at = seconds;
+            EXPECT_EQ(StateGame::StarCount(), stars) << seconds;
+        }
+        StepSeconds(1.5);  // every star has landed on the counter
+        EXPECT_EQ(game->StarQuanlity->text, std::to_string(StateGame::StarCount()));
+    }
+}
+
+TEST_F(BoostersFixture, AutoHintShowsATripleAfterItsIdleCountdown) {
+    FirebaseRemoteConfigMgr::AutoHintConfig = "10|10";
+    StartLevel(9, {"A", "A", "A", "B", "B", "B"});
+    ASSERT_TRUE(runner->_enableAutoHint);
+    StepSeconds(7.5);  // about 9 s since the level began
+    EXPECT_TRUE(runner->autoHintObjectList.empty());
+    StepSeconds(2);
+    ASSERT_EQ(runner->autoHintObjectList.size(), 3u);
+    // The ordinary tiles spawned last are looked at first.
+    for (auto& t : runner->autoHintObjectList) EXPECT_EQ(t->ObjectData->ID, "B");
+    EXPECT_TRUE(runner->holdObjects.empty());
+    EXPECT_TRUE(runner->WaitingToHolderList.empty());
+}
+
+TEST_F(BoostersFixture, AutoHintConfigNeedsItsLevelAndBothNumbers) {
+    struct Case {
+        const char* config;
+        int levelIndex;
+        bool on;
+        bool formatError;
+    };
+    const Case cases[] = {
+        {"10|10", 9, true, false},
+        {"10|10", 8, false, false},
+        {"10", 9, false, true},
+        {"x|10", 9, false, true},
+        {"-1|0", 30, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        FirebaseRemoteConfigMgr::AutoHintConfig = c.config;
+        runner->_autoHintConfigRead = false;  // as for a new runner
+        engine::PlayerPrefs::SetInt("level", c.levelIndex);
+        const size_t logged = LogLines().size();
+        runner->CheckAndInitAutoHintConfig();
+        EXPECT_EQ(runner->_enableAutoHint, c.on);
+        bool error = false;
+        for (size_t i = logged; i < LogLines().size(); ++i)
+            error = error || LogLines()[i].find("Auto hint config in wrong format!") != std::string::npos;
+        EXPECT_EQ(error, c.formatError);
+    }
+    // Read once per runner: a later remote value is not picked up.
+    FirebaseRemoteConfigMgr::AutoHintConfig = "1|5";
+    runner->CheckAndInitAutoHintConfig();
+    EXPECT_FALSE(runner->_enableAutoHint);
+}
+
+TEST_F(BoostersFixture, ABurstOfHolderChangesRefreshesTileReturnOnceAfterTheLast) {
+    StartLevel(9, {"A", "A", "A", "B", "B", "B", "C"});
+    for (const char* k : {"A", "B", "C"}) TakeKind(k);
+    ASSERT_TRUE(runner->CanTileReturnBooster());
+    engine::ui::Button* button = game->TileReturnBoosterButton->MainButton.get();
+    button->SetInteractable(false);
+    for (int i = 0; i < 5; ++i) {
+        game->OnHolderObjectsChanged();
+        StepSeconds(0.1);
+    }
+    EXPECT_FALSE(button->interactable());
+    StepSeconds(0.22);  // 0.32 s after the fifth change
+    EXPECT_FALSE(button->interactable());
+    StepSeconds(0.15);
+    EXPECT_TRUE(button->interactable());
+    EXPECT_EQ(game->_waittingForUpdateTileReturnBooster, 0);
+}
+
+TEST_F(BoostersFixture, TheBoosterBarTakesTouchesOnlyOnceFadedIn) {
+    StartLevel(9, {"A", "A", "A"});
+    game->OnEnter(false);
+    EXPECT_FALSE(game->BoosterCanvasGroup->blocksRaycasts);
+    StepSeconds(1.0);
+    EXPECT_FALSE(game->BoosterCanvasGroup->blocksRaycasts);
+    StepSeconds(0.6);
+    EXPECT_TRUE(game->BoosterCanvasGroup->blocksRaycasts);
+    EXPECT_FLOAT_EQ(game->BoosterCanvasGroup->alpha, 1);
+    game->OnExit(false);
+    EXPECT_FALSE(game->BoosterCanvasGroup->blocksRaycasts);
+}
+
+TEST_F(BoostersFixture, CountUpPlaysOnlyOnTheFourInLevelButtons) {
+    StartLevel(20, {"A", "A", "A"});
+    game->UpdateBoosterUI();
+    BoosterTypeExtensions::SetTotal(B::Thunder, 9);
+    game->DoAnimIncreaseBooster(B::Thunder, 3);
+    game->DoAnimIncreaseBooster(B::ExtraTime, 3);
+    for (auto* b : {game->HintBoosterButton.get(), game->TileReturnBoosterButton.get(), game->FreezeBoosterButton.get(),
+                    game->ExtraBoxBoosterButton.get()})
+        EXPECT_FALSE(b->increaseAnimSeq.IsActive());
+    BoosterTypeExtensions::SetTotal(B::Hint, 5);
+    game->DoAnimIncreaseBooster(B::Hint, 3);
+    EXPECT_TRUE(game->HintBoosterButton->increaseAnimSeq.IsActive());
+    StepSeconds(1.2);
+    EXPECT_EQ(game->HintBoosterButton->QuanlityText->text, "5");
+}
+
+TEST_F(BoostersFixture, LevelTitleAndNewLevelReset) {
+    StartLevel(6, {"A", "A", "A"});
+    game->UpdateLevelText();
+    EXPECT_EQ(game->TextLevel->text, "LEVEL 7");
+    EXPECT_FALSE(game->TextTitleLevel->gameObject().activeSelf());
+    StateGame::StarCount(4);
+    EXPECT_TRUE(game->NeedConfirmWhenRestart());
+    StartLevel(6, {"A", "A", "A"});
+    EXPECT_EQ(StateGame::StarCount(), 0);
+    EXPECT_EQ(game->StarQuanlity->text, "0");
+}
+
+}  // namespace

@@ -1,0 +1,346 @@
+// The level in progress: what the record holds and when it is written, and a level rebuilt
+// from it (or a new level when the record is unusable).
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/PlayerPrefs.h"
+#include "game/events/challenges/ButterflyLogicManager.h"
+#include "game/events/challenges/ButterflyObjectState.h"
+#include "game/events/challenges/WeeklyChallengeObject.h"
+#include "game/events/framework/GameEventManager.h"
+#include "game/level_save/SaveFixture.h"
+#include "game/screens/StateGameStars.h"
+
+namespace level_save_test {
+namespace {
+
+using Json = nlohmann::json;
+using Ordered = nlohmann::ordered_json;
+
+std::vector<std::string> KeysOf(const Ordered& j) {
+    std::vector<std::string> out;
+    for (auto it = j.begin(); it != j.end(); ++it) out.push_back(it.key());
+    return out;
+}
+
+const std::vector<std::string> kPlaceKeys{"posx", "posy", "posz", "rotx", "roty", "rotz"};
+
+std::vector<std::string> PlaceKeysAnd(std::vector<std::string> more) {
+    std::vector<std::string> out = kPlaceKeys;
+    out.insert(out.end(), more.begin(), more.end());
+    return out;
+}
+
+class LevelSave : public SaveFixture {
+protected:
+    // (kind, clone index, held) of every board tile, sorted.
+    std::vector<std::tuple<std::string, int, bool>> Board() const {
+        std::vector<std::tuple<std::string, int, bool>> out;
+        for (auto& t : runner->dragableObjects)
+            if (t) out.emplace_back(KindOf(t.get()), t->CloneIndex(), runner->IsHeld(t.get()));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // A level of index 5 saved with one A and one B in the holder.
+    void SaveLevelWithTwoHeld() {
+        StartLevel(5, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
+        Take("A");
+        Take("B");
+        ASSERT_EQ(runner->holdObjects.size(), 2u);
+        runner->CheckAndSaveGame();
+        ASSERT_TRUE(GameData::HasSaveGame());
+    }
+    // Changes the stored record and plays it from home.
+    void RestoreEdited(const std::function<void(Json&)>& edit) {
+        Json record = Stored();
+        ASSERT_TRUE(record.is_object());
+        edit(record);
+        GameData::SaveGame(record.dump());
+        runner->OnGobackHome();
+        runner->OnPlayClicked();
+        Step();
+    }
+};
+
+TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
+    StartLevel(3, {"A", "A", "A", "B", "B", "B"});
+    Take("A");
+    Ordered record = runner->BuildGameData();
+    EXPECT_EQ(KeysOf(record), (std::vector<std::string>{"remainTime", "maxTime", "starCount", "usingExtraBox",
+                                                          "isOutOfBox", "dragableObjs"}));
+    ASSERT_EQ(record["dragableObjs"].size(), 6u);
+    int held = 0;
+    for (auto& t : record["dragableObjs"]) {
+        EXPECT_EQ(KeysOf(t), PlaceKeysAnd({"uniqueID", "cloneIndex", "isHold"}));
+        held += t["isHold"].get<bool>() ? 1 : 0;
+    }
+    EXPECT_EQ(held, 1);
+    EXPECT_EQ(record["dragableObjs"][0]["uniqueID"], kinds["A"]->UniqueID());
+
+    // The stored text keeps that order.
+    runner->CheckAndSaveGame();
+    const Ordered stored = Ordered::parse(engine::PlayerPrefs::GetString("gameData", ""), nullptr, false);
+    ASSERT_FALSE(stored.is_discarded());
+    EXPECT_EQ(KeysOf(stored), KeysOf(record));
+    ASSERT_EQ(stored["dragableObjs"].size(), 6u);
+    EXPECT_EQ(KeysOf(stored["dragableObjs"][0]), PlaceKeysAnd({"uniqueID", "cloneIndex", "isHold"}));
+
+    // A collectible on the board and a running butterfly challenge add their parts last.
+    DragableObject* collectible = SpawnTile("WC", "Gem", {2, 0.4f, 2});
+    runner->dragableObjects.pop_back();
+    collectible->gameObject().AddComponent<WeeklyChallengeObject>()->filepath = "Events/Weekly/Gem";
+    runner->weeklyChallengeDragableObjects.push_back(collectible);
+    auto* butterflies = engine::GameObject::Create("Butterflies")->AddComponent<ButterflyLogicManager>();
+    butterflies->RestoreLogic(false, 4, 9, nullptr, {});
+    butterflies->_bcObjPath = "Events/Butterfly/Blue";
+    butterflies->_bcObjThemeIndex = 2;
+    auto* flying = engine::GameObject::Create("Butterfly")->AddComponent<ButterflyObjectState>();
+    flying->RestoreValue(1, 3);
+    butterflies->spawnedObjArray.push_back(flying);
+
+    record = runner->BuildGameData();
+    EXPECT_EQ(KeysOf(record), (std::vector<std::string>{"remainTime", "maxTime", "starCount", "usingExtraBox",
+                                                          "isOutOfBox", "dragableObjs", "wcDragableObjs",
+                                                          "bcLogicManager"}));
+    ASSERT_EQ(record["wcDragableObjs"].size(), 1u);
+    EXPECT_EQ(KeysOf(record["wcDragableObjs"][0]), PlaceKeysAnd({"wcObjectPath"}));
+    EXPECT_EQ(record["wcDragableObjs"][0]["wcObjectPath"], "Events/Weekly/Gem");
+    const Ordered& b = record["bcLogicManager"];
+    EXPECT_EQ(KeysOf(b), (std::vector<std::string>{"bcIsFirstTimeSpawn", "bcMatchCount", "bcNextAppear",
+                                                     "bcThemeIndex", "bcGOPath", "bcDraggableObjs"}));
+    EXPECT_EQ(b["bcMatchCount"], 4);
+    EXPECT_EQ(b["bcNextAppear"], 9);
+    EXPECT_EQ(b["bcThemeIndex"], 2);
+    EXPECT_EQ(KeysOf(b["bcDraggableObjs"][0]), PlaceKeysAnd({"bcObjectState", "bcObjectBox"}));
+    EXPECT_EQ(b["bcDraggableObjs"][0]["bcObjectBox"], 3);
+
+    // Without butterflies in the air their array is left out too.
+    butterflies->spawnedObjArray.clear();
+    EXPECT_FALSE(runner->BuildGameData()["bcLogicManager"].contains("bcDraggableObjs"));
+}
+
+TEST_F(LevelSave, NothingIsWrittenWhenTheLevelCannotBeSaved) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"during the spawn", [this] { runner->isSpawning = true; }},
+        {"after the win", [this] { runner->isComplete = true; }},
+        {"before any level started", [this] { runner->isStarted = false; }},
+        {"on the tutorial level", [this] { runner->currentLevel = 0; }},
+        {"with an empty board",
+         [this] {
+             runner->OnGobackHome();
+             runner->isStarted = true;
+         }},
+        {"in a mode that does not save", [this] { mode->saves = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLevel(4, {"A", "A", "A"});
+        mode->saves = true;
+        ASSERT_FALSE(GameData::HasSaveGame());
+        c.arrange();
+        runner->CheckAndSaveGame();
+        runner->OnApplicationPause(true);
+        EXPECT_FALSE(GameData::HasSaveGame());
+    }
+}
+
+TEST_F(LevelSave, GoingToTheBackgroundSavesAndTheWinDeletesTheRecord) {
+    StartLevel(4, {"A", "A", "A", "B", "B", "B"});
+    runner->OnApplicationPause(true);
+    ASSERT_TRUE(GameData::HasSaveGame());
+    EXPECT_TRUE(Logged("OnSaveCurrentGame"));
+    EXPECT_EQ(Stored()["dragableObjs"].size(), 6u);
+    Take("A");
+    Take("A");
+    Take("A");
+    Take("B");
+    Take("B");
+    Take("B");
+    StepSeconds(1);
+    EXPECT_TRUE(runner->isComplete);
+    EXPECT_FALSE(GameData::HasSaveGame());
+}
+
+TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) {
+    StartLevel(20, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
+    Take("A");
+    Take("B");
+    runner->UpdateExtraBoxStatus(true, false);
+    StepSeconds(0.5);  // the held tiles move over to the 8-slot holder
+    clock->RemainTime(42.5f);
+    StateGameStars::SetStarCount(7);
+    const auto before = Board();
+    std::vector<engine::Vec3> heldAt;
+    for (auto& t : runner->holdObjects) heldAt.push_back(t->transform().position());
+    runner->CheckAndSaveGame();
+
+    // Home, then Play: the level is rebuilt, no new level is reported.
+    runner->OnGobackHome();
+    runner->isStarted = false;
+    StateGameStars::SetStarCount(0);
+    clock->RemainTime(0);
+    const int starts = mode->levelStarts;
+    runner->OnPlayClicked();
+    Step();
+
+    EXPECT_EQ(mode->levelStarts, starts);
+    EXPECT_TRUE(runner->isStarted);
+    EXPECT_FALSE(runner->isSpawning);
+    EXPECT_EQ(Board(), before);
+    ASSERT_EQ(runner->holdObjects.size(), 2u);
+    for (size_t i = 0; i < heldAt.size(); ++i)
+        EXPECT_LT(engine::Vec3::Distance(runner->holdObjects[i]->transform().position(), heldAt[i]), 0.01f) << i;
+    EXPECT_NEAR(clock->RemainTime(), 42.5f, 0.01f);
+    EXPECT_NEAR(clock->MAXTime(), 90, 0.01f);
+    EXPECT_EQ(StateGameStars::StarCount(), 7);
+    EXPECT_TRUE(runner->IsExtraBoxActive());
+    EXPECT_EQ(runner->GetBoxManager(), holder8);
+    EXPECT_EQ(runner->pairCount, 3);
+    EXPECT_EQ(CountLogged("OnRestorePreviousGame"), 1);
+
+    // The level plays on: the two A's left on the board complete the held one.
+    StepSeconds(1.5);
+    Take("A");
+    Take("A");
+    StepSeconds(1);
+    EXPECT_EQ(runner->pairCount, 2);
+    EXPECT_EQ(runner->holdObjects.size(), 1u);
+}
+
+TEST_F(LevelSave, EventsRestoreOnceWhenTheHomeScreenAlreadyAskedThem) {
+    SaveLevelWithTwoHeld();
+    runner->OnGobackHome();
+    ClearLog();
+    GameEventManager::I()->OnRestorePreviousGame();  // the home screen's Play
+    runner->OnPlayClicked();
+    EXPECT_EQ(CountLogged("OnRestorePreviousGame"), 1);
+    // A later save and restore asks them again.
+    runner->CheckAndSaveGame();
+    runner->OnGobackHome();
+    runner->OnPlayClicked();
+    EXPECT_EQ(CountLogged("OnRestorePreviousGame"), 2);
+}
+
+TEST_F(LevelSave, SavedOutOfSpaceOrOutOfTimeReopensTimeUp) {
+    struct Case {
+        bool outOfBox;
+        float remain;
+        bool timeUpOpen;
+        bool clockTimeUp;
+        float clockShows;
+    };
+    const Case cases[] = {
+        {true, 0, true, false, 1},       // out of space with no time left: the clock shows 1 s
+        {true, 20, true, false, 20},     // out of space
+        {false, 0, true, true, 0},       // out of time: the clock's own time up, input off
+        {false, 20, false, false, 20},   // neither
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outOfBox << " " << c.remain);
+        states->ExitPopUpAll();
+        Step();
+        SaveLevelWithTwoHeld();
+        RestoreEdited([&](Json& r) {
+            r["isOutOfBox"] = c.outOfBox;
+            r["remainTime"] = c.remain;
+        });
+        EXPECT_EQ(PopupOpen("TimeUp"), c.timeUpOpen);
+        if (c.outOfBox) {
+            EXPECT_FALSE(StateTimeUp::IsTimeUp());
+        }
+        EXPECT_EQ(runner->isOutOfBox, c.outOfBox);
+        EXPECT_EQ(clock->IsTimeUp(), c.clockTimeUp);
+        EXPECT_NEAR(clock->RemainTime(), c.clockShows, 0.01f);
+        if (c.clockTimeUp) {
+            EXPECT_TRUE(runner->disableTouch);
+        }
+    }
+}
+
+TEST_F(LevelSave, UnknownTileKindIsSkippedAndTheRestComesBack) {
+    SaveLevelWithTwoHeld();
+    RestoreEdited([](Json& r) { r["dragableObjs"][0]["uniqueID"] = "../../Packs/Nowhere_X"; });
+    EXPECT_TRUE(Logged("AAAAA ObjectData (uniqueID: ../../Packs/Nowhere_X) not found!!! "));
+    EXPECT_EQ(runner->dragableObjects.size(), 8u);
+    EXPECT_FALSE(runner->isSpawning);
+    EXPECT_EQ(runner->pairCount, 2);  // the broken triple counts as none
+}
+
+TEST_F(LevelSave, RecordWhoseTilesAreAllUnknownStartsANewLevel) {
+    SaveLevelWithTwoHeld();
+    const int starts = mode->levelStarts;
+    RestoreEdited([](Json& r) {
+        for (auto& t : r["dragableObjs"]) t["uniqueID"] = "Gone_Tile";
+    });
+    EXPECT_TRUE(Logged("no saved tile could be restored"));
+    EXPECT_EQ(mode->levelStarts, starts + 1);
+    ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
+    EXPECT_EQ(runner->dragableObjects.size(), 9u);
+    EXPECT_FALSE(GameData::HasSaveGame());
+}
+
+TEST_F(LevelSave, TileSavedInTheAirFallsBackOntoTheBoard) {
+    SaveLevelWithTwoHeld();
+    RestoreEdited([](Json& r) {
+        for (auto& t : r["dragableObjs"])
+            if (!t["isHold"].get<bool>()) {
+                t["posy"] = 3.0;
+                break;
+            }
+    });
+    DragableObject* lifted = nullptr;
+    for (auto& t : runner->dragableObjects)
+        if (t && t->transform().position().y > 2.5f) lifted = t.get();
+    ASSERT_NE(lifted, nullptr);
+    StepSeconds(2);
+    EXPECT_LT(lifted->transform().position().y, 1.0f);
+    EXPECT_FALSE(runner->IsHeld(lifted));
+}
+
+TEST_F(LevelSave, UnusableRecordStartsANewLevel) {
+    const char* cases[] = {
+        "{not json",
+        "[1,2,3]",
+        R"({"remainTime":"lots","maxTime":90,"starCount":0,"usingExtraBox":false,"isOutOfBox":false,)"
+        R"("dragableObjs":[{"uniqueID":"x"}]})",
+        R"({"remainTime":30,"maxTime":90,"starCount":0,"usingExtraBox":false,"isOutOfBox":false})",
+        R"({"remainTime":30,"maxTime":90,"starCount":0,"usingExtraBox":false,"isOutOfBox":false,"dragableObjs":[]})",
+        R"({"remainTime":30,"maxTime":90,"usingExtraBox":false,"isOutOfBox":false,"dragableObjs":[{}]})",
+    };
+    engine::PlayerPrefs::SetInt("level", 6);
+    mode->kinds = {"A", "A", "A"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        runner->OnGobackHome();
+        GameData::SaveGame(text);
+        const int starts = mode->levelStarts;
+        runner->OnPlayClicked();
+        EXPECT_EQ(mode->levelStarts, starts + 1);
+        ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
+        EXPECT_EQ(runner->dragableObjects.size(), 3u);
+        EXPECT_FALSE(GameData::HasSaveGame());
+    }
+    EXPECT_TRUE(Logged("the saved level is unusable"));
+}
+
+TEST_F(LevelSave, OlderTileRecordsByTableIndexAreRead) {
+    // The reader takes "index" as a number or its text; without a tile loader such a tile
+    // cannot be spawned and is skipped, the rest coming back.
+    SaveLevelWithTwoHeld();
+    RestoreEdited([](Json& r) {
+        r["dragableObjs"][0].erase("uniqueID");
+        r["dragableObjs"][0]["index"] = "3";
+    });
+    EXPECT_TRUE(Logged("no tile loader; the saved tile of index 3 is skipped"));
+    EXPECT_EQ(runner->dragableObjects.size(), 8u);
+}
+
+}  // namespace
+}  // namespace level_save_test

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
+#include "game/core/GameData.h"
+#include "game/screens/StateGameStars.h"
+#include "game/screens/StatePiggyBankAnimation.h"
+#include "game/screens/StateStarMultiple.h"
+#include "EndScreensFixture.h"
+
+namespace screens_end_test {
+namespace {
+
+class PiggyTest : public EndScreensFixture {
+protected:
+    void SetUp() override {
+        EndScreensFixture::SetUp();
+        piggy = PopupAs<StatePiggyBankAnimation>("StatePiggyBankAnimation");
+        ASSERT_NE(piggy, nullptr);
+    }
+    std::string Counter() const { return piggy->PiggyQuantity->text; }
+    StatePiggyBankAnimation* piggy = nullptr;
+};
+
+TEST_F(PiggyTest, CountsUpInStepsOfFiveToTheCappedProgress) {
+    engine::PlayerPrefs::SetInt("PiggyBankProgress", 580);
+    states->LoadPopup("StatePiggyBankAnimation");
+    // Stored at once, capped at 600.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PiggyBankProgress", 0), 600);
+    EXPECT_EQ(Counter(), "550");
+    StepSeconds(0.7);
+    EXPECT_EQ(Counter(), "555");
+    StepSeconds(0.2);
+    EXPECT_EQ(Counter(), "560");
+    StepSeconds(2.0);
+    EXPECT_EQ(Counter(), "600");
+    StepSeconds(0.5);
+    EXPECT_FALSE(Showing("StatePiggyBankAnimation"));
+    EXPECT_TRUE(Showing("StarMultiple"));
+}
+
+TEST_F(PiggyTest, AFullPiggyBankGainsNothingAndReadsFull) {
+    engine::PlayerPrefs::SetInt("PiggyBankProgress", 600);
+    states->LoadPopup("StatePiggyBankAnimation");
+    EXPECT_EQ(Counter(), "FULL");
+    StepSeconds(1.5);
+    EXPECT_EQ(Counter(), "FULL");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PiggyBankProgress", 0), 600);
+    StepSeconds(2.0);
+    EXPECT_TRUE(Showing("StarMultiple"));
+}
+
+TEST_F(PiggyTest, ATapSkipsToTheStarMultiplierWithNoFurtherStep) {
+    engine::PlayerPrefs::SetInt("PiggyBankProgress", 100);
+    Open("StatePiggyBankAnimation");
+    ASSERT_TRUE(Click("StatePiggyBankAnimation/Panel/SkipButton"));
+    const std::string atTap = Counter();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PiggyBankProgress", 0), 150);
+    StepSeconds(4);
+    EXPECT_EQ(Counter(), atTap);
+    EXPECT_TRUE(Showing("StarMultiple"));
+    EXPECT_FALSE(Showing("StatePiggyBankAnimation"));
+    // The end call was cancelled: the star multiplier is opened once, not closed again.
+    EXPECT_EQ(states->ShowingPopups().size(), 1u);
+}
+
+TEST(PiggyPath, CatmullRomPassesThroughItsThreePoints) {
+    const engine::Vec3 a{600, 300, 0}, b{100, 500, 0}, c{0, 60, 0};
+    for (auto [t, p] : {std::pair{0.0f, a}, std::pair{0.5f, b}, std::pair{1.0f, c}}) {
+        const engine::Vec3 q = StatePiggyBankAnimation::CatmullRom(a, b, c, t);
+        EXPECT_NEAR(q.x, p.x, 1e-3) << t;
+        EXPECT_NEAR(q.y, p.y, 1e-3) << t;
+    }
+}
+
+struct ZoneCase {
+    float x;
+    int multiplier;
+};
+
+class StarZones : public testing::TestWithParam<ZoneCase> {};
+
+TEST_P(StarZones, PointerPositionGivesTheZone) {
+    EXPECT_EQ(StateStarMultiple::MultipleAt(GetParam().x, 310), GetParam().multiplier) << GetParam().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, StarZones,
+                         testing::Values(ZoneCase{-267, 2}, ZoneCase{-234.88f, 2}, ZoneCase{-234.8f, 3},
+                                         ZoneCase{-156.8f, 3}, ZoneCase{-156.7f, 4}, ZoneCase{-59.61f, 4},
+                                         ZoneCase{-59.5f, 5}, ZoneCase{0, 5}, ZoneCase{59.5f, 5},
+                                         ZoneCase{60, 4}, ZoneCase{156.7f, 4}, ZoneCase{156.8f, 3},
+                                         ZoneCase{234.8f, 3}, ZoneCase{235, 2}, ZoneCase{267, 2}));
+
+class StarMultipleTest : public EndScreensFixture {
+protected:
+    void SetUp() override {
+        EndScreensFixture::SetUp();
+        star = PopupAs<StateStarMultiple>("StarMultiple");
+        ASSERT_NE(star, nullptr);
+    }
+    // Stops the pointer at x.
+    void HoldPointerAt(float x) {
+        engine::Tweens::KillById("Indicator");
+        star->Indicator->SetAnchoredPosition({x, star->Indicator->anchoredPosition.y});
+    }
+    StateStarMultiple* star = nullptr;
+};
+
+TEST_F(StarMultipleTest, PointerSwingsBetweenItsLimitsAndTheLabelFollows) {
+    StateGameStars::SetStarCount(6);
+    Open("StarMultiple");
+    EXPECT_EQ(star->TextStarQuanlity->text, "6");
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 150; ++i) {
+        Step();
+        const float x = star->Indicator->anchoredPosition.x;
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+    }
+    EXPECT_GE(lo, star->MoveLimit.x - 0.01f);
+    EXPECT_LE(hi, star->MoveLimit.y + 0.01f);
+    EXPECT_GT(hi - lo, 400);
+    HoldPointerAt(0);
+    Step();
+    EXPECT_EQ(star->TextMultiple->text, "Claim x5");
+}
+
+TEST_F(StarMultipleTest, ClaimOnceAddsTheStarsCappedAt1000) {
+    GameData::SetStarChestProgress(995);
+    StateGameStars::SetStarCount(12);
+    Open("StarMultiple");
+    ASSERT_TRUE(Click("StarMultiple/Panel/ButtonClaim"));
+    StepSeconds(0.5);
+    EXPECT_EQ(GameData::GetStarChestProgress(), 1000);
+    EXPECT_FALSE(Showing("StarMultiple"));
+    // The level's own stars stay as they were.
+    EXPECT_EQ(StateGameStars::StarCount(), 12);
+}
+
+TEST_F(StarMultipleTest, VideoClaimMultipliesByTheZoneUnderTheStoppedPointer) {
+    ASSERT_TRUE(RewardedReady());
+    GameData::SetStarChestProgress(0);
+    engine::PlayerPrefs::SetInt("starVideo3Count", 2);
+    StateGameStars::SetStarCount(5);
+    Open("StarMultiple");
+    HoldPointerAt(-200);  // x3
+    Step();
+    ASSERT_TRUE(star->ButtonMultiple->interactable());
+    ASSERT_TRUE(Click("StarMultiple/Panel/ButtonMultiple"));
+    StepSeconds(2.0);  // the video plays
+    EXPECT_EQ(GameData::GetStarChestProgress(), 15);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("starVideo3Count", 0), 3);
+    EXPECT_EQ(Events("StarVideo3_3").size(), 1u);
+    StepSeconds(2.0);
+    EXPECT_EQ(star->TextStarQuanlity->text, "15");
+    EXPECT_FALSE(Showing("StarMultiple"));
+}
+
+TEST_F(StarMultipleTest, AFailedVideoResumesThePointer) {
+    StateGameStars::SetStarCount(5);
+    GameData::SetStarChestProgress(0);
+    Open("StarMultiple");
+    star->OnMultipleClaimClicked();  // no ad stack: the video fails at once
+    const float x = star->Indicator->anchoredPosition.x;
+    StepSeconds(0.3);
+    EXPECT_NE(star->Indicator->anchoredPosition.x, x);
+    EXPECT_EQ(GameData::GetStarChestProgress(), 0);
+    EXPECT_TRUE(Showing("StarMultiple"));
+}
+
+}  // namespace
+}  // namespace screens_end_test

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameData.h"
+#include "game/level/content/NewPackController.h"
+#include "game/screens/StateClear.h"
+#include "game/screens/StateClearHelperMain.h"
+#include "game/screens/StateClearHelperSW.h"
+#include "game/screens/StateHomeAnimation.h"
+#include "EndScreensFixture.h"
+
+namespace screens_end_test {
+namespace {
+
+class ClearTest : public EndScreensFixture {
+protected:
+    void SetUp() override {
+        EndScreensFixture::SetUp();
+        clear = PopupAs<StateClear>("Clear");
+        ASSERT_NE(clear, nullptr);
+        main = dynamic_cast<StateClearHelperMain*>(clear->_mainStateClearHelper.get());
+        ASSERT_NE(main, nullptr);
+    }
+    StateClear* clear = nullptr;
+    StateClearHelperMain* main = nullptr;
+};
+
+struct ClearLayoutCase {
+    const char* name;
+    int levelIndex;  // after the win
+    int starChest;
+    int levelChestNext;
+    bool homeOnly;
+};
+
+class ClearLayout : public ClearTest, public testing::WithParamInterface<ClearLayoutCase> {};
+
+TEST_P(ClearLayout, ShowsHomeOnlyWhenARewardWaitsFromLevel3) {
+    const ClearLayoutCase& c = GetParam();
+    engine::PlayerPrefs::SetInt("level", c.levelIndex);
+    GameData::SetStarChestProgress(c.starChest);
+    engine::PlayerPrefs::SetInt("LevelChestReward", c.levelChestNext);
+    Open("Clear");
+    EXPECT_EQ(Active("Clear/Panel/ButtonNext"), !c.homeOnly);
+    EXPECT_EQ(Active("Clear/Panel/ButtonHome"), c.homeOnly);
+    EXPECT_EQ(Active("Clear/Panel/RewardReady"), c.homeOnly);
+    EXPECT_FLOAT_EQ(main->panelImage->sizeDelta.y, c.homeOnly ? 854 : 720);
+    EXPECT_EQ(clear->_currentStateClearHelper.get(), main);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chests, ClearLayout,
+    testing::Values(ClearLayoutCase{"FullStarChestAfterLevel3", 2, 1000, 1, true},
+                    ClearLayoutCase{"FullStarChestAfterLevel2StillNext", 1, 1000, 1, false},
+                    ClearLayoutCase{"AlmostFullStarChest", 2, 999, 1, false},
+                    ClearLayoutCase{"LevelChestDue", 4, 0, 1, true},
+                    ClearLayoutCase{"LevelChestNotYetDue", 8, 0, 2, false},
+                    ClearLayoutCase{"SecondLevelChestDue", 9, 0, 2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClearTest, ProgressFillsFromTheLastStepToThisWinWithInputBlockedMeanwhile) {
+    engine::PlayerPrefs::SetInt("level", 6);
+    NewPackController::SetTotalPackUnlocked(1);    // three wins per unlock
+    NewPackController::SetLevelProgressUnlockPack(2);
+    states->LoadPopup("Clear");
+    EXPECT_TRUE(Active("Clear/Panel/StateClearHelperMain/MainPart/HasPackToUnlockPart"));
+    EXPECT_EQ(main->textDescription->text, "67% to unlock a new tile!");
+    EXPECT_EQ(main->_progressText->text, "33%");
+    EXPECT_FALSE(clear->canvasGroup()->blocksRaycasts);
+    StepSeconds(1.5);
+    EXPECT_EQ(main->_progressText->text, "67%");
+    EXPECT_NEAR(main->_progressImage->fillAmount(), 2.0f / 3, 1e-4);
+    EXPECT_TRUE(clear->canvasGroup()->blocksRaycasts);
+}
+
+TEST_F(ClearTest, NothingCountedYetAndNoPackLeft) {
+    NewPackController::SetLevelProgressUnlockPack(0);
+    Open("Clear");
+    EXPECT_EQ(main->_progressText->text, "0%");
+    EXPECT_EQ(main->textDescription->text, "Let's begin your progress!");
+    EXPECT_TRUE(clear->canvasGroup()->blocksRaycasts);
+    states->ExitPopUp();
+    StepSeconds(0.5);
+
+    NewPackController::SetTotalPackUnlocked(133);
+    Open("Clear");
+    EXPECT_FALSE(Active("Clear/Panel/StateClearHelperMain/MainPart/HasPackToUnlockPart"));
+    EXPECT_TRUE(Active("Clear/Panel/StateClearHelperMain/MainPart/NoPackToUnlockPart"));
+}
+
+TEST_F(ClearTest, NextWorksOnceAndEveryEntryIsCounted) {
+    const int before = StateClear::Count();
+    Open("Clear");
+    EXPECT_EQ(StateClear::Count(), before + 1);
+    ASSERT_TRUE(clear->ButtonNext->interactable());
+    ASSERT_TRUE(Click("Clear/Panel/ButtonNext"));
+    EXPECT_FALSE(clear->ButtonNext->interactable());
+}
+
+TEST_F(ClearTest, HomeAfterTheFirstLevelsNeverShowsAnInterstitial) {
+    engine::PlayerPrefs::SetInt("level", 12);
+    states->SetInterGeneralTimerCounter(1000);
+    Open("Clear");
+    StateHomeAnimation::NeedPlayAnimation(false);
+    clear->OnHomeClicked();  // the level runner's level index is 0 here
+    StepSeconds(0.5);
+    auto checks = Events("ad_check");
+    ASSERT_FALSE(checks.empty());
+    EXPECT_EQ(TextParam(checks.back(), "reason"), "WinHome");
+    EXPECT_FALSE(BoolParam(checks.back(), "is_not_level_1"));
+    EXPECT_TRUE(BoolParam(checks.back(), "is_not_level_2"));
+    EXPECT_FALSE(HasParam(checks.back(), "not_show_loading_ui"));
+    EXPECT_FALSE(Showing("Clear"));
+    EXPECT_TRUE(StateHomeAnimation::NeedPlayAnimation());
+}
+
+TEST_F(ClearTest, TheBackKeyIsIgnored) {
+    Open("Clear");
+    clear->OnKeyBack();
+    StepSeconds(0.3);
+    EXPECT_TRUE(Showing("Clear"));
+}
+
+TEST_F(ClearTest, ASpecialWeekOfAnotherTypeReplacesItsPart) {
+    Open("Clear");
+    clear->OnEnterWithSpecialWeekGameController(SpecialWeekType::Halloween);
+    auto* first = clear->_specialWeekStateClearHelper.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->SpecialWeekType, SpecialWeekType::Halloween);
+    EXPECT_EQ(clear->_currentStateClearHelper.get(), first);
+    EXPECT_FALSE(clear->_mainStateClearHelper->gameObject().activeSelf());
+    clear->OnEnterWithSpecialWeekGameController(SpecialWeekType::Halloween);
+    EXPECT_EQ(clear->_specialWeekStateClearHelper.get(), first);
+    clear->OnEnterWithSpecialWeekGameController(SpecialWeekType::XMas);
+    ASSERT_TRUE(clear->_specialWeekStateClearHelper);
+    EXPECT_EQ(clear->_specialWeekStateClearHelper->SpecialWeekType, SpecialWeekType::XMas);
+    // The Next button shows on the week's part and the reward hint does not.
+    EXPECT_TRUE(Active("Clear/Panel/ButtonNext"));
+    EXPECT_FALSE(Active("Clear/Panel/RewardReady"));
+}
+
+}  // namespace
+}  // namespace screens_end_test

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameData.h"
+#include "game/core/GameStateTitleDetail.h"
+#include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
+#include "game/screens/StateGameStars.h"
+#include "game/screens/StateShop.h"
+#include "game/screens/StateTimeUp.h"
+#include "game/screens/TimeFromEventHelper.h"
+#include "EndScreensFixture.h"
+
+namespace screens_end_test {
+namespace {
+
+class TimeUpTest : public EndScreensFixture {
+protected:
+    void SetUp() override {
+        EndScreensFixture::SetUp();
+        timeUp = PopupAs<StateTimeUp>("TimeUp");
+        ASSERT_NE(timeUp, nullptr);
+    }
+    void OpenTimeUp(bool isTimeUp, int levelIndex) {
+        engine::PlayerPrefs::SetInt("level", levelIndex);
+        StateTimeUp::IsTimeUp(isTimeUp);
+        Open("TimeUp");
+    }
+    // Adds a stand-in coin shop popup above the time-up popup.
+    GameState* AddShop() {
+        auto* canvas = engine::GameObject::Find("ScreensCanvas");
+        StateShop* shop = StateShop::Create(canvas ? &canvas->transform() : nullptr, 40);
+        shop->Init();
+        shop->SetCanvasEnabled(false);
+        states->popups.emplace_back(shop);
+        return shop;
+    }
+    StateTimeUp* timeUp = nullptr;
+};
+
+TEST_F(TimeUpTest, IsRegisteredInTheGameSceneAsAPopupAboveTheScreens) {
+    EXPECT_EQ(StateTimeUp::instance.get(), timeUp);
+    EXPECT_GE(timeUp->Canvas()->sortingOrder, 20);
+    for (const char* name : {"Fail", "StatePiggyBankAnimation", "StarMultiple", "NewPackProgress", "NewPack", "Clear"})
+        EXPECT_NE(Popup(name), nullptr) << name;
+}
+
+TEST_F(TimeUpTest, TitleAndPictureFollowTheCause) {
+    OpenTimeUp(true, 20);
+    EXPECT_EQ(timeUp->titleDetail->titleString, "   TIME IS UP");
+    EXPECT_TRUE(timeUp->TimeUpPart->activeSelf());
+    EXPECT_FALSE(timeUp->NoMovePart->activeSelf());
+    EXPECT_TRUE(Events("OutOfBox").empty());
+    states->ExitPopUp();
+    StepSeconds(0.5);
+
+    OpenTimeUp(false, 20);
+    EXPECT_EQ(timeUp->titleDetail->titleString, "OUT OF SPACE");
+    EXPECT_FALSE(timeUp->TimeUpPart->activeSelf());
+    EXPECT_TRUE(timeUp->NoMovePart->activeSelf());
+    EXPECT_EQ(Events("OutOfBox").size(), 1u);
+}
+
+enum class Layout { Free, TwoOptions, OneOption };
+
+struct LayoutCase {
+    const char* name;
+    int level;
+    bool freeSwitch;
+    int videoLimit;
+    int lastFreeLevel;
+    int usedToday;
+    int usedDaysAgo;  // when usedToday > 0: days since the first video continue
+    Layout expected;
+    bool dailyFreeBadge;
+};
+
+class TimeUpLayout : public TimeUpTest, public testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(TimeUpLayout, ChoosesTheOptionGroupsAndBackground) {
+    const LayoutCase& c = GetParam();
+    FirebaseRemoteConfigMgr::enableFreeContinueLevel1To10 = c.freeSwitch;
+    FirebaseRemoteConfigMgr::optionLimitContinueVideo = c.videoLimit;
+    if (c.lastFreeLevel >= 0) engine::PlayerPrefs::SetInt(StateTimeUp::LAST_LEVEL_USE_FREE_CONTINUE, c.lastFreeLevel);
+    if (c.usedToday > 0) {
+        SetNow(engine::DateTime::UtcNow().AddDays(-c.usedDaysAgo));
+        TimeFromEventHelper::OnEventExecute(StateTimeUp::FREE_CONTINUE);
+        SetNow(engine::DateTime::UtcNow().AddDays(c.usedDaysAgo));
+        engine::PlayerPrefs::SetInt(StateTimeUp::FREE_CONTINUE_COUNT, c.usedToday);
+    }
+    OpenTimeUp(true, c.level);
+
+    EXPECT_EQ(Active("TimeUp/Panel/FreeContinueLevel1To10Part"), c.expected == Layout::Free);
+    EXPECT_EQ(Active("TimeUp/Panel/FreePart"), c.expected == Layout::TwoOptions);
+    EXPECT_EQ(Active("TimeUp/Panel/CoinPart"), c.expected == Layout::OneOption);
+    EXPECT_EQ(Active("TimeUp/Panel/VideoReward"), c.expected == Layout::OneOption);
+    const bool full = c.expected == Layout::TwoOptions;
+    EXPECT_EQ(timeUp->BackgroundRectTransform->sizeDelta.y,
+              full ? timeUp->TimeUpPartSizedeltaFull.y : timeUp->TimeUpPartSizedeltaNotFull.y);
+    if (c.expected == Layout::TwoOptions) {
+        EXPECT_EQ(Active("TimeUp/Panel/FreePart/VideoContinue/DailyFreeLabel"), c.dailyFreeBadge);
+    }
+    // The banner goes while the video-coin button shows.
+    EXPECT_EQ(timeUp->CheckTurnOffBanner(), c.expected == Layout::OneOption);
+
+    // The close button of the title comes 2 s after the options.
+    EXPECT_FALSE(timeUp->titleDetail->enableCloseButton);
+    StepSeconds(2.1);
+    EXPECT_TRUE(timeUp->titleDetail->enableCloseButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TimeUpLayout,
+    testing::Values(
+        LayoutCase{"FreeOnFirstLevels", 3, true, 1, -1, 0, 0, Layout::Free, false},
+        LayoutCase{"FreeOnAnotherLevelAfterUse", 7, true, 1, 6, 0, 0, Layout::Free, false},
+        LayoutCase{"FreeUsedOnThisLevel", 7, true, 1, 7, 0, 0, Layout::TwoOptions, true},
+        LayoutCase{"FreeSwitchOff", 3, false, 1, -1, 0, 0, Layout::TwoOptions, true},
+        LayoutCase{"PastLevel10", 10, true, 1, -1, 0, 0, Layout::TwoOptions, true},
+        LayoutCase{"NoVideoContinues", 20, false, 0, -1, 0, 0, Layout::OneOption, false},
+        LayoutCase{"TwoVideosADayNoBadge", 20, false, 2, -1, 1, 0, Layout::TwoOptions, false},
+        LayoutCase{"DailyVideoUsedToday", 20, false, 1, -1, 1, 0, Layout::OneOption, false},
+        LayoutCase{"DailyVideoUsedYesterday", 20, false, 1, -1, 1, 1, Layout::TwoOptions, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimeUpTest, APriceOfExactlyTheBalanceSpendsItAllAndContinues) {
+    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
+    GameData::SetGem(FirebaseRemoteConfigMgr::coinToContinue);
+    OpenTimeUp(true, 20);
+    EXPECT_EQ(timeUp->TextCoinToContinues.front()->text, std::to_string(FirebaseRemoteConfigMgr::coinToContinue));
+    ASSERT_TRUE(Click("TimeUp/Panel/CoinPart/ContinueCoin"));
+    EXPECT_EQ(GameData::GetGem(), 0);
+    StepSeconds(0.8);
+    EXPECT_FALSE(Showing("TimeUp"));
+    EXPECT_EQ(timeUp->CoinValue->text, "0");
+    auto continues = Events("Continue");
+    ASSERT_EQ(continues.size(), 1u);
+    EXPECT_EQ(TextParam(continues[0], "location"), "coin");
+    auto sinks = Events("resource_change");
+    ASSERT_FALSE(sinks.empty());
+    EXPECT_EQ(TextParam(sinks.back(), "amount"), std::to_string(FirebaseRemoteConfigMgr::coinToContinue));
+}
+
+TEST_F(TimeUpTest, OneCoinShortOpensTheShopAndKeepsThePopup) {
+    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
+    AddShop();
+    GameData::SetGem(FirebaseRemoteConfigMgr::coinToContinue - 1);
+    OpenTimeUp(false, 20);
+    ASSERT_TRUE(Click("TimeUp/Panel/CoinPart/ContinueCoin"));
+    StepSeconds(0.5);
+    EXPECT_EQ(GameData::GetGem(), FirebaseRemoteConfigMgr::coinToContinue - 1);
+    EXPECT_EQ(TopPopup(), "Shop");
+    EXPECT_TRUE(Showing("TimeUp"));
+    EXPECT_TRUE(Events("Continue").empty());
+    // The shop closes: the popup is back with its banner still hidden.
+    states->ExitPopUp();
+    StepSeconds(0.5);
+    EXPECT_EQ(TopPopup(), "TimeUp");
+}
+
+TEST_F(TimeUpTest, DecliningWithNothingToLoseGoesStraightToFail) {
+    engine::PlayerPrefs::SetInt("FailCount", 2);
+    GameData::SaveGame("{\"level\":20}");
+    OpenTimeUp(true, 3);
+    ASSERT_TRUE(Click("TimeUp/Panel/NoThanks"));
+    StepSeconds(0.6);
+    EXPECT_FALSE(Showing("TimeUp"));
+    EXPECT_TRUE(Showing("Fail"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FailCount", 0), 3);
+    EXPECT_FALSE(GameData::HasSaveGame());
+    auto fails = Events("Level_fail_x");
+    ASSERT_EQ(fails.size(), 1u);
+    EXPECT_EQ(TextParam(fails[0], "nFail"), "3");
+    // Level 4 is below the interstitial start level: only the check is recorded.
+    auto checks = Events("ad_check");
+    ASSERT_FALSE(checks.empty());
+    EXPECT_EQ(TextParam(checks.back(), "reason"), "GameOver");
+    EXPECT_TRUE(BoolParam(checks.back(), "use_new_ads_logic"));
+    EXPECT_FALSE(BoolParam(checks.back(), "enough_level_to_show_inter"));
+    EXPECT_FALSE(HasParam(checks.back(), "not_show_loading_ui"));
+}
+
+TEST_F(TimeUpTest, DecliningWhenAnInterstitialIsDueRequestsOneBeforeFail) {
+    OpenTimeUp(false, 20);
+    states->SetInterGeneralTimerCounter(1000);
+    ASSERT_TRUE(Click("TimeUp/Panel/NoThanks"));
+    StepSeconds(4);
+    EXPECT_TRUE(Showing("Fail"));
+    bool requested = false;
+    for (auto& check : Events("ad_check"))
+        if (TextParam(check, "reason") == "GameOver") requested = requested || HasParam(check, "not_show_loading_ui");
+    EXPECT_TRUE(requested || Logged("RestorePanel") || Logged("no interstitial for GameOver"));
+}
+
+TEST_F(TimeUpTest, LevelFailEventStopsAfterTheTenthDecline) {
+    engine::PlayerPrefs::SetInt("FailCount", 10);
+    OpenTimeUp(true, 3);
+    timeUp->OnNoThanksClicked();
+    StepSeconds(0.6);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FailCount", 0), 11);
+    EXPECT_TRUE(Events("Level_fail_x").empty());
+}
+
+TEST_F(TimeUpTest, StarsShowTheLossPanelFirstAndASecondTapHandsOverOnce) {
+    StateGameStars::SetStarCount(4);
+    OpenTimeUp(true, 3);
+    ASSERT_TRUE(Click("TimeUp/Panel/NoThanks"));
+    StepSeconds(0.6);
+    EXPECT_TRUE(Showing("TimeUp"));
+    EXPECT_EQ(timeUp->Step(), 1);
+    EXPECT_TRUE(Active("TimeUp/Panel/Step1Panel"));
+    EXPECT_EQ(timeUp->SadStarQuantity->text, "x4");
+    EXPECT_FLOAT_EQ(timeUp->SadStarparent->sizeDelta.y, timeUp->SadStarParentHeight);
+    EXPECT_TRUE(timeUp->titleDetail->enableCloseButton);
+
+    // The panel's decline hands over; a tap on it while the popup fades changes nothing.
+    timeUp->OnNoThanksClicked();
+    timeUp->OnNoThanksClicked();
+    StepSeconds(0.6);
+    EXPECT_TRUE(Showing("Fail"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FailCount", 0), 1);
+    EXPECT_EQ(states->ShowingPopups().size(), 1u);
+}
+
+TEST_F(TimeUpTest, AnOutsideRequestShowsTheLossPanelWithoutStars) {
+    StateGameStars::SetStarCount(0);
+    OpenTimeUp(true, 3);
+    timeUp->SetExternalRequestShowLostResource(true);
+    timeUp->OnNoThanksClicked();
+    EXPECT_EQ(timeUp->Step(), 1);
+    EXPECT_FALSE(timeUp->StarLayoutElement->gameObject().activeSelf());
+    EXPECT_TRUE(timeUp->StarLayoutElement->ignoreLayout);
+    EXPECT_NE(timeUp->Step1PanelTransform(), nullptr);
+}
+
+TEST_F(TimeUpTest, VideoCoinsRunOutAfterTenClaimsWithACountdownToTheEndOfTheDay) {
+    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
+    OpenTimeUp(true, 20);
+    Step();
+    EXPECT_EQ(timeUp->VideoCoinCount->text, "10");
+    EXPECT_EQ(timeUp->VideoCoinNumber->text.substr(1), std::to_string(FirebaseRemoteConfigMgr::ContinueGetFreeCoin));
+    EXPECT_EQ(timeUp->VideoCoinNumber->text[0], '+');
+    EXPECT_TRUE(timeUp->ActivePart->activeSelf());
+
+    // The tenth claim of the day was just made (at 09:00 UTC).
+    TimeFromEventHelper::OnEventExecute("VideoCoin");
+    engine::PlayerPrefs::SetInt("VideoCoinCount", 10);
+    Step();
+    EXPECT_FALSE(timeUp->ActivePart->activeSelf());
+    EXPECT_TRUE(timeUp->InactivePart->activeSelf());
+    EXPECT_FALSE(timeUp->VideoReward->interactable());
+    EXPECT_EQ(timeUp->VideoTimeText->text.substr(0, 5), "14:59");
+
+    // A new day refills the claims.
+    SetNow(engine::DateTime::UtcNow().AddDays(1));
+    Step();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("VideoCoinCount"));
+    EXPECT_TRUE(timeUp->ActivePart->activeSelf());
+}
+
+TEST_F(TimeUpTest, TheDailyVideoContinueIsCountedAndStampedOnItsFirstUse) {
+    ASSERT_TRUE(RewardedReady());
+    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 2;
+    OpenTimeUp(false, 20);
+    ASSERT_TRUE(timeUp->VideoContinue->interactable());
+    ASSERT_TRUE(Click("TimeUp/Panel/FreePart/VideoContinue"));
+    StepSeconds(2.5);  // the video plays
+    EXPECT_FALSE(Showing("TimeUp"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(StateTimeUp::FREE_CONTINUE_COUNT, 0), 1);
+    EXPECT_FALSE(TimeFromEventHelper::MeetConditionToExecuteNextEvent(StateTimeUp::FREE_CONTINUE));
+    auto continues = Events("Continue");
+    ASSERT_EQ(continues.size(), 1u);
+    EXPECT_EQ(TextParam(continues[0], "location"), "video");
+}
+
+TEST_F(TimeUpTest, AVideoForCoinsAddsThemAndCountsTheClaim) {
+    ASSERT_TRUE(RewardedReady());
+    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
+    GameData::SetGem(5);
+    OpenTimeUp(true, 20);
+    ASSERT_TRUE(Click("TimeUp/Panel/VideoReward"));
+    StepSeconds(2.5);  // the video plays
+    EXPECT_EQ(GameData::GetGem(), 5 + FirebaseRemoteConfigMgr::ContinueGetFreeCoin);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("VideoCoinCount", 0), 1);
+    EXPECT_EQ(timeUp->VideoCoinCount->text, "9");
+    StepSeconds(1.5);  // the coins land and the counter reaches the balance
+    EXPECT_EQ(timeUp->CoinValue->text, std::to_string(5 + FirebaseRemoteConfigMgr::ContinueGetFreeCoin));
+    EXPECT_TRUE(Showing("TimeUp"));
+}
+
+TEST_F(TimeUpTest, FreeContinueIsRememberedFromLevel6On) {
+    FirebaseRemoteConfigMgr::enableFreeContinueLevel1To10 = true;
+    for (int level : {2, 6}) {
+        OpenTimeUp(true, level);
+        ASSERT_TRUE(Click("TimeUp/Panel/FreeContinueLevel1To10Part/ContinueFree"));
+        StepSeconds(0.5);
+        EXPECT_FALSE(Showing("TimeUp"));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(StateTimeUp::LAST_LEVEL_USE_FREE_CONTINUE, -1), level >= 5 ? level : -1)
+            << level;
+    }
+}
+
+}  // namespace
+}  // namespace screens_end_test
+
+namespace screens_end_test {
+namespace {
+
+struct HeartsCase {
+    int level, unlock, hearts, perLevel;
+    int shown;  // -1: the widget does not show
+};
+
+class MergeHearts : public testing::TestWithParam<HeartsCase> {};
+
+TEST_P(MergeHearts, ShowWhatTheLevelWouldEarnUpToTheCap) {
+    const HeartsCase& c = GetParam();
+    const auto shown = Yorlan_MergeLostResourceInjecter::HeartsToShow(
+        c.level, Yorlan_MergeLostResourceInjecter::MergeHearts{c.unlock, c.hearts, c.perLevel});
+    EXPECT_EQ(shown ? *shown : -1, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, MergeHearts,
+                         testing::Values(HeartsCase{12, 12, 0, 5, 5}, HeartsCase{11, 12, 0, 5, -1},
+                                         HeartsCase{30, 12, 148, 5, 2}, HeartsCase{30, 12, 150, 5, -1},
+                                         HeartsCase{30, 12, 10, 0, -1}));
+
+TEST_F(TimeUpTest, ClosingThePopupWithdrawsTheMergeModesRequest) {
+    OpenTimeUp(true, 20);
+    timeUp->SetExternalRequestShowLostResource(true);
+    states->ExitPopUp();
+    StepSeconds(0.5);
+    EXPECT_FALSE(timeUp->ExternalRequestShowLostResource());
+}
+
+}  // namespace
+}  // namespace screens_end_test

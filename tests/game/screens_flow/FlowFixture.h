@@ -1,0 +1,200 @@
+#pragma once
+// The game scene with the screens a player passes through into and out of a level: a home
+// screen that records its calls, the in-level screen, the home transition, the booster
+// selection, the pause popup and the restart confirmation, over a level runner that plays a
+// small scripted mode (it records the analytics reasons and the fail hook it is given).
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/GameData.h"
+#include "game/core/StateManager.h"
+#include "game/level/content/GameModeController.h"
+#include "game/level/content/SpawnObjectManager.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/ClockController.h"
+#include "game/level/play/tiles/DragableObject.h"
+#include "game/screens/StateBoosterSelection.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StateHomeTransition.h"
+#include "game/screens/StatePause.h"
+#include "game/screens/StateRestartConfirm.h"
+#include "sdk/analytics/AnalyticsJournal.h"
+#include "support/level/GameSceneFixture.h"
+#include "../core_screens/ScreenTestSupport.h"
+
+namespace screens_flow_test {
+
+class RowSpawner : public SpawnObjectManager {
+public:
+    int InitMapWithMetaData(const MapMetaData&) override { return 0; }
+    engine::Routine ISpawnObjects(TileList tiles) override {
+        int i = 0;
+        for (auto& t : tiles) {
+            if (!t) continue;
+            t->InitStep2({-3.0f + static_cast<float>(i % 5) * 1.5f, 0.4f, 1.5f + static_cast<float>(i / 5) * 2},
+                         t->OriginRotate, nullptr, 1);
+            ++i;
+        }
+        co_await engine::Wait::NextFrame();
+    }
+};
+
+// A mode that deals `kinds` and writes down what the runner and the screens tell it.
+class FlowMode : public GameModeController {
+public:
+    std::vector<std::string> kinds{"a", "a", "a"};
+    std::vector<std::string> journal;  // "start:<reason>", "end:<success>:<reason>", "failedOrRestart"
+    // Every level start clears the saved level first: counted here.
+    int starts = 0;
+    std::function<DragableObject*(const std::string&)> make;
+
+    TileList SpawnAllObjects(int) override {
+        TileList tiles;
+        for (auto& k : kinds) tiles.push_back(make(k));
+        return tiles;
+    }
+    engine::Routine SetupExtraObjects(TileList) override { co_await engine::Wait::NextFrame(); }
+    engine::Routine SetupGameEventObjects(TileList) override { co_await engine::Wait::NextFrame(); }
+    int GetObjectCountByLevel(int) override { return static_cast<int>(kinds.size()); }
+    float GetTimeByLevel(int) override { return 90; }
+    std::vector<std::pair<ExtraObjectType, float>> GetExtraObjectTypeByLevel(int) override { return {}; }
+    void TrackLevelStart(std::string reason) override { journal.push_back("start:" + reason); }
+    void TrackLevelEnd(bool success, std::string reason) override {
+        journal.push_back(std::string("end:") + (success ? "won:" : "lost:") + reason);
+    }
+    void TrackLevelFail(std::string) override {}
+    void TrackLevelContinue(std::string) override {}
+    int GetCurrentStartIndex() override { return 0; }
+    void IncreaseStartIndex(int) override {}
+    float GetPercentageOfSameObjectTypeByLevel(int) override { return 0; }
+    void OnClear() override {}
+    void OnFailedOrRestart() override { journal.push_back("failedOrRestart"); }
+    void DecideWhereToGoAfterClockAddStar() override {}
+    void OnEnterClearState(StateClear*) override {}
+    void StateClearOnNextButtonClicked() override {}
+    bool IsSaveGameEnableOnThisMode() override { return true; }
+    void ClearSaveGame() override {
+        ++starts;
+        GameData::ClearSaveGame();
+    }
+    void SaveGame() override {}
+    std::optional<nlohmann::ordered_json> GetSavedGameData() override {
+        if (!GameData::HasSaveGame()) return std::nullopt;
+        return nlohmann::json::object();
+    }
+    std::shared_ptr<engine::Sprite> GetGameStateBackgroundSprite() override { return nullptr; }
+    std::string GetLevelString(int level) override { return std::to_string(level + 1); }
+    std::string GetLevelTitleString(int) override { return {}; }
+};
+
+using RecordingHome = screens_test::RecordingState;
+
+class FlowFixture : public testing_support::GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        TrackingManager::instance();
+        engine::PlayerPrefs::SetInt("level", 5);
+
+        auto* modeObject = engine::GameObject::Create("Mode");
+        mode = modeObject->AddComponent<FlowMode>();
+        mode->SpawnObjectManager = modeObject->AddComponent<RowSpawner>();
+        mode->make = [this](const std::string& kind) {
+            DragableObject* t = SpawnTile("P", kind, {0, -20, 0}, nullptr, _clone++);
+            runner->dragableObjects.pop_back();  // the mode's list is the board
+            return t;
+        };
+        runner->GameModeController = mode;
+        runner->_defaultGameModeController = mode;
+        runner->ClockController = engine::GameObject::Create("Clock")->AddComponent<ClockController>();
+
+        states = engine::GameObject::Create("StateManager")->AddComponent<StateManager>();
+        StateManager::SetInstance(states);
+        home = GameState::CreateScreen<RecordingHome>("Home");
+        game = StateGame::Create();
+        states->StateGame = game;
+        states->states = {engine::Ref<GameState>(home), engine::Ref<GameState>(game)};
+        transition = StateHomeTransition::Create();
+        selection = StateBoosterSelection::Create();
+        pause = StatePause::Create();
+        confirm = StateRestartConfirm::Create();
+        states->popups = {engine::Ref<GameState>(selection), engine::Ref<GameState>(pause),
+                          engine::Ref<GameState>(confirm)};
+        Step();  // the machine's Start: every screen initialised
+        states->LoadState("Home", false);
+        Step(2);
+        sdk::AnalyticsJournal::Clear();
+        ClearLog();
+    }
+
+    // Steps frames until `seconds` of real time have passed since `since`.
+    void StepTo(float since, float seconds) {
+        while (engine::Time::unscaledTime() - since < seconds - 1e-4f) Step();
+    }
+
+    std::vector<std::string> ShowingPopups() const {
+        std::vector<std::string> out;
+        for (auto& p : states->ShowingPopups())
+            if (p && p->CanvasEnabled()) out.push_back(p->gameObject().name());
+        return out;
+    }
+    bool Showing(const std::string& name) const {
+        for (auto& n : ShowingPopups())
+            if (n == name) return true;
+        return false;
+    }
+
+    struct Sent {
+        std::string name;
+        nlohmann::json params;
+    };
+    static std::vector<Sent> General() {
+        std::vector<Sent> out;
+        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general")) {
+            nlohmann::json j = nlohmann::json::object();
+            for (const auto& [k, v] : r.params) std::visit([&](const auto& x) { j[k] = x; }, v);
+            out.push_back({r.name, j});
+        }
+        return out;
+    }
+    static int CountSent(const std::string& name) {
+        int n = 0;
+        for (auto& s : General()) n += s.name == name;
+        return n;
+    }
+    static std::vector<nlohmann::json> AdChecks(const std::string& reason) {
+        std::vector<nlohmann::json> out;
+        for (auto& s : General())
+            if (s.name == "ad_check" && s.params.value("reason", "") == reason) out.push_back(s.params);
+        return out;
+    }
+
+    // Starts a level of the current index and lets the board come down.
+    void PlayLevel() {
+        runner->StartNewLevel();
+        ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
+        if (states->CurrentStateName() != "Game") {
+            states->LoadState("Game", false);
+            Step(2);
+        }
+    }
+
+    FlowMode* mode = nullptr;
+    StateManager* states = nullptr;
+    RecordingHome* home = nullptr;
+    StateGame* game = nullptr;
+    StateHomeTransition* transition = nullptr;
+    StateBoosterSelection* selection = nullptr;
+    StatePause* pause = nullptr;
+    StateRestartConfirm* confirm = nullptr;
+    int _clone = 0;
+};
+
+}  // namespace screens_flow_test

@@ -1,0 +1,200 @@
+// The pause popup and the restart confirmation: resume, home, the toggles, and restarts with and
+// without something at stake.
+#include "FlowFixture.h"
+#include "game/core/audio/AudioSystem.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+
+namespace screens_flow_test {
+namespace {
+
+class PauseRestartTest : public FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        PlayLevel();
+        StepSeconds(1.5);
+    }
+    // What the in-level screen does before it opens the pause popup.
+    void OpenPause() {
+        runner->OnPause();
+        states->LoadPopup("Pause");
+        StepSeconds(0.3);
+        ASSERT_TRUE(Showing("Pause"));
+        mode->journal.clear();
+        sdk::AnalyticsJournal::Clear();
+    }
+    int Fails() const {
+        int n = 0;
+        for (auto& e : mode->journal) n += e == "failedOrRestart";
+        return n;
+    }
+};
+
+TEST_F(PauseRestartTest, ResumeGivesTouchBackAfterThreeTenths) {
+    OpenPause();
+    const float t0 = engine::Time::unscaledTime();
+    pause->OnCloseClicked();
+    EXPECT_TRUE(runner->disableTouch);
+    StepTo(t0, 0.27f);
+    EXPECT_TRUE(runner->disableTouch);
+    StepTo(t0, 0.34f);
+    EXPECT_FALSE(runner->disableTouch);
+    StepSeconds(0.3);
+    EXPECT_FALSE(Showing("Pause"));
+    EXPECT_TRUE(mode->journal.empty());
+}
+
+TEST_F(PauseRestartTest, HomeKeepsTheSavedLevelAndSendsNoFail) {
+    struct Case {
+        int levelIndex;
+        float generalCounter;
+        bool interstitial;  // both general rules hold: an interstitial plays first
+    };
+    for (const Case c : {Case{5, 100, false}, Case{20, 0, false}, Case{20, 100, true}}) {
+        SCOPED_TRACE(testing::Message() << c.levelIndex << " " << c.generalCounter);
+        engine::PlayerPrefs::SetInt("level", c.levelIndex);
+        if (states->CurrentStateName() != "Game") PlayLevel();
+        GameData::SaveGame(R"({"level":5})");
+        OpenPause();
+        states->SetInterGeneralTimerCounter(c.generalCounter);
+        pause->OnHomeClicked();
+        const auto checks = AdChecks("PauseHome");
+        if (c.interstitial) {
+            // The popup stays until the ad has ended, whatever its result.
+            EXPECT_TRUE(checks.empty());
+            StepSeconds(0.3);
+            EXPECT_TRUE(Showing("Pause"));
+            ASSERT_TRUE(StepUntil([this] { return transition->IsPlayingShowAnimation; }, 1200));
+        } else {
+            ASSERT_EQ(checks.size(), 1u);
+            EXPECT_EQ(checks[0].value("enough_level_to_show_inter", false), c.levelIndex + 1 >= 10);
+            EXPECT_EQ(checks[0].value("enough_cool_down_general", false), c.generalCounter > 30);
+            StepSeconds(0.1);
+            EXPECT_TRUE(transition->IsPlayingShowAnimation);
+        }
+        EXPECT_TRUE(runner->dragableObjects.empty());
+        StepSeconds(1.6);
+        EXPECT_EQ(states->CurrentStateName(), "Home");
+        EXPECT_FALSE(Showing("Pause"));
+        EXPECT_TRUE(GameData::HasSaveGame());
+        EXPECT_EQ(Fails(), 0);
+        EXPECT_EQ(CountSent("Pause_Restart"), 0);
+    }
+}
+
+TEST_F(PauseRestartTest, TheBackKeyGoesHomeOnlyWhileTheMachineIsIdle) {
+    OpenPause();
+    states->LoadPopup("RestartConfirm");  // the machine is busy while a popup opens
+    ASSERT_TRUE(states->IsBusy());
+    pause->OnKeyBack();
+    EXPECT_TRUE(AdChecks("PauseHome").empty());
+    StepSeconds(0.3);
+    // On the confirmation the back key does nothing.
+    confirm->OnKeyBack();
+    EXPECT_TRUE(Showing("RestartConfirm"));
+    pause->OnKeyBack();
+    EXPECT_EQ(AdChecks("PauseHome").size(), 1u);
+}
+
+TEST_F(PauseRestartTest, TogglesFlipTheirSwitchesAndMusicPausesTheTrack) {
+    OpenPause();
+    EXPECT_EQ(pause->Sound->sprite, pause->SoundOn);
+    pause->OnSoundClicked();
+    EXPECT_FALSE(GameData::GetIsSound());
+    EXPECT_EQ(pause->Sound->sprite, pause->SoundOff);
+    pause->OnVibrateClicked();
+    EXPECT_FALSE(GameData::GetIsVibrate());
+    EXPECT_EQ(pause->Vibrate->sprite, pause->VibrateOff);
+    pause->OnMusicClicked();
+    EXPECT_FALSE(GameData::GetIsMusic());
+    EXPECT_EQ(pause->Music->sprite, pause->MusicOff);
+    pause->OnMusicClicked();
+    EXPECT_TRUE(GameData::GetIsMusic());
+    EXPECT_EQ(pause->Music->sprite, pause->MusicOn);
+}
+
+TEST_F(PauseRestartTest, WithoutStakesRestartHappensAtOnce) {
+    ASSERT_EQ(StateGame::StarCount(), 0);
+    OpenPause();
+    const int starts = mode->starts;
+    pause->OnRestartClicked();
+    EXPECT_EQ(Fails(), 1);
+    EXPECT_EQ(CountSent("Pause_Restart"), 1);
+    EXPECT_TRUE(Logged("Restart -> IncreaseStartIndex"));
+    EXPECT_EQ(StateBoosterSelection::Play_Placement, "restart");
+    // Level 6 starts again directly, reporting the abandoned level first.
+    EXPECT_EQ(mode->starts, starts + 1);
+    const std::vector<std::string> expected{"failedOrRestart", "end:lost:restart", "start:restart"};
+    EXPECT_EQ(mode->journal, expected);
+    StepSeconds(0.6);
+    EXPECT_TRUE(ShowingPopups().empty());
+    EXPECT_FALSE(Showing("RestartConfirm"));
+}
+
+TEST_F(PauseRestartTest, FromLevel15RestartGoesThroughTheBoosterSelection) {
+    for (const int index : {13, 14}) {
+        SCOPED_TRACE(index);
+        engine::PlayerPrefs::SetInt("level", index);
+        OpenPause();
+        const int starts = mode->starts;
+        pause->OnRestartClicked();
+        StepSeconds(0.5);
+        EXPECT_EQ(Showing("StateBoosterSelect"), index == 14);
+        EXPECT_EQ(mode->starts, index == 14 ? starts : starts + 1);
+        if (index == 14) {
+            EXPECT_EQ(StateBoosterSelection::ItemIDSinkPlacement(), StateBoosterSelection::kRestartSink);
+            selection->OnPlayClicked();
+            const std::vector<std::string> expected{"failedOrRestart", "end:lost:restart", "start:restart"};
+            EXPECT_EQ(mode->journal, expected);
+        }
+        StepSeconds(0.6);
+    }
+}
+
+TEST_F(PauseRestartTest, WithStarsAtStakeTheConfirmationAsksThenRunsTheFailHooks) {
+    StateGame::StarCount(3);
+    OpenPause();
+    const int starts = mode->starts;
+    const float t0 = engine::Time::unscaledTime();
+    pause->OnRestartClicked();
+    EXPECT_EQ(Fails(), 0);
+    StepTo(t0, 0.45f);
+    EXPECT_FALSE(Showing("RestartConfirm"));
+    StepTo(t0, 0.6f);
+    ASSERT_TRUE(Showing("RestartConfirm"));
+    EXPECT_TRUE(confirm->Step1Panel->activeSelf());
+    EXPECT_FALSE(confirm->Step2Panel->activeSelf());
+    EXPECT_EQ(confirm->SadStarQuantity->text, "x3");
+    EXPECT_TRUE(confirm->StarLayoutElement->gameObject().activeSelf());
+    EXPECT_EQ(Fails(), 0);
+
+    StepSeconds(0.3);
+    confirm->OnRestartClick();
+    EXPECT_EQ(Fails(), 1);
+    EXPECT_EQ(CountSent("Pause_Restart"), 1);
+    EXPECT_EQ(mode->starts, starts + 1);
+    StepSeconds(0.6);
+    EXPECT_FALSE(Showing("RestartConfirm"));
+}
+
+TEST_F(PauseRestartTest, CancellingTheConfirmationResumesTheLevel) {
+    StateGame::StarCount(2);
+    OpenPause();
+    pause->OnRestartClicked();
+    StepSeconds(0.9);
+    ASSERT_TRUE(Showing("RestartConfirm"));
+    const float t0 = engine::Time::unscaledTime();
+    confirm->OnCancelClicked();
+    StepTo(t0, 0.27f);
+    EXPECT_TRUE(runner->disableTouch);
+    StepTo(t0, 0.34f);
+    EXPECT_FALSE(runner->disableTouch);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Showing("RestartConfirm"));
+    EXPECT_EQ(Fails(), 0);
+    EXPECT_EQ(StateGame::StarCount(), 2);
+}
+
+}  // namespace
+}  // namespace screens_flow_test

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Find.h"
+#include "game/core/GameData.h"
+#include "game/core/StateManager.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/screens/StateHome.h"
+#include "game/screens/StateHomeAnimation.h"
+#include "game/screens/components/PlaceholderPopup.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class HomeInGameSceneTest : public testing_support::EngineFixture {};
+
+// The game scene as the app builds it: home is the first screen of a returning player, and
+// every popup the home screen opens by name is there to be opened.
+TEST_F(HomeInGameSceneTest, GameSceneCarriesHomeAndTheHomePopups) {
+    GameData::ForceUpdateLevel(4);
+    GameScenes::Register();
+    engine().scenes().LoadScene(GameScenes::kGameScene);
+    Step(2);
+    auto* sm = engine::FindObjectOfType<StateManager>();
+    ASSERT_TRUE(sm);
+    EXPECT_EQ(sm->CurrentStateName(), "Home");
+    ASSERT_TRUE(sm->StateHome);
+    EXPECT_TRUE(sm->StateHome->stateHomeAnimation);
+    for (const char* name : {"OpenChest", "StateLevelChest", "StateStarChest", "StateEventOffer", "StateSpecialOffer",
+                             "StatePiggyBank", "DailyReward", "StateSelectFakeAdMGLevel", "StateBoosterSelect"})
+        EXPECT_TRUE(sm->FindPopupByName(name)) << name;
+
+    // Level index 4 completes the first level chest: the entry opens it by itself.
+    StepSeconds(1);
+    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 1);
+    EXPECT_EQ(GameData::GetLevelChestRewardNext(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "HomeFixture.h"
+
+namespace {
+
+using home_test::HomeFixture;
+
+class HomePopupSequenceTest : public HomeFixture {};
+
+TEST_F(HomePopupSequenceTest, FirstEntryShowsOnlyTheFirstDuePopupThenTheNextListAfterItCloses) {
+    // Both chests can be opened: the first list takes the level chest, the short list the star
+    // chest, and after the second closing the sequence ends.
+    GameData::SetStarChestProgress(1000);
+    BuildHome(4);
+    ASSERT_GE(SecondsUntil([] { return PlaceholderPopup::OpenCount("OpenChest") == 1; }), 0);
+    EXPECT_FALSE(StateOpenChest::IsStarChest);
+    EXPECT_EQ(GameData::GetStarChestProgress(), 1000);  // not yet claimed
+    EXPECT_TRUE(home->AutoShowPopupCheck());
+
+    // The popup closes; the next check comes 0.4 s after home is on top again.
+    ASSERT_GE(SecondsUntil([&] { return home->_autoShowPopupStep == 1; }), 0);
+    const double next = SecondsUntil([] { return PlaceholderPopup::OpenCount("OpenChest") == 2; });
+    EXPECT_NEAR(next, 0.4, 0.05);
+    EXPECT_TRUE(StateOpenChest::IsStarChest);
+    EXPECT_EQ(GameData::GetStarChestProgress(), 0);
+
+    ASSERT_GE(SecondsUntil([&] { return home->_autoShowPopupStep == 2; }), 0);
+    StepSeconds(0.5);
+    EXPECT_FALSE(home->AutoShowPopupCheck());
+    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 2);
+    EXPECT_EQ(PlaceholderPopup::OpenCount("StateLevelChest") + PlaceholderPopup::OpenCount("StateStarChest"), 0);
+}
+
+TEST_F(HomePopupSequenceTest, SecondPopupOfAnEntryIsTheLastOne) {
+    // After two popups the entry's sequence is over: a chest that is due again later in the
+    // same entry waits for the next entry.
+    GameData::SetStarChestProgress(1000);
+    BuildHome(9);
+    StepSeconds(3);
+    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 2);
+    EXPECT_FALSE(home->AutoShowPopupCheck());
+    // A closing after the end runs the walk again, which does nothing.
+    GameData::SetStarChestProgress(1000);
+    home->OnAppearAfterDismissHigherState();
+    StepSeconds(1);
+    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 2);
+}
+
+TEST_F(HomePopupSequenceTest, NoLevelWonShowsNothingAndEndsAtOnce) {
+    GameData::SetStarChestProgress(1000);
+    BuildHome(1);
+    GameData::ForceUpdateLevel(0);  // home entered before any level was won
+    home->OnEnter(false);
+    StepSeconds(0.1);
+    EXPECT_FALSE(home->AutoShowPopupCheck());
+    StepSeconds(2);
+    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 0);
+}
+
+TEST_F(HomePopupSequenceTest, CampaignMiniGameRequestOpensItsLevelList) {
+    BuildHome(0);  // a new player goes straight to level 1; home is entered later
+    home->ForceShowFakeAdMiniGamePopup = true;
+    home->OnEnter(false);
+    StepSeconds(0.5);
+    EXPECT_EQ(PlaceholderPopup::OpenCount("StateSelectFakeAdMGLevel"), 1);
+    EXPECT_FALSE(home->ForceShowFakeAdMiniGamePopup);
+}
+
+TEST_F(HomePopupSequenceTest, LaterEntryPlaysTheFlyInFirstThenTheChest) {
+    BuildHome(3);  // shows 4/5
+    StepSeconds(0.5);
+    ASSERT_EQ(home->TextLevelChestProgress->text, "4/5");
+    ASSERT_FALSE(home->AutoShowPopupCheck());
+
+    // A level won: the clear screen's Home asks for the fly-in before home is entered.
+    sm->LoadState("Game");
+    StepSeconds(0.5);
+    GameData::ForceUpdateLevel(4);
+    StateHomeAnimation::AddAccumStarChest(40);
+    StateHomeAnimation::NeedPlayAnimation(true);
+    sm->LoadState("Home");
+    ASSERT_GE(SecondsUntil([&] { return sm->CurrentStateName() == "Home"; }), 0);
+    EXPECT_EQ(home->count, 1);
+    EXPECT_EQ(home->TextLevelChestProgress->text, "4/5");  // held for the fly-in
+
+    // Two labels: 0.87 s + 0.2 s; the chest opens 0.25 s after the run ends.
+    const double flyIn = SecondsUntil([] { return !StateHomeAnimation::NeedPlayAnimation(); });
+    EXPECT_NEAR(flyIn, 1.07 + 0.02, 0.06);
+    EXPECT_EQ(home->TextLevelChestProgress->text, "5/5");
+    EXPECT_EQ(StateHomeAnimation::accumStarChest(), 0);
+    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 0);
+    const double chest = SecondsUntil([] { return PlaceholderPopup::OpenCount("OpenChest") == 1; });
+    EXPECT_NEAR(chest, 0.25, 0.05);
+}
+
+}  // namespace
