@@ -235,7 +235,6 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         engine::Engine engine;
-        session.Attach(engine);
         if (!options.remoteFile.empty() &&
             !sdk::LocalRemoteConfig::Shared().LoadServerFile(options.remoteFile))
             std::fprintf(stderr, "tessera: remote configuration \"%s\" not read\n",

@@ -157,13 +157,15 @@ void BM_LevelRestore(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelRestore)->Unit(benchmark::kMicrosecond);
 
-// The baseline: the same record's text parsed and dumped again.
+// The baseline: the same record's text parsed and dumped again. The game keeps the record's key
+// order, so it reads and writes it as ordered_json; the baseline does the same with the same
+// type, or it would measure a different container rather than the game's own overhead.
 void BM_JsonParseAndDumpSameRecord(benchmark::State& state) {
     SavedLevel level;
     level.runner->UpdateGameData();
     const std::string text = GameData::GetGameData();
     for (auto _ : state) {
-        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
         std::string out = j.dump();
         benchmark::DoNotOptimize(out);
     }

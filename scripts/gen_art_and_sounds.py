@@ -2,7 +2,9 @@
 """Writes the game's generated UI sprites and sounds (standard library only, deterministic).
 
   assets/Sprites/UI/*.png   panel, button, holder slot, title (white bases, tinted in game);
-                            the four in-level booster faces, their count badge, buy mark and lock
+                            the four in-level booster faces, their count badge, buy mark and lock;
+                            the screens' icons (coin, star, clock, chests, toggles ...), bars,
+                            popup backs and play buttons
   assets/Sounds/*.wav       one short synthesised clip per sound name, two music loops
 
 Run from anywhere: python3 scripts/gen_art_and_sounds.py
@@ -261,6 +263,476 @@ BOOSTER_FACES = {
 }
 
 
+# ---------------------------------------------------------------- screen icons
+# Each icon is a stack of shapes, painted back to front; a shape is a coverage function of the
+# pixel centre and a colour (r, g, b[, a]).
+
+def composite(layers):
+    def pixels(x, y):
+        px, py = x + 0.5, y + 0.5
+        r = g = b = a = 0.0
+        for cover, colour in layers:
+            k = clamp01(cover(px, py))
+            if k <= 0:
+                continue
+            sa = k * (colour[3] / 255 if len(colour) > 3 else 1.0)
+            na = sa + a * (1 - sa)
+            if na <= 0:
+                continue
+            r = (colour[0] * sa + r * a * (1 - sa)) / na
+            g = (colour[1] * sa + g * a * (1 - sa)) / na
+            b = (colour[2] * sa + b * a * (1 - sa)) / na
+            a = na
+        return (r, g, b, 255 * a)
+    return pixels
+
+
+def disc(cx, cy, radius):
+    return lambda px, py: radius - math.hypot(px - cx, py - cy) + 0.5
+
+
+def box(x0, y0, w, h, r):
+    return lambda px, py: rounded_rect_alpha(px - 0.5 - x0, py - 0.5 - y0, w, h, r)
+
+
+def line(ax, ay, bx, by, width):
+    return lambda px, py: stroke(segment_distance(px, py, ax, ay, bx, by), width)
+
+
+def arc(cx, cy, radius, width, start=None, end=None):
+    return lambda px, py: ring(px, py, cx, cy, radius, width, start, end)
+
+
+def polygon(points):
+    """Coverage of a closed polygon, anti-aliased over about a pixel at its edges."""
+    edges = list(zip(points, points[1:] + points[:1]))
+
+    def cover(px, py):
+        inside = False
+        for (ax, ay), (bx, by) in edges:
+            if (ay > py) != (by > py) and px < ax + (py - ay) * (bx - ax) / (by - ay):
+                inside = not inside
+        d = min(segment_distance(px, py, ax, ay, bx, by) for (ax, ay), (bx, by) in edges)
+        return 0.5 + d if inside else 0.5 - d
+    return cover
+
+
+def union(*covers):
+    return lambda px, py: max(c(px, py) for c in covers)
+
+
+def cut(cover, hole):
+    return lambda px, py: min(clamp01(cover(px, py)), 1 - clamp01(hole(px, py)))
+
+
+def star_points(cx, cy, outer, inner, spikes=5, turn=-90):
+    pts = []
+    for k in range(spikes * 2):
+        rad = outer if k % 2 == 0 else inner
+        ang = math.radians(turn + 180 * k / spikes)
+        pts.append((cx + rad * math.cos(ang), cy + rad * math.sin(ang)))
+    return pts
+
+
+def graded(cover, top, bottom, y0, y1):
+    """Splits a shape into horizontal bands of a vertical gradient (a list of layers)."""
+    bands = 12
+    out = []
+    for i in range(bands):
+        t = i / (bands - 1)
+        colour = tuple(top[c] + (bottom[c] - top[c]) * t for c in range(3))
+        lo = y0 + (y1 - y0) * i / bands
+        hi = y0 + (y1 - y0) * (i + 1) / bands
+        first, last = i == 0, i == bands - 1
+        out.append((lambda px, py, lo=lo, hi=hi, first=first, last=last:
+                    cover(px, py) if (first or py >= lo) and (last or py < hi) else 0, colour))
+    return out
+
+
+WHITE = (255, 255, 255)
+GOLD = (255, 202, 40)
+GOLD_DARK = (196, 128, 16)
+INK = (62, 39, 35)
+
+
+def round_button(size, top, bottom):
+    """A round button face: a graded disc with a light rim; icons are laid over it."""
+    c, r = size / 2, size / 2 - 2
+    return [(disc(c, c + 3, r - 1), (0, 0, 0, 70))] + \
+        [(disc(c, c, r), (255, 255, 255))] + graded(disc(c, c, r - 6), top, bottom, 6, size - 6)
+
+
+def coin_layers(s):
+    c = s / 2
+    return [(disc(c, c, c - 1), GOLD_DARK), (disc(c, c - 2, c - 5), GOLD),
+            (arc(c, c - 2, c * 0.62, s * 0.05), (230, 160, 20)),
+            (polygon(star_points(c, c - 2, c * 0.36, c * 0.15)), (255, 236, 150)),
+            (arc(c, c - 2, c - 9, s * 0.05, 200, 250), (255, 244, 200))]
+
+
+def star_layers(s, fill=GOLD, rim=(230, 120, 0)):
+    c = s / 2
+    return [(polygon(star_points(c, c + 3, c - 1, c * 0.45)), rim),
+            (polygon(star_points(c, c + 3, c - 9, c * 0.45 - 5)), fill),
+            (polygon(star_points(c - 4, c - 2, c * 0.35, c * 0.15)), (255, 240, 170))]
+
+
+def clock_layers(s):
+    c = s / 2
+    return [(disc(c, c, c - 2), (93, 64, 55)), (disc(c, c, c - 9), (255, 248, 230)),
+            (line(c, c, c, c * 0.45, s * 0.08), INK), (line(c, c, c * 1.4, c, s * 0.08), INK),
+            (disc(c, c, s * 0.07), (229, 57, 53)),
+            (box(c - s * 0.12, 0, s * 0.24, s * 0.1, 4), (93, 64, 55))]
+
+
+def pause_layers(s):
+    layers = round_button(s, (102, 187, 106), (46, 125, 50))
+    w, h = s * 0.13, s * 0.4
+    layers += [(box(s * 0.5 - w * 1.6, s * 0.3, w, h, 5), WHITE), (box(s * 0.5 + w * 0.6, s * 0.3, w, h, 5), WHITE)]
+    return layers
+
+
+def shop_layers(s):
+    layers = round_button(s, (255, 183, 77), (239, 108, 0))
+    # A basket: a wide handle over a tapered body with two slats.
+    body = polygon([(s * 0.2, s * 0.44), (s * 0.8, s * 0.44), (s * 0.7, s * 0.76), (s * 0.3, s * 0.76)])
+    handle = arc(s * 0.5, s * 0.44, s * 0.22, s * 0.06, 180, 360)
+    slats = [line(s * x, s * 0.52, s * x, s * 0.68, s * 0.05) for x in (0.42, 0.58)]
+    return layers + [(handle, WHITE), (body, WHITE)] + [(slat, (239, 108, 0)) for slat in slats]
+
+
+def settings_layers(s):
+    layers = round_button(s, (144, 164, 174), (69, 90, 100))
+    c = s / 2
+    teeth = [line(c + s * 0.2 * math.cos(math.radians(45 * k)), c + s * 0.2 * math.sin(math.radians(45 * k)),
+                  c + s * 0.3 * math.cos(math.radians(45 * k)), c + s * 0.3 * math.sin(math.radians(45 * k)),
+                  s * 0.11) for k in range(8)]
+    gear = cut(union(disc(c, c, s * 0.22), *teeth), disc(c, c, s * 0.09))
+    return layers + [(gear, WHITE)]
+
+
+def mail_layers(s):
+    layers = round_button(s, (79, 195, 247), (2, 119, 189))
+    x0, y0, w, h = s * 0.24, s * 0.32, s * 0.52, s * 0.36
+    return layers + [(box(x0, y0, w, h, 5), WHITE),
+                     (line(x0 + 4, y0 + 4, s / 2, y0 + h * 0.55, s * 0.05), (2, 119, 189)),
+                     (line(x0 + w - 4, y0 + 4, s / 2, y0 + h * 0.55, s * 0.05), (2, 119, 189))]
+
+
+def noads_layers(s):
+    layers = round_button(s, (239, 83, 80), (183, 28, 28))
+    c = s / 2
+    return layers + [(box(s * 0.26, s * 0.36, s * 0.48, s * 0.28, 6), WHITE),
+                     (arc(c, c, s * 0.3, s * 0.07), (255, 235, 238)),
+                     (line(c - s * 0.21, c - s * 0.21, c + s * 0.21, c + s * 0.21, s * 0.07), (255, 235, 238))]
+
+
+def chest_layers(s, open_lid=False, band=GOLD):
+    wood, dark = (161, 98, 52), (93, 54, 27)
+    x0, w = s * 0.12, s * 0.76
+    layers = []
+    if open_lid:
+        layers.append((disc(s / 2, s * 0.5, s * 0.4), (255, 241, 118, 150)))
+        layers.append((box(x0, s * 0.14, w, s * 0.26, 10), dark))
+        layers.append((box(x0 + 6, s * 0.18, w - 12, s * 0.2, 8), wood))
+        layers.append((box(x0 + 8, s * 0.38, w - 16, s * 0.1, 4), (255, 214, 0)))
+    else:
+        layers.append((box(x0, s * 0.22, w, s * 0.3, 14), dark))
+        layers.append((box(x0 + 6, s * 0.26, w - 12, s * 0.24, 10), wood))
+    layers += [(box(x0, s * 0.46, w, s * 0.4, 8), dark), (box(x0 + 6, s * 0.5, w - 12, s * 0.32, 6), wood),
+               (box(x0, s * 0.44, w, s * 0.07, 2), band), (box(s * 0.43, s * 0.42, s * 0.14, s * 0.18, 4), band),
+               (disc(s / 2, s * 0.53, s * 0.03), dark)]
+    return layers
+
+
+def piggy_layers(s):
+    pink, deep = (248, 165, 194), (216, 94, 140)
+    c = s / 2
+    return [(polygon([(s * 0.28, s * 0.34), (s * 0.36, s * 0.14), (s * 0.46, s * 0.3)]), deep),
+            (disc(c, c + 4, s * 0.36), deep), (disc(c, c + 2, s * 0.33), pink),
+            (box(s * 0.28, s * 0.74, s * 0.12, s * 0.16, 5), deep), (box(s * 0.6, s * 0.74, s * 0.12, s * 0.16, 5), deep),
+            (box(s * 0.62, s * 0.44, s * 0.22, s * 0.18, 8), deep), (disc(s * 0.69, s * 0.53, s * 0.025), INK),
+            (disc(s * 0.77, s * 0.53, s * 0.025), INK), (disc(s * 0.5, s * 0.4, s * 0.035), INK),
+            (box(s * 0.38, s * 0.2, s * 0.2, s * 0.05, 2), INK)]
+
+
+def gift_layers(s, colour, ribbon):
+    return [(box(s * 0.12, s * 0.4, s * 0.76, s * 0.48, 8), colour),
+            (box(s * 0.08, s * 0.3, s * 0.84, s * 0.16, 6), colour),
+            (box(s * 0.08, s * 0.42, s * 0.84, s * 0.04, 0), (0, 0, 0, 60)),
+            (box(s * 0.44, s * 0.3, s * 0.12, s * 0.58, 0), ribbon),
+            (arc(s * 0.38, s * 0.22, s * 0.1, s * 0.06), ribbon), (arc(s * 0.62, s * 0.22, s * 0.1, s * 0.06), ribbon)]
+
+
+def calendar_layers(s):
+    x0, y0, w, h = s * 0.16, s * 0.2, s * 0.68, s * 0.64
+    layers = [(box(x0, y0, w, h, 12), (255, 255, 255)), (box(x0, y0, w, h * 0.3, 10), (229, 57, 53)),
+              (box(x0, y0 + h * 0.22, w, h * 0.08, 0), (229, 57, 53)),
+              (box(s * 0.3, s * 0.12, s * 0.08, s * 0.16, 4), INK), (box(s * 0.62, s * 0.12, s * 0.08, s * 0.16, 4), INK)]
+    for row in range(2):
+        for col in range(3):
+            layers.append((box(x0 + w * (0.12 + 0.28 * col), y0 + h * (0.42 + 0.28 * row), w * 0.2, h * 0.18, 3),
+                           (120, 144, 156)))
+    return layers
+
+
+def flag_layers(s, colour):
+    """A pennant on a pole: the live events' and the merge mode's buttons."""
+    return [(line(s * 0.3, s * 0.14, s * 0.3, s * 0.88, s * 0.06), INK),
+            (polygon([(s * 0.32, s * 0.16), (s * 0.8, s * 0.32), (s * 0.32, s * 0.5)]), colour)]
+
+
+def heart_layers(s, colour, broken=False):
+    c = s / 2
+    shape = union(disc(s * 0.34, s * 0.38, s * 0.2), disc(s * 0.66, s * 0.38, s * 0.2),
+                  polygon([(s * 0.15, s * 0.46), (s * 0.85, s * 0.46), (c, s * 0.88)]))
+    darker = tuple(int(v * 0.7) for v in colour)
+    layers = [(shape, darker), (lambda px, py: shape(px, py + 6), colour)]
+    if broken:
+        crack = union(line(c, s * 0.3, s * 0.44, s * 0.48, s * 0.06), line(s * 0.44, s * 0.48, s * 0.56, s * 0.6, s * 0.06),
+                      line(s * 0.56, s * 0.6, c, s * 0.84, s * 0.06))
+        layers.append((crack, (255, 255, 255)))
+    return layers
+
+
+def hourglass_layers(s):
+    sand, glass = (255, 202, 40), (225, 245, 254)
+    return [(box(s * 0.2, s * 0.08, s * 0.6, s * 0.1, 5), (121, 85, 72)),
+            (box(s * 0.2, s * 0.82, s * 0.6, s * 0.1, 5), (121, 85, 72)),
+            (polygon([(s * 0.26, s * 0.18), (s * 0.74, s * 0.18), (s * 0.54, s * 0.5), (s * 0.74, s * 0.82),
+                      (s * 0.26, s * 0.82), (s * 0.46, s * 0.5)]), glass),
+            (polygon([(s * 0.36, s * 0.3), (s * 0.64, s * 0.3), (s * 0.5, s * 0.48)]), sand),
+            (polygon([(s * 0.5, s * 0.6), (s * 0.7, s * 0.8), (s * 0.3, s * 0.8)]), sand)]
+
+
+def full_tray_layers(s):
+    """No room left: a full holder with a red cross over it."""
+    layers = [(box(s * 0.08, s * 0.4, s * 0.84, s * 0.3, 10), (93, 54, 27))]
+    for k in range(4):
+        layers.append((box(s * (0.12 + 0.2 * k), s * 0.44, s * 0.16, s * 0.22, 5), (255, 224, 178)))
+    layers += [(line(s * 0.25, s * 0.2, s * 0.75, s * 0.9, s * 0.1), (229, 57, 53)),
+               (line(s * 0.75, s * 0.2, s * 0.25, s * 0.9, s * 0.1), (229, 57, 53))]
+    return layers
+
+
+def mystery_layers(s):
+    c = s / 2
+    return [(box(4, 8, s - 8, s - 8, s * 0.16), (141, 110, 99)), (box(4, 2, s - 8, s - 10, s * 0.16), (255, 243, 224)),
+            (arc(c, s * 0.38, s * 0.14, s * 0.09, 180, 45), (126, 87, 194)),
+            (line(c + s * 0.1, s * 0.48, c, s * 0.58, s * 0.09), (126, 87, 194)),
+            (disc(c, s * 0.74, s * 0.055), (126, 87, 194))]
+
+
+def hand_layers(s):
+    skin, edge = (255, 224, 189), (141, 110, 99)
+    finger = box(s * 0.4, s * 0.08, s * 0.16, s * 0.5, s * 0.08)
+    palm = box(s * 0.3, s * 0.42, s * 0.48, s * 0.46, s * 0.16)
+    knuckles = [box(s * (0.56 + 0.09 * k), s * 0.4, s * 0.12, s * 0.26, s * 0.06) for k in range(2)]
+    shape = union(finger, palm, *knuckles)
+    return [(lambda px, py: shape(px - 4, py - 4), edge), (shape, skin)]
+
+
+def toggle_layers(s, icon, on):
+    top, bottom = ((102, 187, 106), (46, 125, 50)) if on else ((176, 190, 197), (96, 125, 139))
+    layers = round_button(s, top, bottom) + icon(s)
+    if not on:
+        layers.append((line(s * 0.25, s * 0.25, s * 0.75, s * 0.75, s * 0.08), (229, 57, 53)))
+    return layers
+
+
+def sound_icon(s):
+    return [(polygon([(s * 0.26, s * 0.4), (s * 0.38, s * 0.4), (s * 0.54, s * 0.26), (s * 0.54, s * 0.74),
+                      (s * 0.38, s * 0.6), (s * 0.26, s * 0.6)]), WHITE),
+            (arc(s * 0.54, s * 0.5, s * 0.12, s * 0.05, 300, 60), WHITE),
+            (arc(s * 0.54, s * 0.5, s * 0.21, s * 0.05, 300, 60), WHITE)]
+
+
+def music_icon(s):
+    return [(disc(s * 0.36, s * 0.68, s * 0.09), WHITE), (disc(s * 0.64, s * 0.62, s * 0.09), WHITE),
+            (line(s * 0.43, s * 0.68, s * 0.43, s * 0.28, s * 0.05), WHITE),
+            (line(s * 0.71, s * 0.62, s * 0.71, s * 0.22, s * 0.05), WHITE),
+            (polygon([(s * 0.41, s * 0.26), (s * 0.73, s * 0.2), (s * 0.73, s * 0.3), (s * 0.41, s * 0.36)]), WHITE)]
+
+
+def vibrate_icon(s):
+    return [(box(s * 0.38, s * 0.26, s * 0.24, s * 0.48, 6), WHITE),
+            (box(s * 0.42, s * 0.32, s * 0.16, s * 0.32, 2), (120, 144, 156)),
+            (line(s * 0.28, s * 0.36, s * 0.28, s * 0.64, s * 0.04), WHITE),
+            (line(s * 0.72, s * 0.36, s * 0.72, s * 0.64, s * 0.04), WHITE)]
+
+
+def round_back(x, y):
+    """A soft light disc behind the home screen's icons."""
+    s = 160
+    d = math.hypot(x + 0.5 - s / 2, y + 0.5 - s / 2)
+    a = clamp01(s / 2 - 1 - d + 0.5)
+    return (255, 255, 255, 255 * a * (0.75 if d > s / 2 - 7 else 0.22))
+
+
+def green_button(x, y):
+    """The popups' wide button: the plain button's shape, coloured, for white captions."""
+    r, g, b, a = button(x, y)
+    k = r / 255
+    return (76 * k, 175 * k, 80 * k, a)
+
+
+def popup_back(x, y):
+    w, h, r = 480, 480, 64
+    a = rounded_rect_alpha(x, y, w, h, r)
+    d = edge_distance(x, y, w, h, r)
+    if d < 9:
+        colour = (149, 117, 205)
+    else:
+        t = y / h
+        colour = (69 - 20 * t, 52 - 14 * t, 122 - 30 * t)
+    return colour + (255 * a,)
+
+
+def bar_sprite(w, h, top, bottom, rim=None):
+    def pixels(x, y):
+        a = rounded_rect_alpha(x, y, w, h, h / 2)
+        t = y / h
+        colour = tuple(top[i] + (bottom[i] - top[i]) * t for i in range(3))
+        if rim and edge_distance(x, y, w, h, h / 2) < 4:
+            colour = rim
+        return colour + (255 * a,)
+    return pixels
+
+
+def translucent_pill(w, h, alpha):
+    return lambda x, y: (20, 30, 40, alpha * rounded_rect_alpha(x, y, w, h, h / 2))
+
+
+def play_face(top, bottom):
+    w, h, r = 560, 180, 60
+
+    def pixels(x, y):
+        a = rounded_rect_alpha(x, y, w, h, r)
+        d = edge_distance(x, y, w, h, r)
+        t = y / h
+        colour = tuple(top[i] + (bottom[i] - top[i]) * t for i in range(3))
+        if d < 8:
+            colour = tuple(min(255, c * 0.6 + 255 * 0.4) for c in colour)
+        elif y > h - 22:
+            colour = tuple(c * 0.78 for c in colour)
+        return colour + (255 * a,)
+    return pixels
+
+
+def multiplier_scale(x, y):
+    """The star multiplier's strip: five zones from cool to hot, the middle the best."""
+    w, h = 620, 90
+    a = rounded_rect_alpha(x, y, w, h, h / 2)
+    zones = [(66, 165, 245), (102, 187, 106), (255, 202, 40), (102, 187, 106), (66, 165, 245)]
+    colour = zones[min(4, int(x * 5 / w))]
+    if edge_distance(x, y, w, h, h / 2) < 5:
+        colour = (255, 255, 255)
+    return colour + (255 * a,)
+
+
+def pointer_layers(s):
+    return [(polygon([(s * 0.5, s * 0.06), (s * 0.9, s * 0.6), (s * 0.1, s * 0.6)]), WHITE),
+            (polygon([(s * 0.5, s * 0.2), (s * 0.76, s * 0.54), (s * 0.24, s * 0.54)]), (229, 57, 53))]
+
+
+def glow(x, y):
+    s = 256
+    d = math.hypot(x + 0.5 - s / 2, y + 0.5 - s / 2) / (s / 2)
+    ang = math.atan2(y + 0.5 - s / 2, x + 0.5 - s / 2)
+    rays = 0.5 + 0.5 * math.cos(ang * 10)
+    return (255, 241, 118, 255 * clamp01(1 - d) * (0.35 + 0.45 * rays))
+
+
+PIGGY_BACK = composite([(disc(260, 250, 200), (216, 94, 140)), (disc(260, 246, 188), (236, 135, 170))])
+
+
+PIGGY_FRONT = composite([(polygon([(150, 120), (185, 40), (235, 105)]), (216, 94, 140)),
+                      (box(300, 170, 150, 110, 40), (216, 94, 140)),
+                      (disc(350, 225, 12), INK), (disc(400, 225, 12), INK),
+                      (disc(230, 190, 16), INK), (box(200, 70, 120, 22, 10), INK),
+                      (box(130, 380, 60, 60, 20), (216, 94, 140)), (box(320, 380, 60, 60, 20), (216, 94, 140))])
+
+
+def loading_background(x, y):
+    w, h = 270, 480
+    t = y / h
+    base = (38 + 30 * t, 70 + 40 * t, 60 + 30 * t)
+    # A faint diagonal lattice of tiles.
+    u, v = (x + y) % 45, (x - y) % 45
+    k = 1.08 if u < 3 or v < 3 else 1.0
+    return tuple(min(255, c * k) for c in base) + (255,)
+
+
+SCREEN_ICONS = {
+    # name: (size, layers)
+    "coin": (96, coin_layers),
+    "star": (96, star_layers),
+    "clock": (120, clock_layers),
+    "Pause": (140, pause_layers),
+    "Shop": (140, shop_layers),
+    "Settings": (110, settings_layers),
+    "Mail": (110, mail_layers),
+    "NoAds": (110, noads_layers),
+    "chest": (150, chest_layers),
+    "chest_open": (150, lambda s: chest_layers(s, True)),
+    "star_chest": (150, lambda s: chest_layers(s, False, (126, 200, 255))),
+    "star_chest_open": (150, lambda s: chest_layers(s, True, (126, 200, 255))),
+    "piggy": (130, piggy_layers),
+    "prize_blue": (130, lambda s: gift_layers(s, (66, 165, 245), (255, 213, 79))),
+    "prize_red": (130, lambda s: gift_layers(s, (229, 57, 53), (255, 213, 79))),
+    "daily": (160, calendar_layers),
+    "event": (130, lambda s: flag_layers(s, (236, 64, 122))),
+    "mission_pass": (130, lambda s: flag_layers(s, (255, 167, 38))),
+    "merge": (130, lambda s: flag_layers(s, (102, 187, 106))),
+    "green_heart": (120, lambda s: heart_layers(s, (102, 187, 106))),
+    "fail": (320, lambda s: heart_layers(s, (229, 57, 53), True)),
+    "time_up": (360, hourglass_layers),
+    "out_of_space": (360, full_tray_layers),
+    "mystery_tile": (150, mystery_layers),
+    "hand": (160, hand_layers),
+    "pointer": (80, pointer_layers),
+    "play_icon_classic": (120, lambda s: [(box(s * 0.2, s * 0.2, s * 0.6, s * 0.6, 12), (255, 243, 224)),
+                                          (disc(s / 2, s / 2, s * 0.2), (239, 108, 0))]),
+    "play_icon_minigame": (120, lambda s: star_layers(s, (129, 212, 250), (2, 119, 189))),
+    "sound_on": (150, lambda s: toggle_layers(s, sound_icon, True)),
+    "sound_off": (150, lambda s: toggle_layers(s, sound_icon, False)),
+    "music_on": (150, lambda s: toggle_layers(s, music_icon, True)),
+    "music_off": (150, lambda s: toggle_layers(s, music_icon, False)),
+    "vibrate_on": (150, lambda s: toggle_layers(s, vibrate_icon, True)),
+    "vibrate_off": (150, lambda s: toggle_layers(s, vibrate_icon, False)),
+}
+
+SCREEN_PICTURES = {
+    # name: (width, height, pixels)
+    "popup_back": (480, 480, popup_back),
+    "ButtonGreen": (256, 96, green_button),
+    "round_back": (160, 160, round_back),
+    "time_bar": (520, 90, bar_sprite(520, 90, (255, 248, 230), (255, 224, 178), (141, 110, 99))),
+    "coin_bar": (360, 110, translucent_pill(360, 110, 150)),
+    "progress_back": (400, 40, bar_sprite(400, 40, (40, 40, 56), (70, 70, 90))),
+    "progress_fill": (400, 40, bar_sprite(400, 40, (174, 234, 0), (67, 160, 71))),
+    "progress_band": (400, 150, lambda x, y: (40, 30, 80, 200)),
+    "loading_bar_back": (400, 40, bar_sprite(400, 40, (40, 40, 56), (70, 70, 90))),
+    "loading_bar_fill": (400, 40, bar_sprite(400, 40, (255, 213, 79), (255, 143, 0))),
+    "loading_background": (270, 480, loading_background),
+    "star_multiplier_scale": (620, 90, multiplier_scale),
+    "new_tile_glow": (256, 256, glow),
+    "piggy_back": (520, 460, PIGGY_BACK),
+    "piggy_front": (520, 460, PIGGY_FRONT),
+    "play_normal": (560, 180, play_face((124, 205, 80), (46, 125, 50))),
+    "play_hard": (560, 180, play_face((255, 138, 101), (216, 67, 21))),
+    "play_super_hard": (560, 180, play_face((186, 104, 200), (106, 27, 154))),
+}
+
+
+def write_screen_sprites(ui):
+    for name, (size, layers) in SCREEN_ICONS.items():
+        write_png(os.path.join(ui, name + ".png"), size, size, composite(layers(size)))
+    for name, (w, h, pixels) in SCREEN_PICTURES.items():
+        write_png(os.path.join(ui, name + ".png"), w, h, pixels)
+    return len(SCREEN_ICONS) + len(SCREEN_PICTURES)
+
+
 # ---------------------------------------------------------------- sounds
 
 def write_wav(path, samples):
@@ -368,7 +840,7 @@ def main():
     write_png(os.path.join(ui, "BoosterBadge.png"), 70, 70, booster_badge)
     write_png(os.path.join(ui, "BoosterBuy.png"), 70, 70, booster_buy)
     write_png(os.path.join(ui, "BoosterLocked.png"), BOOSTER, BOOSTER, booster_locked)
-    sprites = 4 + len(BOOSTER_FACES) + 3
+    sprites = 4 + len(BOOSTER_FACES) + 3 + write_screen_sprites(ui)
     sounds = os.path.join(ROOT, "Sounds")
     for name in SOUNDS:
         write_wav(os.path.join(sounds, name + ".wav"), sound_for(name))

@@ -66,7 +66,9 @@ bool Session::Begin(const SessionOptions& options, std::string& error) {
                                                            : "I ";
             std::fprintf(file, "%s%s\n", tag, line.c_str());
         });
-        Log::SetEnabled(true);
+        // The game switches logging off at start, as the engine it was made for does; a run
+        // that asked for a log keeps it on from the first line.
+        Log::KeepEnabled(true);
     }
     return true;
 }
@@ -105,18 +107,13 @@ bool Session::SetUpClock(const SessionOptions& options, std::string& error) {
     return true;
 }
 
-void Session::Attach(Engine& engine) {
-    // The game switches logging off at start, as the engine it was made for does; a run that
-    // asked for a log keeps it on.
-    if (log_) engine.AddHook(FramePhase::FrameEnd, [] { Log::SetEnabled(true); });
-}
-
 void Session::End() {
     if (ended_) return;
     ended_ = true;
     if (fixedClock_) DeviceClock::Reset();
     if (offline_) Network::SetOffline(false);
     if (log_) {
+        Log::KeepEnabled(false);
         Log::SetEnabled(false);
         Log::SetSink(nullptr);
         std::fclose(log_);

@@ -3,7 +3,7 @@
 // temporary one unless named), the seed of the random source, the device clock (from the start
 // instant, advancing with the engine's real time, so with the frames), the log file, and no
 // network for an automated run (what outside servers answer is not part of a replay). Begin
-// before the engine exists (the folder and clock), Attach once it does (the log hook).
+// before the engine exists (the folder and clock).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -25,7 +25,6 @@ class Session {
 
     // False with the reason when the folder, the clock file or the log cannot be set up.
     bool Begin(const SessionOptions& options, std::string& error);
-    void Attach(Engine& engine);
     // Restores the system clock, closes the log and removes a fresh data folder.
     void End();
 

@@ -17,7 +17,12 @@ public:
     using Sink = std::function<void(LogLevel, const std::string& line)>;
 
     static bool Enabled() { return enabled_; }
-    static void SetEnabled(bool on) { enabled_ = on; }
+    // While kept on (a run that asked for a log file), switching off is ignored.
+    static void SetEnabled(bool on) { enabled_ = on || keptOn_; }
+    static void KeepEnabled(bool on) {
+        keptOn_ = on;
+        if (on) enabled_ = true;
+    }
     // Replaces where lines go (stderr by default); an empty sink restores stderr.
     static void SetSink(Sink sink);
 
@@ -41,6 +46,7 @@ public:
 private:
     static void Write(LogLevel level, const std::string& line);
     static inline std::atomic<bool> enabled_{false};
+    static inline std::atomic<bool> keptOn_{false};
 };
 
 }  // namespace engine

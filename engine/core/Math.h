@@ -229,6 +229,20 @@ inline Mat4 Mat4::Inverse() const {
 }
 
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// The point at t (0 to 1) on the Catmull-Rom path through a, b and c, the ends doubled as their
+// own outer control points: the first half of t runs a to b, the second b to c.
+inline Vec3 CatmullRomPath(Vec3 a, Vec3 b, Vec3 c, float t) {
+    const auto segment = [](Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float u) {
+        const float u2 = u * u, u3 = u2 * u;
+        return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
+                (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
+               0.5f;
+    };
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (t < 0.5f) return segment(a, a, b, c, t * 2);
+    return segment(a, b, c, c, (t - 0.5f) * 2);
+}
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);

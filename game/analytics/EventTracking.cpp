@@ -31,6 +31,8 @@ std::string ToText(ItemIDSource v) {
         case ItemIDSource::ShopRvCoin: return "shop_rv_coin";
         case ItemIDSource::Gameplay: return "gameplay";
         case ItemIDSource::PrePlay: return "pre_play";
+        case ItemIDSource::TryAgain: return "try_again";
+        case ItemIDSource::Restart: return "restart";
         case ItemIDSource::TimeUp: return "time_up";
         case ItemIDSource::OutOfBox: return "out_of_box";
         case ItemIDSource::MiniGame: return "mini_game";
@@ -51,6 +53,8 @@ std::string ToText(ItemIDSink v) {
         case ItemIDSink::MiniGame: return "mini_game";
         case ItemIDSink::Gameplay: return "gameplay";
         case ItemIDSink::PrePlay: return "pre_play";
+        case ItemIDSink::TryAgain: return "try_again";
+        case ItemIDSink::Restart: return "restart";
     }
     return "unknown";
 }

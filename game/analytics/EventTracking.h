@@ -32,9 +32,12 @@ enum class ItemIDSource {
     ShopRvCoin = 8,
     Gameplay = 12,
     PrePlay = 13,
-    TimeUp = 14,
-    OutOfBox = 15,
+    TryAgain = 14,
+    Restart = 15,
     MiniGame = 16,
+    // The continue offer's coins, when the clock ran out or the holder filled up.
+    TimeUp = 17,
+    OutOfBox = 18,
     DailyReward = 23,
     TeamDonate = 26,
     WeeklyChallenge = 28,
@@ -49,6 +52,9 @@ enum class ItemIDSink {
     MiniGame = 3,
     Gameplay = 5,
     PrePlay = 6,
+    // Pre-boosters taken for a retry from the fail screen, or a restart from pause.
+    TryAgain = 7,
+    Restart = 8,
 };
 
 enum class SourceType {

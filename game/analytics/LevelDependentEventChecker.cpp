@@ -19,6 +19,53 @@ struct Rule {
     std::set<int> levels;
 };
 
+// The expression comes from remote configuration, and the standard engine backtracks: a
+// repeated group that itself repeats or branches ("(a+)+", "(a|a)*") can take exponential time
+// on a name it fails to match. Such groups, and overlong expressions, are refused.
+constexpr size_t kMaxPatternLength = 256;
+// Names longer than this are never matched against an expression (the engine also recurses
+// per character).
+constexpr size_t kMaxMatchedNameLength = 256;
+
+bool RepeatsAfter(const std::string& p, size_t i) {
+    return i < p.size() && (p[i] == '*' || p[i] == '+' || p[i] == '{');
+}
+
+// Why the expression may backtrack without limit; empty when it may not.
+std::string BacktrackRisk(const std::string& p) {
+    if (p.size() > kMaxPatternLength)
+        return "is longer than " + std::to_string(kMaxPatternLength) + " characters";
+    // Per open group: whether it holds a quantifier or an alternation, at any depth.
+    std::vector<bool> groups;
+    auto markVaries = [&] {
+        if (!groups.empty()) groups.back() = true;
+    };
+    for (size_t i = 0; i < p.size(); ++i) {
+        const char c = p[i];
+        if (c == '\\') {
+            ++i;
+        } else if (c == '[') {
+            // A class is one character whatever it holds. It is taken to end at the first
+            // unescaped "]", never later than the engine ends it, so nothing outside is missed.
+            size_t j = i + 1;
+            while (j < p.size() && p[j] != ']') j += p[j] == '\\' ? 2 : 1;
+            i = j;
+        } else if (c == '(') {
+            groups.push_back(false);
+            if (i + 1 < p.size() && p[i + 1] == '?') i += 2;  // (?: (?= (?!
+        } else if (c == ')') {
+            if (groups.empty()) continue;  // the compiler reports it
+            const bool varies = groups.back();
+            groups.pop_back();
+            if (varies && RepeatsAfter(p, i + 1)) return "repeats a group that itself repeats or branches";
+            if (varies) markVaries();
+        } else if (c == '*' || c == '+' || c == '?' || c == '{' || c == '|') {
+            markVaries();
+        }
+    }
+    return {};
+}
+
 std::vector<Rule> Parse(const std::string& text, std::string& error) {
     std::vector<Rule> rules;
     auto root = nlohmann::json::parse(text, nullptr, false);
@@ -54,6 +101,10 @@ std::vector<Rule> Parse(const std::string& text, std::string& error) {
         }
         r.format = nameMode == "format";
         if (r.format) {
+            if (std::string risk = BacktrackRisk(r.eventName); !risk.empty()) {
+                error = "the expression " + r.eventName + " " + risk;
+                return {};
+            }
             try {
                 r.pattern = std::make_shared<std::regex>(r.eventName, std::regex::ECMAScript);
             } catch (const std::regex_error& e) {
@@ -113,6 +164,11 @@ bool LevelDependentEventChecker::CanSend(const std::string& eventName,
     for (const auto& r : Rules()) {
         std::optional<int> level;
         if (r.format) {
+            if (eventName.size() > kMaxMatchedNameLength) {
+                engine::Log::Info("LevelDependentEventChecker - ", eventName.size(),
+                                  "-character event name not matched against ", r.eventName);
+                continue;
+            }
             std::smatch m;
             if (!std::regex_match(eventName, m, *r.pattern)) continue;
             int parsed = 0;

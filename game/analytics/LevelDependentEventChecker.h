@@ -10,7 +10,9 @@
 // level, and lets the event through while that is unknown.
 // The filter starts with the built-in rule. A text that is not such an object, or holds a rule
 // that is malformed or whose expression does not compile, is refused as a whole with a log
-// line, and the rules in force stay.
+// line, and the rules in force stay. So is an expression that could backtrack without limit:
+// longer than 256 characters, or repeating ("*", "+", "{}") a group that itself holds a
+// quantifier or an alternation. Event names longer than 256 characters match no expression.
 #include <optional>
 #include <string>
 

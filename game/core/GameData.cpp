@@ -12,6 +12,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/screens/StateHomeAnimation.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -332,9 +333,10 @@ int GameData::GetStarChestProgress() { return PlayerPrefs::GetInt("StarChestProg
 void GameData::SetStarChestProgress(int amount) { PlayerPrefs::SetInt("StarChestProgress", amount); }
 
 void GameData::IncreaseStarChestProgress(int amount) {
-    engine::Log::Info("GameData - tournament score and home star counter not built yet; +", amount,
-                      " stars not passed on");
+    engine::Log::Info("GameData - tournament score not built yet; +", amount, " stars not passed on");
     PlayerPrefs::SetInt("StarChestProgress", std::min(GetStarChestProgress() + amount, 1000));
+    // The home fly-in shows every star earned, also those beyond the full chest.
+    StateHomeAnimation::AddAccumStarChest(amount);
 }
 
 void GameData::ResetStarChestProgress() {

@@ -67,7 +67,7 @@ engine::ui::Button* LevelEndLayout::Button(engine::Transform& parent, const std:
                                            engine::Vec2 size, std::function<void()> onClick) {
     engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
     Place(*go, position, size);
-    go->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/button";
+    go->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/ButtonGreen";
     auto* button = go->AddComponent<engine::ui::Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     auto* label = Label(go->transform(), "Text", caption, {0, 0}, size, 44);

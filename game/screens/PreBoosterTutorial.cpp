@@ -95,7 +95,7 @@ PreBoosterTutorial* PreBoosterTutorial::Create(engine::Transform& parent) {
     engine::GameObject* root = LevelEndLayout::Panel(parent, "PreBoosterTutorial", {0, 0}, {1080, 1920});
     engine::GameObject* part = LevelEndLayout::Panel(root->transform(), "TutorialPart", {0, 0}, {1080, 1920});
     engine::GameObject* box = LevelEndLayout::Panel(part->transform(), "IntroBox", {0, 230},
-                                                    {620, 200}, "Sprites/UI/Panel");
+                                                    {620, 200}, "Sprites/UI/popup_back");
     auto* text = LevelEndLayout::Label(box->transform(), "IntroText", "", {0, 0}, {580, 180}, 34);
     auto* hand = LevelEndLayout::Picture(part->transform(), "HandGesture", "Sprites/UI/hand",
                                          {44, -70}, {140, 160});

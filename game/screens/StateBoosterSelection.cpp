@@ -299,7 +299,7 @@ std::shared_ptr<engine::Prefab> TitleTemplate() {
 StateBoosterSelection* StateBoosterSelection::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StateBoosterSelection>("StateBoosterSelect", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    LevelEndLayout::Panel(panel, "Board", {0, 0}, {900, 1100}, "Sprites/UI/Panel");
+    LevelEndLayout::Panel(panel, "Board", {0, 0}, {900, 1100}, "Sprites/UI/popup_back");
 
     engine::GameObject* titleSlot = LevelEndLayout::Panel(panel, "Title", {0, 520}, {900, 200});
     auto* title = titleSlot->AddComponent<GameStateTitleDetail>();

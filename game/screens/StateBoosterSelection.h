@@ -22,10 +22,10 @@ class StateBoosterSelectionNode;
 class StateBoosterSelection : public GameState {
 public:
     // The analytics placements of a restart and of a retry from the fail screen.
-    static constexpr auto kRestartSink = static_cast<EventTracking::ItemIDSink>(8);
-    static constexpr auto kRestartSource = static_cast<EventTracking::ItemIDSource>(15);
-    static constexpr auto kTryAgainSink = static_cast<EventTracking::ItemIDSink>(7);
-    static constexpr auto kTryAgainSource = static_cast<EventTracking::ItemIDSource>(14);
+    static constexpr auto kRestartSink = EventTracking::ItemIDSink::Restart;
+    static constexpr auto kRestartSource = EventTracking::ItemIDSource::Restart;
+    static constexpr auto kTryAgainSink = EventTracking::ItemIDSink::TryAgain;
+    static constexpr auto kTryAgainSource = EventTracking::ItemIDSource::TryAgain;
 
     static inline engine::Ref<StateBoosterSelection> Instance;
     static inline EventTracking::ItemIDSink _itemIDSinkPlacement = EventTracking::ItemIDSink::PrePlay;

@@ -122,7 +122,7 @@ StateBoosterSelectionNode* StateBoosterSelectionNode::Create(engine::Transform& 
     node->boosterType = type;
     node->ShopPopupName = shopPopupName;
     auto& t = go.transform();
-    node->LockedPart = LevelEndLayout::Panel(t, "LockedPart", {0, 0}, size, "Sprites/UI/Panel");
+    node->LockedPart = LevelEndLayout::Panel(t, "LockedPart", {0, 0}, size, "Sprites/UI/popup_back");
     LevelEndLayout::Label(node->LockedPart->transform(), "LockText",
                           "LV " + std::to_string(BoosterTypeExtensions::RequiredLevel(type)), {0, 0},
                           {280, 80}, 44);

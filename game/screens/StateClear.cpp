@@ -49,15 +49,8 @@ void StateClear::OnEnter(bool isAnim) {
     AudioSystem::playEffect("LevelComplete", 1);
     GameState::OnEnter(isAnim);
 
-    engine::Ref<StateClearHelper> before = _currentStateClearHelper;
-    GameManager* runner = GameManager::Existing();
     if (::GameModeController* mode = Mode()) mode->OnEnterClearState(this);
-    // Until the main mode hands its part over itself, a main-mode entry that chose no part gets
-    // the main part, so the popup never opens empty.
-    if (_currentStateClearHelper == before && runner && runner->IsMainGameModeController()) {
-        engine::Log::Info("StateClear - the mode chose no part; showing the main part");
-        OnEnterWithMainGameController();
-    }
+    else engine::Log::Error("StateClear - no game mode; no part chosen");
 }
 
 void StateClear::OnExit(bool isAnim) {

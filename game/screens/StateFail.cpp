@@ -15,6 +15,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
@@ -37,7 +38,7 @@ void GoHome() {
 }  // namespace
 
 void StateFail::OnEnter(bool isAnim) {
-    engine::Log::Info("StateFail - live events' level-fail hook not built yet");
+    GameEventManager::I()->OnLevelFail();
     AudioSystem::playEffect("Fail", 0.7f);
     if (titleDetail) titleDetail->UpdateTitle("LEVEL " + std::to_string(GameData::GetCurrentLevel() + 1));
     InitUnlockTileProgress();

@@ -86,20 +86,6 @@ void Punch(engine::Transform& t, float amount, float duration, int vibrato) {
         .OnKill([target, rest] { target->SetLocalScale(rest); });
 }
 
-engine::Vec3 CatmullRom(engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t) {
-    const float t2 = t * t, t3 = t2 * t;
-    return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
-            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
-           0.5f;
-}
-
-// A point on the path through a, b and c (end points doubled), at s from 0 to 1.
-engine::Vec3 PathPoint(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, float s) {
-    s = std::clamp(s, 0.0f, 1.0f);
-    if (s < 0.5f) return CatmullRom(a, a, b, c, s * 2);
-    return CatmullRom(a, b, c, c, (s - 0.5f) * 2);
-}
-
 engine::Vec3 Bezier(engine::Vec3 a, engine::Vec3 m, engine::Vec3 b, float s) {
     const float u = 1 - s;
     return a * (u * u) + m * (2 * u * s) + b * (s * s);
@@ -492,7 +478,7 @@ void StateGame::FlyClockBonus(engine::Ref<engine::RectTransform> image, float fl
     seq.Append(Tweens::ScaleTo(t, 4.0f, 0.3f).Ease(engine::Ease::OutBack));
     seq.Append(Tweens::ScaleTo(t, 1.0f, 0.5f).Ease(engine::Ease::InSine));
     seq.Join(Tweens::To(
-                 t, [] { return 0.0f; }, [moved, a, b, c](float s) { moved->SetPosition(PathPoint(a, b, c, s)); },
+                 t, [] { return 0.0f; }, [moved, a, b, c](float s) { moved->SetPosition(engine::CatmullRomPath(a, b, c, s)); },
                  1.0f, flight)
                  .Ease(engine::Ease::InSine));
     engine::Ref<StateGame> self(this);
@@ -599,8 +585,15 @@ engine::ui::Text* Label(engine::Transform& parent, const std::string& name, cons
     auto* label = go->AddComponent<engine::ui::Text>();
     label->text = text;
     label->fontSize = size;
+    label->alignment = engine::ui::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
     return label;
+}
+
+engine::ui::Image* Picture(engine::GameObject& go, const char* sprite) {
+    auto* image = go.AddComponent<engine::ui::Image>();
+    image->sprite.path = sprite;
+    return image;
 }
 
 }  // namespace
@@ -611,77 +604,80 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     engine::Transform& panel = screen->moveablePanel->transform();
     engine::Ref<StateGame> self(screen);
 
-    // Top right: pause and shop.
+    // The top of the screen, above the board's top limit (260 below the top edge): pause and
+    // shop at the right, the level's title in the middle; the time bar, stars and coins below.
     GameObject* tr = GameObject::CreateUI("TRButton", &panel);
-    Place(*tr, {1, 1}, {-180, -110}, {360, 160});
+    Place(*tr, {1, 1}, {-170, -90}, {320, 140});
     GameObject* pause = GameObject::CreateUI("PauseButton", &tr->transform());
-    Place(*pause, {1, 0.5f}, {-80, 0}, {140, 140});
-    screen->ImagePause = pause->AddComponent<engine::ui::Image>();
+    Place(*pause, {1, 0.5f}, {-70, 0}, {124, 124});
+    screen->ImagePause = Picture(*pause, "Sprites/UI/Pause");
     pause->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
         if (self) self->OnPauseClicked();
     });
     GameObject* shop = GameObject::CreateUI("ShopButton", &tr->transform());
-    Place(*shop, {0, 0.5f}, {80, 0}, {140, 140});
-    shop->AddComponent<engine::ui::Image>();
+    Place(*shop, {0, 0.5f}, {90, 0}, {124, 124});
+    Picture(*shop, "Sprites/UI/Shop");
     shop->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
         if (self) self->OnOpenShop();
     });
     screen->TRButton = tr;
 
     // Title.
-    screen->TextLevel = Label(panel, "TextLevel", "LEVEL 1", 56);
-    Place(screen->TextLevel->gameObject(), {0.5f, 1}, {0, -90}, {700, 80});
-    screen->TextTitleLevel = Label(panel, "TextTitleLevel", "", 40);
-    Place(screen->TextTitleLevel->gameObject(), {0.5f, 1}, {0, -150}, {700, 60});
+    screen->TextLevel = Label(panel, "TextLevel", "LEVEL 1", 60);
+    Place(screen->TextLevel->gameObject(), {0.5f, 1}, {0, -70}, {420, 80});
+    screen->TextTitleLevel = Label(panel, "TextTitleLevel", "", 34);
+    Place(screen->TextTitleLevel->gameObject(), {0.5f, 1}, {0, -128}, {420, 44});
 
     // The time bar with the clock, sliding in from the top.
     GameObject* time = GameObject::CreateUI("TimeProgress", &panel);
     engine::RectTransform* timeRect = time->rectTransform();
-    timeRect->anchorMin = {0, 1};
-    timeRect->anchorMax = {1, 1};
+    timeRect->anchorMin = {0.5f, 1};
+    timeRect->anchorMax = {0.5f, 1};
     timeRect->pivot = {0.5f, 1};
-    timeRect->SetSizeDelta({0, 140});
-    timeRect->SetAnchoredPosition({0, -200});
-    time->AddComponent<engine::ui::Image>()->raycastTarget = false;
+    timeRect->SetSizeDelta({460, 90});
+    timeRect->SetAnchoredPosition({0, -160});
+    Picture(*time, "Sprites/UI/time_bar")->raycastTarget = false;
     screen->TransformTimeProgress = timeRect;
     GameObject* clock = GameObject::CreateUI("Clock", &time->transform());
-    screen->Clock = Place(*clock, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    screen->Clock = Place(*clock, {0.5f, 0.5f}, {0, 0}, {260, 90});
     GameObject* magic = GameObject::CreateUI("MagicPos", &panel);
     screen->MagicPos = Place(*magic, {0.5f, 0.5f}, {-250, 200}, {10, 10});
     GameObject* bonus = GameObject::CreateUI("PreboosterTimeImage", &panel);
     screen->PreboosterTimeImage = Place(*bonus, {0.5f, 0.5f}, {0, -714}, {120, 120});
-    bonus->AddComponent<engine::ui::Image>()->raycastTarget = false;
+    Picture(*bonus, "Sprites/UI/clock")->raycastTarget = false;
     bonus->SetActive(false);
 
     // Stars: the panel with its icon and count; a level-clear star starts at RectStart01.
     GameObject* stars = GameObject::CreateUI("StarPanel", &panel);
-    Place(*stars, {0, 1}, {160, -320}, {240, 90});
+    Place(*stars, {0, 1}, {150, -205}, {230, 84});
+    Picture(*stars, "Sprites/UI/coin_bar")->raycastTarget = false;
     GameObject* starIcon = GameObject::CreateUI("StarImage", &stars->transform());
-    screen->_starImage = Place(*starIcon, {0, 0.5f}, {45, 0}, {80, 80});
-    starIcon->AddComponent<engine::ui::Image>()->raycastTarget = false;
+    screen->_starImage = Place(*starIcon, {0, 0.5f}, {42, 0}, {80, 80});
+    Picture(*starIcon, "Sprites/UI/star")->raycastTarget = false;
     auto* hit = starIcon->AddComponent<engine::ParticleSystem>();
     screen->HitStarParticle = hit;
     screen->StarQuanlity = Label(stars->transform(), "StarQuanlity", "0", 44);
-    Place(screen->StarQuanlity->gameObject(), {0.5f, 0.5f}, {40, 0}, {140, 70});
+    Place(screen->StarQuanlity->gameObject(), {0.5f, 0.5f}, {36, 0}, {140, 70});
     screen->starPanel = stars;
     GameObject* start01 = GameObject::CreateUI("RectStart01", &panel);
     screen->RectStart01 = Place(*start01, {0.5f, 0.5f}, {0, 300}, {10, 10});
     screen->Star = GPoolManager::Template(std::make_shared<engine::Prefab>("FlyingStar", [](GameObject& root) {
-        root.AddComponent<engine::ui::Image>()->raycastTarget = false;
+        Picture(root, "Sprites/UI/star")->raycastTarget = false;
         if (engine::RectTransform* rt = root.rectTransform()) rt->SetSizeDelta({60, 60});
     }));
 
     // The coin counter.
     GameObject* coins = GameObject::CreateUI("CoinPart", &panel);
-    Place(*coins, {1, 1}, {-160, -320}, {240, 90});
+    Place(*coins, {1, 1}, {-150, -205}, {230, 84});
+    Picture(*coins, "Sprites/UI/coin_bar")->raycastTarget = false;
     GameObject* coinIcon = GameObject::CreateUI("Coin", &coins->transform());
     auto* coinPart = coins->AddComponent<::CoinPart>();
-    coinPart->coin = Place(*coinIcon, {0, 0.5f}, {45, 0}, {80, 80});
-    coinIcon->AddComponent<engine::ui::Image>()->raycastTarget = false;
+    coinPart->coin = Place(*coinIcon, {0, 0.5f}, {42, 0}, {76, 76});
+    Picture(*coinIcon, "Sprites/UI/coin")->raycastTarget = false;
     coinPart->coinValue = Label(coins->transform(), "CoinValue", "0", 44);
-    Place(coinPart->coinValue->gameObject(), {0.5f, 0.5f}, {40, 0}, {140, 70});
+    Place(coinPart->coinValue->gameObject(), {0.5f, 0.5f}, {36, 0}, {140, 70});
     coinPart->coinTemplate = GPoolManager::Template(std::make_shared<engine::Prefab>("FlyingCoin", [](GameObject& root) {
-        root.AddComponent<engine::ui::Image>()->raycastTarget = false;
+        Picture(root, "Sprites/UI/coin")->raycastTarget = false;
         if (engine::RectTransform* rt = root.rectTransform()) rt->SetSizeDelta({60, 60});
     }));
     screen->_coinPart = coinPart;

@@ -860,10 +860,14 @@ engine::ui::Text* Label(const char* name, engine::Transform& parent, const std::
     return label;
 }
 
+// The soft disc behind an icon that is a child of its button.
+constexpr const char* kIconBack = "Sprites/UI/round_back";
+
 CustomBaseButton* HomeButton(const char* name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position,
-                             engine::Vec2 size, Ref<StateHome> home, void (StateHome::*handler)()) {
+                             engine::Vec2 size, Ref<StateHome> home, void (StateHome::*handler)(),
+                             const char* sprite = kIconBack) {
     engine::GameObject* go = UI(name, parent, anchor, position, size);
-    go->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/Button";
+    go->AddComponent<engine::ui::Image>()->sprite.path = sprite;
     auto* button = go->AddComponent<CustomBaseButton>();
     button->buttonName = name;
     button->onClick.AddListener([home, handler] {
@@ -886,10 +890,11 @@ FakeShadowText* FlyLabel(engine::GameObject& go) {
 void ChestBar(engine::Transform& parent, const char* barName, const char* textName, engine::ui::Image*& fill,
               engine::ui::Text*& text) {
     engine::GameObject* bar = UI(barName, parent, {0.5f, 0}, {0, -30}, {220, 36});
-    fill = Picture(*bar, "Sprites/UI/Panel");
+    fill = Picture(*bar, "Sprites/UI/progress_fill");
     fill->type = engine::ui::ImageType::Filled;
     fill->fillMethod = engine::ui::FillMethod::Horizontal;
     text = Label(textName, bar->transform(), "", 30, {0, 0}, {220, 36});
+    text->color = engine::Color{0.15f, 0.1f, 0.3f, 1};  // dark over the light green fill
 }
 
 std::shared_ptr<SoSystem::IntegerVariable> IntegerAsset(const char* name) {
@@ -906,15 +911,15 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
 
     // Coins, top middle.
     engine::GameObject* coinBar = UI("CoinBar", panel, {0.5f, 1}, {0, -80}, {360, 90});
-    Picture(*coinBar, "Sprites/UI/Panel");
+    Picture(*coinBar, "Sprites/UI/coin_bar");
     engine::GameObject* coinIcon = UI("Coin", coinBar->transform(), {0, 0.5f}, {45, 0}, {80, 80});
-    Picture(*coinIcon, "Sprites/UI/Button");
+    Picture(*coinIcon, "Sprites/UI/coin");
     screen->Coin = coinIcon->rectTransform();
     screen->CoinQuanlity = Label("CoinQuanlity", coinBar->transform(), "0", 48, {30, 0}, {240, 80});
 
     // Settings, top right.
     CustomBaseButton* setting = HomeButton("ButtonSetting", panel, {1, 1}, {-80, -80}, {110, 110}, home,
-                                           &StateHome::OnSettingClicked);
+                                           &StateHome::OnSettingClicked, "Sprites/UI/Settings");
     screen->ImageSetting = setting->gameObject().GetComponent<engine::ui::Image>();
 
     // The level chest (left) and the star chest (right).
@@ -925,9 +930,9 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     levelImage->transform().SetLocalScale({-1, 1, 1});  // the icon is the star chest's, mirrored
     screen->LevelChestImage = levelImage->rectTransform();
     screen->LevelChestIncompletePart = UI("LevelChestIncompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
-    Picture(*screen->LevelChestIncompletePart, "Sprites/UI/Panel");
+    Picture(*screen->LevelChestIncompletePart, "Sprites/UI/chest");
     screen->LevelChestCompletePart = UI("LevelChestCompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
-    Picture(*screen->LevelChestCompletePart, "Sprites/UI/Button");
+    Picture(*screen->LevelChestCompletePart, "Sprites/UI/chest_open");
     engine::ui::Image* levelFill = nullptr;
     engine::ui::Text* levelText = nullptr;
     ChestBar(levelChest->transform(), "ImageProgressLevel", "TextLevelChestProgress", levelFill, levelText);
@@ -940,9 +945,9 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     engine::GameObject* starImage = UI("StarChestImage", starChest->transform(), {0.5f, 0.5f}, {0, 10}, {150, 150});
     screen->StarChestImage = starImage->rectTransform();
     screen->StarChestInconpletePart = UI("StarChestInconpletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
-    Picture(*screen->StarChestInconpletePart, "Sprites/UI/Panel");
+    Picture(*screen->StarChestInconpletePart, "Sprites/UI/star_chest");
     screen->StarChestCompletePart = UI("StarChestCompletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
-    Picture(*screen->StarChestCompletePart, "Sprites/UI/Button");
+    Picture(*screen->StarChestCompletePart, "Sprites/UI/star_chest_open");
     engine::ui::Image* starFill = nullptr;
     engine::ui::Text* starText = nullptr;
     ChestBar(starChest->transform(), "ImageProgressStar", "TextStarChestProgress", starFill, starText);
@@ -954,7 +959,7 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
                                          &StateHome::OnPiggyBankClicked);
     screen->ButtonPiggyBank = &piggy->gameObject();
     engine::GameObject* piggyIcon = UI("PiggyBank", piggy->transform(), {0.5f, 0.5f}, {}, {130, 130});
-    Picture(*piggyIcon, "Sprites/UI/Panel");
+    Picture(*piggyIcon, "Sprites/UI/piggy");
     screen->PiggyBank = piggyIcon->rectTransform();
     screen->PiggyBankCoinQuantityText = Label("PiggyBankCoinQuantityText", piggy->transform(), "", 28, {0, -70});
 
@@ -962,44 +967,45 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
                                            &StateHome::OnSpecialClicked);
     screen->ButtonSpecialOffer = special;
     engine::GameObject* prize = UI("PrizeBox", special->transform(), {0.5f, 0.5f}, {}, {130, 130});
-    screen->PrizeBox = Picture(*prize, "Sprites/UI/Panel");
-    screen->BluePrizeBox.path = "Sprites/UI/Panel";
-    screen->RedPrizeBox.path = "Sprites/UI/Panel";
+    screen->PrizeBox = Picture(*prize, "Sprites/UI/prize_red");
+    screen->BluePrizeBox.path = "Sprites/UI/prize_blue";
+    screen->RedPrizeBox.path = "Sprites/UI/prize_red";
     screen->TimeLeft = Label("TimeLeft", special->transform(), "", 28, {0, -70});
 
     CustomBaseButton* eventOffer = HomeButton("ButtonEventOffer", panel, {0, 0.5f}, {110, -80}, {160, 160}, home,
-                                              &StateHome::OnEventClicked);
+                                              &StateHome::OnEventClicked, "Sprites/UI/event");
     screen->ButtonEventOffer = &eventOffer->gameObject();
     engine::GameObject* daily = UI("ButtonDailyReward", panel, {0, 0.5f}, {110, -270}, {160, 160});
-    Picture(*daily, "Sprites/UI/Button");
+    Picture(*daily, "Sprites/UI/daily");
     screen->dailyRewardButton = daily;
 
     // Live events and the merge mode down the right side (shown by their own events).
     engine::GameObject* missionPass = UI("ButtonMissionPass", panel, {1, 0.5f}, {-110, 300}, {160, 160});
-    Picture(*missionPass, "Sprites/UI/Button");
+    Picture(*missionPass, kIconBack);
     auto* missionPassButton = missionPass->AddComponent<MissionPassButton>();
     auto* missionPassEvent = missionPass->AddComponent<MissionPassGameEvent>();
     missionPassEvent->button = missionPassButton;
     screen->missionPassGameEvent = missionPassEvent;
     engine::GameObject* missionPassHome = UI("MissionPassHomeIcon", missionPass->transform(), {0.5f, 0.5f}, {}, {130, 130});
-    Picture(*missionPassHome, "Sprites/UI/Panel");
+    Picture(*missionPassHome, "Sprites/UI/mission_pass");
     missionPass->SetActive(false);
 
     engine::GameObject* merge = UI("ButtonVeradEvezu", panel, {1, 0.5f}, {-110, 110}, {160, 160});
-    Picture(*merge, "Sprites/UI/Button");
+    Picture(*merge, kIconBack);
     engine::GameObject* mergeIcon = UI("VeradEvezuHomeIcon", merge->transform(), {0.5f, 0.5f}, {}, {130, 130});
-    Picture(*mergeIcon, "Sprites/UI/Panel");
+    Picture(*mergeIcon, "Sprites/UI/merge");
 
     screen->butterflyChallengeButton = UI("ButterflyChallengeButton", panel, {1, 0.5f}, {-110, -80}, {160, 160});
-    Picture(*screen->butterflyChallengeButton, "Sprites/UI/Button");
+    Picture(*screen->butterflyChallengeButton, "Sprites/UI/event");
     screen->butterflyChallengeButton->SetActive(false);
     screen->TournamentButton = UI("TournamentButton", panel, {1, 0.5f}, {-110, -270}, {160, 160});
-    Picture(*screen->TournamentButton, "Sprites/UI/Button");
+    Picture(*screen->TournamentButton, "Sprites/UI/mission_pass");
     screen->TournamentButton->SetActive(false);
 
-    HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -420}, {110, 110}, home, &StateHome::OnMailBoxClicked);
-    screen->NoAdButton = UI("NoAdButton", panel, {0, 1}, {80, -420}, {110, 110});
-    Picture(*screen->NoAdButton, "Sprites/UI/Button");
+    HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500}, {110, 110}, home, &StateHome::OnMailBoxClicked,
+               "Sprites/UI/Mail");
+    screen->NoAdButton = UI("NoAdButton", panel, {0, 1}, {80, -500}, {110, 110});
+    Picture(*screen->NoAdButton, "Sprites/UI/NoAds");
 
     // Play, above the bottom bar.
     PlayButton* play = PlayButton::Create(panel, "ButtonPlay", {0, -520});
@@ -1016,7 +1022,7 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     screen->bottomPanel = bottom->rectTransform();
     engine::GameObject* bar = UI("BottomNavigationBar", bottom->transform(), {0.5f, 0}, {0, 0}, {1080, 180});
     bar->rectTransform()->pivot = {0.5f, 0};
-    Picture(*bar, "Sprites/UI/Panel");
+    Picture(*bar, "Sprites/UI/Panel")->color = engine::Color{0.16f, 0.13f, 0.3f, 0.92f};  // a dark tray
     screen->BottomNavigationBar = bar->rectTransform();
     engine::GameObject* mainView = engine::GameObject::CreateUI("BottomNavigationBar_MainView", &panel);
     {
@@ -1026,7 +1032,8 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
         rt->SetSizeDelta({0, 0});
     }
     screen->BottomNavigationBar_MainView = mainView->rectTransform();
-    HomeButton("ButtonShop", bar->transform(), {0.1f, 0.5f}, {0, 0}, {160, 160}, home, &StateHome::OnShopClicked);
+    HomeButton("ButtonShop", bar->transform(), {0.1f, 0.5f}, {0, 0}, {140, 140}, home, &StateHome::OnShopClicked,
+               "Sprites/UI/Shop");
 
     // The reward fly-in's labels, over everything else.
     auto* animation = screen->gameObject().AddComponent<StateHomeAnimation>();
@@ -1059,14 +1066,14 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
             ? SoSystem::AssetLibrary::Load<IntegerListVariable>("VeradEvezu/TutorialRecord")
             : SoSystem::AssetLibrary::Create<IntegerListVariable>("VeradEvezu/TutorialRecord");
     animation->progressEffect = std::make_shared<engine::Prefab>(
-        "HomeProgressEffect", [](engine::GameObject& root) { Picture(root, "Sprites/UI/Button"); }, true);
+        "HomeProgressEffect", [](engine::GameObject& root) { Picture(root, "Sprites/UI/new_tile_glow"); }, true);
 
     // One flying coin of the coin fly-in.
     screen->CoinTemplate = std::make_shared<engine::Prefab>(
         "HomeCoin",
         [](engine::GameObject& root) {
             root.rectTransform()->SetSizeDelta({60, 60});
-            Picture(root, "Sprites/UI/Button");
+            Picture(root, "Sprites/UI/coin");
         },
         true);
 

@@ -13,6 +13,7 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/audio/MusicManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/boosters/ComboBar.h"
@@ -127,7 +128,7 @@ void StatePause::OnRestartClicked() {
 
 void StatePause::PerformRestart() {
     GameManager* runner = GameManager::Existing();
-    Log::Info("StatePause - the live events' level-fail hook is not built yet");
+    GameEventManager::I()->OnLevelFail();
     if (runner && runner->GameModeController) runner->GameModeController->OnFailedOrRestart();
     StateManager::I()->ExitPopUp();
 
@@ -151,7 +152,7 @@ void StatePause::PerformRestart() {
 StatePause* StatePause::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StatePause>("Pause", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 1200}, "Sprites/UI/Panel");
+    LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 1200}, "Sprites/UI/popup_back");
     LevelEndLayout::Label(panel, "Title", "PAUSE", {0, 500}, {700, 120}, 72);
     engine::Ref<StatePause> self(popup);
     auto bind = [self](void (StatePause::*handler)()) {

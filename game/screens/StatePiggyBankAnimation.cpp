@@ -33,20 +33,6 @@ void PiggyIncrease(int amount) {
 const engine::Vec3 kUp{0, 1, 0};
 }  // namespace
 
-engine::Vec3 StatePiggyBankAnimation::CatmullRom(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, float t) {
-    // Two segments, a-b and b-c, each over half of t; the end points double as their own
-    // outer control points.
-    auto segment = [](engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float u) {
-        const float u2 = u * u, u3 = u2 * u;
-        return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
-                (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
-               0.5f;
-    };
-    t = std::clamp(t, 0.0f, 1.0f);
-    if (t < 0.5f) return segment(a, a, b, c, t * 2);
-    return segment(a, b, c, c, (t - 0.5f) * 2);
-}
-
 void StatePiggyBankAnimation::OnEnter(bool isAnim) {
     _ended = false;
     if (PiggyFull()) {
@@ -120,7 +106,7 @@ engine::Tween& StatePiggyBankAnimation::FlyAlong(engine::GameObject& coin, engin
     return engine::Tweens::To(t, [progress] { return *progress; },
                               [progress, t, from, middle, to](float v) {
                                   *progress = v;
-                                  t->SetPosition(CatmullRom(from, middle, to, v));
+                                  t->SetPosition(engine::CatmullRomPath(from, middle, to, v));
                               },
                               1.0f, 0.8f)
         .Clock(engine::TweenClock::Real);

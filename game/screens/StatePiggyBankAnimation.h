@@ -45,8 +45,6 @@ public:
     // The popup with its authored layout.
     static StatePiggyBankAnimation* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 
-    // The point at t (0 to 1) of a Catmull-Rom curve through a, b and c (ends repeated).
-    static engine::Vec3 CatmullRom(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, float t);
 
 private:
     void PlayAnimCoinToPiggy();

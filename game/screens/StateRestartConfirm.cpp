@@ -89,7 +89,7 @@ void StateRestartConfirm::OnCancelClicked() { StatePause::ResumeLevel(); }
 StateRestartConfirm* StateRestartConfirm::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StateRestartConfirm>("RestartConfirm", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 1000}, "Sprites/UI/Panel");
+    LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 1000}, "Sprites/UI/popup_back");
     LevelEndLayout::Label(panel, "Title", "RESTART?", {0, 400}, {700, 120}, 72);
 
     popup->Step1Panel = LevelEndLayout::Panel(panel, "Step1Panel", {0, 80}, {800, 420});

@@ -103,7 +103,7 @@ CustomBaseButton* MakeButton(engine::Transform& parent, const char* name, const 
                              engine::Vec2 position, engine::Vec2 size) {
     engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
     Place(*go, {0.5f, 0.5f}, position, size);
-    go->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/button";
+    go->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/ButtonGreen";
     auto* button = go->AddComponent<CustomBaseButton>();
     button->buttonName = name;
     Fill(Label(go->transform(), "Text", caption, 48)->gameObject());

@@ -7,6 +7,14 @@ void GameEventManager::OnPlayGame() {
     engine::Log::Info("GameEventManager - OnPlayGame: live events not built yet; no event told");
 }
 
+void GameEventManager::OnCompleteLevel() {
+    engine::Log::Info("GameEventManager - OnCompleteLevel: live events not built yet; no event told");
+}
+
+void GameEventManager::OnLevelFail() {
+    engine::Log::Info("GameEventManager - OnLevelFail: live events not built yet; no event told");
+}
+
 void GameEventManager::OnSaveCurrentGame() {
     _restoredSinceLastSave = false;
     engine::Log::Info("GameEventManager - OnSaveCurrentGame: live events not built yet; no event saved");

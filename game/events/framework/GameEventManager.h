@@ -24,6 +24,10 @@ class GameEventManager : public AFramework::SingletonMono<GameEventManager> {
 public:
     // A level starts.
     void OnPlayGame();
+    // A level was won (after the level count went up).
+    void OnCompleteLevel();
+    // A level was lost or restarted.
+    void OnLevelFail();
     // The level in progress is being saved: every event saves its own level state.
     void OnSaveCurrentGame();
     // A saved level is being restored: every event restores its own level state. Runs once per

@@ -127,6 +127,15 @@ std::optional<std::string> ReadTable(const std::string& path, bool useAppDataPat
 
 void LogError(const std::string& line) { engine::Log::Error("ConfigDataTable - ", line); }
 
+void LogShortRow(std::string_view label, std::string_view subject, size_t line, size_t cells,
+                 size_t columns) {
+    if (!engine::Log::Enabled()) return;
+    std::string message(label);
+    message += subject;
+    LogError(message + " line " + std::to_string(line) + " error " + std::to_string(cells) + "," +
+             std::to_string(columns));
+}
+
 void LogNotFound(const std::string& path) {
     engine::Log::Error("ConfigDataTable - ", path, " not found or not readable");
 }

@@ -47,6 +47,10 @@ std::optional<ConfigCellValue> Convert(std::string_view cell, ConfigCellType typ
 // The text of a file, else of the built-in text resource; none when neither can be read.
 std::optional<std::string> ReadTable(const std::string& path, bool useAppDataPath);
 void LogError(const std::string& line);
+// "<label><subject> line n error cells,columns", put together only when logging is on (the
+// subject can be the whole text of the table).
+void LogShortRow(std::string_view label, std::string_view subject, size_t line, size_t cells,
+                 size_t columns);
 void LogNotFound(const std::string& path);
 }  // namespace ConfigTableText
 
@@ -68,10 +72,10 @@ public:
             ConfigTableText::LogNotFound(path);
             return;
         }
-        ReadRows(*text, "Load config " + path);
+        ReadRows(*text, "Load config ", path);
     }
 
-    void LoadFromText(const std::string& text) { ReadRows(text, "Load textasset " + text); }
+    void LoadFromText(const std::string& text) { ReadRows(text, "Load textasset ", text); }
 
     static std::optional<ConfigCellValue> ConvertData(std::string_view cell, ConfigCellType type,
                                                       const ConfigEnumNames& enumNames = {}) {
@@ -147,16 +151,14 @@ private:
         }
     }
 
-    void ReadRows(std::string_view text, const std::string& errorPrefix) {
+    void ReadRows(std::string_view text, std::string_view errorLabel, std::string_view errorSubject) {
         auto lines = ConfigTableText::Lines(text);
         // Line 0 is the header and is never read; the first empty line ends the table.
         for (size_t n = 1; n < lines.size(); ++n) {
             if (lines[n].empty()) break;
             auto cells = ConfigTableText::SplitCells(lines[n]);
             if (cells.size() < fields.size()) {
-                ConfigTableText::LogError(errorPrefix + " line " + std::to_string(n) + " error " +
-                                          std::to_string(cells.size()) + "," +
-                                          std::to_string(fields.size()));
+                ConfigTableText::LogShortRow(errorLabel, errorSubject, n, cells.size(), fields.size());
                 continue;
             }
             auto record = std::make_shared<T>();

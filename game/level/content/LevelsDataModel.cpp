@@ -35,6 +35,13 @@ void LevelsDataModel::Build(std::map<int, BeanPtr>& table, std::vector<Range>& r
     int first = 1;
     int last = 2;
     for (const auto& row : ConfigManager::I().ConfigLevels().GetAllConfig()) {
+        // Every number up to the highest level gets a bean, so a stray huge (or negative) level
+        // in a downloaded table would take minutes and all memory.
+        if (row->Level < 0 || row->Level > kMaxTableLevel) {
+            engine::Log::Error("LevelsDataModel - level ", row->Level, " refused: outside 0 to ",
+                               kMaxTableLevel);
+            continue;
+        }
         auto bean = std::make_shared<const LevelBean>(*row);
         if (bean->Prefix == ConfigLevelPrefix::From) {
             if (last > first && first != 0) {

@@ -16,6 +16,9 @@ class LevelsDataModel {
 public:
     using BeanPtr = std::shared_ptr<const LevelBean>;
     using Range = std::pair<int, int>;  // first and last level, both included
+    // The highest level a table row may have; rows beyond it (or below 0) are left out. The
+    // shipped tables stop far below it.
+    static constexpr int kMaxTableLevel = 100000;
 
     const std::vector<ObjectTag> HardTags{ObjectCategory::Rose, ObjectCategory::Daisy, ObjectCategory::Orchid,
                                           ObjectCategory::Lys, ObjectCategory::OneFlower};

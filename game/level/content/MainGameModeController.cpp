@@ -16,12 +16,20 @@
 #include "game/core/GameData.h"
 #include "game/core/GameState.h"
 #include "game/core/StateManager.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/level/content/JsonConfigLevelManager.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/screens/StateBoosterSelection.h"
+#include "game/screens/StateClear.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StateHomeAnimation.h"
+#include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/GameStateBackgroundManager.h"
 
 namespace {
@@ -34,35 +42,10 @@ bool AnySeasonalSkinOn() {
     engine::Log::Info("MainGameModeController - seasonal tile skins not built yet; none is on");
     return false;
 }
-// Pre-level boosters of the booster selection (game screens): off.
-bool PreLevelBoosterOn(const char* booster) {
-    engine::Log::Info("MainGameModeController - booster selection not built yet; ", booster, " off");
-    return false;
-}
-void SetPlayPlacement(const char* placement) {
-    engine::Log::Info("MainGameModeController - booster selection not built yet; placement ",
-                      placement, " not kept");
-}
-// The level clock (level play): no time left.
-float ClockRemainTime() {
-    engine::Log::Info("MainGameModeController - level clock not built yet; remaining time 0");
-    return 0;
-}
-// Stars of the in-level screen (game screens): none.
-int StarCount() {
-    engine::Log::Info("MainGameModeController - in-level star count not built yet; 0 stars");
-    return 0;
-}
-void IncreaseWinsForAnimation() {
-    engine::Log::Info("MainGameModeController - home win animation not built yet; win not counted");
-}
 // The live-event hub: nothing is running, so nobody answers.
 void SendGameEventMessage(const char* function) {
     engine::Log::Info("MainGameModeController - live-event manager not built yet; ", function,
                       " not sent");
-}
-void OnCompleteLevelEvents() {
-    engine::Log::Info("MainGameModeController - live-event manager not built yet; level-end hook not run");
 }
 // The extra objects on tiles (level play): the tile refuses every one.
 BaseExtraObject* InitStepExtraObject(DragableObject& /*owner*/, ExtraObjectType type,
@@ -85,26 +68,28 @@ bool IsRated() {
     engine::Log::Info("MainGameModeController - rating controller not built yet; not rated");
     return false;
 }
-int ClearPopupOpenCount() {
-    engine::Log::Info("MainGameModeController - level-complete popup not built yet; opened 0 times");
-    return 0;
-}
-// The once-a-day gate (game screens): with nothing stored it lets the event through.
-bool RatingGateOpen() {
-    engine::Log::Info("MainGameModeController - once-a-day gate not built yet; ",
-                      MainGameModeController::RATING_KEY, " allowed");
-    return true;
-}
-void RatingGateExecuted() {
-    engine::Log::Info("MainGameModeController - once-a-day gate not built yet; ",
-                      MainGameModeController::RATING_KEY, " not stored");
-}
-void StartNewGameWithoutPreBoosterPopup() {
-    engine::Log::Info("MainGameModeController - level start without booster selection not built yet");
+// ---- what this mode reads of the level and drives of the screens ----
+
+// The remaining time of the level clock; 0 without a runner or a clock.
+float ClockRemainTime() {
+    GameManager* runner = GameManager::Existing();
+    if (!runner || !runner->ClockController) return 0;
+    return runner->ClockController->RemainTime();
 }
 
-// Thunder unlocks at this (1-based) level; the booster selection opens from there on.
-constexpr int kThunderRequiredLevel = 15;
+// The next level: from Thunder's unlock level through the booster selection, else at once.
+void StartNextLevel(int levelNumber) {
+    if (levelNumber >= BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
+        StateManager::I()->LoadPopup("StateBoosterSelect");
+        return;
+    }
+    engine::Tweens::DelayedCall(0.4f, [] {
+        if (GameManager* runner = GameManager::Existing())
+            runner->StartNewGameWithoutPreBoosterPopup();
+        else
+            engine::Log::Error("MainGameModeController - no level runner; the next level does not start");
+    }).Clock(engine::TweenClock::Real);
+}
 
 // A pooled instance of a tile template, made a tile of the given type and prepared for a board.
 DragableObject* MakeTile(engine::GameObject* go, const DataTable::ObjectDataPtr& data, int index,
@@ -296,7 +281,7 @@ int MainGameModeController::RemainingTime() const {
 
 int MainGameModeController::PlayingTime(int level, int remaining) {
     int bonus = 30 * TrackingHelper::MiniClockCount + 60 * TrackingHelper::ContinueTimeUpCount;
-    if (PreLevelBoosterOn("ExtraTime")) bonus += 60;
+    if (StateBoosterSelection::IsActive(BoosterType::ExtraTime)) bonus += 60;
     return static_cast<int>(GetTimeByLevel(level) + static_cast<float>(bonus) - static_cast<float>(remaining));
 }
 
@@ -304,7 +289,7 @@ int MainGameModeController::GoalsAchieved(int level) {
     const int n = GetObjectCountByLevel(level);
     GameManager* board = GameManager::Existing();
     const int p = board ? board->pairCount : n;
-    if (n == p) return PreLevelBoosterOn("Thunder") ? 5 : 0;
+    if (n == p) return StateBoosterSelection::IsActive(BoosterType::Thunder) ? 5 : 0;
     return n - p;
 }
 
@@ -325,7 +310,7 @@ void MainGameModeController::TrackLevelEnd(bool success, std::string reason) {
     const int playing = level == 0 ? 60 : PlayingTime(level, remaining);
     TrackingManager::TrackLevelEnd(
         TrackingHelper::GetGameModeValue(), level + 1, success, reason, playing, remaining,
-        GoalsAchieved(level), StarCount(), TrackingHelper::GetGameScreenIDValue(),
+        GoalsAchieved(level), StateGame::StarCount(), TrackingHelper::GetGameScreenIDValue(),
         TrackingHelper::GetInternetConnectionValue(),
         TrackingHelper::GetLevelDifficultyValue(static_cast<int>(GetLevelDifficulty(level))),
         TrackingHelper::MiniLightingCount, TrackingHelper::MiniClockCount);
@@ -360,8 +345,8 @@ void MainGameModeController::OnClear() {
     IncreaseStartIndex(static_cast<int>(static_cast<float>(GetObjectCountByLevel(level)) * 0.75f));
     GameData::IncreaseLevel();
     const int won = GameData::GetCurrentLevel();
-    IncreaseWinsForAnimation();
-    OnCompleteLevelEvents();
+    StateHomeAnimation::NumberOfWinsForAnimation(StateHomeAnimation::NumberOfWinsForAnimation() + 1);
+    GameEventManager::I()->OnCompleteLevel();
     TrackingManager::TrackLimitedEvent("CompleteLevel_" + std::to_string(won));
     GameEventLog::TrackAchievedLevel(won + 1);
     engine::PlayerPrefs::SetInt("FailCount", 0);
@@ -382,8 +367,8 @@ void MainGameModeController::DecideWhereToGoAfterClockAddStar() {
     StateManager::I()->LoadPopup(target);
 }
 
-void MainGameModeController::OnEnterClearState(StateClear* /*stateClear*/) {
-    engine::Log::Info("MainGameModeController - level-complete popup not built yet; main part not shown");
+void MainGameModeController::OnEnterClearState(StateClear* stateClear) {
+    if (stateClear) stateClear->OnEnterWithMainGameController();
 }
 
 bool MainGameModeController::IsRatingDue(int v, int first, int step, int opened, bool rated, bool gateOpen) {
@@ -393,24 +378,25 @@ bool MainGameModeController::IsRatingDue(int v, int first, int step, int opened,
 void MainGameModeController::StateClearOnNextButtonClicked() {
     const int v = GameData::GetCurrentLevel() + 1;
     const RatingNumbers rating = RatingSettings();
-    if (IsRatingDue(v, rating.first, rating.step, ClearPopupOpenCount(), IsRated(), RatingGateOpen())) {
-        RatingGateExecuted();
-        StateManager::I()->ExitPopUp();
-        engine::Tweens::DelayedCall(0, [] {
-            StateManager::I()->LoadPopup(FirebaseRemoteConfigMgr::FakeRating ? "StateFakeRating" : "Rating");
-        }).Clock(engine::TweenClock::Real);
-        return;
-    }
-    StateManager::I()->ExitPopUp();
-    SetPlayPlacement("play_next");
-    engine::Tweens::DelayedCall(0, [v] {
-        if (v >= kThunderRequiredLevel) {
-            StateManager::I()->LoadPopup("StateBoosterSelect");
+    const char* ratingPopup = FirebaseRemoteConfigMgr::FakeRating ? "StateFakeRating" : "Rating";
+    if (IsRatingDue(v, rating.first, rating.step, StateClear::Count(), IsRated(),
+                    TimeFromEventHelper::MeetConditionToExecuteNextEvent(RATING_KEY))) {
+        if (StateManager::I()->FindPopupByName(ratingPopup)) {
+            TimeFromEventHelper::OnEventExecute(RATING_KEY);
+            StateManager::I()->ExitPopUp();
+            const std::string name = ratingPopup;
+            engine::Tweens::DelayedCall(0, [name] { StateManager::I()->LoadPopup(name); })
+                .Clock(engine::TweenClock::Real);
             return;
         }
-        engine::Tweens::DelayedCall(0.4f, [] { StartNewGameWithoutPreBoosterPopup(); })
-            .Clock(engine::TweenClock::Real);
-    }).Clock(engine::TweenClock::Real);
+        // Without the prompt the player would be left on a closed popup; the day's prompt is
+        // kept for when it exists.
+        engine::Log::Info("MainGameModeController - rating popup ", ratingPopup,
+                          " not built yet; on to the next level");
+    }
+    StateManager::I()->ExitPopUp();
+    StateBoosterSelection::Play_Placement = "play_next";
+    engine::Tweens::DelayedCall(0, [v] { StartNextLevel(v); }).Clock(engine::TweenClock::Real);
 }
 
 // ---- the level in progress ----
@@ -420,15 +406,17 @@ void MainGameModeController::ClearSaveGame() { GameData::SaveGame(""); }
 void MainGameModeController::SaveGame() { GameData::SaveGame(_currentGameData.dump()); }
 
 std::optional<nlohmann::ordered_json> MainGameModeController::GetSavedGameData() {
-    if (!GameData::HasSaveGame()) return std::nullopt;
-    nlohmann::ordered_json node = nlohmann::ordered_json::parse(GameData::GetGameData(), nullptr, false);
+    const std::string text = GameData::GetGameData();
+    if (text.empty()) return std::nullopt;
+    nlohmann::ordered_json node = nlohmann::ordered_json::parse(text, nullptr, false);
     if (node.is_discarded()) {
         // Kept in the store as it is; the player gets a new level instead of a broken one.
         engine::Log::Error("MainGameModeController - saved level does not parse; no level to restore");
         return std::nullopt;
     }
-    _currentGameData = node;
-    return node;
+    // Handed on whole, not copied: the restore gives it back as the current record once the
+    // board is rebuilt from it (SetCurrentGameData).
+    return std::optional<nlohmann::ordered_json>(std::move(node));
 }
 
 std::shared_ptr<engine::Sprite> MainGameModeController::GetGameStateBackgroundSprite() {

@@ -16,25 +16,20 @@
 #include "game/events/tournament/SpecialWeekUserData.h"
 #include "game/level/content/ObjectData.h"
 #include "game/level/content/ObjectLoader.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/screens/StateClear.h"
 
 namespace {
 
-// The services below belong to subsystems that are not built yet. Until they are, each call
-// says so in the log and does nothing.
+// The remaining time of the level clock; 0 without a runner or a clock.
 float ClockRemainTime() {
-    engine::Log::Info("SpecialWeekGameModeController - level clock not built yet; remaining time 0");
-    return 0;
+    GameManager* runner = GameManager::Existing();
+    if (!runner || !runner->ClockController) return 0;
+    return runner->ClockController->RemainTime();
 }
-void StartNewGameWithoutPreBoosterPopup() {
-    engine::Log::Info("SpecialWeekGameModeController - level start without booster selection not built yet");
-}
-void OnGameToHome() {
-    engine::Log::Info("SpecialWeekGameModeController - level runner's way home not built yet");
-}
-
-// Thunder unlocks at this (1-based) level; the booster selection opens from there on.
-constexpr int kThunderRequiredLevel = 15;
 
 SpecialWeekUserData* UserData() {
     SpecialWeekUserData* record = SpecialWeekUserData::Instance().get();
@@ -248,9 +243,8 @@ void SpecialWeekGameModeController::OnClear() {
 
 void SpecialWeekGameModeController::DecideWhereToGoAfterClockAddStar() { StateManager::I()->LoadPopup("Clear"); }
 
-void SpecialWeekGameModeController::OnEnterClearState(StateClear* /*stateClear*/) {
-    engine::Log::Info("SpecialWeekGameModeController - level-complete popup not built yet; week ",
-                      SpecialWeekTypeExtensions::OriginName(RunningType()), " not shown");
+void SpecialWeekGameModeController::OnEnterClearState(StateClear* stateClear) {
+    if (stateClear) stateClear->OnEnterWithSpecialWeekGameController(RunningType());
 }
 
 void SpecialWeekGameModeController::StateClearOnNextButtonClicked() {
@@ -263,15 +257,18 @@ void SpecialWeekGameModeController::StateClearOnNextButtonClicked() {
         if (manager) manager->ForceShowInNextTurn();
         engine::Tweens::DelayedCall(0, [] {
             StateManager::I()->LoadState("Home", true);
-            OnGameToHome();
+            if (GameManager* runner = GameManager::Existing()) runner->OnGameToHome();
         }).Clock(engine::TweenClock::Real);
         return;
     }
     StateManager::I()->ExitPopUp();
-    if (GameData::GetCurrentLevel() + 1 < kThunderRequiredLevel)
-        StartNewGameWithoutPreBoosterPopup();
-    else
+    if (GameData::GetCurrentLevel() + 1 >= BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
         StateManager::I()->LoadPopup("StateBoosterSelect");
+    } else if (GameManager* runner = GameManager::Existing()) {
+        runner->StartNewGameWithoutPreBoosterPopup();
+    } else {
+        engine::Log::Error("SpecialWeekGameModeController - no level runner; the next game does not start");
+    }
 }
 
 // ---- the in-level screen ----

@@ -105,7 +105,6 @@ TEST_F(SessionTest, AFixedClockStartsAtNowAndAdvancesWithTheFrames) {
     ASSERT_TRUE(session.Begin(o, error)) << error;
     {
         Engine engine;
-        session.Attach(engine);
         EXPECT_EQ(DateTime::UtcNow(), *o.now);
         for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
         const TimeSpan passed = DateTime::UtcNow() - *o.now;
@@ -179,7 +178,6 @@ TEST_F(SessionTest, TheLogFileKeepsLinesAfterTheGameSwitchesLoggingOff) {
         std::string error;
         ASSERT_TRUE(session.Begin(o, error)) << error;
         Engine engine;
-        session.Attach(engine);
         Log::Info("Test - before");
         Log::SetEnabled(false);  // as the loader does at start
         engine.Step(1.0f / 60);

@@ -58,6 +58,74 @@ TEST_F(LevelFilterTest, RefusedTextsKeepTheRulesInForce) {
     }
 }
 
+// Remote expressions run in a backtracking engine: those that could take exponential time on a
+// name they fail to match are refused like any malformed rule.
+TEST_F(LevelFilterTest, ExpressionsThatCouldBacktrackWithoutLimitAreRefused) {
+    const auto config = [](const std::string& pattern) {
+        return json{{"events",
+                     json::array({json{{"eventName", "UseFreeze"}, {"eventNameMode", "exact"},
+                                       {"levelMode", "exact"}, {"levels", {3}}},
+                                  json{{"eventName", pattern}, {"eventNameMode", "format"},
+                                       {"levelMode", "exact"}, {"levels", {2}}}})}}
+            .dump();
+    };
+    struct Row {
+        std::string pattern;
+        bool accepted;
+    };
+    const Row rows[] = {
+        {R"(^CompleteLevel_([1-9]\d*)$)", true},
+        {R"(^Stage_(\d+)_done$)", true},
+        {R"(^(?:Win|Lose)_(\d+)$)", true},       // a branch, but not repeated
+        {R"(^Pack_([0-9]{1,4})$)", true},
+        {R"(^Lv(x)?_(\d+)$)", true},
+        {R"(^(a+)?_(\d+)$)", true},              // optional, not repeated
+        {R"(^[(a+)+]_(\d+)$)", true},            // only a class
+        {R"(^\(a+\)+_(\d+)$)", true},          // escaped brackets
+        {std::string(256, 'x'), true},
+        {std::string(257, 'x'), false},
+        {"(a+)+", false},
+        {"^(a|a)*$", false},
+        {"(.*)*", false},
+        {"^([0-9]+)+_(\\d+)$", false},
+        {"((a)*)*", false},                       // the repeat is one level down
+        {"(?:a|b){2,}", false},
+        {"(a*){3}", false},
+        {"((a+)?)+", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.pattern);
+        ASSERT_TRUE(LevelDependentEventChecker::ApplyLevelDependentEventConfig(
+            LevelDependentEventChecker::kDefaultConfig));
+        ClearLog();
+        EXPECT_EQ(LevelDependentEventChecker::ApplyLevelDependentEventConfig(config(r.pattern)), r.accepted);
+        if (r.accepted) {
+            EXPECT_EQ(LevelDependentEventChecker::RuleCount(), 2u);
+            EXPECT_FALSE(LevelDependentEventChecker::CanSend("UseFreeze", 4));
+        } else {
+            EXPECT_TRUE(Logged("LevelDependentEventChecker - config refused (the expression "));
+            // The rules in force before still decide.
+            EXPECT_EQ(LevelDependentEventChecker::RuleCount(), 1u);
+            EXPECT_TRUE(LevelDependentEventChecker::CanSend("UseFreeze", 4));
+            EXPECT_TRUE(LevelDependentEventChecker::CanSend("CompleteLevel_5", 1));
+            EXPECT_FALSE(LevelDependentEventChecker::CanSend("CompleteLevel_6", 1));
+        }
+    }
+}
+
+TEST_F(LevelFilterTest, OverlongNamesMatchNoExpression) {
+    ASSERT_TRUE(LevelDependentEventChecker::ApplyLevelDependentEventConfig(R"({"events":[
+        {"eventName":"^Long_x*_(\\d+)$","eventNameMode":"format","levelMode":"exact","levels":[2]}
+    ]})"));
+    EXPECT_FALSE(LevelDependentEventChecker::CanSend("Long_xx_3", 2));
+    EXPECT_TRUE(LevelDependentEventChecker::CanSend("Long_xx_2", 9));
+    const std::string atLimit = "Long_" + std::string(256 - 7, 'x') + "_3";
+    ASSERT_EQ(atLimit.size(), 256u);
+    EXPECT_FALSE(LevelDependentEventChecker::CanSend(atLimit, 2));
+    // One character more and no rule speaks of it, so it is sent.
+    EXPECT_TRUE(LevelDependentEventChecker::CanSend("Long_x" + atLimit.substr(5), 2));
+}
+
 TEST_F(LevelFilterTest, NewRulesReplaceTheOldOnesAndExactNamesUseTheCurrentLevel) {
     ASSERT_TRUE(LevelDependentEventChecker::ApplyLevelDependentEventConfig(R"({"events":[
         {"eventName":"UseFreeze","eventNameMode":"exact","levelMode":"exact","levels":[3,4]},

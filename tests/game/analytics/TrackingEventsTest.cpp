@@ -114,6 +114,19 @@ TEST_F(TrackingEventsTest, CallsSendTheirEventsWithExactParameters) {
                j["sourceItemID"] = "pre_play";
                return j;
            }()}}},
+        {"pre-boosters taken for a retry and for a restart",
+         [] {
+             BoosterTimeBasedTrackingHelper::TrackUse(ItemType::Thunder, SinkType::Use,
+                                                      ItemIDSink::TryAgain, ItemIDSource::TryAgain,
+                                                      1, 12, false);
+             BoosterTrackingHelper::TrackUsePrePlay(ItemType::ExtraTime, ItemIDSink::Restart, 1, 12);
+         },
+         {{"resource_change", [] {
+               auto j = ResourceLine("sink", "use", "try_again", "thunder", 1, 12, false);
+               j["sourceItemID"] = "try_again";
+               return j;
+           }()},
+          {"resource_change", ResourceLine("sink", "use", "restart", "extra_time", 1, 12, false)}}},
         {"daily reward claim",
          [] { BoosterTrackingHelper::TrackClaim(ItemIDSource::DailyReward, ItemType::Freeze, 2, 12, false); },
          {{"resource_change", ResourceLine("source", "claim", "daily_reward", "freeze", 2, 12, false)}}},

@@ -4,6 +4,7 @@
 // board left untouched.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -138,6 +139,43 @@ TEST_F(LevelProgressFaultsTest, AFlippedByteIsRefusedOrRestoresAPlayableLevel) {
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+TEST_F(LevelProgressFaultsTest, AClockBeyondFloatRangeRestoresAsTheMissingKeyDoes) {
+    // 1.2e92 is a valid JSON number and a finite double, but no float.
+    const char* values[] = {"1.2e92", "-1.2e92", "3.5e38"};
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        std::string record = Record(3, 100);
+        const std::string from = R"("remainTime":)" + std::to_string(100.0f);
+        ASSERT_NE(record.find(from), std::string::npos);
+        record.replace(record.find(from), from.size(), std::string(R"("remainTime":)") + value);
+        GameData::SaveGame(record);
+        ASSERT_TRUE(runner->RestoreGame());
+        EXPECT_EQ(runner->ClockController->RemainTime(), 0.0f);
+        EXPECT_EQ(runner->ClockController->MAXTime(), 200.0f) << "the other keys still read";
+    }
+}
+
+TEST_F(LevelProgressFaultsTest, AnyClockValueFormatsWithinTheClockFace) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::string top = ClockController::FormatTime(static_cast<float>(std::numeric_limits<int>::max()));
+    struct Case {
+        float seconds;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {65.9f, "01:05"},  {0.4f, "00:00"},  {-3.0f, "00:00"},
+        {std::numeric_limits<float>::quiet_NaN(), "00:00"},
+        {-inf, "00:00"},   {inf, top},       {1e30f, top},
+        {std::numeric_limits<float>::max(), top},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(ClockController::FormatTime(c.seconds), c.shown);
+    }
+    EXPECT_EQ(top.size(), 5u) << top;
+    EXPECT_EQ(top.find('-'), std::string::npos) << top;
 }
 
 }  // namespace

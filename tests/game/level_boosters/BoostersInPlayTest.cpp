@@ -340,6 +340,7 @@ TEST_F(BoostersFixture, AutoHintConfigNeedsItsLevelAndBothNumbers) {
         {"10|10", 8, false, false},
         {"10", 9, false, true},
         {"x|10", 9, false, true},
+        {"10|10|7", 9, true, false},  // parts after the second are ignored
         {"-1|0", 30, false, false},
     };
     for (const Case& c : cases) {

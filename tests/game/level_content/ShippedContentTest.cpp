@@ -9,6 +9,8 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/ConfigManager.h"
 #include "game/level/content/JsonConfigLevelManager.h"
+#include "game/level/content/LevelsDataModel.h"
+#include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectDataModel.h"
 #include "game/level/content/TileFace.h"
@@ -141,6 +143,27 @@ TEST_F(ShippedContentTest, DownloadedLevelTableReplacesTheLocalOneOnlyWhenAllowe
     config.OverrideLevelConfigsData(downloaded);
     ASSERT_EQ(config.ConfigLevels().GetAllConfig().size(), 2u);
     EXPECT_EQ(config.ConfigLevels().GetRecordByIndex<int>("Level", 2)->Time, 99);
+}
+
+TEST_F(ShippedContentTest, DownloadedLevelsOutsideTheBoundAreLeftOut) {
+    // Every number up to the highest level gets a bean: a stray huge level would take minutes.
+    const int beyond = LevelsDataModel::kMaxTableLevel + 1;
+    const std::string row = ",,1,,9,99,0,9,0,0,0,0,0\n";
+    const std::string downloaded = "h\n1" + row + "2" + row + std::to_string(beyond) + row + "-40" +
+                                   row + std::to_string(LevelsDataModel::kMaxTableLevel) + row;
+    FirebaseRemoteConfigMgr::UseLocalCsv = false;
+    auto& model = LocalModelManager::Instance().LevelsDataModel();
+    model.Init();
+    ConfigManager::I().OverrideLevelConfigsData(downloaded);
+    Step(1);
+    EXPECT_FALSE(model.HasLevel(beyond));
+    EXPECT_FALSE(model.HasLevel(-40));
+    EXPECT_TRUE(Logged("LevelsDataModel - level " + std::to_string(beyond) + " refused"));
+    EXPECT_TRUE(Logged("LevelsDataModel - level -40 refused"));
+    // The rows inside the bound still make the table, gaps filled up to the last of them.
+    EXPECT_TRUE(model.HasLevel(2));
+    EXPECT_TRUE(model.HasLevel(LevelsDataModel::kMaxTableLevel));
+    EXPECT_EQ(model.GetBean(2)->Time, 99);
 }
 
 TEST_F(ShippedContentTest, ATableInTheDataFolderWinsAndASecondLoadDoesNothing) {

@@ -10,7 +10,11 @@
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/GameData.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
+#include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/screens/StateBoosterSelection.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StateHomeAnimation.h"
 
 namespace {
 
@@ -138,6 +142,7 @@ TEST_F(MainModeTest, WinMovesTheStartIndexThenTheLevelThenTellsAndClearsFailCoun
     engine::PlayerPrefs::SetInt("FailCount", 3);
     DescribeLevel(7, 20);
     const int start = GameData::GetCurrentStartIndex();
+    StateHomeAnimation::NumberOfWinsForAnimation(2);
     ClearLog();
     mode->OnClear();
     EXPECT_EQ(GameData::GetCurrentStartIndex(), start + 15);
@@ -147,14 +152,10 @@ TEST_F(MainModeTest, WinMovesTheStartIndexThenTheLevelThenTellsAndClearsFailCoun
     EXPECT_TRUE(Logged("CompleteLevel_8"));
     // The preload asked for the types of the level after the won one, at the new start index.
     EXPECT_FALSE(loader->PreloadQueue().empty());
-    const auto& lines = LogLines();
-    auto at = [&](const std::string& f) {
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].find(f) != std::string::npos) return static_cast<int>(i);
-        return -1;
-    };
-    ASSERT_GE(at("win animation"), 0);
-    EXPECT_LT(at("win animation"), at("level-end hook"));
+    // One more win waits for the home screen's fly-in, and the live events were told.
+    EXPECT_EQ(StateHomeAnimation::NumberOfWinsForAnimation(), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("NumberOfWinsForHomeAnimation", 0), 3);
+    EXPECT_TRUE(Logged("GameEventManager - OnCompleteLevel"));
 }
 
 TEST_F(MainModeTest, RestartMovesTheStartIndexByHalfAndForgetsTheDescription) {
@@ -203,7 +204,8 @@ TEST_F(MainModeTest, AnalyticsOfAWonAFailedAndAContinuedLevel) {
     EXPECT_EQ(p["level"], 5);
     EXPECT_EQ(p["fail_reason"], "time_up");
     EXPECT_EQ(p["total_goals_achieved"], 7);
-    // The clock reads 0 until it is built: 100 s + 30 for the mini clock + 60 for the continue.
+    // No clock on this board, so nothing remains: 100 s + 30 for the mini clock + 60 for the
+    // continue.
     EXPECT_EQ(p["playing_time"], 190);
     EXPECT_EQ(p["remaining_time"], 0);
 
@@ -237,6 +239,30 @@ TEST_F(MainModeTest, AnalyticsOfAWonAFailedAndAContinuedLevel) {
     EXPECT_EQ(TrackingHelper::MiniClockCount, 0);
     EXPECT_EQ(TrackingHelper::ContinueTimeUpCount, 0);
     EXPECT_EQ(TrackingHelper::CachedPlacement, "");
+}
+
+TEST_F(MainModeTest, LevelEndReadsTheClockTheStarsAndThePreBoosters) {
+    GameData::ForceUpdateLevel(29);  // level 30: Extra Time and Thunder are unlocked
+    DescribeLevel(29, 20, 100);
+    board->ClockController = engine::GameObject::Create("Clock")->AddComponent<ClockController>();
+    board->ClockController->RemainTime(40.6f);
+    StateGame::StarCount(4);
+    board->pairCount = 20;  // nothing matched: the Thunder start counts as five goals
+    struct Case {
+        bool extraTime, thunder;
+        int playing, goals;
+    };
+    for (const Case c : {Case{false, false, 60, 0}, Case{true, true, 120, 5}}) {
+        StateBoosterSelection::SaveActiveStatus(BoosterType::ExtraTime, c.extraTime, true);
+        StateBoosterSelection::SaveActiveStatus(BoosterType::Thunder, c.thunder, true);
+        mode->TrackLevelEnd(true, "");
+        const nlohmann::json p = Last("level_end");
+        ASSERT_FALSE(p.is_null());
+        EXPECT_EQ(p["remaining_time"], 40) << c.extraTime;
+        EXPECT_EQ(p["playing_time"], c.playing) << c.extraTime;
+        EXPECT_EQ(p["total_goals_achieved"], c.goals) << c.thunder;
+        EXPECT_EQ(p["star_earn"], 4);
+    }
 }
 
 TEST_F(MainModeTest, TutorialLevelEndPlaysSixtySeconds) {

@@ -214,6 +214,23 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     EXPECT_EQ(runner->holdObjects.size(), 1u);
 }
 
+TEST_F(LevelSave, RestoredRecordBecomesTheModesCurrentOne) {
+    SaveLevelWithTwoHeld();
+    const std::string saved = GameData::GetGameData();
+    // Another record handed over since (a later level), so a stale one would show.
+    mode->store->SetCurrentGameData(Ordered{{"stale", true}});
+    runner->OnGobackHome();
+    runner->OnPlayClicked();
+    Step();
+    ASSERT_EQ(runner->holdObjects.size(), 2u);
+
+    EXPECT_EQ(mode->store->_currentGameData, Ordered::parse(saved));
+    // Storing it again without a new hand-over writes back the same text.
+    GameData::SaveGame("");
+    mode->store->SaveGame();
+    EXPECT_EQ(GameData::GetGameData(), saved);
+}
+
 TEST_F(LevelSave, EventsRestoreOnceWhenTheHomeScreenAlreadyAskedThem) {
     SaveLevelWithTwoHeld();
     runner->OnGobackHome();

@@ -147,8 +147,8 @@ TEST_F(SpecialWeekModeTest, NextContinuesWithinAWeekLevelAndGoesHomeAfterIt) {
         mode->StateClearOnNextButtonClicked();
         Step(2);
         EXPECT_EQ(manager->_needToShow, c.home) << c.progressAfterWin;
-        EXPECT_EQ(Logged("level runner's way home not built yet"), c.home) << c.progressAfterWin;
-        EXPECT_EQ(Logged("level start without booster selection not built yet"), !c.home) << c.progressAfterWin;
+        // Within the week the next game starts (this fixture has no level runner to start it).
+        EXPECT_EQ(Logged("no level runner; the next game does not start"), !c.home) << c.progressAfterWin;
     }
 }
 

@@ -69,15 +69,6 @@ TEST_F(PiggyTest, ATapSkipsToTheStarMultiplierWithNoFurtherStep) {
     EXPECT_EQ(states->ShowingPopups().size(), 1u);
 }
 
-TEST(PiggyPath, CatmullRomPassesThroughItsThreePoints) {
-    const engine::Vec3 a{600, 300, 0}, b{100, 500, 0}, c{0, 60, 0};
-    for (auto [t, p] : {std::pair{0.0f, a}, std::pair{0.5f, b}, std::pair{1.0f, c}}) {
-        const engine::Vec3 q = StatePiggyBankAnimation::CatmullRom(a, b, c, t);
-        EXPECT_NEAR(q.x, p.x, 1e-3) << t;
-        EXPECT_NEAR(q.y, p.y, 1e-3) << t;
-    }
-}
-
 struct ZoneCase {
     float x;
     int multiplier;

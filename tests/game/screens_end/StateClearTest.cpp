@@ -8,7 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/events/tournament/SpecialWeekManager.h"
+#include "game/events/tournament/SpecialWeekUserData.h"
+#include "game/level/content/MainGameModeController.h"
 #include "game/level/content/NewPackController.h"
+#include "game/level/content/SpecialWeekGameModeController.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateClear.h"
 #include "game/screens/StateClearHelperMain.h"
 #include "game/screens/StateClearHelperSW.h"
@@ -101,6 +107,92 @@ TEST_F(ClearTest, NextWorksOnceAndEveryEntryIsCounted) {
     ASSERT_TRUE(clear->ButtonNext->interactable());
     ASSERT_TRUE(Click("Clear/Panel/ButtonNext"));
     EXPECT_FALSE(clear->ButtonNext->interactable());
+}
+
+// Next after a win: the level that follows starts 0.4 s after the popup closed, or from level
+// number 15 the booster selection opens; at level 10 the rating prompt would come first, and
+// as it is not in the scene the next level starts instead.
+struct NextCase {
+    const char* name;
+    int levelIndex;  // after the win
+    bool selection;
+};
+
+class ClearNext : public ClearTest, public testing::WithParamInterface<NextCase> {};
+
+TEST_P(ClearNext, StartsTheNextLevelOrOpensTheBoosterSelection) {
+    const NextCase& c = GetParam();
+    engine::PlayerPrefs::SetInt("level", c.levelIndex);
+    StateBoosterSelection::Play_Placement = "replay";
+    Open("Clear");
+    sdk::AnalyticsJournal::Clear();
+    ASSERT_TRUE(Click("Clear/Panel/ButtonNext"));
+    EXPECT_EQ(StateBoosterSelection::Play_Placement, "play_next");
+    StepSeconds(0.3);
+    EXPECT_FALSE(Showing("Clear"));
+    EXPECT_TRUE(Events("level_start").empty()) << "not before 0.4 s";
+    StepSeconds(0.5);
+    EXPECT_EQ(Showing("StateBoosterSelect"), c.selection);
+    const auto starts = Events("level_start");
+    GameManager* runner = GameManager::Existing();
+    ASSERT_NE(runner, nullptr);
+    if (c.selection) {
+        EXPECT_TRUE(starts.empty());
+        return;
+    }
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(TextParam(starts[0], "level"), std::to_string(c.levelIndex + 1));
+    EXPECT_EQ(TextParam(starts[0], "param_placement"), "play_next");
+    EXPECT_EQ(runner->currentLevel, c.levelIndex);
+    EXPECT_TRUE(runner->isStarted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ClearNext,
+    testing::Values(NextCase{"Level6", 5, false}, NextCase{"Level14", 13, false},
+                    NextCase{"Level15", 14, true}, NextCase{"Level40", 39, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClearTest, ARatingPromptThatIsNotInTheSceneLeavesTheDaysPromptUnused) {
+    engine::PlayerPrefs::SetInt("level", 9);  // the next level is number 10, the first to ask
+    Open("Clear");
+    ASSERT_TRUE(Click("Clear/Panel/ButtonNext"));
+    StepSeconds(0.8);
+    EXPECT_TRUE(Logged("rating popup Rating not built yet"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(MainGameModeController::RATING_KEY));
+    const auto starts = Events("level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(TextParam(starts[0], "level"), "10");
+}
+
+TEST_F(ClearTest, TheSpecialWeekModeShowsItsWeeksPart) {
+    auto* manager = engine::GameObject::Create("SpecialWeekManager")->AddComponent<SpecialWeekManager>();
+    auto master = std::make_shared<SpecialWeekMasterData>();
+    master->IsInitialized = true;
+    master->_specialWeekString = "halloween";
+    master->_startDate = engine::DateTime::Today();
+    manager->_masterData = master;
+    manager->_initialized = true;
+    SpecialWeekUserData::Instance() = std::make_shared<SpecialWeekUserData>("1/1/2027", "halloween");
+    auto* week = engine::GameObject::Create("SpecialWeekGameModeController")
+                     ->AddComponent<SpecialWeekGameModeController>();
+    GameManager* runner = GameManager::Existing();
+    ASSERT_NE(runner, nullptr);
+    runner->SetGameModeController(week);
+    Open("Clear");
+    ASSERT_TRUE(clear->_specialWeekStateClearHelper);
+    EXPECT_EQ(clear->_currentStateClearHelper.get(), clear->_specialWeekStateClearHelper.get());
+    EXPECT_EQ(clear->_specialWeekStateClearHelper->SpecialWeekType, SpecialWeekType::Halloween);
+    EXPECT_FALSE(main->gameObject().activeSelf());
+    states->ExitPopUp();
+    StepSeconds(0.5);
+
+    // Back in the main mode the main part shows again.
+    runner->ResetMainGameModeController();
+    Open("Clear");
+    EXPECT_EQ(clear->_currentStateClearHelper.get(), main);
+    EXPECT_TRUE(main->gameObject().activeSelf());
+    EXPECT_FALSE(clear->_specialWeekStateClearHelper->gameObject().activeSelf());
 }
 
 TEST_F(ClearTest, HomeAfterTheFirstLevelsNeverShowsAnInterstitial) {

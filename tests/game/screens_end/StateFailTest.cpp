@@ -60,10 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{"EveryPackUnlocked", 133, 4, false, 0, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FailTest, TitleNamesTheLostLevel) {
+TEST_F(FailTest, EntryTellsTheLiveEventsAndNamesTheLostLevel) {
     engine::PlayerPrefs::SetInt("level", 41);
+    ClearLog();
     Open("Fail");
     EXPECT_EQ(fail->titleDetail->titleString, "LEVEL 42");
+    EXPECT_TRUE(Logged("GameEventManager - OnLevelFail"));
 }
 
 TEST_F(FailTest, RetryBelowLevel15RestartsAtOnceAndFromLevel15OpensBoosterSelection) {
@@ -77,6 +79,8 @@ TEST_F(FailTest, RetryBelowLevel15RestartsAtOnceAndFromLevel15OpensBoosterSelect
     Open("Fail");
     ASSERT_TRUE(Click("Fail/Panel/Retry"));
     EXPECT_EQ(StateBoosterSelection::Play_Placement, "replay");
+    EXPECT_EQ(StateBoosterSelection::ItemIDSinkPlacement(), EventTracking::ItemIDSink::TryAgain);
+    EXPECT_EQ(StateBoosterSelection::ItemIDSourcePlacement, EventTracking::ItemIDSource::TryAgain);
     StepSeconds(0.5);
     EXPECT_FALSE(Showing("Fail"));
     EXPECT_EQ(Events("Fail_Restart").size(), 1u);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "game/analytics/TrackingManager.h"
@@ -75,7 +76,10 @@ public:
     void IncreaseStartIndex(int) override {}
     float GetPercentageOfSameObjectTypeByLevel(int) override { return 0; }
     void OnClear() override {}
-    void OnFailedOrRestart() override { journal.push_back("failedOrRestart"); }
+    void OnFailedOrRestart() override {
+        journal.push_back("failedOrRestart");
+        engine::Log::Info("FlowMode - failed or restart");
+    }
     void DecideWhereToGoAfterClockAddStar() override {}
     void OnEnterClearState(StateClear*) override {}
     void StateClearOnNextButtonClicked() override {}

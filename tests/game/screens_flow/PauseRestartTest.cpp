@@ -24,6 +24,13 @@ protected:
         mode->journal.clear();
         sdk::AnalyticsJournal::Clear();
     }
+    // The first captured log line holding `fragment`; -1 when none.
+    int LogIndex(const std::string& fragment) const {
+        const auto& lines = LogLines();
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(fragment) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
     int Fails() const {
         int n = 0;
         for (auto& e : mode->journal) n += e == "failedOrRestart";
@@ -80,6 +87,7 @@ TEST_F(PauseRestartTest, HomeKeepsTheSavedLevelAndSendsNoFail) {
         EXPECT_TRUE(GameData::HasSaveGame());
         EXPECT_EQ(Fails(), 0);
         EXPECT_EQ(CountSent("Pause_Restart"), 0);
+        EXPECT_FALSE(Logged("OnLevelFail"));
     }
 }
 
@@ -122,6 +130,9 @@ TEST_F(PauseRestartTest, WithoutStakesRestartHappensAtOnce) {
     EXPECT_EQ(Fails(), 1);
     EXPECT_EQ(CountSent("Pause_Restart"), 1);
     EXPECT_TRUE(Logged("Restart -> IncreaseStartIndex"));
+    // The live events hear of the loss before the mode records the failed attempt.
+    ASSERT_GE(LogIndex("GameEventManager - OnLevelFail"), 0);
+    EXPECT_LT(LogIndex("GameEventManager - OnLevelFail"), LogIndex("FlowMode - failed or restart"));
     EXPECT_EQ(StateBoosterSelection::Play_Placement, "restart");
     // Level 6 starts again directly, reporting the abandoned level first.
     EXPECT_EQ(mode->starts, starts + 1);
@@ -170,8 +181,10 @@ TEST_F(PauseRestartTest, WithStarsAtStakeTheConfirmationAsksThenRunsTheFailHooks
     EXPECT_EQ(Fails(), 0);
 
     StepSeconds(0.3);
+    EXPECT_FALSE(Logged("OnLevelFail"));
     confirm->OnRestartClick();
     EXPECT_EQ(Fails(), 1);
+    EXPECT_TRUE(Logged("GameEventManager - OnLevelFail"));
     EXPECT_EQ(CountSent("Pause_Restart"), 1);
     EXPECT_EQ(mode->starts, starts + 1);
     StepSeconds(0.6);

@@ -61,8 +61,7 @@ TEST_F(HomeAnimationTest, WithoutTheRequestNothingFliesAndWinsKeepCounting) {
 
 TEST_F(HomeAnimationTest, LevelsAndStarsFlyInOrderAndRefreshTheirBarsOnLanding) {
     GameData::ForceUpdateLevel(13);  // three levels won since the text was written
-    GameData::SetStarChestProgress(120);
-    StateHomeAnimation::AddAccumStarChest(120);
+    GameData::IncreaseStarChestProgress(120);  // the level end's stars
     StateHomeAnimation::NeedPlayAnimation(true);
     bool called = false;
     ASSERT_TRUE(anim->CheckAndPlayAnimation([&called] { called = true; }));
@@ -168,8 +167,12 @@ TEST_F(HomeAnimationTest, AChestTextWithoutALevelFliesNoLevels) {
 }
 
 TEST_F(HomeAnimationTest, StarsBeyondAFullChestStillFlyWithTheWholeAmount) {
-    GameData::SetStarChestProgress(1000);
-    StateHomeAnimation::AddAccumStarChest(250);
+    GameData::SetStarChestProgress(900);
+    // Two level ends: the chest stops at 1000, the fly-in counts every star.
+    GameData::IncreaseStarChestProgress(150);
+    GameData::IncreaseStarChestProgress(100);
+    EXPECT_EQ(GameData::GetStarChestProgress(), 1000);
+    EXPECT_EQ(StateHomeAnimation::accumStarChest(), 250);
     EXPECT_GE(RunAndTime(), 0);
     EXPECT_EQ(anim->starChestTextAnim->GetText(), "+250");
     EXPECT_EQ(home->TextStarChestProgress->text, "1000/1000");

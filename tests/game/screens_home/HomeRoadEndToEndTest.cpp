@@ -1,10 +1,12 @@
-// A fresh install, headless, on the real scenes: level 1 from the loader to the win, the next
-// launch on the home screen, and Play there into level 2; the road read back from the analytics
-// file and the settings store.
+// A fresh install, headless, on the real scenes: level 1 from the loader to the win, home, level 2
+// lost, and home again; the road read back from the analytics file and the settings store.
+// After level 1 the clear screen offers only Next (Home shows from level 3 on, and only when a
+// reward waits), so one road reaches home by a new launch and the other plays level 2 at once.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,27 +92,83 @@ protected:
         return out;
     }
 
+    // The parameters of every analytics event of that name in the file, once per back end line.
+    std::vector<nlohmann::json> EventsInAnalyticsFile(const std::string& name) const {
+        std::vector<nlohmann::json> out;
+        std::ifstream in(sdk::AnalyticsJournal::FilePath());
+        std::string line;
+        while (std::getline(in, line)) {
+            auto j = nlohmann::json::parse(line, nullptr, false);
+            if (j.is_discarded() || !j.is_object() || j.value("name", std::string()) != name) continue;
+            if (j.contains("params")) out.push_back(j["params"]);
+        }
+        return out;
+    }
+
+    // Plays level 1 of a fresh install from the loader to the clear screen.
+    void WinLevelOne() {
+        GameScenes::StartApp();
+        // A new player goes from the loader straight into level 1.
+        ASSERT_TRUE(StepUntil([] { return BoardDown(0); }));
+        EXPECT_TRUE(OnScreen("Game"));
+        StepSeconds(1);
+        for (auto& [kind, tiles] : TilesByKind()) {
+            for (DragableObject* t : tiles) {
+                Tap(*t);
+                StepSeconds(0.4);
+            }
+            StepSeconds(1);
+        }
+        ASSERT_EQ(GameData::GetCurrentLevel(), 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("level", 0), 1);
+        ASSERT_TRUE(StepUntil([&] { return PopupUp("Clear"); }, 30));
+        // After level 1 the only way on is Next.
+        EXPECT_TRUE(engine::GameObject::Find("Clear/Panel/ButtonNext"));
+        EXPECT_FALSE(engine::GameObject::Find("Clear/Panel/ButtonHome"));
+    }
+
+    // Gives up on the time-up popup, through its loss panels, until the fail screen is up.
+    void DeclineUntilFail() {
+        for (int i = 0; i < 4 && !PopupUp("Fail"); ++i) {
+            ASSERT_TRUE(StepUntil([&] { return PopupUp("TimeUp"); }, 5));
+            const char* declines[] = {"TimeUp/Panel/Step2Panel/NoThanks", "TimeUp/Panel/Step1Panel/NoThanks",
+                                      "TimeUp/Panel/NoThanks"};
+            for (const char* path : declines) {
+                if (!engine::GameObject::Find(path)) continue;
+                ASSERT_TRUE(Click(path));
+                break;
+            }
+            StepUntil([&] { return PopupUp("Fail"); }, 3);
+        }
+        ASSERT_TRUE(PopupUp("Fail"));
+    }
+
+    // Home from the fail screen, behind the transition.
+    void FailToHome() {
+        ASSERT_TRUE(Click("Fail/Panel/Home"));
+        ASSERT_TRUE(StepUntil([&] { return OnScreen("Home") && !Machine()->IsBusy(); }, 10));
+        EXPECT_TRUE(Machine()->ShowingPopups().empty());
+        GameManager* runner = GameManager::Existing();
+        ASSERT_TRUE(runner);
+        EXPECT_TRUE(runner->dragableObjects.empty());
+    }
+
+    // What the store holds after level 2 was lost once.
+    static void ExpectOneLossOfLevelTwoStored() {
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("level", 0), 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("FailCount", 0), 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("FailedOnThisLevel", 0), 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("WinningStreakOnThisLevel", -1), 0);
+        // The lost level is not offered again as a level in progress.
+        EXPECT_FALSE(GameData::HasSaveGame());
+    }
 };
 
-TEST_F(HomeRoadEndToEndTest, FreshInstallWinsLevelOneThenPlaysLevelTwoFromHome) {
-    GameScenes::StartApp();
-    // A new player goes from the loader straight into level 1.
-    ASSERT_TRUE(StepUntil([] { return BoardDown(0); }));
-    EXPECT_TRUE(OnScreen("Game"));
-    StepSeconds(1);
-    for (auto& [kind, tiles] : TilesByKind()) {
-        for (DragableObject* t : tiles) {
-            Tap(*t);
-            StepSeconds(0.4);
-        }
-        StepSeconds(1);
-    }
-    ASSERT_EQ(GameData::GetCurrentLevel(), 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("level", 0), 1);
-
-    // The level-end road ends on the clear screen. The player leaves the app there; the next
-    // launch of a returning player lands on the home screen.
-    ASSERT_TRUE(StepUntil([&] { return PopupUp("Clear"); }, 30));
+TEST_F(HomeRoadEndToEndTest, WinsLevelOneRelaunchesHomeLosesLevelTwoToTheClockAndGoesHome) {
+    WinLevelOne();
+    if (HasFatalFailure()) return;
+    // The player leaves the app on the clear screen; the next launch of a returning player
+    // lands on the home screen.
     engine::PlayerPrefs::Save();  // the store is written when the app is closed
     Restart();
     GameScenes::StartApp();
@@ -120,15 +178,88 @@ TEST_F(HomeRoadEndToEndTest, FreshInstallWinsLevelOneThenPlaysLevelTwoFromHome) 
     EXPECT_EQ(home->TextLevelChestProgress->text, "2/5");
     ASSERT_TRUE(StepUntil([&] { return !home->AutoShowPopupCheck(); }, 10));
 
-    // Play on home: level 2 starts at once (below the booster selection's level).
+    // Play on home: level 2 starts at once (below the booster selection's level), under the
+    // transition, on the level screen.
     ASSERT_TRUE(Click("ButtonPlay"));
     ASSERT_TRUE(StepUntil([] { return BoardDown(1); }, 30));
+    EXPECT_TRUE(OnScreen("Game"));
+
+    // Nothing is tapped: the clock runs out and the time-up popup offers its continues.
+    GameManager* runner = GameManager::Existing();
+    const float limit = runner->GetTimeByLevel(1);
+    ASSERT_GT(limit, 0);
+    ASSERT_TRUE(StepUntil([&] { return PopupUp("TimeUp"); }, limit + 10));
+    DeclineUntilFail();
+    if (HasFatalFailure()) return;
+    FailToHome();
+    if (HasFatalFailure()) return;
+
+    ExpectOneLossOfLevelTwoStored();
+    const std::vector<std::string> road = {"start 1", "end 1 won", "start 2", "end 2 lost"};
+    EXPECT_EQ(LevelEventsInAnalyticsFile(), road);
+    const auto starts = EventsInAnalyticsFile("level_start");
+    ASSERT_FALSE(starts.empty());
+    EXPECT_EQ(starts.back().value("param_placement", std::string()), "play_home");
+    const auto fails = EventsInAnalyticsFile("level_fail");
+    ASSERT_FALSE(fails.empty());
+    EXPECT_EQ(fails.back().value("level", -1), 2);
+    EXPECT_EQ(fails.back().value("fail_reason", std::string()), "time_up");
+    const auto ends = EventsInAnalyticsFile("level_end");
+    ASSERT_FALSE(ends.empty());
+    EXPECT_EQ(ends.back().value("remaining_time", -1), 0);
+}
+
+TEST_F(HomeRoadEndToEndTest, NextAfterLevelOnePlaysLevelTwoAtOnceWhichAFullHolderLosesThenHome) {
+    WinLevelOne();
+    if (HasFatalFailure()) return;
+    // The progress bar fills first; the popup takes no input meanwhile.
+    StepSeconds(1.5);
+    ASSERT_TRUE(Click("Clear/Panel/ButtonNext"));
+    // Level 2 follows on the level screen; home is never shown on the way.
+    ASSERT_TRUE(StepUntil([] { return BoardDown(1); }, 10));
+    EXPECT_TRUE(OnScreen("Game"));
     StepSeconds(1);
 
-    // The analytics file and the settings store tell the road so far.
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("level", 0), 1);
-    const std::vector<std::string> road = {"start 1", "end 1 won", "start 2"};
+    // Tiles of kinds the holder holds fewer than two of, highest first, until it is full
+    // without a triple. A tap lands on whatever tile is on top there: a tile whose tap took
+    // nothing is not tried again.
+    GameManager* runner = GameManager::Existing();
+    std::set<const DragableObject*> tried;
+    for (int taps = 0; taps < 80 && !PopupUp("TimeUp"); ++taps) {
+        std::map<std::string, int> held;
+        for (auto& t : runner->holdObjects)
+            if (t) ++held[t->ObjectData->UniqueID()];
+        DragableObject* next = nullptr;
+        for (auto& [kind, tiles] : TilesByKind()) {
+            if (held[kind] >= 2) continue;
+            for (DragableObject* t : tiles) {
+                if (runner->IsHeld(t) || runner->IsQueued(t) || tried.count(t)) continue;
+                if (!next || t->transform().position().y > next->transform().position().y) next = t;
+            }
+        }
+        ASSERT_TRUE(next) << "no tile left to take";
+        const size_t before = runner->holdObjects.size();
+        Tap(*next);
+        StepSeconds(0.6);
+        if (runner->holdObjects.size() == before) tried.insert(next);
+    }
+    ASSERT_TRUE(StepUntil([&] { return PopupUp("TimeUp"); }, 5));
+    EXPECT_TRUE(runner->isOutOfBox);
+    DeclineUntilFail();
+    if (HasFatalFailure()) return;
+    FailToHome();
+    if (HasFatalFailure()) return;
+
+    ExpectOneLossOfLevelTwoStored();
+    const std::vector<std::string> road = {"start 1", "end 1 won", "start 2", "end 2 lost"};
     EXPECT_EQ(LevelEventsInAnalyticsFile(), road);
+    const auto starts = EventsInAnalyticsFile("level_start");
+    ASSERT_FALSE(starts.empty());
+    EXPECT_EQ(starts.back().value("param_placement", std::string()), "play_next");
+    const auto fails = EventsInAnalyticsFile("level_fail");
+    ASSERT_FALSE(fails.empty());
+    EXPECT_EQ(fails.back().value("fail_reason", std::string()), "out_of_boxes");
+    EXPECT_FALSE(EventsInAnalyticsFile("OutOfBox").empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -345,8 +346,18 @@ engine::Routine GameManager::IOnHint(TileList chosen) {
 void GameManager::CheckAndInitAutoHintConfig() {
     if (!_autoHintConfigRead) {
         _autoHintConfigRead = true;
-        // A malformed value logs its error there and gives the switched-off settings.
-        _autoHintConfigClass = AutoHintConfigClass::FromText(FirebaseRemoteConfigMgr::AutoHintConfig);
+        // Start level and count-down are the first two parts; anything after them is ignored.
+        const auto parts = engine::Text::Split(FirebaseRemoteConfigMgr::AutoHintConfig, '|');
+        int start = 0;
+        int countDown = 0;
+        if (parts.size() >= 2 && engine::Text::ParseInt(parts[0], start) &&
+            engine::Text::ParseInt(parts[1], countDown)) {
+            _autoHintConfigClass = AutoHintConfigClass(start, countDown);
+        } else {
+            engine::Log::Error("AutoHint - Auto hint config in wrong format!");
+            _enableAutoHint = false;
+            _autoHintConfigClass = AutoHintConfigClass(-1, 0);
+        }
     }
     _enableAutoHint = _autoHintConfigClass.IsOnForLevel(GameData::GetCurrentLevel());
     if (_enableAutoHint) autoHintTimeCount = 0;

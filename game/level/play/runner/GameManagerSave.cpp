@@ -70,11 +70,12 @@ float NumberOr(const Record& j, const char* key, float def) {
     const Record* v = Field(j, key);
     if (!v || !v->is_number()) return def;
     const double d = v->get<double>();
-    return std::isfinite(d) ? static_cast<float>(d) : def;
+    // A number beyond float range would turn into infinity: treat it as missing too.
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d)
+                                                                                  : def;
 }
 
-int IntOr(const Record& j, const char* key, int def) {
-    const Record* v = Field(j, key);
+int IntOf(const Record* v, int def) {
     if (!v) return def;
     if (v->is_number_unsigned()) {
         const auto u = v->get<unsigned long long>();
@@ -86,6 +87,8 @@ int IntOr(const Record& j, const char* key, int def) {
     }
     return def;
 }
+
+int IntOr(const Record& j, const char* key, int def) { return IntOf(Field(j, key), def); }
 
 bool BoolOr(const Record& j, const char* key, bool def) {
     const Record* v = Field(j, key);
@@ -120,7 +123,7 @@ int ReadTableIndex(const Record& j) {
         int v = -1;
         return engine::Text::ParseInt(index->get<std::string>(), v) ? v : -1;
     }
-    return IntOr(j, "index", -1);
+    return IntOf(index, -1);
 }
 
 // What the reader needs before it touches the board; empty when usable, else what is wrong.
@@ -158,19 +161,6 @@ bool RayToHeight(const engine::Ray& ray, float height, engine::Vec3& hit) {
     if (t < 0) return false;
     hit = ray.origin + ray.direction * t;
     return true;
-}
-
-// A Catmull-Rom curve through three points (ends doubled), at t from 0 to 1.
-engine::Vec3 CatmullRom3(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, float t) {
-    const auto segment = [](engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float u) {
-        const float u2 = u * u, u3 = u2 * u;
-        return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
-                (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
-               0.5f;
-    };
-    t = std::clamp(t, 0.0f, 1.0f);
-    if (t < 0.5f) return segment(a, a, b, c, t * 2);
-    return segment(a, b, c, c, (t - 0.5f) * 2);
 }
 
 }  // namespace
@@ -276,7 +266,7 @@ bool GameManager::RestoreGame() {
     }
     // Checked before anything changes, so an unusable record costs the player nothing but the
     // record itself.
-    const std::optional<Record> stored = GameModeController->GetSavedGameData();
+    std::optional<Record> stored = GameModeController->GetSavedGameData();
     const std::string wrong = stored ? WhatIsWrong(*stored) : std::string("does not parse");
     if (!wrong.empty()) {
         engine::Log::Error("GameManager - RestoreGame: the saved level is unusable (", wrong,
@@ -285,6 +275,10 @@ bool GameManager::RestoreGame() {
         return false;
     }
     const Record& data = *stored;
+    // The record becomes the mode's current one once the board stands on it; moved, not copied.
+    const auto handRecordToMode = [this, &stored] {
+        if (GameModeController) GameModeController->SetCurrentGameData(std::move(*stored));
+    };
 
     UpdateBottomNavigationPos();
     layerMask = engine::LayerMask::GetMask({"Dragable"});
@@ -304,7 +298,11 @@ bool GameManager::RestoreGame() {
     ClearBoardAndHolder();
     isComplete = false;
     currentLevel = GameData::GetCurrentLevel();
-    if (::StateGame* game = ::StateGame::Current()) {
+    // Scene searches are done here, once, while the board is empty: after the tiles are back
+    // every search that finds nothing walks all of them.
+    const engine::Ref<::StateGame> gameScreen(::StateGame::Current());
+    const engine::Ref<ButterflyLogicManager> bcLogic(ButterflyLogicManager::instance());
+    if (::StateGame* game = gameScreen.get()) {
         game->OnStartNewLevel();
     } else {
         StateGameStars::OnStartNewLevel();
@@ -320,6 +318,7 @@ bool GameManager::RestoreGame() {
         TrackingManager::TrackEvent("StartTutorial");
         isSpawning = false;
         CheckAndInitAutoHintConfig();
+        handRecordToMode();
         return true;
     }
 
@@ -388,6 +387,7 @@ bool GameManager::RestoreGame() {
         engine::Log::Error("GameManager - RestoreGame: no saved tile could be restored; a new level starts");
         ClearSaveGame();
         isSpawning = false;
+        handRecordToMode();
         return false;
     }
 
@@ -423,7 +423,6 @@ bool GameManager::RestoreGame() {
 
     ButterflyChallengeGameEvent* butterfly =
         ButterflyChallengeGameEvent::From(GameEventManager::I()->GetGameEvent(GameEventConstant::BUTTERFLY_CHALLENGE));
-    ButterflyLogicManager* bcLogic = ButterflyLogicManager::instance();
     const Record* bcRecord = Field(data, "bcLogicManager");
     if (butterfly && bcLogic && bcRecord && bcRecord->is_object()) {
         const Record& b = *bcRecord;
@@ -464,7 +463,7 @@ bool GameManager::RestoreGame() {
     if (ClockController) ClockController->Init(remain, max);
     else engine::Log::Error("GameManager - no level clock in the scene");
     ::StateGame::StarCount(IntOr(data, "starCount", 0));
-    if (::StateGame* game = ::StateGame::Current()) game->UpdateStarQuanlityText();
+    if (::StateGame* game = gameScreen.get()) game->UpdateStarQuanlityText();
 
     isStartTutorial = false;
     isOutOfBox = BoolOr(data, "isOutOfBox", false);
@@ -482,7 +481,7 @@ bool GameManager::RestoreGame() {
     } else {
         CheckAndShowAudioAds();
     }
-    if (::StateGame* game = ::StateGame::Current()) game->OnHolderObjectsChanged();
+    if (::StateGame* game = gameScreen.get()) game->OnHolderObjectsChanged();
 
     if (isOutOfBox) {
         StateTimeUp::IsTimeUp(false);
@@ -494,6 +493,7 @@ bool GameManager::RestoreGame() {
     }
 
     CheckAndInitAutoHintConfig();
+    handRecordToMode();
     return true;
 }
 
@@ -543,7 +543,7 @@ void GameManager::PlayCollectWCObjectAnimation(DragableObject* dragable, float a
     seq.Append(engine::Tweens::To(
                    t, [] { return 0.0f; },
                    [target, from, middle, to](float v) {
-                       if (target) target->SetPosition(CatmullRom3(from, middle, to, v));
+                       if (target) target->SetPosition(engine::CatmullRomPath(from, middle, to, v));
                    },
                    1.0f, animTime)
                    .Ease(engine::Ease::Linear));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -165,7 +166,13 @@ engine::Routine ClockController::DrainIntoStars() {
 }
 
 std::string ClockController::FormatTime(float seconds) {
-    const int whole = static_cast<int>(std::floor(std::max(seconds, 0.0f)));
+    // A restored or added time can be anything; NaN and negatives show as 00:00, and values
+    // beyond int stop at its largest so the cast stays defined.
+    const double clamped = std::isnan(seconds)
+                               ? 0.0
+                               : std::clamp(std::floor(static_cast<double>(seconds)), 0.0,
+                                            static_cast<double>(std::numeric_limits<int>::max()));
+    const int whole = static_cast<int>(clamped);
     return engine::Text::Format("{0:D2}:{1:D2}", (whole / 60) % 60, whole % 60);
 }
 

@@ -93,6 +93,11 @@ void DragableObject::InitStep1(int i, int clone) {
         _shadowCuber->UpdateProperties();
     }
 
+    // Out of the scene before the body is set up: a pooled tile comes back active with its
+    // collider off (from its despawn), and switching that on while active would put a body into
+    // the physics world only to take it out again here; placing the tile builds it once.
+    gameObject().SetActive(false);
+
     _fixedPositionOnInitStep2 = false;
     isPrepareToDespawn = false;
     index = i;
@@ -116,8 +121,6 @@ void DragableObject::InitStep1(int i, int clone) {
     rig->SetIsKinematic(false);
     boxCollider->SetEnabled(true);
     boxCollider->SetIsTrigger(false);
-
-    gameObject().SetActive(false);
 }
 
 void DragableObject::InitStep2(Vec3 pos, Vec3 rot, engine::Transform* pileHead, float ratio) {
