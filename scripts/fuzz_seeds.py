@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the seed corpora of the fuzz targets under fuzz/corpus/<name>/ from the shipped data
 (assets/) and from records of the forms the game and its tests write. Run it again after a
-format changes; the files are committed. Usage: scripts/fuzz_seeds.py"""
+format changes; the files are committed. Inputs the fuzzers found faults with sit beside the
+seeds in the same folders and are kept (a seed of the same name is rewritten). Usage:
+scripts/fuzz_seeds.py"""
 import base64
 import json
 import os
 import pathlib
-import shutil
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CORPUS = ROOT / "fuzz" / "corpus"
@@ -156,8 +157,6 @@ def level_progress():
 
 
 if __name__ == "__main__":
-    if CORPUS.exists():
-        shutil.rmtree(CORPUS)
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
                  level_progress):
         make()
