@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchHolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
@@ -31,17 +32,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kGap = 30;
 constexpr int kFastGap = 20;
 
-BoxManager* MakeHolder(const char* name, int slots, float depth) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform().SetPosition({0, 0.2f, depth});
-    auto* box = go->AddComponent<BoxManager>();
-    for (int i = 0; i < slots; ++i) {
-        auto* slot = engine::GameObject::Create(std::string(name) + "Slot" + std::to_string(i), &go->transform());
-        slot->transform().SetLocalPosition({(i - (slots - 1) / 2.0f) * 1.45f, 0, 0});
-        box->ListBoxes.push_back(&slot->transform());
-    }
-    return box;
-}
+using bench_support::MakeHolder;
 
 // A game scene with a level runner and a board of kTiles tiles, three of each kind, in piles.
 struct Level {

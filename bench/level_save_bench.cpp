@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/BenchHolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
@@ -35,17 +36,7 @@ constexpr int kTiles = 300;
 constexpr int kHeld = 4;
 constexpr float kFrame = 1.0f / 60;
 
-BoxManager* MakeHolder(const char* name, int slots, float depth) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform().SetPosition({0, 0.2f, depth});
-    auto* box = go->AddComponent<BoxManager>();
-    for (int i = 0; i < slots; ++i) {
-        auto* slot = engine::GameObject::Create(std::string(name) + "Slot" + std::to_string(i), &go->transform());
-        slot->transform().SetLocalPosition({(i - (slots - 1) / 2.0f) * 1.45f, 0, 0});
-        box->ListBoxes.push_back(&slot->transform());
-    }
-    return box;
-}
+using bench_support::MakeHolder;
 
 // A game scene with the classic mode and a running level of kTiles tiles of the table's first
 // kinds (three of each), a few of them in the holder.
