@@ -414,9 +414,9 @@ std::optional<nlohmann::ordered_json> MainGameModeController::GetSavedGameData()
         engine::Log::Error("MainGameModeController - saved level does not parse; no level to restore");
         return std::nullopt;
     }
-    // Handed on whole, not copied: the restore gives it back as the current record once the
-    // board is rebuilt from it (SetCurrentGameData).
-    return std::optional<nlohmann::ordered_json>(std::move(node));
+    // Kept as the mode's current record (what the next save writes back), and handed on.
+    _currentGameData = std::move(node);
+    return _currentGameData;
 }
 
 std::shared_ptr<engine::Sprite> MainGameModeController::GetGameStateBackgroundSprite() {
