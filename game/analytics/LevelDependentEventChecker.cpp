@@ -23,6 +23,9 @@ struct Rule {
 // repeated group that itself repeats or branches ("(a+)+", "(a|a)*") can take exponential time
 // on a name it fails to match. Such groups, and overlong expressions, are refused.
 constexpr size_t kMaxPatternLength = 256;
+// Even without nested repeats, n repetitions in a row ("a?a?a?...", "a*a*a*") cost up to
+// length^n on a failing name; a few are all a level event needs.
+constexpr int kMaxRepetitions = 4;
 // Names longer than this are never matched against an expression (the engine also recurses
 // per character).
 constexpr size_t kMaxMatchedNameLength = 256;
@@ -37,6 +40,7 @@ std::string BacktrackRisk(const std::string& p) {
         return "is longer than " + std::to_string(kMaxPatternLength) + " characters";
     // Per open group: whether it holds a quantifier or an alternation, at any depth.
     std::vector<bool> groups;
+    int repetitions = 0;
     auto markVaries = [&] {
         if (!groups.empty()) groups.back() = true;
     };
@@ -61,6 +65,15 @@ std::string BacktrackRisk(const std::string& p) {
             if (varies) markVaries();
         } else if (c == '*' || c == '+' || c == '?' || c == '{' || c == '|') {
             markVaries();
+            if (c == '|') continue;
+            if (c == '{') {
+                while (i < p.size() && p[i] != '}') ++i;
+            }
+            if (++repetitions > kMaxRepetitions)
+                return "repeats more than " + std::to_string(kMaxRepetitions) + " times";
+            // "a?*", "a+{2}": a repetition of a repetition (a lazy "?" after one is fine).
+            if (RepeatsAfter(p, i + 1)) return "repeats a repetition";
+            if (i + 1 < p.size() && p[i + 1] == '?') ++i;
         }
     }
     return {};

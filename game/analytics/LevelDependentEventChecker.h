@@ -12,7 +12,8 @@
 // that is malformed or whose expression does not compile, is refused as a whole with a log
 // line, and the rules in force stay. So is an expression that could backtrack without limit:
 // longer than 256 characters, or repeating ("*", "+", "{}") a group that itself holds a
-// quantifier or an alternation. Event names longer than 256 characters match no expression.
+// quantifier or an alternation, with more than four repetitions, or repeating a repetition.
+// Event names longer than 256 characters match no expression.
 #include <optional>
 #include <string>
 

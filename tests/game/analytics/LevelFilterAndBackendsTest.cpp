@@ -92,6 +92,10 @@ TEST_F(LevelFilterTest, ExpressionsThatCouldBacktrackWithoutLimitAreRefused) {
         {"(?:a|b){2,}", false},
         {"(a*){3}", false},
         {"((a+)?)+", false},
+        {"^(l)?(l)?(l)?(l)?_(\\d+)$", false},   // five repetitions in a row
+        {"^(l)?(l)?_(\\d+)$", true},
+        {"^(l)?*x$", false},                      // a repetition repeated
+        {"^a*?_(\\d+)$", true},                 // lazy, not repeated
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.pattern);
