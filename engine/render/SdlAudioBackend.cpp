@@ -57,12 +57,12 @@ std::shared_ptr<const SdlAudioBackend::Pcm> SdlAudioBackend::Load(const std::str
     }
     std::shared_ptr<Pcm> pcm;
     auto file = files_.find(clip);
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     uint8_t* buf = nullptr;
     uint32_t len = 0;
-    if (file != files_.end() && SDL_LoadWAV(file->second.c_str(), &spec, &buf, &len)) {
+    if (file != files_.end() && SDL_LoadWAV(file->second.c_str(), &wav, &buf, &len)) {
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2,
+        if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2,
                               kFrequency) >= 0) {
             std::vector<uint8_t> work(static_cast<size_t>(len) * std::max(1, cvt.len_mult));
             std::memcpy(work.data(), buf, len);
