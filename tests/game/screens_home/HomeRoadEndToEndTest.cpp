@@ -154,6 +154,20 @@ protected:
     }
 
     // What the store holds after level 2 was lost once.
+    // The stored loss, the level road in the analytics file, the last start's placement and the
+    // last fail's reason.
+    void ExpectLevelTwoLostInTheAnalytics(const std::string& placement, const std::string& reason) const {
+        ExpectOneLossOfLevelTwoStored();
+        const std::vector<std::string> road = {"start 1", "end 1 won", "start 2", "end 2 lost"};
+        EXPECT_EQ(LevelEventsInAnalyticsFile(), road);
+        const auto starts = EventsInAnalyticsFile("level_start");
+        ASSERT_FALSE(starts.empty());
+        EXPECT_EQ(starts.back().value("param_placement", std::string()), placement);
+        const auto fails = EventsInAnalyticsFile("level_fail");
+        ASSERT_FALSE(fails.empty());
+        EXPECT_EQ(fails.back().value("fail_reason", std::string()), reason);
+    }
+
     static void ExpectOneLossOfLevelTwoStored() {
         EXPECT_EQ(engine::PlayerPrefs::GetInt("level", 0), 1);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("FailCount", 0), 1);
@@ -194,16 +208,10 @@ TEST_F(HomeRoadEndToEndTest, WinsLevelOneRelaunchesHomeLosesLevelTwoToTheClockAn
     FailToHome();
     if (HasFatalFailure()) return;
 
-    ExpectOneLossOfLevelTwoStored();
-    const std::vector<std::string> road = {"start 1", "end 1 won", "start 2", "end 2 lost"};
-    EXPECT_EQ(LevelEventsInAnalyticsFile(), road);
-    const auto starts = EventsInAnalyticsFile("level_start");
-    ASSERT_FALSE(starts.empty());
-    EXPECT_EQ(starts.back().value("param_placement", std::string()), "play_home");
+    ExpectLevelTwoLostInTheAnalytics("play_home", "time_up");
+    if (HasFatalFailure()) return;
     const auto fails = EventsInAnalyticsFile("level_fail");
-    ASSERT_FALSE(fails.empty());
     EXPECT_EQ(fails.back().value("level", -1), 2);
-    EXPECT_EQ(fails.back().value("fail_reason", std::string()), "time_up");
     const auto ends = EventsInAnalyticsFile("level_end");
     ASSERT_FALSE(ends.empty());
     EXPECT_EQ(ends.back().value("remaining_time", -1), 0);
@@ -250,15 +258,8 @@ TEST_F(HomeRoadEndToEndTest, NextAfterLevelOnePlaysLevelTwoAtOnceWhichAFullHolde
     FailToHome();
     if (HasFatalFailure()) return;
 
-    ExpectOneLossOfLevelTwoStored();
-    const std::vector<std::string> road = {"start 1", "end 1 won", "start 2", "end 2 lost"};
-    EXPECT_EQ(LevelEventsInAnalyticsFile(), road);
-    const auto starts = EventsInAnalyticsFile("level_start");
-    ASSERT_FALSE(starts.empty());
-    EXPECT_EQ(starts.back().value("param_placement", std::string()), "play_next");
-    const auto fails = EventsInAnalyticsFile("level_fail");
-    ASSERT_FALSE(fails.empty());
-    EXPECT_EQ(fails.back().value("fail_reason", std::string()), "out_of_boxes");
+    ExpectLevelTwoLostInTheAnalytics("play_next", "out_of_boxes");
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(EventsInAnalyticsFile("OutOfBox").empty());
 }
 
