@@ -1,11 +1,13 @@
-// Cost of the level-in-progress record on a 300-tile board: saving it and rebuilding the level
-// from it, next to parsing and dumping the same JSON text with the bare JSON library (the
-// target: within 1.5 times of that).
+// Cost of the level-in-progress record on a 300-tile board, in one session and across a
+// relaunch: saving it and reading it back (the target: within 1.5 times of parsing and dumping
+// the same JSON text with the bare JSON library), and the whole save and restore, which also
+// rebuilds the board.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +30,7 @@
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/TilePackTemplates.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/SavedLevelRecord.h"
 #include "game/level/play/tiles/DragableObject.h"
 
 namespace {
@@ -43,6 +46,7 @@ using bench_support::MakeHolder;
 struct SavedLevel {
     engine::Engine engine;
     GameManager* runner = nullptr;
+    MainGameModeController* mode = nullptr;
 
     SavedLevel() {
         const auto folder = std::filesystem::temp_directory_path() / "tessera_level_save_bench";
@@ -66,7 +70,7 @@ struct SavedLevel {
         // The game scene's tile loader (the restore asks it; a scene without one is searched
         // in full on every ask).
         engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
-        auto* mode = engine::GameObject::Create("Mode")->AddComponent<MainGameModeController>();
+        mode = engine::GameObject::Create("Mode")->AddComponent<MainGameModeController>();
         runner->GameModeController = mode;
         runner->_defaultGameModeController = mode;
         engine.Step(kFrame);
@@ -103,28 +107,62 @@ struct SavedLevel {
         runner->OnGobackHome();
         engine.Step(kFrame);
     }
+
+    // As after the app was closed and opened again: the mode holds no record, so the stored
+    // text is parsed.
+    void Relaunch() { mode->SetCurrentGameData(nlohmann::ordered_json::object()); }
 };
 
-void BM_LevelSaveAndRestore(benchmark::State& state) {
+// The player goes home (which empties the board) with the record saved, in one session or with
+// the app closed and opened meanwhile; then the level comes back and plays on a few frames.
+// Only the restore is timed.
+void RestoreAfterGoingHome(SavedLevel& level, benchmark::State& state, bool relaunched) {
+    state.PauseTiming();
+    level.GoHome();
+    if (relaunched) level.Relaunch();
+    state.ResumeTiming();
+    if (!level.runner->RestoreGame()) state.SkipWithError("the level did not come back");
+    state.PauseTiming();
+    for (int f = 0; f < 12; ++f) level.engine.Step(kFrame);
+    state.ResumeTiming();
+}
+
+void BM_LevelSaveAndRestore(benchmark::State& state, bool relaunched) {
     SavedLevel level;
     for (auto _ : state) {
         level.runner->UpdateGameData();
-        // As in the game, the player goes home between the save and the restore, which empties
-        // the board; the level plays on a few frames after it comes back.
-        state.PauseTiming();
-        level.GoHome();
-        state.ResumeTiming();
-        if (!level.runner->RestoreGame()) state.SkipWithError("the level did not come back");
-        state.PauseTiming();
-        for (int f = 0; f < 12; ++f) level.engine.Step(kFrame);
-        state.ResumeTiming();
+        RestoreAfterGoingHome(level, state, relaunched);
     }
     benchmark::DoNotOptimize(level.runner->dragableObjects.size());
     state.counters["tiles"] = static_cast<double>(level.runner->dragableObjects.size());
 }
-BENCHMARK(BM_LevelSaveAndRestore)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelSaveAndRestore, in_session, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelSaveAndRestore, after_relaunch, true)->Unit(benchmark::kMicrosecond);
 
-// The two halves apart.
+// The record's side of it alone: the level written as its record and stored, and the stored
+// record read back into the values the board is rebuilt from. This is the work the bare JSON
+// library's parse and dump compare with; the rebuild of 300 tiles with their bodies is not.
+void BM_LevelRecordSaveAndRead(benchmark::State& state, bool relaunched) {
+    SavedLevel level;
+    std::string wrong;
+    for (auto _ : state) {
+        level.runner->UpdateGameData();
+        if (relaunched) {
+            state.PauseTiming();
+            level.Relaunch();
+            state.ResumeTiming();
+        }
+        const nlohmann::ordered_json* stored = level.mode->GetSavedGameData();
+        std::optional<SavedLevelRecord> read = stored ? SavedLevelRecord::Read(*stored, wrong) : std::nullopt;
+        if (!read || read->tiles.size() != static_cast<size_t>(kTiles))
+            state.SkipWithError("the record did not read back");
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK_CAPTURE(BM_LevelRecordSaveAndRead, in_session, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelRecordSaveAndRead, after_relaunch, true)->Unit(benchmark::kMicrosecond);
+
+// The two halves of the whole, apart.
 void BM_LevelSave(benchmark::State& state) {
     SavedLevel level;
     for (auto _ : state) level.runner->UpdateGameData();
@@ -135,15 +173,7 @@ BENCHMARK(BM_LevelSave)->Unit(benchmark::kMicrosecond);
 void BM_LevelRestore(benchmark::State& state) {
     SavedLevel level;
     level.runner->UpdateGameData();
-    for (auto _ : state) {
-        state.PauseTiming();
-        level.GoHome();
-        state.ResumeTiming();
-        if (!level.runner->RestoreGame()) state.SkipWithError("the level did not come back");
-        state.PauseTiming();
-        for (int f = 0; f < 12; ++f) level.engine.Step(kFrame);
-        state.ResumeTiming();
-    }
+    for (auto _ : state) RestoreAfterGoingHome(level, state, false);
     benchmark::DoNotOptimize(level.runner->dragableObjects.size());
 }
 BENCHMARK(BM_LevelRestore)->Unit(benchmark::kMicrosecond);

@@ -83,8 +83,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quat wr = rotation();
     Vec3 ws = lossyScale();
 
+    // In the list once: found and cut out, rather than every element tested and moved (a pool
+    // holds hundreds of children and gives out the oldest first).
     auto& oldList = SiblingList(*this);
-    oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+    if (auto it = std::find(oldList.begin(), oldList.end(), this); it != oldList.end()) oldList.erase(it);
     go.parent_ = newParent;
     if (newParent && &newParent->gameObject().scene() != &go.scene())
         go.scene().MoveTree(go, newParent->gameObject().scene());

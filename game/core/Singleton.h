@@ -3,7 +3,8 @@
 //
 //   AFramework::SingletonMono<T>  scene component: finds the first active T in the loaded scenes,
 //                                 else creates an object "[@" + T's short name + "]" holding T.
-//   MonoSingleton<T>              scene component: only finds; empty when the scenes hold none.
+//   MonoSingleton<T>              scene component: only finds; empty when the scenes hold none
+//                                 (at once, without a search, while no T exists at all).
 //   Utils::MonoSingleton<T>       finds or creates (object named T's full dotted name), a second
 //                                 copy destroys its own object, optional keep-across-loads,
 //                                 hooks DoOnAwake/DoOnStart/DoOnDestroy/DoOnEnable/DoOnDisable.
@@ -78,8 +79,14 @@ private:
 template <class T>
 class MonoSingleton : public engine::Behaviour {
 public:
+    MonoSingleton() { ++alive_; }
+    ~MonoSingleton() override { --alive_; }
+
     static T* instance() {
         if (T* t = slot_.get()) return t;
+        // Asked for often where there is none (an event that is not running): with no T alive
+        // there is nothing a search of the scenes could find.
+        if (alive_ == 0) return nullptr;
         T* found = AFramework::detail::FindOrCreate<T>(nullptr);
         if (found) slot_ = found;
         return found;
@@ -90,6 +97,7 @@ public:
 
 private:
     static inline engine::Ref<T> slot_;
+    static inline int alive_ = 0;
 };
 
 namespace Utils {

@@ -9,7 +9,7 @@ GameModeController::MapMetaData GameModeController::GetMapMetatDataByLevel(int /
 void GameModeController::SetCurrentGameData(nlohmann::ordered_json data) { _currentGameData = std::move(data); }
 
 bool GameModeController::HasSaveGame() {
-    return IsSaveGameEnableOnThisMode() && GetSavedGameData().has_value();
+    return IsSaveGameEnableOnThisMode() && GetSavedGameData() != nullptr;
 }
 
 int GameModeController::FindRandomIndexHasFalseValue(const std::vector<bool>& flags, int exception) {

@@ -65,7 +65,9 @@ public:
     virtual void SetCurrentGameData(nlohmann::ordered_json data);
     virtual void ClearSaveGame() = 0;
     virtual void SaveGame() = 0;
-    virtual std::optional<nlohmann::ordered_json> GetSavedGameData() = 0;
+    // The stored record parsed, kept as the current one and handed out as it; null when there
+    // is none or it does not parse. Valid until the current record changes.
+    virtual const nlohmann::ordered_json* GetSavedGameData() = 0;
     virtual std::shared_ptr<engine::Sprite> GetGameStateBackgroundSprite() = 0;
     virtual std::string GetLevelString(int level) = 0;
     virtual std::string GetLevelTitleString(int level) = 0;

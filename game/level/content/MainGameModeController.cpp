@@ -403,20 +403,32 @@ void MainGameModeController::StateClearOnNextButtonClicked() {
 
 void MainGameModeController::ClearSaveGame() { GameData::SaveGame(""); }
 
-void MainGameModeController::SaveGame() { GameData::SaveGame(_currentGameData.dump()); }
+void MainGameModeController::SetCurrentGameData(nlohmann::ordered_json data) {
+    GameModeController::SetCurrentGameData(std::move(data));
+    _currentGameDataText.clear();
+}
 
-std::optional<nlohmann::ordered_json> MainGameModeController::GetSavedGameData() {
-    const std::string text = GameData::GetGameData();
-    if (text.empty()) return std::nullopt;
+void MainGameModeController::SaveGame() {
+    _currentGameDataText = _currentGameData.dump();
+    GameData::SaveGame(_currentGameDataText);
+}
+
+const nlohmann::ordered_json* MainGameModeController::GetSavedGameData() {
+    std::string text = GameData::GetGameData();
+    if (text.empty()) return nullptr;
+    // Play asks twice (whether there is a level, then the restore), and within a session the
+    // stored text is usually the one written here: the same text is the same record.
+    if (text == _currentGameDataText) return &_currentGameData;
     nlohmann::ordered_json node = nlohmann::ordered_json::parse(text, nullptr, false);
     if (node.is_discarded()) {
         // Kept in the store as it is; the player gets a new level instead of a broken one.
         engine::Log::Error("MainGameModeController - saved level does not parse; no level to restore");
-        return std::nullopt;
+        return nullptr;
     }
     // Kept as the mode's current record (what the next save writes back), and handed on.
     _currentGameData = std::move(node);
-    return _currentGameData;
+    _currentGameDataText = std::move(text);
+    return &_currentGameData;
 }
 
 std::shared_ptr<engine::Sprite> MainGameModeController::GetGameStateBackgroundSprite() {

@@ -40,8 +40,9 @@ public:
     void StateClearOnNextButtonClicked() override;
     bool IsSaveGameEnableOnThisMode() override { return true; }
     void ClearSaveGame() override;
+    void SetCurrentGameData(nlohmann::ordered_json data) override;
     void SaveGame() override;
-    std::optional<nlohmann::ordered_json> GetSavedGameData() override;
+    const nlohmann::ordered_json* GetSavedGameData() override;
     std::shared_ptr<engine::Sprite> GetGameStateBackgroundSprite() override;
     std::string GetLevelString(int level) override;
     std::string GetLevelTitleString(int level) override;
@@ -72,6 +73,10 @@ private:
     int RemainingTime() const;
     int PlayingTime(int level, int remaining);
     int GoalsAchieved(int level);
+
+    // The text the current record was last stored as (empty when it was not): reading that
+    // text back gives the current record without parsing it again.
+    std::string _currentGameDataText;
 
     bool _wcCallbackDone = false;
     bool _wcTutorialDone = false;

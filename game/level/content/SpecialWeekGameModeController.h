@@ -37,7 +37,7 @@ public:
     void SetCurrentGameData(nlohmann::ordered_json /*data*/) override {}
     void ClearSaveGame() override {}
     void SaveGame() override {}
-    std::optional<nlohmann::ordered_json> GetSavedGameData() override { return std::nullopt; }
+    const nlohmann::ordered_json* GetSavedGameData() override { return nullptr; }
     std::shared_ptr<engine::Sprite> GetGameStateBackgroundSprite() override;
     std::string GetLevelString(int level) override;
     std::string GetLevelTitleString(int level) override;

@@ -58,6 +58,13 @@ TEST_F(SingletonTest, FindOnlySingletonCreatesNothing) {
     EXPECT_EQ(GameObject::Find("[@OnlyFound]"), nullptr);
     auto* placed = GameObject::Create("Here")->AddComponent<Sample::OnlyFound>();
     EXPECT_EQ(Sample::OnlyFound::I(), placed);
+
+    // Gone with its object, and found again when another one is placed.
+    GameObject::Destroy(&placed->gameObject());
+    Step();
+    EXPECT_EQ(Sample::OnlyFound::I(), nullptr);
+    auto* again = GameObject::Create("Again")->AddComponent<Sample::OnlyFound>();
+    EXPECT_EQ(Sample::OnlyFound::I(), again);
 }
 
 TEST_F(SingletonTest, SecondUtilsSingletonDestroysItsOwnObject) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "ModeFixture.h"
 #include "engine/core/PlayerPrefs.h"
@@ -283,6 +286,39 @@ TEST_F(MainModeTest, SavedLevelRoundTripsAndClears) {
     GameData::SaveGame("{not json");
     EXPECT_FALSE(mode->HasSaveGame());
     EXPECT_EQ(GameData::GetGameData(), "{not json");  // kept, not replaced
+}
+
+// The stored text the mode wrote reads back as its current record; anything that happened to
+// the record or the store since must show instead.
+TEST_F(MainModeTest, SavedLevelReadsBackWhatTheStoreHoldsNow) {
+    using Ordered = nlohmann::ordered_json;
+    const Ordered written{{"clock", 5}};
+    struct Case {
+        const char* what;
+        std::function<void(MainGameModeController&)> since;
+        std::optional<Ordered> expected;  // none: no record
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](MainGameModeController&) {}, written},
+        {"a new record handed over, not stored",
+         [](MainGameModeController& m) { m.SetCurrentGameData(Ordered{{"clock", 9}}); }, written},
+        {"another text stored", [](MainGameModeController&) { GameData::SaveGame(R"({"clock":7})"); },
+         Ordered{{"clock", 7}}},
+        {"the text broken", [](MainGameModeController&) { GameData::SaveGame(R"({"clock":)"); }, std::nullopt},
+        {"the record cleared", [](MainGameModeController& m) { m.ClearSaveGame(); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mode->SetCurrentGameData(written);
+        mode->SaveGame();
+        c.since(*mode);
+        const Ordered* read = mode->GetSavedGameData();
+        ASSERT_EQ(read != nullptr, c.expected.has_value());
+        if (!read) continue;
+        EXPECT_EQ(*read, *c.expected);
+        EXPECT_EQ(read, &mode->_currentGameData);  // handed out as the current record
+        EXPECT_EQ(mode->GetSavedGameData(), read);
+    }
 }
 
 TEST_F(MainModeTest, LevelTextsCountFromOne) {

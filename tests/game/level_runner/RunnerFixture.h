@@ -82,7 +82,7 @@ public:
         GameData::SaveGame("");
     }
     void SaveGame() override {}
-    std::optional<nlohmann::ordered_json> GetSavedGameData() override { return std::nullopt; }
+    const nlohmann::ordered_json* GetSavedGameData() override { return nullptr; }
     std::shared_ptr<engine::Sprite> GetGameStateBackgroundSprite() override { return nullptr; }
     std::string GetLevelString(int level) override { return std::to_string(level + 1); }
     std::string GetLevelTitleString(int) override { return {}; }

@@ -36,7 +36,7 @@ public:
         ++clearSaveCalls;
         store->ClearSaveGame();
     }
-    std::optional<nlohmann::ordered_json> GetSavedGameData() override { return store->GetSavedGameData(); }
+    const nlohmann::ordered_json* GetSavedGameData() override { return store->GetSavedGameData(); }
 };
 
 class SaveFixture : public testing_support::GameSceneFixture {

@@ -89,9 +89,10 @@ public:
         GameData::ClearSaveGame();
     }
     void SaveGame() override {}
-    std::optional<nlohmann::ordered_json> GetSavedGameData() override {
-        if (!GameData::HasSaveGame()) return std::nullopt;
-        return nlohmann::json::object();
+    const nlohmann::ordered_json* GetSavedGameData() override {
+        if (!GameData::HasSaveGame()) return nullptr;
+        _currentGameData = nlohmann::ordered_json::object();
+        return &_currentGameData;
     }
     std::shared_ptr<engine::Sprite> GetGameStateBackgroundSprite() override { return nullptr; }
     std::string GetLevelString(int level) override { return std::to_string(level + 1); }

@@ -3,15 +3,14 @@
 // weekly-challenge tile.
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/analytics/TrackingManager.h"
@@ -32,6 +31,7 @@
 #include "game/level/content/PlaneManager.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/SavedLevelRecord.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/screens/StateGame.h"
@@ -48,94 +48,28 @@ void NotBuilt(const char* what) { engine::Log::Info("GameManager - ", what, " no
 // The words that mark a seasonal skin's kind.
 constexpr std::array<const char*, 5> kSeasonWords{"Xmas", "Valentine", "Easter", "MotherDay", "Summer"};
 
+// Every key of a record is written once, in its order: appended, without the search for an
+// existing key that operator[] makes on each one (a level writes some 3,000 of them).
+Record ObjectWithRoomFor(size_t keys) {
+    Record object = Record::object();
+    object.get_ref<Record::object_t&>().reserve(keys);
+    return object;
+}
+
+template <class V>
+void Put(Record& object, const char* key, V&& value) {
+    object.get_ref<Record::object_t&>().emplace_back(key, std::forward<V>(value));
+}
+
 void WritePlace(Record& record, const engine::Transform& t) {
     const engine::Vec3 p = t.position();
     const engine::Vec3 r = t.localEulerAngles();
-    record["posx"] = p.x;
-    record["posy"] = p.y;
-    record["posz"] = p.z;
-    record["rotx"] = r.x;
-    record["roty"] = r.y;
-    record["rotz"] = r.z;
-}
-
-// Readers of untrusted values: a missing key or one of another type gives the default.
-const Record* Field(const Record& j, const char* key) {
-    if (!j.is_object()) return nullptr;
-    const auto it = j.find(key);
-    return it == j.end() ? nullptr : &*it;
-}
-
-float NumberOr(const Record& j, const char* key, float def) {
-    const Record* v = Field(j, key);
-    if (!v || !v->is_number()) return def;
-    const double d = v->get<double>();
-    // A number beyond float range would turn into infinity: treat it as missing too.
-    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d)
-                                                                                  : def;
-}
-
-int IntOf(const Record* v, int def) {
-    if (!v) return def;
-    if (v->is_number_unsigned()) {
-        const auto u = v->get<unsigned long long>();
-        return u > static_cast<unsigned long long>(INT_MAX) ? def : static_cast<int>(u);
-    }
-    if (v->is_number_integer()) {
-        const auto i = v->get<long long>();
-        return i < INT_MIN || i > INT_MAX ? def : static_cast<int>(i);
-    }
-    return def;
-}
-
-int IntOr(const Record& j, const char* key, int def) { return IntOf(Field(j, key), def); }
-
-bool BoolOr(const Record& j, const char* key, bool def) {
-    const Record* v = Field(j, key);
-    return v && v->is_boolean() ? v->get<bool>() : def;
-}
-
-std::string StringOr(const Record& j, const char* key) {
-    const Record* v = Field(j, key);
-    return v && v->is_string() ? v->get<std::string>() : std::string();
-}
-
-const Record& ArrayOrEmpty(const Record& j, const char* key) {
-    static const Record kEmpty = Record::array();
-    const Record* v = Field(j, key);
-    return v && v->is_array() ? *v : kEmpty;
-}
-
-struct Place {
-    engine::Vec3 position{};
-    engine::Vec3 rotation{};
-};
-
-Place ReadPlace(const Record& j) {
-    return {{NumberOr(j, "posx", 0), NumberOr(j, "posy", 0), NumberOr(j, "posz", 0)},
-            {NumberOr(j, "rotx", 0), NumberOr(j, "roty", 0), NumberOr(j, "rotz", 0)}};
-}
-
-// "index": an integer or its text; missing, empty or anything else gives -1.
-int ReadTableIndex(const Record& j) {
-    const Record* index = Field(j, "index");
-    if (index && index->is_string()) {
-        int v = -1;
-        return engine::Text::ParseInt(index->get<std::string>(), v) ? v : -1;
-    }
-    return IntOf(index, -1);
-}
-
-// What the reader needs before it touches the board; empty when usable, else what is wrong.
-std::string WhatIsWrong(const Record& data) {
-    if (!data.is_object()) return "not an object";
-    for (const char* key : {"remainTime", "maxTime"})
-        if (const Record* v = Field(data, key); !v || !v->is_number()) return std::string("no number \"") + key + "\"";
-    if (const Record* v = Field(data, "starCount"); !v || !v->is_number_integer()) return "no integer \"starCount\"";
-    for (const char* key : {"usingExtraBox", "isOutOfBox"})
-        if (const Record* v = Field(data, key); !v || !v->is_boolean()) return std::string("no boolean \"") + key + "\"";
-    if (ArrayOrEmpty(data, "dragableObjs").empty()) return "no tile";
-    return {};
+    Put(record, "posx", p.x);
+    Put(record, "posy", p.y);
+    Put(record, "posz", p.z);
+    Put(record, "rotx", r.x);
+    Put(record, "roty", r.y);
+    Put(record, "rotz", r.z);
 }
 
 // The object data of a saved kind: only known tile types are looked up, never a free path.
@@ -187,23 +121,24 @@ void GameManager::UpdateGameData() {
 }
 
 nlohmann::ordered_json GameManager::BuildGameData() {
-    Record record = Record::object();
-    record["remainTime"] = ClockController ? ClockController->RemainTime() : 0.0f;
-    record["maxTime"] = ClockController ? ClockController->MAXTime() : 0.0f;
-    record["starCount"] = ::StateGame::StarCount();
-    record["usingExtraBox"] = _isExtraBoxActive;
-    record["isOutOfBox"] = isOutOfBox;
+    Record record = ObjectWithRoomFor(9);
+    Put(record, "remainTime", ClockController ? ClockController->RemainTime() : 0.0f);
+    Put(record, "maxTime", ClockController ? ClockController->MAXTime() : 0.0f);
+    Put(record, "starCount", ::StateGame::StarCount());
+    Put(record, "usingExtraBox", _isExtraBoxActive);
+    Put(record, "isOutOfBox", isOutOfBox);
 
     Record tiles = Record::array();
+    tiles.get_ref<Record::array_t&>().reserve(dragableObjects.size());
     Record extras = Record::array();
     size_t extraObjectsUnsaved = 0;
     for (auto& tile : dragableObjects) {
         if (!tile || !tile->gameObject().activeInHierarchy()) continue;
-        Record t = Record::object();
+        Record t = ObjectWithRoomFor(9);
         WritePlace(t, tile->transform());
-        if (tile->ObjectData) t["uniqueID"] = tile->ObjectData->UniqueID();
-        t["cloneIndex"] = tile->CloneIndex();
-        t["isHold"] = IsHeld(tile.get());
+        if (tile->ObjectData) Put(t, "uniqueID", tile->ObjectData->UniqueID());
+        Put(t, "cloneIndex", tile->CloneIndex());
+        Put(t, "isHold", IsHeld(tile.get()));
         tiles.push_back(std::move(t));
         for (auto& e : tile->extraObjects)
             if (e) ++extraObjectsUnsaved;
@@ -211,40 +146,40 @@ nlohmann::ordered_json GameManager::BuildGameData() {
     // The extra-object records are the extra objects' own; they cannot write them yet.
     if (extraObjectsUnsaved > 0)
         engine::Log::Info("GameManager - extra-object records not built yet; ", extraObjectsUnsaved, " not saved");
-    if (!tiles.empty()) record["dragableObjs"] = std::move(tiles);
-    if (!extras.empty()) record["extraObjs"] = std::move(extras);
+    if (!tiles.empty()) Put(record, "dragableObjs", std::move(tiles));
+    if (!extras.empty()) Put(record, "extraObjs", std::move(extras));
 
     Record collectibles = Record::array();
     for (auto& tile : weeklyChallengeDragableObjects) {
         if (!tile || !tile->gameObject().activeInHierarchy()) continue;
         const WeeklyChallengeObject* wc = tile->GetComponent<WeeklyChallengeObject>();
         if (!wc) continue;
-        Record c = Record::object();
+        Record c = ObjectWithRoomFor(7);
         WritePlace(c, tile->transform());
-        c["wcObjectPath"] = wc->filepath;
+        Put(c, "wcObjectPath", wc->filepath);
         collectibles.push_back(std::move(c));
     }
-    if (!collectibles.empty()) record["wcDragableObjs"] = std::move(collectibles);
+    if (!collectibles.empty()) Put(record, "wcDragableObjs", std::move(collectibles));
 
     ButterflyLogicManager* bc = ButterflyLogicManager::instance();
     if (bc && bc->isEnable) {
-        Record b = Record::object();
-        b["bcIsFirstTimeSpawn"] = bc->_isFirstTimeSpawn;
-        b["bcMatchCount"] = bc->_matchCount;
-        b["bcNextAppear"] = bc->_nextAppear;
-        b["bcThemeIndex"] = bc->_bcObjThemeIndex;
-        b["bcGOPath"] = bc->_bcObjPath;
+        Record b = ObjectWithRoomFor(6);
+        Put(b, "bcIsFirstTimeSpawn", bc->_isFirstTimeSpawn);
+        Put(b, "bcMatchCount", bc->_matchCount);
+        Put(b, "bcNextAppear", bc->_nextAppear);
+        Put(b, "bcThemeIndex", bc->_bcObjThemeIndex);
+        Put(b, "bcGOPath", bc->_bcObjPath);
         Record objects = Record::array();
         for (auto& obj : bc->spawnedObjArray) {
             if (!obj) continue;
-            Record o = Record::object();
+            Record o = ObjectWithRoomFor(8);
             WritePlace(o, obj->transform());
-            o["bcObjectState"] = obj->currentState;
-            o["bcObjectBox"] = obj->boardingBox;
+            Put(o, "bcObjectState", obj->currentState);
+            Put(o, "bcObjectBox", obj->boardingBox);
             objects.push_back(std::move(o));
         }
-        if (!objects.empty()) b["bcDraggableObjs"] = std::move(objects);
-        record["bcLogicManager"] = std::move(b);
+        if (!objects.empty()) Put(b, "bcDraggableObjs", std::move(objects));
+        Put(record, "bcLogicManager", std::move(b));
     }
     return record;
 }
@@ -264,21 +199,18 @@ bool GameManager::RestoreGame() {
         engine::Log::Error("GameManager - no game mode; no saved level to restore");
         return false;
     }
-    // Checked before anything changes, so an unusable record costs the player nothing but the
-    // record itself.
-    std::optional<Record> stored = GameModeController->GetSavedGameData();
-    const std::string wrong = stored ? WhatIsWrong(*stored) : std::string("does not parse");
-    if (!wrong.empty()) {
+    // Read and checked before anything changes, so an unusable record costs the player nothing
+    // but the record itself.
+    const Record* stored = GameModeController->GetSavedGameData();
+    std::string wrong = "does not parse";
+    const std::optional<SavedLevelRecord> saved = stored ? SavedLevelRecord::Read(*stored, wrong) : std::nullopt;
+    if (!saved) {
         engine::Log::Error("GameManager - RestoreGame: the saved level is unusable (", wrong,
                            "); it is deleted and a new level starts");
         ClearSaveGame();
         return false;
     }
-    const Record& data = *stored;
-    // The record becomes the mode's current one once the board stands on it; moved, not copied.
-    const auto handRecordToMode = [this, &stored] {
-        if (GameModeController) GameModeController->SetCurrentGameData(std::move(*stored));
-    };
+    const SavedLevelRecord& data = *saved;
 
     UpdateBottomNavigationPos();
     layerMask = engine::LayerMask::GetMask({"Dragable"});
@@ -318,26 +250,20 @@ bool GameManager::RestoreGame() {
         TrackingManager::TrackEvent("StartTutorial");
         isSpawning = false;
         CheckAndInitAutoHintConfig();
-        handRecordToMode();
         return true;
     }
 
-    const Record& tileRecords = ArrayOrEmpty(data, "dragableObjs");
-    const bool anyEventObject = std::any_of(tileRecords.begin(), tileRecords.end(),
-                                            [](const Record& r) { return BoolOr(r, "isEventObject", false); });
-    if (loader) loader->CheckAndMergeTemplatesAndTempTemplates(!anyEventObject);
+    if (loader) loader->CheckAndMergeTemplatesAndTempTemplates(!data.anyEventObject);
     const int startIndex = GameModeController->GetCurrentStartIndex();
-    const bool usingExtraBox = BoolOr(data, "usingExtraBox", false);
-    UpdateExtraBoxStatus(usingExtraBox, false);
+    UpdateExtraBoxStatus(data.usingExtraBox, false);
 
     GPoolManager* pool = GPoolManager::I();
-    for (const Record& r : tileRecords) {
-        if (!r.is_object()) continue;
-        const Place place = ReadPlace(r);
-        const int index = ReadTableIndex(r);
-        const std::string kind = StringOr(r, "uniqueID");
-        const int clone = IntOr(r, "cloneIndex", 0);
-        const bool hold = BoolOr(r, "isHold", false);
+    for (const SavedLevelRecord::Tile& r : data.tiles) {
+        const SavedLevelRecord::Place& place = r.place;
+        const int index = r.index;
+        const std::string& kind = r.kind;
+        const int clone = r.cloneIndex;
+        const bool hold = r.isHold;
 
         engine::GameObject* go = nullptr;
         DataTable::ObjectDataPtr objectData;
@@ -387,22 +313,21 @@ bool GameManager::RestoreGame() {
         engine::Log::Error("GameManager - RestoreGame: no saved tile could be restored; a new level starts");
         ClearSaveGame();
         isSpawning = false;
-        handRecordToMode();
         return false;
     }
 
     // Collectibles come back only from the running challenge's own templates, of its theme.
     ::WeeklyChallengeGameEvent* weekly = WeeklyChallengeGameEvent();
     if (weekly) {
-        for (const Record& r : ArrayOrEmpty(data, "wcDragableObjs")) {
-            const std::string path = StringOr(r, "wcObjectPath");
+        for (const SavedLevelRecord::Collectible& r : data.collectibles) {
+            const std::string& path = r.path;
             if (!weekly->IsOwnObjectPath(path)) {
                 engine::Log::Info("GameManager - saved collectible of an unknown template \"", path, "\" dropped");
                 continue;
             }
             engine::GameObject* go = loader ? loader->SpawnRestoreWCObject(path) : nullptr;
             if (!go) continue;
-            const Place place = ReadPlace(r);
+            const SavedLevelRecord::Place& place = r.place;
             go->transform().SetPosition(place.position);
             go->transform().SetLocalEulerAngles(place.rotation);
             DragableObject* tile = go->GetComponent<DragableObject>();
@@ -423,50 +348,47 @@ bool GameManager::RestoreGame() {
 
     ButterflyChallengeGameEvent* butterfly =
         ButterflyChallengeGameEvent::From(GameEventManager::I()->GetGameEvent(GameEventConstant::BUTTERFLY_CHALLENGE));
-    const Record* bcRecord = Field(data, "bcLogicManager");
-    if (butterfly && bcLogic && bcRecord && bcRecord->is_object()) {
-        const Record& b = *bcRecord;
-        const std::string path = StringOr(b, "bcGOPath");
-        const int theme = IntOr(b, "bcThemeIndex", -1);
+    if (butterfly && bcLogic && data.hasButterflies) {
+        const SavedLevelRecord::Butterflies& b = data.butterflies;
+        const std::string& path = b.path;
+        const int theme = b.themeIndex;
         auto tmpl = theme == butterfly->themeIndex && butterfly->IsOwnObjectPath(path) && loader
                         ? loader->GetLoadedGOFromPath(path)
                         : nullptr;
         if (tmpl) {
             std::vector<engine::Ref<ButterflyObjectState>> objects;
-            for (const Record& o : ArrayOrEmpty(b, "bcDraggableObjs")) {
+            for (const SavedLevelRecord::Butterfly& o : b.objects) {
                 engine::GameObject* go = pool->Spawn(GPoolManager::Template(tmpl));
                 if (!go) continue;
-                const Place place = ReadPlace(o);
+                const SavedLevelRecord::Place& place = o.place;
                 go->transform().SetPosition(place.position);
                 go->transform().SetLocalEulerAngles(place.rotation);
                 ButterflyObjectState* state = go->GetComponent<ButterflyObjectState>();
                 if (!state) state = go->AddComponent<ButterflyObjectState>();
-                state->RestoreValue(IntOr(o, "bcObjectState", 0), IntOr(o, "bcObjectBox", 0));
+                state->RestoreValue(o.state, o.box);
                 objects.emplace_back(state);
             }
-            bcLogic->RestoreLogic(BoolOr(b, "bcIsFirstTimeSpawn", true), IntOr(b, "bcMatchCount", 0),
-                                  IntOr(b, "bcNextAppear", 0), GPoolManager::Template(tmpl), std::move(objects));
+            bcLogic->RestoreLogic(b.isFirstTimeSpawn, b.matchCount, b.nextAppear, GPoolManager::Template(tmpl),
+                                  std::move(objects));
             bcLogic->_bcObjPath = path;
             bcLogic->_bcObjThemeIndex = theme;
         }
     }
 
     GameModeController->AllExtraObjectTypesInThisGame = {};
-    const size_t extraRecords = ArrayOrEmpty(data, "extraObjs").size();
-    if (extraRecords > 0)
-        engine::Log::Info("GameManager - extra-object restore not built yet; ", extraRecords, " records skipped");
+    if (data.extraObjectRecords > 0)
+        engine::Log::Info("GameManager - extra-object restore not built yet; ", data.extraObjectRecords,
+                          " records skipped");
 
-    UpdateExtraBoxStatus(usingExtraBox, false);
+    UpdateExtraBoxStatus(data.usingExtraBox, false);
 
-    const float remain = NumberOr(data, "remainTime", 0);
-    const float max = NumberOr(data, "maxTime", 0);
-    if (ClockController) ClockController->Init(remain, max);
+    if (ClockController) ClockController->Init(data.remainTime, data.maxTime);
     else engine::Log::Error("GameManager - no level clock in the scene");
-    ::StateGame::StarCount(IntOr(data, "starCount", 0));
+    ::StateGame::StarCount(data.starCount);
     if (::StateGame* game = gameScreen.get()) game->UpdateStarQuanlityText();
 
     isStartTutorial = false;
-    isOutOfBox = BoolOr(data, "isOutOfBox", false);
+    isOutOfBox = data.isOutOfBox;
     UpdatePairCount();
     isSpawning = false;
 
@@ -493,7 +415,6 @@ bool GameManager::RestoreGame() {
     }
 
     CheckAndInitAutoHintConfig();
-    handRecordToMode();
     return true;
 }
 
