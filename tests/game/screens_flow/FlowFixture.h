@@ -28,6 +28,7 @@
 #include "game/screens/StateRestartConfirm.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/level/GameSceneFixture.h"
+#include "game/level_runner/RunnerFixture.h"
 #include "../core_screens/ScreenTestSupport.h"
 
 namespace screens_flow_test {
@@ -47,56 +48,33 @@ public:
     }
 };
 
-// A mode that deals `kinds` and writes down what the runner and the screens tell it.
-class FlowMode : public GameModeController {
+// The runner tests' scripted mode dealing three "a" tiles, writing down what the runner and the
+// screens tell it.
+class FlowMode : public level_runner_test::ScriptedMode {
 public:
-    std::vector<std::string> kinds{"a", "a", "a"};
     std::vector<std::string> journal;  // "start:<reason>", "end:<success>:<reason>", "failedOrRestart"
     // Every level start clears the saved level first: counted here.
     int starts = 0;
-    std::function<DragableObject*(const std::string&)> make;
 
-    TileList SpawnAllObjects(int) override {
-        TileList tiles;
-        for (auto& k : kinds) tiles.push_back(make(k));
-        return tiles;
-    }
-    engine::Routine SetupExtraObjects(TileList) override { co_await engine::Wait::NextFrame(); }
-    engine::Routine SetupGameEventObjects(TileList) override { co_await engine::Wait::NextFrame(); }
-    int GetObjectCountByLevel(int) override { return static_cast<int>(kinds.size()); }
-    float GetTimeByLevel(int) override { return 90; }
-    std::vector<std::pair<ExtraObjectType, float>> GetExtraObjectTypeByLevel(int) override { return {}; }
+    FlowMode() { kinds = {"a", "a", "a"}; }
+
     void TrackLevelStart(std::string reason) override { journal.push_back("start:" + reason); }
     void TrackLevelEnd(bool success, std::string reason) override {
         journal.push_back(std::string("end:") + (success ? "won:" : "lost:") + reason);
     }
-    void TrackLevelFail(std::string) override {}
-    void TrackLevelContinue(std::string) override {}
-    int GetCurrentStartIndex() override { return 0; }
-    void IncreaseStartIndex(int) override {}
-    float GetPercentageOfSameObjectTypeByLevel(int) override { return 0; }
-    void OnClear() override {}
     void OnFailedOrRestart() override {
         journal.push_back("failedOrRestart");
         engine::Log::Info("FlowMode - failed or restart");
     }
-    void DecideWhereToGoAfterClockAddStar() override {}
-    void OnEnterClearState(StateClear*) override {}
-    void StateClearOnNextButtonClicked() override {}
-    bool IsSaveGameEnableOnThisMode() override { return true; }
     void ClearSaveGame() override {
         ++starts;
         GameData::ClearSaveGame();
     }
-    void SaveGame() override {}
     const nlohmann::ordered_json* GetSavedGameData() override {
         if (!GameData::HasSaveGame()) return nullptr;
         _currentGameData = nlohmann::ordered_json::object();
         return &_currentGameData;
     }
-    std::shared_ptr<engine::Sprite> GetGameStateBackgroundSprite() override { return nullptr; }
-    std::string GetLevelString(int level) override { return std::to_string(level + 1); }
-    std::string GetLevelTitleString(int) override { return {}; }
 };
 
 using RecordingHome = screens_test::RecordingState;
