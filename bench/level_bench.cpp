@@ -68,11 +68,7 @@ struct Level {
     void Deal() {
         for (int i = 0; i < kTiles; ++i) {
             engine::GameObject* go = GPoolManager::I()->Spawn(tileTemplate);
-            auto* tile = go->GetComponent<DragableObject>();
-            if (!tile) {
-                tile = go->AddComponent<DragableObject>();
-                tile->OnFirstSpawn();
-            }
+            auto* tile = DragableObject::OfSpawned(*go);
             auto data = std::make_shared<DataTable::ObjectData>();
             data->PackID = "P";
             data->ID = "K" + std::to_string(i / 3);

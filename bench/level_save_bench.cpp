@@ -85,11 +85,7 @@ struct SavedLevel {
         for (int i = 0; i < kTiles; ++i) {
             const auto& data = all[static_cast<size_t>(i / 3) % kinds];
             engine::GameObject* go = GPoolManager::I()->Spawn(ObjectLoader::LoadObjectTemplate(*data));
-            auto* tile = go->GetComponent<DragableObject>();
-            if (!tile) {
-                tile = go->AddComponent<DragableObject>();
-                tile->OnFirstSpawn();
-            }
+            auto* tile = DragableObject::OfSpawned(*go);
             tile->ObjectData = data;
             tile->InitStep1(i, i);
             const float x = (static_cast<float>(i % 20) - 9.5f) * 1.5f;

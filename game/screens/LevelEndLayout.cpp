@@ -5,51 +5,28 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-namespace {
-void Place(engine::GameObject& go, engine::Vec2 position, engine::Vec2 size) {
-    auto* r = go.rectTransform();
-    r->anchorMin = r->anchorMax = {0.5f, 0.5f};
-    r->SetAnchoredPosition(position);
-    r->SetSizeDelta(size);
-}
-}  // namespace
+#include "game/core/ui/UiLayout.h"
 
 engine::GameObject* LevelEndLayout::Panel(engine::Transform& parent, const std::string& name,
                                           engine::Vec2 position, engine::Vec2 size,
                                           const std::string& sprite) {
-    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
-    Place(*go, position, size);
-    if (!sprite.empty()) {
-        auto* image = go->AddComponent<engine::ui::Image>();
-        image->sprite.path = sprite;
-        image->raycastTarget = false;
-    }
+    engine::GameObject* go = UiLayout::Create(name, parent, {0.5f, 0.5f}, position, size);
+    if (!sprite.empty()) UiLayout::Picture(*go, sprite);
     return go;
 }
 
 engine::ui::Text* LevelEndLayout::Label(engine::Transform& parent, const std::string& name,
                                         const std::string& text, engine::Vec2 position,
                                         engine::Vec2 size, int fontSize) {
-    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
-    Place(*go, position, size);
-    auto* label = go->AddComponent<engine::ui::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = engine::ui::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
+    engine::ui::Text* label = UiLayout::Label(parent, name, text, fontSize);
+    UiLayout::Place(label->gameObject(), {0.5f, 0.5f}, position, size);
     return label;
 }
 
 engine::ui::Image* LevelEndLayout::Picture(engine::Transform& parent, const std::string& name,
                                            const std::string& sprite, engine::Vec2 position,
                                            engine::Vec2 size) {
-    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
-    Place(*go, position, size);
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->sprite.path = sprite;
-    image->raycastTarget = false;
-    return image;
+    return UiLayout::Picture(*UiLayout::Create(name, parent, {0.5f, 0.5f}, position, size), sprite);
 }
 
 engine::ui::Image* LevelEndLayout::Bar(engine::Transform& parent, const std::string& name,
@@ -65,9 +42,8 @@ engine::ui::Image* LevelEndLayout::Bar(engine::Transform& parent, const std::str
 engine::ui::Button* LevelEndLayout::Button(engine::Transform& parent, const std::string& name,
                                            const std::string& caption, engine::Vec2 position,
                                            engine::Vec2 size, std::function<void()> onClick) {
-    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
-    Place(*go, position, size);
-    go->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/ButtonGreen";
+    engine::GameObject* go = UiLayout::Create(name, parent, {0.5f, 0.5f}, position, size);
+    UiLayout::Picture(*go, "Sprites/UI/ButtonGreen", true);
     auto* button = go->AddComponent<engine::ui::Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     auto* label = Label(go->transform(), "Text", caption, {0, 0}, size, 44);

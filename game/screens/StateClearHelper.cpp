@@ -1,7 +1,13 @@
 #include "game/screens/StateClearHelper.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameStateTitleDetail.h"
 
 void StateClearHelper::OnShow() {
@@ -16,4 +22,23 @@ void StateClearHelper::OnHide() { engine::Log::Info("StateClearHelper - hide ", 
 
 void StateClearHelper::SetInput(bool on) {
     if (_canvasGroup) _canvasGroup->blocksRaycasts = on;
+}
+
+void StateClearHelper::AnimateProgress(float from, float to, std::function<std::string(float)> percentText,
+                                       std::function<void()> done) {
+    engine::Ref<StateClearHelper> self(this);
+    auto value = std::make_shared<float>(from);
+    engine::Tweens::To(this, [value] { return *value; },
+                       [value, self, percentText = std::move(percentText)](float v) {
+                           *value = v;
+                           if (!self) return;
+                           if (self->_progressImage) self->_progressImage->SetFillAmount(v);
+                           if (self->_progressText) self->_progressText->text = percentText(v);
+                       },
+                       to, 1.0f)
+        .Delay(0.3f)
+        .Clock(engine::TweenClock::Real)
+        .OnComplete([self, done = std::move(done)] {
+            if (self && done) done();
+        });
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The mode's own part of the clear popup: its optional title, its content and its progress bar.
 // The popup hands it its Next button, its reward hint and its canvas group before each showing.
+#include <functional>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -31,4 +34,8 @@ public:
 protected:
     // Whether the popup takes input (off while a progress animation runs).
     void SetInput(bool on);
+    // The bar fills from `from` to `to` in 1 s after 0.3 s (real time), its text showing each
+    // value as `percentText` writes it; then `done` runs, unless this part is gone by then.
+    void AnimateProgress(float from, float to, std::function<std::string(float)> percentText,
+                         std::function<void()> done);
 };

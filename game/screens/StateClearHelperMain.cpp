@@ -1,10 +1,8 @@
 #include "game/screens/StateClearHelperMain.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -54,19 +52,7 @@ void StateClearHelperMain::IncreaseProgressAnimation() {
     if (_progressImage) _progressImage->SetFillAmount(from);
 
     engine::Ref<StateClearHelperMain> self(this);
-    auto value = std::make_shared<float>(from);
-    engine::Tweens::To(this, [value] { return *value; },
-                       [value, self](float v) {
-                           *value = v;
-                           if (!self) return;
-                           if (self->_progressImage) self->_progressImage->SetFillAmount(v);
-                           if (self->_progressText)
-                               self->_progressText->text = std::to_string(LevelEndLayout::NearestPercent(v)) + "%";
-                       },
-                       to, 1.0f)
-        .Delay(0.3f)
-        .Clock(engine::TweenClock::Real)
-        .OnComplete([self] {
-            if (self) self->SetInput(true);
-        });
+    AnimateProgress(
+        from, to, [](float v) { return std::to_string(LevelEndLayout::NearestPercent(v)) + "%"; },
+        [self] { self->SetInput(true); });
 }

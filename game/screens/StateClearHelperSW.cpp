@@ -77,20 +77,9 @@ void StateClearHelperSW::IncreaseSpecialWeekProgressAnimation(float from, float 
     if (_progressText) _progressText->text = CutPercent(from);
     if (_progressImage) _progressImage->SetFillAmount(from);
     engine::Ref<StateClearHelperSW> self(this);
-    auto value = std::make_shared<float>(from);
-    engine::Tweens::To(this, [value] { return *value; },
-                       [value, self](float v) {
-                           *value = v;
-                           if (!self) return;
-                           if (self->_progressImage) self->_progressImage->SetFillAmount(v);
-                           if (self->_progressText)
-                               self->_progressText->text = PercentFirst(LevelEndLayout::NearestPercent(v));
-                       },
-                       to, 1.0f)
-        .Delay(0.3f)
-        .Clock(engine::TweenClock::Real)
-        .OnComplete([self, to] {
-            if (!self) return;
+    AnimateProgress(
+        from, to, [](float v) { return PercentFirst(LevelEndLayout::NearestPercent(v)); },
+        [self, to] {
             if (to >= 1)
                 self->SpecialWeekProgressShowReward();
             else

@@ -27,6 +27,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/audio/MusicManager.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
@@ -569,35 +570,6 @@ void StateGame::OnShowRewardVideo(std::function<void(bool)> callback, const std:
 
 // ---- layout -------------------------------------------------------------------------------------
 
-namespace {
-
-engine::RectTransform* Place(engine::GameObject& go, engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size) {
-    engine::RectTransform* rt = go.rectTransform();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->pivot = {0.5f, 0.5f};
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
-
-engine::ui::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text, int size) {
-    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
-    auto* label = go->AddComponent<engine::ui::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->alignment = engine::ui::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
-
-engine::ui::Image* Picture(engine::GameObject& go, const char* sprite) {
-    auto* image = go.AddComponent<engine::ui::Image>();
-    image->sprite.path = sprite;
-    return image;
-}
-
-}  // namespace
-
 StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     using engine::GameObject;
     auto* screen = CreateScreen<StateGame>("Game", parent, sortingOrder);
@@ -607,26 +579,26 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     // The top of the screen, above the board's top limit (260 below the top edge): pause and
     // shop at the right, the level's title in the middle; the time bar, stars and coins below.
     GameObject* tr = GameObject::CreateUI("TRButton", &panel);
-    Place(*tr, {1, 1}, {-170, -90}, {320, 140});
+    UiLayout::Place(*tr, {1, 1}, {-170, -90}, {320, 140});
     GameObject* pause = GameObject::CreateUI("PauseButton", &tr->transform());
-    Place(*pause, {1, 0.5f}, {-70, 0}, {124, 124});
-    screen->ImagePause = Picture(*pause, "Sprites/UI/Pause");
+    UiLayout::Place(*pause, {1, 0.5f}, {-70, 0}, {124, 124});
+    screen->ImagePause = UiLayout::Picture(*pause, "Sprites/UI/Pause", true);
     pause->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
         if (self) self->OnPauseClicked();
     });
     GameObject* shop = GameObject::CreateUI("ShopButton", &tr->transform());
-    Place(*shop, {0, 0.5f}, {90, 0}, {124, 124});
-    Picture(*shop, "Sprites/UI/Shop");
+    UiLayout::Place(*shop, {0, 0.5f}, {90, 0}, {124, 124});
+    UiLayout::Picture(*shop, "Sprites/UI/Shop", true);
     shop->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
         if (self) self->OnOpenShop();
     });
     screen->TRButton = tr;
 
     // Title.
-    screen->TextLevel = Label(panel, "TextLevel", "LEVEL 1", 60);
-    Place(screen->TextLevel->gameObject(), {0.5f, 1}, {0, -70}, {420, 80});
-    screen->TextTitleLevel = Label(panel, "TextTitleLevel", "", 34);
-    Place(screen->TextTitleLevel->gameObject(), {0.5f, 1}, {0, -128}, {420, 44});
+    screen->TextLevel = UiLayout::Label(panel, "TextLevel", "LEVEL 1", 60);
+    UiLayout::Place(screen->TextLevel->gameObject(), {0.5f, 1}, {0, -70}, {420, 80});
+    screen->TextTitleLevel = UiLayout::Label(panel, "TextTitleLevel", "", 34);
+    UiLayout::Place(screen->TextTitleLevel->gameObject(), {0.5f, 1}, {0, -128}, {420, 44});
 
     // The time bar with the clock, sliding in from the top.
     GameObject* time = GameObject::CreateUI("TimeProgress", &panel);
@@ -636,48 +608,48 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     timeRect->pivot = {0.5f, 1};
     timeRect->SetSizeDelta({460, 90});
     timeRect->SetAnchoredPosition({0, -160});
-    Picture(*time, "Sprites/UI/time_bar")->raycastTarget = false;
+    UiLayout::Picture(*time, "Sprites/UI/time_bar");
     screen->TransformTimeProgress = timeRect;
     GameObject* clock = GameObject::CreateUI("Clock", &time->transform());
-    screen->Clock = Place(*clock, {0.5f, 0.5f}, {0, 0}, {260, 90});
+    screen->Clock = UiLayout::Place(*clock, {0.5f, 0.5f}, {0, 0}, {260, 90});
     GameObject* magic = GameObject::CreateUI("MagicPos", &panel);
-    screen->MagicPos = Place(*magic, {0.5f, 0.5f}, {-250, 200}, {10, 10});
+    screen->MagicPos = UiLayout::Place(*magic, {0.5f, 0.5f}, {-250, 200}, {10, 10});
     GameObject* bonus = GameObject::CreateUI("PreboosterTimeImage", &panel);
-    screen->PreboosterTimeImage = Place(*bonus, {0.5f, 0.5f}, {0, -714}, {120, 120});
-    Picture(*bonus, "Sprites/UI/clock")->raycastTarget = false;
+    screen->PreboosterTimeImage = UiLayout::Place(*bonus, {0.5f, 0.5f}, {0, -714}, {120, 120});
+    UiLayout::Picture(*bonus, "Sprites/UI/clock");
     bonus->SetActive(false);
 
     // Stars: the panel with its icon and count; a level-clear star starts at RectStart01.
     GameObject* stars = GameObject::CreateUI("StarPanel", &panel);
-    Place(*stars, {0, 1}, {150, -205}, {230, 84});
-    Picture(*stars, "Sprites/UI/coin_bar")->raycastTarget = false;
+    UiLayout::Place(*stars, {0, 1}, {150, -205}, {230, 84});
+    UiLayout::Picture(*stars, "Sprites/UI/coin_bar");
     GameObject* starIcon = GameObject::CreateUI("StarImage", &stars->transform());
-    screen->_starImage = Place(*starIcon, {0, 0.5f}, {42, 0}, {80, 80});
-    Picture(*starIcon, "Sprites/UI/star")->raycastTarget = false;
+    screen->_starImage = UiLayout::Place(*starIcon, {0, 0.5f}, {42, 0}, {80, 80});
+    UiLayout::Picture(*starIcon, "Sprites/UI/star");
     auto* hit = starIcon->AddComponent<engine::ParticleSystem>();
     screen->HitStarParticle = hit;
-    screen->StarQuanlity = Label(stars->transform(), "StarQuanlity", "0", 44);
-    Place(screen->StarQuanlity->gameObject(), {0.5f, 0.5f}, {36, 0}, {140, 70});
+    screen->StarQuanlity = UiLayout::Label(stars->transform(), "StarQuanlity", "0", 44);
+    UiLayout::Place(screen->StarQuanlity->gameObject(), {0.5f, 0.5f}, {36, 0}, {140, 70});
     screen->starPanel = stars;
     GameObject* start01 = GameObject::CreateUI("RectStart01", &panel);
-    screen->RectStart01 = Place(*start01, {0.5f, 0.5f}, {0, 300}, {10, 10});
+    screen->RectStart01 = UiLayout::Place(*start01, {0.5f, 0.5f}, {0, 300}, {10, 10});
     screen->Star = GPoolManager::Template(std::make_shared<engine::Prefab>("FlyingStar", [](GameObject& root) {
-        Picture(root, "Sprites/UI/star")->raycastTarget = false;
+        UiLayout::Picture(root, "Sprites/UI/star");
         if (engine::RectTransform* rt = root.rectTransform()) rt->SetSizeDelta({60, 60});
     }));
 
     // The coin counter.
     GameObject* coins = GameObject::CreateUI("CoinPart", &panel);
-    Place(*coins, {1, 1}, {-150, -205}, {230, 84});
-    Picture(*coins, "Sprites/UI/coin_bar")->raycastTarget = false;
+    UiLayout::Place(*coins, {1, 1}, {-150, -205}, {230, 84});
+    UiLayout::Picture(*coins, "Sprites/UI/coin_bar");
     GameObject* coinIcon = GameObject::CreateUI("Coin", &coins->transform());
     auto* coinPart = coins->AddComponent<::CoinPart>();
-    coinPart->coin = Place(*coinIcon, {0, 0.5f}, {42, 0}, {76, 76});
-    Picture(*coinIcon, "Sprites/UI/coin")->raycastTarget = false;
-    coinPart->coinValue = Label(coins->transform(), "CoinValue", "0", 44);
-    Place(coinPart->coinValue->gameObject(), {0.5f, 0.5f}, {36, 0}, {140, 70});
+    coinPart->coin = UiLayout::Place(*coinIcon, {0, 0.5f}, {42, 0}, {76, 76});
+    UiLayout::Picture(*coinIcon, "Sprites/UI/coin");
+    coinPart->coinValue = UiLayout::Label(coins->transform(), "CoinValue", "0", 44);
+    UiLayout::Place(coinPart->coinValue->gameObject(), {0.5f, 0.5f}, {36, 0}, {140, 70});
     coinPart->coinTemplate = GPoolManager::Template(std::make_shared<engine::Prefab>("FlyingCoin", [](GameObject& root) {
-        Picture(root, "Sprites/UI/coin")->raycastTarget = false;
+        UiLayout::Picture(root, "Sprites/UI/coin");
         if (engine::RectTransform* rt = root.rectTransform()) rt->SetSizeDelta({60, 60});
     }));
     screen->_coinPart = coinPart;
@@ -708,7 +680,7 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     float x = -330;
     for (const Slot& slot : slots) {
         BoosterButton* button = BoosterButton::Create(slot.name, &bar->transform(), slot.type);
-        Place(button->gameObject(), {0.5f, 0.5f}, {x, 0}, {180, 180});
+        UiLayout::Place(button->gameObject(), {0.5f, 0.5f}, {x, 0}, {180, 180});
         x += 220;
         auto click = slot.click;
         button->MainButton->onClick.AddListener([self, click] {
@@ -719,7 +691,7 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
 
     // The developer panel, never shown in play.
     GameObject* cheat = GameObject::CreateUI("CheatPanel", &panel);
-    Place(*cheat, {0.5f, 0.5f}, {0, 0}, {600, 400});
+    UiLayout::Place(*cheat, {0.5f, 0.5f}, {0, 0}, {600, 400});
     screen->CheatPanel = cheat;
     cheat->SetActive(false);
     return screen;

@@ -35,6 +35,7 @@
 #include "game/core/so/IntegerListVariable.h"
 #include "game/core/so/IntegerVariable.h"
 #include "game/core/ui/CustomBaseButton.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/mission_pass/MissionPassButton.h"
@@ -832,31 +833,11 @@ void StateHome::SyncDataWithServerData(const nlohmann::json& serverData) {
 
 namespace {
 
-engine::GameObject* UI(const char* name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position,
-                       engine::Vec2 size) {
-    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
-    auto* rt = go->rectTransform();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return go;
-}
-
-engine::ui::Image* Picture(engine::GameObject& go, const char* sprite) {
-    auto* image = go.AddComponent<engine::ui::Image>();
-    image->sprite.path = sprite;
-    image->raycastTarget = false;
-    return image;
-}
-
+// A label at the parent's centre, moved by `position`, in a `box`-sized rect.
 engine::ui::Text* Label(const char* name, engine::Transform& parent, const std::string& text, int size,
                         engine::Vec2 position = {0, 0}, engine::Vec2 box = {300, 80}) {
-    engine::GameObject* go = UI(name, parent, {0.5f, 0.5f}, position, box);
-    auto* label = go->AddComponent<engine::ui::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->alignment = engine::ui::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
+    engine::ui::Text* label = UiLayout::Label(parent, name, text, size);
+    UiLayout::Place(label->gameObject(), {0.5f, 0.5f}, position, box);
     return label;
 }
 
@@ -866,7 +847,7 @@ constexpr const char* kIconBack = "Sprites/UI/round_back";
 CustomBaseButton* HomeButton(const char* name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position,
                              engine::Vec2 size, Ref<StateHome> home, void (StateHome::*handler)(),
                              const char* sprite = kIconBack) {
-    engine::GameObject* go = UI(name, parent, anchor, position, size);
+    engine::GameObject* go = UiLayout::Create(name, parent, anchor, position, size);
     go->AddComponent<engine::ui::Image>()->sprite.path = sprite;
     auto* button = go->AddComponent<CustomBaseButton>();
     button->buttonName = name;
@@ -889,8 +870,8 @@ FakeShadowText* FlyLabel(engine::GameObject& go) {
 // The bar of a chest: a filled image and its "a/b" text.
 void ChestBar(engine::Transform& parent, const char* barName, const char* textName, engine::ui::Image*& fill,
               engine::ui::Text*& text) {
-    engine::GameObject* bar = UI(barName, parent, {0.5f, 0}, {0, -30}, {220, 36});
-    fill = Picture(*bar, "Sprites/UI/progress_fill");
+    engine::GameObject* bar = UiLayout::Create(barName, parent, {0.5f, 0}, {0, -30}, {220, 36});
+    fill = UiLayout::Picture(*bar, "Sprites/UI/progress_fill");
     fill->type = engine::ui::ImageType::Filled;
     fill->fillMethod = engine::ui::FillMethod::Horizontal;
     text = Label(textName, bar->transform(), "", 30, {0, 0}, {220, 36});
@@ -910,10 +891,10 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     engine::Transform& panel = screen->moveablePanel->transform();
 
     // Coins, top middle.
-    engine::GameObject* coinBar = UI("CoinBar", panel, {0.5f, 1}, {0, -80}, {360, 90});
-    Picture(*coinBar, "Sprites/UI/coin_bar");
-    engine::GameObject* coinIcon = UI("Coin", coinBar->transform(), {0, 0.5f}, {45, 0}, {80, 80});
-    Picture(*coinIcon, "Sprites/UI/coin");
+    engine::GameObject* coinBar = UiLayout::Create("CoinBar", panel, {0.5f, 1}, {0, -80}, {360, 90});
+    UiLayout::Picture(*coinBar, "Sprites/UI/coin_bar");
+    engine::GameObject* coinIcon = UiLayout::Create("Coin", coinBar->transform(), {0, 0.5f}, {45, 0}, {80, 80});
+    UiLayout::Picture(*coinIcon, "Sprites/UI/coin");
     screen->Coin = coinIcon->rectTransform();
     screen->CoinQuanlity = Label("CoinQuanlity", coinBar->transform(), "0", 48, {30, 0}, {240, 80});
 
@@ -926,13 +907,13 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     CustomBaseButton* levelChest = HomeButton("ButtonLevelChest", panel, {0, 1}, {160, -260}, {200, 200}, home,
                                               &StateHome::OnLevelChestClicked);
     screen->ButtonLevelChest = levelChest;
-    engine::GameObject* levelImage = UI("LevelChestImage", levelChest->transform(), {0.5f, 0.5f}, {0, 10}, {150, 150});
+    engine::GameObject* levelImage = UiLayout::Create("LevelChestImage", levelChest->transform(), {0.5f, 0.5f}, {0, 10}, {150, 150});
     levelImage->transform().SetLocalScale({-1, 1, 1});  // the icon is the star chest's, mirrored
     screen->LevelChestImage = levelImage->rectTransform();
-    screen->LevelChestIncompletePart = UI("LevelChestIncompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
-    Picture(*screen->LevelChestIncompletePart, "Sprites/UI/chest");
-    screen->LevelChestCompletePart = UI("LevelChestCompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
-    Picture(*screen->LevelChestCompletePart, "Sprites/UI/chest_open");
+    screen->LevelChestIncompletePart = UiLayout::Create("LevelChestIncompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
+    UiLayout::Picture(*screen->LevelChestIncompletePart, "Sprites/UI/chest");
+    screen->LevelChestCompletePart = UiLayout::Create("LevelChestCompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
+    UiLayout::Picture(*screen->LevelChestCompletePart, "Sprites/UI/chest_open");
     engine::ui::Image* levelFill = nullptr;
     engine::ui::Text* levelText = nullptr;
     ChestBar(levelChest->transform(), "ImageProgressLevel", "TextLevelChestProgress", levelFill, levelText);
@@ -942,12 +923,12 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     CustomBaseButton* starChest = HomeButton("ButtonStarChest", panel, {1, 1}, {-160, -260}, {200, 200}, home,
                                              &StateHome::OnStarChestClicked);
     screen->ButtonStarChest = starChest;
-    engine::GameObject* starImage = UI("StarChestImage", starChest->transform(), {0.5f, 0.5f}, {0, 10}, {150, 150});
+    engine::GameObject* starImage = UiLayout::Create("StarChestImage", starChest->transform(), {0.5f, 0.5f}, {0, 10}, {150, 150});
     screen->StarChestImage = starImage->rectTransform();
-    screen->StarChestInconpletePart = UI("StarChestInconpletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
-    Picture(*screen->StarChestInconpletePart, "Sprites/UI/star_chest");
-    screen->StarChestCompletePart = UI("StarChestCompletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
-    Picture(*screen->StarChestCompletePart, "Sprites/UI/star_chest_open");
+    screen->StarChestInconpletePart = UiLayout::Create("StarChestInconpletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
+    UiLayout::Picture(*screen->StarChestInconpletePart, "Sprites/UI/star_chest");
+    screen->StarChestCompletePart = UiLayout::Create("StarChestCompletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
+    UiLayout::Picture(*screen->StarChestCompletePart, "Sprites/UI/star_chest_open");
     engine::ui::Image* starFill = nullptr;
     engine::ui::Text* starText = nullptr;
     ChestBar(starChest->transform(), "ImageProgressStar", "TextStarChestProgress", starFill, starText);
@@ -958,16 +939,16 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     CustomBaseButton* piggy = HomeButton("ButtonPiggyBank", panel, {0, 0.5f}, {110, 300}, {160, 160}, home,
                                          &StateHome::OnPiggyBankClicked);
     screen->ButtonPiggyBank = &piggy->gameObject();
-    engine::GameObject* piggyIcon = UI("PiggyBank", piggy->transform(), {0.5f, 0.5f}, {}, {130, 130});
-    Picture(*piggyIcon, "Sprites/UI/piggy");
+    engine::GameObject* piggyIcon = UiLayout::Create("PiggyBank", piggy->transform(), {0.5f, 0.5f}, {}, {130, 130});
+    UiLayout::Picture(*piggyIcon, "Sprites/UI/piggy");
     screen->PiggyBank = piggyIcon->rectTransform();
     screen->PiggyBankCoinQuantityText = Label("PiggyBankCoinQuantityText", piggy->transform(), "", 28, {0, -70});
 
     CustomBaseButton* special = HomeButton("ButtonSpecialOffer", panel, {0, 0.5f}, {110, 110}, {160, 160}, home,
                                            &StateHome::OnSpecialClicked);
     screen->ButtonSpecialOffer = special;
-    engine::GameObject* prize = UI("PrizeBox", special->transform(), {0.5f, 0.5f}, {}, {130, 130});
-    screen->PrizeBox = Picture(*prize, "Sprites/UI/prize_red");
+    engine::GameObject* prize = UiLayout::Create("PrizeBox", special->transform(), {0.5f, 0.5f}, {}, {130, 130});
+    screen->PrizeBox = UiLayout::Picture(*prize, "Sprites/UI/prize_red");
     screen->BluePrizeBox.path = "Sprites/UI/prize_blue";
     screen->RedPrizeBox.path = "Sprites/UI/prize_red";
     screen->TimeLeft = Label("TimeLeft", special->transform(), "", 28, {0, -70});
@@ -975,37 +956,37 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     CustomBaseButton* eventOffer = HomeButton("ButtonEventOffer", panel, {0, 0.5f}, {110, -80}, {160, 160}, home,
                                               &StateHome::OnEventClicked, "Sprites/UI/event");
     screen->ButtonEventOffer = &eventOffer->gameObject();
-    engine::GameObject* daily = UI("ButtonDailyReward", panel, {0, 0.5f}, {110, -270}, {160, 160});
-    Picture(*daily, "Sprites/UI/daily");
+    engine::GameObject* daily = UiLayout::Create("ButtonDailyReward", panel, {0, 0.5f}, {110, -270}, {160, 160});
+    UiLayout::Picture(*daily, "Sprites/UI/daily");
     screen->dailyRewardButton = daily;
 
     // Live events and the merge mode down the right side (shown by their own events).
-    engine::GameObject* missionPass = UI("ButtonMissionPass", panel, {1, 0.5f}, {-110, 300}, {160, 160});
-    Picture(*missionPass, kIconBack);
+    engine::GameObject* missionPass = UiLayout::Create("ButtonMissionPass", panel, {1, 0.5f}, {-110, 300}, {160, 160});
+    UiLayout::Picture(*missionPass, kIconBack);
     auto* missionPassButton = missionPass->AddComponent<MissionPassButton>();
     auto* missionPassEvent = missionPass->AddComponent<MissionPassGameEvent>();
     missionPassEvent->button = missionPassButton;
     screen->missionPassGameEvent = missionPassEvent;
-    engine::GameObject* missionPassHome = UI("MissionPassHomeIcon", missionPass->transform(), {0.5f, 0.5f}, {}, {130, 130});
-    Picture(*missionPassHome, "Sprites/UI/mission_pass");
+    engine::GameObject* missionPassHome = UiLayout::Create("MissionPassHomeIcon", missionPass->transform(), {0.5f, 0.5f}, {}, {130, 130});
+    UiLayout::Picture(*missionPassHome, "Sprites/UI/mission_pass");
     missionPass->SetActive(false);
 
-    engine::GameObject* merge = UI("ButtonVeradEvezu", panel, {1, 0.5f}, {-110, 110}, {160, 160});
-    Picture(*merge, kIconBack);
-    engine::GameObject* mergeIcon = UI("VeradEvezuHomeIcon", merge->transform(), {0.5f, 0.5f}, {}, {130, 130});
-    Picture(*mergeIcon, "Sprites/UI/merge");
+    engine::GameObject* merge = UiLayout::Create("ButtonVeradEvezu", panel, {1, 0.5f}, {-110, 110}, {160, 160});
+    UiLayout::Picture(*merge, kIconBack);
+    engine::GameObject* mergeIcon = UiLayout::Create("VeradEvezuHomeIcon", merge->transform(), {0.5f, 0.5f}, {}, {130, 130});
+    UiLayout::Picture(*mergeIcon, "Sprites/UI/merge");
 
-    screen->butterflyChallengeButton = UI("ButterflyChallengeButton", panel, {1, 0.5f}, {-110, -80}, {160, 160});
-    Picture(*screen->butterflyChallengeButton, "Sprites/UI/event");
+    screen->butterflyChallengeButton = UiLayout::Create("ButterflyChallengeButton", panel, {1, 0.5f}, {-110, -80}, {160, 160});
+    UiLayout::Picture(*screen->butterflyChallengeButton, "Sprites/UI/event");
     screen->butterflyChallengeButton->SetActive(false);
-    screen->TournamentButton = UI("TournamentButton", panel, {1, 0.5f}, {-110, -270}, {160, 160});
-    Picture(*screen->TournamentButton, "Sprites/UI/mission_pass");
+    screen->TournamentButton = UiLayout::Create("TournamentButton", panel, {1, 0.5f}, {-110, -270}, {160, 160});
+    UiLayout::Picture(*screen->TournamentButton, "Sprites/UI/mission_pass");
     screen->TournamentButton->SetActive(false);
 
     HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500}, {110, 110}, home, &StateHome::OnMailBoxClicked,
                "Sprites/UI/Mail");
-    screen->NoAdButton = UI("NoAdButton", panel, {0, 1}, {80, -500}, {110, 110});
-    Picture(*screen->NoAdButton, "Sprites/UI/NoAds");
+    screen->NoAdButton = UiLayout::Create("NoAdButton", panel, {0, 1}, {80, -500}, {110, 110});
+    UiLayout::Picture(*screen->NoAdButton, "Sprites/UI/NoAds");
 
     // Play, above the bottom bar.
     PlayButton* play = PlayButton::Create(panel, "ButtonPlay", {0, -520});
@@ -1017,12 +998,12 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
         });
 
     // The bottom bar's place and the view above it; the bar's tabs come with the bar itself.
-    engine::GameObject* bottom = UI("BottomPanel", panel, {0.5f, 0}, {0, 0}, {1080, 180});
+    engine::GameObject* bottom = UiLayout::Create("BottomPanel", panel, {0.5f, 0}, {0, 0}, {1080, 180});
     bottom->rectTransform()->pivot = {0.5f, 0};
     screen->bottomPanel = bottom->rectTransform();
-    engine::GameObject* bar = UI("BottomNavigationBar", bottom->transform(), {0.5f, 0}, {0, 0}, {1080, 180});
+    engine::GameObject* bar = UiLayout::Create("BottomNavigationBar", bottom->transform(), {0.5f, 0}, {0, 0}, {1080, 180});
     bar->rectTransform()->pivot = {0.5f, 0};
-    Picture(*bar, "Sprites/UI/Panel")->color = engine::Color{0.16f, 0.13f, 0.3f, 0.92f};  // a dark tray
+    UiLayout::Picture(*bar, "Sprites/UI/Panel")->color = engine::Color{0.16f, 0.13f, 0.3f, 0.92f};  // a dark tray
     screen->BottomNavigationBar = bar->rectTransform();
     engine::GameObject* mainView = engine::GameObject::CreateUI("BottomNavigationBar_MainView", &panel);
     {
@@ -1040,20 +1021,20 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     screen->stateHomeAnimation = animation;
     animation->stateHome = home;
     animation->levelChestProgressText = levelText;
-    engine::GameObject* levelLabel = UI("LevelChestTextAnim", panel, {0, 1}, {120, -260}, {200, 80});
+    engine::GameObject* levelLabel = UiLayout::Create("LevelChestTextAnim", panel, {0, 1}, {120, -260}, {200, 80});
     FlyLabel(*levelLabel);
     animation->levelChestTextAnim = levelLabel->rectTransform();
     animation->levelChestIcon = levelImage->rectTransform();
-    engine::GameObject* starLabel = UI("StarIcon", panel, {1, 1}, {-120, -260}, {200, 80});
+    engine::GameObject* starLabel = UiLayout::Create("StarIcon", panel, {1, 1}, {-120, -260}, {200, 80});
     animation->starChestTextAnim = FlyLabel(*starLabel);
     animation->starIcon = starLabel->rectTransform();
     animation->starChestIcon = starImage->rectTransform();
-    engine::GameObject* passLabel = UI("MissionPassIcon", panel, {1, 0.5f}, {155, 300}, {200, 80});
+    engine::GameObject* passLabel = UiLayout::Create("MissionPassIcon", panel, {1, 0.5f}, {155, 300}, {200, 80});
     animation->missionPassTextAnim = FlyLabel(*passLabel);
     animation->missionPassIcon = passLabel->rectTransform();
     animation->missionPassButton = missionPassButton;
     animation->missionPassHomeIcon = missionPassHome->rectTransform();
-    engine::GameObject* energyLabel = UI("VeradEvezuEnergyIcon", panel, {1, 0.5f}, {155, 110}, {200, 80});
+    engine::GameObject* energyLabel = UiLayout::Create("VeradEvezuEnergyIcon", panel, {1, 0.5f}, {155, 110}, {200, 80});
     animation->veradEvezuTextAnim = FlyLabel(*energyLabel);
     animation->veradEvezuEnergyIcon = energyLabel->rectTransform();
     animation->veradEvezuHomeIcon = mergeIcon->rectTransform();
@@ -1066,14 +1047,14 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
             ? SoSystem::AssetLibrary::Load<IntegerListVariable>("VeradEvezu/TutorialRecord")
             : SoSystem::AssetLibrary::Create<IntegerListVariable>("VeradEvezu/TutorialRecord");
     animation->progressEffect = std::make_shared<engine::Prefab>(
-        "HomeProgressEffect", [](engine::GameObject& root) { Picture(root, "Sprites/UI/new_tile_glow"); }, true);
+        "HomeProgressEffect", [](engine::GameObject& root) { UiLayout::Picture(root, "Sprites/UI/new_tile_glow"); }, true);
 
     // One flying coin of the coin fly-in.
     screen->CoinTemplate = std::make_shared<engine::Prefab>(
         "HomeCoin",
         [](engine::GameObject& root) {
             root.rectTransform()->SetSizeDelta({60, 60});
-            Picture(root, "Sprites/UI/coin");
+            UiLayout::Picture(root, "Sprites/UI/coin");
         },
         true);
 

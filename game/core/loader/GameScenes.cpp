@@ -26,6 +26,7 @@
 #include "game/core/loader/SceneLoader.h"
 #include "game/core/privacy/PolicyController.h"
 #include "game/core/ui/CustomBaseButton.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateHome.h"
 
@@ -69,14 +70,6 @@ void Fill(engine::GameObject& go) {
     r.SetSizeDelta({0, 0});
 }
 
-void Place(engine::GameObject& go, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
-    auto& r = Rect(go);
-    r.anchorMin = anchor;
-    r.anchorMax = anchor;
-    r.SetAnchoredPosition(position);
-    r.SetSizeDelta(size);
-}
-
 engine::GameObject& RootCanvas(engine::Scene& scene, const char* name, int order) {
     engine::GameObject* go = scene.CreateGameObject(name, true);
     auto* canvas = go->AddComponent<engine::ui::Canvas>();
@@ -89,24 +82,14 @@ engine::GameObject& RootCanvas(engine::Scene& scene, const char* name, int order
     return *go;
 }
 
-engine::ui::Text* Label(engine::Transform& parent, const char* name, const std::string& text, int size) {
-    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
-    auto* label = go->AddComponent<engine::ui::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->alignment = engine::ui::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
-
 CustomBaseButton* MakeButton(engine::Transform& parent, const char* name, const char* caption,
                              engine::Vec2 position, engine::Vec2 size) {
     engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
-    Place(*go, {0.5f, 0.5f}, position, size);
+    UiLayout::Place(*go, {0.5f, 0.5f}, position, size);
     go->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/ButtonGreen";
     auto* button = go->AddComponent<CustomBaseButton>();
     button->buttonName = name;
-    Fill(Label(go->transform(), "Text", caption, 48)->gameObject());
+    Fill(UiLayout::Label(go->transform(), "Text", caption, 48)->gameObject());
     return button;
 }
 
@@ -146,7 +129,7 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     background->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/loading_background";
 
     engine::GameObject* bar = engine::GameObject::CreateUI("LoadingBar", &canvas.transform());
-    Place(*bar, {0.5f, 0.2f}, {0, 0}, {800, 40});
+    UiLayout::Place(*bar, {0.5f, 0.2f}, {0, 0}, {800, 40});
     bar->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/loading_bar_back";
     engine::GameObject* fill = engine::GameObject::CreateUI("Fill", &bar->transform());
     Fill(*fill);
@@ -158,15 +141,15 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     auto* loadingBar = bar->AddComponent<LoadingBarHandler>();
     loadingBar->fillImage = fillImage;
 
-    engine::ui::Text* quote = Label(canvas.transform(), "QuoteText", "", 44);
-    Place(quote->gameObject(), {0.5f, 0.3f}, {0, 0}, {900, 200});
+    engine::ui::Text* quote = UiLayout::Label(canvas.transform(), "QuoteText", "", 44);
+    UiLayout::Place(quote->gameObject(), {0.5f, 0.3f}, {0, 0}, {900, 200});
 
     engine::GameObject* terms = engine::GameObject::CreateUI("AgreeTermPanel", &canvas.transform());
     Fill(*terms);
     terms->AddComponent<engine::ui::Image>()->color = engine::Color{0, 0, 0, 0.8f};
-    engine::ui::Text* termsText = Label(terms->transform(), "TermsText",
+    engine::ui::Text* termsText = UiLayout::Label(terms->transform(), "TermsText",
                                         "Welcome! Please read and accept our Privacy Policy to play.", 44);
-    Place(termsText->gameObject(), {0.5f, 0.5f}, {0, 200}, {900, 300});
+    UiLayout::Place(termsText->gameObject(), {0.5f, 0.5f}, {0, 200}, {900, 300});
     CustomBaseButton* privacy = MakeButton(terms->transform(), "PrivacyPolicy", "Privacy Policy",
                                            {0, -50}, {600, 100});
     CustomBaseButton* accept = MakeButton(terms->transform(), "Accept", "Accept", {0, -250}, {500, 140});
@@ -191,7 +174,7 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     barRect.SetSizeDelta({0, 120});
     closeBar->AddComponent<engine::ui::Image>()->color = engine::Color{0.15f, 0.15f, 0.15f, 1};
     CustomBaseButton* close = MakeButton(closeBar->transform(), "ClosePolicy", "X", {0, 0}, {100, 100});
-    Place(close->gameObject(), {1, 0.5f}, {-70, 0}, {100, 100});
+    UiLayout::Place(close->gameObject(), {1, 0.5f}, {-70, 0}, {100, 100});
     auto* policy = policyCanvas.AddComponent<PolicyController>();
     policy->canvas = policyCanvas.GetComponent<engine::ui::Canvas>();
     policy->panelClosePolicy = closeBar->rectTransform();

@@ -95,11 +95,7 @@ void StartNextLevel(int levelNumber) {
 DragableObject* MakeTile(engine::GameObject* go, const DataTable::ObjectDataPtr& data, int index,
                          int cloneIndex) {
     if (!go) return nullptr;
-    DragableObject* tile = go->GetComponent<DragableObject>();
-    if (!tile) {
-        tile = go->AddComponent<DragableObject>();
-        tile->OnFirstSpawn();
-    }
+    DragableObject* tile = DragableObject::OfSpawned(*go);
     tile->ObjectData = data;
     tile->InitStep1(index, cloneIndex);
     return tile;

@@ -122,11 +122,7 @@ DragableObject* SpecialWeekGameModeController::PrivateSpawn(int index, int clone
         engine::Log::Error("SpecialWeekGameModeController - template ", templ.name(), " gave no object");
         return nullptr;
     }
-    DragableObject* tile = go->GetComponent<DragableObject>();
-    if (!tile) {
-        tile = go->AddComponent<DragableObject>();
-        tile->OnFirstSpawn();
-    }
+    DragableObject* tile = DragableObject::OfSpawned(*go);
     tile->ObjectData = data;
     tile->InitStep1(j, cloneIndex);
     return tile;

@@ -32,17 +32,7 @@ void GameSceneFixture::SetUp() {
 
 void GameSceneFixture::BuildGameScene() {
     // The game's own rig; the level flow around it (mode, clock, loader) is each test's own.
-    LevelScene::Rig rig = LevelScene::BuildRig();
-    runner = rig.runner;
-    camera = rig.camera;
-    holder7 = rig.holder7;
-    holder8 = rig.holder8;
-    comboBar = rig.comboBar;
-    plane = rig.plane;
-    canvasObject = rig.canvasObject;
-    probe = rig.probe;
-    boosters = rig.boosters;
-    walls = rig.walls;
+    static_cast<LevelScene::Rig&>(*this) = LevelScene::BuildRig();
 
     _tileTemplate = std::make_shared<engine::Prefab>("Tile", [](engine::GameObject& root) {
         root.AddComponent<engine::BoxCollider>()->SetSize(kTileModelSize);
@@ -56,11 +46,7 @@ DragableObject* GameSceneFixture::SpawnTile(const std::string& pack, const std::
                                             engine::Vec3 pos, engine::Transform* pileHead,
                                             int cloneIndex, float ratio) {
     engine::GameObject* go = GPoolManager::I()->Spawn(_tileTemplate);
-    auto* tile = go->GetComponent<DragableObject>();
-    if (!tile) {
-        tile = go->AddComponent<DragableObject>();
-        tile->OnFirstSpawn();
-    }
+    auto* tile = DragableObject::OfSpawned(*go);
     auto data = std::make_shared<DataTable::ObjectData>();
     data->PackID = pack;
     data->ID = id;

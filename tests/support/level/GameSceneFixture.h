@@ -23,7 +23,8 @@ class GameManager;
 
 namespace testing_support {
 
-class GameSceneFixture : public EngineFixture {
+// The rig's pieces (runner, camera, holders, ...) are the fixture's own members.
+class GameSceneFixture : public EngineFixture, protected LevelScene::Rig {
 protected:
     static constexpr float kCameraHeight = LevelScene::kCameraHeight;
     static constexpr int kBoosterCount = LevelScene::kBoosterCount;
@@ -50,17 +51,6 @@ protected:
     engine::Vec2 ScreenPointOf(const DragableObject& tile) const;
     // A press on the tile's screen point, released on the next frame.
     void tap(const DragableObject& tile);
-
-    GameManager* runner = nullptr;
-    engine::Camera* camera = nullptr;
-    BoxManager* holder7 = nullptr;
-    BoxManager* holder8 = nullptr;
-    engine::GameObject* comboBar = nullptr;
-    engine::GameObject* plane = nullptr;
-    engine::GameObject* canvasObject = nullptr;
-    engine::RectTransform* probe = nullptr;
-    std::vector<engine::RectTransform*> boosters;
-    std::vector<engine::GameObject*> walls;  // top, bottom, left, right
 
     // The scene depths of the holders and the combo bar before the first layout.
     static constexpr float kHolder7Depth = LevelScene::kHolder7Depth;

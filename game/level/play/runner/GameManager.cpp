@@ -425,11 +425,7 @@ void GameManager::SpawnTutorial() {
                 continue;
             }
             go->transform().SetEulerAngles({0, 180, 0});
-            auto* tile = go->GetComponent<DragableObject>();
-            if (!tile) {
-                tile = go->AddComponent<DragableObject>();
-                tile->OnFirstSpawn();
-            }
+            auto* tile = DragableObject::OfSpawned(*go);
             tile->ObjectData = data;
             tile->InitStep1(static_cast<int>(kind), clone);
             const engine::Vec3 at = kTutorialPlaces[place] + engine::Vec3{0, 0, 1};
@@ -668,11 +664,7 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
         for (int i = 0; i < wcCount; ++i) {
             engine::GameObject* go = GPoolManager::I()->Spawn(wcTemplate);
             if (!go) continue;
-            DragableObject* tile = go->GetComponent<DragableObject>();
-            if (!tile) {
-                tile = go->AddComponent<DragableObject>();
-                tile->OnFirstSpawn();
-            }
+            DragableObject* tile = DragableObject::OfSpawned(*go);
             tile->InitStep1(0, 0);
             weeklyChallengeDragableObjects.push_back(tile);
         }

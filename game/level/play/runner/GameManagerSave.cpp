@@ -291,11 +291,7 @@ bool GameManager::RestoreGame() {
 
         go->transform().SetPosition(place.position);
         go->transform().SetLocalEulerAngles(place.rotation);
-        DragableObject* tile = go->GetComponent<DragableObject>();
-        if (!tile) {
-            tile = go->AddComponent<DragableObject>();
-            tile->OnFirstSpawn();
-        }
+        DragableObject* tile = DragableObject::OfSpawned(*go);
         tile->InitStep1(index, clone);
         dragableObjects.emplace_back(tile);
         if (hold) holdObjects.emplace_back(tile);
@@ -330,11 +326,7 @@ bool GameManager::RestoreGame() {
             const SavedLevelRecord::Place& place = r.place;
             go->transform().SetPosition(place.position);
             go->transform().SetLocalEulerAngles(place.rotation);
-            DragableObject* tile = go->GetComponent<DragableObject>();
-            if (!tile) {
-                tile = go->AddComponent<DragableObject>();
-                tile->OnFirstSpawn();
-            }
+            DragableObject* tile = DragableObject::OfSpawned(*go);
             const WeeklyChallengeObject* wc = go->GetComponent<WeeklyChallengeObject>();
             if (wc && wc->themeIndex == weekly->themeIndex) {
                 tile->InitStep1(0, 0);

@@ -70,6 +70,13 @@ engine::TweenHandle DragableObject::After(float seconds, std::function<void(Drag
 
 // ---- spawn steps ----
 
+DragableObject* DragableObject::OfSpawned(engine::GameObject& go) {
+    if (DragableObject* tile = go.GetComponent<DragableObject>()) return tile;
+    DragableObject* tile = go.AddComponent<DragableObject>();
+    tile->OnFirstSpawn();
+    return tile;
+}
+
 void DragableObject::OnFirstSpawn() {
     auto* mini = GetComponent<MiniBoosterObject>();
     if (mini) _miniBoosterType = mini->miniBoosterType;

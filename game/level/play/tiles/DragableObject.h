@@ -78,6 +78,9 @@ public:
     bool EnableTapSound() const;
 
     // Spawn steps, in the order the spawners call them.
+    // The tile component of an object from the pool; one is added (and OnFirstSpawn run) the
+    // first time the object is spawned.
+    static DragableObject* OfSpawned(engine::GameObject& go);
     void OnFirstSpawn();
     void InitStep1(int i, int cloneIndex);
     void InitStep2(engine::Vec3 pos, engine::Vec3 rot, engine::Transform* pileHead, float ratio);
