@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/level/content/ConfigObjects.h"
 #include "game/level/content/DragableObjectHelper.h"
@@ -28,6 +29,12 @@ int TilePackTemplates::RegisterAll(const ConfigObjects& table) {
                 root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
                 root.AddComponent<DragableObjectHelper>();
                 root.AddComponent<TileFace>()->facePath = face;
+                auto* look = engine::GameObject::Create(kLookName, &root.transform());
+                look->transform().SetLocalEulerAngles({0, 180, 0});
+                auto* box = look->AddComponent<engine::MeshRenderer>();
+                box->size = kModelSize;
+                box->color = kTileColor;
+                box->texture = face;
             }));
         ++count;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Registers one tile template per tile type at its resource path "Packs/<PackID>/<ID>": a box
-// with a collider, the measuring helper and its face picture "Sprites/Tiles/<ID>".
+// with a collider, the measuring helper, its face picture "Sprites/Tiles/<ID>" and the look that
+// draws it.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -13,6 +14,11 @@ public:
     // The model box: the tile scales its object by (33, 17.6, 33), which makes a tile of
     // 1 x 0.35 x 1 on the board (a layer step of the layered boards high).
     static constexpr engine::Vec3 kModelSize{1.0f / 33, 0.35f / 17.6f, 1.0f / 33};
+    // The child that draws the tile: a box of the model's size in the tile's colour with the
+    // face picture on top, turned half round as tiles lie at rest (0, 180, 0) so the picture
+    // shows upright.
+    static constexpr const char* kLookName = "TileLook";
+    static constexpr engine::Color kTileColor{0.97f, 0.93f, 0.84f, 1};
     // Returns the number of templates registered.
     static int RegisterAll(const ConfigObjects& table);
 };

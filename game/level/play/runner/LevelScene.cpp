@@ -22,7 +22,6 @@
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/PilesSpawnObjectManager.h"
 #include "game/level/content/PlaneManager.h"
-#include "game/level/content/TileFace.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/GameManager.h"
@@ -193,7 +192,6 @@ LevelScene::Rig LevelScene::BuildRig() {
 void LevelScene::BuildForGameScene(StateGame* game) {
     Rig rig = BuildRig();
     GameManager& runner = *rig.runner;
-    runner.gameObject().AddComponent<LevelScene>();
 
     // The level canvas scales like the screens' and lies under them.
     auto* canvas = rig.canvasObject->GetComponent<engine::ui::Canvas>();
@@ -235,31 +233,6 @@ void LevelScene::BuildForGameScene(StateGame* game) {
     mode->SpawnObjectManager = PilesSpawnObjectManager::Build(&modeObject->transform());
     runner.GameModeController = mode;
     runner._defaultGameModeController = mode;
-}
-
-void LevelScene::LateUpdate() {
-    GameManager* runner = GetComponent<GameManager>();
-    if (!runner) return;
-    auto dress = [](const std::vector<engine::Ref<DragableObject>>& tiles) {
-        for (const auto& ref : tiles) {
-            DragableObject* tile = ref.get();
-            if (!tile || tile->transform().Find(kTileLookName)) continue;
-            const TileFace* face = tile->GetComponent<TileFace>();
-            const auto* box = dynamic_cast<const engine::BoxCollider*>(tile->BoxCollider());
-            if (!face || !box || tile->GetComponent<engine::MeshRenderer>()) continue;
-            // Tiles lie turned half round (their rest rotation is (0, 180, 0)), so the look is
-            // turned back to show its picture upright.
-            auto* lookObject = engine::GameObject::Create(kTileLookName, &tile->transform());
-            lookObject->transform().SetLocalEulerAngles({0, 180, 0});
-            auto* look = lookObject->AddComponent<engine::MeshRenderer>();
-            look->size = box->size();
-            look->color = kTileColor;
-            look->texture = face->facePath;
-        }
-    };
-    dress(runner->dragableObjects);
-    dress(runner->holdObjects);
-    dress(runner->weeklyChallengeDragableObjects);
 }
 
 void LevelScene::WireInGameScreen(GameManager& runner, StateGame* game, const Rig& rig) {

@@ -3,12 +3,12 @@
 // the four walls, the 7- and 8-slot holders, the combo bar, the level canvas with its booster
 // row, and the level runner wired to them (BuildRig). The game scene adds the level flow on top
 // (the classic mode with its piles spawner, the tile loader, the clock, the combo bar, the
-// plane's look) and a LevelScene component that gives every board tile its box look.
+// plane's look).
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "game/level/content/TilePackTemplates.h"
 
 namespace engine {
 class Camera;
@@ -20,7 +20,7 @@ class DragableObject;
 class GameManager;
 class StateGame;
 
-class LevelScene : public engine::Behaviour {
+class LevelScene {
 public:
     static constexpr float kCameraHeight = 16;
     static constexpr int kBoosterCount = 4;
@@ -40,7 +40,7 @@ public:
     static constexpr engine::Color kPlaneColor{0.36f, 0.56f, 0.5f, 1};
     static constexpr engine::Color kTrayColor{0.32f, 0.2f, 0.13f, 1};
     static constexpr engine::Color kSlotColor{0.5f, 0.34f, 0.22f, 1};
-    static constexpr engine::Color kTileColor{0.97f, 0.93f, 0.84f, 1};
+    static constexpr engine::Color kTileColor = TilePackTemplates::kTileColor;
 
     struct Rig {
         GameManager* runner = nullptr;
@@ -65,10 +65,7 @@ public:
     // The in-level screen's booster buttons become the runner's booster row, with their pictures.
     static void WireInGameScreen(GameManager& runner, StateGame* game, const Rig& rig);
 
-    // The child object that draws a tile made from a template without a look of its own.
-    static constexpr const char* kTileLookName = "TileLook";
+    // The child object that draws a tile of the tile templates.
+    static constexpr const char* kTileLookName = TilePackTemplates::kLookName;
     static engine::MeshRenderer* LookOf(const DragableObject& tile);
-
-    // Board tiles made from templates without a look get their box look here, before drawing.
-    void LateUpdate() override;
 };
