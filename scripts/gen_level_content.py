@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
-"""Generates the level content's built-in data under assets/ (Python 3 standard library only).
+"""Generates the level content's built-in data under assets/.
 
-    python3 scripts/gen_level_content.py          # rewrites every file below
+    python3 scripts/gen_level_content.py             # rewrites every file below
+    python3 scripts/gen_level_content.py --out DIR   # writes them under DIR instead
+
+The face pictures need Pillow and the colour emoji font (Debian: python3-pil,
+fonts-noto-color-emoji); the script re-runs itself under /usr/bin/python3 when the python3
+on PATH has no Pillow.
 
 Writes:
   assets/Configs/ConfigObjects.csv           134 packs (Pack00 tutorial, Pack01..Pack133) x 4 tile types
@@ -16,8 +21,13 @@ Tile types. Type number i (0..535) runs through the packs in order, four per pac
 template "Packs/<PackID>/<ID>". Its category cycles through the 14 real categories (Rose ..
 VaseFlower), its colours pair one plain colour (Yellow .. Green, the super-hard group) with one
 mixed colour (Hot .. MixColor, the colour group), so every level tag and every placeholder
-group finds types in the first packs. The face picture is a shape (8 kinds) in the plain
-colour's tint with the type number printed on it, so no two faces are alike.
+group finds types in the first packs.
+
+Face pictures. scripts/tile_pictures.csv gives each type one emoji (its code points, its name
+and its pack's theme: the tutorial pack its flower names, the others flowers, fruit, animals,
+vehicles ...). Within a pack the four pictures differ in main colour and in shape (see
+tests/assets/test_tile_pictures.py for the measure), so they stay apart at the holder's size.
+The script fails when a type has no picture, or two types share a glyph or a drawing.
 
 LEVEL DESIGN (DefaultLevelData.json; with default remote values it decides levels 2 and up;
 level 1 is always the 6-triple tutorial):
@@ -31,10 +41,14 @@ level 1 is always the 6-triple tutorial):
 Extra objects rise with the level: none up to 20; linked 10 % from 21; hidden 10 % from 41;
 linked 15 % + hidden 10 % from 61; from 101 two alternating mixes of up to 20 % each.
 """
+import argparse
+import csv
 import json
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import emoji_art  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -43,10 +57,6 @@ CATEGORIES = ["Rose", "Daisy", "Orchid", "Lys", "OneFlower", "Flowers", "Spike",
 PLAIN_COLORS = ["Yellow", "Orange", "Brown", "Red", "Pink", "Purple", "Blue", "Green"]
 MIXED_COLORS = ["Hot", "Cold", "WhiteMix", "Pinknpurple", "Yellownpurple", "GreenOrangeYellow",
                 "PinkGreen", "GreenRedYel", "GreenBrown", "YellowOrange", "MixColor"]
-RGB = {"Yellow": (240, 200, 40), "Orange": (240, 140, 30), "Brown": (130, 80, 40),
-       "Red": (210, 40, 40), "Pink": (240, 120, 170), "Purple": (140, 60, 180),
-       "Blue": (40, 100, 220), "Green": (50, 160, 70)}
-SHAPES = ["circle", "square", "diamond", "triangle", "hexagon", "star", "ring", "cross"]
 PACKS = ["Pack00"] + ["Pack%02d" % (k + 1) for k in range(133)]
 TYPES_PER_PACK = 4
 
@@ -68,90 +78,61 @@ def tile_types():
             else:
                 rarity = "Normal"
             rows.append({"i": i, "pack": pack, "id": "T%03d%s" % (i, cat), "rarity": rarity,
-                         "color": plain + ";" + mixed, "category": cat,
-                         "shape": SHAPES[(i // 3) % len(SHAPES)], "rgb": RGB[plain]})
+                         "color": plain + ";" + mixed, "category": cat})
     return rows
 
 
-# --- PNG faces -------------------------------------------------------------------------------
+# --- face pictures ----------------------------------------------------------------------------
 
-FONT = {  # 3x5 digits
-    "0": ["111", "101", "101", "101", "111"], "1": ["010", "110", "010", "010", "111"],
-    "2": ["111", "001", "111", "100", "111"], "3": ["111", "001", "111", "001", "111"],
-    "4": ["101", "101", "111", "001", "001"], "5": ["111", "100", "111", "001", "111"],
-    "6": ["111", "100", "111", "101", "111"], "7": ["111", "001", "010", "010", "010"],
-    "8": ["111", "101", "111", "101", "111"], "9": ["111", "101", "111", "001", "111"],
-}
-SIZE = 64
+FACE_SIZE = 96   # the face texture; the board draws it at about 64..130 screen pixels
+FACE_MARGIN = 6
+PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tile_pictures.csv")
 
 
-def inside(shape, x, y):
-    cx = cy = SIZE / 2 - 0.5
-    dx, dy = (x - cx) / 28.0, (y - cy) / 28.0
-    if shape == "circle":
-        return dx * dx + dy * dy <= 1
-    if shape == "square":
-        return abs(dx) <= 0.85 and abs(dy) <= 0.85
-    if shape == "diamond":
-        return abs(dx) + abs(dy) <= 1
-    if shape == "triangle":
-        return dy <= 0.85 and abs(dx) <= (dy + 1) / 2 * 1.0
-    if shape == "hexagon":
-        return abs(dy) <= 0.87 and abs(dx) * 0.87 + abs(dy) * 0.5 <= 0.87
-    if shape == "star":
-        import math
-        r = math.hypot(dx, dy)
-        a = math.atan2(dy, dx)
-        return r <= 0.55 + 0.45 * abs(math.cos(2.5 * a))
-    if shape == "ring":
-        r2 = dx * dx + dy * dy
-        return 0.3 <= r2 <= 1
-    if shape == "cross":
-        return (abs(dx) <= 0.35 and abs(dy) <= 1) or (abs(dy) <= 0.35 and abs(dx) <= 1)
-    raise ValueError(shape)
+def picture_table(types, path):
+    """ID -> emoji code points, from the committed table; every type exactly once, no glyph twice."""
+    with open(path, newline="") as f:
+        rows = list(csv.DictReader(f))
+    by_id = {}
+    by_glyph = {}
+    for r in rows:
+        if r["ID"] in by_id:
+            raise SystemExit("%s: %s has two pictures" % (path, r["ID"]))
+        if r["Emoji"] in by_glyph:
+            raise SystemExit("%s: %s and %s share the picture %s" % (path, by_glyph[r["Emoji"]], r["ID"], r["Emoji"]))
+        by_id[r["ID"]] = r["Emoji"]
+        by_glyph[r["Emoji"]] = r["ID"]
+    ids = [t["id"] for t in types]
+    missing = [i for i in ids if i not in by_id]
+    extra = sorted(set(by_id) - set(ids))
+    if missing or extra:
+        raise SystemExit("%s: %d types without a picture (%s); not tile types: %s"
+                         % (path, len(missing), " ".join(missing[:5]), " ".join(extra[:5])))
+    return by_id
 
 
-def face_pixels(t):
-    px = [[(0, 0, 0, 0)] * SIZE for _ in range(SIZE)]
-    r, g, b = t["rgb"]
-    for y in range(SIZE):
-        for x in range(SIZE):
-            if inside(t["shape"], x, y):
-                px[y][x] = (r, g, b, 255)
-    # The type number in white on a dark plate, so every face is unique.
-    text = "%03d" % t["i"]
-    scale = 3
-    w = len(text) * 4 * scale - scale
-    ox, oy = (SIZE - w) // 2, (SIZE - 5 * scale) // 2
-    for y in range(oy - 2, oy + 5 * scale + 2):
-        for x in range(ox - 2, ox + w + 2):
-            px[y][x] = (30, 30, 30, 230)
-    for n, ch in enumerate(text):
-        for row, bits in enumerate(FONT[ch]):
-            for col, bit in enumerate(bits):
-                if bit == "1":
-                    for sy in range(scale):
-                        for sx in range(scale):
-                            px[oy + row * scale + sy][ox + (n * 4 + col) * scale + sx] = (255, 255, 255, 255)
-    return px
-
-
-def write_png(path, px):
-    raw = b"".join(b"\x00" + bytes(c for p in row for c in p) for row in px)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+def write_faces(types, folder, pictures):
+    table = picture_table(types, pictures)
+    os.makedirs(folder, exist_ok=True)
+    seen = {}
+    for t in types:
+        try:
+            im = emoji_art.fitted(emoji_art.emoji_text(table[t["id"]]), FACE_SIZE, FACE_MARGIN)
+        except ValueError as e:
+            raise SystemExit("%s: %s" % (t["id"], e))
+        # Two code points can share one drawing in the font; the player could not tell them apart.
+        pixels = im.tobytes()
+        if pixels in seen:
+            raise SystemExit("%s and %s get the same picture" % (seen[pixels], t["id"]))
+        seen[pixels] = t["id"]
+        im.save(os.path.join(folder, t["id"] + ".png"), "PNG", compress_level=9)
 
 
 # --- tables -----------------------------------------------------------------------------------
 
-def write_csv(name, header, rows):
-    path = os.path.join(ROOT, "Configs", name + ".csv")
+def write_csv(root, name, header, rows):
+    os.makedirs(os.path.join(root, "Configs"), exist_ok=True)
+    path = os.path.join(root, "Configs", name + ".csv")
     with open(path, "w", newline="\n") as f:
         f.write(",".join(header) + "\n")
         for r in rows:
@@ -204,27 +185,30 @@ def default_level_data():
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Writes the level content's tables and tile pictures.")
+    parser.add_argument("--out", default=ROOT, help="the assets folder to write into")
+    parser.add_argument("--pictures", default=PICTURES, help="the table of tile pictures")
+    args = parser.parse_args()
+    root = args.out
     types = tile_types()
-    write_csv("ConfigObjects", ["PackID", "ID", "Rarity", "Color", "Category"],
+    write_csv(root, "ConfigObjects", ["PackID", "ID", "Rarity", "Color", "Category"],
               [[t["pack"], t["id"], t["rarity"], t["color"], t["category"]] for t in types])
-    write_csv("ConfigLevels", ["Level", "Prefix", "LevelType", "Tag", "TotalPair", "Time", "Difficulty",
+    write_csv(root, "ConfigLevels", ["Level", "Prefix", "LevelType", "Tag", "TotalPair", "Time", "Difficulty",
                                "PoolSize", "MaxLoop", "FirstTryReward", "WinReward", "Hidden", "LinkObject"],
               level_rows())
-    write_csv("ConfigCollection", ["Idx", "PuzzleName", "LabelColor", "UnlockLevel", "TotalPiece", "Keys", "Rewards"],
+    write_csv(root, "ConfigCollection", ["Idx", "PuzzleName", "LabelColor", "UnlockLevel", "TotalPiece", "Keys", "Rewards"],
               [["C01", "Spring Garden", "#F4A7C0", 5, 4, "1;1;2;2", "1:1:50;2:2:1"],
                ["C02", "Summer Meadow", "#F6D155", 15, 6, "1;2;2;3;3;4", "1:1:100;2:1:1"],
                ["C03", "Autumn Vase", "#D9822B", 30, 8, "2;2;3;3;4;4;5;5", "1:1:150;2:3:1"],
                ["C04", "Winter Orchid", "#7FB3E6", 50, 9, "2;3;3;4;4;5;5;6;6", "1:1:200;2:4:2"]])
-    write_csv("ConfigCollectionReward", ["MileStone", "Rewards"],
+    write_csv(root, "ConfigCollectionReward", ["MileStone", "Rewards"],
               [[5, "1:1:50"], [10, "1:1:100;2:2:1"], [20, "1:1:200;2:1:2"], [40, "1:101:30;2:4:2"]])
-    with open(os.path.join(ROOT, "DefaultLevelData.json"), "w", newline="\n") as f:
+    with open(os.path.join(root, "DefaultLevelData.json"), "w", newline="\n") as f:
         json.dump(default_level_data(), f, indent=2)
         f.write("\n")
-    tiles = os.path.join(ROOT, "Sprites", "Tiles")
-    os.makedirs(tiles, exist_ok=True)
-    for t in types:
-        write_png(os.path.join(tiles, t["id"] + ".png"), face_pixels(t))
+    write_faces(types, os.path.join(root, "Sprites", "Tiles"), args.pictures)
 
 
 if __name__ == "__main__":
+    emoji_art.use_debian_python()
     main()

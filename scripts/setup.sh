@@ -5,7 +5,8 @@ pkgs=(cmake ninja-build g++ pkg-config git
       nlohmann-json3-dev libbullet-dev libcurl4-openssl-dev libcpp-httplib-dev
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core libmsgpack-cxx-dev liblz4-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      clang-16 libclang-rt-16-dev)  # the fuzz build (scripts/fuzz.sh): libFuzzer and sanitizers
+      clang-16 libclang-rt-16-dev  # the fuzz build (scripts/fuzz.sh): libFuzzer and sanitizers
+      python3-pil fonts-noto-color-emoji)  # the picture generators and their tests
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
