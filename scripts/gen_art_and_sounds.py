@@ -653,6 +653,96 @@ PIGGY_FRONT = composite([(polygon([(150, 120), (185, 40), (235, 105)]), (216, 94
                       (box(130, 380, 60, 60, 20), (216, 94, 140)), (box(320, 380, 60, 60, 20), (216, 94, 140))])
 
 
+def close_layers(s):
+    layers = round_button(s, (239, 83, 80), (183, 28, 28))
+    a, b = s * 0.33, s * 0.67
+    return layers + [(line(a, a, b, b, s * 0.11), WHITE), (line(a, b, b, a, s * 0.11), WHITE)]
+
+
+def lock_layers(s):
+    metal, dark = (255, 202, 40), (196, 128, 16)
+    c = s / 2
+    return [(arc(c, s * 0.42, s * 0.2, s * 0.09, 180, 360), (120, 124, 132)),
+            (line(c - s * 0.2, s * 0.42, c - s * 0.2, s * 0.5, s * 0.09), (120, 124, 132)),
+            (line(c + s * 0.2, s * 0.42, c + s * 0.2, s * 0.5, s * 0.09), (120, 124, 132)),
+            (box(s * 0.2, s * 0.46, s * 0.6, s * 0.44, 10), dark),
+            (box(s * 0.23, s * 0.49, s * 0.54, s * 0.38, 8), metal),
+            (disc(c, s * 0.63, s * 0.06), INK), (box(c - s * 0.025, s * 0.63, s * 0.05, s * 0.14, 2), INK)]
+
+
+def thunder_layers(s):
+    layers = round_button(s, (149, 117, 205), (69, 39, 160))
+    bolt = polygon([(s * 0.56, s * 0.14), (s * 0.28, s * 0.56), (s * 0.48, s * 0.56), (s * 0.4, s * 0.88),
+                    (s * 0.74, s * 0.42), (s * 0.53, s * 0.42), (s * 0.64, s * 0.14)])
+    return layers + [(bolt, (255, 235, 59))]
+
+
+def extra_time_layers(s):
+    layers = round_button(s, (129, 199, 132), (46, 125, 50))
+    c = s / 2
+    return layers + [(disc(c, c + s * 0.03, s * 0.27), WHITE), (disc(c, c + s * 0.03, s * 0.22), (255, 248, 230)),
+                     (line(c, c + s * 0.03, c, s * 0.36, s * 0.05), INK),
+                     (line(c, c + s * 0.03, c + s * 0.12, c + s * 0.03, s * 0.05), INK),
+                     (disc(s * 0.76, s * 0.26, s * 0.13), (255, 143, 0)),
+                     (line(s * 0.7, s * 0.26, s * 0.82, s * 0.26, s * 0.045), WHITE),
+                     (line(s * 0.76, s * 0.2, s * 0.76, s * 0.32, s * 0.045), WHITE)]
+
+
+def check_layers(s):
+    c = s / 2
+    return [(disc(c, c, c - 2), (46, 125, 50)), (disc(c, c, c - 6), (102, 187, 106)),
+            (line(s * 0.28, s * 0.52, s * 0.44, s * 0.68, s * 0.11), WHITE),
+            (line(s * 0.44, s * 0.68, s * 0.74, s * 0.34, s * 0.11), WHITE)]
+
+
+SPINNER_FRAMES = 8
+
+
+def spinner_layers(s, frame):
+    """Eight dots on a ring; the brightest sits at `frame`, the others fade behind it."""
+    c = s / 2
+    layers = []
+    for k in range(SPINNER_FRAMES):
+        ang = math.radians(-90 + 360 * k / SPINNER_FRAMES)
+        age = (frame - k) % SPINNER_FRAMES
+        alpha = int(255 * max(0.15, 1 - age / SPINNER_FRAMES))
+        layers.append((disc(c + s * 0.36 * math.cos(ang), c + s * 0.36 * math.sin(ang), s * 0.08),
+                       (255, 255, 255, alpha)))
+    return layers
+
+
+def title_ribbon(x, y):
+    """A red ribbon with folded-back tails, wider than tall; the title is written on its band."""
+    w, h = 640, 160
+    px, py = x + 0.5, y + 0.5
+    band = polygon([(70, 20), (570, 20), (570, 130), (70, 130)])(px, py)
+    tails = max(polygon([(0, 50), (110, 50), (110, 150), (0, 150), (30, 100)])(px, py),
+                polygon([(640, 50), (530, 50), (530, 150), (640, 150), (610, 100)])(px, py))
+    folds = max(polygon([(70, 130), (110, 130), (110, 150)])(px, py),
+                polygon([(570, 130), (530, 130), (530, 150)])(px, py))
+    colour = (0, 0, 0, 0)
+    for cover, c in ((tails, (183, 28, 28)), (folds, (120, 16, 16)), (band, (229, 57, 53))):
+        k = clamp01(cover)
+        if k > 0:
+            colour = (c[0], c[1], c[2], 255 * k + colour[3] * (1 - k))
+    if clamp01(band) > 0.5:
+        shade = 1.0 + 0.12 * (1 - (py - 20) / 110)  # lighter towards the top
+        if py < 30 or py > 120:
+            shade = 0.85
+        colour = tuple(min(255, colour[i] * shade) for i in range(3)) + (colour[3],)
+    return colour
+
+
+def booster_slot(x, y):
+    w, h, r = 300, 300, 44
+    a = rounded_rect_alpha(x, y, w, h, r)
+    d = edge_distance(x, y, w, h, r)
+    if d < 8:
+        return (255, 213, 79, 255 * a)
+    shade = (255 - 30 * (y / h), 248 - 40 * (y / h), 225 - 30 * (y / h))
+    return shade + (255 * a,)
+
+
 def loading_background(x, y):
     w, h = 270, 480
     t = y / h
@@ -691,6 +781,11 @@ SCREEN_ICONS = {
     "mystery_tile": (150, mystery_layers),
     "hand": (160, hand_layers),
     "pointer": (80, pointer_layers),
+    "close_button": (120, close_layers),
+    "lock": (128, lock_layers),
+    "booster_thunder": (200, thunder_layers),
+    "booster_extra_time": (200, extra_time_layers),
+    "booster_on": (90, check_layers),
     "play_icon_classic": (120, lambda s: [(box(s * 0.2, s * 0.2, s * 0.6, s * 0.6, 12), (255, 243, 224)),
                                           (disc(s / 2, s / 2, s * 0.2), (239, 108, 0))]),
     "play_icon_minigame": (120, lambda s: star_layers(s, (129, 212, 250), (2, 119, 189))),
@@ -722,6 +817,8 @@ SCREEN_PICTURES = {
     "play_normal": (560, 180, play_face((124, 205, 80), (46, 125, 50))),
     "play_hard": (560, 180, play_face((255, 138, 101), (216, 67, 21))),
     "play_super_hard": (560, 180, play_face((186, 104, 200), (106, 27, 154))),
+    "title_ribbon": (640, 160, title_ribbon),
+    "booster_slot": (300, 300, booster_slot),
 }
 
 
@@ -730,7 +827,9 @@ def write_screen_sprites(ui):
         write_png(os.path.join(ui, name + ".png"), size, size, composite(layers(size)))
     for name, (w, h, pixels) in SCREEN_PICTURES.items():
         write_png(os.path.join(ui, name + ".png"), w, h, pixels)
-    return len(SCREEN_ICONS) + len(SCREEN_PICTURES)
+    for frame in range(SPINNER_FRAMES):
+        write_png(os.path.join(ui, f"spinner_{frame}.png"), 128, 128, composite(spinner_layers(128, frame)))
+    return len(SCREEN_ICONS) + len(SCREEN_PICTURES) + SPINNER_FRAMES
 
 
 # ---------------------------------------------------------------- sounds
