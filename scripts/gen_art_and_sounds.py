@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the game's generated UI sprites and sounds (standard library only, deterministic).
+"""Writes the game's generated UI sprites and sounds (deterministic: same bytes every run).
 
   assets/Sprites/UI/*.png   panel, button, holder slot, title (white bases, tinted in game);
                             the four in-level booster faces, their count badge, buy mark and lock;
@@ -7,14 +7,23 @@
                             popup backs and play buttons
   assets/Sounds/*.wav       one short synthesised clip per sound name, two music loops
 
-Run from anywhere: python3 scripts/gen_art_and_sounds.py
+Shapes are drawn with the standard library; the icons in EMOJI_ICONS are emoji from the colour
+emoji font drawn with Pillow (see emoji_art.py; the script re-runs itself under /usr/bin/python3
+when the python3 on PATH has no Pillow).
+
+Run from anywhere: python3 scripts/gen_art_and_sounds.py [--out ASSETS_FOLDER]
 """
+import argparse
 import math
 import os
 import random
 import struct
+import sys
 import wave
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import emoji_art  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -173,12 +182,6 @@ def ring(px, py, cx, cy, radius, width, start=None, end=None):
     return stroke(abs(math.hypot(px - cx, py - cy) - radius), width)
 
 
-def hint_icon(px, py):
-    glass = ring(px, py, 80, 78, 34, 13)
-    handle = stroke(segment_distance(px, py, 106, 104, 136, 134), 18)
-    return max(glass, handle)
-
-
 def tile_return_icon(px, py):
     arc = ring(px, py, 90, 92, 38, 13, 200, 150)
     # The arrow head at the arc's start, pointing back along it.
@@ -186,29 +189,6 @@ def tile_return_icon(px, py):
     head = max(stroke(segment_distance(px, py, hx - 22, hy - 2, hx, hy + 20), 13),
                stroke(segment_distance(px, py, hx + 20, hy - 6, hx, hy + 20), 13))
     return max(arc, head)
-
-
-def freeze_icon(px, py):
-    cx, cy, arm = 90, 90, 52
-    best = 0.0
-    for k in range(6):
-        a = math.radians(60 * k)
-        ex, ey = cx + arm * math.cos(a), cy + arm * math.sin(a)
-        best = max(best, stroke(segment_distance(px, py, cx, cy, ex, ey), 10))
-        # Two twigs on each arm.
-        mx, my = cx + arm * 0.6 * math.cos(a), cy + arm * 0.6 * math.sin(a)
-        for side in (-1, 1):
-            b = a + side * math.radians(45)
-            best = max(best, stroke(segment_distance(px, py, mx, my, mx + 18 * math.cos(b),
-                                                     my + 18 * math.sin(b)), 8))
-    return best
-
-
-def extra_box_icon(px, py):
-    tray = rounded_rect_alpha(px - 40.5, py - 88.5, 100, 46, 10)
-    plus = max(stroke(segment_distance(px, py, 90, 30, 90, 72), 14),
-               stroke(segment_distance(px, py, 69, 51, 111, 51), 14))
-    return max(tray, plus)
 
 
 def booster_face(top, bottom, icon):
@@ -243,24 +223,6 @@ def booster_buy(x, y):
     return (r, g, b, 255 * a)
 
 
-def booster_locked(x, y):
-    a = rounded_rect_alpha(x, y, BOOSTER, BOOSTER, 40)
-    px, py = x + 0.5, y + 0.5
-    base = (120, 124, 132, 255)
-    body = rounded_rect_alpha(px - 66.5, py - 34.5, 48, 32, 6)
-    shackle = ring(px, py, 90, 36, 14, 8, 180, 360)
-    shackle = max(shackle, stroke(segment_distance(px, py, 76, 36, 76, 40), 8),
-                  stroke(segment_distance(px, py, 104, 36, 104, 40), 8))
-    r, g, b, _ = over(base, (235, 235, 240), max(body, shackle))
-    return (r, g, b, 255 * a)
-
-
-BOOSTER_FACES = {
-    "BoosterHint": ((255, 202, 40), (245, 124, 0), hint_icon),
-    "BoosterTileReturn": ((79, 195, 247), (21, 101, 192), tile_return_icon),
-    "BoosterFreeze": ((128, 222, 234), (0, 131, 143), freeze_icon),
-    "BoosterExtraBox": ((186, 104, 200), (106, 27, 154), extra_box_icon),
-}
 
 
 # ---------------------------------------------------------------- screen icons
@@ -317,14 +279,6 @@ def polygon(points):
     return cover
 
 
-def union(*covers):
-    return lambda px, py: max(c(px, py) for c in covers)
-
-
-def cut(cover, hole):
-    return lambda px, py: min(clamp01(cover(px, py)), 1 - clamp01(hole(px, py)))
-
-
 def star_points(cx, cy, outer, inner, spikes=5, turn=-90):
     pts = []
     for k in range(spikes * 2):
@@ -377,54 +331,11 @@ def star_layers(s, fill=GOLD, rim=(230, 120, 0)):
             (polygon(star_points(c - 4, c - 2, c * 0.35, c * 0.15)), (255, 240, 170))]
 
 
-def clock_layers(s):
-    c = s / 2
-    return [(disc(c, c, c - 2), (93, 64, 55)), (disc(c, c, c - 9), (255, 248, 230)),
-            (line(c, c, c, c * 0.45, s * 0.08), INK), (line(c, c, c * 1.4, c, s * 0.08), INK),
-            (disc(c, c, s * 0.07), (229, 57, 53)),
-            (box(c - s * 0.12, 0, s * 0.24, s * 0.1, 4), (93, 64, 55))]
-
-
 def pause_layers(s):
     layers = round_button(s, (102, 187, 106), (46, 125, 50))
     w, h = s * 0.13, s * 0.4
     layers += [(box(s * 0.5 - w * 1.6, s * 0.3, w, h, 5), WHITE), (box(s * 0.5 + w * 0.6, s * 0.3, w, h, 5), WHITE)]
     return layers
-
-
-def shop_layers(s):
-    layers = round_button(s, (255, 183, 77), (239, 108, 0))
-    # A basket: a wide handle over a tapered body with two slats.
-    body = polygon([(s * 0.2, s * 0.44), (s * 0.8, s * 0.44), (s * 0.7, s * 0.76), (s * 0.3, s * 0.76)])
-    handle = arc(s * 0.5, s * 0.44, s * 0.22, s * 0.06, 180, 360)
-    slats = [line(s * x, s * 0.52, s * x, s * 0.68, s * 0.05) for x in (0.42, 0.58)]
-    return layers + [(handle, WHITE), (body, WHITE)] + [(slat, (239, 108, 0)) for slat in slats]
-
-
-def settings_layers(s):
-    layers = round_button(s, (144, 164, 174), (69, 90, 100))
-    c = s / 2
-    teeth = [line(c + s * 0.2 * math.cos(math.radians(45 * k)), c + s * 0.2 * math.sin(math.radians(45 * k)),
-                  c + s * 0.3 * math.cos(math.radians(45 * k)), c + s * 0.3 * math.sin(math.radians(45 * k)),
-                  s * 0.11) for k in range(8)]
-    gear = cut(union(disc(c, c, s * 0.22), *teeth), disc(c, c, s * 0.09))
-    return layers + [(gear, WHITE)]
-
-
-def mail_layers(s):
-    layers = round_button(s, (79, 195, 247), (2, 119, 189))
-    x0, y0, w, h = s * 0.24, s * 0.32, s * 0.52, s * 0.36
-    return layers + [(box(x0, y0, w, h, 5), WHITE),
-                     (line(x0 + 4, y0 + 4, s / 2, y0 + h * 0.55, s * 0.05), (2, 119, 189)),
-                     (line(x0 + w - 4, y0 + 4, s / 2, y0 + h * 0.55, s * 0.05), (2, 119, 189))]
-
-
-def noads_layers(s):
-    layers = round_button(s, (239, 83, 80), (183, 28, 28))
-    c = s / 2
-    return layers + [(box(s * 0.26, s * 0.36, s * 0.48, s * 0.28, 6), WHITE),
-                     (arc(c, c, s * 0.3, s * 0.07), (255, 235, 238)),
-                     (line(c - s * 0.21, c - s * 0.21, c + s * 0.21, c + s * 0.21, s * 0.07), (255, 235, 238))]
 
 
 def chest_layers(s, open_lid=False, band=GOLD):
@@ -445,64 +356,10 @@ def chest_layers(s, open_lid=False, band=GOLD):
     return layers
 
 
-def piggy_layers(s):
-    pink, deep = (248, 165, 194), (216, 94, 140)
-    c = s / 2
-    return [(polygon([(s * 0.28, s * 0.34), (s * 0.36, s * 0.14), (s * 0.46, s * 0.3)]), deep),
-            (disc(c, c + 4, s * 0.36), deep), (disc(c, c + 2, s * 0.33), pink),
-            (box(s * 0.28, s * 0.74, s * 0.12, s * 0.16, 5), deep), (box(s * 0.6, s * 0.74, s * 0.12, s * 0.16, 5), deep),
-            (box(s * 0.62, s * 0.44, s * 0.22, s * 0.18, 8), deep), (disc(s * 0.69, s * 0.53, s * 0.025), INK),
-            (disc(s * 0.77, s * 0.53, s * 0.025), INK), (disc(s * 0.5, s * 0.4, s * 0.035), INK),
-            (box(s * 0.38, s * 0.2, s * 0.2, s * 0.05, 2), INK)]
-
-
-def gift_layers(s, colour, ribbon):
-    return [(box(s * 0.12, s * 0.4, s * 0.76, s * 0.48, 8), colour),
-            (box(s * 0.08, s * 0.3, s * 0.84, s * 0.16, 6), colour),
-            (box(s * 0.08, s * 0.42, s * 0.84, s * 0.04, 0), (0, 0, 0, 60)),
-            (box(s * 0.44, s * 0.3, s * 0.12, s * 0.58, 0), ribbon),
-            (arc(s * 0.38, s * 0.22, s * 0.1, s * 0.06), ribbon), (arc(s * 0.62, s * 0.22, s * 0.1, s * 0.06), ribbon)]
-
-
-def calendar_layers(s):
-    x0, y0, w, h = s * 0.16, s * 0.2, s * 0.68, s * 0.64
-    layers = [(box(x0, y0, w, h, 12), (255, 255, 255)), (box(x0, y0, w, h * 0.3, 10), (229, 57, 53)),
-              (box(x0, y0 + h * 0.22, w, h * 0.08, 0), (229, 57, 53)),
-              (box(s * 0.3, s * 0.12, s * 0.08, s * 0.16, 4), INK), (box(s * 0.62, s * 0.12, s * 0.08, s * 0.16, 4), INK)]
-    for row in range(2):
-        for col in range(3):
-            layers.append((box(x0 + w * (0.12 + 0.28 * col), y0 + h * (0.42 + 0.28 * row), w * 0.2, h * 0.18, 3),
-                           (120, 144, 156)))
-    return layers
-
-
 def flag_layers(s, colour):
     """A pennant on a pole: the live events' and the merge mode's buttons."""
     return [(line(s * 0.3, s * 0.14, s * 0.3, s * 0.88, s * 0.06), INK),
             (polygon([(s * 0.32, s * 0.16), (s * 0.8, s * 0.32), (s * 0.32, s * 0.5)]), colour)]
-
-
-def heart_layers(s, colour, broken=False):
-    c = s / 2
-    shape = union(disc(s * 0.34, s * 0.38, s * 0.2), disc(s * 0.66, s * 0.38, s * 0.2),
-                  polygon([(s * 0.15, s * 0.46), (s * 0.85, s * 0.46), (c, s * 0.88)]))
-    darker = tuple(int(v * 0.7) for v in colour)
-    layers = [(shape, darker), (lambda px, py: shape(px, py + 6), colour)]
-    if broken:
-        crack = union(line(c, s * 0.3, s * 0.44, s * 0.48, s * 0.06), line(s * 0.44, s * 0.48, s * 0.56, s * 0.6, s * 0.06),
-                      line(s * 0.56, s * 0.6, c, s * 0.84, s * 0.06))
-        layers.append((crack, (255, 255, 255)))
-    return layers
-
-
-def hourglass_layers(s):
-    sand, glass = (255, 202, 40), (225, 245, 254)
-    return [(box(s * 0.2, s * 0.08, s * 0.6, s * 0.1, 5), (121, 85, 72)),
-            (box(s * 0.2, s * 0.82, s * 0.6, s * 0.1, 5), (121, 85, 72)),
-            (polygon([(s * 0.26, s * 0.18), (s * 0.74, s * 0.18), (s * 0.54, s * 0.5), (s * 0.74, s * 0.82),
-                      (s * 0.26, s * 0.82), (s * 0.46, s * 0.5)]), glass),
-            (polygon([(s * 0.36, s * 0.3), (s * 0.64, s * 0.3), (s * 0.5, s * 0.48)]), sand),
-            (polygon([(s * 0.5, s * 0.6), (s * 0.7, s * 0.8), (s * 0.3, s * 0.8)]), sand)]
 
 
 def full_tray_layers(s):
@@ -513,23 +370,6 @@ def full_tray_layers(s):
     layers += [(line(s * 0.25, s * 0.2, s * 0.75, s * 0.9, s * 0.1), (229, 57, 53)),
                (line(s * 0.75, s * 0.2, s * 0.25, s * 0.9, s * 0.1), (229, 57, 53))]
     return layers
-
-
-def mystery_layers(s):
-    c = s / 2
-    return [(box(4, 8, s - 8, s - 8, s * 0.16), (141, 110, 99)), (box(4, 2, s - 8, s - 10, s * 0.16), (255, 243, 224)),
-            (arc(c, s * 0.38, s * 0.14, s * 0.09, 180, 45), (126, 87, 194)),
-            (line(c + s * 0.1, s * 0.48, c, s * 0.58, s * 0.09), (126, 87, 194)),
-            (disc(c, s * 0.74, s * 0.055), (126, 87, 194))]
-
-
-def hand_layers(s):
-    skin, edge = (255, 224, 189), (141, 110, 99)
-    finger = box(s * 0.4, s * 0.08, s * 0.16, s * 0.5, s * 0.08)
-    palm = box(s * 0.3, s * 0.42, s * 0.48, s * 0.46, s * 0.16)
-    knuckles = [box(s * (0.56 + 0.09 * k), s * 0.4, s * 0.12, s * 0.26, s * 0.06) for k in range(2)]
-    shape = union(finger, palm, *knuckles)
-    return [(lambda px, py: shape(px - 4, py - 4), edge), (shape, skin)]
 
 
 def toggle_layers(s, icon, on):
@@ -659,35 +499,6 @@ def close_layers(s):
     return layers + [(line(a, a, b, b, s * 0.11), WHITE), (line(a, b, b, a, s * 0.11), WHITE)]
 
 
-def lock_layers(s):
-    metal, dark = (255, 202, 40), (196, 128, 16)
-    c = s / 2
-    return [(arc(c, s * 0.42, s * 0.2, s * 0.09, 180, 360), (120, 124, 132)),
-            (line(c - s * 0.2, s * 0.42, c - s * 0.2, s * 0.5, s * 0.09), (120, 124, 132)),
-            (line(c + s * 0.2, s * 0.42, c + s * 0.2, s * 0.5, s * 0.09), (120, 124, 132)),
-            (box(s * 0.2, s * 0.46, s * 0.6, s * 0.44, 10), dark),
-            (box(s * 0.23, s * 0.49, s * 0.54, s * 0.38, 8), metal),
-            (disc(c, s * 0.63, s * 0.06), INK), (box(c - s * 0.025, s * 0.63, s * 0.05, s * 0.14, 2), INK)]
-
-
-def thunder_layers(s):
-    layers = round_button(s, (149, 117, 205), (69, 39, 160))
-    bolt = polygon([(s * 0.56, s * 0.14), (s * 0.28, s * 0.56), (s * 0.48, s * 0.56), (s * 0.4, s * 0.88),
-                    (s * 0.74, s * 0.42), (s * 0.53, s * 0.42), (s * 0.64, s * 0.14)])
-    return layers + [(bolt, (255, 235, 59))]
-
-
-def extra_time_layers(s):
-    layers = round_button(s, (129, 199, 132), (46, 125, 50))
-    c = s / 2
-    return layers + [(disc(c, c + s * 0.03, s * 0.27), WHITE), (disc(c, c + s * 0.03, s * 0.22), (255, 248, 230)),
-                     (line(c, c + s * 0.03, c, s * 0.36, s * 0.05), INK),
-                     (line(c, c + s * 0.03, c + s * 0.12, c + s * 0.03, s * 0.05), INK),
-                     (disc(s * 0.76, s * 0.26, s * 0.13), (255, 143, 0)),
-                     (line(s * 0.7, s * 0.26, s * 0.82, s * 0.26, s * 0.045), WHITE),
-                     (line(s * 0.76, s * 0.2, s * 0.76, s * 0.32, s * 0.045), WHITE)]
-
-
 def check_layers(s):
     c = s / 2
     return [(disc(c, c, c - 2), (46, 125, 50)), (disc(c, c, c - 6), (102, 187, 106)),
@@ -756,38 +567,16 @@ def loading_background(x, y):
 SCREEN_ICONS = {
     # name: (size, layers)
     "coin": (96, coin_layers),
-    "star": (96, star_layers),
-    "clock": (120, clock_layers),
     "Pause": (140, pause_layers),
-    "Shop": (140, shop_layers),
-    "Settings": (110, settings_layers),
-    "Mail": (110, mail_layers),
-    "NoAds": (110, noads_layers),
     "chest": (150, chest_layers),
     "chest_open": (150, lambda s: chest_layers(s, True)),
     "star_chest": (150, lambda s: chest_layers(s, False, (126, 200, 255))),
     "star_chest_open": (150, lambda s: chest_layers(s, True, (126, 200, 255))),
-    "piggy": (130, piggy_layers),
-    "prize_blue": (130, lambda s: gift_layers(s, (66, 165, 245), (255, 213, 79))),
-    "prize_red": (130, lambda s: gift_layers(s, (229, 57, 53), (255, 213, 79))),
-    "daily": (160, calendar_layers),
-    "event": (130, lambda s: flag_layers(s, (236, 64, 122))),
-    "mission_pass": (130, lambda s: flag_layers(s, (255, 167, 38))),
     "merge": (130, lambda s: flag_layers(s, (102, 187, 106))),
-    "green_heart": (120, lambda s: heart_layers(s, (102, 187, 106))),
-    "fail": (320, lambda s: heart_layers(s, (229, 57, 53), True)),
-    "time_up": (360, hourglass_layers),
     "out_of_space": (360, full_tray_layers),
-    "mystery_tile": (150, mystery_layers),
-    "hand": (160, hand_layers),
     "pointer": (80, pointer_layers),
     "close_button": (120, close_layers),
-    "lock": (128, lock_layers),
-    "booster_thunder": (200, thunder_layers),
-    "booster_extra_time": (200, extra_time_layers),
     "booster_on": (90, check_layers),
-    "play_icon_classic": (120, lambda s: [(box(s * 0.2, s * 0.2, s * 0.6, s * 0.6, 12), (255, 243, 224)),
-                                          (disc(s / 2, s / 2, s * 0.2), (239, 108, 0))]),
     "play_icon_minigame": (120, lambda s: star_layers(s, (129, 212, 250), (2, 119, 189))),
     "sound_on": (150, lambda s: toggle_layers(s, sound_icon, True)),
     "sound_off": (150, lambda s: toggle_layers(s, sound_icon, False)),
@@ -822,14 +611,109 @@ SCREEN_PICTURES = {
 }
 
 
+# ---------------------------------------------------------------- emoji icons
+# Icons of things the colour emoji font draws well (scripts/emoji_art.py: Noto Color Emoji, SIL
+# OFL 1.1, drawn with Pillow). Each is a shape-drawn base (a button face) or nothing, with emoji
+# laid over it. Names listed here are drawn this way instead of by shapes.
+
+def pixels_image(w, h, pixels):
+    from PIL import Image
+    raw = bytearray()
+    for y in range(h):
+        for x in range(w):
+            raw.extend(bytes(max(0, min(255, int(round(c)))) for c in pixels(x, y)))
+    return Image.frombytes("RGBA", (w, h), bytes(raw))
+
+
+def turn_reds(im, hue):
+    """The picture with its red parts turned to another hue (degrees): a gift box in another colour."""
+    from PIL import Image
+    rgb, alpha = im.convert("RGB"), im.getchannel("A")
+    h, s_, v = rgb.convert("HSV").split()
+    shift = round(hue * 255 / 360)
+    # Reds only (near 0 on the hue circle), so gold ribbons and white highlights keep their colour.
+    h = Image.eval(h, lambda x: (x + shift) % 256 if x < 14 or x > 241 else x)
+    out = Image.merge("HSV", (h, s_, v)).convert("RGB").convert("RGBA")
+    out.putalpha(alpha)
+    return out
+
+
+def emoji_layer(size, emoji, share, dx=0.0, dy=0.0, hue=None):
+    """One emoji scaled to share x size, centred, moved by (dx, dy) x size, on a clear size x size."""
+    from PIL import Image
+    box_ = max(1, round(size * share))
+    pic = emoji_art.fitted(emoji_art.emoji_text(emoji), box_, 0)
+    if hue is not None:
+        pic = turn_reds(pic, hue)
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    out.alpha_composite(pic, (round((size - box_) / 2 + dx * size), round((size - box_) / 2 + dy * size)))
+    return out
+
+
+def emoji_icon(size, base, layers):
+    from PIL import Image
+    im = pixels_image(size, size, base) if base else Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    for layer in layers:
+        im.alpha_composite(emoji_layer(size, *layer))
+    return im
+
+
+def round_base(top, bottom):
+    return lambda s: composite(round_button(s, top, bottom))
+
+
+def booster_base(top, bottom):
+    return lambda s: booster_face(top, bottom, lambda px, py: 0.0)
+
+
+def plate_base(s):
+    """The face-down tile plate of the mystery tile and the classic play icon."""
+    return composite([(box(4, 8, s - 8, s - 8, s * 0.16), (141, 110, 99)),
+                      (box(4, 2, s - 8, s - 10, s * 0.16), (255, 243, 224))])
+
+
+# name: (size, base (size -> pixel function) or None, [(emoji code points, share of the size,
+#        dx, dy[, hue turn of the reds])])
+EMOJI_ICONS = {
+    "BoosterHint": (BOOSTER, booster_base((255, 202, 40), (245, 124, 0)), [("1F50D", 0.6)]),
+    "BoosterFreeze": (BOOSTER, booster_base((128, 222, 234), (0, 131, 143)), [("1F9CA", 0.62)]),
+    "BoosterExtraBox": (BOOSTER, booster_base((186, 104, 200), (106, 27, 154)), [("1F4E6", 0.62)]),
+    # The caption "LV n" is written under the lock.
+    "BoosterLocked": (BOOSTER, booster_base((176, 180, 188), (100, 104, 112)), [("1F512", 0.34, 0, -0.24)]),
+    "Settings": (110, None, [("2699", 0.9)]),
+    "Mail": (110, round_base((79, 195, 247), (2, 119, 189)), [("2709", 0.62, 0, 0.02)]),
+    "NoAds": (110, round_base((239, 83, 80), (183, 28, 28)), [("1F4FA", 0.5), ("1F6AB", 0.78)]),
+    "Shop": (140, round_base((255, 183, 77), (239, 108, 0)), [("1F6CD", 0.6)]),
+    "piggy": (130, None, [("1F437", 0.9)]),
+    "prize_blue": (130, None, [("1F381", 0.9, 0, 0, 215)]),
+    "prize_red": (130, None, [("1F381", 0.9)]),
+    "daily": (160, None, [("1F4C6", 0.86)]),
+    "event": (130, None, [("1F6A9", 0.86)]),
+    "mission_pass": (130, None, [("1F39F", 0.9)]),
+    "green_heart": (120, None, [("1F49A", 0.9)]),
+    "fail": (320, None, [("1F494", 0.9)]),
+    "time_up": (360, None, [("23F3", 0.86)]),
+    "clock": (120, None, [("23F0", 0.92)]),
+    "star": (96, None, [("2B50", 0.96)]),
+    "mystery_tile": (150, plate_base, [("2753", 0.56, 0, -0.02)]),
+    "hand": (160, None, [("1F446", 0.9)]),
+    "play_icon_classic": (120, plate_base, [("1F339", 0.6, 0, -0.02)]),
+    "lock": (128, None, [("1F512", 0.9)]),
+    "booster_thunder": (200, round_base((149, 117, 205), (69, 39, 160)), [("26A1", 0.56)]),
+    "booster_extra_time": (200, round_base((129, 199, 132), (46, 125, 50)), [("23F1", 0.56)]),
+}
+
+
 def write_screen_sprites(ui):
     for name, (size, layers) in SCREEN_ICONS.items():
         write_png(os.path.join(ui, name + ".png"), size, size, composite(layers(size)))
+    for name, (size, base, layers) in EMOJI_ICONS.items():
+        emoji_icon(size, base and base(size), layers).save(os.path.join(ui, name + ".png"), "PNG", compress_level=9)
     for name, (w, h, pixels) in SCREEN_PICTURES.items():
         write_png(os.path.join(ui, name + ".png"), w, h, pixels)
     for frame in range(SPINNER_FRAMES):
         write_png(os.path.join(ui, f"spinner_{frame}.png"), 128, 128, composite(spinner_layers(128, frame)))
-    return len(SCREEN_ICONS) + len(SCREEN_PICTURES) + SPINNER_FRAMES
+    return len(SCREEN_ICONS) + len(SCREEN_PICTURES) + len(EMOJI_ICONS) + SPINNER_FRAMES
 
 
 # ---------------------------------------------------------------- sounds
@@ -929,24 +813,28 @@ def music(seed, bars=4, bpm=100):
 
 
 def main():
-    ui = os.path.join(ROOT, "Sprites", "UI")
+    parser = argparse.ArgumentParser(description="Writes the UI sprites and the sounds.")
+    parser.add_argument("--out", default=ROOT, help="the assets folder to write into")
+    root = parser.parse_args().out
+    ui = os.path.join(root, "Sprites", "UI")
     write_png(os.path.join(ui, "Panel.png"), 256, 256, panel)
     write_png(os.path.join(ui, "Button.png"), 256, 96, button)
     write_png(os.path.join(ui, "HolderSlot.png"), 128, 128, holder_slot)
     write_png(os.path.join(ui, "Title.png"), 512, 160, title)
-    for name, (top, bottom, icon) in BOOSTER_FACES.items():
-        write_png(os.path.join(ui, name + ".png"), BOOSTER, BOOSTER, booster_face(top, bottom, icon))
+    # A white undo arrow says "take back" better than any emoji; the other boosters are emoji icons.
+    write_png(os.path.join(ui, "BoosterTileReturn.png"), BOOSTER, BOOSTER,
+              booster_face((79, 195, 247), (21, 101, 192), tile_return_icon))
     write_png(os.path.join(ui, "BoosterBadge.png"), 70, 70, booster_badge)
     write_png(os.path.join(ui, "BoosterBuy.png"), 70, 70, booster_buy)
-    write_png(os.path.join(ui, "BoosterLocked.png"), BOOSTER, BOOSTER, booster_locked)
-    sprites = 4 + len(BOOSTER_FACES) + 3 + write_screen_sprites(ui)
-    sounds = os.path.join(ROOT, "Sounds")
+    sprites = 5 + 2 + write_screen_sprites(ui)
+    sounds = os.path.join(root, "Sounds")
     for name in SOUNDS:
         write_wav(os.path.join(sounds, name + ".wav"), sound_for(name))
     for i, name in enumerate(MUSIC):
         write_wav(os.path.join(sounds, name + ".wav"), music(i + 1))
-    print(f"wrote {sprites} sprites and {len(SOUNDS) + len(MUSIC)} sounds under {os.path.normpath(ROOT)}")
+    print(f"wrote {sprites} sprites and {len(SOUNDS) + len(MUSIC)} sounds under {os.path.normpath(root)}")
 
 
 if __name__ == "__main__":
+    emoji_art.use_debian_python()
     main()

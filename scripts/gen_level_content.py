@@ -26,7 +26,7 @@ group finds types in the first packs.
 Face pictures. scripts/tile_pictures.csv gives each type one emoji (its code points, its name
 and its pack's theme: the tutorial pack its flower names, the others flowers, fruit, animals,
 vehicles ...). Within a pack the four pictures differ in main colour and in shape (see
-tests/assets/test_tile_pictures.py for the measure), so they stay apart at the holder's size.
+tests/assets/test_generated_pictures.py for the measure), so they stay apart at the holder's size.
 The script fails when a type has no picture, or two types share a glyph or a drawing.
 
 LEVEL DESIGN (DefaultLevelData.json; with default remote values it decides levels 2 and up;

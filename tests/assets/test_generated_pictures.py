@@ -1,6 +1,8 @@
-"""The tile face pictures under assets/Sprites/Tiles and the generator that writes them.
+"""The generated pictures: the tile faces under assets/Sprites/Tiles, the UI sprites under
+assets/Sprites/UI, and the generators that write them.
 
-Runs under Debian's /usr/bin/python3 (Pillow); ctest registers it (tests/CMakeLists.txt).
+Runs under Debian's /usr/bin/python3 (Pillow); ctest registers it twice, once for the tile faces
+(CommittedFaces TileGenerator) and once for the UI (UiGenerator), so the two run side by side.
 """
 import csv
 import itertools
@@ -16,6 +18,7 @@ REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(REPO, "assets")
 TILES = os.path.join(ASSETS, "Sprites", "Tiles")
 GENERATOR = os.path.join(REPO, "scripts", "gen_level_content.py")
+UI_GENERATOR = os.path.join(REPO, "scripts", "gen_art_and_sounds.py")
 PICTURES = os.path.join(REPO, "scripts", "tile_pictures.csv")
 sys.path.insert(0, os.path.join(REPO, "scripts"))
 
@@ -92,7 +95,7 @@ class CommittedFaces(unittest.TestCase):
         self.assertEqual(close, [])
 
 
-class Generator(unittest.TestCase):
+class TileGenerator(unittest.TestCase):
     def test_two_runs_write_the_same_bytes_as_the_committed_files(self):
         with tempfile.TemporaryDirectory() as a, tempfile.TemporaryDirectory() as b:
             with ThreadPoolExecutor(2) as pool:
@@ -104,8 +107,7 @@ class Generator(unittest.TestCase):
         self.assertEqual(first.keys(), second.keys())
         differ = [k for k in first if first[k] != second[k]]
         self.assertEqual(differ, [], "a second run wrote other bytes")
-        stale = [k for k in first if files_under_one(ASSETS, k) != first[k]]
-        self.assertEqual(stale, [], "committed files differ from the generator's output: rerun it")
+        self.assertEqual(stale_files(first), [], "committed files differ from the generator's output: rerun it")
 
     def test_refuses_a_table_that_would_give_two_types_one_picture_or_none(self):
         with open(PICTURES, newline="") as f:
@@ -143,12 +145,31 @@ class Generator(unittest.TestCase):
                 self.assertIn(message, r.stderr)
 
 
-def files_under_one(root, rel):
-    path = os.path.join(root, rel)
-    if not os.path.exists(path):
-        return None
-    with open(path, "rb") as f:
-        return f.read()
+class UiGenerator(unittest.TestCase):
+    def test_writes_the_committed_sprites_and_sounds_and_no_others(self):
+        with tempfile.TemporaryDirectory() as out:
+            r = subprocess.run([sys.executable, UI_GENERATOR, "--out", out], capture_output=True, text=True,
+                               timeout=300)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            written = files_under(out)
+        self.assertEqual(stale_files(written), [], "committed files differ from the generator's output: rerun it")
+        for folder in ("Sprites/UI", "Sounds"):
+            committed = {os.path.join(folder, n) for n in os.listdir(os.path.join(ASSETS, folder))}
+            self.assertEqual(committed - set(written), set(), "committed files the generator no longer writes")
+
+
+def stale_files(written):
+    """Files of written (relative path -> bytes) whose committed copy under assets/ differs."""
+    stale = []
+    for rel, data in written.items():
+        path = os.path.join(ASSETS, rel)
+        if not os.path.exists(path):
+            stale.append(rel)
+            continue
+        with open(path, "rb") as f:
+            if f.read() != data:
+                stale.append(rel)
+    return stale
 
 
 if __name__ == "__main__":
