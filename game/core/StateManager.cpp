@@ -199,21 +199,22 @@ void StateManager::Arrive(Ref<GameState> previous, Ref<GameState> next) {
 
 // ---- popups -----------------------------------------------------------------------------------
 
-void StateManager::LoadPopup(const std::string& name) {
+bool StateManager::LoadPopup(const std::string& name) {
     if (!FindPopupByName(name)) {
         Log::Error("StateManager - LoadPopup: no popup named \"", name, "\"");
-        return;
+        return false;
     }
     if (StateGame) StateGame->HideTopRightFunctionButton();
     if (StateHome) StateHome->HideTopRightFunctionButton();
 
     for (auto& p : _showingPopups) {
         if (!p || p->gameObject().name() != name) continue;
-        if (IsVisible(*p)) return;
+        if (IsVisible(*p)) return true;
         Log::Error("LoadPopup failed");
         break;
     }
     StartRoutine(OpenPopupRoutine(name));
+    return true;
 }
 
 engine::Routine StateManager::OpenPopupRoutine(std::string name) {

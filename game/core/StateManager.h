@@ -40,7 +40,8 @@ public:
     // Switches to the named screen; ignored while busy; to the current screen only logs.
     void LoadState(const std::string& name, bool withHomeTransition = false);
     // Opens the named popup on top of the stack (also while busy).
-    void LoadPopup(const std::string& name);
+    // False when no popup has that name: nothing opens, and the shield stays as it was.
+    bool LoadPopup(const std::string& name);
     // Closes the top popup.
     void ExitPopUp();
     // Moves the popup to the top of the stack (appending it when absent), then ExitPopUp.

@@ -311,10 +311,21 @@ void StateGame::OnBoosterClicked(::BoosterType type) {
         return;
     }
     if (runner->isSpawning || GameManager::disablePause || count >= 1) return;
+    OpenPopupOverLevel(*runner, ShopPopupOf(type));
+}
+
+bool StateGame::OpenPopupOverLevel(GameManager& runner, const char* popup) {
+    StateManager* states = States();
+    // A popup that is not there must not leave the level paused behind nothing.
+    if (!states || !states->FindPopupByName(popup)) {
+        engine::Log::Info("StateGame - no popup \"", popup, "\"; the level plays on");
+        return false;
+    }
     ComboBar::PauseComboBar();
-    if (StateManager* states = States()) states->LoadPopup(ShopPopupOf(type));
-    runner->OnPause();
-    runner->CheckAndSaveGame();
+    states->LoadPopup(popup);
+    runner.OnPause();
+    runner.CheckAndSaveGame();
+    return true;
 }
 
 // ---- shop and pause -----------------------------------------------------------------------------
@@ -324,22 +335,16 @@ void StateGame::OnOpenShop() {
     if (!runner || runner->isSpawning || runner->disableTouch || GameManager::disablePause ||
         runner->dragableObjects.empty())
         return;
-    ComboBar::PauseComboBar();
-    if (StateManager* states = States()) states->LoadPopup("Shop");
     // Resuming the runner and the combo bar is the shop's close action.
-    NotBuilt("the shop's close action (StateShop::ShowShop)");
-    runner->OnPause();
-    runner->CheckAndSaveGame();
+    if (OpenPopupOverLevel(*runner, "Shop")) NotBuilt("the shop's close action (StateShop::ShowShop)");
 }
 
 void StateGame::OnPauseClicked() {
     GameManager* runner = Runner();
     if (!runner || runner->isSpawning || GameManager::disablePause) return;
-    ComboBar::PauseComboBar();
+    if (!States() || !States()->FindPopupByName("Pause")) return;
     MusicManager::StopMusic(1);
-    if (StateManager* states = States()) states->LoadPopup("Pause");
-    runner->OnPause();
-    runner->CheckAndSaveGame();
+    OpenPopupOverLevel(*runner, "Pause");
 }
 
 // ---- level title, time bar, level start ---------------------------------------------------------

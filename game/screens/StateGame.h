@@ -29,6 +29,7 @@ class Text;
 class BoosterButton;
 class CoinPart;
 class DragableObject;
+class GameManager;
 class LightEffectNoLoop;
 class SafeAreaPanel;
 
@@ -116,6 +117,9 @@ public:
 
     void OnPauseClicked();
     void OnOpenShop();
+    // Opens a popup over the level and pauses the level under it; when there is no such popup
+    // nothing opens and the level plays on (false).
+    bool OpenPopupOverLevel(GameManager& runner, const char* popup);
     void OnHintClicked() { OnBoosterClicked(::BoosterType::Hint); }
     void OnTileReturnClicked() { OnBoosterClicked(::BoosterType::TileReturn); }
     void OnExtraBoxClicked() { OnBoosterClicked(::BoosterType::ExtraBox); }

@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
+#include "game/level/play/runner/GameManager.h"
 
 namespace {
 using engine::PlayerPrefs;
@@ -20,9 +21,13 @@ std::vector<std::pair<std::string, int>> MakePackTable() {
 
 int PackCount() { return static_cast<int>(NewPackController::PackDetails().size()); }
 
-// The level being played. The level runner sets its current level from the same store value
-// at every level start.
-int CurrentLevel() { return GameData::GetCurrentLevel(); }
+// The level being played: the runner keeps it until the next level starts, so after a win it is
+// the level just won while the store's count has already moved on. The store's count without a
+// runner.
+int CurrentLevel() {
+    if (GameManager* runner = GameManager::Existing()) return runner->CurrentLevel();
+    return GameData::GetCurrentLevel();
+}
 }  // namespace
 
 const std::vector<std::pair<std::string, int>>& NewPackController::PackDetails() {

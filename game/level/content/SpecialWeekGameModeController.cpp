@@ -219,7 +219,8 @@ void SpecialWeekGameModeController::TrackLevelEnd(bool success, std::string reas
     const int p = ProgressLevel();
     const float remainTime = ClockRemainTime();
     const int remaining = static_cast<int>(std::floor(remainTime));
-    const int playing = p == 0 ? 60 : static_cast<int>(GetTimeByLevel(0) - remainTime);
+    // As the main mode counts it: the time less the whole seconds left.
+    const int playing = p == 0 ? 60 : static_cast<int>(GetTimeByLevel(0) - static_cast<float>(remaining));
     TrackingManager::TrackLevelEnd(SpecialWeekTypeExtensions::OriginName(RunningType()), p + 1, success, reason,
                                    playing, remaining, 0, 0, TrackingHelper::GetGameScreenIDValue(),
                                    TrackingHelper::GetInternetConnectionValue(), "normal", 0, 0);

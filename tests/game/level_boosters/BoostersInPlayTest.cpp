@@ -422,3 +422,32 @@ TEST_F(BoostersFixture, LevelTitleAndNewLevelReset) {
 }
 
 }  // namespace
+
+#include "game/ads/AdsManager.h"
+
+namespace {
+
+// A full-screen ad holds the draining bar through the ads layer's hooks, and the bar drains on
+// only after the resume delay of real time.
+TEST_F(BoostersFixture, AFullScreenAdHoldsTheComboBarUntilItsResumeDelay) {
+    ComboBar* bar = ComboBar::I();
+    ASSERT_TRUE(bar);
+    auto* part = engine::GameObject::Create("Progress", &bar->transform());
+    bar->ComboProgressMoveablePart = &part->transform();
+    bar->IncreaseCombo();
+    StepSeconds(1);
+    const auto x = [part] { return part->transform().localPosition().x; };
+    const float drained = x();
+    ASSERT_LT(drained, -0.05f);
+
+    AdsManager::PauseGameAtBackground();
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(x(), drained);
+    AdsManager::ResumeGame();
+    StepSeconds(2.8);
+    EXPECT_FLOAT_EQ(x(), drained);
+    StepSeconds(0.5);
+    EXPECT_LT(x(), drained - 0.02f);
+}
+
+}  // namespace

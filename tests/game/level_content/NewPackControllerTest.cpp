@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "LevelContentFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/SpecialEventPackManager.h"
+#include "game/level/play/runner/GameManager.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 
 namespace {
@@ -80,6 +82,19 @@ TEST_F(NewPackControllerTest, UnlockSteps) {
         EXPECT_EQ(NPC::GetLevelProgressUnlockPack(), 0);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(NPC::nearestLevelUnlockPackKey, -10), c.storesLevel ? 30 : -10);
     }
+}
+
+// The unlock comes after a win has moved the store's count on; it records the level that was won,
+// which the runner still holds, so the pack stops being pending eleven levels after that one.
+TEST_F(NewPackControllerTest, AnUnlockRecordsTheLevelJustWon) {
+    auto* runner = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    runner->currentLevel = 29;
+    GameData::ForceUpdateLevel(30);
+    State(0, 0, 2);
+    NPC::IncreaseTotalObjectUnlocked();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(NPC::nearestLevelUnlockPackKey, -10), 29);
+    EXPECT_TRUE(NPC::NeedPackObjectInLevel(39));
+    EXPECT_FALSE(NPC::NeedPackObjectInLevel(40));
 }
 
 TEST_F(NewPackControllerTest, ANewPlayerUnlocksTheFirstPackAfterTwoWins) {

@@ -4,6 +4,7 @@
 #include "RunnerFixture.h"
 #include "game/analytics/GameEventLog.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/core/GameData.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 
 namespace level_runner_test {
@@ -50,6 +51,21 @@ TEST_F(RunnerAdChecks, LevelStartReportsItsInterstitialConditions) {
         EXPECT_EQ(m.contains("not_use_new_ads_logic"), c.allHold);
         // No ad is shown here, and the level starts again.
         EXPECT_TRUE(runner->isSpawning);
+        ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
+    }
+}
+
+// Right after launch the runner has played no level; the check reads the level about to start.
+TEST_F(RunnerAdChecks, TheFirstStartAfterLaunchReadsTheStoredLevel) {
+    for (const int level : {0, 12}) {
+        SCOPED_TRACE(level);
+        StartLevel(5, {"a", "a", "a"});
+        GameData::ForceUpdateLevel(level);
+        runner->currentLevel = 0;
+        runner->StartNewGameWithoutPreBoosterPopup();
+        const auto checks = AdChecks();
+        ASSERT_FALSE(checks.empty());
+        EXPECT_EQ(checks.back().value("is_not_level_1", level == 0), level != 0);
         ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
     }
 }

@@ -14,7 +14,11 @@
 #include "game/events/tournament/SpecialWeekUserData.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/SpecialWeekGameModeController.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -129,6 +133,32 @@ TEST_F(SpecialWeekModeTest, WinsMoveTheGameAndTheStartIndexAndAreStored) {
     EXPECT_EQ(mode->GetObjectCountByLevel(0), 10);
     EXPECT_EQ(mode->GetTimeByLevel(0), 600);
     EXPECT_FALSE(mode->HasSaveGame());
+}
+
+// The playing time counts whole seconds left, as the main mode does: 103 s with 43.5 s left is 60.
+TEST_F(SpecialWeekModeTest, LevelEndPlayingTimeCountsTheWholeSecondsLeft) {
+    auto* runner = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    runner->ClockController = engine::GameObject::Create("Clock")->AddComponent<ClockController>();
+    TrackingManager::instance();
+    Step(3);  // the analytics back ends start
+    struct Case {
+        int progress;
+        float left;
+        int playing, remaining;
+    };
+    for (const Case c : {Case{0, 43.5f, 60, 43}, Case{3, 43.5f, 60, 43}, Case{3, 43.0f, 60, 43},
+                         Case{3, 0.9f, 103, 0}}) {
+        SCOPED_TRACE(c.progress * 1000 + c.left);
+        Progress().CurrentProgressLevel = c.progress;
+        runner->ClockController->RemainTime(c.left);
+        mode->TrackLevelEnd(true, "");
+        const auto records = sdk::AnalyticsJournal::RecordsOf("general");
+        ASSERT_FALSE(records.empty());
+        ASSERT_EQ(records.back().name, "level_end");
+        const auto& p = records.back().params;
+        EXPECT_EQ(std::get<int64_t>(p.at("playing_time")), c.playing);
+        EXPECT_EQ(std::get<int64_t>(p.at("remaining_time")), c.remaining);
+    }
 }
 
 TEST_F(SpecialWeekModeTest, NextContinuesWithinAWeekLevelAndGoesHomeAfterIt) {

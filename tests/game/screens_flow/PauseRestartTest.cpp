@@ -211,3 +211,32 @@ TEST_F(PauseRestartTest, CancellingTheConfirmationResumesTheLevel) {
 
 }  // namespace
 }  // namespace screens_flow_test
+
+namespace screens_flow_test {
+namespace {
+
+// The in-level shop button names a popup the scene does not have (the shop is not built): the
+// level must stay playable, with the clock running and taps taken, and no shield up.
+TEST_F(PauseRestartTest, APopupThatCannotOpenLeavesTheLevelPlaying) {
+    ASSERT_FALSE(states->FindPopupByName("Shop"));
+    engine::PlayerPrefs::SetInt("level", 5);  // a timed level
+    PlayLevel();
+    runner->ClockController->Init(100, 100);
+    const float before = runner->ClockController->RemainTime();
+    for (const auto& open : std::vector<std::function<void()>>{
+             [this] { game->OnOpenShop(); },
+             [this] { game->OpenPopupOverLevel(*runner, "NoSuchPopup"); }}) {
+        open();
+        EXPECT_FALSE(runner->disableTouch);
+        EXPECT_FALSE(states->IsShieldOn());
+        EXPECT_FALSE(states->IsBusy());
+    }
+    StepSeconds(2);
+    EXPECT_LT(runner->ClockController->RemainTime(), before - 1.0f);
+    // The pause popup that is there still pauses the level.
+    game->OnPauseClicked();
+    EXPECT_TRUE(runner->disableTouch);
+}
+
+}  // namespace
+}  // namespace screens_flow_test

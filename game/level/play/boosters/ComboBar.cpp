@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsGameHooks.h"
 #include "game/core/StateManager.h"
 
 namespace {
@@ -13,6 +14,12 @@ bool AnyPopupOpen() {
     return states && !states->ShowingPopups().empty();
 }
 }  // namespace
+
+void ComboBar::Awake() {
+    auto& hooks = AdsGameHooks::Get();
+    hooks.pauseComboBar = [] { PauseComboBar(); };
+    hooks.resumeComboBarWithDelay = [](float delay) { ResumeComboBarWithDelay(delay); };
+}
 
 int ComboBar::ComboIndex() {
     ComboBar* bar = I();
@@ -110,9 +117,9 @@ void ComboBar::PauseComboBar() {
     engine::Tweens::PauseById(ComboBarTweenID);
 }
 
-void ComboBar::ResumeComboBarWithDelay() {
+void ComboBar::ResumeComboBarWithDelay(float delay) {
     engine::Tweens::KillById(ComboBarDelayTweenID);
-    engine::Tweens::DelayedCall(3.0f, [] {
+    engine::Tweens::DelayedCall(delay, [] {
         if (StateManager::I() && !AnyPopupOpen()) engine::Tweens::PlayById(ComboBarTweenID);
     })
         .Clock(engine::TweenClock::Real)

@@ -27,6 +27,9 @@ public:
     // The current multiplier of the scene's bar (1 without one).
     static int ComboIndex();
 
+    // Installs the ads layer's pause and resume of the bar (a full-screen ad holds it).
+    void Awake() override;
+
     void IncreaseCombo();
     float GetComboDuration() const;
     void ResetCombo();
@@ -35,8 +38,8 @@ public:
 
     // These reach the scene's bar through the tween ids; without a bar they do nothing.
     static void PauseComboBar();
-    // Plays the bar again 3 s of real time later, if no popup is open by then.
-    static void ResumeComboBarWithDelay();
+    // Plays the bar again `delay` s of real time later, if no popup is open by then.
+    static void ResumeComboBarWithDelay(float delay = 3.0f);
     static void ResumeCombo();
 
     // The drain time for a multiplier.

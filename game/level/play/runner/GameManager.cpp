@@ -442,7 +442,9 @@ void GameManager::SpawnTutorial() {
 void GameManager::StartNewGameWithoutPreBoosterPopup() {
     States()->ExitPopUpAll();
     AdCheckMap map;
-    map["is_not_level_1"] = currentLevel != 0;
+    // The level about to start, as the booster selection reads it: right after launch the
+    // runner has not started one yet.
+    map["is_not_level_1"] = GameData::GetCurrentLevel() != 0;
     map["enough_level_to_show_inter"] = States()->EnoughLevelToShowInterGeneral();
     map["enough_cool_down_general"] = States()->EnoughCDTimeToShowInterGeneral();
     if (map["is_not_level_1"] && map["enough_level_to_show_inter"] && map["enough_cool_down_general"])
