@@ -21,7 +21,11 @@
 #include "game/level/content/ObjectData.h"
 #include "game/level/content/TilePackTemplates.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/LevelScene.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace {
 
@@ -55,9 +59,9 @@ struct Level {
         auto* runnerObject = engine::GameObject::Create("GameManager");
         runner = runnerObject->AddComponent<GameManager>();
         GameManager::SetInstance(runner);
-        runner->CameraMain = cam->AddComponent<engine::Camera>();
-        runner->BoxManagers = {MakeHolder("Holder7", 7, -7.0f), MakeHolder("Holder8", 8, -7.1f)};
-        runner->BoxManagers[1]->gameObject().SetActive(false);
+        BoxManager* holder8 = MakeHolder("Holder8", 8, -7.1f);
+        LevelScene::WireBoard(*runner, cam->AddComponent<engine::Camera>(), MakeHolder("Holder7", 7, -7.0f), holder8);
+        holder8->gameObject().SetActive(false);
         tileTemplate = std::make_shared<engine::Prefab>("Tile", [](engine::GameObject& root) {
             root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
             root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
@@ -78,7 +82,7 @@ struct Level {
             const float x = (static_cast<float>(i % 20) - 9.5f) * 1.5f;
             const float z = (static_cast<float>(i / 20) - 7.0f) * 1.5f;
             tile->InitStep2({x, 0.4f, z}, tile->OriginRotate, nullptr, 1);
-            runner->dragableObjects.push_back(tile);
+            RunnerProbe(runner).AddToBoard(tile);
         }
         runner->UpdatePairCount();
         for (int f = 0; f < 120; ++f) engine.Step(kFrame);  // the piles settle
@@ -87,7 +91,7 @@ struct Level {
     // Sends the next triple on the board to the holder; false when none is left.
     bool TakeTriple() {
         std::vector<DragableObject*> three;
-        for (auto& t : runner->dragableObjects) {
+        for (auto& t : runner->DragableObjects()) {
             if (!t || !runner->IsOnBoard(t.get()) || runner->IsHeld(t.get()) || runner->IsQueued(t.get())) continue;
             if (!three.empty() && t->ObjectData->ID != three.front()->ObjectData->ID) continue;
             three.push_back(t.get());
@@ -112,7 +116,7 @@ void BM_LevelFrame(benchmark::State& state) {
         }
         level.engine.Step(kFrame);
     }
-    benchmark::DoNotOptimize(level.runner->pairCount);
+    benchmark::DoNotOptimize(level.runner->PairCount());
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 
@@ -127,15 +131,15 @@ void BM_WholeLevel(benchmark::State& state) {
             for (int f = 0; f < kFastGap; ++f, ++frames) level.engine.Step(kFrame);
         // Taps outrun the holder (a tile that completes nothing rests 0.2 s there before the next
         // one comes in), so the queue is worked off after the last tap.
-        for (int f = 0; f < 1800 && !level.runner->dragableObjects.empty(); ++f, ++frames)
+        for (int f = 0; f < 1800 && !level.runner->DragableObjects().empty(); ++f, ++frames)
             level.engine.Step(kFrame);
         for (int f = 0; f < 120; ++f) level.engine.Step(kFrame);
         state.counters["frames"] = frames;
-        state.counters["left"] = static_cast<double>(level.runner->dragableObjects.size());
-        state.counters["held"] = static_cast<double>(level.runner->holdObjects.size());
-        if (!level.runner->holdObjects.empty() || !level.runner->dragableObjects.empty()) {
-            const std::string error = "board not cleared: " + std::to_string(level.runner->dragableObjects.size()) +
-                                      " tiles left, " + std::to_string(level.runner->holdObjects.size()) + " held";
+        state.counters["left"] = static_cast<double>(level.runner->DragableObjects().size());
+        state.counters["held"] = static_cast<double>(level.runner->HoldObjects().size());
+        if (!level.runner->HoldObjects().empty() || !level.runner->DragableObjects().empty()) {
+            const std::string error = "board not cleared: " + std::to_string(level.runner->DragableObjects().size()) +
+                                      " tiles left, " + std::to_string(level.runner->HoldObjects().size()) + " held";
             state.SkipWithError(error.c_str());
             break;
         }

@@ -30,8 +30,12 @@
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/TilePackTemplates.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/LevelScene.h"
 #include "game/level/play/runner/SavedLevelRecord.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace {
 
@@ -64,15 +68,14 @@ struct SavedLevel {
         plane->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
         runner = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::SetInstance(runner);
-        runner->CameraMain = cam->AddComponent<engine::Camera>();
-        runner->BoxManagers = {MakeHolder("Holder7", 7, -7.0f), MakeHolder("Holder8", 8, -7.1f)};
-        runner->BoxManagers[1]->gameObject().SetActive(false);
+        BoxManager* holder8 = MakeHolder("Holder8", 8, -7.1f);
+        LevelScene::WireBoard(*runner, cam->AddComponent<engine::Camera>(), MakeHolder("Holder7", 7, -7.0f), holder8);
+        holder8->gameObject().SetActive(false);
         // The game scene's tile loader (the restore asks it; a scene without one is searched
         // in full on every ask).
         engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
         mode = engine::GameObject::Create("Mode")->AddComponent<MainGameModeController>();
-        runner->GameModeController = mode;
-        runner->_defaultGameModeController = mode;
+        LevelScene::WireLevelFlow(*runner, mode, nullptr);
         engine.Step(kFrame);
 
         engine::PlayerPrefs::SetInt("level", 5);
@@ -91,11 +94,11 @@ struct SavedLevel {
             const float x = (static_cast<float>(i % 20) - 9.5f) * 1.5f;
             const float z = (static_cast<float>(i / 20) - 7.0f) * 1.5f;
             tile->InitStep2({x, 0.4f, z}, tile->OriginRotate, nullptr, 1);
-            runner->dragableObjects.push_back(tile);
-            if (i % 3 == 0 && static_cast<int>(runner->holdObjects.size()) < kHeld) runner->holdObjects.push_back(tile);
+            RunnerProbe(runner).AddToBoard(tile);
+            if (i % 3 == 0 && static_cast<int>(runner->HoldObjects().size()) < kHeld) RunnerProbe(runner).PutInHolder(tile);
         }
-        runner->currentLevel = 5;
-        runner->isStarted = true;
+        RunnerProbe(runner).SetLevel(5);
+        runner->IsStarted(true);
         for (int f = 0; f < 60; ++f) engine.Step(kFrame);
     }
 
@@ -129,8 +132,8 @@ void BM_LevelSaveAndRestore(benchmark::State& state, bool relaunched) {
         level.runner->UpdateGameData();
         RestoreAfterGoingHome(level, state, relaunched);
     }
-    benchmark::DoNotOptimize(level.runner->dragableObjects.size());
-    state.counters["tiles"] = static_cast<double>(level.runner->dragableObjects.size());
+    benchmark::DoNotOptimize(level.runner->DragableObjects().size());
+    state.counters["tiles"] = static_cast<double>(level.runner->DragableObjects().size());
 }
 BENCHMARK_CAPTURE(BM_LevelSaveAndRestore, in_session, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelSaveAndRestore, after_relaunch, true)->Unit(benchmark::kMicrosecond);
@@ -170,7 +173,7 @@ void BM_LevelRestore(benchmark::State& state) {
     SavedLevel level;
     level.runner->UpdateGameData();
     for (auto _ : state) RestoreAfterGoingHome(level, state, false);
-    benchmark::DoNotOptimize(level.runner->dragableObjects.size());
+    benchmark::DoNotOptimize(level.runner->DragableObjects().size());
 }
 BENCHMARK(BM_LevelRestore)->Unit(benchmark::kMicrosecond);
 

@@ -71,7 +71,7 @@ std::vector<engine::automation::BoardTile> AutomationProbe::Board() const {
         if (tile) out.push_back({KindOf(*tile), tile->transform().position(), true, slot++});
     };
     for (const auto& ref : runner->HoldObjects()) addHeld(ref.get());
-    for (const auto& entry : runner->WaitingToHolderList) addHeld(entry.tile.get());
+    for (const auto& entry : runner->TilesFlyingToHolder()) addHeld(entry.tile.get());
     return out;
 }
 
@@ -81,7 +81,7 @@ std::optional<engine::Vec2> AutomationProbe::TileScreenPoint(int index) const {
     const auto tiles = BoardTiles(*runner);
     if (static_cast<size_t>(index) >= tiles.size()) return std::nullopt;
     const engine::Camera* camera =
-        runner->CameraMain ? runner->CameraMain.get() : engine::Camera::main();
+        runner->GetCameraMain() ? runner->GetCameraMain() : engine::Camera::main();
     if (!camera) return std::nullopt;
     const engine::Vec3 p =
         camera->WorldToScreenPoint(tiles[static_cast<size_t>(index)]->transform().position());

@@ -251,7 +251,7 @@ void StateBoosterSelection::OnPlayClicked() {
         Log::Error("StateBoosterSelection - no level runner in the scene: no level started");
         return;
     }
-    if (runner->ClockController) runner->ClockController->_Reset();
+    if (runner->GetClockController()) runner->GetClockController()->_Reset();
     if (runner->GameModeController) {
         if (Play_Placement == "restart") runner->GameModeController->TrackLevelEnd(false, Play_Placement);
         runner->GameModeController->TrackLevelStart(Play_Placement);

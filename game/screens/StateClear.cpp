@@ -125,7 +125,7 @@ void StateClear::GoHomeAfterWin() {
 
 void StateClear::OnHomeClicked() {
     GameManager* runner = GameManager::Existing();
-    const int level = runner ? runner->currentLevel : 0;
+    const int level = runner ? runner->CurrentLevel() : 0;
     StateManager* states = StateManager::I();
     AdCheckMap map{{"is_not_level_1", level != 0},
                    {"is_not_level_2", level != 1},

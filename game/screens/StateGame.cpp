@@ -136,7 +136,7 @@ void StateGame::Start() {
     }
     if (CheatPanel) CheatPanel->SetActive(false);
     GameManager* runner = Runner();
-    if (starPanel) starPanel->SetActive(runner && runner->currentLevel > 0);
+    if (starPanel) starPanel->SetActive(runner && runner->CurrentLevel() > 0);
 }
 
 void StateGame::FadeBoosterBarIn() {
@@ -192,7 +192,7 @@ void StateGame::OnExit(bool /*isAnim*/) {
     NotBuilt("audio-ad icon removal");
     NotBuilt("live-event widgets of the level");
     GameManager* runner = Runner();
-    if (runner && runner->ClockController) runner->ClockController->EndFreeze();
+    if (runner && runner->GetClockController()) runner->GetClockController()->EndFreeze();
     if (engine::ui::CanvasGroup* group = BoosterCanvasGroup.get()) {
         group->blocksRaycasts = false;
         Tweens::Kill(group);
@@ -208,7 +208,7 @@ void StateGame::OnExit(bool /*isAnim*/) {
             .Clock(engine::TweenClock::Real);
     }
     if (ComboBar* bar = ComboBar::I()) bar->gameObject().SetActive(false);
-    if (runner && runner->currentLevel != 0 && TransformTimeProgress)
+    if (runner && runner->CurrentLevel() != 0 && TransformTimeProgress)
         ExtensionMethods::Hide(*TransformTimeProgress, eDirection::Top, TransformTimeProgressAnchorMin,
                                TransformTimeProgressAnchorMax, {}, engine::Ease::Linear, &InCirc(), 0, 0.2f);
     TqLevelEndTracker::StopLevelAdRevenueTracking();
@@ -238,7 +238,7 @@ void StateGame::ShowTopRightFunctionButton() {
 
 void StateGame::UpdateBoosterUI() {
     GameManager* runner = Runner();
-    const bool frozen = runner && runner->ClockController && runner->ClockController->IsFreeze();
+    const bool frozen = runner && runner->GetClockController() && runner->GetClockController()->IsFreeze();
     if (HintBoosterButton) HintBoosterButton->UpdateBoosterUI(runner && runner->CanHint());
     if (FreezeBoosterButton) FreezeBoosterButton->UpdateBoosterUI(!frozen);
     if (TileReturnBoosterButton) TileReturnBoosterButton->UpdateBoosterUI(runner && runner->CanTileReturnBooster());
@@ -287,7 +287,7 @@ void StateGame::OnBoosterClicked(::BoosterType type) {
     if (type == ::BoosterType::Hint && _isUseHintOnTheLastPair) return;
     const int count = BoosterTypeExtensions::GetTotal(type);
     const bool free = BoosterTypeExtensions::IsFreeUseTurn(type);
-    const bool frozen = runner->ClockController && runner->ClockController->IsFreeze();
+    const bool frozen = runner->GetClockController() && runner->GetClockController()->IsFreeze();
     if ((count > 0 || free) && runner->CanUseBooster() && !(type == ::BoosterType::Freeze && frozen)) {
         const auto consume = [type, free] {
             if (free) BoosterTypeExtensions::UseFreeTurn(type);
@@ -295,7 +295,7 @@ void StateGame::OnBoosterClicked(::BoosterType type) {
         };
         switch (type) {
             case ::BoosterType::Hint: {
-                const bool lastPair = runner->pairCount == 1;
+                const bool lastPair = runner->PairCount() == 1;
                 // A Hint that finds nothing to send keeps its booster.
                 if (!runner->OnHint()) break;
                 consume();
@@ -310,7 +310,7 @@ void StateGame::OnBoosterClicked(::BoosterType type) {
         UpdateBoosterUI();
         return;
     }
-    if (runner->isSpawning || GameManager::disablePause || count >= 1) return;
+    if (runner->IsSpawning() || GameManager::disablePause || count >= 1) return;
     OpenPopupOverLevel(*runner, ShopPopupOf(type));
 }
 
@@ -332,8 +332,8 @@ bool StateGame::OpenPopupOverLevel(GameManager& runner, const char* popup) {
 
 void StateGame::OnOpenShop() {
     GameManager* runner = Runner();
-    if (!runner || runner->isSpawning || runner->disableTouch || GameManager::disablePause ||
-        runner->dragableObjects.empty())
+    if (!runner || runner->IsSpawning() || runner->DisableTouch() || GameManager::disablePause ||
+        runner->DragableObjects().empty())
         return;
     // Resuming the runner and the combo bar is the shop's close action.
     if (OpenPopupOverLevel(*runner, "Shop")) NotBuilt("the shop's close action (StateShop::ShowShop)");
@@ -341,7 +341,7 @@ void StateGame::OnOpenShop() {
 
 void StateGame::OnPauseClicked() {
     GameManager* runner = Runner();
-    if (!runner || runner->isSpawning || GameManager::disablePause) return;
+    if (!runner || runner->IsSpawning() || GameManager::disablePause) return;
     if (!States() || !States()->FindPopupByName("Pause")) return;
     MusicManager::StopMusic(1);
     OpenPopupOverLevel(*runner, "Pause");
@@ -373,7 +373,7 @@ void StateGame::ShowTimeProgress() {
 
 void StateGame::OnStartNewLevel() {
     GameManager* runner = Runner();
-    const int level = runner ? runner->currentLevel : GameData::GetCurrentLevel();
+    const int level = runner ? runner->CurrentLevel() : GameData::GetCurrentLevel();
     if (starPanel && !starPanel->activeSelf() && level > 0) starPanel->SetActive(true);
     NotBuilt("in-level tutorial overlays (ResetTut)");
     StateGameStars::OnStartNewLevel();
@@ -426,8 +426,8 @@ engine::Routine StateGame::IAddStar(bool fromMatch, engine::Vec3 startPosition) 
     engine::Vec3 middle{};
     if (fromMatch) {
         if (CameraMain) start = CameraMain->WorldToScreenPoint(startPosition);
-        else if (GameManager* runner = Runner(); runner && runner->CameraMain)
-            start = runner->CameraMain->WorldToScreenPoint(startPosition);
+        else if (GameManager* runner = Runner(); runner && runner->GetCameraMain())
+            start = runner->GetCameraMain()->WorldToScreenPoint(startPosition);
         start.z = 0;
     } else {
         AudioSystem::playEffect("Yorp_bonus_star", 1);
@@ -493,8 +493,8 @@ void StateGame::FlyClockBonus(engine::Ref<engine::RectTransform> image, float fl
         for (auto& light : self->LightEffectNoLoops)
             if (light) light->DoAnim();
         AudioSystem::playEffect("blaster", 1);
-        if (GameManager* runner = Runner(); runner && runner->ClockController)
-            runner->ClockController->AddTime(seconds);
+        if (GameManager* runner = Runner(); runner && runner->GetClockController())
+            runner->GetClockController()->AddTime(seconds);
         if (self->Clock) Punch(*self->Clock, 0.2f, 0.3f, 10);
         if (image) {
             image->gameObject().SetActive(false);
@@ -527,7 +527,7 @@ void StateGame::OnUseMiniBoosterClock(DragableObject* tile, std::function<void()
     engine::RectTransform* clone = go->rectTransform();
     go->SetActive(true);
     clone->SetLocalScale({0, 0, 0});
-    engine::Camera* camera = CameraMain ? CameraMain.get() : (Runner() ? Runner()->CameraMain.get() : nullptr);
+    engine::Camera* camera = CameraMain ? CameraMain.get() : (Runner() ? Runner()->GetCameraMain() : nullptr);
     if (tile && camera) {
         engine::Vec3 p = camera->WorldToScreenPoint(tile->transform().position());
         p.z = 0;

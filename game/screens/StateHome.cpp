@@ -110,9 +110,8 @@ void StateHome::Later(float seconds, std::function<void()> fn) {
 void StateHome::OnEnter(bool isAnim) {
     // Every holder variant of the level runner hides while home shows.
     if (GameManager* runner = Runner()) {
-        for (auto& box : runner->BoxManagers)
-            if (box) box->gameObject().SetActive(false);
-        runner->isStarted = false;
+        runner->SetActiveBoxManager(false);
+        runner->IsStarted(false);
     }
     Later(0.5f, [] { NotBuilt("NotificationDot::RefreshAllNotificationDots"); });
     MusicManager::playMusicAtHome();
@@ -336,7 +335,7 @@ void StateHome::OnPlayClicked() {
     if (GameData::HasSaveGame()) {
         if (ButtonPlay) ButtonPlay->SetInteractable(false);
         sm->EnableShield();
-        if (runner && runner->ClockController) runner->ClockController->_Reset();
+        if (runner && runner->GetClockController()) runner->GetClockController()->_Reset();
         GameEventManager::instance()->OnRestorePreviousGame();
         if (StateHomeTransition::instance) StateHomeTransition::instance->PlayShowAnimation();
         Ref<StateManager> machine(sm);

@@ -121,7 +121,7 @@ void StateTimeUp::OnEnter(bool isAnim) {
     if (!timeUp) {
         GameManager* runner = GameManager::Existing();
         TrackingManager::TrackEvent("OutOfBox", "Level",
-                                    std::to_string(runner ? runner->currentLevel : 0));
+                                    std::to_string(runner ? runner->CurrentLevel() : 0));
     }
 
     const int level = GameData::GetCurrentLevel();

@@ -33,16 +33,16 @@ engine::Routine MahjongMapSpawnObjectManager::PrepareForSpawn() {
 void MahjongMapSpawnObjectManager::CheckBoardSizeIfNeeded() {
     if (_didCheckBoardSize) return;
     GameManager* runner = GameManager::Existing();
-    if (!runner || !runner->TopBoundary || !runner->BotBoundary || !runner->LeftBoundary || !runner->RightBoundary) {
+    if (!runner || !runner->GetTopBoundary() || !runner->GetBotBoundary() || !runner->GetLeftBoundary() || !runner->GetRightBoundary()) {
         // Without the walls the built-in size stays; the next spawn tries again.
         engine::Log::Error("MahjongMapSpawnObjectManager CheckCenterPointIfNeeded no level runner walls; board size ",
                            _boardSize.x, ", ", _boardSize.y, " kept");
         return;
     }
-    const engine::Transform& topT = *runner->TopBoundary;
-    const engine::Transform& botT = *runner->BotBoundary;
-    const engine::Transform& leftT = *runner->LeftBoundary;
-    const engine::Transform& rightT = *runner->RightBoundary;
+    const engine::Transform& topT = *runner->GetTopBoundary();
+    const engine::Transform& botT = *runner->GetBotBoundary();
+    const engine::Transform& leftT = *runner->GetLeftBoundary();
+    const engine::Transform& rightT = *runner->GetRightBoundary();
     const float bottom = botT.position().z + botT.lossyScale().z * 0.5f;
     const float top = topT.position().z - topT.lossyScale().z * 0.5f;
     const float left = leftT.position().x + leftT.lossyScale().x * 0.5f;

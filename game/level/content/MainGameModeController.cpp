@@ -73,8 +73,8 @@ bool IsRated() {
 // The remaining time of the level clock; 0 without a runner or a clock.
 float ClockRemainTime() {
     GameManager* runner = GameManager::Existing();
-    if (!runner || !runner->ClockController) return 0;
-    return runner->ClockController->RemainTime();
+    if (!runner || !runner->GetClockController()) return 0;
+    return runner->GetClockController()->RemainTime();
 }
 
 // The next level: from Thunder's unlock level through the booster selection, else at once.
@@ -284,7 +284,7 @@ int MainGameModeController::PlayingTime(int level, int remaining) {
 int MainGameModeController::GoalsAchieved(int level) {
     const int n = GetObjectCountByLevel(level);
     GameManager* board = GameManager::Existing();
-    const int p = board ? board->pairCount : n;
+    const int p = board ? board->PairCount() : n;
     if (n == p) return StateBoosterSelection::IsActive(BoosterType::Thunder) ? 5 : 0;
     return n - p;
 }

@@ -27,8 +27,8 @@ namespace {
 // The remaining time of the level clock; 0 without a runner or a clock.
 float ClockRemainTime() {
     GameManager* runner = GameManager::Existing();
-    if (!runner || !runner->ClockController) return 0;
-    return runner->ClockController->RemainTime();
+    if (!runner || !runner->GetClockController()) return 0;
+    return runner->GetClockController()->RemainTime();
 }
 
 SpecialWeekUserData* UserData() {

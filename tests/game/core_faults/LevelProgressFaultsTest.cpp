@@ -49,9 +49,7 @@ protected:
             }));
         }
         auto* mode = engine::GameObject::Create("MainMode")->AddComponent<MainGameModeController>();
-        runner->GameModeController = mode;
-        runner->_defaultGameModeController = mode;
-        runner->ClockController = engine::GameObject::Create("Clock")->AddComponent<ClockController>();
+        LevelScene::WireLevelFlow(*runner, mode, engine::GameObject::Create("Clock")->AddComponent<ClockController>());
         engine::PlayerPrefs::SetInt("level", 5);
     }
     // A record of the form the runner writes: n tiles, the first in the holder.
@@ -109,7 +107,7 @@ TEST_F(LevelProgressFaultsTest, ATornRecordIsRefusedAtEveryLength) {
     const std::string full = Record(3, 100);
     GameData::SaveGame(full);
     ASSERT_TRUE(runner->RestoreGame()) << "the whole record restores";
-    ASSERT_EQ(runner->dragableObjects.size(), 3u);
+    ASSERT_EQ(runner->DragableObjects().size(), 3u);
     for (size_t length = 0; length < full.size(); ++length) {
         SCOPED_TRACE(length);
         GameData::SaveGame(full.substr(0, length));
@@ -117,7 +115,7 @@ TEST_F(LevelProgressFaultsTest, ATornRecordIsRefusedAtEveryLength) {
         EXPECT_FALSE(runner->RestoreGame());
         EXPECT_TRUE(Logged("the saved level is unusable")) << "with a log line";
         EXPECT_FALSE(GameData::HasSaveGame()) << "and the record deleted";
-        EXPECT_EQ(runner->dragableObjects.size(), 3u) << "the board is untouched";
+        EXPECT_EQ(runner->DragableObjects().size(), 3u) << "the board is untouched";
     }
 }
 
@@ -131,7 +129,7 @@ TEST_F(LevelProgressFaultsTest, AFlippedByteIsRefusedOrRestoresAPlayableLevel) {
         GameData::SaveGame(flipped);
         ClearLog();
         if (runner->RestoreGame()) {
-            EXPECT_LE(runner->dragableObjects.size(), 3u) << "never more tiles than saved";
+            EXPECT_LE(runner->DragableObjects().size(), 3u) << "never more tiles than saved";
         } else {
             ++refused;
             EXPECT_TRUE(Logged("GameManager - ")) << "a refusal says why";
@@ -152,8 +150,8 @@ TEST_F(LevelProgressFaultsTest, AClockBeyondFloatRangeRestoresAsTheMissingKeyDoe
         record.replace(record.find(from), from.size(), std::string(R"("remainTime":)") + value);
         GameData::SaveGame(record);
         ASSERT_TRUE(runner->RestoreGame());
-        EXPECT_EQ(runner->ClockController->RemainTime(), 0.0f);
-        EXPECT_EQ(runner->ClockController->MAXTime(), 200.0f) << "the other keys still read";
+        EXPECT_EQ(runner->GetClockController()->RemainTime(), 0.0f);
+        EXPECT_EQ(runner->GetClockController()->MAXTime(), 200.0f) << "the other keys still read";
     }
 }
 

@@ -13,6 +13,9 @@
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level_runner/RunnerFixture.h"
 #include "game/screens/StateGame.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace {
 
@@ -44,7 +47,7 @@ protected:
     }
     Tiles Held() const {
         Tiles out;
-        for (auto& t : runner->holdObjects) out.push_back(t.get());
+        for (auto& t : runner->HoldObjects()) out.push_back(t.get());
         return out;
     }
     bool PopupOpen(const std::string& name) const {
@@ -85,7 +88,7 @@ TEST_F(BoostersFixture, TileReturnSendsSinglesFirstAndTheRightmostFirst) {
         ASSERT_EQ(before.size(), c.take.size());
         const int count = Count(B::TileReturn);
         game->OnTileReturnClicked();
-        EXPECT_TRUE(runner->disableTouch);
+        EXPECT_TRUE(runner->DisableTouch());
         StepSeconds(0.7);
         Tiles expected;
         for (size_t slot : c.kept) expected.push_back(before[slot]);
@@ -94,7 +97,7 @@ TEST_F(BoostersFixture, TileReturnSendsSinglesFirstAndTheRightmostFirst) {
             if (std::find(expected.begin(), expected.end(), t) == expected.end()) {
                 EXPECT_TRUE(runner->IsOnBoard(t));
             }
-        EXPECT_FALSE(runner->disableTouch);
+        EXPECT_FALSE(runner->DisableTouch());
         EXPECT_EQ(Count(B::TileReturn), count - 1);
     }
 }
@@ -109,9 +112,9 @@ TEST_F(BoostersFixture, TileReturnWaitsForTheFlyingTileAndReturnsNothingWhenTheT
     ASSERT_TRUE(runner->CanTileReturnBooster());
     game->OnTileReturnClicked();
     StepSeconds(1.5);
-    ASSERT_EQ(runner->holdObjects.size(), 1u);
-    EXPECT_EQ(runner->holdObjects[0]->ObjectData->ID, "B");
-    EXPECT_FALSE(runner->disableTouch);
+    ASSERT_EQ(runner->HoldObjects().size(), 1u);
+    EXPECT_EQ(runner->HoldObjects()[0]->ObjectData->ID, "B");
+    EXPECT_FALSE(runner->DisableTouch());
     EXPECT_FALSE(Logged("playEffect: Bright Pop 1"));
 }
 
@@ -132,9 +135,9 @@ TEST_F(BoostersFixture, ExtraBoxOpensAnEighthSlotUntilTheNextLevel) {
     EXPECT_FALSE(game->ExtraBoxBoosterButton->MainButton->interactable());
 
     for (const char* k : {"A", "B", "C", "D", "E", "F", "G"}) TakeKind(k);
-    EXPECT_FALSE(runner->isOutOfBox);
+    EXPECT_FALSE(RunnerProbe(runner).isOutOfBox());
     TakeKind("H");
-    EXPECT_TRUE(runner->isOutOfBox);
+    EXPECT_TRUE(RunnerProbe(runner).isOutOfBox());
 
     states->ExitPopUpAll();
     StepSeconds(0.5);
@@ -155,7 +158,7 @@ TEST_F(BoostersFixture, ExtraBoxIsLockedBelowLevelThirteen) {
     EXPECT_TRUE(game->ExtraBoxBoosterButton->DisactivePart->activeSelf());
     EXPECT_FALSE(game->ExtraBoxBoosterButton->MainButton->interactable());
     // A set flag does not unlock it: the holder stays the 7-slot one.
-    runner->_isExtraBoxActive = true;
+    RunnerProbe(runner).SetExtraBoxOpen(true);
     EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Lock);
     EXPECT_FALSE(runner->IsExtraBoxActive());
     EXPECT_EQ(runner->HolderCapacity(), GameManager::kHolderCapacity);
@@ -168,27 +171,27 @@ TEST_F(BoostersFixture, HintCompletesAHeldPairBeforeTouchingOtherKinds) {
     TakeKind("A");
     TakeKind("B");
     game->OnHintClicked();
-    EXPECT_TRUE(runner->disableTouch);
+    EXPECT_TRUE(runner->DisableTouch());
     EXPECT_EQ(Count(B::Hint), 1);
     StepSeconds(2);
-    ASSERT_EQ(runner->holdObjects.size(), 1u);
-    EXPECT_EQ(runner->holdObjects[0]->ObjectData->ID, "B");
+    ASSERT_EQ(runner->HoldObjects().size(), 1u);
+    EXPECT_EQ(runner->HoldObjects()[0]->ObjectData->ID, "B");
     EXPECT_NE(TileOfKind("B", 1), nullptr);  // both other B tiles stayed on the board
-    EXPECT_FALSE(runner->disableTouch);
+    EXPECT_FALSE(runner->DisableTouch());
     EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowTut(B::Hint));
 }
 
 TEST_F(BoostersFixture, HintOnAnEmptyHolderTakesTheFirstKindInSpawnOrder) {
     StartLevel(9, {"A", "A", "A", "B", "B", "B"});
-    const std::string first = runner->dragableObjects.front()->ObjectData->ID;
+    const std::string first = runner->DragableObjects().front()->ObjectData->ID;
     game->OnHintClicked();
     StepSeconds(0.4);  // lifted, on their way
     int queued = 0;
-    for (auto& e : runner->WaitingToHolderList) queued += e.tile && e.tile->ObjectData->ID == first;
-    EXPECT_EQ(queued + static_cast<int>(runner->holdObjects.size()), 3);
+    for (auto& e : runner->TilesFlyingToHolder()) queued += e.tile && e.tile->ObjectData->ID == first;
+    EXPECT_EQ(queued + static_cast<int>(runner->HoldObjects().size()), 3);
     StepSeconds(2);
-    EXPECT_EQ(runner->pairCount, 1);
-    EXPECT_TRUE(runner->holdObjects.empty());
+    EXPECT_EQ(runner->PairCount(), 1);
+    EXPECT_TRUE(runner->HoldObjects().empty());
 }
 
 TEST_F(BoostersFixture, HintCannotHelpWhenSixKindsAreHeldSingly) {
@@ -206,10 +209,10 @@ TEST_F(BoostersFixture, HintWithOnlyAFlyingPartnerKeepsTheBoosterAndGivesTouchBa
     ASSERT_TRUE(runner->IsQueued(TapSlow("A")));
     game->OnHintClicked();
     EXPECT_EQ(Count(B::Hint), 2);
-    EXPECT_FALSE(runner->disableTouch);
+    EXPECT_FALSE(runner->DisableTouch());
     EXPECT_FALSE(BoosterTypeExtensions::CheckDidShowTut(B::Hint));
     StepSeconds(1.5);
-    EXPECT_TRUE(runner->isComplete);  // the player's own triple, nothing sent twice
+    EXPECT_TRUE(RunnerProbe(runner).isComplete());  // the player's own triple, nothing sent twice
 }
 
 TEST_F(BoostersFixture, HintPassesOverAFlyingPartnerToAnotherTriple) {
@@ -220,16 +223,16 @@ TEST_F(BoostersFixture, HintPassesOverAFlyingPartnerToAnotherTriple) {
     game->OnHintClicked();
     EXPECT_EQ(Count(B::Hint), 1);
     StepSeconds(3);
-    EXPECT_TRUE(runner->isComplete);
+    EXPECT_TRUE(RunnerProbe(runner).isComplete());
 }
 
 TEST_F(BoostersFixture, HintOnTheLastTripleIgnoresFurtherHintsThisLevel) {
     StartLevel(9, {"A", "A", "A"});
-    ASSERT_EQ(runner->pairCount, 1);
+    ASSERT_EQ(runner->PairCount(), 1);
     game->OnHintClicked();
     EXPECT_EQ(Count(B::Hint), 1);
     EXPECT_TRUE(game->_isUseHintOnTheLastPair);
-    runner->disableTouch = false;
+    RunnerProbe(runner).SetTouchDisabled(false);
     game->OnHintClicked();
     EXPECT_EQ(Count(B::Hint), 1);
     StepSeconds(2);
@@ -256,7 +259,7 @@ TEST_F(BoostersFixture, AnEmptyBoosterOpensItsShopAndPausesTheLevel) {
         (game->*c.press)();
         StepSeconds(0.5);
         EXPECT_TRUE(PopupOpen(c.popup));
-        EXPECT_TRUE(runner->disableTouch);
+        EXPECT_TRUE(runner->DisableTouch());
         EXPECT_EQ(Count(c.type), 0);
         EXPECT_TRUE(Logged("ComboBar - PauseComboBar"));
         states->ExitPopUpAll();
@@ -271,7 +274,7 @@ TEST_F(BoostersFixture, AFreeUseIsTakenBeforeAnEmptyCount) {
     for (const char* k : {"A", "B", "C"}) TakeKind(k);
     game->OnTileReturnClicked();
     StepSeconds(0.7);
-    EXPECT_TRUE(runner->holdObjects.empty());
+    EXPECT_TRUE(runner->HoldObjects().empty());
     EXPECT_EQ(Count(B::TileReturn), 0);
     EXPECT_FALSE(BoosterTypeExtensions::IsFreeUseTurn(B::TileReturn));
     EXPECT_FALSE(PopupOpen("StateShopTileReturn"));
@@ -317,15 +320,15 @@ TEST_F(BoostersFixture, MatchStarsFollowTheCombo) {
 TEST_F(BoostersFixture, AutoHintShowsATripleAfterItsIdleCountdown) {
     FirebaseRemoteConfigMgr::AutoHintConfig = "10|10";
     StartLevel(9, {"A", "A", "A", "B", "B", "B"});
-    ASSERT_TRUE(runner->_enableAutoHint);
+    ASSERT_TRUE(RunnerProbe(runner)._enableAutoHint());
     StepSeconds(7.5);  // about 9 s since the level began
-    EXPECT_TRUE(runner->autoHintObjectList.empty());
+    EXPECT_TRUE(RunnerProbe(runner).autoHintObjectList().empty());
     StepSeconds(2);
-    ASSERT_EQ(runner->autoHintObjectList.size(), 3u);
+    ASSERT_EQ(RunnerProbe(runner).autoHintObjectList().size(), 3u);
     // The ordinary tiles spawned last are looked at first.
-    for (auto& t : runner->autoHintObjectList) EXPECT_EQ(t->ObjectData->ID, "B");
-    EXPECT_TRUE(runner->holdObjects.empty());
-    EXPECT_TRUE(runner->WaitingToHolderList.empty());
+    for (auto& t : RunnerProbe(runner).autoHintObjectList()) EXPECT_EQ(t->ObjectData->ID, "B");
+    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
 }
 
 TEST_F(BoostersFixture, AutoHintConfigNeedsItsLevelAndBothNumbers) {
@@ -346,11 +349,11 @@ TEST_F(BoostersFixture, AutoHintConfigNeedsItsLevelAndBothNumbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.config);
         FirebaseRemoteConfigMgr::AutoHintConfig = c.config;
-        runner->_autoHintConfigRead = false;  // as for a new runner
+        RunnerProbe(runner).ForgetAutoHintConfig();  // as for a new runner
         engine::PlayerPrefs::SetInt("level", c.levelIndex);
         const size_t logged = LogLines().size();
         runner->CheckAndInitAutoHintConfig();
-        EXPECT_EQ(runner->_enableAutoHint, c.on);
+        EXPECT_EQ(RunnerProbe(runner)._enableAutoHint(), c.on);
         bool error = false;
         for (size_t i = logged; i < LogLines().size(); ++i)
             error = error || LogLines()[i].find("Auto hint config in wrong format!") != std::string::npos;
@@ -359,7 +362,7 @@ TEST_F(BoostersFixture, AutoHintConfigNeedsItsLevelAndBothNumbers) {
     // Read once per runner: a later remote value is not picked up.
     FirebaseRemoteConfigMgr::AutoHintConfig = "1|5";
     runner->CheckAndInitAutoHintConfig();
-    EXPECT_FALSE(runner->_enableAutoHint);
+    EXPECT_FALSE(RunnerProbe(runner)._enableAutoHint());
 }
 
 TEST_F(BoostersFixture, ABurstOfHolderChangesRefreshesTileReturnOnceAfterTheLast) {

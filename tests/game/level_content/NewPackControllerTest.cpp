@@ -10,6 +10,9 @@
 #include "game/level/content/SpecialEventPackManager.h"
 #include "game/level/play/runner/GameManager.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace {
 using level_content_test::LevelContentFixture;
@@ -88,7 +91,7 @@ TEST_F(NewPackControllerTest, UnlockSteps) {
 // which the runner still holds, so the pack stops being pending eleven levels after that one.
 TEST_F(NewPackControllerTest, AnUnlockRecordsTheLevelJustWon) {
     auto* runner = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    runner->currentLevel = 29;
+    RunnerProbe(runner).SetLevel(29);
     GameData::ForceUpdateLevel(30);
     State(0, 0, 2);
     NPC::IncreaseTotalObjectUnlocked();

@@ -16,6 +16,9 @@
 #include "game/ads/AdsGameHooks.h"
 #include "game/ads/AudioAdListenerInstaller.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace level_runner_test {
 namespace {
@@ -57,9 +60,9 @@ TEST_F(MatchFixture, ThreeTriplesWonByTapsRunTheAdRuleAfterTheFirstTwoOnly) {
     runner->IntersTimeCounter(200);
 
     // A stale container makes every refused match check reported.
-    runner->lastAdContainerId = "stale";
+    RunnerProbe(runner).SetLastAdContainerId("stale");
     TakeTriple("A");
-    EXPECT_EQ(runner->pairCount, 2);
+    EXPECT_EQ(runner->PairCount(), 2);
     ASSERT_EQ(AdChecks("Match").size(), 1u);
     const nlohmann::json first = AdChecks("Match")[0];
     for (const char* key : {"pair_count_is_not_0", "enough_cool_down_general", "enough_cool_down_gameplay",
@@ -67,25 +70,25 @@ TEST_F(MatchFixture, ThreeTriplesWonByTapsRunTheAdRuleAfterTheFirstTwoOnly) {
         EXPECT_TRUE(first.contains(key)) << key;
     EXPECT_EQ(first.value("pair_count_is_not_0", false), true);
     EXPECT_EQ(first.value("enough_cool_down_gameplay", false), true);
-    EXPECT_FALSE(runner->isComplete);
+    EXPECT_FALSE(RunnerProbe(runner).isComplete());
 
-    runner->lastAdContainerId = "stale";
+    RunnerProbe(runner).SetLastAdContainerId("stale");
     TakeTriple("B");
     EXPECT_EQ(AdChecks("Match").size(), 2u);
-    EXPECT_FALSE(runner->isComplete);
+    EXPECT_FALSE(RunnerProbe(runner).isComplete());
 
-    runner->lastAdContainerId = "stale";
+    RunnerProbe(runner).SetLastAdContainerId("stale");
     TakeTriple("C");
     EXPECT_EQ(AdChecks("Match").size(), 2u);
-    EXPECT_TRUE(runner->isComplete);
-    EXPECT_EQ(runner->pairCount, 0);
-    EXPECT_TRUE(runner->holdObjects.empty());
-    EXPECT_TRUE(runner->WaitingToRemoveList.empty());
+    EXPECT_TRUE(RunnerProbe(runner).isComplete());
+    EXPECT_EQ(runner->PairCount(), 0);
+    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_TRUE(RunnerProbe(runner).WaitingToRemoveList().empty());
     EXPECT_EQ(mode->clearSaveCalls, clearsAtStart + 1);
     EXPECT_FALSE(GameData::HasSaveGame());
-    EXPECT_TRUE(runner->disableTouch);
+    EXPECT_TRUE(runner->DisableTouch());
     // Every matched tile went back to the pool.
-    for (auto& t : runner->dragableObjects) EXPECT_FALSE(t && t->gameObject().activeInHierarchy());
+    for (auto& t : runner->DragableObjects()) EXPECT_FALSE(t && t->gameObject().activeInHierarchy());
 }
 
 TEST_F(MatchFixture, RefusedMatchChecksAreReportedOncePerContainer) {
@@ -103,7 +106,7 @@ TEST_F(MatchFixture, MiniBoosterTilesLeftOnTheBoardDoNotPreventTheWin) {
     StartLevel(2, {"A", "A", "A", "B"});
     TileOfKind("B")->_miniBoosterType = MiniBoosterType::MiniClock;
     TakeTriple("A");
-    EXPECT_TRUE(runner->isComplete);
+    EXPECT_TRUE(RunnerProbe(runner).isComplete());
 }
 
 TEST_F(MatchFixture, ClockTurnsRemainingTimeIntoStars) {
@@ -115,7 +118,7 @@ TEST_F(MatchFixture, ClockTurnsRemainingTimeIntoStars) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remain);
         StartLevel(2, {"A", "B"});
-        runner->isComplete = true;  // won: the runner no longer steps the clock
+        RunnerProbe(runner).SetComplete(true);  // won: the runner no longer steps the clock
         clock->RemainTime(c.remain);
         StateGameStars::SetStarCount(0);
         clock->OnClear();
@@ -136,7 +139,7 @@ TEST_F(MatchFixture, ClockTicksFiveTimesThenOpensTimeUp) {
     EXPECT_TRUE(TimeUpOpen());
     EXPECT_TRUE(StateTimeUp::IsTimeUp());
     EXPECT_TRUE(clock->IsTimeUp());
-    EXPECT_TRUE(runner->disableTouch);
+    EXPECT_TRUE(runner->DisableTouch());
     EXPECT_TRUE(Logged("ComboBar - PauseComboBar"));
 
     // A continue restarts the clock at 60 s whatever the level's time, after a 1 s hold.
@@ -144,7 +147,7 @@ TEST_F(MatchFixture, ClockTicksFiveTimesThenOpensTimeUp) {
     runner->OnContinue();
     StepSeconds(0.8);
     EXPECT_FLOAT_EQ(clock->RemainTime(), 60);
-    EXPECT_FALSE(runner->disableTouch);
+    EXPECT_FALSE(runner->DisableTouch());
     StepSeconds(1.2);
     EXPECT_LT(clock->RemainTime(), 60);
     EXPECT_GT(clock->RemainTime(), 58);
@@ -195,20 +198,20 @@ TEST_F(MatchFixture, ComboRisesOnMatchesAndDrainsByItsTable) {
 TEST_F(MatchFixture, OutOfSpaceContinueReturnsEveryHeldTileToTheBoard) {
     StartLevel(2, {"A", "B", "C", "D", "E", "F", "G", "H"});
     for (const char* k : {"A", "B", "C", "D", "E", "F", "G"}) TakeKind(k);
-    ASSERT_TRUE(runner->isOutOfBox);
+    ASSERT_TRUE(RunnerProbe(runner).isOutOfBox());
     EXPECT_FALSE(StateTimeUp::IsTimeUp());
     states->ExitPopUp();
     runner->OnContinue();
     StepSeconds(0.5);
-    EXPECT_FALSE(runner->isOutOfBox);
-    EXPECT_FALSE(runner->disableTouch);
-    EXPECT_TRUE(runner->holdObjects.empty());
-    EXPECT_TRUE(runner->WaitingToHolderList.empty());
-    EXPECT_FALSE(runner->isWaitingToHolderTime);
-    for (auto& t : runner->dragableObjects) EXPECT_TRUE(runner->IsOnBoard(t.get()));
+    EXPECT_FALSE(RunnerProbe(runner).isOutOfBox());
+    EXPECT_FALSE(runner->DisableTouch());
+    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
+    EXPECT_FALSE(RunnerProbe(runner).isWaitingToHolderTime());
+    for (auto& t : runner->DragableObjects()) EXPECT_TRUE(runner->IsOnBoard(t.get()));
     // The level goes on: a tile can be taken again.
     TakeKind("A");
-    EXPECT_EQ(runner->holdObjects.size(), 1u);
+    EXPECT_EQ(runner->HoldObjects().size(), 1u);
 }
 
 TEST_F(MatchFixture, DecliningTheContinueDropsTheSavedLevel) {
@@ -262,7 +265,7 @@ TEST_P(MatchConditionOrder, StopsAtTheFirstFailure) {
     EXPECT_EQ(names, expected);
     for (size_t i = 0; i < c.reported; ++i)
         EXPECT_EQ(map.value(order[i], order[i] == c.falseName), order[i] != c.falseName) << order[i];
-    EXPECT_FALSE(runner->disableTouch);
+    EXPECT_FALSE(runner->DisableTouch());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,7 +301,7 @@ TEST_F(MatchFixture, BasicCheckHookAnswersForTheRunner) {
     AdsGameHooks::Get().offlineCanShowAds = [](AdsType) { return true; };
     StartLevel(9, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
     EXPECT_TRUE(AdsGameHooks::BasicCheckCanShowInterWhenMatch());
-    runner->disableTouch = true;
+    RunnerProbe(runner).SetTouchDisabled(true);
     EXPECT_FALSE(AdsGameHooks::BasicCheckCanShowInterWhenMatch());
 }
 
@@ -307,25 +310,25 @@ TEST_F(MatchFixture, OutOfSpaceContinueReturnsHeldAndQueuedTilesToTheBoard) {
     for (const char* k : {"A", "B", "C", "D", "E"}) TakeKind(k);
     // Three more in quick succession: the last ones are still flying when the holder fills.
     for (const char* k : {"F", "G", "H"}) tap(*TileOfKind(k));
-    ASSERT_TRUE(StepUntil([this] { return runner->isOutOfBox; }));
+    ASSERT_TRUE(StepUntil([this] { return RunnerProbe(runner).isOutOfBox(); }));
     // The tile still flying when the holder filled went back at once.
-    EXPECT_EQ(runner->holdObjects.size(), 7u);
-    EXPECT_TRUE(runner->WaitingToHolderList.empty());
+    EXPECT_EQ(runner->HoldObjects().size(), 7u);
+    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
     int onBoard = 0;
-    for (auto& t : runner->dragableObjects)
+    for (auto& t : runner->DragableObjects())
         onBoard += runner->IsOnBoard(t.get()) && !runner->IsHeld(t.get()) && !runner->IsQueued(t.get()) ? 1 : 0;
     EXPECT_EQ(onBoard, 2);
     states->ExitPopUp();
     runner->OnContinue();
     StepSeconds(1.0);
-    EXPECT_FALSE(runner->isOutOfBox);
-    EXPECT_TRUE(runner->holdObjects.empty());
-    EXPECT_TRUE(runner->WaitingToHolderList.empty());
-    for (auto& t : runner->dragableObjects) EXPECT_TRUE(runner->IsOnBoard(t.get())) << t->ObjectData->ID;
+    EXPECT_FALSE(RunnerProbe(runner).isOutOfBox());
+    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
+    for (auto& t : runner->DragableObjects()) EXPECT_TRUE(runner->IsOnBoard(t.get())) << t->ObjectData->ID;
     StepSeconds(2.0);  // nothing left in flight lands afterwards
-    EXPECT_TRUE(runner->holdObjects.empty());
+    EXPECT_TRUE(runner->HoldObjects().empty());
     TakeKind("H");
-    EXPECT_EQ(runner->holdObjects.size(), 1u);
+    EXPECT_EQ(runner->HoldObjects().size(), 1u);
 }
 
 TEST_F(MatchFixture, AudioAdIsOfferedFromTheSecondLevelOfTheSession) {

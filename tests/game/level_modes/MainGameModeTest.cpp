@@ -18,6 +18,9 @@
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateHomeAnimation.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace {
 
@@ -198,7 +201,7 @@ TEST_F(MainModeTest, AnalyticsOfAWonAFailedAndAContinuedLevel) {
     DescribeLevel(4, 20, 100);
     TrackingHelper::GameScreenId = InGameScreenId::MainGameplay;
 
-    board->pairCount = 13;  // 7 triples matched
+    RunnerProbe(board).SetPairCount(13);  // 7 triples matched
     TrackingHelper::MiniClockCount = 1;
     TrackingHelper::ContinueTimeUpCount = 1;
     mode->TrackLevelContinue("time_up");
@@ -212,7 +215,7 @@ TEST_F(MainModeTest, AnalyticsOfAWonAFailedAndAContinuedLevel) {
     EXPECT_EQ(p["playing_time"], 190);
     EXPECT_EQ(p["remaining_time"], 0);
 
-    board->pairCount = 20;  // nothing matched
+    RunnerProbe(board).SetPairCount(20);  // nothing matched
     mode->TrackLevelFail("out_of_boxes");
     p = Last("level_fail");
     ASSERT_FALSE(p.is_null());
@@ -227,7 +230,7 @@ TEST_F(MainModeTest, AnalyticsOfAWonAFailedAndAContinuedLevel) {
     EXPECT_EQ(p["time_limit"], 100);
     EXPECT_EQ(p["goal_count"], 20);
 
-    board->pairCount = 0;
+    RunnerProbe(board).SetPairCount(0);
     TrackingHelper::MiniLightingCount = 2;
     mode->TrackLevelEnd(true, "");
     p = Last("level_end");
@@ -247,10 +250,10 @@ TEST_F(MainModeTest, AnalyticsOfAWonAFailedAndAContinuedLevel) {
 TEST_F(MainModeTest, LevelEndReadsTheClockTheStarsAndThePreBoosters) {
     GameData::ForceUpdateLevel(29);  // level 30: Extra Time and Thunder are unlocked
     DescribeLevel(29, 20, 100);
-    board->ClockController = engine::GameObject::Create("Clock")->AddComponent<ClockController>();
-    board->ClockController->RemainTime(40.6f);
+    LevelScene::WireLevelFlow(*board, mode, engine::GameObject::Create("Clock")->AddComponent<ClockController>());
+    board->GetClockController()->RemainTime(40.6f);
     StateGame::StarCount(4);
-    board->pairCount = 20;  // nothing matched: the Thunder start counts as five goals
+    RunnerProbe(board).SetPairCount(20);  // nothing matched: the Thunder start counts as five goals
     struct Case {
         bool extraTime, thunder;
         int playing, goals;

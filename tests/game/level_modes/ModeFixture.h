@@ -11,6 +11,7 @@
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/LevelScene.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 
@@ -25,8 +26,7 @@ protected:
         loader->InitTemplate();
         mode = engine::GameObject::Create("MainGameModeController")->AddComponent<MainGameModeController>();
         board = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        board->_defaultGameModeController = mode;
-        board->ResetMainGameModeController();
+        LevelScene::WireLevelFlow(*board, mode, nullptr);
         TrackingManager::instance();
         Step(3);  // the analytics back ends start
     }

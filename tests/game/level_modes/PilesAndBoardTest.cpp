@@ -13,6 +13,9 @@
 #include "game/level/content/PilesSpawnObjectManager.h"
 #include "game/level/content/PlaneManager.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace {
 
@@ -91,7 +94,7 @@ TEST_F(PourTest, BoardOf144TilesComesToRestInsideTheWalls) {
     ASSERT_FALSE(board->IsRoutineRunning(h));
     EXPECT_FALSE(spawner->isSpawning);
     EXPECT_GT(lowestHead, 3.5f);
-    EXPECT_EQ(board->pairCount, 48);
+    EXPECT_EQ(board->PairCount(), 48);
     // Lowering (0.9 s), one tile a frame, the 0.8 s after the last.
     EXPECT_LE(frames, static_cast<int>((0.1 + 0.9 + 0.2 + 144.0 / 60 + 0.8) * 60) + 10);
     const auto& tiles = board->DragableObjects();
@@ -152,9 +155,9 @@ TEST_F(BoardPiecesTest, ShuffleKeepsEachTileInItsThird) {
         tiles.emplace_back(t);
     }
     auto* runner = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    runner->dragableObjects = tiles;
+    RunnerProbe(runner).SetBoard(tiles);
     runner->Shuffle();
-    tiles = runner->dragableObjects;
+    tiles = runner->DragableObjects();
     for (size_t i = 0; i < tiles.size(); ++i) {
         const int c = tiles[i]->cloneIndex;
         const size_t third = i < 3 ? 0 : i < 6 ? 1 : 2;

@@ -12,6 +12,9 @@
 #include "game/level/content/BoxManager.h"
 #include "game/level/play/runner/GameManager.h"
 #include "support/level/GameSceneFixture.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace {
 
@@ -42,8 +45,8 @@ TEST_P(RatioTest, HoldersScaleWithTheAspectUpToTheCap) {
     const RatioCase c = GetParam();
     engine::Screen::SetSize(c.width, c.height);
     runner->FirstUpdateBoosterPosition();
-    EXPECT_NEAR(runner->ratioScale, c.ratio, 1e-4f);
-    EXPECT_FLOAT_EQ(GameManager::RatioScale, runner->ratioScale);
+    EXPECT_NEAR(RunnerProbe(runner).ratioScale(), c.ratio, 1e-4f);
+    EXPECT_FLOAT_EQ(GameManager::RatioScale, RunnerProbe(runner).ratioScale());
     const Vec3 s7 = holder7->transform().localScale();
     EXPECT_NEAR(s7.x, 0.86020005f * c.ratio, 1e-5f);
     EXPECT_NEAR(s7.z, 0.20881014f * c.ratio, 1e-5f);
@@ -79,22 +82,22 @@ TEST_F(HolderLayoutTest, BoostersSitOnTheBaseLineAndHoldersUnderThem) {
     EXPECT_FLOAT_EQ(holder7->transform().position().y, kHolderHeight);
     EXPECT_NEAR(runner->BotLimit(), DepthOf(y0 + kUnderBoxOffset - 120), 1e-3f);
     EXPECT_NEAR(walls[1]->transform().position().z, runner->BotLimit(), 1e-4f);
-    EXPECT_NEAR(walls[3]->transform().position().x, runner->screenBounds.x + 2, 1e-4f);
-    EXPECT_NEAR(walls[2]->transform().position().x, -runner->screenBounds.x - 2, 1e-4f);
+    EXPECT_NEAR(walls[3]->transform().position().x, RunnerProbe(runner).screenBounds().x + 2, 1e-4f);
+    EXPECT_NEAR(walls[2]->transform().position().x, -RunnerProbe(runner).screenBounds().x - 2, 1e-4f);
 }
 
 TEST_F(HolderLayoutTest, ComboBarIsMeasuredAndScaledOnceAndFollowsTheHolders) {
-    const float ratio = runner->ratioScale;
-    EXPECT_NEAR(runner->_triCalculatorDistantPos7, kComboBarDepth - kHolder7Depth, 1e-4f);
-    EXPECT_NEAR(runner->_triCalculatorDistantPos8, kComboBarDepth - kHolder8Depth, 1e-4f);
+    const float ratio = RunnerProbe(runner).ratioScale();
+    EXPECT_NEAR(RunnerProbe(runner)._triCalculatorDistantPos7(), kComboBarDepth - kHolder7Depth, 1e-4f);
+    EXPECT_NEAR(RunnerProbe(runner)._triCalculatorDistantPos8(), kComboBarDepth - kHolder8Depth, 1e-4f);
     EXPECT_NEAR(comboBar->transform().localScale().x, ratio, 1e-5f);
-    EXPECT_NEAR(runner->_triCalculatorComboBarPos7,
+    EXPECT_NEAR(RunnerProbe(runner)._triCalculatorComboBarPos7(),
                 (kComboBarDepth - kHolder7Depth) * ratio + holder7->transform().position().z, 1e-4f);
 
     engine::Screen::SetSize(1536, 2048);
     runner->FirstUpdateBoosterPosition();
     EXPECT_NEAR(comboBar->transform().localScale().x, ratio, 1e-5f);  // not scaled again
-    EXPECT_NEAR(runner->_triCalculatorComboBarPos8,
+    EXPECT_NEAR(RunnerProbe(runner)._triCalculatorComboBarPos8(),
                 (kComboBarDepth - kHolder8Depth) * 1.15f + holder8->transform().position().z, 1e-4f);
 }
 
@@ -106,11 +109,11 @@ TEST_F(HolderLayoutTest, NotchLowersTheBaseLineBy40) {
 }
 
 TEST_F(HolderLayoutTest, RemovingAdsPutsTheRowSixtyAboveTheSpacerAtTheNextLayout) {
-    EXPECT_FALSE(runner->isFirstUpdateBooster_RemoveAdsState);
+    EXPECT_FALSE(RunnerProbe(runner).isFirstUpdateBooster_RemoveAdsState());
     GameData::SetRemoveAds();
     EXPECT_FLOAT_EQ(boosters[0]->anchoredPosition.y, BannerCalculator::kBannerHeight + kBoosterOffset);
     runner->UpdateBottomNavigationPos();
-    EXPECT_TRUE(runner->isFirstUpdateBooster_RemoveAdsState);
+    EXPECT_TRUE(RunnerProbe(runner).isFirstUpdateBooster_RemoveAdsState());
     EXPECT_FLOAT_EQ(boosters[0]->anchoredPosition.y, 60 + kBoosterOffset);
 }
 
@@ -118,7 +121,7 @@ TEST_F(HolderLayoutTest, HiddenBoostersAndHoldersComeBackWithTheNextLayout) {
     runner->HideAllBoostersWaitingForCalculation();
     EXPECT_FALSE(boosters[0]->gameObject().activeSelf());
     EXPECT_FALSE(holder7->gameObject().activeSelf());
-    EXPECT_TRUE(runner->isFirstUpdateBoosterPosition);
+    EXPECT_TRUE(RunnerProbe(runner).isFirstUpdateBoosterPosition());
     runner->UpdateBottomNavigationPos();
     EXPECT_TRUE(boosters[0]->gameObject().activeSelf());
 }

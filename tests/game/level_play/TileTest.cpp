@@ -16,6 +16,9 @@
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "support/level/GameSceneFixture.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace {
 
@@ -109,7 +112,7 @@ TEST_F(TileTest, RestoredHeldTileStaysPutAsKinematicTrigger) {
     auto* tile = SpawnTile("Pack01", "Rose", {0, 1, 0});
     tile->InitStep1(0, 0);
     tile->transform().SetPosition({2, 0.5f, -7});
-    runner->holdObjects.push_back(tile);
+    RunnerProbe(runner).PutInHolder(tile);
     tile->InitStep2({0, 5, 0}, tile->OriginRotate, nullptr, 1);
 
     ExpectVecNear(tile->transform().position(), {2, 0.5f, -7});
@@ -182,7 +185,7 @@ class TakeTest : public TileTest, public ::testing::WithParamInterface<TakeCase>
 
 TEST_P(TakeTest, LiftAndGrowthBeforeTheFlight) {
     const TakeCase c = GetParam();
-    runner->currentLevel = c.level;
+    RunnerProbe(runner).SetLevel(c.level);
     auto* tile = SpawnTile("Pack01", "Rose", {0, c.height, 0});
     engine::Physics::SetAutoSimulation(false);
     tile->StartRoutine(tile->ActionBeforeDropToHolder(false));

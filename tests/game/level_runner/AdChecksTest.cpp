@@ -6,6 +6,9 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace level_runner_test {
 namespace {
@@ -50,8 +53,8 @@ TEST_F(RunnerAdChecks, LevelStartReportsItsInterstitialConditions) {
         EXPECT_EQ(m.value("enough_cool_down_general", false), c.generalCounter > 30);
         EXPECT_EQ(m.contains("not_use_new_ads_logic"), c.allHold);
         // No ad is shown here, and the level starts again.
-        EXPECT_TRUE(runner->isSpawning);
-        ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
+        EXPECT_TRUE(runner->IsSpawning());
+        ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
     }
 }
 
@@ -61,12 +64,12 @@ TEST_F(RunnerAdChecks, TheFirstStartAfterLaunchReadsTheStoredLevel) {
         SCOPED_TRACE(level);
         StartLevel(5, {"a", "a", "a"});
         GameData::ForceUpdateLevel(level);
-        runner->currentLevel = 0;
+        RunnerProbe(runner).SetLevel(0);
         runner->StartNewGameWithoutPreBoosterPopup();
         const auto checks = AdChecks();
         ASSERT_FALSE(checks.empty());
         EXPECT_EQ(checks.back().value("is_not_level_1", level == 0), level != 0);
-        ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
+        ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
     }
 }
 

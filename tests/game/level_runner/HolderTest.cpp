@@ -2,6 +2,9 @@
 #include "RunnerFixture.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/level/content/TilePackTemplates.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace level_runner_test {
 namespace {
@@ -26,9 +29,9 @@ TEST_F(RunnerFixture, HolderKeepsKindsTogetherInOrderOfFirstArrival) {
         for (auto& k : c.taken) TakeKind(k);
         EXPECT_EQ(HolderKinds(), c.holder);
         // Every held tile sits over its slot of the 7-slot holder, in display order.
-        for (size_t i = 0; i < runner->holdObjects.size(); ++i) {
+        for (size_t i = 0; i < runner->HoldObjects().size(); ++i) {
             const engine::Vec3 want = holder7->GetPosition(static_cast<int>(i)) + engine::Vec3{0, 0.3f, 0.1f};
-            const engine::Vec3 got = runner->holdObjects[i]->transform().position();
+            const engine::Vec3 got = runner->HoldObjects()[i]->transform().position();
             EXPECT_NEAR(got.x, want.x, 0.01f) << i;
             EXPECT_NEAR(got.z, want.z, 0.01f) << i;
         }
@@ -46,13 +49,13 @@ TEST_F(RunnerFixture, ThirdOfAKindLeavesBothListsAtOnceAndMatchesLater) {
     tap(*third);
 
     // The frame the third tile lands, all three leave the holder and the board together.
-    ASSERT_TRUE(StepUntil([&] { return !runner->WaitingToRemoveList.empty(); }, 120));
+    ASSERT_TRUE(StepUntil([&] { return !RunnerProbe(runner).WaitingToRemoveList().empty(); }, 120));
     EXPECT_EQ(HolderKinds(), (Kinds{"B"}));
-    EXPECT_EQ(runner->dragableObjects.size(), 3u);
+    EXPECT_EQ(runner->DragableObjects().size(), 3u);
     EXPECT_TRUE(GameManager::disablePause);
-    ASSERT_EQ(runner->WaitingToRemoveList.size(), 1u);
-    EXPECT_EQ(runner->WaitingToRemoveList[0].first, 0);
-    EXPECT_EQ(runner->WaitingToRemoveList[0].second.size(), 3u);
+    ASSERT_EQ(RunnerProbe(runner).WaitingToRemoveList().size(), 1u);
+    EXPECT_EQ(RunnerProbe(runner).WaitingToRemoveList()[0].first, 0);
+    EXPECT_EQ(RunnerProbe(runner).WaitingToRemoveList()[0].second.size(), 3u);
 
     // The match starts 0.3 s later.
     StepSeconds(0.25);
@@ -62,7 +65,7 @@ TEST_F(RunnerFixture, ThirdOfAKindLeavesBothListsAtOnceAndMatchesLater) {
 
     // The pending triple keeps slots 0-2: B is laid out after it.
     runner->OganizeHoldObjects(0);
-    const engine::Vec3 b = runner->holdObjects.at(0)->transform().position();
+    const engine::Vec3 b = runner->HoldObjects().at(0)->transform().position();
     EXPECT_NEAR(b.x, holder7->GetPosition(3).x, 0.01f);
 }
 
@@ -73,7 +76,7 @@ TEST_F(RunnerFixture, SevenKindsFillTheHolderAndOpenOutOfSpace) {
     EXPECT_FALSE(TimeUpOpen());
     TakeKind("G");
     EXPECT_TRUE(runner->CheckFull());
-    EXPECT_TRUE(runner->isOutOfBox);
+    EXPECT_TRUE(RunnerProbe(runner).isOutOfBox());
     EXPECT_TRUE(TimeUpOpen());
     EXPECT_TRUE(Logged("ComboBar - PauseComboBar"));
 
@@ -82,38 +85,38 @@ TEST_F(RunnerFixture, SevenKindsFillTheHolderAndOpenOutOfSpace) {
     ASSERT_NE(last, nullptr);
     tap(*last);
     StepSeconds(0.5);
-    EXPECT_EQ(runner->holdObjects.size(), 7u);
+    EXPECT_EQ(runner->HoldObjects().size(), 7u);
 }
 
 TEST_F(RunnerFixture, SevenTilesWithATripleAreNotFull) {
     StartLevel(2, {"A", "B", "C", "D", "A", "A", "E"});
     for (const char* k : {"A", "B", "C", "D", "A"}) TakeKind(k);
-    ASSERT_EQ(runner->holdObjects.size(), 5u);
+    ASSERT_EQ(runner->HoldObjects().size(), 5u);
     // Two more arrive: the third A (a triple) and E.
-    for (auto& t : runner->dragableObjects) {
+    for (auto& t : runner->DragableObjects()) {
         if (runner->IsHeld(t.get())) continue;
-        runner->holdObjects.push_back(t);
-        if (runner->holdObjects.size() == 7) break;
+        RunnerProbe(runner).PutInHolder(t.get());
+        if (runner->HoldObjects().size() == 7) break;
     }
-    ASSERT_EQ(runner->holdObjects.size(), 7u);
+    ASSERT_EQ(runner->HoldObjects().size(), 7u);
     EXPECT_FALSE(runner->CheckFull());
-    runner->holdObjects.resize(5);
+    RunnerProbe(runner).KeepHeld(5);
 
     TakeKind("A");
     TakeKind("E");
-    EXPECT_FALSE(runner->isOutOfBox);
+    EXPECT_FALSE(RunnerProbe(runner).isOutOfBox());
     EXPECT_FALSE(TimeUpOpen());
 }
 
 TEST_F(RunnerFixture, ExtraBoxRaisesTheLimitToEight) {
     // Level 13, where the Extra Box unlocks.
     StartLevel(12, {"A", "B", "C", "D", "E", "F", "G", "H"});
-    runner->_isExtraBoxActive = true;
+    RunnerProbe(runner).SetExtraBoxOpen(true);
     EXPECT_EQ(runner->GetBoxManager(), holder8);
     for (const char* k : {"A", "B", "C", "D", "E", "F", "G"}) TakeKind(k);
-    EXPECT_FALSE(runner->isOutOfBox);
+    EXPECT_FALSE(RunnerProbe(runner).isOutOfBox());
     TakeKind("H");
-    EXPECT_TRUE(runner->isOutOfBox);
+    EXPECT_TRUE(RunnerProbe(runner).isOutOfBox());
 }
 
 TEST_F(RunnerFixture, SphereFallbackTakesATileTheRayMissed) {
@@ -128,7 +131,7 @@ TEST_F(RunnerFixture, SphereFallbackTakesATileTheRayMissed) {
     const engine::Vec3 screen = camera->WorldToScreenPoint(beside);
     const engine::Ray ray = camera->ScreenPointToRay(screen);
     engine::RaycastHit hit;
-    ASSERT_FALSE(engine::Physics::Raycast(ray, hit, 20, runner->layerMask));
+    ASSERT_FALSE(engine::Physics::Raycast(ray, hit, 20, RunnerProbe(runner).layerMask()));
 
     engine::InputInjector::PointerDown({screen.x, screen.y});
     Step();
@@ -143,7 +146,7 @@ TEST_F(RunnerFixture, SphereFallbackTakesATileTheRayMissed) {
     Step();
     engine::InputInjector::PointerUp({away.x, away.y});
     StepSeconds(0.6);
-    EXPECT_EQ(runner->holdObjects.size(), 1u);
+    EXPECT_EQ(runner->HoldObjects().size(), 1u);
 }
 
 TEST_F(RunnerFixture, QueuedAndHeldTilesCannotBeTakenAgain) {
@@ -156,12 +159,12 @@ TEST_F(RunnerFixture, QueuedAndHeldTilesCannotBeTakenAgain) {
     ASSERT_TRUE(runner->IsHeld(a));
     ASSERT_TRUE(runner->IsQueued(b));
     runner->CheckThenAddObjectToHolder(b, false, true, false);
-    EXPECT_EQ(runner->WaitingToHolderList.size(), 1u);
+    EXPECT_EQ(runner->TilesFlyingToHolder().size(), 1u);
     runner->CheckThenAddObjectToHolder(a, false, true, false);
-    EXPECT_EQ(runner->WaitingToHolderList.size(), 1u);
+    EXPECT_EQ(runner->TilesFlyingToHolder().size(), 1u);
     StepSeconds(0.8);
     EXPECT_EQ(HolderKinds(), (Kinds{"A", "B"}));
-    EXPECT_TRUE(runner->WaitingToHolderList.empty());
+    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
 }
 
 TEST_F(RunnerFixture, TilesEnterTheHolderInTakingOrder) {
@@ -169,13 +172,13 @@ TEST_F(RunnerFixture, TilesEnterTheHolderInTakingOrder) {
     // Three taps in a row, faster than the holder takes them: one drainer, in taking order.
     for (const char* k : {"C", "A", "B"}) runner->CheckThenAddObjectToHolder(TileOfKind(k), false, false, false);
     EXPECT_EQ(HolderKinds(), (Kinds{"C"}));
-    EXPECT_EQ(runner->WaitingToHolderList.size(), 2u);
-    EXPECT_TRUE(runner->isWaitingToHolderTime);
+    EXPECT_EQ(runner->TilesFlyingToHolder().size(), 2u);
+    EXPECT_TRUE(RunnerProbe(runner).isWaitingToHolderTime());
     StepSeconds(0.25);
     EXPECT_EQ(HolderKinds(), (Kinds{"C", "A"}));
     StepSeconds(1.0);
     EXPECT_EQ(HolderKinds(), (Kinds{"C", "A", "B"}));
-    EXPECT_FALSE(runner->isWaitingToHolderTime);
+    EXPECT_FALSE(RunnerProbe(runner).isWaitingToHolderTime());
 }
 
 TEST_F(RunnerFixture, HeldPointerHighlightsTheTileUnderIt) {
@@ -184,13 +187,13 @@ TEST_F(RunnerFixture, HeldPointerHighlightsTheTileUnderIt) {
     DragableObject* b = TileOfKind("B");
     engine::InputInjector::PointerDown(ScreenPointOf(*a));
     Step();
-    EXPECT_EQ(runner->currentSelectedDragableObject.get(), a);
+    EXPECT_EQ(RunnerProbe(runner).currentSelectedDragableObject(), a);
     engine::InputInjector::PointerMove(ScreenPointOf(*b));
     Step();
-    EXPECT_EQ(runner->currentSelectedDragableObject.get(), b);
+    EXPECT_EQ(RunnerProbe(runner).currentSelectedDragableObject(), b);
     engine::InputInjector::PointerUp(ScreenPointOf(*b));
     Step();
-    EXPECT_FALSE(runner->currentSelectedDragableObject);
+    EXPECT_FALSE(RunnerProbe(runner).currentSelectedDragableObject());
     StepSeconds(0.6);
     EXPECT_EQ(HolderKinds(), (Kinds{"B"}));
 }
@@ -233,9 +236,9 @@ TEST_F(RunnerFixture, LinkedTileSendsTheTileThatCompletesATripleFirst) {
         Link(owner, dependent);
         runner->CheckThenAddObjectToHolder(std::string(c.tap) == "owner" ? owner : dependent, false, true, false);
         // The link holds both for a frame, so both are queued in sending order.
-        ASSERT_EQ(runner->WaitingToHolderList.size(), 2u);
-        EXPECT_EQ(runner->WaitingToHolderList[0].tile->ObjectData->ID, c.queuedOrder[0]);
-        EXPECT_EQ(runner->WaitingToHolderList[1].tile->ObjectData->ID, c.queuedOrder[1]);
+        ASSERT_EQ(runner->TilesFlyingToHolder().size(), 2u);
+        EXPECT_EQ(runner->TilesFlyingToHolder()[0].tile->ObjectData->ID, c.queuedOrder[0]);
+        EXPECT_EQ(runner->TilesFlyingToHolder()[1].tile->ObjectData->ID, c.queuedOrder[1]);
         StepSeconds(1);
     }
 }
@@ -248,10 +251,10 @@ TEST_F(RunnerFixture, TapsBeyondTheFreeSlotsReturnToTheBoard) {
     for (const char* k : {"F", "G", "H"}) runner->CheckThenAddObjectToHolder(TileOfKind(k), false, true, false);
     ASSERT_TRUE(runner->IsQueued(h));
     StepSeconds(0.5);
-    EXPECT_TRUE(runner->isOutOfBox);
-    EXPECT_EQ(runner->holdObjects.size(), 7u);
+    EXPECT_TRUE(RunnerProbe(runner).isOutOfBox());
+    EXPECT_EQ(runner->HoldObjects().size(), 7u);
     EXPECT_FALSE(runner->IsHeld(h));
-    EXPECT_TRUE(runner->WaitingToHolderList.empty());
+    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
     EXPECT_TRUE(runner->IsOnBoard(h));
 }
 
@@ -261,7 +264,7 @@ TEST_F(RunnerFixture, MiniBoosterTileIsUsedUpNotHeld) {
     a->SetMiniBoosterType(MiniBoosterType::MiniClock);
     tap(*a);
     StepSeconds(1.2);
-    EXPECT_TRUE(runner->holdObjects.empty());
+    EXPECT_TRUE(runner->HoldObjects().empty());
     EXPECT_FALSE(runner->IsOnBoard(a));
     EXPECT_EQ(TrackingHelper::MiniClockCount, 1);
 }
@@ -272,7 +275,7 @@ TEST_F(RunnerFixture, TapRightAfterResumeDoesNothing) {
     runner->OnResume();
     tap(*TileOfKind("A"));
     StepSeconds(0.6);
-    EXPECT_TRUE(runner->holdObjects.empty());
+    EXPECT_TRUE(runner->HoldObjects().empty());
     tap(*TileOfKind("A"));
     StepSeconds(0.6);
     EXPECT_EQ(HolderKinds(), (Kinds{"A"}));

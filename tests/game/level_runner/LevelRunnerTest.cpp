@@ -3,6 +3,9 @@
 #include <set>
 
 #include "RunnerFixture.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace level_runner_test {
 namespace {
@@ -21,23 +24,23 @@ TEST_F(RunnerFixture, StartNewLevelClearsSaveInitsClockTellsEventsAndSpawns) {
     EXPECT_EQ(mode->clearSaveCalls, 1);
     EXPECT_FLOAT_EQ(clock->RemainTime(), 75);
     EXPECT_FLOAT_EQ(clock->MAXTime(), 75);
-    EXPECT_EQ(runner->currentLevel, 4);
-    EXPECT_TRUE(runner->isStarted);
-    EXPECT_FALSE(runner->disableTouch);
+    EXPECT_EQ(runner->CurrentLevel(), 4);
+    EXPECT_TRUE(runner->IsStarted());
+    EXPECT_FALSE(runner->DisableTouch());
     EXPECT_EQ(CountLogged("GameEventManager - OnPlayGame"), 1);
 
     // Spawning holds from the start of the routine until the spawner is done.
-    EXPECT_TRUE(runner->isSpawning);
+    EXPECT_TRUE(runner->IsSpawning());
     int spawningFrames = 0;
-    while (runner->isSpawning && spawningFrames < 600) {
+    while (runner->IsSpawning() && spawningFrames < 600) {
         Step();
         ++spawningFrames;
     }
-    EXPECT_FALSE(runner->isSpawning);
+    EXPECT_FALSE(runner->IsSpawning());
     EXPECT_GE(spawningFrames, 10);  // the spawner's own frames are inside the gate
     EXPECT_EQ(mode->askedCount, 6);
-    EXPECT_EQ(runner->dragableObjects.size(), 6u);
-    EXPECT_EQ(runner->pairCount, 2);
+    EXPECT_EQ(runner->DragableObjects().size(), 6u);
+    EXPECT_EQ(runner->PairCount(), 2);
     EXPECT_EQ(CountLogged("GameEventManager - OnPlayGame"), 1);
 }
 
@@ -57,31 +60,37 @@ TEST_F(RunnerFixture, ClockStandsStillWhileAnyGateIsSet) {
     runner->OnPause();  // a popup over the level
     StepSeconds(2);
     EXPECT_FLOAT_EQ(clock->RemainTime(), running);
-    const float inter = runner->intersTimeCounter;
+    const float inter = runner->IntersTimeCounter();
 
     runner->OnResume();
     StepSeconds(0.2);
     EXPECT_FLOAT_EQ(clock->RemainTime(), running);  // input comes back after 0.3 s only
     StepSeconds(0.5);
     EXPECT_LT(clock->RemainTime(), running);
-    EXPECT_GT(runner->intersTimeCounter, inter);
+    EXPECT_GT(runner->IntersTimeCounter(), inter);
 
-    for (bool* gate : {&runner->isTutorialBooster, &runner->isComplete, &runner->isOutOfBox}) {
-        *gate = true;
+    const std::pair<const char*, std::function<void(bool)>> gates[] = {
+        {"booster tutorial", [this](bool on) { runner->IsTutorialBooster(on); }},
+        {"won", [this](bool on) { RunnerProbe(runner).SetComplete(on); }},
+        {"out of space", [this](bool on) { RunnerProbe(runner).SetOutOfBox(on); }},
+    };
+    for (const auto& [name, set] : gates) {
+        SCOPED_TRACE(name);
+        set(true);
         const float held = clock->RemainTime();
         StepSeconds(0.5);
         EXPECT_FLOAT_EQ(clock->RemainTime(), held);
-        *gate = false;
+        set(false);
     }
 }
 
 TEST_F(RunnerFixture, TheTutorialLevelRunsNoClock) {
     engine::PlayerPrefs::SetInt("level", 0);
     runner->StartNewLevel();
-    EXPECT_FALSE(runner->isSpawning);
+    EXPECT_FALSE(runner->IsSpawning());
     // This scene has no tutorial tile types: no board, and it says so.
     EXPECT_TRUE(Logged("GameManager - the tutorial pack has 0 tile types"));
-    EXPECT_TRUE(runner->dragableObjects.empty());
+    EXPECT_TRUE(runner->DragableObjects().empty());
     EXPECT_FALSE(holder7->gameObject().activeSelf());  // hidden until the layout runs
     StepSeconds(0.4);
     EXPECT_TRUE(holder7->gameObject().activeSelf());
@@ -95,7 +104,7 @@ TEST_F(RunnerFixture, ShuffleKeepsEveryTileInItsThird) {
     std::vector<std::string> kinds;
     for (int i = 0; i < 10; ++i) kinds.push_back(std::string(1, static_cast<char>('a' + i)));
     StartLevel(2, kinds);
-    const auto original = runner->dragableObjects;
+    const auto original = runner->DragableObjects();
     const auto third = [&](const Ref<DragableObject>& t) {
         const size_t at = static_cast<size_t>(std::find(original.begin(), original.end(), t) - original.begin());
         return at < 3 ? 0 : at < 6 ? 1 : 2;
@@ -103,16 +112,16 @@ TEST_F(RunnerFixture, ShuffleKeepsEveryTileInItsThird) {
     bool moved = false;
     for (int round = 0; round < 20; ++round) {
         runner->Shuffle();
-        ASSERT_EQ(runner->dragableObjects.size(), 10u);
+        ASSERT_EQ(runner->DragableObjects().size(), 10u);
         for (size_t i = 0; i < 10; ++i) {
             const int want = i < 3 ? 0 : i < 6 ? 1 : 2;
-            EXPECT_EQ(third(runner->dragableObjects[i]), want) << "position " << i;
+            EXPECT_EQ(third(runner->DragableObjects()[i]), want) << "position " << i;
         }
-        moved = moved || runner->dragableObjects != original;
+        moved = moved || runner->DragableObjects() != original;
     }
     EXPECT_TRUE(moved);
     std::set<DragableObject*> unique;
-    for (auto& t : runner->dragableObjects) unique.insert(t.get());
+    for (auto& t : runner->DragableObjects()) unique.insert(t.get());
     EXPECT_EQ(unique.size(), 10u);
 }
 
@@ -131,10 +140,10 @@ TEST_F(RunnerFixture, CollectiblesGoIntoTheSpawnOrderButNotTheBoard) {
     });
     mode->RequiredWCObjects = {2, collectible};
     StartLevel(2, {"a", "a", "a", "b", "b", "b"});
-    EXPECT_EQ(runner->weeklyChallengeDragableObjects.size(), 2u);
-    EXPECT_EQ(runner->dragableObjects.size(), 6u);
+    EXPECT_EQ(RunnerProbe(runner).weeklyChallengeDragableObjects().size(), 2u);
+    EXPECT_EQ(runner->DragableObjects().size(), 6u);
     ASSERT_EQ(spawner->placed.size(), 8u);
-    for (auto& wc : runner->weeklyChallengeDragableObjects) {
+    for (auto& wc : RunnerProbe(runner).weeklyChallengeDragableObjects()) {
         const auto at = std::find(spawner->placed.begin(), spawner->placed.end(), wc) - spawner->placed.begin();
         EXPECT_LT(at, 7);  // the second goes in before the last two of a 7-long order
     }
@@ -147,19 +156,19 @@ TEST_F(RunnerFixture, CollectibleOnABoardWithoutTilesIsStillHandedOver) {
     mode->RequiredWCObjects = {1, collectible};
     StartLevel(2, {});
     ASSERT_EQ(spawner->placed.size(), 1u);
-    EXPECT_EQ(spawner->placed[0], runner->weeklyChallengeDragableObjects.at(0));
-    EXPECT_FALSE(runner->isSpawning);
+    EXPECT_EQ(spawner->placed[0], RunnerProbe(runner).weeklyChallengeDragableObjects().at(0));
+    EXPECT_FALSE(runner->IsSpawning());
 }
 
 TEST_F(RunnerFixture, GoingHomeEmptiesBoardAndHolder) {
     StartLevel(2, {"a", "a", "b"});
     TakeKind("a");
-    ASSERT_EQ(runner->holdObjects.size(), 1u);
+    ASSERT_EQ(runner->HoldObjects().size(), 1u);
     runner->OnGameToHome();
-    EXPECT_TRUE(runner->dragableObjects.empty());
-    EXPECT_TRUE(runner->holdObjects.empty());
-    EXPECT_TRUE(runner->WaitingToHolderList.empty());
-    EXPECT_FALSE(runner->isWaitingToHolderTime);
+    EXPECT_TRUE(runner->DragableObjects().empty());
+    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
+    EXPECT_FALSE(RunnerProbe(runner).isWaitingToHolderTime());
 }
 
 TEST_F(RunnerFixture, ModeSwitchAndResetGoBackToTheDefault) {

@@ -97,15 +97,11 @@ protected:
         mode = modeObject->AddComponent<ScriptedMode>();
         mode->SpawnObjectManager = spawner;
         mode->make = [this](const std::string& kind) {
-            DragableObject* t = SpawnTile("P", kind, {0, -20, 0}, nullptr, _clone++);
-            runner->dragableObjects.pop_back();  // the mode's list is the board, not the fixture's
-            return t;
+            // The mode's own list is the board.
+            return SpawnOffBoard("P", kind, {0, -20, 0}, nullptr, _clone++);
         };
-        runner->GameModeController = mode;
-        runner->_defaultGameModeController = mode;
-
         clock = engine::GameObject::Create("Clock")->AddComponent<ClockController>();
-        runner->ClockController = clock;
+        LevelScene::WireLevelFlow(*runner, mode, clock);
 
         states = engine::GameObject::Create("StateManager")->AddComponent<StateManager>();
         StateManager::SetInstance(states);
@@ -118,20 +114,20 @@ protected:
         engine::PlayerPrefs::SetInt("level", levelIndex);
         mode->kinds = std::move(kinds);
         runner->StartNewLevel();
-        ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
+        ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
         StepSeconds(1.5);  // tiles settle, the clock's first-second hold ends
     }
 
-    DragableObject* Tile(size_t i) { return runner->dragableObjects.at(i).get(); }
+    DragableObject* Tile(size_t i) { return runner->DragableObjects().at(i).get(); }
     DragableObject* TileOfKind(const std::string& kind, int nth = 0) {
-        for (auto& t : runner->dragableObjects)
+        for (auto& t : runner->DragableObjects())
             if (t && t->ObjectData && t->ObjectData->ID == kind && !runner->IsHeld(t.get()) && nth-- == 0)
                 return t.get();
         return nullptr;
     }
     std::vector<std::string> HolderKinds() const {
         std::vector<std::string> out;
-        for (auto& t : runner->holdObjects) out.push_back(t ? t->ObjectData->ID : "?");
+        for (auto& t : runner->HoldObjects()) out.push_back(t ? t->ObjectData->ID : "?");
         return out;
     }
     // Taps the tile of that kind still on the board and lets it land.

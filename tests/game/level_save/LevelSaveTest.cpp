@@ -13,6 +13,9 @@
 #include "game/events/framework/GameEventManager.h"
 #include "game/level_save/SaveFixture.h"
 #include "game/screens/StateGameStars.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace level_save_test {
 namespace {
@@ -39,7 +42,7 @@ protected:
     // (kind, clone index, held) of every board tile, sorted.
     std::vector<std::tuple<std::string, int, bool>> Board() const {
         std::vector<std::tuple<std::string, int, bool>> out;
-        for (auto& t : runner->dragableObjects)
+        for (auto& t : runner->DragableObjects())
             if (t) out.emplace_back(KindOf(t.get()), t->CloneIndex(), runner->IsHeld(t.get()));
         std::sort(out.begin(), out.end());
         return out;
@@ -49,7 +52,7 @@ protected:
         StartLevel(5, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
         Take("A");
         Take("B");
-        ASSERT_EQ(runner->holdObjects.size(), 2u);
+        ASSERT_EQ(runner->HoldObjects().size(), 2u);
         runner->CheckAndSaveGame();
         ASSERT_TRUE(GameData::HasSaveGame());
     }
@@ -89,10 +92,9 @@ TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
     EXPECT_EQ(KeysOf(stored["dragableObjs"][0]), PlaceKeysAnd({"uniqueID", "cloneIndex", "isHold"}));
 
     // A collectible on the board and a running butterfly challenge add their parts last.
-    DragableObject* collectible = SpawnTile("WC", "Gem", {2, 0.4f, 2});
-    runner->dragableObjects.pop_back();
+    DragableObject* collectible = SpawnOffBoard("WC", "Gem", {2, 0.4f, 2});
     collectible->gameObject().AddComponent<WeeklyChallengeObject>()->filepath = "Events/Weekly/Gem";
-    runner->weeklyChallengeDragableObjects.push_back(collectible);
+    RunnerProbe(runner).AddWeeklyTile(collectible);
     auto* butterflies = engine::GameObject::Create("Butterflies")->AddComponent<ButterflyLogicManager>();
     butterflies->RestoreLogic(false, 4, 9, nullptr, {});
     butterflies->_bcObjPath = "Events/Butterfly/Blue";
@@ -128,14 +130,14 @@ TEST_F(LevelSave, NothingIsWrittenWhenTheLevelCannotBeSaved) {
         std::function<void()> arrange;
     };
     const Case cases[] = {
-        {"during the spawn", [this] { runner->isSpawning = true; }},
-        {"after the win", [this] { runner->isComplete = true; }},
-        {"before any level started", [this] { runner->isStarted = false; }},
-        {"on the tutorial level", [this] { runner->currentLevel = 0; }},
+        {"during the spawn", [this] { RunnerProbe(runner).SetSpawning(true); }},
+        {"after the win", [this] { RunnerProbe(runner).SetComplete(true); }},
+        {"before any level started", [this] { runner->IsStarted(false); }},
+        {"on the tutorial level", [this] { RunnerProbe(runner).SetLevel(0); }},
         {"with an empty board",
          [this] {
              runner->OnGobackHome();
-             runner->isStarted = true;
+             runner->IsStarted(true);
          }},
         {"in a mode that does not save", [this] { mode->saves = false; }},
     };
@@ -164,7 +166,7 @@ TEST_F(LevelSave, GoingToTheBackgroundSavesAndTheWinDeletesTheRecord) {
     Take("B");
     Take("B");
     StepSeconds(1);
-    EXPECT_TRUE(runner->isComplete);
+    EXPECT_TRUE(RunnerProbe(runner).isComplete());
     EXPECT_FALSE(GameData::HasSaveGame());
 }
 
@@ -178,12 +180,12 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     StateGameStars::SetStarCount(7);
     const auto before = Board();
     std::vector<engine::Vec3> heldAt;
-    for (auto& t : runner->holdObjects) heldAt.push_back(t->transform().position());
+    for (auto& t : runner->HoldObjects()) heldAt.push_back(t->transform().position());
     runner->CheckAndSaveGame();
 
     // Home, then Play: the level is rebuilt, no new level is reported.
     runner->OnGobackHome();
-    runner->isStarted = false;
+    runner->IsStarted(false);
     StateGameStars::SetStarCount(0);
     clock->RemainTime(0);
     const int starts = mode->levelStarts;
@@ -191,18 +193,18 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     Step();
 
     EXPECT_EQ(mode->levelStarts, starts);
-    EXPECT_TRUE(runner->isStarted);
-    EXPECT_FALSE(runner->isSpawning);
+    EXPECT_TRUE(runner->IsStarted());
+    EXPECT_FALSE(runner->IsSpawning());
     EXPECT_EQ(Board(), before);
-    ASSERT_EQ(runner->holdObjects.size(), 2u);
+    ASSERT_EQ(runner->HoldObjects().size(), 2u);
     for (size_t i = 0; i < heldAt.size(); ++i)
-        EXPECT_LT(engine::Vec3::Distance(runner->holdObjects[i]->transform().position(), heldAt[i]), 0.01f) << i;
+        EXPECT_LT(engine::Vec3::Distance(runner->HoldObjects()[i]->transform().position(), heldAt[i]), 0.01f) << i;
     EXPECT_NEAR(clock->RemainTime(), 42.5f, 0.01f);
     EXPECT_NEAR(clock->MAXTime(), 90, 0.01f);
     EXPECT_EQ(StateGameStars::StarCount(), 7);
     EXPECT_TRUE(runner->IsExtraBoxActive());
     EXPECT_EQ(runner->GetBoxManager(), holder8);
-    EXPECT_EQ(runner->pairCount, 3);
+    EXPECT_EQ(runner->PairCount(), 3);
     EXPECT_EQ(CountLogged("OnRestorePreviousGame"), 1);
 
     // The level plays on: the two A's left on the board complete the held one.
@@ -210,8 +212,8 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     Take("A");
     Take("A");
     StepSeconds(1);
-    EXPECT_EQ(runner->pairCount, 2);
-    EXPECT_EQ(runner->holdObjects.size(), 1u);
+    EXPECT_EQ(runner->PairCount(), 2);
+    EXPECT_EQ(runner->HoldObjects().size(), 1u);
 }
 
 TEST_F(LevelSave, RestoredRecordBecomesTheModesCurrentOne) {
@@ -222,7 +224,7 @@ TEST_F(LevelSave, RestoredRecordBecomesTheModesCurrentOne) {
     runner->OnGobackHome();
     runner->OnPlayClicked();
     Step();
-    ASSERT_EQ(runner->holdObjects.size(), 2u);
+    ASSERT_EQ(runner->HoldObjects().size(), 2u);
 
     EXPECT_EQ(mode->store->_currentGameData, Ordered::parse(saved));
     // Storing it again without a new hand-over writes back the same text.
@@ -272,11 +274,11 @@ TEST_F(LevelSave, SavedOutOfSpaceOrOutOfTimeReopensTimeUp) {
         if (c.outOfBox) {
             EXPECT_FALSE(StateTimeUp::IsTimeUp());
         }
-        EXPECT_EQ(runner->isOutOfBox, c.outOfBox);
+        EXPECT_EQ(RunnerProbe(runner).isOutOfBox(), c.outOfBox);
         EXPECT_EQ(clock->IsTimeUp(), c.clockTimeUp);
         EXPECT_NEAR(clock->RemainTime(), c.clockShows, 0.01f);
         if (c.clockTimeUp) {
-            EXPECT_TRUE(runner->disableTouch);
+            EXPECT_TRUE(runner->DisableTouch());
         }
     }
 }
@@ -285,9 +287,9 @@ TEST_F(LevelSave, UnknownTileKindIsSkippedAndTheRestComesBack) {
     SaveLevelWithTwoHeld();
     RestoreEdited([](Json& r) { r["dragableObjs"][0]["uniqueID"] = "../../Packs/Nowhere_X"; });
     EXPECT_TRUE(Logged("AAAAA ObjectData (uniqueID: ../../Packs/Nowhere_X) not found!!! "));
-    EXPECT_EQ(runner->dragableObjects.size(), 8u);
-    EXPECT_FALSE(runner->isSpawning);
-    EXPECT_EQ(runner->pairCount, 2);  // the broken triple counts as none
+    EXPECT_EQ(runner->DragableObjects().size(), 8u);
+    EXPECT_FALSE(runner->IsSpawning());
+    EXPECT_EQ(runner->PairCount(), 2);  // the broken triple counts as none
 }
 
 TEST_F(LevelSave, RecordWhoseTilesAreAllUnknownStartsANewLevel) {
@@ -298,8 +300,8 @@ TEST_F(LevelSave, RecordWhoseTilesAreAllUnknownStartsANewLevel) {
     });
     EXPECT_TRUE(Logged("no saved tile could be restored"));
     EXPECT_EQ(mode->levelStarts, starts + 1);
-    ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
-    EXPECT_EQ(runner->dragableObjects.size(), 9u);
+    ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
+    EXPECT_EQ(runner->DragableObjects().size(), 9u);
     EXPECT_FALSE(GameData::HasSaveGame());
 }
 
@@ -313,7 +315,7 @@ TEST_F(LevelSave, TileSavedInTheAirFallsBackOntoTheBoard) {
             }
     });
     DragableObject* lifted = nullptr;
-    for (auto& t : runner->dragableObjects)
+    for (auto& t : runner->DragableObjects())
         if (t && t->transform().position().y > 2.5f) lifted = t.get();
     ASSERT_NE(lifted, nullptr);
     StepSeconds(2);
@@ -340,8 +342,8 @@ TEST_F(LevelSave, UnusableRecordStartsANewLevel) {
         const int starts = mode->levelStarts;
         runner->OnPlayClicked();
         EXPECT_EQ(mode->levelStarts, starts + 1);
-        ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
-        EXPECT_EQ(runner->dragableObjects.size(), 3u);
+        ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
+        EXPECT_EQ(runner->DragableObjects().size(), 3u);
         EXPECT_FALSE(GameData::HasSaveGame());
     }
     EXPECT_TRUE(Logged("the saved level is unusable"));
@@ -356,7 +358,7 @@ TEST_F(LevelSave, OlderTileRecordsByTableIndexAreRead) {
         r["dragableObjs"][0]["index"] = "3";
     });
     EXPECT_TRUE(Logged("no tile loader; the saved tile of index 3 is skipped"));
-    EXPECT_EQ(runner->dragableObjects.size(), 8u);
+    EXPECT_EQ(runner->DragableObjects().size(), 8u);
 }
 
 }  // namespace

@@ -63,15 +63,11 @@ protected:
         mode->SpawnObjectManager = spawner;
         mode->make = [this](const std::string& kind) {
             const auto& data = kinds.at(kind);
-            DragableObject* t = SpawnTile(data->PackID, data->ID, {0, -20, 0}, nullptr, _clone++);
-            runner->dragableObjects.pop_back();  // the mode's list is the board
-            return t;
+            // The mode's own list is the board.
+            return SpawnOffBoard(data->PackID, data->ID, {0, -20, 0}, nullptr, _clone++);
         };
-        runner->GameModeController = mode;
-        runner->_defaultGameModeController = mode;
-
         clock = engine::GameObject::Create("Clock")->AddComponent<ClockController>();
-        runner->ClockController = clock;
+        LevelScene::WireLevelFlow(*runner, mode, clock);
         states = engine::GameObject::Create("StateManager")->AddComponent<StateManager>();
         StateManager::SetInstance(states);
         states->popups.push_back(StateTimeUp::Create());
@@ -81,7 +77,7 @@ protected:
         engine::PlayerPrefs::SetInt("level", levelIndex);
         mode->kinds = std::move(board);
         runner->StartNewLevel();
-        ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
+        ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
         StepSeconds(1.5);
     }
 
@@ -92,7 +88,7 @@ protected:
         return "?";
     }
     DragableObject* OnBoard(const std::string& kind) {
-        for (auto& t : runner->dragableObjects)
+        for (auto& t : runner->DragableObjects())
             if (t && KindOf(t.get()) == kind && !runner->IsHeld(t.get())) return t.get();
         return nullptr;
     }

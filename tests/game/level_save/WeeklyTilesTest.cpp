@@ -6,6 +6,9 @@
 #include "game/level/content/ObjectLoader.h"
 #include "game/events/challenges/WeeklyChallengeGameplayIcon.h"
 #include "game/level_save/SaveFixture.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace level_save_test {
 namespace {
@@ -13,9 +16,8 @@ namespace {
 class WeeklyTiles : public SaveFixture {
 protected:
     DragableObject* Collectible(engine::Vec3 at) {
-        DragableObject* t = SpawnTile("WC", "Gem", at);
-        runner->dragableObjects.pop_back();
-        runner->weeklyChallengeDragableObjects.push_back(t);
+        DragableObject* t = SpawnOffBoard("WC", "Gem", at);
+        RunnerProbe(runner).AddWeeklyTile(t);
         return t;
     }
     engine::RectTransform* Icon(engine::Vec2 anchored) {
@@ -31,9 +33,9 @@ protected:
 };
 
 TEST_F(WeeklyTiles, FlightTargetIsTheFixedCornerWithoutAnIconAndTheCachedIconPointWithOne) {
-    const engine::Vec3 corner{0.71f * runner->screenBounds.x, 2, 0.94f * runner->screenBounds.z};
+    const engine::Vec3 corner{0.71f * RunnerProbe(runner).screenBounds().x, 2, 0.94f * RunnerProbe(runner).screenBounds().z};
     EXPECT_LT(engine::Vec3::Distance(runner->CollectWCObjectTarget(), corner), 1e-4f);
-    EXPECT_LT(runner->_WCFakePositionInWorld.Length(), 0.1f);  // nothing cached
+    EXPECT_LT(RunnerProbe(runner)._WCFakePositionInWorld().Length(), 0.1f);  // nothing cached
 
     engine::RectTransform* icon = Icon({200, 300});
     const engine::Vec3 expected = UnderScreenPoint(icon->position());
@@ -65,12 +67,12 @@ TEST_F(WeeklyTiles, TappedCollectibleLeavesTheBoardAndReachesTheChallengeAfterIt
     DragableObject* gem = Collectible({2, 0.4f, 4});
     StepSeconds(0.5);
     tap(*gem);
-    EXPECT_TRUE(runner->weeklyChallengeDragableObjects.empty());
+    EXPECT_TRUE(RunnerProbe(runner).weeklyChallengeDragableObjects().empty());
     EXPECT_FALSE(Logged("SendMessage(OnMatch)"));
     StepSeconds(1.2);
     EXPECT_TRUE(Logged("SendMessage(OnMatch)"));
     EXPECT_FALSE(gem->gameObject().activeInHierarchy());
-    EXPECT_TRUE(runner->holdObjects.empty());
+    EXPECT_TRUE(runner->HoldObjects().empty());
 }
 
 TEST_F(WeeklyTiles, OnlyPlainTilesAskForAShadowCube) {

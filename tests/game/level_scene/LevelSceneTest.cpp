@@ -40,6 +40,9 @@
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
 #include "support/EngineFixture.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace {
 
@@ -111,7 +114,7 @@ protected:
         ASSERT_TRUE(BoardDown());
         StepSeconds(1.0);  // the holder's layout after the level start, the tiles at rest
         runner = GameManager::Existing();
-        camera = runner->CameraMain.get();
+        camera = runner->GetCameraMain();
     }
     // Steps until the named screen is current (at most 15 s of frames).
     void StepUntilScreen(const std::string& name) {
@@ -127,7 +130,7 @@ protected:
     }
     static bool BoardDown() {
         GameManager* r = GameManager::Existing();
-        return r && !r->dragableObjects.empty() && !r->isSpawning;
+        return r && !r->DragableObjects().empty() && !r->IsSpawning();
     }
 
     // The tile's top face on the picture, in picture pixels (top-left origin), shrunk to its
@@ -174,7 +177,7 @@ protected:
     }
     std::map<std::string, std::vector<DragableObject*>> TilesByKind() const {
         std::map<std::string, std::vector<DragableObject*>> out;
-        for (auto& t : runner->dragableObjects)
+        for (auto& t : runner->DragableObjects())
             if (t) out[t->ObjectData->UniqueID()].push_back(t.get());
         return out;
     }
@@ -188,33 +191,33 @@ TEST_F(LevelSceneTest, NewPlayerPlaysTheFirstLevelsBoardInTheGameScreen) {
     const StateManager* machine = engine::FindObjectOfType<StateManager>();
     ASSERT_NE(machine, nullptr);
     EXPECT_EQ(machine->CurrentStateName(), "Game");
-    EXPECT_EQ(runner->currentLevel, 0);
+    EXPECT_EQ(runner->CurrentLevel(), 0);
     // The level start was reported as played from home, for level number 1.
     EXPECT_EQ(TrackingHelper::CachedPlacement, "play_home");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("lastPlayedGameLevel", 0), 1);
-    EXPECT_TRUE(runner->isStartTutorial);
-    EXPECT_EQ(runner->tutorialIndex, 1);
-    EXPECT_FALSE(runner->disableTouch);
-    ASSERT_EQ(runner->dragableObjects.size(), 9u);
-    EXPECT_EQ(runner->pairCount, 3);
+    EXPECT_TRUE(RunnerProbe(runner).isStartTutorial());
+    EXPECT_EQ(RunnerProbe(runner).tutorialIndex(), 1);
+    EXPECT_FALSE(runner->DisableTouch());
+    ASSERT_EQ(runner->DragableObjects().size(), 9u);
+    EXPECT_EQ(runner->PairCount(), 3);
     const auto kinds = TilesByKind();
     ASSERT_EQ(kinds.size(), 3u);
     for (auto& [kind, tiles] : kinds) EXPECT_EQ(tiles.size(), 3u) << kind;
-    EXPECT_EQ(runner->_tutorialFirstTileUniqueID, runner->dragableObjects[0]->ObjectData->UniqueID());
+    EXPECT_EQ(RunnerProbe(runner)._tutorialFirstTileUniqueID(), runner->DragableObjects()[0]->ObjectData->UniqueID());
     // The seven-slot holder is back after the level start's layout; the eighth slot is closed.
-    EXPECT_TRUE(runner->BoxManagers[0]->gameObject().activeInHierarchy());
-    EXPECT_FALSE(runner->BoxManagers[1]->gameObject().activeInHierarchy());
+    EXPECT_TRUE(RunnerProbe(runner).BoxManagers()[0]->gameObject().activeInHierarchy());
+    EXPECT_FALSE(RunnerProbe(runner).BoxManagers()[1]->gameObject().activeInHierarchy());
     // Every tile is drawable with its kind's face.
-    for (auto& t : runner->dragableObjects) {
+    for (auto& t : runner->DragableObjects()) {
         const auto* look = LevelScene::LookOf(*t);
         ASSERT_NE(look, nullptr);
         EXPECT_EQ(look->texture, std::string("Sprites/Tiles/") + t->ObjectData->ID);
     }
     // The board lies in the middle of the play field, above the holder.
-    for (auto& t : runner->dragableObjects) {
+    for (auto& t : runner->DragableObjects()) {
         const engine::Vec3 p = t->transform().position();
         EXPECT_LE(std::fabs(p.x), 2.01f);
-        EXPECT_GT(p.z, runner->BoxManagers[0]->transform().position().z + 1);
+        EXPECT_GT(p.z, RunnerProbe(runner).BoxManagers()[0]->transform().position().z + 1);
         EXPECT_LT(p.z, runner->TopLimit());
     }
 }
@@ -230,7 +233,7 @@ TEST_F(LevelSceneTest, HeadlessPictureShowsTheTilesAndTheHolderWhereTheSceneSays
     const Rgb plane = PixelOfWorld({1, 0, -1}, pic);  // between two columns of tiles
     EXPECT_LT(Distance(plane, Bytes(LevelScene::kPlaneColor)), 60) << "plane " << plane.r << "," << plane.g;
 
-    for (auto& ref : runner->dragableObjects) {
+    for (auto& ref : runner->DragableObjects()) {
         const DragableObject& tile = *ref;
         SCOPED_TRACE(tile.ObjectData->UniqueID());
         // The tile's face picture laid over its body colour, where the scene projects its top.
@@ -249,7 +252,7 @@ TEST_F(LevelSceneTest, HeadlessPictureShowsTheTilesAndTheHolderWhereTheSceneSays
 
     // The holder's slots where its slot transforms are, and the plane just beyond its tray on
     // either side.
-    const BoxManager& holder = *runner->BoxManagers[0];
+    const BoxManager& holder = *RunnerProbe(runner).BoxManagers()[0];
     const float trayHalfDepth = holder.transform().lossyScale().z * 3.0f;
     for (auto& slot : holder.ListBoxes) {
         const engine::Vec3 at = slot->position();
@@ -271,13 +274,13 @@ TEST_F(LevelSceneTest, FirstLevelIsWonByTappingItsTiles) {
             StepSeconds(0.5);
         }
         StepSeconds(1.0);  // the triple meets and leaves the holder
-        EXPECT_TRUE(runner->holdObjects.empty()) << kind;
+        EXPECT_TRUE(runner->HoldObjects().empty()) << kind;
     }
     EXPECT_EQ(taps, 9);
-    EXPECT_TRUE(runner->isComplete);
-    EXPECT_EQ(runner->pairCount, 0);
+    EXPECT_TRUE(RunnerProbe(runner).isComplete());
+    EXPECT_EQ(runner->PairCount(), 0);
     EXPECT_EQ(GameData::GetCurrentLevel(), 1);
-    for (auto& t : runner->dragableObjects) EXPECT_FALSE(t && t->gameObject().activeInHierarchy());
+    for (auto& t : runner->DragableObjects()) EXPECT_FALSE(t && t->gameObject().activeInHierarchy());
     // The level-end road runs on; the win is counted once.
     StepSeconds(3.0);
     EXPECT_EQ(GameData::GetCurrentLevel(), 1);
@@ -285,22 +288,22 @@ TEST_F(LevelSceneTest, FirstLevelIsWonByTappingItsTiles) {
 
 TEST_F(LevelSceneTest, FirstLevelGetsItsBoardAgainOnRestartAndOnRestore) {
     StartAsNewPlayer();
-    Tap(*runner->dragableObjects[0]);
+    Tap(*runner->DragableObjects()[0]);
     StepSeconds(0.6);
-    ASSERT_EQ(runner->holdObjects.size(), 1u);
+    ASSERT_EQ(runner->HoldObjects().size(), 1u);
 
     const auto expectFreshBoard = [this](const char* how) {
         SCOPED_TRACE(how);
-        EXPECT_EQ(runner->currentLevel, 0);
-        EXPECT_TRUE(runner->isStartTutorial);
-        EXPECT_EQ(runner->tutorialIndex, 1);
-        EXPECT_TRUE(runner->holdObjects.empty());
-        ASSERT_EQ(runner->dragableObjects.size(), 9u);
-        EXPECT_EQ(runner->pairCount, 3);
+        EXPECT_EQ(runner->CurrentLevel(), 0);
+        EXPECT_TRUE(RunnerProbe(runner).isStartTutorial());
+        EXPECT_EQ(RunnerProbe(runner).tutorialIndex(), 1);
+        EXPECT_TRUE(runner->HoldObjects().empty());
+        ASSERT_EQ(runner->DragableObjects().size(), 9u);
+        EXPECT_EQ(runner->PairCount(), 3);
         const auto kinds = TilesByKind();
         EXPECT_EQ(kinds.size(), 3u);
         for (auto& [kind, tiles] : kinds) EXPECT_EQ(tiles.size(), 3u) << kind;
-        for (auto& t : runner->dragableObjects) {
+        for (auto& t : runner->DragableObjects()) {
             EXPECT_TRUE(t->gameObject().activeInHierarchy());
             EXPECT_LE(std::fabs(t->transform().position().x), 2.01f);
         }
@@ -327,13 +330,13 @@ TEST_F(LevelSceneTest, TheScreensBoosterButtonsAreTheBoosterRowUnderTheHolder) {
     ASSERT_NE(game, nullptr);
     const BoosterButton* buttons[] = {game->HintBoosterButton.get(), game->TileReturnBoosterButton.get(),
                                       game->FreezeBoosterButton.get(), game->ExtraBoxBoosterButton.get()};
-    ASSERT_EQ(runner->InGameBoosters.size(), 4u);
+    ASSERT_EQ(RunnerProbe(runner).InGameBoosters().size(), 4u);
     EXPECT_EQ(engine::GameObject::Find("InGameBooster0"), nullptr);
-    const float holderY = camera->WorldToScreenPoint(runner->BoxManagers[0]->transform().position()).y;
+    const float holderY = camera->WorldToScreenPoint(RunnerProbe(runner).BoxManagers()[0]->transform().position()).y;
     for (size_t i = 0; i < 4; ++i) {
         ASSERT_NE(buttons[i], nullptr);
         SCOPED_TRACE(buttons[i]->gameObject().name());
-        EXPECT_EQ(runner->InGameBoosters[i].get(), buttons[i]->gameObject().rectTransform());
+        EXPECT_EQ(RunnerProbe(runner).InGameBoosters()[i].get(), buttons[i]->gameObject().rectTransform());
         EXPECT_TRUE(buttons[i]->gameObject().activeInHierarchy());  // shown again by the layout
         // Every picture of the button is one of the generated sprites.
         for (const engine::Transform* t :
@@ -349,10 +352,10 @@ TEST_F(LevelSceneTest, TheScreensBoosterButtonsAreTheBoosterRowUnderTheHolder) {
         EXPECT_GT(y, 0);
         EXPECT_LT(y, holderY);
     }
-    EXPECT_NE(runner->ExtraBoxParticle.get(), nullptr);
-    ASSERT_NE(runner->ClockController->TimeText.get(), nullptr);
-    EXPECT_EQ(runner->ClockController->TimeText->transform().parent(), game->Clock.get());
-    EXPECT_EQ(runner->ClockController->Freeze.get(), game->FreezeBoosterButton->MainButton.get());
+    EXPECT_NE(RunnerProbe(runner).ExtraBoxParticle(), nullptr);
+    ASSERT_NE(runner->GetClockController()->TimeText.get(), nullptr);
+    EXPECT_EQ(runner->GetClockController()->TimeText->transform().parent(), game->Clock.get());
+    EXPECT_EQ(runner->GetClockController()->Freeze.get(), game->FreezeBoosterButton->MainButton.get());
 }
 
 TEST_F(LevelSceneTest, ATapBesideTheTilesTakesNothing) {
@@ -362,8 +365,8 @@ TEST_F(LevelSceneTest, ATapBesideTheTilesTakesNothing) {
     Step();
     engine::InputInjector::PointerUp({gap.x, gap.y});
     StepSeconds(0.5);
-    EXPECT_TRUE(runner->holdObjects.empty());
-    EXPECT_TRUE(runner->WaitingToHolderList.empty());
+    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
 }
 
 TEST_F(LevelSceneTest, ReturningPlayersPlayPoursTheClassicLevelFromThePiles) {
@@ -372,24 +375,24 @@ TEST_F(LevelSceneTest, ReturningPlayersPlayPoursTheClassicLevelFromThePiles) {
     StepUntilScreen("Home");
     runner = GameManager::Existing();
     ASSERT_NE(runner, nullptr);
-    camera = runner->CameraMain.get();
+    camera = runner->GetCameraMain();
     runner->OnPlayClicked();
     for (int i = 0; i < 60 * 20 && !BoardDown(); ++i) Step();
     ASSERT_TRUE(BoardDown());
     StepSeconds(4.0);  // the heap comes to rest
 
-    EXPECT_EQ(runner->currentLevel, 1);
-    EXPECT_FALSE(runner->isStartTutorial);
+    EXPECT_EQ(runner->CurrentLevel(), 1);
+    EXPECT_FALSE(RunnerProbe(runner).isStartTutorial());
     // The screen's clock shows the level clock.
-    const ClockController& clock = *runner->ClockController;
+    const ClockController& clock = *runner->GetClockController();
     ASSERT_NE(clock.TimeText.get(), nullptr);
     EXPECT_LT(clock.RemainTime(), clock.MAXTime());
     EXPECT_EQ(clock.TimeText->text, ClockController::FormatTime(clock.RemainTime()));
-    const size_t count = runner->dragableObjects.size();
+    const size_t count = runner->DragableObjects().size();
     EXPECT_EQ(count % 3, 0u);
     EXPECT_GE(count, 9u);
-    EXPECT_EQ(runner->pairCount, static_cast<int>(count / 3));
-    for (auto& t : runner->dragableObjects) {
+    EXPECT_EQ(runner->PairCount(), static_cast<int>(count / 3));
+    for (auto& t : runner->DragableObjects()) {
         EXPECT_NE(LevelScene::LookOf(*t), nullptr);
         const engine::Vec3 p = t->transform().position();
         EXPECT_GE(p.x, runner->LeftLimit());
@@ -399,13 +402,13 @@ TEST_F(LevelSceneTest, ReturningPlayersPlayPoursTheClassicLevelFromThePiles) {
     }
     // The tile nearest the camera is taken by a tap.
     DragableObject* top = nullptr;
-    for (auto& t : runner->dragableObjects)
+    for (auto& t : runner->DragableObjects())
         if (!top || t->transform().position().y > top->transform().position().y) top = t.get();
     ASSERT_NE(top, nullptr);
     Tap(*top);
     StepSeconds(0.6);
-    ASSERT_EQ(runner->holdObjects.size(), 1u);
-    EXPECT_EQ(runner->holdObjects[0].get(), top);
+    ASSERT_EQ(runner->HoldObjects().size(), 1u);
+    EXPECT_EQ(runner->HoldObjects()[0].get(), top);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/level/content/SpecialWeekGameModeController.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/LevelScene.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "sdk/analytics/AnalyticsJournal.h"
@@ -138,7 +139,8 @@ TEST_F(SpecialWeekModeTest, WinsMoveTheGameAndTheStartIndexAndAreStored) {
 // The playing time counts whole seconds left, as the main mode does: 103 s with 43.5 s left is 60.
 TEST_F(SpecialWeekModeTest, LevelEndPlayingTimeCountsTheWholeSecondsLeft) {
     auto* runner = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    runner->ClockController = engine::GameObject::Create("Clock")->AddComponent<ClockController>();
+    LevelScene::WireLevelFlow(*runner, runner->GameModeController.get(),
+                              engine::GameObject::Create("Clock")->AddComponent<ClockController>());
     TrackingManager::instance();
     Step(3);  // the analytics back ends start
     struct Case {
@@ -150,7 +152,7 @@ TEST_F(SpecialWeekModeTest, LevelEndPlayingTimeCountsTheWholeSecondsLeft) {
                          Case{3, 0.9f, 103, 0}}) {
         SCOPED_TRACE(c.progress * 1000 + c.left);
         Progress().CurrentProgressLevel = c.progress;
-        runner->ClockController->RemainTime(c.left);
+        runner->GetClockController()->RemainTime(c.left);
         mode->TrackLevelEnd(true, "");
         const auto records = sdk::AnalyticsJournal::RecordsOf("general");
         ASSERT_FALSE(records.empty());

@@ -143,8 +143,8 @@ TEST_P(ClearNext, StartsTheNextLevelOrOpensTheBoosterSelection) {
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(TextParam(starts[0], "level"), std::to_string(c.levelIndex + 1));
     EXPECT_EQ(TextParam(starts[0], "param_placement"), "play_next");
-    EXPECT_EQ(runner->currentLevel, c.levelIndex);
-    EXPECT_TRUE(runner->isStarted);
+    EXPECT_EQ(runner->CurrentLevel(), c.levelIndex);
+    EXPECT_TRUE(runner->IsStarted());
 }
 
 INSTANTIATE_TEST_SUITE_P(

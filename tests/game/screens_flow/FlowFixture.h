@@ -90,13 +90,10 @@ protected:
         mode = modeObject->AddComponent<FlowMode>();
         mode->SpawnObjectManager = modeObject->AddComponent<RowSpawner>();
         mode->make = [this](const std::string& kind) {
-            DragableObject* t = SpawnTile("P", kind, {0, -20, 0}, nullptr, _clone++);
-            runner->dragableObjects.pop_back();  // the mode's list is the board
-            return t;
+            // The mode's own list is the board.
+            return SpawnOffBoard("P", kind, {0, -20, 0}, nullptr, _clone++);
         };
-        runner->GameModeController = mode;
-        runner->_defaultGameModeController = mode;
-        runner->ClockController = engine::GameObject::Create("Clock")->AddComponent<ClockController>();
+        LevelScene::WireLevelFlow(*runner, mode, engine::GameObject::Create("Clock")->AddComponent<ClockController>());
 
         states = engine::GameObject::Create("StateManager")->AddComponent<StateManager>();
         StateManager::SetInstance(states);
@@ -162,7 +159,7 @@ protected:
     // Starts a level of the current index and lets the board come down.
     void PlayLevel() {
         runner->StartNewLevel();
-        ASSERT_TRUE(StepUntil([this] { return !runner->isSpawning; }));
+        ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
         if (states->CurrentStateName() != "Game") {
             states->LoadState("Game", false);
             Step(2);

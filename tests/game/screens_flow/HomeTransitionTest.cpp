@@ -165,7 +165,7 @@ TEST_F(LevelFromHomeTest, BelowLevel15TheLevelStartsWhenTheCoverHasGone) {
     EXPECT_EQ(mode->starts, starts);
     StepTo(t0, 1.56f);
     EXPECT_EQ(mode->starts, starts + 1);
-    EXPECT_TRUE(runner->isStarted);
+    EXPECT_TRUE(runner->IsStarted());
 }
 
 }  // namespace

@@ -42,11 +42,11 @@ TEST_F(PauseRestartTest, ResumeGivesTouchBackAfterThreeTenths) {
     OpenPause();
     const float t0 = engine::Time::unscaledTime();
     pause->OnCloseClicked();
-    EXPECT_TRUE(runner->disableTouch);
+    EXPECT_TRUE(runner->DisableTouch());
     StepTo(t0, 0.27f);
-    EXPECT_TRUE(runner->disableTouch);
+    EXPECT_TRUE(runner->DisableTouch());
     StepTo(t0, 0.34f);
-    EXPECT_FALSE(runner->disableTouch);
+    EXPECT_FALSE(runner->DisableTouch());
     StepSeconds(0.3);
     EXPECT_FALSE(Showing("Pause"));
     EXPECT_TRUE(mode->journal.empty());
@@ -80,7 +80,7 @@ TEST_F(PauseRestartTest, HomeKeepsTheSavedLevelAndSendsNoFail) {
             StepSeconds(0.1);
             EXPECT_TRUE(transition->IsPlayingShowAnimation);
         }
-        EXPECT_TRUE(runner->dragableObjects.empty());
+        EXPECT_TRUE(runner->DragableObjects().empty());
         StepSeconds(1.6);
         EXPECT_EQ(states->CurrentStateName(), "Home");
         EXPECT_FALSE(Showing("Pause"));
@@ -200,9 +200,9 @@ TEST_F(PauseRestartTest, CancellingTheConfirmationResumesTheLevel) {
     const float t0 = engine::Time::unscaledTime();
     confirm->OnCancelClicked();
     StepTo(t0, 0.27f);
-    EXPECT_TRUE(runner->disableTouch);
+    EXPECT_TRUE(runner->DisableTouch());
     StepTo(t0, 0.34f);
-    EXPECT_FALSE(runner->disableTouch);
+    EXPECT_FALSE(runner->DisableTouch());
     StepSeconds(0.5);
     EXPECT_FALSE(Showing("RestartConfirm"));
     EXPECT_EQ(Fails(), 0);
@@ -221,21 +221,21 @@ TEST_F(PauseRestartTest, APopupThatCannotOpenLeavesTheLevelPlaying) {
     ASSERT_FALSE(states->FindPopupByName("Shop"));
     engine::PlayerPrefs::SetInt("level", 5);  // a timed level
     PlayLevel();
-    runner->ClockController->Init(100, 100);
-    const float before = runner->ClockController->RemainTime();
+    runner->GetClockController()->Init(100, 100);
+    const float before = runner->GetClockController()->RemainTime();
     for (const auto& open : std::vector<std::function<void()>>{
              [this] { game->OnOpenShop(); },
              [this] { game->OpenPopupOverLevel(*runner, "NoSuchPopup"); }}) {
         open();
-        EXPECT_FALSE(runner->disableTouch);
+        EXPECT_FALSE(runner->DisableTouch());
         EXPECT_FALSE(states->IsShieldOn());
         EXPECT_FALSE(states->IsBusy());
     }
     StepSeconds(2);
-    EXPECT_LT(runner->ClockController->RemainTime(), before - 1.0f);
+    EXPECT_LT(runner->GetClockController()->RemainTime(), before - 1.0f);
     // The pause popup that is there still pauses the level.
     game->OnPauseClicked();
-    EXPECT_TRUE(runner->disableTouch);
+    EXPECT_TRUE(runner->DisableTouch());
 }
 
 }  // namespace

@@ -27,6 +27,9 @@
 #include "game/screens/StateHome.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace {
 
@@ -54,11 +57,11 @@ protected:
     }
     static bool BoardDown(int levelIndex) {
         GameManager* r = GameManager::Existing();
-        return r && r->currentLevel == levelIndex && !r->dragableObjects.empty() && !r->isSpawning &&
-               !r->disableTouch;
+        return r && r->CurrentLevel() == levelIndex && !r->DragableObjects().empty() && !r->IsSpawning() &&
+               !r->DisableTouch();
     }
     void Tap(const DragableObject& tile) {
-        engine::Camera* camera = GameManager::Existing()->CameraMain.get();
+        engine::Camera* camera = GameManager::Existing()->GetCameraMain();
         const engine::Vec3 p = camera->WorldToScreenPoint(tile.transform().position());
         engine::InputInjector::PointerDown({p.x, p.y});
         Step();
@@ -67,7 +70,7 @@ protected:
     }
     static std::map<std::string, std::vector<DragableObject*>> TilesByKind() {
         std::map<std::string, std::vector<DragableObject*>> out;
-        for (auto& t : GameManager::Existing()->dragableObjects)
+        for (auto& t : GameManager::Existing()->DragableObjects())
             if (t && t->gameObject().activeInHierarchy()) out[t->ObjectData->UniqueID()].push_back(t.get());
         return out;
     }
@@ -150,7 +153,7 @@ protected:
         EXPECT_TRUE(Machine()->ShowingPopups().empty());
         GameManager* runner = GameManager::Existing();
         ASSERT_TRUE(runner);
-        EXPECT_TRUE(runner->dragableObjects.empty());
+        EXPECT_TRUE(runner->DragableObjects().empty());
     }
 
     // What the store holds after level 2 was lost once.
@@ -235,7 +238,7 @@ TEST_F(HomeRoadEndToEndTest, NextAfterLevelOnePlaysLevelTwoAtOnceWhichAFullHolde
     std::set<const DragableObject*> tried;
     for (int taps = 0; taps < 80 && !PopupUp("TimeUp"); ++taps) {
         std::map<std::string, int> held;
-        for (auto& t : runner->holdObjects)
+        for (auto& t : runner->HoldObjects())
             if (t) ++held[t->ObjectData->UniqueID()];
         DragableObject* next = nullptr;
         for (auto& [kind, tiles] : TilesByKind()) {
@@ -246,13 +249,13 @@ TEST_F(HomeRoadEndToEndTest, NextAfterLevelOnePlaysLevelTwoAtOnceWhichAFullHolde
             }
         }
         ASSERT_TRUE(next) << "no tile left to take";
-        const size_t before = runner->holdObjects.size();
+        const size_t before = runner->HoldObjects().size();
         Tap(*next);
         StepSeconds(0.6);
-        if (runner->holdObjects.size() == before) tried.insert(next);
+        if (runner->HoldObjects().size() == before) tried.insert(next);
     }
     ASSERT_TRUE(StepUntil([&] { return PopupUp("TimeUp"); }, 5));
-    EXPECT_TRUE(runner->isOutOfBox);
+    EXPECT_TRUE(RunnerProbe(runner).isOutOfBox());
     DeclineUntilFail();
     if (HasFatalFailure()) return;
     FailToHome();

@@ -11,6 +11,9 @@
 #include "game/screens/StateBoosterSelection.h"
 #include "HomeFixture.h"
 #include "sdk/android/LocalAndroidActivity.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace {
 
@@ -118,31 +121,31 @@ TEST_F(HomeScreenTest, PiggyBankButtonFromLevelFive) {
 TEST_F(HomeScreenTest, PlayIsIgnoredWhileTheTransitionCovers) {
     BuildHome(2);
     Settle();
-    const int plays = runner->_playCountOnThisSession;
+    const int plays = RunnerProbe(runner)._playCountOnThisSession();
     transition->PlayShowAnimation();
     ASSERT_TRUE(transition->IsPlayingShowAnimation);
     home->OnPlayClicked();
     home->OnPlayClicked();
     EXPECT_EQ(home->_playClickBlockedTimes, 0);  // not even counted
     StepSeconds(3);
-    EXPECT_EQ(runner->_playCountOnThisSession, plays);
+    EXPECT_EQ(RunnerProbe(runner)._playCountOnThisSession(), plays);
     EXPECT_TRUE(StackNames().empty());
 }
 
 TEST_F(HomeScreenTest, FirstPlayTapDuringTheAutomaticCheckIsSwallowed) {
     BuildHome(2);
-    const int plays = runner->_playCountOnThisSession;
+    const int plays = RunnerProbe(runner)._playCountOnThisSession();
     ASSERT_TRUE(home->AutoShowPopupCheck());  // the run waits its 0.02 s
     home->OnPlayClicked();
     EXPECT_TRUE(Logged("OnPlayClicked _playClickBlockedTimes 1"));
     StepSeconds(3);
-    EXPECT_EQ(runner->_playCountOnThisSession, plays);
+    EXPECT_EQ(RunnerProbe(runner)._playCountOnThisSession(), plays);
     home->OnEnter(false);  // a new entry: the check runs again
     home->OnPlayClicked();
     home->OnPlayClicked();
     EXPECT_EQ(StateBoosterSelection::Play_Placement, "play_home");
     EXPECT_TRUE(StateBoosterSelection::ActiveCloseButton);
-    EXPECT_GE(SecondsUntil([&] { return runner->_playCountOnThisSession == plays + 1; }), 0);
+    EXPECT_GE(SecondsUntil([&] { return RunnerProbe(runner)._playCountOnThisSession() == plays + 1; }), 0);
 }
 
 TEST_F(HomeScreenTest, PlayBelowLevelFifteenStartsTheLevelFromFifteenOpensBoosterSelection) {
@@ -151,15 +154,15 @@ TEST_F(HomeScreenTest, PlayBelowLevelFifteenStartsTheLevelFromFifteenOpensBooste
         if (!home) BuildHome(finished);
         GameData::ForceUpdateLevel(finished);
         Settle();
-        const int plays = runner->_playCountOnThisSession;
+        const int plays = RunnerProbe(runner)._playCountOnThisSession();
         const int selections = boosterSelect->enters;
         home->OnPlayClicked();
         StepSeconds(3);
         if (finished + 1 < 15) {
-            EXPECT_EQ(runner->_playCountOnThisSession, plays + 1);
+            EXPECT_EQ(RunnerProbe(runner)._playCountOnThisSession(), plays + 1);
             EXPECT_EQ(boosterSelect->enters, selections);
         } else {
-            EXPECT_EQ(runner->_playCountOnThisSession, plays);
+            EXPECT_EQ(RunnerProbe(runner)._playCountOnThisSession(), plays);
             EXPECT_EQ(boosterSelect->enters, selections + 1);
         }
         if (sm->CurrentStateName() != "Home") {
@@ -175,7 +178,7 @@ TEST_F(HomeScreenTest, PlayRestoresASavedLevelBehindTheTransition) {
     BuildHome(20);
     Settle();
     GameData::SaveGame("{\"level\":20}");
-    const int plays = runner->_playCountOnThisSession;
+    const int plays = RunnerProbe(runner)._playCountOnThisSession();
     home->OnPlayClicked();
     EXPECT_FALSE(home->ButtonPlay->interactable());
     EXPECT_TRUE(sm->IsShieldOn());
@@ -185,8 +188,8 @@ TEST_F(HomeScreenTest, PlayRestoresASavedLevelBehindTheTransition) {
     const double toGame = SecondsUntil([&] { return sm->CurrentStateName() == "Game"; });
     ASSERT_GE(toGame, 0);
     EXPECT_LT(toGame, 0.3);
-    EXPECT_EQ(runner->_playCountOnThisSession, plays);
-    const double toRunner = SecondsUntil([&] { return runner->_playCountOnThisSession != plays; });
+    EXPECT_EQ(RunnerProbe(runner)._playCountOnThisSession(), plays);
+    const double toRunner = SecondsUntil([&] { return RunnerProbe(runner)._playCountOnThisSession() != plays; });
     EXPECT_GT(toRunner, 0.25);
     EXPECT_LT(toRunner, 0.6);
     EXPECT_EQ(boosterSelect->enters, 0);  // no booster selection for a saved level

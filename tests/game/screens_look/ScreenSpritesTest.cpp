@@ -25,6 +25,9 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "support/EngineFixture.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
 
 namespace {
 
@@ -102,10 +105,10 @@ protected:
     }
     static bool BoardDown() {
         GameManager* r = GameManager::Existing();
-        return r && !r->dragableObjects.empty() && !r->isSpawning;
+        return r && !r->DragableObjects().empty() && !r->IsSpawning();
     }
     void Tap(const DragableObject& tile) {
-        const engine::Camera* camera = GameManager::Existing()->CameraMain.get();
+        const engine::Camera* camera = GameManager::Existing()->GetCameraMain();
         const engine::Vec3 p = camera->WorldToScreenPoint(tile.transform().position());
         engine::InputInjector::PointerDown({p.x, p.y});
         Step();
@@ -124,7 +127,7 @@ TEST_F(ScreenSpritesTest, FirstLevelAndItsWinPopupDrawOnlyGeneratedSprites) {
     // Win it: every tile of the board, a kind at a time.
     GameManager* runner = GameManager::Existing();
     std::vector<DragableObject*> tiles;
-    for (auto& t : runner->dragableObjects)
+    for (auto& t : runner->DragableObjects())
         if (t) tiles.push_back(t.get());
     std::stable_sort(tiles.begin(), tiles.end(), [](const DragableObject* a, const DragableObject* b) {
         return a->ObjectData->UniqueID() < b->ObjectData->UniqueID();
@@ -133,7 +136,7 @@ TEST_F(ScreenSpritesTest, FirstLevelAndItsWinPopupDrawOnlyGeneratedSprites) {
         Tap(*t);
         StepSeconds(0.5);
     }
-    ASSERT_TRUE(runner->isComplete);
+    ASSERT_TRUE(RunnerProbe(runner).isComplete());
     ASSERT_TRUE(StepUntil([] { return Current() != "Game" && !Current().empty(); }, 10));
     StepSeconds(1.5);
     EXPECT_TRUE(NoBlankPictures()) << "after the first level's win, on " + Current();

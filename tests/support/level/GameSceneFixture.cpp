@@ -1,4 +1,5 @@
 #include "support/level/GameSceneFixture.h"
+#include "support/level/RunnerProbe.h"
 
 #include "game/level/content/TilePackTemplates.h"
 
@@ -45,6 +46,14 @@ void GameSceneFixture::BuildGameScene() {
 DragableObject* GameSceneFixture::SpawnTile(const std::string& pack, const std::string& id,
                                             engine::Vec3 pos, engine::Transform* pileHead,
                                             int cloneIndex, float ratio) {
+    DragableObject* tile = SpawnOffBoard(pack, id, pos, pileHead, cloneIndex, ratio);
+    RunnerProbe(runner).AddToBoard(tile);
+    return tile;
+}
+
+DragableObject* GameSceneFixture::SpawnOffBoard(const std::string& pack, const std::string& id,
+                                                engine::Vec3 pos, engine::Transform* pileHead,
+                                                int cloneIndex, float ratio) {
     engine::GameObject* go = GPoolManager::I()->Spawn(_tileTemplate);
     auto* tile = DragableObject::OfSpawned(*go);
     auto data = std::make_shared<DataTable::ObjectData>();
@@ -53,7 +62,6 @@ DragableObject* GameSceneFixture::SpawnTile(const std::string& pack, const std::
     tile->ObjectData = data;
     tile->InitStep1(_spawned++, cloneIndex);
     tile->InitStep2(pos, tile->OriginRotate, pileHead, ratio);
-    runner->dragableObjects.push_back(tile);
     return tile;
 }
 

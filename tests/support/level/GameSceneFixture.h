@@ -42,6 +42,10 @@ protected:
     DragableObject* SpawnTile(const std::string& pack, const std::string& id, engine::Vec3 pos,
                               engine::Transform* pileHead = nullptr, int cloneIndex = 0,
                               float ratio = 1);
+    // The same tile, left off the runner's board list (for a mode whose own list is the board).
+    DragableObject* SpawnOffBoard(const std::string& pack, const std::string& id, engine::Vec3 pos,
+                                  engine::Transform* pileHead = nullptr, int cloneIndex = 0,
+                                  float ratio = 1);
 
     // Steps frames until pred holds (at most maxFrames); whether it held.
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);

@@ -50,6 +50,7 @@
 #include "game/level/content/PlaneManager.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/tiles/ClockController.h"
+#include "game/level/play/runner/HolderRules.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
@@ -1230,6 +1231,13 @@ void GameManager::CheckInternetAndTrack() {}
 
 // ---- the holder -------------------------------------------------------------------------------
 
+HolderRules::Kinds GameManager::KindsOf(const TileList& tiles) {
+    HolderRules::Kinds kinds;
+    kinds.reserve(tiles.size());
+    for (auto& tile : tiles) kinds.push_back(tile && tile->ObjectData ? tile->ObjectData->UniqueID() : std::string());
+    return kinds;
+}
+
 void GameManager::OganizeHoldObjects(float duration) {
     for (size_t i = holdObjects.size(); i-- > 0;) {
         if (!holdObjects[i]) {
@@ -1242,71 +1250,35 @@ void GameManager::OganizeHoldObjects(float duration) {
         }
     }
 
-    std::vector<engine::Ref<DragableObject>> work(kHolderWorkSlots);
-    std::vector<bool> taken(kHolderWorkSlots, false);
-    for (auto& [index, group] : WaitingToRemoveList) {
-        const int size = static_cast<int>(group.size());
-        for (int i = std::max(index, 0); i <= kHolderWorkSlots - size; ++i) {
-            bool free = true;
-            for (int k = 0; k < size && free; ++k) free = !taken[static_cast<size_t>(i + k)];
-            if (!free) continue;
-            for (int k = 0; k < size; ++k) {
-                work[static_cast<size_t>(i + k)] = group[static_cast<size_t>(k)];
-                taken[static_cast<size_t>(i + k)] = true;
-            }
-            break;
-        }
-    }
+    std::vector<HolderRules::Pending> pending;
+    for (auto& [index, group] : WaitingToRemoveList) pending.push_back({index, KindsOf(group)});
+    const HolderRules::Kinds held = KindsOf(holdObjects);
+    if (std::find(held.begin(), held.end(), std::string()) != held.end())
+        engine::Log::Error("CompareObjectIndex ObjectData is null!!!");
+    const HolderRules::Arrangement arranged = HolderRules::OganizeHoldObjects(held, pending, kHolderWorkSlots);
 
-    const auto byKind = [this](const engine::Ref<DragableObject>& x, const engine::Ref<DragableObject>& y) {
-        return CompareObjectIndex(x.get(), y.get()) < 0 && CompareObjectIndex(y.get(), x.get()) > 0;
-    };
-    UpdateListIndexesForCompareObject(holdObjects);
-    std::stable_sort(holdObjects.begin(), holdObjects.end(), byKind);
-
-    size_t next = 0;
-    for (size_t i = 0; i < work.size() && next < holdObjects.size(); ++i)
-        if (!taken[i]) {
-            work[i] = holdObjects[next++];
-            taken[i] = true;
-        }
     TileList display;
-    for (size_t i = 0; i < work.size(); ++i)
-        if (taken[i]) display.push_back(work[i]);
+    const auto place = [&display](int slot, const engine::Ref<DragableObject>& tile) {
+        if (slot < 0) return;
+        if (static_cast<size_t>(slot) >= display.size()) display.resize(static_cast<size_t>(slot) + 1);
+        display[static_cast<size_t>(slot)] = tile;
+    };
+    for (size_t i = 0; i < holdObjects.size(); ++i) place(arranged.heldSlots[i], holdObjects[i]);
+    for (size_t g = 0; g < WaitingToRemoveList.size(); ++g)
+        for (size_t k = 0; k < WaitingToRemoveList[g].second.size(); ++k)
+            place(arranged.pendingSlots[g][k], WaitingToRemoveList[g].second[k]);
 
-    UpdateListIndexesForCompareObject(display);
-    std::stable_sort(holdObjects.begin(), holdObjects.end(), byKind);
+    TileList ordered;
+    ordered.reserve(holdObjects.size());
+    for (size_t i : arranged.order) ordered.push_back(holdObjects[i]);
+    holdObjects = std::move(ordered);
+    _listIndexesForCompareObject = HolderRules::KindOrder(KindsOf(display));
 
     BoxManager* box = GetBoxManager();
     if (!box) return;
     for (size_t i = 0; i < display.size(); ++i)
         if (display[i])
             display[i]->OnDropToTarget(box->GetPosition(static_cast<int>(i)) + engine::Vec3{0, 0.3f, 0.1f}, duration);
-}
-
-void GameManager::UpdateListIndexesForCompareObject(const TileList& list) {
-    _listIndexesForCompareObject.clear();
-    for (auto& tile : list) {
-        if (!tile || !tile->ObjectData) continue;
-        const std::string kind = tile->ObjectData->UniqueID();
-        if (std::find(_listIndexesForCompareObject.begin(), _listIndexesForCompareObject.end(), kind) ==
-            _listIndexesForCompareObject.end())
-            _listIndexesForCompareObject.push_back(kind);
-    }
-}
-
-int GameManager::CompareObjectIndex(const DragableObject* obj1, const DragableObject* obj2) const {
-    if (!obj1 || !obj2 || !obj1->ObjectData || !obj2->ObjectData) {
-        engine::Log::Error("CompareObjectIndex ObjectData is null!!!");
-        return -1;
-    }
-    const std::string k1 = obj1->ObjectData->UniqueID();
-    const std::string k2 = obj2->ObjectData->UniqueID();
-    if (k1 == k2) return 0;
-    const auto& order = _listIndexesForCompareObject;
-    const auto i1 = std::find(order.begin(), order.end(), k1);
-    const auto i2 = std::find(order.begin(), order.end(), k2);
-    return i1 <= i2 ? -1 : 1;
 }
 
 std::vector<std::string>& GameManager::GetIdObjArray(const TileList& holdObjs) {
@@ -1317,23 +1289,19 @@ std::vector<std::string>& GameManager::GetIdObjArray(const TileList& holdObjs) {
 }
 
 bool GameManager::CheckFull() const {
-    if (static_cast<int>(holdObjects.size()) != HolderCapacity()) return false;
-    std::vector<std::string> kinds;
-    for (auto& tile : holdObjects)
-        if (tile && tile->ObjectData) kinds.push_back(tile->ObjectData->UniqueID());
-    for (auto& k : kinds)
-        if (std::count(kinds.begin(), kinds.end(), k) == 3) return false;
-    return true;
+    return HolderRules::CheckFull(KindsOf(holdObjects), HolderCapacity());
 }
 
 GameManager::TileList GameManager::Check(const DataTable::ObjectData* objectData) const {
     TileList same;
     if (!objectData) return same;
-    const std::string kind = objectData->UniqueID();
-    for (auto& tile : holdObjects)
-        if (tile && tile->ObjectData && tile->ObjectData->UniqueID() == kind) same.push_back(tile);
+    for (size_t i : HolderRules::Check(KindsOf(holdObjects), objectData->UniqueID())) same.push_back(holdObjects[i]);
     return same;
 }
+
+::ClockController* GameManager::GetClockController() const { return ClockController.get(); }
+
+engine::Camera* GameManager::GetCameraMain() const { return CameraMain.get(); }
 
 BoxManager* GameManager::GetBoxManager() const {
     return BoxManagers[IsExtraBoxActive() ? 1 : 0].get();

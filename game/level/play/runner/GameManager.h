@@ -22,6 +22,7 @@
 #include "game/level/content/AutoHintConfigClass.h"
 #include "game/level/play/boosters/BoosterType.h"
 #include "game/level/play/boosters/ExtraBoxState.h"
+#include "game/level/play/runner/HolderRules.h"
 
 namespace engine {
 class Camera;
@@ -41,6 +42,10 @@ class DragableObject;
 class GameModeController;
 class PlaneManager;
 class WeeklyChallengeGameEvent;
+class LevelScene;
+namespace testing_support {
+struct RunnerProbe;
+}
 
 class GameManager : public AFramework::SingletonMono<GameManager> {
 public:
@@ -70,104 +75,25 @@ public:
     // The runner of the loaded scenes if there is one; never creates one.
     static GameManager* Existing();
 
-    // Scene set-up (filled by the scene builder).
-    std::vector<engine::Ref<engine::RectTransform>> InGameBoosters;
-    float _inGameBoosterOffset = 0;
-    engine::Ref<engine::RectTransform> InGameFakeUnderBox;
-    engine::Ref<engine::RectTransform> InGameFakeTopLimit;
-    float _inGameUnderBoxOffset = 0;
-    engine::Ref<engine::Transform> AdBreakCountdownWorld;
-    engine::Ref<engine::RectTransform> StateGameRectTransform;
-    engine::Ref<engine::Camera> CameraMain;
-    engine::Ref<engine::Transform> TopBoundary;
-    engine::Ref<engine::Transform> BotBoundary;
-    engine::Ref<engine::Transform> RightBoundary;
-    engine::Ref<engine::Transform> LeftBoundary;
-    // Element 0: the 7-slot holder; element 1: the 8-slot holder.
-    std::array<engine::Ref<BoxManager>, 2> BoxManagers;
-    // The combo bar's object, which the layout scales once and measures from.
-    engine::Ref<engine::Transform> ComboBarTransform;
-
-    // Scene set-up of the level flow.
-    engine::Ref<::GameModeController> _defaultGameModeController;
+    // The active game mode; the scene default is the classic mode.
     engine::Ref<::GameModeController> GameModeController;
-    engine::Ref<::ClockController> ClockController;
-    engine::Ref<PlaneManager> _planeManager;
-    engine::Ref<engine::ParticleSystem> ParticleSystem;
-    engine::Ref<engine::ui::Image> HandImage;
-
-    // Board and holder.
-    std::vector<engine::Ref<DragableObject>> dragableObjects;
-    std::vector<engine::Ref<DragableObject>> holdObjects;
-    std::vector<engine::Ref<DragableObject>> weeklyChallengeDragableObjects;
-    std::vector<HolderEntry> WaitingToHolderList;
-    std::vector<RemoveEntry> WaitingToRemoveList;
-    bool isWaitingToHolderTime = false;
-    std::vector<std::string> IdObjArray;
-    std::vector<std::string> _listIndexesForCompareObject;
-    std::array<engine::Ref<engine::Collider>, 2> hitCollidersResult;
-    int currentLevel = 0;
-    int pairCount = 0;
-    engine::LayerMask layerMask;
-
-    // Input and level state.
-    bool _mouseState = false;
-    engine::Ref<engine::GameObject> target;
-    engine::Ref<DragableObject> currentSelectedDragableObject;
-    bool disableTouch = true;
-    bool isComplete = false;
-    bool isSpawning = false;
-    bool isOutOfBox = false;
-    bool isStarted = false;
-    bool isStartTutorial = false;
-    int tutorialIndex = 0;
-    bool isTutorialBooster = false;
-    bool isExtraObjectTutorial = false;
-    std::function<void()> _onCompleteExtraObjectTutorialAction;
-    bool isMiniBoosterTutorial = false;
-    std::function<void()> _onCompleteMiniBoosterTutorialAction;
-    MiniBoosterType tutorialMiniBoosterTypeType = MiniBoosterType::Nope;
-    std::string tutorialLayerName = "Tutorial";
-    std::vector<std::pair<engine::Ref<engine::GameObject>, int>> layerDict;
-    std::string tutorialStringType;
-    engine::TweenHandle _sequence;
-    float tanOfCameraAngle = 0;
-    float intersTimeCounter = 0;
-    float countDownForDragTutorial = 0;
-    int _playCountOnThisSession = -1;
-    bool _enableAutoHint = false;
-    float autoHintTimeCount = 0;
-    std::vector<engine::Ref<DragableObject>> autoHintObjectList;
-    bool _isExtraBoxActive = false;
-    bool needToShowTimerAndTrayTutorial = true;
-    bool needToShowComboBarTutorial = true;
-    std::string _tutorialFirstTileUniqueID;
-    bool _screenshot_Mode = false;
-    bool _screenshot_ReadyToScreenshot = false;
-
-    // Play field.
-    engine::Vec3 screenBounds{};
-    float leftOffset = -2;
-    float rightOffset = -2;
-    float TopLimitFromMainPuzzle = -100;
-
-    // Layout.
-    float ratioScale = 1;
-    bool isFirstUpdateBoosterPosition = true;
-    bool isFirstUpdateBooster_RemoveAdsState = true;
-    float _triCalculatorComboBarPos7 = 0;
-    float _triCalculatorComboBarPos8 = 0;
-    float _triCalculatorBottomLimit = -5.5f;
-    float _triCalculatorUnderBox8Offset = 0;
-    float _triCalculatorDistantPos7 = 0;
-    float _triCalculatorDistantPos8 = 0;
 
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool pause) override;
 
+    // Scene objects the other parts of the level reach through the runner.
+    ::ClockController* GetClockController() const;
+    engine::Camera* GetCameraMain() const;
+    const engine::Transform* GetTopBoundary() const { return TopBoundary.get(); }
+    const engine::Transform* GetBotBoundary() const { return BotBoundary.get(); }
+    const engine::Transform* GetLeftBoundary() const { return LeftBoundary.get(); }
+    const engine::Transform* GetRightBoundary() const { return RightBoundary.get(); }
+
     const std::vector<engine::Ref<DragableObject>>& HoldObjects() const { return holdObjects; }
+    // The tiles taken and still flying to the holder, in order of taking.
+    const std::vector<HolderEntry>& TilesFlyingToHolder() const { return WaitingToHolderList; }
     const std::vector<engine::Ref<DragableObject>>& DragableObjects() const { return dragableObjects; }
     int CurrentLevel() const { return currentLevel; }
     int PairCount() const { return pairCount; }
@@ -226,8 +152,6 @@ public:
     void CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, bool vibrate, bool restore);
     engine::Routine AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1, bool vibrate);
     void OganizeHoldObjects(float duration);
-    void UpdateListIndexesForCompareObject(const TileList& list);
-    int CompareObjectIndex(const DragableObject* obj1, const DragableObject* obj2) const;
     std::vector<std::string>& GetIdObjArray(const TileList& holdObjs);
     // The holder is full and holds no triple.
     bool CheckFull() const;
@@ -251,7 +175,6 @@ public:
     // The out-of-space continue: every held and queued tile goes back to the board.
     void OnContinue01();
     void CheckInternetAndTrack();
-    std::string lastAdContainerId;
 
     float TopLimit();
     float BotLimit() const { return _triCalculatorBottomLimit; }
@@ -275,14 +198,6 @@ public:
     static float ComputeRatioScale(float screenWidth, float screenHeight);
 
     // ---- Boosters in play, hint and auto hint (GameManagerBoosters.cpp) ----
-    // Played when the 8th slot opens (scene set-up).
-    engine::Ref<engine::ParticleSystem> ExtraBoxParticle;
-    // Read once per runner from "AutoHintConfig" (the first level start).
-    AutoHintConfigClass _autoHintConfigClass;
-    bool _autoHintConfigRead = false;
-    // The board in auto-hint search order: ordinary tiles last spawned first, then special ones.
-    TileList sortedDraggableObjects;
-
     // No spawn running, a triple left on the board, touch on.
     bool CanUseBooster() const;
     // Stops the clock for 10 s.
@@ -368,11 +283,121 @@ public:
     bool NeedConfirmWeeklyChallengeWhenRestart();
     // The running weekly challenge, none when it is not running.
     ::WeeklyChallengeGameEvent* WeeklyChallengeGameEvent();
-    // Cached board point under the challenge's counter icon.
-    engine::Vec3 _WCFakePositionInWorld{};
     // ---- end of save ----
 
 private:
+    // The scene builder stands in for the editor: it fills the scene set-up fields.
+    friend class LevelScene;
+    // Tests arrange and read the runner's state through this one helper.
+    friend struct testing_support::RunnerProbe;
+
+    // Scene set-up (filled by the scene builder).
+    std::vector<engine::Ref<engine::RectTransform>> InGameBoosters;
+    float _inGameBoosterOffset = 0;
+    engine::Ref<engine::RectTransform> InGameFakeUnderBox;
+    engine::Ref<engine::RectTransform> InGameFakeTopLimit;
+    float _inGameUnderBoxOffset = 0;
+    engine::Ref<engine::Transform> AdBreakCountdownWorld;
+    engine::Ref<engine::RectTransform> StateGameRectTransform;
+    engine::Ref<engine::Camera> CameraMain;
+    engine::Ref<engine::Transform> TopBoundary;
+    engine::Ref<engine::Transform> BotBoundary;
+    engine::Ref<engine::Transform> RightBoundary;
+    engine::Ref<engine::Transform> LeftBoundary;
+    // Element 0: the 7-slot holder; element 1: the 8-slot holder.
+    std::array<engine::Ref<BoxManager>, 2> BoxManagers;
+    // The combo bar's object, which the layout scales once and measures from.
+    engine::Ref<engine::Transform> ComboBarTransform;
+
+    // Scene set-up of the level flow.
+    engine::Ref<::GameModeController> _defaultGameModeController;
+    engine::Ref<::ClockController> ClockController;
+    engine::Ref<PlaneManager> _planeManager;
+    engine::Ref<engine::ParticleSystem> ParticleSystem;
+    engine::Ref<engine::ui::Image> HandImage;
+
+    // Board and holder.
+    std::vector<engine::Ref<DragableObject>> dragableObjects;
+    std::vector<engine::Ref<DragableObject>> holdObjects;
+    std::vector<engine::Ref<DragableObject>> weeklyChallengeDragableObjects;
+    std::vector<HolderEntry> WaitingToHolderList;
+    std::vector<RemoveEntry> WaitingToRemoveList;
+    bool isWaitingToHolderTime = false;
+    std::vector<std::string> IdObjArray;
+    std::vector<std::string> _listIndexesForCompareObject;
+    std::array<engine::Ref<engine::Collider>, 2> hitCollidersResult;
+    int currentLevel = 0;
+    int pairCount = 0;
+    engine::LayerMask layerMask;
+
+    // Input and level state.
+    bool _mouseState = false;
+    engine::Ref<engine::GameObject> target;
+    engine::Ref<DragableObject> currentSelectedDragableObject;
+    bool disableTouch = true;
+    bool isComplete = false;
+    bool isSpawning = false;
+    bool isOutOfBox = false;
+    bool isStarted = false;
+    bool isStartTutorial = false;
+    int tutorialIndex = 0;
+    bool isTutorialBooster = false;
+    bool isExtraObjectTutorial = false;
+    std::function<void()> _onCompleteExtraObjectTutorialAction;
+    bool isMiniBoosterTutorial = false;
+    std::function<void()> _onCompleteMiniBoosterTutorialAction;
+    MiniBoosterType tutorialMiniBoosterTypeType = MiniBoosterType::Nope;
+    std::string tutorialLayerName = "Tutorial";
+    std::vector<std::pair<engine::Ref<engine::GameObject>, int>> layerDict;
+    std::string tutorialStringType;
+    engine::TweenHandle _sequence;
+    float tanOfCameraAngle = 0;
+    float intersTimeCounter = 0;
+    float countDownForDragTutorial = 0;
+    int _playCountOnThisSession = -1;
+    bool _enableAutoHint = false;
+    float autoHintTimeCount = 0;
+    std::vector<engine::Ref<DragableObject>> autoHintObjectList;
+    bool _isExtraBoxActive = false;
+    bool needToShowTimerAndTrayTutorial = true;
+    bool needToShowComboBarTutorial = true;
+    std::string _tutorialFirstTileUniqueID;
+    bool _screenshot_Mode = false;
+    bool _screenshot_ReadyToScreenshot = false;
+
+    // Play field.
+    engine::Vec3 screenBounds{};
+    float leftOffset = -2;
+    float rightOffset = -2;
+    float TopLimitFromMainPuzzle = -100;
+
+    // Layout.
+    float ratioScale = 1;
+    bool isFirstUpdateBoosterPosition = true;
+    bool isFirstUpdateBooster_RemoveAdsState = true;
+    float _triCalculatorComboBarPos7 = 0;
+    float _triCalculatorComboBarPos8 = 0;
+    float _triCalculatorBottomLimit = -5.5f;
+    float _triCalculatorUnderBox8Offset = 0;
+    float _triCalculatorDistantPos7 = 0;
+    float _triCalculatorDistantPos8 = 0;
+
+    // Boosters, hint and auto hint. Played when the 8th slot opens (scene set-up):
+    engine::Ref<engine::ParticleSystem> ExtraBoxParticle;
+    // Read once per runner from "AutoHintConfig" (the first level start).
+    AutoHintConfigClass _autoHintConfigClass;
+    bool _autoHintConfigRead = false;
+    // The board in auto-hint search order: ordinary tiles last spawned first, then special ones.
+    TileList sortedDraggableObjects;
+
+    // Cached board point under the weekly challenge's counter icon.
+    engine::Vec3 _WCFakePositionInWorld{};
+    // The interstitial container of the last refused after-match check that was reported.
+    std::string lastAdContainerId;
+
+    // The kind of each tile (empty for a tile without data), for the holder's rules.
+    static HolderRules::Kinds KindsOf(const TileList& tiles);
+
     // Depth on the board of a point of the level canvas, seen from the camera at the height of
     // the 7-slot holder.
     float CanvasPointToBoardDepth(engine::Vec2 anchored);

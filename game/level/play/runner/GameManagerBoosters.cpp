@@ -20,6 +20,7 @@
 #include "game/level/content/ObjectData.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/HolderRules.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/screens/StateGame.h"
@@ -199,11 +200,12 @@ void GameManager::CheatForTileReturnBooster() {
     }
     if (holdObjects.size() + chosen.size() < 3) return;
     holdObjects.insert(holdObjects.end(), chosen.begin(), chosen.end());
-    UpdateListIndexesForCompareObject(holdObjects);
-    std::stable_sort(holdObjects.begin(), holdObjects.end(),
-                     [this](const engine::Ref<DragableObject>& x, const engine::Ref<DragableObject>& y) {
-                         return CompareObjectIndex(x.get(), y.get()) < 0 && CompareObjectIndex(y.get(), x.get()) > 0;
-                     });
+    {
+        const HolderRules::Kinds kinds = KindsOf(holdObjects);
+        TileList sorted;
+        for (size_t i : HolderRules::SortByKind(kinds, HolderRules::KindOrder(kinds))) sorted.push_back(holdObjects[i]);
+        holdObjects = std::move(sorted);
+    }
     BoxManager* box = GetBoxManager();
     for (size_t i = 0; i < holdObjects.size(); ++i) {
         DragableObject* t = holdObjects[i].get();

@@ -178,12 +178,11 @@ LevelScene::Rig LevelScene::BuildRig() {
     runner->_inGameUnderBoxOffset = kUnderBoxOffset;
     runner->AdBreakCountdownWorld = &adBreakAnchor->transform();
     runner->StateGameRectTransform = canvasRect;
-    runner->CameraMain = rig.camera;
     runner->TopBoundary = &rig.walls[0]->transform();
     runner->BotBoundary = &rig.walls[1]->transform();
     runner->LeftBoundary = &rig.walls[2]->transform();
     runner->RightBoundary = &rig.walls[3]->transform();
-    runner->BoxManagers = {rig.holder7, rig.holder8};
+    WireBoard(*runner, rig.camera, rig.holder7, rig.holder8);
     runner->ComboBarTransform = &rig.comboBar->transform();
     rig.runner = runner;
     return rig;
@@ -213,7 +212,6 @@ void LevelScene::BuildForGameScene(StateGame* game) {
 
     rig.comboBar->AddComponent<ComboBar>();
     auto* clock = engine::GameObject::Create("ClockController")->AddComponent<ClockController>();
-    runner.ClockController = clock;
     if (game && game->Clock) clock->TimeText = MakeTimeText(*game->Clock);
     if (game && game->FreezeBoosterButton) clock->Freeze = game->FreezeBoosterButton->MainButton;
 
@@ -231,8 +229,18 @@ void LevelScene::BuildForGameScene(StateGame* game) {
     auto* modeObject = engine::GameObject::Create("MainGameModeController");
     auto* mode = modeObject->AddComponent<MainGameModeController>();
     mode->SpawnObjectManager = PilesSpawnObjectManager::Build(&modeObject->transform());
+    WireLevelFlow(runner, mode, clock);
+}
+
+void LevelScene::WireLevelFlow(GameManager& runner, GameModeController* mode, ClockController* clock) {
     runner.GameModeController = mode;
     runner._defaultGameModeController = mode;
+    runner.ClockController = clock;
+}
+
+void LevelScene::WireBoard(GameManager& runner, engine::Camera* camera, BoxManager* holder7, BoxManager* holder8) {
+    runner.CameraMain = camera;
+    runner.BoxManagers = {holder7, holder8};
 }
 
 void LevelScene::WireInGameScreen(GameManager& runner, StateGame* game, const Rig& rig) {

@@ -16,6 +16,8 @@ class MeshRenderer;
 class RectTransform;
 }  // namespace engine
 class BoxManager;
+class ClockController;
+class GameModeController;
 class DragableObject;
 class GameManager;
 class StateGame;
@@ -61,6 +63,11 @@ public:
     // The game scene's level part: the rig, its look and the level flow, with the in-level
     // screen's booster buttons as the booster row and its clock text on the level clock.
     static void BuildForGameScene(StateGame* game);
+
+    // The level flow's scene objects: the mode (also the one the runner returns to) and the clock.
+    static void WireLevelFlow(GameManager& runner, GameModeController* mode, ClockController* clock);
+    // A bare board without the rig: the camera and the two holders (7 and 8 slots).
+    static void WireBoard(GameManager& runner, engine::Camera* camera, BoxManager* holder7, BoxManager* holder8);
 
     // The in-level screen's booster buttons become the runner's booster row, with their pictures.
     static void WireInGameScreen(GameManager& runner, StateGame* game, const Rig& rig);

@@ -147,7 +147,7 @@ void ClockController::OnClear() {
 
 engine::Routine ClockController::DrainIntoStars() {
     GameManager* runner = GameManager::Existing();
-    if (runner && runner->currentLevel > 0) co_await engine::Wait::Seconds(0.5f);
+    if (runner && runner->CurrentLevel() > 0) co_await engine::Wait::Seconds(0.5f);
     int step = 0;
     while (remainTime > 0) {
         remainTime -= 5;

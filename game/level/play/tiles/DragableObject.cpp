@@ -199,7 +199,7 @@ engine::Routine DragableObject::ActionBeforeDropToHolder(bool isHint) {
     }
 
     GameManager* runner = GameManager::Existing();
-    const bool firstLevel = runner && runner->currentLevel == 0;
+    const bool firstLevel = runner && runner->CurrentLevel() == 0;
     if (!firstLevel) {
         const Vec3 scale = body->localScale();
         if (body->position().y < 1.9f) {

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Keeps the include structure the way the layers are meant to depend on each other.
+
+Rules (a file's own .h/.cpp pair counts as one unit):
+  * engine/ and sdk/ include nothing from game/;
+  * game/core/ includes nothing from game/screens/ or game/level/;
+  * the level runner (game/level/play/) includes no screen (game/screens/);
+  * no circle of includes between units reaches across two folders.
+
+Prints each violation and exits 1; exits 0 with a one-line summary when the tree is clean.
+Usage: scripts/check_includes.py [repository root]
+"""
+import os
+import re
+import sys
+from collections import defaultdict
+
+SOURCE_DIRS = ("engine", "sdk", "game", "app")
+EXTENSIONS = (".h", ".hpp", ".cpp", ".cc")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+# (name, files the rule applies to, include prefixes they must not reach)
+LAYER_RULES = (
+    ("engine includes game", ("engine/",), ("game/",)),
+    ("sdk includes game", ("sdk/",), ("game/",)),
+    ("core includes screens", ("game/core/",), ("game/screens/",)),
+    ("core includes level", ("game/core/",), ("game/level/",)),
+    ("level runner includes a screen", ("game/level/play/",), ("game/screens/",)),
+)
+
+
+def unit_of(path):
+    return os.path.splitext(path)[0]
+
+
+def read_includes(root):
+    """Maps each source file (relative path) to the repository files it includes."""
+    files = {}
+    for top in SOURCE_DIRS:
+        for dirpath, _, names in os.walk(os.path.join(root, top)):
+            for name in names:
+                if name.endswith(EXTENSIONS):
+                    full = os.path.join(dirpath, name)
+                    rel = os.path.relpath(full, root).replace(os.sep, "/")
+                    with open(full, encoding="utf-8", errors="replace") as f:
+                        files[rel] = INCLUDE.findall(f.read())
+    known = set(files)
+    # Includes are written from the repository root; anything else (system, third party) is not
+    # ours and cannot form a cycle.
+    return {path: [inc for inc in incs if inc in known] for path, incs in files.items()}
+
+
+def layer_violations(includes):
+    found = []
+    for path, incs in sorted(includes.items()):
+        for name, scope, banned in LAYER_RULES:
+            if not path.startswith(scope):
+                continue
+            for inc in incs:
+                if inc.startswith(banned):
+                    found.append(f"{name}: {path} includes {inc}")
+    return found
+
+
+def strongly_connected(graph):
+    """Tarjan's algorithm, iterative so deep include chains do not hit the recursion limit."""
+    index, low, on_stack, stack, result = {}, {}, set(), [], []
+    counter = 0
+    for start in sorted(graph):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(graph[start])))]
+        index[start] = low[start] = counter
+        counter += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, children = work[-1]
+            advanced = False
+            for child in children:
+                if child not in index:
+                    index[child] = low[child] = counter
+                    counter += 1
+                    stack.append(child)
+                    on_stack.add(child)
+                    work.append((child, iter(sorted(graph[child]))))
+                    advanced = True
+                    break
+                if child in on_stack:
+                    low[node] = min(low[node], index[child])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                parent = work[-1][0]
+                low[parent] = min(low[parent], low[node])
+            if low[node] == index[node]:
+                component = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    component.append(member)
+                    if member == node:
+                        break
+                result.append(sorted(component))
+    return result
+
+
+def cycle_violations(includes):
+    graph = defaultdict(set)
+    for path, incs in includes.items():
+        unit = unit_of(path)
+        graph[unit]
+        for inc in incs:
+            target = unit_of(inc)
+            if target != unit:
+                graph[unit].add(target)
+                graph[target]
+    found = []
+    for component in strongly_connected(graph):
+        folders = sorted({os.path.dirname(u) for u in component})
+        if len(folders) > 1:
+            found.append(f"include cycle across {', '.join(folders)}: {len(component)} units: "
+                         + " ".join(component))
+    return found
+
+
+def main(argv):
+    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    includes = read_includes(root)
+    problems = layer_violations(includes) + cycle_violations(includes)
+    for line in problems:
+        print(line)
+    if problems:
+        print(f"check_includes: {len(problems)} violation(s) in {len(includes)} files")
+        return 1
+    print(f"check_includes: {len(includes)} files, no layer or cross-folder cycle violations")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
