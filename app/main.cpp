@@ -1,24 +1,25 @@
-// The game executable.
-//   tessera                      opens the window and plays (falls back to headless without a
-//                                display)
+// The game executable. `tessera --help` lists the options (engine/automation/SessionOptions.h).
+//   tessera                      opens the window and plays; without a display (or with SDL's
+//                                offscreen or dummy video driver) it says so and runs headless
 //   tessera --headless [--frames N] [--screenshot out.png]
-//                                steps N frames of 1/60 s (default 600), accepting the first
+//                                steps N frames of 1/60 s (default 600) in a fresh temporary
+//                                data folder unless --data names one, accepting the first
 //                                launch's terms for the absent player, prints the current screen
 //                                and writes the last frame as a PNG when asked
-// Both take --data DIR (alias --data-dir) and --remote FILE (alias --remote-config; a JSON object
-// of remote values).
 //
-// Automated runs (engine/automation/SessionOptions.h has every option):
-//   tessera --headless --seed S --clock fixed|FILE [--now T] --script FILE [--frames N]
-//           [--dump FILE] [--log FILE]
+// Automated runs (any of --seed, --clock, --now, --script, --dump, --record):
+//   tessera --headless --seed S --script FILE [--frames N] [--dump FILE] [--log FILE]
 // play an input script with a fixed frame time, a seeded random source and a device clock that
 // advances with the frames, in a fresh data folder, and write a state dump at the end. The same
-// run gives byte-identical dumps. With a window, --record FILE writes what the player did as a
-// script that replays the run headless. A script plays the first launch's terms itself.
-// Exit codes: 0 done, 1 the window or the picture failed, 2 bad options or script, 3 the script
-// failed (its line and reason on stderr; the dump is still written).
+// run gives byte-identical dumps. With a window, --record FILE writes what the player did
+// (pointer, keys, the window going to the background and back) as a script that replays the run
+// headless. A script plays the first launch's terms itself.
+// Errors reach stderr, one line each, whatever the log says. Exit codes: 0 done, 1 a failure
+// (the line names it), 2 bad options or script, 3 a script step failed (its line and reason on
+// stderr; the dump is still written).
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,11 +37,12 @@
 #include "engine/automation/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/Find.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
-#include "engine/render/FrontEnd.h"
+#include "engine/platform/Application.h"
 #include "engine/render/SdlAudioBackend.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiDriver.h"
@@ -91,6 +93,12 @@ class Recorder {
         out_.flush();
     }
 
+    // The window sent the app to the background or brought it back.
+    void Background(bool away) {
+        out_ << '@' << frame_ << (away ? " pause\n" : " resume\n");
+        out_.flush();
+    }
+
     // The run's end, so the replay stops where this run did: frames stepped, and whether the
     // app quit.
     void Finish(int frames, bool quit) {
@@ -132,7 +140,7 @@ struct Run {
 
 // One frame: the script's due commands, then the engine step. False when nothing was stepped:
 // the script ended (or failed) before it.
-bool StepFrame(Run& run, int frame) {
+bool StepFrame(Run& run, int frame, float step) {
     if (run.recorder) run.recorder->SetFrame(frame);
     if (run.player) {
         run.player->BeforeFrame();
@@ -144,7 +152,7 @@ bool StepFrame(Run& run, int frame) {
         engine::ui::Click("LoaderCanvas/AgreeTermPanel/Accept");
     }
     if (run.engine.quitRequested()) return false;
-    run.engine.Step(run.options.step);
+    run.engine.Step(step);
     return true;
 }
 
@@ -159,38 +167,86 @@ bool Continues(const Run& run, int frame) {
 
 int RunHeadlessGame(Run& run) {
     run.headless = true;
+    // Only the frame written is drawn.
     std::unique_ptr<engine::Window> window;
     if (!run.options.screenshot.empty())
-        window = engine::Window::Open(run.engine, {.headless = true});
+        window = engine::Window::Open(run.engine, {.headless = true, .drawEveryFrame = false});
+    if (!run.options.screenshot.empty() && !window) {
+        std::fprintf(stderr, "tessera: cannot draw the screenshot: %s\n", SDL_GetError());
+        return 1;
+    }
     int frame = 0;
-    while (Continues(run, frame) && StepFrame(run, frame)) ++frame;
+    while (Continues(run, frame) && StepFrame(run, frame, run.options.step)) ++frame;
     run.frames = frame;
     int rc = 0;
-    if (window && !window->Screenshot(run.options.screenshot)) rc = 1;
+    if (window) {
+        window->Draw();
+        if (!window->Screenshot(run.options.screenshot)) {
+            std::fprintf(stderr, "tessera: cannot write the screenshot \"%s\"\n",
+                         run.options.screenshot.c_str());
+            rc = 1;
+        }
+    }
     window.reset();
     PrintSummary(run.engine, frame);
     return rc;
 }
 
-// The window, stepped with the fixed frame time and paced to real time, so a recorded run
-// replays headless frame for frame. -1 when no window opens.
-int RunWindowedSession(Run& run) {
-    auto window = engine::Window::Open(run.engine, {});
-    if (!window) return -1;
+// The window. An automated run steps the fixed frame time, paced to real time, so a recorded
+// run replays headless frame for frame; a player's run steps the real time between frames.
+// While the app is in the background (minimised, switched away from) nothing is stepped, so
+// its clocks stand still.
+int RunWindowedGame(Run& run) {
+    // Screenshots are read back from the software renderer's own picture.
+    auto window = engine::Window::Open(run.engine, {.software = !run.options.screenshot.empty()});
+    if (!window) {
+        std::fprintf(stderr, "tessera: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
     auto audio = engine::SdlAudioBackend::Open();
-    if (audio) engine::AudioBackend::Set(audio);
+    if (audio)
+        engine::AudioBackend::Set(audio);
+    else
+        std::fprintf(stderr, "tessera: no sound output; playing silently\n");
+    if (run.recorder)
+        window->onBackground = [&run](bool away) { run.recorder->Background(away); };
+    const bool fixedStep = run.options.automated();
+    const double frameTime = run.options.step;
     engine::Stopwatch clock;
+    double last = clock.ElapsedSeconds();
+    double due = last;
     int frame = 0;
-    for (; Continues(run, frame); ++frame) {
+    while (Continues(run, frame)) {
         if (run.recorder) run.recorder->SetFrame(frame);  // what the window hands over now
         window->PumpEvents();
-        if (run.engine.quitRequested() || !StepFrame(run, frame)) break;
-        run.frames = frame + 1;
-        const double spare = run.options.step * (frame + 1) - clock.ElapsedSeconds();
-        if (spare > 0.001) SDL_Delay(static_cast<uint32_t>(spare * 1000));
+        if (run.engine.quitRequested()) break;
+        if (engine::Application::InBackground()) {
+            window->WaitForEvents(100);
+            last = due = clock.ElapsedSeconds();
+            continue;
+        }
+        const double now = clock.ElapsedSeconds();
+        // A long stall (a dragged window, a debugger) counts as one slow frame, not many.
+        const float step = fixedStep ? run.options.step : static_cast<float>(std::min(now - last, 0.1));
+        if (!StepFrame(run, frame, step)) break;
+        last = now;
+        run.frames = ++frame;
+        due += frameTime;
+        const double spare = due - clock.ElapsedSeconds();
+        if (spare > 0.001)
+            SDL_Delay(static_cast<uint32_t>(spare * 1000));
+        else if (spare < -0.25)
+            due = clock.ElapsedSeconds();  // fell behind: no burst of frames to catch up
     }
     int rc = 0;
-    if (!run.options.screenshot.empty() && !window->Screenshot(run.options.screenshot)) rc = 1;
+    if (!run.options.screenshot.empty()) {
+        window->Draw();
+        if (!window->Screenshot(run.options.screenshot)) {
+            std::fprintf(stderr, "tessera: cannot write the screenshot \"%s\"\n",
+                         run.options.screenshot.c_str());
+            rc = 1;
+        }
+    }
     if (audio && engine::AudioBackend::Current() == audio.get()) engine::AudioBackend::Set(nullptr);
     return rc;
 }
@@ -199,10 +255,16 @@ int RunWindowedSession(Run& run) {
 
 int main(int argc, char** argv) {
     SessionOptions options;
-    std::string error;
-    if (!SessionOptions::Parse(argc, argv, options, error)) {
-        std::fprintf(stderr, "tessera: %s\n", error.c_str());
-        return 2;
+    std::string message;
+    switch (SessionOptions::Parse(argc, argv, options, message)) {
+        case SessionOptions::Parsed::Help:
+            std::printf("%s", message.c_str());
+            return 0;
+        case SessionOptions::Parsed::Refused:
+            std::fprintf(stderr, "tessera: %s (tessera --help lists the options)\n",
+                         message.c_str());
+            return 2;
+        case SessionOptions::Parsed::Run: break;
     }
     std::optional<engine::automation::InputScript> script;
     if (!options.script.empty()) {
@@ -214,10 +276,17 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!options.headless) {
+        std::string why;
+        if (!engine::Window::DisplayAvailable(why)) {
+            std::fprintf(stderr, "tessera: no display (%s); running headless\n", why.c_str());
+            options.headless = true;
+        }
+    }
 
     if (!options.record.empty()) {
-        // A recording replays only with the same seed and clock: fix both, and tell the seed.
-        options.fixedClock = true;
+        // A recording replays only with the same seed (its clock is fixed as every automated
+        // run's is): tell the seed.
         if (!options.seed) {
             std::random_device entropy;
             options.seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy();
@@ -227,18 +296,22 @@ int main(int argc, char** argv) {
     }
 
     engine::automation::Session session;
+    std::string error;
     if (!session.Begin(options, error)) {
         std::fprintf(stderr, "tessera: %s\n", error.c_str());
-        return 2;
+        return session.badInput() ? 2 : 1;
     }
 
     int rc = 0;
     {
         engine::Engine engine;
         if (!options.remoteFile.empty() &&
-            !sdk::LocalRemoteConfig::Shared().LoadServerFile(options.remoteFile))
+            !sdk::LocalRemoteConfig::Shared().LoadServerFile(options.remoteFile)) {
             std::fprintf(stderr, "tessera: remote configuration \"%s\" not read\n",
                          options.remoteFile.c_str());
+            session.End();
+            return 1;
+        }
 
         Run run{engine, options, std::nullopt, nullptr};
         if (script) {
@@ -253,7 +326,8 @@ int main(int argc, char** argv) {
             run.recorder = std::make_unique<Recorder>(options.record);
             if (!run.recorder->ok()) {
                 std::fprintf(stderr, "tessera: cannot write \"%s\"\n", options.record.c_str());
-                return 2;
+                session.End();
+                return 1;
             }
             Recorder* recorder = run.recorder.get();
             engine::InputInjector::SetObserver(
@@ -263,25 +337,7 @@ int main(int argc, char** argv) {
         // StartApp only queues the loader scene: it is built in the first frame, after the
         // window and its sound are open, so its music is heard.
         GameScenes::StartApp();
-        if (options.headless) {
-            rc = RunHeadlessGame(run);
-        } else {
-            bool noWindow = false;
-            if (options.automated()) {
-                rc = RunWindowedSession(run);
-                noWindow = rc < 0;
-            } else {
-                engine::WindowedOptions w;
-                if (options.frames > 0) w.maxFrames = options.frames;
-                w.screenshotPath = options.screenshot;
-                rc = engine::RunWindowed(engine, w);
-                noWindow = rc != 0;
-            }
-            if (noWindow) {
-                std::fprintf(stderr, "tessera: no display; running headless\n");
-                rc = RunHeadlessGame(run);
-            }
-        }
+        rc = options.headless ? RunHeadlessGame(run) : RunWindowedGame(run);
         if (run.player && !run.player->finished())
             std::fprintf(stderr, "tessera: the run ended before line %d of %s\n",
                          run.player->currentLine(), options.script.c_str());
@@ -299,6 +355,11 @@ int main(int argc, char** argv) {
         engine::InputInjector::SetObserver(nullptr);
         if (run.recorder) run.recorder->Finish(run.frames, engine.quitRequested());
         if (!engine.quitRequested()) engine.Quit();
+        if (engine.settings().HasUnsavedChanges()) {
+            std::fprintf(stderr, "tessera: the game could not be saved in %s\n",
+                         engine::Files::DataFolder().string().c_str());
+            if (rc == 0) rc = 1;
+        }
     }
     session.End();
     return rc;

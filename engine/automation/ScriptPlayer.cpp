@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/input/InputInjector.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/UiDriver.h"
 
 namespace engine::automation {
@@ -85,13 +86,10 @@ bool ScriptPlayer::Start(const ScriptCommand& cmd) {
             }
             break;
         case ScriptOp::Pause:
-            // The order a phone uses going to the background, and back.
-            Engine::Current().SendApplicationFocus(false);
-            Engine::Current().SendApplicationPause(true);
+            Application::EnterBackground(Engine::Current());
             break;
         case ScriptOp::Resume:
-            Engine::Current().SendApplicationPause(false);
-            Engine::Current().SendApplicationFocus(true);
+            Application::EnterForeground(Engine::Current());
             break;
         case ScriptOp::Dump:
             if (onDump) onDump(cmd.text);

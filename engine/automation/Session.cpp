@@ -32,7 +32,7 @@ bool Session::Begin(const SessionOptions& options, std::string& error) {
     if (!options.dataDir.empty()) {
         dataFolder_ = std::filesystem::absolute(options.dataDir, ec);
         Files::SetDataFolder(dataFolder_);
-    } else if (options.automated()) {
+    } else if (options.automated() || options.headless) {
         std::string pattern =
             (std::filesystem::temp_directory_path(ec) / "tessera-run-XXXXXX").string();
         if (ec || !mkdtemp(pattern.data())) {
@@ -85,6 +85,7 @@ bool Session::SetUpClock(const SessionOptions& options, std::string& error) {
         if (!DateTime::TryParse(Text::Trim(text), start,
                                 DateStyles::AssumeUniversal | DateStyles::AdjustToUniversal)) {
             error = "the clock file \"" + file + "\" holds no UTC time";
+            badInput_ = true;
             return false;
         }
     } else if (!file.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Sets up an automated run from its options and tidies up after it: the data folder (a fresh
-// temporary one unless named), the seed of the random source, the device clock (from the start
+// temporary one unless named, for automated and headless runs; a windowed run plays in the
+// player's profile), the seed of the random source, the device clock (from the start
 // instant, advancing with the engine's real time, so with the frames), the log file, and no
 // network for an automated run (what outside servers answer is not part of a replay). Begin
 // before the engine exists (the folder and clock).
@@ -25,6 +26,9 @@ class Session {
 
     // False with the reason when the folder, the clock file or the log cannot be set up.
     bool Begin(const SessionOptions& options, std::string& error);
+    // After a failed Begin: the options were at fault (a clock file that holds no time), not
+    // the machine.
+    bool badInput() const { return badInput_; }
     // Restores the system clock, closes the log and removes a fresh data folder.
     void End();
 
@@ -43,6 +47,7 @@ class Session {
     int64_t startTicks_ = 0;
     std::FILE* log_ = nullptr;
     bool ended_ = false;
+    bool badInput_ = false;
 };
 
 }  // namespace engine::automation

@@ -77,6 +77,10 @@ fs::path ResolveFolder() {
     if (const char* env = std::getenv("TESSERA_DATA_DIR"); env && *env) {
         return env;
     }
+    // The XDG base directory rule: only an absolute path counts.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        return fs::path(xdg) / "tessera";
+    }
     if (const char* home = std::getenv("HOME"); home && *home) {
         return fs::path(home) / ".local" / "share" / "tessera";
     }
@@ -218,29 +222,6 @@ void Files::SetDataFolder(const fs::path& path) {
     std::error_code ec;
     fs::path abs = fs::absolute(path, ec);
     Get().explicitFolder = ec ? path : abs;
-}
-
-bool Files::FromArgs(int argc, const char* const* argv) {
-    constexpr std::string_view kFlag = "--data-dir";
-    for (int i = 1; i < argc; ++i) {
-        if (!argv[i]) {
-            continue;
-        }
-        std::string_view a = argv[i];
-        if (a == kFlag) {
-            if (i + 1 < argc && argv[i + 1] && *argv[i + 1]) {
-                SetDataFolder(argv[i + 1]);
-                return true;
-            }
-            Log::Error("Files - --data-dir needs a path");
-            return false;
-        }
-        if (a.size() > kFlag.size() + 1 && a.substr(0, kFlag.size() + 1) == "--data-dir=") {
-            SetDataFolder(fs::path(std::string(a.substr(kFlag.size() + 1))));
-            return true;
-        }
-    }
-    return false;
 }
 
 void Files::Reset() {

@@ -1,7 +1,7 @@
 #pragma once
 // Files under the per-app data folder. The folder is, in this order: the one set with
-// SetDataFolder (or FromArgs "--data-dir PATH"), else $TESSERA_DATA_DIR, else
-// $HOME/.local/share/tessera; it is created on first use.
+// SetDataFolder (the command line's --data), else $TESSERA_DATA_DIR, else
+// $XDG_DATA_HOME/tessera, else $HOME/.local/share/tessera; it is created on first use.
 //
 // Every path argument that is relative is taken under the data folder (InData); absolute paths
 // are used as given. Errors are logged ("Files - ...") and returned as false / none; nothing
@@ -43,8 +43,6 @@ class Files {
   public:
     // Uses `path` as the data folder from now on (not created until used).
     static void SetDataFolder(const std::filesystem::path& path);
-    // Reads "--data-dir PATH" or "--data-dir=PATH" and sets the folder; false when absent.
-    static bool FromArgs(int argc, const char* const* argv);
     // Forgets a folder set explicitly, so the environment decides again (tests).
     static void Reset();
     // The data folder (absolute), created when missing.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,6 +19,12 @@ Application::OpenUrlHandler& Handler() {
     static Application::OpenUrlHandler handler;
     return handler;
 }
+
+bool& Background() {
+    static bool background = false;
+    return background;
+}
+const bool kBackgroundReset = (Engine::RegisterReset([] { Background() = false; }), true);
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
@@ -66,6 +73,24 @@ void Application::ClearOpenedUrls() {
 
 void Application::SetOpenUrlHandler(OpenUrlHandler handler) {
     Handler() = std::move(handler);
+}
+
+void Application::EnterBackground(Engine& engine) {
+    if (Background()) return;
+    Background() = true;
+    engine.SendApplicationPause(true);
+    engine.SendApplicationFocus(false);
+}
+
+void Application::EnterForeground(Engine& engine) {
+    if (!Background()) return;
+    Background() = false;
+    engine.SendApplicationPause(false);
+    engine.SendApplicationFocus(true);
+}
+
+bool Application::InBackground() {
+    return Background();
 }
 
 }  // namespace engine

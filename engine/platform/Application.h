@@ -1,12 +1,15 @@
 #pragma once
-// Hands links to the system. Headless, opened links are only recorded; the window front end
-// installs a handler that opens the system browser or mail program.
+// Hands links to the system, and tells the app when it goes to the background and comes back.
+// Headless, opened links are only recorded; the window front end installs a handler that opens
+// the system browser or mail program.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class Engine;
 
 class Application {
   public:
@@ -20,6 +23,14 @@ class Application {
     static void ClearOpenedUrls();
     // An empty handler leaves links recorded only.
     static void SetOpenUrlHandler(OpenUrlHandler handler);
+
+    // The app leaves the screen (closed, minimised, switched away from): OnApplicationPause(true)
+    // first, so the game saves before anything else happens, then OnApplicationFocus(false).
+    // Nothing is sent when already in the background. A new engine starts in the foreground.
+    static void EnterBackground(Engine& engine);
+    // Back from the background: OnApplicationPause(false), then OnApplicationFocus(true).
+    static void EnterForeground(Engine& engine);
+    static bool InBackground();
 };
 
 }  // namespace engine

@@ -12,7 +12,23 @@
 
 namespace engine {
 
+namespace {
+
+// The sound servers first, then ALSA only where the machine has a sound device: without one,
+// SDL's other drivers end in the ALSA library, which prints a page of errors on its way to
+// failing. A driver named in SDL_AUDIODRIVER is taken as it is.
+void ChooseAudioDrivers() {
+    if (SDL_getenv("SDL_AUDIODRIVER")) return;
+    std::error_code ec;
+    const bool soundDevice = std::filesystem::exists("/dev/snd", ec);
+    SDL_setenv("SDL_AUDIODRIVER", soundDevice ? "pulseaudio,pipewire,alsa" : "pulseaudio,pipewire",
+               1);
+}
+
+}  // namespace
+
 std::shared_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+    ChooseAudioDrivers();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Error("Audio - no audio: ", SDL_GetError());
         return nullptr;

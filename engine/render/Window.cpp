@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputInjector.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawnState.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -22,7 +25,44 @@ Vec2 ToScreen(float x, float y) {
     return {std::clamp(x, 0.0f, w), std::clamp(h - y, 0.0f, h)};
 }
 
+bool OffscreenDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+// The largest 9:16 size inside the usable area.
+void FitPortrait(int areaW, int areaH, int& w, int& h) {
+    h = std::max(16, areaH);
+    w = h * 9 / 16;
+    if (w > areaW) {
+        w = std::max(9, areaW);
+        h = w * 16 / 9;
+    }
+}
+
 }  // namespace
+
+bool Window::DisplayAvailable(std::string& why) {
+    const char* forced = SDL_getenv("SDL_VIDEODRIVER");
+    if (forced && OffscreenDriver(forced)) {
+        why = std::string("SDL_VIDEODRIVER is ") + forced;
+        return false;
+    }
+    // Without either variable SDL would only find its offscreen driver (after printing what
+    // the Wayland library thinks of the environment).
+    if (!forced && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool ok = driver && !OffscreenDriver(driver) && SDL_GetNumVideoDisplays() > 0;
+    if (!ok) why = std::string("SDL found only the ") + (driver ? driver : "no") + " video driver";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
 
 std::unique_ptr<Window> Window::Open(Engine& engine, const WindowOptions& options) {
     if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);  // never a display
@@ -34,27 +74,56 @@ std::unique_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
     }
     w->videoStarted_ = true;
     if (options.headless) {
-        int sw = std::max(1, options.width), sh = std::max(1, options.height);
+        const bool sized = options.width > 0 && options.height > 0;
+        const int sw = sized ? options.width : WindowOptions::kHeadlessWidth;
+        const int sh = sized ? options.height : WindowOptions::kHeadlessHeight;
         w->surface_ = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
         if (w->surface_) w->sdl_ = SDL_CreateSoftwareRenderer(w->surface_);
     } else {
+        int ww = options.width, wh = options.height;
+        SDL_Rect usable{0, 0, 540, 960};
+        const bool fit = ww <= 0 || wh <= 0;
+        if (fit) {
+            if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 540, 960};
+            FitPortrait(usable.w, usable.h, ww, wh);
+        }
         w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                      SDL_WINDOW_RESIZABLE);
-        if (w->window_) w->sdl_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+                                      SDL_WINDOWPOS_CENTERED, ww, wh,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (w->window_ && fit &&
+            SDL_GetWindowBordersSize(w->window_, &top, &left, &bottom, &right) == 0 &&
+            wh + top + bottom > usable.h) {
+            // The title bar counts against the usable area too.
+            FitPortrait(usable.w - left - right, usable.h - top - bottom, ww, wh);
+            SDL_SetWindowSize(w->window_, ww, wh);
+            SDL_SetWindowPosition(w->window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        if (w->window_ && !options.software) {
+            w->sdl_ = SDL_CreateRenderer(w->window_, -1,
+                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            w->accelerated_ = w->sdl_ != nullptr;
+        }
+        if (w->window_ && !w->sdl_)
+            w->sdl_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!w->sdl_) {
         Log::Error("Window - cannot open ", options.headless ? "an offscreen picture" : "a window",
                    ": ", SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(w->sdl_, &info) == 0)
+        Log::Info("Window - drawing with SDL's ", info.name ? info.name : "unnamed", " renderer",
+                  (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
     SDL_SetRenderDrawBlendMode(w->sdl_, SDL_BLENDMODE_BLEND);
     w->renderer_ = std::make_unique<Renderer>(w->sdl_);
     // The UI lays itself out in the Render phase: install that first so a frame draws the
     // layout of the same frame.
     ui::EventSystem::EnsureInstalled();
     Window* self = w.get();
-    w->hook_ = engine.AddHook(FramePhase::Render, [self] { self->Draw(); });
+    if (options.drawEveryFrame)
+        w->hook_ = engine.AddHook(FramePhase::Render, [self] { self->DrawIfChanged(); });
     return w;
 }
 
@@ -68,9 +137,35 @@ Window::~Window() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+// The one place that decides whether a frame needs drawing.
+bool Window::PictureChanged() {
+    return mustDraw_ || DrawnStateFingerprint(*renderer_) != lastFingerprint_;
+}
+
 void Window::Draw() {
+    lastFingerprint_ = DrawnStateFingerprint(*renderer_);
+    mustDraw_ = false;
     renderer_->DrawFrame();
     SDL_RenderPresent(sdl_);
+    ++framesDrawn_;
+}
+
+void Window::DrawIfChanged() {
+    if (PictureChanged()) Draw();
+}
+
+void Window::UpdateBackground() {
+    const bool away = minimised_ || !focused_;
+    if (away == Application::InBackground()) return;
+    if (away)
+        Application::EnterBackground(*engine_);
+    else
+        Application::EnterForeground(*engine_);
+    if (onBackground) onBackground(away);
+}
+
+void Window::WaitForEvents(int ms) {
+    SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void Window::PumpEvents() {
@@ -98,7 +193,41 @@ void Window::PumpEvents() {
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_ESCAPE) InputInjector::KeyUp(KeyCode::Escape);
                 break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        minimised_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        minimised_ = false;
+                        mustDraw_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focused_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focused_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        mustDraw_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        // The level in progress is saved by the pause, before the quit.
+                        minimised_ = true;
+                        UpdateBackground();
+                        if (!engine_->quitRequested()) engine_->Quit();
+                        break;
+                    default: break;
+                }
+                UpdateBackground();
+                break;
             case SDL_QUIT:
+                minimised_ = true;
+                UpdateBackground();
                 if (!engine_->quitRequested()) engine_->Quit();
                 break;
             default: break;

@@ -1,6 +1,10 @@
 // Runs the built game executable on scripts and compares its state dumps.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +13,10 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "X11Window.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -44,6 +51,54 @@ std::string WinLevel1() {
     return s + "until Clear 20\nwait 60\n";
 }
 
+// A returning player (level 1 done) starts level 2 from the home screen; its tiles take a few
+// seconds to fall into place.
+constexpr const char* kToLevel2 =
+    "until Home 20\n"
+    "wait 60\n"
+    "tap ScreensCanvas/Home/Panel/ButtonPlay\n"
+    "until Game 20\n"
+    "wait 400\n";
+
+// An X server of the test's own: Xvfb picks a free display and writes its number.
+class Xvfb {
+  public:
+    Xvfb() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+                   "1280x800x24", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        pollfd p{fds[0], POLLIN, 0};
+        std::string number;
+        char c = 0;
+        while (pid_ > 0 && poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~Xvfb() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    // Empty when the server did not start.
+    const std::string& display() const { return display_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
 struct Result {
     int code = -1;
     std::string out, err;
@@ -77,10 +132,10 @@ class AppRunTest : public ::testing::Test {
         EXPECT_FALSE(j.is_discarded()) << name;
         return j;
     }
-    // Runs the game in the test's folder.
-    Result Run(const std::string& args) {
-        const std::string cmd = "cd '" + dir.string() + "' && '" + Executable().string() + "' " +
-                                args + " > out.txt 2> err.txt";
+    // Runs the game in the test's folder; `env` goes before it ("env -u DISPLAY").
+    Result Run(const std::string& args, const std::string& env = "") {
+        const std::string cmd = "cd '" + dir.string() + "' && " + env + " '" +
+                                Executable().string() + "' " + args + " > out.txt 2> err.txt";
         const int status = std::system(cmd.c_str());
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -97,6 +152,71 @@ class AppRunTest : public ::testing::Test {
         std::vector<std::string> names;
         for (const auto& e : dump["analytics"]) names.push_back(e["name"]);
         return names;
+    }
+    // Starts the game in the test's folder on `display` and returns at once.
+    pid_t Start(const std::vector<std::string>& args, const std::string& display) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir.c_str()) != 0) _exit(127);
+            setenv("DISPLAY", display.c_str(), 1);
+            unsetenv("WAYLAND_DISPLAY");
+            unsetenv("SDL_VIDEODRIVER");
+            dup2(open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+            dup2(open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+            const std::string exe = Executable().string();
+            std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(exe.c_str(), argv.data());
+            _exit(127);
+        }
+        return pid;
+    }
+    // The exit code, or -1 (and the process killed) after `seconds`.
+    static int WaitForExit(pid_t pid, double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.05) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    bool WaitForFile(const std::string& name, double seconds) const {
+        for (double waited = 0; waited < seconds; waited += 0.1) {
+            if (fs::exists(dir / name) &&
+                !Json::parse(Read(name), nullptr, false).is_discarded())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    // The board as its tiles' kinds and whether each is held, in a stable order.
+    static std::vector<std::string> Tiles(const Json& dump) {
+        std::vector<std::string> tiles;
+        for (const auto& t : dump["board"])
+            tiles.push_back(t["kind"].get<std::string>() + (t["held"].get<bool>() ? " held" : ""));
+        std::sort(tiles.begin(), tiles.end());
+        return tiles;
+    }
+
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    static void ExpectOneLineNaming(const std::string& err, const std::string& named) {
+        const auto lines = Lines(err);
+        ASSERT_EQ(lines.size(), 1u) << err;
+        EXPECT_NE(lines[0].find(named), std::string::npos) << err;
+    }
+    // The folder a run printed as its data folder.
+    static std::string DataFolderOf(const Result& r) {
+        const size_t at = r.out.find("data folder ");
+        if (at == std::string::npos) return "";
+        return r.out.substr(at + 12, r.out.find('\n', at) - at - 12);
     }
     static int Setting(const Json& dump, const char* key, int otherwise) {
         const Json& s = dump["settings"];
@@ -223,13 +343,149 @@ TEST_F(AppRunTest, TheDataFolderOptions) {
         EXPECT_TRUE(fs::exists(data / "settings.json"));
     }
     // An automated run without one gets a fresh folder that is gone afterwards.
-    const Result r = Play("wait 5\n", "end.json");
-    ASSERT_EQ(r.code, 0) << r.err;
-    const size_t at = r.out.find("data folder ");
-    ASSERT_NE(at, std::string::npos);
-    const std::string folder = r.out.substr(at + 12, r.out.find('\n', at) - at - 12);
-    EXPECT_NE(folder.find("tessera-run-"), std::string::npos);
-    EXPECT_FALSE(fs::exists(folder));
+    // So does a plain headless run: it never plays in the player's profile.
+    Write("script.txt", "wait 5\n");
+    for (const char* args : {"--headless --script script.txt", "--headless --frames 5"}) {
+        SCOPED_TRACE(args);
+        const Result r = Run(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string folder = DataFolderOf(r);
+        EXPECT_NE(folder.find("tessera-run-"), std::string::npos) << r.out;
+        EXPECT_FALSE(fs::exists(folder));
+    }
+}
+
+TEST_F(AppRunTest, WithoutADisplayTheGameSaysSoAndPlaysHeadlessAwayFromTheProfile) {
+    const struct {
+        const char* name;
+        std::string env;
+    } cases[] = {
+        {"no display variable", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
+        {"SDL's offscreen driver", "env DISPLAY=:0 SDL_VIDEODRIVER=offscreen"},
+        {"SDL's dummy driver", "env DISPLAY=:0 SDL_VIDEODRIVER=dummy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string profile =
+            " HOME='" + (dir / "home").string() + "' XDG_DATA_HOME='" + (dir / "xdg").string() + "'";
+        const Result r = Run("", c.env + profile);
+        ASSERT_EQ(r.code, 0) << r.err;
+        ExpectOneLineNaming(r.err, "no display");
+        EXPECT_NE(r.err.find("running headless"), std::string::npos) << r.err;
+        EXPECT_NE(r.out.find("600 frames"), std::string::npos) << r.out;
+        EXPECT_NE(DataFolderOf(r).find("tessera-run-"), std::string::npos) << r.out;
+        EXPECT_FALSE(fs::exists(dir / "xdg" / "tessera"));
+        EXPECT_FALSE(fs::exists(dir / "home" / ".local" / "share" / "tessera"));
+    }
+}
+
+TEST_F(AppRunTest, TheCommandLineIsCheckedBeforeAnythingRuns) {
+    const Result help = Run("--help");
+    EXPECT_EQ(help.code, 0);
+    for (const char* option : {"--headless", "--frames", "--seed", "--script", "--data", "--record"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    const struct {
+        const char* args;
+        const char* named;
+    } cases[] = {
+        {"--headless --frame 10", "--frame"},
+        {"--headless --clock --data-dir d", "--clock"},
+        {"--headless --seed 18446744073709551616", "--seed"},
+        {"--headless --step 1e-300", "--step"},
+        {"--headless stray", "stray"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.code, 2);
+        ExpectOneLineNaming(r.err, c.named);
+        EXPECT_TRUE(r.out.empty()) << r.out;  // nothing ran
+    }
+    EXPECT_FALSE(fs::exists(dir / "--data-dir"));
+}
+
+TEST_F(AppRunTest, ASeedAbove2To63ReplaysFromItsRecording) {
+    const std::string seed = "18446744073709551557";  // a prime below 2^64
+    Write("script.txt", std::string(kToLevel1) + "tile 0\nwait 20\ntile 1\nwait 20\n");
+    const Result played =
+        Run("--headless --seed " + seed + " --script script.txt --record rec.txt --dump a.json");
+    ASSERT_EQ(played.code, 0) << played.err;
+    EXPECT_NE(played.out.find("with --seed " + seed), std::string::npos) << played.out;
+    Write("script.txt", Read("rec.txt"));
+    const Result replayed = Run("--headless --seed " + seed + " --script script.txt --dump b.json");
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    EXPECT_EQ(Read("a.json"), Read("b.json"));
+}
+
+// No --clock: the seed and the script alone fix the run, dates included.
+TEST_F(AppRunTest, ASeedAndAScriptAloneGiveIdenticalDumps) {
+    Write("script.txt", WinLevel1());
+    ASSERT_EQ(Run("--headless --seed 11 --script script.txt --dump a.json").code, 0);
+    ASSERT_EQ(Run("--headless --seed 11 --script script.txt --dump b.json").code, 0);
+    EXPECT_EQ(Read("a.json"), Read("b.json"));
+    const long long installed =
+        std::stoll(ReadJson("a.json")["settings"]["InstallDate"]["value"].get<std::string>());
+    const long long start = 639'343'908'000'000'000LL;  // 2027-01-01T09:00:00Z
+    EXPECT_GE(installed, start);
+    EXPECT_LT(installed, start + 100'000'000LL);
+}
+
+TEST_F(AppRunTest, AFailureEndsTheRunWithOneLineNamingIt) {
+    Write("blocker", "a file where the data folder's parent should be");
+    const struct {
+        const char* name;
+        std::string args;
+        const char* named;
+    } cases[] = {
+        {"an unwritable data folder", "--headless --frames 5 --data blocker/data", "blocker/data"},
+        {"an unwritable screenshot", "--headless --frames 5 --screenshot no/such/x.png",
+         "no/such/x.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.code, 1);
+        ExpectOneLineNaming(r.err, c.named);
+    }
+}
+
+// The player closes the window in the middle of a level; the next launch has it back.
+TEST_F(AppRunTest, AWindowClosedMidLevelKeepsTheLevelForTheNextLaunch) {
+    const Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start";
+    fs::create_directories(dir / "data");
+    Write("data/settings.json", R"({"int":{"level":1}})");
+    Write("play.txt", std::string(kToLevel2) + "tile 5\nwait 30\ndump mid.json\nwait 100000\n");
+    const pid_t game = Start({"--seed", "7", "--data", "data", "--script", "play.txt"}, x.display());
+    ASSERT_GT(game, 0);
+    const bool reached = WaitForFile("mid.json", 90);
+    // The window fills the 800-pixel height of the screen at 9:16.
+    int width = 0, height = 0;
+    EXPECT_TRUE(x11::WindowSize(x.display(), "Tessera", width, height));
+    EXPECT_EQ(height, 800);
+    EXPECT_EQ(width, 450);
+    const bool closed = x11::CloseWindow(x.display(), "Tessera");
+    const int code = WaitForExit(game, 30);
+    ASSERT_TRUE(reached) << Read("err.txt");
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(code, 0) << Read("err.txt");
+    const Json mid = ReadJson("mid.json");
+    ASSERT_EQ(mid["screen"], "Game");
+    const auto held = [](const std::vector<std::string>& tiles) {
+        return std::count_if(tiles.begin(), tiles.end(),
+                             [](const std::string& t) { return t.ends_with(" held"); });
+    };
+    ASSERT_EQ(held(Tiles(mid)), 1) << "the tap took a tile";
+
+    Write("again.txt", std::string(kToLevel2) + "dump restored.json\n");
+    const Result again = Run("--headless --seed 7 --data data --script again.txt");
+    ASSERT_EQ(again.code, 0) << again.err;
+    const Json restored = ReadJson("restored.json");
+    EXPECT_EQ(restored["screen"], "Game");
+    const auto tiles = Tiles(restored);
+    EXPECT_EQ(tiles, Tiles(mid));
+    EXPECT_EQ(held(tiles), 1) << "the tile taken before the close is in the holder again";
 }
 
 TEST_F(AppRunTest, TheLogGoesToTheNamedFile) {

@@ -59,49 +59,25 @@ TEST_F(FilesTest, DataFolderIsCreatedOnFirstUse) {
 }
 
 TEST_F(FilesTest, DataFolderResolutionOrder) {
-    EnvGuard dataDir("TESSERA_DATA_DIR"), home("HOME");
+    EnvGuard dataDir("TESSERA_DATA_DIR"), home("HOME"), xdg("XDG_DATA_HOME");
     setenv("TESSERA_DATA_DIR", (root_ / "env").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root_ / "xdg").c_str(), 1);
     setenv("HOME", (root_ / "home").c_str(), 1);
     EXPECT_EQ(Files::DataFolder(), root_ / "data") << "explicit first";
     Files::Reset();
     EXPECT_EQ(Files::DataFolder(), root_ / "env") << "then the environment variable";
     unsetenv("TESSERA_DATA_DIR");
+    EXPECT_EQ(Files::DataFolder(), root_ / "xdg" / "tessera") << "then the XDG data home";
+    setenv("XDG_DATA_HOME", "relative/share", 1);
+    EXPECT_EQ(Files::DataFolder(), root_ / "home" / ".local" / "share" / "tessera")
+        << "a relative XDG data home is ignored";
+    unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(Files::DataFolder(), root_ / "home" / ".local" / "share" / "tessera");
     EXPECT_TRUE(fs::is_directory(root_ / "home" / ".local" / "share" / "tessera"));
     setenv("TESSERA_DATA_DIR", "", 1);
     EXPECT_EQ(Files::DataFolder(), root_ / "home" / ".local" / "share" / "tessera")
         << "an empty variable counts as unset";
 }
-
-struct ArgsCase {
-    std::vector<const char*> args;
-    bool found;
-    const char* folder;  // under root_, when found
-};
-
-class FilesFromArgs : public FilesTest, public ::testing::WithParamInterface<ArgsCase> {};
-
-TEST_P(FilesFromArgs, ReadsTheDataDirFlag) {
-    const auto& c = GetParam();
-    std::vector<std::string> storage;
-    std::vector<const char*> argv{"tessera"};
-    for (const char* a : c.args) {
-        std::string s = a;
-        if (s.rfind('@', 0) == 0) s = (root_ / s.substr(1)).string();
-        if (s.rfind("--data-dir=@", 0) == 0) s = "--data-dir=" + (root_ / s.substr(12)).string();
-        storage.push_back(s);
-    }
-    for (auto& s : storage) argv.push_back(s.c_str());
-    EXPECT_EQ(Files::FromArgs(static_cast<int>(argv.size()), argv.data()), c.found);
-    EXPECT_EQ(Files::DataFolder(), c.found ? root_ / c.folder : root_ / "data");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FilesFromArgs,
-    ::testing::Values(ArgsCase{{"--data-dir", "@flag"}, true, "flag"},
-                      ArgsCase{{"--headless", "--data-dir", "@x/y", "--other"}, true, "x/y"},
-                      ArgsCase{{"--data-dir=@eq"}, true, "eq"}, ArgsCase{{"--data-dir"}, false, ""},
-                      ArgsCase{{}, false, ""}, ArgsCase{{"--data-directory", "@no"}, false, ""}));
 
 TEST_F(FilesTest, WriteAndReadText) {
     EXPECT_FALSE(Files::Exists("save.json"));

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrontEnd.h"
@@ -444,6 +446,115 @@ TEST_F(RenderTest, WindowEventsBecomePointerKeysAndQuit) {
     EXPECT_TRUE(engine().quitRequested());
 }
 
+// Every change the renderer would show draws the frame again; a still picture is drawn once.
+TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
+    MeshRenderer* box = Box("Box", {0, 0.4f, 0}, {1, 0.6f, 1}, {1, 0, 0, 1});
+    GameObject* canvas = MakeCanvas("Canvas");
+    ui::Image* img = MakeImage(canvas, "Panel", {0, 0}, {100, 100}, {0, 1, 0, 1});
+    GameObject* label = GameObject::CreateUI("Label", &canvas->transform());
+    auto* text = label->AddComponent<ui::Text>();
+    text->text = "1";
+    Step();
+    const struct {
+        const char* change;
+        std::function<void()> apply;  // empty: nothing changes
+        bool drawn;
+    } cases[] = {
+        {"nothing", {}, false},
+        {"a box's colour", [&] { box->color = {0, 0, 1, 1}; }, true},
+        {"a box moved", [&] { box->transform().SetPosition({0.5f, 0.4f, 0}); }, true},
+        {"a box switched off", [&] { box->SetEnabled(false); }, true},
+        {"the camera moved", [&] { camera->transform().SetPosition({0, 11, 0}); }, true},
+        {"a picture's fill", [&] { img->SetFillAmount(0.5f); }, true},
+        {"a text", [&] { text->text = "2"; }, true},
+        {"an object hidden", [&] { label->SetActive(false); }, true},
+        {"a canvas group faded", [&] { canvas->AddComponent<ui::CanvasGroup>()->alpha = 0.5f; }, true},
+        {"nothing again", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const int before = window->framesDrawn();
+        if (c.apply) c.apply();
+        Step();
+        EXPECT_EQ(window->framesDrawn(), before + (c.drawn ? 1 : 0));
+    }
+    // An uncovered window draws its picture again.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    const int before = window->framesDrawn();
+    window->PumpEvents();
+    Step();
+    EXPECT_EQ(window->framesDrawn(), before + 1);
+}
+
+// What a component of the game hears as the window is minimised, left, restored and closed.
+TEST_F(RenderTest, WindowEventsSendTheAppToTheBackgroundBeforeAnythingElse) {
+    struct Witness : Behaviour {
+        std::vector<std::string>* seen = nullptr;
+        void OnApplicationPause(bool p) override { seen->push_back(p ? "pause" : "resume"); }
+        void OnApplicationFocus(bool f) override { seen->push_back(f ? "focus" : "unfocus"); }
+        void OnApplicationQuit() override { seen->push_back("quit"); }
+    };
+    auto windowEvent = [](uint8_t event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        return e;
+    };
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    const struct {
+        const char* name;
+        std::vector<SDL_Event> events;
+        std::vector<std::string> heard;
+        std::vector<bool> told;  // onBackground's calls
+    } cases[] = {
+        {"minimised and restored",
+         {windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED)},
+         {"pause", "unfocus", "resume", "focus"},
+         {true, false}},
+        {"left and back",
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
+         {"pause", "unfocus", "resume", "focus"},
+         {true, false}},
+        {"minimised, which also takes the focus: one pause",
+         {windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+         {"pause", "unfocus"},
+         {true}},
+        {"restored while another window keeps the focus: still away",
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+          windowEvent(SDL_WINDOWEVENT_RESTORED)},
+         {"pause", "unfocus"},
+         {true}},
+        {"closed", {windowEvent(SDL_WINDOWEVENT_CLOSE), quit}, {"pause", "unfocus", "quit"}, {true}},
+        {"quit", {quit}, {"pause", "unfocus", "quit"}, {true}},
+        {"closed while minimised",
+         {windowEvent(SDL_WINDOWEVENT_MINIMIZED), quit},
+         {"pause", "unfocus", "quit"},
+         {true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh engine and window: each starts in the foreground.
+        window.reset();
+        EngineFixture::TearDown();
+        EngineFixture::SetUp();
+        window = Window::Open(engine(), {.headless = true, .width = kW, .height = kH});
+        ASSERT_TRUE(window);
+        std::vector<std::string> heard;
+        GameObject::Create("Witness")->AddComponent<Witness>()->seen = &heard;
+        std::vector<bool> told;
+        window->onBackground = [&told](bool away) { told.push_back(away); };
+        for (SDL_Event e : c.events) ASSERT_EQ(SDL_PushEvent(&e), 1);
+        window->PumpEvents();
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(Application::InBackground(), c.told.back());
+    }
+}
+
 TEST_F(RenderTest, HeadlessRunStepsFramesAndWritesThePicture) {
     window.reset();  // RunHeadless opens its own
     Box("Box", {0, 0.4f, 0}, {1, 0.6f, 1}, {1, 0, 0, 1});
@@ -454,8 +565,8 @@ TEST_F(RenderTest, HeadlessRunStepsFramesAndWritesThePicture) {
     Picture pic(path);
     ASSERT_NE(pic.surface, nullptr);
     // The picture has the front end's own size, with the Screen scaled to fit.
-    EXPECT_EQ(pic.surface->w, WindowOptions{}.width);
-    EXPECT_EQ(pic.surface->h, WindowOptions{}.height);
+    EXPECT_EQ(pic.surface->w, WindowOptions::kHeadlessWidth);
+    EXPECT_EQ(pic.surface->h, WindowOptions::kHeadlessHeight);
     EXPECT_TRUE(Near(pic.At(pic.surface->w / 2, pic.surface->h / 2), Bytes({1, 0, 0, 1})));
     EXPECT_EQ(RunHeadless(engine(), 1, (dataFolder / "missing" / "x.png").string()), 1);
 }

@@ -166,7 +166,9 @@ TEST_F(ScriptPlayerTest, UntilWithoutAGameFails) {
 }
 
 TEST_F(ScriptPlayerTest, PauseResumeDumpAndQuit) {
-    ScriptPlayer player = Load("pause\nwait 2\nresume\ndump a.json\ndump\nquit\ntap Canvas/Play\n");
+    // A second pause while in the background sends nothing more.
+    ScriptPlayer player =
+        Load("pause\nwait 2\npause\nresume\ndump a.json\ndump\nquit\ntap Canvas/Play\n");
     std::vector<std::string> dumps;
     player.onDump = [&dumps](const std::string& f) { dumps.push_back(f); };
     Play(player);
@@ -175,7 +177,7 @@ TEST_F(ScriptPlayerTest, PauseResumeDumpAndQuit) {
     EXPECT_TRUE(engine().quitRequested());
     EXPECT_EQ(dumps, (std::vector<std::string>{"a.json", ""}));
     EXPECT_EQ(witness->seen,
-              (std::vector<std::string>{"unfocus", "pause", "unpause", "focus", "quit"}));
+              (std::vector<std::string>{"pause", "unfocus", "unpause", "focus", "quit"}));
 }
 
 }  // namespace

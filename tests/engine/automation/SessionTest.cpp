@@ -21,20 +21,21 @@ using namespace engine::automation;
 
 namespace {
 
-bool ParseArgs(std::vector<const char*> args, SessionOptions& out, std::string& error) {
+SessionOptions::Parsed ParseArgs(std::vector<const char*> args, SessionOptions& out,
+                                 std::string& message) {
     args.insert(args.begin(), "tessera");
-    return SessionOptions::Parse(static_cast<int>(args.size()), args.data(), out, error);
+    return SessionOptions::Parse(static_cast<int>(args.size()), args.data(), out, message);
 }
 
 TEST(SessionOptionsTest, ReadsEveryOptionAndTheOldNames) {
     SessionOptions o;
     std::string error;
-    ASSERT_TRUE(ParseArgs(
-        {"--headless", "--seed",       "42",    "--clock",    "fixed",  "--script",
-         "s.txt",      "--frames",     "90",    "--data-dir", "d",      "--remote-config=r.json",
-         "--dump",     "out.json",     "--log", "l.txt",      "--step", "0.02",
-         "--unknown",  "--screenshot", "p.png"},
-        o, error))
+    ASSERT_EQ(ParseArgs({"--headless", "--seed", "42", "--clock", "fixed", "--script", "s.txt",
+                         "--frames", "90", "--data-dir", "d", "--remote-config=r.json", "--dump",
+                         "out.json", "--log", "l.txt", "--step", "0.02", "--screenshot", "p.png",
+                         "--record", "rec.txt"},
+                        o, error),
+              SessionOptions::Parsed::Run)
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.seed, 42u);
@@ -48,35 +49,103 @@ TEST(SessionOptionsTest, ReadsEveryOptionAndTheOldNames) {
     EXPECT_EQ(o.log, "l.txt");
     EXPECT_FLOAT_EQ(o.step, 0.02f);
     EXPECT_EQ(o.screenshot, "p.png");
+    EXPECT_EQ(o.record, "rec.txt");
     EXPECT_TRUE(o.automated());
 
-    ASSERT_TRUE(
-        ParseArgs({"--data", "x", "--remote", "y", "--now", "2027-03-04T05:06:07Z"}, o, error));
+    ASSERT_EQ(ParseArgs({"--data", "x", "--remote", "y", "--now", "2027-03-04T05:06:07Z",
+                         "--clock", "run.clock"},
+                        o, error),
+              SessionOptions::Parsed::Run);
     EXPECT_EQ(o.dataDir, "x");
     EXPECT_EQ(o.remoteFile, "y");
     ASSERT_TRUE(o.now);
     EXPECT_EQ(*o.now, DateTime(2027, 3, 4, 5, 6, 7, DateTimeKind::Utc));
     EXPECT_TRUE(o.fixedClock);
+    EXPECT_EQ(o.clockFile, "run.clock");
 
-    ASSERT_TRUE(ParseArgs({"--headless", "--frames", "400", "--clock"}, o, error) == false);
-    ASSERT_TRUE(ParseArgs({"--headless", "--frames", "400"}, o, error));
+    ASSERT_EQ(ParseArgs({"--headless", "--frames", "400"}, o, error), SessionOptions::Parsed::Run);
     EXPECT_FALSE(o.automated());  // the plain headless run keeps its old behaviour
+    EXPECT_FALSE(o.fixedClock);
     EXPECT_FLOAT_EQ(o.step, 1.0f / 60);
 }
 
-TEST(SessionOptionsTest, RejectsMalformedValues) {
+TEST(SessionOptionsTest, EveryAutomatedOptionFixesTheClock) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--seed", "-1"},    {"--seed", "x"},        {"--frames", "-5"},
-        {"--frames", "ten"}, {"--now", "yesterday"}, {"--step", "0"},
-        {"--step", "2"},     {"--script"},           {"--dump="},
-    };
+        {"--seed", "1"}, {"--script", "s.txt"}, {"--dump", "d.json"},
+        {"--record", "r.txt"}, {"--now", "2027-01-01T00:00:00Z"}, {"--clock", "fixed"}};
     for (const auto& args : cases) {
+        SCOPED_TRACE(args[0]);
         SessionOptions o;
         std::string error;
-        EXPECT_FALSE(ParseArgs(args, o, error)) << args[0];
-        const std::string option = std::string(args[0]).substr(0, std::string(args[0]).find('='));
-        EXPECT_NE(error.find(option), std::string::npos) << error;
+        ASSERT_EQ(ParseArgs(args, o, error), SessionOptions::Parsed::Run) << error;
+        EXPECT_TRUE(o.automated());
+        EXPECT_TRUE(o.fixedClock);
     }
+}
+
+TEST(SessionOptionsTest, SeedsCoverTheWholeUnsigned64BitRange) {
+    const struct {
+        const char* text;
+        uint64_t seed;
+    } cases[] = {{"0", 0},
+                 {"9223372036854775807", 9223372036854775807ull},
+                 {"9223372036854775808", 9223372036854775808ull},
+                 {"18446744073709551615", 18446744073709551615ull}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SessionOptions o;
+        std::string error;
+        ASSERT_EQ(ParseArgs({"--seed", c.text}, o, error), SessionOptions::Parsed::Run) << error;
+        EXPECT_EQ(o.seed, c.seed);
+    }
+}
+
+TEST(SessionOptionsTest, RefusesMalformedValuesNamingTheOption) {
+    const struct {
+        std::vector<const char*> args;
+        const char* named;  // in the message
+    } cases[] = {
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "--seed"},  // one past the largest
+        {{"--seed", "0x10"}, "--seed"},
+        {{"--seed", "x"}, "--seed"},
+        {{"--frames", "-5"}, "--frames"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--now", "yesterday"}, "--now"},
+        {{"--step", "0"}, "--step"},
+        {{"--step", "1e-300"}, "--step"},  // would be a zero frame time
+        {{"--step", "0.00009"}, "--step"},
+        {{"--step", "2"}, "--step"},
+        {{"--step", "nan"}, "--step"},
+        {{"--script"}, "--script"},
+        {{"--dump="}, "--dump"},
+        {{"--data", ""}, "--data"},
+        // A valued option never takes the next option as its value.
+        {{"--clock", "--data-dir", "d"}, "--clock needs a value"},
+        {{"--headless", "--seed", "--frames", "3"}, "--seed needs a value"},
+        {{"--frame", "10"}, "unknown option \"--frame\""},
+        {{"--headless", "stray"}, "unexpected argument \"stray\""},
+        {{"--seed", "1", "--seed", "2"}, "--seed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        SessionOptions o;
+        std::string error;
+        EXPECT_EQ(ParseArgs(c.args, o, error), SessionOptions::Parsed::Refused);
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+    }
+}
+
+TEST(SessionOptionsTest, HelpListsEveryOption) {
+    SessionOptions o;
+    std::string text;
+    ASSERT_EQ(ParseArgs({"--frames", "3", "--help"}, o, text), SessionOptions::Parsed::Help);
+    for (const char* option :
+         {"--headless", "--frames", "--screenshot", "--data", "--data-dir", "--remote",
+          "--remote-config", "--seed", "--clock", "--now", "--step", "--script", "--dump", "--log",
+          "--record", "--help"})
+        EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
 class SessionTest : public ::testing::Test {

@@ -1,0 +1,108 @@
+#include "engine/render/DrawnState.h"
+
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+// FNV-1a over the values, one at a time.
+struct Fingerprint {
+    uint64_t h = 1469598103934665603ull;
+    void Bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&v, sizeof v);
+    }
+    void Add(const std::string& s) {
+        Add(s.size());
+        Bytes(s.data(), s.size());
+    }
+    void Add(Color c) { Add(c.r), Add(c.g), Add(c.b), Add(c.a); }
+    void Add(Vec3 v) { Add(v.x), Add(v.y), Add(v.z); }
+    void Add(Rect r) { Add(r.x), Add(r.y), Add(r.width), Add(r.height); }
+    void Add(const Mat4& m) { Bytes(&m, sizeof m); }
+};
+
+void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
+    f.Add(g.color);
+    f.Add(g.tint());
+    f.Add(ui::CanvasGroup::EffectiveAlpha(g.gameObject()));
+    if (const auto* img = dynamic_cast<const ui::Image*>(&g)) {
+        f.Add(1);
+        f.Add(img->sprite.path);
+        f.Add(img->type), f.Add(img->fillMethod), f.Add(img->fillOrigin);
+        f.Add(img->fillClockwise), f.Add(img->fillAmount());
+    } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&g)) {
+        f.Add(2);
+        f.Add(raw->texture);
+        f.Add(raw->uvRect);
+    } else if (const auto* text = dynamic_cast<const ui::Text*>(&g)) {
+        f.Add(3);
+        f.Add(text->text);
+        f.Add(text->fontSize), f.Add(text->alignment);
+    }
+}
+
+void AddObject(Fingerprint& f, const GameObject& go) {
+    if (!go.activeSelf()) return;
+    const Transform& t = go.transform();
+    f.Add(t.localToWorldMatrix());
+    f.Add(go.layer());
+    if (const auto* rt = dynamic_cast<const RectTransform*>(&t)) f.Add(rt->rect());
+    if (const auto* canvas = go.GetComponent<ui::Canvas>()) {
+        f.Add(canvas->enabled()), f.Add(canvas->isRootCanvas());
+        f.Add(canvas->overrideSorting), f.Add(canvas->sortingOrder);
+    }
+    for (const MeshRenderer* m : go.GetComponents<MeshRenderer>()) {
+        if (!m->enabled()) continue;
+        f.Add(m->size), f.Add(m->color), f.Add(m->texture), f.Add(m->faceTextureMask);
+        f.Add(m->outline), f.Add(m->outlineColor), f.Add(m->outlineWidth);
+    }
+    for (const ui::Graphic* g : go.GetComponents<ui::Graphic>())
+        if (g->enabled()) AddGraphic(f, *g);
+    const int children = t.childCount();
+    f.Add(children);
+    for (int i = 0; i < children; ++i) AddObject(f, t.GetChild(i)->gameObject());
+}
+
+}  // namespace
+
+uint64_t DrawnStateFingerprint(const Renderer& renderer) {
+    Fingerprint f;
+    f.Add(Screen::Width()), f.Add(Screen::Height());
+    f.Add(renderer.lightDirection), f.Add(renderer.ambient), f.Add(renderer.diffuse);
+    if (const Camera* cam = Camera::main()) {
+        f.Add(cam->transform().localToWorldMatrix());
+        f.Add(cam->orthographic), f.Add(cam->fieldOfView), f.Add(cam->orthographicSize);
+        f.Add(cam->nearClipPlane), f.Add(cam->farClipPlane), f.Add(cam->cullingMask);
+        f.Add(cam->backgroundColor);
+    }
+    if (!Engine::HasCurrent()) return f.h;
+    for (const Scene* s : Engine::Current().scenes().LoadedScenes()) {
+        const std::vector<GameObject*> roots = s->GetRootGameObjects();
+        f.Add(roots.size());
+        for (const GameObject* root : roots) AddObject(f, *root);
+    }
+    return f.h;
+}
+
+}  // namespace engine
