@@ -5,6 +5,7 @@ pkgs=(cmake ninja-build g++ pkg-config git
       nlohmann-json3-dev libbullet-dev libcurl4-openssl-dev libcpp-httplib-dev
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core libmsgpack-cxx-dev liblz4-dev
       libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+      clang-format-14 clang-format  # the style check of scripts/test.sh
       xvfb libx11-dev  # the window tests start their own X server and close the window
       clang-16 libclang-rt-16-dev  # the fuzz build (scripts/fuzz.sh): libFuzzer and sanitizers
       python3-pil fonts-noto-color-emoji)  # the picture generators and their tests
