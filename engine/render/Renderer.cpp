@@ -477,6 +477,8 @@ struct Renderer::Impl {
         rt->GetWorldCorners(c);
         std::vector<Vec2> shape = FillShape(img);
         if (shape.size() < 3) return;
+        // No sprite and no flat-colour mark is an authoring slip: nothing, rather than a white box.
+        if (img.sprite.path.empty() && !img.flatColour) return;
         SDL_Texture* tex = img.sprite.path.empty() ? nullptr : Texture(img.sprite.path);
         DrawPolygon(c, shape, tex, ToSdl(color), {0, 0, 1, 1}, h);
         ++graphics;

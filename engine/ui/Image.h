@@ -25,6 +25,9 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // A plain box of its colour on purpose (a dimmer, a backdrop, a bar). An image with neither
+    // a sprite nor this mark is an authoring error and draws nothing.
+    bool flatColour = false;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.

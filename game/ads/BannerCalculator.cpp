@@ -8,7 +8,7 @@
 void BannerCalculator::Awake() {
     if (_background) return;
     engine::GameObject* strip = engine::GameObject::CreateUI("BannerBackground", &gameObject().transform());
-    strip->AddComponent<engine::ui::Image>();
+    strip->AddComponent<engine::ui::Image>()->flatColour = true;
     if (auto* rt = strip->rectTransform()) {
         // Across the bottom of the screen, kBannerHeight high.
         rt->anchorMin = {0, 0};

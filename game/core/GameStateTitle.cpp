@@ -151,6 +151,7 @@ engine::Prefab GameStateTitle::MakeTemplate() {
             ribbonObject->rectTransform()->SetSizeDelta({900, 220});
             auto* ribbon = ribbonObject->AddComponent<engine::ui::Image>();
             ribbon->raycastTarget = false;
+            ribbon->sprite.path = "Sprites/UI/title_ribbon";
 
             auto* labelObject = engine::GameObject::CreateUI("Title", &ribbonObject->transform());
             labelObject->rectTransform()->SetSizeDelta({700, 120});
@@ -172,7 +173,7 @@ engine::Prefab GameStateTitle::MakeTemplate() {
             auto* crt = closeObject->rectTransform();
             crt->SetSizeDelta({120, 120});
             crt->SetAnchoredPosition({400, 60});
-            closeObject->AddComponent<engine::ui::Image>();
+            closeObject->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/close_button";
             auto* close = closeObject->AddComponent<engine::ui::Button>();
 
             auto* t = root.AddComponent<GameStateTitle>();
@@ -182,4 +183,9 @@ engine::Prefab GameStateTitle::MakeTemplate() {
             t->button = close;
         },
         true);
+}
+
+std::shared_ptr<engine::Prefab> GameStateTitle::SharedTemplate() {
+    static const auto title = std::make_shared<engine::Prefab>(MakeTemplate());
+    return title;
 }

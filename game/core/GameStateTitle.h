@@ -68,6 +68,8 @@ public:
     // The title template "GameStateTitle": ribbon "Bandroll", label "Title" with its curved text,
     // close button "ButtonClose" and flowers "Flowers" (animations Show, Idle, Hide).
     static engine::Prefab MakeTemplate();
+    // The one template every screen's title slot borrows from, so the pool keeps one stock.
+    static std::shared_ptr<engine::Prefab> SharedTemplate();
 
 private:
     void RegisterAnimationState();

@@ -50,11 +50,13 @@ void RestorePanel::BuildLayout() {
     // The dimmed backdrop takes every touch while the overlay is up.
     auto* dim = rootObject->AddComponent<engine::ui::Image>();
     dim->color = {0, 0, 0, 0.7f};
+    dim->flatColour = true;
     root = rootObject;
 
     auto* spinner = MakeUI("imgLoading", &rootObject->transform(), {120, 120}, {0, 80});
     imgLoading = spinner->AddComponent<engine::ui::Image>();
     imgLoading->raycastTarget = false;
+    imgLoading->sprite.path = "Sprites/UI/spinner_0";
 
     auto* status = MakeUI("txtRestoreStatus", &rootObject->transform(), {800, 200}, {0, -80});
     txtRestoreStatus = status->AddComponent<engine::ui::Text>();
@@ -72,6 +74,7 @@ void RestorePanel::BuildLayout() {
     label->raycastTarget = false;
     auto* fill = MakeUI("_imgProgress", &tv->transform(), {600, 40}, {0, -60});
     _imgProgress = fill->AddComponent<engine::ui::Image>();
+    _imgProgress->sprite.path = "Sprites/UI/progress_fill";
     _imgProgress->type = engine::ui::ImageType::Filled;
     _imgProgress->fillMethod = engine::ui::FillMethod::Horizontal;
     _imgProgress->raycastTarget = false;

@@ -5,6 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEvent.h"
+#include "game/core/GameStateTitle.h"
+#include "game/core/GameStateTitleDetail.h"
 #include "game/core/ui/UiLayout.h"
 
 engine::GameObject* LevelEndLayout::Panel(engine::Transform& parent, const std::string& name,
@@ -13,6 +16,20 @@ engine::GameObject* LevelEndLayout::Panel(engine::Transform& parent, const std::
     engine::GameObject* go = UiLayout::Create(name, parent, {0.5f, 0.5f}, position, size);
     if (!sprite.empty()) UiLayout::Picture(*go, sprite);
     return go;
+}
+
+GameStateTitleDetail* LevelEndLayout::Title(engine::Transform& parent, engine::Vec2 position,
+                                            const std::string& title, std::function<void()> onClose) {
+    engine::GameObject* slot = UiLayout::Create("Title", parent, {0.5f, 0.5f}, position, {900, 220});
+    auto* detail = slot->AddComponent<GameStateTitleDetail>();
+    detail->rootTitle = GPoolManager::Template(GameStateTitle::SharedTemplate());
+    detail->titleString = title;
+    detail->enableCloseButton = static_cast<bool>(onClose);
+    if (onClose) {
+        detail->closeAction = std::make_shared<engine::ui::UiEvent<>>();
+        detail->closeAction->AddListener(std::move(onClose));
+    }
+    return detail;
 }
 
 engine::ui::Text* LevelEndLayout::Label(engine::Transform& parent, const std::string& name,

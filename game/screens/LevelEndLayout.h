@@ -14,6 +14,8 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
+class GameStateTitleDetail;
+
 class LevelEndLayout {
 public:
     static engine::GameObject* Panel(engine::Transform& parent, const std::string& name,
@@ -31,6 +33,10 @@ public:
     static engine::ui::Button* Button(engine::Transform& parent, const std::string& name,
                                       const std::string& caption, engine::Vec2 position,
                                       engine::Vec2 size, std::function<void()> onClick);
+    // A title slot over the shared title template, showing `title`; with an onClose its close
+    // button runs it, else the slot shows no close button.
+    static GameStateTitleDetail* Title(engine::Transform& parent, engine::Vec2 position,
+                                       const std::string& title, std::function<void()> onClose = {});
     // fraction x 100 taken to the nearest whole number, halves to the even neighbour: how every
     // percentage of these screens is shown.
     static int NearestPercent(double fraction);

@@ -1,5 +1,7 @@
 #include "game/screens/PreBoosterTutorial.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -25,6 +27,7 @@ void PreBoosterTutorial::TurnOn(StateBoosterSelectionNode* node, std::function<v
     nodeTransform.SetAsLastSibling();
 
     SetUpTutorial(node->boosterType);
+    if (const auto* nodeRect = node->gameObject().rectTransform()) KeepBoxOnBoard(*nodeRect);
 
     _tutorialBoosterNode = node;
     if (handGesture) {
@@ -62,6 +65,16 @@ void PreBoosterTutorial::SetUpTutorial(BoosterType type) {
     }
 }
 
+void PreBoosterTutorial::KeepBoxOnBoard(const engine::RectTransform& node) {
+    if (!introBox || boardHalfWidth <= 0) return;
+    constexpr float kMargin = 20;
+    const float limit = std::max(0.0f, boardHalfWidth - introBox->rect().width / 2 - kMargin);
+    engine::Vec2 at = introBox->anchoredPosition;
+    const float onBoard = std::clamp(node.anchoredPosition.x + at.x, -limit, limit);
+    at.x = onBoard - node.anchoredPosition.x;
+    introBox->SetAnchoredPosition(at);
+}
+
 void PreBoosterTutorial::TurnOff() {
     if (!tutorialPart || !tutorialPart->gameObject().activeSelf()) return;
     _handSequence.Kill(true);
@@ -90,13 +103,13 @@ bool PreBoosterTutorial::GetResetPreboosterState() {
     return engine::PlayerPrefs::GetInt(ResetKey, 0) == 1;
 }
 
-PreBoosterTutorial* PreBoosterTutorial::Create(engine::Transform& parent) {
+PreBoosterTutorial* PreBoosterTutorial::Create(engine::Transform& parent, float boardWidth) {
     // The component stays on an active object so that the scene finds it; its parts hide.
     engine::GameObject* root = LevelEndLayout::Panel(parent, "PreBoosterTutorial", {0, 0}, {1080, 1920});
     engine::GameObject* part = LevelEndLayout::Panel(root->transform(), "TutorialPart", {0, 0}, {1080, 1920});
     engine::GameObject* box = LevelEndLayout::Panel(part->transform(), "IntroBox", {0, 230},
-                                                    {620, 200}, "Sprites/UI/popup_back");
-    auto* text = LevelEndLayout::Label(box->transform(), "IntroText", "", {0, 0}, {580, 180}, 34);
+                                                    {640, 150}, "Sprites/UI/popup_back");
+    auto* text = LevelEndLayout::Label(box->transform(), "IntroText", "", {0, 0}, {600, 130}, 32);
     auto* hand = LevelEndLayout::Picture(part->transform(), "HandGesture", "Sprites/UI/hand",
                                          {44, -70}, {140, 160});
     part->SetActive(false);
@@ -104,6 +117,7 @@ PreBoosterTutorial* PreBoosterTutorial::Create(engine::Transform& parent) {
     auto* tutorial = root->AddComponent<PreBoosterTutorial>();
     tutorial->tutorialPart = part->rectTransform();
     tutorial->introBox = box->rectTransform();
+    tutorial->boardHalfWidth = boardWidth / 2;
     tutorial->introText = text;
     tutorial->handGesture = hand->gameObject().rectTransform();
     return tutorial;

@@ -28,6 +28,8 @@ public:
     engine::TweenHandle _handSequence;
     engine::Ref<StateBoosterSelectionNode> _tutorialBoosterNode;
     std::function<void()> CompletedTutorialAction;
+    // Half the width of the popup board the box must stay on (0: not kept).
+    float boardHalfWidth = 0;
 
     // Starts the tutorial on the node; completed runs once when it is turned off.
     void TurnOn(StateBoosterSelectionNode* node, std::function<void()> completed);
@@ -38,9 +40,12 @@ public:
     static void SetResetPreboosterState(bool reset);
     static bool GetResetPreboosterState();
 
-    // The hand, the box and their container "TutorialPart" (hidden) under parent.
-    static PreBoosterTutorial* Create(engine::Transform& parent);
+    // The hand, the box and their container "TutorialPart" (hidden) under parent, whose board
+    // is boardWidth wide.
+    static PreBoosterTutorial* Create(engine::Transform& parent, float boardWidth);
 
 private:
     void SetUpTutorial(BoosterType type);
+    // Slides the box sideways, as little as needed, so that it lies on the board.
+    void KeepBoxOnBoard(const engine::RectTransform& node);
 };

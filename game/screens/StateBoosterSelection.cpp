@@ -287,40 +287,27 @@ void StateBoosterSelection::OnPlayClicked() {
 
 // ---- layout ------------------------------------------------------------------------------------
 
-namespace {
-
-std::shared_ptr<engine::Prefab> TitleTemplate() {
-    static const auto title = std::make_shared<engine::Prefab>(GameStateTitle::MakeTemplate());
-    return title;
-}
-
-}  // namespace
-
 StateBoosterSelection* StateBoosterSelection::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StateBoosterSelection>("StateBoosterSelect", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
     LevelEndLayout::Panel(panel, "Board", {0, 0}, {900, 1100}, "Sprites/UI/popup_back");
 
-    engine::GameObject* titleSlot = LevelEndLayout::Panel(panel, "Title", {0, 520}, {900, 200});
-    auto* title = titleSlot->AddComponent<GameStateTitleDetail>();
-    title->rootTitle = GPoolManager::Template(TitleTemplate());
-    title->closeAction = std::make_shared<engine::ui::UiEvent<>>();
     engine::Ref<StateBoosterSelection> self(popup);
-    title->closeAction->AddListener([self] {
+    popup->titleDetail = LevelEndLayout::Title(panel, {0, 520}, "", [self] {
         if (self) self->OnCloseClicked();
     });
-    popup->titleDetail = title;
 
-    LevelEndLayout::Label(panel, "Subtitle", "Select boosters", {0, 300}, {800, 80}, 48);
+    // The intro box of the pre-booster tutorial goes between the subtitle and the slots.
+    LevelEndLayout::Label(panel, "Subtitle", "Select boosters", {0, 360}, {800, 80}, 48);
     popup->AllPreboosters.emplace_back(StateBoosterSelectionNode::Create(
-        panel, "ExtraTime", BoosterType::ExtraTime, "StateShopTime", {-180, 60}));
+        panel, "ExtraTime", BoosterType::ExtraTime, "StateShopTime", {-180, 0}));
     popup->AllPreboosters.emplace_back(StateBoosterSelectionNode::Create(
-        panel, "Thunder", BoosterType::Thunder, "StateShopThunder", {180, 60}));
+        panel, "Thunder", BoosterType::Thunder, "StateShopThunder", {180, 0}));
 
     popup->playButton = PlayButton::Create(panel, "ButtonPlay", {0, -330});
     popup->playButton->Button()->onClick.AddListener([self] {
         if (self) self->OnPlayClicked();
     });
-    popup->_preBoosterTutorial = PreBoosterTutorial::Create(panel);
+    popup->_preBoosterTutorial = PreBoosterTutorial::Create(panel, 900);
     return popup;
 }

@@ -1,6 +1,7 @@
 #include "game/screens/StateBoosterSelectionNode.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
@@ -117,18 +118,24 @@ StateBoosterSelectionNode* StateBoosterSelectionNode::Create(engine::Transform& 
     engine::ui::Button* button = LevelEndLayout::Button(parent, name, "", position, size, {});
     engine::GameObject& go = button->gameObject();
     if (auto* caption = go.transform().Find("Text")) engine::GameObject::Destroy(&caption->gameObject());
+    if (auto* slot = go.GetComponent<engine::ui::Image>()) slot->sprite.path = "Sprites/UI/booster_slot";
 
     auto* node = go.AddComponent<StateBoosterSelectionNode>();
     node->boosterType = type;
     node->ShopPopupName = shopPopupName;
     auto& t = go.transform();
     node->LockedPart = LevelEndLayout::Panel(t, "LockedPart", {0, 0}, size, "Sprites/UI/popup_back");
+    LevelEndLayout::Picture(node->LockedPart->transform(), "Lock", "Sprites/UI/lock", {0, 30}, {140, 140});
     LevelEndLayout::Label(node->LockedPart->transform(), "LockText",
-                          "LV " + std::to_string(BoosterTypeExtensions::RequiredLevel(type)), {0, 0},
-                          {280, 80}, 44);
+                          "LV " + std::to_string(BoosterTypeExtensions::RequiredLevel(type)), {0, -90},
+                          {280, 70}, 44);
     node->UnlockedPart = LevelEndLayout::Panel(t, "UnlockedPart", {0, 0}, size);
     auto& u = node->UnlockedPart->transform();
+    LevelEndLayout::Picture(u, "Icon",
+                            type == BoosterType::Thunder ? "Sprites/UI/booster_thunder" : "Sprites/UI/booster_extra_time",
+                            {0, 10}, {210, 210});
     node->ActivePart = LevelEndLayout::Panel(u, "ActivePart", {0, 0}, size);
+    LevelEndLayout::Picture(node->ActivePart->transform(), "Check", "Sprites/UI/booster_on", {105, 105}, {80, 80});
     node->UnlimitedPart = LevelEndLayout::Panel(u, "UnlimitedPart", {0, 0}, size);
     node->UnlimitedTime = LevelEndLayout::Label(node->UnlimitedPart->transform(), "UnlimitedTime", "00:00",
                                                 {0, -100}, {260, 70}, 36);
@@ -138,6 +145,7 @@ StateBoosterSelectionNode* StateBoosterSelectionNode::Create(engine::Transform& 
     node->TutorialPart = LevelEndLayout::Panel(u, "TutorialPart", {0, 0}, size);
     // The count stays readable whether the node is on or off.
     node->Quantity = LevelEndLayout::Label(u, "Quantity", "", {100, -100}, {90, 70}, 40);
+    node->Quantity->color = engine::Color{0.24f, 0.15f, 0.14f, 1};  // dark on the light slot
     node->TutorialPart->SetActive(false);
 
     engine::Ref<StateBoosterSelectionNode> ref(node);

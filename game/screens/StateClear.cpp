@@ -155,10 +155,7 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
 
     engine::GameObject* background = L::Panel(panel, "PanelImage", {0, 0},
                                               {900, StateClearHelperMain::kPanelHeight}, "Sprites/UI/popup_back");
-    engine::GameObject* title = engine::GameObject::CreateUI("Title", &panel);
-    title->rectTransform()->SetAnchoredPosition({0, 420});
-    popup->titleDetail = title->AddComponent<GameStateTitleDetail>();
-    popup->titleDetail->titleString = "LEVEL COMPLETE";
+    popup->titleDetail = L::Title(panel, {0, 420}, "LEVEL COMPLETE");
 
     // The main mode's part.
     engine::GameObject* mainObject = L::Panel(panel, "StateClearHelperMain", {0, 60}, {800, 320});

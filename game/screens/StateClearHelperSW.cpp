@@ -119,10 +119,7 @@ void StateClearHelperSW::RegisterTemplates() {
             TemplatePath(type), engine::Prefab("StateClearHelperSW", [type](engine::GameObject& root) {
                 auto* part = root.AddComponent<StateClearHelperSW>();
                 part->SpecialWeekType = type;
-                engine::GameObject* title = engine::GameObject::CreateUI("Title", &root.transform());
-                title->rectTransform()->SetAnchoredPosition({0, 420});
-                part->_titleDetail = title->AddComponent<GameStateTitleDetail>();
-                part->_titleDetail->titleString = SpecialWeekTypeExtensions::DisplayName(type);
+                part->_titleDetail = L::Title(root.transform(), {0, 420}, SpecialWeekTypeExtensions::DisplayName(type));
                 part->_mainPart = L::Panel(root.transform(), "MainPart", {0, 0}, {800, 300});
                 engine::Transform& content = part->_mainPart->transform();
                 L::Label(content, "Description", "Week progress", {0, 90}, {780, 70}, 38);

@@ -94,9 +94,7 @@ StateFail* StateFail::Create(engine::Transform* parent, int sortingOrder) {
     engine::Ref<StateFail> self(popup);
 
     L::Panel(panel, "Background", {0, 0}, {900, 1000}, "Sprites/UI/popup_back");
-    engine::GameObject* title = engine::GameObject::CreateUI("Title", &panel);
-    title->rectTransform()->SetAnchoredPosition({0, 520});
-    popup->titleDetail = title->AddComponent<GameStateTitleDetail>();
+    popup->titleDetail = L::Title(panel, {0, 520}, "");
     L::Picture(panel, "BrokenHeart", "Sprites/UI/fail", {0, 220}, {320, 320});
 
     popup->hasPackToUnlockPart = L::Panel(panel, "HasPackToUnlockPart", {0, -60}, {800, 200});

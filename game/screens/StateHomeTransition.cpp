@@ -130,7 +130,9 @@ StateHomeTransition* StateHomeTransition::Create(engine::Transform* parent, int 
     ort->anchorMin = {0, 0};
     ort->anchorMax = {1, 1};
     ort->SetSizeDelta({0, 0});
-    overlay->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 1};
+    auto* coverImage = overlay->AddComponent<engine::ui::Image>();
+    coverImage->color = {0, 0, 0, 1};
+    coverImage->flatColour = true;
     overlay->SetActive(false);
 
     // Awake ran inside AddComponent before the fields were set: apply its start state now.

@@ -183,7 +183,9 @@ StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* pare
     engine::ui::Button* skip = L::Button(panel, "SkipButton", "", {0, 0}, {1080, 1920}, [self] {
         if (self) self->OnClickToSkipAnimation();
     });
-    skip->GetComponent<engine::ui::Image>()->color = engine::Color{0, 0, 0, 0.6f};
+    auto* shade = skip->GetComponent<engine::ui::Image>();
+    shade->color = engine::Color{0, 0, 0, 0.6f};
+    shade->flatColour = true;
 
     popup->Back = L::Picture(panel, "Back", "Sprites/UI/piggy_back", {0, 0}, {520, 460})->gameObject().rectTransform();
     popup->CoinEffectParent = &L::Panel(panel, "CoinEffectParent", {0, 0}, {1080, 1920})->transform();

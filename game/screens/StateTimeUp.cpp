@@ -507,9 +507,8 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
                                               popup->TimeUpPartSizedeltaNotFull, "Sprites/UI/popup_back");
     popup->BackgroundRectTransform = background->rectTransform();
 
-    engine::GameObject* title = engine::GameObject::CreateUI("Title", &panel);
-    title->rectTransform()->SetAnchoredPosition({0, 560});
-    popup->titleDetail = title->AddComponent<GameStateTitleDetail>();
+    // The close button declines, like the options' own decline; it shows 2 s after the options.
+    popup->titleDetail = L::Title(panel, {0, 560}, "", call(&StateTimeUp::OnNoThanksClicked));
 
     popup->TimeUpPart = &L::Picture(panel, "TimeUpPart", "Sprites/UI/time_up", {0, 300}, {360, 360})->gameObject();
     popup->NoMovePart = &L::Picture(panel, "NoMovePart", "Sprites/UI/out_of_space", {0, 300}, {360, 360})->gameObject();

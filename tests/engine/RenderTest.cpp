@@ -107,6 +107,7 @@ protected:
         go->rectTransform()->SetSizeDelta(size);
         auto* img = go->AddComponent<ui::Image>();
         img->color = c;
+        img->flatColour = true;
         return img;
     }
     Rect ScreenRect(const ui::Graphic& g) const {
@@ -254,6 +255,12 @@ TEST_F(RenderTest, UiImagesDrawOverTheSceneInCanvasOrder) {
     front->GetComponent<ui::Canvas>()->SetEnabled(false);
     Step();
     EXPECT_TRUE(Near(window->PixelAt({t.x + 70, t.y + 50}), Bytes(under->color)));
+
+    // An image with neither a sprite nor the flat-colour mark draws nothing over what is behind.
+    top->flatColour = false;
+    front->GetComponent<ui::Canvas>()->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(Near(window->PixelAt({t.x + 70, t.y + 50}), Bytes(under->color)));
 }
 
 TEST_F(RenderTest, UiColourFollowsCanvasGroupAlphaTintAndFill) {
@@ -272,6 +279,7 @@ TEST_F(RenderTest, UiColourFollowsCanvasGroupAlphaTintAndFill) {
     faded->rectTransform()->SetAnchoredPosition({-100, 200});
     faded->rectTransform()->SetSizeDelta({80, 80});
     faded->AddComponent<ui::Image>()->color = {1, 1, 1, 0.5f};
+    faded->GetComponent<ui::Image>()->flatColour = true;
 
     // Tint: a disabled button shows its disabled colour.
     ui::Image* face = MakeImage(canvas, "Button", {100, 200}, {80, 80}, {1, 1, 1, 1});

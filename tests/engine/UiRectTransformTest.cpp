@@ -65,6 +65,27 @@ TEST_F(UiRectTransformTest, ScalerFactorBlendsWidthAndHeightInLogSpace) {
     EXPECT_FLOAT_EQ(c->GetComponent<Canvas>()->scaleFactor(), 1.0f);
 }
 
+TEST_F(UiRectTransformTest, ExpandKeepsTheWholeReferenceOnScreen) {
+    struct Case {
+        int w, h;
+        Vec2 canvas;  // the root canvas's size in canvas units
+    };
+    const Case cases[] = {
+        {720, 1280, {720, 1280}},
+        {1080, 2520, {720, 1680}},  // a tall phone: taller, never narrower
+        {1440, 1920, {960, 1280}},  // 3:4: wider, never shorter
+        {360, 640, {720, 1280}},
+    };
+    GameObject* c = MakeCanvas();
+    c->GetComponent<CanvasScaler>()->screenMatchMode = ScreenMatchMode::Expand;
+    for (const Case& k : cases) {
+        Screen::SetSize(k.w, k.h);
+        const Rect r = c->rectTransform()->rect();
+        EXPECT_NEAR(r.width, k.canvas.x, 1e-2f) << k.w << "x" << k.h;
+        EXPECT_NEAR(r.height, k.canvas.y, 1e-2f) << k.w << "x" << k.h;
+    }
+}
+
 TEST_F(UiRectTransformTest, RootCanvasCoversTheScreenInCanvasUnits) {
     GameObject* c = MakeCanvas();
     c->rectTransform()->SetSizeDelta({5, 5});  // ignored: a root canvas follows the screen

@@ -77,7 +77,7 @@ engine::GameObject& RootCanvas(engine::Scene& scene, const char* name, int order
     auto* scaler = go->AddComponent<engine::ui::CanvasScaler>();
     scaler->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 1;
+    scaler->screenMatchMode = engine::ui::ScreenMatchMode::Expand;
     go->AddComponent<engine::ui::GraphicRaycaster>();
     return *go;
 }
@@ -146,7 +146,9 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
 
     engine::GameObject* terms = engine::GameObject::CreateUI("AgreeTermPanel", &canvas.transform());
     Fill(*terms);
-    terms->AddComponent<engine::ui::Image>()->color = engine::Color{0, 0, 0, 0.8f};
+    auto* termsBack = terms->AddComponent<engine::ui::Image>();
+    termsBack->color = engine::Color{0, 0, 0, 0.8f};
+    termsBack->flatColour = true;
     engine::ui::Text* termsText = UiLayout::Label(terms->transform(), "TermsText",
                                         "Welcome! Please read and accept our Privacy Policy to play.", 44);
     UiLayout::Place(termsText->gameObject(), {0.5f, 0.5f}, {0, 200}, {900, 300});
@@ -172,7 +174,9 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     barRect.anchorMax = {1, 1};
     barRect.pivot = {0.5f, 1};
     barRect.SetSizeDelta({0, 120});
-    closeBar->AddComponent<engine::ui::Image>()->color = engine::Color{0.15f, 0.15f, 0.15f, 1};
+    auto* barBack = closeBar->AddComponent<engine::ui::Image>();
+    barBack->color = engine::Color{0.15f, 0.15f, 0.15f, 1};
+    barBack->flatColour = true;
     CustomBaseButton* close = MakeButton(closeBar->transform(), "ClosePolicy", "X", {0, 0}, {100, 100});
     UiLayout::Place(close->gameObject(), {1, 0.5f}, {-70, 0}, {100, 100});
     auto* policy = policyCanvas.AddComponent<PolicyController>();
