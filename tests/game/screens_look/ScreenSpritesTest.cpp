@@ -24,6 +24,7 @@
 #include "game/level/content/ObjectData.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "ScreenLook.h"
 #include "support/EngineFixture.h"
 #include "support/level/RunnerProbe.h"
 
@@ -31,20 +32,9 @@ using testing_support::RunnerProbe;
 
 namespace {
 
-namespace fs = std::filesystem;
 
-std::string PathOf(const engine::Transform& t) {
-    std::string path = t.gameObject().name();
-    for (const engine::Transform* p = t.parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
-    return path;
-}
-
-// The sprite file the renderer loads for a path ("Sprites/UI/Coin" is "Sprites/UI/Coin.png").
-bool SpriteExists(const std::string& path) {
-    fs::path file = engine::Resources::Root() / path;
-    if (file.extension() != ".png") file = engine::Resources::Root() / (path + ".png");
-    return fs::is_regular_file(file);
-}
+using screens_look::PathOf;
+using screens_look::SpriteExists;
 
 // Walks what the renderer draws (active objects under enabled canvases) and lists every visible
 // image that shows no picture: "<path> -> <sprite>".
