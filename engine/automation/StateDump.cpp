@@ -9,6 +9,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/core/Json.h"
 
 namespace engine::automation {
 namespace {
@@ -43,7 +44,7 @@ Json Settings() {
     store.Save();
     const auto text = Files::ReadText(store.File());
     if (!text) return out;
-    const auto file = nlohmann::json::parse(*text, nullptr, false);
+    const auto file = engine::ParseUntrusted(*text);
     if (file.is_discarded() || !file.is_object()) return out;
     std::map<std::string, Json> sorted;
     for (const char* type : {"int", "float", "string"}) {

@@ -78,7 +78,35 @@ void AppendEscaped(std::string& out, const std::string& s) {
 
 }  // namespace
 
+bool JsonDepthWithin(std::string_view text, size_t maxDepth) {
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;  // the escaped character, a quote included
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 std::optional<JsonValue> ParseJson(std::string_view text, std::string* error) {
+    if (!JsonDepthWithin(text)) {
+        if (error) *error = "JSON nested too deeply";
+        return std::nullopt;
+    }
     try {
         JsonValue v = JsonValue::parse(text.begin(), text.end(), nullptr, false);
         if (!v.is_discarded()) {
@@ -100,7 +128,7 @@ std::optional<JsonValue> ParseJson(std::string_view text, std::string* error) {
 // Builds a JsonNode tree from nlohmann's SAX events, keeping number literals.
 class JsonNodeBuilder {
   public:
-    static constexpr size_t kMaxDepth = 512;
+    static constexpr size_t kMaxDepth = kMaxJsonDepth;
 
     explicit JsonNodeBuilder(JsonNode& root) : root_(root) {}
     std::string message;

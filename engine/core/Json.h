@@ -18,6 +18,23 @@ namespace engine {
 
 using JsonValue = nlohmann::ordered_json;
 
+// Outside text (files, remote values, downloads) nested deeper than this is refused: no data of
+// the game comes near it, and the recursive walks over a parsed document (copy, compare, dump,
+// the node tree's destructor) stay far from the stack's end.
+inline constexpr size_t kMaxJsonDepth = 512;
+
+// True when no array or object in `text` opens deeper than maxDepth. Text inside strings is
+// skipped; the text need not be valid JSON. One pass, no recursion.
+bool JsonDepthWithin(std::string_view text, size_t maxDepth = kMaxJsonDepth);
+
+// nlohmann's document of outside text: discarded when it is not JSON or nested deeper than
+// kMaxJsonDepth. Never throws.
+template <class Json = nlohmann::json>
+Json ParseUntrusted(std::string_view text) {
+    if (!JsonDepthWithin(text)) return Json(nlohmann::json::value_t::discarded);
+    return Json::parse(text.begin(), text.end(), nullptr, false);
+}
+
 // The document in `text`, or none when it is not JSON (the reader's message in *error). Never
 // throws.
 std::optional<JsonValue> ParseJson(std::string_view text, std::string* error = nullptr);
@@ -45,8 +62,8 @@ class JsonNode {
     }
 
     // The tree of `text`; a null node when it is not JSON (the reader's message in *error).
-    // Duplicate keys: the last value wins, at the first key's place. Nesting deeper than 512
-    // levels is refused.
+    // Duplicate keys: the last value wins, at the first key's place. Nesting deeper than
+    // kMaxJsonDepth levels is refused.
     static JsonNode Parse(std::string_view text, std::string* error = nullptr);
     static JsonNode Object();
     static JsonNode Array();

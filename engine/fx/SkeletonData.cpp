@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Json.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view name
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string_view text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    auto doc = engine::ParseUntrusted(text);
     auto anims = doc.is_object() ? doc.find("animations") : doc.end();
     if (doc.is_discarded() || !doc.is_object() || anims == doc.end() || !anims->is_object()) {
         Log::Error("SkeletonData - not a skeleton: expected {\"animations\": {name: seconds}}");

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/core/Json.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ std::string BacktrackRisk(const std::string& p) {
 
 std::vector<Rule> Parse(const std::string& text, std::string& error) {
     std::vector<Rule> rules;
-    auto root = nlohmann::json::parse(text, nullptr, false);
+    auto root = engine::ParseUntrusted(text);
     if (root.is_discarded() || !root.is_object()) {
         error = "not a JSON object";
         return {};

@@ -17,6 +17,7 @@
 #include "game/core/firebase/FirebaseInstance.h"
 #include "sdk/attribution/ICostCenterConfig.h"
 #include "sdk/remoteconfig/IRemoteConfig.h"
+#include "engine/core/Json.h"
 
 FirebaseRemoteConfigMgr::FetchedEvent FirebaseRemoteConfigMgr::OnFetchedData;
 
@@ -320,7 +321,7 @@ std::string FirebaseRemoteConfigMgr::GetAudioAdsConfigJsonString() {
 }
 
 void FirebaseRemoteConfigMgr::UpdateAudioAdsJsonValue(const std::string& text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    auto doc = engine::ParseUntrusted(text);
     if (doc.is_discarded()) {
         engine::Log::Error("Parse error: Audio ads json");
         return;
@@ -340,7 +341,7 @@ void FirebaseRemoteConfigMgr::UpdateAudioAdsJsonValue(const std::string& text) {
 }
 
 void FirebaseRemoteConfigMgr::UpdatePalvineBurst(const std::string& text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    auto doc = engine::ParseUntrusted(text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("is_enable") ||
         !doc.contains("start_level")) {
         engine::Log::Info("Json PalvineBurst failed");

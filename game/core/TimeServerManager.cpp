@@ -12,6 +12,7 @@
 #include "game/core/GoogleServer.h"
 #include "game/core/MicrosoftServer.h"
 #include "game/core/Yielders.h"
+#include "engine/core/Json.h"
 
 namespace TimeServer {
 namespace {
@@ -35,7 +36,7 @@ const std::vector<std::string> kDefaultUrls = {
 std::vector<std::string> ReadUrls() {
     const std::string text = engine::PlayerPrefs::GetString(TimeServerManager::kUrlsSetting, "");
     if (text.empty()) return kDefaultUrls;
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    auto doc = engine::ParseUntrusted(text);
     std::vector<std::string> urls;
     if (!doc.is_discarded() && doc.is_array())
         for (const auto& u : doc)

@@ -7,6 +7,7 @@
 #include "sdk/cloud/ServiceSlot.h"
 #include "engine/core/Log.h"
 #include "sdk/cloud/Deferred.h"
+#include "engine/core/Json.h"
 
 namespace sdk {
 using Slot = ServiceSlot<IRemoteConfig, LocalRemoteConfig>;
@@ -75,7 +76,11 @@ void LocalRemoteConfig::SetServerValue(const std::string& key, std::string text)
 }
 
 bool LocalRemoteConfig::LoadServerJson(const std::string& text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (!engine::JsonDepthWithin(text)) {
+        engine::Log::Error("RemoteConfig - server file is nested too deeply; the values are kept");
+        return false;
+    }
+    auto doc = engine::ParseUntrusted(text);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Log::Error("RemoteConfig - server file is not a JSON object");
         return false;

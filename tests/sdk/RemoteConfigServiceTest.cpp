@@ -62,3 +62,40 @@ TEST_F(LocalRemoteConfigTest, ServerFileFromTheCommandLine) {
     EXPECT_EQ(rc.GetValue("EventOffer").StringValue(), "x");
     EXPECT_EQ(rc.GetValue("Obj").StringValue(), R"({"a":1})");
 }
+
+TEST_F(LocalRemoteConfigTest, ADeeplyNestedServerFileIsRefusedAndTheValuesKept) {
+    auto nested = [](const char* open, const char* close, int depth) {
+        std::string inner;
+        for (int i = 0; i < depth; ++i) inner += open;
+        inner += "1";
+        for (int i = 0; i < depth; ++i) inner += close;
+        return std::string(R"({"CoinToContinue":300,"Deep":)") + inner + "}";
+    };
+    struct Case {
+        std::string name;
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"arrays 100000 deep", nested("[", "]", 100000), false},
+        {"objects 100000 deep", nested(R"({"a":)", "}", 100000), false},
+        {"just past the limit", nested("[", "]", 512), false},
+        {"at the limit", nested("[", "]", 511), true},
+        // Brackets inside a text are not nesting.
+        {"brackets in a string", R"({"CoinToContinue":300,"Deep":")" + std::string(100000, '[') + R"("})",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& rc = sdk::LocalRemoteConfig::Shared();
+        rc.SetServerValue("CoinToContinue", "250");
+        rc.SetServerValue("Deep", "0");
+        EXPECT_EQ(rc.LoadServerJson(c.text), c.accepted);
+        rc.Fetch(0, nullptr);
+        Step(2);
+        rc.Activate(nullptr);
+        Step();
+        EXPECT_EQ(rc.GetValue("CoinToContinue").LongValue(), c.accepted ? 300 : 250);
+        if (!c.accepted) EXPECT_EQ(rc.GetValue("Deep").StringValue(), "0") << "the previous value";
+    }
+}

@@ -10,6 +10,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "sdk/geoip/IGeoIpService.h"
+#include "engine/core/Json.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ engine::Routine IPDetector::Lookup() {
         ipAddress = GetIPAddressFromPlayerData();
         co_return;
     }
-    const auto body = nlohmann::json::parse(request->body, nullptr, false);
+    const auto body = engine::ParseUntrusted(request->body);
     const bool isObject = !body.is_discarded() && body.is_object();
     ipAddress = isObject && body.contains("query") && body["query"].is_string()
                     ? body["query"].get<std::string>()

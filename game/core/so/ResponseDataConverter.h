@@ -12,13 +12,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Json.h"
 
 class ResponseDataConverter {
 public:
     template <class T>
     static T ConvertJson(std::span<const std::uint8_t> rawData) {
         const std::string text(reinterpret_cast<const char*>(rawData.data()), rawData.size());
-        const auto json = nlohmann::json::parse(text, nullptr, false);
+        const auto json = engine::ParseUntrusted(text);
         if (json.is_discarded()) {
             engine::Log::Warning("ResponseDataConverter - response is not JSON");
             return T{};

@@ -6,6 +6,7 @@
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/events/tournament/SpecialWeekManager.h"
+#include "engine/core/Json.h"
 
 namespace {
 struct State {
@@ -38,7 +39,7 @@ void SpecialWeekUserData::LoadData() {
     const std::string text = engine::PlayerPrefs::GetString(kKey, "");
     engine::Log::Info("SpecialWeekUserData LoadData ", text);
     if (text.empty()) return;
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j = engine::ParseUntrusted(text);
     if (j.is_discarded() || !j.is_object()) {
         engine::Log::Error("SpecialWeekUserData LoadData - stored record does not parse; not loaded");
         return;

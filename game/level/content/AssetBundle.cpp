@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 
 namespace VemroAssetBundle {
 
@@ -81,8 +82,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<uint8
     size_t nl = kMagicSize;
     while (nl < bytes.size() && bytes[nl] != '\n') ++nl;
     if (nl >= bytes.size()) return nullptr;
-    auto header = nlohmann::json::parse(bytes.begin() + kMagicSize, bytes.begin() + static_cast<std::ptrdiff_t>(nl),
-                                        nullptr, false);
+    auto header = engine::ParseUntrusted(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()) + kMagicSize, nl - kMagicSize));
     if (header.is_discarded() || !header.is_object() || !header.contains("assets") || !header["assets"].is_array() ||
         header["assets"].size() > kMaxAssets)
         return nullptr;
@@ -115,7 +116,7 @@ std::vector<std::string> AssetBundle::GetAllAssetBundles() const {
     std::vector<std::string> names;
     auto it = assets_.find(kManifestAsset);
     if (unloaded_ || it == assets_.end()) return names;
-    auto j = nlohmann::json::parse(it->second, nullptr, false);
+    auto j = engine::ParseUntrusted(it->second);
     if (j.is_discarded() || !j.is_object() || !j.contains("bundles") || !j["bundles"].is_array()) return names;
     for (const auto& n : j["bundles"])
         if (n.is_string()) names.push_back(n.get<std::string>());

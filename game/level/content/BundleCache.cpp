@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 
 namespace VemroAssetBundle {
 
@@ -30,7 +31,7 @@ std::vector<Hash128> BundleCache::GetCachedVersions(const std::string& name) {
     if (!SafeName(name)) return out;
     auto text = engine::Files::ReadText(Dir(name) / "versions.json");
     if (!text) return out;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    auto j = engine::ParseUntrusted(*text);
     if (j.is_discarded() || !j.is_array()) return out;
     for (const auto& v : j) {
         if (!v.is_string()) continue;

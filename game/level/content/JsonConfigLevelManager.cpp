@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "engine/core/Json.h"
 
 namespace {
 void RegisterReset() {
@@ -28,7 +29,7 @@ bool JsonConfigLevelManager::ParseTrees(const std::string& text, const char* sou
     levels.reset();
     extras.reset();
     if (text.empty()) return false;
-    auto root = nlohmann::ordered_json::parse(text, nullptr, false);
+    auto root = engine::ParseUntrusted<nlohmann::ordered_json>(text);
     if (root.is_discarded() || !root.is_object()) {
         engine::Log::Error("JsonConfigLevelManager - ", source, " is not a JSON object; ignored");
         return false;

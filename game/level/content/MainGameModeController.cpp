@@ -31,6 +31,7 @@
 #include "game/screens/StateHomeAnimation.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/GameStateBackgroundManager.h"
+#include "engine/core/Json.h"
 
 namespace {
 
@@ -415,7 +416,7 @@ const nlohmann::ordered_json* MainGameModeController::GetSavedGameData() {
     // Play asks twice (whether there is a level, then the restore), and within a session the
     // stored text is usually the one written here: the same text is the same record.
     if (text == _currentGameDataText) return &_currentGameData;
-    nlohmann::ordered_json node = nlohmann::ordered_json::parse(text, nullptr, false);
+    nlohmann::ordered_json node = engine::ParseUntrusted<nlohmann::ordered_json>(text);
     if (node.is_discarded()) {
         // Kept in the store as it is; the player gets a new level instead of a broken one.
         engine::Log::Error("MainGameModeController - saved level does not parse; no level to restore");

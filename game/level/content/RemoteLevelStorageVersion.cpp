@@ -1,12 +1,13 @@
 #include "game/level/content/RemoteLevelStorageVersion.h"
 
 #include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 
 std::optional<RemoteLevelStorageVersion> RemoteLevelStorageVersion::Parse(const std::string& text,
                                                                          std::string& error) {
     error.clear();
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = engine::ParseUntrusted(text);
     if (j.is_discarded()) {
         error = "Unexpected character encountered while parsing value.";
         return std::nullopt;
