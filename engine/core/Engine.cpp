@@ -250,12 +250,15 @@ void Engine::SendApplicationPause(bool paused) {
     auto list = updateList_;
     for (Component* c : list)
         if (c && c->registered_) Call(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    // A paused app may be killed without a quit: what the components stored must be on disk.
+    if (paused) settings().Save();
 }
 
 void Engine::SendApplicationFocus(bool focused) {
     auto list = updateList_;
     for (Component* c : list)
         if (c && c->registered_) Call(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    if (!focused) settings().Save();
 }
 
 void Engine::Quit() {

@@ -51,7 +51,8 @@ public:
     int AddHook(FramePhase phase, std::function<void()> fn);
     void RemoveHook(int id);
 
-    // Application events, sent to every enabled and active component.
+    // Application events, sent to every enabled and active component; a pause and a focus loss
+    // then save the settings store (as Quit does).
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     // OnApplicationQuit to every component, then the settings store is saved.

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's settings store, reached statically the way game code expects. It lives in
-// "settings.json" in the data folder, is loaded on first use, and is written by Save() and when
-// the application quits (not on a crash).
+// "settings.json" in the data folder, is loaded on first use, and is written by Save(), when the
+// application pauses or loses focus, and when it quits (not on a crash).
 #include <string>
 #include <string_view>
 

@@ -17,7 +17,8 @@ constexpr const char* kFloat = "float";
 constexpr const char* kString = "string";
 }  // namespace
 
-SettingsStore::SettingsStore(const fs::path& file) : file_(Files::InData(file)) {
+SettingsStore::SettingsStore(const fs::path& file)
+    : file_(Files::InData(file)), backup_(file_.string() + ".bak"), pending_(file_.string() + ".new") {
     Load();
 }
 
@@ -32,29 +33,69 @@ fs::path SettingsStore::CorruptName() const {
     }
 }
 
+namespace {
+// A failed read says nothing about the content: try again before giving up.
+std::optional<std::string> ReadWithRetries(const fs::path& file, int attempts) {
+    std::optional<std::string> text;
+    for (int attempt = 0; attempt < attempts && !text; ++attempt) {
+        text = Files::ReadText(file);
+    }
+    return text;
+}
+}  // namespace
+
+bool SettingsStore::Rotate() {
+    const bool hadMain = Files::Exists(file_);
+    std::error_code ec;
+    if (hadMain && !fs::is_regular_file(file_, ec)) {
+        return false;  // not ours to move
+    }
+    if (hadMain && !Files::Move(file_, backup_)) {
+        return false;
+    }
+    if (!Files::Move(pending_, file_)) {
+        // Put the old file back: the backup slot then holds it too, which is still a good file.
+        if (hadMain) {
+            Files::Move(backup_, file_);
+        }
+        return false;
+    }
+    return true;
+}
+
 void SettingsStore::Load() {
     // Temporary files of writes that never reached their rename are garbage.
     std::error_code ec;
     const std::string tempPrefix = file_.filename().string() + std::string(Files::kTempMarker);
+    const std::string pendingTempPrefix =
+        pending_.filename().string() + std::string(Files::kTempMarker);
     for (const fs::path& f : Files::ListFiles(file_.parent_path())) {
-        if (Text::StartsWith(f.filename().string(), tempPrefix)) {
+        const std::string name = f.filename().string();
+        if (Text::StartsWith(name, tempPrefix) || Text::StartsWith(name, pendingTempPrefix)) {
             Log::Warning("SettingsStore - removing an unfinished write ", f.string());
             fs::remove(f, ec);
         }
     }
+    // A save that died after its new file was complete: finish it.
+    if (Files::Exists(pending_)) {
+        Log::Warning("SettingsStore - finishing an interrupted save of ", file_.string());
+        if (!Rotate()) {
+            Log::Error("SettingsStore - could not finish the save of ", file_.string());
+        }
+    }
 
     if (!fs::exists(file_, ec)) {
+        // Only the backup left (the main file was kept aside as damaged): one save older.
+        if (Files::Exists(backup_)) {
+            Log::Warning("SettingsStore - ", file_.string(), " is missing; ", LoadBackup());
+        }
         return;
     }
     if (!fs::is_regular_file(file_, ec)) {
         Log::Error("SettingsStore - ", file_.string(), " is not a file; starting empty");
         return;
     }
-    // A failed read says nothing about the content: try again before giving up.
-    std::optional<std::string> text;
-    for (int attempt = 0; attempt < kReadAttempts && !text; ++attempt) {
-        text = Files::ReadText(file_);
-    }
+    std::optional<std::string> text = ReadWithRetries(file_, kReadAttempts);
     if (!text) {
         // The file may hold good data: keep it where it is and never replace it with a store
         // that has not seen it.
@@ -64,26 +105,58 @@ void SettingsStore::Load() {
         return;
     }
     std::string error;
-    JsonNode root = JsonNode::Parse(*text, &error);
-    bool corrupt = !root.IsObject();
+    bool badEntries = false;
+    if (!Read(*text, error, badEntries)) {
+        fs::path aside = CorruptName();
+        const bool kept = Files::Move(file_, aside);
+        values_.clear();
+        Log::Error("SettingsStore - ", file_.string(), " does not parse (", error, "); ",
+                   kept ? "kept as " + aside.string() : std::string("could not be kept aside"),
+                   ", ", LoadBackup());
+        return;
+    }
+    if (badEntries) {
+        // Keep the original: the next Save drops the entries that could not be read.
+        fs::path aside = CorruptName();
+        fs::copy_file(file_, aside, ec);
+        Log::Error("SettingsStore - ", file_.string(), " has entries of the wrong type or in an",
+                   " unknown section; skipped, the file is copied to ", aside.string());
+    }
+}
+
+std::string SettingsStore::LoadBackup() {
+    if (!Files::Exists(backup_)) {
+        return "starting empty";
+    }
+    std::optional<std::string> text = ReadWithRetries(backup_, kReadAttempts);
+    if (!text) {
+        return "the backup cannot be read, starting empty";
+    }
+    std::string error;
+    bool badEntries = false;
+    if (!Read(*text, error, badEntries)) {
+        values_.clear();
+        fs::path aside = CorruptName();
+        Files::Move(backup_, aside);
+        return "the backup does not parse either (kept as " + aside.string() + "), starting empty";
+    }
+    return "loaded the backup " + backup_.string();
+}
+
+bool SettingsStore::Read(const std::string& text, std::string& error, bool& badEntries) {
+    JsonNode root = JsonNode::Parse(text, &error);
+    if (!root.IsObject()) {
+        if (error.empty()) error = "not an object";
+        return false;
+    }
     for (const char* section : {kInt, kFloat, kString}) {
         const JsonNode& s = root[section];
         if (!s.IsNull() && !s.IsObject()) {
-            corrupt = true;
             error = std::string("\"") + section + "\" is not an object";
+            return false;
         }
-    }
-    if (corrupt) {
-        fs::path aside = CorruptName();
-        Log::Error("SettingsStore - ", file_.string(), " does not parse (", error, "); kept as ",
-                   aside.string(), ", starting empty");
-        if (!Files::Move(file_, aside)) {
-            Log::Error("SettingsStore - could not keep ", file_.string(), " aside");
-        }
-        return;
     }
 
-    bool badEntries = false;
     // A section of another name is a damaged section name (or a newer file): what it holds is
     // not read, so the original is kept like a file with entries of the wrong type.
     for (const std::string& section : root.Keys()) {
@@ -118,13 +191,7 @@ void SettingsStore::Load() {
             badEntries = true;
         }
     }
-    if (badEntries) {
-        // Keep the original: the next Save drops the entries that could not be read.
-        fs::path aside = CorruptName();
-        fs::copy_file(file_, aside, ec);
-        Log::Error("SettingsStore - ", file_.string(), " has entries of the wrong type or in an",
-                   " unknown section; skipped, the file is copied to ", aside.string());
-    }
+    return true;
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -216,8 +283,14 @@ bool SettingsStore::Save() {
     }
     JsonNode root = JsonNode::Object();
     root.Set(kInt, std::move(ints)).Set(kFloat, std::move(floats)).Set(kString, std::move(strings));
-    if (!Files::WriteTextAtomic(file_, root.ToString())) {
+    // The new file is written whole before the old one moves to the backup slot.
+    if (!Files::WriteTextAtomic(pending_, root.ToString())) {
         Log::Error("SettingsStore - could not save ", file_.string());
+        return false;
+    }
+    if (!Rotate()) {
+        Files::Delete(pending_);
+        Log::Error("SettingsStore - could not replace ", file_.string());
         return false;
     }
     dirty_ = false;

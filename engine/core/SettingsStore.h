@@ -4,11 +4,15 @@
 // writing it with another type replaces it.
 //
 // The store is read from its JSON file at construction and kept in memory; writes stay in memory
-// until Save, which replaces the file atomically (Files::WriteTextAtomic). Unsaved writes are
-// lost if the process dies. A file that does not parse is kept aside as "<name>.corrupt-<n>" and
-// never overwritten: the store then starts empty (and logs). A file that is there but cannot be
-// read (after a few attempts) is left in place: the store starts empty and Save refuses to
-// replace it, so a read error never turns into lost data. Main thread only.
+// until Save (the engine saves on pause, on focus loss and on quit). Save writes the new file
+// whole beside the old one ("<name>.new"), then moves the old file to "<name>.bak" and the new
+// one into place, so a kill at any moment leaves a complete main file, or a complete ".new" that
+// the next load finishes moving, and the backup holds the save before. A file that does not parse
+// or fails the check of its sections is kept aside as "<name>.corrupt-<n>" and never overwritten;
+// the store then loads the backup (one save older), or starts empty when that fails too, and logs
+// one error line. A file that is there but cannot be read (after a few attempts) is left in
+// place: the store starts empty and Save refuses to replace it, so a read error never turns into
+// lost data. Main thread only.
 //
 // File: {"int":{"key":1},"float":{"key":1.5},"string":{"key":"text"}}, keys sorted; floats in
 // their shortest round-trip text, "NaN"/"Infinity"/"-Infinity" as strings.
@@ -50,11 +54,22 @@ class SettingsStore {
     using Value = std::variant<int, float, std::string>;
 
     void Load();
+    // Fills values_ from a file's text; false (with the reason) when it does not parse or a
+    // section is not an object. badEntries is set when some entries could not be read.
+    bool Read(const std::string& text, std::string& error, bool& badEntries);
+    // Moves the old file to the backup and "<name>.new" into place; false when either fails
+    // (the old file is then where it was).
+    bool Rotate();
+    // Reads the backup into values_ when the main file is unusable; says what happened, for the
+    // one log line.
+    std::string LoadBackup();
     void Set(std::string_view key, Value value);
     // "<name>.corrupt-<n>" with the first free n.
     std::filesystem::path CorruptName() const;
 
     std::filesystem::path file_;
+    std::filesystem::path backup_;
+    std::filesystem::path pending_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
     bool unreadable_ = false;

@@ -16,6 +16,7 @@
 #include "game/core/RestorePanel.h"
 #include "game/core/SaveGameManager.h"
 #include "sdk/ads/IAdMediation.h"
+#include "engine/core/Json.h"
 
 namespace {
 
@@ -55,11 +56,18 @@ std::string AdsManager::GetData() {
     return j.dump();
 }
 
+bool AdsManager::CanRead(const std::string& data) const {
+    const auto j = engine::ParseUntrusted(data);
+    if (j.is_discarded() || !j.is_object()) return false;
+    const auto it = j.find("isRemoveAds");
+    return it != j.end() && it->is_boolean();
+}
+
 void AdsManager::SetData(const std::string& data) {
     bool fresh = data.empty();
     _data = AdsData{};
     if (!fresh) {
-        const auto j = nlohmann::json::parse(data, nullptr, false);
+        const auto j = engine::ParseUntrusted(data);
         if (j.is_discarded() || !j.is_object()) {
             engine::Log::Error("AdsManager - saved record does not parse; starting from defaults");
             fresh = true;

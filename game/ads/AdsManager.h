@@ -43,6 +43,8 @@ public:
     // Save record.
     std::string GetData() override;
     void SetData(const std::string& data) override;
+    // The record's own JSON: an object whose "isRemoveAds" is a boolean.
+    bool CanRead(const std::string& data) const override;
     void RegisterSaveData() override;
     bool DataChanged() const override { return _dataChanged; }
     void DataChanged(bool changed) override { _dataChanged = changed; }

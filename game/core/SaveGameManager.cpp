@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "game/core/Utility.h"
+#include "engine/core/Json.h"
 
 namespace AFramework {
 namespace {
@@ -208,16 +209,44 @@ void SaveGameManager::LoadGroup(SaveGameDictionary& group, const char* fileName,
             engine::Log::Error("SaveGameManager - ", fileName,
                                " does not parse; the group loads as empty");
         }
-        if (mainDamaged && !unreadable) KeepAside(mainPath);
     }
+    // Kept for whoever can still recover it; the next save would otherwise move it over the
+    // backup, the last good copy.
+    if (mainDamaged && !unreadable) KeepAside(mainPath);
 
+    // A record that finds its text damaged gets the backup's text for it. The main file then
+    // holds a damaged record: it is kept aside and not moved over the backup by the next save.
+    std::optional<LoadGameDictionary> backup;
+    bool recordDamaged = false;
     const auto entries = group.Entries();
     for (const auto& [name, slot] : entries) {
         ISaveData* r = slot.Get();
         if (!r) continue;
         const std::string* saved = dictionary.Find(name);
+        if (saved && !saved->empty() && !r->CanRead(*saved) && hasMain && !mainDamaged) {
+            recordDamaged = true;
+            if (!backup) {
+                backup.emplace();
+                std::vector<uint8_t> backupBytes;
+                if (!engine::Files::Exists(backupPath) || !ReadFile(backupPath, backupBytes) ||
+                    !FromJson(std::string(backupBytes.begin(), backupBytes.end()), *backup)) {
+                    backup->Clear();
+                }
+            }
+            const std::string* older = backup->Find(name);
+            if (older && !older->empty() && r->CanRead(*older)) {
+                engine::Log::Warning("SaveGameManager - record ", name, " of ", fileName,
+                                     " is damaged; loaded it from the backup");
+                saved = older;
+            } else {
+                engine::Log::Error("SaveGameManager - record ", name, " of ", fileName,
+                                   " is damaged and has no good backup");
+            }
+        }
         r->SetData(saved ? *saved : std::string());
     }
+    SetDamaged(fileName, mainDamaged || recordDamaged);
+    if (recordDamaged) KeepCopy(mainPath);
 }
 
 void SaveGameManager::KeepAside(const std::string& path) {
@@ -232,12 +261,55 @@ void SaveGameManager::KeepAside(const std::string& path) {
     }
 }
 
+void SaveGameManager::KeepCopy(const std::string& path) {
+    for (int n = 1;; ++n) {
+        const std::string aside = path + ".corrupt-" + std::to_string(n);
+        if (engine::Files::Exists(aside)) continue;
+        const auto bytes = engine::Files::ReadBytes(path);
+        if (bytes && engine::Files::WriteBytesAtomic(aside, *bytes)) {
+            engine::Log::Error("SaveGameManager - the file with a damaged record is copied to ", aside);
+        }
+        return;
+    }
+}
+
 void SaveGameManager::ClearUnfinishedWrites(const std::string& fileName) {
-    // A write that died before its rename leaves "<name>.new" or its temporary file behind.
-    const std::string prefix = fileName + ".new";
+    // A write that died before its rename leaves the temporary file of "<name>.new" behind.
+    const std::string prefix = fileName + ".new" + std::string(engine::Files::kTempMarker);
     for (const auto& f : engine::Files::ListFiles(Utility::GetSavePath())) {
         if (f.filename().string().rfind(prefix, 0) == 0) engine::Files::Delete(f);
     }
+    // "<name>.new" itself is only ever complete: a save killed after writing it is finished.
+    const std::string path = PathOf(fileName);
+    if (engine::Files::Exists(path + ".new")) {
+        engine::Log::Warning("SaveGameManager - finishing an interrupted save of ", fileName);
+        if (!Replace(fileName, true)) {
+            engine::Log::Error("SaveGameManager - could not finish the save of ", fileName);
+        }
+    }
+}
+
+bool SaveGameManager::Replace(const std::string& fileName, bool hasBackup) {
+    const std::string path = PathOf(fileName);
+    const std::string backup = PathOf("_" + fileName);
+    const std::string pending = path + ".new";
+    const bool rotate = hasBackup && engine::Files::Exists(path) &&
+                        std::find(mDamaged.begin(), mDamaged.end(), fileName) == mDamaged.end();
+    if (rotate && !engine::Files::Move(path, backup)) {
+        engine::Log::Error("SaveGameManager - could not keep the backup of ", fileName);
+        return false;
+    }
+    if (!engine::Files::Move(pending, path)) {
+        engine::Log::Error("SaveGameManager - could not replace ", fileName);
+        return false;
+    }
+    SetDamaged(fileName, false);
+    return true;
+}
+
+void SaveGameManager::SetDamaged(const std::string& fileName, bool damaged) {
+    std::erase(mDamaged, fileName);
+    if (damaged) mDamaged.push_back(fileName);
 }
 
 void SaveGameManager::SetUnreadable(const std::string& fileName, bool unreadable) {
@@ -262,21 +334,14 @@ bool SaveGameManager::DeleteSave(const std::string& fileName) {
 
 bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<uint8_t> bytes,
                                  bool hasBackup) {
-    const std::string path = PathOf(fileName);
-    const std::string backup = PathOf("_" + fileName);
-    const std::string pending = path + ".new";
+    const std::string pending = PathOf(fileName) + ".new";
     SimpleEncrypt(bytes);
     if (!engine::Files::WriteBytesAtomic(pending, bytes)) {
         engine::Log::Error("SaveGameManager - could not write ", fileName);
         return false;
     }
-    if (hasBackup && engine::Files::Exists(path) && !engine::Files::Move(path, backup)) {
-        engine::Log::Error("SaveGameManager - could not keep the backup of ", fileName);
+    if (!Replace(fileName, hasBackup)) {
         engine::Files::Delete(pending);
-        return false;
-    }
-    if (!engine::Files::Move(pending, path)) {
-        engine::Log::Error("SaveGameManager - could not replace ", fileName);
         return false;
     }
     return true;
@@ -359,7 +424,7 @@ bool SaveGameManager::ToJson(LoadGameDictionary& dictionary, std::string& out) {
 }
 
 bool SaveGameManager::FromJson(std::string_view text, LoadGameDictionary& out) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
+    const auto j = engine::ParseUntrusted(text);
     if (j.is_discarded() || !j.is_object()) return false;
     // The store writes these two fields only: another name is a damaged one, whose list would
     // otherwise be dropped without a word.

@@ -5,9 +5,10 @@
 //
 // Files hold the UTF-8 JSON {"_keys": [names], "_values": [record texts]} XOR-ed with the device
 // identifier; there is no header or checksum, so a file that does not parse is the only sign of
-// damage (or of a file from another device). A group whose file does not parse loads its backup;
-// when neither does, the damaged file is kept aside as "<name>.corrupt-<n>" and the group loads
-// as empty. Reads are tried again before they count as failed; a group whose files exist but
+// damage (or of a file from another device). A group whose file does not parse loads its backup,
+// or loads as empty when neither does; the damaged file is kept aside as "<name>.corrupt-<n>".
+// A record that finds its own text damaged (ISaveData::CanRead) gets the backup's text, and the
+// file holding the damaged record is copied aside and never moved over the backup. Reads are tried again before they count as failed; a group whose files exist but
 // cannot be read loads as empty and is not saved over until a load reads them. Main thread only.
 #include <cstdint>
 #include <string>
@@ -85,7 +86,12 @@ private:
     void LoadGroup(SaveGameDictionary& group, const char* fileName, bool logParseError);
     static bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes);
     static void KeepAside(const std::string& path);
-    static void ClearUnfinishedWrites(const std::string& fileName);
+    static void KeepCopy(const std::string& path);
+    void ClearUnfinishedWrites(const std::string& fileName);
+    // Moves the current file to the backup (when hasBackup and the file is not known damaged)
+    // and "<name>.new" into place.
+    bool Replace(const std::string& fileName, bool hasBackup);
+    void SetDamaged(const std::string& fileName, bool damaged);
     void SetUnreadable(const std::string& fileName, bool unreadable);
 
     static constexpr int kReadAttempts = 3;
@@ -94,6 +100,8 @@ private:
     SaveGameDictionary mOptional;
     // Group files that exist but could not be read at the last load.
     std::vector<std::string> mUnreadable;
+    // Group files whose last load found them (or one of their records) damaged.
+    std::vector<std::string> mDamaged;
 };
 
 }  // namespace AFramework

@@ -2,6 +2,8 @@
 // load, a truncated file and a flipped byte.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -322,6 +324,113 @@ TEST_F(SettingsStoreFaultsTest, AFlippedByteFallsBackOrStaysInItsEntry) {
         EXPECT_LE(s.Count(), oldState.size());
     }
     EXPECT_GT(caught, static_cast<int>(full.size() / 3)) << "most flips break the structure";
+}
+
+// Two saves: the backup slot holds the first, the main file the second. Every damage that breaks
+// the main file's JSON (as an independent parser judges it) must load the backup, so no more than
+// the last save is lost; the damaged file is kept aside.
+TEST_F(SettingsStoreFaultsTest, DamageThatBreaksTheJsonLoadsTheBackup) {
+    {
+        SettingsStore s(kFile);
+        Change(s);
+        ASSERT_TRUE(s.Save());
+    }
+    ASSERT_EQ(Take(SettingsStore(std::string(kFile) + ".bak")), oldState);
+    const std::string full = Raw(kFile);
+    const std::string backup = Raw(std::string(kFile) + ".bak");
+
+    struct Damage {
+        std::string name;
+        std::string text;
+    };
+    std::vector<Damage> damages;
+    for (size_t length = 0; length < full.size(); ++length)
+        damages.push_back({"cut at " + std::to_string(length), full.substr(0, length)});
+    for (size_t i = 0; i < full.size(); ++i) {
+        for (int change : {0x01, 0x80, -1}) {
+            std::string d = full;
+            // -1: a control byte in place of the character, as a torn sector leaves.
+            d[i] = change < 0 ? '\x01' : static_cast<char>(d[i] ^ change);
+            damages.push_back({"byte " + std::to_string(i) + " change " + std::to_string(change), d});
+        }
+    }
+    int broken = 0;
+    for (const Damage& d : damages) {
+        if (nlohmann::json::accept(d.text)) continue;  // still JSON: no file-level damage
+        SCOPED_TRACE(d.name);
+        ++broken;
+        for (const auto& n : Names()) fs::remove(dataFolder / n);
+        PutRaw(kFile, d.text);
+        PutRaw(std::string(kFile) + ".bak", backup);
+        ClearLog();
+        SettingsStore s(kFile);
+        EXPECT_EQ(Take(s), oldState) << "the backup, one save older";
+        EXPECT_EQ(Raw(std::string(kFile) + ".corrupt-1"), d.text) << "the damaged file is kept";
+        int errors = 0;
+        for (const auto& line : LogLines())
+            if (line.find("does not parse") != std::string::npos) ++errors;
+        EXPECT_EQ(errors, 1) << "one line says so";
+        EXPECT_TRUE(Logged("loaded the backup"));
+        // The next save writes a new main file and keeps the backup that was loaded.
+        s.SetInt("level", 14);
+        ASSERT_TRUE(s.Save());
+        EXPECT_EQ(Raw(std::string(kFile) + ".bak"), backup);
+        EXPECT_EQ(SettingsStore(kFile).GetInt("level", 0), 14);
+    }
+    EXPECT_GT(broken, static_cast<int>(full.size())) << "every cut and most flips break it";
+}
+
+TEST_F(SettingsStoreFaultsTest, TheBackupIsRotatedOnlyOnceTheNewFileIsWhole) {
+    struct Case {
+        const char* name;
+        // Which files a kill leaves: the new file complete beside the old one, or only the
+        // backup and the new file (killed between the two moves).
+        bool keepMain;
+    };
+    for (const Case& c : {Case{"new file beside the old", true}, Case{"between the moves", false}}) {
+        SCOPED_TRACE(c.name);
+        for (const auto& n : Names()) fs::remove(dataFolder / n);
+        {
+            SettingsStore s(kFile);
+            s.SetInt("level", 12);
+            ASSERT_TRUE(s.Save());
+            s.SetInt("level", 13);
+            ASSERT_TRUE(s.Save());
+        }
+        const std::string older = Raw(std::string(kFile) + ".bak");
+        const std::string newer = Raw(kFile);
+        // The third save, killed once its new file was written whole.
+        std::string third = newer;
+        third.replace(third.find("13"), 2, "14");
+        PutRaw(std::string(kFile) + ".new", third);
+        if (!c.keepMain) {
+            PutRaw(std::string(kFile) + ".bak", newer);
+            fs::remove(dataFolder / kFile);
+        }
+        SettingsStore s(kFile);
+        EXPECT_EQ(s.GetInt("level", 0), 14) << "the complete new file is taken";
+        EXPECT_EQ(Raw(std::string(kFile) + ".bak"), newer);
+        EXPECT_EQ(Names(), (std::vector<std::string>{kFile, std::string(kFile) + ".bak"}));
+    }
+    // Only the backup left (the main file gone): it loads.
+    fs::remove(dataFolder / kFile);
+    EXPECT_EQ(SettingsStore(kFile).GetInt("level", 0), 13);
+}
+
+TEST_F(SettingsStoreFaultsTest, ADamagedBackupIsKeptAsideAndTheStoreStartsEmpty) {
+    {
+        SettingsStore s(kFile);
+        Change(s);
+        ASSERT_TRUE(s.Save());
+    }
+    PutRaw(kFile, "{");
+    PutRaw(std::string(kFile) + ".bak", "{\"int\":");
+    ClearLog();
+    SettingsStore s(kFile);
+    EXPECT_EQ(s.Count(), 0u);
+    EXPECT_EQ(Raw(std::string(kFile) + ".corrupt-1"), "{");
+    EXPECT_EQ(Raw(std::string(kFile) + ".corrupt-2"), "{\"int\":");
+    EXPECT_TRUE(Logged("the backup does not parse either"));
 }
 
 }  // namespace

@@ -69,6 +69,53 @@ TEST_F(AdsRecordTest, UnreadableRecordFallsBackToDefaults) {
     EXPECT_TRUE(Logged("does not parse"));
 }
 
+TEST_F(AdsRecordTest, ADamagedRecordLoadsItsBackupAndIsNeverSavedOverIt) {
+    using AFramework::SaveGameManager;
+    // The store is a per-engine singleton: looked up again after each relaunch.
+    auto store = [] { return &SaveGameManager::instance(); };
+    const std::string name = SaveGameManager::MANDATORY_SAVE_NAME;
+    const auto backupPath = dataFolder / ("_" + name);
+    {
+        OtherRecord other;
+        other.RegisterSaveData();
+        AdsManager::instance()->RegisterSaveData();
+        store()->Load(true, true);
+        Step(2);
+        AdsManager::GrantRemoveAds();  // saved: main file
+        other.text = R"({"coins":7})";
+        other.changed = true;
+        store()->Save(true, true, true);  // saved again: the first is the backup
+    }
+    // The ads record inside the main file is damaged; the file itself still parses.
+    SaveGameManager::LoadGameDictionary damaged;
+    damaged["ads"] = R"({"isRemoveAds":tru)";
+    damaged["other"] = R"({"coins":8})";
+    std::string text;
+    ASSERT_TRUE(SaveGameManager::ToJson(damaged, text));
+    ASSERT_TRUE(store()->SaveToFile(name, {text.begin(), text.end()}, false));
+    const auto goodBackup = engine::Files::ReadBytes(backupPath);
+    ASSERT_TRUE(goodBackup);
+
+    Restart();
+    OtherRecord other;
+    other.RegisterSaveData();
+    AdsManager::instance()->RegisterSaveData();
+    store()->Load(true, true);
+    EXPECT_TRUE(AdsManager::IsAdsRemoved()) << "the backup's record";
+    EXPECT_EQ(other.text, R"({"coins":8})") << "the other records come from the main file";
+    EXPECT_TRUE(Logged("is damaged; loaded it from the backup"));
+    EXPECT_TRUE(engine::Files::Exists(dataFolder / (name + ".corrupt-1"))) << "kept";
+
+    other.text = R"({"coins":9})";
+    other.changed = true;
+    store()->Save(true, true, true);
+    EXPECT_EQ(engine::Files::ReadBytes(backupPath), goodBackup) << "the good copy stays";
+    Restart();
+    AdsManager::instance()->RegisterSaveData();
+    store()->Load(true, true);
+    EXPECT_TRUE(AdsManager::IsAdsRemoved());
+}
+
 class AdsManagerTest : public AdsFixture {};
 
 TEST_F(AdsManagerTest, RemoveAdsHidesTheBannerAndSurvivesARestart) {

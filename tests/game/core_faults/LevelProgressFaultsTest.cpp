@@ -90,12 +90,14 @@ TEST_F(LevelProgressFaultsTest, ASaveFailingAtAnyStepKeepsTheOldOrTheNewRecord) 
                 GameData::SaveGame(newer);
                 Files::InjectFault(step, occurrence, fault);
                 const bool saved = engine::PlayerPrefs::Save();
+                const bool crashed = Files::Crashed();
                 Files::ClearFaults();
                 // What a relaunch reads: the store's file.
                 const std::string found =
                     engine::SettingsStore("settings.json").GetString("gameData", "<none>");
                 EXPECT_TRUE(found == older || found == newer) << found;
-                if (!saved) {
+                // A kill after the new file was written whole is finished by the relaunch.
+                if (!saved && !crashed) {
                     EXPECT_EQ(found, older);
                 }
             }

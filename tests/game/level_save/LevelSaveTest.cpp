@@ -170,6 +170,25 @@ TEST_F(LevelSave, GoingToTheBackgroundSavesAndTheWinDeletesTheRecord) {
     EXPECT_FALSE(GameData::HasSaveGame());
 }
 
+TEST_F(LevelSave, AKillAfterAPauseKeepsTheLevelInProgress) {
+    StartLevel(6, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
+    Take("A");
+    Take("B");
+    const auto before = Board();
+    engine().SendApplicationPause(true);
+    ASSERT_TRUE(GameData::HasSaveGame());
+
+    Relaunch();  // no quit: only what reached the disk survives
+    ASSERT_TRUE(GameData::HasSaveGame());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("level", 0), 6);
+    const int starts = mode->levelStarts;
+    runner->OnPlayClicked();
+    Step();
+    EXPECT_EQ(mode->levelStarts, starts) << "the saved level, not a new one";
+    EXPECT_EQ(Board(), before);
+    EXPECT_EQ(runner->holdObjects.size(), 2u);
+}
+
 TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) {
     StartLevel(20, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
     Take("A");

@@ -43,6 +43,21 @@ class SaveFixture : public testing_support::GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
+        BuildLevelFlow();
+    }
+
+    // A relaunch killed without a quit: a new engine over the same data folder, with the scene
+    // and the level flow built again.
+    void Relaunch() {
+        Restart();
+        kinds.clear();
+        _clone = 0;
+        BuildGameScene();
+        BuildLevelFlow();
+    }
+
+    // The table, the tile templates, the mode, the clock and the screen machine.
+    void BuildLevelFlow() {
         DataTable::LocalModelManager::Instance().Init();
         const auto& all = DataTable::LocalModelManager::Instance().ObjectDataModel().AllObjects();
         ASSERT_GE(all.size(), 4u);
