@@ -13,6 +13,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/screens/StateHomeAnimation.h"
+#include "game/core/Limits.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -71,10 +72,16 @@ const bool GameData::kRegistered = [] {
 
 // ---- levels ----
 
-int GameData::GetCurrentLevel() { return PlayerPrefs::GetInt("level", 0); }
+// A level beyond what the game holds (a damaged or edited settings file) is read as the
+// largest one it does hold.
+int GameData::GetCurrentLevel() { return Limits::ClampLevel(PlayerPrefs::GetInt("level", 0)); }
 
 void GameData::IncreaseLevel() {
     const int old = GetCurrentLevel();
+    if (old >= Limits::kMaxLevel) {
+        engine::Log::Warning("GameData - level ", old, " is the last one kept");
+        return;
+    }
     PlayerPrefs::SetInt("FailedOnThisLevel", 0);
     PlayerPrefs::SetInt("level", old + 1);
     engine::Log::Info("GameData - level ", old, " -> ", old + 1);
@@ -88,6 +95,10 @@ void GameData::IncreaseLevel() {
 }
 
 void GameData::ForceUpdateLevel(int level) {
+    if (!Limits::LevelFits(level)) {
+        engine::Log::Error("GameData - level ", level, " refused: outside 0 to ", Limits::kMaxLevel);
+        return;
+    }
     PlayerPrefs::SetInt("FailedOnThisLevel", 0);
     PlayerPrefs::SetInt("level", level);
 }

@@ -13,6 +13,7 @@
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/UserManager.h"
+#include "game/core/Limits.h"
 
 namespace {
 
@@ -101,7 +102,10 @@ nlohmann::json Yorp_SocialAccountData::PlayerDataToPushToServer() {
 
 void Yorp_SocialAccountData::PullPlayerDataFromServer(const nlohmann::json& serverData) {
     if (!serverData.is_object()) return;
-    if (auto level = ReadInt(serverData, "level")) {
+    if (auto level = ReadInt(serverData, "level"); level && !Limits::LevelFits(*level)) {
+        // Refused whole: the level in progress stays with the level it belongs to.
+        engine::Log::Error("Yorp_SocialAccountData - level ", *level, " from the server refused");
+    } else if (level) {
         if (*level != GameData::GetCurrentLevel()) GameData::ClearSaveGame();
         if (*level > 0) GameData::ForceUpdateLevel(*level);
     }

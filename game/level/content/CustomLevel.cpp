@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "game/core/Limits.h"
 
 std::vector<std::string> CustomLevel::SplitAtSeparators(const std::string& text) {
     return engine::Text::Split(text, _separators, true);
@@ -39,6 +40,12 @@ std::shared_ptr<CustomLevel> CustomLevel::CreateCustomLevelFromJson(const std::s
         }
     }
     level->ObjectCounts = ParseNumberList(counts);
+    std::erase_if(level->ObjectCounts, [&key](int count) {
+        if (Limits::TileCountFits(count)) return false;
+        engine::Log::Error("CustomLevel - ", key, ": a count of ", count, " tiles is refused (at most ",
+                           Limits::kMaxTilesPerLevel, ")");
+        return true;
+    });
     level->ArrayTimes = ParseNumberList(times);
     if (key != RootCustomLevelKey && (level->ObjectCounts.empty() || level->ArrayTimes.empty())) {
         if (DebugLog) engine::Log::Info("CustomLevel - dropped ", key);

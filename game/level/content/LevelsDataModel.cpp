@@ -12,6 +12,7 @@
 #include "game/level/content/ConfigManager.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/ObjectLoader.h"
+#include "game/core/Limits.h"
 
 namespace DataTable {
 
@@ -40,6 +41,11 @@ void LevelsDataModel::Build(std::map<int, BeanPtr>& table, std::vector<Range>& r
         if (row->Level < 0 || row->Level > kMaxTableLevel) {
             engine::Log::Error("LevelsDataModel - level ", row->Level, " refused: outside 0 to ",
                                kMaxTableLevel);
+            continue;
+        }
+        if (!Limits::TileCountFits(row->TotalPair)) {
+            engine::Log::Error("LevelsDataModel - level ", row->Level, " refused: ", row->TotalPair,
+                               " tiles, at most ", Limits::kMaxTilesPerLevel);
             continue;
         }
         auto bean = std::make_shared<const LevelBean>(*row);

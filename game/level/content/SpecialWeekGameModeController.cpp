@@ -21,6 +21,7 @@
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/screens/StateClear.h"
+#include "game/core/Limits.h"
 
 namespace {
 
@@ -173,7 +174,12 @@ int SpecialWeekGameModeController::GetObjectCountByLevel(int /*level*/) {
         engine::Log::Error("SpecialWeekGameModeController:SpecialWeekManager not found");
         return 10;
     }
-    return manager->GetObjectCountByCurrentLevel();
+    const int count = manager->GetObjectCountByCurrentLevel();
+    if (!Limits::TileCountFits(count)) {
+        engine::Log::Error("SpecialWeekGameModeController - a count of ", count, " tiles is refused");
+        return 10;  // the count of a missing manager
+    }
+    return count;
 }
 
 float SpecialWeekGameModeController::GetTimeByLevel(int /*level*/) {

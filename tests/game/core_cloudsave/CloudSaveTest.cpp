@@ -11,6 +11,7 @@
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/UserManager.h"
+#include "game/core/Limits.h"
 #include "sdk/cloudstore/LocalDocumentStore.h"
 #include "support/EngineFixture.h"
 
@@ -154,6 +155,25 @@ TEST_F(CloudSaveTest, PullSkipsMissingNegativeAndNonIntegerValues) {
     EXPECT_FALSE(GameData::HasSaveGame());
     EXPECT_EQ(GameData::GetCurrentLevel(), 12);
     EXPECT_EQ(GameData::GetGem(), 0);
+}
+
+TEST_F(CloudSaveTest, ALevelBeyondWhatTheGameHoldsIsRefusedFromTheCloudAndClampedFromTheFile) {
+    SetDevice(12, 40);
+    for (int level : {2147483646, Limits::kMaxLevel + 1, -5}) {
+        SCOPED_TRACE(level);
+        ClearLog();
+        Yorp_SocialAccountData::PullPlayerDataFromServer({{"level", level}});
+        EXPECT_EQ(GameData::GetCurrentLevel(), 12);
+        EXPECT_TRUE(GameData::HasSaveGame()) << "the level in progress stays with its level";
+        EXPECT_TRUE(Logged("refused"));
+    }
+    // The settings file itself says 2^31 - 2: read as the last level kept, and a win stays there.
+    engine::PlayerPrefs::SetInt("level", 2147483646);
+    EXPECT_EQ(GameData::GetCurrentLevel(), Limits::kMaxLevel);
+    GameData::IncreaseLevel();
+    EXPECT_EQ(GameData::GetCurrentLevel(), Limits::kMaxLevel);
+    GameData::ForceUpdateLevel(2147483646);
+    EXPECT_EQ(GameData::GetCurrentLevel(), Limits::kMaxLevel);
 }
 
 TEST_F(CloudSaveTest, PullThatChangesThePackStateRebuildsTheTileLists) {

@@ -62,6 +62,17 @@ TEST_F(CustomLevelTest, CountsAndTimesPerLevel) {
     }
 }
 
+TEST_F(CustomLevelTest, ATileCountBeyondWhatABoardHoldsIsRefused) {
+    Remote(R"({"level": {"count": [40], "time": [300],
+        "from5": {"count": [100000], "time": [100]},
+        "from3": {"count": [2147483647, 33], "time": [50]}
+    }})");
+    EXPECT_EQ(J::GetObjectCountByLevel(1), 40);
+    EXPECT_EQ(J::GetObjectCountByLevel(3), 33) << "from5 has no count left; from3 keeps its own";
+    EXPECT_EQ(J::GetObjectCountByLevel(7), 33);
+    EXPECT_TRUE(Logged("a count of 100000 tiles is refused"));
+}
+
 TEST_F(CustomLevelTest, RootAndFromChildCycle) {
     Remote(R"({"level": {"count": [40], "time": [300], "from50": {"count": [50, 55], "time": [400]}}})");
     for (int v = 2; v < 50; ++v) {
