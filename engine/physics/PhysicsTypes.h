@@ -104,6 +104,14 @@ struct BodyDesc {
     uint64_t userData = 0;
 };
 
+// When a dynamic body counts as settled: below both speeds for `time` seconds it is put to
+// sleep on its own, whatever its neighbours do; a time of 0 leaves sleep to whole islands.
+struct SettleSettings {
+    float linearSpeed = 0.1f;   // units per second
+    float angularSpeed = 0.1f;  // radians per second
+    float time = 1.0f;
+};
+
 struct Pose {
     Vec3 position{};
     Quat rotation{};

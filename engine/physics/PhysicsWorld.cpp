@@ -109,6 +109,11 @@ struct PhysicsWorld::Impl {
         BodyDesc desc;  // the shape's vertex lists are dropped once built
         std::unique_ptr<BuiltShape> shape;
         std::unique_ptr<btRigidBody> body;  // kept (out of the world) while the slot is free
+        // A dynamic body at rest is parked: static to Bullet, so it joins no island and a take
+        // elsewhere in a pile does not wake it. It turns dynamic again when something near it
+        // goes, moves or touches it in motion.
+        bool parked = false;
+        float still = 0;  // seconds below the settle speeds
     };
     struct JointSlot {
         uint32_t generation = 0;
@@ -154,7 +159,10 @@ struct PhysicsWorld::Impl {
     Vec3 gravity{0, -9.81f, 0};
 
     std::vector<PairKey> touching;  // sorted, as of the last step
+    std::vector<PairKey> scratch;   // this step's pairs, kept to spare an allocation a step
+    std::vector<int> nearScratch;
     std::vector<ContactPair> events;
+    SettleSettings settle;
 
     Impl() {
         std::fill(std::begin(layerMatrix), std::end(layerMatrix), kAllLayers);
@@ -237,6 +245,8 @@ struct PhysicsWorld::Impl {
         // them move.
         b->forceActivationState(d.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         b->setDeactivationTime(0);
+        s.parked = false;
+        s.still = 0;
         world.addRigidBody(b);
         ApplyMaterial(s);
     }
@@ -271,17 +281,129 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // Bodies resting on one that goes away or jumps must not keep floating asleep.
+    // Bodies resting on one that goes away or jumps must not keep floating asleep: everything
+    // whose bounds touch its bounds wakes (parked ones turn dynamic again).
     void WakeTouching(const btCollisionObject* o) {
+        const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        if (!proxy) return;
+        struct Near : btBroadphaseAabbCallback {
+            std::vector<int>* found;
+            const btBroadphaseProxy* self;
+            bool process(const btBroadphaseProxy* p) override {
+                if (p != self) found->push_back(static_cast<btCollisionObject*>(p->m_clientObject)->getUserIndex());
+                return true;
+            }
+        } near;
+        std::vector<int>& found = nearScratch;
+        found.clear();
+        near.found = &found;
+        near.self = proxy;
+        const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
+        broadphase.aabbTest(proxy->m_aabbMin - margin, proxy->m_aabbMax + margin, near);
+        // Waking pairs bodies up through the broadphase: walk a copy, not the tree.
+        for (int i : found) {
+            if (i < 0 || static_cast<size_t>(i) >= bodies.size()) continue;
+            BodySlot& s = bodies[i];
+            if (!s.alive || !IsDynamic(s.desc)) continue;
+            if (s.parked)
+                Unpark(s);
+            else
+                s.body->activate(true);
+        }
+    }
+
+    static constexpr float kWakeMargin = 0.02f;
+
+    void Park(BodySlot& s) {
+        btRigidBody* b = s.body.get();
+        b->setLinearVelocity(btVector3(0, 0, 0));
+        b->setAngularVelocity(btVector3(0, 0, 0));
+        b->setMassProps(0, btVector3(0, 0, 0));  // static to the solver and the islands
+        b->updateInertiaTensor();
+        b->forceActivationState(ISLAND_SLEEPING);
+        s.parked = true;
+        s.still = 0;
+    }
+
+    void Unpark(BodySlot& s) {
+        if (!s.parked) return;
+        s.parked = false;
+        s.still = 0;
+        btRigidBody* b = s.body.get();
+        btVector3 inertia(0, 0, 0);
+        b->getCollisionShape()->calculateLocalInertia(s.desc.mass, inertia);
+        b->setMassProps(s.desc.mass, inertia);
+        b->updateInertiaTensor();
+        ApplyMaterial(s);
+        b->forceActivationState(ACTIVE_TAG);
+        b->setDeactivationTime(0);
+        // Pairs with other parked or static bodies were refused while both stood still (or
+        // never formed, for a body parked on arrival): make them now, or it falls through.
+        btBroadphaseProxy* proxy = b->getBroadphaseHandle();
+        if (!proxy) return;
+        struct Pairer : btBroadphaseAabbCallback {
+            btOverlappingPairCache* cache;
+            btBroadphaseProxy* self;
+            bool process(const btBroadphaseProxy* p) override {
+                if (p != self) cache->addOverlappingPair(self, const_cast<btBroadphaseProxy*>(p));
+                return true;
+            }
+        } pairer;
+        pairer.cache = world.getPairCache();
+        pairer.self = proxy;
+        broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, pairer);
+    }
+
+    // After a step: bodies slow for long enough park; parked bodies touched by something in
+    // motion turn dynamic again, so a falling tile wakes what it lands on and that in turn.
+    void Settle(float dt) {
+        if (!(settle.time > 0)) return;
+        const float lin2 = settle.linearSpeed * settle.linearSpeed;
+        const float ang2 = settle.angularSpeed * settle.angularSpeed;
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-            const btCollisionObject* other = m->getBody0() == o   ? m->getBody1()
-                                             : m->getBody1() == o ? m->getBody0()
-                                                                  : nullptr;
-            if (other && !other->isStaticOrKinematicObject())
-                const_cast<btCollisionObject*>(other)->activate(true);
+            if (m->getNumContacts() == 0) continue;
+            const btCollisionObject* o0 = m->getBody0();
+            const btCollisionObject* o1 = m->getBody1();
+            BodySlot* s0 = SlotFor(o0);
+            BodySlot* s1 = SlotFor(o1);
+            if (!s0 || !s1 || s0->parked == s1->parked) continue;
+            BodySlot* parked = s0->parked ? s0 : s1;
+            const btCollisionObject* mover = s0->parked ? o1 : o0;
+            if (Moving(mover, lin2, ang2)) Unpark(*parked);
         }
+        for (auto& s : bodies) {
+            if (!s.alive || s.parked || !IsDynamic(s.desc)) continue;
+            btRigidBody* b = s.body.get();
+            if (!b->isActive() || b->getNumConstraintRefs() > 0 || s.desc.trigger) {
+                s.still = 0;
+                continue;
+            }
+            if (b->getLinearVelocity().length2() < lin2 && b->getAngularVelocity().length2() < ang2) {
+                s.still += dt;
+                if (s.still >= settle.time) Park(s);
+            } else {
+                s.still = 0;
+            }
+        }
+    }
+
+    static bool Moving(const btCollisionObject* o, float lin2, float ang2) {
+        if (o->isStaticObject()) return false;
+        const btRigidBody* b = btRigidBody::upcast(o);
+        if (!b) return false;
+        if (b->isKinematicObject())
+            return b->getInterpolationLinearVelocity().length2() >= lin2 ||
+                   b->getInterpolationAngularVelocity().length2() >= ang2;
+        return b->isActive() &&
+               (b->getLinearVelocity().length2() >= lin2 || b->getAngularVelocity().length2() >= ang2);
+    }
+
+    BodySlot* SlotFor(const btCollisionObject* o) {
+        int i = o ? o->getUserIndex() : -1;
+        if (i < 0 || static_cast<size_t>(i) >= bodies.size() || !bodies[i].alive) return nullptr;
+        return &bodies[i];
     }
 
     // Re-inserts a body so the broadphase re-filters its pairs.
@@ -307,7 +429,8 @@ struct PhysicsWorld::Impl {
     }
 
     void CollectContacts() {
-        std::vector<PairKey> now;
+        std::vector<PairKey>& now = scratch;
+        now.clear();
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -345,7 +468,7 @@ struct PhysicsWorld::Impl {
                 ++j;
             }
         }
-        touching = std::move(now);
+        std::swap(touching, now);
     }
 
     // Ray length to use: the asked distance, but never past the bounds of everything in the
@@ -587,7 +710,9 @@ int PhysicsWorld::GetLayer(BodyId id) const {
 
 void PhysicsWorld::SetUseGravity(BodyId id, bool on) {
     if (Impl::BodySlot* s = impl_->Find(id)) {
+        if (s->desc.useGravity == on) return;
         s->desc.useGravity = on;
+        impl_->Unpark(*s);
         impl_->ApplyMaterial(*s);
         s->body->activate();
     }
@@ -650,7 +775,12 @@ void PhysicsWorld::SetPose(BodyId id, Vec3 position, Quat rotation) {
     b->setInterpolationLinearVelocity(btVector3(0, 0, 0));
     b->setInterpolationAngularVelocity(btVector3(0, 0, 0));
     impl_->world.updateSingleAabb(b);
-    if (!b->isStaticObject()) b->activate(true);
+    if (Impl::IsDynamic(s->desc)) {
+        impl_->Unpark(*s);
+        b->activate(true);
+    } else if (!b->isStaticObject()) {
+        b->activate(true);
+    }
 }
 
 Pose PhysicsWorld::GetPose(BodyId id) const {
@@ -663,6 +793,8 @@ Pose PhysicsWorld::GetPose(BodyId id) const {
 void PhysicsWorld::SetVelocity(BodyId id, Vec3 v) {
     Impl::BodySlot* s = impl_->Find(id);
     if (!s || !Impl::IsDynamic(s->desc)) return;
+    if (s->parked && v == Vec3{}) return;  // already so; a pile at rest stays asleep
+    impl_->Unpark(*s);
     s->body->setLinearVelocity(ToBt(v) * s->body->getLinearFactor());
     s->body->activate(true);
 }
@@ -675,6 +807,8 @@ Vec3 PhysicsWorld::GetVelocity(BodyId id) const {
 void PhysicsWorld::SetAngularVelocity(BodyId id, Vec3 w) {
     Impl::BodySlot* s = impl_->Find(id);
     if (!s || !Impl::IsDynamic(s->desc)) return;
+    if (s->parked && w == Vec3{}) return;
+    impl_->Unpark(*s);
     s->body->setAngularVelocity(ToBt(w) * s->body->getAngularFactor());
     s->body->activate(true);
 }
@@ -687,6 +821,7 @@ Vec3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
 void PhysicsWorld::AddForce(BodyId id, Vec3 v, ForceMode mode) {
     Impl::BodySlot* s = impl_->Find(id);
     if (!s || !Impl::IsDynamic(s->desc)) return;
+    impl_->Unpark(*s);
     btRigidBody* b = s->body.get();
     btVector3 f = ToBt(v);
     switch (mode) {
@@ -702,20 +837,35 @@ void PhysicsWorld::AddForce(BodyId id, Vec3 v, ForceMode mode) {
 
 void PhysicsWorld::Sleep(BodyId id) {
     Impl::BodySlot* s = impl_->Find(id);
-    if (!s || !Impl::IsDynamic(s->desc)) return;
-    s->body->setLinearVelocity(btVector3(0, 0, 0));
-    s->body->setAngularVelocity(btVector3(0, 0, 0));
-    s->body->forceActivationState(ISLAND_SLEEPING);
+    if (!s || !Impl::IsDynamic(s->desc) || s->parked) return;
+    if (s->body->getNumConstraintRefs() > 0 || s->desc.trigger) {
+        // A joint ties it to its partner's island: sleep the Bullet way.
+        s->body->setLinearVelocity(btVector3(0, 0, 0));
+        s->body->setAngularVelocity(btVector3(0, 0, 0));
+        s->body->forceActivationState(ISLAND_SLEEPING);
+        return;
+    }
+    impl_->Park(*s);
 }
 
 void PhysicsWorld::WakeUp(BodyId id) {
     Impl::BodySlot* s = impl_->Find(id);
-    if (s && Impl::IsDynamic(s->desc)) s->body->activate(true);
+    if (!s || !Impl::IsDynamic(s->desc)) return;
+    impl_->Unpark(*s);
+    s->body->activate(true);
 }
 
 bool PhysicsWorld::IsSleeping(BodyId id) const {
     const Impl::BodySlot* s = impl_->Find(id);
-    return s && Impl::IsDynamic(s->desc) && s->body->getActivationState() == ISLAND_SLEEPING;
+    return s && Impl::IsDynamic(s->desc) &&
+           (s->parked || s->body->getActivationState() == ISLAND_SLEEPING);
+}
+
+size_t PhysicsWorld::AwakeCount() const {
+    size_t n = 0;
+    for (const auto& s : impl_->bodies)
+        n += s.alive && Impl::IsDynamic(s.desc) && !s.parked && s.body->isActive();
+    return n;
 }
 
 JointId PhysicsWorld::CreateJoint(const JointDesc& d) {
@@ -729,6 +879,8 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& d) {
         Log::Error(kTag, "CreateJoint: a body cannot be joined to itself");
         return {};
     }
+    impl_->Unpark(*sa);
+    if (sb) impl_->Unpark(*sb);
     btRigidBody& a = *sa->body;
     btRigidBody& b = sb ? *sb->body : impl_->fixedBody;
     const btTransform ta = a.getWorldTransform();
@@ -841,7 +993,24 @@ void PhysicsWorld::Step(float fixedDelta) {
     // No substeps and no interpolation: one call, one step of exactly this length.
     impl_->world.stepSimulation(fixedDelta, 0, fixedDelta);
     impl_->CollectContacts();
+    impl_->Settle(fixedDelta);
 }
+
+void PhysicsWorld::SetSettle(const SettleSettings& settings) {
+    SettleSettings s = settings;
+    s.linearSpeed = std::max(0.0f, std::isfinite(s.linearSpeed) ? s.linearSpeed : 0.0f);
+    s.angularSpeed = std::max(0.0f, std::isfinite(s.angularSpeed) ? s.angularSpeed : 0.0f);
+    s.time = std::max(0.0f, std::isfinite(s.time) ? s.time : 0.0f);
+    impl_->settle = s;
+}
+
+SettleSettings PhysicsWorld::GetSettle() const { return impl_->settle; }
+
+void PhysicsWorld::SetSolverIterations(int iterations) {
+    impl_->world.getSolverInfo().m_numIterations = std::clamp(iterations, 1, 100);
+}
+
+int PhysicsWorld::GetSolverIterations() const { return impl_->world.getSolverInfo().m_numIterations; }
 
 
 namespace {

@@ -50,9 +50,15 @@ public:
     Vec3 GetAngularVelocity(BodyId id) const;
     void AddForce(BodyId id, Vec3 v, ForceMode mode = ForceMode::Force);
 
+    // A sleeping body holds still and is left out of the solver until woken: by WakeUp, a
+    // velocity or force, a teleport, a joint, a body near it going away or jumping, or a body in
+    // motion touching it. Sleep needs no neighbour to agree, so one end of a heap can sleep
+    // while the other moves.
     void Sleep(BodyId id);
     void WakeUp(BodyId id);
     bool IsSleeping(BodyId id) const;
+    // Bodies awake and dynamic (what a step moves).
+    size_t AwakeCount() const;
 
     // --- joints ---
     JointId CreateJoint(const JointDesc& desc);  // empty id if a body is stale or both match
@@ -66,6 +72,11 @@ public:
     void SetLayerCollision(int a, int b, bool collide);
     bool GetLayerCollision(int a, int b) const;
     void Step(float fixedDelta);
+    void SetSettle(const SettleSettings& settings);
+    SettleSettings GetSettle() const;
+    // Solver passes a step (Bullet's default is 10); fewer is cheaper, stacks get softer.
+    void SetSolverIterations(int iterations);
+    int GetSolverIterations() const;
 
     // --- queries (layer masks select the layers a query sees) ---
     std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,

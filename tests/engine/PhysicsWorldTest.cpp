@@ -537,6 +537,68 @@ TEST(PhysicsSleep, PouredHeapComesToRest) {
     }
 }
 
+// A row of boxes side by side on the floor is one contact island. Once it has settled, taking
+// the box at one end wakes its neighbour only; the far end sleeps on.
+TEST(PhysicsSleep, TakingOneBoxWakesOnlyWhatItsBoundsTouch) {
+    PhysicsWorld w;
+    AddFloor(w);
+    std::vector<BodyId> row;
+    for (int i = 0; i < 8; ++i) row.push_back(w.CreateBody(Box({i * 1.0f, 0.5f, 0}, 1)));
+    int steps = 0;
+    while (w.AwakeCount() > 0 && steps < 600) {
+        w.Step(kDt);
+        ++steps;
+    }
+    ASSERT_EQ(w.AwakeCount(), 0u) << "after " << steps << " steps";
+    w.DestroyBody(row[0]);
+    EXPECT_FALSE(w.IsSleeping(row[1]));
+    for (size_t i = 2; i < row.size(); ++i) EXPECT_TRUE(w.IsSleeping(row[i])) << i;
+    // The woken box has nothing to do and sleeps again by itself.
+    StepN(w, 120);
+    EXPECT_TRUE(w.IsSleeping(row[1]));
+    EXPECT_NEAR(w.GetPose(row[1]).position.y, 0.5f, 0.02f);
+}
+
+TEST(PhysicsSleep, SleepersWakeWhenSomethingMovingLandsOnThem) {
+    // Put to sleep before any step, as a restored board is: no contact pair has formed yet.
+    PhysicsWorld w;
+    AddFloor(w);
+    BodyId bottom = w.CreateBody(Box({0, 0.5f, 0}, 1));
+    BodyId middle = w.CreateBody(Box({0, 1.5f, 0}, 1));
+    w.Sleep(bottom);
+    w.Sleep(middle);
+    StepN(w, 30);
+    EXPECT_TRUE(w.IsSleeping(middle));
+    EXPECT_FLOAT_EQ(w.GetPose(middle).position.y, 1.5f);
+
+    // Woken by hand, the middle box still rests on the sleeping bottom one.
+    w.WakeUp(middle);
+    StepN(w, 30);
+    EXPECT_NEAR(w.GetPose(middle).position.y, 1.5f, 0.02f);
+
+    // A box dropped on the stack wakes what it lands on and comes to rest on top.
+    StepN(w, 120);
+    ASSERT_TRUE(w.IsSleeping(middle));
+    BodyId dropped = w.CreateBody(Box({0.3f, 4, 0}, 1));
+    bool middleWoke = false;
+    for (int i = 0; i < 120; ++i) {
+        w.Step(kDt);
+        middleWoke = middleWoke || !w.IsSleeping(middle);
+    }
+    EXPECT_TRUE(middleWoke);
+    EXPECT_NEAR(w.GetPose(dropped).position.y, 2.5f, 0.05f);
+    EXPECT_NEAR(w.GetPose(bottom).position.y, 0.5f, 0.02f);
+}
+
+TEST(PhysicsSleep, SettleTimeZeroLeavesSleepToWholeIslands) {
+    PhysicsWorld w;
+    w.SetSettle({0.1f, 0.1f, 0});
+    AddFloor(w);
+    BodyId a = w.CreateBody(Box({0, 0.5f, 0}, 1));
+    StepN(w, 60);  // past any settle time, short of Bullet's two seconds
+    EXPECT_FALSE(w.IsSleeping(a));
+}
+
 // --- joints ------------------------------------------------------------------------------
 
 TEST(PhysicsJoint, KeepsBodiesTogetherWhileTheyTumble) {

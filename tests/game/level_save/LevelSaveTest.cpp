@@ -342,6 +342,30 @@ TEST_F(LevelSave, TileSavedInTheAirFallsBackOntoTheBoard) {
     EXPECT_FALSE(runner->IsHeld(lifted));
 }
 
+TEST_F(LevelSave, RestoredTilesAtRestStartAsleepWhereTheyWereSaved) {
+    SaveLevelWithTwoHeld();
+    const Json saved = Stored();
+    RestoreEdited([](Json&) {});
+    int board = 0;
+    for (auto& t : runner->dragableObjects) {
+        if (!t || runner->IsHeld(t.get())) continue;
+        ++board;
+        ASSERT_NE(t->Rig(), nullptr);
+        EXPECT_TRUE(t->Rig()->IsSleeping()) << t->ObjectData->ID;
+    }
+    EXPECT_EQ(board, 7);
+    // Still where the record put them a few frames later.
+    Step(10);
+    size_t i = 0;
+    for (auto& t : saved["dragableObjs"]) {
+        if (t["isHold"].get<bool>()) continue;
+        while (i < runner->dragableObjects.size() && runner->IsHeld(runner->dragableObjects[i].get())) ++i;
+        ASSERT_LT(i, runner->dragableObjects.size());
+        EXPECT_NEAR(runner->dragableObjects[i]->transform().position().y, t["posy"].get<float>(), 1e-3f);
+        ++i;
+    }
+}
+
 TEST_F(LevelSave, UnusableRecordStartsANewLevel) {
     const char* cases[] = {
         "{not json",

@@ -92,6 +92,11 @@ void GameManager::Awake() {
     // The tile layer of the game scene.
     if (engine::LayerMask::NameToLayer("Dragable") < 0) engine::Physics::SetLayerName(9, "Dragable");
     layerMask = engine::LayerMask::GetMask({"Dragable"});
+    // Tiles: a tile that has stopped sleeps on its own soon, so a take wakes only what it
+    // touches; a heap of flat boxes holds with fewer solver passes than the default.
+    engine::PhysicsWorld& world = engine::Physics::world();
+    world.SetSettle(kTileSettle);
+    world.SetSolverIterations(kTileSolverIterations);
     disablePause = false;
     _defaultGameModeController = GameModeController;
 

@@ -66,6 +66,11 @@ public:
     static constexpr int kHolderWorkSlots = 20;
     static constexpr float kRayLength = 20;
     static constexpr float kPickRadius = 0.3f;
+    // The physics of a board of tiles (set when the runner wakes).
+    static constexpr engine::SettleSettings kTileSettle{0.15f, 0.3f, 0.3f};
+    static constexpr int kTileSolverIterations = 10;
+    // A restored tile whose centre has something else within this distance rests on it.
+    static constexpr float kRestProbeRadius = 0.3f;
     // From a triple forming until its match starts: the screens refuse pause, shops, boosters.
     static bool disablePause;
     // Scale of the holders and the combo bar for this screen, for other classes (1 until the

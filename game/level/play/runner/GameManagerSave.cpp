@@ -11,6 +11,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/analytics/TrackingManager.h"
@@ -302,6 +304,18 @@ bool GameManager::RestoreGame() {
             tile->transform().SetLocalScale(tile->HolderScale());
         }
         tile->ObjectData = objectData;
+    }
+
+    // The saved board was at rest: tiles resting on something start asleep where they were
+    // saved (after the placements reach the world, which would wake them) and wake as tiles
+    // around them go; a tile saved in the air falls.
+    engine::Physics::SyncTransforms();
+    std::array<engine::Ref<engine::Collider>, 2> touching;
+    for (auto& tile : dragableObjects) {
+        engine::Rigidbody* rig = tile && !IsHeld(tile.get()) ? tile->Rig() : nullptr;
+        if (!rig) continue;
+        if (engine::Physics::OverlapSphereNonAlloc(tile->transform().position(), kRestProbeRadius, touching) > 1)
+            rig->Sleep();
     }
 
     if (dragableObjects.empty()) {
