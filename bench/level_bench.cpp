@@ -1,98 +1,134 @@
-// Cost of level play on a 300-tile board: a frame while triples fly to the holder, match and
-// tween away, and a whole board cleared triple by triple. Tiles are sent to the holder the way
-// a tap does once the tile is picked.
+// Cost of level play in the real game scene: a returning player's classic level of 300 tiles
+// poured by the runner's own spawn into its play field, with a triple taken every half second
+// (the board kept at its size), the same board idle once settled, the same count laid in two
+// even layers, the first level, and a whole board cleared triple by triple. Tiles are sent to
+// the holder the way a tap does once the tile is picked. Counters: the board's size and the
+// bodies awake, averaged over the measured frames.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bench/BenchHolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputInjector.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/core/pool/GPoolManager.h"
-#include "game/level/content/BoxManager.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/UiDriver.h"
+#include "game/core/GameData.h"
+#include "game/core/StateManager.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/level/content/ClassicLevelData.h"
+#include "game/level/content/LocalModelManager.h"
+#include "game/level/content/MainGameModeController.h"
 #include "game/level/content/ObjectData.h"
-#include "game/level/content/TilePackTemplates.h"
 #include "game/level/play/runner/GameManager.h"
-#include "game/level/play/runner/LevelScene.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "support/level/RunnerProbe.h"
-
-using testing_support::RunnerProbe;
 
 namespace {
 
-constexpr int kTiles = 300;
+constexpr int kTriples = 100;
 constexpr float kFrame = 1.0f / 60;
-// Frames between two triples sent: the frame benchmark keeps pace with the holder (so the board
-// it measures stays at its size); the whole level taps faster than the holder takes them.
+// Frames between two triples taken: half a second, the pace of a quick player.
 constexpr int kGap = 30;
 constexpr int kFastGap = 20;
+// The board is poured again once this many triples have gone, so it stays near its size.
+constexpr int kTriplesPerPour = 6;
 
-using bench_support::MakeHolder;
-
-// A game scene with a level runner and a board of kTiles tiles, three of each kind, in piles.
-struct Level {
+// The game as a returning player finds it: started, past the first launch, on the home screen.
+struct Game {
     engine::Engine engine;
     GameManager* runner = nullptr;
-    std::shared_ptr<engine::Prefab> tileTemplate;
+    MainGameModeController* mode = nullptr;
 
-    Level() {
-        const auto folder = std::filesystem::temp_directory_path() / "tessera_level_bench";
+    // A new player (level 0) is taken straight into the first level, past the terms.
+    explicit Game(int level) {
+        const auto folder = std::filesystem::temp_directory_path() /
+                            ("tessera_level_bench_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Files::SetDataFolder(folder.string());
-        engine::Physics::SetLayerName(DragableObject::kDragableLayer, "Dragable");
-        auto* cam = engine::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 16, 0});
-        cam->transform().SetEulerAngles({90, 0, 0});
-        auto* plane = engine::GameObject::Create("Plane");
-        plane->transform().SetPosition({0, -0.5f, 0});
-        plane->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
-        auto* runnerObject = engine::GameObject::Create("GameManager");
-        runner = runnerObject->AddComponent<GameManager>();
-        GameManager::SetInstance(runner);
-        BoxManager* holder8 = MakeHolder("Holder8", 8, -7.1f);
-        LevelScene::WireBoard(*runner, cam->AddComponent<engine::Camera>(), MakeHolder("Holder7", 7, -7.0f), holder8);
-        holder8->gameObject().SetActive(false);
-        tileTemplate = std::make_shared<engine::Prefab>("Tile", [](engine::GameObject& root) {
-            root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
-            root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
-        });
-        engine.Step(kFrame);
+        engine::Random::Shared().Seed(7);
+        engine::PlayerPrefs::SetInt("level", level);
+        GameScenes::StartApp();
+        for (int i = 0; i < 60 * 20 && !(level > 0 ? AtHome() : FirstBoardDown()); ++i) {
+            if (engine::GameObject::Find("LoaderCanvas/AgreeTermPanel/Accept") &&
+                engine::InputInjector::pending() == 0)
+                engine::ui::Click("LoaderCanvas/AgreeTermPanel/Accept");
+            engine.Step(kFrame);
+        }
+        for (int i = 0; i < 60 * 10 && !GameManager::Existing(); ++i) engine.Step(kFrame);
+        runner = GameManager::Existing();
+        mode = engine::FindObjectOfType<MainGameModeController>();
     }
 
-    void Deal() {
-        for (int i = 0; i < kTiles; ++i) {
-            engine::GameObject* go = GPoolManager::I()->Spawn(tileTemplate);
-            auto* tile = DragableObject::OfSpawned(*go);
-            auto data = std::make_shared<DataTable::ObjectData>();
-            data->PackID = "P";
-            data->ID = "K" + std::to_string(i / 3);
-            tile->ObjectData = data;
-            tile->InitStep1(i, i);
-            // 20 by 15 on the floor, apart enough that no tile pushes another off.
-            const float x = (static_cast<float>(i % 20) - 9.5f) * 1.5f;
-            const float z = (static_cast<float>(i / 20) - 7.0f) * 1.5f;
-            tile->InitStep2({x, 0.4f, z}, tile->OriginRotate, nullptr, 1);
-            RunnerProbe(runner).AddToBoard(tile);
-        }
-        runner->UpdatePairCount();
-        for (int f = 0; f < 120; ++f) engine.Step(kFrame);  // the piles settle
+    static bool AtHome() {
+        const StateManager* machine = engine::FindObjectOfType<StateManager>();
+        return machine && machine->CurrentStateName() == "Home";
     }
+
+    static bool FirstBoardDown() {
+        const GameManager* r = GameManager::Existing();
+        return r && !r->DragableObjects().empty() && !r->IsSpawning();
+    }
+
+    bool Ready() const { return runner && mode; }
+
+    bool BoardDown() const { return !runner->DragableObjects().empty() && !runner->IsSpawning(); }
+
+    // Plays the current level from the home screen and steps until its board is down and at
+    // rest (at most 10 s after the pour).
+    bool Play() {
+        runner->OnPlayClicked();
+        for (int i = 0; i < 60 * 30 && !BoardDown(); ++i) engine.Step(kFrame);
+        if (!BoardDown()) return false;
+        for (int i = 0; i < 600 && AwakeBodies() > 0; ++i) engine.Step(kFrame);
+        return true;
+    }
+
+    // The current level described with kTriples kinds, one triple each.
+    void DescribeBigLevel() {
+        DataTable::ClassicLevelData d;
+        d.mLevel = runner->CurrentLevel() > 0 ? runner->CurrentLevel() : GameData::GetCurrentLevel();
+        d.mTime = 600;
+        const auto& all = DataTable::LocalModelManager::Instance().ObjectDataModel().AllObjects();
+        for (size_t i = 0; i < kTriples; ++i) d.mGObject.push_back(all[i % all.size()]);
+        mode->_levelData = d;
+    }
+
+    // Back home (the board cleared), then the big level poured again.
+    bool Repour() {
+        runner->OnGobackHome();
+        engine.Step(kFrame);
+        DescribeBigLevel();
+        return Play();
+    }
+
+    // Board tiles whose bodies a step moves.
+    size_t AwakeBodies() const {
+        size_t n = 0;
+        for (auto& t : runner->DragableObjects()) {
+            engine::Rigidbody* rig = t ? t->Rig() : nullptr;
+            n += rig && !rig->isKinematic() && !rig->IsSleeping();
+        }
+        return n;
+    }
+
+    size_t Board() const { return runner->DragableObjects().size(); }
 
     // Sends the next triple on the board to the holder; false when none is left.
     bool TakeTriple() {
         std::vector<DragableObject*> three;
         for (auto& t : runner->DragableObjects()) {
-            if (!t || !runner->IsOnBoard(t.get()) || runner->IsHeld(t.get()) || runner->IsQueued(t.get())) continue;
+            if (!t || runner->IsHeld(t.get()) || runner->IsQueued(t.get())) continue;
             if (!three.empty() && t->ObjectData->ID != three.front()->ObjectData->ID) continue;
             three.push_back(t.get());
             if (three.size() == 3) break;
@@ -101,51 +137,139 @@ struct Level {
         for (auto* t : three) runner->CheckThenAddObjectToHolder(t, false, false, false);
         return true;
     }
+
+    // Lays the board's tiles in two even layers across the play field, each at rest.
+    void LayFlat() {
+        const float left = runner->LeftLimit() + 0.6f, right = runner->RightLimit() - 0.6f;
+        const float bottom = runner->BotLimit() + 0.6f;
+        const int perRow = static_cast<int>((right - left) / 1.02f) + 1;
+        int i = 0;
+        for (auto& t : runner->DragableObjects()) {
+            const int layer = i % 2, cell = i / 2;
+            const float x = left + static_cast<float>(cell % perRow) * 1.02f;
+            const float z = bottom + static_cast<float>(cell / perRow) * 1.02f;
+            t->transform().SetPosition({x, 0.18f + 0.36f * static_cast<float>(layer), z});
+            t->transform().SetEulerAngles({0, 0, 0});
+            if (engine::Rigidbody* rig = t->Rig()) rig->SetVelocity({});
+            ++i;
+        }
+        for (int f = 0; f < 600 && AwakeBodies() > 0; ++f) engine.Step(kFrame);
+    }
 };
 
-void BM_LevelFrame(benchmark::State& state) {
-    Level level;
-    level.Deal();
-    int frame = 0;
-    for (auto _ : state) {
-        // A new triple every kGap frames keeps the holder, matches and tweens busy.
-        if (frame++ % kGap == 0 && !level.TakeTriple()) {
-            state.PauseTiming();
-            level.Deal();
-            state.ResumeTiming();
-        }
-        level.engine.Step(kFrame);
+struct Averages {
+    double board = 0, awake = 0;
+    int64_t frames = 0;
+    void Add(const Game& g) {
+        board += static_cast<double>(g.Board());
+        awake += static_cast<double>(g.AwakeBodies());
+        ++frames;
     }
-    benchmark::DoNotOptimize(level.runner->PairCount());
-}
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+    void Report(benchmark::State& state) const {
+        if (frames == 0) return;
+        state.counters["board"] = board / static_cast<double>(frames);
+        state.counters["awake"] = awake / static_cast<double>(frames);
+    }
+};
 
-void BM_WholeLevel(benchmark::State& state) {
-    Level level;
+std::unique_ptr<Game> BigLevel(benchmark::State& state) {
+    auto game = std::make_unique<Game>(20);
+    if (!game->Ready()) {
+        state.SkipWithError("the game did not reach the home screen");
+        return nullptr;
+    }
+    game->DescribeBigLevel();
+    if (!game->Play() || game->Board() != static_cast<size_t>(kTriples * 3)) {
+        state.SkipWithError(("the level poured " + std::to_string(game->Board()) + " tiles").c_str());
+        return nullptr;
+    }
+    return game;
+}
+
+// A frame of play on the poured board (or the two layers): a triple taken every half second.
+void PlayFrames(benchmark::State& state, bool flat) {
+    auto game = BigLevel(state);
+    if (!game) return;
+    if (flat) game->LayFlat();
+    Averages avg;
+    int frame = 0, taken = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        level.Deal();
-        state.ResumeTiming();
+        if (frame++ % kGap == 0) {
+            if (taken == kTriplesPerPour) {
+                state.PauseTiming();
+                // Wait for the last triple to leave the holder, then pour afresh.
+                for (int f = 0; f < 120; ++f) game->engine.Step(kFrame);
+                if (!game->Repour()) state.SkipWithError("the level did not pour again");
+                if (flat) game->LayFlat();
+                taken = 0;
+                state.ResumeTiming();
+            }
+            taken += game->TakeTriple();
+        }
+        game->engine.Step(kFrame);
+        avg.Add(*game);
+    }
+    avg.Report(state);
+}
+
+void BM_LevelFramePiled(benchmark::State& state) { PlayFrames(state, false); }
+BENCHMARK(BM_LevelFramePiled)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrameFlat(benchmark::State& state) { PlayFrames(state, true); }
+BENCHMARK(BM_LevelFrameFlat)->Unit(benchmark::kMicrosecond);
+
+// The poured board left alone once it has settled.
+void BM_LevelFrameIdle(benchmark::State& state) {
+    auto game = BigLevel(state);
+    if (!game) return;
+    Averages avg;
+    for (auto _ : state) {
+        game->engine.Step(kFrame);
+        avg.Add(*game);
+    }
+    avg.Report(state);
+}
+BENCHMARK(BM_LevelFrameIdle)->Unit(benchmark::kMicrosecond);
+
+// The first level, as a new player plays it (nine tiles, the pointing hand), idle.
+void BM_FirstLevelFrame(benchmark::State& state) {
+    Game game(0);
+    if (!game.runner || !game.BoardDown()) {
+        state.SkipWithError("the first level did not start");
+        return;
+    }
+    for (int f = 0; f < 120; ++f) game.engine.Step(kFrame);
+    Averages avg;
+    for (auto _ : state) {
+        game.engine.Step(kFrame);
+        avg.Add(game);
+    }
+    avg.Report(state);
+}
+BENCHMARK(BM_FirstLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// A whole poured board cleared, taps faster than the holder takes them.
+void BM_WholeLevel(benchmark::State& state) {
+    auto game = BigLevel(state);
+    if (!game) return;
+    for (auto _ : state) {
         int frames = 0;
-        while (level.TakeTriple())
-            for (int f = 0; f < kFastGap; ++f, ++frames) level.engine.Step(kFrame);
-        // Taps outrun the holder (a tile that completes nothing rests 0.2 s there before the next
-        // one comes in), so the queue is worked off after the last tap.
-        for (int f = 0; f < 1800 && !level.runner->DragableObjects().empty(); ++f, ++frames)
-            level.engine.Step(kFrame);
-        for (int f = 0; f < 120; ++f) level.engine.Step(kFrame);
+        while (game->TakeTriple())
+            for (int f = 0; f < kFastGap; ++f, ++frames) game->engine.Step(kFrame);
+        for (int f = 0; f < 1800 && !game->runner->DragableObjects().empty(); ++f, ++frames)
+            game->engine.Step(kFrame);
         state.counters["frames"] = frames;
-        state.counters["left"] = static_cast<double>(level.runner->DragableObjects().size());
-        state.counters["held"] = static_cast<double>(level.runner->HoldObjects().size());
-        if (!level.runner->HoldObjects().empty() || !level.runner->DragableObjects().empty()) {
-            const std::string error = "board not cleared: " + std::to_string(level.runner->DragableObjects().size()) +
-                                      " tiles left, " + std::to_string(level.runner->HoldObjects().size()) + " held";
-            state.SkipWithError(error.c_str());
+        state.counters["left"] = static_cast<double>(game->Board());
+        if (!game->runner->DragableObjects().empty()) {
+            state.SkipWithError(("board not cleared: " + std::to_string(game->Board()) + " tiles left").c_str());
             break;
         }
+        state.PauseTiming();
+        if (!game->Repour()) state.SkipWithError("the level did not pour again");
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
