@@ -347,7 +347,7 @@ TEST_F(LevelSave, RestoredTilesAtRestStartAsleepWhereTheyWereSaved) {
     const Json saved = Stored();
     RestoreEdited([](Json&) {});
     int board = 0;
-    for (auto& t : runner->dragableObjects) {
+    for (auto& t : runner->DragableObjects()) {
         if (!t || runner->IsHeld(t.get())) continue;
         ++board;
         ASSERT_NE(t->Rig(), nullptr);
@@ -359,9 +359,9 @@ TEST_F(LevelSave, RestoredTilesAtRestStartAsleepWhereTheyWereSaved) {
     size_t i = 0;
     for (auto& t : saved["dragableObjs"]) {
         if (t["isHold"].get<bool>()) continue;
-        while (i < runner->dragableObjects.size() && runner->IsHeld(runner->dragableObjects[i].get())) ++i;
-        ASSERT_LT(i, runner->dragableObjects.size());
-        EXPECT_NEAR(runner->dragableObjects[i]->transform().position().y, t["posy"].get<float>(), 1e-3f);
+        while (i < runner->DragableObjects().size() && runner->IsHeld(runner->DragableObjects()[i].get())) ++i;
+        ASSERT_LT(i, runner->DragableObjects().size());
+        EXPECT_NEAR(runner->DragableObjects()[i]->transform().position().y, t["posy"].get<float>(), 1e-3f);
         ++i;
     }
 }
