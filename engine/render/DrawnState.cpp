@@ -48,7 +48,7 @@ void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
     f.Add(ui::CanvasGroup::EffectiveAlpha(g.gameObject()));
     if (const auto* img = dynamic_cast<const ui::Image*>(&g)) {
         f.Add(1);
-        f.Add(img->sprite.path);
+        f.Add(img->sprite.path), f.Add(img->flatColour);
         f.Add(img->type), f.Add(img->fillMethod), f.Add(img->fillOrigin);
         f.Add(img->fillClockwise), f.Add(img->fillAmount());
     } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&g)) {

@@ -4,6 +4,7 @@
 // then the UI canvases on top, in canvas order (sortingOrder, then hierarchy order). The target
 // covers the engine's Screen: screen points (bottom-left origin, y up) map onto it whatever its
 // pixel size. Pictures come from PNG files under the resources root; text uses a TrueType font.
+// Every field it reads is also in DrawnState.cpp's fingerprint, so a change redraws the window.
 #include <cstdint>
 #include <memory>
 #include <string>

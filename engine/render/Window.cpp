@@ -49,10 +49,14 @@ bool Window::DisplayAvailable(std::string& why) {
     }
     // Without either variable SDL would only find its offscreen driver (after printing what
     // the Wayland library thinks of the environment).
-    if (!forced && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    const bool x11 = SDL_getenv("DISPLAY"), wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (!forced && !x11 && !wayland) {
         why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return false;
     }
+    // Only the kind of display there is: a failed X connection would go on to Wayland, whose
+    // library complains on stderr about an environment it was never meant to run in.
+    if (!forced && x11 != wayland) SDL_setenv("SDL_VIDEODRIVER", x11 ? "x11" : "wayland", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = SDL_GetError();
         return false;

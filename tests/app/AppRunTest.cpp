@@ -361,6 +361,8 @@ TEST_F(AppRunTest, WithoutADisplayTheGameSaysSoAndPlaysHeadlessAwayFromTheProfil
         std::string env;
     } cases[] = {
         {"no display variable", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
+        {"an X display that is not there",
+         "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4242"},
         {"SDL's offscreen driver", "env DISPLAY=:0 SDL_VIDEODRIVER=offscreen"},
         {"SDL's dummy driver", "env DISPLAY=:0 SDL_VIDEODRIVER=dummy"},
     };

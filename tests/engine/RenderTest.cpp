@@ -474,6 +474,7 @@ TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
         {"a box switched off", [&] { box->SetEnabled(false); }, true},
         {"the camera moved", [&] { camera->transform().SetPosition({0, 11, 0}); }, true},
         {"a picture's fill", [&] { img->SetFillAmount(0.5f); }, true},
+        {"a picture's flat-colour mark", [&] { img->flatColour = !img->flatColour; }, true},
         {"a text", [&] { text->text = "2"; }, true},
         {"an object hidden", [&] { label->SetActive(false); }, true},
         {"a canvas group faded", [&] { canvas->AddComponent<ui::CanvasGroup>()->alpha = 0.5f; }, true},
