@@ -186,7 +186,7 @@ TEST_F(LevelSave, AKillAfterAPauseKeepsTheLevelInProgress) {
     Step();
     EXPECT_EQ(mode->levelStarts, starts) << "the saved level, not a new one";
     EXPECT_EQ(Board(), before);
-    EXPECT_EQ(runner->holdObjects.size(), 2u);
+    EXPECT_EQ(runner->HoldObjects().size(), 2u);
 }
 
 TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) {
