@@ -1,5 +1,9 @@
 #include "sdk/analytics/LocalAttribution.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -20,8 +24,39 @@ std::shared_ptr<LocalAttribution> LocalAttribution::Shared() {
     return instance;
 }
 
+namespace {
+// The id goes into every event: only a short token of our own making is taken from the file.
+constexpr std::uintmax_t kMaxIdLength = 64;
+
+bool IsIdToken(const std::string& text) {
+    if (text.empty() || text.size() > kMaxIdLength) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+}
+
+// The stored id, or none when the file is missing, not a regular file (a link, a folder), too
+// long to be one, or holds anything but digits and dashes.
+std::optional<std::string> ReadStoredId() {
+    const std::filesystem::path path = engine::Files::InData(LocalAttribution::kIdFile);
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    if (status.type() != std::filesystem::file_type::regular) {
+        engine::Log::Warning("Analytics - attribution id file is not a regular file; a new id is made");
+        return std::nullopt;
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    std::optional<std::string> text;
+    if (!ec && size <= kMaxIdLength) text = engine::Files::ReadText(path);
+    if (!text || !IsIdToken(*text)) {
+        engine::Log::Warning("Analytics - attribution id file does not hold an id; a new id is made");
+        return std::nullopt;
+    }
+    return text;
+}
+}  // namespace
+
 std::string LocalAttribution::LoadOrMakeId() {
-    if (auto text = engine::Files::ReadText(kIdFile); text && !text->empty()) return *text;
+    if (auto stored = ReadStoredId()) return *stored;
     std::string digits;
     for (int i = 0; i < 19; ++i) digits += static_cast<char>('0' + engine::Random::Shared().Range(0, 10));
     std::string id = std::to_string(engine::DateTime::UtcNow().ToUnixMilliseconds()) + "-" + digits;

@@ -1,7 +1,8 @@
 #pragma once
 // Local stand-in for the attribution service (the limited back end). Events go to the journal
 // under "limited". The install's attribution id is made once ("<unix ms>-<19 digits>") and kept
-// in "analytics/attribution_id" in the data folder, so it survives a relaunch. The conversion
+// in "analytics/attribution_id" in the data folder, so it survives a relaunch; a file that is not
+// a regular file holding a short token of digits and dashes is replaced by a new id. The conversion
 // data of the install (set by a test or a developer) reaches the listener on a later frame once
 // the service has started and is online.
 #include <memory>

@@ -2,7 +2,9 @@
 // the journal file, and the attribution service's id and conversion data.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
@@ -130,6 +132,48 @@ TEST_F(LocalAnalyticsTest, AttributionIdIsEmptyBeforeStartThenStableAcrossRelaun
     again->GetAttributionId([&](std::string id) { second = id; });
     Step();
     EXPECT_EQ(second, first);
+}
+
+TEST_F(LocalAnalyticsTest, AnAttributionIdFileThatIsNotAShortTokenIsReplacedByANewId) {
+    const auto idFile = dataFolder / sdk::LocalAttribution::kIdFile;
+    const auto outside = dataFolder / "outside.txt";
+    std::ofstream(outside) << "secret text of another file";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a stored id", [&] { std::ofstream(idFile) << "1700000000000-1234567890123456789"; }, true},
+        {"50 MB", [&] { std::ofstream(idFile) << std::string(50 << 20, '1'); }, false},
+        {"65 digits", [&] { std::ofstream(idFile) << std::string(65, '1'); }, false},
+        {"other characters", [&] { std::ofstream(idFile) << "1700000000000-12\nevent"; }, false},
+        {"empty", [&] { std::ofstream(idFile) << ""; }, false},
+        {"a link to another file", [&] { std::filesystem::create_symlink(outside, idFile); }, false},
+        {"a folder", [&] { std::filesystem::create_directories(idFile); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(idFile);
+        std::filesystem::create_directories(idFile.parent_path());
+        c.make();
+        Restart();
+        auto attribution = std::make_shared<sdk::LocalAttribution>();
+        attribution->Initialize(nullptr);
+        Step();
+        std::string id;
+        attribution->GetAttributionId([&](std::string got) { id = got; });
+        Step();
+        if (c.kept) {
+            EXPECT_EQ(id, "1700000000000-1234567890123456789");
+            continue;
+        }
+        ASSERT_EQ(id.size(), 13u + 1 + 19) << "a new id";
+        EXPECT_EQ(id.find_first_not_of("0123456789-"), std::string::npos);
+        std::ifstream in(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "secret text of another file")
+            << "a linked file is never written through";
+    }
 }
 
 TEST_F(LocalAnalyticsTest, ConversionDataReachesTheListenerOnceAfterStartWhenOnline) {
