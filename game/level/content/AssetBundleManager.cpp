@@ -107,7 +107,14 @@ void AssetBundleManager::CheckStreamingAssets(const std::string& subFolder) {
 }
 
 void AssetBundleManager::OnCompleteManifest(BundlePtr bundle) {
-    const auto names = bundle ? bundle->GetAllAssetBundles() : std::vector<std::string>{};
+    auto names = bundle ? bundle->GetAllAssetBundles() : std::vector<std::string>{};
+    // A listed name is a bundle's file name beside the manifest, never a path: "../x" or "/x"
+    // would load a file from outside the bundle folder.
+    std::erase_if(names, [](const std::string& name) {
+        if (BundleCache::SafeName(name)) return false;
+        engine::Log::Error("AssetBundleManager - bundle name '", name, "' in the manifest refused");
+        return true;
+    });
     S().m_done += 1;
     S().m_total += static_cast<int>(names.size());
     auto manifest = Config(kManifestKey);

@@ -110,6 +110,24 @@ TEST_F(AssetBundleTest, EmptyLocationWithSubFolderLoadsTheShippedBundles) {
     EXPECT_EQ(rose->text(), "petals");
 }
 
+TEST_F(AssetBundleTest, AManifestNameThatIsAPathIsRefused) {
+    engine::Resources::SetRoot(dataFolder / "assets");
+    WriteLocal("assets/StreamingAssets/Android/Android",
+               ManifestBundle({"tiles", "../../outside", "/abs", "..", "sub/tiles", ""}));
+    WriteLocal("assets/StreamingAssets/Android/tiles", Bundle("tiles", {{"Rose", "petals"}}));
+    // What each refused name would reach from the manifest's folder.
+    WriteLocal("assets/outside", Bundle("outside", {{"Secret", "x"}}));
+    AssetBundleManager::DownloadAllWithManifest("", "Android/Android");
+    EXPECT_TRUE(AssetBundleManager::IsDone());
+    EXPECT_TRUE(AssetBundleManager::GetBundle("tiles"));
+    for (const char* name : {"../../outside", "/abs", "..", "sub/tiles", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(AssetBundleManager::GetBundle(name));
+        EXPECT_TRUE(Logged(std::string("bundle name '") + name + "' in the manifest refused"));
+    }
+    EXPECT_FALSE(AssetBundleManager::GetAsset<engine::TextAsset>("../../outside", "Secret"));
+}
+
 TEST_F(AssetBundleTest, ManifestListingThreeBundlesCountsEachOne) {
     Serve("/b/Main", Text(ManifestBundle({"a", "b", "c"})));
     Serve("/b/a", Text(Bundle("a", {{"x", "1"}})));
