@@ -58,12 +58,21 @@ bool ScriptPlayer::Start(const ScriptCommand& cmd) {
             else
                 InputInjector::PointerUp();
             break;
-        case ScriptOp::Tap:
-            if (!ui::Click(cmd.text)) {
+        case ScriptOp::Tap: {
+            // A player cannot tap what is hidden or shut to input: the step fails rather than
+            // passing without effect.
+            GameObject* target = GameObject::Find(cmd.text);
+            if (!target) {
                 Fail(cmd, "no active UI object \"" + cmd.text + "\"");
                 return false;
             }
+            if (const std::string why = ui::WhyNotTappable(*target); !why.empty()) {
+                Fail(cmd, "cannot tap \"" + cmd.text + "\": " + why);
+                return false;
+            }
+            ui::ClickObject(*target);
             break;
+        }
         case ScriptOp::Tile: {
             IStateProvider* game = StateProbe::Current();
             const auto point = game ? game->TileScreenPoint(cmd.count) : std::nullopt;

@@ -10,6 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/core/Json.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 
 namespace engine::automation {
 namespace {
@@ -56,6 +59,12 @@ Json Settings() {
     return out;
 }
 
+// The last part of a resource path: "Sprites/UI/coin" is "coin".
+std::string SpriteName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string PathOf(const GameObject& go) {
     std::string path = go.name();
     for (const GameObject* p = go.parentObject(); p; p = p->parentObject())
@@ -69,13 +78,20 @@ Json Scenes() {
         Json objects = Json::array();
         for (GameObject* root : scene->GetRootGameObjects()) {
             root->VisitHierarchy(false, [&](const GameObject& go) {
-                Json o{{"path", PathOf(go)}};
+                const bool visible = ui::IsVisible(go);
+                Json o{{"path", PathOf(go)}, {"visible", visible}};
                 if (auto* canvas = go.GetComponent<ui::Canvas>())
                     o["canvas"] = {{"enabled", canvas->enabled()},
                                    {"sortingOrder", canvas->sortingOrder}};
                 if (auto* button = go.GetComponent<ui::Button>())
-                    o["button"] = {{"interactable", button->IsInteractable()},
+                    o["button"] = {{"interactable", ui::IsInteractable(go)},
                                    {"state", StateName(button->ComputeState())}};
+                if (visible) {
+                    if (const auto* text = go.GetComponent<ui::Text>(); text && text->enabled())
+                        o["text"] = text->visibleText();
+                    if (const auto* image = go.GetComponent<ui::Image>(); image && image->enabled())
+                        o["sprite"] = image->sprite.empty() ? Json(nullptr) : Json(SpriteName(image->sprite.path));
+                }
                 objects.push_back(std::move(o));
                 return true;
             });

@@ -8,8 +8,11 @@
 //                "value": ...}}, keys sorted
 //   "analytics"  the analytics events sent so far, in order: [{"backend", "name", "params"}]
 //   "scenes"     each loaded scene, in load order, with its active objects depth-first:
-//                [{"name", "objects": [{"path", "canvas": {"enabled", "sortingOrder"},
-//                "button": {"interactable", "state"}}]}] ("canvas"/"button" only where present)
+//                [{"name", "objects": [{"path", "visible", "canvas": {"enabled", "sortingOrder"},
+//                "button": {"interactable", "state"}, "text", "sprite"}]}]: "visible" is active
+//                with every canvas above on; "interactable" counts the canvas groups above;
+//                "text" (what is seen) and "sprite" (its name, null for none) only on visible
+//                texts and images; "canvas"/"button" only where present
 //   "board"      the level's tiles: [{"kind", "position": [x, y, z], "held", "index"|"slot"}]
 // Positions are rounded to 1/1000, so equal runs give byte-identical text. Without a state
 // provider from the game, the game's parts are empty.

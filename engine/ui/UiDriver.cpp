@@ -2,10 +2,36 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputInjector.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine::ui {
+
+bool IsVisible(const GameObject& go) {
+    if (!go.activeInHierarchy()) return false;
+    for (const GameObject* g = &go; g; g = g->parentObject())
+        if (const auto* canvas = g->GetComponent<Canvas>(); canvas && !canvas->enabled()) return false;
+    return true;
+}
+
+std::string WhyNotTappable(const GameObject& go) {
+    if (!go.activeInHierarchy()) return "it is not active";
+    for (const GameObject* g = &go; g; g = g->parentObject())
+        if (const auto* canvas = g->GetComponent<Canvas>(); canvas && !canvas->enabled())
+            return "its canvas " + g->name() + " is off";
+    if (!CanvasGroup::EffectiveBlocksRaycasts(go) || !CanvasGroup::EffectiveInteractable(go))
+        return "a canvas group above it lets no input through";
+    if (const auto* selectable = go.GetComponent<Selectable>()) {
+        if (!selectable->enabled()) return "its button is off";
+        if (!selectable->IsInteractable()) return "it is not interactable";
+    }
+    return "";
+}
+
+bool IsInteractable(const GameObject& go) { return WhyNotTappable(go).empty(); }
 
 Vec2 ScreenCenterOf(const GameObject& go) {
     RectTransform* rt = go.rectTransform();

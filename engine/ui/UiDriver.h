@@ -17,4 +17,12 @@ bool Click(const std::string& path);
 // The centre of the object's rect in screen pixels.
 Vec2 ScreenCenterOf(const GameObject& go);
 
+// What the player sees: active in the hierarchy and no canvas at or above it switched off.
+bool IsVisible(const GameObject& go);
+// What a touch would reach: visible, no canvas group above it blocking input, and, for a
+// button or toggle, enabled and interactable.
+bool IsInteractable(const GameObject& go);
+// Why a touch on the object would not reach it ("" when it would).
+std::string WhyNotTappable(const GameObject& go);
+
 }  // namespace engine::ui

@@ -318,6 +318,22 @@ TEST_F(AppRunTest, AWaitThatTimesOutFailsTheRunAndStillDumps) {
     EXPECT_EQ(ReadJson("end.json")["frame"], 60);
 }
 
+TEST_F(AppRunTest, ATapOnAHiddenScreensButtonStopsTheRunWithTheReason) {
+    // On the home screen the pause popup exists but its canvas is off.
+    fs::create_directories(dir / "data");
+    Write("data/settings.json", R"({"int":{"level":1}})");
+    const Result r = Play("until Home 20\nwait 30\ntap ScreensCanvas/Pause/Panel/ButtonResume\nwait 30\n",
+                          "end.json", "--data data");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.err.find("script.txt:3: cannot tap \"ScreensCanvas/Pause/Panel/ButtonResume\": its canvas "
+                         "Pause is off"),
+              std::string::npos)
+        << r.err;
+    const Json end = ReadJson("end.json");
+    EXPECT_EQ(end["screen"], "Home");
+    EXPECT_EQ(end["popups"], Json::array());
+}
+
 TEST_F(AppRunTest, TheDeviceClockStartsAtNow) {
     const Result r = Play("wait 30\n", "end.json", "--now 2030-06-01T00:00:00Z");
     ASSERT_EQ(r.code, 0) << r.err;

@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
@@ -107,6 +108,43 @@ TEST_F(ScriptPlayerTest, TapClicksTheNamedObjectAndAMissingOneFailsTheRun) {
     EXPECT_EQ(player.failedLine(), 3);
     EXPECT_NE(player.failure().find("Canvas/Nothing"), std::string::npos);
     EXPECT_TRUE(Logged("Script - line 3: no active UI object"));
+}
+
+TEST_F(ScriptPlayerTest, ATapOnWhatThePlayerCannotTapFailsTheRunWithTheReason) {
+    struct Case {
+        const char* what;
+        void (*shut)(GameObject& button);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"canvas off", [](GameObject& b) { b.parentObject()->GetComponent<ui::Canvas>()->SetEnabled(false); },
+         "its canvas Canvas is off"},
+        {"group blocks input",
+         [](GameObject& b) { b.parentObject()->AddComponent<ui::CanvasGroup>()->blocksRaycasts = false; },
+         "a canvas group above it lets no input through"},
+        {"group not interactable",
+         [](GameObject& b) { b.parentObject()->AddComponent<ui::CanvasGroup>()->interactable = false; },
+         "a canvas group above it lets no input through"},
+        {"button not interactable", [](GameObject& b) { b.GetComponent<ui::Button>()->SetInteractable(false); },
+         "it is not interactable"},
+        {"button off", [](GameObject& b) { b.GetComponent<ui::Button>()->SetEnabled(false); },
+         "its button is off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        game = FakeGame::Install();
+        clicks = 0;
+        MakeButton("Play");
+        c.shut(*GameObject::Find("Canvas/Play"));
+        Step();
+        ScriptPlayer player = Load("tap Canvas/Play\nwait 5\n");
+        Play(player);
+        EXPECT_EQ(clicks, 0);
+        ASSERT_TRUE(player.failed());
+        EXPECT_EQ(player.failedLine(), 1);
+        EXPECT_NE(player.failure().find(c.reason), std::string::npos) << player.failure();
+    }
 }
 
 TEST_F(ScriptPlayerTest, TileTapsPressAndReleaseOnTheTilesScreenPoint) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -23,7 +24,8 @@ namespace {
 
 class StateDumpTest : public testing_support::EngineFixture {
   protected:
-    // Canvas (sorting 20) / Panel / OK (button), Canvas / Hidden (inactive) / Inner.
+    // Canvas (sorting 20) / Panel / OK (button, no sprite) / Label ("OK"), Canvas / Hidden
+    // (inactive) / Inner.
     void MakeUi() {
         GameObject* canvas = GameObject::CreateUI("Canvas");
         canvas->AddComponent<ui::Canvas>()->sortingOrder = 20;
@@ -31,11 +33,30 @@ class StateDumpTest : public testing_support::EngineFixture {
         GameObject* ok = GameObject::CreateUI("OK", &panel->transform());
         ok->AddComponent<ui::Image>();
         okButton = ok->AddComponent<ui::Button>();
+        GameObject::CreateUI("Label", &ok->transform())->AddComponent<ui::Text>()->text = "<b>OK</b>";
         GameObject* hidden = GameObject::CreateUI("Hidden", &canvas->transform());
         GameObject::CreateUI("Inner", &hidden->transform());
         hidden->SetActive(false);
     }
+    // A second canvas, switched off, with a pictured button under a canvas group that lets
+    // input through only when asked: Shut / Group / Next.
+    void MakeShutCanvas() {
+        GameObject* canvas = GameObject::CreateUI("Shut");
+        shutCanvas = canvas->AddComponent<ui::Canvas>();
+        GameObject* groupObject = GameObject::CreateUI("Group", &canvas->transform());
+        group = groupObject->AddComponent<ui::CanvasGroup>();
+        GameObject* next = GameObject::CreateUI("Next", &groupObject->transform());
+        next->AddComponent<ui::Image>()->sprite.path = "Sprites/UI/ButtonGreen";
+        next->AddComponent<ui::Button>();
+    }
+    static Json ObjectAt(const Json& scene, const std::string& path) {
+        for (const auto& o : scene["objects"])
+            if (o["path"] == path) return o;
+        return Json();
+    }
     ui::Button* okButton = nullptr;
+    ui::Canvas* shutCanvas = nullptr;
+    ui::CanvasGroup* group = nullptr;
 };
 
 TEST_F(StateDumpTest, HoldsTheGameTheStoreAndTheSceneInOrder) {
@@ -82,9 +103,40 @@ TEST_F(StateDumpTest, ListsActiveObjectsByPathWithCanvasAndButtonStates) {
     const Json scenes = StateDump::Capture()["scenes"];
     ASSERT_EQ(scenes.size(), 1u);
     EXPECT_EQ(scenes[0]["objects"].dump(),
-              R"([{"path":"Canvas","canvas":{"enabled":true,"sortingOrder":20}},)"
-              R"({"path":"Canvas/Panel"},)"
-              R"({"path":"Canvas/Panel/OK","button":{"interactable":false,"state":"Disabled"}}])");
+              R"([{"path":"Canvas","visible":true,"canvas":{"enabled":true,"sortingOrder":20}},)"
+              R"({"path":"Canvas/Panel","visible":true},)"
+              R"({"path":"Canvas/Panel/OK","visible":true,"button":{"interactable":false,"state":"Disabled"},)"
+              R"("sprite":null},)"
+              R"({"path":"Canvas/Panel/OK/Label","visible":true,"text":"OK"}])");
+}
+
+TEST_F(StateDumpTest, VisibilityAndInteractabilityCountTheCanvasAndItsGroups) {
+    MakeUi();
+    MakeShutCanvas();
+    struct Case {
+        const char* what;
+        bool canvasOn, groupLetsThrough;
+        Json next;
+    };
+    const Case cases[] = {
+        {"canvas off", false, true,
+         Json::parse(R"({"path":"Shut/Group/Next","visible":false,"button":{"interactable":false,"state":"Normal"}})")},
+        {"group blocks input", true, false,
+         Json::parse(R"({"path":"Shut/Group/Next","visible":true,"button":{"interactable":false,"state":"Normal"},)"
+                     R"("sprite":"ButtonGreen"})")},
+        {"open", true, true,
+         Json::parse(R"({"path":"Shut/Group/Next","visible":true,"button":{"interactable":true,"state":"Normal"},)"
+                     R"("sprite":"ButtonGreen"})")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shutCanvas->SetEnabled(c.canvasOn);
+        group->blocksRaycasts = c.groupLetsThrough;
+        Step();
+        const Json scenes = StateDump::Capture()["scenes"];
+        EXPECT_EQ(ObjectAt(scenes[0], "Shut/Group/Next").dump(), c.next.dump());
+        EXPECT_EQ(ObjectAt(scenes[0], "Shut")["visible"], c.canvasOn);
+    }
 }
 
 TEST_F(StateDumpTest, WithoutAGameTheGamesPartsAreEmpty) {

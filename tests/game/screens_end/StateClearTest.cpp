@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/automation/StateDump.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -83,6 +84,33 @@ TEST_F(ClearTest, ProgressFillsFromTheLastStepToThisWinWithInputBlockedMeanwhile
     EXPECT_EQ(main->_progressText->text, "67%");
     EXPECT_NEAR(main->_progressImage->fillAmount(), 2.0f / 3, 1e-4);
     EXPECT_TRUE(clear->canvasGroup()->blocksRaycasts);
+}
+
+TEST_F(ClearTest, TheDumpCallsNextInteractableOnlyOnceTheCanvasGroupLetsInputThrough) {
+    engine::PlayerPrefs::SetInt("level", 6);
+    NewPackController::SetTotalPackUnlocked(1);
+    NewPackController::SetLevelProgressUnlockPack(2);
+    states->LoadPopup("Clear");
+    auto nextInDump = [] {
+        const auto dump = engine::automation::StateDump::Capture();
+        for (const auto& scene : dump["scenes"])
+            for (const auto& o : scene["objects"])
+                if (o["path"] == "ScreensCanvas/Clear/Panel/ButtonNext") return o;
+        return nlohmann::ordered_json();
+    };
+    int blockedFrames = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        const auto next = nextInDump();
+        ASSERT_TRUE(next.contains("button")) << "frame " << frame;
+        const bool through = clear->canvasGroup()->blocksRaycasts;
+        EXPECT_EQ(next["button"]["interactable"], through) << "frame " << frame;
+        EXPECT_EQ(next["visible"], true) << "frame " << frame;
+        if (!through) ++blockedFrames;
+        Step();
+    }
+    EXPECT_GT(blockedFrames, 30);  // the progress animation holds input for over a second
+    EXPECT_TRUE(clear->canvasGroup()->blocksRaycasts);
+    EXPECT_EQ(nextInDump()["button"]["interactable"], true);
 }
 
 TEST_F(ClearTest, NothingCountedYetAndNoPackLeft) {
