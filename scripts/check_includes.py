@@ -7,7 +7,10 @@ Rules (a file's own .h/.cpp pair counts as one unit):
   * the level runner (game/level/play/) includes no screen (game/screens/);
   * no circle of includes between units reaches across two folders.
 
-Prints each violation and exits 1; exits 0 with a one-line summary when the tree is clean.
+Violations still being worked off are listed in scripts/include_baseline.txt ("layer: <text>" for
+a layer rule, "cycle: <unit>" for a unit inside a cross-folder cycle). The check fails on any
+violation not listed there, and on a listed one that no longer occurs (so the list only
+shrinks). Prints what it found and exits 1 on failure, 0 with a summary otherwise.
 Usage: scripts/check_includes.py [repository root]
 """
 import os
@@ -106,7 +109,8 @@ def strongly_connected(graph):
     return result
 
 
-def cycle_violations(includes):
+def cross_folder_cycles(includes):
+    """The strongly connected sets of units that reach across more than one folder."""
     graph = defaultdict(set)
     for path, incs in includes.items():
         unit = unit_of(path)
@@ -116,25 +120,54 @@ def cycle_violations(includes):
             if target != unit:
                 graph[unit].add(target)
                 graph[target]
-    found = []
-    for component in strongly_connected(graph):
-        folders = sorted({os.path.dirname(u) for u in component})
-        if len(folders) > 1:
-            found.append(f"include cycle across {', '.join(folders)}: {len(component)} units: "
-                         + " ".join(component))
-    return found
+    return [c for c in strongly_connected(graph) if len({os.path.dirname(u) for u in c}) > 1]
+
+
+def read_baseline(path):
+    layers, cycle_units = set(), set()
+    if not os.path.exists(path):
+        return layers, cycle_units
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("layer: "):
+                layers.add(line[len("layer: "):])
+            elif line.startswith("cycle: "):
+                cycle_units.add(line[len("cycle: "):])
+    return layers, cycle_units
 
 
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     includes = read_includes(root)
-    problems = layer_violations(includes) + cycle_violations(includes)
+    known_layers, known_cycle_units = read_baseline(os.path.join(root, "scripts", "include_baseline.txt"))
+
+    problems = []
+    layers = layer_violations(includes)
+    problems += [line for line in layers if line not in known_layers]
+    problems += [f"no longer occurs, remove from the baseline: layer: {line}"
+                 for line in sorted(known_layers - set(layers))]
+
+    cycles = cross_folder_cycles(includes)
+    in_cycles = set()
+    for component in cycles:
+        in_cycles.update(component)
+        new_units = [u for u in component if u not in known_cycle_units]
+        if new_units:
+            folders = sorted({os.path.dirname(u) for u in component})
+            problems.append(f"include cycle across {', '.join(folders)} ({len(component)} units) now takes in: "
+                            + " ".join(new_units))
+    problems += [f"no longer in a cross-folder cycle, remove from the baseline: cycle: {u}"
+                 for u in sorted(known_cycle_units - in_cycles)]
+
     for line in problems:
         print(line)
+    summary = (f"{len(includes)} files; still listed in the baseline: {len(known_layers)} layer "
+               f"violation(s), {len(known_cycle_units)} unit(s) in cross-folder cycles")
     if problems:
-        print(f"check_includes: {len(problems)} violation(s) in {len(includes)} files")
+        print(f"check_includes: FAILED with {len(problems)} problem(s); {summary}")
         return 1
-    print(f"check_includes: {len(includes)} files, no layer or cross-folder cycle violations")
+    print(f"check_includes: ok; {summary}")
     return 0
 
 

@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
 bash scripts/check_format.sh
+# The include rules need no build and take a second.
+python3 scripts/check_includes.py
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset"

@@ -6,14 +6,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Text.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/audio/AudioSystem.h"
-#include "game/screens/StateHomeAnimation.h"
 #include "game/core/Limits.h"
+#include "game/core/audio/AudioSystem.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -347,7 +347,17 @@ void GameData::IncreaseStarChestProgress(int amount) {
     engine::Log::Info("GameData - tournament score not built yet; +", amount, " stars not passed on");
     PlayerPrefs::SetInt("StarChestProgress", std::min(GetStarChestProgress() + amount, 1000));
     // The home fly-in shows every star earned, also those beyond the full chest.
-    StateHomeAnimation::AddAccumStarChest(amount);
+    StarChestProgressIncreased().Invoke(amount);
+}
+
+namespace {
+struct StarChestEvent {
+    engine::ui::UiEvent<int> event;
+};
+}  // namespace
+
+engine::ui::UiEvent<int>& GameData::StarChestProgressIncreased() {
+    return engine::PerEngine<StarChestEvent>().event;
 }
 
 void GameData::ResetStarChestProgress() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/ui/UiEvent.h"
 
 class GameData {
 public:
@@ -87,7 +88,10 @@ public:
     static void OnClaimLevelChest();
     static int GetStarChestProgress();
     static void SetStarChestProgress(int amount);
+    // Also raises StarChestProgressIncreased with the whole amount.
     static void IncreaseStarChestProgress(int amount);
+    // The stars a level end added, uncapped (one event per engine); the home fly-in counts them.
+    static engine::ui::UiEvent<int>& StarChestProgressIncreased();
     static void ResetStarChestProgress();
     static int GetStarMultipleCount();
     static void IncreaseStarMultipleCount(int amount);

@@ -47,6 +47,15 @@ public:
     // The device's back key; ignored unless a screen overrides it.
     virtual void OnKeyBack() {}
 
+    // The machine tells every screen and popup of these; each screen reacts to those it cares
+    // about, so the machine needs to know no screen.
+    // A popup is about to open.
+    virtual void OnPopupShown() {}
+    // The top popup is closing (ExitPopUp), or, with all, every popup at once (ExitPopUpAll).
+    virtual void OnPopupHidden(bool all) { (void)all; }
+    // A new player is sent straight into level 1 instead of the home screen.
+    virtual void OnGameplayStartsAtLevel1() {}
+
     // 0.2 s plus half of every node's durationIn.
     float FadeInDuration() const;
     // 0.1 s plus the nodes' staggered fade-out delays. Reading it also starts the nodes'

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -14,12 +15,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameState.h"
-#include "game/level/content/GameModeController.h"
-#include "game/level/play/runner/GameManager.h"
-#include "game/screens/StateGame.h"
-#include "game/screens/StateHome.h"
-#include "game/screens/StateHomeTransition.h"
-#include "game/screens/StateTimeUp.h"
+#include "game/core/StateHomeTransition.h"
 
 using engine::Log;
 using engine::Ref;
@@ -90,11 +86,10 @@ void StateManager::Start() {
     bool hub = MiniGameHubEnabled();
     GameState* first = nullptr;
     if (GameData::GetCurrentLevel() != 0 || hub) {
-        first = StateHome.get();
+        first = Registered(StateHome.lifeline_());
     } else {
-        if (StateHome) StateHome->InitIconButtonAtHome();
         StartGameplayAtLevel1();
-        first = StateGame.get();
+        first = Registered(StateGame.lifeline_());
     }
     if (!first) {
         Log::Error("StateManager - no first screen set");
@@ -108,27 +103,40 @@ void StateManager::Start() {
 }
 
 namespace {
-
-// The level runner's own first frame empties its board lists, and the machine starts before it
-// in the game scene's first frame: the level starts one frame later, on a runner that is ready.
-engine::Routine StartLevel1OnReadyRunner(Ref<GameManager> runner) {
-    co_await Wait::NextFrame();
-    if (!runner) co_return;
-    if (runner->GameModeController) runner->GameModeController->TrackLevelStart("play_home");
-    runner->StartNewLevel();
-}
-
+struct LevelOneEvent {
+    engine::ui::UiEvent<> event;
+};
 }  // namespace
 
+engine::ui::UiEvent<>& StateManager::GameplayStartsAtLevel1() {
+    return engine::PerEngine<LevelOneEvent>().event;
+}
+
 void StateManager::StartGameplayAtLevel1() {
-    GameManager* runner = GameManager::Existing();
-    if (!runner) {
+    // The home screen refreshes its icons, the level screen hides its button.
+    NotifyScreens([](GameState& screen) { screen.OnGameplayStartsAtLevel1(); });
+    if (GameplayStartsAtLevel1().listenerCount() == 0) {
         Log::Info("StateManager - StartGameplayAtLevel1: no level runner in the scene, no level started");
-    } else {
-        Log::Info("StateManager - StartGameplayAtLevel1");
-        StartRoutine(StartLevel1OnReadyRunner(runner));
+        return;
     }
-    if (StateGame) StateGame->HideTopRightFunctionButton();
+    Log::Info("StateManager - StartGameplayAtLevel1");
+    GameplayStartsAtLevel1().Invoke();
+}
+
+GameState* StateManager::Registered(const std::shared_ptr<engine::Lifeline>& screen) const {
+    if (!screen) return nullptr;
+    for (auto* list : {&states, &popups})
+        for (auto& s : *list)
+            if (s && s.lifeline_() == screen) return s.get();
+    return nullptr;
+}
+
+void StateManager::NotifyScreens(const std::function<void(GameState&)>& notice) {
+    // A copy: a screen may open or close others while it is told.
+    std::vector<Ref<GameState>> all = states;
+    all.insert(all.end(), popups.begin(), popups.end());
+    for (auto& s : all)
+        if (s) notice(*s);
 }
 
 engine::Routine StateManager::WaitForSecondFrame() {
@@ -204,8 +212,7 @@ bool StateManager::LoadPopup(const std::string& name) {
         Log::Error("StateManager - LoadPopup: no popup named \"", name, "\"");
         return false;
     }
-    if (StateGame) StateGame->HideTopRightFunctionButton();
-    if (StateHome) StateHome->HideTopRightFunctionButton();
+    NotifyScreens([](GameState& screen) { screen.OnPopupShown(); });
 
     for (auto& p : _showingPopups) {
         if (!p || p->gameObject().name() != name) continue;
@@ -236,12 +243,7 @@ engine::Routine StateManager::OpenPopupRoutine(std::string name) {
 }
 
 void StateManager::ExitPopUp() {
-    if (StateGame) StateGame->ShowTopRightFunctionButton();
-    if (StateHome) {
-        StateHome->ShowTopRightFunctionButton();
-        StateHome->UpdateCoinQuanlity();
-    }
-    if (StateTimeUp::instance) StateTimeUp::instance->UpdateCoinText();
+    NotifyScreens([](GameState& screen) { screen.OnPopupHidden(false); });
     StartRoutine(ClosePopupRoutine());
 }
 
@@ -281,7 +283,7 @@ void StateManager::ForceExitPopup(GameState* popup) {
 }
 
 void StateManager::ExitPopUpAll() {
-    if (StateGame) StateGame->ShowTopRightFunctionButton();
+    NotifyScreens([](GameState& screen) { screen.OnPopupHidden(true); });
     StartRoutine(ExitAllRoutine());
 }
 

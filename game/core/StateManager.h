@@ -7,12 +7,15 @@
 // screen, picks the first screen at start, and counts time for the general interstitial.
 //
 // A name that matches no screen or popup is logged and leaves the machine as it was.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiEvent.h"
 #include "game/core/GameState.h"
 #include "game/core/Singleton.h"
 
@@ -72,8 +75,11 @@ public:
     void ResetInterGeneralTimerCounter() { intersGeneralTimeCounter = 0; }
     void SetInterGeneralTimerCounter(float value) { intersGeneralTimeCounter = value; }
 
-    // Starts level 1 without showing the home screen.
+    // Starts level 1 without showing the home screen: the screens are told, and so is the level
+    // runner, through the event below.
     void StartGameplayAtLevel1();
+    // Raised by StartGameplayAtLevel1 (one per engine); the level runner starts level 1 on it.
+    static engine::ui::UiEvent<>& GameplayStartsAtLevel1();
     // Waits one frame and enters the current screen without animation.
     engine::Routine WaitForSecondFrame();
 
@@ -90,6 +96,11 @@ private:
     engine::Routine ExitAllRoutine();
     // Whether the mini-game hub has a campaign mini-game enabled.
     bool MiniGameHubEnabled();
+    // The registered screen or popup behind a typed field (by identity: the machine does not
+    // know the screens' types).
+    GameState* Registered(const std::shared_ptr<engine::Lifeline>& screen) const;
+    // Tells every screen and popup.
+    void NotifyScreens(const std::function<void(GameState&)>& notice);
 
     engine::Ref<GameState> _currentGameState;
     bool _isBusy = false;

@@ -17,6 +17,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitle.h"
 #include "game/core/GameStateTitleDetail.h"
+#include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/level/content/GameModeController.h"
@@ -28,7 +29,6 @@
 #include "game/screens/PreBoosterTutorial.h"
 #include "game/screens/StateBoosterSelectionNode.h"
 #include "game/screens/StateGame.h"
-#include "game/screens/StateHomeTransition.h"
 
 using engine::Log;
 using engine::TweenClock;

@@ -87,6 +87,10 @@ public:
     void OnAppearAfterDismissHigherState() override;
     void GoBack() override;
     void OnKeyBack() override;
+    // The top-right button hides while a popup shows.
+    void OnPopupShown() override { HideTopRightFunctionButton(); }
+    void OnPopupHidden(bool) override { ShowTopRightFunctionButton(); }
+    void OnGameplayStartsAtLevel1() override { HideTopRightFunctionButton(); }
 
     void ShowTopRightFunctionButton();
     void HideTopRightFunctionButton();

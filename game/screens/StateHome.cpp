@@ -25,6 +25,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/RestorePanel.h"
+#include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/TimeServerManager.h"
 #include "game/core/Yorp_SocialAccountData.h"
@@ -40,6 +41,7 @@
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/mission_pass/MissionPassButton.h"
 #include "game/events/mission_pass/MissionPassGameEvent.h"
+#include "game/level/content/BoxManager.h"
 #include "game/level/content/PlaneManager.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
@@ -47,7 +49,6 @@
 #include "game/screens/PlayButton.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateHomeAnimation.h"
-#include "game/screens/StateHomeTransition.h"
 #include "game/screens/StateShop.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/FakeShadowText.h"
@@ -56,7 +57,6 @@
 #include "game/shop/StateOpenChest.h"
 #include "game/shop/StatePiggyBank.h"
 #include "game/shop/StateSpecialOffer.h"
-#include "game/level/content/BoxManager.h"
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/TeamChatNotification.h"
@@ -105,6 +105,12 @@ void StateHome::Later(float seconds, std::function<void()> fn) {
     Tweens::DelayedCall(seconds, [self, fn] {
         if (self && fn) fn();
     }).Clock(TweenClock::Real);
+}
+
+void StateHome::OnPopupHidden(bool all) {
+    if (all) return;
+    ShowTopRightFunctionButton();
+    UpdateCoinQuanlity();
 }
 
 void StateHome::OnEnter(bool isAnim) {

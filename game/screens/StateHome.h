@@ -113,6 +113,10 @@ public:
     void OnAppearAfterDismissHigherState() override;
     void GoBack() override;
     void OnKeyBack() override;
+    void OnPopupShown() override { HideTopRightFunctionButton(); }
+    // A closing popup may have spent or given coins (not when all close at once).
+    void OnPopupHidden(bool all) override;
+    void OnGameplayStartsAtLevel1() override { InitIconButtonAtHome(); }
 
     // ---- what other components call ----
     void UpdateEventOfferAvailable();

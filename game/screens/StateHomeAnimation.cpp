@@ -27,6 +27,8 @@ namespace {
 struct Shared {
     int accumStarChest = 0;
     bool needPlayAnimation = false;
+    // The count listens to the level ends' stars once per engine, whichever home comes first.
+    int starListener = 0;
 };
 Shared& S() { return engine::PerEngine<Shared>(); }
 constexpr const char* kWinsKey = "NumberOfWinsForHomeAnimation";
@@ -35,6 +37,12 @@ constexpr const char* kWinsKey = "NumberOfWinsForHomeAnimation";
 int StateHomeAnimation::accumStarChest() { return S().accumStarChest; }
 void StateHomeAnimation::accumStarChest(int value) { S().accumStarChest = value; }
 void StateHomeAnimation::AddAccumStarChest(int amount) { S().accumStarChest += amount; }
+
+void StateHomeAnimation::Awake() {
+    if (S().starListener == 0)
+        S().starListener = GameData::StarChestProgressIncreased().AddListener(
+            [](int amount) { AddAccumStarChest(amount); });
+}
 bool StateHomeAnimation::NeedPlayAnimation() { return S().needPlayAnimation; }
 void StateHomeAnimation::NeedPlayAnimation(bool value) { S().needPlayAnimation = value; }
 int StateHomeAnimation::NumberOfWinsForAnimation() { return engine::PlayerPrefs::GetInt(kWinsKey, 0); }

@@ -44,6 +44,8 @@ public:
     static int accumStarChest();
     static void accumStarChest(int value);
     static void AddAccumStarChest(int amount);
+    // Starts counting the stars of every level end (GameData::StarChestProgressIncreased).
+    void Awake() override;
     // A fly-in is pending: set by the clear screen's Home before home is entered.
     static bool NeedPlayAnimation();
     static void NeedPlayAnimation(bool value);

@@ -79,6 +79,10 @@ public:
     void OnAppearAfterDismissHigherState() override;
     void GoBack() override { GameState::GoBack(); }
     void OnKeyBack() override { GameState::OnKeyBack(); }
+    // A popup over this one (the coin shop) may have changed the coins.
+    void OnPopupHidden(bool all) override {
+        if (!all) UpdateCoinText();
+    }
 
     // Writes the player's coin count.
     void UpdateCoinText();

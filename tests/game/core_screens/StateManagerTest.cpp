@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
@@ -14,13 +15,12 @@
 #include "game/ads/AdsManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateHome.h"
-#include "game/screens/StateHomeTransition.h"
 #include "game/screens/StateSetting.h"
 #include "support/EngineFixture.h"
-#include "ScreenTestSupport.h"
 
 using screens_test::Journal;
 using screens_test::Recorder;

@@ -9,27 +9,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../core_screens/ScreenTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
+#include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/SpawnObjectManager.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/level_runner/RunnerFixture.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
-#include "game/screens/StateHomeTransition.h"
 #include "game/screens/StatePause.h"
 #include "game/screens/StateRestartConfirm.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/level/GameSceneFixture.h"
-#include "game/level_runner/RunnerFixture.h"
-#include "../core_screens/ScreenTestSupport.h"
 
 namespace screens_flow_test {
 

@@ -8,22 +8,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "game/ads/AdBreakCountDown.h"
-#include "game/ads/AudioAdListenerInstaller.h"
-#include "game/postbid/OfflineAdsManager.h"
-#include "game/ads/AdsManager.h"
-#include "game/ads/SplashAdCallback.h"
-#include "game/ads/BannerCalculator.h"
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/ads/AdBreakCountDown.h"
 #include "game/ads/AdsGameHooks.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AudioAdListenerInstaller.h"
+#include "game/ads/BannerCalculator.h"
 #include "game/ads/SceneLoadDetector.h"
+#include "game/ads/SplashAdCallback.h"
 #include "game/ads/TqLevelEndTracker.h"
 #include "game/analytics/GameEventLog.h"
 #include "game/analytics/TrackingHelper.h"
@@ -32,6 +31,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/SaveGameManager.h"
+#include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/audio/MusicManager.h"
@@ -49,14 +49,14 @@
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/PlaneManager.h"
 #include "game/level/play/boosters/ComboBar.h"
-#include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/runner/HolderRules.h"
+#include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/postbid/OfflineAdsManager.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateGameStars.h"
 #include "game/screens/StateTimeUp.h"
-#include "game/screens/StateHomeTransition.h"
 #include "game/screens/components/SafeAreaPanel.h"
 
 float GameManager::RatioScale = 1.0f;
@@ -109,6 +109,11 @@ void GameManager::Awake() {
     hooks.gameplayInterCounter = [self] { return self ? self->intersTimeCounter : 0.0f; };
     hooks.basicCheckCanShowInterWhenMatch = [self] { return self && self->BasicCheckCanShowInterWhenMatch(); };
     OfflineAdsManager::InstallAdsHooks();
+    // A new player goes straight into level 1. The runner's own first frame empties its board
+    // lists and the machine starts before it: the level starts one frame later.
+    StateManager::GameplayStartsAtLevel1().AddListener([self] {
+        if (self) self->StartRoutine(self->StartLevel1NextFrame());
+    });
 
     MusicManager::Init();
     if (AdsManager* ads = AdsManager::Instance()) ads->RegisterSaveData();
@@ -291,6 +296,12 @@ void GameManager::SetGameModeController(::GameModeController* controller) {
 }
 
 void GameManager::ResetMainGameModeController() { GameModeController = _defaultGameModeController; }
+
+engine::Routine GameManager::StartLevel1NextFrame() {
+    co_await engine::Wait::NextFrame();
+    if (GameModeController) GameModeController->TrackLevelStart("play_home");
+    StartNewLevel();
+}
 
 engine::Routine GameManager::LoadSaveStoreNextFrame() {
     co_await engine::Wait::NextFrame();

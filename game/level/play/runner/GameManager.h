@@ -422,6 +422,7 @@ private:
     void BeginLevel();
     engine::Routine StartAfterTransition(float delay);
     engine::Routine LoadSaveStoreNextFrame();
+    engine::Routine StartLevel1NextFrame();
     void CheckSplashAd();
 
     // Bumped whenever the holder queue is reset under a running drainer.

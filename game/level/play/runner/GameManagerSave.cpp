@@ -17,6 +17,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
+#include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
@@ -38,7 +39,6 @@
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateGameStars.h"
-#include "game/screens/StateHomeTransition.h"
 #include "game/screens/StateTimeUp.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/AutomationProbe.h"
+#include "game/level/play/runner/AutomationProbe.h"
 
 #include <memory>
 
@@ -19,9 +19,7 @@ const bool kRegistered = [] {
 }();
 
 // The machine of the loaded scenes, never a new one.
-const StateManager* Machine() {
-    return engine::FindObjectOfType<StateManager>();
-}
+const StateManager* Machine() { return engine::FindObjectOfType<StateManager>(); }
 
 // Tiles still on the board, in the runner's order: what a script taps by index.
 std::vector<DragableObject*> BoardTiles(const GameManager& runner) {

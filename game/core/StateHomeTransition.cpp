@@ -1,4 +1,4 @@
-#include "game/screens/StateHomeTransition.h"
+#include "game/core/StateHomeTransition.h"
 
 #include <memory>
 
@@ -37,8 +37,10 @@ void StateHomeTransition::OnDestroy() {
 
 const Anim& StateHomeTransition::Lookup(Anim& slot, const char* name) {
     if (!slot && transitionSkeleton && transitionSkeleton->skeletonData()) {
-        if (const auto* found = transitionSkeleton->skeletonData()->FindAnimation(name)) slot = *found;
-        else engine::Log::Warning("StateHomeTransition - the cover has no animation \"", name, "\"");
+        if (const auto* found = transitionSkeleton->skeletonData()->FindAnimation(name))
+            slot = *found;
+        else
+            engine::Log::Warning("StateHomeTransition - the cover has no animation \"", name, "\"");
     }
     return slot;
 }
@@ -50,8 +52,10 @@ const Anim& StateHomeTransition::EndAnim() { return Lookup(endAnimation, "End");
 void StateHomeTransition::PlayOnCover(const Anim& anim, bool loop, bool queue) {
     if (!transitionSkeleton || !anim) return;
     auto& state = transitionSkeleton->AnimationState();
-    if (queue) state.AddAnimation(0, anim->name, loop, 0);
-    else state.SetAnimation(0, anim->name, loop);
+    if (queue)
+        state.AddAnimation(0, anim->name, loop, 0);
+    else
+        state.SetAnimation(0, anim->name, loop);
 }
 
 void StateHomeTransition::PlayShowAnimation(std::function<void()> completedAction) {

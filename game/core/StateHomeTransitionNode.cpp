@@ -1,4 +1,4 @@
-#include "game/screens/StateHomeTransitionNode.h"
+#include "game/core/StateHomeTransitionNode.h"
 
 #include <cmath>
 
@@ -48,7 +48,9 @@ void StateHomeTransitionNode::PlayHideAnimation() {
     auto& t = transform();
     Tweens::Kill(&t);
     if (useAnimForPosition)
-        Tweens::LocalMoveTo(t, originalPosition, outDuration).Ease(easeOutType).Clock(TweenClock::Real);
+        Tweens::LocalMoveTo(t, originalPosition, outDuration)
+            .Ease(easeOutType)
+            .Clock(TweenClock::Real);
     if (useAnimForScale)
         Tweens::ScaleTo(t, originalScale, outDuration).Ease(easeOutType).Clock(TweenClock::Real);
 }

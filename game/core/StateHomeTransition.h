@@ -64,8 +64,7 @@ public:
     const std::optional<engine::SkeletonData::Animation>& EndAnim();
 
     // The transition object "StateHomeTransition": its canvas, the overlay and the cover.
-    static StateHomeTransition* Create(engine::Transform* parent = nullptr,
-                                       int sortingOrder = 900);
+    static StateHomeTransition* Create(engine::Transform* parent = nullptr, int sortingOrder = 900);
 
 private:
     const std::optional<engine::SkeletonData::Animation>& Lookup(

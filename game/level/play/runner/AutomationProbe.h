@@ -6,7 +6,7 @@
 #include "engine/automation/IStateProvider.h"
 
 class AutomationProbe : public engine::automation::IStateProvider {
-  public:
+public:
     std::string CurrentScreen() const override;
     std::vector<std::string> PopupStack() const override;
     std::vector<engine::automation::BoardTile> Board() const override;
