@@ -42,7 +42,6 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
-#include "engine/platform/Application.h"
 #include "engine/render/SdlAudioBackend.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiDriver.h"
@@ -220,7 +219,8 @@ int RunWindowedGame(Run& run) {
         if (run.recorder) run.recorder->SetFrame(frame);  // what the window hands over now
         window->PumpEvents();
         if (run.engine.quitRequested()) break;
-        if (engine::Application::InBackground()) {
+        // Away by the window's doing; a script's own pause goes on stepping, to its resume.
+        if (window->away()) {
             window->WaitForEvents(100);
             last = due = clock.ElapsedSeconds();
             continue;

@@ -159,8 +159,10 @@ void Window::DrawIfChanged() {
 }
 
 void Window::UpdateBackground() {
-    const bool away = minimised_ || !focused_;
-    if (away == Application::InBackground()) return;
+    // Against what the window itself last sent: a script's own pause is not the window's.
+    const bool away = this->away();
+    if (away == sentAway_) return;
+    sentAway_ = away;
     if (away)
         Application::EnterBackground(*engine_);
     else

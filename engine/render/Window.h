@@ -55,6 +55,8 @@ public:
 
     // Hands the window's waiting events to the engine (mouse, Escape, close, minimise, focus).
     void PumpEvents();
+    // Minimised, hidden or without the focus: the window sent the app to the background.
+    bool away() const { return minimised_ || !focused_; }
     // Waits up to `ms` for a window event (used while in the background).
     void WaitForEvents(int ms);
     // Called with true when a window event sends the app to the background, false when back.
@@ -91,6 +93,7 @@ private:
     int framesDrawn_ = 0;
     bool minimised_ = false;
     bool focused_ = true;
+    bool sentAway_ = false;
 };
 
 }  // namespace engine

@@ -506,6 +506,18 @@ TEST_F(AppRunTest, AWindowClosedMidLevelKeepsTheLevelForTheNextLaunch) {
     EXPECT_EQ(held(tiles), 1) << "the tile taken before the close is in the holder again";
 }
 
+// In the window a script's pause does not stop the frames its resume waits for.
+TEST_F(AppRunTest, AScriptsPauseInTheWindowGoesOnToItsResume) {
+    const Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start";
+    Write("script.txt", "wait 10\npause\nwait 30\nresume\nwait 10\n");
+    const pid_t game = Start({"--seed", "3", "--script", "script.txt", "--dump", "end.json"},
+                             x.display());
+    ASSERT_GT(game, 0);
+    ASSERT_EQ(WaitForExit(game, 30), 0) << Read("err.txt");
+    EXPECT_EQ(ReadJson("end.json")["frame"], 50);
+}
+
 TEST_F(AppRunTest, TheLogGoesToTheNamedFile) {
     const Result r = Play("wait 5\n", "end.json", "--log run.log");
     ASSERT_EQ(r.code, 0) << r.err;
