@@ -163,6 +163,8 @@ void Window::UpdateBackground() {
     const bool away = this->away();
     if (away == sentAway_) return;
     sentAway_ = away;
+    Log::Info("Window - ", away ? "to the background" : "back from the background",
+              minimised_ ? " (minimised)" : "", focused_ ? "" : " (no focus)");
     if (away)
         Application::EnterBackground(*engine_);
     else
@@ -201,8 +203,10 @@ void Window::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
+                    // Not HIDDEN: SDL hides and shows the window again while it sets up its
+                    // renderer; a minimise comes as MINIMIZED. A focus-out before the window
+                    // ever had the focus is no player's doing either.
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
                         minimised_ = true;
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
@@ -212,9 +216,10 @@ void Window::PumpEvents() {
                         mustDraw_ = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        focused_ = false;
+                        focused_ = !hadFocus_;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        hadFocus_ = true;
                         focused_ = true;
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:

@@ -55,7 +55,7 @@ public:
 
     // Hands the window's waiting events to the engine (mouse, Escape, close, minimise, focus).
     void PumpEvents();
-    // Minimised, hidden or without the focus: the window sent the app to the background.
+    // Minimised or without the focus: the window sent the app to the background.
     bool away() const { return minimised_ || !focused_; }
     // Waits up to `ms` for a window event (used while in the background).
     void WaitForEvents(int ms);
@@ -94,6 +94,7 @@ private:
     bool minimised_ = false;
     bool focused_ = true;
     bool sentAway_ = false;
+    bool hadFocus_ = false;
 };
 
 }  // namespace engine

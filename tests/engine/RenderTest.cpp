@@ -544,6 +544,11 @@ TEST_F(RenderTest, WindowEventsSendTheAppToTheBackgroundBeforeAnythingElse) {
          {"pause", "unfocus", "quit"},
          {true}},
     };
+    // A window on the screen that has had the focus; SDL hides and shows it while it sets up.
+    const std::vector<SDL_Event> shown = {
+        windowEvent(SDL_WINDOWEVENT_SHOWN), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+        windowEvent(SDL_WINDOWEVENT_HIDDEN), windowEvent(SDL_WINDOWEVENT_SHOWN),
+        windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // A fresh engine and window: each starts in the foreground.
@@ -556,6 +561,9 @@ TEST_F(RenderTest, WindowEventsSendTheAppToTheBackgroundBeforeAnythingElse) {
         GameObject::Create("Witness")->AddComponent<Witness>()->seen = &heard;
         std::vector<bool> told;
         window->onBackground = [&told](bool away) { told.push_back(away); };
+        for (SDL_Event e : shown) ASSERT_EQ(SDL_PushEvent(&e), 1);
+        window->PumpEvents();
+        EXPECT_TRUE(heard.empty()) << "the mapping sends the app nowhere";
         for (SDL_Event e : c.events) ASSERT_EQ(SDL_PushEvent(&e), 1);
         window->PumpEvents();
         EXPECT_EQ(heard, c.heard);
