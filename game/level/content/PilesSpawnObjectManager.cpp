@@ -24,7 +24,9 @@ engine::Vec3 NormalizedOrZero(engine::Vec3 v) {
 // The pour rig. Eight pieces of 0.3 x 1 x 0.3 hang one unit apart, so with the top pile at its
 // pouring height of 12 the head hangs at 4 (its mouth at 3.5), low enough that a tile shot
 // downwards at 10 units a second lands within a few tenths of a second. The top pile is
-// kinematic (the tweens move it); the pieces weigh 1 and the head 4, with drag 1.
+// kinematic (the tweens move it); the pieces weigh 3 and the head 12, with drag 1. The pushes
+// turn less than a full circle on a small board, so they add up to a drift: a lighter head
+// carried small boards two units off the middle, into one half of the board.
 // The links are hinges whose axes alternate between x and z, so the chain swings freely in any
 // direction but never stretches: a spring chain sags under its own weight (the physics world
 // softens springs too stiff for its fixed step), and a sagging head ends up under the board,
@@ -35,8 +37,8 @@ engine::Vec3 NormalizedOrZero(engine::Vec3 v) {
 constexpr int kPileCount = 8;
 constexpr engine::Vec3 kPieceSize{0.3f, 1.0f, 0.3f};
 constexpr float kHeadSize = 0.5f;
-constexpr float kPieceMass = 1;
-constexpr float kHeadMass = 4;
+constexpr float kPieceMass = 3;
+constexpr float kHeadMass = 12;
 constexpr float kDrag = 1;
 // Out of view above the board.
 constexpr engine::Vec3 kRestingPos{0, 20, 2.5f};

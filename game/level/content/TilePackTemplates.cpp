@@ -26,11 +26,14 @@ int TilePackTemplates::RegisterAll(const ConfigObjects& table) {
         std::string face = std::string(kFaceFolder) + id;
         engine::Resources::RegisterPrefab(
             "Packs/" + pack + "/" + id, engine::Prefab(id, [face](engine::GameObject& root) {
+                // Authored in the tiles' resting orientation, as the look is turned to show
+                // upright in it: a new instance poured from a pile starts face up and upright.
+                root.transform().SetLocalEulerAngles(kRestingAngles);
                 root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
                 root.AddComponent<DragableObjectHelper>();
                 root.AddComponent<TileFace>()->facePath = face;
                 auto* look = engine::GameObject::Create(kLookName, &root.transform());
-                look->transform().SetLocalEulerAngles({0, 180, 0});
+                look->transform().SetLocalEulerAngles(kRestingAngles);
                 auto* box = look->AddComponent<engine::MeshRenderer>();
                 box->size = kModelSize;
                 box->color = kTileColor;

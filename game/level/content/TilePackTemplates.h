@@ -18,6 +18,8 @@ public:
     // face picture on top, turned half round as tiles lie at rest (0, 180, 0) so the picture
     // shows upright.
     static constexpr const char* kLookName = "TileLook";
+    // A tile's resting angles on the board and in the holder (its OriginRotate).
+    static constexpr engine::Vec3 kRestingAngles{0, 180, 0};
     static constexpr engine::Color kTileColor{0.97f, 0.93f, 0.84f, 1};
     // Returns the number of templates registered.
     static int RegisterAll(const ConfigObjects& table);

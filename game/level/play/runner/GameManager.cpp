@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdBreakCountDown.h"
@@ -161,18 +162,56 @@ float GameManager::TopLimit() {
     return TopLimitFromMainPuzzle;
 }
 
+namespace {
+
+// The screen row of a holder's top edge as drawn: its tray's far side, at the tray's top.
+float HolderTopRow(const engine::Camera& camera, const BoxManager& holder) {
+    const engine::Transform& t = holder.transform();
+    engine::Vec3 top = t.position();
+    if (const auto* tray = holder.GetComponent<engine::MeshRenderer>()) {
+        const engine::Vec3 s = t.lossyScale();
+        top += engine::Vec3{0, tray->size.y * s.y * 0.5f, tray->size.z * s.z * 0.5f};
+    }
+    return camera.WorldToScreenPoint(top).y;
+}
+
+void SetThickness(engine::Transform* wall, int axis, float thickness) {
+    if (!wall) return;
+    engine::Vec3 s = wall->localScale();
+    (axis == 0 ? s.x : s.z) = thickness;
+    wall->SetLocalScale(s);
+}
+
+}  // namespace
+
 void GameManager::UpdateBoundsObject() {
     if (TopBoundary) TopBoundary->SetPosition({0, 0, TopLimit()});
     if (BotBoundary) BotBoundary->SetPosition({0, 0, _triCalculatorBottomLimit});
     if (LeftBoundary) LeftBoundary->SetPosition({LeftLimit(), 0, 0});
     if (RightBoundary) RightBoundary->SetPosition({RightLimit(), 0, 0});
+    if (!CameraMain || !InGameFakeTopLimit) return;
+
+    // The board shows between the top bar's lower edge (its marker) and the higher of the two
+    // holders' top edges, across the safe area.
+    const engine::Rect safe = engine::Screen::SafeArea();
+    float bottomRow = 0;
+    for (const auto& holder : BoxManagers)
+        if (holder) bottomRow = std::max(bottomRow, HolderTopRow(*CameraMain, *holder));
+    _playArea = PlayArea::Seen(*CameraMain, safe.x, safe.x + safe.width, bottomRow,
+                               InGameFakeTopLimit->position().y);
+    SetThickness(TopBoundary.get(), 2, WallThickness(TopLimit() - _playArea.top));
+    SetThickness(BotBoundary.get(), 2, WallThickness(_playArea.bottom - _triCalculatorBottomLimit));
+    SetThickness(LeftBoundary.get(), 0, WallThickness(_playArea.left - LeftLimit()));
+    SetThickness(RightBoundary.get(), 0, WallThickness(RightLimit() - _playArea.right));
 }
 
 engine::Vec3 GameManager::GetRandomPosInBound() {
     auto& rnd = engine::Random::Shared();
     const float x = rnd.Range(-5.0f, 5.0f);
     const float z = rnd.Range(BotLimit() + 8, TopLimit()) - 3;
-    return {x, 4, z};
+    // On a narrow screen the range reaches into the walls: the tile comes back inside them.
+    if (_playArea.right <= _playArea.left) return {x, 4, z};
+    return _playArea.Clamp({x, 4, z}, DragableObject::kHalfFootprint);
 }
 
 engine::Vec2 GameManager::WorldToCanvasPosition(const engine::RectTransform& canvas,

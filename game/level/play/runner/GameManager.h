@@ -23,6 +23,7 @@
 #include "game/level/play/boosters/BoosterType.h"
 #include "game/level/play/boosters/ExtraBoxState.h"
 #include "game/level/play/runner/HolderRules.h"
+#include "game/level/play/runner/PlayArea.h"
 
 namespace engine {
 class Camera;
@@ -185,7 +186,11 @@ public:
     float BotLimit() const { return _triCalculatorBottomLimit; }
     float RightLimit() const { return screenBounds.x - rightOffset; }
     float LeftLimit() const { return leftOffset - screenBounds.x; }
+    // Moves the four walls to the limits and sizes them so their inner faces lie on the edges of
+    // the area the player sees (VisibleArea).
     void UpdateBoundsObject();
+    // What the camera shows between the top bar and the holder; measured by UpdateBoundsObject.
+    const PlayArea& VisibleArea() const { return _playArea; }
     // x in [-5, 5], height 4, z between the bottom limit + 8 and the top limit, minus 3.
     engine::Vec3 GetRandomPosInBound();
     static engine::Vec2 WorldToCanvasPosition(const engine::RectTransform& canvas,
@@ -375,6 +380,7 @@ private:
     float leftOffset = -2;
     float rightOffset = -2;
     float TopLimitFromMainPuzzle = -100;
+    PlayArea _playArea;
 
     // Layout.
     float ratioScale = 1;

@@ -36,10 +36,13 @@ const bool kRegistered = GameScenes::RegisterScreen(-100, "LevelScene", [](GameS
     LevelScene::BuildForGameScene(rig.states.StateGame.get());
 });
 
+// A unit box scaled to its size: the layout sets a wall's thickness by its scale, and the
+// layered-board spawner reads the inner face from the position and the scale.
 engine::GameObject* MakeWall(const char* name, engine::Vec3 size) {
     auto* wall = engine::GameObject::Create(name);
     wall->SetTag("Wall");
-    wall->AddComponent<engine::BoxCollider>()->SetSize(size);
+    wall->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+    wall->transform().SetLocalScale(size);
     return wall;
 }
 

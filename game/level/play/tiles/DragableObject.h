@@ -31,6 +31,8 @@ public:
     // A tile in the holder is this much smaller than on the board (before the screen ratio).
     static constexpr float kHolderScale = 0.935f;
     static constexpr int kDragableLayer = 9;
+    // Half a tile's side on the board (the tile is 1 x 1 across at its template scale).
+    static constexpr float kHalfFootprint = 0.5f;
 
     // The mask of the layer named "Dragable".
     static engine::LayerMask DragableLayerMask();
