@@ -22,6 +22,7 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "support/EngineFixture.h"
+#include "support/level/RunnerProbe.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
         for (int i = 0; i < 20 * 60; ++i) {
             const StateManager* machine = engine::FindObjectOfType<StateManager>();
             if (machine && !machine->CurrentStateName().empty() && GameManager::Existing() &&
-                GameManager::Existing()->CameraMain)
+                GameManager::Existing()->GetCameraMain())
                 break;
             if (engine::GameObject::Find("LoaderCanvas/AgreeTermPanel/Accept") &&
                 engine::InputInjector::pending() == 0)
@@ -62,17 +63,18 @@ TEST_P(PouredBoardsTest, EveryTileAtRestShowsBetweenTheTopBarAndTheHolder) {
         ASSERT_TRUE(runner);
         engine::Random::Shared().Seed(static_cast<uint64_t>(seed));
         runner->StartNewLevel();
-        for (int i = 0; i < 30 * 60 && (runner->isSpawning || runner->dragableObjects.empty()); ++i) Step();
-        ASSERT_FALSE(runner->isSpawning);
+        for (int i = 0; i < 30 * 60 && (runner->IsSpawning() || runner->DragableObjects().empty()); ++i) Step();
+        ASSERT_FALSE(runner->IsSpawning());
         StepSeconds(4);  // the heap settles
 
-        const engine::Camera& camera = *runner->CameraMain;
-        const float topRow = runner->InGameFakeTopLimit->position().y;
-        const float holderRow = HolderTopRow(camera, *runner->BoxManagers[0]);
+        const testing_support::RunnerProbe probe(runner);
+        const engine::Camera& camera = *runner->GetCameraMain();
+        const float topRow = probe.TopBarMarker()->position().y;
+        const float holderRow = HolderTopRow(camera, *probe.BoxManagers()[0]);
         const float width = static_cast<float>(engine::Screen::Width());
         ASSERT_LT(holderRow, topRow);
         int outside = 0;
-        for (const auto& t : runner->dragableObjects) {
+        for (const auto& t : runner->DragableObjects()) {
             if (!t || !t->gameObject().activeInHierarchy()) continue;
             const engine::Vec3 p = t->transform().position();
             const engine::Vec3 s = camera.WorldToScreenPoint(p);
@@ -85,7 +87,7 @@ TEST_P(PouredBoardsTest, EveryTileAtRestShowsBetweenTheTopBarAndTheHolder) {
             }
         }
         EXPECT_EQ(outside, 0);
-        EXPECT_FALSE(runner->dragableObjects.empty());
+        EXPECT_FALSE(runner->DragableObjects().empty());
     }
 }
 

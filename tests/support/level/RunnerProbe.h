@@ -67,6 +67,8 @@ struct RunnerProbe {
     const GameManager::TileList& weeklyChallengeDragableObjects() const { return runner.weeklyChallengeDragableObjects; }
     const GameManager::TileList& autoHintObjectList() const { return runner.autoHintObjectList; }
     const std::array<engine::Ref<BoxManager>, 2>& BoxManagers() const { return runner.BoxManagers; }
+    // The marker of the top bar's lower edge on the level canvas.
+    const engine::RectTransform* TopBarMarker() const { return runner.InGameFakeTopLimit.get(); }
     const std::vector<engine::Ref<engine::RectTransform>>& InGameBoosters() const { return runner.InGameBoosters; }
     engine::ParticleSystem* ExtraBoxParticle() const { return runner.ExtraBoxParticle.get(); }
     ::GameModeController* _defaultGameModeController() const { return runner._defaultGameModeController.get(); }
