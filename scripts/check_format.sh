@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the C++ lines this branch changed against .clang-format (clang-format 14, the Debian
-# package). Changed means: against the merge base with main, or, on main itself (a fresh clone),
-# against the previous commit. Only the changed lines of each file are checked, so touching an
+# package). Changed means: against the merge base with main; with nothing committed beyond main,
+# the uncommitted changes, or on a clean checkout of main (CI) the last commit. Only the changed lines of each file are checked, so touching an
 # old file does not oblige anyone to reformat all of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,8 +14,13 @@ for r in main origin/main; do
 done
 base=""
 [ -n "$main_ref" ] && base=$(git merge-base HEAD "$main_ref" 2>/dev/null || true)
+# Nothing committed beyond main: check the uncommitted work, or else the last commit (CI).
 if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
-  base=$(git rev-parse -q --verify 'HEAD~1^{commit}' || true)
+  if ! git diff --quiet HEAD --; then
+    base=$(git rev-parse HEAD)
+  else
+    base=$(git rev-parse -q --verify 'HEAD~1^{commit}' || true)
+  fi
 fi
 if [ -z "$base" ]; then
   echo "format check: no earlier commit to compare with, skipped"

@@ -58,6 +58,16 @@ float EaseValue(Ease ease, float t) {
         case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
         case Ease::InExpo: return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
         case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc: {
+            float u = t - 1;
+            return std::sqrt(1 - u * u);
+        }
+        case Ease::InOutCirc: {
+            if (t < 0.5f) return (1 - std::sqrt(1 - 4 * t * t)) / 2;
+            float u = -2 * t + 2;
+            return (std::sqrt(1 - u * u) + 1) / 2;
+        }
         case Ease::InBounce: return 1 - OutBounce(1 - t);
         case Ease::OutBounce: return OutBounce(t);
         case Ease::OutElastic: {

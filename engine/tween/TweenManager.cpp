@@ -145,8 +145,8 @@ void TweenManager::ResetSlot(engine::Sequence& s) {
     s.generation_ = generation;
 }
 
-Tween& TweenManager::MakeDelayedCall(float seconds, std::function<void()> fn) {
-    Tween& t = Alloc(TweenTarget{});
+Tween& TweenManager::MakeDelayedCall(TweenTarget owner, float seconds, std::function<void()> fn) {
+    Tween& t = Alloc(std::move(owner));
     t.duration_ = seconds > 0 ? seconds : 0;
     t.onComplete_ = std::move(fn);
     return t;

@@ -35,7 +35,7 @@ public:
         t.duration_ = duration > 0 ? duration : 0;
         return t;
     }
-    Tween& MakeDelayedCall(float seconds, std::function<void()> fn);
+    Tween& MakeDelayedCall(TweenTarget owner, float seconds, std::function<void()> fn);
     engine::Sequence& MakeSequence();
 
     Tween* Find(TweenHandle h);

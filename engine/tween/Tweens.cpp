@@ -1,5 +1,7 @@
 #include "engine/tween/Tweens.h"
 
+#include <cmath>
+
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -116,7 +118,26 @@ Tween& Tweens::LocalRotateTo(Transform& t, Vec3 localEuler, float duration) {
 engine::Sequence& Tweens::Sequence() { return TweenManager::Get().MakeSequence(); }
 
 Tween& Tweens::DelayedCall(float seconds, std::function<void()> fn) {
-    return TweenManager::Get().MakeDelayedCall(seconds, std::move(fn));
+    return TweenManager::Get().MakeDelayedCall(TweenTarget{}, seconds, std::move(fn));
+}
+
+Tween& Tweens::DelayedCall(TweenTarget owner, float seconds, std::function<void()> fn) {
+    return TweenManager::Get().MakeDelayedCall(std::move(owner), seconds, std::move(fn));
+}
+
+Tween& Tweens::PunchScale(Transform& t, Vec3 punch, float duration, int vibrato) {
+    Transform* p = &t;
+    const Vec3 rest = t.localScale();
+    const float turns = static_cast<float>(vibrato) / 4;
+    // Driven by its progress: a sine that dies out, so the last frame is the rest scale.
+    return To(t, std::function<float()>([] { return 0.0f; }),
+              std::function<void(float)>([p, rest, punch, turns](float s) {
+                  const float wave = std::sin(s * 2 * kPi * turns) * (1 - s);
+                  p->SetLocalScale(rest + punch * wave);
+              }),
+              1.0f, duration)
+        .Ease(engine::Ease::Linear)
+        .OnKill([p, rest] { p->SetLocalScale(rest); });
 }
 
 int Tweens::Kill(TweenTarget target, bool complete) {

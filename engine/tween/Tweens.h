@@ -6,6 +6,7 @@
 //   Tweens::To(group, [g = group] { return g->alpha; }, [g = group](float a) { g->alpha = a; },
 //              1.0f, 0.2f).Clock(TweenClock::Real);
 //   Tweens::DelayedCall(0.5f, [] { ... });
+//   Tweens::DelayedCall(this, 0.5f, [this] { ... });  // dropped if this is destroyed first
 //   Tweens::Kill(transform());
 //
 // A target is any object or component (or nullptr for none): the getter and setter are only
@@ -49,10 +50,17 @@ public:
     // Euler angles in degrees; the rotation runs the shortest way to them.
     static Tween& RotateTo(Transform& t, Vec3 worldEuler, float duration);
     static Tween& LocalRotateTo(Transform& t, Vec3 localEuler, float duration);
+    // Scale swings out by punch and back around the current scale, vibrato/4 times, dying out
+    // to exactly the current scale at the end. A kill puts the scale back at rest too (through
+    // OnKill: do not replace it).
+    static Tween& PunchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10);
 
     static engine::Sequence& Sequence();
     // Calls fn after seconds (game time unless .Clock(TweenClock::Real)); 0 means next frame.
     static Tween& DelayedCall(float seconds, std::function<void()> fn);
+    // The same, bound to an owner (an object or component): dropped without a call once the
+    // owner is destroyed, so fn may use the owner freely; Tweens::Kill(owner) ends it too.
+    static Tween& DelayedCall(TweenTarget owner, float seconds, std::function<void()> fn);
 
     // Each returns how many tweens it ended. Tweens inside a sequence go with their sequence
     // only. With complete, each is first set to its end value and completed.

@@ -64,15 +64,13 @@ void StateHomeTransition::PlayShowAnimation(std::function<void()> completedActio
     engine::Log::Info("StateHomeTransition PlayShowAnimation");
     PlayOnCover(StartAnim(), false, false);
     PlayOnCover(IdleAnim(), true, true);
-    engine::Ref<StateHomeTransition> self(this);
-    Tweens::DelayedCall(FadeInDuration, [self, completedAction] {
-        if (!self) return;
-        if (self->overlayImg) self->overlayImg->SetActive(true);
+    Tweens::DelayedCall(this, FadeInDuration, [this, completedAction] {
+        if (overlayImg) overlayImg->SetActive(true);
         if (completedAction) completedAction();
         // The screen is covered, so the pause of the clean-up is not seen.
         engine::Resources::UnloadUnusedAssets();
-        Tweens::DelayedCall(self->WaittingDuration, [self] {
-            if (self) self->PlayHideAnimation();
+        Tweens::DelayedCall(this, WaittingDuration, [this] {
+            PlayHideAnimation();
         }).Clock(TweenClock::Real);
     }).Clock(TweenClock::Real);
 }
@@ -81,11 +79,9 @@ void StateHomeTransition::PlayHideAnimation() {
     if (overlayImg) overlayImg->SetActive(false);
     PlayOnCover(EndAnim(), false, false);
     engine::Log::Info("StateHomeTransition PlayHideAnimation");
-    engine::Ref<StateHomeTransition> self(this);
-    Tweens::DelayedCall(FadeOutDuration, [self] {
-        if (!self) return;
-        self->IsPlayingShowAnimation = false;
-        if (self->_canvas) self->_canvas->SetEnabled(false);
+    Tweens::DelayedCall(this, FadeOutDuration, [this] {
+        IsPlayingShowAnimation = false;
+        if (_canvas) _canvas->SetEnabled(false);
     }).Clock(TweenClock::Real);
 }
 

@@ -26,19 +26,17 @@ void StateClearHelper::SetInput(bool on) {
 
 void StateClearHelper::AnimateProgress(float from, float to, std::function<std::string(float)> percentText,
                                        std::function<void()> done) {
-    engine::Ref<StateClearHelper> self(this);
+    // This screen is the tween's target: the setter and done run only while it lives.
     auto value = std::make_shared<float>(from);
-    engine::Tweens::To(this, [value] { return *value; },
-                       [value, self, percentText = std::move(percentText)](float v) {
-                           *value = v;
-                           if (!self) return;
-                           if (self->_progressImage) self->_progressImage->SetFillAmount(v);
-                           if (self->_progressText) self->_progressText->text = percentText(v);
-                       },
-                       to, 1.0f)
+    engine::Tweens::To(
+        this, [value] { return *value; },
+        [this, value, percentText = std::move(percentText)](float v) {
+            *value = v;
+            if (_progressImage) _progressImage->SetFillAmount(v);
+            if (_progressText) _progressText->text = percentText(v);
+        },
+        to, 1.0f)
         .Delay(0.3f)
         .Clock(engine::TweenClock::Real)
-        .OnComplete([self, done = std::move(done)] {
-            if (self && done) done();
-        });
+        .OnComplete(std::move(done));
 }

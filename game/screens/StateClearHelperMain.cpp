@@ -51,8 +51,7 @@ void StateClearHelperMain::IncreaseProgressAnimation() {
     if (_progressText) _progressText->text = std::to_string(LevelEndLayout::NearestPercent(static_cast<double>(p - 1) / n)) + "%";
     if (_progressImage) _progressImage->SetFillAmount(from);
 
-    engine::Ref<StateClearHelperMain> self(this);
     AnimateProgress(
         from, to, [](float v) { return std::to_string(LevelEndLayout::NearestPercent(v)) + "%"; },
-        [self] { self->SetInput(true); });
+        [this] { SetInput(true); });
 }

@@ -76,14 +76,13 @@ void StateClearHelperSW::IncreaseSpecialWeekProgressAnimation(float from, float 
     }
     if (_progressText) _progressText->text = CutPercent(from);
     if (_progressImage) _progressImage->SetFillAmount(from);
-    engine::Ref<StateClearHelperSW> self(this);
     AnimateProgress(
         from, to, [](float v) { return PercentFirst(LevelEndLayout::NearestPercent(v)); },
-        [self, to] {
+        [this, to] {
             if (to >= 1)
-                self->SpecialWeekProgressShowReward();
+                SpecialWeekProgressShowReward();
             else
-                self->SetInput(true);
+                SetInput(true);
         });
 }
 
@@ -101,9 +100,8 @@ void StateClearHelperSW::SpecialWeekProgressShowReward() {
         if (StateManager* states = StateManager::I()) states->LoadState("Home", false);
         if (GameManager* runner = GameManager::Existing()) runner->OnGameToHome();
     }).Clock(engine::TweenClock::Real);
-    engine::Ref<StateClearHelperSW> self(this);
-    engine::Tweens::DelayedCall(1, [self] {
-        if (self) self->IncreaseSpecialWeekProgressAnimation(0, 0, false);
+    engine::Tweens::DelayedCall(this, 1, [this] {
+        IncreaseSpecialWeekProgressAnimation(0, 0, false);
     }).Clock(engine::TweenClock::Real);
 }
 

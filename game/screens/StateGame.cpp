@@ -11,13 +11,13 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFade.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/TqLevelEndTracker.h"
 #include "game/analytics/TrackingHelper.h"
@@ -50,49 +50,10 @@ GameManager* Runner() { return GameManager::Existing(); }
 
 StateManager* States() { return StateManager::IsInstanceValid() ? StateManager::I() : engine::FindObjectOfType<StateManager>(); }
 
-// Circular eases sampled into curves (the tween library has none of its own).
-engine::AnimationCurve CircCurve(bool out) {
-    std::vector<engine::Keyframe> keys;
-    constexpr int kSamples = 24;
-    for (int i = 0; i <= kSamples; ++i) {
-        const float t = static_cast<float>(i) / kSamples;
-        const float v = out ? std::sqrt(std::max(0.0f, 1 - (t - 1) * (t - 1))) : 1 - std::sqrt(std::max(0.0f, 1 - t * t));
-        keys.push_back({t, v});
-    }
-    return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Linear);
-}
-
-const engine::AnimationCurve& OutCirc() {
-    static const engine::AnimationCurve curve = CircCurve(true);
-    return curve;
-}
-
-const engine::AnimationCurve& InCirc() {
-    static const engine::AnimationCurve curve = CircCurve(false);
-    return curve;
-}
-
-// A scale punch: out by amount and back, vibrating and settling over the duration.
-void Punch(engine::Transform& t, float amount, float duration, int vibrato) {
-    engine::Transform* target = &t;
-    const engine::Vec3 rest = t.localScale();
-    Tweens::To(
-        t, [] { return 0.0f; },
-        [target, rest, amount, vibrato](float s) {
-            const float wave = std::sin(s * 3.14159265f * static_cast<float>(vibrato) * 0.5f) * (1 - s);
-            target->SetLocalScale(rest + engine::Vec3{amount, amount, amount} * wave);
-        },
-        1.0f, duration)
-        .Ease(engine::Ease::Linear)
-        .OnKill([target, rest] { target->SetLocalScale(rest); });
-}
-
 engine::Vec3 Bezier(engine::Vec3 a, engine::Vec3 m, engine::Vec3 b, float s) {
     const float u = 1 - s;
     return a * (u * u) + m * (2 * u * s) + b * (s * s);
 }
-
-float& GroupAlpha(engine::ui::CanvasGroup* g) { return g->alpha; }
 
 }  // namespace
 
@@ -145,8 +106,7 @@ void StateGame::FadeBoosterBarIn() {
     Tweens::Kill(group);
     group->alpha = 0;
     engine::Ref<engine::ui::CanvasGroup> ref(group);
-    Tweens::To(
-        group, [group] { return GroupAlpha(group); }, [group](float a) { GroupAlpha(group) = a; }, 1.0f, 1.0f)
+    engine::ui::Fade(*group, 1.0f, 1.0f)
         .Delay(0.5f)
         .Clock(engine::TweenClock::Real)
         .OnComplete([ref] {
@@ -166,16 +126,14 @@ void StateGame::OnEnter(bool /*isAnim*/) {
         engine::ui::Image* image = ImagePause.get();
         Tweens::Kill(image);
         ExtensionMethods::SetAlpha(*image, 0);
-        Tweens::To(
-            image, [image] { return image->color.a; }, [image](float a) { ExtensionMethods::SetAlpha(*image, a); },
-            1.0f, 1.0f)
-            .Clock(engine::TweenClock::Real);
+        engine::ui::Fade(*image, 1.0f, 1.0f).Clock(engine::TweenClock::Real);
     }
     if (TransformTimeProgress) {
         InitTransformTimeProgress();
         if (GameData::GetCurrentLevel() != 0)
-            ExtensionMethods::Show(*TransformTimeProgress, eDirection::Top, TransformTimeProgressAnchorMin,
-                                   TransformTimeProgressAnchorMax, {}, &OutCirc(), engine::Ease::Linear, 1.0f, 0);
+            ExtensionMethods::Show(*TransformTimeProgress, eDirection::Top,
+                                   TransformTimeProgressAnchorMin, TransformTimeProgressAnchorMax,
+                                   {}, nullptr, engine::Ease::OutCirc, 1.0f, 0);
         else
             ExtensionMethods::HideNoAnim(*TransformTimeProgress, eDirection::Top, TransformTimeProgressAnchorMin,
                                          TransformTimeProgressAnchorMax);
@@ -196,21 +154,17 @@ void StateGame::OnExit(bool /*isAnim*/) {
     if (engine::ui::CanvasGroup* group = BoosterCanvasGroup.get()) {
         group->blocksRaycasts = false;
         Tweens::Kill(group);
-        Tweens::To(
-            group, [group] { return GroupAlpha(group); }, [group](float a) { GroupAlpha(group) = a; }, 0.0f, 0.1f)
-            .Clock(engine::TweenClock::Real);
+        engine::ui::Fade(*group, 0.0f, 0.1f).Clock(engine::TweenClock::Real);
     }
     if (engine::ui::Image* image = ImagePause.get()) {
         Tweens::Kill(image);
-        Tweens::To(
-            image, [image] { return image->color.a; }, [image](float a) { ExtensionMethods::SetAlpha(*image, a); },
-            0.0f, 0.3f)
-            .Clock(engine::TweenClock::Real);
+        engine::ui::Fade(*image, 0.0f, 0.3f).Clock(engine::TweenClock::Real);
     }
     if (ComboBar* bar = ComboBar::I()) bar->gameObject().SetActive(false);
     if (runner && runner->CurrentLevel() != 0 && TransformTimeProgress)
-        ExtensionMethods::Hide(*TransformTimeProgress, eDirection::Top, TransformTimeProgressAnchorMin,
-                               TransformTimeProgressAnchorMax, {}, engine::Ease::Linear, &InCirc(), 0, 0.2f);
+        ExtensionMethods::Hide(*TransformTimeProgress, eDirection::Top,
+                               TransformTimeProgressAnchorMin, TransformTimeProgressAnchorMax, {},
+                               engine::Ease::InCirc, nullptr, 0, 0.2f);
     TqLevelEndTracker::StopLevelAdRevenueTracking();
 }
 
@@ -368,7 +322,8 @@ void StateGame::ShowTimeProgress() {
     if (!TransformTimeProgress) return;
     InitTransformTimeProgress();
     ExtensionMethods::Show(*TransformTimeProgress, eDirection::Top, TransformTimeProgressAnchorMin,
-                           TransformTimeProgressAnchorMax, {}, &OutCirc(), engine::Ease::Linear, 1.0f, 0);
+                           TransformTimeProgressAnchorMax, {}, nullptr, engine::Ease::OutCirc, 1.0f,
+                           0);
 }
 
 void StateGame::OnStartNewLevel() {
@@ -460,7 +415,7 @@ engine::Routine StateGame::IAddStar(bool fromMatch, engine::Vec3 startPosition) 
     }
     if (_starImage) {
         Tweens::Kill(*_starImage, true);
-        Punch(*_starImage, 0.3f, 0.1f, 10);
+        Tweens::PunchScale(*_starImage, {0.3f, 0.3f, 0.3f}, 0.1f, 10);
     }
     MakeTwinklingStar();
     UpdateStarQuanlityText();
@@ -495,7 +450,7 @@ void StateGame::FlyClockBonus(engine::Ref<engine::RectTransform> image, float fl
         AudioSystem::playEffect("blaster", 1);
         if (GameManager* runner = Runner(); runner && runner->GetClockController())
             runner->GetClockController()->AddTime(seconds);
-        if (self->Clock) Punch(*self->Clock, 0.2f, 0.3f, 10);
+        if (self->Clock) Tweens::PunchScale(*self->Clock, {0.2f, 0.2f, 0.2f}, 0.3f, 10);
         if (image) {
             image->gameObject().SetActive(false);
             if (pooled && GPoolManager::I()) GPoolManager::I()->Despawn(&image->gameObject());

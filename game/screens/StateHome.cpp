@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFade.h"
 #include "engine/web/Network.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/BannerCalculator.h"
@@ -101,10 +102,7 @@ void StateHome::Start() {
 }
 
 void StateHome::Later(float seconds, std::function<void()> fn) {
-    Ref<StateHome> self(this);
-    Tweens::DelayedCall(seconds, [self, fn] {
-        if (self && fn) fn();
-    }).Clock(TweenClock::Real);
+    Tweens::DelayedCall(this, seconds, std::move(fn)).Clock(TweenClock::Real);
 }
 
 void StateHome::OnPopupHidden(bool all) {
@@ -131,8 +129,7 @@ void StateHome::OnEnter(bool isAnim) {
         engine::ui::Image* image = ImageSetting.get();
         Tweens::Kill(image);
         image->color.a = 0;
-        Tweens::To(image, [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 1.0f, 0.3f)
-            .Clock(TweenClock::Real);
+        engine::ui::Fade(*image, 1.0f, 0.3f).Clock(TweenClock::Real);
     }
 
     GameState::OnEnter(isAnim);
@@ -187,8 +184,7 @@ void StateHome::OnExit(bool isAnim) {
     if (ImageSetting) {
         engine::ui::Image* image = ImageSetting.get();
         Tweens::Kill(image);
-        Tweens::To(image, [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 0.0f, 0.3f)
-            .Clock(TweenClock::Real);
+        engine::ui::Fade(*image, 0.0f, 0.3f).Clock(TweenClock::Real);
     }
     StopPiggyBankAnim();
     if (ButtonEventOffer) ButtonEventOffer->SetActive(false);
@@ -454,7 +450,6 @@ engine::Routine StateHome::CoinFlyRoutine(int volume) {
 engine::Routine StateHome::CoinCountRoutine(int from, int to) {
     co_await engine::Wait::RealSeconds(0.7);
     AudioSystem::playEffect("Coin Fountain", 1);
-    Ref<StateHome> self(this);
     auto value = std::make_shared<float>(static_cast<float>(from));
     engine::ui::Text* label = CoinQuanlity.get();
     if (label) {

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFade.h"
 #include "game/core/GameData.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/so/IntegerListVariable.h"
@@ -63,7 +64,6 @@ bool StateHomeAnimation::CheckAndPlayAnimation(std::function<void()> callback) {
     if (!NeedPlayAnimation()) return false;
     animationList.clear();
     const int L = GameData::GetCurrentLevel();
-    engine::Ref<StateHomeAnimation> self(this);
     engine::Ref<StateHome> home = stateHome;
 
     int d = 0;
@@ -126,9 +126,6 @@ engine::TweenHandle StateHomeAnimation::Build(const FlyIn& f, int amount, std::f
     if (group) group->alpha = 0;
     if (f.text) f.text->SetText(std::string("+").append(std::to_string(amount)));
 
-    auto alphaTo = [group](float to, float d) -> engine::Tween& {
-        return Tweens::To(group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to, d);
-    };
     auto moveX = [label](float to, float d) -> engine::Tween& {
         return Tweens::To(label, [label] { return label->anchoredPosition.x; },
                           [label](float x) { label->SetAnchoredPosition({x, label->anchoredPosition.y}); }, to, d);
@@ -137,12 +134,12 @@ engine::TweenHandle StateHomeAnimation::Build(const FlyIn& f, int amount, std::f
     seq.AppendCallback([] { AudioSystem::playEffect("Sound1_Appear", 1); });
     if (label) {
         seq.Append(moveX(f.x0 + f.dx, 0.2f));
-        if (group) seq.Join(alphaTo(1, 0.2f).Ease(engine::Ease::OutQuad));
+        if (group) seq.Join(engine::ui::Fade(*group, 1, 0.2f).Ease(engine::Ease::OutQuad));
         seq.Join(Tweens::LocalRotateTo(*label, {0, 0, 0}, 0.2f).Ease(engine::Ease::InQuad));
         seq.AppendInterval(0.32f);
         seq.Append(moveX(f.x1, 0.3f).Ease(engine::Ease::InBack));
         seq.Join(Tweens::LocalRotateTo(*label, {0, 0, f.z1}, 0.2f).Ease(engine::Ease::InBack));
-        if (group) seq.Insert(0.62f, alphaTo(0, 0.2f).Ease(engine::Ease::InSine));
+        if (group) seq.Insert(0.62f, engine::ui::Fade(*group, 0, 0.2f).Ease(engine::Ease::InSine));
     } else {
         seq.AppendInterval(0.82f);
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFade.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/level/content/NewPackController.h"
@@ -73,9 +74,7 @@ void StateNewPackProgress::IncreaseProgressAnimation(int p, int n) {
     }
     if (engine::ui::CanvasGroup* group = ProgressCvg.get()) {
         group->alpha = 0;
-        engine::Tweens::To(group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f, 0.3f)
-            .Delay(0.3f)
-            .Clock(engine::TweenClock::Real);
+        engine::ui::Fade(*group, 1.0f, 0.3f).Delay(0.3f).Clock(engine::TweenClock::Real);
     }
     if (MysteryTileImage) {
         engine::RectTransform* tile = MysteryTileImage->gameObject().rectTransform();
@@ -95,16 +94,15 @@ void StateNewPackProgress::IncreaseProgressAnimation(int p, int n) {
         UpdateLoaderTemplates(o, q);
     }
 
-    engine::Ref<StateNewPackProgress> self(this);
     auto value = std::make_shared<float>(static_cast<float>(p - 1) / static_cast<float>(n));
-    engine::Tweens::To(this, [value] { return *value; },
-                       [value, self](float v) {
-                           *value = v;
-                           if (!self) return;
-                           if (self->ProgressImage) self->ProgressImage->SetFillAmount(v);
-                           if (self->ProgressText) self->ProgressText->text = PercentText(v);
-                       },
-                       static_cast<float>(p) / static_cast<float>(n), 1.0f)
+    engine::Tweens::To(
+        this, [value] { return *value; },
+        [this, value](float v) {
+            *value = v;
+            if (ProgressImage) ProgressImage->SetFillAmount(v);
+            if (ProgressText) ProgressText->text = PercentText(v);
+        },
+        static_cast<float>(p) / static_cast<float>(n), 1.0f)
         .Delay(1.0f)
         .Clock(engine::TweenClock::Real);
 

@@ -59,44 +59,36 @@ void StatePiggyBankAnimation::Punch() {
 }
 
 void StatePiggyBankAnimation::PlayAnimCoinToPiggy() {
-    engine::Ref<StatePiggyBankAnimation> self(this);
     auto step = std::make_shared<int>(1);
     for (int a = 0; a < kFlyingCoins; ++a) {
         const float at = static_cast<float>(a) * 0.2f;
-        _tweenList[static_cast<size_t>(2 * a)] = engine::Tweens::DelayedCall(at, [self] {
-            if (self) self->CoinToPiggy();
-        }).Clock(engine::TweenClock::Real);
-        _tweenList[static_cast<size_t>(2 * a + 1)] = engine::Tweens::DelayedCall(at + 0.65f, [self, step] {
-            if (!self) return;
-            if (self->PiggyQuantity)
-                self->PiggyQuantity->text = std::to_string(self->quantityFrom + *step * 5);
+        _tweenList[static_cast<size_t>(2 * a)] = Later(at, [this] { CoinToPiggy(); });
+        _tweenList[static_cast<size_t>(2 * a + 1)] = Later(at + 0.65f, [this, step] {
+            if (PiggyQuantity) PiggyQuantity->text = std::to_string(quantityFrom + *step * 5);
             ++*step;
             AudioSystem::playEffect("Pick Coin 3", 1);
-            self->Punch();
-        }).Clock(engine::TweenClock::Real);
+            Punch();
+        });
     }
-    _tweenList[2 * kFlyingCoins] = engine::Tweens::DelayedCall(3.2f, [self] {
-        if (self) self->AfterAnimation();
-    }).Clock(engine::TweenClock::Real);
+    _tweenList[2 * kFlyingCoins] = Later(3.2f, [this] { AfterAnimation(); });
 }
 
 void StatePiggyBankAnimation::PlayAnimCoinToPiggyAndOut() {
-    engine::Ref<StatePiggyBankAnimation> self(this);
     if (PiggyQuantity) PiggyQuantity->text = "FULL";
     for (int a = 0; a < kFlyingCoins; ++a) {
         const float at = static_cast<float>(a) * 0.2f;
-        _tweenList[static_cast<size_t>(2 * a)] = engine::Tweens::DelayedCall(at, [self] {
-            if (self) self->CoinToPiggyAndOut();
-        }).Clock(engine::TweenClock::Real);
-        _tweenList[static_cast<size_t>(2 * a + 1)] = engine::Tweens::DelayedCall(at + 0.8f, [self] {
-            if (!self) return;
+        _tweenList[static_cast<size_t>(2 * a)] = Later(at, [this] { CoinToPiggyAndOut(); });
+        _tweenList[static_cast<size_t>(2 * a + 1)] = Later(at + 0.8f, [this] {
             AudioSystem::playEffect("Button Click", 1);
-            self->Punch();
-        }).Clock(engine::TweenClock::Real);
+            Punch();
+        });
     }
-    _tweenList[2 * kFlyingCoins] = engine::Tweens::DelayedCall(3.2f, [self] {
-        if (self) self->AfterAnimation();
-    }).Clock(engine::TweenClock::Real);
+    _tweenList[2 * kFlyingCoins] = Later(3.2f, [this] { AfterAnimation(); });
+}
+
+engine::TweenHandle StatePiggyBankAnimation::Later(float seconds, std::function<void()> fn) {
+    return engine::Tweens::DelayedCall(this, seconds, std::move(fn))
+        .Clock(engine::TweenClock::Real);
 }
 
 engine::Tween& StatePiggyBankAnimation::FlyAlong(engine::GameObject& coin, engine::Vec3 from,

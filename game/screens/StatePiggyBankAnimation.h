@@ -4,6 +4,7 @@
 // rises in steps of 5; a full piggy bank gains nothing, reads "FULL" and the coins fly through
 // it. After 3.2 s, or at once on a tap, it hands over to "StarMultiple".
 #include <array>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -52,6 +53,8 @@ private:
     void CoinToPiggy();
     void CoinToPiggyAndOut();
     void Punch();
+    // Runs fn after real seconds unless this screen is gone by then.
+    engine::TweenHandle Later(float seconds, std::function<void()> fn);
     void AfterAnimation();
     // One coin along the curve from `from` over a point lifted by `lift` x |dx| to `to`.
     engine::Tween& FlyAlong(engine::GameObject& coin, engine::Vec3 from, engine::Vec3 to,

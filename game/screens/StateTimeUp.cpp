@@ -177,9 +177,8 @@ void StateTimeUp::SetBackground(bool full) {
 }
 
 void StateTimeUp::ShowCloseButtonLater() {
-    engine::Ref<StateTimeUp> self(this);
-    engine::Tweens::DelayedCall(2, [self] {
-        if (self && self->titleDetail) self->titleDetail->SetActiveCloseButton(true);
+    engine::Tweens::DelayedCall(this, 2, [this] {
+        if (titleDetail) titleDetail->SetActiveCloseButton(true);
     }).Clock(engine::TweenClock::Real);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -12,6 +13,9 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFade.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -46,6 +50,9 @@ TEST(TweenEaseTest, KeyPointsOfEveryEase) {
         {Ease::InOutSine, "InOutSine", 0.5f},
         {Ease::InExpo, "InExpo", 0.03125f},
         {Ease::OutExpo, "OutExpo", 0.96875f},
+        {Ease::InCirc, "InCirc", 0.1339746f},
+        {Ease::OutCirc, "OutCirc", 0.8660254f},
+        {Ease::InOutCirc, "InOutCirc", 0.5f},
         {Ease::InBounce, "InBounce", 0.234375f},
         {Ease::OutBounce, "OutBounce", 0.765625f},
         {Ease::OutElastic, "OutElastic", 1.015625f},
@@ -63,6 +70,9 @@ TEST(TweenEaseTest, InOutHalvesMeetTheirInAndOutShapes) {
     EXPECT_NEAR(EaseValue(Ease::InOutQuad, 0.25f), EaseValue(Ease::InQuad, 0.5f) / 2, 1e-6f);
     EXPECT_NEAR(EaseValue(Ease::InOutCubic, 0.75f),
                 0.5f + EaseValue(Ease::OutCubic, 0.5f) / 2, 1e-6f);
+    EXPECT_NEAR(EaseValue(Ease::InOutCirc, 0.25f), EaseValue(Ease::InCirc, 0.5f) / 2, 1e-6f);
+    EXPECT_NEAR(EaseValue(Ease::InOutCirc, 0.75f), 0.5f + EaseValue(Ease::OutCirc, 0.5f) / 2,
+                1e-6f);
     // InOutBack overshoots more than InBack (its constant is 1.525 times larger).
     EXPECT_NEAR(EaseValue(Ease::InOutBack, 0.25f), -0.0996818f, 1e-5f);
     EXPECT_NEAR(EaseValue(Ease::InOutBack, 0.75f), 1.0996818f, 1e-5f);
@@ -279,6 +289,102 @@ TEST_F(TweenTest, DelayedCallOfZeroMadeInACallbackRunsNextFrame) {
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0], 1);
     EXPECT_EQ(frames[1], 2);
+}
+
+struct OwnerCase {
+    const char* name;
+    int destroy;  // 0: nothing, 1: the owner component, 2: the owner's object, 3: another object
+    bool killOwner;
+    int calls;
+};
+
+TEST_F(TweenTest, DelayedCallWithAnOwnerIsDroppedWhenTheOwnerGoes) {
+    const OwnerCase cases[] = {
+        {"owner lives", 0, false, 1},
+        {"owner component destroyed", 1, false, 0},
+        {"owner's object destroyed", 2, false, 0},
+        {"another object destroyed", 3, false, 1},
+        {"owner's tweens killed", 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Box* owner = NewBox("Owner");
+        Box* other = NewBox("Other");
+        int calls = 0;
+        TweenHandle h = Tweens::DelayedCall(owner, 0.5f, [owner, &calls] {
+            ++calls;
+            owner->value = 1;  // a write into freed memory if called after the owner went
+        });
+        Step(10);
+        if (c.destroy == 1) GameObject::Destroy(owner);
+        if (c.destroy == 2) GameObject::Destroy(&owner->gameObject());
+        if (c.destroy == 3) GameObject::Destroy(&other->gameObject());
+        if (c.killOwner) {
+            EXPECT_EQ(Tweens::Kill(owner), 1);
+        }
+        Step(40);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_FALSE(h.IsActive());
+        if (c.destroy != 2) GameObject::DestroyImmediate(&owner->gameObject());
+        if (c.destroy != 3) GameObject::DestroyImmediate(&other->gameObject());
+        Step();
+    }
+}
+
+TEST_F(TweenTest, DelayedCallOnADestroyedOwnerNeverRuns) {
+    Box* owner = NewBox("Owner");
+    Ref<Box> ref(owner);
+    GameObject::DestroyImmediate(&owner->gameObject());
+    bool called = false;
+    Tweens::DelayedCall(ref, 0, [&] { called = true; });
+    Step(3);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, PunchScaleSwingsAroundTheRestScaleAndEndsOnIt) {
+    GameObject* go = GameObject::Create("Punched");
+    Transform& t = go->transform();
+    t.SetLocalScale({2, 2, 2});
+    Tweens::PunchScale(t, {1, 1, 1}, 1.0f, 8);  // two full swings over 60 frames
+    std::vector<float> xs;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        xs.push_back(t.localScale().x);
+    }
+    // Out to 2 + 0.875 at the first quarter swing, in to 2 - 0.625 at the third, the second
+    // swing smaller (2 + 0.375).
+    EXPECT_GT(*std::max_element(xs.begin(), xs.begin() + 15), 2.7f);
+    EXPECT_LT(*std::min_element(xs.begin() + 15, xs.begin() + 30), 1.5f);
+    EXPECT_LT(*std::max_element(xs.begin() + 30, xs.end() - 1), 2.5f);
+    EXPECT_EQ(t.localScale(), (Vec3{2, 2, 2}));
+    EXPECT_EQ(t.localScale().y, t.localScale().x);
+
+    // Killed midway, the scale goes back to rest rather than staying mid-swing.
+    Tweens::PunchScale(t, {1, 0, 0}, 1.0f);
+    Step(5);
+    EXPECT_NE(t.localScale().x, 2);
+    EXPECT_EQ(t.localScale().y, 2);
+    EXPECT_EQ(Tweens::Kill(t), 1);
+    EXPECT_EQ(t.localScale(), (Vec3{2, 2, 2}));
+}
+
+TEST_F(TweenTest, FadesDriveGroupAlphaAndGraphicAlphaOnly) {
+    GameObject* panel = GameObject::CreateUI("Panel");
+    auto* group = panel->AddComponent<ui::CanvasGroup>();
+    auto* image = panel->AddComponent<ui::Image>();
+    image->color = {0.2f, 0.4f, 0.6f, 1};
+    ui::Fade(*group, 0.0f, 0.5f).Ease(Ease::Linear);
+    ui::Fade(*image, 0.25f, 0.5f);
+    Step(15);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-4f);
+    Step(15);
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_EQ(image->color, (Color{0.2f, 0.4f, 0.6f, 0.25f}));
+    // Each is its own target.
+    ui::Fade(*image, 1.0f, 0.5f);
+    EXPECT_EQ(Tweens::Kill(group), 0);
+    EXPECT_EQ(Tweens::Kill(image), 1);
 }
 
 struct LoopCase {

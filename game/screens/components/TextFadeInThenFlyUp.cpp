@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFade.h"
 #include "game/screens/components/FakeShadowText.h"
 
 using engine::Tweens;
@@ -65,8 +66,7 @@ void TextFadeInThenFlyUp::StartAnimation(float delayTime) {
 
     auto fade = [group](float to, float d) -> engine::TweenHandle {
         if (!group) return Tweens::DelayedCall(d, [] {});
-        return Tweens::To(group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; },
-                          to, d);
+        return engine::ui::Fade(*group, to, d);
     };
     const float riseTo = _orgPos.y + 150;
     auto rise = [rt, riseTo](float d) -> engine::Tween& {
@@ -81,9 +81,7 @@ void TextFadeInThenFlyUp::StartAnimation(float delayTime) {
     if (!_changeMidway) {
         seq.Append(rise(1.5f).Ease(engine::Ease::InQuad));
         if (group) {
-            engine::Tween& out = Tweens::To(group, [group] { return group->alpha; },
-                                            [group](float a) { group->alpha = a; }, 0.0f, 1.5f);
-            seq.Join(out.Ease(engine::Ease::InQuad));
+            seq.Join(engine::ui::Fade(*group, 0.0f, 1.5f).Ease(engine::Ease::InQuad));
         }
     } else {
         const int newValue = _newValue;
