@@ -37,8 +37,8 @@
 #include "engine/automation/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
-#include "engine/core/SettingsStore.h"
 #include "engine/core/Find.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
@@ -207,8 +207,7 @@ int RunWindowedGame(Run& run) {
         engine::AudioBackend::Set(audio);
     else
         std::fprintf(stderr, "tessera: no sound output; playing silently\n");
-    if (run.recorder)
-        window->onBackground = [&run](bool away) { run.recorder->Background(away); };
+    if (run.recorder) window->onBackground = [&run](bool away) { run.recorder->Background(away); };
     const bool fixedStep = run.options.automated();
     const double frameTime = run.options.step;
     engine::Stopwatch clock;
@@ -227,7 +226,8 @@ int RunWindowedGame(Run& run) {
         }
         const double now = clock.ElapsedSeconds();
         // A long stall (a dragged window, a debugger) counts as one slow frame, not many.
-        const float step = fixedStep ? run.options.step : static_cast<float>(std::min(now - last, 0.1));
+        const float step =
+            fixedStep ? run.options.step : static_cast<float>(std::min(now - last, 0.1));
         if (!StepFrame(run, frame, step)) break;
         last = now;
         run.frames = ++frame;
@@ -257,9 +257,7 @@ int main(int argc, char** argv) {
     SessionOptions options;
     std::string message;
     switch (SessionOptions::Parse(argc, argv, options, message)) {
-        case SessionOptions::Parsed::Help:
-            std::printf("%s", message.c_str());
-            return 0;
+        case SessionOptions::Parsed::Help: std::printf("%s", message.c_str()); return 0;
         case SessionOptions::Parsed::Refused:
             std::fprintf(stderr, "tessera: %s (tessera --help lists the options)\n",
                          message.c_str());

@@ -23,8 +23,8 @@ std::string Number(double v) {
 std::string KeyName(engine::KeyCode key) {
     if (key == engine::KeyCode::Escape) return "Escape";
     if (key == engine::KeyCode::Tab) return "Tab";
-    return std::string(1, static_cast<char>('A' + (static_cast<int>(key) -
-                                                   static_cast<int>(engine::KeyCode::A))));
+    return std::string(
+        1, static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(engine::KeyCode::A))));
 }
 
 // One command as the line a person would write for it.
@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     InputScript reparsed;
     if (!InputScript::Parse(again, reparsed, error))
-        fuzz::Fail("written back, line " + std::to_string(error.line) + " is refused: " +
-                   error.message + "\n" + again);
+        fuzz::Fail("written back, line " + std::to_string(error.line) +
+                   " is refused: " + error.message + "\n" + again);
     fuzz::Check(reparsed.commands().size() == script.commands().size(), "as many commands again");
     for (size_t i = 0; i < script.commands().size(); ++i)
         if (!Same(script.commands()[i], reparsed.commands()[i]))

@@ -48,7 +48,8 @@ std::vector<Valued> ValuedOptions() {
              need = "a frame count";
              return Text::ParseInt(v, o.frames) && o.frames >= 0;
          }},
-        {"--screenshot", "FILE", "write the last frame as a PNG", text(&SessionOptions::screenshot)},
+        {"--screenshot", "FILE", "write the last frame as a PNG",
+         text(&SessionOptions::screenshot)},
         {"--data,--data-dir", "DIR",
          "the data folder (automated and headless runs otherwise get a fresh temporary one)",
          text(&SessionOptions::dataDir)},
@@ -96,14 +97,12 @@ std::vector<Valued> ValuedOptions() {
 }
 
 // The first name of "--data,--data-dir".
-std::string FirstName(const std::string& names) {
-    return names.substr(0, names.find(','));
-}
+std::string FirstName(const std::string& names) { return names.substr(0, names.find(',')); }
 
 }  // namespace
 
-SessionOptions::Parsed SessionOptions::Parse(int argc, const char* const* argv,
-                                             SessionOptions& out, std::string& message) {
+SessionOptions::Parsed SessionOptions::Parse(int argc, const char* const* argv, SessionOptions& out,
+                                             std::string& message) {
     out = SessionOptions{};
     CLI::App app("Tessera, a triple tile-match puzzle game.", "tessera");
     app.footer(
@@ -116,14 +115,15 @@ SessionOptions::Parsed SessionOptions::Parse(int argc, const char* const* argv,
     std::vector<std::string> values(valued.size());
     std::vector<CLI::Option*> given(valued.size());
     for (size_t i = 0; i < valued.size(); ++i)
-        given[i] = app.add_option(valued[i].names, values[i], valued[i].help)
-                       ->type_name(valued[i].type);
+        given[i] =
+            app.add_option(valued[i].names, values[i], valued[i].help)->type_name(valued[i].type);
     // CLI11 hands an option with no value the next option as its value: refuse that first.
     for (int a = 1; a < argc; ++a) {
         for (const Valued& option : valued) {
             const std::string names = "," + option.names + ",";
             const std::string arg = argv[a];
-            if (arg.rfind("--", 0) != 0 || names.find("," + arg + ",") == std::string::npos) continue;
+            if (arg.rfind("--", 0) != 0 || names.find("," + arg + ",") == std::string::npos)
+                continue;
             if (a + 1 >= argc || std::string_view(argv[a + 1]).rfind("--", 0) == 0) {
                 message = arg + " needs a value";
                 return Parsed::Refused;

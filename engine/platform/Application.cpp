@@ -89,8 +89,6 @@ void Application::EnterForeground(Engine& engine) {
     engine.SendApplicationFocus(true);
 }
 
-bool Application::InBackground() {
-    return Background();
-}
+bool Application::InBackground() { return Background(); }
 
 }  // namespace engine

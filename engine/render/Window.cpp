@@ -25,9 +25,7 @@ Vec2 ToScreen(float x, float y) {
     return {std::clamp(x, 0.0f, w), std::clamp(h - y, 0.0f, h)};
 }
 
-bool OffscreenDriver(std::string_view driver) {
-    return driver == "offscreen" || driver == "dummy";
-}
+bool OffscreenDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
 
 // The largest 9:16 size inside the usable area.
 void FitPortrait(int areaW, int areaH, int& w, int& h) {
@@ -91,9 +89,9 @@ std::unique_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
             if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 540, 960};
             FitPortrait(usable.w, usable.h, ww, wh);
         }
-        w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, ww, wh,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        w->window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             ww, wh, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         int top = 0, left = 0, bottom = 0, right = 0;
         if (w->window_ && fit &&
             SDL_GetWindowBordersSize(w->window_, &top, &left, &bottom, &right) == 0 &&
@@ -172,9 +170,7 @@ void Window::UpdateBackground() {
     if (onBackground) onBackground(away);
 }
 
-void Window::WaitForEvents(int ms) {
-    SDL_WaitEventTimeout(nullptr, ms);
-}
+void Window::WaitForEvents(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
 
 void Window::PumpEvents() {
     SDL_Event e;
@@ -206,26 +202,20 @@ void Window::PumpEvents() {
                     // Not HIDDEN: SDL hides and shows the window again while it sets up its
                     // renderer; a minimise comes as MINIMIZED. A focus-out before the window
                     // ever had the focus is no player's doing either.
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        minimised_ = true;
-                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_MAXIMIZED:
                         minimised_ = false;
                         mustDraw_ = true;
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        focused_ = !hadFocus_;
-                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = !hadFocus_; break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         hadFocus_ = true;
                         focused_ = true;
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        mustDraw_ = true;
-                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: mustDraw_ = true; break;
                     case SDL_WINDOWEVENT_CLOSE:
                         // The level in progress is saved by the pause, before the quit.
                         minimised_ = true;

@@ -33,8 +33,8 @@ struct WindowOptions {
     int width = 0;
     int height = 0;
     std::string title = "Tessera";
-    bool software = false;        // the software renderer even where an accelerated one exists
-    bool drawEveryFrame = true;   // false: frames are drawn only by Draw()
+    bool software = false;       // the software renderer even where an accelerated one exists
+    bool drawEveryFrame = true;  // false: frames are drawn only by Draw()
 };
 
 class Window {

@@ -62,7 +62,7 @@ constexpr const char* kToLevel2 =
 
 // An X server of the test's own: Xvfb picks a free display and writes its number.
 class Xvfb {
-  public:
+public:
     Xvfb() {
         int fds[2];
         if (pipe(fds) != 0) return;
@@ -94,7 +94,7 @@ class Xvfb {
     // Empty when the server did not start.
     const std::string& display() const { return display_; }
 
-  private:
+private:
     pid_t pid_ = -1;
     std::string display_;
 };
@@ -176,7 +176,8 @@ class AppRunTest : public ::testing::Test {
     static int WaitForExit(pid_t pid, double seconds) {
         for (double waited = 0; waited < seconds; waited += 0.05) {
             int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         kill(pid, SIGKILL);
@@ -185,8 +186,7 @@ class AppRunTest : public ::testing::Test {
     }
     bool WaitForFile(const std::string& name, double seconds) const {
         for (double waited = 0; waited < seconds; waited += 0.1) {
-            if (fs::exists(dir / name) &&
-                !Json::parse(Read(name), nullptr, false).is_discarded())
+            if (fs::exists(dir / name) && !Json::parse(Read(name), nullptr, false).is_discarded())
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -322,11 +322,13 @@ TEST_F(AppRunTest, ATapOnAHiddenScreensButtonStopsTheRunWithTheReason) {
     // On the home screen the pause popup exists but its canvas is off.
     fs::create_directories(dir / "data");
     Write("data/settings.json", R"({"int":{"level":1}})");
-    const Result r = Play("until Home 20\nwait 30\ntap ScreensCanvas/Pause/Panel/ButtonResume\nwait 30\n",
-                          "end.json", "--data data");
+    const Result r =
+        Play("until Home 20\nwait 30\ntap ScreensCanvas/Pause/Panel/ButtonResume\nwait 30\n",
+             "end.json", "--data data");
     EXPECT_EQ(r.code, 3);
-    EXPECT_NE(r.err.find("script.txt:3: cannot tap \"ScreensCanvas/Pause/Panel/ButtonResume\": its canvas "
-                         "Pause is off"),
+    EXPECT_NE(r.err.find(
+                  "script.txt:3: cannot tap \"ScreensCanvas/Pause/Panel/ButtonResume\": its canvas "
+                  "Pause is off"),
               std::string::npos)
         << r.err;
     const Json end = ReadJson("end.json");
@@ -384,8 +386,8 @@ TEST_F(AppRunTest, WithoutADisplayTheGameSaysSoAndPlaysHeadlessAwayFromTheProfil
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string profile =
-            " HOME='" + (dir / "home").string() + "' XDG_DATA_HOME='" + (dir / "xdg").string() + "'";
+        const std::string profile = " HOME='" + (dir / "home").string() + "' XDG_DATA_HOME='" +
+                                    (dir / "xdg").string() + "'";
         const Result r = Run("", c.env + profile);
         ASSERT_EQ(r.code, 0) << r.err;
         ExpectOneLineNaming(r.err, "no display");
@@ -400,7 +402,8 @@ TEST_F(AppRunTest, WithoutADisplayTheGameSaysSoAndPlaysHeadlessAwayFromTheProfil
 TEST_F(AppRunTest, TheCommandLineIsCheckedBeforeAnythingRuns) {
     const Result help = Run("--help");
     EXPECT_EQ(help.code, 0);
-    for (const char* option : {"--headless", "--frames", "--seed", "--script", "--data", "--record"})
+    for (const char* option :
+         {"--headless", "--frames", "--seed", "--script", "--data", "--record"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const struct {
@@ -475,7 +478,8 @@ TEST_F(AppRunTest, AWindowClosedMidLevelKeepsTheLevelForTheNextLaunch) {
     fs::create_directories(dir / "data");
     Write("data/settings.json", R"({"int":{"level":1}})");
     Write("play.txt", std::string(kToLevel2) + "tile 5\nwait 30\ndump mid.json\nwait 100000\n");
-    const pid_t game = Start({"--seed", "7", "--data", "data", "--script", "play.txt"}, x.display());
+    const pid_t game =
+        Start({"--seed", "7", "--data", "data", "--script", "play.txt"}, x.display());
     ASSERT_GT(game, 0);
     const bool reached = WaitForFile("mid.json", 90);
     // The window fills the 800-pixel height of the screen at 9:16.
@@ -511,8 +515,8 @@ TEST_F(AppRunTest, AScriptsPauseInTheWindowGoesOnToItsResume) {
     const Xvfb x;
     if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start";
     Write("script.txt", "wait 10\npause\nwait 30\nresume\nwait 10\n");
-    const pid_t game = Start({"--seed", "3", "--script", "script.txt", "--dump", "end.json"},
-                             x.display());
+    const pid_t game =
+        Start({"--seed", "3", "--script", "script.txt", "--dump", "end.json"}, x.display());
     ASSERT_GT(game, 0);
     ASSERT_EQ(WaitForExit(game, 30), 0) << Read("err.txt");
     EXPECT_EQ(ReadJson("end.json")["frame"], 50);

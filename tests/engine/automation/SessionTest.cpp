@@ -30,10 +30,14 @@ SessionOptions::Parsed ParseArgs(std::vector<const char*> args, SessionOptions& 
 TEST(SessionOptionsTest, ReadsEveryOptionAndTheOldNames) {
     SessionOptions o;
     std::string error;
-    ASSERT_EQ(ParseArgs({"--headless", "--seed", "42", "--clock", "fixed", "--script", "s.txt",
-                         "--frames", "90", "--data-dir", "d", "--remote-config=r.json", "--dump",
-                         "out.json", "--log", "l.txt", "--step", "0.02", "--screenshot", "p.png",
-                         "--record", "rec.txt"},
+    ASSERT_EQ(ParseArgs({"--headless",   "--seed",   "42",
+                         "--clock",      "fixed",    "--script",
+                         "s.txt",        "--frames", "90",
+                         "--data-dir",   "d",        "--remote-config=r.json",
+                         "--dump",       "out.json", "--log",
+                         "l.txt",        "--step",   "0.02",
+                         "--screenshot", "p.png",    "--record",
+                         "rec.txt"},
                         o, error),
               SessionOptions::Parsed::Run)
         << error;
@@ -52,8 +56,8 @@ TEST(SessionOptionsTest, ReadsEveryOptionAndTheOldNames) {
     EXPECT_EQ(o.record, "rec.txt");
     EXPECT_TRUE(o.automated());
 
-    ASSERT_EQ(ParseArgs({"--data", "x", "--remote", "y", "--now", "2027-03-04T05:06:07Z",
-                         "--clock", "run.clock"},
+    ASSERT_EQ(ParseArgs({"--data", "x", "--remote", "y", "--now", "2027-03-04T05:06:07Z", "--clock",
+                         "run.clock"},
                         o, error),
               SessionOptions::Parsed::Run);
     EXPECT_EQ(o.dataDir, "x");
@@ -70,9 +74,12 @@ TEST(SessionOptionsTest, ReadsEveryOptionAndTheOldNames) {
 }
 
 TEST(SessionOptionsTest, EveryAutomatedOptionFixesTheClock) {
-    const std::vector<std::vector<const char*>> cases = {
-        {"--seed", "1"}, {"--script", "s.txt"}, {"--dump", "d.json"},
-        {"--record", "r.txt"}, {"--now", "2027-01-01T00:00:00Z"}, {"--clock", "fixed"}};
+    const std::vector<std::vector<const char*>> cases = {{"--seed", "1"},
+                                                         {"--script", "s.txt"},
+                                                         {"--dump", "d.json"},
+                                                         {"--record", "r.txt"},
+                                                         {"--now", "2027-01-01T00:00:00Z"},
+                                                         {"--clock", "fixed"}};
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0]);
         SessionOptions o;
@@ -141,10 +148,9 @@ TEST(SessionOptionsTest, HelpListsEveryOption) {
     SessionOptions o;
     std::string text;
     ASSERT_EQ(ParseArgs({"--frames", "3", "--help"}, o, text), SessionOptions::Parsed::Help);
-    for (const char* option :
-         {"--headless", "--frames", "--screenshot", "--data", "--data-dir", "--remote",
-          "--remote-config", "--seed", "--clock", "--now", "--step", "--script", "--dump", "--log",
-          "--record", "--help"})
+    for (const char* option : {"--headless", "--frames", "--screenshot", "--data", "--data-dir",
+                               "--remote", "--remote-config", "--seed", "--clock", "--now",
+                               "--step", "--script", "--dump", "--log", "--record", "--help"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
