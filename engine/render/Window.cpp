@@ -61,9 +61,10 @@ bool Window::DisplayAvailable(std::string& why) {
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool ok = driver && !OffscreenDriver(driver) && SDL_GetNumVideoDisplays() > 0;
-    if (!ok) why = std::string("SDL found only the ") + (driver ? driver : "no") + " video driver";
+    if (ok) return true;  // kept open for the window: an X server whose last client leaves resets
+    why = std::string("SDL found only the ") + (driver ? driver : "no") + " video driver";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return ok;
+    return false;
 }
 
 std::unique_ptr<Window> Window::Open(Engine& engine, const WindowOptions& options) {

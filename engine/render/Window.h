@@ -46,7 +46,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // False, with the reason, when a window could not be seen: no X11 or Wayland display, or
-    // SDL's video driver is "offscreen" or "dummy".
+    // SDL's video driver is "offscreen" or "dummy". When true, SDL's video stays started (and
+    // connected) for the window to come.
     static bool DisplayAvailable(std::string& why);
 
     bool headless() const { return surface_ != nullptr; }

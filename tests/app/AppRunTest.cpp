@@ -73,8 +73,10 @@ public:
             dup2(quiet, 1);
             dup2(quiet, 2);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-                   "1280x800x24", static_cast<char*>(nullptr));
+            // -noreset: the server would reset whenever its last client leaves, refusing the
+            // next one meanwhile.
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset",
+                   "-screen", "0", "1280x800x24", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -84,7 +86,15 @@ public:
         while (pid_ > 0 && poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
+        if (number.empty()) return;
+        // Announced is not yet serving: wait until a client gets in.
+        for (int tries = 0; tries < 100; ++tries) {
+            if (x11::Reachable(":" + number)) {
+                display_ = ":" + number;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     }
     ~Xvfb() {
         if (pid_ <= 0) return;
@@ -471,10 +481,20 @@ TEST_F(AppRunTest, AFailureEndsTheRunWithOneLineNamingIt) {
     }
 }
 
-// The player closes the window in the middle of a level; the next launch has it back.
-TEST_F(AppRunTest, AWindowClosedMidLevelKeepsTheLevelForTheNextLaunch) {
+// The window on an X server of the test's own.
+TEST_F(AppRunTest, TheWindowGoesOnThroughAScriptsPauseAndKeepsTheLevelItIsClosedIn) {
     const Xvfb x;
     if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start";
+
+    // A script's pause does not stop the frames its resume waits for.
+    Write("script.txt", "wait 10\npause\nwait 30\nresume\nwait 10\n");
+    const pid_t paused =
+        Start({"--seed", "3", "--script", "script.txt", "--dump", "end.json"}, x.display());
+    ASSERT_GT(paused, 0);
+    ASSERT_EQ(WaitForExit(paused, 30), 0) << Read("err.txt");
+    EXPECT_EQ(ReadJson("end.json")["frame"], 50);
+
+    // The player closes the window in the middle of a level; the next launch has it back.
     fs::create_directories(dir / "data");
     Write("data/settings.json", R"({"int":{"level":1}})");
     Write("play.txt", std::string(kToLevel2) + "tile 5\nwait 30\ndump mid.json\nwait 100000\n");
@@ -508,18 +528,6 @@ TEST_F(AppRunTest, AWindowClosedMidLevelKeepsTheLevelForTheNextLaunch) {
     const auto tiles = Tiles(restored);
     EXPECT_EQ(tiles, Tiles(mid));
     EXPECT_EQ(held(tiles), 1) << "the tile taken before the close is in the holder again";
-}
-
-// In the window a script's pause does not stop the frames its resume waits for.
-TEST_F(AppRunTest, AScriptsPauseInTheWindowGoesOnToItsResume) {
-    const Xvfb x;
-    if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start";
-    Write("script.txt", "wait 10\npause\nwait 30\nresume\nwait 10\n");
-    const pid_t game =
-        Start({"--seed", "3", "--script", "script.txt", "--dump", "end.json"}, x.display());
-    ASSERT_GT(game, 0);
-    ASSERT_EQ(WaitForExit(game, 30), 0) << Read("err.txt");
-    EXPECT_EQ(ReadJson("end.json")["frame"], 50);
 }
 
 TEST_F(AppRunTest, TheLogGoesToTheNamedFile) {

@@ -27,6 +27,12 @@ namespace {
 
 }  // namespace
 
+bool Reachable(const std::string& display) {
+    Display* d = XOpenDisplay(display.c_str());
+    if (d) XCloseDisplay(d);
+    return d != nullptr;
+}
+
 bool WindowSize(const std::string& display, const std::string& title, int& width, int& height) {
     Display* d = XOpenDisplay(display.c_str());
     if (!d) return false;

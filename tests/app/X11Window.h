@@ -5,6 +5,8 @@
 
 namespace x11 {
 
+// Whether a client can connect to `display` now.
+bool Reachable(const std::string& display);
 // The size of the top-level window titled `title` on `display`; false when there is none.
 bool WindowSize(const std::string& display, const std::string& title, int& width, int& height);
 // Asks that window to close, as a window manager's close button does (WM_DELETE_WINDOW).
