@@ -15,8 +15,12 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-float Camera::pixelWidth() const { return static_cast<float>(Screen::Width()); }
-float Camera::pixelHeight() const { return static_cast<float>(Screen::Height()); }
+float Camera::pixelWidth() const {
+    return static_cast<float>(targetTexture.valid() ? targetTexture.width : Screen::Width());
+}
+float Camera::pixelHeight() const {
+    return static_cast<float>(targetTexture.valid() ? targetTexture.height : Screen::Height());
+}
 
 float Camera::aspect() const {
     float h = pixelHeight();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -27,11 +28,14 @@ public:
     float depth = 0;  // cameras draw in increasing depth
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit n draws layer n
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    // Draws into this picture instead of the screen when valid; its pixels are then this
+    // camera's screen (aspect, screen points).
+    RenderTexture targetTexture;
 
     // The first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* main();
 
-    // Screen width / height.
+    // Screen (or target picture) width / height.
     float aspect() const;
     float pixelWidth() const;
     float pixelHeight() const;

@@ -72,6 +72,13 @@ void AddObject(Fingerprint& f, const GameObject& go) {
         f.Add(canvas->enabled()), f.Add(canvas->isRootCanvas());
         f.Add(canvas->overrideSorting), f.Add(canvas->sortingOrder);
     }
+    // A camera drawing into a render texture changes the picture a RawImage shows.
+    if (const auto* cam = go.GetComponent<Camera>(); cam && cam->targetTexture.valid()) {
+        f.Add(cam->enabled()), f.Add(cam->targetTexture.name);
+        f.Add(cam->targetTexture.width), f.Add(cam->targetTexture.height);
+        f.Add(cam->orthographic), f.Add(cam->fieldOfView), f.Add(cam->orthographicSize);
+        f.Add(cam->cullingMask), f.Add(cam->backgroundColor);
+    }
     for (const MeshRenderer* m : go.GetComponents<MeshRenderer>()) {
         if (!m->enabled()) continue;
         f.Add(m->size), f.Add(m->color), f.Add(m->texture), f.Add(m->faceTextureMask);

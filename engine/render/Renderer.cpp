@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -106,6 +107,12 @@ struct Renderer::Impl {
     std::unordered_map<std::string, SDL_Surface*> pictures;  // null: not found (asked once)
     std::unordered_map<std::string, SDL_Texture*> textures;
     std::unordered_map<std::string, SDL_Texture*> baked;
+    // Render textures by name, with the size they were made at.
+    struct Target {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<std::string, Target> targets;
     std::unordered_map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, CachedText> texts;
     std::string fontPath;
@@ -131,6 +138,8 @@ struct Renderer::Impl {
             if (t) SDL_DestroyTexture(t);
         for (auto& [_, t] : baked)
             if (t) SDL_DestroyTexture(t);
+        for (auto& [_, t] : targets)
+            if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [_, p] : pictures)
             if (p) SDL_FreeSurface(p);
         for (auto& [_, t] : texts)
@@ -334,10 +343,41 @@ struct Renderer::Impl {
         }
     }
 
-    void DrawScene(const Renderer& r, float w, float h) {
-        Camera* cam = Camera::main();
+    // Every enabled camera with a render texture draws the scene into it.
+    void DrawTargets(const Renderer& r) {
+        for (Camera* cam : FindObjectsOfType<Camera>()) {
+            if (!cam->isActiveAndEnabled() || !cam->targetTexture.valid()) continue;
+            const RenderTexture& want = cam->targetTexture;
+            Target& t = targets[want.name];
+            if (t.texture && (t.width != want.width || t.height != want.height)) {
+                SDL_DestroyTexture(t.texture);
+                t = {};
+            }
+            if (!t.texture) {
+                t.texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                              want.width, want.height);
+                if (!t.texture) {
+                    Log::Error("Renderer - cannot make render texture ", want.name, ": ", SDL_GetError());
+                    continue;
+                }
+                SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+                t.width = want.width;
+                t.height = want.height;
+            }
+            if (SDL_SetRenderTarget(target, t.texture) != 0) {
+                Log::Error("Renderer - cannot draw into ", want.name, ": ", SDL_GetError());
+                continue;
+            }
+            DrawScene(r, cam, static_cast<float>(t.width), static_cast<float>(t.height));
+            SDL_SetRenderTarget(target, nullptr);
+        }
+    }
+
+    void DrawScene(const Renderer& r, Camera* cam, float w, float h) {
         Color bg = cam ? cam->backgroundColor : Color::Black();
-        SDL_SetRenderDrawColor(target, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+        // A render texture keeps its background's alpha, so a preview can be see-through.
+        const bool toTexture = cam && cam->targetTexture.valid();
+        SDL_SetRenderDrawColor(target, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), toTexture ? ToByte(bg.a) : 255);
         SDL_RenderClear(target);
         if (!cam) return;
         View view;
@@ -489,7 +529,9 @@ struct Renderer::Impl {
         if (!rt) return;
         Vec3 c[4];
         rt->GetWorldCorners(c);
-        SDL_Texture* tex = img.texture.empty() ? nullptr : Texture(img.texture);
+        SDL_Texture* tex = nullptr;
+        if (auto target = targets.find(img.texture); target != targets.end()) tex = target->second.texture;
+        else if (!img.texture.empty()) tex = Texture(img.texture);
         DrawPolygon(c, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, tex, ToSdl(color), img.uvRect, h);
         ++graphics;
     }
@@ -637,8 +679,11 @@ void Renderer::DrawFrame() {
     if (w <= 0 || h <= 0 || !Engine::HasCurrent()) return;
     int lw = 0, lh = 0;
     SDL_RenderGetLogicalSize(d.target, &lw, &lh);
+    d.DrawTargets(*this);
     if (lw != w || lh != h) SDL_RenderSetLogicalSize(d.target, w, h);
-    d.DrawScene(*this, static_cast<float>(w), static_cast<float>(h));
+    Camera* screenCamera = Camera::main();
+    if (screenCamera && screenCamera->targetTexture.valid()) screenCamera = nullptr;
+    d.DrawScene(*this, screenCamera, static_cast<float>(w), static_cast<float>(h));
     d.DrawUi(static_cast<float>(h));
     d.DropUnusedTexts();
 }

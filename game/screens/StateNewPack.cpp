@@ -26,6 +26,14 @@ struct NewPackState {
 NewPackState& State() { return engine::PerEngine<NewPackState>(); }
 
 constexpr int kSlots = 4;
+// The layer of the tiles on the preview stage; the preview camera draws only it.
+constexpr int kPreviewLayer = 30;
+
+void SetLayerAll(engine::GameObject& go, int layer) {
+    go.SetLayer(layer);
+    engine::Transform& t = go.transform();
+    for (int i = 0; i < t.childCount(); ++i) SetLayerAll(t.GetChild(i)->gameObject(), layer);
+}
 
 const bool kRegistered = GameScenes::RegisterScreen(65, "NewPack", [](GameScenes::ScreenRig& rig) {
     rig.states.popups.emplace_back(StateNewPack::Create(&rig.screens, 30));
@@ -101,6 +109,8 @@ void StateNewPack::OnEnter(bool isAnim) {
         tile->transform().SetLocalPosition({0, 0, 0});
         tile->transform().SetLocalScale(originScale);
         tile->transform().SetLocalRotation(engine::Quat::Euler(90, 180, 0));
+        // Only the preview camera sees it, and it sees nothing else of the scene.
+        SetLayerAll(*tile, kPreviewLayer);
         PlayAnimtion(*tile);
         ShowingObjects.emplace_back(tile);
     }
@@ -181,18 +191,26 @@ StateNewPack* StateNewPack::Create(engine::Transform* parent, int sortingOrder) 
     engine::GameObject* stage = engine::GameObject::Create("NewPackStage", &popup->transform());
     stage->transform().SetPosition({0, -500, 0});
     engine::GameObject* cameraObject = engine::GameObject::Create("CameraPreview", &stage->transform());
-    cameraObject->transform().SetLocalPosition({0, 10, 0});
-    cameraObject->transform().SetLocalRotation(engine::Quat::Euler(90, 0, 0));
+    // The tiles stand with their faces towards -z (see OnEnter); the camera looks at them.
+    cameraObject->transform().SetLocalPosition({0, 0, -10});
     popup->CameraPreview = cameraObject->AddComponent<engine::Camera>();
+    // It draws the tiles into the picture the popup's raw image shows, never onto the screen.
+    popup->CameraPreview->targetTexture = {popup->rawImage->texture, 400, 300};
+    popup->CameraPreview->cullingMask = 1u << kPreviewLayer;
+    popup->CameraPreview->orthographic = true;
+    popup->CameraPreview->orthographicSize = 1.8f;  // 4.8 wide: the slots sit under the glows
+    popup->CameraPreview->backgroundColor = engine::Color{0, 0, 0, 0};  // the glows show through
     popup->CameraPreview->SetEnabled(false);
     for (int i = 0; i < kSlots; ++i) {
-        const float x = -4.5f + 3.0f * static_cast<float>(i);
+        const float x = -1.8f + 1.2f * static_cast<float>(i);
         engine::GameObject* slot = engine::GameObject::Create("Slot" + std::to_string(i), &stage->transform());
         slot->transform().SetLocalPosition({x, 0, 0});
         popup->NewObjectsParent.emplace_back(slot);
-        engine::GameObject* decor = &L::Picture(preview->transform(), "Decor" + std::to_string(i), "Sprites/UI/new_tile_glow",
-                                                {-300.0f + 200.0f * static_cast<float>(i), 0}, {180, 180})
+        // Behind the preview: the glows shine around the tiles.
+        engine::GameObject* decor = &L::Picture(panel, "Decor" + std::to_string(i), "Sprites/UI/new_tile_glow",
+                                                {-300.0f + 200.0f * static_cast<float>(i), 60}, {180, 180})
                                          ->gameObject();
+        decor->transform().SetSiblingIndex(preview->transform().GetSiblingIndex());
         decor->SetActive(false);
         popup->NewObjectsDecor.emplace_back(decor);
     }
