@@ -107,10 +107,10 @@ StateFail* StateFail::Create(engine::Transform* parent, int sortingOrder) {
              {780, 80});
     popup->noPackToUnlockPart->SetActive(false);
 
-    L::Button(panel, "Retry", "Retry", {0, -300}, {500, 140}, [self] {
+    L::Button(panel, "Retry", "Retry", {0, -240}, {500, 140}, [self] {
         if (self) self->OnRestartClicked();
     });
-    L::Button(panel, "Home", "Home", {0, -450}, {400, 110}, [self] {
+    L::Button(panel, "Home", "Home", {0, -390}, {400, 110}, [self] {
         if (self) self->OnHomeClicked();
     });
     return popup;
