@@ -17,6 +17,8 @@ struct BoardTile {
     bool held = false;  // taken: in the holder or flying to it
     // Not held: the index a script taps it by. Held: its slot in the holder.
     int index = 0;
+    // Not held: where its top face's middle shows on the screen (pixels, origin bottom-left).
+    std::optional<Vec2> screen;
 };
 
 // One analytics event as the analytics service received it.

@@ -90,6 +90,19 @@ std::string ParseCommand(const std::vector<std::string>& w, std::string_view res
         }
         return {};
     }
+    if (name == "next") {
+        cmd.op = ScriptOp::Next;
+        cmd.seconds = InputScript::kDefaultNextTimeout;
+        if (args < 1 || args > 2) return "next needs a file and an optional time-out";
+        cmd.text = w[1];
+        if (args == 2) {
+            std::string t = w[2];
+            if (t.size() > 1 && t.back() == 's') t.pop_back();
+            if (!Text::ParseDouble(t, cmd.seconds) || !std::isfinite(cmd.seconds) || cmd.seconds <= 0)
+                return "bad time-out \"" + w[2] + "\"";
+        }
+        return {};
+    }
     if (name == "dump") {
         cmd.op = ScriptOp::Dump;
         cmd.text = Text::Trim(rest);

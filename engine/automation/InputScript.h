@@ -15,6 +15,9 @@
 //                       screen; after S seconds (default 10) the run fails
 //   pause / resume      the app goes to the background / comes back
 //   dump [FILE]         writes a state dump now (FILE, else the run's dump file numbered)
+//   next FILE [S]       waits (real time, no frames) until FILE exists, then runs its
+//                       commands here; after S seconds (default 60) the run fails. A program
+//                       driving the game reads a dump and answers with the next file.
 //   quit                quits the app
 //
 // Input commands are done once the engine has applied their events (a press and its release
@@ -43,6 +46,7 @@ enum class ScriptOp {
     Pause,
     Resume,
     Dump,
+    Next,
     Quit
 };
 
@@ -55,7 +59,7 @@ struct ScriptCommand {
     int count = 0;       // WaitFrames, Tile
     double seconds = 0;  // WaitSeconds, Until (time-out)
     KeyCode key = KeyCode::None;
-    std::string text;  // Tap path, Until name, Dump file
+    std::string text;  // Tap path, Until name, Dump file, Next file
 };
 
 struct ScriptError {
@@ -73,6 +77,11 @@ class InputScript {
     static bool Load(const std::string& path, InputScript& out, ScriptError& error);
 
     const std::vector<ScriptCommand>& commands() const { return commands_; }
+    // Puts `more` in after command `at` (they run next).
+    void InsertAfter(size_t at, const std::vector<ScriptCommand>& more) {
+        commands_.insert(commands_.begin() + static_cast<std::ptrdiff_t>(at) + 1, more.begin(), more.end());
+    }
+    static constexpr double kDefaultNextTimeout = 60;
 
     // A key's script name to its code ("Escape", "Tab", "A" .. "Z"); None when unknown.
     static KeyCode KeyByName(std::string_view name);

@@ -1,6 +1,9 @@
 #include "engine/automation/ScriptPlayer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "engine/automation/StateProbe.h"
 #include "engine/core/Engine.h"
@@ -106,6 +109,27 @@ bool ScriptPlayer::Start(const ScriptCommand& cmd) {
         case ScriptOp::Quit:
             if (!Engine::Current().quitRequested()) Engine::Current().Quit();
             break;
+        case ScriptOp::Next: {
+            // The frame loop stands still while the driving program thinks.
+            const auto start = std::chrono::steady_clock::now();
+            std::error_code ec;
+            while (!std::filesystem::exists(cmd.text, ec)) {
+                const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+                if (waited.count() >= cmd.seconds) {
+                    Fail(cmd, "no file \"" + cmd.text + "\" after " + Text::ToString(cmd.seconds) + " s");
+                    return false;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            InputScript more;
+            ScriptError error;
+            if (!InputScript::Load(cmd.text, more, error)) {
+                Fail(cmd, cmd.text + ":" + std::to_string(error.line) + ": " + error.message);
+                return false;
+            }
+            script_.InsertAfter(next_, more.commands());
+            break;
+        }
         case ScriptOp::WaitFrames:
         case ScriptOp::WaitSeconds:
             break;
@@ -146,6 +170,7 @@ bool ScriptPlayer::Done(const ScriptCommand& cmd) {
         case ScriptOp::Pause:
         case ScriptOp::Resume:
         case ScriptOp::Dump:
+        case ScriptOp::Next:
             return true;
     }
     return true;

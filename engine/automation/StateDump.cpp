@@ -109,6 +109,7 @@ Json Board(const IStateProvider* game) {
                   {"position", {Round3(t.position.x), Round3(t.position.y), Round3(t.position.z)}},
                   {"held", t.held}};
         tile[t.held ? "slot" : "index"] = t.index;
+        if (t.screen) tile["screen"] = {Round3(t.screen->x), Round3(t.screen->y)};
         tiles.push_back(std::move(tile));
     }
     return tiles;

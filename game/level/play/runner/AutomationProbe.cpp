@@ -62,8 +62,17 @@ std::vector<engine::automation::BoardTile> AutomationProbe::Board() const {
     const GameManager* runner = GameManager::Existing();
     if (!runner) return out;
     int index = 0;
-    for (DragableObject* tile : BoardTiles(*runner))
-        out.push_back({KindOf(*tile), tile->transform().position(), false, index++});
+    const engine::Camera* camera = runner->GetCameraMain() ? runner->GetCameraMain() : engine::Camera::main();
+    for (DragableObject* tile : BoardTiles(*runner)) {
+        engine::automation::BoardTile t{KindOf(*tile), tile->transform().position(), false, index++};
+        if (camera) {
+            const engine::Transform& tt = tile->transform();
+            const engine::Vec3 face = tt.position() + tt.up() * DragableObject::kHalfHeight;
+            const engine::Vec3 p = camera->WorldToScreenPoint(face);
+            t.screen = engine::Vec2{p.x, p.y};
+        }
+        out.push_back(std::move(t));
+    }
     int slot = 0;
     auto addHeld = [&](const DragableObject* tile) {
         if (tile) out.push_back({KindOf(*tile), tile->transform().position(), true, slot++});

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdBreakCountDown.h"
 #include "game/ads/AdsGameHooks.h"
@@ -799,12 +800,14 @@ DragableObject* GameManager::PointerTarget() {
 }
 
 void GameManager::PointerStep() {
-    if (engine::Input::GetMouseButtonDown(0)) _mouseState = true;
+    // A visible button or panel over the board takes the touch, and the tile under it does not.
+    const bool overUi = engine::ui::EventSystem::current().IsPointerOverGameObject();
+    if (engine::Input::GetMouseButtonDown(0) && !overUi) _mouseState = true;
     if (engine::Input::GetMouseButtonUp(0)) {
         _mouseState = false;
         if (currentSelectedDragableObject) currentSelectedDragableObject->OnDeselected(true);
         currentSelectedDragableObject.reset();
-        if (DragableObject* tile = PointerTarget()) OnReleaseOn(tile);
+        if (DragableObject* tile = overUi ? nullptr : PointerTarget()) OnReleaseOn(tile);
         if (_enableAutoHint && !autoHintObjectList.empty()) {
             for (auto& hinted : autoHintObjectList) {
                 if (!hinted) continue;

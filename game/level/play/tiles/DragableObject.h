@@ -33,6 +33,8 @@ public:
     static constexpr int kDragableLayer = 9;
     // Half a tile's side on the board (the tile is 1 x 1 across at its template scale).
     static constexpr float kHalfFootprint = 0.5f;
+    // Half a tile's height on the board (0.35 high).
+    static constexpr float kHalfHeight = 0.175f;
 
     // The mask of the layer named "Dragable".
     static engine::LayerMask DragableLayerMask();
