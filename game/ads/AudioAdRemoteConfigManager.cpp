@@ -1,6 +1,7 @@
 #include "game/ads/AudioAdRemoteConfigManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/PerEngine.h"
 
 namespace {
 
@@ -9,15 +10,7 @@ struct State {
     int version = 0;
 };
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/analytics/LevelDependentEventChecker.h"
 #include "game/analytics/TrackingHelper.h"
@@ -34,15 +35,7 @@ struct State {
     std::function<void()> vendorApply = [] { FirebaseRemoteConfigMgr::UpdateParamsFromCCSdk(); };
 };
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 // Reaches the manager so that it exists (and starts its back ends) once anything is tracked.
 void EnsureManager() {

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 
 namespace sdk {
 namespace {
@@ -16,15 +17,7 @@ struct State {
     int64_t sequence = 0;
 };
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 nlohmann::ordered_json ToJson(const AnalyticsValue& v) {
     return std::visit([](const auto& x) { return nlohmann::ordered_json(x); }, v);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 
 namespace sdk {
 namespace {
@@ -20,15 +21,7 @@ struct State {
     std::deque<Entry> queue;
 };
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 void Drain() {
     const int64_t frame = engine::Engine::Current().clock.frame;

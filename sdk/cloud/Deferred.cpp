@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
 
 namespace sdk {
@@ -25,15 +26,7 @@ struct State {
     uint64_t next = 0;
 };
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 void Drain() {
     const auto& clock = engine::Engine::Current().clock;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/PerEngine.h"
 #include "sdk/cloud/Deferred.h"
 
 namespace sdk {
@@ -12,15 +13,7 @@ struct State {
     std::shared_ptr<ICloudFileStore> installed;
 };
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 // One plain name: no separators, no "." or "..".
 bool SafeSegment(const std::string& s) {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "sdk/cloud/Deferred.h"
 
 namespace sdk {
@@ -13,15 +14,7 @@ struct State {
     std::shared_ptr<IDocumentStore> installed;
 };
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 bool SafeName(const std::string& s) {
     return !s.empty() && s != "." && s != ".." && s.find_first_of(std::string("/\\\0", 3)) == std::string::npos;

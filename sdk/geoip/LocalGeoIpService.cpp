@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/PerEngine.h"
 #include "engine/web/Network.h"
 #include "sdk/cloud/Deferred.h"
 
@@ -14,15 +15,7 @@ struct State {
     std::shared_ptr<IGeoIpService> current;
 };
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 // The value of one query parameter, undecoded; nullopt when absent.
 std::optional<std::string> QueryParam(const std::string& url, const std::string& name) {

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameData.h"
@@ -18,15 +19,7 @@ struct State {
     bool initialized = false;
 };
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 std::string Format0(const std::string& pattern, const std::string& arg) {
     std::string out = pattern;

@@ -1,6 +1,7 @@
 #include "game/core/audio/MusicManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/PerEngine.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioSystem.h"
 
@@ -14,15 +15,7 @@ struct State {
     int lastPlayed = -1;
 };
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "game/core/MainThreadDispatcher.h"
 #include "sdk/cloud/ICloudApp.h"
 
@@ -19,15 +20,7 @@ struct State {
     std::vector<std::function<void()>> queued;
 };
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 }  // namespace
 

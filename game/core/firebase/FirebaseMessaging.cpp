@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/core/MainThreadDispatcher.h"
 #include "game/core/firebase/FirebaseInstance.h"
@@ -18,15 +19,7 @@ struct State {
     std::string token;
 };
 
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 constexpr const char* kRequestedKey = "POST_NOTIFICATIONS_requested";
 
