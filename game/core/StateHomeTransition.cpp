@@ -15,17 +15,6 @@ using engine::TweenClock;
 using engine::Tweens;
 using Anim = std::optional<engine::SkeletonData::Animation>;
 
-namespace {
-
-// The cover sits above every screen and popup of the game scene.
-constexpr int kSortingOrder = 900;
-
-const bool kRegistered = GameScenes::RegisterScreen(
-    1, "StateHomeTransition",
-    [](GameScenes::ScreenRig& rig) { StateHomeTransition::Create(&rig.screens, kSortingOrder); });
-
-}  // namespace
-
 void StateHomeTransition::Awake() {
     if (_canvas) _canvas->SetEnabled(false);
     instance = this;

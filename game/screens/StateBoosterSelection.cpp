@@ -51,10 +51,6 @@ const bool kResetRegistered = [] {
     return true;
 }();
 
-const bool kRegistered = GameScenes::RegisterScreen(60, "StateBoosterSelect", [](GameScenes::ScreenRig& rig) {
-    rig.states.popups.emplace_back(StateBoosterSelection::Create(&rig.screens, 30));
-});
-
 std::string ActiveKey(BoosterType type) { return BoosterTypeExtensions::PrefKey(type) + "IsActive"; }
 
 bool Unlocked(BoosterType type) {

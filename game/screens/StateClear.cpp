@@ -29,11 +29,6 @@ struct ClearState {
 };
 ClearState& State() { return engine::PerEngine<ClearState>(); }
 
-const bool kRegistered = GameScenes::RegisterScreen(66, "Clear", [](GameScenes::ScreenRig& rig) {
-    StateClearHelperSW::RegisterTemplates();
-    rig.states.popups.emplace_back(StateClear::Create(&rig.screens, 30));
-});
-
 ::GameModeController* Mode() {
     GameManager* runner = GameManager::Existing();
     return runner ? runner->GameModeController.get() : nullptr;

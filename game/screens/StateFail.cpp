@@ -23,10 +23,6 @@
 #include "game/screens/StateBoosterSelection.h"
 
 namespace {
-const bool kRegistered = GameScenes::RegisterScreen(61, "Fail", [](GameScenes::ScreenRig& rig) {
-    rig.states.popups.emplace_back(StateFail::Create(&rig.screens, 30));
-});
-
 void GoHome() {
     if (StateManager* states = StateManager::I()) states->ExitPopUp();
     engine::Tweens::DelayedCall(0, [] {

@@ -35,10 +35,6 @@ void SetLayerAll(engine::GameObject& go, int layer) {
     for (int i = 0; i < t.childCount(); ++i) SetLayerAll(t.GetChild(i)->gameObject(), layer);
 }
 
-const bool kRegistered = GameScenes::RegisterScreen(65, "NewPack", [](GameScenes::ScreenRig& rig) {
-    rig.states.popups.emplace_back(StateNewPack::Create(&rig.screens, 30));
-});
-
 // Rotates a tile about its local z by an angle on top of the rotation it had at the start.
 engine::Tween& RockTo(engine::Transform* t, std::shared_ptr<float> angle, engine::Quat base, float to, float seconds) {
     return engine::Tweens::To(t, [angle] { return *angle; },

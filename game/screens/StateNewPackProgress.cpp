@@ -16,12 +16,6 @@
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/StateNewPack.h"
 
-namespace {
-const bool kRegistered = GameScenes::RegisterScreen(64, "NewPackProgress", [](GameScenes::ScreenRig& rig) {
-    rig.states.popups.emplace_back(StateNewPackProgress::Create(&rig.screens, 30));
-});
-}  // namespace
-
 std::string StateNewPackProgress::PercentText(double fraction) {
     std::string text = "%";
     text += std::to_string(LevelEndLayout::NearestPercent(fraction));

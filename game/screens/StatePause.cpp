@@ -28,10 +28,6 @@ using engine::Tweens;
 
 namespace {
 
-const bool kRegistered = GameScenes::RegisterScreen(55, "Pause", [](GameScenes::ScreenRig& rig) {
-    rig.states.popups.emplace_back(StatePause::Create(&rig.screens, 25));
-});
-
 void ShowToggle(engine::ui::Image* image, bool on, const engine::ui::Sprite& onPicture,
                 const engine::ui::Sprite& offPicture) {
     if (!image) return;

@@ -16,10 +16,6 @@
 #include "game/screens/LevelEndLayout.h"
 
 namespace {
-const bool kRegistered = GameScenes::RegisterScreen(62, "StatePiggyBankAnimation", [](GameScenes::ScreenRig& rig) {
-    rig.states.popups.emplace_back(StatePiggyBankAnimation::Create(&rig.screens, 30));
-});
-
 // The piggy bank's store belongs to the shop's PiggyBankController, which is not built yet; the
 // three operations this popup needs work on its settings key here until it is.
 constexpr const char* kPiggyBankProgress = "PiggyBankProgress";

@@ -15,10 +15,6 @@ using engine::Log;
 
 namespace {
 
-const bool kRegistered = GameScenes::RegisterScreen(56, "RestartConfirm", [](GameScenes::ScreenRig& rig) {
-    rig.states.popups.emplace_back(StateRestartConfirm::Create(&rig.screens, 26));
-});
-
 void Show(engine::Ref<engine::GameObject>& part, bool on) {
     if (part) part->SetActive(on);
 }

@@ -23,10 +23,6 @@
 #include "game/screens/StateGameStars.h"
 
 namespace {
-const bool kRegistered = GameScenes::RegisterScreen(63, "StarMultiple", [](GameScenes::ScreenRig& rig) {
-    rig.states.popups.emplace_back(StateStarMultiple::Create(&rig.screens, 30));
-});
-
 constexpr const char* kIndicatorTween = "Indicator";
 }  // namespace
 

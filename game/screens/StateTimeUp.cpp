@@ -69,9 +69,6 @@ void CountLabel(engine::ui::Text* label, int from, int to, float seconds) {
         .Clock(engine::TweenClock::Real);
 }
 
-const bool kRegistered = GameScenes::RegisterScreen(60, "TimeUp", [](GameScenes::ScreenRig& rig) {
-    rig.states.popups.emplace_back(StateTimeUp::Create(&rig.screens, 30));
-});
 }  // namespace
 
 bool StateTimeUp::IsTimeUp() { return State().isTimeUp; }

@@ -8,12 +8,6 @@
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 
-namespace {
-const bool kRegistered = GameScenes::RegisterScreen(76, "StateEventOffer", [](GameScenes::ScreenRig& rig) {
-    rig.states.popups.emplace_back(StateEventOffer::Create(&rig.screens, 30));
-});
-}  // namespace
-
 const std::vector<std::string>& StateEventOffer::SupportTypesInThisVersion() {
     static const std::vector<std::string> none;
     return none;

@@ -8,16 +8,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/UmpManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/MainThreadDispatcher.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameState.h"
+#include "game/core/MainThreadDispatcher.h"
 #include "game/core/StateManager.h"
 #include "game/core/TimeServerManager.h"
 #include "game/core/connectivity/ForceInternetChecker.h"
@@ -27,8 +28,6 @@
 #include "game/core/privacy/PolicyController.h"
 #include "game/core/ui/CustomBaseButton.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/StateGame.h"
-#include "game/screens/StateHome.h"
 
 namespace {
 
@@ -37,28 +36,7 @@ struct State {
     std::vector<GameScenes::Builder> gameBuilders;
 };
 
-struct RegisteredScreen {
-    int order;
-    std::string name;
-    GameScenes::ScreenBuilder build;
-};
-
-// Filled at static initialisation and never reset: the registrations come from the screens'
-// own files, which run once per process.
-std::vector<RegisteredScreen>& Registered() {
-    static std::vector<RegisteredScreen> screens;
-    return screens;
-}
-
-State& S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+State& S() { return engine::PerEngine<State>(); }
 
 engine::RectTransform& Rect(engine::GameObject& go) { return *go.rectTransform(); }
 
@@ -99,6 +77,7 @@ void GameScenes::Register() {
     auto& engine = engine::Engine::Current();
     if (S().registeredWith == &engine) return;
     S().registeredWith = &engine;
+    InstallAutomationProbe();
     auto& scenes = engine.scenes();
     scenes.AddToBuildList(kLoaderScene, BuildLoaderScene);
     scenes.AddToBuildList(kAdScene, BuildAdScene);
@@ -198,29 +177,12 @@ void GameScenes::BuildGameScene(engine::Scene& scene) {
     gate->AddComponent<ForceInternetChecker>();
     scene.CreateGameObject("IOSDelegate")->AddComponent<IOSDelegate>();
 
-    // The screen state machine with the two screens it starts on; the screen builders add the
-    // rest through AddGameSceneBuilder.
+    // The screen state machine; its screens and popups come from the parts list.
     engine::GameObject* machine = scene.CreateGameObject("StateManager");
     auto* sm = machine->AddComponent<StateManager>();
     engine::GameObject& screens = RootCanvas(scene, "ScreensCanvas", 10);
-    StateHome* home = StateHome::Create(&screens.transform(), 0);
-    StateGame* game = StateGame::Create(&screens.transform(), 0);
-    sm->StateHome = home;
-    sm->StateGame = game;
-    sm->states.emplace_back(home);
-    sm->states.emplace_back(game);
-
-    std::vector<RegisteredScreen> ordered = Registered();
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-        return a.order != b.order ? a.order < b.order : a.name < b.name;
-    });
     ScreenRig rig{scene, *sm, screens.transform()};
-    for (const auto& entry : ordered) entry.build(rig);
+    BuildGameSceneParts(rig);
 
     for (const auto& build : S().gameBuilders) build(scene);
-}
-
-bool GameScenes::RegisterScreen(int order, std::string name, ScreenBuilder build) {
-    if (build) Registered().push_back({order, std::move(name), std::move(build)});
-    return true;
 }

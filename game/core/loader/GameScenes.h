@@ -4,8 +4,8 @@
 //                   Accept and the privacy link, and the privacy-policy viewer
 //   1 "AdSDKScene"  the ad scene: the consent manager (kept across scene loads)
 //   2 "GameScene"   the game scene: the connectivity gate, the iOS delegate, the screen state
-//                   machine with its screens, every registered screen builder (in order), then
-//                   every builder added with AddGameSceneBuilder
+//                   machine, its parts as listed in game/GameSceneParts.cpp (the screens, the
+//                   level's rig, the popups), then every builder added with AddGameSceneBuilder
 // Register() once per engine, then load index 0 to start the app.
 #include <functional>
 #include <string>
@@ -32,13 +32,13 @@ public:
         StateManager& states;
         engine::Transform& screens;
     };
-    using ScreenBuilder = std::function<void(ScreenRig&)>;
 
-    // Registers a part of the game scene (a screen, a popup, the level's 3D rig) from its own
-    // source file, typically at static initialisation. Kept for the whole process: every game
-    // scene runs the builders by ascending order, ties by name. The builder puts its screens
-    // into states.states / states.popups itself. Returns true so it can initialise a static.
-    static bool RegisterScreen(int order, std::string name, ScreenBuilder build);
+    // The game scene's parts in order, defined in game/GameSceneParts.cpp: the one file above
+    // the game's folders, so core never includes the screens it hosts.
+    static void BuildGameSceneParts(ScreenRig& rig);
+    // Also there: installs, for the current engine, what tells automated runs what the game
+    // shows (from the first scene on, so a script can wait for the game scene's screens).
+    static void InstallAutomationProbe();
 
     // Adds the three scenes to the engine's build list (once per engine).
     static void Register();

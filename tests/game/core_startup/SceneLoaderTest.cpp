@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -12,11 +14,18 @@
 #include "game/ads/UmpManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/loader/LoadingBarHandler.h"
 #include "game/core/loader/QuoteData.h"
 #include "game/core/loader/SceneLoader.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StateHome.h"
+#include "game/screens/StatePause.h"
+#include "game/screens/StateRestartConfirm.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "sdk/consent/LocalConsentService.h"
 #include "sdk/ios/IosSystemInfo.h"
@@ -248,30 +257,36 @@ TEST_F(AttConditionTest, VersionStrings) {
 
 namespace {
 
-// Screens registered from their own files join every game scene, by order then name, after the
-// home and game screens, and can reach the state machine.
-TEST(GameSceneScreens, RegisteredBuildersRunByOrderThenNameInEveryGameScene) {
-    static std::vector<std::string> built;
-    static const bool once = [] {
-        GameScenes::RegisterScreen(5, "b", [](GameScenes::ScreenRig& rig) {
-            built.push_back("b:" + std::to_string(rig.states.states.size()));
-        });
-        GameScenes::RegisterScreen(1, "z", [](GameScenes::ScreenRig&) { built.push_back("z"); });
-        GameScenes::RegisterScreen(5, "a", [](GameScenes::ScreenRig& rig) {
-            built.push_back("a");
-            engine::GameObject::CreateUI("Extra", &rig.screens);
-        });
-        return true;
-    }();
-    (void)once;
+// Every game scene gets the listed parts, once each, in the listed order: the two screens the
+// machine starts on, the level's runner, the cover, then the popups with the pause first.
+TEST(GameSceneParts, EveryGameSceneHasEachListedPartOnceInOrder) {
+    std::vector<std::string> first;
     for (int run = 0; run < 2; ++run) {
-        built.clear();
+        SCOPED_TRACE("run " + std::to_string(run));
         engine::Engine engine;
         GameScenes::Register();
         engine.scenes().LoadScene(GameScenes::kGameScene);
         engine.Step(1.0 / 60);
-        EXPECT_EQ(built, (std::vector<std::string>{"z", "a", "b:2"})) << "run " << run;
-        EXPECT_TRUE(engine::GameObject::Find("Extra"));
+        StateManager* sm = engine::FindObjectOfType<StateManager>();
+        ASSERT_TRUE(sm);
+        ASSERT_EQ(sm->states.size(), 2u);
+        EXPECT_TRUE(dynamic_cast<StateHome*>(sm->states[0].get()));
+        EXPECT_TRUE(dynamic_cast<StateGame*>(sm->states[1].get()));
+        EXPECT_EQ(sm->StateGame.get(), sm->states[1].get());
+        EXPECT_TRUE(GameManager::Existing());
+        EXPECT_TRUE(engine::FindObjectOfType<StateHomeTransition>());
+        ASSERT_EQ(sm->popups.size(), 18u);
+        EXPECT_TRUE(dynamic_cast<StatePause*>(sm->popups[0].get()));
+        EXPECT_TRUE(dynamic_cast<StateRestartConfirm*>(sm->popups[1].get()));
+        EXPECT_TRUE(dynamic_cast<StateSelectFakeAdMGLevel*>(sm->popups.back().get()));
+        std::vector<std::string> names;
+        for (const auto& p : sm->popups) names.push_back(p ? p->gameObject().name() : "(none)");
+        std::set<std::string> distinct(names.begin(), names.end());
+        EXPECT_EQ(distinct.size(), names.size());
+        if (run == 0)
+            first = names;
+        else
+            EXPECT_EQ(names, first);
     }
 }
 

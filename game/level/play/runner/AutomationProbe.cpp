@@ -13,11 +13,6 @@
 
 namespace {
 
-const bool kRegistered = [] {
-    engine::automation::StateProbe::SetDefault(std::make_shared<AutomationProbe>());
-    return true;
-}();
-
 // The machine of the loaded scenes, never a new one.
 const StateManager* Machine() { return engine::FindObjectOfType<StateManager>(); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Tells automated runs what the game shows: the current screen and the popups of the screen
 // state machine, the level runner's tiles, and the analytics events the local analytics
-// services received. Registered for the whole process when the game library loads; it reads the
-// live scene on every call and keeps nothing.
+// services received. Installed for each engine the game registers with (game/GameSceneParts.cpp); it
+// reads the live scene on every call and keeps nothing.
 #include "engine/automation/IStateProvider.h"
 
 class AutomationProbe : public engine::automation::IStateProvider {

@@ -31,11 +31,6 @@
 
 namespace {
 
-// Before the screens (0 and up), so they can find the runner and its holders.
-const bool kRegistered = GameScenes::RegisterScreen(-100, "LevelScene", [](GameScenes::ScreenRig& rig) {
-    LevelScene::BuildForGameScene(rig.states.StateGame.get());
-});
-
 // A unit box scaled to its size: the layout sets a wall's thickness by its scale, and the
 // layered-board spawner reads the inner face from the position and the scale.
 engine::GameObject* MakeWall(const char* name, engine::Vec3 size) {
@@ -118,7 +113,6 @@ engine::ui::Text* MakeTimeText(engine::RectTransform& clock) {
 }  // namespace
 
 LevelScene::Rig LevelScene::BuildRig() {
-    (void)kRegistered;
     Rig rig;
     engine::Physics::SetLayerName(DragableObject::kDragableLayer, "Dragable");
 

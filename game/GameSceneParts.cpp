@@ -1,0 +1,83 @@
+// The game scene's parts, in the order they are built, after the screen state machine exists
+// (GameScenes::BuildGameScene). This file sits above the game's folders so that core need not
+// know the screens; a new screen or popup is one line here. Sorting orders decide drawing;
+// the order of popups here is the order the machine lists them in.
+#include "engine/automation/StateProbe.h"
+#include "game/core/StateHomeTransition.h"
+#include "game/core/StateManager.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/level/play/runner/AutomationProbe.h"
+#include "game/level/play/runner/LevelScene.h"
+#include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/screens/StateBoosterSelection.h"
+#include "game/screens/StateClear.h"
+#include "game/screens/StateClearHelperSW.h"
+#include "game/screens/StateFail.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StateHome.h"
+#include "game/screens/StateNewPack.h"
+#include "game/screens/StateNewPackProgress.h"
+#include "game/screens/StatePause.h"
+#include "game/screens/StatePiggyBankAnimation.h"
+#include "game/screens/StateRestartConfirm.h"
+#include "game/screens/StateStarMultiple.h"
+#include "game/screens/StateTimeUp.h"
+#include "game/shop/StateDailyReward.h"
+#include "game/shop/StateEventOffer.h"
+#include "game/shop/StateLevelChest.h"
+#include "game/shop/StateOpenChest.h"
+#include "game/shop/StatePiggyBank.h"
+#include "game/shop/StateSpecialOffer.h"
+#include "game/shop/StateStarChest.h"
+
+namespace {
+
+// Popups draw above the screens (0); the pause and its confirmation below the others.
+constexpr int kPopupOrder = 30;
+// The home transition's cover sits above every screen and popup.
+constexpr int kCoverOrder = 900;
+
+template <class Popup>
+void AddPopup(GameScenes::ScreenRig& rig, int order = kPopupOrder) {
+    rig.states.popups.emplace_back(Popup::Create(&rig.screens, order));
+}
+
+}  // namespace
+
+void GameScenes::InstallAutomationProbe() {
+    engine::automation::StateProbe::Install(std::make_shared<AutomationProbe>());
+}
+
+void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
+    // The two screens the machine starts on, home first.
+    StateHome* home = StateHome::Create(&rig.screens, 0);
+    StateGame* game = StateGame::Create(&rig.screens, 0);
+    rig.states.StateHome = home;
+    rig.states.StateGame = game;
+    rig.states.states.emplace_back(home);
+    rig.states.states.emplace_back(game);
+
+    // The level's 3D rig before the popups, so they can find the runner and its holders.
+    LevelScene::BuildForGameScene(game);
+    StateHomeTransition::Create(&rig.screens, kCoverOrder);
+
+    AddPopup<StatePause>(rig, 25);
+    AddPopup<StateRestartConfirm>(rig, 26);
+    AddPopup<StateBoosterSelection>(rig);
+    AddPopup<StateTimeUp>(rig);
+    AddPopup<StateFail>(rig);
+    AddPopup<StatePiggyBankAnimation>(rig);
+    AddPopup<StateStarMultiple>(rig);
+    AddPopup<StateNewPackProgress>(rig);
+    AddPopup<StateNewPack>(rig);
+    StateClearHelperSW::RegisterTemplates();
+    AddPopup<StateClear>(rig);
+    AddPopup<StateOpenChest>(rig);
+    AddPopup<StateLevelChest>(rig);
+    AddPopup<StateStarChest>(rig);
+    AddPopup<StateSpecialOffer>(rig);
+    AddPopup<StatePiggyBank>(rig);
+    AddPopup<StateDailyReward>(rig);
+    AddPopup<StateEventOffer>(rig);
+    AddPopup<StateSelectFakeAdMGLevel>(rig);
+}
