@@ -34,9 +34,13 @@ run_one() {
   mkdir -p "$work" "$seeds"
   local extra=()
   [ -n "${FUZZ_RUNS:-}" ] && extra+=("-runs=$FUZZ_RUNS")
+  # A table's faults show in a few rows; inputs of 64 kB only make each run of the table
+  # parsers slower, so they get inputs up to 4 kB.
+  local maxlen=65536
+  case $t in fuzz_config_table|fuzz_level_table) maxlen=4096 ;; esac
   ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
   UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
-    "$build/fuzz/$t" -max_total_time="$secs" -timeout=120 -rss_limit_mb=2048 -max_len=65536 \
+    "$build/fuzz/$t" -max_total_time="$secs" -timeout=120 -rss_limit_mb=2048 -max_len="$maxlen" \
       -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" "${extra[@]}" "$work" "$seeds" \
       >"$build/logs/$t.log" 2>&1
 }

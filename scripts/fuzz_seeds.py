@@ -156,8 +156,39 @@ def level_progress():
     write("level_progress", "empty", "")
 
 
+def remote_depth():
+    # Three bytes of depth (20 bits), one of bracket kind, then the innermost value.
+    def seed(depth, objects, leaf):
+        return bytes([depth >> 12 & 0xFF, depth >> 4 & 0xFF, (depth & 0xF) << 4, 1 if objects else 0]) + leaf
+    write("remote_depth", "flat", seed(0, False, b"1"))
+    write("remote_depth", "within", seed(500, False, b'"x"'))
+    write("remote_depth", "past", seed(512, True, b"[]"))
+    write("remote_depth", "deep_arrays", seed(100000, False, b"1"))
+    write("remote_depth", "deep_objects", seed(100000, True, b"{}"))
+
+
+def bundle_manifest():
+    def pack(name, assets):
+        header = {"name": name, "assets": [{"name": n, "size": len(d)} for n, d in assets]}
+        return b"TBND1\n" + compact(header).encode() + b"\n" + b"".join(d for _, d in assets)
+    manifest = compact({"bundles": ["tiles", "../../outside", "/abs", "sub/x", ".."]}).encode()
+    write("bundle_manifest", "manifest", pack("Main", [("AssetBundleManifest", manifest)]))
+    write("bundle_manifest", "tiles", pack("tiles", [("Rose", b"petals"), ("Daisy", b"\xef\xbb\xbfleaf")]))
+    write("bundle_manifest", "short", pack("x", [("a", b"12345")])[:-2])
+
+
+def date_parser():
+    for i, text in enumerate(["2027-01-01", "2027-01-01T09:00:00Z", "2027-01-01T09:00:00.1234567+05:30",
+                              "1/2/2027 3:04:05 PM", "13:04", "Thu, 02 Jan 2020 03:04:05 GMT",
+                              "0001-01-01T00:00:00", "9999-12-31T23:59:59.9999999Z"]):
+        write("date_parser", f"text_{i}", text)
+    write("date_parser", "exact_0", b"\x00" + b"2027-01-01")
+    write("date_parser", "exact_1", b"\x01" + b"2027-01-01 09:00:00")
+    write("date_parser", "exact_4", b"\x04" + b"Thu, 02 Jan 2020 03:04:05 GMT")
+
+
 if __name__ == "__main__":
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
-                 level_progress):
+                 level_progress, remote_depth, bundle_manifest, date_parser):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

@@ -88,7 +88,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<uint8
         header["assets"].size() > kMaxAssets)
         return nullptr;
     auto bundle = std::make_shared<AssetBundle>();
-    bundle->name_ = header.value("name", std::string());
+    if (header.contains("name") && header["name"].is_string()) bundle->name_ = header["name"].get<std::string>();
     size_t pos = nl + 1;
     for (const auto& a : header["assets"]) {
         if (!a.is_object() || !a.contains("name") || !a["name"].is_string() || !a.contains("size") ||
