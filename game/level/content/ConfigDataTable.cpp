@@ -27,16 +27,16 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return out;
 }
 
-std::vector<std::string> SplitCells(std::string_view line) {
-    std::vector<std::string> cells;
+void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
     size_t start = 0;
     while (true) {
         size_t comma = line.find(',', start);
         if (comma == std::string_view::npos) {
-            cells.emplace_back(line.substr(start));
-            return cells;
+            cells.push_back(line.substr(start));
+            return;
         }
-        cells.emplace_back(line.substr(start, comma - start));
+        cells.push_back(line.substr(start, comma - start));
         start = comma + 1;
     }
 }

@@ -40,7 +40,8 @@ struct ConfigColumn {
 namespace ConfigTableText {
 // Every line of the text (LF, CR or CRLF endings); the last one without an ending is kept.
 std::vector<std::string_view> Lines(std::string_view text);
-std::vector<std::string> SplitCells(std::string_view line);
+// The cells of a line, as views into it; `cells` is reused from row to row.
+void SplitCells(std::string_view line, std::vector<std::string_view>& cells);
 // The cell read as the column type; none when it does not convert.
 std::optional<ConfigCellValue> Convert(std::string_view cell, ConfigCellType type,
                                        const ConfigEnumNames& enumNames);
@@ -153,10 +154,11 @@ private:
 
     void ReadRows(std::string_view text, std::string_view errorLabel, std::string_view errorSubject) {
         auto lines = ConfigTableText::Lines(text);
+        std::vector<std::string_view> cells;
         // Line 0 is the header and is never read; the first empty line ends the table.
         for (size_t n = 1; n < lines.size(); ++n) {
             if (lines[n].empty()) break;
-            auto cells = ConfigTableText::SplitCells(lines[n]);
+            ConfigTableText::SplitCells(lines[n], cells);
             if (cells.size() < fields.size()) {
                 ConfigTableText::LogShortRow(errorLabel, errorSubject, n, cells.size(), fields.size());
                 continue;

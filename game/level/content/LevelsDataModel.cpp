@@ -70,12 +70,19 @@ void LevelsDataModel::FillGaps(std::map<int, BeanPtr>& table, const std::vector<
     if (!table.count(1)) table[1] = GetFakeLevelBeanForError(1);
     for (const auto& [start, end] : ranges) {
         int c = 0;
+        // `at` walks with k: the first entry not below it, so each gap is inserted at its place
+        // without a search (a section may have tens of thousands of gaps).
+        auto at = table.lower_bound(start);
         for (int k = start; k < end; ++k) {
-            if (table.count(k)) continue;
+            if (at != table.end() && at->first == k) {
+                ++at;
+                continue;
+            }
             auto src = table.find(start + c);
             // The copied level can itself be a gap only when the section start is missing.
-            table[k] = src != table.end() ? src->second : GetFakeLevelBeanForError(k);
-            engine::Log::Info(engine::Text::Format("Gen missing level at record {0}", k));
+            table.emplace_hint(at, k, src != table.end() ? src->second : GetFakeLevelBeanForError(k));
+            // A table may leave tens of thousands of gaps: the line is built only when logged.
+            if (engine::Log::Enabled()) engine::Log::Info(engine::Text::Format("Gen missing level at record {0}", k));
             ++c;
         }
     }
