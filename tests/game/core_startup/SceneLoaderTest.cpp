@@ -99,13 +99,15 @@ TEST_F(SceneLoaderTest, RemoteConfigurationNeverReadWaitsFourSecondsAfterPhaseOn
     SceneLoader& loader = Launch();
     const double phase1End = StepUntil([&] { return Logged("SceneLoader - scene loaded to"); });
     ASSERT_GT(phase1End, 0);
+    // The loader goes with its scene once the game scene is active.
+    const double startedAt = loader._timeFromStartUp;
     const double phase2End = StepUntil([&] { return Logged("remote configuration not read"); });
     ASSERT_GT(phase2End, 0);
     EXPECT_GT(phase2End - phase1End, 4.0);
     EXPECT_LT(phase2End - phase1End, 4.1);
     const double active = StepUntil([&] { return GameSceneActive(); });
     ASSERT_GT(active, 0);
-    EXPECT_GE(active - loader._timeFromStartUp, 3.5);
+    EXPECT_GE(active - startedAt, 3.5);
     EXPECT_LT(active - phase2End, 0.25 + 0.1);
     EXPECT_FALSE(FirebaseRemoteConfigMgr::isFinish);
 }

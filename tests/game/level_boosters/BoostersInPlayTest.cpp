@@ -243,20 +243,20 @@ TEST_F(BoostersFixture, HintOnTheLastTripleIgnoresFurtherHintsThisLevel) {
 TEST_F(BoostersFixture, AnEmptyBoosterOpensItsShopAndPausesTheLevel) {
     struct Case {
         B type;
-        void (StateGame::*press)();
+        void (*press)(StateGame&);
         const char* popup;
     };
     const Case cases[] = {
-        {B::Hint, &StateGame::OnHintClicked, "StateShopHint"},
-        {B::TileReturn, &StateGame::OnTileReturnClicked, "StateShopTileReturn"},
-        {B::ExtraBox, &StateGame::OnExtraBoxClicked, "StateShopExtraBox"},
-        {B::Freeze, &StateGame::OnFreezeTimeClicked, "StateShopFreeze"},
+        {B::Hint, [](StateGame& g) { g.OnHintClicked(); }, "StateShopHint"},
+        {B::TileReturn, [](StateGame& g) { g.OnTileReturnClicked(); }, "StateShopTileReturn"},
+        {B::ExtraBox, [](StateGame& g) { g.OnExtraBoxClicked(); }, "StateShopExtraBox"},
+        {B::Freeze, [](StateGame& g) { g.OnFreezeTimeClicked(); }, "StateShopFreeze"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popup);
         StartLevel(20, {"A", "A", "A", "B"});
         BoosterTypeExtensions::SetTotal(c.type, 0);
-        (game->*c.press)();
+        c.press(*game);
         StepSeconds(0.5);
         EXPECT_TRUE(PopupOpen(c.popup));
         EXPECT_TRUE(runner->DisableTouch());
