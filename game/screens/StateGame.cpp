@@ -426,8 +426,25 @@ engine::Routine StateGame::IAddStar(bool fromMatch, engine::Vec3 startPosition) 
 
 void StateGame::FlyClockBonus(engine::Ref<engine::RectTransform> image, float flight, float seconds, bool pooled,
                               std::function<void()> onComplete) {
-    if (!image) {
+    engine::Ref<StateGame> self(this);
+    auto finish = [self, image, seconds, pooled, onComplete] {
+        if (!self) return;
+        for (auto& light : self->LightEffectNoLoops)
+            if (light) light->DoAnim();
+        AudioSystem::playEffect("blaster", 1);
+        if (GameManager* runner = Runner(); runner && runner->GetClockController())
+            runner->GetClockController()->AddTime(seconds);
+        if (self->Clock) Tweens::PunchScale(*self->Clock, {0.2f, 0.2f, 0.2f}, 0.3f, 10);
+        if (image) {
+            image->gameObject().SetActive(false);
+            if (pooled && GPoolManager::I()) GPoolManager::I()->Despawn(&image->gameObject());
+        }
         if (onComplete) onComplete();
+    };
+    if (!image) {
+        // Nothing to fly (no picture could be made): the time still comes when the flight would
+        // have ended.
+        Tweens::DelayedCall(0.3f + std::max(0.5f, flight), finish);
         return;
     }
     engine::Transform& t = *image;
@@ -442,21 +459,7 @@ void StateGame::FlyClockBonus(engine::Ref<engine::RectTransform> image, float fl
                  t, [] { return 0.0f; }, [moved, a, b, c](float s) { moved->SetPosition(engine::CatmullRomPath(a, b, c, s)); },
                  1.0f, flight)
                  .Ease(engine::Ease::InSine));
-    engine::Ref<StateGame> self(this);
-    seq.OnComplete([self, image, seconds, pooled, onComplete] {
-        if (!self) return;
-        for (auto& light : self->LightEffectNoLoops)
-            if (light) light->DoAnim();
-        AudioSystem::playEffect("blaster", 1);
-        if (GameManager* runner = Runner(); runner && runner->GetClockController())
-            runner->GetClockController()->AddTime(seconds);
-        if (self->Clock) Tweens::PunchScale(*self->Clock, {0.2f, 0.2f, 0.2f}, 0.3f, 10);
-        if (image) {
-            image->gameObject().SetActive(false);
-            if (pooled && GPoolManager::I()) GPoolManager::I()->Despawn(&image->gameObject());
-        }
-        if (onComplete) onComplete();
-    });
+    seq.OnComplete(finish);
 }
 
 void StateGame::OnUsePreboosterTime(std::function<void()> onComplete) {

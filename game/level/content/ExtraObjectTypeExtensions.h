@@ -8,7 +8,9 @@ enum class ExtraObjectType { LinkedObject = 0, HiddenObject = 1 };
 
 class ExtraObjectTypeExtensions {
 public:
-    // The exact name or a number, else "Hidden"/"hidden" and "Linked"/"linked"; none otherwise.
+    // The member's name, as saved.
+    static std::string ToStringForSave(ExtraObjectType type);
+    // The exact name or its number (0 or 1), else "Hidden"/"hidden" and "Linked"/"linked"; none otherwise.
     static std::optional<ExtraObjectType> Convert(const std::string& text);
     // The largest share of a board a kind may take: 40 for linked tiles, 100 for the others.
     static float LimitPercent(ExtraObjectType type) {

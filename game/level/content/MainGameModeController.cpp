@@ -48,13 +48,8 @@ void SendGameEventMessage(const char* function) {
     engine::Log::Info("MainGameModeController - live-event manager not built yet; ", function,
                       " not sent");
 }
-// The extra objects on tiles (level play): the tile refuses every one.
-BaseExtraObject* InitStepExtraObject(DragableObject& /*owner*/, ExtraObjectType type,
-                                     DragableObject& /*partner*/) {
-    engine::Log::Info("MainGameModeController - extra objects on tiles not built yet; ",
-                      type == ExtraObjectType::LinkedObject ? "LinkedObject" : "HiddenObject",
-                      " not placed");
-    return nullptr;
+BaseExtraObject* InitStepExtraObject(DragableObject& owner, ExtraObjectType type, DragableObject& partner) {
+    return owner.InitStepExtraObject(type, &partner);
 }
 // The rating prompt (game screens): its built-in numbers "10|10", not rated, nothing opened.
 struct RatingNumbers {

@@ -50,10 +50,13 @@
 #include "game/level/content/ObjectData.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/PlaneManager.h"
+#include "game/level/play/boosters/BurstBasketInGame.h"
+#include "game/level/play/boosters/BurstStatePanel.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/HolderRules.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "game/postbid/OfflineAdsManager.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
@@ -674,10 +677,21 @@ void GameManager::UpdatePairCount() {
     pairCount = sum;
 }
 
-DragableObject* GameManager::SpawnMiniBoosterTile(MiniBoosterType /*type*/) {
+DragableObject* GameManager::SpawnMiniBoosterTile(MiniBoosterType type) {
     if (_screenshot_Mode) return nullptr;
-    NotBuilt("mini-booster tile types");
-    return nullptr;
+    DataTable::ObjectDataPtr data = MiniBoosterTypeExtensions::GetObjectData(type);
+    if (!data || !GPoolManager::I()) return nullptr;
+    engine::GameObject* go = GPoolManager::I()->Spawn(GPoolManager::Template(ObjectLoader::LoadObjectTemplate(*data)));
+    if (!go) {
+        engine::Log::Error("GameManager - no template for ", data->UniqueID());
+        return nullptr;
+    }
+    DragableObject* tile = DragableObject::OfSpawned(*go);
+    tile->ObjectData = data;
+    tile->SetMiniBoosterType(type);
+    tile->InitStep1(0, 0);
+    dragableObjects.push_back(tile);
+    return tile;
 }
 
 engine::Routine GameManager::SpawnDragableObject(int objectCount) {
@@ -713,7 +727,11 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
                                !_screenshot_Mode;
     if (basketFeature) {
         // The level that introduces a mini booster gets 5 of its tiles.
-        NotBuilt("mini-booster introduction levels");
+        const int level = GameData::GetCurrentLevel();
+        if (level < MiniBoosterTypeExtensions::RequiredLevelPalvineBurst())
+            for (MiniBoosterType type : MiniBoosterTypeExtensions::AllMiniBoosters)
+                if (MiniBoosterTypeExtensions::RequiredLevel(type) == level)
+                    for (int i = 0; i < 5; ++i) SpawnMiniBoosterTile(type);
         Shuffle();
     }
 
@@ -748,14 +766,29 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
         }
     }
 
-    if (basketFeature) NotBuilt("basket of mini boosters");
+    if (basketFeature && _burstBasketInGame && BurstStatePanel::CurrentBurstPoint() >= 1 &&
+        GameData::GetCurrentLevel() >= MiniBoosterTypeExtensions::RequiredLevelPalvineBurst()) {
+        BurstBasketInGame* basket = _burstBasketInGame.get();
+        basket->Repair();
+        const int points = BurstStatePanel::CurrentBurstPoint();
+        for (MiniBoosterType type : MiniBoosterTypeExtensions::AllMiniBoosters)
+            for (int i = 0; i < points; ++i)
+                if (DragableObject* tile = SpawnMiniBoosterTile(type)) basket->AddMiniBooster(tile, type);
+        co_await basket->IStartAnimation();
+    }
 
     needToShowTimerAndTrayTutorial = true;
     if (_screenshot_Mode) _screenshot_ReadyToScreenshot = true;
-    // The pre-level Thunder and Extra Time come from the booster selection, which is not built:
-    // both are off.
-    NotBuilt("pre-level boosters");
-    isSpawning = false;
+    if (StateBoosterSelection::IsActive(BoosterType::Thunder)) {
+        // The spawn gate stays shut until the last strike.
+        engine::Ref<GameManager> self(this);
+        engine::Tweens::DelayedCall(0.5f, [self] {
+            if (self) self->DoThunderThing();
+        });
+    } else {
+        isSpawning = false;
+    }
+    NotBuilt("pre-level Extra Time");
     NotBuilt("level tutorials");
     UpdatePairCount();
     ObjectLoader::ReleaseObjectTemplate();
@@ -905,10 +938,10 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
     dragableObjects.erase(std::remove(dragableObjects.begin(), dragableObjects.end(), self),
                           dragableObjects.end());
     if (tile->MiniBoosterType() == MiniBoosterType::MiniLighting) {
-        NotBuilt("Mini Lighting strikes");
+        DoMiniLighting();
         TrackingHelper::MiniLightingCount += 1;
     } else {
-        NotBuilt("Mini Clock time");
+        if (::StateGame* game = ::StateGame::Current()) game->OnUseMiniBoosterClock(tile, {});
         TrackingHelper::MiniClockCount += 1;
     }
 }
@@ -1007,14 +1040,15 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
             break;
         }
         engine::Ref<DragableObject> t = WaitingToHolderList.front().tile;
-        while (t && !t->ReadyForDropToHolder && t->gameObject().activeInHierarchy()) {
+        while (t && !t->ReadyForDropToHolder && t->gameObject().activeInHierarchy() && IsOnBoard(t.get())) {
             co_await engine::Wait::NextFrame();
             if (generation != _holderQueueGeneration) co_return;
         }
         const HolderEntry entry = WaitingToHolderList.front();
         WaitingToHolderList.erase(WaitingToHolderList.begin());
-        // A tile that left the board while flying (back to the pool) is dropped.
-        if (!t || !t->gameObject().activeInHierarchy()) continue;
+        // A tile that left the board while flying (struck, or back to the pool) is dropped: it
+        // must not take a slot.
+        if (!t || !t->gameObject().activeInHierarchy() || !IsOnBoard(t.get())) continue;
 
         if (entry.vibrate) {
             QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);

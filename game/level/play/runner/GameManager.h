@@ -4,6 +4,7 @@
 // row. Matching, the level-in-progress save, boosters, hints and tutorials join this class.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@ class Camera;
 class Collider;
 class GameObject;
 class ParticleSystem;
+class Prefab;
 namespace ui {
 class Image;
 }
@@ -38,6 +40,7 @@ namespace DataTable {
 class ObjectData;
 }
 class BoxManager;
+class BurstBasketInGame;
 class ClockController;
 class DragableObject;
 class GameModeController;
@@ -235,6 +238,11 @@ public:
     // For the Tile Return lesson: fills the holder to 3 tiles, no kind three times.
     void CheatForTileReturnBooster();
 
+    // The pre-level Thunder: strikes up to five kinds, holding input until its last strike.
+    void DoThunderThing();
+    // A Mini Lighting tile was used (it has left the board): strikes one kind.
+    void DoMiniLighting();
+
     // Whether a hinted triple can still fit in the holder (the Hint button's usable flag).
     bool CanHint() const;
     // Sends one triple to the holder. Chooses first: false, with touch given back, when no tile
@@ -300,6 +308,8 @@ private:
     friend class LevelScene;
     // Tests arrange and read the runner's state through this one helper.
     friend struct testing_support::RunnerProbe;
+    // The lightning takes tiles off the board and the holder, and holds the spawn gate.
+    friend class ThunderBooster;
 
     // Scene set-up (filled by the scene builder).
     std::vector<engine::Ref<engine::RectTransform>> InGameBoosters;
@@ -325,6 +335,10 @@ private:
     engine::Ref<PlaneManager> _planeManager;
     engine::Ref<engine::ParticleSystem> ParticleSystem;
     engine::Ref<engine::ui::Image> HandImage;
+    // The strike effect of Thunder and Mini Lighting, spawned from the pool per struck tile.
+    std::shared_ptr<engine::Prefab> lightningEffect;
+    // Brings the basket points' mini boosters in at a level start.
+    engine::Ref<BurstBasketInGame> _burstBasketInGame;
 
     // Board and holder.
     std::vector<engine::Ref<DragableObject>> dragableObjects;

@@ -19,10 +19,12 @@
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/ObjectData.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/boosters/ThunderBooster.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/HolderRules.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/level/play/tiles/LinkedObject.h"
 #include "game/screens/StateGame.h"
 
 using NewFeature::ExtraBoxState;
@@ -72,6 +74,10 @@ bool Unlocked(BoosterType type) {
 // ---- the common gate, Freeze --------------------------------------------------------------------
 
 bool GameManager::CanUseBooster() const { return !isSpawning && pairCount != 0 && !disableTouch; }
+
+void GameManager::DoThunderThing() { StartRoutine(ThunderBooster::CDoThunderThing(this)); }
+
+void GameManager::DoMiniLighting() { StartRoutine(ThunderBooster::CDoMiniLighting(this)); }
 
 void GameManager::OnFreeze() {
     BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::Freeze, true);
@@ -327,15 +333,10 @@ engine::Routine GameManager::IOnHint(TileList chosen) {
             engine::Ref<BaseExtraObject> vineRef(vine);
             DragableObject* partnerRaw = vine->Owner() == tile.get() ? vine->DependentObject() : vine->Owner();
             engine::Ref<DragableObject> partner(partnerRaw);
-            NotBuilt("vine unlock animation");
-            co_await engine::Wait::NextFrame();
+            if (auto* link = dynamic_cast<LinkedObject*>(vine)) co_await link->UnlockLinkedObject(0.1f, {});
+            else co_await engine::Wait::NextFrame();
             if (!tile) continue;
-            if (partner) {
-                partner->OnContinue();
-                if (engine::Rigidbody* rig = partner->Rig()) rig->SetVelocity({});
-                if (engine::Collider* c = partner->BoxCollider()) c->SetIsTrigger(false);
-                partner->DisableOutLine(0, 0);
-            }
+            if (partner) LinkedObject::LeaveOnBoard(*partner);
             if (vineRef) vineRef->Despawn();
         }
         CheckThenAddObjectToHolder(tile.get(), true, first, false);

@@ -37,6 +37,7 @@
 #include "game/level/play/runner/SavedLevelRecord.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateGameStars.h"
 #include "game/screens/StateTimeUp.h"
@@ -78,10 +79,8 @@ void WritePlace(Record& record, const engine::Transform& t) {
 DataTable::ObjectDataPtr FindObjectData(const std::string& kind) {
     if (auto data = DataTable::LocalModelManager::Instance().ObjectDataModel().GetObjectByUniqueID(kind))
         return data;
-    if (kind.find("PackMiniBooster") != std::string::npos) {
-        NotBuilt("mini-booster tile types");
-        return nullptr;
-    }
+    if (kind.find(MiniBoosterTypeExtensions::kPackID) != std::string::npos)
+        return MiniBoosterTypeExtensions::CheckMiniBoosterObjectData(kind);
     for (const char* word : kSeasonWords)
         if (kind.find(word) != std::string::npos) {
             engine::Log::Info("GameManager - seasonal skin manager for ", word, " not built yet");

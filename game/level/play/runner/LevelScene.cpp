@@ -1,5 +1,8 @@
 #include "game/level/play/runner/LevelScene.h"
 
+#include <string>
+#include <tuple>
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -7,6 +10,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/resources/Resources.h"
+#include "game/level/play/boosters/BurstBasketInGame.h"
+#include "game/level/play/boosters/BurstStatePanel.h"
+#include "game/level/play/boosters/LightningEffect.h"
+#include "game/level/play/tiles/HiddenObject.h"
+#include "game/level/play/tiles/LinkedObject.h"
+#include "game/level/play/tiles/MiniBoosterTemplates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -181,6 +191,10 @@ LevelScene::Rig LevelScene::BuildRig() {
     runner->RightBoundary = &rig.walls[3]->transform();
     WireBoard(*runner, rig.camera, rig.holder7, rig.holder8);
     runner->ComboBarTransform = &rig.comboBar->transform();
+    runner->lightningEffect = LightningEffect::MakeTemplate();
+    MiniBoosterTemplates::Register();
+    engine::Resources::RegisterPrefab("BaseExtraObject/HiddenObject", *HiddenObject::MakeTemplate());
+    engine::Resources::RegisterPrefab("BaseExtraObject/LinkedObject", *LinkedObject::MakeTemplate());
     rig.runner = runner;
     return rig;
 }
@@ -220,6 +234,27 @@ void LevelScene::BuildForGameScene(StateGame* game) {
     particle->main.duration = 1;
     particle->main.startLifetime = 1;
     runner.ExtraBoxParticle = particle;
+
+    // The basket of the mini boosters waits off the board's right side.
+    auto* basketObject = engine::GameObject::Create("BurstBasketInGame");
+    basketObject->transform().SetLocalPosition({5, 3, -3});
+    auto* basket = basketObject->AddComponent<BurstBasketInGame>();
+    for (const auto& [name, y, color] : {std::tuple{"BackImage", 0.6f, engine::Color{0.55f, 0.36f, 0.2f, 1}},
+                                         std::tuple{"FrontImage", 0.0f, engine::Color{0.72f, 0.5f, 0.28f, 1}}}) {
+        auto* side = engine::GameObject::Create(name, &basketObject->transform())->AddComponent<engine::MeshRenderer>();
+        side->size = {1.6f, 0.5f, 0.2f};
+        side->color = color;
+        side->transform().SetLocalPosition({0, y, 0});
+        (std::string(name) == "FrontImage" ? basket->FrontImage : basket->BackImage) = side;
+    }
+    for (int p = 1; p <= BurstStatePanel::MaximumBurstPoints; ++p) {
+        BurstBasketInGame::BurstBasketInfoInGame look;
+        look.FrontZPos = -0.3f;
+        look.BackZPos = 0.3f;
+        look.FrontScale = look.BackScale = engine::Vec3{1, 1, 1} * (0.9f + 0.05f * static_cast<float>(p));
+        basket->BasketInfoList.push_back(look);
+    }
+    runner._burstBasketInGame = basket;
 
     // The tile loader, and the classic mode with the spawner that pours its boards.
     engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();

@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
+#include "game/level/content/ObjectLoader.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableShadowCuber.h"
 #include "game/level/play/tiles/MiniBoosterObject.h"
@@ -358,6 +360,37 @@ void DragableObject::OnUseForThunder() {
         tile->OnContinueTrigger();
     }
     link->Despawn();
+}
+
+// ---- extra objects ----
+
+BaseExtraObject* DragableObject::AttachExtraObject(ExtraObjectType type, DragableObject* secondObject,
+                                                   const std::function<bool(BaseExtraObject&)>& init) {
+    ObjectLoader* loader = ObjectLoader::instance();
+    BaseExtraObject* extra = loader ? loader->LoadExtraObject(type) : nullptr;
+    if (!extra) {
+        engine::Log::Error("DragableObject - no extra object of kind ", ExtraObjectTypeExtensions::ToStringForSave(type));
+        return nullptr;
+    }
+    if (!init(*extra)) {
+        extra->Despawn();
+        return nullptr;
+    }
+    extraObjects.push_back(extra);
+    if (secondObject && extra->DependentObject() == secondObject) secondObject->dependentExtraObjects.push_back(extra);
+    return extra;
+}
+
+BaseExtraObject* DragableObject::InitStepExtraObject(ExtraObjectType type, DragableObject* secondObject) {
+    return AttachExtraObject(type, secondObject,
+                             [this, secondObject](BaseExtraObject& e) { return e.InitWithOwner(this, secondObject); });
+}
+
+BaseExtraObject* DragableObject::RestoreExtraObject(ExtraObjectType type, DragableObject* secondObject,
+                                                    BaseExtraObject::PosAndRot posAndRot) {
+    return AttachExtraObject(type, secondObject, [this, secondObject, posAndRot](BaseExtraObject& e) {
+        return e.RestoreWithOwner(this, secondObject, posAndRot);
+    });
 }
 
 // ---- leaving the board ----

@@ -95,6 +95,13 @@ public:
     void OnDropToTarget(engine::Vec3 targetPos, float duration);
     engine::Routine ActionAfterDropToHolder(std::function<void()> callback);
 
+    // Extra objects: a new one of the type from the loader, owned by this tile (and depending on
+    // secondObject when the kind takes it); none when the kind refuses, the refused one back in
+    // the pool.
+    BaseExtraObject* InitStepExtraObject(ExtraObjectType type, DragableObject* secondObject);
+    BaseExtraObject* RestoreExtraObject(ExtraObjectType type, DragableObject* secondObject,
+                                        BaseExtraObject::PosAndRot posAndRot);
+
     // Back to the board, boosters, leaving the board.
     void OnContinue();
     void OnContinueTrigger();
@@ -132,6 +139,8 @@ private:
     void DespawnNow();
     engine::Routine RunExtraObjectsBeforeDrop(bool isHint);
     engine::Routine RunExtraObjectsAfterDrop();
+    BaseExtraObject* AttachExtraObject(ExtraObjectType type, DragableObject* secondObject,
+                                       const std::function<bool(BaseExtraObject&)>& init);
 
     // Bumped whenever the tile starts a new life (prepared again or despawned).
     uint32_t _lifeStamp = 0;

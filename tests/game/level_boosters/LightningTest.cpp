@@ -1,0 +1,220 @@
+// The lightning in a level: the pre-level Thunder striking when the board is down, and the tiles
+// that Mini Lighting and Mini Clock fire when tapped.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/pool/GPoolManager.h"
+#include "game/level/content/ObjectData.h"
+#include "game/level/content/ObjectLoader.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
+#include "game/level_runner/RunnerFixture.h"
+#include "game/screens/StateBoosterSelection.h"
+#include "game/screens/StateGame.h"
+#include "sdk/analytics/AnalyticsJournal.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
+
+namespace {
+
+// Keeps its tile on the way to the holder for a second.
+class SlowExtra : public BaseExtraObject {
+public:
+    bool IsDespawnOnTouch() const override { return false; }
+    engine::Routine ActionBeforeDropToHolder(bool, bool) override { co_await engine::Wait::Seconds(1); }
+};
+
+constexpr int kThunderLevel = 14;  // index of the level Thunder unlocks on
+
+class LightningFixture : public level_runner_test::RunnerFixture {
+protected:
+    void SetUp() override {
+        RunnerFixture::SetUp();
+        TrackingManager::instance();
+        game = StateGame::Create();
+        states->StateGame = game;
+        states->states.emplace_back(game);
+    }
+
+    // Starts the level with Thunder chosen and steps until the spawner has the board; the board
+    // order (after the shuffle) is returned as kinds.
+    std::vector<std::string> StartWithThunder(std::vector<std::string> kinds) {
+        engine::PlayerPrefs::SetInt("level", kThunderLevel);
+        StateBoosterSelection::SaveActiveStatus(BoosterType::Thunder, true, true);
+        mode->kinds = std::move(kinds);
+        runner->StartNewLevel();
+        EXPECT_TRUE(StepUntil([this] { return !spawner->placed.empty(); }));
+        std::vector<std::string> order;
+        for (auto& t : spawner->placed) order.push_back(t->ObjectData->ID);
+        return order;
+    }
+
+    // The frame time of every strike until input opens (or maxSeconds pass).
+    std::vector<float> StrikeTimes(double maxSeconds = 5) {
+        std::vector<float> times;
+        const float end = engine::Time::time() + static_cast<float>(maxSeconds);
+        int seen = CountLogged("in lightning set target");
+        while (engine::Time::time() < end) {
+            Step();
+            const int now = CountLogged("in lightning set target");
+            for (; seen < now; ++seen) times.push_back(engine::Time::time());
+            if (!runner->IsSpawning() && !times.empty()) break;
+        }
+        return times;
+    }
+
+    DragableObject* SpawnMini(MiniBoosterType type, engine::Vec3 pos) {
+        auto data = MiniBoosterTypeExtensions::GetObjectData(type);
+        engine::GameObject* go = GPoolManager::I()->Spawn(GPoolManager::Template(ObjectLoader::LoadObjectTemplate(*data)));
+        EXPECT_NE(go, nullptr);
+        DragableObject* tile = DragableObject::OfSpawned(*go);
+        tile->ObjectData = data;
+        tile->InitStep1(0, 0);
+        tile->InitStep2(pos, tile->OriginRotate, nullptr, 1);
+        RunnerProbe(runner).AddToBoard(tile);
+        return tile;
+    }
+
+    // Taps the tile of the kind, which then flies for a second before it reaches the holder.
+    DragableObject* TakeSlowly(const std::string& kind) {
+        DragableObject* t = TileOfKind(kind);
+        auto* slow = t->gameObject().AddComponent<SlowExtra>();
+        slow->owner = t;
+        t->extraObjects.push_back(slow);
+        tap(*t);
+        Step(2);
+        return t;
+    }
+
+    int OnBoard(const std::string& kind) const {
+        return static_cast<int>(std::count_if(runner->DragableObjects().begin(), runner->DragableObjects().end(),
+                                              [&](const auto& t) { return t && t->ObjectData->ID == kind; }));
+    }
+    static int SentEvents(const std::string& name) {
+        int n = 0;
+        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general"))
+            if (r.name == name) ++n;
+        return n;
+    }
+
+    StateGame* game = nullptr;
+};
+
+TEST_F(LightningFixture, ThunderStrikesFiveKindsInGroupsOfSixThenOpensInput) {
+    const auto order = StartWithThunder({"A", "A", "A", "B", "B", "B", "C", "C", "C", "D", "D", "D", "E", "E", "E",
+                                         "F", "F", "F"});
+    std::vector<std::string> kindsInOrder;
+    for (auto& k : order)
+        if (std::find(kindsInOrder.begin(), kindsInOrder.end(), k) == kindsInOrder.end()) kindsInOrder.push_back(k);
+    ASSERT_EQ(kindsInOrder.size(), 6u);
+    const float built = engine::Time::time();
+    EXPECT_TRUE(runner->IsSpawning()) << "input stays shut while Thunder is due";
+
+    const auto times = StrikeTimes();
+    ASSERT_EQ(times.size(), 15u);
+    EXPECT_NEAR(times[0] - built, 0.5f, 0.15f) << "the first strike comes half a second after the board";
+    for (size_t i = 1; i < times.size(); ++i) {
+        SCOPED_TRACE("gap before strike " + std::to_string(i + 1));
+        const float gap = times[i] - times[i - 1];
+        if (i % 6 == 0) {
+            EXPECT_GE(gap, 0.29f);
+            EXPECT_LE(gap, 0.55f);
+        } else {
+            EXPECT_LT(gap, 0.1f);
+        }
+    }
+    ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }, 120));
+    // The last kind in board order is the one left.
+    EXPECT_EQ(OnBoard(kindsInOrder[5]), 3);
+    EXPECT_EQ(runner->DragableObjects().size(), 3u);
+    EXPECT_EQ(runner->PairCount(), 1);
+    EXPECT_FALSE(RunnerProbe(runner).isComplete());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UseThunderTimes", 0), 1);
+    EXPECT_EQ(SentEvents("Use_Thunder"), 1);
+}
+
+TEST_F(LightningFixture, ABoardThunderEmptiesIsWon) {
+    StartWithThunder({"A", "A", "A", "B", "B", "B"});
+    ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }, 300));
+    StepSeconds(1);
+    EXPECT_TRUE(runner->DragableObjects().empty());
+    EXPECT_EQ(runner->PairCount(), 0);
+    EXPECT_TRUE(RunnerProbe(runner).isComplete());
+}
+
+TEST_F(LightningFixture, WithoutThunderInputOpensWhenTheBoardIsDown) {
+    engine::PlayerPrefs::SetInt("level", kThunderLevel);
+    mode->kinds = {"A", "A", "A"};
+    runner->StartNewLevel();
+    ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
+    StepSeconds(1);
+    EXPECT_EQ(runner->DragableObjects().size(), 3u);
+    EXPECT_FALSE(Logged("in lightning set target"));
+}
+
+TEST_F(LightningFixture, MiniLightingSparesAKindFlyingToTheHolder) {
+    StartLevel(3, {"A", "A", "A", "B", "B", "B"});
+    DragableObject* mini = SpawnMini(MiniBoosterType::MiniLighting, {0, 0.4f, -1});
+    StepSeconds(0.5);
+    // An A tile is taken and still on its way when the lightning chooses.
+    DragableObject* a = TakeSlowly("A");
+    ASSERT_TRUE(runner->IsQueued(a));
+    tap(*mini);
+    EXPECT_FALSE(runner->IsOnBoard(mini)) << "the used tile leaves the board at once";
+    StepSeconds(2);
+    EXPECT_EQ(OnBoard("B"), 0) << "the kind not taken is struck";
+    EXPECT_EQ(OnBoard("A"), 3);
+    EXPECT_EQ(HolderKinds(), std::vector<std::string>{"A"});
+    EXPECT_EQ(runner->PairCount(), 1) << "the A triple, one of it held, is what is left";
+    EXPECT_FALSE(RunnerProbe(runner).isComplete());
+}
+
+TEST_F(LightningFixture, MiniLightingTakesHeldTilesWhenNoKindIsUsable) {
+    StartLevel(3, {"A", "A", "A"});
+    DragableObject* mini = SpawnMini(MiniBoosterType::MiniLighting, {0, 0.4f, -1});
+    TakeKind("A");
+    ASSERT_EQ(HolderKinds(), std::vector<std::string>{"A"});
+    tap(*mini);
+    StepSeconds(2);
+    EXPECT_TRUE(runner->HoldObjects().empty()) << "the held tile is struck with its kind";
+    EXPECT_TRUE(runner->DragableObjects().empty());
+    EXPECT_TRUE(RunnerProbe(runner).isComplete()) << "the struck kind was the last triple";
+}
+
+TEST_F(LightningFixture, ATileTakenOffTheBoardWhileFlyingNeverTakesASlot) {
+    StartLevel(3, {"A", "A", "A", "B", "B", "B"});
+    DragableObject* a = TakeSlowly("A");
+    ASSERT_TRUE(runner->IsQueued(a));
+    // Swept off the board (still in the scene, on its way to the pool).
+    GameManager::TileList rest;
+    for (auto& t : runner->DragableObjects())
+        if (t.get() != a) rest.push_back(t);
+    RunnerProbe(runner).SetBoard(rest);
+    StepSeconds(1.5);
+    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_FALSE(runner->IsQueued(a));
+}
+
+TEST_F(LightningFixture, MiniClockAddsThirtySecondsWhenItsFlightEnds) {
+    StartLevel(3, {"A", "A", "A"});
+    DragableObject* mini = SpawnMini(MiniBoosterType::MiniClock, {0, 0.4f, -1});
+    StepSeconds(0.5);
+    const float before = clock->RemainTime();
+    const float tapped = engine::Time::time();
+    tap(*mini);
+    StepSeconds(0.9);
+    EXPECT_LT(clock->RemainTime(), before) << "nothing is added while the clock flies";
+    StepSeconds(3);
+    // The clock stands still while it counts the bonus up, so it lost at most the time since.
+    EXPECT_GE(clock->RemainTime(), before + 30 - (engine::Time::time() - tapped) - 0.1f);
+    EXPECT_LE(clock->RemainTime(), before + 30);
+    EXPECT_FALSE(runner->IsOnBoard(mini));
+    EXPECT_EQ(runner->PairCount(), 1) << "the mini booster takes part in no triple";
+}
+
+}  // namespace
