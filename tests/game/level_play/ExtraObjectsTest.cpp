@@ -66,7 +66,7 @@ TEST(ExtraObjectRecordTest, ReadsBothFormsOfTheSavedRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto record = BaseExtraObject::CreateExtraObject(nlohmann::json::parse(c.json));
+        const auto record = BaseExtraObject::CreateExtraObject(nlohmann::ordered_json::parse(c.json));
         ASSERT_EQ(record.has_value(), c.read);
         if (!record) continue;
         EXPECT_EQ(record->owner, c.owner);
@@ -218,6 +218,44 @@ TEST_F(HiddenTileFixture, ALinkWithoutASecondTileIsRefused) {
     EXPECT_EQ(tile->InitStepExtraObject(T::LinkedObject, nullptr), nullptr);
     EXPECT_TRUE(tile->extraObjects.empty());
     EXPECT_TRUE(Logged("Init LinkedObject needed secondOwner Object"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HiddenTileFixture, CoversAndLinksAreSavedByTheirOwnersAndComeBackOnTheirTiles) {
+    StartLevel(3, {"A", "A", "A", "B", "B", "B"});
+    DragableObject* covered = TileOfKind("A");
+    DragableObject* owner = TileOfKind("A", 1);
+    DragableObject* dependent = TileOfKind("B");
+    ASSERT_NE(Cover(covered), nullptr);
+    ASSERT_NE(Link(owner, dependent), nullptr);
+    StepSeconds(1);
+
+    const auto record = runner->BuildGameData();
+    ASSERT_TRUE(record.contains("extraObjs"));
+    const auto& extras = record["extraObjs"];
+    ASSERT_EQ(extras.size(), 2u) << "the link once, by its owner, and the cover";
+    for (const auto& e : extras) SCOPED_TRACE(e.dump());
+
+    // The same board without its extra objects, as a restore rebuilds it.
+    for (DragableObject* t : {covered, owner, dependent}) {
+        for (auto& e : std::vector(t->extraObjects)) e->Despawn();
+        t->extraObjects.clear();
+        t->dependentExtraObjects.clear();
+    }
+    for (const auto& e : extras) runner->RestoreExtraObjectRecord(e);
+    ASSERT_EQ(covered->extraObjects.size(), 1u);
+    EXPECT_EQ(covered->extraObjects[0]->extraObjectType, T::HiddenObject);
+    ASSERT_EQ(owner->extraObjects.size(), 1u);
+    EXPECT_EQ(owner->extraObjects[0]->extraObjectType, T::LinkedObject);
+    EXPECT_EQ(owner->extraObjects[0]->DependentObject(), dependent);
+    EXPECT_EQ(dependent->dependentExtraObjects.size(), 1u);
+
+    runner->RestoreExtraObjectRecord(nlohmann::ordered_json::parse(
+        R"({"type":"HiddenObject","ownUniqueID":"P_Z","ownCloI":0,"depI":-1,"depCloI":-1})"));
+    EXPECT_TRUE(Logged("saved extra object without its tile"));
 }
 
 }  // namespace

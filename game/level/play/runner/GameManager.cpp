@@ -50,13 +50,10 @@
 #include "game/level/content/ObjectData.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/PlaneManager.h"
-#include "game/level/play/boosters/BurstBasketInGame.h"
-#include "game/level/play/boosters/BurstStatePanel.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/HolderRules.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "game/postbid/OfflineAdsManager.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
@@ -677,23 +674,6 @@ void GameManager::UpdatePairCount() {
     pairCount = sum;
 }
 
-DragableObject* GameManager::SpawnMiniBoosterTile(MiniBoosterType type) {
-    if (_screenshot_Mode) return nullptr;
-    DataTable::ObjectDataPtr data = MiniBoosterTypeExtensions::GetObjectData(type);
-    if (!data || !GPoolManager::I()) return nullptr;
-    engine::GameObject* go = GPoolManager::I()->Spawn(GPoolManager::Template(ObjectLoader::LoadObjectTemplate(*data)));
-    if (!go) {
-        engine::Log::Error("GameManager - no template for ", data->UniqueID());
-        return nullptr;
-    }
-    DragableObject* tile = DragableObject::OfSpawned(*go);
-    tile->ObjectData = data;
-    tile->SetMiniBoosterType(type);
-    tile->InitStep1(0, 0);
-    dragableObjects.push_back(tile);
-    return tile;
-}
-
 engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     NotBuilt("in-level event widgets");
     isSpawning = true;
@@ -726,12 +706,7 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     const bool basketFeature = FirebaseRemoteConfigMgr::PalvineBurstEnable && IsMainGameModeController() &&
                                !_screenshot_Mode;
     if (basketFeature) {
-        // The level that introduces a mini booster gets 5 of its tiles.
-        const int level = GameData::GetCurrentLevel();
-        if (level < MiniBoosterTypeExtensions::RequiredLevelPalvineBurst())
-            for (MiniBoosterType type : MiniBoosterTypeExtensions::AllMiniBoosters)
-                if (MiniBoosterTypeExtensions::RequiredLevel(type) == level)
-                    for (int i = 0; i < 5; ++i) SpawnMiniBoosterTile(type);
+        SpawnMiniBoosterIntroduction();
         Shuffle();
     }
 
@@ -766,16 +741,7 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
         }
     }
 
-    if (basketFeature && _burstBasketInGame && BurstStatePanel::CurrentBurstPoint() >= 1 &&
-        GameData::GetCurrentLevel() >= MiniBoosterTypeExtensions::RequiredLevelPalvineBurst()) {
-        BurstBasketInGame* basket = _burstBasketInGame.get();
-        basket->Repair();
-        const int points = BurstStatePanel::CurrentBurstPoint();
-        for (MiniBoosterType type : MiniBoosterTypeExtensions::AllMiniBoosters)
-            for (int i = 0; i < points; ++i)
-                if (DragableObject* tile = SpawnMiniBoosterTile(type)) basket->AddMiniBooster(tile, type);
-        co_await basket->IStartAnimation();
-    }
+    if (basketFeature) co_await DeliverBasket();
 
     needToShowTimerAndTrayTutorial = true;
     if (_screenshot_Mode) _screenshot_ReadyToScreenshot = true;

@@ -291,6 +291,9 @@ public:
     // Rebuilds the level from the stored record. False, with the record deleted and nothing on
     // the board touched, when the record is unusable (does not parse or lacks its keys).
     bool RestoreGame();
+    // One saved linked or hidden object back on its tile; a record whose tile is gone restores
+    // nothing.
+    void RestoreExtraObjectRecord(const nlohmann::ordered_json& saved);
 
     // Weekly-challenge tiles: the flight of a collected one to the challenge's counter icon in
     // animTime seconds, then action.
@@ -439,6 +442,10 @@ private:
     int HeldAndQueuedOfKind(const DataTable::ObjectData* data) const;
     void OnOutOfSpace();
     DragableObject* SpawnMiniBoosterTile(MiniBoosterType type);
+    // On the levels that introduce a mini booster: five of its tiles join the board.
+    void SpawnMiniBoosterIntroduction();
+    // The basket's mini boosters for the player's points, thrown onto the board.
+    engine::Routine DeliverBasket();
     void BeginLevel();
     engine::Routine StartAfterTransition(float delay);
     engine::Routine LoadSaveStoreNextFrame();

@@ -19,12 +19,17 @@
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/ObjectData.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/boosters/BurstBasketInGame.h"
+#include "game/level/play/boosters/BurstStatePanel.h"
 #include "game/level/play/boosters/ThunderBooster.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/content/ObjectLoader.h"
+#include "game/core/pool/GPoolManager.h"
 #include "game/level/play/runner/HolderRules.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/level/play/tiles/LinkedObject.h"
+#include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "game/screens/StateGame.h"
 
 using NewFeature::ExtraBoxState;
@@ -74,6 +79,44 @@ bool Unlocked(BoosterType type) {
 // ---- the common gate, Freeze --------------------------------------------------------------------
 
 bool GameManager::CanUseBooster() const { return !isSpawning && pairCount != 0 && !disableTouch; }
+
+DragableObject* GameManager::SpawnMiniBoosterTile(MiniBoosterType type) {
+    if (_screenshot_Mode) return nullptr;
+    DataTable::ObjectDataPtr data = MiniBoosterTypeExtensions::GetObjectData(type);
+    if (!data || !GPoolManager::I()) return nullptr;
+    engine::GameObject* go = GPoolManager::I()->Spawn(GPoolManager::Template(ObjectLoader::LoadObjectTemplate(*data)));
+    if (!go) {
+        engine::Log::Error("GameManager - no template for ", data->UniqueID());
+        return nullptr;
+    }
+    DragableObject* tile = DragableObject::OfSpawned(*go);
+    tile->ObjectData = data;
+    tile->SetMiniBoosterType(type);
+    tile->InitStep1(0, 0);
+    dragableObjects.push_back(tile);
+    return tile;
+}
+
+void GameManager::SpawnMiniBoosterIntroduction() {
+    // The level that introduces a mini booster gets 5 of its tiles.
+    const int level = GameData::GetCurrentLevel();
+    if (level >= MiniBoosterTypeExtensions::RequiredLevelPalvineBurst()) return;
+    for (MiniBoosterType type : MiniBoosterTypeExtensions::AllMiniBoosters)
+        if (MiniBoosterTypeExtensions::RequiredLevel(type) == level)
+            for (int i = 0; i < 5; ++i) SpawnMiniBoosterTile(type);
+}
+
+engine::Routine GameManager::DeliverBasket() {
+    const int points = BurstStatePanel::CurrentBurstPoint();
+    if (!_burstBasketInGame || points < 1 || GameData::GetCurrentLevel() < MiniBoosterTypeExtensions::RequiredLevelPalvineBurst())
+        co_return;
+    BurstBasketInGame* basket = _burstBasketInGame.get();
+    basket->Repair();
+    for (MiniBoosterType type : MiniBoosterTypeExtensions::AllMiniBoosters)
+        for (int i = 0; i < points; ++i)
+            if (DragableObject* tile = SpawnMiniBoosterTile(type)) basket->AddMiniBooster(tile, type);
+    co_await basket->IStartAnimation();
+}
 
 void GameManager::DoThunderThing() { StartRoutine(ThunderBooster::CDoThunderThing(this)); }
 

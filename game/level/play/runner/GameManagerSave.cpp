@@ -11,6 +11,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -89,6 +90,20 @@ DataTable::ObjectDataPtr FindObjectData(const std::string& kind) {
     return nullptr;
 }
 
+// The board tile a saved reference names: by spawn index when its id is a whole number, else by
+// unique id; both with the clone index.
+DragableObject* FindTile(const GameManager::TileList& board, const BaseExtraObject::TileReference& ref) {
+    int index = 0;
+    const bool byIndex = engine::Text::ParseInt(ref.id, index);
+    for (auto& t : board) {
+        if (!t || t->CloneIndex() != ref.cloneIndex) continue;
+        if (byIndex ? t->OldIndexOnlyUseForOldLogic() == index
+                    : (t->ObjectData && t->ObjectData->UniqueID() == ref.id))
+            return t.get();
+    }
+    return nullptr;
+}
+
 // The point where a ray meets the horizontal plane at that height; false when it never does.
 bool RayToHeight(const engine::Ray& ray, float height, engine::Vec3& hit) {
     if (std::fabs(ray.direction.y) < 1e-6f) return false;
@@ -132,7 +147,6 @@ nlohmann::ordered_json GameManager::BuildGameData() {
     Record tiles = Record::array();
     tiles.get_ref<Record::array_t&>().reserve(dragableObjects.size());
     Record extras = Record::array();
-    size_t extraObjectsUnsaved = 0;
     for (auto& tile : dragableObjects) {
         if (!tile || !tile->gameObject().activeInHierarchy()) continue;
         Record t = ObjectWithRoomFor(9);
@@ -141,12 +155,11 @@ nlohmann::ordered_json GameManager::BuildGameData() {
         Put(t, "cloneIndex", tile->CloneIndex());
         Put(t, "isHold", IsHeld(tile.get()));
         tiles.push_back(std::move(t));
+        // Only owned objects: a link is written once, by its owner.
         for (auto& e : tile->extraObjects)
-            if (e) ++extraObjectsUnsaved;
+            if (e)
+                if (auto saved = e->ToJsonObjectForSave()) extras.push_back(std::move(*saved));
     }
-    // The extra-object records are the extra objects' own; they cannot write them yet.
-    if (extraObjectsUnsaved > 0)
-        engine::Log::Info("GameManager - extra-object records not built yet; ", extraObjectsUnsaved, " not saved");
     if (!tiles.empty()) Put(record, "dragableObjs", std::move(tiles));
     if (!extras.empty()) Put(record, "extraObjs", std::move(extras));
 
@@ -194,6 +207,20 @@ void GameManager::ClearSaveGame() {
 }
 
 // ---- restoring ------------------------------------------------------------------------------
+
+void GameManager::RestoreExtraObjectRecord(const nlohmann::ordered_json& saved) {
+    const auto record = BaseExtraObject::CreateExtraObject(saved);
+    if (!record) return;
+    DragableObject* owner = record->owner.id.empty() ? nullptr : FindTile(dragableObjects, record->owner);
+    if (!owner) {
+        engine::Log::Info("GameManager - saved extra object without its tile: ", saved.dump());
+        return;
+    }
+    DragableObject* dependent = record->dependent.id.empty() ? nullptr : FindTile(dragableObjects, record->dependent);
+    owner->RestoreExtraObject(record->type, dependent, record->localPosAndRot);
+    auto& types = GameModeController->AllExtraObjectTypesInThisGame;
+    if (std::find(types.begin(), types.end(), record->type) == types.end()) types.push_back(record->type);
+}
 
 bool GameManager::RestoreGame() {
     if (!GameModeController) {
@@ -381,9 +408,7 @@ bool GameManager::RestoreGame() {
     }
 
     GameModeController->AllExtraObjectTypesInThisGame = {};
-    if (data.extraObjectRecords > 0)
-        engine::Log::Info("GameManager - extra-object restore not built yet; ", data.extraObjectRecords,
-                          " records skipped");
+    for (const Record& saved : data.extraObjects) RestoreExtraObjectRecord(saved);
 
     UpdateExtraBoxStatus(data.usingExtraBox, false);
 

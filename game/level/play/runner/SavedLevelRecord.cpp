@@ -125,6 +125,6 @@ std::optional<SavedLevelRecord> SavedLevelRecord::Read(const Record& data, std::
             bc.objects.push_back({ReadPlace(o), IntOr(o, "bcObjectState", 0), IntOr(o, "bcObjectBox", 0)});
     }
 
-    level.extraObjectRecords = ArrayOrEmpty(data, "extraObjs").size();
+    for (const Record& e : ArrayOrEmpty(data, "extraObjs")) level.extraObjects.push_back(e);
     return level;
 }

@@ -50,7 +50,8 @@ struct SavedLevelRecord {
     std::vector<Collectible> collectibles;
     bool hasButterflies = false;  // "bcLogicManager" is an object
     Butterflies butterflies;
-    size_t extraObjectRecords = 0;
+    // The extra objects' own records ("extraObjs"), read by the extra objects.
+    std::vector<nlohmann::ordered_json> extraObjects;
 
     // The record's values; none when it is unusable, with what is wrong in `wrong`: not an
     // object, a top-level value missing or of another type, or no tile record. Inside a tile,

@@ -41,7 +41,7 @@ std::optional<nlohmann::ordered_json> BaseExtraObject::ToJsonObjectForSave() con
 
 namespace {
 
-std::string TextOf(const nlohmann::json& json, const char* key) {
+std::string TextOf(const nlohmann::ordered_json& json, const char* key) {
     auto it = json.find(key);
     if (it == json.end() || it->is_null()) return {};
     if (it->is_string()) return it->get<std::string>();
@@ -49,7 +49,7 @@ std::string TextOf(const nlohmann::json& json, const char* key) {
     return it->dump();
 }
 
-int IntOf(const nlohmann::json& json, const char* key) {
+int IntOf(const nlohmann::ordered_json& json, const char* key) {
     auto it = json.find(key);
     if (it == json.end()) return -1;
     if (it->is_number()) return it->get<int>();
@@ -59,7 +59,7 @@ int IntOf(const nlohmann::json& json, const char* key) {
 }
 
 // "x|y|z"; anything with fewer than three parts reads as the origin.
-engine::Vec3 VectorOf(const nlohmann::json& json, const char* key) {
+engine::Vec3 VectorOf(const nlohmann::ordered_json& json, const char* key) {
     const auto parts = engine::Text::Split(TextOf(json, key), '|');
     if (parts.size() < 3) return {};
     float v[3] = {0, 0, 0};
@@ -70,7 +70,7 @@ engine::Vec3 VectorOf(const nlohmann::json& json, const char* key) {
 
 }  // namespace
 
-std::optional<BaseExtraObject::SavedRecord> BaseExtraObject::CreateExtraObject(const nlohmann::json& json) {
+std::optional<BaseExtraObject::SavedRecord> BaseExtraObject::CreateExtraObject(const nlohmann::ordered_json& json) {
     if (!json.is_object()) return std::nullopt;
     const auto type = ExtraObjectTypeExtensions::Convert(TextOf(json, "type"));
     if (!type) return std::nullopt;

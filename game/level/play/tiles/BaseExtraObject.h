@@ -67,5 +67,5 @@ public:
     virtual std::optional<nlohmann::ordered_json> ToJsonObjectForSave() const;
 
     // Reads a saved record; none when its type names no kind.
-    static std::optional<SavedRecord> CreateExtraObject(const nlohmann::json& json);
+    static std::optional<SavedRecord> CreateExtraObject(const nlohmann::ordered_json& json);
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-DataTable::ObjectDataPtr MakeKind(const char* id) {
+MiniBoosterTypeExtensions::ObjectDataPtr MakeKind(const char* id) {
     auto data = std::make_shared<DataTable::ObjectData>();
     data->PackID = MiniBoosterTypeExtensions::kPackID;
     data->ID = id;
@@ -28,17 +28,17 @@ int Store(int level, const char* why) {
 
 }  // namespace
 
-DataTable::ObjectDataPtr MiniBoosterTypeExtensions::MiniClockObjectData() {
-    static const DataTable::ObjectDataPtr data = MakeKind("MiniClock");
+MiniBoosterTypeExtensions::ObjectDataPtr MiniBoosterTypeExtensions::MiniClockObjectData() {
+    static const ObjectDataPtr data = MakeKind("MiniClock");
     return data;
 }
 
-DataTable::ObjectDataPtr MiniBoosterTypeExtensions::MiniLightingObjectData() {
-    static const DataTable::ObjectDataPtr data = MakeKind("MiniLighting");
+MiniBoosterTypeExtensions::ObjectDataPtr MiniBoosterTypeExtensions::MiniLightingObjectData() {
+    static const ObjectDataPtr data = MakeKind("MiniLighting");
     return data;
 }
 
-DataTable::ObjectDataPtr MiniBoosterTypeExtensions::GetObjectData(MiniBoosterType type) {
+MiniBoosterTypeExtensions::ObjectDataPtr MiniBoosterTypeExtensions::GetObjectData(MiniBoosterType type) {
     switch (type) {
         case MiniBoosterType::MiniClock: return MiniClockObjectData();
         case MiniBoosterType::MiniLighting: return MiniLightingObjectData();
@@ -46,7 +46,7 @@ DataTable::ObjectDataPtr MiniBoosterTypeExtensions::GetObjectData(MiniBoosterTyp
     }
 }
 
-DataTable::ObjectDataPtr MiniBoosterTypeExtensions::CheckMiniBoosterObjectData(const std::string& uniqueID) {
+MiniBoosterTypeExtensions::ObjectDataPtr MiniBoosterTypeExtensions::CheckMiniBoosterObjectData(const std::string& uniqueID) {
     if (uniqueID.find(kPackID) == std::string::npos) return nullptr;
     if (uniqueID.find("MiniClock") != std::string::npos) return MiniClockObjectData();
     if (uniqueID.find("MiniLighting") != std::string::npos) return MiniLightingObjectData();

@@ -3,24 +3,26 @@
 // lesson texts, their stored lesson flags and the level rules of the basket feature that brings
 // them.
 #include <array>
+#include <memory>
 #include <string>
 
-#include "game/level/content/ObjectDataModel.h"
+#include "game/level/content/ObjectData.h"
 #include "game/level/play/tiles/MiniBoosterType.h"
 
 class MiniBoosterTypeExtensions {
 public:
+    using ObjectDataPtr = std::shared_ptr<const DataTable::ObjectData>;
     static constexpr const char* kPackID = "PackMiniBooster";
     static constexpr std::array<MiniBoosterType, 2> AllMiniBoosters{MiniBoosterType::MiniClock,
                                                                      MiniBoosterType::MiniLighting};
 
     // The tile kinds, made on first use and kept.
-    static DataTable::ObjectDataPtr MiniClockObjectData();
-    static DataTable::ObjectDataPtr MiniLightingObjectData();
+    static ObjectDataPtr MiniClockObjectData();
+    static ObjectDataPtr MiniLightingObjectData();
     // None for Nope.
-    static DataTable::ObjectDataPtr GetObjectData(MiniBoosterType type);
+    static ObjectDataPtr GetObjectData(MiniBoosterType type);
     // The kind a saved unique id names, or none when it names no mini booster.
-    static DataTable::ObjectDataPtr CheckMiniBoosterObjectData(const std::string& uniqueID);
+    static ObjectDataPtr CheckMiniBoosterObjectData(const std::string& uniqueID);
 
     static std::string ToStringForSave(MiniBoosterType type);
     static MiniBoosterType ConvertStringToMiniBoosterType(const std::string& miniBoosterString);
