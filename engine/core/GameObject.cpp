@@ -35,7 +35,7 @@ GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
 }
 
 RectTransform* GameObject::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform_.get());
+    return detail::ComponentCast<RectTransform>(transform_.get());
 }
 
 GameObject* GameObject::parentObject() const { return parent_ ? &parent_->gameObject() : nullptr; }

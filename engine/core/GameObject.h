@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,6 +17,36 @@ namespace engine {
 
 class Scene;
 class Prefab;
+
+// Component casts for lookups by type. dynamic_cast walks the class graph (and compares type
+// names on a miss) on every call; the answer for one dynamic type and one asked type never
+// changes, so it is worked out once and kept: whether it matches and the offset to apply.
+namespace detail {
+struct CastEntry {
+    const std::type_info* type;
+    std::ptrdiff_t offset;
+    bool match;
+};
+template <class T>
+struct CastCache {
+    static inline std::vector<CastEntry> entries;
+};
+template <class T, class From>
+T* ComponentCast(From* c) {
+    if constexpr (std::is_same_v<T, From> || std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        const std::type_info* type = &typeid(*c);
+        for (const CastEntry& e : CastCache<T>::entries)
+            if (e.type == type)
+                return e.match ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset) : nullptr;
+        T* t = dynamic_cast<T*>(c);
+        CastCache<T>::entries.push_back(
+            {type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0, t != nullptr});
+        return t;
+    }
+}
+}  // namespace detail
 
 class GameObject : public Object {
 public:
@@ -52,7 +84,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
+            if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroyRequested()) return t;
         if constexpr (std::is_base_of_v<Transform, T> || std::is_same_v<T, Component>)
             if (auto* t = dynamic_cast<T*>(transform_.get())) return t;
         return nullptr;
@@ -60,9 +92,25 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+        GetComponents(out);
         return out;
+    }
+    // Into a list the caller keeps (cleared first), so a lookup every frame allocates nothing.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
+        for (auto& c : components_)
+            if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+    }
+    // Calls f with each live component of type T, without building a list. Components added
+    // meanwhile are not visited.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n && i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (auto* t = detail::ComponentCast<T>(c); t && !c->IsDestroyRequested()) f(*t);
+        }
     }
     // Self first, then descendants depth-first. Inactive ones only when asked.
     template <class T>

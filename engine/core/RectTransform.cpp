@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 const RectTransform* RectParent(const Transform& t) {
-    return dynamic_cast<const RectTransform*>(t.parent());
+    Transform* p = t.parent();
+    return p ? detail::ComponentCast<RectTransform>(p) : nullptr;
 }
 
 // The canvas whose rect this is, when t is the root of a canvas tree.

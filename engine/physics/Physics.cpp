@@ -451,13 +451,13 @@ void PhysicsScene::DispatchContacts() {
         if (!d.self || !d.other) continue;
         std::vector<Ref<Component>> handlers;
         for (auto& comp : d.self->gameObject().components())
-            if (dynamic_cast<ICollisionHandler*>(comp.get()) && !comp->IsDestroyRequested())
+            if (detail::ComponentCast<ICollisionHandler>(comp.get()) && !comp->IsDestroyRequested())
                 handlers.emplace_back(comp.get());
         for (auto& h : handlers) {
             Component* c = h.get();
             Collider* other = d.other.get();
             if (!c || !other) continue;
-            auto* handler = dynamic_cast<ICollisionHandler*>(c);
+            auto* handler = detail::ComponentCast<ICollisionHandler>(c);
             if (d.trigger) {
                 if (d.enter)
                     Guarded(*c, "OnTriggerEnter", [&] { handler->OnTriggerEnter(*other); });

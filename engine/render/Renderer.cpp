@@ -637,9 +637,9 @@ struct Renderer::Impl {
             Color color = Multiply(g->color, g->tint());
             color.a *= ui::CanvasGroup::EffectiveAlpha(g->gameObject());
             if (color.a <= 0) continue;
-            if (auto* img = dynamic_cast<ui::Image*>(g)) DrawImage(*img, color, h);
-            else if (auto* raw = dynamic_cast<ui::RawImage*>(g)) DrawRawImage(*raw, color, h);
-            else if (auto* text = dynamic_cast<ui::Text*>(g)) DrawText(*text, color, h);
+            if (auto* img = detail::ComponentCast<ui::Image>(g)) DrawImage(*img, color, h);
+            else if (auto* raw = detail::ComponentCast<ui::RawImage>(g)) DrawRawImage(*raw, color, h);
+            else if (auto* text = detail::ComponentCast<ui::Text>(g)) DrawText(*text, color, h);
         }
     }
 

@@ -56,10 +56,9 @@ void Visit(const GameObject& go, Walk w, Vec2 p, std::vector<Hit>& hits, int& in
         }
         w.inCanvas = true;
     }
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        w.blocks = g->ignoreParentGroups ? g->blocksRaycasts : w.blocks && g->blocksRaycasts;
-    }
+    go.ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+        if (g.enabled()) w.blocks = g.ignoreParentGroups ? g.blocksRaycasts : w.blocks && g.blocksRaycasts;
+    });
     if (w.inCanvas && !w.clipped) {
         auto* mask = go.GetComponent<Mask>();
         auto* mask2d = go.GetComponent<RectMask2D>();
@@ -68,9 +67,9 @@ void Visit(const GameObject& go, Walk w, Vec2 p, std::vector<Hit>& hits, int& in
             w.clipped = true;
     }
     if (w.inCanvas && w.raycast && w.blocks && !w.clipped) {
-        for (Graphic* g : go.GetComponents<Graphic>())
-            if (g->enabled() && g->raycastTarget && g->ContainsScreenPoint(p))
-                hits.push_back({g, w.order, index});
+        go.ForEachComponent<Graphic>([&](Graphic& g) {
+            if (g.enabled() && g.raycastTarget && g.ContainsScreenPoint(p)) hits.push_back({&g, w.order, index});
+        });
     }
     ++index;
     for (Transform* child : go.children_) Visit(child->gameObject(), w, p, hits, index);
@@ -152,9 +151,14 @@ void EventSystem::UpdateHover(GameObject* hit) {
 
 void EventSystem::Process() {
     LayoutRebuilder::RebuildAll();
-    if (Input::pointerKnown()) {
-        Vec3 m = Input::mousePosition();
-        Vec2 pos{m.x, m.y};
+    Vec3 m = Input::mousePosition();
+    Vec2 pos{m.x, m.y};
+    // A pointer that neither moved nor pressed gives nothing to handle: no raycast that frame.
+    const bool event = Input::pointerKnown() &&
+                       (!raycastOnce_ || !(pos == lastPosition_) || Input::GetMouseButtonDown(0) ||
+                        Input::GetMouseButton(0) || Input::GetMouseButtonUp(0));
+    if (event) {
+        raycastOnce_ = true;
         Graphic* top = RaycastTopmost(pos);
         GameObject* hit = top ? &top->gameObject() : nullptr;
         overUi_ = hit != nullptr;

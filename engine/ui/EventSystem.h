@@ -51,6 +51,7 @@ private:
     Ref<GameObject> selected_;
     Vec2 lastPosition_;
     bool overUi_ = false;
+    bool raycastOnce_ = false;  // the pointer was raycast at least once
 };
 
 }  // namespace engine::ui

@@ -13,7 +13,7 @@ struct ExecuteEvents {
         Ref<GameObject> keep(go);
         for (size_t i = 0; keep && i < go->components().size(); ++i) {
             Component* c = go->components()[i].get();
-            T* t = dynamic_cast<T*>(c);
+            T* t = detail::ComponentCast<T>(c);
             if (!t || !c->isActiveAndEnabled()) continue;
             any = true;
             f(*t);
@@ -25,7 +25,7 @@ struct ExecuteEvents {
     static GameObject* GetEventHandler(GameObject* go) {
         for (GameObject* g = go; g; g = g->parentObject())
             for (auto& c : g->components())
-                if (dynamic_cast<T*>(c.get()) && c->isActiveAndEnabled()) return g;
+                if (detail::ComponentCast<T>(c.get()) && c->isActiveAndEnabled()) return g;
         return nullptr;
     }
     // Sends to the nearest handler; returns the object that took it, or null.

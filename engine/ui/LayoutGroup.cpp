@@ -8,7 +8,7 @@ namespace engine::ui {
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* t : gameObject().children_) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = t ? detail::ComponentCast<RectTransform>(t) : nullptr;
         if (!rt || !rt->gameObject().activeSelf() || rt->gameObject().IsDestroyRequested())
             continue;
         if (LayoutRebuilder::IgnoresLayout(*rt)) continue;

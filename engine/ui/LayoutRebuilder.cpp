@@ -16,29 +16,32 @@ namespace {
 enum class Kind { Min, Preferred, Flexible };
 
 LayoutElement* ElementOf(const GameObject& go) {
-    for (LayoutElement* e : go.GetComponents<LayoutElement>())
-        if (e->enabled()) return e;
-    return nullptr;
+    LayoutElement* found = nullptr;
+    go.ForEachComponent<LayoutElement>([&](LayoutElement& e) {
+        if (!found && e.enabled()) found = &e;
+    });
+    return found;
 }
 
 // The content's own value (layout group, text, image), then the element's override.
 float Query(const RectTransform& rt, int axis, Kind kind) {
     const GameObject& go = rt.gameObject();
     float value = 0;
-    for (LayoutGroup* g : go.GetComponents<LayoutGroup>()) {
-        if (!g->enabled()) continue;
-        float v = kind == Kind::Min         ? g->GetMinSize(axis)
-                  : kind == Kind::Preferred ? g->GetPreferredSize(axis)
-                                            : g->GetFlexibleSize(axis);
+    go.ForEachComponent<LayoutGroup>([&](LayoutGroup& g) {
+        if (!g.enabled()) return;
+        float v = kind == Kind::Min         ? g.GetMinSize(axis)
+                  : kind == Kind::Preferred ? g.GetPreferredSize(axis)
+                                            : g.GetFlexibleSize(axis);
         value = std::max(value, v);
-    }
+    });
     if (kind == Kind::Preferred) {
-        for (Text* t : go.GetComponents<Text>())
-            if (t->enabled())
-                value = std::max(value, axis == 0 ? t->preferredWidth() : t->preferredHeight());
-        for (Image* i : go.GetComponents<Image>())
-            if (i->enabled() && i->type == ImageType::Simple)
-                value = std::max(value, axis == 0 ? i->sprite.size.x : i->sprite.size.y);
+        go.ForEachComponent<Text>([&](Text& t) {
+            if (t.enabled()) value = std::max(value, axis == 0 ? t.preferredWidth() : t.preferredHeight());
+        });
+        go.ForEachComponent<Image>([&](Image& i) {
+            if (i.enabled() && i.type == ImageType::Simple)
+                value = std::max(value, axis == 0 ? i.sprite.size.x : i.sprite.size.y);
+        });
     }
     if (LayoutElement* e = ElementOf(go)) {
         float o = kind == Kind::Min         ? (axis == 0 ? e->minWidth : e->minHeight)
@@ -52,13 +55,15 @@ float Query(const RectTransform& rt, int axis, Kind kind) {
 void Rebuild(GameObject& go) {
     if (!go.activeSelf() || go.IsDestroyRequested()) return;
     if (go.rectTransform()) {
-        for (ContentSizeFitter* f : go.GetComponents<ContentSizeFitter>())
-            if (f->enabled()) f->SetLayout();
-        for (LayoutGroup* g : go.GetComponents<LayoutGroup>())
-            if (g->enabled()) g->SetLayout();
+        go.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& f) {
+            if (f.enabled()) f.SetLayout();
+        });
+        go.ForEachComponent<LayoutGroup>([](LayoutGroup& g) {
+            if (g.enabled()) g.SetLayout();
+        });
     }
-    auto children = go.children_;  // a layout pass never reparents, but stay safe
-    for (Transform* c : children) Rebuild(c->gameObject());
+    // A layout pass never reparents; index the list so it needs no copy.
+    for (size_t i = 0; i < go.children_.size(); ++i) Rebuild(go.children_[i]->gameObject());
 }
 
 }  // namespace

@@ -94,4 +94,47 @@ TEST_F(HierarchyTest, ComponentQueries) {
     EXPECT_NE(p->GetComponentInChildren<A>(true), nullptr);
 }
 
+// Lookups by an interface that sits after another base: the remembered cast must apply the
+// same pointer offset on every call, per dynamic type, and a miss for one type must not answer
+// for another.
+struct Listener {
+    virtual ~Listener() = default;
+    virtual int Heard() const = 0;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    double pad[3] = {1, 2, 3};
+};
+struct Near : Behaviour, Listener {
+    int Heard() const override { return 1; }
+};
+struct Far : Behaviour, Padding, Listener {
+    int Heard() const override { return 2; }
+};
+struct Deaf : Behaviour {};
+
+TEST_F(HierarchyTest, InterfaceLookupsStayRightAcrossCallsAndTypes) {
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Deaf>();
+    Far* far = go->AddComponent<Far>();
+    Near* near = go->AddComponent<Near>();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Listener*> all = go->GetComponents<Listener>();
+        ASSERT_EQ(all.size(), 2u);
+        EXPECT_EQ(all[0], static_cast<Listener*>(far));
+        EXPECT_EQ(all[1], static_cast<Listener*>(near));
+        EXPECT_EQ(all[0]->Heard(), 2);
+        EXPECT_EQ(all[1]->Heard(), 1);
+        EXPECT_EQ(go->GetComponent<Listener>(), static_cast<Listener*>(far));
+        EXPECT_EQ(go->GetComponent<Padding>(), static_cast<Padding*>(far));
+        int visited = 0;
+        go->ForEachComponent<Listener>([&](Listener& l) { visited += l.Heard(); });
+        EXPECT_EQ(visited, 3);
+    }
+    GameObject* other = GameObject::Create("other");
+    other->AddComponent<Deaf>();
+    EXPECT_EQ(other->GetComponent<Listener>(), nullptr);
+}
+
 }  // namespace
