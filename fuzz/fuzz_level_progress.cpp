@@ -37,9 +37,7 @@ void SetUpLevel() {
         }));
     }
     auto* mode = engine::GameObject::Create("MainMode")->AddComponent<MainGameModeController>();
-    runner->GameModeController = mode;
-    runner->_defaultGameModeController = mode;
-    runner->ClockController = engine::GameObject::Create("Clock")->AddComponent<ClockController>();
+    LevelScene::WireLevelFlow(*runner, mode, engine::GameObject::Create("Clock")->AddComponent<ClockController>());
     engine::PlayerPrefs::SetInt("level", 5);
 }
 
