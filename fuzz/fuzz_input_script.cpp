@@ -42,6 +42,7 @@ std::string Line(const ScriptCommand& c) {
         case ScriptOp::WaitFrames: return s + "wait " + std::to_string(c.count);
         case ScriptOp::WaitSeconds: return s + "wait " + Number(c.seconds) + "s";
         case ScriptOp::Until: return s + "until " + c.text + " " + Number(c.seconds);
+        case ScriptOp::Next: return s + "next " + c.text + " " + Number(c.seconds);
         case ScriptOp::Pause: return s + "pause";
         case ScriptOp::Resume: return s + "resume";
         case ScriptOp::Dump: return s + "dump " + c.text;
