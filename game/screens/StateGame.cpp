@@ -89,6 +89,19 @@ void StateGame::InitTransformTimeProgress() {
     isInitTransformTimeProgress = true;
 }
 
+void StateGame::Awake() {
+    GameState::Awake();
+    engine::Ref<StateGame> self(this);
+    _holderListener = GameManager::HolderObjectsChanged().AddListener([self] {
+        if (self && Current() == self.get()) self->OnHolderObjectsChanged();
+    });
+}
+
+void StateGame::OnDestroy() {
+    GameManager::HolderObjectsChanged().RemoveListener(_holderListener);
+    GameState::OnDestroy();
+}
+
 void StateGame::Start() {
     InitTransformTimeProgress();
     if (BoosterCanvasGroup) {

@@ -81,6 +81,9 @@ public:
 
     ::CoinPart* CoinPart() const;
 
+    // Listens to the runner's holder changes while it exists.
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
@@ -151,4 +154,6 @@ private:
     // The clock-bonus flight of image from its position through MagicPos to the clock.
     void FlyClockBonus(engine::Ref<engine::RectTransform> image, float flight, float seconds, bool pooled,
                        std::function<void()> onComplete);
+
+    int _holderListener = 0;
 };

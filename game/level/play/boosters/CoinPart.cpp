@@ -8,10 +8,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/core/GameDataEvents.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
-#include "game/screens/StateShop.h"
 
 namespace {
 void Shield(bool on) {
@@ -24,12 +24,12 @@ void Shield(bool on) {
 
 void CoinPart::Awake() {
     engine::Ref<CoinPart> self(this);
-    _coinListener = StateShop::OnUpdateCoin().AddListener([self] {
+    _coinListener = GameDataEvents::CoinChanged().AddListener([self] {
         if (self) self->UpdateCoinText();
     });
 }
 
-void CoinPart::OnDestroy() { StateShop::OnUpdateCoin().RemoveListener(_coinListener); }
+void CoinPart::OnDestroy() { GameDataEvents::CoinChanged().RemoveListener(_coinListener); }
 
 void CoinPart::Show(int value) {
     if (coinValue) coinValue->text = std::to_string(value);

@@ -7,6 +7,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
@@ -79,6 +80,16 @@ constexpr engine::Vec3 kHolder7Scale{0.86020005f, 0.12093763f, 0.20881014f};
 constexpr engine::Vec3 kHolder8Scale{0.89100003f, 0.1252679f, 0.22336194f};
 
 }  // namespace
+
+namespace {
+struct HolderEvent {
+    engine::ui::UiEvent<> event;
+};
+}  // namespace
+
+engine::ui::UiEvent<>& GameManager::HolderObjectsChanged() {
+    return engine::PerEngine<HolderEvent>().event;
+}
 
 GameManager* GameManager::Existing() {
     if (IsInstanceValid()) return I();
@@ -404,7 +415,7 @@ void GameManager::StartNewLevel() {
     if (_planeManager) _planeManager->SetReceiveShadows(true);
 
     ClearBoardAndHolder();
-    if (::StateGame* game = ::StateGame::Current()) game->OnHolderObjectsChanged();
+    HolderObjectsChanged().Invoke();
 
     isComplete = false;
     currentLevel = GameData::GetCurrentLevel();
@@ -1049,7 +1060,7 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
             dragableObjects.erase(std::remove_if(dragableObjects.begin(), dragableObjects.end(), inTriple),
                                   dragableObjects.end());
             holdObjects.erase(std::remove_if(holdObjects.begin(), holdObjects.end(), inTriple), holdObjects.end());
-            if (::StateGame* game = ::StateGame::Current()) game->OnHolderObjectsChanged();
+            HolderObjectsChanged().Invoke();
             engine::Ref<GameManager> self(this);
             const bool hint = entry.isHint;
             engine::Tweens::DelayedCall(hint ? 0.2f : 0.3f, [self, t, hint, same] {
@@ -1058,7 +1069,7 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
             continue;
         }
 
-        if (::StateGame* game = ::StateGame::Current()) game->OnHolderObjectsChanged();
+        HolderObjectsChanged().Invoke();
         co_await engine::Wait::Seconds(0.2f);
         if (generation != _holderQueueGeneration) co_return;
         if (t && t->gameObject().activeInHierarchy())
@@ -1281,7 +1292,7 @@ void GameManager::OnContinue01() {
     // A drainer still waiting on a queued tile must not pick the queue up again.
     ++_holderQueueGeneration;
     isWaitingToHolderTime = false;
-    if (::StateGame* game = ::StateGame::Current()) game->OnHolderObjectsChanged();
+    HolderObjectsChanged().Invoke();
     isOutOfBox = false;
 }
 

@@ -17,14 +17,15 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiEvent.h"
 #include "game/ads/AdsType.h"
 #include "game/core/Singleton.h"
-#include "game/level/play/tiles/MiniBoosterType.h"
 #include "game/level/content/AutoHintConfigClass.h"
 #include "game/level/play/boosters/BoosterType.h"
 #include "game/level/play/boosters/ExtraBoxState.h"
 #include "game/level/play/runner/HolderRules.h"
 #include "game/level/play/runner/PlayArea.h"
+#include "game/level/play/tiles/MiniBoosterType.h"
 
 namespace engine {
 class Camera;
@@ -80,6 +81,10 @@ public:
     // Scale of the holders and the combo bar for this screen, for other classes (1 until the
     // first layout).
     static float RatioScale;
+
+    // Raised whenever the holder's tiles change (one event per engine); the in-level screen
+    // refreshes its booster buttons on it.
+    static engine::ui::UiEvent<>& HolderObjectsChanged();
 
     // The runner of the loaded scenes if there is one; never creates one.
     static GameManager* Existing();

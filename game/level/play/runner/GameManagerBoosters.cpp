@@ -30,7 +30,6 @@
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/level/play/tiles/LinkedObject.h"
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
-#include "game/screens/StateGame.h"
 
 using NewFeature::ExtraBoxState;
 
@@ -171,7 +170,7 @@ engine::Routine GameManager::WaitingToTileReturnBooster() {
         if (!self) return;
         self->OganizeHoldObjects(0.3f);
         self->disableTouch = false;
-        if (::StateGame* game = ::StateGame::Current()) game->OnHolderObjectsChanged();
+        HolderObjectsChanged().Invoke();
     });
 }
 

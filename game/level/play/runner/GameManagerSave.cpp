@@ -433,7 +433,7 @@ bool GameManager::RestoreGame() {
     } else {
         CheckAndShowAudioAds();
     }
-    if (::StateGame* game = gameScreen.get()) game->OnHolderObjectsChanged();
+    HolderObjectsChanged().Invoke();
 
     if (isOutOfBox) {
         StateTimeUp::IsTimeUp(false);

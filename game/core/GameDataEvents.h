@@ -1,0 +1,15 @@
+#pragma once
+// Notices of changes to the player's data that screens and counters show, one event per engine.
+// Kept apart from GameData so that a screen can listen without depending on the data store.
+#include "engine/core/PerEngine.h"
+#include "engine/ui/UiEvent.h"
+
+struct GameDataEvents {
+    // Raised to redraw every coin text; coin counters subscribe to it.
+    static engine::ui::UiEvent<>& CoinChanged() {
+        struct Listeners {
+            engine::ui::UiEvent<> event;
+        };
+        return engine::PerEngine<Listeners>().event;
+    }
+};
