@@ -37,7 +37,8 @@ void SetUpLevel() {
         }));
     }
     auto* mode = engine::GameObject::Create("MainMode")->AddComponent<MainGameModeController>();
-    LevelScene::WireLevelFlow(*runner, mode, engine::GameObject::Create("Clock")->AddComponent<ClockController>());
+    LevelScene::WireLevelFlow(*runner, mode,
+                              engine::GameObject::Create("Clock")->AddComponent<ClockController>());
     engine::PlayerPrefs::SetInt("level", 5);
 }
 
