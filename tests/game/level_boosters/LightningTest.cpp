@@ -200,6 +200,32 @@ TEST_F(LightningFixture, ATileTakenOffTheBoardWhileFlyingNeverTakesASlot) {
     EXPECT_FALSE(runner->IsQueued(a));
 }
 
+TEST_F(LightningFixture, PreLevelExtraTimeAddsAMinuteBeforeTheClockCounts) {
+    constexpr int kExtraTimeLevel = 19;  // index of the level Extra Time unlocks on
+    struct Case {
+        bool chosen;
+        float bonus;
+        int uses;
+    };
+    for (const Case& c : {Case{false, 0, 0}, Case{true, 60, 1}}) {
+        SCOPED_TRACE(c.chosen ? "Extra Time chosen" : "nothing chosen");
+        engine::PlayerPrefs::SetInt("level", kExtraTimeLevel);
+        engine::PlayerPrefs::DeleteKey("UseExtraTimeTimes");
+        StateBoosterSelection::SaveActiveStatus(BoosterType::ExtraTime, c.chosen, true);
+        mode->kinds = {"A", "A", "A", "B", "B", "B"};
+        runner->StartNewLevel();
+        ASSERT_TRUE(
+            StepUntil([this] { return !spawner->placed.empty() && !runner->IsSpawning(); }));
+        const float start = engine::Time::time();
+        StepSeconds(3);  // the bonus flies for 0.8 s and counts up for 1 s
+        const float counted = engine::Time::time() - start;
+        EXPECT_LE(clock->RemainTime(), mode->time + c.bonus);
+        EXPECT_GE(clock->RemainTime(), mode->time + c.bonus - counted - 1.1f)
+            << "the level's time plus the booster's, less what the clock has counted since";
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("UseExtraTimeTimes", 0), c.uses);
+    }
+}
+
 TEST_F(LightningFixture, MiniClockAddsThirtySecondsWhenItsFlightEnds) {
     StartLevel(3, {"A", "A", "A"});
     DragableObject* mini = SpawnMini(MiniBoosterType::MiniClock, {0, 0.4f, -1});

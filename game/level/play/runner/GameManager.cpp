@@ -756,19 +756,28 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
 
     needToShowTimerAndTrayTutorial = true;
     if (_screenshot_Mode) _screenshot_ReadyToScreenshot = true;
+    // The clock holds still from here until the pre-level Extra Time has been added.
+    const bool extraTime = StateBoosterSelection::IsActive(BoosterType::ExtraTime);
+    if (extraTime && ClockController) ClockController->PrepareAddTime();
     if (StateBoosterSelection::IsActive(BoosterType::Thunder)) {
         // The spawn gate stays shut until the last strike.
-        engine::Ref<GameManager> self(this);
-        engine::Tweens::DelayedCall(0.5f, [self] {
-            if (self) self->DoThunderThing();
-        });
+        engine::Tweens::DelayedCall(this, 0.5f, [this] { DoThunderThing(); });
+        if (extraTime) engine::Tweens::DelayedCall(this, 1.5f, [this] { UsePreLevelExtraTime(); });
     } else {
         isSpawning = false;
+        if (extraTime) UsePreLevelExtraTime();
     }
-    NotBuilt("pre-level Extra Time");
     NotBuilt("level tutorials");
     UpdatePairCount();
     ObjectLoader::ReleaseObjectTemplate();
+}
+
+void GameManager::UsePreLevelExtraTime() {
+    if (::StateGame* game = ::StateGame::Current())
+        game->OnUsePreboosterTime({});
+    else if (ClockController)
+        ClockController->AddTime(
+            kPreLevelExtraTimeSeconds);  // no screen to fly it: the time still comes
 }
 
 // ---- taking tiles -----------------------------------------------------------------------------

@@ -245,6 +245,9 @@ public:
 
     // The pre-level Thunder: strikes up to five kinds, holding input until its last strike.
     void DoThunderThing();
+    // The pre-level Extra Time: the in-level screen flies the clock bonus and adds it.
+    void UsePreLevelExtraTime();
+    static constexpr float kPreLevelExtraTimeSeconds = 60;
     // A Mini Lighting tile was used (it has left the board): strikes one kind.
     void DoMiniLighting();
 
