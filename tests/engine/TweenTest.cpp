@@ -310,6 +310,8 @@ TEST_F(TweenTest, DelayedCallWithAnOwnerIsDroppedWhenTheOwnerGoes) {
         SCOPED_TRACE(c.name);
         Box* owner = NewBox("Owner");
         Box* other = NewBox("Other");
+        // Kept apart: after "owner component destroyed" the object outlives its component.
+        GameObject* ownerObject = &owner->gameObject();
         int calls = 0;
         TweenHandle h = Tweens::DelayedCall(owner, 0.5f, [owner, &calls] {
             ++calls;
@@ -317,7 +319,7 @@ TEST_F(TweenTest, DelayedCallWithAnOwnerIsDroppedWhenTheOwnerGoes) {
         });
         Step(10);
         if (c.destroy == 1) GameObject::Destroy(owner);
-        if (c.destroy == 2) GameObject::Destroy(&owner->gameObject());
+        if (c.destroy == 2) GameObject::Destroy(ownerObject);
         if (c.destroy == 3) GameObject::Destroy(&other->gameObject());
         if (c.killOwner) {
             EXPECT_EQ(Tweens::Kill(owner), 1);
@@ -325,7 +327,7 @@ TEST_F(TweenTest, DelayedCallWithAnOwnerIsDroppedWhenTheOwnerGoes) {
         Step(40);
         EXPECT_EQ(calls, c.calls);
         EXPECT_FALSE(h.IsActive());
-        if (c.destroy != 2) GameObject::DestroyImmediate(&owner->gameObject());
+        if (c.destroy != 2) GameObject::DestroyImmediate(ownerObject);
         if (c.destroy != 3) GameObject::DestroyImmediate(&other->gameObject());
         Step();
     }
