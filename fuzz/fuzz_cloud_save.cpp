@@ -6,6 +6,7 @@
 
 #include "FuzzSupport.h"
 #include "game/core/GameData.h"
+#include "game/core/Limits.h"
 #include "game/core/Yorp_SocialAccountData.h"
 #include "game/level/content/NewPackController.h"
 
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
+    const int levelBefore = GameData::GetCurrentLevel();
     const int coin = GameData::GetGem();
     const int star = GameData::GetStarChestProgress();
     const int pushed = GameData::GetLastLevelPushLeaderboard();
@@ -48,8 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckStored(d, "star", star, GameData::GetStarChestProgress());
         CheckStored(d, "lastLevelPushLeaderboard", pushed, GameData::GetLastLevelPushLeaderboard());
         CheckStored(d, "progressPack", progress, NewPackController::GetLevelProgressUnlockPack());
-        if (auto level = Yorp_SocialAccountData::ReadInt(d, "level"); level && *level > 0)
-            fuzz::Check(GameData::GetCurrentLevel() == *level, "the pulled level was not stored");
+        if (auto level = Yorp_SocialAccountData::ReadInt(d, "level"); level && *level > 0) {
+            if (Limits::LevelFits(*level))
+                fuzz::Check(GameData::GetCurrentLevel() == *level,
+                            "the pulled level was not stored");
+            else
+                fuzz::Check(GameData::GetCurrentLevel() == levelBefore,
+                            "a level beyond the limit was stored");
+        }
     }
     Yorp_SocialAccountData::SyncDataWithServerData(d);
     return 0;
