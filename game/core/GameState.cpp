@@ -10,6 +10,7 @@
 #include "game/core/GameStateBackground.h"
 #include "game/core/GameStateNode.h"
 #include "game/core/GameStateTitleDetail.h"
+#include "game/core/OverlayCanvas.h"
 
 using engine::Tweens;
 using engine::TweenClock;
@@ -170,14 +171,7 @@ float GameState::FadeOutDuration() {
 
 engine::GameObject* GameState::CreateScreenObject(const std::string& name,
                                                   engine::Transform* parent, int sortingOrder) {
-    engine::GameObject* go = engine::GameObject::CreateUI(name, parent);
-    auto* rt = go->rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
-    auto* canvas = go->AddComponent<engine::ui::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = sortingOrder;
+    engine::GameObject* go = CreateOverlayCanvas(name, parent, sortingOrder);
     go->AddComponent<engine::ui::CanvasGroup>();
     go->AddComponent<engine::ui::GraphicRaycaster>();
     engine::GameObject* panel = engine::GameObject::CreateUI("Panel", &go->transform());

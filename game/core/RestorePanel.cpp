@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/GameEventLog.h"
+#include "game/core/OverlayCanvas.h"
 #include "game/core/RestorePanelForOfflineAds.h"
 
 using engine::Log;
@@ -38,14 +39,8 @@ void RestorePanel::Awake() {
 }
 
 void RestorePanel::BuildLayout() {
-    auto* rootObject = engine::GameObject::CreateUI("RestorePanelRoot", &transform());
-    auto* rt = rootObject->rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
-    auto* canvas = rootObject->AddComponent<engine::ui::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = 1000;  // over every screen and popup
+    // Over every screen and popup.
+    auto* rootObject = CreateOverlayCanvas("RestorePanelRoot", &transform(), 1000);
     rootObject->AddComponent<engine::ui::GraphicRaycaster>();
     // The dimmed backdrop takes every touch while the overlay is up.
     auto* dim = rootObject->AddComponent<engine::ui::Image>();

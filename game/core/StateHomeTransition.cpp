@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/core/OverlayCanvas.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 
@@ -97,14 +98,8 @@ void StateHomeTransition::SpawnTransitionTemplate(const engine::Prefab& skeleton
 }
 
 StateHomeTransition* StateHomeTransition::Create(engine::Transform* parent, int sortingOrder) {
-    auto* go = engine::GameObject::CreateUI("StateHomeTransition", parent);
-    auto* rt = go->rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
-    auto* canvas = go->AddComponent<engine::ui::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = sortingOrder;
+    auto* go = CreateOverlayCanvas("StateHomeTransition", parent, sortingOrder);
+    auto* canvas = go->GetComponent<engine::ui::Canvas>();
 
     auto* cover = engine::GameObject::CreateUI("Cover", &go->transform());
     auto* skeleton = cover->AddComponent<engine::SkeletonAnimation>();
