@@ -3,6 +3,7 @@
 // know the screens; a new screen or popup is one line here. Sorting orders decide drawing;
 // the order of popups here is the order the machine lists them in.
 #include "engine/automation/StateProbe.h"
+#include "engine/platform/Screen.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
@@ -22,6 +23,7 @@
 #include "game/screens/StateRestartConfirm.h"
 #include "game/screens/StateStarMultiple.h"
 #include "game/screens/StateTimeUp.h"
+#include "game/screens/components/SafeAreaPanel.h"
 #include "game/shop/StateDailyReward.h"
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StateLevelChest.h"
@@ -37,9 +39,22 @@ constexpr int kPopupOrder = 30;
 // The home transition's cover sits above every screen and popup.
 constexpr int kCoverOrder = 900;
 
+// A screen's content keeps out of the notch and the gesture bar: its panel is fitted to the
+// safe area now, before the machine's Init keeps the panel's anchors as the ones to return to.
+template <class Screen>
+Screen* FitToSafeArea(Screen* screen) {
+    if (screen && screen->moveablePanel) {
+        auto* fit = screen->moveablePanel->gameObject().template AddComponent<SafeAreaPanel>();
+        fit->m_panel = screen->moveablePanel;
+        fit->safeArea = engine::Screen::SafeArea();
+        fit->calculate();
+    }
+    return screen;
+}
+
 template <class Popup>
 void AddPopup(GameScenes::ScreenRig& rig, int order = kPopupOrder) {
-    rig.states.popups.emplace_back(Popup::Create(&rig.screens, order));
+    rig.states.popups.emplace_back(FitToSafeArea(Popup::Create(&rig.screens, order)));
 }
 
 }  // namespace
@@ -50,10 +65,11 @@ void GameScenes::InstallAutomationProbe() {
 
 void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The two screens the machine starts on, home first.
-    StateHome* home = StateHome::Create(&rig.screens, 0);
-    StateGame* game = StateGame::Create(&rig.screens, 0);
+    StateHome* home = FitToSafeArea(StateHome::Create(&rig.screens, 0));
+    StateGame* game = FitToSafeArea(StateGame::Create(&rig.screens, 0));
     rig.states.StateHome = home;
     rig.states.StateGame = game;
+    if (game->moveablePanel) game->panelSafeArea = game->moveablePanel->gameObject().GetComponent<SafeAreaPanel>();
     rig.states.states.emplace_back(home);
     rig.states.states.emplace_back(game);
 

@@ -167,10 +167,16 @@ StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* pare
     engine::Transform& panel = popup->moveablePanel->transform();
     engine::Ref<StatePiggyBankAnimation> self(popup);
 
-    // The whole popup is the tap-to-skip control.
-    engine::ui::Button* skip = L::Button(panel, "SkipButton", "", {0, 0}, {1080, 1920}, [self] {
+    // The whole screen is the tap-to-skip control and its shade: it stretches over the popup's
+    // own object, behind the panel, so no band of any screen shape or safe area is left bright.
+    engine::ui::Button* skip = L::Button(popup->transform(), "SkipButton", "", {0, 0}, {0, 0}, [self] {
         if (self) self->OnClickToSkipAnimation();
     });
+    engine::RectTransform* skipRect = skip->gameObject().rectTransform();
+    skipRect->anchorMin = {0, 0};
+    skipRect->anchorMax = {1, 1};
+    skipRect->SetSizeDelta({0, 0});
+    skip->transform().SetAsFirstSibling();
     auto* shade = skip->GetComponent<engine::ui::Image>();
     shade->color = engine::Color{0, 0, 0, 0.6f};
     shade->flatColour = true;

@@ -26,6 +26,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/level/content/GameModeController.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
@@ -509,10 +510,13 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
     popup->TimeUpPart = &L::Picture(panel, "TimeUpPart", "Sprites/UI/time_up", {0, 300}, {360, 360})->gameObject();
     popup->NoMovePart = &L::Picture(panel, "NoMovePart", "Sprites/UI/out_of_space", {0, 300}, {360, 360})->gameObject();
 
-    engine::GameObject* coinBar = L::Panel(panel, "CoinBar", {0, 820}, {360, 100}, "Sprites/UI/coin_bar");
-    popup->Coin = L::Picture(coinBar->transform(), "Coin", "Sprites/UI/coin", {-130, 0}, {90, 90})
+    // The balance the continue is paid from lies over the level's own coin counter, top right,
+    // so the level's title and clock stay in view.
+    engine::GameObject* coinBar = L::Panel(panel, "CoinBar", {0, 0}, {230, 84}, "Sprites/UI/coin_bar");
+    UiLayout::Place(*coinBar, {1, 1}, {-150, -205}, {230, 84});
+    popup->Coin = L::Picture(coinBar->transform(), "Coin", "Sprites/UI/coin", {-73, 0}, {76, 76})
                       ->gameObject().rectTransform();
-    popup->CoinValue = L::Label(coinBar->transform(), "CoinValue", "0", {40, 0}, {220, 90});
+    popup->CoinValue = L::Label(coinBar->transform(), "CoinValue", "0", {36, 0}, {140, 70}, 44);
 
     auto priceButton = [&](engine::Transform& group, const char* name, engine::Vec2 at) {
         engine::ui::Button* b = L::Button(group, name, "Continue", at, {600, 140},

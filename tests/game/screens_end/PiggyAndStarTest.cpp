@@ -58,7 +58,7 @@ TEST_F(PiggyTest, AFullPiggyBankGainsNothingAndReadsFull) {
 TEST_F(PiggyTest, ATapSkipsToTheStarMultiplierWithNoFurtherStep) {
     engine::PlayerPrefs::SetInt("PiggyBankProgress", 100);
     Open("StatePiggyBankAnimation");
-    ASSERT_TRUE(Click("StatePiggyBankAnimation/Panel/SkipButton"));
+    ASSERT_TRUE(Click("StatePiggyBankAnimation/SkipButton"));
     const std::string atTap = Counter();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PiggyBankProgress", 0), 150);
     StepSeconds(4);

@@ -1,11 +1,20 @@
 #pragma once
-// What the look tests share: an object's path of names and whether a sprite path has its file.
+// What the look tests share: an object's path of names, whether a sprite path has its file, and
+// the screens they look at.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/core/StateManager.h"
+#include "game/core/loader/GameScenes.h"
+#include "support/EngineFixture.h"
 
 namespace screens_look {
 
@@ -21,5 +30,63 @@ inline bool SpriteExists(const std::string& path) {
     if (file.extension() != ".png") file = engine::Resources::Root() / (path + ".png");
     return std::filesystem::is_regular_file(file);
 }
+
+// Where a UI object lies on the screen, in pixels.
+inline engine::Rect ScreenRect(const engine::GameObject& go) {
+    return engine::ui::RectTransformUtility::ScreenRect(*go.rectTransform());
+}
+
+// A dimmer or a tap-anywhere control spans the whole screen.
+inline bool CoversWholeScreen(const engine::GameObject& go) {
+    const engine::Rect r = ScreenRect(go);
+    return r.width >= static_cast<float>(engine::Screen::Width()) - 1 &&
+           r.height >= static_cast<float>(engine::Screen::Height()) - 1;
+}
+
+// A device screen: its size in pixels and its unsafe strips, a notch at the top and a gesture bar
+// at the bottom.
+struct Aspect {
+    const char* name;
+    int width, height;
+    int insetTop = 0, insetBottom = 0;
+
+    void Apply() const {
+        engine::Screen::SetSize(width, height);
+        engine::Screen::SetSafeArea({0, static_cast<float>(insetBottom), static_cast<float>(width),
+                                     static_cast<float>(height - insetTop - insetBottom)});
+    }
+};
+
+// The reference 9:16 phone, the narrowest portrait phone (9:21), a 3:4 tablet and a notched phone.
+inline const Aspect kAspects[] = {{"Phone9x16", 1080, 1920},
+                                  {"Tall9x21", 1080, 2520},
+                                  {"Tablet3x4", 1440, 1920},
+                                  {"Notched9x19", 1080, 2280, 130, 70}};
+
+class GameSceneAtAspect : public testing_support::EngineFixture, public testing::WithParamInterface<Aspect> {
+protected:
+    void TearDown() override {
+        engine::Screen::ResetForTests();
+        EngineFixture::TearDown();
+    }
+
+    // The same player each time, whatever the screen looked at before wrote: on level 15 (booster
+    // selection with its tutorial, one slot locked), with nothing due on the home screen, so no
+    // popup opens by itself. A new engine each time: nothing left pending reaches the next look.
+    StateManager* FreshScene() {
+        Restart();
+        GetParam().Apply();
+        GameScenes::Register();
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::SetInt("level", 14);
+        engine::PlayerPrefs::SetInt("LevelChestReward", 100);
+        engine().scenes().LoadScene(GameScenes::kGameScene);
+        Step(3);
+        StateManager* sm = StateManager::I();
+        // The first screen's entry holds the machine busy for a moment.
+        for (int i = 0; sm && sm->IsBusy() && i < 180; ++i) Step();
+        return sm;
+    }
+};
 
 }  // namespace screens_look

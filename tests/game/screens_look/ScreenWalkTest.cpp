@@ -1,8 +1,8 @@
 // Opens every screen and popup the game scene registers, each in a fresh game scene, lets its
 // open animation finish and looks at what the player would see: every visible image shows a
-// generated sprite or is marked as a plain colour, every visible text lies inside the safe area,
-// and every title slot that shows carries a title. At the reference 9:16 screen, the narrowest
-// portrait phone (9:21) and a 3:4 tablet.
+// generated sprite or is marked as a plain colour, every visible text and button lies inside the
+// safe area, and every title slot that shows carries a title. At the reference 9:16 screen, the narrowest
+// portrait phone (9:21), a 3:4 tablet and a phone with a notch and a gesture bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -26,6 +27,7 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/screens/components/PlaceholderPopup.h"
 #include "ScreenLook.h"
 #include "support/EngineFixture.h"
 
@@ -50,6 +52,13 @@ struct Walk {
         for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i), underCanvas);
     }
 
+    bool InsideSafeArea(const engine::GameObject& go) const {
+        const engine::Rect r = screens_look::ScreenRect(go);
+        constexpr float kSlack = 1;
+        return r.x >= safe.x - kSlack && r.y >= safe.y - kSlack && r.x + r.width <= safe.x + safe.width + kSlack &&
+               r.y + r.height <= safe.y + safe.height + kSlack;
+    }
+
     void Look(const engine::Transform& t) {
         const engine::GameObject& go = t.gameObject();
         const float groupAlpha = engine::ui::CanvasGroup::EffectiveAlpha(go);
@@ -63,12 +72,13 @@ struct Walk {
         }
         for (const auto* text : go.GetComponents<engine::ui::Text>()) {
             if (!text->enabled() || text->color.a * groupAlpha <= 0 || text->visibleText().empty()) continue;
-            const engine::Rect r = engine::ui::RectTransformUtility::ScreenRect(*go.rectTransform());
-            constexpr float kSlack = 1;
-            if (r.x < safe.x - kSlack || r.y < safe.y - kSlack || r.x + r.width > safe.x + safe.width + kSlack ||
-                r.y + r.height > safe.y + safe.height + kSlack)
+            if (!InsideSafeArea(go))
                 faults.push_back(PathOf(t) + ": text \"" + text->visibleText() + "\" outside the safe area");
         }
+        // A control over the whole screen (tap anywhere to skip) is a backdrop, not a button to aim at.
+        if (const auto* button = go.GetComponent<engine::ui::Button>())
+            if (button->enabled() && groupAlpha > 0 && !InsideSafeArea(go) && !screens_look::CoversWholeScreen(go))
+                faults.push_back(PathOf(t) + ": button outside the safe area");
         if (const auto* slot = go.GetComponent<GameStateTitleDetail>()) {
             const GameStateTitle* title = slot->_instantiateTitle.get();
             if (!title || !title->title || title->title->visibleText().empty())
@@ -77,38 +87,8 @@ struct Walk {
     }
 };
 
-struct Aspect {
-    const char* name;
-    int width, height;
-};
-
-class ScreenWalkTest : public testing_support::EngineFixture, public testing::WithParamInterface<Aspect> {
+class ScreenWalkTest : public screens_look::GameSceneAtAspect {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Screen::SetSize(GetParam().width, GetParam().height);
-        GameScenes::Register();
-    }
-    void TearDown() override {
-        engine::Screen::ResetForTests();
-        EngineFixture::TearDown();
-    }
-
-    // The same player each time, whatever the popup walked before wrote: on level 15 (booster
-    // selection with its tutorial, one slot locked), with nothing due on the home screen, so no
-    // popup opens by itself.
-    StateManager* FreshScene() {
-        engine::PlayerPrefs::DeleteAll();
-        engine::PlayerPrefs::SetInt("level", 14);
-        engine::PlayerPrefs::SetInt("LevelChestReward", 100);
-        engine().scenes().LoadScene(GameScenes::kGameScene);
-        Step(3);
-        StateManager* sm = StateManager::I();
-        // The first screen's entry holds the machine busy for a moment.
-        for (int i = 0; sm && sm->IsBusy() && i < 180; ++i) Step();
-        return sm;
-    }
-
     std::vector<std::string> Faults() {
         Walk walk{engine::Screen::SafeArea(), {}};
         for (engine::Scene* scene : engine().scenes().LoadedScenes())
@@ -128,7 +108,6 @@ TEST_P(ScreenWalkTest, EveryScreenAndPopupDrawsWholeInsideTheSafeArea) {
     ASSERT_GE(screens.size(), 2u);
     ASSERT_GE(popups.size(), 10u);
 
-    std::vector<std::string> walked;
     auto check = [&](const std::string& name, bool popup) {
         SCOPED_TRACE(name);
         StateManager* sm = FreshScene();
@@ -140,21 +119,21 @@ TEST_P(ScreenWalkTest, EveryScreenAndPopupDrawsWholeInsideTheSafeArea) {
         StepSeconds(1.0);
         GameState* shown = popup ? sm->FindPopupByName(name) : sm->FindStateByName(name);
         ASSERT_NE(shown, nullptr);
-        // A popup that hands over at once (or whose content is not built yet) is not walked
-        // here; what is on screen instead still is.
-        if (shown->CanvasEnabled()) walked.push_back(name);
+        // A popup whose own screen is not built yet closes as soon as it opened; every other one
+        // must be on screen to be looked at.
+        if (dynamic_cast<const PlaceholderPopup*>(shown)) {
+            EXPECT_EQ(PlaceholderPopup::OpenCount(name), 1);
+            EXPECT_FALSE(shown->CanvasEnabled()) << "a stand-in stayed on screen";
+        } else {
+            EXPECT_TRUE(shown->CanvasEnabled()) << name << " was not on screen";
+        }
         for (const auto& f : Faults()) ADD_FAILURE() << name << ": " << f;
     };
     for (const auto& s : screens) check(s, false);
     for (const auto& p : popups) check(p, true);
-    for (const char* must : {"Home", "Game", "Pause", "RestartConfirm", "StateBoosterSelect", "TimeUp", "Fail",
-                             "StatePiggyBankAnimation", "StarMultiple", "NewPack"})
-        EXPECT_NE(std::find(walked.begin(), walked.end(), must), walked.end()) << must << " was not on screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Aspects, ScreenWalkTest,
-                         testing::Values(Aspect{"Phone9x16", 1080, 1920}, Aspect{"Tall9x21", 1080, 2520},
-                                         Aspect{"Tablet3x4", 1440, 1920}),
+INSTANTIATE_TEST_SUITE_P(Aspects, ScreenWalkTest, testing::ValuesIn(screens_look::kAspects),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
