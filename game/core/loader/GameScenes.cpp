@@ -118,7 +118,10 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     fillImage->fillMethod = engine::ui::FillMethod::Horizontal;
     fillImage->SetFillAmount(0);
     auto* loadingBar = bar->AddComponent<LoadingBarHandler>();
-    loadingBar->fillImage = fillImage;
+    loadingBar->progressImage = fillImage;
+    engine::ui::Text* percent = UiLayout::Label(bar->transform(), "TextPercent", "0%", 32);
+    Fill(percent->gameObject());
+    loadingBar->textPercent = percent;
 
     engine::ui::Text* quote = UiLayout::Label(canvas.transform(), "QuoteText", "", 44);
     UiLayout::Place(quote->gameObject(), {0.5f, 0.3f}, {0, 0}, {900, 200});

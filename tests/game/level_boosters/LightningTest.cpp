@@ -1,5 +1,5 @@
-// The lightning in a level: the pre-level Thunder striking when the board is down, and the tiles
-// that Mini Lighting and Mini Clock fire when tapped.
+// The lightning in a level: the pre-level Thunder striking when the board is down, the tiles
+// that Mini Lighting and Mini Clock fire when tapped, and the magnet.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -241,6 +241,67 @@ TEST_F(LightningFixture, MiniClockAddsThirtySecondsWhenItsFlightEnds) {
     EXPECT_LE(clock->RemainTime(), before + 30);
     EXPECT_FALSE(runner->IsOnBoard(mini));
     EXPECT_EQ(runner->PairCount(), 1) << "the mini booster takes part in no triple";
+}
+
+TEST_F(LightningFixture, MagnetCarriesFiveKindsOffTheBoardAndTheHolder) {
+    StartLevel(3, {"A", "A", "A", "B", "B", "B", "C", "C", "C", "D", "D", "D", "E", "E", "E", "F", "F", "F"});
+    ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
+    StepSeconds(0.5);
+    // The kind of the first tile in board order is taken into the holder first.
+    const std::string first = runner->DragableObjects().front()->ObjectData->ID;
+    TakeKind(first);
+    ASSERT_EQ(HolderKinds().size(), 1u);
+    std::vector<std::string> kinds;
+    for (auto& t : runner->DragableObjects())
+        if (std::find(kinds.begin(), kinds.end(), t->ObjectData->ID) == kinds.end()) kinds.push_back(t->ObjectData->ID);
+    ASSERT_EQ(kinds.size(), 6u);
+    // Kind by kind, each in board order.
+    std::vector<engine::Ref<DragableObject>> pulled;
+    for (int k = 0; k < 5; ++k)
+        for (auto& t : runner->DragableObjects())
+            if (t->ObjectData->ID == kinds[k]) pulled.push_back(t);
+    ASSERT_EQ(pulled.size(), 15u);
+
+    engine::GameObject* magnet = RunnerProbe(runner).magnet();
+    ASSERT_NE(magnet, nullptr);
+    EXPECT_FALSE(magnet->activeSelf());
+    runner->DoMagnetThing();
+    EXPECT_EQ(runner->DragableObjects().size(), 3u) << "the pulled tiles leave play at once";
+    EXPECT_TRUE(runner->HoldObjects().empty()) << "the held tile goes with its kind";
+    EXPECT_TRUE(magnet->activeSelf());
+    EXPECT_FLOAT_EQ(magnet->transform().localPosition().x, -6);
+
+    StepSeconds(0.75);
+    // Arrived in the middle: the tiles hang from its two ends, alternately.
+    EXPECT_NEAR(magnet->transform().localPosition().x, 0, 0.3f);
+    for (std::size_t i = 0; i < pulled.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(pulled[i]);
+        EXPECT_EQ(pulled[i]->transform().parent()->gameObject().name(), i % 2 == 0 ? "RightMagnet" : "LeftMagnet");
+    }
+    StepSeconds(1.5);
+    EXPECT_FALSE(magnet->activeSelf()) << "the magnet hides once it has left";
+    for (auto& t : pulled)
+        EXPECT_TRUE(!t || !t->gameObject().activeSelf()) << "every pulled tile is back in the pool";
+    EXPECT_FALSE(runner->IsSpawning());
+    EXPECT_EQ(runner->PairCount(), 1);
+    EXPECT_FALSE(RunnerProbe(runner).isComplete());
+}
+
+TEST_F(LightningFixture, MagnetCountsItsUsesAndMarksTheThirdSixthAndNinth) {
+    StartLevel(3, {"A", "A", "A"});
+    ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
+    std::vector<int> marked;
+    for (int use = 1; use <= 10; ++use) {
+        const int before = SentEvents("Use_Magnet_" + std::to_string(use));
+        runner->DoMagnetThing();
+        if (SentEvents("Use_Magnet_" + std::to_string(use)) > before) marked.push_back(use);
+        EXPECT_EQ(SentEvents("Use_Magnet"), use);
+    }
+    EXPECT_EQ(marked, (std::vector<int>{3, 6, 9}));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UseMagnetTimes", 0), 10);
+    StepSeconds(2.5);
+    EXPECT_TRUE(RunnerProbe(runner).isComplete()) << "a board the magnet empties is won";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Which tiles the lightning of Thunder and Mini Lighting strikes.
+// Which tiles the lightning of Thunder and Mini Lighting strikes and the magnet pulls.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +68,26 @@ TEST(StrikeRulesTest, MiniLightingStrikesOneKindAndHeldTilesOnlyWhenNothingElseI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(StrikeRules::MiniLightingTargets(Make(c.board)), c.expected);
+    }
+}
+
+TEST(StrikeRulesTest, MagnetPullsEveryTileOfTheFirstFiveKinds) {
+    struct Case {
+        const char* name;
+        const char* board;
+        Picks expected;
+    };
+    const Case cases[] = {
+        {"six kinds: the sixth stays, kind by kind", "ABCDEFA", {0, 6, 1, 2, 3, 4}},
+        {"no limit of three per kind", "AAAAAA", {0, 1, 2, 3, 4, 5}},
+        {"held tiles and mini-booster tiles too", "Ah*AB", {0, 2, 1, 3}},
+        {"a kind seen only on a held tile still counts as one of the five", "AhBCDEF", {0, 1, 2, 3, 4}},
+        {"a tile flying to the holder stays", "AqAB", {1, 2}},
+        {"an empty board", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StrikeRules::MagnetTargets(Make(c.board)), c.expected);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,12 @@
 #include "game/level/play/runner/LevelScene.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/tiles/ClockController.h"
+#include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
+#include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "support/EngineFixture.h"
 #include "support/level/RunnerProbe.h"
 
@@ -409,6 +413,73 @@ TEST_F(LevelSceneTest, ReturningPlayersPlayPoursTheClassicLevelFromThePiles) {
     StepSeconds(0.6);
     ASSERT_EQ(runner->HoldObjects().size(), 1u);
     EXPECT_EQ(runner->HoldObjects()[0].get(), top);
+}
+
+// A returning player's level from Home, through the real content: the level's share of linked
+// and hidden tiles, and the mini-booster tiles of the levels that introduce them.
+TEST_F(LevelSceneTest, LevelsBringTheirLinkedHiddenAndMiniBoosterTilesOntoTheBoard) {
+    struct Case {
+        const char* name;
+        int level;  // index
+        bool basket;
+        std::optional<ExtraObjectType> extra;  // expected on some tiles
+        MiniBoosterType mini;   // five of these expected (Nope: none)
+        bool lightingSeen = false;  // the Mini Lighting lesson was played before
+    };
+    const Case cases[] = {
+        {"the 21st level links pairs", 20, false, ExtraObjectType::LinkedObject, MiniBoosterType::Nope},
+        {"the 41st level hides tiles", 40, false, ExtraObjectType::HiddenObject, MiniBoosterType::Nope},
+        {"no basket feature: no mini boosters", 17, false, std::nullopt, MiniBoosterType::Nope},
+        {"Mini Lighting's introduction", 17, true, std::nullopt, MiniBoosterType::MiniLighting},
+        {"arriving past both: Mini Lighting first", 18, true, std::nullopt, MiniBoosterType::MiniLighting},
+        {"Mini Clock's introduction", 18, true, std::nullopt, MiniBoosterType::MiniClock, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        engine::PlayerPrefs::SetInt("level", c.level);
+        engine::PlayerPrefs::SetInt("firstSplash", 0);
+        engine::PlayerPrefs::DeleteKey("requiredLevelForPalvineBurst");
+        if (c.lightingSeen) MiniBoosterTypeExtensions::DidShowTut(MiniBoosterType::MiniLighting);
+        sdk::LocalRemoteConfig::Shared().ClearServer();
+        if (c.basket)
+            sdk::LocalRemoteConfig::Shared().SetServerValue("ZiradiDadodur", R"({"is_enable":true,"start_level":20})");
+        GameScenes::StartApp();
+        StepUntilScreen("Home");
+        runner = GameManager::Existing();
+        ASSERT_NE(runner, nullptr);
+        runner->OnPlayClicked();
+        for (int i = 0; i < 60 * 20 && !BoardDown(); ++i) Step();
+        ASSERT_TRUE(BoardDown());
+        StepSeconds(1.0);
+        ASSERT_EQ(runner->CurrentLevel(), c.level);
+
+        std::map<ExtraObjectType, int> extras;
+        int minis = 0;
+        for (auto& t : runner->DragableObjects()) {
+            for (auto& e : t->extraObjects) {
+                if (!e) continue;
+                ++extras[e->extraObjectType];
+                if (e->extraObjectType == ExtraObjectType::LinkedObject) {
+                    DragableObject* partner = e->DependentObject();
+                    ASSERT_NE(partner, nullptr);
+                    EXPECT_NE(partner, t.get());
+                    EXPECT_TRUE(runner->IsOnBoard(partner)) << "both tiles of a pair are on the board";
+                }
+            }
+            if (t->MiniBoosterType() != MiniBoosterType::Nope) {
+                EXPECT_EQ(t->MiniBoosterType(), c.mini);
+                ++minis;
+            }
+        }
+        if (c.extra) EXPECT_GE(extras[*c.extra], 1);
+        for (auto& [type, n] : extras)
+            if (type != c.extra) EXPECT_EQ(n, 0) << "an extra object the level does not have";
+        EXPECT_EQ(minis, c.mini == MiniBoosterType::Nope ? 0 : 5);
+        // The triples stay whole: the mini-booster tiles are outside them.
+        EXPECT_EQ((runner->DragableObjects().size() - minis) % 3, 0u);
+        EXPECT_EQ(runner->PairCount(), static_cast<int>((runner->DragableObjects().size() - minis) / 3));
+    }
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ struct RunnerProbe {
     // ---- reading ----
     bool isOutOfBox() const { return runner.isOutOfBox; }
     bool isComplete() const { return runner.isComplete; }
+    engine::GameObject* magnet() const { return runner.Magnet.get(); }
     bool isStartTutorial() const { return runner.isStartTutorial; }
     bool isWaitingToHolderTime() const { return runner.isWaitingToHolderTime; }
     bool _enableAutoHint() const { return runner._enableAutoHint; }

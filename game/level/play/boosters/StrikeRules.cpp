@@ -62,4 +62,17 @@ std::vector<std::size_t> MiniLightingTargets(const Board& board) {
     return picked;
 }
 
+std::vector<std::size_t> MagnetTargets(const Board& board) {
+    std::vector<std::string> chosen;
+    for (const Tile& t : board) {
+        if (chosen.size() >= static_cast<std::size_t>(kMagnetKinds)) break;
+        if (!t.kind.empty() && std::find(chosen.begin(), chosen.end(), t.kind) == chosen.end()) chosen.push_back(t.kind);
+    }
+    std::vector<std::size_t> out;
+    for (const std::string& kind : chosen)
+        for (std::size_t i = 0; i < board.size(); ++i)
+            if (board[i].kind == kind && !board[i].queued) out.push_back(i);
+    return out;
+}
+
 }  // namespace StrikeRules

@@ -250,6 +250,8 @@ public:
     static constexpr float kPreLevelExtraTimeSeconds = 60;
     // A Mini Lighting tile was used (it has left the board): strikes one kind.
     void DoMiniLighting();
+    // Pulls up to five kinds off the board with the scene's magnet (no level step calls it).
+    void DoMagnetThing();
 
     // Whether a hinted triple can still fit in the holder (the Hint button's usable flag).
     bool CanHint() const;
@@ -348,6 +350,10 @@ private:
     engine::Ref<engine::ui::Image> HandImage;
     // The strike effect of Thunder and Mini Lighting, spawned from the pool per struck tile.
     std::shared_ptr<engine::Prefab> lightningEffect;
+    // The magnet (hidden until used) and the two points on it that the pulled tiles hang from.
+    engine::Ref<engine::GameObject> Magnet;
+    engine::Ref<engine::Transform> LeftMagnet;
+    engine::Ref<engine::Transform> RightMagnet;
     // Brings the basket points' mini boosters in at a level start.
     engine::Ref<BurstBasketInGame> _burstBasketInGame;
 

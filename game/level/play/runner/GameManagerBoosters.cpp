@@ -121,6 +121,8 @@ void GameManager::DoThunderThing() { StartRoutine(ThunderBooster::CDoThunderThin
 
 void GameManager::DoMiniLighting() { StartRoutine(ThunderBooster::CDoMiniLighting(this)); }
 
+void GameManager::DoMagnetThing() { ThunderBooster::DoMagnetThing(this); }
+
 void GameManager::OnFreeze() {
     BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::Freeze, true);
     if (isTutorialBooster) EndTutorialBooster(BoosterType::Freeze);

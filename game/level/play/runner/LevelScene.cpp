@@ -192,6 +192,20 @@ LevelScene::Rig LevelScene::BuildRig() {
     WireBoard(*runner, rig.camera, rig.holder7, rig.holder8);
     runner->ComboBarTransform = &rig.comboBar->transform();
     runner->lightningEffect = LightningEffect::MakeTemplate();
+    // The magnet waits hidden above the middle of the board; it sweeps in from the side.
+    auto* magnet = engine::GameObject::Create("Magnet");
+    magnet->transform().SetPosition({0, 2, 0});
+    auto* bar = magnet->AddComponent<engine::MeshRenderer>();
+    bar->size = {3.2f, 0.4f, 0.8f};
+    bar->color = engine::Color{0.85f, 0.15f, 0.15f, 1};
+    for (const auto& [name, x] : {std::pair{"LeftMagnet", -1.2f}, std::pair{"RightMagnet", 1.2f}}) {
+        auto* end = engine::GameObject::Create(name);
+        end->transform().SetParent(&magnet->transform(), false);
+        end->transform().SetLocalPosition({x, -0.4f, 0});
+        (x < 0 ? runner->LeftMagnet : runner->RightMagnet) = &end->transform();
+    }
+    magnet->SetActive(false);
+    runner->Magnet = magnet;
     MiniBoosterTemplates::Register();
     engine::Resources::RegisterPrefab("BaseExtraObject/HiddenObject", *HiddenObject::MakeTemplate());
     engine::Resources::RegisterPrefab("BaseExtraObject/LinkedObject", *LinkedObject::MakeTemplate());
