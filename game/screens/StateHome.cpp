@@ -870,12 +870,15 @@ FakeShadowText* FlyLabel(engine::GameObject& go) {
 // The bar of a chest: a filled image and its "a/b" text.
 void ChestBar(engine::Transform& parent, const char* barName, const char* textName, engine::ui::Image*& fill,
               engine::ui::Text*& text) {
-    engine::GameObject* bar = UiLayout::Create(barName, parent, {0.5f, 0}, {0, -30}, {220, 36});
+    // The fill runs over a track, and the count stands under the bar: laid over the bar it would
+    // straddle the fill's edge, half on each colour.
+    engine::GameObject* track = UiLayout::Create(std::string(barName) + "Back", parent, {0.5f, 0}, {0, -22}, {200, 26});
+    UiLayout::Picture(*track, "Sprites/UI/progress_back");
+    engine::GameObject* bar = UiLayout::Create(barName, track->transform(), {0.5f, 0.5f}, {0, 0}, {200, 26});
     fill = UiLayout::Picture(*bar, "Sprites/UI/progress_fill");
     fill->type = engine::ui::ImageType::Filled;
     fill->fillMethod = engine::ui::FillMethod::Horizontal;
-    text = Label(textName, bar->transform(), "", 30, {0, 0}, {220, 36});
-    text->color = engine::Color{0.15f, 0.1f, 0.3f, 1};  // dark over the light green fill
+    text = Label(textName, parent, "", 28, {0, -156}, {220, 34});
 }
 
 std::shared_ptr<SoSystem::IntegerVariable> IntegerAsset(const char* name) {

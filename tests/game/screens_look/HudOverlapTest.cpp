@@ -1,9 +1,11 @@
-// The level's top bar as the player reads it: the title, the clock, the stars, the coins and the
-// pause and shop buttons never lie over one another, and no popup shown over the level covers
-// its title or its clock (the balance a continue is paid from sits over the level's own coin
-// counter). At the walk's screens, the notched one included.
+// The top of the level and of home as the player reads it: the level's title, clock, stars, coins
+// and pause and shop buttons never lie over one another, nor do home's coins, settings, chests
+// with their bars and counts, and corner buttons; no popup shown over the level covers its title
+// or its clock (the balance a continue is paid from sits over the level's own coin counter). At
+// the walk's screens, the notched one included.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,16 +45,23 @@ bool Draws(const engine::GameObject& go) {
 }
 
 const char* const kGame = "ScreensCanvas/Game/Panel/";
+const char* const kHome = "ScreensCanvas/Home/Panel/";
 
-// The top bar's pieces on screen now, by name.
-std::vector<std::pair<std::string, engine::Rect>> TopBar() {
+// The named pieces of a screen that are on screen now.
+std::vector<std::pair<std::string, engine::Rect>> Pieces(const char* screen, std::initializer_list<const char*> names) {
     std::vector<std::pair<std::string, engine::Rect>> pieces;
-    for (const char* name : {"TextLevel", "TextTitleLevel", "TimeProgress", "StarPanel", "CoinPart",
-                             "TRButton/PauseButton", "TRButton/ShopButton"}) {
-        const engine::GameObject* go = engine::GameObject::Find(std::string(kGame) + name);
+    for (const char* name : names) {
+        const engine::GameObject* go = engine::GameObject::Find(std::string(screen) + name);
         if (go && go->activeInHierarchy() && Draws(*go)) pieces.emplace_back(name, ScreenRect(*go));
     }
     return pieces;
+}
+
+void ExpectApart(const std::vector<std::pair<std::string, engine::Rect>>& pieces) {
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = i + 1; j < pieces.size(); ++j)
+            EXPECT_FALSE(Overlap(pieces[i].second, pieces[j].second))
+                << pieces[i].first << " overlaps " << pieces[j].first;
 }
 
 // Every piece of a popup that draws over `rect`, but for what spans the whole screen (a dimmer).
@@ -80,13 +89,25 @@ protected:
 
 TEST_P(HudOverlapTest, TopBarPiecesLieApart) {
     ASSERT_NE(LevelOnScreen(), nullptr);
-    const auto pieces = TopBar();
+    const auto pieces = Pieces(kGame, {"TextLevel", "TextTitleLevel", "TimeProgress", "StarPanel", "CoinPart",
+                                       "TRButton/PauseButton", "TRButton/ShopButton"});
     // The title, the clock, both counters and the pause button at least.
     ASSERT_GE(pieces.size(), 5u);
-    for (size_t i = 0; i < pieces.size(); ++i)
-        for (size_t j = i + 1; j < pieces.size(); ++j)
-            EXPECT_FALSE(Overlap(pieces[i].second, pieces[j].second))
-                << pieces[i].first << " overlaps " << pieces[j].first;
+    ExpectApart(pieces);
+}
+
+// The chests' counts ("2/5") stand clear of their bars, and the home screen's top corner pieces
+// of one another.
+TEST_P(HudOverlapTest, HomeTopPiecesLieApart) {
+    ASSERT_NE(FreshScene(), nullptr);
+    StepSeconds(1.0);
+    const auto pieces = Pieces(kHome, {"CoinBar", "ButtonSetting", "ButtonLevelChest",
+                                       "ButtonLevelChest/ImageProgressLevelBack",
+                                       "ButtonLevelChest/TextLevelChestProgress", "ButtonStarChest",
+                                       "ButtonStarChest/ImageProgressStarBack",
+                                       "ButtonStarChest/TextStarChestProgress", "NoAdButton", "ButtonMailBox"});
+    ASSERT_EQ(pieces.size(), 10u);
+    ExpectApart(pieces);
 }
 
 TEST_P(HudOverlapTest, NoPopupCoversTheLevelsTitleOrClock) {
