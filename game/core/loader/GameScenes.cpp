@@ -161,9 +161,24 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     barBack->flatColour = true;
     CustomBaseButton* close = MakeButton(closeBar->transform(), "ClosePolicy", "X", {0, 0}, {100, 100});
     UiLayout::Place(close->gameObject(), {1, 0.5f}, {-70, 0}, {100, 100});
+    // The page's place below the bar: the web view covers it; it says so when it cannot.
+    engine::GameObject* page = engine::GameObject::CreateUI("PageBack", &policyCanvas.transform());
+    page->transform().SetAsFirstSibling();
+    auto& pageRect = Rect(*page);
+    pageRect.anchorMin = {0, 0};
+    pageRect.anchorMax = {1, 1};
+    pageRect.SetSizeDelta({0, 0});
+    auto* pageBack = page->AddComponent<engine::ui::Image>();
+    pageBack->color = engine::Color{1, 1, 1, 1};
+    pageBack->flatColour = true;
+    engine::ui::Text* message = UiLayout::Label(policyCanvas.transform(), "PolicyMessage", "", 44);
+    UiLayout::Place(message->gameObject(), {0.5f, 0.5f}, {0, 0}, {900, 300});
+    message->color = engine::Color{0.15f, 0.15f, 0.15f, 1};
+    message->gameObject().SetActive(false);
     auto* policy = policyCanvas.AddComponent<PolicyController>();
     policy->canvas = policyCanvas.GetComponent<engine::ui::Canvas>();
     policy->panelClosePolicy = closeBar->rectTransform();
+    policy->message = message;
     engine::Ref<PolicyController> policyRef = policy;
     close->onClick.AddListener([policyRef] { if (policyRef) policyRef->HidePolicy(); });
 }

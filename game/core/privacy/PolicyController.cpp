@@ -50,6 +50,7 @@ void PolicyController::Awake() {
     Slot() = this;
     if (canvas) canvas->SetEnabled(false);
     SetCloseBarVisible(false);
+    ShowMessage(false);
     if (panelClosePolicy) topMargin = static_cast<int>(panelClosePolicy->rect().height);
 }
 
@@ -61,8 +62,15 @@ void PolicyController::SetCloseBarVisible(bool visible) {
     if (panelClosePolicy) panelClosePolicy->gameObject().SetActive(visible);
 }
 
+void PolicyController::ShowMessage(bool visible) {
+    if (!message) return;
+    if (visible) message->text = kLoadFailedText;
+    message->gameObject().SetActive(visible);
+}
+
 void PolicyController::ShowPolicy() {
     if (canvas) canvas->SetEnabled(true);
+    ShowMessage(false);
     if (auto* sm = engine::FindObjectOfType<StateManager>()) sm->EnableShield();
     StartRoutine(ShowRoutine(Url()));
 }
@@ -71,6 +79,7 @@ void PolicyController::HidePolicy() {
     if (canvas) canvas->SetEnabled(false);
     if (auto* sm = engine::FindObjectOfType<StateManager>()) sm->DisableShield();
     SetCloseBarVisible(false);
+    ShowMessage(false);
     if (webViewObject) engine::GameObject::Destroy(&webViewObject->gameObject());
     webViewObject.reset();
 }
@@ -97,7 +106,12 @@ engine::Routine PolicyController::ShowRoutine(std::string link) {
     engine::Ref<sdk::WebViewObject> view = webViewObject;
     sdk::WebViewCallbacks callbacks;
     callbacks.fromJS = [](const std::string& msg) { engine::Log::Info("CallFromJS[", msg, "]"); };
-    callbacks.onError = [](const std::string& msg) { engine::Log::Info("CallOnError[", msg, "]"); };
+    engine::Ref<PolicyController> self = this;
+    callbacks.onError = [self, view](const std::string& msg) {
+        engine::Log::Info("CallOnError[", msg, "]");
+        // Only the open view's failure speaks; one closed or replaced since says nothing.
+        if (self && view && self->webViewObject.get() == view.get()) self->ShowMessage(true);
+    };
     callbacks.onStarted = [](const std::string& msg) { engine::Log::Info("CallOnStarted[", msg, "]"); };
     callbacks.onLoaded = [view](const std::string& msg) {
         engine::Log::Info("CallOnLoaded[", msg, "]");
@@ -110,12 +124,14 @@ engine::Routine PolicyController::ShowRoutine(std::string link) {
     if (StartsWith(link, "http")) {
         if (!IsHttpsLink(link)) {
             engine::Log::Error("PolicyController - refusing a privacy link that is not https");
+            ShowMessage(true);
             co_return;
         }
         webViewObject->LoadURL(Replace(link, " ", "%20"));
         co_return;
     }
     co_await CopyLocalPage(link);
+    if (webViewObject && webViewObject->requestedUrl().empty()) ShowMessage(true);
 }
 
 engine::Routine PolicyController::CopyLocalPage(std::string link) {

@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "sdk/webview/WebViewObject.h"
 
 class PolicyController : public engine::Behaviour {
@@ -21,6 +22,11 @@ public:
     engine::Ref<sdk::WebViewObject> webViewObject;
     engine::Ref<engine::ui::Canvas> canvas;
     engine::Ref<engine::RectTransform> panelClosePolicy;
+    // Shown on the page's place when the page cannot be shown (offline, a refused link, a
+    // shipped page that cannot be read), so the player is not left before an empty page.
+    engine::Ref<engine::ui::Text> message;
+    static constexpr const char* kLoadFailedText =
+        "The privacy policy could not be loaded. Please check your connection and try again.";
     // Top inset of the web view; the close bar's height once the viewer exists.
     int topMargin = 120;
 
@@ -50,4 +56,5 @@ private:
     engine::Routine ShowRoutine(std::string link);
     engine::Routine CopyLocalPage(std::string link);
     void SetCloseBarVisible(bool visible);
+    void ShowMessage(bool visible);
 };

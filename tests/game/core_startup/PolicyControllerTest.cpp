@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameState.h"
 #include "game/core/StateManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
@@ -35,9 +36,11 @@ protected:
         auto* canvas = go->AddComponent<engine::ui::Canvas>();
         engine::GameObject* bar = engine::GameObject::CreateUI("PanelClosePolicy", &go->transform());
         bar->rectTransform()->SetSizeDelta({300, 150.7f});
+        engine::GameObject* message = engine::GameObject::CreateUI("PolicyMessage", &go->transform());
         auto* viewer = go->AddComponent<PolicyController>();
         viewer->canvas = canvas;
         viewer->panelClosePolicy = bar->rectTransform();
+        viewer->message = message->AddComponent<engine::ui::Text>();
         engine().EndBatch();
         return *viewer;
     }
@@ -47,6 +50,11 @@ protected:
     sdk::WebViewObject* View() {
         engine::GameObject* go = engine::GameObject::Find("WebViewObject");
         return go ? go->GetComponent<sdk::WebViewObject>() : nullptr;
+    }
+    // The words the player reads on the page's place; empty while none show.
+    static std::string Message(const PolicyController& viewer) {
+        const engine::ui::Text* m = viewer.message.get();
+        return m && m->gameObject().activeInHierarchy() ? m->text : "";
     }
     std::filesystem::path assets;
 };
@@ -79,6 +87,7 @@ TEST_F(PolicyControllerTest, HttpsLinkLoadsWithBlanksEscaped) {
     EXPECT_TRUE(Logged("CallOnStarted[https://tessera.example.com/privacy%20policy.html]"));
     EXPECT_TRUE(Logged("CallOnLoaded["));
     EXPECT_TRUE(Logged(std::string("CallFromJS[") + sdk::WebViewObject::kUserAgent));
+    EXPECT_EQ(Message(viewer), "");
 
     viewer.HidePolicy();
     Step();
@@ -121,9 +130,31 @@ TEST_F(PolicyControllerTest, RefusedLinksLoadNothing) {
         sdk::WebViewObject* view = View();
         ASSERT_NE(view, nullptr) << link;
         EXPECT_EQ(view->requestedUrl(), "") << link;
-        // The viewer stays open, empty, until closed.
+        // The viewer stays open, saying it could not show the page, until closed.
         EXPECT_TRUE(viewer.canvas->enabled()) << link;
+        EXPECT_EQ(Message(viewer), PolicyController::kLoadFailedText) << link;
     }
+}
+
+// Offline, the page's error puts the message up; closing takes it down, and a reopening that
+// loads shows none.
+TEST_F(PolicyControllerTest, APageThatCannotLoadSaysSo) {
+    FirebaseRemoteConfigMgr::privacyLink = "https://tessera.example.com/privacy";
+    PolicyController& viewer = MakeViewer();
+    sdk::WebViewObject::SetOffline(true);
+    viewer.ShowPolicy();
+    EXPECT_EQ(Message(viewer), "");  // still loading
+    StepSeconds(0.3);
+    EXPECT_TRUE(Logged("CallOnError[https://tessera.example.com/privacy]"));
+    EXPECT_EQ(Message(viewer), PolicyController::kLoadFailedText);
+
+    viewer.HidePolicy();
+    EXPECT_EQ(Message(viewer), "");
+    sdk::WebViewObject::SetOffline(false);
+    viewer.ShowPolicy();
+    StepSeconds(0.3);
+    EXPECT_TRUE(Logged("CallOnLoaded[https://tessera.example.com/privacy]"));
+    EXPECT_EQ(Message(viewer), "");
 }
 
 TEST_F(PolicyControllerTest, MissingLocalFileEndsTheCopy) {
@@ -132,6 +163,7 @@ TEST_F(PolicyControllerTest, MissingLocalFileEndsTheCopy) {
     PolicyController& viewer = MakeViewer();
     viewer.ShowPolicy();
     EXPECT_TRUE(Logged("could not copy policy.jpg"));
+    EXPECT_EQ(Message(viewer), PolicyController::kLoadFailedText);
     EXPECT_EQ(View()->requestedUrl(), "");
     EXPECT_FALSE(engine::Files::Exists(engine::Files::InData("policy.html")));
 }
