@@ -164,10 +164,7 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     // The page's place below the bar: the web view covers it; it says so when it cannot.
     engine::GameObject* page = engine::GameObject::CreateUI("PageBack", &policyCanvas.transform());
     page->transform().SetAsFirstSibling();
-    auto& pageRect = Rect(*page);
-    pageRect.anchorMin = {0, 0};
-    pageRect.anchorMax = {1, 1};
-    pageRect.SetSizeDelta({0, 0});
+    Fill(*page);
     auto* pageBack = page->AddComponent<engine::ui::Image>();
     pageBack->color = engine::Color{1, 1, 1, 1};
     pageBack->flatColour = true;
