@@ -55,9 +55,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Left as they are, these mark the component so the frame loop stops calling it for them.
+    virtual void FixedUpdate() { emptyCallbacks_ |= kNoFixedUpdate; }
+    virtual void Update() { emptyCallbacks_ |= kNoUpdate; }
+    virtual void LateUpdate() { emptyCallbacks_ |= kNoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -69,6 +70,8 @@ public:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool registered_ = false;     // in the engine's update list
+    enum : uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
+    uint8_t emptyCallbacks_ = 0;  // per-frame callbacks found not overridden
     std::vector<RoutineState*> routines_;
 
 protected:

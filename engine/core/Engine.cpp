@@ -288,7 +288,8 @@ void Engine::Step(float realDelta) {
         size_t n = updateList_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = updateList_[i];
-            if (c && c->started_ && c->isActiveAndEnabled())
+            if (c && c->started_ && !(c->emptyCallbacks_ & Component::kNoFixedUpdate) &&
+                c->isActiveAndEnabled())
                 Call(c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
         RunHooks(FramePhase::FixedStep);
@@ -313,7 +314,8 @@ void Engine::Step(float realDelta) {
     size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) Call(c, "Update", [&] { c->Update(); });
+        if (c && c->started_ && !(c->emptyCallbacks_ & Component::kNoUpdate) && c->isActiveAndEnabled())
+            Call(c, "Update", [&] { c->Update(); });
     }
 
     // 6. Routines.
@@ -326,7 +328,8 @@ void Engine::Step(float realDelta) {
     n = updateList_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i];
-        if (c && c->started_ && c->isActiveAndEnabled())
+        if (c && c->started_ && !(c->emptyCallbacks_ & Component::kNoLateUpdate) &&
+            c->isActiveAndEnabled())
             Call(c, "LateUpdate", [&] { c->LateUpdate(); });
     }
 

@@ -5,6 +5,10 @@
 
 namespace engine::ui {
 
+void ContentSizeFitter::OnEnable() { LayoutRebuilder::Enlist(*this); }
+
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::Delist(*this); }
+
 void ContentSizeFitter::SetLayout() {
     RectTransform* rt = gameObject().rectTransform();
     if (!rt) return;

@@ -5,6 +5,10 @@
 
 namespace engine::ui {
 
+void LayoutGroup::OnEnable() { LayoutRebuilder::Enlist(*this); }
+
+void LayoutGroup::OnDisable() { LayoutRebuilder::Delist(*this); }
+
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* t : gameObject().children_) {

@@ -26,6 +26,9 @@ public:
     // Sizes and places the children in the current rect.
     virtual void SetLayout() = 0;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     RectTransform& self() const { return *gameObject().rectTransform(); }
     std::vector<RectTransform*> LayoutChildren() const;

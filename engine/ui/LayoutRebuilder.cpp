@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -52,8 +53,26 @@ float Query(const RectTransform& rt, int axis, Kind kind) {
     return value;
 }
 
-void Rebuild(GameObject& go) {
-    if (!go.activeSelf() || go.IsDestroyRequested()) return;
+// The enabled fitters and groups of this engine, in no order.
+std::vector<Component*>& Enlisted() {
+    static std::vector<Component*> list;
+    static const bool reset = (Engine::RegisterReset([] { list.clear(); }), true);
+    (void)reset;
+    return list;
+}
+
+// Objects a pass must enter: those holding an enlisted component and their ancestors, sorted;
+// or every object (an explicit rebuild of one branch).
+struct Route {
+    std::vector<const GameObject*> objects;
+    bool all = true;
+    bool Enters(const GameObject& go) const {
+        return all || std::binary_search(objects.begin(), objects.end(), &go);
+    }
+};
+
+void Rebuild(GameObject& go, const Route& route) {
+    if (!go.activeSelf() || go.IsDestroyRequested() || !route.Enters(go)) return;
     if (go.rectTransform()) {
         go.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& f) {
             if (f.enabled()) f.SetLayout();
@@ -63,7 +82,7 @@ void Rebuild(GameObject& go) {
         });
     }
     // A layout pass never reparents; index the list so it needs no copy.
-    for (size_t i = 0; i < go.children_.size(); ++i) Rebuild(go.children_[i]->gameObject());
+    for (size_t i = 0; i < go.children_.size(); ++i) Rebuild(go.children_[i]->gameObject(), route);
 }
 
 }  // namespace
@@ -86,15 +105,29 @@ float LayoutRebuilder::GetFlexibleSize(const RectTransform& rt, int axis) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    Rebuild(root.gameObject());
+    Rebuild(root.gameObject(), Route{});
 }
 
 void LayoutRebuilder::RebuildAll() {
-    if (!Engine::HasCurrent()) return;
+    if (!Engine::HasCurrent() || Enlisted().empty()) return;
+    static Route route;
+    route.all = false;
+    route.objects.clear();
+    for (Component* c : Enlisted())
+        for (const GameObject* g = &c->gameObject(); g; g = g->parentObject()) route.objects.push_back(g);
+    std::sort(route.objects.begin(), route.objects.end());
+    route.objects.erase(std::unique(route.objects.begin(), route.objects.end()), route.objects.end());
     for (Scene* s : Engine::Current().scenes().LoadedScenes()) {
         auto roots = s->roots_;
-        for (Transform* r : roots) Rebuild(r->gameObject());
+        for (Transform* r : roots) Rebuild(r->gameObject(), route);
     }
 }
+
+void LayoutRebuilder::Enlist(Component& c) {
+    auto& list = Enlisted();
+    if (std::find(list.begin(), list.end(), &c) == list.end()) list.push_back(&c);
+}
+
+void LayoutRebuilder::Delist(Component& c) { std::erase(Enlisted(), &c); }
 
 }  // namespace engine::ui

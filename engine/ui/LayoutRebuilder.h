@@ -1,7 +1,8 @@
 #pragma once
 // The layout pass: size fitters and layout groups top-down over the active hierarchy. It runs
-// by itself before input and before draw each frame; code that reads rects right after changing
-// a layout calls ForceRebuildLayoutImmediate. The size queries combine what an object's content
+// by itself before input and before draw each frame, and goes down only the branches that hold
+// an enabled fitter or group (a scene without any costs nothing); code that reads rects right
+// after changing a layout calls ForceRebuildLayoutImmediate. The size queries combine what an object's content
 // says (a layout group, a text's estimate, an image's sprite size) with its LayoutElement.
 #include "engine/core/Transform.h"
 
@@ -16,6 +17,10 @@ struct LayoutRebuilder {
     static float GetPreferredSize(const RectTransform& rt, int axis);  // at least the min
     static float GetFlexibleSize(const RectTransform& rt, int axis);
     static bool IgnoresLayout(const RectTransform& rt);
+
+    // Fitters and groups enter the pass while enabled and active (OnEnable to OnDisable).
+    static void Enlist(Component& c);
+    static void Delist(Component& c);
 };
 
 }  // namespace engine::ui

@@ -203,4 +203,36 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(journal.Take(), (Lines{"g:Awake", "g:OnEnable", "g:Start", "g:Update", "g:LateUpdate"}));
 }
 
+// The frame loop skips a per-frame callback a component leaves as the base has it, one by one:
+// each of these overrides just one (or inherits it) and must still get it every frame.
+TEST_F(LifecycleTest, EachOverriddenFrameCallbackRunsEveryFrameWhenTheOthersAreLeftOut) {
+    struct Counts {
+        int fixed = 0, update = 0, late = 0;
+    };
+    struct OnlyFixed : Behaviour {
+        Counts n;
+        void FixedUpdate() override { ++n.fixed; }
+    };
+    struct OnlyUpdate : Behaviour {
+        Counts n;
+        void Update() override { ++n.update; }
+    };
+    struct OnlyLate : Behaviour {
+        Counts n;
+        void LateUpdate() override { ++n.late; }
+    };
+    struct InheritsUpdate : OnlyUpdate {};
+    auto* fixed = GameObject::Create("fixed")->AddComponent<OnlyFixed>();
+    auto* update = GameObject::Create("update")->AddComponent<OnlyUpdate>();
+    auto* late = GameObject::Create("late")->AddComponent<OnlyLate>();
+    auto* inherits = GameObject::Create("inherits")->AddComponent<InheritsUpdate>();
+    const int frames = 5;
+    const float fixedDelta = Engine::Current().clock.fixedDelta;
+    for (int i = 0; i < frames; ++i) Engine::Current().Step(fixedDelta);
+    EXPECT_EQ(fixed->n.fixed, frames - 1);  // the first frame's fixed step comes before Start
+    EXPECT_EQ(update->n.update, frames);
+    EXPECT_EQ(late->n.late, frames);
+    EXPECT_EQ(inherits->n.update, frames);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -175,3 +176,58 @@ TEST_F(UiLayoutTest, GridFillsCellsFromItsStartCorner) {
 }
 
 }  // namespace
+
+// The pass goes only down branches holding an enabled group: one deep under plain objects, one
+// moved to another branch and one switched back on must still be laid out; a disabled one not.
+TEST_F(UiLayoutTest, EachPassReachesEveryEnabledGroupWhereverItSits) {
+    GameObject* a = GameObject::CreateUI("A", &canvas->transform());
+    GameObject* b = GameObject::CreateUI("B", &a->transform());
+    GameObject* other = GameObject::CreateUI("Other", &canvas->transform());
+    root->transform().SetParent(&b->transform(), false);
+    auto kids = AddChildren({{100, 50}});
+    HorizontalLayoutGroup* group = nullptr;
+    auto makeGroup = [&] {
+        group = root->AddComponent<HorizontalLayoutGroup>();
+        group->padding = {10, 0, 5, 0};
+        group->childControlWidth = group->childControlHeight = false;
+        group->childForceExpandWidth = group->childForceExpandHeight = false;
+    };
+    makeGroup();
+    const Rect placed{10, 5, 100, 50};
+    const Rect byHand{150, 150, 100, 50};
+    auto moveByHand = [&] {
+        kids[0]->anchorMin = kids[0]->anchorMax = {0, 1};
+        kids[0]->pivot = {0, 1};
+        kids[0]->anchoredPosition = {byHand.x, -byHand.y};
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Rect want;
+    };
+    const Case cases[] = {
+        {"three plain levels down", [] {}, placed},
+        {"group disabled", [&] { group->SetEnabled(false); }, byHand},
+        {"group enabled again", [&] { group->SetEnabled(true); }, placed},
+        {"its branch deactivated", [&] { a->SetActive(false); }, byHand},
+        {"moved to an active branch", [&] { root->transform().SetParent(&other->transform(), false); },
+         placed},
+        {"its object destroyed and a new group made", [&] {
+             GameObject::Destroy(root);
+             Step();
+             root = GameObject::CreateUI("Root2", &b->transform());
+             root->rectTransform()->sizeDelta = {400, 300};
+             a->SetActive(true);
+             kids = AddChildren({{100, 50}});
+             makeGroup();
+         },
+         placed},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        moveByHand();
+        k.change();
+        Step();
+        ExpectRect(FromTopLeft(*kids[0]), k.want);
+    }
+}
