@@ -31,15 +31,15 @@ bool IsCurrent(const IStateProvider& game, const std::string& name) {
 void ScriptPlayer::BeforeFrame() {
     const auto& cmds = script_.commands();
     while (!failed_ && next_ < cmds.size()) {
-        const ScriptCommand& cmd = cmds[next_];
         if (!started_) {
-            if (cmd.atFrame >= 0 && frame_ < cmd.atFrame) break;
+            if (cmds[next_].atFrame >= 0 && frame_ < cmds[next_].atFrame) break;
             started_ = true;
             startFrame_ = frame_;
             startTime_ = RealNow();
-            if (!Start(cmd)) break;
+            if (!Start(cmds[next_])) break;
         }
-        if (!Done(cmd)) break;
+        // Read again: a next command grows the list, which may move it.
+        if (!Done(cmds[next_])) break;
         ++next_;
         started_ = false;
     }

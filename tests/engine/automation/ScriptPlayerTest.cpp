@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -216,6 +219,31 @@ TEST_F(ScriptPlayerTest, PauseResumeDumpAndQuit) {
     EXPECT_EQ(dumps, (std::vector<std::string>{"a.json", ""}));
     EXPECT_EQ(witness->seen,
               (std::vector<std::string>{"pause", "unfocus", "unpause", "focus", "quit"}));
+}
+
+TEST_F(ScriptPlayerTest, NextFilesRunInPlaceHoweverMuchTheyAdd) {
+    // A driving program answers each dump with the next file; a long answer grows the command
+    // list past its room, and the command being run must still read right afterwards.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tessera-next-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    std::string more;
+    for (int i = 0; i < 300; ++i) more += "dump d" + std::to_string(i) + "\n";
+    std::ofstream(dir / "a.txt") << more << "next " << (dir / "b.txt").string() << "\n";
+    std::ofstream(dir / "b.txt") << "dump last\nwait 1\n";
+    ScriptPlayer player = Load("dump first\nnext " + (dir / "a.txt").string() + "\ndump after\n");
+    std::vector<std::string> dumps;
+    player.onDump = [&dumps](const std::string& f) { dumps.push_back(f); };
+    Play(player);
+    fs::remove_all(dir);
+    EXPECT_FALSE(player.failed()) << player.failure();
+    EXPECT_TRUE(player.finished());
+    ASSERT_EQ(dumps.size(), 303u);
+    EXPECT_EQ(dumps[0], "first");
+    EXPECT_EQ(dumps[1], "d0");
+    EXPECT_EQ(dumps[300], "d299");
+    EXPECT_EQ(dumps[301], "last");
+    EXPECT_EQ(dumps[302], "after");
 }
 
 }  // namespace
