@@ -19,6 +19,12 @@ struct BoardTile {
     int index = 0;
     // Not held: where its top face's middle shows on the screen (pixels, origin bottom-left).
     std::optional<Vec2> screen;
+    // With screen: the world height of that face middle, where the eight corners of the tile's
+    // box show on the screen, and the world height of its highest corner. A player judges from
+    // these whether another tile is drawn over the face.
+    float faceHeight = 0;
+    std::vector<Vec2> outline;
+    float top = 0;
 };
 
 // One analytics event as the analytics service received it.

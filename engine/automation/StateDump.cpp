@@ -110,6 +110,13 @@ Json Board(const IStateProvider* game) {
                   {"held", t.held}};
         tile[t.held ? "slot" : "index"] = t.index;
         if (t.screen) tile["screen"] = {Round3(t.screen->x), Round3(t.screen->y)};
+        if (!t.outline.empty()) {
+            tile["faceHeight"] = Round3(t.faceHeight);
+            Json outline = Json::array();
+            for (const Vec2& p : t.outline) outline.push_back({Round3(p.x), Round3(p.y)});
+            tile["outline"] = std::move(outline);
+            tile["top"] = Round3(t.top);
+        }
         tiles.push_back(std::move(tile));
     }
     return tiles;

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "Executable.h"
 #include "X11Window.h"
 
 namespace fs = std::filesystem;
@@ -23,14 +24,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// The build names the executable; else it sits in the build folder, one above this binary.
-fs::path Executable() {
-#ifdef TESSERA_EXECUTABLE
-    return TESSERA_EXECUTABLE;
-#else
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tessera";
-#endif
-}
+using tessera::apptest::Executable;
 
 // A fresh install: the terms (shown after 1 s), then level 1 starts.
 constexpr const char* kToLevel1 =

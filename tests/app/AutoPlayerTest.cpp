@@ -1,72 +1,108 @@
-// A player program drives the game executable: it reads each state dump, picks a tile whose face
-// nothing lies over, taps its screen point and answers with the next script, until the level is
-// won. Every tap must take the tile aimed at, so a level takes as many taps as it has tiles.
+// A player program drives the game executable: it waits until the heap lies still, reads the
+// state dump, picks a tile whose face no other tile is drawn over, taps its screen point and
+// answers with the next script, until the level is won. Every tap must take the tile aimed at,
+// so a level takes as many taps as it has tiles.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Executable.h"
+
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using tessera::apptest::Executable;
 
 namespace {
 
-fs::path GameExecutable() {
-#ifdef TESSERA_EXECUTABLE
-    return TESSERA_EXECUTABLE;
-#else
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tessera";
-#endif
-}
+struct Point {
+    double x = 0, y = 0;
+};
 
 struct Tile {
     std::string kind;
-    double x = 0, y = 0, height = 0;  // screen point of the face; world height
+    Point face;               // screen point of the face middle
+    double faceHeight = 0;    // world height of the face middle
+    std::vector<Point> hull;  // the box's outline on the screen, counter-clockwise
+    double top = 0;           // world height of the box's highest corner
 };
 
-// Screen pixels within which a higher tile may lie over another's face (a tile is about 104
-// pixels across on the 1080 x 1920 screen; its corner reaches 0.7 of that from its middle).
-constexpr double kCoverRadius = 95;
 constexpr int kHolderSlots = 7;
+// A face point this close to another tile's outline counts as under it: the outline is rounded
+// in the dump, and a player does not aim at a hair's breadth.
+constexpr double kEdgeMargin = 2;
+// A tile reaching no higher than this above a face lies level with it or below.
+constexpr double kLevelSlack = 0.05;
 
-// The board tiles whose face middle no higher tile lies over.
+double Cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+std::vector<Point> ConvexHull(std::vector<Point> p) {
+    std::sort(p.begin(), p.end(), [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (p.size() < 3) return p;
+    std::vector<Point> h(2 * p.size());
+    size_t k = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && Cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+        h[k++] = p[i];
+    }
+    for (size_t i = p.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && Cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+        h[k++] = p[i];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+// Inside the convex outline, or within margin of it.
+bool Inside(const std::vector<Point>& hull, Point q, double margin) {
+    if (hull.size() < 3) return false;
+    for (size_t i = 0; i < hull.size(); ++i) {
+        const Point a = hull[i], b = hull[(i + 1) % hull.size()];
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len > 0 && Cross(a, b, q) / len < -margin) return false;
+    }
+    return true;
+}
+
+// The board tiles whose face middle no other tile is drawn over: none whose outline holds the
+// point reaches above the face.
 std::vector<Tile> FreeTiles(const std::vector<Tile>& board) {
     std::vector<Tile> out;
     for (const Tile& t : board) {
-        bool covered = false;
-        for (const Tile& o : board)
-            if (&o != &t && o.height > t.height + 0.1 && std::hypot(o.x - t.x, o.y - t.y) < kCoverRadius)
-                covered = true;
+        const bool covered = std::any_of(board.begin(), board.end(), [&t](const Tile& o) {
+            return &o != &t && o.top > t.faceHeight + kLevelSlack && Inside(o.hull, t.face, kEdgeMargin);
+        });
         if (!covered) out.push_back(t);
     }
     return out;
 }
 
-// The taps of the next move: a triple completed from the holder and the free tiles, else as
-// many of one kind as the holder has room for.
-std::vector<Tile> NextTaps(const std::vector<Tile>& board, const std::map<std::string, int>& held, int heldCount) {
+// The next tap: a tile towards a triple the free tiles can complete, else a tile of the kind the
+// holder already has most of, keeping a slot free.
+std::optional<Tile> NextTap(const std::vector<Tile>& board, const std::map<std::string, int>& held, int heldCount) {
     const std::vector<Tile> free = FreeTiles(board);
     std::map<std::string, std::vector<Tile>> byKind;
     for (const Tile& t : free) byKind[t.kind].push_back(t);
     for (auto& [kind, tiles] : byKind) {
         const auto h = held.find(kind);
         const int need = 3 - (h == held.end() ? 0 : h->second);
-        if (static_cast<int>(tiles.size()) >= need) return {tiles.begin(), tiles.begin() + need};
+        if (static_cast<int>(tiles.size()) >= need) return tiles.front();
     }
-    // No triple to finish: one tile of the kind the holder already has most of, keeping a slot.
-    if (heldCount >= kHolderSlots - 1 || free.empty()) return {};
+    if (heldCount >= kHolderSlots - 1 || free.empty()) return std::nullopt;
     const Tile* best = &free.front();
     int bestHeld = -1;
     for (const Tile& t : free) {
@@ -74,7 +110,34 @@ std::vector<Tile> NextTaps(const std::vector<Tile>& board, const std::map<std::s
         const int n = h == held.end() ? 0 : h->second;
         if (n > bestHeld) best = &t, bestHeld = n;
     }
-    return {*best};
+    return *best;
+}
+
+TEST(AutoPlayerRules, AFaceIsFreeUnlessATileReachingAboveItIsDrawnOverIt) {
+    // Unit squares on the screen around a point, at heights: the lower tile, one lying on it,
+    // one level beside it, one leaning over its edge.
+    const auto square = [](double x, double y, double half) {
+        return ConvexHull({{x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}});
+    };
+    const struct {
+        const char* name;
+        Tile other;
+        bool free;
+    } cases[] = {
+        {"a tile lying on it", {"b", {100, 100}, 0.7, square(100, 100, 50), 0.7}, false},
+        {"a tile level beside it, touching", {"b", {150, 100}, 0.35, square(150, 100, 50), 0.35}, true},
+        {"a tile leaning over its edge", {"b", {160, 100}, 0.3, square(160, 100, 62), 0.6}, false},
+        {"a higher tile whose outline ends short of the face middle", {"b", {160, 100}, 0.7, square(160, 100, 55), 0.7},
+         true},
+        {"a higher tile ending within the edge margin", {"b", {151, 100}, 0.7, square(151, 100, 50), 0.7}, false},
+        {"a tile below it", {"b", {100, 100}, 0.0, square(100, 100, 50), 0.0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tile t{"a", {100, 100}, 0.35, square(100, 100, 50), 0.35};
+        const std::vector<Tile> free = FreeTiles({t, c.other});
+        EXPECT_EQ(std::any_of(free.begin(), free.end(), [](const Tile& f) { return f.kind == "a"; }), c.free);
+    }
 }
 
 class AutoPlayerTest : public ::testing::TestWithParam<int> {
@@ -83,7 +146,7 @@ protected:
         std::random_device rd;
         dir = fs::temp_directory_path() / ("tessera-player-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(dir / "data");
-        ASSERT_TRUE(fs::exists(GameExecutable()));
+        ASSERT_TRUE(fs::exists(Executable()));
     }
     void TearDown() override {
         if (pid > 0) {
@@ -118,11 +181,39 @@ protected:
         }
         return nullptr;
     }
+    // Answers the game's wait with the script, then a dump, and returns that dump.
+    Json Run(const std::string& script) {
+        ++step;
+        const std::string n = std::to_string(step);
+        Write("s" + n + ".txt", script + "dump d" + n + ".json\nnext s" + std::to_string(step + 1) + ".txt\n");
+        return AwaitDump("d" + n + ".json");
+    }
+    // The first dump in which the board lies as it did ten frames before; null when it never
+    // comes to rest (or the game ended).
+    Json Settled(Json dump) {
+        for (int i = 0; i < 120 && !dump.is_null(); ++i) {
+            Json later = Run("wait 10\n");
+            if (later.is_null() || Still(dump, later)) return later;
+            dump = std::move(later);
+        }
+        return nullptr;
+    }
+    static bool Still(const Json& a, const Json& b) {
+        const Json &ta = a["board"], &tb = b["board"];
+        if (ta.size() != tb.size()) return false;
+        for (size_t i = 0; i < ta.size(); ++i) {
+            if (ta[i]["kind"] != tb[i]["kind"]) return false;
+            for (int k = 0; k < 3; ++k)
+                if (std::abs(ta[i]["position"][k].get<double>() - tb[i]["position"][k].get<double>()) > 0.003)
+                    return false;
+        }
+        return true;
+    }
     void Launch() {
         pid = fork();
         if (pid == 0) {
             if (chdir(dir.c_str()) != 0) _exit(127);
-            const std::string exe = GameExecutable().string();
+            const std::string exe = Executable().string();
             freopen("out.txt", "w", stdout);
             freopen("err.txt", "w", stderr);
             execl(exe.c_str(), exe.c_str(), "--headless", "--seed", "7", "--clock", "fixed", "--data-dir", "data",
@@ -138,8 +229,11 @@ protected:
             if (t.value("held", false)) {
                 ++held[t["kind"].get<std::string>()];
                 ++heldCount;
-            } else if (t.contains("screen")) {
-                board.push_back({t["kind"], t["screen"][0], t["screen"][1], t["position"][1]});
+            } else if (t.contains("screen") && t.contains("outline")) {
+                std::vector<Point> corners;
+                for (const auto& p : t["outline"]) corners.push_back({p[0], p[1]});
+                board.push_back({t["kind"], {t["screen"][0], t["screen"][1]}, t["faceHeight"],
+                                 ConvexHull(corners), t["top"]});
             }
         }
     }
@@ -152,6 +246,7 @@ protected:
 
     fs::path dir;
     pid_t pid = -1;
+    int step = 0;
 };
 
 TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
@@ -163,13 +258,15 @@ TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
         std::ofstream(dir / "data" / "settings.json") << R"({"int":{"level":)" << level - 1 << "}}";
         start = "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/ButtonPlay\nuntil Game 20\n";
     }
-    Write("s0.txt", start + "wait 240\ndump d0.json\nnext s1.txt\n");
+    Write("s0.txt", start + "wait 200\ndump d0.json\nnext s1.txt\n");
     Launch();
 
+    Json dump = AwaitDump("d0.json");
+    ASSERT_FALSE(dump.is_null()) << "no first dump\n" << Log();
+    dump = Settled(dump);
+    ASSERT_FALSE(dump.is_null()) << "the poured board never lay still\n" << Log();
     int taps = 0, tiles = -1;
-    for (int step = 0;; ++step) {
-        const Json dump = AwaitDump("d" + std::to_string(step) + ".json");
-        ASSERT_FALSE(dump.is_null()) << "no dump " << step << "\n" << Log();
+    for (;;) {
         std::vector<Tile> board;
         std::map<std::string, int> held;
         int heldCount = 0;
@@ -178,33 +275,28 @@ TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
             tiles = static_cast<int>(board.size());
             ASSERT_GT(tiles, 0) << "no board in the first dump";
         }
-        const auto popups = dump["popups"];
         if (board.empty() && heldCount == 0) {
             // The last triple has gone: the level is won, counted in the player's data, and the
-            // level-end popups follow (the piggy bank's first from level 5, else the clear popup).
-            Write("s" + std::to_string(step + 1) + ".txt", "wait 120\ndump won.json\nnext end.txt\n");
-            const Json won = AwaitDump("won.json");
+            // level-end popups follow (the piggy bank's first from level 5, else the clear popup),
+            // after the time bonus and an interstitial when one is due.
+            Json won = Run("wait 60\n");
+            for (int i = 0; i < 20 && !won.is_null() && won["popups"].empty(); ++i) won = Run("wait 60\n");
             ASSERT_FALSE(won.is_null()) << Log();
             EXPECT_EQ(won["settings"]["level"]["value"], level);
             EXPECT_FALSE(won["popups"].empty());
             break;
         }
-        ASSERT_TRUE(popups.empty()) << "popup over the level: " << popups.dump() << " after " << taps << " taps";
-        const std::vector<Tile> move = NextTaps(board, held, heldCount);
-        ASSERT_FALSE(move.empty()) << "no free tile to take, " << board.size() << " on the board";
-        std::string script;
-        for (const Tile& t : move) {
-            script += "down " + std::to_string(t.x) + " " + std::to_string(t.y) + "\n";
-            script += "up " + std::to_string(t.x) + " " + std::to_string(t.y) + "\nwait 20\n";
-        }
-        script += "wait 60\ndump d" + std::to_string(step + 1) + ".json\nnext s" + std::to_string(step + 2) + ".txt\n";
-        taps += static_cast<int>(move.size());
+        ASSERT_TRUE(dump["popups"].empty())
+            << "popup over the level: " << dump["popups"].dump() << " after " << taps << " taps";
+        const std::optional<Tile> tap = NextTap(board, held, heldCount);
+        ASSERT_TRUE(tap) << "no free tile to take, " << board.size() << " on the board";
+        ++taps;
         ASSERT_LE(taps, tiles) << "more taps than tiles";
-        Write("s" + std::to_string(step + 1) + ".txt", script);
+        const std::string at = std::to_string(tap->face.x) + " " + std::to_string(tap->face.y);
+        const Json after = Settled(Run("down " + at + "\nup " + at + "\nwait 20\n"));
+        ASSERT_FALSE(after.is_null()) << "no still board after tap " << taps << "\n" << Log();
 
-        // Each tap took the tile aimed at: the board lost exactly the kinds tapped.
-        const Json after = AwaitDump("d" + std::to_string(step + 1) + ".json");
-        ASSERT_FALSE(after.is_null()) << Log();
+        // The tap took the tile aimed at: the board lost one tile, of the kind tapped.
         std::vector<Tile> board2;
         std::map<std::string, int> held2;
         int heldCount2 = 0;
@@ -212,18 +304,14 @@ TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
         std::map<std::string, int> lost;
         for (const Tile& t : board) ++lost[t.kind];
         for (const Tile& t : board2) --lost[t.kind];
-        std::map<std::string, int> aimed;
-        for (const Tile& t : move) ++aimed[t.kind];
         for (auto it = lost.begin(); it != lost.end();) it = it->second == 0 ? lost.erase(it) : std::next(it);
-        ASSERT_EQ(lost, aimed) << "after tap " << taps;
+        ASSERT_EQ(lost, (std::map<std::string, int>{{tap->kind, 1}})) << "tap " << taps << " at " << at;
+        dump = after;
     }
     EXPECT_EQ(taps, tiles) << "level " << level;
 }
 
-// Of the first ten levels, those whose boards this player wins today; on levels 6, 7 and 9 a tap
-// at a face the player judges free still takes a neighbour, and on level 10 a first triple's taps
-// take nothing.
-INSTANTIATE_TEST_SUITE_P(FirstTenLevels, AutoPlayerTest, testing::Values(1, 2, 3, 4, 5, 8),
+INSTANTIATE_TEST_SUITE_P(FirstTenLevels, AutoPlayerTest, testing::Range(1, 11),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -65,6 +65,10 @@ TEST_F(StateDumpTest, HoldsTheGameTheStoreAndTheSceneInOrder) {
     game->popups = {"Settings", "Rate"};
     game->tiles = {{"pack1_apple", {1.23456f, -0.0001f, 2}, false, 0},
                    {"pack1_pear", {0, 0.5f, -3}, true, 0}};
+    game->tiles[0].screen = engine::Vec2{540.0004f, 960};
+    game->tiles[0].faceHeight = 0.35f;
+    game->tiles[0].outline = {{500, 900}, {580.25f, 1010}};
+    game->tiles[0].top = 0.4f;
     SentEvent e;
     e.backend = "general";
     e.name = "level_start";
@@ -92,7 +96,8 @@ TEST_F(StateDumpTest, HoldsTheGameTheStoreAndTheSceneInOrder) {
               R"([{"backend":"general","name":"level_start","params":{"level":1,"mode":"main"}}])");
     // Rounded to 1/1000, and no negative zero.
     EXPECT_EQ(dump["board"].dump(),
-              R"([{"kind":"pack1_apple","position":[1.235,0.0,2.0],"held":false,"index":0},)"
+              R"([{"kind":"pack1_apple","position":[1.235,0.0,2.0],"held":false,"index":0,"screen":[540.0,960.0],)"
+              R"("faceHeight":0.35,"outline":[[500.0,900.0],[580.25,1010.0]],"top":0.4},)"
               R"({"kind":"pack1_pear","position":[0.0,0.5,-3.0],"held":true,"slot":0}])");
 }
 

@@ -1,9 +1,12 @@
 #include "game/level/play/runner/AutomationProbe.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "engine/automation/StateProbe.h"
 #include "engine/core/Find.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameState.h"
 #include "game/core/StateManager.h"
@@ -16,14 +19,49 @@ namespace {
 // The machine of the loaded scenes, never a new one.
 const StateManager* Machine() { return engine::FindObjectOfType<StateManager>(); }
 
-// Tiles still on the board, in the runner's order: what a script taps by index.
+// Tiles on the board, in the runner's order: what a script taps by index. A tile not yet
+// poured is out of the scene and not on the board.
 std::vector<DragableObject*> BoardTiles(const GameManager& runner) {
     std::vector<DragableObject*> out;
     for (const auto& ref : runner.DragableObjects()) {
         DragableObject* tile = ref.get();
-        if (tile && !runner.IsHeld(tile) && !runner.IsQueued(tile)) out.push_back(tile);
+        if (tile && tile->gameObject().activeInHierarchy() && !runner.IsHeld(tile) && !runner.IsQueued(tile))
+            out.push_back(tile);
     }
     return out;
+}
+
+const engine::Camera* BoardCamera(const GameManager& runner) {
+    return runner.GetCameraMain() ? runner.GetCameraMain() : engine::Camera::main();
+}
+
+// The middle of the tile's top face: what a player aims at.
+engine::Vec3 FaceMiddle(const DragableObject& tile) {
+    const engine::Transform& t = tile.transform();
+    return t.position() + t.up() * DragableObject::kHalfHeight;
+}
+
+engine::Vec2 ScreenPoint(const engine::Camera& camera, engine::Vec3 world) {
+    const engine::Vec3 p = camera.WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+// What a player sees of the tile: its face middle, and the corners of the box a tap hits.
+void AddLook(const engine::Camera& camera, const DragableObject& tile, engine::automation::BoardTile& out) {
+    const engine::Vec3 face = FaceMiddle(tile);
+    out.screen = ScreenPoint(camera, face);
+    out.faceHeight = face.y;
+    const auto* box = tile.GetComponent<engine::BoxCollider>();
+    if (!box) return;
+    const engine::Vec3 half = box->size() * 0.5f;
+    out.top = -std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 8; ++i) {
+        const engine::Vec3 local = box->center() + engine::Vec3{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                                                                i & 4 ? half.z : -half.z};
+        const engine::Vec3 corner = tile.transform().TransformPoint(local);
+        out.outline.push_back(ScreenPoint(camera, corner));
+        out.top = std::max(out.top, corner.y);
+    }
 }
 
 std::string KindOf(const DragableObject& tile) {
@@ -57,15 +95,10 @@ std::vector<engine::automation::BoardTile> AutomationProbe::Board() const {
     const GameManager* runner = GameManager::Existing();
     if (!runner) return out;
     int index = 0;
-    const engine::Camera* camera = runner->GetCameraMain() ? runner->GetCameraMain() : engine::Camera::main();
+    const engine::Camera* camera = BoardCamera(*runner);
     for (DragableObject* tile : BoardTiles(*runner)) {
         engine::automation::BoardTile t{KindOf(*tile), tile->transform().position(), false, index++};
-        if (camera) {
-            const engine::Transform& tt = tile->transform();
-            const engine::Vec3 face = tt.position() + tt.up() * DragableObject::kHalfHeight;
-            const engine::Vec3 p = camera->WorldToScreenPoint(face);
-            t.screen = engine::Vec2{p.x, p.y};
-        }
+        if (camera) AddLook(*camera, *tile, t);
         out.push_back(std::move(t));
     }
     int slot = 0;
@@ -82,12 +115,9 @@ std::optional<engine::Vec2> AutomationProbe::TileScreenPoint(int index) const {
     if (!runner || index < 0) return std::nullopt;
     const auto tiles = BoardTiles(*runner);
     if (static_cast<size_t>(index) >= tiles.size()) return std::nullopt;
-    const engine::Camera* camera =
-        runner->GetCameraMain() ? runner->GetCameraMain() : engine::Camera::main();
+    const engine::Camera* camera = BoardCamera(*runner);
     if (!camera) return std::nullopt;
-    const engine::Vec3 p =
-        camera->WorldToScreenPoint(tiles[static_cast<size_t>(index)]->transform().position());
-    return engine::Vec2{p.x, p.y};
+    return ScreenPoint(*camera, FaceMiddle(*tiles[static_cast<size_t>(index)]));
 }
 
 std::vector<engine::automation::SentEvent> AutomationProbe::AnalyticsEvents() const {
