@@ -1,38 +1,32 @@
-// Opens every screen and popup the game scene registers, each in a fresh game scene, lets its
-// open animation finish and looks at what the player would see: every visible image shows a
-// generated sprite or is marked as a plain colour, every visible text and button lies inside the
-// safe area, and every title slot that shows carries a title. At the reference 9:16 screen, the narrowest
-// portrait phone (9:21), a 3:4 tablet and a phone with a notch and a gesture bar.
+// Opens every screen and popup the game scene registers, each in a fresh engine and game scene,
+// lets its open animation finish and looks at what the player would see: every visible image
+// shows a generated sprite or is marked as a plain colour, every visible text and button lies
+// inside the safe area, and every title slot that shows carries a title. A popup whose own screen
+// is not built yet must close at once; every other one must be the popup on top. At the reference
+// 9:16 screen, the narrowest portrait phone (9:21), a 3:4 tablet and a phone with a notch and a
+// gesture bar.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
 #include "game/core/GameStateTitle.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
-#include "game/core/loader/GameScenes.h"
 #include "game/screens/components/PlaceholderPopup.h"
 #include "ScreenLook.h"
-#include "support/EngineFixture.h"
 
 namespace {
-
 
 using screens_look::PathOf;
 using screens_look::SpriteExists;
@@ -126,6 +120,10 @@ TEST_P(ScreenWalkTest, EveryScreenAndPopupDrawsWholeInsideTheSafeArea) {
             EXPECT_FALSE(shown->CanvasEnabled()) << "a stand-in stayed on screen";
         } else {
             EXPECT_TRUE(shown->CanvasEnabled()) << name << " was not on screen";
+            if (popup) {
+                ASSERT_FALSE(sm->ShowingPopups().empty());
+                EXPECT_EQ(sm->ShowingPopups().back().get(), shown) << "another popup took its place";
+            }
         }
         for (const auto& f : Faults()) ADD_FAILURE() << name << ": " << f;
     };
