@@ -23,14 +23,9 @@
 
 namespace {
 
+using screens_look::Overlap;
 using screens_look::PathOf;
 using screens_look::ScreenRect;
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    constexpr float kSlack = 1;  // edges that touch are not an overlap
-    return a.x < b.x + b.width - kSlack && b.x < a.x + a.width - kSlack && a.y < b.y + b.height - kSlack &&
-           b.y < a.y + a.height - kSlack;
-}
 
 // Whether anything of the object draws or takes taps: a text with content, an image, a button.
 bool Draws(const engine::GameObject& go) {

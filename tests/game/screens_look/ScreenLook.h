@@ -36,6 +36,13 @@ inline engine::Rect ScreenRect(const engine::GameObject& go) {
     return engine::ui::RectTransformUtility::ScreenRect(*go.rectTransform());
 }
 
+// Whether two screen rectangles share more than an edge.
+inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kSlack = 1;
+    return a.x < b.x + b.width - kSlack && b.x < a.x + a.width - kSlack && a.y < b.y + b.height - kSlack &&
+           b.y < a.y + a.height - kSlack;
+}
+
 // A dimmer or a tap-anywhere control spans the whole screen.
 inline bool CoversWholeScreen(const engine::GameObject& go) {
     const engine::Rect r = ScreenRect(go);

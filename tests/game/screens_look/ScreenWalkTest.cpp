@@ -1,13 +1,16 @@
 // Opens every screen and popup the game scene registers, each in a fresh engine and game scene,
 // lets its open animation finish and looks at what the player would see: every visible image
 // shows a generated sprite or is marked as a plain colour, every visible text and button lies
-// inside the safe area, and every title slot that shows carries a title. A popup whose own screen
+// inside the safe area, no two labels of one screen write over each other, and every title slot
+// that shows carries a title. A popup whose own screen
 // is not built yet must close at once; every other one must be the popup on top. At the reference
 // 9:16 screen, the narrowest portrait phone (9:21), a 3:4 tablet and a phone with a notch and a
 // gesture bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -34,6 +37,43 @@ using screens_look::SpriteExists;
 struct Walk {
     engine::Rect safe;
     std::vector<std::string> faults;
+    // Each visible label's letters, by the screen it belongs to: a popup lies over the screens
+    // below it, so only labels of one screen are compared.
+    struct Ink {
+        const engine::Transform* screen;
+        std::string what;
+        engine::Rect rect;
+    };
+    std::vector<Ink> inks;
+
+    // Where a label's letters lie: its box narrowed to the text's estimated size, as aligned.
+    static engine::Rect InkRect(const engine::ui::Text& text, const engine::Rect& box, float scale) {
+        const float w = std::min(box.width, text.preferredWidth() * scale);
+        const float h = std::min(box.height, text.preferredHeight() * scale);
+        const int a = static_cast<int>(text.alignment);
+        const int col = a % 3, row = a / 3;  // 0 left/upper, 1 centre, 2 right/lower
+        const float x = box.x + (box.width - w) * (col * 0.5f);
+        const float y = box.y + (box.height - h) * ((2 - row) * 0.5f);
+        return {x, y, w, h};
+    }
+
+    // The screen or popup an object belongs to: its ancestor with a canvas of its own order.
+    static const engine::Transform* ScreenOf(const engine::Transform& t) {
+        const engine::Transform* screen = &t;
+        for (const engine::Transform* p = &t; p; p = p->parent())
+            if (const auto* c = p->gameObject().GetComponent<engine::ui::Canvas>(); c && c->overrideSorting) return p;
+        for (const engine::Transform* p = &t; p; p = p->parent()) screen = p;
+        return screen;
+    }
+
+    void CheckInks() {
+        for (size_t i = 0; i < inks.size(); ++i)
+            for (size_t j = i + 1; j < inks.size(); ++j) {
+                if (inks[i].screen != inks[j].screen) continue;
+                if (screens_look::Overlap(inks[i].rect, inks[j].rect))
+                    faults.push_back(inks[i].what + ": text over " + inks[j].what);
+            }
+    }
 
     void Visit(const engine::Transform& t, bool underCanvas) {
         const engine::GameObject& go = t.gameObject();
@@ -68,6 +108,10 @@ struct Walk {
             if (!text->enabled() || text->color.a * groupAlpha <= 0 || text->visibleText().empty()) continue;
             if (!InsideSafeArea(go))
                 faults.push_back(PathOf(t) + ": text \"" + text->visibleText() + "\" outside the safe area");
+            const engine::Rect box = screens_look::ScreenRect(go);
+            const float local = go.rectTransform()->rect().width;
+            inks.push_back({ScreenOf(t), PathOf(t) + " \"" + text->visibleText() + "\"",
+                            InkRect(*text, box, local > 0 ? box.width / local : 1)});
         }
         // A control over the whole screen (tap anywhere to skip) is a backdrop, not a button to aim at.
         if (const auto* button = go.GetComponent<engine::ui::Button>())
@@ -87,6 +131,7 @@ protected:
         Walk walk{engine::Screen::SafeArea(), {}};
         for (engine::Scene* scene : engine().scenes().LoadedScenes())
             for (engine::GameObject* root : scene->GetRootGameObjects()) walk.Visit(root->transform(), false);
+        walk.CheckInks();
         return walk.faults;
     }
 };
