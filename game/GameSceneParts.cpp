@@ -7,6 +7,7 @@
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/SafeAreaPanel.h"
 #include "game/level/play/runner/AutomationProbe.h"
 #include "game/level/play/runner/LevelScene.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
@@ -23,7 +24,6 @@
 #include "game/screens/StateRestartConfirm.h"
 #include "game/screens/StateStarMultiple.h"
 #include "game/screens/StateTimeUp.h"
-#include "game/screens/components/SafeAreaPanel.h"
 #include "game/shop/StateDailyReward.h"
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StateLevelChest.h"
@@ -74,7 +74,9 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     rig.states.states.emplace_back(game);
 
     // The level's 3D rig before the popups, so they can find the runner and its holders.
-    LevelScene::BuildForGameScene(game);
+    LevelScene::BuildForGameScene({game->HintBoosterButton, game->TileReturnBoosterButton,
+                                   game->FreezeBoosterButton, game->ExtraBoxBoosterButton,
+                                   game->Clock.get()});
     StateHomeTransition::Create(&rig.screens, kCoverOrder);
 
     AddPopup<StatePause>(rig, 25);

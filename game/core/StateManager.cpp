@@ -123,6 +123,12 @@ void StateManager::StartGameplayAtLevel1() {
     GameplayStartsAtLevel1().Invoke();
 }
 
+GameState* StateManager::GameScreen() const {
+    // The machine does not know the screen's type; the object behind the reference does.
+    const auto& life = StateGame.lifeline_();
+    return life ? dynamic_cast<GameState*>(life->object) : nullptr;
+}
+
 GameState* StateManager::Registered(const std::shared_ptr<engine::Lifeline>& screen) const {
     if (!screen) return nullptr;
     for (auto* list : {&states, &popups})

@@ -55,6 +55,8 @@ public:
     GameState* FindStateByName(const std::string& name) const;
     GameState* FindPopupByName(const std::string& name) const;
     GameState* CurrentState() const { return _currentGameState.get(); }
+    // The in-level screen (StateGame) as a screen, for what every screen offers.
+    GameState* GameScreen() const;
     std::string CurrentStateName() const;
     // The lowest popup whose canvas is on decides: true when it has that name.
     bool IsPopupShowing(const std::string& popupName) const;

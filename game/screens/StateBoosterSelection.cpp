@@ -51,29 +51,20 @@ const bool kResetRegistered = [] {
     return true;
 }();
 
-std::string ActiveKey(BoosterType type) { return BoosterTypeExtensions::PrefKey(type) + "IsActive"; }
-
-bool Unlocked(BoosterType type) {
-    return GameData::GetCurrentLevel() + 1 >= BoosterTypeExtensions::RequiredLevel(type);
-}
-
 }  // namespace
 
 // ---- statics -----------------------------------------------------------------------------------
 
 bool StateBoosterSelection::IsActive(BoosterType type) {
-    if (!Unlocked(type)) return false;
-    return BoosterTypeExtensions::isUnlimitedTime(type) || engine::PlayerPrefs::GetInt(ActiveKey(type), 0) == 1;
+    return BoosterTypeExtensions::IsPreBoosterActive(type);
 }
 
 void StateBoosterSelection::SaveActiveStatus(BoosterType type, bool active, bool force) {
-    if (BoosterTypeExtensions::isUnlimitedTime(type) && !force) return;
-    engine::PlayerPrefs::SetInt(ActiveKey(type), active ? 1 : 0);
+    BoosterTypeExtensions::SavePreBoosterActive(type, active, force);
 }
 
 void StateBoosterSelection::ResetAllPreboosterStatus() {
-    engine::PlayerPrefs::DeleteKey(ActiveKey(BoosterType::ExtraTime));
-    engine::PlayerPrefs::DeleteKey(ActiveKey(BoosterType::Thunder));
+    BoosterTypeExtensions::ResetPreBoostersActive();
 }
 
 void StateBoosterSelection::SCheckHistoryAndUpdateUI() {

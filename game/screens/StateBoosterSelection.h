@@ -14,6 +14,7 @@
 #include "game/analytics/EventTracking.h"
 #include "game/core/GameState.h"
 #include "game/level/play/boosters/BoosterType.h"
+#include "game/level/play/runner/LevelEvents.h"
 
 class PlayButton;
 class PreBoosterTutorial;
@@ -30,8 +31,8 @@ public:
     static inline engine::Ref<StateBoosterSelection> Instance;
     static inline EventTracking::ItemIDSink _itemIDSinkPlacement = EventTracking::ItemIDSink::PrePlay;
     static inline EventTracking::ItemIDSource ItemIDSourcePlacement = EventTracking::ItemIDSource::PrePlay;
-    // "play_home", "play_next", "restart" or "replay".
-    static inline std::string Play_Placement = "play_home";
+    // "play_home", "play_next", "restart" or "replay"; kept by the level runner, which reads it.
+    static inline std::string& Play_Placement = LevelEvents::playPlacement;
     // Show the title's close button on the next entry (consumed by the entry).
     static inline bool ActiveCloseButton = false;
     static inline bool oldStateCloseButton = false;

@@ -27,6 +27,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/audio/MusicManager.h"
+#include "game/core/ui/SafeAreaPanel.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/play/boosters/BoosterButton.h"
@@ -34,11 +35,11 @@
 #include "game/level/play/boosters/CoinPart.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/LevelEvents.h"
+#include "game/level/play/runner/LevelStars.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "game/screens/StateGameStars.h"
 #include "game/screens/components/LightEffectNoLoop.h"
-#include "game/screens/components/SafeAreaPanel.h"
 
 using engine::Tweens;
 
@@ -67,8 +68,8 @@ StateGame* StateGame::Current() {
 
 ::CoinPart* StateGame::CoinPart() const { return _coinPart.get(); }
 
-int StateGame::StarCount() { return StateGameStars::StarCount(); }
-void StateGame::StarCount(int value) { StateGameStars::SetStarCount(value); }
+int StateGame::StarCount() { return LevelStars::StarCount(); }
+void StateGame::StarCount(int value) { LevelStars::SetStarCount(value); }
 
 const char* StateGame::ShopPopupOf(::BoosterType type) {
     switch (type) {
@@ -91,15 +92,31 @@ void StateGame::InitTransformTimeProgress() {
 
 void StateGame::Awake() {
     GameState::Awake();
-    engine::Ref<StateGame> self(this);
-    _holderListener = GameManager::HolderObjectsChanged().AddListener([self] {
-        if (self && Current() == self.get()) self->OnHolderObjectsChanged();
+    // The runner announces; the screen the machine shows acts on it.
+    GameManager::HolderObjectsChanged().AddListener(this, [this] {
+        if (Current() == this) OnHolderObjectsChanged();
     });
-}
-
-void StateGame::OnDestroy() {
-    GameManager::HolderObjectsChanged().RemoveListener(_holderListener);
-    GameState::OnDestroy();
+    LevelEvents::LevelStarted().AddListener(this, [this](bool& shown) {
+        if (Current() != this) return;
+        shown = true;
+        OnStartNewLevel();
+    });
+    LevelEvents::LevelBegun().AddListener(this, [this] {
+        if (Current() != this) return;
+        if (GameData::GetCurrentLevel() > 0) ShowTimeProgress();
+        UpdateLevelText();
+    });
+    LevelEvents::StarEarned().AddListener(this, [this](bool fromMatch, engine::Vec3 start) {
+        if (Current() == this) StartStarFlight(fromMatch, start);
+    });
+    LevelEvents::PreLevelExtraTimeDue().AddListener(this, [this](bool& flown) {
+        if (Current() != this) return;
+        flown = true;
+        OnUsePreboosterTime({});
+    });
+    LevelEvents::MiniClockTaken().AddListener(this, [this](DragableObject* tile) {
+        if (Current() == this) OnUseMiniBoosterClock(tile, {});
+    });
 }
 
 void StateGame::Start() {
@@ -344,7 +361,7 @@ void StateGame::OnStartNewLevel() {
     const int level = runner ? runner->CurrentLevel() : GameData::GetCurrentLevel();
     if (starPanel && !starPanel->activeSelf() && level > 0) starPanel->SetActive(true);
     NotBuilt("in-level tutorial overlays (ResetTut)");
-    StateGameStars::OnStartNewLevel();
+    LevelStars::OnStartNewLevel();
     UpdateStarQuanlityText();
     _isUseHintOnTheLastPair = false;
     MusicManager::playMusicAtGame();
@@ -364,9 +381,11 @@ void StateGame::UpdateStarQuanlityText() {
     if (StarQuanlity) StarQuanlity->text = std::to_string(StarCount());
 }
 
-void StateGame::OnMatch(engine::Vec3 worldPosition) { StateGameStars::OnMatch(worldPosition); }
+void StateGame::OnMatch(engine::Vec3 worldPosition) {
+    LevelStars::OnMatch(worldPosition, ComboBar::ComboIndex());
+}
 
-void StateGame::AddStarOnClear() { StateGameStars::AddStarOnClear(); }
+void StateGame::AddStarOnClear() { LevelStars::AddStarOnClear(); }
 
 void StateGame::MakeTwinklingStar() {
     if (HitStarParticle) HitStarParticle->Play();

@@ -83,7 +83,6 @@ public:
 
     // Listens to the runner's holder changes while it exists.
     void Awake() override;
-    void OnDestroy() override;
     void Start() override;
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
@@ -152,8 +151,6 @@ private:
     engine::Routine IAddStar(bool fromMatch, engine::Vec3 startPosition);
     engine::Routine TileReturnRefreshRoutine();
     // The clock-bonus flight of image from its position through MagicPos to the clock.
-    void FlyClockBonus(engine::Ref<engine::RectTransform> image, float flight, float seconds, bool pooled,
-                       std::function<void()> onComplete);
-
-    int _holderListener = 0;
+    void FlyClockBonus(engine::Ref<engine::RectTransform> image, float flight, float seconds,
+                       bool pooled, std::function<void()> onComplete);
 };

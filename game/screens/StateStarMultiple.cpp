@@ -19,8 +19,8 @@
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/LevelStars.h"
 #include "game/screens/LevelEndLayout.h"
-#include "game/screens/StateGameStars.h"
 
 namespace {
 constexpr const char* kIndicatorTween = "Indicator";
@@ -56,7 +56,7 @@ void StateStarMultiple::OnEnter(bool isAnim) {
             .Clock(engine::TweenClock::Real);
     }
     AudioSystem::playEffect("Sound -008", 0.8f);
-    if (TextStarQuanlity) TextStarQuanlity->text = std::to_string(StateGameStars::StarCount());
+    if (TextStarQuanlity) TextStarQuanlity->text = std::to_string(LevelStars::StarCount());
     GameState::OnEnter(isAnim);
 }
 
@@ -72,7 +72,7 @@ void StateStarMultiple::NextPopup() {
 }
 
 void StateStarMultiple::OnClaimClicked() {
-    GameData::IncreaseStarChestProgress(StateGameStars::StarCount());
+    GameData::IncreaseStarChestProgress(LevelStars::StarCount());
     if (StateManager* states = StateManager::I()) states->ExitPopUp();
     NextPopup();
 }
@@ -94,7 +94,7 @@ void StateStarMultiple::OnMultipleClaimClicked() {
 
 void StateStarMultiple::OnVideoClaimed(int multiplier) {
     if (StateManager* states = StateManager::I()) states->EnableShield();
-    const int stars = StateGameStars::StarCount();
+    const int stars = LevelStars::StarCount();
     GameData::IncreaseStarChestProgress(multiplier * stars);
     if (multiplier == 3) {
         const int n = engine::PlayerPrefs::GetInt("starVideo3Count", 0) + 1;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
@@ -29,18 +28,14 @@
 #include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/level/content/GameModeController.h"
-#include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/LevelEvents.h"
+#include "game/level/play/runner/LevelStars.h"
+#include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/screens/LevelEndLayout.h"
-#include "game/screens/StateGameStars.h"
 #include "game/screens/TimeFromEventHelper.h"
 
 namespace {
-struct TimeUpState {
-    bool isTimeUp = false;
-};
-TimeUpState& State() { return engine::PerEngine<TimeUpState>(); }
-
 ::GameModeController* Mode() {
     GameManager* runner = GameManager::Existing();
     return runner ? runner->GameModeController.get() : nullptr;
@@ -72,8 +67,8 @@ void CountLabel(engine::ui::Text* label, int from, int to, float seconds) {
 
 }  // namespace
 
-bool StateTimeUp::IsTimeUp() { return State().isTimeUp; }
-void StateTimeUp::IsTimeUp(bool value) { State().isTimeUp = value; }
+bool StateTimeUp::IsTimeUp() { return LevelEvents::IsTimeUp(); }
+void StateTimeUp::IsTimeUp(bool value) { LevelEvents::IsTimeUp(value); }
 
 void StateTimeUp::Awake() { instance = this; }
 
@@ -397,7 +392,7 @@ void StateTimeUp::ShowStepPanel(engine::GameObject* panel) {
 
 void StateTimeUp::UpdateStep() {
     if (_step == 1) {
-        const int stars = StateGameStars::StarCount();
+        const int stars = LevelStars::StarCount();
         GameManager* runner = GameManager::Existing();
         const bool weeklyObjects = runner && runner->NeedConfirmWeeklyChallengeWhenRestart();
         if (stars > 0 || weeklyObjects || _externalRequestShowLostResource) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiEvent.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -228,3 +230,35 @@ TEST_F(UiControlsTest, ImageFillClampsAndNativeSizeNeedsAKnownSprite) {
 }
 
 }  // namespace
+
+TEST_F(UiControlsTest, EventListenerWithAnOwnerGoesWithTheOwner) {
+    // A screen listens with itself as owner; once it is destroyed its listener must neither run
+    // nor count, while a listener without an owner and one of a living owner go on.
+    UiEvent<int> event;
+    GameObject* doomed = MakeUI("Doomed", {0, 0}, {10, 10});
+    GameObject* kept = MakeUI("Kept", {0, 0}, {10, 10});
+    std::vector<std::string> heard;
+    event.AddListener(doomed->GetComponent<Image>(),
+                      [&](int v) { heard.push_back("doomed" + std::to_string(v)); });
+    event.AddListener(kept, [&](int v) { heard.push_back("kept" + std::to_string(v)); });
+    event.AddListener([&](int v) { heard.push_back("free" + std::to_string(v)); });
+    event.Invoke(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"doomed1", "kept1", "free1"}));
+    EXPECT_EQ(event.listenerCount(), 3);
+
+    GameObject::Destroy(doomed);
+    Step();
+    heard.clear();
+    event.Invoke(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"kept2", "free2"}));
+    EXPECT_EQ(event.listenerCount(), 2);
+
+    // A listener that destroys a later one's owner mid-call: the later one is not called.
+    UiEvent<> chain;
+    GameObject* victim = MakeUI("Victim", {0, 0}, {10, 10});
+    bool victimHeard = false;
+    chain.AddListener([&] { GameObject::DestroyImmediate(victim); });
+    chain.AddListener(victim, [&] { victimHeard = true; });
+    chain.Invoke();
+    EXPECT_FALSE(victimHeard);
+}

@@ -4,18 +4,18 @@
 #include <variant>
 
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
-#include "game/level/play/boosters/ComboBar.h"
-#include "game/level_runner/RunnerFixture.h"
-#include "game/screens/StateGameStars.h"
-#include "sdk/analytics/AnalyticsJournal.h"
-#include "sdk/ads/LocalAdMediation.h"
-#include "game/analytics/TrackingManager.h"
 #include "engine/web/Network.h"
 #include "game/ads/AdBreakCountDown.h"
 #include "game/ads/AdsGameHooks.h"
 #include "game/ads/AudioAdListenerInstaller.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameData.h"
+#include "game/level/play/boosters/ComboBar.h"
+#include "game/level/play/runner/LevelStars.h"
+#include "game/level_runner/RunnerFixture.h"
+#include "sdk/ads/LocalAdMediation.h"
+#include "sdk/analytics/AnalyticsJournal.h"
 #include "support/level/RunnerProbe.h"
 
 using testing_support::RunnerProbe;
@@ -120,10 +120,10 @@ TEST_F(MatchFixture, ClockTurnsRemainingTimeIntoStars) {
         StartLevel(2, {"A", "B"});
         RunnerProbe(runner).SetComplete(true);  // won: the runner no longer steps the clock
         clock->RemainTime(c.remain);
-        StateGameStars::SetStarCount(0);
+        LevelStars::SetStarCount(0);
         clock->OnClear();
         StepSeconds(5);
-        EXPECT_EQ(StateGameStars::StarCount(), c.stars);
+        EXPECT_EQ(LevelStars::StarCount(), c.stars);
         EXPECT_EQ(clock->RemainTime(), 0);
         EXPECT_EQ(ClockController::FormatTime(clock->RemainTime()), "00:00");
     }

@@ -11,8 +11,8 @@
 #include "game/events/challenges/ButterflyObjectState.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/events/framework/GameEventManager.h"
+#include "game/level/play/runner/LevelStars.h"
 #include "game/level_save/SaveFixture.h"
-#include "game/screens/StateGameStars.h"
 #include "support/level/RunnerProbe.h"
 
 using testing_support::RunnerProbe;
@@ -196,7 +196,7 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     runner->UpdateExtraBoxStatus(true, false);
     StepSeconds(0.5);  // the held tiles move over to the 8-slot holder
     clock->RemainTime(42.5f);
-    StateGameStars::SetStarCount(7);
+    LevelStars::SetStarCount(7);
     const auto before = Board();
     std::vector<engine::Vec3> heldAt;
     for (auto& t : runner->HoldObjects()) heldAt.push_back(t->transform().position());
@@ -205,7 +205,7 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     // Home, then Play: the level is rebuilt, no new level is reported.
     runner->OnGobackHome();
     runner->IsStarted(false);
-    StateGameStars::SetStarCount(0);
+    LevelStars::SetStarCount(0);
     clock->RemainTime(0);
     const int starts = mode->levelStarts;
     runner->OnPlayClicked();
@@ -220,7 +220,7 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
         EXPECT_LT(engine::Vec3::Distance(runner->HoldObjects()[i]->transform().position(), heldAt[i]), 0.01f) << i;
     EXPECT_NEAR(clock->RemainTime(), 42.5f, 0.01f);
     EXPECT_NEAR(clock->MAXTime(), 90, 0.01f);
-    EXPECT_EQ(StateGameStars::StarCount(), 7);
+    EXPECT_EQ(LevelStars::StarCount(), 7);
     EXPECT_TRUE(runner->IsExtraBoxActive());
     EXPECT_EQ(runner->GetBoxManager(), holder8);
     EXPECT_EQ(runner->PairCount(), 3);

@@ -9,10 +9,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/core/ui/SafeAreaPanel.h"
 #include "game/screens/components/DespawnTargetOnParticleStopped.h"
 #include "game/screens/components/LightEffect.h"
 #include "game/screens/components/LightEffectNoLoop.h"
-#include "game/screens/components/SafeAreaPanel.h"
 #include "game/screens/components/YorpAutomaticRotator.h"
 #include "support/EngineFixture.h"
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "EndScreensFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameData.h"
-#include "game/screens/StateGameStars.h"
+#include "game/level/play/runner/LevelStars.h"
 #include "game/screens/StatePiggyBankAnimation.h"
 #include "game/screens/StateStarMultiple.h"
-#include "EndScreensFixture.h"
 
 namespace screens_end_test {
 namespace {
@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(StarMultipleTest, PointerSwingsBetweenItsLimitsAndTheLabelFollows) {
-    StateGameStars::SetStarCount(6);
+    LevelStars::SetStarCount(6);
     Open("StarMultiple");
     EXPECT_EQ(star->TextStarQuanlity->text, "6");
     float lo = 1e9f, hi = -1e9f;
@@ -123,21 +123,21 @@ TEST_F(StarMultipleTest, PointerSwingsBetweenItsLimitsAndTheLabelFollows) {
 
 TEST_F(StarMultipleTest, ClaimOnceAddsTheStarsCappedAt1000) {
     GameData::SetStarChestProgress(995);
-    StateGameStars::SetStarCount(12);
+    LevelStars::SetStarCount(12);
     Open("StarMultiple");
     ASSERT_TRUE(Click("StarMultiple/Panel/ButtonClaim"));
     StepSeconds(0.5);
     EXPECT_EQ(GameData::GetStarChestProgress(), 1000);
     EXPECT_FALSE(Showing("StarMultiple"));
     // The level's own stars stay as they were.
-    EXPECT_EQ(StateGameStars::StarCount(), 12);
+    EXPECT_EQ(LevelStars::StarCount(), 12);
 }
 
 TEST_F(StarMultipleTest, VideoClaimMultipliesByTheZoneUnderTheStoppedPointer) {
     ASSERT_TRUE(RewardedReady());
     GameData::SetStarChestProgress(0);
     engine::PlayerPrefs::SetInt("starVideo3Count", 2);
-    StateGameStars::SetStarCount(5);
+    LevelStars::SetStarCount(5);
     Open("StarMultiple");
     HoldPointerAt(-200);  // x3
     Step();
@@ -153,7 +153,7 @@ TEST_F(StarMultipleTest, VideoClaimMultipliesByTheZoneUnderTheStoppedPointer) {
 }
 
 TEST_F(StarMultipleTest, AFailedVideoResumesThePointer) {
-    StateGameStars::SetStarCount(5);
+    LevelStars::SetStarCount(5);
     GameData::SetStarChestProgress(0);
     Open("StarMultiple");
     star->OnMultipleClaimClicked();  // no ad stack: the video fails at once

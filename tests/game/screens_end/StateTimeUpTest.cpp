@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "EndScreensFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
@@ -9,12 +10,11 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
+#include "game/level/play/runner/LevelStars.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
-#include "game/screens/StateGameStars.h"
 #include "game/screens/StateShop.h"
 #include "game/screens/StateTimeUp.h"
 #include "game/screens/TimeFromEventHelper.h"
-#include "EndScreensFixture.h"
 
 namespace screens_end_test {
 namespace {
@@ -207,7 +207,7 @@ TEST_F(TimeUpTest, LevelFailEventStopsAfterTheTenthDecline) {
 }
 
 TEST_F(TimeUpTest, StarsShowTheLossPanelFirstAndASecondTapHandsOverOnce) {
-    StateGameStars::SetStarCount(4);
+    LevelStars::SetStarCount(4);
     OpenTimeUp(true, 3);
     ASSERT_TRUE(Click("TimeUp/Panel/NoThanks"));
     StepSeconds(0.6);
@@ -228,7 +228,7 @@ TEST_F(TimeUpTest, StarsShowTheLossPanelFirstAndASecondTapHandsOverOnce) {
 }
 
 TEST_F(TimeUpTest, AnOutsideRequestShowsTheLossPanelWithoutStars) {
-    StateGameStars::SetStarCount(0);
+    LevelStars::SetStarCount(0);
     OpenTimeUp(true, 3);
     timeUp->SetExternalRequestShowLostResource(true);
     timeUp->OnNoThanksClicked();

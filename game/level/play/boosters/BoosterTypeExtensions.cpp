@@ -191,6 +191,27 @@ bool BoosterTypeExtensions::CanBeUnlimitableBooster(BoosterType type) {
 
 bool BoosterTypeExtensions::IsPreBooster(BoosterType type) { return CanBeUnlimitableBooster(type); }
 
+namespace {
+std::string ActiveKey(BoosterType type) {
+    return BoosterTypeExtensions::PrefKey(type) + "IsActive";
+}
+}  // namespace
+
+bool BoosterTypeExtensions::IsPreBoosterActive(BoosterType type) {
+    if (GameData::GetCurrentLevel() + 1 < RequiredLevel(type)) return false;
+    return isUnlimitedTime(type) || PlayerPrefs::GetInt(ActiveKey(type), 0) == 1;
+}
+
+void BoosterTypeExtensions::SavePreBoosterActive(BoosterType type, bool active, bool force) {
+    if (isUnlimitedTime(type) && !force) return;
+    PlayerPrefs::SetInt(ActiveKey(type), active ? 1 : 0);
+}
+
+void BoosterTypeExtensions::ResetPreBoostersActive() {
+    PlayerPrefs::DeleteKey(ActiveKey(BoosterType::ExtraTime));
+    PlayerPrefs::DeleteKey(ActiveKey(BoosterType::Thunder));
+}
+
 std::string BoosterTypeExtensions::PrefUnlimitExpiryDateKey(BoosterType type) {
     return PrefKey(type) + "UnlimitExpiryDate";
 }

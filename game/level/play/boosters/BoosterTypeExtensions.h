@@ -58,6 +58,12 @@ public:
 
     static bool CanBeUnlimitableBooster(BoosterType type);
     static bool IsPreBooster(BoosterType type);
+    // Whether a pre-level booster is switched on for the level about to be played: unlocked by
+    // then, and in an unlimited period or switched on by the player (kept from level to level).
+    static bool IsPreBoosterActive(BoosterType type);
+    // An unlimited period keeps it on unless forced.
+    static void SavePreBoosterActive(BoosterType type, bool active, bool force);
+    static void ResetPreBoostersActive();
     static std::string PrefUnlimitExpiryDateKey(BoosterType type);
     // Local time. Other boosters: today at midnight.
     static engine::DateTime GetUnlimitedExpiryDate(BoosterType type);

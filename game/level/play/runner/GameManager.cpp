@@ -40,6 +40,7 @@
 #include "game/core/audio/MusicManager.h"
 #include "game/core/connectivity/ForceInternetChecker.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/core/ui/SafeAreaPanel.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/events/challenges/ButterflyLogicManager.h"
 #include "game/events/framework/GameEventManager.h"
@@ -51,16 +52,14 @@
 #include "game/level/content/ObjectData.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/PlaneManager.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/HolderRules.h"
+#include "game/level/play/runner/LevelEvents.h"
+#include "game/level/play/runner/LevelStars.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/postbid/OfflineAdsManager.h"
-#include "game/screens/StateBoosterSelection.h"
-#include "game/screens/StateGame.h"
-#include "game/screens/StateGameStars.h"
-#include "game/screens/StateTimeUp.h"
-#include "game/screens/components/SafeAreaPanel.h"
 
 float GameManager::RatioScale = 1.0f;
 bool GameManager::disablePause = false;
@@ -380,6 +379,14 @@ void GameManager::Update() {
     AutoHintStep(dt);
 }
 
+void GameManager::AnnounceLevelStart() {
+    LevelStars::OnStartNewLevel();
+    bool shown = false;
+    LevelEvents::LevelStarted().Invoke(shown);
+    if (!shown)
+        if (ComboBar* bar = ComboBar::I()) bar->ResetCombo();
+}
+
 void GameManager::ClearBoardAndHolder() {
     for (auto& tile : dragableObjects)
         if (tile) tile->Despawn(0);
@@ -419,12 +426,7 @@ void GameManager::StartNewLevel() {
 
     isComplete = false;
     currentLevel = GameData::GetCurrentLevel();
-    if (::StateGame* game = ::StateGame::Current()) {
-        game->OnStartNewLevel();
-    } else {
-        StateGameStars::OnStartNewLevel();
-        if (ComboBar* bar = ComboBar::I()) bar->ResetCombo();
-    }
+    AnnounceLevelStart();
 
     if (ObjectLoader* loader = ObjectLoader::instance()) loader->CheckAndMergeTemplatesAndTempTemplates(true);
     UpdateExtraBoxStatus(false, false);  // the 8th slot closes with every level
@@ -524,7 +526,7 @@ void GameManager::StartNewGameWithoutPreBoosterPopup() {
 
 void GameManager::BeginLevel() {
     if (ClockController) ClockController->_Reset();
-    const std::string placement = StateBoosterSelection::Play_Placement;
+    const std::string placement = LevelEvents::playPlacement;
     if (GameModeController) {
         if (placement == "restart") GameModeController->TrackLevelEnd(false, placement);
         GameModeController->TrackLevelStart(placement);
@@ -539,10 +541,7 @@ void GameManager::BeginLevel() {
     } else {
         StartNewLevel();
     }
-    if (::StateGame* game = ::StateGame::Current()) {
-        if (GameData::GetCurrentLevel() > 0) game->ShowTimeProgress();
-        game->UpdateLevelText();
-    }
+    LevelEvents::LevelBegun().Invoke();
 }
 
 engine::Routine GameManager::StartAfterTransition(float delay) {
@@ -624,7 +623,7 @@ void GameManager::CheckSplashAd() {
     if (States()->EnoughCDTimeToShowInterGeneral()) {
         // The splash conditions of the ads layer, and the level's own canvas.
         AdCheckMap map = SplashAdCallback::BuildConditions();
-        ::StateGame* game = States()->StateGame.get();
+        const GameState* game = States()->GameScreen();
         map["enable_gameplay_canvas"] = game && game->CanvasEnabled();
         const bool all = std::all_of(map.begin(), map.end(), [](const auto& kv) { return kv.second; });
         if (all) {
@@ -757,9 +756,9 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     needToShowTimerAndTrayTutorial = true;
     if (_screenshot_Mode) _screenshot_ReadyToScreenshot = true;
     // The clock holds still from here until the pre-level Extra Time has been added.
-    const bool extraTime = StateBoosterSelection::IsActive(BoosterType::ExtraTime);
+    const bool extraTime = BoosterTypeExtensions::IsPreBoosterActive(BoosterType::ExtraTime);
     if (extraTime && ClockController) ClockController->PrepareAddTime();
-    if (StateBoosterSelection::IsActive(BoosterType::Thunder)) {
+    if (BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder)) {
         // The spawn gate stays shut until the last strike.
         engine::Tweens::DelayedCall(this, 0.5f, [this] { DoThunderThing(); });
         if (extraTime) engine::Tweens::DelayedCall(this, 1.5f, [this] { UsePreLevelExtraTime(); });
@@ -773,11 +772,10 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
 }
 
 void GameManager::UsePreLevelExtraTime() {
-    if (::StateGame* game = ::StateGame::Current())
-        game->OnUsePreboosterTime({});
-    else if (ClockController)
-        ClockController->AddTime(
-            kPreLevelExtraTimeSeconds);  // no screen to fly it: the time still comes
+    bool flown = false;
+    LevelEvents::PreLevelExtraTimeDue().Invoke(flown);
+    // No screen to fly it: the time still comes.
+    if (!flown && ClockController) ClockController->AddTime(kPreLevelExtraTimeSeconds);
 }
 
 // ---- taking tiles -----------------------------------------------------------------------------
@@ -927,7 +925,7 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
         DoMiniLighting();
         TrackingHelper::MiniLightingCount += 1;
     } else {
-        if (::StateGame* game = ::StateGame::Current()) game->OnUseMiniBoosterClock(tile, {});
+        LevelEvents::MiniClockTaken().Invoke(tile);
         TrackingHelper::MiniClockCount += 1;
     }
 }
@@ -1092,7 +1090,7 @@ void GameManager::OnOutOfSpace() {
     AudioSystem::playEffect("ClockEnd", 1);
     NotBuilt("time-up popup variant (out of space)");
     isOutOfBox = true;
-    StateTimeUp::IsTimeUp(false);
+    LevelEvents::IsTimeUp(false);
     States()->LoadPopup("TimeUp");
     ComboBar::PauseComboBar();
 }
@@ -1117,7 +1115,7 @@ void GameManager::Match(TileList objects) {
             self->ParticleSystem->Play();
         }
         QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::MediumImpact);
-        if (level > 0) StateGameStars::OnMatch(target);
+        if (level > 0) LevelStars::OnMatch(target, ComboBar::ComboIndex());
     });
     for (auto& tile : objects) {
         if (!tile) continue;
@@ -1262,7 +1260,7 @@ void GameManager::AfterClockAddStar() {
     }
     engine::Tweens::DelayedCall(currentLevel == 0 ? 1.5f : 0.5f, [self] {
         if (!self) return;
-        GameData::IncreaseStarChestProgress(StateGameStars::StarCount());
+        GameData::IncreaseStarChestProgress(LevelStars::StarCount());
         if (self->GameModeController) self->GameModeController->DecideWhereToGoAfterClockAddStar();
     });
 }
@@ -1276,7 +1274,7 @@ void GameManager::OnTimeUp() {
 
 void GameManager::OnContinue() {
     engine::Ref<GameManager> self(this);
-    if (StateTimeUp::IsTimeUp()) {
+    if (LevelEvents::IsTimeUp()) {
         if (ClockController) ClockController->Init(60, 60);
         engine::Tweens::DelayedCall(0.6f, [self] {
             if (self) self->disableTouch = false;

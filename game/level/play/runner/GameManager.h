@@ -452,6 +452,9 @@ private:
     void StopTutorialHand();
     void EndExtraObjectTutorials();
     void ClearBoardAndHolder();
+    // A level starts (fresh or restored): no stars yet, and the screens are told; without a
+    // screen to take it the combo bar resets here.
+    void AnnounceLevelStart();
     void SendToHolder(DragableObject* tile, bool isHint, bool vibrate, bool restore);
     int HeldAndQueuedOfKind(const DataTable::ObjectData* data) const;
     void OnOutOfSpace();

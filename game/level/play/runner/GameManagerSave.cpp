@@ -33,15 +33,13 @@
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/PlaneManager.h"
-#include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/LevelEvents.h"
+#include "game/level/play/runner/LevelStars.h"
 #include "game/level/play/runner/SavedLevelRecord.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
-#include "game/screens/StateGame.h"
-#include "game/screens/StateGameStars.h"
-#include "game/screens/StateTimeUp.h"
 
 namespace {
 
@@ -140,7 +138,7 @@ nlohmann::ordered_json GameManager::BuildGameData() {
     Record record = ObjectWithRoomFor(9);
     Put(record, "remainTime", ClockController ? ClockController->RemainTime() : 0.0f);
     Put(record, "maxTime", ClockController ? ClockController->MAXTime() : 0.0f);
-    Put(record, "starCount", ::StateGame::StarCount());
+    Put(record, "starCount", LevelStars::StarCount());
     Put(record, "usingExtraBox", _isExtraBoxActive);
     Put(record, "isOutOfBox", isOutOfBox);
 
@@ -260,14 +258,8 @@ bool GameManager::RestoreGame() {
     currentLevel = GameData::GetCurrentLevel();
     // Scene searches are done here, once, while the board is empty: after the tiles are back
     // every search that finds nothing walks all of them.
-    const engine::Ref<::StateGame> gameScreen(::StateGame::Current());
     const engine::Ref<ButterflyLogicManager> bcLogic(ButterflyLogicManager::instance());
-    if (::StateGame* game = gameScreen.get()) {
-        game->OnStartNewLevel();
-    } else {
-        StateGameStars::OnStartNewLevel();
-        if (ComboBar* bar = ComboBar::I()) bar->ResetCombo();
-    }
+    AnnounceLevelStart();
     ObjectLoader* loader = ObjectLoader::instance();
 
     if (currentLevel == 0) {
@@ -414,8 +406,7 @@ bool GameManager::RestoreGame() {
 
     if (ClockController) ClockController->Init(data.remainTime, data.maxTime);
     else engine::Log::Error("GameManager - no level clock in the scene");
-    ::StateGame::StarCount(data.starCount);
-    if (::StateGame* game = gameScreen.get()) game->UpdateStarQuanlityText();
+    LevelStars::SetStarCount(data.starCount);
 
     isStartTutorial = false;
     isOutOfBox = data.isOutOfBox;
@@ -436,7 +427,7 @@ bool GameManager::RestoreGame() {
     HolderObjectsChanged().Invoke();
 
     if (isOutOfBox) {
-        StateTimeUp::IsTimeUp(false);
+        LevelEvents::IsTimeUp(false);
         if (StateManager* states = StateManager::I()) states->LoadPopup("TimeUp");
         if (ClockController && ClockController->RemainTime() == 0) ClockController->RemainTime(1);
     } else if (ClockController && ClockController->RemainTime() == 0) {

@@ -10,17 +10,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/resources/Resources.h"
-#include "game/level/play/boosters/BurstBasketInGame.h"
-#include "game/level/play/boosters/BurstStatePanel.h"
-#include "game/level/play/boosters/LightningEffect.h"
-#include "game/level/play/tiles/HiddenObject.h"
-#include "game/level/play/tiles/LinkedObject.h"
-#include "game/level/play/tiles/MiniBoosterTemplates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -33,11 +27,16 @@
 #include "game/level/content/PilesSpawnObjectManager.h"
 #include "game/level/content/PlaneManager.h"
 #include "game/level/play/boosters/BoosterButton.h"
+#include "game/level/play/boosters/BurstBasketInGame.h"
+#include "game/level/play/boosters/BurstStatePanel.h"
 #include "game/level/play/boosters/ComboBar.h"
+#include "game/level/play/boosters/LightningEffect.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "game/screens/StateGame.h"
+#include "game/level/play/tiles/HiddenObject.h"
+#include "game/level/play/tiles/LinkedObject.h"
+#include "game/level/play/tiles/MiniBoosterTemplates.h"
 
 namespace {
 
@@ -213,7 +212,7 @@ LevelScene::Rig LevelScene::BuildRig() {
     return rig;
 }
 
-void LevelScene::BuildForGameScene(StateGame* game) {
+void LevelScene::BuildForGameScene(const ScreenParts& screen) {
     Rig rig = BuildRig();
     GameManager& runner = *rig.runner;
 
@@ -224,7 +223,7 @@ void LevelScene::BuildForGameScene(StateGame* game) {
     scaler->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
     scaler->matchWidthOrHeight = 1;
-    WireInGameScreen(runner, game, rig);
+    WireInGameScreen(runner, screen, rig);
 
     auto* planeLook = rig.plane->GetComponent<engine::MeshRenderer>();
     planeLook->color = kPlaneColor;
@@ -237,8 +236,8 @@ void LevelScene::BuildForGameScene(StateGame* game) {
 
     rig.comboBar->AddComponent<ComboBar>();
     auto* clock = engine::GameObject::Create("ClockController")->AddComponent<ClockController>();
-    if (game && game->Clock) clock->TimeText = MakeTimeText(*game->Clock);
-    if (game && game->FreezeBoosterButton) clock->Freeze = game->FreezeBoosterButton->MainButton;
+    if (screen.clock) clock->TimeText = MakeTimeText(*screen.clock);
+    if (screen.freeze) clock->Freeze = screen.freeze->MainButton;
 
     // The burst over the 8-slot holder when it opens.
     auto* burst = engine::GameObject::Create("ExtraBoxParticle", &rig.holder8->transform());
@@ -289,12 +288,12 @@ void LevelScene::WireBoard(GameManager& runner, engine::Camera* camera, BoxManag
     runner.BoxManagers = {holder7, holder8};
 }
 
-void LevelScene::WireInGameScreen(GameManager& runner, StateGame* game, const Rig& rig) {
+void LevelScene::WireInGameScreen(GameManager& runner, const ScreenParts& screen, const Rig& rig) {
     const std::pair<engine::Ref<BoosterButton>, const char*> buttons[] = {
-        {game ? game->HintBoosterButton : nullptr, "Sprites/UI/BoosterHint"},
-        {game ? game->TileReturnBoosterButton : nullptr, "Sprites/UI/BoosterTileReturn"},
-        {game ? game->FreezeBoosterButton : nullptr, "Sprites/UI/BoosterFreeze"},
-        {game ? game->ExtraBoxBoosterButton : nullptr, "Sprites/UI/BoosterExtraBox"},
+        {screen.hint, "Sprites/UI/BoosterHint"},
+        {screen.tileReturn, "Sprites/UI/BoosterTileReturn"},
+        {screen.freeze, "Sprites/UI/BoosterFreeze"},
+        {screen.extraBox, "Sprites/UI/BoosterExtraBox"},
     };
     const bool all = std::all_of(std::begin(buttons), std::end(buttons), [](const auto& b) {
         return b.first && b.first->transform().parent();

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "game/level/content/TilePackTemplates.h"
 
 namespace engine {
@@ -15,12 +16,12 @@ class Camera;
 class MeshRenderer;
 class RectTransform;
 }  // namespace engine
+class BoosterButton;
 class BoxManager;
 class ClockController;
 class GameModeController;
 class DragableObject;
 class GameManager;
-class StateGame;
 
 class LevelScene {
 public:
@@ -57,12 +58,22 @@ public:
         std::vector<engine::GameObject*> walls;  // top, bottom, left, right
     };
 
+    // What the level part takes from the in-level screen: its booster buttons (the booster row)
+    // and its clock (where the level clock's text goes). Any may be missing.
+    struct ScreenParts {
+        engine::Ref<BoosterButton> hint;
+        engine::Ref<BoosterButton> tileReturn;
+        engine::Ref<BoosterButton> freeze;
+        engine::Ref<BoosterButton> extraBox;
+        engine::RectTransform* clock = nullptr;
+    };
+
     // Builds the rig in the scene being built (or the active one) and returns its pieces. The
     // runner lays the bottom of the screen out in its first frame.
     static Rig BuildRig();
     // The game scene's level part: the rig, its look and the level flow, with the in-level
     // screen's booster buttons as the booster row and its clock text on the level clock.
-    static void BuildForGameScene(StateGame* game);
+    static void BuildForGameScene(const ScreenParts& screen);
 
     // The level flow's scene objects: the mode (also the one the runner returns to) and the clock.
     static void WireLevelFlow(GameManager& runner, GameModeController* mode, ClockController* clock);
@@ -70,7 +81,7 @@ public:
     static void WireBoard(GameManager& runner, engine::Camera* camera, BoxManager* holder7, BoxManager* holder8);
 
     // The in-level screen's booster buttons become the runner's booster row, with their pictures.
-    static void WireInGameScreen(GameManager& runner, StateGame* game, const Rig& rig);
+    static void WireInGameScreen(GameManager& runner, const ScreenParts& screen, const Rig& rig);
 
     // The child object that draws a tile of the tile templates.
     static constexpr const char* kTileLookName = TilePackTemplates::kLookName;

@@ -15,8 +15,8 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/level/play/runner/GameManager.h"
-#include "game/screens/StateGameStars.h"
-#include "game/screens/StateTimeUp.h"
+#include "game/level/play/runner/LevelEvents.h"
+#include "game/level/play/runner/LevelStars.h"
 
 void ClockController::Awake() {
     SetOverlayAlpha(0);
@@ -67,7 +67,7 @@ void ClockController::_Update(float deltaTime) {
 
 void ClockController::OnTimeUp() {
     isTimeUp = true;
-    StateTimeUp::IsTimeUp(true);
+    LevelEvents::IsTimeUp(true);
     if (StateManager* states = StateManager::I()) states->LoadPopup("TimeUp");
 }
 
@@ -155,7 +155,7 @@ engine::Routine ClockController::DrainIntoStars() {
         Show(std::max(remainTime, 0.0f));
         if (step >= 30 || remainTime <= 0) {
             step = 0;
-            StateGameStars::AddStarOnClear();
+            LevelStars::AddStarOnClear();
         }
         co_await engine::Wait::Seconds(0.01f);
     }

@@ -1,4 +1,4 @@
-#include "game/screens/components/SafeAreaPanel.h"
+#include "game/core/ui/SafeAreaPanel.h"
 
 #include <cmath>
 
@@ -8,8 +8,8 @@
 namespace {
 
 bool SafeAreaIsWholeHeight() {
-    return std::fabs(static_cast<float>(engine::Screen::Height()) - engine::Screen::SafeArea().height) <=
-           0.00001f;
+    return std::fabs(static_cast<float>(engine::Screen::Height()) -
+                     engine::Screen::SafeArea().height) <= 0.00001f;
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ void SafeAreaPanel::calculate() {
     engine::RectTransform* panel = m_panel ? m_panel.get() : gameObject().rectTransform();
     if (!panel) return;
     panel->anchorMin = {safeArea.x / width, safeArea.y / height};
-    panel->anchorMax = {(safeArea.x + safeArea.width) / width, (safeArea.y + safeArea.height) / height};
+    panel->anchorMax = {(safeArea.x + safeArea.width) / width,
+                        (safeArea.y + safeArea.height) / height};
     panel->SetAnchoredPosition(panel->anchoredPosition);  // marks the rect as changed
 }
 
