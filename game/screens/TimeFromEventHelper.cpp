@@ -41,9 +41,7 @@ void TimeFromEventHelper::OnEventExecute(const std::string& key) {
 }
 
 engine::TimeSpan TimeFromEventHelper::TimeFromEvent(const std::string& key) {
-    auto when = Recorded(key);
-    if (!when) return engine::TimeSpan::Zero();
-    return Now() - *when;
+    return TimeGates::Since(Recorded(key), Now());
 }
 
 engine::TimeSpan TimeFromEventHelper::TimeToNewDay(const std::string& key) {
@@ -66,19 +64,35 @@ engine::DateTime TimeFromEventHelper::GetDateTimeExecuteEvent(const std::string&
     return *when;
 }
 
-bool TimeFromEventHelper::MeetConditionToExecuteNextEvent(const std::string& key, int waitingHours) {
-    if (!Recorded(key)) return true;
-    const engine::TimeSpan elapsed = TimeFromEvent(key);
+engine::TimeSpan TimeGates::Since(const std::optional<engine::DateTime>& recorded,
+                                  engine::DateTime now) {
+    return recorded ? now - *recorded : engine::TimeSpan::Zero();
+}
+
+bool TimeGates::HoursPassed(const std::optional<engine::DateTime>& recorded, engine::DateTime now,
+                            int waitingHours) {
+    if (!recorded) return true;
+    const engine::TimeSpan elapsed = Since(recorded, now);
     if (elapsed.Ticks() == 0) return true;
     return elapsed.TotalHours() >= waitingHours;
+}
+
+bool TimeGates::NextDay(std::optional<int64_t> dayDiff, const std::function<void()>& onSkip) {
+    if (!dayDiff) return true;
+    if (*dayDiff <= 0) return false;
+    if (*dayDiff >= 2 && onSkip) onSkip();
+    return true;
+}
+
+bool TimeFromEventHelper::MeetConditionToExecuteNextEvent(const std::string& key,
+                                                          int waitingHours) {
+    return TimeGates::HoursPassed(Recorded(key), Now(), waitingHours);
 }
 
 bool TimeFromEventHelper::MeetConditionToExecuteNextEvent(const std::string& key,
                                                           const std::function<void()>& onSkip) {
     auto when = Recorded(key);
-    if (!when) return true;
-    const int64_t days = (Now().Date().Ticks() - when->Date().Ticks()) / engine::TimeSpan::TicksPerDay;
-    if (days <= 0) return false;
-    if (days >= 2 && onSkip) onSkip();
-    return true;
+    if (!when) return TimeGates::NextDay(std::nullopt, onSkip);
+    return TimeGates::NextDay(
+        (Now().Date().Ticks() - when->Date().Ticks()) / engine::TimeSpan::TicksPerDay, onSkip);
 }

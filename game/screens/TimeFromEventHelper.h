@@ -13,6 +13,18 @@
 
 #include "engine/core/DateTime.h"
 
+// The gates over a stored time, shared by the game's clock and the daily reward's.
+struct TimeGates {
+    // now minus recorded; zero without a record.
+    static engine::TimeSpan Since(const std::optional<engine::DateTime>& recorded,
+                                  engine::DateTime now);
+    // Open without a record, at zero elapsed time, or once waitingHours have passed.
+    static bool HoursPassed(const std::optional<engine::DateTime>& recorded, engine::DateTime now,
+                            int waitingHours);
+    // Open without a record (no dayDiff) or on a later date; onSkip first when days were skipped.
+    static bool NextDay(std::optional<int64_t> dayDiff, const std::function<void()>& onSkip);
+};
+
 class TimeFromEventHelper {
 public:
     // The device clock, in UTC.
