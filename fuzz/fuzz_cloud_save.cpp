@@ -7,8 +7,8 @@
 #include "FuzzSupport.h"
 #include "game/core/GameData.h"
 #include "game/core/Limits.h"
-#include "game/core/Yorp_SocialAccountData.h"
 #include "game/level/content/NewPackController.h"
+#include "game/social/screens/Yorp_SocialAccountData.h"
 
 namespace {
 

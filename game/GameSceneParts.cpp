@@ -8,6 +8,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/ui/SafeAreaPanel.h"
+#include "game/level/content/LocalModelManager.h"
 #include "game/level/play/runner/AutomationProbe.h"
 #include "game/level/play/runner/LevelScene.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
@@ -62,6 +63,8 @@ void AddPopup(GameScenes::ScreenRig& rig, int order = kPopupOrder) {
 void GameScenes::InstallAutomationProbe() {
     engine::automation::StateProbe::Install(std::make_shared<AutomationProbe>());
 }
+
+void GameScenes::ReadBuiltInTables() { DataTable::LocalModelManager::Instance().Init(); }
 
 void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The two screens the machine starts on, home first.

@@ -39,6 +39,9 @@ public:
     // Also there: installs, for the current engine, what tells automated runs what the game
     // shows (from the first scene on, so a script can wait for the game scene's screens).
     static void InstallAutomationProbe();
+    // Also there: reads the game's built-in tables (tiles, levels, collections), which the loader
+    // does while its bar fills. Throws when a table cannot be read.
+    static void ReadBuiltInTables();
 
     // Adds the three scenes to the engine's build list (once per engine).
     static void Register();

@@ -10,11 +10,11 @@
 #include "game/ads/UmpManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/GameStateBackgroundDetailPreload.h"
 #include "game/core/TimeServerManager.h"
 #include "game/core/firebase/FirebaseMessaging.h"
+#include "game/core/loader/GameScenes.h"
 #include "game/core/privacy/PolicyController.h"
-#include "game/level/content/LocalModelManager.h"
-#include "game/core/GameStateBackgroundDetailPreload.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "sdk/ios/IosSystemInfo.h"
 
@@ -38,7 +38,7 @@ void SceneLoader::Awake() {
     if (quoteText && quoteData) quoteText->text = quoteData->GetQuote();
 
     try {
-        DataTable::LocalModelManager::Instance().Init();
+        GameScenes::ReadBuiltInTables();
     } catch (const std::exception& e) {
         engine::Log::Error("SceneLoader - reading the built-in tables failed: ", e.what());
     }

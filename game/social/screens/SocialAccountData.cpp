@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/Yorp_SocialAccountData.h"
+#include "game/social/screens/Yorp_SocialAccountData.h"
 #include "game/social/services/UserManager.h"
 
 namespace {

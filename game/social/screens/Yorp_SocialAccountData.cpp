@@ -1,4 +1,4 @@
-#include "game/core/Yorp_SocialAccountData.h"
+#include "game/social/screens/Yorp_SocialAccountData.h"
 
 #include <cmath>
 #include <limits>
@@ -8,12 +8,12 @@
 #include "engine/core/Text.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/Limits.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/UserManager.h"
-#include "game/core/Limits.h"
 
 namespace {
 
@@ -33,7 +33,9 @@ bool DidLogoutProvider(const char* signInType) {
     return engine::PlayerPrefs::GetInt(std::string("SocialDidLogout") + signInType, 0) != 0;
 }
 
-void NotBuilt(const char* what) { engine::Log::Info("Yorp_SocialAccountData - ", what, " not built yet: not synced"); }
+void NotBuilt(const char* what) {
+    engine::Log::Info("Yorp_SocialAccountData - ", what, " not built yet: not synced");
+}
 
 }  // namespace
 
@@ -42,12 +44,14 @@ std::optional<int> Yorp_SocialAccountData::ReadInt(const nlohmann::json& data, c
     const auto& v = data[key];
     if (v.is_number_integer()) {
         const auto n = v.get<long long>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+            return std::nullopt;
         return static_cast<int>(n);
     }
     if (v.is_number_float()) {
         const double d = v.get<double>();
-        if (std::floor(d) != d || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+        if (std::floor(d) != d || d < std::numeric_limits<int>::min() ||
+            d > std::numeric_limits<int>::max())
             return std::nullopt;
         return static_cast<int>(d);
     }
@@ -116,10 +120,12 @@ void Yorp_SocialAccountData::PullPlayerDataFromServer(const nlohmann::json& serv
 
     const int packsBefore = NewPackController::GetTotalPackUnlocked();
     const int objectsBefore = NewPackController::GetTotalObjectUnlocked();
-    if (auto v = ReadInt(serverData, "totalPack"); v && *v >= 0) NewPackController::SetTotalPackUnlocked(*v);
+    if (auto v = ReadInt(serverData, "totalPack"); v && *v >= 0)
+        NewPackController::SetTotalPackUnlocked(*v);
     if (auto v = ReadInt(serverData, "totalObjectUnlocked"); v && *v >= 0)
         NewPackController::SetTotalObjectUnlocked(*v);
-    if (auto v = ReadInt(serverData, "progressPack"); v && *v >= 0) NewPackController::SetLevelProgressUnlockPack(*v);
+    if (auto v = ReadInt(serverData, "progressPack"); v && *v >= 0)
+        NewPackController::SetLevelProgressUnlockPack(*v);
     if (packsBefore != NewPackController::GetTotalPackUnlocked() ||
         objectsBefore != NewPackController::GetTotalObjectUnlocked()) {
         if (auto* loader = ObjectLoader::instance()) loader->UpdateTemplatesAndTempTemplates();
@@ -127,8 +133,10 @@ void Yorp_SocialAccountData::PullPlayerDataFromServer(const nlohmann::json& serv
 
     if (auto v = ReadInt(serverData, "star"); v && *v >= 0) GameData::SetStarChestProgress(*v);
     if (serverData.contains("GESMatchPassData")) NotBuilt("GameEventManager::GetGameEvent");
-    if (serverData.contains("eventOffer") && serverData.contains("eventOfferIndex")) NotBuilt("StateEventOffer::SetData");
-    if (serverData.contains("boosterTutorialStatus")) NotBuilt("BoosterTypeExtensions::BoosterTutorialStatus");
+    if (serverData.contains("eventOffer") && serverData.contains("eventOfferIndex"))
+        NotBuilt("StateEventOffer::SetData");
+    if (serverData.contains("boosterTutorialStatus"))
+        NotBuilt("BoosterTypeExtensions::BoosterTutorialStatus");
     if (serverData.contains("PalvineMergeStr") || serverData.contains("PalvineMerge"))
         NotBuilt("MergeGameDataSerializer::ImportUserDataString");
     if (serverData.contains("themeCollection")) NotBuilt("ThemeCollectionManager::ImportSyncData");
