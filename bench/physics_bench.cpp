@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -98,6 +102,133 @@ void BM_SceneRaycastBoard300(benchmark::State& state) {
     state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SceneRaycastBoard300);
+
+// The tap pick through the scene queries against a brute-force ray test of the same rays over
+// the same 300 boxes (each ray taken into every box's own frame and clipped by its three slabs).
+// Both run in every iteration; counter ratio = pick time / brute-force time, agree = share of
+// rays where both give the same distance (to a millimetre).
+struct TileBox {
+    Vec3 position;
+    Quat rotation;
+    Vec3 half;
+};
+
+// Distance along a unit ray to the nearest box, or infinity.
+float BruteForce(const std::vector<TileBox>& boxes, Vec3 origin, Vec3 dir) {
+    float best = std::numeric_limits<float>::infinity();
+    for (const TileBox& b : boxes) {
+        const Quat inv = b.rotation.Inverse();
+        const Vec3 o = inv * (origin - b.position), d = inv * dir;
+        float lo = 0, hi = best;
+        const float oc[3] = {o.x, o.y, o.z}, dc[3] = {d.x, d.y, d.z}, hc[3] = {b.half.x, b.half.y, b.half.z};
+        for (int a = 0; a < 3 && lo <= hi; ++a) {
+            if (std::fabs(dc[a]) < 1e-9f) {
+                if (std::fabs(oc[a]) > hc[a]) hi = -1;
+                continue;
+            }
+            float t0 = (-hc[a] - oc[a]) / dc[a], t1 = (hc[a] - oc[a]) / dc[a];
+            if (t0 > t1) std::swap(t0, t1);
+            lo = std::max(lo, t0);
+            hi = std::min(hi, t1);
+        }
+        if (lo <= hi) best = lo;
+    }
+    return best;
+}
+
+constexpr Vec3 kTileHalf{0.45f, 0.1f, 0.45f};
+
+// 300 tiles: laid flat in a 20 x 15 grid, or dropped in a heap inside four walls and left to
+// settle. Returns the boxes where the tiles stand.
+std::vector<TileBox> MakeTiles(bool piled) {
+    std::vector<GameObject*> tiles;
+    if (piled) {
+        auto wall = [](Vec3 pos, Vec3 size) {
+            GameObject* w = GameObject::Create("Wall");
+            w->transform().SetPosition(pos);
+            w->AddComponent<BoxCollider>()->SetSize(size);
+        };
+        wall({5, -0.5f, 5}, {12, 1, 12});
+        wall({-1, 2, 5}, {0.2f, 6, 12});
+        wall({11, 2, 5}, {0.2f, 6, 12});
+        wall({5, 2, -1}, {12, 6, 0.2f});
+        wall({5, 2, 11}, {12, 6, 0.2f});
+    }
+    for (int i = 0; i < 300; ++i) {
+        GameObject* go = GameObject::Create("Tile");
+        if (piled) {
+            go->transform().SetPosition({(i % 10) * 1.0f + 0.05f * (i / 100), 0.3f + (i / 10) * 0.25f,
+                                         ((i / 10) % 10) * 1.0f - 0.03f * (i % 7)});
+            go->transform().SetRotation(Quat::Euler(3.0f * (i % 5), 7.0f * i, 0));
+        } else {
+            go->transform().SetPosition({(i % 20) * 1.0f, 0.25f * (i % 3), (i / 20) * 1.0f});
+        }
+        go->AddComponent<BoxCollider>()->SetSize(kTileHalf * 2);
+        go->AddComponent<Rigidbody>()->SetIsKinematic(!piled);
+        tiles.push_back(go);
+    }
+    if (piled)
+        for (int f = 0; f < 60 * 15; ++f) Engine::Current().Step(1.0f / 60);
+    std::vector<TileBox> boxes;
+    for (GameObject* go : tiles) boxes.push_back({go->transform().position(), go->transform().rotation(), kTileHalf});
+    return boxes;
+}
+
+void PickAgainstBruteForce(benchmark::State& state, bool piled) {
+    Engine engine;
+    const std::vector<TileBox> boxes = MakeTiles(piled);
+    Vec3 lo = boxes[0].position, hi = lo;
+    for (const TileBox& b : boxes) {
+        lo = {std::min(lo.x, b.position.x), 0, std::min(lo.z, b.position.z)};
+        hi = {std::max(hi.x, b.position.x), 0, std::max(hi.z, b.position.z)};
+    }
+    // Taps from a camera above and a little to the side, spread over the board.
+    std::vector<Vec3> origins;
+    for (int i = 0; i < 256; ++i)
+        origins.push_back({lo.x + (hi.x - lo.x) * static_cast<float>(i * 37 % 101) / 100.0f, 15,
+                           lo.z + (hi.z - lo.z) * static_cast<float>(i * 61 % 103) / 102.0f});
+    const Vec3 dir = Vec3{0.1f, -1, 0.15f}.Normalized();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration pick{}, brute{};
+    size_t k = 0, agree = 0, hits = 0, missed = 0, off = 0;
+    double errsum = 0;
+    for (auto _ : state) {
+        const Vec3 o = origins[k];
+        k = (k + 1) % origins.size();
+        auto t0 = Clock::now();
+        RaycastHit hit;
+        const bool got = Physics::Raycast(o, dir, hit, 50);
+        auto t1 = Clock::now();
+        const float want = BruteForce(boxes, o, dir);
+        auto t2 = Clock::now();
+        pick += t1 - t0;
+        brute += t2 - t1;
+        benchmark::DoNotOptimize(hit);
+        hits += got;
+        // Walls and floor are hit too; compare only where a tile is nearest by brute force.
+        if (std::isfinite(want) && got && std::fabs(hit.distance - want) < 1e-3f) ++agree;
+        else if (!std::isfinite(want)) ++agree;
+        else if (!got)
+            ++missed;
+        else {
+            errsum += std::fabs(hit.distance - want);
+            ++off;
+        }
+    }
+    state.counters["ratio"] =
+        static_cast<double>(pick.count()) / static_cast<double>(std::max<Clock::rep>(1, brute.count()));
+    state.counters["agree"] = static_cast<double>(agree) / static_cast<double>(state.iterations());
+    state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+    // Rays on a tile the pick missed, and the mean distance error where both hit but differ.
+    state.counters["missed"] = static_cast<double>(missed);
+    state.counters["off_by"] = off ? errsum / static_cast<double>(off) : 0;
+}
+
+void BM_PickFlat300(benchmark::State& state) { PickAgainstBruteForce(state, false); }
+BENCHMARK(BM_PickFlat300);
+
+void BM_PickPiled300(benchmark::State& state) { PickAgainstBruteForce(state, true); }
+BENCHMARK(BM_PickPiled300);
 
 }  // namespace
 
