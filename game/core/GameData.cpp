@@ -12,6 +12,7 @@
 #include "game/analytics/TrackingHelper.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameDataEvents.h"
 #include "game/core/Limits.h"
 #include "game/core/audio/AudioSystem.h"
 
@@ -92,6 +93,7 @@ void GameData::IncreaseLevel() {
         PlayerPrefs::SetInt("WinningStreakOnThisLevel", GetWinningStreakOnThisLevel() + 1);
     }
     PlayerPrefs::SetInt("WinStreakForTracking", GetWinStreakForTracking() + 1);
+    GameDataEvents::LevelChanged().Invoke(old + 1);
 }
 
 void GameData::ForceUpdateLevel(int level) {
@@ -101,6 +103,7 @@ void GameData::ForceUpdateLevel(int level) {
     }
     PlayerPrefs::SetInt("FailedOnThisLevel", 0);
     PlayerPrefs::SetInt("level", level);
+    GameDataEvents::LevelChanged().Invoke(level);
 }
 
 void GameData::FailedOnThisLevel() {

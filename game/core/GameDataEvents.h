@@ -12,4 +12,11 @@ struct GameDataEvents {
         };
         return engine::PerEngine<Listeners>().event;
     }
+    // Raised with the new level whenever the stored level changes (a win, a cloud pull).
+    static engine::ui::UiEvent<int>& LevelChanged() {
+        struct Listeners {
+            engine::ui::UiEvent<int> event;
+        };
+        return engine::PerEngine<Listeners>().event;
+    }
 };

@@ -114,6 +114,9 @@ void StateGame::Awake() {
         flown = true;
         OnUsePreboosterTime({});
     });
+    BoosterTypeExtensions::CountChanged().AddListener(this, [this](::BoosterType type) {
+        if (Current() == this) OnBoosterChange(type);
+    });
     LevelEvents::MiniClockTaken().AddListener(this, [this](DragableObject* tile) {
         if (Current() == this) OnUseMiniBoosterClock(tile, {});
     });

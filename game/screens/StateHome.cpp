@@ -25,6 +25,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/GameDataEvents.h"
 #include "game/core/RestorePanel.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
@@ -94,9 +95,11 @@ void StateHome::Awake() {
 
 void StateHome::Start() {
     UpdateEventOfferAvailable();
-    Ref<StateHome> self(this);
-    StateShop::OnUpdateCoin().AddListener([self] {
-        if (self) self->UpdateCoinQuanlity();
+    StateShop::OnUpdateCoin().AddListener(this, [this] { UpdateCoinQuanlity(); });
+    // A level that changes while home shows (a cloud pull) shows on its play button at once.
+    GameDataEvents::LevelChanged().AddListener(this, [this](int) {
+        StateManager* states = Machine();
+        if (states && states->CurrentState() == this) RefreshPlayButton();
     });
     NotBuilt("guild events (GuildListener::OnCreate / OnUpdateInfo)");
 }

@@ -454,3 +454,17 @@ TEST_F(BoostersFixture, AFullScreenAdHoldsTheComboBarUntilItsResumeDelay) {
 }
 
 }  // namespace
+
+TEST_F(BoostersFixture, ACountChangedElsewhereShowsOnTheInLevelButtonAtOnce) {
+    // A shop, a reward or a cloud pull sets the count; the level screen is not called by them.
+    engine::PlayerPrefs::SetInt(BoosterTypeExtensions::PrefKey(B::Hint), 2);
+    engine::PlayerPrefs::SetInt(BoosterTypeExtensions::PrefKey(B::Freeze), 3);
+    StartLevel(20, {"A", "A", "A"});
+    game->UpdateBoosterUI();
+    ASSERT_EQ(game->HintBoosterButton->QuanlityText->text, "2");
+    ASSERT_FALSE(game->FreezeBoosterButton->OutOfStock->activeSelf());
+    BoosterTypeExtensions::Increase(B::Hint, 4);
+    EXPECT_EQ(game->HintBoosterButton->QuanlityText->text, "6");
+    BoosterTypeExtensions::SetTotal(B::Freeze, 0);
+    EXPECT_TRUE(game->FreezeBoosterButton->OutOfStock->activeSelf());
+}

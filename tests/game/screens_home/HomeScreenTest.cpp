@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HomeFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/input/InputInjector.h"
 #include "engine/tween/Tweens.h"
@@ -8,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/screens/PlayButton.h"
 #include "game/screens/StateBoosterSelection.h"
-#include "HomeFixture.h"
 #include "sdk/android/LocalAndroidActivity.h"
 #include "support/level/RunnerProbe.h"
 
@@ -281,3 +282,18 @@ TEST_F(HomeScreenTest, SocialHostAnswersAndCountdownFormat) {
 }
 
 }  // namespace
+
+TEST_F(HomeScreenTest, PlayButtonFollowsALevelChangedWhileHomeShows) {
+    BuildHome(2);
+    Settle();
+    ASSERT_EQ(sm->CurrentState(), home);
+    engine::ui::Text* label = home->playButton->textLevel.get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "Level 3");
+    GameData::ForceUpdateLevel(9);  // as a cloud pull does
+    EXPECT_EQ(label->text, "Level 10");
+    GameData::IncreaseLevel();
+    EXPECT_EQ(label->text, "Level 11");
+    GameData::ForceUpdateLevel(-1);  // refused: the level and the button stay
+    EXPECT_EQ(label->text, "Level 11");
+}

@@ -79,7 +79,17 @@ int BoosterTypeExtensions::GetTotal(BoosterType type) {
     return PlayerPrefs::GetInt(PrefKey(type), DefaultValue(type));
 }
 
-void BoosterTypeExtensions::SetTotal(BoosterType type, int value) { PlayerPrefs::SetInt(PrefKey(type), value); }
+void BoosterTypeExtensions::SetTotal(BoosterType type, int value) {
+    PlayerPrefs::SetInt(PrefKey(type), value);
+    CountChanged().Invoke(type);
+}
+
+engine::ui::UiEvent<BoosterType>& BoosterTypeExtensions::CountChanged() {
+    struct Listeners {
+        engine::ui::UiEvent<BoosterType> event;
+    };
+    return engine::PerEngine<Listeners>().event;
+}
 
 void BoosterTypeExtensions::Increase(BoosterType type, int amount) {
     SetTotal(type, GetTotal(type) + amount);

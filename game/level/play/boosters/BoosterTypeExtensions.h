@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/ui/UiEvent.h"
 #include "game/analytics/EventTracking.h"
 #include "game/level/play/boosters/BoosterType.h"
 
@@ -28,6 +29,9 @@ public:
     static int DefaultValue(BoosterType type);
     static int GetTotal(BoosterType type);
     static void SetTotal(BoosterType type, int value);
+    // Raised with the booster whenever a count is set (one event per engine); the screens that
+    // show counts listen.
+    static engine::ui::UiEvent<BoosterType>& CountChanged();
     // Adds without clamping; a use (negative amount) of an in-level booster is reported.
     static void Increase(BoosterType type, int amount);
     static EventTracking::ItemType ToEventTrackingItemType(BoosterType type);

@@ -23,13 +23,8 @@ void Shield(bool on) {
 }  // namespace
 
 void CoinPart::Awake() {
-    engine::Ref<CoinPart> self(this);
-    _coinListener = GameDataEvents::CoinChanged().AddListener([self] {
-        if (self) self->UpdateCoinText();
-    });
+    GameDataEvents::CoinChanged().AddListener(this, [this] { UpdateCoinText(); });
 }
-
-void CoinPart::OnDestroy() { GameDataEvents::CoinChanged().RemoveListener(_coinListener); }
 
 void CoinPart::Show(int value) {
     if (coinValue) coinValue->text = std::to_string(value);

@@ -22,7 +22,6 @@ public:
     engine::Ref<engine::ui::Text> coinValue;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void UpdateCoinText();
     // Up to 10 coins fly to the icon, then the count runs over 0.3 s.
@@ -39,6 +38,4 @@ private:
     // Counts the shown balance from its start up by volume over kCountSeconds of unscaled time.
     engine::Routine CountRoutine(int start, int volume);
     void Show(int value);
-
-    int _coinListener = 0;
 };
