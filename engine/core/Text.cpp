@@ -977,8 +977,12 @@ char UpperAscii(char c) {
 }
 }  // namespace
 
-std::string Text::Trim(std::string_view t) {
-    return TrimEnd(TrimStart(t));
+std::string Text::Trim(std::string_view t) { return std::string(TrimView(t)); }
+
+std::string_view Text::TrimView(std::string_view t) {
+    while (!t.empty() && IsAsciiSpace(t.front())) t.remove_prefix(1);
+    while (!t.empty() && IsAsciiSpace(t.back())) t.remove_suffix(1);
+    return t;
 }
 
 std::string Text::TrimStart(std::string_view t) {

@@ -75,6 +75,8 @@ class Text {
 
     // ASCII white space (space, \t, \n, \v, \f, \r) removed from the ends.
     static std::string Trim(std::string_view text);
+    // The same without a copy: a view into `text`.
+    static std::string_view TrimView(std::string_view text);
     static std::string TrimStart(std::string_view text);
     static std::string TrimEnd(std::string_view text);
     // Pieces between separators, empty pieces kept unless removeEmpty (like .NET Split).

@@ -126,16 +126,20 @@ int GameData::GetWinStreakForTracking() { return PlayerPrefs::GetInt("WinStreakF
 
 // ---- coins ----
 
-int GameData::GetGem() { return PlayerPrefs::GetInt("diamond", FirebaseRemoteConfigMgr::InitialCoinValue); }
+int GameData::GetGem() {
+    return Limits::ClampCoins(
+        PlayerPrefs::GetInt("diamond", FirebaseRemoteConfigMgr::InitialCoinValue));
+}
 
 void GameData::SetGem(int amount) {
+    amount = Limits::ClampCoins(amount);
     PlayerPrefs::SetInt("diamond", amount);
     engine::Log::Info("GameData - coins set to ", amount);
 }
 
 void GameData::IncreaseGem(int amount, const std::string& itemSpentOn) {
     engine::Log::Info("GameData - coins ", amount >= 0 ? "+" : "", amount);
-    PlayerPrefs::SetInt("diamond", GetGem() + amount);
+    PlayerPrefs::SetInt("diamond", Limits::ClampCoins(static_cast<long long>(GetGem()) + amount));
     if (amount >= 0) {
         TrackingManager::TrackEarnVirtualCurrency("coin", amount);
     } else {

@@ -14,8 +14,16 @@ inline constexpr int kMaxTilesPerLevel = 1000;
 // (the level in play is this + 1, tables loop over it) stays inside an int.
 inline constexpr int kMaxLevel = 1000000;
 
+// Coins: far above what play or purchases reach, with room left so a grant on top of it cannot
+// overflow an int. A larger balance from the cloud or the settings file reads as this.
+inline constexpr int kMaxCoins = 1000000000;
+
 inline bool TileCountFits(int count) { return count >= 0 && count <= kMaxTilesPerLevel; }
 inline bool LevelFits(int level) { return level >= 0 && level <= kMaxLevel; }
 inline int ClampLevel(int level) { return std::clamp(level, 0, kMaxLevel); }
+// The balance may go below zero (a spend is checked by its caller), never above the maximum.
+inline int ClampCoins(long long coins) {
+    return static_cast<int>(std::clamp<long long>(coins, -kMaxCoins, kMaxCoins));
+}
 
 }  // namespace Limits

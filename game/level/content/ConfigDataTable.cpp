@@ -54,13 +54,13 @@ std::optional<ConfigCellValue> Convert(std::string_view cell, ConfigCellType typ
                                                 })->second;
                 return ConfigCellValue(static_cast<int64_t>(smallest));
             }
-            std::string name = Text::Trim(cell);
+            const std::string_view name = Text::TrimView(cell);
             for (const auto& [n, v] : enumNames)
                 if (Text::EqualsIgnoreCase(n, name)) return ConfigCellValue(static_cast<int64_t>(v));
             return std::nullopt;
         }
         case ConfigCellType::Bool: {
-            std::string word = Text::Trim(cell);
+            const std::string_view word = Text::TrimView(cell);
             if (Text::EqualsIgnoreCase(word, "true")) return ConfigCellValue(true);
             if (Text::EqualsIgnoreCase(word, "false")) return ConfigCellValue(false);
             if (cell == "0") return ConfigCellValue(false);

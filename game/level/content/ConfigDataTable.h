@@ -31,7 +31,7 @@ template <class T>
 struct ConfigColumn {
     std::string name;
     ConfigCellType type = ConfigCellType::String;
-    void (*set)(T&, const ConfigCellValue&) = nullptr;
+    void (*set)(T&, ConfigCellValue&&) = nullptr;  // takes the value's text without a copy
     ConfigCellValue (*get)(const T&) = nullptr;
     ConfigEnumNames enumNames;  // for ConfigCellType::Enum
     bool serialized = true;     // false keeps the field out of the table
@@ -166,7 +166,7 @@ private:
             auto record = std::make_shared<T>();
             for (size_t i = 0; i < fields.size(); ++i) {
                 auto value = ConvertData(cells[i], fields[i].type, fields[i].enumNames);
-                if (value) fields[i].set(*record, *value);
+                if (value) fields[i].set(*record, std::move(*value));
             }
             records.push_back(std::move(record));
         }
@@ -179,7 +179,7 @@ private:
 namespace ConfigColumns {
 
 template <class R>
-ConfigColumn<R> Make(std::string name, ConfigCellType type, void (*set)(R&, const ConfigCellValue&),
+ConfigColumn<R> Make(std::string name, ConfigCellType type, void (*set)(R&, ConfigCellValue&&),
                      ConfigCellValue (*get)(const R&)) {
     ConfigColumn<R> c;
     c.name = std::move(name);
@@ -205,25 +205,28 @@ ConfigColumn<typename MemberOf<M>::Record> Int(std::string name) {
     ConfigCellType type = sizeof(F) == 2 ? ConfigCellType::Int16
                           : sizeof(F) == 8 ? ConfigCellType::Int64
                                            : ConfigCellType::Int32;
-    return Make<R>(std::move(name), type,
-            [](R& r, const ConfigCellValue& v) { r.*M = static_cast<F>(std::get<int64_t>(v)); },
-            [](const R& r) { return ConfigCellValue(static_cast<int64_t>(r.*M)); });
+    return Make<R>(
+        std::move(name), type,
+        [](R& r, ConfigCellValue&& v) { r.*M = static_cast<F>(std::get<int64_t>(v)); },
+        [](const R& r) { return ConfigCellValue(static_cast<int64_t>(r.*M)); });
 }
 
 template <auto M>
 ConfigColumn<typename MemberOf<M>::Record> Str(std::string name) {
     using R = typename MemberOf<M>::Record;
-    return Make<R>(std::move(name), ConfigCellType::String,
-            [](R& r, const ConfigCellValue& v) { r.*M = std::get<std::string>(v); },
-            [](const R& r) { return ConfigCellValue(r.*M); });
+    return Make<R>(
+        std::move(name), ConfigCellType::String,
+        [](R& r, ConfigCellValue&& v) { r.*M = std::move(std::get<std::string>(v)); },
+        [](const R& r) { return ConfigCellValue(r.*M); });
 }
 
 template <auto M>
 ConfigColumn<typename MemberOf<M>::Record> Bool(std::string name) {
     using R = typename MemberOf<M>::Record;
-    return Make<R>(std::move(name), ConfigCellType::Bool,
-            [](R& r, const ConfigCellValue& v) { r.*M = std::get<bool>(v); },
-            [](const R& r) { return ConfigCellValue(r.*M); });
+    return Make<R>(
+        std::move(name), ConfigCellType::Bool,
+        [](R& r, ConfigCellValue&& v) { r.*M = std::get<bool>(v); },
+        [](const R& r) { return ConfigCellValue(r.*M); });
 }
 
 template <auto M>
@@ -231,17 +234,19 @@ ConfigColumn<typename MemberOf<M>::Record> Real(std::string name) {
     using R = typename MemberOf<M>::Record;
     using F = typename MemberOf<M>::Field;
     static_assert(std::is_floating_point_v<F>);
-    return Make<R>(std::move(name), sizeof(F) == 4 ? ConfigCellType::Float : ConfigCellType::Double,
-            [](R& r, const ConfigCellValue& v) { r.*M = static_cast<F>(std::get<double>(v)); },
-            [](const R& r) { return ConfigCellValue(static_cast<double>(r.*M)); });
+    return Make<R>(
+        std::move(name), sizeof(F) == 4 ? ConfigCellType::Float : ConfigCellType::Double,
+        [](R& r, ConfigCellValue&& v) { r.*M = static_cast<F>(std::get<double>(v)); },
+        [](const R& r) { return ConfigCellValue(static_cast<double>(r.*M)); });
 }
 
 template <auto M>
 ConfigColumn<typename MemberOf<M>::Record> Date(std::string name) {
     using R = typename MemberOf<M>::Record;
-    return Make<R>(std::move(name), ConfigCellType::DateTime,
-            [](R& r, const ConfigCellValue& v) { r.*M = std::get<engine::DateTime>(v); },
-            [](const R& r) { return ConfigCellValue(r.*M); });
+    return Make<R>(
+        std::move(name), ConfigCellType::DateTime,
+        [](R& r, ConfigCellValue&& v) { r.*M = std::get<engine::DateTime>(v); },
+        [](const R& r) { return ConfigCellValue(r.*M); });
 }
 
 template <auto M>
@@ -251,7 +256,7 @@ ConfigColumn<typename MemberOf<M>::Record> Enum(std::string name, ConfigEnumName
     static_assert(std::is_enum_v<F>);
     ConfigColumn<R> c = Make<R>(
         std::move(name), ConfigCellType::Enum,
-        [](R& r, const ConfigCellValue& v) { r.*M = static_cast<F>(std::get<int64_t>(v)); },
+        [](R& r, ConfigCellValue&& v) { r.*M = static_cast<F>(std::get<int64_t>(v)); },
         [](const R& r) { return ConfigCellValue(static_cast<int64_t>(r.*M)); });
     c.enumNames = std::move(names);
     return c;

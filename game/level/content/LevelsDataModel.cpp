@@ -1,6 +1,7 @@
 #include "game/level/content/LevelsDataModel.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,8 +19,15 @@ namespace DataTable {
 
 namespace {
 
+// The bean look-ups run every frame of play and every level start: their lines are put together
+// only when logging is on.
+template <class... A>
+void Trace(std::string_view format, const A&... args) {
+    if (engine::Log::Enabled()) engine::Log::Info(engine::Text::Format(format, args...));
+}
+
 void LogRange(int first, int last) {
-    engine::Log::Info(engine::Text::Format("GetBean add loopRange first: {0}, secondIndex {1}", first, last));
+    Trace("GetBean add loopRange first: {0}, secondIndex {1}", first, last);
 }
 
 const char* LevelTypeName(ConfigLevelType t) {
@@ -32,7 +40,20 @@ const char* LevelTypeName(ConfigLevelType t) {
 
 }  // namespace
 
-void LevelsDataModel::Build(std::map<int, BeanPtr>& table, std::vector<Range>& ranges) {
+const LevelsDataModel::BeanPtr& LevelsDataModel::Find(const Table& table, int level) {
+    static const BeanPtr none;
+    return level >= 0 && static_cast<size_t>(level) < table.size()
+               ? table[static_cast<size_t>(level)]
+               : none;
+}
+
+void LevelsDataModel::Put(Table& table, int level, BeanPtr bean) {
+    const auto at = static_cast<size_t>(level);
+    if (at >= table.size()) table.resize(at + 1);
+    table[at] = std::move(bean);
+}
+
+void LevelsDataModel::Build(Table& table, std::vector<Range>& ranges) {
     int first = 1;
     int last = 2;
     for (const auto& row : ConfigManager::I().ConfigLevels().GetAllConfig()) {
@@ -59,30 +80,27 @@ void LevelsDataModel::Build(std::map<int, BeanPtr>& table, std::vector<Range>& r
             last = bean->Level;
         }
         // A repeated level number keeps its first row: later rows of it cannot be told apart.
-        if (!table.emplace(bean->Level, bean).second)
+        if (Find(table, bean->Level)) {
             engine::Log::Error("LevelsDataModel - duplicate level ", bean->Level, " in the level table");
+        } else {
+            Put(table, bean->Level, bean);
+        }
     }
     LogRange(first, last);
     ranges.emplace_back(first, last);
 }
 
-void LevelsDataModel::FillGaps(std::map<int, BeanPtr>& table, const std::vector<Range>& ranges) {
-    if (!table.count(1)) table[1] = GetFakeLevelBeanForError(1);
+void LevelsDataModel::FillGaps(Table& table, const std::vector<Range>& ranges) {
+    if (!Find(table, 1)) Put(table, 1, GetFakeLevelBeanForError(1));
     for (const auto& [start, end] : ranges) {
         int c = 0;
-        // `at` walks with k: the first entry not below it, so each gap is inserted at its place
-        // without a search (a section may have tens of thousands of gaps).
-        auto at = table.lower_bound(start);
         for (int k = start; k < end; ++k) {
-            if (at != table.end() && at->first == k) {
-                ++at;
-                continue;
-            }
-            auto src = table.find(start + c);
+            if (Find(table, k)) continue;
+            const BeanPtr& src = Find(table, start + c);
             // The copied level can itself be a gap only when the section start is missing.
-            table.emplace_hint(at, k, src != table.end() ? src->second : GetFakeLevelBeanForError(k));
+            Put(table, k, src ? src : GetFakeLevelBeanForError(k));
             // A table may leave tens of thousands of gaps: the line is built only when logged.
-            if (engine::Log::Enabled()) engine::Log::Info(engine::Text::Format("Gen missing level at record {0}", k));
+            Trace("Gen missing level at record {0}", k);
             ++c;
         }
     }
@@ -99,7 +117,7 @@ void LevelsDataModel::GenMissingRecord() { FillGaps(_levelsDataTable, _levelRang
 
 void LevelsDataModel::OverrideDataModel() {
     engine::Log::Info("GetBean add loopRange Reset");
-    auto table = std::make_shared<std::map<int, BeanPtr>>();
+    auto table = std::make_shared<Table>();
     auto ranges = std::make_shared<std::vector<Range>>();
     Build(*table, *ranges);
     // Callers within this frame still see the old table; the swap happens on the next one.
@@ -125,32 +143,30 @@ LevelsDataModel::BeanPtr LevelsDataModel::GetFakeLevelBeanForError(int level) {
 }
 
 LevelsDataModel::BeanPtr LevelsDataModel::GetBean(int level) const {
-    auto it = _levelsDataTable.find(level);
-    if (it != _levelsDataTable.end()) {
-        engine::Log::Info(engine::Text::Format("GetBean have config: level: {0}, Pair: {1}, Time: {2} bean: {3}",
-                                               level, it->second->TotalPair, it->second->Time,
-                                               it->second->ToString()));
-        return it->second;
+    if (const BeanPtr& found = Find(_levelsDataTable, level)) {
+        if (engine::Log::Enabled())
+            Trace("GetBean have config: level: {0}, Pair: {1}, Time: {2} bean: {3}", level,
+                  found->TotalPair, found->Time, found->ToString());
+        return found;
     }
-    engine::Log::Info(engine::Text::Format("GetBean find level: {0} in loopRange", level));
+    Trace("GetBean find level: {0} in loopRange", level);
     for (auto r = _levelRangeIndex.rbegin(); r != _levelRangeIndex.rend(); ++r) {
         const auto [s, e] = *r;
-        engine::Log::Info(engine::Text::Format("GetBean loop: level: {0}, start: {1}, End: {2}", level, s, e));
+        Trace("GetBean loop: level: {0}, start: {1}, End: {2}", level, s, e);
         if (e >= level) continue;
         const int length = e + 1 - s;
         if (length <= 0) break;  // a section running backwards has no looping
         const int offset = ((level - s) % length + length) % length;
         const int take = s + offset;
-        engine::Log::Info(engine::Text::Format(
+        Trace(
             "GetBean loop: level: {0}, start: {1}, End: {2}, RangeLength: {3}, countFromIndices: {4} => "
             "loopLevelWillTake: {5}",
-            level, s, e, length, offset, take));
-        auto found = _levelsDataTable.find(take);
-        if (found != _levelsDataTable.end()) return found->second;
-        engine::Log::Info(engine::Text::Format("GetBean found loopRange but not found level: {0} in loopRange", level));
+            level, s, e, length, offset, take);
+        if (const BeanPtr& found = Find(_levelsDataTable, take)) return found;
+        Trace("GetBean found loopRange but not found level: {0} in loopRange", level);
         return GetFakeLevelBeanForError(level);
     }
-    engine::Log::Info(engine::Text::Format("GetBean not found level: {0} in loopRange", level));
+    Trace("GetBean not found level: {0} in loopRange", level);
     return GetFakeLevelBeanForError(level);
 }
 

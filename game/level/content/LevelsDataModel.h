@@ -48,13 +48,18 @@ public:
     static void SetObjectName(const std::string& text, std::vector<std::string>& out);
 
     const std::vector<Range>& LevelRanges() const { return _levelRangeIndex; }
-    bool HasLevel(int level) const { return _levelsDataTable.count(level) > 0; }
+    bool HasLevel(int level) const { return Find(_levelsDataTable, level) != nullptr; }
 
 private:
-    static void Build(std::map<int, BeanPtr>& table, std::vector<Range>& ranges);
-    static void FillGaps(std::map<int, BeanPtr>& table, const std::vector<Range>& ranges);
+    // One slot per level number from 0, empty where the table has no bean: the gaps are filled
+    // up to the highest level, so a map would hold a node for nearly every number anyway.
+    using Table = std::vector<BeanPtr>;
+    static const BeanPtr& Find(const Table& table, int level);
+    static void Put(Table& table, int level, BeanPtr bean);
+    static void Build(Table& table, std::vector<Range>& ranges);
+    static void FillGaps(Table& table, const std::vector<Range>& ranges);
 
-    std::map<int, BeanPtr> _levelsDataTable;
+    Table _levelsDataTable;
     std::vector<Range> _levelRangeIndex;
     bool _initialize = false;
 };

@@ -176,6 +176,24 @@ TEST_F(CloudSaveTest, ALevelBeyondWhatTheGameHoldsIsRefusedFromTheCloudAndClampe
     EXPECT_EQ(GameData::GetCurrentLevel(), Limits::kMaxLevel);
 }
 
+TEST_F(CloudSaveTest, ACoinBalanceBeyondWhatTheGameHoldsIsClamped) {
+    SetDevice(12, 40);
+    for (int coins : {2147483647, Limits::kMaxCoins + 1}) {
+        SCOPED_TRACE(coins);
+        Yorp_SocialAccountData::PullPlayerDataFromServer({{"level", 12}, {"coin", coins}});
+        EXPECT_EQ(GameData::GetGem(), Limits::kMaxCoins);
+        // The settings file itself holds it: read as the maximum, and a grant on top stays there
+        // instead of wrapping round to a negative balance.
+        engine::PlayerPrefs::SetInt("diamond", coins);
+        EXPECT_EQ(GameData::GetGem(), Limits::kMaxCoins);
+        GameData::IncreaseGem(2147483647);
+        EXPECT_EQ(GameData::GetGem(), Limits::kMaxCoins);
+    }
+    GameData::SetGem(-2147483647);
+    GameData::IncreaseGem(-2147483647, "continue");
+    EXPECT_EQ(GameData::GetGem(), -Limits::kMaxCoins);
+}
+
 TEST_F(CloudSaveTest, PullThatChangesThePackStateRebuildsTheTileLists) {
     DataTable::LocalModelManager::Instance().Init();
     auto* loader = engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
