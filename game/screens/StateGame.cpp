@@ -92,6 +92,7 @@ void StateGame::InitTransformTimeProgress() {
 
 void StateGame::Awake() {
     GameState::Awake();
+    LessonOverlays::Register(this);
     // The runner announces; the screen the machine shows acts on it.
     GameManager::HolderObjectsChanged().AddListener(this, [this] {
         if (Current() == this) OnHolderObjectsChanged();
@@ -120,6 +121,11 @@ void StateGame::Awake() {
     LevelEvents::MiniClockTaken().AddListener(this, [this](DragableObject* tile) {
         if (Current() == this) OnUseMiniBoosterClock(tile, {});
     });
+}
+
+void StateGame::OnDestroy() {
+    LessonOverlays::Unregister(this);
+    GameState::OnDestroy();
 }
 
 void StateGame::Start() {
@@ -363,7 +369,8 @@ void StateGame::OnStartNewLevel() {
     GameManager* runner = Runner();
     const int level = runner ? runner->CurrentLevel() : GameData::GetCurrentLevel();
     if (starPanel && !starPanel->activeSelf() && level > 0) starPanel->SetActive(true);
-    NotBuilt("in-level tutorial overlays (ResetTut)");
+    ResetTut();
+    _onCompleteHighLightOnBoosterAction = nullptr;
     LevelStars::OnStartNewLevel();
     UpdateStarQuanlityText();
     _isUseHintOnTheLastPair = false;
@@ -692,5 +699,6 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     UiLayout::Place(*cheat, {0.5f, 0.5f}, {0, 0}, {600, 400});
     screen->CheatPanel = cheat;
     cheat->SetActive(false);
+    screen->BuildTutorialOverlays(panel);
     return screen;
 }

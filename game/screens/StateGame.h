@@ -5,6 +5,7 @@
 // on a match and at a win, the clock bonus of Extra Time and Mini Clock). It decides whether a
 // booster press is taken, dropped, or turned into that booster's shop popup.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,17 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "game/core/GameState.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/level/play/boosters/BoosterType.h"
+#include "game/level/play/tutorials/LessonOverlays.h"
 
 namespace engine {
 class Camera;
 class ParticleSystem;
 namespace ui {
+class Canvas;
 class CanvasGroup;
 class Image;
 class Text;
@@ -33,7 +37,7 @@ class GameManager;
 class LightEffectNoLoop;
 class SafeAreaPanel;
 
-class StateGame : public GameState {
+class StateGame : public GameState, public LessonOverlays {
 public:
     engine::Ref<engine::Camera> CameraMain;
     std::vector<engine::Ref<LightEffectNoLoop>> LightEffectNoLoops;
@@ -83,6 +87,7 @@ public:
 
     // Listens to the runner's holder changes while it exists.
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
@@ -137,6 +142,63 @@ public:
     // The shop popup each booster opens at count 0 without a free use.
     static const char* ShopPopupOf(::BoosterType type);
 
+    // ---- the in-level tutorials' overlays ----
+    using TutorialType = LessonOverlays::TutorialType;
+    engine::Ref<engine::GameObject> TutInstructionBox;
+    engine::Ref<engine::ui::CanvasGroup> TutInstruction;
+    engine::Ref<engine::ui::Text> TextTutInstruction;
+    engine::Ref<engine::ui::Image> Compliment;
+    std::string TutInstructionContent1 = "Tap <color=#E6D427>3</color> identical tiles\nto match!";
+    std::string TutInstructionContent2 = "Match <color=#E6D427>all</color> tiles to\nwin the level!";
+    std::string TutInstructionContent3 = "Match all of the tiles\nbefore <color=#E6D427>time</color> is over!";
+    std::string TutInstructionContent5 =
+        "Keep matching to create\n<color=#E6D427>Combos</color> and earn more <color=#E6D427>Stars</color>";
+    engine::Ref<engine::ui::CanvasGroup> BoosterTutCanvasgroup;
+    engine::Ref<engine::ui::Text> BoosterTutInstructionText;
+    engine::Ref<engine::RectTransform> TutTextBox;
+    engine::Ref<engine::GameObject> TutorialContinueButton;
+    engine::Ref<engine::RectTransform> TutHandBooster;
+    GPoolManager::Template TutHandSprite;
+    engine::Ref<engine::GameObject> varHandSprite;
+    engine::TweenHandle _sequenceTutHand;
+    engine::TweenHandle tutSequence;
+    engine::Ref<engine::ui::Canvas> GameCanvas;
+    engine::Ref<engine::GameObject> TutorialCamera;
+    engine::Ref<engine::ui::Canvas> ClockPartCanvas;
+    engine::Ref<engine::ui::Image> ClockGlowOutline;
+    engine::Ref<engine::ui::Image> ComboBarGlowOutline;
+    static constexpr int TutorialOnTopSiblingIndex = 6;
+    std::vector<std::string> introTextList{
+        "<color=#E6D427>Magnet</color> collects up\nto <color=#E6D427>3 same tiles</color>",
+        "<color=#E6D427>Return</color> removes\n<color=#E6D427>3 tiles</color> from the rack",
+        "<color=#E6D427>Freeze</color> stops the timer\nfor <color=#E6D427>10 seconds</color>",
+        "<color=#E6D427>Extra Slot</color> expands\nyour rack"};
+    std::vector<float> tutTextPositionList{-144, -30, 30, 144};
+    TutorialType currentTutorialType = TutorialType::None;
+    std::function<void()> _onCompleteTimerAndTrayTutorialAction;
+    std::function<void()> _onCompleteHighLightOnBoosterAction;
+
+    // The first level's instruction and its compliment after the first triple.
+    void ShowTutAnimation1() override;
+    void ShowTutAnimation2() override;
+    void EndTut() override;
+    void ResetTut();
+    void ShowCustomTutAnimation(const std::string& message, std::optional<engine::Vec2> handAt) override;
+    void HideCustomTutAnimation() override;
+    // The timer or combo-bar explanation; the continue button dismisses it and runs the action.
+    void ShowTutorialAnimation(TutorialType type, std::function<void()> onComplete) override;
+    void OnTutContinueClick();
+    // A board object lifted for a lesson, under a dark overlay with a message and a world hand.
+    void ShowTutorialAnimationOnTransform(const std::string& message, engine::Transform* target) override;
+    void HideTutorialAnimationOnTransform(std::function<void()> onComplete) override;
+    // A booster's lesson: its button above the overlay with a hand and its explanation.
+    void HighLightOnBooster(BoosterButton* button, std::function<void()> onComplete);
+    void LowLightOnBooster(::BoosterType type) override;
+    // Highlights the booster whose lesson is due at this level; false when none is.
+    bool CheckAndShowBoosterTut(std::function<void()> onComplete) override;
+    bool CheckWillShowTileReturnBoosterTut() const override;
+    BoosterButton* ButtonOf(::BoosterType type) const;
+
     // The screen "Game": "TRButton" (with "PauseButton" and "ShopButton"), the title, the time
     // bar "TimeProgress" with its "Clock", the star panel, the coin counter "CoinPart" and the
     // booster bar "BoosterBar" with "HintBoosterButton", "TileReturnBoosterButton",
@@ -145,6 +207,12 @@ public:
 
 private:
     void OnBoosterClicked(::BoosterType type);
+    engine::Routine FinishTutorialAnimation(TutorialType type);
+    // Shows a canvas group at alpha 0 and fades it in.
+    static void FadeIn(engine::ui::CanvasGroup& group, float duration);
+    void BuildTutorialOverlays(engine::Transform& panel);
+    // The sorting order that draws over the screen's own canvas.
+    int AboveOverlay() const;
     void WriteTitle();
     void InitTransformTimeProgress();
     void FadeBoosterBarIn();

@@ -45,14 +45,16 @@ std::string WinLevel1() {
     return s + "until Clear 20\nwait 60\n";
 }
 
-// A returning player (level 1 done) starts level 2 from the home screen; its tiles take a few
-// seconds to fall into place.
+// A returning player (level 1 done) starts level 2 from the home screen and goes on past its clock
+// lesson; its tiles take a few seconds to fall into place.
 constexpr const char* kToLevel2 =
     "until Home 20\n"
     "wait 60\n"
     "tap ScreensCanvas/Home/Panel/ButtonPlay\n"
     "until Game 20\n"
-    "wait 400\n";
+    "wait 300\n"
+    "tap ScreensCanvas/Game/Panel/BoosterTut/TutorialContinueButton\n"
+    "wait 100\n";
 
 // An X server of the test's own: Xvfb picks a free display and writes its number.
 class Xvfb {
@@ -249,6 +251,35 @@ TEST_F(AppRunTest, AFreshInstallWinsTheFirstLevelByTileTaps) {
     for (const auto& scene : end["scenes"]) EXPECT_NE(scene["name"], "Loader");
 }
 
+TEST_F(AppRunTest, AFreshInstallPlaysTheFirstLevelByFollowingTheHand) {
+    // The press lands where the hand shows: it takes the tile under it. The rest of the board is
+    // taken kind by kind, as the instruction says.
+    std::string script = std::string(kToLevel1) + "tap StateGame/TutorialHand\nwait 30\ndump hand.json\n";
+    for (int tap = 0; tap < 8; ++tap) script += "tile 0\nwait 30\n";
+    script += "until Clear 20\nwait 60\n";
+    const Result r = Play(script, "end.json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json hand = ReadJson("hand.json");
+    std::vector<std::string> held;
+    for (const auto& t : hand["board"])
+        if (t["held"].get<bool>()) held.push_back(t["kind"]);
+    ASSERT_EQ(held.size(), 1u) << "one tile taken by the press on the hand";
+    int sameOnBoard = 0;
+    for (const auto& t : hand["board"])
+        if (!t["held"].get<bool>() && t["kind"] == held[0]) ++sameOnBoard;
+    EXPECT_EQ(sameOnBoard, 2) << "the hand points at a tile of a whole triple";
+    const Json end = ReadJson("end.json");
+    EXPECT_EQ(end["popups"], Json({"Clear"}));
+    EXPECT_TRUE(end["board"].empty());
+    EXPECT_EQ(Setting(end, "level", 0), 1);
+
+    // Once a tile is taken the hand is gone until the next match.
+    const Result twice = Play(std::string(kToLevel1) + "tap StateGame/TutorialHand\nwait 30\ntap StateGame/TutorialHand\n",
+                              "twice.json");
+    EXPECT_EQ(twice.code, 3) << twice.err;
+    EXPECT_NE(twice.err.find("no active UI object \"StateGame/TutorialHand\""), std::string::npos) << twice.err;
+}
+
 TEST_F(AppRunTest, TheSameRunTwiceGivesByteIdenticalDumps) {
     ASSERT_EQ(Play(WinLevel1(), "a.json").code, 0);
     const std::string midA = Read("mid.json");
@@ -296,6 +327,7 @@ TEST_F(AppRunTest, ALevelIsLostToTheClock) {
     Write("data/settings.json", R"({"int":{"level":1}})");
     const Result r = Play(
         "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/ButtonPlay\nuntil Game 20\n"
+        "wait 300\ntap ScreensCanvas/Game/Panel/BoosterTut/TutorialContinueButton\n"
         "until TimeUp 150\nwait 30\n",
         "end.json", "--data data");
     ASSERT_EQ(r.code, 0) << r.err;
@@ -514,7 +546,10 @@ TEST_F(AppRunTest, TheWindowGoesOnThroughAScriptsPauseAndKeepsTheLevelItIsClosed
     };
     ASSERT_EQ(held(Tiles(mid)), 1) << "the tap took a tile";
 
-    Write("again.txt", std::string(kToLevel2) + "dump restored.json\n");
+    // The level comes back as it was left: no clock lesson this time.
+    Write("again.txt",
+          "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/ButtonPlay\nuntil Game 20\nwait 400\n"
+          "dump restored.json\n");
     const Result again = Run("--headless --seed 7 --data data --script again.txt");
     ASSERT_EQ(again.code, 0) << again.err;
     const Json restored = ReadJson("restored.json");

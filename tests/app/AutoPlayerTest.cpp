@@ -255,8 +255,14 @@ TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
     if (level == 1) {
         start = "wait 70\ntap LoaderCanvas/AgreeTermPanel/Accept\nuntil Game 20\n";
     } else {
-        std::ofstream(dir / "data" / "settings.json") << R"({"int":{"level":)" << level - 1 << "}}";
+        // A player who has had the booster lessons: a highlighted booster would hold the board.
+        std::ofstream(dir / "data" / "settings.json")
+            << R"({"int":{"didShowTuthint":1,"didShowTuttileReturn":1,"didShowTutfreeze":1,"didShowTutextraBox":1,)"
+            << R"("level":)" << level - 1 << "}}";
         start = "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/ButtonPlay\nuntil Game 20\n";
+        // The second and third levels explain the clock and the combo bar first.
+        if (level == 2 || level == 3)
+            start += "wait 300\ntap ScreensCanvas/Game/Panel/BoosterTut/TutorialContinueButton\n";
     }
     Write("s0.txt", start + "wait 200\ndump d0.json\nnext s1.txt\n");
     Launch();

@@ -122,6 +122,7 @@ TEST_F(BoostersFixture, ExtraBoxOpensAnEighthSlotUntilTheNextLevel) {
     engine::PlayerPrefs::DeleteKey("freeUseTurnextraBox");
     const std::vector<std::string> kinds{"A", "A", "A", "B", "C", "D", "E", "F", "G", "H"};
     StartLevel(12, kinds);
+    BoosterTypeExtensions::UpdateShowTutStatus(B::ExtraBox, false);  // a player new to it, past its lesson
     EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Unlocked);
     game->OnExtraBoxClicked();
     // Playing level 13: the free first use goes before the count.
@@ -204,6 +205,7 @@ TEST_F(BoostersFixture, HintCannotHelpWhenSixKindsAreHeldSingly) {
 
 TEST_F(BoostersFixture, HintWithOnlyAFlyingPartnerKeepsTheBoosterAndGivesTouchBack) {
     StartLevel(9, {"A", "A", "A"});
+    BoosterTypeExtensions::UpdateShowTutStatus(B::Hint, false);
     TakeKind("A");
     TakeKind("A");
     ASSERT_TRUE(runner->IsQueued(TapSlow("A")));

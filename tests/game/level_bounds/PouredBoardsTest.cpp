@@ -22,6 +22,7 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "support/EngineFixture.h"
+#include "support/level/Lessons.h"
 #include "support/level/RunnerProbe.h"
 
 namespace {
@@ -31,6 +32,7 @@ protected:
     // The game up to its home screen (a returning player who has finished `finished` levels).
     GameManager* StartGame(int finished) {
         engine::PlayerPrefs::SetInt("level", finished);
+        testing_support::MarkBoosterLessonsSeen();  // the Tile Return lesson would fill the holder
         GameScenes::StartApp();
         for (int i = 0; i < 20 * 60; ++i) {
             const StateManager* machine = engine::FindObjectOfType<StateManager>();

@@ -21,6 +21,7 @@
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/screens/StateTimeUp.h"
 #include "support/level/GameSceneFixture.h"
+#include "support/level/Lessons.h"
 
 namespace level_runner_test {
 
@@ -107,6 +108,7 @@ protected:
         StateManager::SetInstance(states);
         timeUp = StateTimeUp::Create();
         states->popups.push_back(timeUp);
+        testing_support::MarkBoosterLessonsSeen();
     }
 
     // Sets the level index and starts a level of these kinds, stepping until the board is down.

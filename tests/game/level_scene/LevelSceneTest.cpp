@@ -26,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiDriver.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/GameData.h"
@@ -226,6 +227,50 @@ TEST_F(LevelSceneTest, NewPlayerPlaysTheFirstLevelsBoardInTheGameScreen) {
     }
 }
 
+TEST_F(LevelSceneTest, FirstLevelTeachesWithTheHandTheInstructionAndTheCompliment) {
+    StartAsNewPlayer();
+    // Nine tiles of three kinds, kind by kind, each on its place one step forward.
+    const engine::Vec3 places[] = {{-2, 0.5f, -1}, {0, 0.5f, -1}, {2, 0.5f, -1}, {0, 0.5f, -3}, {0, 0.5f, 1},
+                                   {2, 0.5f, 1},   {-2, 0.5f, -3}, {2, 0.5f, -3}, {-2, 0.5f, 1}};
+    const auto& tiles = runner->DragableObjects();
+    ASSERT_EQ(tiles.size(), 9u);
+    for (size_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tiles[i]->ObjectData->UniqueID(), tiles[i / 3 * 3]->ObjectData->UniqueID());
+        const engine::Vec3 p = tiles[i]->transform().position();
+        EXPECT_NEAR(p.x, places[i].x, 0.05f);
+        EXPECT_NEAR(p.z, places[i].z + 1, 0.05f);
+    }
+    // The hand points at the last tile of the first kind, on the level canvas.
+    DragableObject* pointed = tiles[2].get();
+    EXPECT_EQ(runner->TutorialHandTarget(), pointed);
+    engine::GameObject* hand = engine::GameObject::Find("StateGame/TutorialHand");
+    ASSERT_NE(hand, nullptr) << "the hand shows half a second after the board";
+    const engine::Vec2 handAt = engine::ui::ScreenCenterOf(*hand);
+    const engine::Vec3 tileAt = camera->WorldToScreenPoint(pointed->transform().position());
+    EXPECT_NEAR(handAt.x, tileAt.x, 2);
+    EXPECT_NEAR(handAt.y, tileAt.y, 2);
+    StateGame* game = StateGame::Current();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->TutInstruction->gameObject().activeInHierarchy());
+    EXPECT_EQ(game->TextTutInstruction->text, "Tap <color=#E6D427>3</color> identical tiles\nto match!");
+
+    // Following the hand: the first tap takes the pointed tile and the hand goes.
+    Tap(*pointed);
+    EXPECT_FALSE(hand->activeSelf());
+    ASSERT_EQ(runner->HoldObjects().size(), 1u);
+    EXPECT_EQ(runner->HoldObjects()[0].get(), pointed);
+    DragableObject* second = tiles[1].get();
+    Tap(*tiles[0]);
+    Tap(*second);
+    StepSeconds(0.8);
+    EXPECT_EQ(RunnerProbe(runner).tutorialIndex(), 2) << "the first triple";
+    EXPECT_TRUE(game->Compliment->gameObject().activeSelf());
+    StepSeconds(2.5);
+    EXPECT_EQ(game->TextTutInstruction->text, "Match <color=#E6D427>all</color> tiles to\nwin the level!");
+    EXPECT_FALSE(hand->activeSelf()) << "no tile of the first kind is left to point at";
+}
+
 TEST_F(LevelSceneTest, HeadlessPictureShowsTheTilesAndTheHolderWhereTheSceneSays) {
     StartAsNewPlayer();
     const std::string path = (dataFolder / "level.png").string();
@@ -239,6 +284,7 @@ TEST_F(LevelSceneTest, HeadlessPictureShowsTheTilesAndTheHolderWhereTheSceneSays
 
     for (auto& ref : runner->DragableObjects()) {
         const DragableObject& tile = *ref;
+        if (&tile == runner->TutorialHandTarget()) continue;  // the pointing hand lies over it
         SCOPED_TRACE(tile.ObjectData->UniqueID());
         // The tile's face picture laid over its body colour, where the scene projects its top.
         Picture face((engine::Resources::Root() / ("Sprites/Tiles/" + tile.ObjectData->ID + ".png")).string());
@@ -387,6 +433,14 @@ TEST_F(LevelSceneTest, ReturningPlayersPlayPoursTheClassicLevelFromThePiles) {
 
     EXPECT_EQ(runner->CurrentLevel(), 1);
     EXPECT_FALSE(RunnerProbe(runner).isStartTutorial());
+    // The second level explains the clock first; the level plays once it is dismissed.
+    StateGame* game = StateGame::Current();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->BoosterTutInstructionText->text, game->TutInstructionContent3);
+    game->OnTutContinueClick();  // the level runs under Home here: the screen's button is not shown
+    StepSeconds(1.0);
+    ASSERT_EQ(game->currentTutorialType, StateGame::TutorialType::None);
+    ASSERT_FALSE(RunnerProbe(runner).isTutorialBooster());
     // The screen's clock shows the level clock.
     const ClockController& clock = *runner->GetClockController();
     ASSERT_NE(clock.TimeText.get(), nullptr);

@@ -55,6 +55,12 @@ protected:
         return sm && !sm->IsBusy() && !sm->ShowingPopups().empty() &&
                sm->ShowingPopups().back()->gameObject().name() == name;
     }
+    // The second level opens with its clock lesson; the player goes on with Continue.
+    void DismissClockLesson() {
+        StepSeconds(0.5);
+        ASSERT_TRUE(Click("Game/Panel/BoosterTut/TutorialContinueButton"));
+        StepSeconds(1);
+    }
     static bool BoardDown(int levelIndex) {
         GameManager* r = GameManager::Existing();
         return r && r->CurrentLevel() == levelIndex && !r->DragableObjects().empty() && !r->IsSpawning() &&
@@ -200,6 +206,7 @@ TEST_F(HomeRoadEndToEndTest, WinsLevelOneRelaunchesHomeLosesLevelTwoToTheClockAn
     ASSERT_TRUE(Click("ButtonPlay"));
     ASSERT_TRUE(StepUntil([] { return BoardDown(1); }, 30));
     EXPECT_TRUE(OnScreen("Game"));
+    DismissClockLesson();
 
     // Nothing is tapped: the clock runs out and the time-up popup offers its continues.
     GameManager* runner = GameManager::Existing();
@@ -229,7 +236,7 @@ TEST_F(HomeRoadEndToEndTest, NextAfterLevelOnePlaysLevelTwoAtOnceWhichAFullHolde
     // Level 2 follows on the level screen; home is never shown on the way.
     ASSERT_TRUE(StepUntil([] { return BoardDown(1); }, 10));
     EXPECT_TRUE(OnScreen("Game"));
-    StepSeconds(1);
+    DismissClockLesson();
 
     // Tiles of kinds the holder holds fewer than two of, highest first, until it is full
     // without a triple. A tap lands on whatever tile is on top there: a tile whose tap took

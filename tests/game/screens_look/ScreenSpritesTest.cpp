@@ -143,6 +143,10 @@ TEST_F(ScreenSpritesTest, ReturningPlayersHomeLevelPauseAndTimeUpDrawOnlyGenerat
     ASSERT_TRUE(StepUntil([] { return Current() == "Game" && BoardDown(); })) << Current();
     StepSeconds(2.0);
     ASSERT_EQ(Current(), "Game");
+    EXPECT_TRUE(NoBlankPictures()) << "second level with its clock lesson";
+    // The second level explains its clock first.
+    ASSERT_TRUE(engine::ui::Click("ScreensCanvas/Game/Panel/BoosterTut/TutorialContinueButton"));
+    StepSeconds(1.0);
     EXPECT_TRUE(NoBlankPictures()) << "second level in play";
 
     ASSERT_TRUE(engine::ui::Click("ScreensCanvas/Game/Panel/TRButton/PauseButton"));

@@ -44,6 +44,7 @@ struct RunnerProbe {
     bool isOutOfBox() const { return runner.isOutOfBox; }
     bool isComplete() const { return runner.isComplete; }
     engine::GameObject* magnet() const { return runner.Magnet.get(); }
+    bool isTutorialBooster() const { return runner.isTutorialBooster; }
     bool isStartTutorial() const { return runner.isStartTutorial; }
     bool isWaitingToHolderTime() const { return runner.isWaitingToHolderTime; }
     bool _enableAutoHint() const { return runner._enableAutoHint; }

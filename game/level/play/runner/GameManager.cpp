@@ -59,6 +59,7 @@
 #include "game/level/play/runner/LevelStars.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/level/play/tutorials/LessonOverlays.h"
 #include "game/postbid/OfflineAdsManager.h"
 
 float GameManager::RatioScale = 1.0f;
@@ -103,6 +104,8 @@ void GameManager::Awake() {
     ratioScale = h > 0 ? (static_cast<float>(engine::Screen::Width()) / h) / 0.5630749f : 1.0f;
     // The tile layer of the game scene.
     if (engine::LayerMask::NameToLayer("Dragable") < 0) engine::Physics::SetLayerName(9, "Dragable");
+    // The layer of a lesson's objects, the only ones a tap reaches while it runs.
+    if (engine::LayerMask::NameToLayer(tutorialLayerName) < 0) engine::Physics::SetLayerName(kTutorialLayer, tutorialLayerName);
     layerMask = engine::LayerMask::GetMask({"Dragable"});
     // Tiles: a tile that has stopped sleeps on its own soon, so a take wakes only what it
     // touches; a heap of flat boxes holds with fewer solver passes than the default.
@@ -369,12 +372,7 @@ void GameManager::Update() {
     if (ClockController) ClockController->_Update(dt);
     if (!AdsManager::isPause) {
         intersTimeCounter += dt;
-        if (countDownForDragTutorial > 0) {
-            const float before = countDownForDragTutorial;
-            countDownForDragTutorial -= dt;
-            if (before > 2 && countDownForDragTutorial <= 2) NotBuilt("drag tutorial preload");
-            if (countDownForDragTutorial <= 0) NotBuilt("drag tutorial");
-        }
+        DragTutorialStep(dt);
     }
     AutoHintStep(dt);
 }
@@ -461,52 +459,6 @@ void GameManager::StartNewLevel() {
 
     CheckAndInitAutoHintConfig();
     isStarted = true;
-}
-
-namespace {
-
-// The first level's board places, in spawn order (x, height, z), before the step forward.
-constexpr engine::Vec3 kTutorialPlaces[] = {{-2, 0.5f, -1}, {0, 0.5f, -1}, {2, 0.5f, -1},
-                                            {0, 0.5f, -3},  {0, 0.5f, 1},  {2, 0.5f, 1},
-                                            {-2, 0.5f, -3}, {2, 0.5f, -3}, {-2, 0.5f, 1}};
-constexpr float kTutorialRatio = 1.2f;
-
-}  // namespace
-
-void GameManager::SpawnTutorial() {
-    const DataTable::ObjectDataList kinds =
-        DataTable::LocalModelManager::Instance().ObjectDataModel().GetObjectsByPackedName(
-            ObjectLoader::kTutorialPack, 3);
-    if (kinds.size() < 3) {
-        engine::Log::Error("GameManager - the tutorial pack has ", kinds.size(),
-                           " tile types, 3 needed; no first-level board");
-        return;
-    }
-    NotBuilt("seasonal first-level tiles, pointing hand and first tutorial overlay");
-    _tutorialFirstTileUniqueID = kinds[0]->UniqueID();
-    size_t place = 0;
-    for (size_t kind = 0; kind < kinds.size(); ++kind) {
-        auto data = std::make_shared<DataTable::ObjectData>(*kinds[kind]);
-        const GPoolManager::Template tmpl = ObjectLoader::LoadObjectTemplate(*data);
-        for (int clone = 0; clone < 3; ++clone, ++place) {
-            engine::GameObject* go = GPoolManager::I()->Spawn(tmpl);
-            if (!go) {
-                engine::Log::Error("GameManager - no template for ", data->PathID());
-                continue;
-            }
-            go->transform().SetEulerAngles({0, 180, 0});
-            auto* tile = DragableObject::OfSpawned(*go);
-            tile->ObjectData = data;
-            tile->InitStep1(static_cast<int>(kind), clone);
-            const engine::Vec3 at = kTutorialPlaces[place] + engine::Vec3{0, 0, 1};
-            tile->InitStep2(at, tile->OriginRotate, nullptr, kTutorialRatio);
-            dragableObjects.push_back(tile);
-        }
-    }
-    isStartTutorial = true;
-    isSpawning = false;
-    tutorialIndex = 1;
-    UpdatePairCount();
 }
 
 void GameManager::StartNewGameWithoutPreBoosterPopup() {
@@ -734,7 +686,8 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     const auto& [bcCount, bcTemplate, bcNextAppear] = mode->RequiredBCObjects;
     if (bcCount > 0 && bcTemplate) NotBuilt("butterfly challenge objects");
     (void)bcNextAppear;
-    NotBuilt("Tile Return tutorial check");
+    if (LessonOverlays* game = LessonOverlays::Current(); game && game->CheckWillShowTileReturnBoosterTut())
+        CheatForTileReturnBooster();
 
     for (int i = 0; i < 3; ++i) co_await engine::Wait::NextFrame();
 
@@ -766,7 +719,12 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
         isSpawning = false;
         if (extraTime) UsePreLevelExtraTime();
     }
-    NotBuilt("level tutorials");
+    // The lessons come after the Extra Time's flight and count-up, when there is one.
+    if (!extraTime) ShowTutorialStep1();
+    else
+        engine::Tweens::DelayedCall(this, (BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder) ? 1.5f : 0) +
+                                              kPreLevelExtraTimeShown,
+                                    [this] { ShowTutorialStep1(); });
     UpdatePairCount();
     ObjectLoader::ReleaseObjectTemplate();
 }
@@ -861,17 +819,6 @@ void GameManager::StopTutorialHand() {
     if (HandImage) HandImage->gameObject().SetActive(false);
 }
 
-void GameManager::EndExtraObjectTutorials() {
-    if (isExtraObjectTutorial) {
-        NotBuilt("extra-object tutorial overlay");
-        isExtraObjectTutorial = false;
-    }
-    if (isMiniBoosterTutorial) {
-        NotBuilt("mini-booster tutorial overlay");
-        isMiniBoosterTutorial = false;
-    }
-}
-
 void GameManager::OnReleaseOn(DragableObject* tile) {
     using QorvexLibs::Vibrate::HapticTypes;
     using QorvexLibs::Vibrate::VibrateManager;
@@ -895,7 +842,7 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
         takeOffBoard(*tile);
         if (GameModeController && GameModeController->RequiredWCTutorial.first) {
             GameModeController->RequiredWCTutorial = {false, {}};
-            NotBuilt("weekly-challenge instruction");
+            if (LessonOverlays* game = LessonOverlays::Current()) game->HideCustomTutAnimation();
         }
         weeklyChallengeDragableObjects.erase(wc);
         engine::Ref<DragableObject> collected(tile);
@@ -945,7 +892,7 @@ void GameManager::CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, 
         engine::Log::Info("GameManager - tile not sent to the holder: held, queued, off the board or holder full");
         return;
     }
-    NotBuilt("drag tutorial check");
+    CheckDragTutorial();
     autoHintTimeCount = 0;
 
     if (isHint) {
@@ -1049,7 +996,7 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
         if (same.size() == 3) {
             if (isStartTutorial && tutorialIndex == 1) {
                 tutorialIndex = 2;
-                NotBuilt("level-0 tutorial second step");
+                if (LessonOverlays* game = LessonOverlays::Current()) game->ShowTutAnimation2();
             }
             disablePause = true;
             const std::string kind = t->ObjectData ? t->ObjectData->UniqueID() : std::string();
@@ -1124,6 +1071,7 @@ void GameManager::Match(TileList objects) {
         engine::Tweens::MoveTo(tile->transform(), target, 0.2f).Ease(engine::Ease::InBack);
     }
     OnDragableObjectsRemove();
+    PlayAnimHand();
     engine::Ref<DragableObject> first = objects[0];
     engine::Tweens::DelayedCall(0.3f, [self, first] {
         if (!self) return;
@@ -1179,7 +1127,7 @@ void GameManager::OnDragableObjectsRemove() {
     isComplete = true;
     if (GameModeController) GameModeController->ClearSaveGame();
     if (States()) States()->EnableShield();
-    NotBuilt("in-level instruction fade (EndTut)");
+    if (LessonOverlays* game = LessonOverlays::Current()) game->EndTut();
     map["use_new_ads_logic"] = true;
     map["is_not_level_1"] = currentLevel != 0;
     disableTouch = true;

@@ -4,6 +4,7 @@
 // row. Matching, the level-in-progress save, boosters, hints and tutorials join this class.
 #include <array>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +32,7 @@ namespace engine {
 class Camera;
 class Collider;
 class GameObject;
+class Rigidbody;
 class ParticleSystem;
 class Prefab;
 namespace ui {
@@ -100,6 +102,9 @@ public:
     // Scene objects the other parts of the level reach through the runner.
     ::ClockController* GetClockController() const;
     engine::Camera* GetCameraMain() const;
+    // A world point on the level canvas (none without the canvas or the camera).
+    std::optional<engine::Vec2> ToLevelCanvas(engine::Vec3 world) const;
+    BoxManager* HolderBox(int index) const;
     const engine::Transform* GetTopBoundary() const { return TopBoundary.get(); }
     const engine::Transform* GetBotBoundary() const { return BotBoundary.get(); }
     const engine::Transform* GetLeftBoundary() const { return LeftBoundary.get(); }
@@ -211,6 +216,30 @@ public:
     // The first level's board: three kinds of the tutorial pack, three tiles each, at fixed
     // places; the pointing-hand lesson begins.
     void SpawnTutorial();
+    // The level-0 hand: points at the last board tile of the first kind, pulsing.
+    void PlayAnimHand();
+    // The tile the level-0 hand points at (none when that kind is off the board).
+    DragableObject* TutorialHandTarget() const;
+    bool IsStartTutorial() const { return isStartTutorial; }
+    int TutorialIndex() const { return tutorialIndex; }
+    bool IsExtraObjectTutorial() const { return isExtraObjectTutorial; }
+    bool IsMiniBoosterTutorial() const { return isMiniBoosterTutorial; }
+    float DragTutorialCountdown() const { return countDownForDragTutorial; }
+    // The lessons after a board is built: timer, combo bar and boosters; then the extra-object
+    // and mini-booster lessons; then the weekly-challenge tile.
+    static constexpr int kTutorialLayer = 11;
+    void ShowTutorialStep1();
+    void ShowTutorialStep2();
+    void ShowTutorialStep3();
+    // Each shows one tile lifted above the board, the only thing that takes a tap until it is
+    // tapped; true when a lesson started.
+    bool CheckAndShowExtraObjectTutorial(std::function<void()> onCompleteAction);
+    bool CheckAndShowMiniBoosterTutorial(std::function<void()> onCompleteAction);
+    void CheckAndPreloadExtraObjectTutorial();
+    // After each take: counts the tiles lying on a side, and 5 s after the third the drag popup.
+    void CheckDragTutorial();
+    void StartDragTutorial();
+    static bool LiesOnASide(const DragableObject& tile);
 
     // Scale factor of the holders for a screen (the width over height, capped at 1.15).
     static float ComputeRatioScale(float screenWidth, float screenHeight);
@@ -248,6 +277,8 @@ public:
     // The pre-level Extra Time: the in-level screen flies the clock bonus and adds it.
     void UsePreLevelExtraTime();
     static constexpr float kPreLevelExtraTimeSeconds = 60;
+    // How long the in-level screen shows the Extra Time's flight and count-up.
+    static constexpr float kPreLevelExtraTimeShown = 2.0f;
     // A Mini Lighting tile was used (it has left the board): strikes one kind.
     void DoMiniLighting();
     // Pulls up to five kinds off the board with the scene's magnet (no level step calls it).
@@ -348,6 +379,7 @@ private:
     engine::Ref<PlaneManager> _planeManager;
     engine::Ref<engine::ParticleSystem> ParticleSystem;
     engine::Ref<engine::ui::Image> HandImage;
+    engine::Ref<engine::RectTransform> HandTransform;
     // The strike effect of Thunder and Mini Lighting, spawned from the pool per struck tile.
     std::shared_ptr<engine::Prefab> lightningEffect;
     // The magnet (hidden until used) and the two points on it that the pulled tiles hang from.
@@ -451,6 +483,10 @@ private:
     void PlayTapEffect(DragableObject& tile);
     void StopTutorialHand();
     void EndExtraObjectTutorials();
+    void MoveToTutorialLayer(engine::GameObject* go);
+    void LiftForLesson(engine::GameObject& shown, engine::Vec3 turnTo, engine::Rigidbody* body,
+                       engine::Collider* collider);
+    void DragTutorialStep(float dt);
     void ClearBoardAndHolder();
     // A level starts (fresh or restored): no stars yet, and the screens are told; without a
     // screen to take it the combo bar resets here.

@@ -30,6 +30,7 @@
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/level/play/tiles/LinkedObject.h"
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
+#include "game/level/play/tutorials/LessonOverlays.h"
 
 using NewFeature::ExtraBoxState;
 
@@ -230,8 +231,8 @@ void GameManager::OnTutorialBooster() {
     isTutorialBooster = true;
 }
 
-void GameManager::EndTutorialBooster(::BoosterType /*boosterType*/) {
-    NotBuilt("booster tutorial overlay (LowLightOnBooster)");
+void GameManager::EndTutorialBooster(::BoosterType boosterType) {
+    if (LessonOverlays* game = LessonOverlays::Current()) game->LowLightOnBooster(boosterType);
     isTutorialBooster = false;
 }
 

@@ -413,17 +413,20 @@ bool GameManager::RestoreGame() {
     UpdatePairCount();
     isSpawning = false;
 
-    // The linked and hidden tile lessons are not built: their completion runs at once.
-    NotBuilt("extra-object tutorial check");
-    StateHomeTransition* transition = StateHomeTransition::instance.get();
-    if (transition && transition->IsPlayingShowAnimation) {
-        engine::Ref<GameManager> self(this);
-        engine::Tweens::DelayedCall(transition->WaittingDuration + transition->FadeOutDuration, [self] {
-            if (self) self->CheckAndShowAudioAds();
-        });
-    } else {
-        CheckAndShowAudioAds();
-    }
+    // A lesson due on the restored board runs first; the audio-ad check follows it.
+    engine::Ref<GameManager> self(this);
+    const auto afterLessons = [self] {
+        if (!self) return;
+        StateHomeTransition* transition = StateHomeTransition::instance.get();
+        if (transition && transition->IsPlayingShowAnimation) {
+            engine::Tweens::DelayedCall(transition->WaittingDuration + transition->FadeOutDuration, [self] {
+                if (self) self->CheckAndShowAudioAds();
+            });
+        } else {
+            self->CheckAndShowAudioAds();
+        }
+    };
+    if (!CheckAndShowExtraObjectTutorial(afterLessons)) afterLessons();
     HolderObjectsChanged().Invoke();
 
     if (isOutOfBox) {

@@ -169,6 +169,14 @@ LevelScene::Rig LevelScene::BuildRig() {
         rig.boosters.push_back(rt);
     }
     rig.probe = bottomAnchored("InGameFakeUnderBox", 0);
+    // The first level's pointing hand, over the tile it points at; it takes no taps itself.
+    auto* hand = engine::GameObject::CreateUI("TutorialHand", canvasRect);
+    auto* handRect = hand->rectTransform();
+    handRect->SetSizeDelta({170, 170});
+    auto* handImage = hand->AddComponent<engine::ui::Image>();
+    handImage->sprite.path = "Sprites/UI/hand";
+    handImage->raycastTarget = false;
+    hand->SetActive(false);
     auto* topLimit = engine::GameObject::CreateUI("InGameFakeTopLimit", canvasRect)->rectTransform();
     topLimit->anchorMin = {0.5f, 1};
     topLimit->anchorMax = {0.5f, 1};
@@ -180,6 +188,8 @@ LevelScene::Rig LevelScene::BuildRig() {
     for (auto* b : rig.boosters) runner->InGameBoosters.push_back(b);
     runner->_inGameBoosterOffset = kBoosterOffset;
     runner->InGameFakeUnderBox = rig.probe;
+    runner->HandImage = handImage;
+    runner->HandTransform = handRect;
     runner->InGameFakeTopLimit = topLimit;
     runner->_inGameUnderBoxOffset = kUnderBoxOffset;
     runner->AdBreakCountdownWorld = &adBreakAnchor->transform();

@@ -1,0 +1,371 @@
+// The lessons the level runner gives inside a level: the first level's fixed board with its
+// pointing hand, the chain of one-off lessons after a board is built (timer, combo bar, boosters,
+// hidden and linked tiles, mini boosters, the weekly-challenge tile) and the drag lesson.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFade.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameData.h"
+#include "game/core/StateDynamicLoading.h"
+#include "game/core/StateManager.h"
+#include "game/core/pool/GPoolManager.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/level/content/BoxManager.h"
+#include "game/level/content/GameModeController.h"
+#include "game/level/content/LocalModelManager.h"
+#include "game/level/content/ObjectLoader.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/BaseExtraObject.h"
+#include "game/level/play/tiles/DragableObject.h"
+#include "game/level/play/tiles/LinkedObject.h"
+#include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
+#include "game/level/play/tutorials/LessonOverlays.h"
+#include "game/level/play/tutorials/TutorialHand.h"
+
+namespace {
+
+// The first level's board places, in spawn order (x, height, z), before the step forward.
+constexpr engine::Vec3 kTutorialPlaces[] = {{-2, 0.5f, -1}, {0, 0.5f, -1}, {2, 0.5f, -1},
+                                            {0, 0.5f, -3},  {0, 0.5f, 1},  {2, 0.5f, 1},
+                                            {-2, 0.5f, -3}, {2, 0.5f, -3}, {-2, 0.5f, 1}};
+constexpr float kTutorialRatio = 1.2f;
+constexpr engine::Vec3 kLessonSpot{0, 3, 0};
+constexpr float kLessonMove = 0.3f;
+constexpr float kDragCountdown = 5;
+
+// Whole degrees of an angle, folded into 0..180.
+int Folded(float angle) {
+    int a = (static_cast<int>(angle) + 3600) % 360;
+    if (a < 0) a += 360;
+    return a >= 180 ? 360 - a : a;
+}
+
+}  // namespace
+
+// ---- the first level's board ----------------------------------------------------------------
+
+void GameManager::SpawnTutorial() {
+    const DataTable::ObjectDataList kinds =
+        DataTable::LocalModelManager::Instance().ObjectDataModel().GetObjectsByPackedName(
+            ObjectLoader::kTutorialPack, 3);
+    if (kinds.size() < 3) {
+        engine::Log::Error("GameManager - the tutorial pack has ", kinds.size(),
+                           " tile types, 3 needed; no first-level board");
+        return;
+    }
+    // No seasonal tile event runs in this game: the board keeps the tutorial pack's kinds.
+    _tutorialFirstTileUniqueID = kinds[0]->UniqueID();
+    size_t place = 0;
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        auto data = std::make_shared<DataTable::ObjectData>(*kinds[kind]);
+        const GPoolManager::Template tmpl = ObjectLoader::LoadObjectTemplate(*data);
+        for (int clone = 0; clone < 3; ++clone, ++place) {
+            engine::GameObject* go = GPoolManager::I()->Spawn(tmpl);
+            if (!go) {
+                engine::Log::Error("GameManager - no template for ", data->PathID());
+                continue;
+            }
+            go->transform().SetEulerAngles({0, 180, 0});
+            auto* tile = DragableObject::OfSpawned(*go);
+            tile->ObjectData = data;
+            tile->InitStep1(static_cast<int>(kind), clone);
+            const engine::Vec3 at = kTutorialPlaces[place] + engine::Vec3{0, 0, 1};
+            tile->InitStep2(at, tile->OriginRotate, nullptr, kTutorialRatio);
+            dragableObjects.push_back(tile);
+        }
+    }
+    isStartTutorial = true;
+    isSpawning = false;
+    tutorialIndex = 1;
+    UpdatePairCount();
+    engine::Ref<GameManager> self(this);
+    engine::Tweens::DelayedCall(this, 0.5f, [self] {
+        if (!self) return;
+        self->PlayAnimHand();
+        if (LessonOverlays* game = LessonOverlays::Current()) game->ShowTutAnimation1();
+    });
+}
+
+DragableObject* GameManager::TutorialHandTarget() const {
+    for (auto it = dragableObjects.rbegin(); it != dragableObjects.rend(); ++it) {
+        DragableObject* tile = it->get();
+        if (tile && tile->ObjectData && tile->ObjectData->UniqueID() == _tutorialFirstTileUniqueID &&
+            !IsHeld(tile) && !IsQueued(tile))
+            return tile;
+    }
+    return nullptr;
+}
+
+void GameManager::PlayAnimHand() {
+    if (!isStartTutorial) return;
+    DragableObject* tile = TutorialHandTarget();
+    if (!tile || !HandImage || !HandTransform) return;
+    HandImage->gameObject().SetActive(true);
+    ExtensionMethods::SetAlpha(*HandImage, 0);
+    engine::ui::Fade(*HandImage, 1.0f, 0.3f);
+    if (auto at = ToLevelCanvas(tile->transform().position())) HandTransform->SetAnchoredPosition(*at);
+    TutorialHand::Pulse(_sequence, *HandTransform);
+}
+
+// ---- the lesson chain -------------------------------------------------------------------------
+
+void GameManager::ShowTutorialStep1() {
+    if (_screenshot_Mode) return ShowTutorialStep2();
+    LessonOverlays* game = LessonOverlays::Current();
+    engine::Ref<GameManager> self(this);
+    const auto again = [self] {
+        if (self) self->ShowTutorialStep1();
+    };
+    if (game && currentLevel == 2 && needToShowComboBarTutorial) {
+        needToShowComboBarTutorial = false;
+        game->ShowTutorialAnimation(LessonOverlays::TutorialType::ComboBar, again);
+        return;
+    }
+    if (game && currentLevel == 1 && needToShowTimerAndTrayTutorial) {
+        needToShowTimerAndTrayTutorial = false;
+        game->ShowTutorialAnimation(LessonOverlays::TutorialType::Timer, again);
+        return;
+    }
+    if (game && game->CheckAndShowBoosterTut(again)) return;
+    ShowTutorialStep2();
+}
+
+void GameManager::ShowTutorialStep2() {
+    if (!_screenshot_Mode) {
+        engine::Ref<GameManager> self(this);
+        const auto again = [self] {
+            if (self) self->ShowTutorialStep2();
+        };
+        if (CheckAndShowExtraObjectTutorial(again)) return;
+        if (CheckAndShowMiniBoosterTutorial(again)) return;
+        CheckAndShowAudioAds();
+    }
+    ShowTutorialStep3();
+}
+
+void GameManager::ShowTutorialStep3() {
+    if (_screenshot_Mode || !GameModeController || !GameModeController->RequiredWCTutorial.first) return;
+    DragableObject* nearest = nullptr;
+    float best = 0;
+    for (auto& t : weeklyChallengeDragableObjects) {
+        if (!t) continue;
+        const engine::Vec3 p = t->transform().position();
+        const float d = p.x * p.x + p.z * p.z;
+        if (!nearest || d < best) {
+            nearest = t.get();
+            best = d;
+        }
+    }
+    LessonOverlays* game = LessonOverlays::Current();
+    const std::string& message = GameModeController->RequiredWCTutorial.second;
+    if (!nearest) {
+        if (game) game->ShowCustomTutAnimation(message, std::nullopt);
+        return;
+    }
+    const std::optional<engine::Vec2> at = ToLevelCanvas(nearest->transform().position());
+    if (engine::Rigidbody* rig = nearest->Rig()) {
+        rig->SetUseGravity(false);
+        rig->SetVelocity({});
+    }
+    if (engine::Collider* c = nearest->BoxCollider()) c->SetIsTrigger(true);
+    nearest->EnableOutline(0.3f);
+    engine::Tweens::LocalMoveY(nearest->transform(), 3, 0.3f);
+    if (game) game->ShowCustomTutAnimation(message, at);
+}
+
+// ---- showing one tile for a lesson -------------------------------------------------------------
+
+void GameManager::MoveToTutorialLayer(engine::GameObject* go) {
+    if (!go) return;
+    layerDict.emplace_back(go, go->layer());
+    go->SetLayer(engine::LayerMask::NameToLayer(tutorialLayerName));
+}
+
+void GameManager::LiftForLesson(engine::GameObject& shown, engine::Vec3 turnTo, engine::Rigidbody* body,
+                                engine::Collider* collider) {
+    engine::Tweens::Kill(&shown.transform());
+    if (body) body->SetIsKinematic(true);
+    if (collider) collider->SetEnabled(false);
+    layerMask = engine::LayerMask::GetMask({tutorialLayerName});
+    engine::Tweens::MoveTo(shown.transform(), kLessonSpot, kLessonMove);
+    engine::Ref<engine::Collider> c(collider);
+    engine::Tweens::RotateTo(shown.transform(), turnTo, kLessonMove).OnComplete([c] {
+        if (c) c->SetEnabled(true);
+    });
+}
+
+bool GameManager::CheckAndShowExtraObjectTutorial(std::function<void()> onCompleteAction) {
+    if (currentLevel + 1 == 1 || !GameModeController) return false;
+    const auto& types = GameModeController->AllExtraObjectTypesInThisGame;
+    if (types.empty()) return false;
+    const auto has = [&types](ExtraObjectType t) { return std::find(types.begin(), types.end(), t) != types.end(); };
+    LessonOverlays* game = LessonOverlays::Current();
+
+    if (!GameData::DidShowVideoTutorial("HiddenObject") && has(ExtraObjectType::HiddenObject)) {
+        DragableObject* chosen = nullptr;
+        for (auto it = dragableObjects.rbegin(); it != dragableObjects.rend() && !chosen; ++it) {
+            DragableObject* t = it->get();
+            if (t && t->dependentExtraObjects.empty() && t->extraObjects.size() == 1 && t->extraObjects[0] &&
+                t->extraObjects[0]->extraObjectType == ExtraObjectType::HiddenObject)
+                chosen = t;
+        }
+        if (chosen) {
+            layerDict.clear();
+            MoveToTutorialLayer(&chosen->extraObjects[0]->gameObject());
+            MoveToTutorialLayer(&chosen->gameObject());
+            LiftForLesson(chosen->gameObject(), chosen->OriginRotate, chosen->Rig(), chosen->BoxCollider());
+            _onCompleteExtraObjectTutorialAction = std::move(onCompleteAction);
+            isExtraObjectTutorial = true;
+            tutorialStringType = "HiddenObject";
+            if (game)
+                game->ShowTutorialAnimationOnTransform(
+                    "Tap to reveal\nthe <color=#E6D427>mysterious tiles</color>", &chosen->transform());
+            return true;
+        }
+    }
+
+    if (!GameData::DidShowVideoTutorial("LinkedObject") && has(ExtraObjectType::LinkedObject)) {
+        LinkedObject* vine = nullptr;
+        for (auto it = dragableObjects.rbegin(); it != dragableObjects.rend(); ++it) {
+            engine::Transform* parent = *it ? (*it)->transform().parent() : nullptr;
+            if (!parent) continue;
+            vine = parent->gameObject().GetComponent<LinkedObject>();
+            break;
+        }
+        if (!vine) return false;
+        layerDict.clear();
+        for (DragableObject* tile : {vine->Owner(), vine->DependentObject()}) {
+            if (!tile) continue;
+            MoveToTutorialLayer(&tile->gameObject());
+            for (auto& e : tile->extraObjects)
+                if (e && e->extraObjectType == ExtraObjectType::HiddenObject) MoveToTutorialLayer(&e->gameObject());
+        }
+        MoveToTutorialLayer(vine->LinkingObj());
+        LiftForLesson(vine->gameObject(), {0, 180, 0}, vine->RigComp(), vine->ColliderComp());
+        _onCompleteExtraObjectTutorialAction = std::move(onCompleteAction);
+        isExtraObjectTutorial = true;
+        tutorialStringType = "LinkedObject";
+        if (game)
+            game->ShowTutorialAnimationOnTransform("Tiles attached with\n<color=#E6D427>VINES</color> move together",
+                                                   &vine->transform());
+        return true;
+    }
+    return false;
+}
+
+bool GameManager::CheckAndShowMiniBoosterTutorial(std::function<void()> onCompleteAction) {
+    if (currentLevel + 1 < 2) return false;
+    for (MiniBoosterType type : {MiniBoosterType::MiniClock, MiniBoosterType::MiniLighting}) {
+        if (MiniBoosterTypeExtensions::CheckDidShowTut(type)) continue;
+        DragableObject* chosen = nullptr;
+        for (auto& t : dragableObjects)
+            if (t && t->MiniBoosterType() == type) {
+                chosen = t.get();
+                break;
+            }
+        if (!chosen) continue;
+        layerDict.clear();
+        MoveToTutorialLayer(&chosen->gameObject());
+        LiftForLesson(chosen->gameObject(), chosen->OriginRotate, chosen->Rig(), chosen->BoxCollider());
+        _onCompleteMiniBoosterTutorialAction = std::move(onCompleteAction);
+        isMiniBoosterTutorial = true;
+        tutorialMiniBoosterTypeType = type;
+        if (LessonOverlays* game = LessonOverlays::Current())
+            game->ShowTutorialAnimationOnTransform(MiniBoosterTypeExtensions::ToStringForTutorial(type),
+                                                   &chosen->transform());
+        return true;
+    }
+    return false;
+}
+
+void GameManager::EndExtraObjectTutorials() {
+    if (!isExtraObjectTutorial && !isMiniBoosterTutorial) return;
+    const bool extra = isExtraObjectTutorial;
+    isExtraObjectTutorial = false;
+    isMiniBoosterTutorial = false;
+    engine::Ref<GameManager> self(this);
+    auto done = [self, extra] {
+        if (!self) return;
+        for (auto& [go, layer] : self->layerDict)
+            if (go) go->SetLayer(layer);
+        self->layerDict.clear();
+        self->layerMask = DragableObject::DragableLayerMask();
+        std::function<void()> then;
+        if (extra) {
+            GameData::SetShowVideoTutorial(self->tutorialStringType);
+            then = std::move(self->_onCompleteExtraObjectTutorialAction);
+        } else {
+            MiniBoosterTypeExtensions::DidShowTut(self->tutorialMiniBoosterTypeType);
+            then = std::move(self->_onCompleteMiniBoosterTutorialAction);
+        }
+        if (then) then();
+    };
+    if (LessonOverlays* game = LessonOverlays::Current()) game->HideTutorialAnimationOnTransform(done);
+    else done();
+}
+
+void GameManager::CheckAndPreloadExtraObjectTutorial() {
+    if (currentLevel + 1 < 2 || !GameModeController || GameModeController->RequiredWCTutorial.first) return;
+    const auto& types = GameModeController->AllExtraObjectTypesInThisGame;
+    const auto has = [&types](ExtraObjectType t) { return std::find(types.begin(), types.end(), t) != types.end(); };
+    if (!GameData::DidShowVideoTutorial("HiddenObject") && has(ExtraObjectType::HiddenObject))
+        StateDynamicLoading::PreloadDynamicState("HiddenObjectTutorial");
+    else if (!GameData::DidShowVideoTutorial("LinkedObject") && has(ExtraObjectType::LinkedObject))
+        StateDynamicLoading::PreloadDynamicState("LinkedObjectTutorial");
+}
+
+// ---- the drag lesson --------------------------------------------------------------------------
+
+bool GameManager::LiesOnASide(const DragableObject& tile) {
+    const engine::Vec3 e = tile.transform().localEulerAngles();
+    return Folded(e.x) + Folded(e.z) >= 90;
+}
+
+void GameManager::CheckDragTutorial() {
+    const int needed = FirebaseRemoteConfigMgr::tutorialDrag;
+    if (needed < 1 || currentLevel + 1 < 4 || GameData::DidShowVideoTutorial("Drag") ||
+        GameData::GetFailedOnThisLevel() < needed)
+        return;
+    if (countDownForDragTutorial > 0) {
+        countDownForDragTutorial = kDragCountdown;
+        return;
+    }
+    int onSide = 0;
+    for (auto& t : dragableObjects) {
+        if (!t || !LiesOnASide(*t)) continue;
+        if (++onSide == 3) {
+            countDownForDragTutorial = kDragCountdown;
+            return;
+        }
+    }
+}
+
+void GameManager::DragTutorialStep(float dt) {
+    if (countDownForDragTutorial <= 0) return;
+    const float before = countDownForDragTutorial;
+    countDownForDragTutorial -= dt;
+    if (before > 2 && countDownForDragTutorial <= 2) StateDynamicLoading::PreloadDynamicState("DragTutorial");
+    if (countDownForDragTutorial <= 0) StartDragTutorial();
+}
+
+void GameManager::StartDragTutorial() {
+    isTutorialBooster = true;
+    if (StateManager* states = StateManager::I()) states->LoadPopup("DragTutorial");
+}
+
+std::optional<engine::Vec2> GameManager::ToLevelCanvas(engine::Vec3 world) const {
+    if (!StateGameRectTransform || !CameraMain) return std::nullopt;
+    return WorldToCanvasPosition(*StateGameRectTransform, *CameraMain, world);
+}
+
+BoxManager* GameManager::HolderBox(int index) const { return BoxManagers[static_cast<size_t>(index)].get(); }

@@ -1,0 +1,225 @@
+// The lessons a level gives after its board is down: the timer and combo-bar explanations, the
+// booster lesson due at the level, the hidden-tile lesson that owns the board until its tile is
+// tapped, and the drag lesson's countdown.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameData.h"
+#include "game/level/content/ObjectLoader.h"
+#include "game/level/play/boosters/BoosterButton.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/tiles/BaseExtraObject.h"
+#include "game/level_runner/RunnerFixture.h"
+#include "game/screens/StateGame.h"
+#include "support/level/RunnerProbe.h"
+
+using testing_support::RunnerProbe;
+
+namespace {
+
+class TutorialsTest : public level_runner_test::RunnerFixture {
+protected:
+    void SetUp() override {
+        RunnerFixture::SetUp();
+        TrackingManager::instance();
+        engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
+        game = StateGame::Create();
+        states->StateGame = game;
+        states->states.emplace_back(game);
+        // Every booster lesson seen unless a test says otherwise.
+        for (BoosterType b : BoosterTypeExtensions::AllBoosters) BoosterTypeExtensions::UpdateShowTutStatus(b, true);
+    }
+    bool OverlayShown() const {
+        return game->BoosterTutCanvasgroup->gameObject().activeInHierarchy();
+    }
+    std::string OverlayText() const { return game->BoosterTutInstructionText->text; }
+
+    StateGame* game = nullptr;
+};
+
+TEST_F(TutorialsTest, TimerLessonOnTheSecondLevelEveryPlayAndComboLessonOnTheThirdOnce) {
+    struct Case {
+        int level;
+        const std::string* text;
+        bool shown;
+    };
+    const Case cases[] = {{1, &game->TutInstructionContent3, true},
+                          {2, &game->TutInstructionContent5, true},
+                          {1, &game->TutInstructionContent3, true},  // every play of the second level
+                          {2, nullptr, false},                        // once per level runner
+                          {3, nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level index " + std::to_string(c.level));
+        StartLevel(c.level, {"A", "A", "A"});
+        Step(2);
+        ASSERT_EQ(OverlayShown(), c.shown);
+        if (!c.shown) {
+            EXPECT_FALSE(RunnerProbe(runner).isTutorialBooster());
+            continue;
+        }
+        EXPECT_EQ(OverlayText(), *c.text);
+        EXPECT_TRUE(game->TutorialContinueButton->activeSelf());
+        EXPECT_TRUE(RunnerProbe(runner).isTutorialBooster()) << "no tile is taken under the explanation";
+        game->OnTutContinueClick();  // the continue button's press
+        Step(3);
+        EXPECT_FALSE(RunnerProbe(runner).isTutorialBooster());
+        StepSeconds(0.5);
+        EXPECT_FALSE(OverlayShown());
+        EXPECT_FALSE(game->TutorialContinueButton->activeSelf());
+    }
+}
+
+TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneToTry) {
+    const int hint = BoosterTypeExtensions::RequiredLevel(BoosterType::Hint);
+    const int tileReturn = BoosterTypeExtensions::RequiredLevel(BoosterType::TileReturn);
+    const int freeze = BoosterTypeExtensions::RequiredLevel(BoosterType::Freeze);
+    struct Case {
+        const char* name;
+        int levelNumber;
+        std::vector<BoosterType> pending;
+        int count;  // of every booster before the lesson
+        std::optional<BoosterType> expected;
+        int countAfter;
+    };
+    const Case cases[] = {
+        {"Hint on its own level before a pending Tile Return", hint, {BoosterType::Hint, BoosterType::TileReturn}, 0,
+         BoosterType::Hint, 1},
+        {"a Hint lesson whose level passed is never shown", hint + 1, {BoosterType::Hint}, 0, std::nullopt, 0},
+        {"a Tile Return lesson comes at the first level at or after its own", tileReturn + 1,
+         {BoosterType::TileReturn}, 3, BoosterType::TileReturn, 3},
+        {"Freeze on its own level", freeze, {BoosterType::Freeze}, 0, BoosterType::Freeze, 1},
+        {"nothing pending", freeze, {}, 0, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (BoosterType b : BoosterTypeExtensions::AllBoosters) {
+            BoosterTypeExtensions::UpdateShowTutStatus(b, true);
+            BoosterTypeExtensions::SetTotal(b, c.count);
+        }
+        for (BoosterType b : c.pending) BoosterTypeExtensions::UpdateShowTutStatus(b, false);
+        engine::PlayerPrefs::SetInt("level", c.levelNumber - 1);
+        bool done = false;
+        EXPECT_EQ(game->CheckAndShowBoosterTut([&done] { done = true; }), c.expected.has_value());
+        if (!c.expected) continue;
+        EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowTut(*c.expected)) << "shown from the moment it is highlighted";
+        EXPECT_EQ(BoosterTypeExtensions::GetTotal(*c.expected), c.countAfter);
+        EXPECT_TRUE(RunnerProbe(runner).isTutorialBooster());
+        EXPECT_TRUE(game->TutHandBooster->gameObject().activeSelf());
+        EXPECT_FALSE(OverlayText().empty());
+        runner->EndTutorialBooster(*c.expected);
+        EXPECT_FALSE(game->TutHandBooster->gameObject().activeSelf());
+        EXPECT_FALSE(done) << "the chain goes on 0.3 s after the highlight ends";
+        StepSeconds(0.4);
+        EXPECT_TRUE(done);
+    }
+}
+
+TEST_F(TutorialsTest, ExtraBoxLessonWaitsWhileTheExtraSlotIsOpen) {
+    const int extraBox = BoosterTypeExtensions::RequiredLevel(BoosterType::ExtraBox);
+    BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::ExtraBox, false);
+    engine::PlayerPrefs::SetInt("level", extraBox - 1);
+    StartLevel(extraBox - 1, {"A", "A", "A"});
+    StepSeconds(0.5);
+    EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowTut(BoosterType::ExtraBox)) << "shown at the start of its level";
+    runner->EndTutorialBooster(BoosterType::ExtraBox);
+    StepSeconds(0.5);
+
+    BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::ExtraBox, false);
+    RunnerProbe(runner).SetExtraBoxOpen(true);
+    EXPECT_FALSE(game->CheckAndShowBoosterTut({}));
+}
+
+TEST_F(TutorialsTest, HiddenTileLessonLiftsItsTileAndOnlyThatTileTakesATap) {
+    mode->AllExtraObjectTypesInThisGame = {ExtraObjectType::HiddenObject};
+    StartLevel(3, {"A", "A", "A", "B", "B", "B"});
+    StepSeconds(0.5);
+    // A covered tile after the board is down; then the lesson chain's second step.
+    DragableObject* covered = TileOfKind("B", 2);
+    ASSERT_NE(covered->InitStepExtraObject(ExtraObjectType::HiddenObject, nullptr), nullptr);
+    DragableObject* other = TileOfKind("A");
+    bool ended = false;
+    ASSERT_TRUE(runner->CheckAndShowExtraObjectTutorial([&ended] { ended = true; }));
+    EXPECT_TRUE(runner->IsExtraObjectTutorial());
+    StepSeconds(0.5);
+    EXPECT_NEAR(covered->transform().position().y, 3, 0.01f);
+    EXPECT_NEAR(covered->transform().position().x, 0, 0.01f);
+    const int tutorialLayer = engine::LayerMask::NameToLayer("Tutorial");
+    ASSERT_GE(tutorialLayer, 0);
+    EXPECT_EQ(covered->gameObject().layer(), tutorialLayer);
+    EXPECT_EQ(covered->extraObjects[0]->gameObject().layer(), tutorialLayer);
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_EQ(OverlayText(), "Tap to reveal\nthe <color=#E6D427>mysterious tiles</color>");
+
+    const float clockBefore = clock->RemainTime();
+    tap(*other);
+    StepSeconds(0.5);
+    EXPECT_TRUE(runner->HoldObjects().empty()) << "a tile off the lesson's layer takes no tap";
+    EXPECT_FLOAT_EQ(clock->RemainTime(), clockBefore) << "the clock stands still during the lesson";
+    EXPECT_FALSE(ended);
+
+    tap(*covered);
+    StepSeconds(0.8);
+    EXPECT_FALSE(runner->IsExtraObjectTutorial());
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(GameData::DidShowVideoTutorial("HiddenObject"));
+    EXPECT_EQ(runner->HoldObjects().size(), 1u) << "the tapped tile is then taken as usual";
+    EXPECT_EQ(other->gameObject().layer(), DragableObject::kDragableLayer);
+    tap(*other);
+    StepSeconds(0.6);
+    EXPECT_EQ(runner->HoldObjects().size(), 2u) << "the board takes taps again";
+    EXPECT_FALSE(runner->CheckAndShowExtraObjectTutorial({})) << "once per player";
+}
+
+TEST_F(TutorialsTest, DragLessonOpensFiveSecondsAfterTheThirdTileOnItsSideAndEachTakeRestartsIt) {
+    FirebaseRemoteConfigMgr::tutorialDrag = 2;
+    engine::PlayerPrefs::SetInt("FailedOnThisLevel", 2);
+    StartLevel(4, {"A", "A", "A", "B", "B", "B", "C", "C", "C", "D", "D", "D"});
+    StepSeconds(0.5);
+    for (int i = 0; i < 3; ++i) {
+        DragableObject* t = TileOfKind("D", i);
+        t->transform().SetLocalEulerAngles({100, 0, 0});
+        if (engine::Rigidbody* rig = t->Rig()) rig->SetIsKinematic(true);
+    }
+    ASSERT_TRUE(GameManager::LiesOnASide(*TileOfKind("D"))) << TileOfKind("D")->transform().localEulerAngles().x << " " << TileOfKind("D")->transform().localEulerAngles().z;
+    EXPECT_FALSE(GameManager::LiesOnASide(*TileOfKind("A")));
+
+    TakeKind("A");
+    EXPECT_GT(runner->DragTutorialCountdown(), 4);
+    StepSeconds(3);
+    TakeKind("B");
+    EXPECT_GT(runner->DragTutorialCountdown(), 4) << "a take restarts the five seconds";
+    StepSeconds(4);
+    EXPECT_FALSE(RunnerProbe(runner).isTutorialBooster());
+    StepSeconds(1.2);
+    EXPECT_TRUE(RunnerProbe(runner).isTutorialBooster()) << "the drag popup owns the level";
+    FirebaseRemoteConfigMgr::tutorialDrag = 0;
+}
+
+TEST_F(TutorialsTest, DragLessonNeedsTheRemoteSwitchTheFailsAndALaterLevel) {
+    struct Case {
+        const char* name;
+        int remote, failed, level;
+    };
+    for (const Case& c : {Case{"switched off", 0, 5, 4}, Case{"too few fails", 2, 1, 4}, Case{"early level", 1, 3, 2}}) {
+        SCOPED_TRACE(c.name);
+        FirebaseRemoteConfigMgr::tutorialDrag = c.remote;
+        engine::PlayerPrefs::SetInt("FailedOnThisLevel", c.failed);
+        StartLevel(c.level, {"A", "A", "A", "D", "D", "D"});
+        StepSeconds(0.5);
+        for (int i = 0; i < 3; ++i) TileOfKind("D", i)->transform().SetLocalEulerAngles({0, 0, 100});
+        TakeKind("A");
+        EXPECT_FLOAT_EQ(runner->DragTutorialCountdown(), 0);
+    }
+    FirebaseRemoteConfigMgr::tutorialDrag = 0;
+}
+
+}  // namespace
