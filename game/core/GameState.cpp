@@ -116,9 +116,8 @@ void GameState::OnExit(bool isAnim) {
             delay += i == 0 ? node->durationOut : node->durationOut * 0.5f;
         }
         if (background) background->FadeOutAnimation(delay);
-        engine::Ref<GameState> self(this);
-        _exitCall = Tweens::DelayedCall(delay, [self] {
-                        if (self) self->FinishAnimatedExit();
+        _exitCall = Tweens::DelayedCall(this, delay, [this] {
+                        FinishAnimatedExit();
                     }).Clock(TweenClock::Real);
         return;
     }

@@ -21,10 +21,7 @@ YorlanCurvedText* GameStateTitle::_curvedTitle() const {
 
 void GameStateTitle::Awake() {
     if (!button) return;
-    engine::Ref<GameStateTitle> self(this);
-    button->onClick.AddListener([self] {
-        if (self) self->OnCloseClicked();
-    });
+    button->onClick.AddListener(this, [this] { OnCloseClicked(); });
 }
 
 void GameStateTitle::SetTitle(const std::string& newTitle, float overrideCurveScaleParam,
@@ -110,9 +107,8 @@ void GameStateTitle::SetFlowerSpineAnimation(const std::string& animation, bool 
         return;
     }
     waitingAnimation = animation;
-    engine::Ref<GameStateTitle> self(this);
-    Tweens::DelayedCall(delay, [self, animation, loop] {
-        if (self) self->PlayWaiting(animation, loop);
+    Tweens::DelayedCall(this, delay, [this, animation, loop] {
+        PlayWaiting(animation, loop);
     }).Clock(TweenClock::Real);
 }
 

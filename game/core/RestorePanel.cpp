@@ -93,9 +93,8 @@ void RestorePanel::Show(const std::string& text) {
     }
     bool adBreak = text == "AD BREAK...";
     if (adBreak) {
-        engine::Ref<RestorePanel> self(this);
-        engine::Tweens::DelayedCall(0.3f, [self] {
-            if (self) self->startCount = true;
+        engine::Tweens::DelayedCall(this, 0.3f, [this] {
+            startCount = true;
         }).Clock(engine::TweenClock::Real);
         if (_imgProgress) _imgProgress->SetFillAmount(0);
     }

@@ -74,9 +74,8 @@ void ComboBar::IncreaseCombo() {
             });
     } else {
         // Without a bar to drain, the drain time still runs out.
-        engine::Ref<ComboBar> self(this);
-        engine::Tweens::DelayedCall(0.1f + GetComboDuration(), [self] {
-            if (self) self->ResetCombo();
+        engine::Tweens::DelayedCall(this, 0.1f + GetComboDuration(), [this] {
+            ResetCombo();
         }).Id(ComboBarTweenID);
     }
     if (AnyPopupOpen()) PauseComboBar();

@@ -444,15 +444,13 @@ void GameManager::StartNewLevel() {
     } else {
         HideAllBoostersWaitingForCalculation();
         SpawnTutorial();
-        engine::Ref<GameManager> self(this);
-        engine::Tweens::DelayedCall(0.3f, [self] {
-            if (!self) return;
-            self->UpdateBottomNavigationPos();
+        engine::Tweens::DelayedCall(this, 0.3f, [this] {
+            UpdateBottomNavigationPos();
             // The 7-slot holder comes back; the 8th slot stays closed.
-            self->_isExtraBoxActive = false;
-            if (self->BoxManagers[0]) self->BoxManagers[0]->gameObject().SetActive(true);
-            if (self->BoxManagers[1]) self->BoxManagers[1]->gameObject().SetActive(false);
-            if (self->_planeManager) self->_planeManager->SetReceiveShadows(true);
+            _isExtraBoxActive = false;
+            if (BoxManagers[0]) BoxManagers[0]->gameObject().SetActive(true);
+            if (BoxManagers[1]) BoxManagers[1]->gameObject().SetActive(false);
+            if (_planeManager) _planeManager->SetReceiveShadows(true);
         });
         TrackingManager::TrackEvent("StartTutorial");
     }
@@ -516,10 +514,7 @@ void GameManager::OnPlayClicked() {
 
 void GameManager::OnResume() {
     _mouseState = false;
-    engine::Ref<GameManager> self(this);
-    engine::Tweens::DelayedCall(0.3f, [self] {
-        if (self) self->disableTouch = false;
-    });
+    engine::Tweens::DelayedCall(this, 0.3f, [this] { disableTouch = false; });
 }
 
 void GameManager::OnGobackHome() {
@@ -1015,10 +1010,9 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
                                   dragableObjects.end());
             holdObjects.erase(std::remove_if(holdObjects.begin(), holdObjects.end(), inTriple), holdObjects.end());
             HolderObjectsChanged().Invoke();
-            engine::Ref<GameManager> self(this);
             const bool hint = entry.isHint;
-            engine::Tweens::DelayedCall(hint ? 0.2f : 0.3f, [self, t, hint, same] {
-                if (self) self->StartRoutine(self->Match3WithOutWaitingTime(t, hint, same));
+            engine::Tweens::DelayedCall(this, hint ? 0.2f : 0.3f, [this, t, hint, same] {
+                StartRoutine(Match3WithOutWaitingTime(t, hint, same));
             });
             continue;
         }
@@ -1053,13 +1047,11 @@ void GameManager::Match(TileList objects) {
     if (objects.size() < 3) return;
     const engine::Vec3 target = objects[1] ? objects[1]->transform().position() : engine::Vec3{};
     const int level = currentLevel;
-    engine::Ref<GameManager> self(this);
-    engine::Tweens::DelayedCall(0.2f, [self, target, level] {
-        if (!self) return;
+    engine::Tweens::DelayedCall(this, 0.2f, [this, target, level] {
         AudioSystem::playEffect("Sound -004", 0.45f);
-        if (self->ParticleSystem) {
-            self->ParticleSystem->transform().SetPosition(target + engine::Vec3{0, 0.3f, 0});
-            self->ParticleSystem->Play();
+        if (ParticleSystem) {
+            ParticleSystem->transform().SetPosition(target + engine::Vec3{0, 0.3f, 0});
+            ParticleSystem->Play();
         }
         QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::MediumImpact);
         if (level > 0) LevelStars::OnMatch(target, ComboBar::ComboIndex());
@@ -1073,15 +1065,14 @@ void GameManager::Match(TileList objects) {
     OnDragableObjectsRemove();
     PlayAnimHand();
     engine::Ref<DragableObject> first = objects[0];
-    engine::Tweens::DelayedCall(0.3f, [self, first] {
-        if (!self) return;
-        auto& list = self->WaitingToRemoveList;
+    engine::Tweens::DelayedCall(this, 0.3f, [this, first] {
+        auto& list = WaitingToRemoveList;
         for (auto it = list.begin(); it != list.end(); ++it)
             if (!it->second.empty() && it->second[0] == first) {
                 list.erase(it);
                 break;
             }
-        self->OganizeHoldObjects(0.3f);
+        OganizeHoldObjects(0.3f);
         NotBuilt("butterfly challenge match hook");
     });
 }
@@ -1199,17 +1190,15 @@ void GameManager::OnClear() {
 }
 
 void GameManager::AfterClockAddStar() {
-    engine::Ref<GameManager> self(this);
     if (currentLevel >= 4) {
-        engine::Tweens::DelayedCall(0.5f, [self] {
-            if (self && States()) States()->LoadPopup("StatePiggyBankAnimation");
+        engine::Tweens::DelayedCall(this, 0.5f, [] {
+            if (States()) States()->LoadPopup("StatePiggyBankAnimation");
         });
         return;
     }
-    engine::Tweens::DelayedCall(currentLevel == 0 ? 1.5f : 0.5f, [self] {
-        if (!self) return;
+    engine::Tweens::DelayedCall(this, currentLevel == 0 ? 1.5f : 0.5f, [this] {
         GameData::IncreaseStarChestProgress(LevelStars::StarCount());
-        if (self->GameModeController) self->GameModeController->DecideWhereToGoAfterClockAddStar();
+        if (GameModeController) GameModeController->DecideWhereToGoAfterClockAddStar();
     });
 }
 
@@ -1221,16 +1210,11 @@ void GameManager::OnTimeUp() {
 }
 
 void GameManager::OnContinue() {
-    engine::Ref<GameManager> self(this);
     if (LevelEvents::IsTimeUp()) {
         if (ClockController) ClockController->Init(60, 60);
-        engine::Tweens::DelayedCall(0.6f, [self] {
-            if (self) self->disableTouch = false;
-        });
+        engine::Tweens::DelayedCall(this, 0.6f, [this] { disableTouch = false; });
     } else {
-        engine::Tweens::DelayedCall(0.3f, [self] {
-            if (self) self->OnContinue01();
-        });
+        engine::Tweens::DelayedCall(this, 0.3f, [this] { OnContinue01(); });
     }
     ComboBar::ResumeComboBarWithDelay();
 }

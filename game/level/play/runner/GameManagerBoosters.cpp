@@ -167,12 +167,10 @@ engine::Routine GameManager::WaitingToTileReturnBooster() {
         holdObjects.erase(std::remove(holdObjects.begin(), holdObjects.end(), tile), holdObjects.end());
         if (tile) tile->OnContinue();
     }
-    engine::Ref<GameManager> self(this);
     engine::Tweens::DelayedCall(0.2f, [] { AudioSystem::playEffect("Bright Pop 1", 0.7f); });
-    engine::Tweens::DelayedCall(0.5f, [self] {
-        if (!self) return;
-        self->OganizeHoldObjects(0.3f);
-        self->disableTouch = false;
+    engine::Tweens::DelayedCall(this, 0.5f, [this] {
+        OganizeHoldObjects(0.3f);
+        disableTouch = false;
         HolderObjectsChanged().Invoke();
     });
 }

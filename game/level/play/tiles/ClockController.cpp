@@ -39,10 +39,7 @@ void ClockController::Init(float current, float max) {
     isTimeUp = false;
     isAddingTime = false;
     Show(remainTime);
-    engine::Ref<ClockController> self(this);
-    engine::Tweens::DelayedCall(1.0f, [self] {
-        if (self) self->isAnimating = false;
-    });
+    engine::Tweens::DelayedCall(this, 1.0f, [this] { isAnimating = false; });
 }
 
 void ClockController::_Update(float deltaTime) {
