@@ -11,17 +11,36 @@
 // OnApplicationPause(bool), OnApplicationFocus(bool), OnApplicationQuit go to every enabled,
 // active component. Routines a behaviour owns stop when it is disabled or destroyed.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
 
 namespace engine {
 
+class Component;
 class GameObject;
+class Object;
 class Transform;
 struct RoutineState;
 class Routine;
+
+// The originals of a copied hierarchy and their copies (see GameObject::Instantiate).
+class CopyMap {
+public:
+    void Add(const Object* original, Object* copy) { copies_[original] = copy; }
+    // The copy of what the reference names when that lies inside the copied hierarchy; else
+    // the reference stays as it is.
+    template <class T>
+    void Remap(Ref<T>& ref) const {
+        if (auto it = copies_.find(ref.get()); it != copies_.end()) ref = static_cast<T*>(it->second);
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> copies_;
+};
 
 struct RoutineHandle {
     uint64_t id = 0;
@@ -64,6 +83,9 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // On a copy made by GameObject::Instantiate, before it wakes: point references into the
+    // original's hierarchy at their copies.
+    virtual void RemapCopiedReferences(const CopyMap& /*copies*/) {}
 
     // Engine bookkeeping, not for game code.
     bool awoken_ = false;
@@ -73,9 +95,15 @@ public:
     enum : uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
     uint8_t emptyCallbacks_ = 0;  // per-frame callbacks found not overridden
     std::vector<RoutineState*> routines_;
+    // Makes a copy of the component's own type; null when the type cannot be copied.
+    using Copier = std::unique_ptr<Component> (*)(const Component&);
+    Copier copier_ = nullptr;
 
 protected:
     Component() = default;
+    // A copy takes the settings and the enabled flag, not the bookkeeping: it is on no object,
+    // has not woken and runs no routines.
+    Component(const Component& o) : Object(o), copier_(o.copier_), enabled_(o.enabled_) {}
 
 private:
     friend class GameObject;

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -185,6 +186,63 @@ GameObject* GameObject::Instantiate(const Prefab& prefab, Transform* parent) {
     if (parent) go->transform().SetParent(parent, false);
     Ref<GameObject> ref(go);
     prefab.Build(*go);
+    e.EndBatch();
+    return ref.get();
+}
+
+GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent, const std::string& name,
+                                  CopyMap& copies) {
+    const RectTransform* rect = original.rectTransform();
+    GameObject* go = TargetScene(parent).CreateGameObject(name, rect != nullptr);
+    copies.Add(&original, go);
+    copies.Add(&original.transform(), &go->transform());
+    go->tag_ = original.tag_;
+    go->layer_ = original.layer_;
+    // Off before anything wakes: an inactive original gives an inactive copy.
+    if (!original.activeSelf_) go->SetActive(false);
+    if (parent) go->transform().SetParent(parent, false);
+    const Transform& from = original.transform();
+    Transform& to = go->transform();
+    if (rect) {
+        RectTransform* r = go->rectTransform();
+        r->anchorMin = rect->anchorMin;
+        r->anchorMax = rect->anchorMax;
+        r->anchoredPosition = rect->anchoredPosition;
+        r->sizeDelta = rect->sizeDelta;
+        r->pivot = rect->pivot;
+    }
+    to.SetLocalPosition(from.localPosition());
+    to.SetLocalRotation(from.localRotation());
+    to.SetLocalScale(from.localScale());
+
+    for (const auto& c : original.components_) {
+        if (c->IsDestroyRequested()) continue;
+        if (!c->copier_) {
+            Log::Warning("Engine - ", original.name(), ": a ", typeid(*c).name(),
+                         " cannot be copied; the copy has none");
+            continue;
+        }
+        std::unique_ptr<Component> copy = c->copier_(*c);
+        copies.Add(c.get(), copy.get());
+        go->Attach(std::move(copy));
+    }
+    for (const Transform* child : original.children_) {
+        const GameObject& g = child->gameObject();
+        if (!g.IsDestroyRequested()) CopyTree(g, &to, g.name(), copies);
+    }
+    return go;
+}
+
+GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent) {
+    Engine& e = Engine::Current();
+    e.BeginBatch();
+    CopyMap copies;
+    GameObject* go = CopyTree(original, parent, original.name() + "(Clone)", copies);
+    Ref<GameObject> ref(go);
+    go->VisitHierarchy(true, [&copies](const GameObject& g) {
+        for (const auto& c : g.components_) c->RemapCopiedReferences(copies);
+        return true;
+    });
     e.EndBatch();
     return ref.get();
 }

@@ -78,6 +78,10 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        if constexpr (std::is_copy_constructible_v<T>)
+            raw->copier_ = [](const Component& from) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(from));
+            };
         Attach(std::move(c));
         return raw;
     }
@@ -153,6 +157,13 @@ public:
 
     // Instantiate a template; the new object's components wake after the whole tree is built.
     static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    // A copy of a live object with its children and components, named "<name>(Clone)", as
+    // active as the original, its local placement copied (under the original's parent it lies
+    // where the original does). Components are copied with their settings; references into
+    // the original's hierarchy point at the copies where the component remaps them
+    // (RemapCopiedReferences), others stay. A component type that cannot be copied is left out
+    // and logged. The copy wakes after the whole tree is built.
+    static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 
     // Engine internals.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -166,6 +177,8 @@ private:
     friend class Engine;
     GameObject(Scene* scene, std::string name, bool rect);
     void Attach(std::unique_ptr<Component> c);
+    static GameObject* CopyTree(const GameObject& original, Transform* parent, const std::string& name,
+                                CopyMap& copies);
     void PropagateActivation(bool nowActive);
 
     std::string name_;

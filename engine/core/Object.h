@@ -19,7 +19,6 @@ class Object {
 public:
     Object();
     virtual ~Object();
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     int64_t GetInstanceID() const { return id_; }
@@ -28,6 +27,8 @@ public:
     bool IsDestroyRequested() const { return destroyRequested_; }
 
 protected:
+    // A copy is a new object: its own id and lifeline (see GameObject::Instantiate).
+    Object(const Object&) : Object() {}
     friend class GameObject;
     friend class Scene;
     friend class Engine;

@@ -34,6 +34,8 @@ public:
 
 protected:
     Collider() = default;
+    // A copy is the same shape; it gets a body of its own when it wakes.
+    Collider(const Collider& o) : Component(o), trigger_(o.trigger_) {}
     void ShapeChanged();
 
 private:

@@ -36,8 +36,19 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void RemapCopiedReferences(const CopyMap& copies) override { copies.Remap(connected_); }
+
 protected:
     explicit Joint(JointType type) : type_(type) {}
+    // A copy joins the same bodies (or their copies), built anew when it wakes.
+    Joint(const Joint& o)
+        : Component(o),
+          type_(o.type_),
+          connected_(o.connected_),
+          hasConnected_(o.hasConnected_),
+          anchor_(o.anchor_),
+          connectedAnchor_(o.connectedAnchor_),
+          enableCollision_(o.enableCollision_) {}
     // Adds what the kind of joint sets to the description.
     virtual void Describe(JointDesc& /*desc*/) const {}
     void Changed();

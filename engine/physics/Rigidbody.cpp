@@ -19,6 +19,18 @@ bool Has(RigidbodyConstraints c, RigidbodyConstraints flag) {
 }
 }  // namespace
 
+Rigidbody::Rigidbody(const Rigidbody& o)
+    : Component(o),
+      mass_(o.mass_),
+      drag_(o.drag_),
+      angularDrag_(o.angularDrag_),
+      useGravity_(o.useGravity_),
+      kinematic_(o.kinematic_),
+      detectCollisions_(o.detectCollisions_),
+      constraints_(o.constraints_),
+      velocity_(o.velocity()),
+      angularVelocity_(o.angularVelocity()) {}
+
 Rigidbody::~Rigidbody() {
     if (PhysicsScene* s = PhysicsScene::IfAny()) s->Forget(*this);
 }

@@ -38,6 +38,9 @@ constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
 
 class Rigidbody : public Component {
 public:
+    Rigidbody() = default;
+    // A copy takes the settings and velocities; it gets a body of its own when it wakes.
+    Rigidbody(const Rigidbody& o);
     ~Rigidbody() override;
 
     float mass() const { return mass_; }

@@ -17,6 +17,10 @@ class ScrollRect : public Behaviour,
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
+    void RemapCopiedReferences(const CopyMap& copies) override {
+        copies.Remap(content);
+        copies.Remap(viewport);
+    }
     bool horizontal = true;
     bool vertical = true;
     bool inertia = true;

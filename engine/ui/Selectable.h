@@ -35,6 +35,7 @@ public:
     ColorBlock colors;
     // Found on the same object at Awake when not set.
     Ref<Graphic> targetGraphic;
+    void RemapCopiedReferences(const CopyMap& copies) override { copies.Remap(targetGraphic); }
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on);

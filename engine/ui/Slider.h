@@ -13,6 +13,11 @@ class Slider : public Selectable, public IDragHandler {
 public:
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
+    void RemapCopiedReferences(const CopyMap& copies) override {
+        Selectable::RemapCopiedReferences(copies);
+        copies.Remap(fillRect);
+        copies.Remap(handleRect);
+    }
     SliderDirection direction = SliderDirection::LeftToRight;
     UiEvent<float> onValueChanged;
 

@@ -12,6 +12,11 @@ class ToggleGroup;
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Ref<Graphic> graphic;
+    void RemapCopiedReferences(const CopyMap& copies) override {
+        Selectable::RemapCopiedReferences(copies);
+        copies.Remap(graphic);
+        copies.Remap(group_);
+    }
     UiEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }

@@ -12,6 +12,10 @@ class Toggle;
 
 class ToggleGroup : public Behaviour {
 public:
+    ToggleGroup() = default;
+    // A copy starts with no toggles: each registers as it is enabled.
+    ToggleGroup(const ToggleGroup& o) : Behaviour(o), allowSwitchOff(o.allowSwitchOff) {}
+
     bool allowSwitchOff = false;
 
     bool AnyTogglesOn() const;

@@ -37,6 +37,8 @@ T* FindOrCreate(std::string (*newObjectName)()) {
 template <class T>
 class SingletonMono : public engine::Behaviour {
 public:
+    SingletonMono() = default;
+    SingletonMono(const SingletonMono&) = delete;  // a copied object leaves the one instance out
     static T* instance() {
         if (T* t = slot_.get()) return t;
         T* found = detail::FindOrCreate<T>(&BracketedName);
@@ -80,6 +82,7 @@ template <class T>
 class MonoSingleton : public engine::Behaviour {
 public:
     MonoSingleton() { ++alive_; }
+    MonoSingleton(const MonoSingleton&) = delete;  // a copied object leaves the one instance out
     ~MonoSingleton() override { --alive_; }
 
     static T* instance() {
@@ -105,6 +108,8 @@ namespace Utils {
 template <class T>
 class MonoSingleton : public engine::Behaviour {
 public:
+    MonoSingleton() = default;
+    MonoSingleton(const MonoSingleton&) = delete;  // a copied object leaves the one instance out
     static T* instance() {
         if (T* t = slot_.get()) return t;
         T* found = AFramework::detail::FindOrCreate<T>(&engine::FullTypeName<T>);

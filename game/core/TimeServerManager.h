@@ -27,6 +27,8 @@ struct TimeServerConnectivityListener {
 
 class TimeServerManager : public engine::Behaviour {
 public:
+    TimeServerManager() = default;
+    TimeServerManager(const TimeServerManager&) = delete;  // one service; a copied object has none
     static constexpr const char* kUrlsSetting = "TimeServer_Urls";
     static constexpr const char* kUseTimeServerKey = "DailyReward_KeyUserDataUseTimeServer";
 

@@ -20,11 +20,8 @@ std::string GPoolManager::Template::name() const {
 
 GameObject* GPoolManager::Template::Instantiate() const {
     if (prefab_ && *prefab_) return GameObject::Instantiate(*prefab_, nullptr);
-    if (GameObject* go = object_.get()) {
-        // The engine cannot copy a live scene object yet; only coded templates are copied.
-        engine::Log::Warning("GPoolManager - copying a scene object is not available yet: ",
-                             go->name());
-    }
+    // A scene object is copied beside it, so a picture under a canvas stays under it.
+    if (GameObject* go = object_.get()) return GameObject::Instantiate(*go, go->transform().parent());
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/core/pool/ParticleDespawner.h"
 #include "support/EngineFixture.h"
@@ -200,11 +201,29 @@ TEST_F(GPoolManagerTest, TemplatesLoadedByPathShareOnePool) {
     EXPECT_EQ(pool->Pools().size(), 1u);
 }
 
-TEST_F(GPoolManagerTest, SceneObjectTemplateIsRefusedUntilTheEngineCanCopyIt) {
-    GameObject* original = GameObject::Create("Reward");
-    EXPECT_EQ(pool->Spawn(original), nullptr);
-    EXPECT_TRUE(Logged("copying a scene object is not available yet: Reward"));
-    EXPECT_TRUE(pool->Pools().empty());
+TEST_F(GPoolManagerTest, ASceneObjectTemplateIsCopiedBesideItAndReused) {
+    // A hidden picture under a panel, as the level-end screens keep their coin.
+    GameObject* panel = GameObject::CreateUI("Panel");
+    GameObject* original = GameObject::CreateUI("Coin", &panel->transform());
+    original->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/coin";
+    original->SetActive(false);
+    GameObject* target = GameObject::CreateUI("Effects");
+
+    GameObject* a = pool->Spawn(original, &target->transform());
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a, original);
+    EXPECT_EQ(a->name(), "Coin(Clone)");
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_FALSE(original->activeSelf());
+    EXPECT_EQ(a->transform().parent(), &target->transform());
+    ASSERT_NE(a->GetComponent<engine::ui::Image>(), nullptr);
+    EXPECT_EQ(a->GetComponent<engine::ui::Image>()->sprite.path, "Sprites/UI/coin");
+    GameObject* b = pool->Spawn(original, &target->transform());
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b, a);
+    pool->Despawn(a);
+    EXPECT_EQ(pool->Spawn(original, &target->transform()), a);
+    EXPECT_EQ(pool->Pools().size(), 1u);
 }
 
 TEST_F(GPoolManagerTest, FreeInstancesGoWithTheManagersObject) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "EndScreensFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameData.h"
@@ -42,6 +45,35 @@ TEST_F(PiggyTest, CountsUpInStepsOfFiveToTheCappedProgress) {
     StepSeconds(0.5);
     EXPECT_FALSE(Showing("StatePiggyBankAnimation"));
     EXPECT_TRUE(Showing("StarMultiple"));
+}
+
+TEST_F(PiggyTest, TenCoinsFlyFromTheRightEdgeIntoThePiggyBank) {
+    engine::PlayerPrefs::SetInt("PiggyBankProgress", 100);
+    states->LoadPopup("StatePiggyBankAnimation");
+    ASSERT_TRUE(piggy->CoinEffectParent);
+    const engine::Vec3 start = piggy->RightBorder->position();
+    const engine::Vec3 end = piggy->InsidePB->position();
+    // A flight starts when a coin copy shows under the effect layer; pooled coins fly again.
+    int flights = 0;
+    std::vector<engine::GameObject*> flying;
+    for (int frame = 0; frame < 240; ++frame) {
+        std::vector<engine::GameObject*> now;
+        for (engine::Transform* child : piggy->CoinEffectParent->gameObject().children_)
+            if (child->gameObject().activeSelf() && child->gameObject().name() == "CoinTemplate(Clone)")
+                now.push_back(&child->gameObject());
+        for (engine::GameObject* coin : now) {
+            if (std::find(flying.begin(), flying.end(), coin) != flying.end()) continue;
+            ++flights;
+            const engine::Vec3 at = coin->transform().position();
+            EXPECT_LT(engine::Vec3::Distance(at, start), engine::Vec3::Distance(at, end)) << "flight " << flights;
+            ASSERT_NE(coin->GetComponent<engine::ui::Image>(), nullptr);
+            EXPECT_EQ(coin->GetComponent<engine::ui::Image>()->sprite.path, "Sprites/UI/coin");
+        }
+        flying = now;
+        Step();
+    }
+    EXPECT_EQ(flights, StatePiggyBankAnimation::kFlyingCoins);
+    EXPECT_FALSE(Logged("cannot be copied"));
 }
 
 TEST_F(PiggyTest, AFullPiggyBankGainsNothingAndReadsFull) {
