@@ -105,6 +105,7 @@ struct UiItem {
 struct Renderer::Impl {
     SDL_Renderer* target;
     std::unordered_map<std::string, SDL_Surface*> pictures;  // null: not found (asked once)
+    std::unordered_map<std::string, bool> opaque;
     std::unordered_map<std::string, SDL_Texture*> textures;
     std::unordered_map<std::string, SDL_Texture*> baked;
     // Render textures by name, with the size they were made at.
@@ -520,8 +521,59 @@ struct Renderer::Impl {
         // No sprite and no flat-colour mark is an authoring slip: nothing, rather than a white box.
         if (img.sprite.path.empty() && !img.flatColour) return;
         SDL_Texture* tex = img.sprite.path.empty() ? nullptr : Texture(img.sprite.path);
-        DrawPolygon(c, shape, tex, ToSdl(color), {0, 0, 1, 1}, h);
+        const bool whole = shape.size() == 4 && shape[0] == Vec2{0, 0} && shape[1] == Vec2{0, 1} &&
+                           shape[2] == Vec2{1, 1} && shape[3] == Vec2{1, 0};
+        if (!whole || !DrawUpright(c, tex, img.sprite.path, ToSdl(color), h))
+            DrawPolygon(c, shape, tex, ToSdl(color), {0, 0, 1, 1}, h);
         ++graphics;
+    }
+
+    // A whole picture (or a flat colour) upright on the screen and not mirrored: a copy into its
+    // rectangle, which the software renderer does many times faster than the same two triangles,
+    // and without blending when neither the picture nor the colour lets anything through.
+    // False (nothing drawn) for anything else.
+    bool DrawUpright(const Vec3 c[4], SDL_Texture* tex, const std::string& path, SDL_Color color, float h) {
+        const SDL_FPoint bl = ToTarget(c[0], h), tl = ToTarget(c[1], h), tr = ToTarget(c[2], h),
+                         br = ToTarget(c[3], h);
+        auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+        if (!same(bl.x, tl.x) || !same(tr.x, br.x) || !same(tl.y, tr.y) || !same(bl.y, br.y) ||
+            !(tr.x > tl.x) || !(bl.y > tl.y))
+            return false;
+        const SDL_FRect dst{tl.x, tl.y, tr.x - tl.x, bl.y - tl.y};
+        if (!tex) {
+            SDL_BlendMode was = SDL_BLENDMODE_NONE;
+            SDL_GetRenderDrawBlendMode(target, &was);
+            SDL_SetRenderDrawBlendMode(target, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(target, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(target, &dst);
+            SDL_SetRenderDrawBlendMode(target, was);
+            return true;
+        }
+        const bool opaque = color.a == 255 && Opaque(path);
+        SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(tex, color.a);
+        SDL_RenderCopyF(target, tex, nullptr, &dst);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+
+    // Whether every pixel of the picture at a path is fully opaque (worked out once).
+    bool Opaque(const std::string& path) {
+        auto it = opaque.find(path);
+        if (it != opaque.end()) return it->second;
+        bool all = false;
+        if (SDL_Surface* pic = Picture(path)) {
+            all = true;
+            for (int y = 0; y < pic->h && all; ++y) {
+                auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pic->pixels) + y * pic->pitch);
+                for (int x = 0; x < pic->w && all; ++x) all = (row[x] >> 24) == 0xFF;
+            }
+        }
+        opaque.emplace(path, all);
+        return all;
     }
 
     void DrawRawImage(const ui::RawImage& img, Color color, float h) {

@@ -328,6 +328,58 @@ TEST_F(RenderTest, UiColourFollowsCanvasGroupAlphaTintAndFill) {
                  {"bottom right", {0.7f, 0.2f}, false}});
 }
 
+// A picture of four quarters drawn as a UI image: upright, faded, tinted and mirrored either
+// way, each quarter must land where the picture has it (a copy that lost a mirroring, or
+// blended an opaque picture, shows the wrong colour there).
+TEST_F(RenderTest, UiPictureKeepsItsQuartersWhereverAndHoweverItIsDrawn) {
+    camera->gameObject().SetActive(false);  // UI alone over black
+    const auto file = std::filesystem::path(::testing::TempDir()) / "tessera_quarters.png";
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(s);
+        const uint32_t quarter[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};  // TL TR BL BR
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = quarter[(y >= 4) * 2 + (x >= 4)];
+        ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white{1, 1, 1, 1};
+    GameObject* canvas = MakeCanvas("Canvas");
+    ui::Image* img = MakeImage(canvas, "Picture", {0, 0}, {200, 200}, white);
+    img->flatColour = false;
+    img->sprite.path = file.string();
+    auto scaled = [](Color c, float k) { return Color{c.r * k, c.g * k, c.b * k, 1}; };
+    struct Case {
+        const char* what;
+        Color color;
+        Vec3 scale;
+        Color tl, tr, bl, br;  // on the screen
+    };
+    const Case cases[] = {
+        {"upright", white, {1, 1, 1}, red, green, blue, white},
+        {"half faded over black", {1, 1, 1, 0.5f}, {1, 1, 1}, scaled(red, 0.5f), scaled(green, 0.5f),
+         scaled(blue, 0.5f), scaled(white, 0.5f)},
+        {"tinted", {1, 0.5f, 0.5f, 1}, {1, 1, 1}, red, scaled(green, 0.5f), scaled(blue, 0.5f),
+         {1, 0.5f, 0.5f, 1}},
+        {"mirrored left to right", white, {-1, 1, 1}, green, red, white, blue},
+        {"upside down", white, {1, -1, 1}, blue, white, red, green},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        img->color = k.color;
+        img->transform().SetLocalScale(k.scale);
+        Step();
+        const Vec2 centre{kW / 2.0f, kH / 2.0f};
+        // PixelAt takes screen points, y up.
+        EXPECT_TRUE(Near(window->PixelAt({centre.x - 50, centre.y + 50}), Bytes(k.tl)));
+        EXPECT_TRUE(Near(window->PixelAt({centre.x + 50, centre.y + 50}), Bytes(k.tr)));
+        EXPECT_TRUE(Near(window->PixelAt({centre.x - 50, centre.y - 50}), Bytes(k.bl)));
+        EXPECT_TRUE(Near(window->PixelAt({centre.x + 50, centre.y - 50}), Bytes(k.br)));
+    }
+    std::filesystem::remove(file);
+}
+
 // Pixels of a PNG, for scanning larger areas than PixelAt is meant for.
 struct Picture {
     explicit Picture(const std::string& path) {
