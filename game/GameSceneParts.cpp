@@ -23,6 +23,7 @@
 #include "game/screens/StatePause.h"
 #include "game/screens/StatePiggyBankAnimation.h"
 #include "game/screens/StateRestartConfirm.h"
+#include "game/screens/StateVideoTutorial.h"
 #include "game/screens/StateStarMultiple.h"
 #include "game/screens/StateTimeUp.h"
 #include "game/shop/StateDailyReward.h"
@@ -84,6 +85,9 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
 
     AddPopup<StatePause>(rig, 25);
     AddPopup<StateRestartConfirm>(rig, 26);
+    AddPopup<StateDragTutorial>(rig);
+    AddPopup<StateHiddenObjectTutorial>(rig);
+    AddPopup<StateLinkedObjectTutorial>(rig);
     AddPopup<StateBoosterSelection>(rig);
     AddPopup<StateTimeUp>(rig);
     AddPopup<StateFail>(rig);

@@ -26,6 +26,7 @@
 #include "game/screens/StateHome.h"
 #include "game/screens/StatePause.h"
 #include "game/screens/StateRestartConfirm.h"
+#include "game/screens/StateVideoTutorial.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "sdk/consent/LocalConsentService.h"
 #include "sdk/ios/IosSystemInfo.h"
@@ -277,9 +278,12 @@ TEST(GameSceneParts, EveryGameSceneHasEachListedPartOnceInOrder) {
         EXPECT_EQ(sm->StateGame.get(), sm->states[1].get());
         EXPECT_TRUE(GameManager::Existing());
         EXPECT_TRUE(engine::FindObjectOfType<StateHomeTransition>());
-        ASSERT_EQ(sm->popups.size(), 18u);
+        ASSERT_EQ(sm->popups.size(), 21u);
         EXPECT_TRUE(dynamic_cast<StatePause*>(sm->popups[0].get()));
         EXPECT_TRUE(dynamic_cast<StateRestartConfirm*>(sm->popups[1].get()));
+        EXPECT_TRUE(dynamic_cast<StateDragTutorial*>(sm->popups[2].get()));
+        EXPECT_TRUE(dynamic_cast<StateHiddenObjectTutorial*>(sm->popups[3].get()));
+        EXPECT_TRUE(dynamic_cast<StateLinkedObjectTutorial*>(sm->popups[4].get()));
         EXPECT_TRUE(dynamic_cast<StateSelectFakeAdMGLevel*>(sm->popups.back().get()));
         std::vector<std::string> names;
         for (const auto& p : sm->popups) names.push_back(p ? p->gameObject().name() : "(none)");

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/InputInjector.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +21,8 @@
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level_runner/RunnerFixture.h"
 #include "game/screens/StateGame.h"
+#include "game/screens/StateVideoTutorial.h"
+#include "sdk/analytics/AnalyticsJournal.h"
 #include "support/level/RunnerProbe.h"
 
 using testing_support::RunnerProbe;
@@ -219,6 +222,78 @@ TEST_F(TutorialsTest, DragLessonNeedsTheRemoteSwitchTheFailsAndALaterLevel) {
         TakeKind("A");
         EXPECT_FLOAT_EQ(runner->DragTutorialCountdown(), 0);
     }
+    FirebaseRemoteConfigMgr::tutorialDrag = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The video tutorial popups as the state machine opens them over a level.
+class VideoTutorialsTest : public TutorialsTest {
+protected:
+    void SetUp() override {
+        TutorialsTest::SetUp();
+        states->popups.push_back(StateDragTutorial::Create());
+        states->popups.push_back(StateHiddenObjectTutorial::Create());
+        states->popups.push_back(StateLinkedObjectTutorial::Create());
+    }
+    std::string TopPopup() const {
+        const auto& shown = states->ShowingPopups();
+        return shown.empty() || !shown.back() ? std::string() : shown.back()->gameObject().name();
+    }
+    static int Sent(const std::string& name) {
+        int n = 0;
+        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general"))
+            if (r.name == name) ++n;
+        return n;
+    }
+};
+
+TEST_F(VideoTutorialsTest, EachMarksItselfShownOnOpeningIgnoresTheBackKeyAndGivesTheLevelBackAfterClosing) {
+    struct Case {
+        const char* popup;
+        const char* shownName;
+        const char* event;
+    };
+    const Case cases[] = {{"DragTutorial", "Drag", nullptr},
+                          {"HiddenObjectTutorial", "HiddenObject", "StartHiddenObjectTutorial"},
+                          {"LinkedObjectTutorial", "LinkedObject", "StartLinkedObjectTutorial"}};
+    StartLevel(4, {"A", "A", "A"});
+    StepSeconds(0.5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        runner->OnTutorialExtrabox();
+        ASSERT_TRUE(states->LoadPopup(c.popup));
+        StepSeconds(0.5);
+        ASSERT_EQ(TopPopup(), c.popup);
+        EXPECT_TRUE(GameData::DidShowVideoTutorial(c.shownName)) << "recorded as soon as it opens";
+        if (c.event) EXPECT_EQ(Sent(c.event), 1);
+
+        engine::InputInjector::KeyDown(engine::KeyCode::Escape);
+        StepSeconds(0.5);
+        EXPECT_EQ(TopPopup(), c.popup) << "the back key does not close it";
+
+        ASSERT_TRUE(Click(std::string(c.popup) + "/Panel/ButtonClose"));
+        EXPECT_TRUE(RunnerProbe(runner).isTutorialBooster());
+        StepSeconds(0.6);
+        EXPECT_FALSE(RunnerProbe(runner).isTutorialBooster()) << "0.5 s after closing";
+        StepSeconds(0.4);
+        EXPECT_FALSE(runner->DisableTouch()) << "touch back 0.3 s after that";
+        EXPECT_TRUE(TopPopup().empty());
+    }
+}
+
+TEST_F(VideoTutorialsTest, TheDragLessonOpensItsPopup) {
+    FirebaseRemoteConfigMgr::tutorialDrag = 1;
+    engine::PlayerPrefs::SetInt("FailedOnThisLevel", 1);
+    StartLevel(4, {"A", "A", "A", "D", "D", "D"});
+    StepSeconds(0.5);
+    for (int i = 0; i < 3; ++i) TileOfKind("D", i)->transform().SetLocalEulerAngles({0, 0, 100});
+    TakeKind("A");
+    StepSeconds(5.5);
+    EXPECT_EQ(TopPopup(), "DragTutorial");
+    EXPECT_TRUE(GameData::DidShowVideoTutorial("Drag"));
     FirebaseRemoteConfigMgr::tutorialDrag = 0;
 }
 
