@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/StateDynamicLoadingHelper.h"
@@ -12,13 +13,10 @@ using engine::TweenClock;
 using engine::Tweens;
 
 std::map<std::string, engine::Ref<StateDynamicLoading>>& StateDynamicLoading::AllDynamicStates() {
-    static std::map<std::string, engine::Ref<StateDynamicLoading>> registry;
-    static const bool registered = [] {
-        engine::Engine::RegisterReset([] { registry.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return registry;
+    struct Registry {
+        std::map<std::string, engine::Ref<StateDynamicLoading>> states;
+    };
+    return engine::PerEngine<Registry>().states;
 }
 
 std::string StateDynamicLoading::KeyOf(const std::string& templatePath) {

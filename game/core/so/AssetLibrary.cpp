@@ -2,18 +2,16 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/resources/Resources.h"
 
 namespace SoSystem {
 
 std::map<std::string, std::shared_ptr<DataAsset>>& AssetLibrary::Assets() {
-    static std::map<std::string, std::shared_ptr<DataAsset>> assets;
-    static const bool registered = [] {
-        engine::Engine::RegisterReset([] { assets.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return assets;
+    struct Library {
+        std::map<std::string, std::shared_ptr<DataAsset>> assets;
+    };
+    return engine::PerEngine<Library>().assets;
 }
 
 std::shared_ptr<DataAsset> AssetLibrary::Find(const std::string& name) {

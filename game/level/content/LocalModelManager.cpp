@@ -1,18 +1,17 @@
 #include "game/level/content/LocalModelManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/PerEngine.h"
 #include "game/level/content/ConfigManager.h"
 
 namespace DataTable {
 
 LocalModelManager& LocalModelManager::Instance() {
-    static std::unique_ptr<LocalModelManager> instance;
-    static bool registered = [] {
-        // The models are built from one engine's tables; a new engine builds them again.
-        engine::Engine::RegisterReset([] { instance.reset(); });
-        return true;
-    }();
-    (void)registered;
+    // The models are built from one engine's tables; a new engine builds them again.
+    struct Holder {
+        std::unique_ptr<LocalModelManager> instance;
+    };
+    auto& instance = engine::PerEngine<Holder>().instance;
     if (!instance) instance = std::make_unique<LocalModelManager>();
     return *instance;
 }

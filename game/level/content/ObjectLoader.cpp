@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Text.h"
 #include "game/core/GameData.h"
 #include "game/core/pool/GPoolManager.h"
@@ -11,8 +12,8 @@
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/PackSmartLoadingObject.h"
-#include "game/level/play/tiles/DragableObject.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
+#include "game/level/play/tiles/DragableObject.h"
 
 using DataTable::ObjectDataList;
 using DataTable::ObjectDataPtr;
@@ -28,14 +29,11 @@ bool SameRecord(const ObjectDataList& list, const ObjectDataPtr& o) {
 }  // namespace
 
 ObjectLoader::ResourceCacheMap& ObjectLoader::resourceCache() {
-    static ResourceCacheMap cache;
-    static bool registered = [] {
-        // Cached templates belong to one engine's resources.
-        engine::Engine::RegisterReset([] { resourceCache().clear(); });
-        return true;
-    }();
-    (void)registered;
-    return cache;
+    // Cached templates belong to one engine's resources.
+    struct Cache {
+        ResourceCacheMap map;
+    };
+    return engine::PerEngine<Cache>().map;
 }
 
 void ObjectLoader::Awake() { SetInstance(this); }

@@ -2,19 +2,20 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Text.h"
 #include "engine/resources/Resources.h"
 #include "game/core/pool/GPoolManager.h"
 
+namespace {
+struct LoadedPacks {
+    std::map<std::string, std::vector<std::shared_ptr<engine::Prefab>>> packs;
+};
+}  // namespace
+
 std::map<std::string, std::vector<std::shared_ptr<engine::Prefab>>>& PackSmartLoadingObject::AllLoadedPack() {
-    static std::map<std::string, std::vector<std::shared_ptr<engine::Prefab>>> packs;
-    static bool registered = [] {
-        // Templates are registered per engine, so a new engine must load them afresh.
-        engine::Engine::RegisterReset([] { AllLoadedPack().clear(); });
-        return true;
-    }();
-    (void)registered;
-    return packs;
+    // Templates are registered per engine, so a new engine must load them afresh.
+    return engine::PerEngine<LoadedPacks>().packs;
 }
 
 const std::vector<std::shared_ptr<engine::Prefab>>& PackSmartLoadingObject::LoadPack(const std::string& folder) {

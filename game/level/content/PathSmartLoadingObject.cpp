@@ -2,17 +2,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/resources/Resources.h"
 #include "game/core/pool/GPoolManager.h"
 
+namespace {
+struct LoadedObjects {
+    std::map<std::string, std::shared_ptr<engine::Prefab>> objects;
+};
+}  // namespace
+
 std::map<std::string, std::shared_ptr<engine::Prefab>>& PathSmartLoadingObject::AllLoadedObjects() {
-    static std::map<std::string, std::shared_ptr<engine::Prefab>> objects;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { AllLoadedObjects().clear(); });
-        return true;
-    }();
-    (void)registered;
-    return objects;
+    return engine::PerEngine<LoadedObjects>().objects;
 }
 
 std::shared_ptr<engine::Prefab> PathSmartLoadingObject::LoadObject(const std::string& path) {

@@ -1,17 +1,13 @@
 #include "game/social/services/LoginManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/PerEngine.h"
 
 namespace {
-std::string& UserId() {
-    static std::string id;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { UserId().clear(); });
-        return true;
-    }();
-    (void)registered;
-    return id;
-}
+struct SignedIn {
+    std::string userId;
+};
+std::string& UserId() { return engine::PerEngine<SignedIn>().userId; }
 }  // namespace
 
 bool LoginManager::IsLoggedIn() { return !UserId().empty(); }
