@@ -701,6 +701,12 @@ EMOJI_ICONS = {
     "lock": (128, None, [("1F512", 0.9)]),
     "booster_thunder": (200, round_base((149, 117, 205), (69, 39, 160)), [("26A1", 0.56)]),
     "booster_extra_time": (200, round_base((129, 199, 132), (46, 125, 50)), [("23F1", 0.56)]),
+    # The tabs of the home screen's bottom bar (the shop's is "Shop") and their notification dot.
+    "tab_collection": (120, None, [("1F3A8", 0.9)]),
+    "tab_home": (120, None, [("1F3E0", 0.9)]),
+    "tab_guild": (120, None, [("1F465", 0.9)]),
+    "tab_leaderboard": (120, None, [("1F3C6", 0.9)]),
+    "notification_dot": (48, None, [("1F534", 0.96)]),
 }
 
 

@@ -40,6 +40,11 @@ float EaseValue(Ease ease, float t) {
         }
         case Ease::InQuart: return t * t * t * t;
         case Ease::OutQuart: { float u = 1 - t; return 1 - u * u * u * u; }
+        case Ease::InOutQuart: {
+            if (t < 0.5f) return 8 * t * t * t * t;
+            float u = -2 * t + 2;
+            return 1 - u * u * u * u / 2;
+        }
         case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
         case Ease::OutBack: {
             float u = t - 1;

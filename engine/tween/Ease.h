@@ -28,6 +28,7 @@ enum class Ease {
     InBounce,
     OutBounce,
     OutElastic,
+    InOutQuart,
 };
 
 // The eased value of t (t outside [0, 1] is clamped).

@@ -88,6 +88,20 @@ Tween& Tweens::AnchorTo(RectTransform& t, Vec2 anchoredPosition, float duration)
         anchoredPosition, duration);
 }
 
+Tween& Tweens::AnchorX(RectTransform& t, float x, float duration) {
+    RectTransform* p = &t;
+    return To(
+        t, std::function<float()>([p] { return p->anchoredPosition.x; }),
+        std::function<void(float)>([p](float v) { p->SetAnchoredPosition({v, p->anchoredPosition.y}); }), x, duration);
+}
+
+Tween& Tweens::AnchorY(RectTransform& t, float y, float duration) {
+    RectTransform* p = &t;
+    return To(
+        t, std::function<float()>([p] { return p->anchoredPosition.y; }),
+        std::function<void(float)>([p](float v) { p->SetAnchoredPosition({p->anchoredPosition.x, v}); }), y, duration);
+}
+
 Tween& Tweens::ScaleTo(Transform& t, Vec3 scale, float duration) {
     Transform* p = &t;
     return To(
@@ -138,6 +152,19 @@ Tween& Tweens::PunchScale(Transform& t, Vec3 punch, float duration, int vibrato)
               1.0f, duration)
         .Ease(engine::Ease::Linear)
         .OnKill([p, rest] { p->SetLocalScale(rest); });
+}
+
+Tween& Tweens::PunchRotation(Transform& t, Vec3 punch, float duration, int swings) {
+    Transform* p = &t;
+    const Vec3 rest = t.localEulerAngles();
+    return To(t, std::function<float()>([] { return 0.0f; }),
+              std::function<void(float)>([p, rest, punch, swings](float s) {
+                  const float wave = std::sin(s * 2 * kPi * static_cast<float>(swings)) * (1 - s);
+                  p->SetLocalEulerAngles(rest + punch * wave);
+              }),
+              1.0f, duration)
+        .Ease(engine::Ease::Linear)
+        .OnKill([p, rest] { p->SetLocalEulerAngles(rest); });
 }
 
 int Tweens::Kill(TweenTarget target, bool complete) {

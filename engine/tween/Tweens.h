@@ -45,6 +45,9 @@ public:
     static Tween& LocalMoveY(Transform& t, float y, float duration);
     static Tween& LocalMoveZ(Transform& t, float z, float duration);
     static Tween& AnchorTo(RectTransform& t, Vec2 anchoredPosition, float duration);
+    // One axis of the anchored position; the other stays free for other tweens.
+    static Tween& AnchorX(RectTransform& t, float x, float duration);
+    static Tween& AnchorY(RectTransform& t, float y, float duration);
     static Tween& ScaleTo(Transform& t, Vec3 scale, float duration);
     static Tween& ScaleTo(Transform& t, float uniformScale, float duration);
     // Euler angles in degrees; the rotation runs the shortest way to them.
@@ -54,6 +57,9 @@ public:
     // to exactly the current scale at the end. A kill puts the scale back at rest too (through
     // OnKill: do not replace it).
     static Tween& PunchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10);
+    // Local rotation swings by punch (Euler degrees) to both sides and back, `swings` whole
+    // swings that die out to exactly the current rotation; a kill puts it back at rest too.
+    static Tween& PunchRotation(Transform& t, Vec3 punch, float duration, int swings);
 
     static engine::Sequence& Sequence();
     // Calls fn after seconds (game time unless .Clock(TweenClock::Real)); 0 means next frame.

@@ -40,6 +40,8 @@
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/screens/components/LightEffectNoLoop.h"
+#include "game/screens/home/IconBtnAnimManager.h"
+#include "game/screens/home/SpineBtnAnimManager.h"
 
 using engine::Tweens;
 
@@ -178,7 +180,8 @@ void StateGame::OnEnter(bool /*isAnim*/) {
                                          TransformTimeProgressAnchorMax);
     }
     UpdateBoosterUI();
-    NotBuilt("home button animations (stopped on entering)");
+    if (auto* icons = engine::FindObjectOfType<IconBtnAnimManager>()) icons->StopAnim();
+    if (auto* spines = engine::FindObjectOfType<SpineBtnAnimManager>()) spines->StopAnim();
     TrackingHelper::GameScreenId = InGameScreenId::MainGameplay;
     TrackingHelper::CurrentGameMode = GameMode::Main;
     NotBuilt("Christmas theme particles");

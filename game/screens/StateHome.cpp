@@ -52,13 +52,23 @@
 #include "game/screens/StateHomeAnimation.h"
 #include "game/screens/StateShop.h"
 #include "game/screens/TimeFromEventHelper.h"
+#include "game/screens/home/BottomPanel.h"
+#include "game/screens/home/HomeBottomBar.h"
+#include "game/screens/home/IconBtnAnim.h"
+#include "game/screens/home/IconBtnAnimManager.h"
+#include "game/screens/home/ItemBottom.h"
+#include "game/screens/home/MovingBaseAnim.h"
+#include "game/screens/home/SpineBtnAnimManager.h"
 #include "game/screens/components/FakeShadowText.h"
 #include "game/shop/StateDailyReward.h"
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StateOpenChest.h"
 #include "game/shop/StatePiggyBank.h"
 #include "game/shop/StateSpecialOffer.h"
+#include "game/social/screens/ISocialServicesData.h"
+#include "game/social/screens/NotificationDot.h"
 #include "game/social/screens/SocialAccountData.h"
+#include "game/social/screens/SocialLeaderboardManager.h"
 #include "game/social/screens/Yorp_SocialAccountData.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/TeamChatNotification.h"
@@ -72,9 +82,6 @@ using engine::TweenClock;
 namespace Vibrate = QorvexLibs::Vibrate;
 
 namespace {
-
-// The level leaderboard's document id, shared with the leaderboard screens.
-constexpr const char* kLevelLeaderboardId = "Xq7LmR2vTz9KpB4nWc1s";
 
 // A neighbour of the home screen that another subsystem still has to build.
 void NotBuilt(const char* what) { Log::Info("StateHome - ", what, " not built yet"); }
@@ -120,7 +127,7 @@ void StateHome::OnEnter(bool isAnim) {
         runner->SetActiveBoxManager(false);
         runner->IsStarted(false);
     }
-    Later(0.5f, [] { NotBuilt("NotificationDot::RefreshAllNotificationDots"); });
+    Later(0.5f, [] { NotificationDot::RefreshAllNotificationDots(); });
     MusicManager::playMusicAtHome();
 
     if (ButtonPlay) ButtonPlay->SetInteractable(true);
@@ -148,6 +155,7 @@ void StateHome::OnEnter(bool isAnim) {
     _autoShowPopupCheck = true;
     _autoShowRewardsOnButton = true;
     _didShowForceUpdate = false;
+    UpdateTabNotificationDots();
 
     if (_onBeforeCheckingAutoUiElements) _onBeforeCheckingAutoUiElements->Raise();
     if (TEMP_SnowParticle) {
@@ -171,15 +179,25 @@ void StateHome::OnEnter(bool isAnim) {
                 SocialAccountData::SyncDataWithServerData();
                 if (self) self->RefreshHome();
             }
-            NotBuilt("NotificationDot::RefreshAllNotificationDots");
+            NotificationDot::RefreshAllNotificationDots();
         });
     }
 
     if (missionPassGameEvent && !missionPassGameEvent->IsInitialized())
         Log::Info("StateHome - mission pass not started by the live-event framework yet");
+    if (iconBtnAnimManager) iconBtnAnimManager->DoAnim(false);
+    if (spineBtnAnimManager) spineBtnAnimManager->PlayAnim();
     TeamChatNotification::Subscription(true);
     TrackingHelper::GameScreenId = InGameScreenId::HomeScreen;
 }
+
+void StateHome::UpdateTabNotificationDots() {
+    if (!BottomNavigationBarTabs) return;
+    for (const auto& tab : BottomNavigationBarTabs->MovingBaseAnims())
+        if (tab) tab->UpdateNotificationDot();
+}
+
+void StateHome::OnDestroy() { ISocialServicesData::SetDelegate(nullptr, nullptr); }
 
 void StateHome::OnExit(bool isAnim) {
     if (GameManager* runner = Runner())
@@ -300,8 +318,17 @@ void StateHome::InitIconButtonAtHome() {
     Later(1.0f, [this] { UpdateGameEventButtons(); });
 }
 
-void StateHome::SwitchToGuildView() { NotBuilt("bottom bar (Guild tab)"); }
-void StateHome::SwitchToHomeView() { NotBuilt("bottom bar (Home tab)"); }
+void StateHome::SwitchToGuildView() {
+    if (!ItemBottom_Guild) return;
+    ItemBottom_Guild->onClick();
+    if (BottomNavigationBarTabs) BottomNavigationBarTabs->SnapTo(TabType::Guild);
+}
+
+void StateHome::SwitchToHomeView() {
+    if (!ItemBottom_Home) return;
+    ItemBottom_Home->onClick();
+    if (BottomNavigationBarTabs) BottomNavigationBarTabs->SnapTo(TabType::Home);
+}
 
 void StateHome::RefreshGameEvents() {
     (void)count;
@@ -313,6 +340,8 @@ void StateHome::RefreshHome() {
     UpdateCoinQuanlity();
     UpdateProgressChest();
     UpdateEventOfferAvailable();
+    NotificationDot::RefreshAllNotificationDots();
+    UpdateTabNotificationDots();
     if (FirebaseRemoteConfigMgr::GetBooleanValue("DisableForAutoShow", false)) {
         if (TournamentButton) TournamentButton->SetActive(false);
     } else if (engine::Network::Reachability() != engine::NetworkReachability::NotReachable) {
@@ -499,9 +528,7 @@ void StateHome::StopPiggyBankAnim() {
     if (PiggyBank) PiggyBank->SetLocalEulerAngles({0, 0, 0});
 }
 
-void StateHome::SetupSocialServicesConstant() {
-    NotBuilt("ISocialServicesData::Delegate (social screens)");
-}
+void StateHome::SetupSocialServicesConstant() { ISocialServicesData::SetDelegate(this, this); }
 
 // ---- buttons ----------------------------------------------------------------------------------
 
@@ -791,7 +818,7 @@ int StateHome::UserGold() const { return GameData::GetGem(); }
 void StateHome::UserGold(int value) { GameData::SetGem(value); }
 
 int StateHome::LeaderboardScore(const std::string& leaderboardID) const {
-    return leaderboardID == kLevelLeaderboardId ? GameData::GetCurrentLevel() + 1 : -1;
+    return leaderboardID == SocialLeaderboardManager::kPlayerLeaderboardId ? GameData::GetCurrentLevel() + 1 : -1;
 }
 
 void StateHome::TrackEvent(const std::string& eventName, const nlohmann::json* para) {
@@ -1003,7 +1030,14 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
             if (home) home->OnPlayClicked();
         });
 
-    // The bottom bar's place and the view above it; the bar's tabs come with the bar itself.
+    // Everything so far but the top bar (coins and settings) is the Home page of the bottom bar.
+    std::vector<engine::GameObject*> homeWidgets;
+    for (int i = 0; i < panel.childCount(); ++i) {
+        engine::GameObject& child = panel.GetChild(i)->gameObject();
+        if (&child != coinBar && &child != &setting->gameObject()) homeWidgets.push_back(&child);
+    }
+
+    // The bottom bar's place and the view above it.
     engine::GameObject* bottom = UiLayout::Create("BottomPanel", panel, {0.5f, 0}, {0, 0}, {1080, 180});
     bottom->rectTransform()->pivot = {0.5f, 0};
     screen->bottomPanel = bottom->rectTransform();
@@ -1019,8 +1053,34 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
         rt->SetSizeDelta({0, 0});
     }
     screen->BottomNavigationBar_MainView = mainView->rectTransform();
-    HomeButton("ButtonShop", bar->transform(), {0.1f, 0.5f}, {0, 0}, {140, 140}, home, &StateHome::OnShopClicked,
-               "Sprites/UI/Shop");
+    HomeBottomBar tabs = HomeBottomBar::Build(panel, *bar->rectTransform(), homeWidgets, coinBar);
+    screen->BottomNavigationBarTabs = tabs.tabs;
+    screen->bottomController = tabs.pages;
+    screen->ItemBottom_Home = tabs.items[static_cast<int>(TabType::Home)];
+    screen->ItemBottom_Guild = tabs.items[static_cast<int>(TabType::Guild)];
+
+    // The idle animations of the buttons, one after another; no home button is skeletal yet.
+    auto* iconAnims = screen->gameObject().AddComponent<IconBtnAnimManager>();
+    screen->iconBtnAnimManager = iconAnims;
+    screen->spineBtnAnimManager = screen->gameObject().AddComponent<SpineBtnAnimManager>();
+    auto* playAnim = play->gameObject().AddComponent<PlayBtnAnim>();
+    if (engine::Transform* symbol = play->transform().Find("Icon")) playAnim->playIcon = symbol->gameObject().rectTransform();
+    iconAnims->iconBtnAnimList.emplace_back(playAnim);
+    float delay = 0.3f;
+    for (engine::RectTransform* icon : {levelImage->rectTransform(), starImage->rectTransform()}) {
+        auto* jump = icon->gameObject().AddComponent<IconJumpingAnim>();
+        jump->delayBeforeStart = delay;
+        delay += 0.3f;
+        iconAnims->iconBtnAnimList.emplace_back(jump);
+    }
+    for (engine::GameObject* button : {&eventOffer->gameObject(), daily, missionPass, merge}) {
+        auto* zoom = button->AddComponent<IconZoomingAnim>();
+        zoom->delayBeforeStart = delay;
+        delay += 0.3f;
+        iconAnims->iconBtnAnimList.emplace_back(zoom);
+    }
+    // The live events' buttons, picked up once their icons exist.
+    iconAnims->gameEventBtnList = {screen->butterflyChallengeButton, screen->TournamentButton};
 
     // The reward fly-in's labels, over everything else.
     auto* animation = screen->gameObject().AddComponent<StateHomeAnimation>();

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameState.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/social/screens/ISocialServicesConstant.h"
 
 namespace engine {
 class ParticleSystem;
@@ -35,11 +36,16 @@ class Text;
 namespace SoSystem {
 class GameEvent;
 }
+class BottomController;
+class BottomPanel;
+class IconBtnAnimManager;
+class ItemBottom;
 class MissionPassGameEvent;
 class PlayButton;
+class SpineBtnAnimManager;
 class StateHomeAnimation;
 
-class StateHome : public GameState {
+class StateHome : public GameState, public ISocialServicesConstant {
 public:
     // Keys of the once-a-day gates of the automatic special offer and piggy bank.
     static constexpr const char* AutoShowSpecialOffer = "AutoShowSpecialOffer";
@@ -82,6 +88,13 @@ public:
     // The bar inside bottomPanel and the view above it.
     engine::Ref<engine::RectTransform> BottomNavigationBar;
     engine::Ref<engine::RectTransform> BottomNavigationBar_MainView;
+    // The bar's tab row and page switcher, and the two pages the screen switches to itself.
+    engine::Ref<::BottomPanel> BottomNavigationBarTabs;
+    engine::Ref<BottomController> bottomController;
+    engine::Ref<ItemBottom> ItemBottom_Home;
+    engine::Ref<ItemBottom> ItemBottom_Guild;
+    engine::Ref<IconBtnAnimManager> iconBtnAnimManager;
+    engine::Ref<SpineBtnAnimManager> spineBtnAnimManager;
     // The event offer button's object.
     engine::Ref<engine::GameObject> ButtonEventOffer;
     engine::DateTime EndDateOfEventOffer;
@@ -107,6 +120,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
@@ -140,6 +154,8 @@ public:
     void ShowTopRightFunctionButton() {}
     void HideTopRightFunctionButton() {}
     void RefreshPlayButton();
+    // Every tab of the bottom bar looks again at its notification dot.
+    void UpdateTabNotificationDots();
     void CheckDailyRewardAvailable();
     void UpdateGameEventButtons();
     bool AutoShowPopupCheck() const { return _autoShowPopupCheck; }
@@ -178,9 +194,9 @@ public:
     bool CheckAndShowTutorialMiniGameAtHome();
 
     // ---- the social screens' host ----
-    bool SocialServicesEnable() const;
-    int LeaderboardEnableOnLevel() const;
-    int UserLevel() const;
+    bool SocialServicesEnable() const override;
+    int LeaderboardEnableOnLevel() const override;
+    int UserLevel() const override;
     int UserGold() const;
     void UserGold(int value);
     // The level number for the level leaderboard's id, else -1.

@@ -50,7 +50,7 @@ std::string WinLevel1() {
 constexpr const char* kToLevel2 =
     "until Home 20\n"
     "wait 60\n"
-    "tap ScreensCanvas/Home/Panel/ButtonPlay\n"
+    "tap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\n"
     "until Game 20\n"
     "wait 300\n"
     "tap ScreensCanvas/Game/Panel/BoosterTut/TutorialContinueButton\n"
@@ -326,7 +326,7 @@ TEST_F(AppRunTest, ALevelIsLostToTheClock) {
     fs::create_directories(dir / "data");
     Write("data/settings.json", R"({"int":{"level":1}})");
     const Result r = Play(
-        "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/ButtonPlay\nuntil Game 20\n"
+        "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\n"
         "wait 300\ntap ScreensCanvas/Game/Panel/BoosterTut/TutorialContinueButton\n"
         "until TimeUp 150\nwait 30\n",
         "end.json", "--data data");
@@ -548,7 +548,7 @@ TEST_F(AppRunTest, TheWindowGoesOnThroughAScriptsPauseAndKeepsTheLevelItIsClosed
 
     // The level comes back as it was left: no clock lesson this time.
     Write("again.txt",
-          "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/ButtonPlay\nuntil Game 20\nwait 400\n"
+          "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\nwait 400\n"
           "dump restored.json\n");
     const Result again = Run("--headless --seed 7 --data data --script again.txt");
     ASSERT_EQ(again.code, 0) << again.err;

@@ -259,7 +259,7 @@ TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
         std::ofstream(dir / "data" / "settings.json")
             << R"({"int":{"didShowTuthint":1,"didShowTuttileReturn":1,"didShowTutfreeze":1,"didShowTutextraBox":1,)"
             << R"("level":)" << level - 1 << "}}";
-        start = "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/ButtonPlay\nuntil Game 20\n";
+        start = "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\n";
         // The second and third levels explain the clock and the combo bar first.
         if (level == 2 || level == 3)
             start += "wait 300\ntap ScreensCanvas/Game/Panel/BoosterTut/TutorialContinueButton\n";

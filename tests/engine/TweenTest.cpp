@@ -56,6 +56,7 @@ TEST(TweenEaseTest, KeyPointsOfEveryEase) {
         {Ease::InBounce, "InBounce", 0.234375f},
         {Ease::OutBounce, "OutBounce", 0.765625f},
         {Ease::OutElastic, "OutElastic", 1.015625f},
+        {Ease::InOutQuart, "InOutQuart", 0.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,6 +71,8 @@ TEST(TweenEaseTest, InOutHalvesMeetTheirInAndOutShapes) {
     EXPECT_NEAR(EaseValue(Ease::InOutQuad, 0.25f), EaseValue(Ease::InQuad, 0.5f) / 2, 1e-6f);
     EXPECT_NEAR(EaseValue(Ease::InOutCubic, 0.75f),
                 0.5f + EaseValue(Ease::OutCubic, 0.5f) / 2, 1e-6f);
+    EXPECT_NEAR(EaseValue(Ease::InOutQuart, 0.25f), EaseValue(Ease::InQuart, 0.5f) / 2, 1e-6f);
+    EXPECT_NEAR(EaseValue(Ease::InOutQuart, 0.75f), 0.5f + EaseValue(Ease::OutQuart, 0.5f) / 2, 1e-6f);
     EXPECT_NEAR(EaseValue(Ease::InOutCirc, 0.25f), EaseValue(Ease::InCirc, 0.5f) / 2, 1e-6f);
     EXPECT_NEAR(EaseValue(Ease::InOutCirc, 0.75f), 0.5f + EaseValue(Ease::OutCirc, 0.5f) / 2,
                 1e-6f);
@@ -369,6 +372,28 @@ TEST_F(TweenTest, PunchScaleSwingsAroundTheRestScaleAndEndsOnIt) {
     EXPECT_EQ(t.localScale().y, 2);
     EXPECT_EQ(Tweens::Kill(t), 1);
     EXPECT_EQ(t.localScale(), (Vec3{2, 2, 2}));
+}
+
+TEST_F(TweenTest, PunchRotationSwingsBothWaysAndEndsAtRest) {
+    GameObject* go = GameObject::Create("Shaken");
+    Transform& t = go->transform();
+    Tweens::PunchRotation(t, {0, 0, 10}, 1.0f, 5);  // five swings over 60 frames
+    float most = 0, least = 0;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        float z = t.localEulerAngles().z;
+        if (z > 180) z -= 360;
+        most = std::max(most, z);
+        least = std::min(least, z);
+    }
+    EXPECT_GT(most, 7.0f);
+    EXPECT_LT(least, -6.0f);
+    EXPECT_NEAR(t.localEulerAngles().z, 0, 1e-3f);
+
+    Tweens::PunchRotation(t, {0, 0, 10}, 1.0f, 5);
+    Step(3);
+    EXPECT_EQ(Tweens::Kill(t), 1);
+    EXPECT_NEAR(t.localEulerAngles().z, 0, 1e-3f);
 }
 
 TEST_F(TweenTest, FadesDriveGroupAlphaAndGraphicAlphaOnly) {

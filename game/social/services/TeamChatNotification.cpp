@@ -25,3 +25,24 @@ void TeamChatNotification::Awake() { S().badge = this; }
 void TeamChatNotification::OnDestroy() {
     if (S().badge.get() == this) S().badge.reset();
 }
+
+namespace {
+void WithoutBadge(const char* what) {
+    engine::Log::Info("TeamChatNotification - no chat badge in the scene (not built yet): ", what, " does nothing");
+}
+}  // namespace
+
+void TeamChatNotification::PauseListener() {
+    if (!S().badge) WithoutBadge("PauseListener");
+    else S().badge->OnSubscriptionChanged(false);
+}
+
+void TeamChatNotification::ResumeListener() {
+    if (!S().badge) WithoutBadge("ResumeListener");
+    else S().badge->OnSubscriptionChanged(S().subscription);
+}
+
+void TeamChatNotification::OnReadAllMessages() {
+    if (!S().badge) WithoutBadge("OnReadAllMessages");
+    else S().badge->OnMessagesRead();
+}

@@ -139,7 +139,7 @@ TEST_F(ScreenSpritesTest, ReturningPlayersHomeLevelPauseAndTimeUpDrawOnlyGenerat
     StepSeconds(1.5);
     EXPECT_TRUE(NoBlankPictures()) << "home";
 
-    ASSERT_TRUE(engine::ui::Click("ScreensCanvas/Home/Panel/ButtonPlay"));
+    ASSERT_TRUE(engine::ui::Click("ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay"));
     ASSERT_TRUE(StepUntil([] { return Current() == "Game" && BoardDown(); })) << Current();
     StepSeconds(2.0);
     ASSERT_EQ(Current(), "Game");

@@ -1,0 +1,211 @@
+#include "game/screens/home/HomeBottomBar.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameStateTitleDetail.h"
+#include "game/core/so/AssetLibrary.h"
+#include "game/core/so/GameEvent.h"
+#include "game/core/ui/CustomBaseButton.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/screens/LevelEndLayout.h"
+#include "game/screens/home/BottomController.h"
+#include "game/screens/home/BottomPanel.h"
+#include "game/screens/home/HomeView_CollectionPanel.h"
+#include "game/screens/home/HomeView_GuildPanel.h"
+#include "game/screens/home/HomeView_HomePanel.h"
+#include "game/screens/home/HomeView_LeaderBoardPanel.h"
+#include "game/screens/home/HomeView_ShopPanel.h"
+#include "game/screens/home/ItemBottom.h"
+#include "game/screens/home/MovingBaseAnim.h"
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+struct Tab {
+    const char* name;
+    const char* label;
+    const char* icon;
+};
+constexpr Tab kTabs[] = {
+    {"Shop", "Shop", "Sprites/UI/Shop"},
+    {"Collection", "Collection", "Sprites/UI/tab_collection"},
+    {"Home", "Home", "Sprites/UI/tab_home"},
+    {"Guild", "Team", "Sprites/UI/tab_guild"},
+    {"LeaderBoard", "Ranks", "Sprites/UI/tab_leaderboard"},
+};
+constexpr float kTabWidth = 216;
+
+// A rect that fills its parent.
+GameObject* Fill(const std::string& name, Transform& parent) {
+    GameObject* go = GameObject::CreateUI(name, &parent);
+    RectTransform* rt = go->rectTransform();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->SetSizeDelta({0, 0});
+    return go;
+}
+
+std::shared_ptr<SoSystem::GameEvent> MergeEvent(const char* name) {
+    if (SoSystem::AssetLibrary::Has(name)) return SoSystem::AssetLibrary::Load<SoSystem::GameEvent>(name);
+    return SoSystem::AssetLibrary::Create<SoSystem::GameEvent>(name);
+}
+
+// A page other than Home: a tray behind the content and the page's title at the top.
+GameStateTitleDetail* PageFrame(GameObject& content, const std::string& title) {
+    GameObject* tray = Fill("Tray", content.transform());
+    UiLayout::Picture(*tray, "Sprites/UI/loading_background");
+    return LevelEndLayout::Title(content.transform(), {0, 700}, title);
+}
+
+// The tab button with its highlight, icon, label and dot.
+MovingBaseAnim* TabButton(Transform& row, int k, ItemBottom* item, engine::ui::Button*& button) {
+    const Tab& tab = kTabs[k];
+    GameObject* go = UiLayout::Create(std::string("Tab") + tab.name, row, {0, 0.5f},
+                                      {kTabWidth * (static_cast<float>(k) + 0.5f), 0}, {kTabWidth, 180});
+    auto* hit = go->AddComponent<engine::ui::Image>();
+    hit->flatColour = true;
+    hit->color = engine::Color::Clear();
+    auto* press = go->AddComponent<CustomBaseButton>();
+    press->buttonName = std::string("Tab") + tab.name;
+    engine::Ref<ItemBottom> page(item);
+    press->onClick.AddListener([page] {
+        if (page) page->onClick();
+    });
+    button = press;
+
+    auto* anim = go->AddComponent<MovingBaseAnim>();
+    GameObject* base = UiLayout::Create("Base", go->transform(), {0.5f, 0}, {0, 90}, {kTabWidth - 16, 170});
+    anim->basePart = UiLayout::Picture(*base, "Sprites/UI/Panel");
+    anim->basePart->color = engine::Color{0.45f, 0.36f, 0.78f, 1};
+    GameObject* top = UiLayout::Create("TopPart", base->transform(), {0.5f, 0}, {0, anim->topPartTargetYPos}, {150, 150});
+    anim->topPart = UiLayout::Picture(*top, "Sprites/UI/new_tile_glow");
+    anim->baseObject = base;
+
+    GameObject* icon = UiLayout::Create("Icon", go->transform(), {0.5f, 0}, {0, anim->iconTargetYPos}, {110, 110});
+    anim->icon = icon->rectTransform();
+    GameObject* mask = UiLayout::Create("IconMask", icon->transform(), {0.5f, 0.5f}, {}, {110, 110});
+    anim->iconMask = mask->rectTransform();
+    GameObject* colour = UiLayout::Create("ColorIcon", mask->transform(), {0.5f, 0.5f}, {}, {110, 110});
+    UiLayout::Picture(*colour, tab.icon);
+    anim->colorIcon = colour->rectTransform();
+
+    engine::ui::Text* label = UiLayout::Label(go->transform(), "Label", tab.label, 32);
+    UiLayout::Place(label->gameObject(), {0.5f, 0}, {0, 28}, {kTabWidth, 44});
+    anim->text = label;
+
+    GameObject* dot = UiLayout::Create("NotificationDot", go->transform(), {0.5f, 0}, {44, 128}, {40, 40});
+    UiLayout::Picture(*dot, "Sprites/UI/notification_dot");
+    anim->NotificationDot = dot;
+    // One bit per tab in the stored set of opened tabs.
+    anim->NotificationBinaryIndex = 1 << k;
+    anim->isDisplay = k == static_cast<int>(TabType::Home);
+    if (!anim->isDisplay) base->SetActive(false);
+    return anim;
+}
+
+}  // namespace
+
+HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar, const std::vector<GameObject*>& homeWidgets,
+                                   GameObject* topBar) {
+    HomeBottomBar out;
+    // Held off until every field is set: the switcher and the row read them when they wake.
+    GameObject* pagesObject = Fill("Pages", panel);
+    pagesObject->SetActive(false);
+    pagesObject->transform().SetAsFirstSibling();
+    auto* controller = pagesObject->AddComponent<BottomController>();
+    out.pages = controller;
+
+    for (int k = 0; k < 5; ++k) {
+        GameObject* content = Fill(std::string(kTabs[k].name) + "Page", pagesObject->transform());
+        auto* item = content->AddComponent<ItemBottom>();
+        item->m_BottomController = controller;
+        item->m_Content = content->rectTransform();
+        IItemBottomListener* listener = nullptr;
+        switch (static_cast<TabType>(k)) {
+            case TabType::Shop: {
+                auto* shop = content->AddComponent<HomeView_ShopPanel>();
+                shop->titleDetail = PageFrame(*content, "Shop");
+                shop->shopNodeParent = content->rectTransform();
+                listener = shop;
+                break;
+            }
+            case TabType::Collection: {
+                auto* collection = content->AddComponent<HomeView_CollectionPanel>();
+                collection->titleDetail = PageFrame(*content, "Collection");
+                collection->topBar = topBar;
+                listener = collection;
+                break;
+            }
+            case TabType::Home: {
+                for (GameObject* w : homeWidgets) w->transform().SetParent(&content->transform(), false);
+                auto* home = content->AddComponent<HomeView_HomePanel>();
+                home->OnStartOpen = MergeEvent("VeradEvezu/OnStartOpen");
+                home->OnExited = MergeEvent("VeradEvezu/OnExited");
+                home->OnTwoObjectsMerged = MergeEvent("VeradEvezu/OnTwoObjectsMerged");
+                listener = home;
+                break;
+            }
+            case TabType::Guild: {
+                auto* guild = content->AddComponent<HomeView_GuildPanel>();
+                guild->titleDetail = PageFrame(*content, "Team");
+                listener = guild;
+                break;
+            }
+            case TabType::LeaderBoard: {
+                auto* board = content->AddComponent<HomeView_LeaderBoardPanel>();
+                board->title = PageFrame(*content, "Leaderboard");
+                board->PlayerLeaderBoardPanel = Fill("PlayerLeaderBoardPanel", content->transform())->rectTransform();
+                board->GuildLeaderBoardPanel = Fill("GuildLeaderBoardPanel", content->transform())->rectTransform();
+                GameObject* buttons =
+                    UiLayout::Create("Buttons", board->PlayerLeaderBoardPanel->transform(), {0.5f, 1}, {0, -420}, {720, 110});
+                engine::Ref<HomeView_LeaderBoardPanel> page(board);
+                auto subTab = [&](const char* name, const char* caption, float x, bool player) {
+                    engine::ui::Button* b = LevelEndLayout::Button(buttons->transform(), name, caption, {x, 0}, {340, 100},
+                                                                   [page, player] {
+                                                                       if (page) page->OnClickLeaderBoardButton(player);
+                                                                   });
+                    return b;
+                };
+                board->PlayerLeaderBoardButton = subTab("PlayerLeaderBoardButton", "Players", -180, true);
+                board->GuildLeaderBoardButton = subTab("GuildLeaderBoardButton", "Teams", 180, false);
+                board->Buttons = buttons->rectTransform();
+                listener = board;
+                break;
+            }
+        }
+        item->m_Listener = listener;
+        out.items.emplace_back(item);
+        if (k == static_cast<int>(TabType::Home)) controller->m_Default = item;
+        controller->m_ListItem.emplace_back(item);
+    }
+    pagesObject->SetActive(true);
+
+    GameObject* row = Fill("Tabs", bar);
+    row->SetActive(false);
+    auto* tabs = row->AddComponent<BottomPanel>();
+    out.tabs = tabs;
+    for (int k = 0; k < 5; ++k) {
+        engine::ui::Button* button = nullptr;
+        MovingBaseAnim* anim = TabButton(row->transform(), k, out.items[k].get(), button);
+        tabs->_tabItem.emplace_back(button);
+        tabs->movingBaseAnims.emplace_back(anim);
+    }
+    for (int d = 0; d < 4; ++d) {
+        GameObject* divider =
+            UiLayout::Create("Divider" + std::to_string(d), row->transform(), {0, 0.5f}, {kTabWidth * (d + 1.0f), 0}, {4, 120});
+        auto* line = divider->AddComponent<engine::ui::Image>();
+        line->flatColour = true;
+        line->color = engine::Color{1, 1, 1, 0.25f};
+        tabs->dividerLines.emplace_back(divider);
+    }
+    row->SetActive(true);
+    return out;
+}

@@ -1,0 +1,309 @@
+// The home screen's bottom bar: the page switcher (what the pages are told and where they
+// stand), the drag release threshold, the tab row's dividers and highlights, and the tabs'
+// notification dots with their stored bits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameData.h"
+#include "game/screens/home/BottomController.h"
+#include "game/screens/home/BottomPanel.h"
+#include "game/screens/home/IItemBottomListener.h"
+#include "game/screens/home/ItemBottom.h"
+#include "game/screens/home/MovingBaseAnim.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+// Writes every call it gets into the shared journal as "<page> <call>".
+class ProbePage : public IItemBottomListener {
+public:
+    std::string name;
+    std::vector<std::string>* journal = nullptr;
+    void OnWillPresent() override { journal->push_back(name + " WillPresent"); }
+    void DidPresent() override { journal->push_back(name + " DidPresent"); }
+    void OnWillDismiss() override { journal->push_back(name + " WillDismiss"); }
+    void DidDismiss() override { journal->push_back(name + " DidDismiss"); }
+};
+
+GameObject* Fill(const std::string& name, engine::Transform* parent) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    auto* rt = go->rectTransform();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->SetSizeDelta({0, 0});
+    return go;
+}
+
+const char* const kPages[] = {"Shop", "Collection", "Home", "Guild", "LeaderBoard"};
+
+class BottomBarTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        items.clear();
+        journal.clear();
+        GameObject* root = GameObject::CreateUI("Screen");
+        root->rectTransform()->SetSizeDelta({1080, 1920});
+        GameObject* pagesObject = Fill("Pages", &root->transform());
+        pagesObject->SetActive(false);
+        pages = pagesObject->AddComponent<BottomController>();
+        for (int k = 0; k < 5; ++k) {
+            GameObject* content = Fill(kPages[k], &pagesObject->transform());
+            auto* item = content->AddComponent<ItemBottom>();
+            auto* probe = content->AddComponent<ProbePage>();
+            probe->name = kPages[k];
+            probe->journal = &journal;
+            item->m_BottomController = pages;
+            item->m_Content = content->rectTransform();
+            item->m_Listener = probe;
+            items.push_back(item);
+            pages->m_ListItem.emplace_back(item);
+        }
+        pages->m_Default = items[2];
+        pagesObject->SetActive(true);
+    }
+
+    float X(int page) const { return items[page]->Content()->anchoredPosition.x; }
+    bool Active(int page) const { return items[page]->Content()->gameObject().activeSelf(); }
+
+    std::vector<std::string> journal;
+    BottomController* pages = nullptr;
+    std::vector<ItemBottom*> items;
+};
+
+TEST_F(BottomBarTest, TheDefaultPageAloneShowsAndIsPresentedAtOnce) {
+    EXPECT_FLOAT_EQ(pages->width(), 1080);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Home WillPresent", "Home DidPresent"}));
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(Active(k), k == 2) << kPages[k];
+}
+
+TEST_F(BottomBarTest, AMoveTellsOnlyTheLeavingAndTheArrivingPage) {
+    struct Case {
+        int from, to;
+        std::vector<float> endX;  // every page's place once the slide is over (w = 1)
+        std::vector<bool> active;
+    };
+    const Case cases[] = {
+        // Home to LeaderBoard passes over Guild, which stays on beside the screen.
+        {2, 4, {0, 0, -2, -1, 0}, {false, false, false, true, true}},
+        // Home to Shop, leftwards over Collection.
+        {2, 0, {0, 1, 2, 0, 0}, {true, true, false, false, false}},
+        // To the neighbour.
+        {2, 3, {0, 0, -1, 0, 0}, {false, false, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(kPages[c.from]) + " to " + kPages[c.to]);
+        TearDown();
+        SetUp();
+        journal.clear();
+        pages->setCurrentItem(items[c.to]);
+        EXPECT_EQ(journal, (std::vector<std::string>{std::string(kPages[c.from]) + " WillDismiss",
+                                                     std::string(kPages[c.to]) + " WillPresent"}));
+        StepSeconds(0.6);
+        EXPECT_EQ(journal.size(), 4u);
+        EXPECT_EQ(pages->currentItem(), items[c.to]);
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(Active(k), c.active[k]) << kPages[k];
+            if (c.active[k]) EXPECT_NEAR(X(k), c.endX[k] * 1080, 0.5f) << kPages[k];
+        }
+        EXPECT_EQ(journal[2] + "|" + journal[3],
+                  std::string(kPages[c.from]) + " DidDismiss|" + kPages[c.to] + " DidPresent");
+    }
+}
+
+TEST_F(BottomBarTest, MovingToTheShownPageRealignsItWithoutACall) {
+    items[2]->Content()->SetAnchoredPosition({-150, 0});
+    journal.clear();
+    pages->setCurrentItem(items[2]);
+    EXPECT_FLOAT_EQ(X(2), 0);
+    StepSeconds(0.6);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(BottomBarTest, APageBroughtBackWithinItsDismissDelayStaysOn) {
+    pages->setCurrentItem(items[3]);
+    StepSeconds(0.2);
+    journal.clear();
+    pages->setCurrentItem(items[2]);
+    StepSeconds(1.0);
+    EXPECT_TRUE(Active(2));
+    EXPECT_NEAR(X(2), 0, 0.5f);
+    for (const auto& line : journal) EXPECT_NE(line, "Home DidDismiss");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Guild DidDismiss"), journal.end());
+}
+
+TEST_F(BottomBarTest, ADragReleasedPast200BringsTheNeighbourOnThatSide) {
+    struct Case {
+        int start;
+        float drag;  // the drag's difference; the pages move against it
+        int landsOn;
+    };
+    const Case cases[] = {
+        {2, 200, 2}, {2, 201, 3}, {2, -200, 2}, {2, -201, 1},
+        // At either end there is no neighbour to bring.
+        {4, 201, 4}, {0, -201, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " dragged " + std::to_string(c.drag));
+        TearDown();
+        SetUp();
+        pages->setCurrentItem(items[c.start]);
+        StepSeconds(0.6);
+        pages->SwipingPages(c.drag / 2, 0.05f);
+        StepSeconds(0.1);
+        pages->SwipingPages(c.drag, 0.05f);
+        StepSeconds(0.1);
+        EXPECT_NEAR(X(c.start), -c.drag, 0.01f);
+        pages->CheckAndPlayAnimation();
+        StepSeconds(0.6);
+        EXPECT_EQ(pages->currentItem(), items[c.landsOn]);
+        EXPECT_NEAR(X(c.landsOn), 0, 0.5f);
+    }
+}
+
+TEST_F(BottomBarTest, DragsAreIgnoredWhilePlaying) {
+    pages->IsPlaying = true;
+    pages->SwipingPages(300, 0.05f);
+    StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(X(2), 0);
+}
+
+// The tab row: five tab buttons with their highlights and the four dividers between them.
+class TabRowTest : public testing_support::EngineFixture {
+protected:
+    void BuildRow() {
+        anims.clear();
+        dividers.clear();
+        GameObject* row = GameObject::CreateUI("Tabs");
+        row->SetActive(false);
+        panel = row->AddComponent<BottomPanel>();
+        for (int k = 0; k < 5; ++k) {
+            GameObject* tab = GameObject::CreateUI(std::string("Tab") + kPages[k], &row->transform());
+            tab->AddComponent<engine::ui::Image>()->flatColour = true;
+            panel->_tabItem.emplace_back(tab->AddComponent<engine::ui::Button>());
+            auto* anim = tab->AddComponent<MovingBaseAnim>();
+            GameObject* base = GameObject::CreateUI("Base", &tab->transform());
+            anim->baseObject = base;
+            base->SetActive(k == 2);
+            anim->basePart = base->AddComponent<engine::ui::Image>();
+            GameObject* dot = GameObject::CreateUI("Dot", &tab->transform());
+            anim->NotificationDot = dot;
+            anim->NotificationBinaryIndex = 1 << k;
+            anim->isDisplay = k == 2;
+            anims.push_back(anim);
+            panel->movingBaseAnims.emplace_back(anim);
+        }
+        for (int d = 0; d < 4; ++d) {
+            dividers.push_back(GameObject::CreateUI("Divider" + std::to_string(d), &row->transform()));
+            panel->dividerLines.emplace_back(dividers.back());
+        }
+        row->SetActive(true);
+    }
+
+    std::string Dividers() const {
+        std::string s;
+        for (GameObject* d : dividers) s += d->activeSelf() ? '|' : '.';
+        return s;
+    }
+
+    BottomPanel* panel = nullptr;
+    std::vector<MovingBaseAnim*> anims;
+    std::vector<GameObject*> dividers;
+};
+
+TEST_F(TabRowTest, TheChosenTabHidesBothDividersItTouches) {
+    BuildRow();
+    EXPECT_EQ(Dividers(), "|..|");
+    const struct {
+        TabType tab;
+        const char* dividers;
+    } cases[] = {{TabType::Shop, ".|||"},   {TabType::Collection, "..||"}, {TabType::Guild, "||.."},
+                 {TabType::LeaderBoard, "|||."}, {TabType::Home, "|..|"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.tab));
+        panel->SnapTo(c.tab);
+        EXPECT_EQ(Dividers(), c.dividers);
+        EXPECT_EQ(panel->usingBtn(), panel->_tabItem[static_cast<int>(c.tab)].get());
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(anims[k]->isDisplay, k == static_cast<int>(c.tab)) << k;
+        StepSeconds(1.0);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(anims[k]->baseObject->activeSelf(), k == static_cast<int>(c.tab)) << k;
+    }
+}
+
+TEST_F(TabRowTest, ChoosingTheChosenTabAgainDoesNothing) {
+    BuildRow();
+    panel->SnapTo(TabType::Guild);
+    StepSeconds(1.0);
+    // Hand-set marks that a second choice would overwrite.
+    dividers[0]->SetActive(false);
+    anims[3]->basePart->gameObject().rectTransform()->SetLocalScale({0.5f, 0.5f, 1});
+    panel->SnapTo(TabType::Guild);
+    StepSeconds(1.0);
+    EXPECT_FALSE(dividers[0]->activeSelf());
+    EXPECT_FLOAT_EQ(anims[3]->basePart->gameObject().rectTransform()->localScale().x, 0.5f);
+}
+
+TEST_F(TabRowTest, ATabPressSelectsIt) {
+    BuildRow();
+    panel->_tabItem[4]->onClick.Invoke();
+    EXPECT_EQ(panel->usingBtn(), panel->_tabItem[4].get());
+    EXPECT_TRUE(anims[4]->isDisplay);
+}
+
+TEST_F(TabRowTest, DotsShowFromLevel10UntilTheTabIsChosenOnce) {
+    struct Case {
+        int levelNumber;
+        int storedBits;
+        const char* dots;  // per tab: '*' shown, '.' hidden (Home is highlighted from the start)
+    };
+    const Case cases[] = {
+        {9, 0, "....."},
+        {10, 0, "**.**"},
+        {10, 1 << 3, "**..*"},
+        {30, 0b11111, "....."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.levelNumber) + " bits " + std::to_string(c.storedBits));
+        TearDown();
+        SetUp();
+        GameData::ForceUpdateLevel(c.levelNumber - 1);
+        engine::PlayerPrefs::SetInt(MovingBaseAnim::kNotificationKey, c.storedBits);
+        BuildRow();
+        std::string dots;
+        for (auto* a : anims) dots += a->NotificationDot->activeSelf() ? '*' : '.';
+        EXPECT_EQ(dots, c.dots);
+    }
+}
+
+TEST_F(TabRowTest, ChoosingATabStoresItsBitForGood) {
+    GameData::ForceUpdateLevel(9);
+    BuildRow();
+    // Home, highlighted at creation from level 10 on, is already marked as opened.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(MovingBaseAnim::kNotificationKey, 0), 1 << 2);
+    panel->SnapTo(TabType::Shop);
+    EXPECT_FALSE(anims[0]->NotificationDot->activeSelf());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(MovingBaseAnim::kNotificationKey, 0), (1 << 2) | 1);
+    // Chosen again after another tab: the bit is not added twice.
+    panel->SnapTo(TabType::Home);
+    panel->SnapTo(TabType::Shop);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(MovingBaseAnim::kNotificationKey, 0), (1 << 2) | 1);
+
+    // After a relaunch the Shop tab shows no dot; the Guild tab still does.
+    engine::PlayerPrefs::Save();
+    Restart();
+    BuildRow();
+    EXPECT_FALSE(anims[0]->NotificationDot->activeSelf());
+    EXPECT_TRUE(anims[3]->NotificationDot->activeSelf());
+}
+
+}  // namespace
