@@ -96,11 +96,14 @@ TEST_P(HudOverlapTest, TopBarPiecesLieApart) {
 TEST_P(HudOverlapTest, HomeTopPiecesLieApart) {
     ASSERT_NE(FreshScene(), nullptr);
     StepSeconds(1.0);
-    const auto pieces = Pieces(kHome, {"CoinBar", "ButtonSetting", "ButtonLevelChest",
-                                       "ButtonLevelChest/ImageProgressLevelBack",
-                                       "ButtonLevelChest/TextLevelChestProgress", "ButtonStarChest",
-                                       "ButtonStarChest/ImageProgressStarBack",
-                                       "ButtonStarChest/TextStarChestProgress", "NoAdButton", "ButtonMailBox"});
+    // The top bar stands over the bottom bar's pages; the rest is on the Home page.
+    const auto pieces = Pieces(kHome, {"CoinBar", "ButtonSetting", "Pages/HomePage/ButtonLevelChest",
+                                       "Pages/HomePage/ButtonLevelChest/ImageProgressLevelBack",
+                                       "Pages/HomePage/ButtonLevelChest/TextLevelChestProgress",
+                                       "Pages/HomePage/ButtonStarChest",
+                                       "Pages/HomePage/ButtonStarChest/ImageProgressStarBack",
+                                       "Pages/HomePage/ButtonStarChest/TextStarChestProgress",
+                                       "Pages/HomePage/NoAdButton", "Pages/HomePage/ButtonMailBox"});
     ASSERT_EQ(pieces.size(), 10u);
     ExpectApart(pieces);
 }
