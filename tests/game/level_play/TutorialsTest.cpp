@@ -18,7 +18,9 @@
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/core/pool/GPoolManager.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
+#include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "game/level_runner/RunnerFixture.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateVideoTutorial.h"
@@ -180,6 +182,40 @@ TEST_F(TutorialsTest, HiddenTileLessonLiftsItsTileAndOnlyThatTileTakesATap) {
     StepSeconds(0.6);
     EXPECT_EQ(runner->HoldObjects().size(), 2u) << "the board takes taps again";
     EXPECT_FALSE(runner->CheckAndShowExtraObjectTutorial({})) << "once per player";
+}
+
+TEST_F(TutorialsTest, MiniBoosterLessonShowsMiniClockFirstAndLetsTheClockRun) {
+    StartLevel(3, {"A", "A", "A"});
+    StepSeconds(0.5);
+    std::vector<DragableObject*> minis;
+    for (MiniBoosterType type : {MiniBoosterType::MiniLighting, MiniBoosterType::MiniClock}) {
+        auto data = MiniBoosterTypeExtensions::GetObjectData(type);
+        engine::GameObject* go =
+            GPoolManager::I()->Spawn(GPoolManager::Template(ObjectLoader::LoadObjectTemplate(*data)));
+        ASSERT_NE(go, nullptr);
+        DragableObject* tile = DragableObject::OfSpawned(*go);
+        tile->ObjectData = data;
+        tile->InitStep1(0, 0);
+        tile->InitStep2({2, 0.4f, -1}, tile->OriginRotate, nullptr, 1);
+        RunnerProbe(runner).AddToBoard(tile);
+        minis.push_back(tile);
+    }
+    bool ended = false;
+    ASSERT_TRUE(runner->CheckAndShowMiniBoosterTutorial([&ended] { ended = true; }));
+    EXPECT_TRUE(runner->IsMiniBoosterTutorial());
+    DragableObject* shown = minis[1];  // Mini Clock before Mini Lighting, whatever the board order
+    EXPECT_EQ(OverlayText(), MiniBoosterTypeExtensions::ToStringForTutorial(MiniBoosterType::MiniClock));
+    const float before = clock->RemainTime();
+    StepSeconds(0.5);
+    EXPECT_NEAR(shown->transform().position().y, 3, 0.01f);
+    EXPECT_EQ(shown->gameObject().layer(), engine::LayerMask::NameToLayer("Tutorial"));
+    EXPECT_LT(clock->RemainTime(), before) << "the clock runs during a mini-booster lesson";
+    tap(*shown);
+    StepSeconds(0.5);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(MiniBoosterTypeExtensions::CheckDidShowTut(MiniBoosterType::MiniClock));
+    EXPECT_FALSE(MiniBoosterTypeExtensions::CheckDidShowTut(MiniBoosterType::MiniLighting));
+    EXPECT_FALSE(runner->IsOnBoard(shown)) << "the tapped mini booster is then used";
 }
 
 TEST_F(TutorialsTest, DragLessonOpensFiveSecondsAfterTheThirdTileOnItsSideAndEachTakeRestartsIt) {
