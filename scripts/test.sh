@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
+# Leaks inside system libraries that the game cannot free (see the file).
+if [ "$preset" = asan ]; then export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}; fi
 bash scripts/check_format.sh
 # The include rules need no build and take a second.
 python3 scripts/check_includes.py
