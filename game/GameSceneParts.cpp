@@ -4,6 +4,7 @@
 // the order of popups here is the order the machine lists them in.
 #include "engine/automation/StateProbe.h"
 #include "engine/platform/Screen.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
@@ -23,9 +24,9 @@
 #include "game/screens/StatePause.h"
 #include "game/screens/StatePiggyBankAnimation.h"
 #include "game/screens/StateRestartConfirm.h"
-#include "game/screens/StateVideoTutorial.h"
 #include "game/screens/StateStarMultiple.h"
 #include "game/screens/StateTimeUp.h"
+#include "game/screens/StateVideoTutorial.h"
 #include "game/shop/StateDailyReward.h"
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StateLevelChest.h"
@@ -33,6 +34,7 @@
 #include "game/shop/StatePiggyBank.h"
 #include "game/shop/StateSpecialOffer.h"
 #include "game/shop/StateStarChest.h"
+#include "game/social/services/FirebaseStorageManager.h"
 
 namespace {
 
@@ -63,6 +65,10 @@ void AddPopup(GameScenes::ScreenRig& rig, int order = kPopupOrder) {
 
 void GameScenes::InstallAutomationProbe() {
     engine::automation::StateProbe::Install(std::make_shared<AutomationProbe>());
+}
+
+void FirebaseRemoteConfigMgr::FetchDownloadedLevelTable() {
+    FirebaseStorageManager::instance()->FetchCsv();
 }
 
 void GameScenes::ReadBuiltInTables() { DataTable::LocalModelManager::Instance().Init(); }

@@ -1,8 +1,6 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 
 #include "game/analytics/LevelDependentEventChecker.h"
-#include "game/core/connectivity/ForceInternetChecker.h"
-#include "game/social/services/FirebaseStorageManager.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -174,9 +172,7 @@ const std::vector<std::pair<const char*, Rule>>& Rules() {
 }
 
 // Calls into modules that are not part of the program yet say so and do nothing.
-void FetchCsv() {
-    FirebaseStorageManager::instance()->FetchCsv();
-}
+void FetchCsv() { FirebaseRemoteConfigMgr::FetchDownloadedLevelTable(); }
 void ApplyLevelDependentEvents(const std::string& text) {
     LevelDependentEventChecker::ApplyLevelDependentEventConfig(text);
 }
@@ -508,7 +504,7 @@ void FirebaseRemoteConfigMgr::UpdateParamsFromCCSdk() {
         if (auto v = vendor.GetValue(key)) ReadKey(key, *v);
     };
     if (auto v = vendor.GetValue(FORCE_INTERNET_TO_PLAY); v && v->TryBoolean())
-        ForceInternetChecker::ForceInternetToPlay = *v->TryBoolean();
+        ConnectivityGateSwitch = *v->TryBoolean();
     if (auto v = vendor.GetValue(AUDIO_AD_SETTINGS)) UpdateAudioAdsJsonValue(v->StringValue());
     apply(LEVEL_START_SHOW_AD_BREAK);
     apply(LEVEL_START_SHOW_INTER);

@@ -123,6 +123,12 @@ public:
     static inline std::string AutoHintConfig = "-1|0";
     static inline std::string customSegment;
     static inline bool ForceInternetToPlay = false;
+    // The connectivity gate's own switch (ForceInternetChecker::ForceInternetToPlay), kept here as
+    // only the vendor override sets it.
+    static inline bool ConnectivityGateSwitch = false;
+    // Asks the downloaded level table to look for a newer file; defined with the game's parts
+    // (game/GameSceneParts.cpp), above the folders of the services it reaches.
+    static void FetchDownloadedLevelTable();
     static inline bool FakeRating = false;
     static inline std::string LevelDependentEvents;
 

@@ -7,7 +7,6 @@
 #include "game/core/GameState.h"
 #include "game/core/StateManager.h"
 
-bool ForceInternetChecker::ForceInternetToPlay = false;
 bool ForceInternetChecker::IsShowingPopup = false;
 
 namespace {

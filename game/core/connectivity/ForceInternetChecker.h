@@ -6,12 +6,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
 
 class ForceInternetChecker : public engine::Behaviour {
 public:
     static constexpr float interval = 5.0f;
     // The gate is active; set by the remote configuration manager. Reset with every engine.
-    static bool ForceInternetToPlay;
+    static inline bool& ForceInternetToPlay = FirebaseRemoteConfigMgr::ConnectivityGateSwitch;
     // Set by the popup while it is shown; the level runner refuses tile taps meanwhile.
     static bool IsShowingPopup;
 
