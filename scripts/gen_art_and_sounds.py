@@ -544,6 +544,29 @@ def title_ribbon(x, y):
     return colour
 
 
+def daily_cell(w, h, top, bottom, rim):
+    """A day of the daily reward: a rounded card with a rim, lighter on top."""
+    def pixels(x, y):
+        a = rounded_rect_alpha(x, y, w, h, 30)
+        d = edge_distance(x, y, w, h, 30)
+        t = y / h
+        colour = rim if d < 7 else tuple(top[i] + (bottom[i] - top[i]) * t for i in range(3))
+        return colour + (255 * a,)
+    return pixels
+
+
+def daily_item(w, h, colour, left, right):
+    """A reward slot of the seventh day; a row joins them, so only the row's ends are round."""
+    r = 22
+
+    def pixels(x, y):
+        cx = x if (x < w / 2 and not left) or (x >= w / 2 and not right) else None
+        a = 1.0 if cx is not None and 0 <= y < h else rounded_rect_alpha(x, y, w, h, r)
+        shade = 1.0 - 0.18 * (y / h)
+        return tuple(c * shade for c in colour) + (255 * a,)
+    return pixels
+
+
 def booster_slot(x, y):
     w, h, r = 300, 300, 44
     a = rounded_rect_alpha(x, y, w, h, r)
@@ -608,7 +631,18 @@ SCREEN_PICTURES = {
     "play_super_hard": (560, 180, play_face((186, 104, 200), (106, 27, 154))),
     "title_ribbon": (640, 160, title_ribbon),
     "booster_slot": (300, 300, booster_slot),
+    "daily_cell": (240, 280, daily_cell(240, 280, (121, 134, 203), (63, 81, 181), (159, 168, 218))),
+    "daily_cell_today": (240, 280, daily_cell(240, 280, (186, 104, 200), (123, 31, 162), (255, 213, 79))),
+    "daily_cell_big": (880, 360, daily_cell(880, 360, (121, 134, 203), (63, 81, 181), (159, 168, 218))),
+    "daily_cell_big_today": (880, 360, daily_cell(880, 360, (186, 104, 200), (123, 31, 162), (255, 213, 79))),
+    "daily_outline": (256, 256, lambda x, y: (255, 213, 79, 255 * rounded_rect_alpha(x, y, 256, 256, 36))),
+    "daily_overlay": (240, 280, lambda x, y: (20, 20, 40, 255 * rounded_rect_alpha(x, y, 240, 280, 30))),
 }
+for _set, _colour in (("blue", (66, 165, 245)), ("purple", (171, 71, 188))):
+    for _k, (_left, _right) in enumerate(((True, False), (False, False), (False, True), (True, True))):
+        _part = ("first", "middle", "last", "single")[_k]
+        SCREEN_PICTURES[f"daily_item_{_set}_{_part}"] = (130, 138, daily_item(130, 138, _colour, _left, _right))
+    SCREEN_PICTURES[f"daily_item_{_set}_big"] = (280, 138, daily_item(280, 138, _colour, True, True))
 
 
 # ---------------------------------------------------------------- emoji icons
@@ -700,6 +734,8 @@ EMOJI_ICONS = {
     "play_icon_classic": (120, plate_base, [("1F339", 0.6, 0, -0.02)]),
     "lock": (128, None, [("1F512", 0.9)]),
     "booster_thunder": (200, round_base((149, 117, 205), (69, 39, 160)), [("26A1", 0.56)]),
+    "magnet": (120, None, [("1F9F2", 0.9)]),
+    "video": (90, None, [("1F3AC", 0.9)]),
     "booster_extra_time": (200, round_base((129, 199, 132), (46, 125, 50)), [("23F1", 0.56)]),
     # The tabs of the home screen's bottom bar (the shop's is "Shop") and their notification dot.
     "tab_collection": (120, None, [("1F3A8", 0.9)]),

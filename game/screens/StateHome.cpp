@@ -67,6 +67,10 @@
 #include "game/shop/StateSpecialOffer.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/NotificationDot.h"
+#include "game/shop/dailyreward/DailyRewardButton.h"
+#include "game/shop/dailyreward/DailyRewardConfig.h"
+#include "game/shop/dailyreward/DailyRewardUtilities.h"
+#include "game/shop/TimeFromEventHelper.h"
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
 #include "game/social/screens/Yorp_SocialAccountData.h"
@@ -208,6 +212,9 @@ void StateHome::OnExit(bool isAnim) {
         engine::ui::Fade(*image, 0.0f, 0.3f).Clock(TweenClock::Real);
     }
     StopPiggyBankAnim();
+    Later(GameState::durationOut + 0.5f, [] {
+        if (auto& hide = MetaLayer::DailyReward::DailyRewardButton::OnSetActive()) hide(false);
+    });
     if (ButtonEventOffer) ButtonEventOffer->SetActive(false);
     if (TEMP_SnowParticle) {
         if (TEMP_SnowParticle->isPlaying()) TEMP_SnowParticle->Stop();
@@ -428,10 +435,7 @@ void StateHome::RefreshPlayButton() {
     playButton->UpdateWithClassicGame(GameData::GetCurrentLevel());
 }
 
-void StateHome::CheckDailyRewardAvailable() {
-    NotBuilt("DailyRewardButton::CheckAvailable");
-    if (dailyRewardButton) dailyRewardButton->SetActive(false);
-}
+void StateHome::CheckDailyRewardAvailable() { MetaLayer::DailyReward::DailyRewardButton::CheckAvailable(); }
 
 void StateHome::UpdateGameEventButtons() {
     NotBuilt("GameEventManager::OnEnterHome and the event nodes");
@@ -731,9 +735,19 @@ bool StateHome::CheckAndShowTutorialMiniGameAtHome() {
 }
 
 bool StateHome::CheckAndAutoShowDailyReward() {
-    NotBuilt("DailyRewardButton / DailyRewardConfig (no daily reward due)");
-    (void)StateDailyReward::KeyUserDataDailyRewardAutoShow;
-    return false;
+    using namespace MetaLayer::DailyReward;
+    auto& isActive = DailyRewardButton::IsActive();
+    if (!isActive || !isActive()) return false;
+    if (!DailyRewardUtilities::IsAbleToShowDailyReward()) return false;
+    if (!MetaLayer::DailyReward::TimeFromEventHelper::MeetConditionToExecuteNextEvent(
+            StateDailyReward::KeyUserDataDailyRewardAutoShow))
+        return false;
+    if (!DailyRewardConfig::HasValidConfig()) return false;
+    const TimeServer::TimeServerManager* time = TimeServer::TimeServerManager::I();
+    if (!time || !time->GameInitialized()) return false;
+    Log::Info("AUTOSHOW ", "DailyReward");
+    OpenAutoPopup("DailyReward", StateDailyReward::ShouldShowWithoutAnim);
+    return true;
 }
 
 bool StateHome::CheckAndAutoShowEventOffer() {
@@ -887,6 +901,31 @@ CustomBaseButton* HomeButton(const char* name, engine::Transform& parent, engine
     return button;
 }
 
+// The daily reward button: the calendar over a glow, its countdown below. The holder stays
+// active so that the button's statics are set before the home screen first asks for them.
+MetaLayer::DailyReward::DailyRewardButton* DailyRewardHomeButton(engine::Transform& panel) {
+    engine::GameObject* holder = UiLayout::Create("DailyRewardButton", panel, {0, 0.5f}, {110, -270}, {160, 160});
+    engine::GameObject* go = UiLayout::Create("ButtonDailyReward", holder->transform(), {0.5f, 0.5f}, {}, {160, 160});
+    auto* hit = go->AddComponent<engine::ui::Image>();
+    hit->flatColour = true;
+    hit->color.a = 0;
+    auto* button = go->AddComponent<CustomBaseButton>();
+    button->buttonName = "ButtonDailyReward";
+    engine::GameObject* glow = UiLayout::Create("LightEffect", go->transform(), {0.5f, 0.5f}, {}, {230, 230});
+    UiLayout::Picture(*glow, "Sprites/UI/new_tile_glow");
+    glow->SetActive(false);
+    UiLayout::Picture(*UiLayout::Create("Icon", go->transform(), {0.5f, 0.5f}, {}, {160, 160}), "Sprites/UI/daily");
+    engine::ui::Text* label = UiLayout::Label(go->transform(), "TextTimer", "", 28);
+    UiLayout::Place(label->gameObject(), {0.5f, 0.5f}, {0, -72}, {200, 40});
+    go->SetActive(false);
+    auto* daily = holder->AddComponent<MetaLayer::DailyReward::DailyRewardButton>();
+    daily->_button = button;
+    daily->_textTimer = label;
+    daily->_lightEffect = glow;
+    daily->Wire();
+    return daily;
+}
+
 // A "+amount" label that flies: a fading group and a text with its shadow.
 FakeShadowText* FlyLabel(engine::GameObject& go) {
     go.AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
@@ -989,9 +1028,7 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     CustomBaseButton* eventOffer = HomeButton("ButtonEventOffer", panel, {0, 0.5f}, {110, -80}, {160, 160}, home,
                                               &StateHome::OnEventClicked, "Sprites/UI/event");
     screen->ButtonEventOffer = &eventOffer->gameObject();
-    engine::GameObject* daily = UiLayout::Create("ButtonDailyReward", panel, {0, 0.5f}, {110, -270}, {160, 160});
-    UiLayout::Picture(*daily, "Sprites/UI/daily");
-    screen->dailyRewardButton = daily;
+    screen->dailyRewardButton = DailyRewardHomeButton(panel);
 
     // Live events and the merge mode down the right side (shown by their own events).
     engine::GameObject* missionPass = UiLayout::Create("ButtonMissionPass", panel, {1, 0.5f}, {-110, 300}, {160, 160});
@@ -1073,7 +1110,8 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
         delay += 0.3f;
         iconAnims->iconBtnAnimList.emplace_back(jump);
     }
-    for (engine::GameObject* button : {&eventOffer->gameObject(), daily, missionPass, merge}) {
+    for (engine::GameObject* button :
+         {&eventOffer->gameObject(), &screen->dailyRewardButton->gameObject(), missionPass, merge}) {
         auto* zoom = button->AddComponent<IconZoomingAnim>();
         zoom->delayBeforeStart = delay;
         delay += 0.3f;

@@ -41,6 +41,9 @@ class BottomPanel;
 class IconBtnAnimManager;
 class ItemBottom;
 class MissionPassGameEvent;
+namespace MetaLayer::DailyReward {
+class DailyRewardButton;
+}
 class PlayButton;
 class SpineBtnAnimManager;
 class StateHomeAnimation;
@@ -98,7 +101,7 @@ public:
     // The event offer button's object.
     engine::Ref<engine::GameObject> ButtonEventOffer;
     engine::DateTime EndDateOfEventOffer;
-    engine::Ref<engine::GameObject> dailyRewardButton;
+    engine::Ref<MetaLayer::DailyReward::DailyRewardButton> dailyRewardButton;
     engine::Ref<engine::ui::Image> PrizeBox;
     engine::ui::Sprite BluePrizeBox;
     engine::ui::Sprite RedPrizeBox;

@@ -1,17 +1,28 @@
 #pragma once
-// The popup "DailyReward": the seven-day daily reward.
-// Its own screen is not built yet: it opens as a placeholder that records the opening and
-// closes at once.
-#include "game/screens/components/PlaceholderPopup.h"
+// The popup "DailyReward": the seven-day calendar, its claim panel and countdown. Opening it
+// records the day it was last shown (the home screen opens it by itself at most once a
+// calendar day); while today's reward is due the player cannot close it without claiming.
+#include "engine/core/Object.h"
+#include "game/core/GameState.h"
 
-class StateDailyReward : public PlaceholderPopup {
+class YorpDailyRewardManager;
+
+class StateDailyReward : public GameState {
 public:
-    // While set, the popup opens without its entry animation; the opener clears it.
+    // While set, the popup opens without its entry animation and sound; the opener clears it.
     static inline bool ShouldShowWithoutAnim = false;
     // The key of the daily reward's own once-a-day gate of the automatic showing.
     static constexpr const char* KeyUserDataDailyRewardAutoShow = "DailyRewardAutoShow";
 
-    static StateDailyReward* Create(engine::Transform* parent = nullptr, int sortingOrder = 0) {
-        return CreateScreen<StateDailyReward>("DailyReward", parent, sortingOrder);
-    }
+    engine::Ref<YorpDailyRewardManager> yorpDailyRewardManager;
+    engine::Ref<engine::RectTransform> mainPanel;
+
+    void OnEnter(bool isAnim) override;
+    void OnExit(bool isAnim) override;
+    void OnCloseClicked();
+    // The claim panel's buttons: 0 claim, 1 bonus claim, 2 text-only claim.
+    void OnBtnClaimClick(int index);
+
+    // The popup and, beside it under the same parent, the calendar manager that opens it.
+    static StateDailyReward* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Graphic.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
 
@@ -126,6 +127,10 @@ std::string DailyRewardUtilities::DurationText(int minutes) {
     if (hours) out += std::to_string(hours) + "h";
     if (mins) out += std::to_string(mins) + "m";
     return out;
+}
+
+void DailyRewardUtilities::SetAlpha(engine::ui::Graphic* graphic, float alpha) {
+    if (graphic) graphic->color.a = alpha;
 }
 
 }  // namespace MetaLayer::DailyReward

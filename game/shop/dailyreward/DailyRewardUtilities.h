@@ -6,6 +6,10 @@
 
 #include "engine/core/DateTime.h"
 
+namespace engine::ui {
+class Graphic;
+}
+
 namespace MetaLayer::DailyReward {
 
 class DailyRewardUtilities {
@@ -37,6 +41,8 @@ public:
     static std::string FormatTextTimer(float seconds, const std::string& prefix = "");
     // A duration in minutes as "1d2h30m", parts of 0 left out; "" for 0.
     static std::string DurationText(int minutes);
+    // Keeps the graphic's colour and sets its alpha.
+    static void SetAlpha(engine::ui::Graphic* graphic, float alpha);
 };
 
 }  // namespace MetaLayer::DailyReward
