@@ -431,6 +431,23 @@ TEST_F(DailyRewardHomeTest, OpensByItselfOnceADayWithoutItsAnimation) {
         << "opening records the day";
 }
 
+TEST_F(DailyRewardHomeTest, ButtonGlowsWhileARewardIsDueElseCountsDown) {
+    ASSERT_TRUE(Load(true, true));
+    auto* button = engine::FindObjectOfType<DailyRewardButton>();
+    ASSERT_TRUE(button && DailyRewardButton::OnUpdateTimer());
+    EXPECT_EQ(button->_textTimer->text, "Daily Reward");
+    DailyRewardButton::OnUpdateTimer()();
+    EXPECT_TRUE(button->_lightEffect->activeSelf());
+    EXPECT_EQ(button->_textTimer->text, "CLAIM REWARD");
+    DailyRewardUtilities::SetDailyRewardData();
+    DailyRewardButton::OnUpdateTimer()();
+    EXPECT_FALSE(button->_lightEffect->activeSelf());
+    const std::string& label = button->_textTimer->text;
+    ASSERT_EQ(label.size(), 8u) << label;
+    EXPECT_TRUE(label[2] == ':' && label[5] == ':') << label;
+    EXPECT_NE(label, "00:00:00");
+}
+
 TEST_F(DailyRewardHomeTest, NoButtonOnTheVeryFirstLevel) {
     GameData::ForceUpdateLevel(0);
     Load(true, false);
