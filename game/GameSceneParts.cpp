@@ -3,6 +3,9 @@
 // know the screens; a new screen or popup is one line here. Sorting orders decide drawing;
 // the order of popups here is the order the machine lists them in.
 #include "engine/automation/StateProbe.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "game/core/connectivity/ForceInternetChecker.h"
 #include "engine/platform/Screen.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/StateHomeTransition.h"
@@ -16,14 +19,20 @@
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateClear.h"
 #include "game/screens/StateClearHelperSW.h"
+#include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/StateFail.h"
+#include "game/screens/StateFakeRating.h"
+#include "game/screens/StateForceInternet.h"
+#include "game/screens/StateForceUpdate.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateNewPack.h"
 #include "game/screens/StateNewPackProgress.h"
 #include "game/screens/StatePause.h"
 #include "game/screens/StatePiggyBankAnimation.h"
+#include "game/screens/StateRating.h"
 #include "game/screens/StateRestartConfirm.h"
+#include "game/screens/StateSetting.h"
 #include "game/screens/StateStarMultiple.h"
 #include "game/screens/StateTimeUp.h"
 #include "game/screens/StateVideoTutorial.h"
@@ -111,4 +120,13 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateDailyReward>(rig);
     AddPopup<StateEventOffer>(rig);
     AddPopup<StateSelectFakeAdMGLevel>(rig);
+    AddPopup<StateSetting>(rig);
+    AddPopup<StateRating>(rig);
+    AddPopup<StateFakeRating>(rig);
+    AddPopup<StateForceUpdate>(rig);
+    // The connectivity popup over everything; the gate watches its canvas.
+    auto* offline = StateForceInternet::Create(&rig.screens, kPopupOrder + 10);
+    rig.states.popups.emplace_back(offline);
+    if (auto* gate = engine::FindObjectOfType<ForceInternetChecker>()) gate->forceInternetCanvas = offline->Canvas();
+    engine::GameObject::Create("ForceUpdateChecker")->AddComponent<ForceUpdateChecker>();
 }

@@ -601,6 +601,8 @@ SCREEN_ICONS = {
     "close_button": (120, close_layers),
     "booster_on": (90, check_layers),
     "play_icon_minigame": (120, lambda s: star_layers(s, (129, 212, 250), (2, 119, 189))),
+    # A star of the rating popup not chosen yet.
+    "star_empty": (150, lambda s: star_layers(s, (215, 215, 225), (140, 140, 155))),
     "sound_on": (150, lambda s: toggle_layers(s, sound_icon, True)),
     "sound_off": (150, lambda s: toggle_layers(s, sound_icon, False)),
     "music_on": (150, lambda s: toggle_layers(s, music_icon, True)),
@@ -743,6 +745,8 @@ EMOJI_ICONS = {
     "tab_guild": (120, None, [("1F465", 0.9)]),
     "tab_leaderboard": (120, None, [("1F3C6", 0.9)]),
     "notification_dot": (48, None, [("1F534", 0.96)]),
+    # The rating popup's title when fewer than five stars were chosen.
+    "star_sad": (180, None, [("1F622", 0.9)]),
 }
 
 

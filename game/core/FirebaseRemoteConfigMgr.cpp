@@ -123,10 +123,8 @@ const std::vector<std::pair<const char*, Rule>>& Rules() {
         {Mgr::PRIVACY_LINK, [](const sdk::ConfigValue& v) {
              if (!v.StringValue().empty()) Mgr::privacyLink = v.StringValue();
          }},
-        {Mgr::LEVEL_SHOW_RATING, [](const sdk::ConfigValue&) {
-             // The field keeps the built-in text; the rating prompt keeps its own pair.
-             engine::Log::Info("FirebaseRemoteConfigMgr - RatingCotroller::SetValue: rating prompt not built yet");
-         }},
+        // The rating prompt reads its thresholds from this text whenever it changes.
+        {Mgr::LEVEL_SHOW_RATING, [](const sdk::ConfigValue& v) { Mgr::LevelShowRating = v.StringValue(); }},
         {Mgr::SHOP_GET_FREE_COIN, [](const sdk::ConfigValue& v) {
              auto l = v.TryLong();
              if (l && Int32(*l) >= 1) Mgr::ShopGetFreeCoin = Int32(*l);

@@ -47,6 +47,7 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/ClockController.h"
+#include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/PlayButton.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateHomeAnimation.h"
@@ -622,10 +623,14 @@ void StateHome::CheckRewardsOnButtonAtHome() {
 void StateHome::CheckAndAutoShowPopup(int inHomeCount) {
     _doubleCheckAutoShowMisssionPass = 0;
     StateManager* sm = Machine();
-    // The update gate would take this check when it opened its popup; it never does until the
-    // update checker exists.
-    if (inHomeCount == 0 && sm && sm->CurrentStateName() != "Game")
-        NotBuilt("ForceUpdateChecker::CheckNeedToUpdate (no update popup)");
+    // The update gate takes the first entry's check when it opens its popup.
+    if (inHomeCount == 0 && sm && sm->CurrentStateName() != "Game") {
+        Ref<StateHome> self(this);
+        if (ForceUpdateChecker::CheckNeedToUpdate([self] {
+                if (self) self->_didShowForceUpdate = true;
+            }))
+            return;
+    }
     CheckAndAutoShowPopupBySequence(inHomeCount);
     if (FirebaseRemoteConfigMgr::GetBooleanValue("DisableForAutoShow", false) && TournamentButton)
         TournamentButton->SetActive(false);

@@ -1,5 +1,7 @@
 #include "game/screens/StatePause.h"
 
+#include "game/screens/RatingCotroller.h"
+
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -80,9 +82,7 @@ void StatePause::ResumeLevel() {
 
 void StatePause::OnCloseClicked() { ResumeLevel(); }
 
-void StatePause::OnRatingClicked() {
-    Log::Info("StatePause - the rating prompt is not built yet: the store page is not opened");
-}
+void StatePause::OnRatingClicked() { RatingCotroller::Rate(); }
 
 void StatePause::OnLeaderboardClicked() {
     // The trip out of the app that follows must not bring an app-open ad on the way back.

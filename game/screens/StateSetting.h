@@ -1,11 +1,60 @@
 #pragma once
-// The settings popup "Setting". Its switches belong to the settings screen; the state machine
-// only opens and closes it (and slides the screen under it back first).
+// The settings popup "Setting": sound, music and vibration switches, the player's support id
+// (tap to copy), the help centre, the privacy policy, the community page, rating and the
+// save-progress popup.
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameState.h"
+
+namespace engine::ui {
+class Text;
+}
 
 class StateSetting : public GameState {
 public:
-    static StateSetting* Create(engine::Transform* parent = nullptr, int sortingOrder = 0) {
-        return CreateScreen<StateSetting>("Setting", parent, sortingOrder);
-    }
+    static constexpr const char* FbGroupLink = "https://www.facebook.com/groups/tessera.players";
+    static constexpr const char* PLAYER_ID_TEMPLATE_STRING = "User ID: [APP_INSTANCE_ID]";
+    static constexpr const char* PLAYER_ID_TEMPLATE_FULL_STRING = "User ID: [APP_INSTANCE_ID], Auth ID: [AUTH_ID]";
+    // The only host the privacy link may open on.
+    static constexpr const char* kPrivacyHost = "qorvex.games";
+    static constexpr const char* kPrivacyDefault = "https://qorvex.games/privacy";
+
+    engine::Ref<engine::ui::Text> _textPlayerID;
+    engine::Ref<engine::ui::Text> _textTapToCopy;
+    engine::ui::Sprite SoundOn, SoundOff, VibrateOn, VibrateOff, MusicOn, MusicOff;
+    engine::Ref<engine::ui::Image> Sound, Vibrate, Music;
+
+    // The analytics app-instance id once fetched (for the whole process).
+    static const std::string& appInstanceID();
+
+    void OnEnter(bool isAnim) override;
+    void OnExit(bool isAnim) override;
+
+    void OnCloseClicked();
+    void OnSoundClicked();
+    void OnVibrateClicked();
+    void OnMusicClicked();
+    void OnMailUsClicked() {}
+    void OnHelpShiftClicked();
+    void OnSetupProfileClicked();
+    void OnRatingClicked();
+    void OnLeaderboardClicked();
+    void OnSaveProgressBtnClick();
+    void OnCopyClicked();
+    void OnPrivacyPolicyClicked();
+    void OnJoinFacebookBtnClick();
+
+    void WaitingForAppInstanceID(std::function<void()> callback);
+    void UpdateFunctionButton();
+    void UpdatePlayerIDOnUI();
+    void ContinueCopyClipboard();
+    static void CopyToClipboard(const std::string& text);
+    // The privacy address to open: the remote one when it is https on the allowed host, else
+    // the built-in one.
+    static std::string SafePrivacyLink(const std::string& remote);
+
+    static StateSetting* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 };

@@ -322,6 +322,20 @@ TEST_F(AppRunTest, TheBackKeyOpensPauseInALevelAndOnPauseGoesHome) {
 
 // Level 1 gives the new player all the time in the world; level 2 has 110 s. A returning player
 // who finished level 1 starts on the home screen.
+TEST_F(AppRunTest, TheGearOpensTheSettingsWhereMusicIsSwitchedOffForGood) {
+    fs::create_directories(dir / "data");
+    Write("data/settings.json", R"({"int":{"level":14}})");
+    const Result r = Play(
+        "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/ButtonSetting\nuntil Setting 10\nwait 30\n"
+        "tap ScreensCanvas/Setting/Panel/ButtonMusic\nwait 10\ndump end.json\n",
+        "last.json", "--data data");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json end = ReadJson("end.json");
+    EXPECT_EQ(end["screen"], "Home");
+    EXPECT_EQ(end["popups"], Json({"Setting"}));
+    EXPECT_EQ(end["settings"]["music"]["value"], 0);
+}
+
 TEST_F(AppRunTest, ALevelIsLostToTheClock) {
     fs::create_directories(dir / "data");
     Write("data/settings.json", R"({"int":{"level":1}})");

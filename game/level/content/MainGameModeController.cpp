@@ -1,5 +1,7 @@
 #include "game/level/content/MainGameModeController.h"
 
+#include "game/screens/RatingCotroller.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,19 +53,13 @@ void SendGameEventMessage(const char* function) {
 BaseExtraObject* InitStepExtraObject(DragableObject& owner, ExtraObjectType type, DragableObject& partner) {
     return owner.InitStepExtraObject(type, &partner);
 }
-// The rating prompt (game screens): its built-in numbers "10|10", not rated, nothing opened.
+// The rating prompt's thresholds and stored flag (game screens).
 struct RatingNumbers {
     int first = 10;
     int step = 10;
 };
-RatingNumbers RatingSettings() {
-    engine::Log::Info("MainGameModeController - rating controller not built yet; built-in 10|10");
-    return {};
-}
-bool IsRated() {
-    engine::Log::Info("MainGameModeController - rating controller not built yet; not rated");
-    return false;
-}
+RatingNumbers RatingSettings() { return {RatingCotroller::FirstShowLevel(), RatingCotroller::LoopShowLevel()}; }
+bool IsRated() { return RatingCotroller::isRated(); }
 // ---- what this mode reads of the level and drives of the screens ----
 
 // The remaining time of the level clock; 0 without a runner or a clock.

@@ -22,6 +22,7 @@
 #include "game/core/loader/SceneLoader.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/screens/StateForceInternet.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StatePause.h"
@@ -278,13 +279,13 @@ TEST(GameSceneParts, EveryGameSceneHasEachListedPartOnceInOrder) {
         EXPECT_EQ(sm->StateGame.get(), sm->states[1].get());
         EXPECT_TRUE(GameManager::Existing());
         EXPECT_TRUE(engine::FindObjectOfType<StateHomeTransition>());
-        ASSERT_EQ(sm->popups.size(), 21u);
+        ASSERT_EQ(sm->popups.size(), 26u);
         EXPECT_TRUE(dynamic_cast<StatePause*>(sm->popups[0].get()));
         EXPECT_TRUE(dynamic_cast<StateRestartConfirm*>(sm->popups[1].get()));
         EXPECT_TRUE(dynamic_cast<StateDragTutorial*>(sm->popups[2].get()));
         EXPECT_TRUE(dynamic_cast<StateHiddenObjectTutorial*>(sm->popups[3].get()));
         EXPECT_TRUE(dynamic_cast<StateLinkedObjectTutorial*>(sm->popups[4].get()));
-        EXPECT_TRUE(dynamic_cast<StateSelectFakeAdMGLevel*>(sm->popups.back().get()));
+        EXPECT_TRUE(dynamic_cast<StateForceInternet*>(sm->popups.back().get()));
         std::vector<std::string> names;
         for (const auto& p : sm->popups) names.push_back(p ? p->gameObject().name() : "(none)");
         std::set<std::string> distinct(names.begin(), names.end());

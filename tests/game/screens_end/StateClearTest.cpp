@@ -181,13 +181,19 @@ INSTANTIATE_TEST_SUITE_P(
                     NextCase{"Level15", 14, true}, NextCase{"Level40", 39, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ClearTest, ARatingPromptThatIsNotInTheSceneLeavesTheDaysPromptUnused) {
+TEST_F(ClearTest, NextOnTheFirstRatingLevelAsksForARatingThenGoesOn) {
     engine::PlayerPrefs::SetInt("level", 9);  // the next level is number 10, the first to ask
     Open("Clear");
     ASSERT_TRUE(Click("Clear/Panel/ButtonNext"));
     StepSeconds(0.8);
-    EXPECT_TRUE(Logged("rating popup Rating not built yet"));
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(MainGameModeController::RATING_KEY));
+    const auto& shown = StateManager::I()->ShowingPopups();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back()->gameObject().name(), "Rating");
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(MainGameModeController::RATING_KEY));
+    EXPECT_TRUE(Events("level_start").empty());
+    ASSERT_TRUE(Click("Rating/Panel/ButtonRate"));
+    StepSeconds(0.8);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("rate", 0), 1);
     const auto starts = Events("level_start");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(TextParam(starts[0], "level"), "10");
