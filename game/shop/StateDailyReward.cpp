@@ -208,6 +208,7 @@ StateDailyReward* StateDailyReward::Create(engine::Transform* parent, int sortin
     popup->titleDetail = L::Title(panel, {0, 560}, "DAILY REWARD", [self] {
         if (self) self->OnCloseClicked();
     });
+    manager->closeTitle = popup->titleDetail;
     popup->mainPanel = L::Panel(panel, "MainPanel", {0, -120}, {1000, 1400})->rectTransform();
     auto& main = popup->mainPanel->transform();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
+#include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
@@ -26,6 +27,13 @@ void YorpDailyRewardManager::Start() {
     DailyRewardSpriteManager::I() = &DailyRewardSpriteManager::Default();
     Log::Info("DailyRewardCount: ", DailyRewardUtilities::GetDailyRewardCount());
     DailyRewardActionInitializer::Init();
+}
+
+void YorpDailyRewardManager::UpdateUIPanelClaim(bool hasReward) {
+    DailyRewardManager::UpdateUIPanelClaim(hasReward);
+    if (!closeTitle) return;
+    if (DailyRewardUtilities::IsAbleToShowDailyReward()) closeTitle->SetActiveCloseButton(false);
+    else if (!_canClaim) closeTitle->SetActiveCloseButton(true);
 }
 
 void YorpDailyRewardManager::OnDestroy() {

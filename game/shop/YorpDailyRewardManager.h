@@ -8,14 +8,20 @@
 
 #include "game/shop/dailyreward/DailyRewardManager.h"
 
+class GameStateTitleDetail;
+
 class YorpDailyRewardManager : public MetaLayer::DailyReward::DailyRewardManager {
 public:
+    // The popup's close button is its title's: shown and hidden by the calendar's rule for it.
+    engine::Ref<GameStateTitleDetail> closeTitle;
+
     // Plain claim, bonus claim, plain claim, free bonus claim, as the claim panel hands them over.
     static std::array<std::function<void()>, 4>& BtnClaimAction();
 
     bool CanClaim() const { return _canClaim; }
 
     void Start() override;
+    void UpdateUIPanelClaim(bool hasReward) override;
     void OnDestroy() override;
 
     // Opens and closes the popup (the calendar itself is built by DailyRewardManager::Show,

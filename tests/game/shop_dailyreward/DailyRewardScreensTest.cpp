@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/GameStateTitleDetail.h"
 #include "game/core/RestorePanel.h"
 #include "game/core/StateManager.h"
 #include "game/core/TimeServerManager.h"
@@ -408,6 +409,27 @@ TEST_F(DailyRewardHomeTest, TapOpensTheCalendarOnceNetworkTimeIsKnown) {
     auto* popup = static_cast<StateDailyReward*>(sm->FindPopupByName("DailyReward"));
     EXPECT_TRUE(popup->CanvasEnabled());
     EXPECT_TRUE(Logged("Game Bonus_2_Points")) << "an opened popup plays its sound";
+}
+
+TEST_F(DailyRewardHomeTest, CloseButtonOnlyOnceTodaysRewardIsClaimed) {
+    StateManager* sm = Load(true, true);
+    ASSERT_TRUE(sm);
+    auto* popup = static_cast<StateDailyReward*>(sm->FindPopupByName("DailyReward"));
+    auto closeShown = [&] {
+        engine::ui::Button* close = popup->titleDetail->buttonClose();
+        return close && close->gameObject().activeInHierarchy();
+    };
+    ASSERT_TRUE(Click(kButton));
+    StepSeconds(1);
+    ASSERT_TRUE(Top(sm, "DailyReward"));
+    EXPECT_FALSE(closeShown()) << "a due reward is claimed before the calendar closes";
+    popup->OnBtnClaimClick(0);
+    StepSeconds(4);
+    EXPECT_FALSE(Top(sm, "DailyReward")) << "the calendar closes itself after the claim";
+    ASSERT_TRUE(Click(kButton));
+    StepSeconds(1);
+    ASSERT_TRUE(Top(sm, "DailyReward"));
+    EXPECT_TRUE(closeShown());
 }
 
 TEST_F(DailyRewardHomeTest, TapWithoutNetworkTimeAsksForTheInternet) {
