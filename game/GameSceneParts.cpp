@@ -12,6 +12,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/ui/SafeAreaPanel.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/play/runner/AutomationProbe.h"
 #include "game/level/play/runner/LevelScene.h"
@@ -83,6 +84,9 @@ void FirebaseRemoteConfigMgr::FetchDownloadedLevelTable() {
 void GameScenes::ReadBuiltInTables() { DataTable::LocalModelManager::Instance().Init(); }
 
 void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
+    // The live-event hub first: a list read while the loader ran is read again at its creation.
+    GameEventManager::I();
+
     // The two screens the machine starts on, home first.
     StateHome* home = FitToSafeArea(StateHome::Create(&rig.screens, 0));
     StateGame* game = FitToSafeArea(StateGame::Create(&rig.screens, 0));

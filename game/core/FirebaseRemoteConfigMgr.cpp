@@ -175,7 +175,8 @@ void ApplyLevelDependentEvents(const std::string& text) {
     LevelDependentEventChecker::ApplyLevelDependentEventConfig(text);
 }
 void FetchGameEventConfig() {
-    engine::Log::Info("FirebaseRemoteConfigMgr - GameEventManager::FetchConfig: live-event framework not built yet");
+    engine::Log::Info("FirebaseRemoteConfigMgr - GameEventManager::FetchConfig");
+    if (FirebaseRemoteConfigMgr::GameEventFetch) FirebaseRemoteConfigMgr::GameEventFetch();
 }
 
 const bool kRegistered = [] {

@@ -182,4 +182,8 @@ private:
     static std::vector<std::pair<std::string, std::string>> DefaultsDictionary();
 
     static inline std::vector<std::function<void()>> ActionOnFetchedData;
+
+public:
+    // Run after every fetch, last: the live events read their list (set by their hub).
+    static inline void (*GameEventFetch)() = nullptr;
 };

@@ -338,10 +338,7 @@ void StateHome::SwitchToHomeView() {
     if (BottomNavigationBarTabs) BottomNavigationBarTabs->SnapTo(TabType::Home);
 }
 
-void StateHome::RefreshGameEvents() {
-    (void)count;
-    NotBuilt("GameEventManager::OnEnterHome");
-}
+void StateHome::RefreshGameEvents() { GameEventManager::I()->OnEnterHome(count); }
 
 void StateHome::RefreshHome() {
     RefreshPlayButton();
@@ -613,11 +610,14 @@ void StateHome::CheckRewardsOnButtonAtHome() {
     _autoShowRewardsOnButton = false;
     StateManager* sm = Machine();
     if (sm) sm->EnableShield();
-    // No live event can have rewards waiting on its home button until the framework plays them,
-    // so the check completes at once, as it does when no event has any.
-    NotBuilt("GameEventManager::CheckRewardsOnButtonAtHome (no event rewards)");
-    if (sm) sm->DisableShield();
-    if (count != 0) CheckAndAutoShowPopup(count);
+    // The popups wait until every event has played its home-button rewards.
+    engine::Ref<StateHome> self(this);
+    GameEventManager::I()->CheckRewardsOnButtonAtHome([self] {
+        StateHome* home = self.get();
+        if (!home) return;
+        if (StateManager* machine = Machine()) machine->DisableShield();
+        if (home->count != 0) home->CheckAndAutoShowPopup(home->count);
+    });
 }
 
 void StateHome::CheckAndAutoShowPopup(int inHomeCount) {

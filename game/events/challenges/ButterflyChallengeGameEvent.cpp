@@ -8,9 +8,9 @@ bool ButterflyChallengeGameEvent::IsOwnObjectPath(const std::string& path) const
     return !path.empty() && std::find(objectPaths.begin(), objectPaths.end(), path) != objectPaths.end();
 }
 
-ButterflyChallengeGameEvent* ButterflyChallengeGameEvent::From(QVXGameEventBase* event) {
+ButterflyChallengeGameEvent* ButterflyChallengeGameEvent::From(QVXGameEvent::GameEvent* event) {
     if (!event) return nullptr;
-    // The hub's event base type is not built yet, so an event cannot be told apart as this one.
-    engine::Log::Info("ButterflyChallengeGameEvent - live-event base not built yet; event not recognised");
+    // The challenge events are not built yet: no event of the hub is this one.
+    engine::Log::Info("ButterflyChallengeGameEvent - challenge event not built yet; event not recognised");
     return nullptr;
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-class QVXGameEventBase;
+namespace QVXGameEvent {
+class GameEvent;
+}
 
 class ButterflyChallengeGameEvent {
 public:
@@ -18,5 +20,5 @@ public:
     bool IsOwnObjectPath(const std::string& path) const;
 
     // The butterfly challenge behind an event the hub returned; none when it is another event.
-    static ButterflyChallengeGameEvent* From(QVXGameEventBase* event);
+    static ButterflyChallengeGameEvent* From(QVXGameEvent::GameEvent* event);
 };

@@ -8,9 +8,9 @@ bool WeeklyChallengeGameEvent::IsOwnObjectPath(const std::string& path) const {
     return !path.empty() && std::find(objectPaths.begin(), objectPaths.end(), path) != objectPaths.end();
 }
 
-WeeklyChallengeGameEvent* WeeklyChallengeGameEvent::From(QVXGameEventBase* event) {
+WeeklyChallengeGameEvent* WeeklyChallengeGameEvent::From(QVXGameEvent::GameEvent* event) {
     if (!event) return nullptr;
-    // The hub's event base type is not built yet, so an event cannot be told apart as this one.
-    engine::Log::Info("WeeklyChallengeGameEvent - live-event base not built yet; event not recognised");
+    // The challenge events are not built yet: no event of the hub is this one.
+    engine::Log::Info("WeeklyChallengeGameEvent - challenge event not built yet; event not recognised");
     return nullptr;
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-class QVXGameEventBase;
+namespace QVXGameEvent {
+class GameEvent;
+}
 
 class WeeklyChallengeGameEvent {
 public:
@@ -19,5 +21,5 @@ public:
     bool IsOwnObjectPath(const std::string& path) const;
 
     // The weekly challenge behind an event the hub returned; none when it is another event.
-    static WeeklyChallengeGameEvent* From(QVXGameEventBase* event);
+    static WeeklyChallengeGameEvent* From(QVXGameEvent::GameEvent* event);
 };

@@ -841,7 +841,7 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
         }
         weeklyChallengeDragableObjects.erase(wc);
         engine::Ref<DragableObject> collected(tile);
-        PlayCollectWCObjectAnimation(tile, 1, [collected, message] {
+        PlayCollectWCObjectAnimation(tile, 1, [collected, message]() mutable {
             if (collected) collected->Despawn(0);
             GameEventManager::I()->SendMessage(GameEventFunction::WeeklyChallenge::OnMatch, message);
         });
