@@ -74,41 +74,80 @@ void GPoolManager::ObjectPool::DestroyPool() {
 
 void GPoolManager::Awake() { SetInstance(this); }
 
-GameObject* GPoolManager::Spawn(const Template& tmpl, engine::Transform* parent) {
+GameObject* GPoolManager::PoolList::Take(const Template& tmpl) {
+    auto it = std::find_if(pools_.begin(), pools_.end(), [&](const auto& p) { return p->template_() == tmpl; });
+    if (it != pools_.end())
+        if (GameObject* instance = (*it)->Get()) return instance;
+    auto pool = std::make_unique<ObjectPool>(tmpl);
+    GameObject* instance = pool->Get();
+    if (instance) pools_.push_back(std::move(pool));
+    return instance;
+}
+
+bool GPoolManager::PoolList::Return(GameObject* instance, const Reset& reset) {
+    bool found = false;
+    for (auto& pool : pools_) {
+        if (pool->Check(instance)) {
+            reset(*pool, instance);
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool GPoolManager::PoolList::ReturnAll(const Template& tmpl, const Reset& reset) {
+    bool found = false;
+    // Every pool of the template: a second one exists once a free instance was destroyed.
+    for (auto& pool : pools_) {
+        if (pool->template_() == tmpl) {
+            ReturnSpawnedOf(*pool, reset);
+            found = true;
+        }
+    }
+    return found;
+}
+
+void GPoolManager::PoolList::ReturnEverything(const Reset& reset) {
+    for (auto& pool : pools_) ReturnSpawnedOf(*pool, reset);
+}
+
+GPoolManager::ObjectPool* GPoolManager::PoolList::Holding(GameObject* instance) const {
+    for (const auto& pool : pools_)
+        if (pool->Check(instance)) return pool.get();
+    return nullptr;
+}
+
+void GPoolManager::PoolList::ReturnSpawnedOf(ObjectPool& pool, const Reset& reset) {
+    pool.GetSpawned(buffer_);
+    for (auto& r : buffer_)
+        if (GameObject* go = r.get()) reset(pool, go);
+    buffer_.clear();
+}
+
+GPoolManager::PoolList::Reset GPoolManager::ResetHere() {
+    return [this](ObjectPool& pool, GameObject* instance) { DespawnAndReset(pool, instance); };
+}
+
+GameObject* GPoolManager::PoolList::Spawn(const Template& tmpl, engine::Transform* parent) {
     if (!tmpl) {
         engine::Log::Error("Error Unable Spawn null Object");
         return nullptr;
     }
-    GameObject* instance = nullptr;
-    auto it = std::find_if(m_Pools.begin(), m_Pools.end(),
-                           [&](const auto& p) { return p->template_() == tmpl; });
-    if (it != m_Pools.end()) instance = (*it)->Get();
-    if (!instance) {
-        // No pool yet, or the free instance it gave was destroyed: a new pool serves this call,
-        // the earlier one stays first in the list.
-        auto pool = std::make_unique<ObjectPool>(tmpl);
-        instance = pool->Get();
-        if (!instance) return nullptr;  // the template cannot be copied: no empty pool is kept
-        m_Pools.push_back(std::move(pool));
-    }
+    GameObject* instance = Take(tmpl);
+    if (!instance) return nullptr;
     instance->SetActive(true);
     instance->transform().SetParent(parent, true);
     return instance;
 }
+
+GameObject* GPoolManager::Spawn(const Template& tmpl, engine::Transform* parent) { return m_Pools.Spawn(tmpl, parent); }
 
 void GPoolManager::Despawn(GameObject* instance) {
     if (!instance) {
         engine::Log::Error("Error Unable Despawn null Object");
         return;
     }
-    bool found = false;
-    for (auto& pool : m_Pools) {
-        if (pool->Check(instance)) {
-            DespawnAndReset(*pool, instance);
-            found = true;
-        }
-    }
-    if (!found) engine::Log::Error("Unknown Despawn Object");
+    if (!m_Pools.Return(instance, ResetHere())) engine::Log::Error("Unknown Despawn Object");
 }
 
 void GPoolManager::DespawnAndReset(ObjectPool& pool, GameObject* instance) {
@@ -117,32 +156,15 @@ void GPoolManager::DespawnAndReset(ObjectPool& pool, GameObject* instance) {
     pool.Push(instance);
 }
 
-void GPoolManager::DespawnSpawnedOf(ObjectPool& pool) {
-    pool.GetSpawned(m_Buffer);
-    for (auto& r : m_Buffer)
-        if (GameObject* go = r.get()) DespawnAndReset(pool, go);
-    m_Buffer.clear();
-}
-
 void GPoolManager::DespawnAll(const Template& tmpl) {
     if (!tmpl) {
         engine::Log::Error("Error Unable Despawn null Object");
         return;
     }
-    bool found = false;
-    // Every pool of the template: a second one exists once a free instance was destroyed.
-    for (auto& pool : m_Pools) {
-        if (pool->template_() == tmpl) {
-            DespawnSpawnedOf(*pool);
-            found = true;
-        }
-    }
-    if (!found) engine::Log::Error("Unknown Despawn Object");
+    if (!m_Pools.ReturnAll(tmpl, ResetHere())) engine::Log::Error("Unknown Despawn Object");
 }
 
-void GPoolManager::DespawnEverything() {
-    for (auto& pool : m_Pools) DespawnSpawnedOf(*pool);
-}
+void GPoolManager::DespawnEverything() { m_Pools.ReturnEverything(ResetHere()); }
 
 void GPoolManager::DestroyPool(const Template& tmpl) {
     if (!tmpl) {
@@ -150,10 +172,11 @@ void GPoolManager::DestroyPool(const Template& tmpl) {
         return;
     }
     bool found = false;
-    for (size_t i = m_Pools.size(); i-- > 0;) {
-        if (m_Pools[i]->template_() == tmpl) {
-            m_Pools[i]->DestroyPool();
-            m_Pools.erase(m_Pools.begin() + static_cast<std::ptrdiff_t>(i));
+    auto& pools = m_Pools.pools();
+    for (size_t i = pools.size(); i-- > 0;) {
+        if (pools[i]->template_() == tmpl) {
+            pools[i]->DestroyPool();
+            pools.erase(pools.begin() + static_cast<std::ptrdiff_t>(i));
             found = true;
         }
     }

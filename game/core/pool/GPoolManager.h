@@ -5,6 +5,7 @@
 //
 // Instances are held by engine handles: one destroyed by someone else reads empty and is
 // dropped from its pool, never handed out again.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,36 @@ public:
         std::vector<engine::Ref<engine::GameObject>> _spawned;
     };
 
+    // The pools of one manager, one per template in the order of first use, and the steps
+    // every pool manager shares. Wrong calls answer null or false; the manager logs them.
+    class PoolList {
+    public:
+        using Reset = std::function<void(ObjectPool&, engine::GameObject*)>;
+        // An instance, not yet activated or placed: from the template's first pool, or from a
+        // new pool when there is none or its free instance was destroyed (the earlier pool
+        // stays first). Null when the template cannot be copied: no empty pool is kept.
+        engine::GameObject* Take(const Template& tmpl);
+        // Take, then activate and parent under parent (none: the scene root) keeping the world
+        // position; a null template is logged.
+        engine::GameObject* Spawn(const Template& tmpl, engine::Transform* parent);
+        // Every pool that has the instance handed out takes it back through reset; false when
+        // none has it.
+        bool Return(engine::GameObject* instance, const Reset& reset);
+        // Every handed-out instance of every pool of the template; false when it has none.
+        bool ReturnAll(const Template& tmpl, const Reset& reset);
+        void ReturnEverything(const Reset& reset);
+        // The first pool that has the instance handed out.
+        ObjectPool* Holding(engine::GameObject* instance) const;
+
+        std::vector<std::unique_ptr<ObjectPool>>& pools() { return pools_; }
+        const std::vector<std::unique_ptr<ObjectPool>>& pools() const { return pools_; }
+
+    private:
+        void ReturnSpawnedOf(ObjectPool& pool, const Reset& reset);
+        std::vector<engine::Ref<engine::GameObject>> buffer_;
+        std::vector<std::unique_ptr<ObjectPool>> pools_;
+    };
+
     void Awake() override;
 
     // An active instance under parent (none: the scene root), keeping its world position; null
@@ -75,11 +106,10 @@ public:
     void DestroyPool(const Template& tmpl);
 
     // In creation order.
-    const std::vector<std::unique_ptr<ObjectPool>>& Pools() const { return m_Pools; }
+    const std::vector<std::unique_ptr<ObjectPool>>& Pools() const { return m_Pools.pools(); }
 
 private:
-    void DespawnSpawnedOf(ObjectPool& pool);
+    PoolList::Reset ResetHere();
 
-    std::vector<engine::Ref<engine::GameObject>> m_Buffer;
-    std::vector<std::unique_ptr<ObjectPool>> m_Pools;
+    PoolList m_Pools;
 };

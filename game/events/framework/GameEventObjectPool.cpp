@@ -1,7 +1,5 @@
 #include "game/events/framework/GameEventObjectPool.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
@@ -13,6 +11,9 @@ namespace {
 struct PoolSlot {
     engine::Ref<GameEventObjectPool> pool;
 };
+
+constexpr const char* kNull = "Error Unable Despawn null Object";
+constexpr const char* kUnknown = "Unknown Despawn Object";
 }  // namespace
 
 GameEventObjectPool* GameEventObjectPool::Instance() {
@@ -22,88 +23,50 @@ GameEventObjectPool* GameEventObjectPool::Instance() {
     return slot.get();
 }
 
-GameObject* GameEventObjectPool::Spawn(const Template& tmpl) {
-    if (!tmpl) {
-        engine::Log::Error("Error Unable Spawn null Object");
-        return nullptr;
-    }
-    GameObject* instance = nullptr;
-    auto it = std::find_if(m_Pools.begin(), m_Pools.end(), [&](const auto& p) { return p->template_() == tmpl; });
-    if (it != m_Pools.end()) instance = (*it)->Get();
-    if (!instance) {
-        // No pool yet, or its idle instance was destroyed by someone else: a new pool serves.
-        auto pool = std::make_unique<ObjectPool>(tmpl);
-        instance = pool->Get();
-        if (!instance) return nullptr;
-        m_Pools.push_back(std::move(pool));
-    }
-    instance->SetActive(true);
-    instance->transform().SetParent(nullptr, true);
-    return instance;
+GPoolManager::PoolList::Reset GameEventObjectPool::ResetHere() {
+    return [this](ObjectPool& pool, GameObject* instance) { DespawnAndReset(pool, instance); };
 }
+
+GameObject* GameEventObjectPool::Spawn(const Template& tmpl) { return m_Pools.Spawn(tmpl, nullptr); }
 
 void GameEventObjectPool::Despawn(GameObject* instance) {
     if (!instance) {
-        engine::Log::Error("Error Unable Despawn null Object");
+        engine::Log::Error(kNull);
         return;
     }
-    bool found = false;
-    for (auto& pool : m_Pools) {
-        if (pool->Check(instance)) {
-            DespawnAndReset(*pool, instance);
-            found = true;
-        }
-    }
-    if (!found) engine::Log::Error("Unknown Despawn Object");
+    if (!m_Pools.Return(instance, ResetHere())) engine::Log::Error(kUnknown);
 }
 
 bool GameEventObjectPool::IsSpawned(GameObject* instance) const {
     if (!instance) {
-        engine::Log::Error("Error Unable Despawn null Object");
+        engine::Log::Error(kNull);
         return false;
     }
-    return std::any_of(m_Pools.begin(), m_Pools.end(), [&](const auto& p) { return p->Check(instance); });
+    return m_Pools.Holding(instance) != nullptr;
 }
 
 GameEventObjectPool::Template GameEventObjectPool::GetTemplate(GameObject* instance) const {
     if (!instance) {
-        engine::Log::Error("Error Unable Despawn null Object");
+        engine::Log::Error(kNull);
         return nullptr;
     }
-    for (const auto& pool : m_Pools)
-        if (pool->Check(instance)) return pool->template_();
-    engine::Log::Error("Unknown Despawn Object");
+    if (ObjectPool* pool = m_Pools.Holding(instance)) return pool->template_();
+    engine::Log::Error(kUnknown);
     return nullptr;
 }
 
 void GameEventObjectPool::DespawnAll(const Template& tmpl) {
     if (!tmpl) {
-        engine::Log::Error("Error Unable Despawn null Object");
+        engine::Log::Error(kNull);
         return;
     }
-    bool found = false;
-    for (auto& pool : m_Pools) {
-        if (pool->template_() == tmpl) {
-            DespawnSpawnedOf(*pool);
-            found = true;
-        }
-    }
-    if (!found) engine::Log::Error("Unknown Despawn Object");
+    if (!m_Pools.ReturnAll(tmpl, ResetHere())) engine::Log::Error(kUnknown);
 }
 
-void GameEventObjectPool::DespawnEverything() {
-    for (auto& pool : m_Pools) DespawnSpawnedOf(*pool);
-}
+void GameEventObjectPool::DespawnEverything() { m_Pools.ReturnEverything(ResetHere()); }
 
 void GameEventObjectPool::DespawnAndReset(ObjectPool& pool, GameObject* instance) {
     instance->SetActive(false);
     instance->transform().SetParent(&transform(), true);
     pool.Push(instance);
-}
-
-void GameEventObjectPool::DespawnSpawnedOf(ObjectPool& pool) {
-    pool.GetSpawned(m_Buffer);
-    for (auto& r : m_Buffer)
-        if (GameObject* go = r.get()) DespawnAndReset(pool, go);
-    m_Buffer.clear();
 }

@@ -26,11 +26,10 @@ public:
     void DespawnEverything();
     void DespawnAndReset(ObjectPool& pool, engine::GameObject* instance);
 
-    const std::vector<std::unique_ptr<ObjectPool>>& Pools() const { return m_Pools; }
+    const std::vector<std::unique_ptr<ObjectPool>>& Pools() const { return m_Pools.pools(); }
 
 private:
-    void DespawnSpawnedOf(ObjectPool& pool);
+    GPoolManager::PoolList::Reset ResetHere();
 
-    std::vector<engine::Ref<engine::GameObject>> m_Buffer;
-    std::vector<std::unique_ptr<ObjectPool>> m_Pools;
+    GPoolManager::PoolList m_Pools;
 };
