@@ -69,6 +69,10 @@ public:
     class PoolList {
     public:
         using Reset = std::function<void(ObjectPool&, engine::GameObject*)>;
+        // Pools own their instances: a copied manager starts with none of them.
+        PoolList() = default;
+        PoolList(const PoolList&) {}
+        PoolList& operator=(const PoolList&) { return *this; }
         // An instance, not yet activated or placed: from the template's first pool, or from a
         // new pool when there is none or its free instance was destroyed (the earlier pool
         // stays first). Null when the template cannot be copied: no empty pool is kept.
