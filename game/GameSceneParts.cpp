@@ -42,6 +42,7 @@
 #include "game/shop/StateLevelChest.h"
 #include "game/shop/StateOpenChest.h"
 #include "game/shop/StatePiggyBank.h"
+#include "game/shop/StateShop.h"
 #include "game/shop/StateSpecialOffer.h"
 #include "game/shop/StateStarChest.h"
 #include "game/social/services/FirebaseStorageManager.h"
@@ -110,6 +111,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateBoosterSelection>(rig);
     AddPopup<StateTimeUp>(rig);
     AddPopup<StateFail>(rig);
+    AddPopup<StateShop>(rig);
     AddPopup<StatePiggyBankAnimation>(rig);
     AddPopup<StateStarMultiple>(rig);
     AddPopup<StateNewPackProgress>(rig);

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -72,6 +73,7 @@ void AddObject(Fingerprint& f, const GameObject& go) {
         f.Add(canvas->enabled()), f.Add(canvas->isRootCanvas());
         f.Add(canvas->overrideSorting), f.Add(canvas->sortingOrder);
     }
+    if (const auto* mask = go.GetComponent<ui::RectMask2D>()) f.Add(mask->enabled());
     // A camera drawing into a render texture changes the picture a RawImage shows.
     if (const auto* cam = go.GetComponent<Camera>(); cam && cam->targetTexture.valid()) {
         f.Add(cam->enabled()), f.Add(cam->targetTexture.name);

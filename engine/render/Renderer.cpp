@@ -24,6 +24,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -98,6 +99,8 @@ struct UiItem {
     int group;  // the sorting canvas, in hierarchy order
     int seq;    // hierarchy order
     ui::Graphic* graphic;
+    bool clipped;   // under a RectMask2D: drawn only inside clip
+    SDL_Rect clip;  // target pixels, the intersection of every such mask above
 };
 
 }  // namespace
@@ -424,7 +427,22 @@ struct Renderer::Impl {
 
     // ---- UI ----
 
-    void Collect(const GameObject& go, int sortingOrder, int group, int& groups) {
+    // The rect's bounds in target pixels (top-left origin), rounded outwards.
+    static SDL_Rect TargetBounds(const RectTransform& rt, float h) {
+        Vec3 c[4];
+        rt.GetWorldCorners(c);
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (const Vec3& p : c)
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
+            y1 = std::max(y1, p.y);
+        const int left = static_cast<int>(std::floor(x0)),
+                  top = static_cast<int>(std::floor(h - y1));
+        return {left, top, static_cast<int>(std::ceil(x1)) - left,
+                static_cast<int>(std::ceil(h - y0)) - top};
+    }
+
+    void Collect(const GameObject& go, int sortingOrder, int group, int& groups, bool clipped,
+                 SDL_Rect clip, float h) {
         if (!go.activeSelf()) return;
         if (auto* canvas = go.GetComponent<ui::Canvas>()) {
             if (!canvas->enabled()) return;  // a switched-off canvas hides all under it
@@ -433,11 +451,23 @@ struct Renderer::Impl {
                 group = groups++;
             }
         }
+        if (auto* mask = go.GetComponent<ui::RectMask2D>();
+            mask && mask->enabled() && go.rectTransform()) {
+            const SDL_Rect own = TargetBounds(*go.rectTransform(), h);
+            if (!clipped)
+                clip = own;
+            else if (!SDL_IntersectRect(&clip, &own, &clip))
+                clip = {0, 0, 0, 0};
+            clipped = true;
+        }
+        if (clipped && (clip.w <= 0 || clip.h <= 0)) return;  // nothing under it can show
         if (group >= 0)
             for (ui::Graphic* g : go.GetComponents<ui::Graphic>())
                 if (g->enabled())
-                    uiItems.push_back({sortingOrder, group, static_cast<int>(uiItems.size()), g});
-        for (Transform* child : go.children_) Collect(child->gameObject(), sortingOrder, group, groups);
+                    uiItems.push_back(
+                        {sortingOrder, group, static_cast<int>(uiItems.size()), g, clipped, clip});
+        for (Transform* child : go.children_)
+            Collect(child->gameObject(), sortingOrder, group, groups, clipped, clip, h);
     }
 
     // Screen point (bottom-left origin) to target coordinates.
@@ -678,7 +708,8 @@ struct Renderer::Impl {
         uiItems.clear();
         int groups = 0;
         for (Scene* s : Engine::Current().scenes().LoadedScenes())
-            for (Transform* root : s->roots_) Collect(root->gameObject(), 0, -1, groups);
+            for (Transform* root : s->roots_)
+                Collect(root->gameObject(), 0, -1, groups, false, {}, h);
         std::stable_sort(uiItems.begin(), uiItems.end(), [](const UiItem& a, const UiItem& b) {
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
             if (a.group != b.group) return a.group < b.group;
@@ -689,10 +720,12 @@ struct Renderer::Impl {
             Color color = Multiply(g->color, g->tint());
             color.a *= ui::CanvasGroup::EffectiveAlpha(g->gameObject());
             if (color.a <= 0) continue;
+            SDL_RenderSetClipRect(target, item.clipped ? &item.clip : nullptr);
             if (auto* img = detail::ComponentCast<ui::Image>(g)) DrawImage(*img, color, h);
             else if (auto* raw = detail::ComponentCast<ui::RawImage>(g)) DrawRawImage(*raw, color, h);
             else if (auto* text = detail::ComponentCast<ui::Text>(g)) DrawText(*text, color, h);
         }
+        SDL_RenderSetClipRect(target, nullptr);
     }
 
     void DropUnusedTexts() {

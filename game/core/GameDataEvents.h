@@ -19,4 +19,11 @@ struct GameDataEvents {
         };
         return engine::PerEngine<Listeners>().event;
     }
+    // Raised when the shop closes.
+    static engine::ui::UiEvent<>& ShopClosed() {
+        struct Listeners {
+            engine::ui::UiEvent<> event;
+        };
+        return engine::PerEngine<Listeners>().event;
+    }
 };

@@ -24,6 +24,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GameData.h"
+#include "game/core/GameDataEvents.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/audio/MusicManager.h"
@@ -122,6 +123,12 @@ void StateGame::Awake() {
     });
     LevelEvents::MiniClockTaken().AddListener(this, [this](DragableObject* tile) {
         if (Current() == this) OnUseMiniBoosterClock(tile, {});
+    });
+    // A shop opened from the level lets it go on when it closes.
+    GameDataEvents::ShopClosed().AddListener(this, [this] {
+        if (!std::exchange(_levelWaitsForShop, false)) return;
+        if (GameManager* level = GameManager::Existing()) level->OnResume();
+        ComboBar::ResumeCombo();
     });
 }
 
@@ -331,8 +338,13 @@ void StateGame::OnOpenShop() {
     if (!runner || runner->IsSpawning() || runner->DisableTouch() || GameManager::disablePause ||
         runner->DragableObjects().empty())
         return;
-    // Resuming the runner and the combo bar is the shop's close action.
-    if (OpenPopupOverLevel(*runner, "Shop")) NotBuilt("the shop's close action (StateShop::ShowShop)");
+    if (!States() || !States()->FindPopupByName("Shop")) return;
+    ComboBar::PauseComboBar();
+    runner->OnPause();
+    runner->CheckAndSaveGame();
+    // The level goes on when the shop closes (see the listener in Create).
+    _levelWaitsForShop = true;
+    States()->LoadPopup("Shop");
 }
 
 void StateGame::OnPauseClicked() {

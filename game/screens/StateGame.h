@@ -206,6 +206,7 @@ public:
     static StateGame* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 
 private:
+    bool _levelWaitsForShop = false;  // the shop was opened from the level
     void OnBoosterClicked(::BoosterType type);
     engine::Routine FinishTutorialAnimation(TutorialType type);
     // Shows a canvas group at alpha 0 and fades it in.

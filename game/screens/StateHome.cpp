@@ -51,8 +51,8 @@
 #include "game/screens/PlayButton.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateHomeAnimation.h"
-#include "game/screens/StateShop.h"
 #include "game/screens/TimeFromEventHelper.h"
+#include "game/screens/components/FakeShadowText.h"
 #include "game/screens/home/BottomPanel.h"
 #include "game/screens/home/HomeBottomBar.h"
 #include "game/screens/home/IconBtnAnim.h"
@@ -60,7 +60,6 @@
 #include "game/screens/home/ItemBottom.h"
 #include "game/screens/home/MovingBaseAnim.h"
 #include "game/screens/home/SpineBtnAnimManager.h"
-#include "game/screens/components/FakeShadowText.h"
 #include "game/shop/StateDailyReward.h"
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StateOpenChest.h"
@@ -107,7 +106,7 @@ void StateHome::Awake() {
 
 void StateHome::Start() {
     UpdateEventOfferAvailable();
-    StateShop::OnUpdateCoin().AddListener(this, [this] { UpdateCoinQuanlity(); });
+    GameDataEvents::CoinChanged().AddListener(this, [this] { UpdateCoinQuanlity(); });
     // A level that changes while home shows (a cloud pull) shows on its play button at once.
     GameDataEvents::LevelChanged().AddListener(this, [this](int) {
         StateManager* states = Machine();
@@ -570,7 +569,6 @@ void StateHome::OnPiggyBankClicked() {
     if (StateManager* sm = Machine()) sm->LoadPopup("StatePiggyBank");
 }
 void StateHome::OnShopClicked() {
-    NotBuilt("StateShop::ShowShop close action");
     if (StateManager* sm = Machine()) sm->LoadPopup("Shop");
 }
 void StateHome::OnSettingClicked() {

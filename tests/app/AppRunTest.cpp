@@ -353,6 +353,24 @@ TEST_F(AppRunTest, ALevelIsLostToTheClock) {
     EXPECT_NE(std::find(names.begin(), names.end(), "TimeUp"), names.end());
 }
 
+// From a level, the shop's free coins: the level goes on with them.
+TEST_F(AppRunTest, FreeCoinsFromTheShopInALevel) {
+    fs::create_directories(dir / "data");
+    Write("data/settings.json", R"({"int":{"level":3}})");
+    const Result r = Play(
+        "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\nwait 8s\n"
+        "tap ScreensCanvas/Game/Panel/TRButton/ShopButton\nuntil Shop 10\nwait 30\n"
+        "tap ScreensCanvas/Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/PackFree/ButtonTake\nwait 30\n"
+        "tap ScreensCanvas/Shop/Panel/Title/GameStateTitle(Clone)/ButtonClose\nwait 60\n",
+        "end.json", "--data data");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json end = ReadJson("end.json");
+    EXPECT_EQ(end["screen"], "Game");
+    EXPECT_EQ(end["popups"], Json::array());
+    EXPECT_EQ(Setting(end, "diamond", -1), 10);
+    EXPECT_FALSE(end["board"].empty()) << "the level is still on";
+}
+
 TEST_F(AppRunTest, ABadScriptLineStopsTheRunWithItsNumber) {
     const Result r = Play("wait 5\n# a comment\nwiat 5\n", "end.json");
     EXPECT_EQ(r.code, 2);

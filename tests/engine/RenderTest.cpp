@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -261,6 +262,44 @@ TEST_F(RenderTest, UiImagesDrawOverTheSceneInCanvasOrder) {
     front->GetComponent<ui::Canvas>()->SetEnabled(true);
     Step();
     EXPECT_TRUE(Near(window->PixelAt({t.x + 70, t.y + 50}), Bytes(under->color)));
+}
+
+TEST_F(RenderTest, RectMaskClipsWhatIsUnderItToItsRect) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    ui::Image* view = MakeImage(canvas, "View", {0, 0}, {200, 200}, {0, 0, 1, 1});
+    auto* viewMask = view->gameObject().AddComponent<ui::RectMask2D>();
+    // A tall child that runs out of the view above and below it.
+    ui::Image* tall = MakeImage(canvas, "Tall", {-20, 0}, {160, 600}, {1, 0, 0, 1});
+    tall->transform().SetParent(&view->transform(), false);
+    // A wide one under a second mask over the view's right half: clipped by both.
+    GameObject* inner = GameObject::CreateUI("Inner", &view->transform());
+    inner->rectTransform()->SetSizeDelta({100, 600});
+    inner->rectTransform()->SetAnchoredPosition({50, 0});
+    auto* innerMask = inner->AddComponent<ui::RectMask2D>();
+    ui::Image* wide = MakeImage(canvas, "Wide", {0, 0}, {400, 100}, {0, 1, 0, 1});
+    wide->transform().SetParent(&inner->transform(), false);
+    Step();
+
+    const Rect v = ScreenRect(*view);
+    const float midY = v.y + 100;
+    EXPECT_TRUE(Near(window->PixelAt({v.x + 30, midY + 80}), Bytes(tall->color)))
+        << "inside the view";
+    EXPECT_TRUE(Near(window->PixelAt({v.x + 30, v.y + 230}), Bytes(kBackground)))
+        << "above the view";
+    EXPECT_TRUE(Near(window->PixelAt({v.x + 30, v.y - 30}), Bytes(kBackground)))
+        << "below the view";
+    EXPECT_TRUE(Near(window->PixelAt({v.x + 150, midY}), Bytes(wide->color)));
+    EXPECT_TRUE(Near(window->PixelAt({v.x + 60, midY}), Bytes(tall->color)))
+        << "left of the inner mask";
+    EXPECT_TRUE(Near(window->PixelAt({v.x + 230, midY}), Bytes(kBackground)))
+        << "right of the view";
+
+    // Switched-off masks clip nothing, and the next frame shows it.
+    viewMask->SetEnabled(false);
+    innerMask->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(Near(window->PixelAt({v.x + 30, v.y + 230}), Bytes(tall->color)));
+    EXPECT_TRUE(Near(window->PixelAt({v.x + 230, midY}), Bytes(wide->color)));
 }
 
 TEST_F(RenderTest, UiColourFollowsCanvasGroupAlphaTintAndFill) {

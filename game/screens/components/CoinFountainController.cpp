@@ -7,9 +7,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/core/GameDataEvents.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
-#include "game/screens/StateShop.h"
 #include "game/screens/components/TextFadeInThenFlyUp.h"
 #include "game/screens/components/UIParticleAttractor.h"
 
@@ -75,7 +75,7 @@ void CoinFountainController::OnParticleArrived() {
         countCoinParticle = 0;
         // Every coin text from the stored balance, which also shows the remainder of the fifths.
         if (animText) animText->text = std::to_string(GameData::GetGem());
-        StateShop::OnUpdateCoin().Invoke();
+        GameDataEvents::CoinChanged().Invoke();
         auto action = callbackAction;
         if (action) action();
     }

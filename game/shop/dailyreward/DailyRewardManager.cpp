@@ -16,7 +16,8 @@
 #include "game/core/RestorePanel.h"
 #include "game/core/TimeServerManager.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/StateShop.h"
+#include "game/shop/RewardGrant.h"
+#include "game/shop/StateShop.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
 
@@ -227,23 +228,6 @@ using K = DailyRewardConstant;
 
 EventTracking::ItemIDSource kSource = EventTracking::ItemIDSource::DailyReward;
 
-// Hands one reward line to the player's data; kinds the game has no store for grant nothing.
-void GrantLine(const std::string& name, int quantity) {
-    if (name == "C") {
-        GameData::IncreaseGem(quantity, "DailyReward");
-    } else if (auto booster = BoosterTypeExtensions::TryToConvertBoosterType(name)) {
-        BoosterTypeExtensions::Increase(*booster, quantity);
-    } else if (name == "ETime") {
-        BoosterTypeExtensions::IncreaseUnlimitedTime(BoosterType::ExtraTime,
-                                                     engine::TimeSpan::FromMinutes(quantity));
-    } else if (name == "TTime") {
-        BoosterTypeExtensions::IncreaseUnlimitedTime(BoosterType::Thunder,
-                                                     engine::TimeSpan::FromMinutes(quantity));
-    } else if (name == "Star") {
-        GameData::IncreaseStarChestProgress(quantity);
-    }
-}
-
 void TrackLine(const std::string& name, int quantity) {
     const int level = GameData::GetCurrentLevel() + 1;
     using EventTracking::BoosterTrackingHelper;
@@ -282,7 +266,7 @@ bool DailyRewardActionInitializer::GrantPending() {
                 continue;
             const std::string name = line["name"].get<std::string>();
             const int quantity = line["quantity"].get<int>();
-            GrantLine(name, quantity);
+            GrantRewardLine(name, quantity);
             TrackLine(name, quantity);
         }
     }

@@ -19,7 +19,7 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/boosters/CoinPart.h"
 #include "game/level/play/boosters/ExtraBoxUtilities.h"
-#include "game/screens/StateShop.h"
+#include "game/shop/StateShop.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 

@@ -12,9 +12,9 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/level/play/runner/LevelStars.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
-#include "game/screens/StateShop.h"
 #include "game/screens/StateTimeUp.h"
 #include "game/screens/TimeFromEventHelper.h"
+#include "game/shop/StateShop.h"
 
 namespace screens_end_test {
 namespace {

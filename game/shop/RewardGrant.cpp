@@ -1,0 +1,20 @@
+#include "game/shop/RewardGrant.h"
+
+#include "game/core/GameData.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+
+void GrantRewardLine(const std::string& name, int quantity) {
+    if (name == "C") {
+        GameData::IncreaseGem(quantity, "Reward");
+    } else if (auto booster = BoosterTypeExtensions::TryToConvertBoosterType(name)) {
+        BoosterTypeExtensions::Increase(*booster, quantity);
+    } else if (name == "ETime") {
+        BoosterTypeExtensions::IncreaseUnlimitedTime(BoosterType::ExtraTime,
+                                                     engine::TimeSpan::FromMinutes(quantity));
+    } else if (name == "TTime") {
+        BoosterTypeExtensions::IncreaseUnlimitedTime(BoosterType::Thunder,
+                                                     engine::TimeSpan::FromMinutes(quantity));
+    } else if (name == "Star") {
+        GameData::IncreaseStarChestProgress(quantity);
+    }
+}

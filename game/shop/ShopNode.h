@@ -1,0 +1,99 @@
+#pragma once
+// The shop's content: the package cards, the free-coins and video-coins slot, the more-offers
+// list. One node serves the "Shop" popup; taking a package grants its contents at once (there is
+// no store purchase in this game).
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "game/shop/OfferContents.h"
+
+namespace engine::ui {
+class Button;
+class Canvas;
+class Image;
+class ScrollRect;
+class Text;
+}  // namespace engine::ui
+
+// A bundle card: coins and boosters.
+class ShopBundle : public engine::Behaviour {
+public:
+    engine::Ref<engine::ui::Text> Name, Coin, Hint, Freeze, Thunder, ExtraTime, TileReturn,
+        ExtraBox;
+    engine::Vec3 RewardEffectPosition{};
+    std::vector<OfferContentsConfig::RewardData> _rewards;
+
+    void UpdateUI(const std::string& key);
+    // Flies out and grants the contents; nothing for a card without contents.
+    void PlayClaimAnimation(engine::Transform* rootCanvas);
+};
+
+// A coin pack card: packType 0 coin pack, 1 free pack, 2 video pack.
+class ShopPack : public engine::Behaviour {
+public:
+    engine::Ref<engine::ui::Text> Coin;
+    engine::Vec3 RewardEffectPosition{};
+    std::vector<OfferContentsConfig::RewardData> _rewards;
+    int packType = 0;
+
+    void UpdateUI(const std::string& key);
+    void PlayClaimAnimation(engine::Transform* rootCanvas);
+};
+
+class ShopNode : public engine::Behaviour {
+public:
+    static constexpr const char* FREE_COIN_KEY = "FreeCoin";
+    static constexpr int FREE_COIN_IN_HOURS = 6;
+    static constexpr const char* VIDEO_COIN_KEY = "VideoCoin";
+    static constexpr const char* VIDEO_COIN_COUNT = "VideoCoinCount";
+    static constexpr const char* BEGINNER_KEY = "Special";
+    static constexpr const char* SpecialBeginnerTitleMaster = "SPECIAL DEAL";
+
+    // The node created last.
+    static ShopNode* instance();
+
+    bool neededPushToServer = false;
+    std::optional<OfferContentsConfig::Audience> _currentAudience;
+    engine::Ref<engine::ui::Canvas> _canvas;
+    engine::Ref<engine::ui::Text> FreeCoinTimeText, VideoCoinCount, VideoTimeText, CoinValue;
+    engine::Ref<engine::ui::Image> VideoImage;
+    engine::Ref<engine::ui::Button> VideoReward, FreeReward, ButtonMoreOffers;
+    engine::Ref<engine::ui::ScrollRect> Scroll;
+    engine::Ref<engine::RectTransform> PackParent;
+    engine::Ref<engine::ui::Text> SpecialBeginnerTitle;
+    std::string SpecialBeginnerTitleDefault;
+    engine::Ref<ShopBundle> SpecialBeginner, SpecialNoAds, Master, Super, Mega, Giant, Legend, NoAd;
+    engine::Ref<ShopPack> PackFree, PackVideo, Pack1, Pack2, Pack3, Pack4, Pack5, Pack6;
+    float _stateShopDeltaTime = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void OnEnter(engine::ui::Canvas* canvas, engine::Transform* parent, bool isAnim);
+    void OnExit(bool isAnim);
+    void OnMoreClicked();
+    void OnFreeClicked();
+    void OnVideoClicked();
+    void OnBundleClicked(const std::string& key);
+    void OnPackClicked(int index);
+    void OnClickRemoveAdShop();
+    void OnClickRemoveAdSpecialShop();
+    void UpdateCoinValue();
+    void UpdateQuanlityText();
+    void InitUI(const std::vector<std::string>& configNames);
+    void SetActiveForFreeCoinAndVideoCoinPack();
+    void UpdateUIShopPerSecond();
+    void UpdateVideoCoinCount();
+    void AfterSpecialPackTaken();
+
+    // Builds the node with its cards under parent.
+    static ShopNode* Create(engine::Transform& parent);
+
+private:
+    engine::Transform* RootCanvas();
+    void ClaimBundle(ShopBundle* card);
+    int coinListener_ = -1;
+};

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../screens_end/EndScreensFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameData.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/screens/TimeFromEventHelper.h"
+#include "game/shop/ShopNode.h"
+#include "game/shop/StateShop.h"
+
+namespace {
+
+class ShopTest : public screens_end_test::EndScreensFixture {
+protected:
+    ShopNode* Node() { return ShopNode::instance(); }
+    // The shown cards of the list, top to bottom.
+    std::vector<std::string> Shown() {
+        std::vector<std::string> out;
+        engine::RectTransform* list = Node()->PackParent.get();
+        for (int i = 0; i < list->childCount(); ++i)
+            if (list->GetChild(i)->gameObject().activeSelf())
+                out.push_back(list->GetChild(i)->gameObject().name());
+        return out;
+    }
+};
+
+TEST_F(ShopTest, ThePopupListsTheBuiltInOrderAndMoreOffersTheWholeList) {
+    Open("Shop");
+    ASSERT_EQ(TopPopup(), "Shop");
+    // The Beginner card waits for the special offer; a new player's free coins are ready.
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Master", "PackFree", "Pack2", "Pack3"}));
+    EXPECT_EQ(Node()->FreeCoinTimeText->text, "Get");
+    EXPECT_TRUE(Node()->ButtonMoreOffers->gameObject().activeSelf());
+
+    ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/ButtonMoreOffers"));
+    // The list names both the free and the video pack: both show, the video pack first.
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Master", "Super", "Mega", "Giant", "Legend",
+                                                 "PackVideo", "PackFree", "Pack1", "Pack2", "Pack3",
+                                                 "Pack4", "Pack5", "Pack6"}));
+    EXPECT_FALSE(Node()->ButtonMoreOffers->gameObject().activeSelf());
+    EXPECT_TRUE(Node()->Scroll->vertical);
+}
+
+TEST_F(ShopTest, TakingAPackageGrantsItsContentsAtOnce) {
+    GameData::SetGem(0);
+    const int hints = BoosterTypeExtensions::GetTotal(BoosterType::Hint);
+    Open("Shop");
+    ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/Master/ButtonTake"));
+    EXPECT_EQ(GameData::GetGem(), 500);
+    EXPECT_EQ(BoosterTypeExtensions::GetTotal(BoosterType::Hint), hints + 5);
+    EXPECT_EQ(PopupAs<StateShop>("Shop")->CoinValue->text, "500");
+    ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/Pack3/ButtonTake"));
+    EXPECT_EQ(GameData::GetGem(), 1500);
+    EXPECT_TRUE(Node()->neededPushToServer);
+
+    ClearLog();
+    Node()->OnPackClicked(7);
+    EXPECT_EQ(GameData::GetGem(), 1500);
+    EXPECT_TRUE(Logged("ShopNode - no coin pack 7"));
+}
+
+TEST_F(ShopTest, FreeCoinsThenVideosShareOneSlot) {
+    GameData::SetGem(0);
+    Open("Shop");
+    ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/PackFree/ButtonTake"));
+    EXPECT_EQ(GameData::GetGem(), 10);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(ShopNode::FREE_COIN_KEY));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Master", "PackVideo", "Pack2", "Pack3"}))
+        << "the video pack takes the free pack's place";
+    EXPECT_EQ(Node()->VideoCoinCount->text, "10");
+
+    // The tenth video of the day brings the free pack back, counting down its six hours.
+    engine::PlayerPrefs::SetInt(ShopNode::VIDEO_COIN_COUNT, 10);
+    TimeFromEventHelper::OnEventExecute(ShopNode::VIDEO_COIN_KEY);
+    Node()->SetActiveForFreeCoinAndVideoCoinPack();
+    StepSeconds(1.1);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Master", "PackFree", "Pack2", "Pack3"}));
+    EXPECT_FALSE(Node()->FreeReward->interactable());
+    EXPECT_EQ(Node()->FreeCoinTimeText->text.substr(0, 3), "05:") << Node()->FreeCoinTimeText->text;
+    EXPECT_FALSE(Node()->VideoReward->interactable());
+}
+
+TEST_F(ShopTest, TheBeginnerTitleAndTheCloseAction) {
+    engine::PlayerPrefs::SetInt("level", 30);
+    Open("Shop");
+    EXPECT_EQ(Node()->SpecialBeginnerTitle->text, "SPECIAL DEAL");
+    states->ExitPopUp();
+    StepSeconds(0.5);
+
+    int closed = 0;
+    StateShop::ShowShop([&] { ++closed; });
+    StepSeconds(0.5);
+    ASSERT_EQ(TopPopup(), "Shop");
+    states->ExitPopUp();
+    StepSeconds(0.5);
+    Open("Shop");
+    states->ExitPopUp();
+    StepSeconds(0.5);
+    EXPECT_EQ(closed, 1) << "the close action runs once";
+}
+
+}  // namespace
