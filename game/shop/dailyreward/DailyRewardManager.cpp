@@ -17,7 +17,7 @@
 #include "game/core/TimeServerManager.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/RewardGrant.h"
-#include "game/shop/StateShop.h"
+#include "game/core/GameDataEvents.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
 
@@ -272,7 +272,7 @@ bool DailyRewardActionInitializer::GrantPending() {
     }
     engine::PlayerPrefs::DeleteKey(K::KeyUserDataPendingGrant);
     engine::PlayerPrefs::Save();
-    StateShop::OnUpdateCoin().Invoke();
+    GameDataEvents::CoinChanged().Invoke();
     return true;
 }
 
@@ -294,7 +294,7 @@ void DailyRewardActionInitializer::Init() {
     });
     hooks.onClaimClick.AddListener([](const std::vector<RewardData>&, engine::Vec3, bool,
                                       int multiplier) {
-        StateShop::OnUpdateCoin().Invoke();
+        GameDataEvents::CoinChanged().Invoke();
         GameEventLog::TrackDailyReward(DailyRewardUtilities::GetDailyRewardCount(), multiplier > 1);
     });
     hooks.onClaimBonusClick = [](std::function<void(bool)> claim) {
