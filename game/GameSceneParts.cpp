@@ -5,22 +5,24 @@
 #include "engine/automation/StateProbe.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
-#include "game/core/connectivity/ForceInternetChecker.h"
 #include "engine/platform/Screen.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
+#include "game/core/connectivity/ForceInternetChecker.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/ui/SafeAreaPanel.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/LocalModelManager.h"
+#include "game/level/content/MainGameModeController.h"
 #include "game/level/play/runner/AutomationProbe.h"
 #include "game/level/play/runner/LevelScene.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/screens/ForceUpdateChecker.h"
+#include "game/screens/RatingCotroller.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateClear.h"
 #include "game/screens/StateClearHelperSW.h"
-#include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/StateFail.h"
 #include "game/screens/StateFakeRating.h"
 #include "game/screens/StateForceInternet.h"
@@ -83,6 +85,10 @@ void FirebaseRemoteConfigMgr::FetchDownloadedLevelTable() {
 }
 
 void GameScenes::ReadBuiltInTables() { DataTable::LocalModelManager::Instance().Init(); }
+
+int MainGameModeController::RatingFirstShowLevel() { return RatingCotroller::FirstShowLevel(); }
+int MainGameModeController::RatingLoopShowLevel() { return RatingCotroller::LoopShowLevel(); }
+bool MainGameModeController::RatingIsRated() { return RatingCotroller::isRated(); }
 
 void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The live-event hub first: a list read while the loader ran is read again at its creation.

@@ -16,10 +16,10 @@
 #include "game/core/ui/UiLayout.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/shop/TimeFromEventHelper.h"
-#include "game/shop/YorpDailyRewardManager.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
 #include "game/shop/dailyreward/PanelButtonClaimDailyReward.h"
 #include "game/shop/dailyreward/RewardUI.h"
+#include "game/shop/dailyreward/YorpDailyRewardManager.h"
 
 using namespace MetaLayer::DailyReward;
 using L = LevelEndLayout;

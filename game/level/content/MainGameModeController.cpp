@@ -1,7 +1,5 @@
 #include "game/level/content/MainGameModeController.h"
 
-#include "game/screens/RatingCotroller.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -58,8 +56,11 @@ struct RatingNumbers {
     int first = 10;
     int step = 10;
 };
-RatingNumbers RatingSettings() { return {RatingCotroller::FirstShowLevel(), RatingCotroller::LoopShowLevel()}; }
-bool IsRated() { return RatingCotroller::isRated(); }
+RatingNumbers RatingSettings() {
+    return {MainGameModeController::RatingFirstShowLevel(),
+            MainGameModeController::RatingLoopShowLevel()};
+}
+bool IsRated() { return MainGameModeController::RatingIsRated(); }
 // ---- what this mode reads of the level and drives of the screens ----
 
 // The remaining time of the level clock; 0 without a runner or a clock.

@@ -14,6 +14,11 @@ class BaseExtraObject;
 
 class MainGameModeController : public GameModeController {
 public:
+    // The rating prompt's thresholds and stored flag belong to the game screens; the game's parts
+    // file defines these.
+    static int RatingFirstShowLevel();
+    static int RatingLoopShowLevel();
+    static bool RatingIsRated();
     // The once-a-day gate of the rating popup.
     static constexpr const char* RATING_KEY = "RateShow";
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shop/YorpDailyRewardManager.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
+#include "game/shop/dailyreward/YorpDailyRewardManager.h"
 
 namespace MetaLayer::DailyReward {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
-#include "game/shop/YorpDailyRewardManager.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
+#include "game/shop/dailyreward/YorpDailyRewardManager.h"
 
 using engine::Log;
 using engine::TweenClock;

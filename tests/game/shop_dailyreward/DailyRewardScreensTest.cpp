@@ -21,12 +21,12 @@
 #include "game/core/loader/GameScenes.h"
 #include "game/shop/StateDailyReward.h"
 #include "game/shop/TimeFromEventHelper.h"
-#include "game/shop/YorpDailyRewardManager.h"
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
 #include "game/shop/dailyreward/PanelButtonClaimDailyReward.h"
 #include "game/shop/dailyreward/RewardUI.h"
+#include "game/shop/dailyreward/YorpDailyRewardManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

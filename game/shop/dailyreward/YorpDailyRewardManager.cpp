@@ -1,4 +1,4 @@
-#include "game/shop/YorpDailyRewardManager.h"
+#include "game/shop/dailyreward/YorpDailyRewardManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
@@ -32,8 +32,10 @@ void YorpDailyRewardManager::Start() {
 void YorpDailyRewardManager::UpdateUIPanelClaim(bool hasReward) {
     DailyRewardManager::UpdateUIPanelClaim(hasReward);
     if (!closeTitle) return;
-    if (DailyRewardUtilities::IsAbleToShowDailyReward()) closeTitle->SetActiveCloseButton(false);
-    else if (!_canClaim) closeTitle->SetActiveCloseButton(true);
+    if (DailyRewardUtilities::IsAbleToShowDailyReward())
+        closeTitle->SetActiveCloseButton(false);
+    else if (!_canClaim)
+        closeTitle->SetActiveCloseButton(true);
 }
 
 void YorpDailyRewardManager::OnDestroy() {
@@ -56,6 +58,6 @@ void YorpDailyRewardManager::OnBtnClaimClick(int index) {
 
 void YorpDailyRewardManager::ShowMessage(engine::Transform& anchor, const std::string& message) {
     // The mission pass's message bubble shows the tooltip; until it exists the text goes to the log.
-    Log::Info("DailyReward - MissionPassMessage::ShowMessage not built yet: ", anchor.gameObject().name(), ": ",
-              message);
+    Log::Info("DailyReward - MissionPassMessage::ShowMessage not built yet: ",
+              anchor.gameObject().name(), ": ", message);
 }
