@@ -55,7 +55,7 @@ using engine::automation::SessionOptions;
 
 // Writes what the injector is given, frame by frame, as script lines.
 class Recorder {
-  public:
+public:
     explicit Recorder(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc) {}
     bool ok() const { return static_cast<bool>(out_); }
     void SetFrame(int frame) { frame_ = frame; }
@@ -64,24 +64,15 @@ class Recorder {
         const char* line = nullptr;
         bool point = false;
         switch (e.kind) {
-            case Kind::Down:
-                line = "down", point = true;
-                break;
-            case Kind::Move:
-                line = "move", point = true;
-                break;
-            case Kind::Up:
-                line = "up";
-                break;
-            case Kind::UpAt:
-                line = "up", point = true;
-                break;
+            case Kind::Down: line = "down", point = true; break;
+            case Kind::Move: line = "move", point = true; break;
+            case Kind::Up: line = "up"; break;
+            case Kind::UpAt: line = "up", point = true; break;
             case Kind::KeyDown:
                 if (e.key == engine::KeyCode::Escape) line = "key Escape";
                 if (e.key == engine::KeyCode::Tab) line = "key Tab";
                 break;
-            case Kind::KeyUp:
-                break;  // a scripted key is released on the next frame
+            case Kind::KeyUp: break;  // a scripted key is released on the next frame
         }
         if (!line) return;
         out_ << '@' << frame_ << ' ' << line;
@@ -105,7 +96,7 @@ class Recorder {
         out_.flush();
     }
 
-  private:
+private:
     std::ofstream out_;
     int frame_ = 0;
 };

@@ -12,7 +12,8 @@ inline BoxManager* MakeHolder(const char* name, int slots, float depth) {
     go->transform().SetPosition({0, 0.2f, depth});
     auto* box = go->AddComponent<BoxManager>();
     for (int i = 0; i < slots; ++i) {
-        auto* slot = engine::GameObject::Create(std::string(name) + "Slot" + std::to_string(i), &go->transform());
+        auto* slot = engine::GameObject::Create(std::string(name) + "Slot" + std::to_string(i),
+                                                &go->transform());
         slot->transform().SetLocalPosition({(i - (slots - 1) / 2.0f) * 1.45f, 0, 0});
         box->ListBoxes.push_back(&slot->transform());
     }

@@ -63,11 +63,12 @@ void BM_PooledTileCycle(benchmark::State& state) {
     std::vector<engine::GameObject*> objects;
     for (int i = 0; i < tiles; ++i) {
         auto* go = engine::GameObject::Create("Tile" + std::to_string(i));
-        go->transform().SetPosition({static_cast<float>(i % 20) * 1.5f - 15, 0.5f,
-                                     static_cast<float>(i / 20) * 1.5f - 10});
+        go->transform().SetPosition(
+            {static_cast<float>(i % 20) * 1.5f - 15, 0.5f, static_cast<float>(i / 20) * 1.5f - 10});
         go->AddComponent<Spinner>();
         go->AddComponent<engine::BoxCollider>();
-        go->AddComponent<engine::Rigidbody>()->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+        go->AddComponent<engine::Rigidbody>()->SetConstraints(
+            engine::RigidbodyConstraints::FreezeAll);
         for (int k = 0; k < 3; ++k)
             engine::Tweens::ScaleTo(go->transform(), 1.1f, 2 + 0.01f * static_cast<float>(k))
                 .Loops(-1, engine::LoopType::Yoyo);

@@ -97,7 +97,8 @@ struct Game {
     // The current level described with kTriples kinds, one triple each.
     void DescribeBigLevel() {
         DataTable::ClassicLevelData d;
-        d.mLevel = runner->CurrentLevel() > 0 ? runner->CurrentLevel() : GameData::GetCurrentLevel();
+        d.mLevel =
+            runner->CurrentLevel() > 0 ? runner->CurrentLevel() : GameData::GetCurrentLevel();
         d.mTime = 600;
         const auto& all = DataTable::LocalModelManager::Instance().ObjectDataModel().AllObjects();
         for (size_t i = 0; i < kTriples; ++i) d.mGObject.push_back(all[i % all.size()]);
@@ -180,7 +181,8 @@ std::unique_ptr<Game> BigLevel(benchmark::State& state) {
     }
     game->DescribeBigLevel();
     if (!game->Play() || game->Board() != static_cast<size_t>(kTriples * 3)) {
-        state.SkipWithError(("the level poured " + std::to_string(game->Board()) + " tiles").c_str());
+        state.SkipWithError(
+            ("the level poured " + std::to_string(game->Board()) + " tiles").c_str());
         return nullptr;
     }
     return game;
@@ -261,7 +263,8 @@ void BM_WholeLevel(benchmark::State& state) {
         state.counters["frames"] = frames;
         state.counters["left"] = static_cast<double>(game->Board());
         if (!game->runner->DragableObjects().empty()) {
-            state.SkipWithError(("board not cleared: " + std::to_string(game->Board()) + " tiles left").c_str());
+            state.SkipWithError(
+                ("board not cleared: " + std::to_string(game->Board()) + " tiles left").c_str());
             break;
         }
         state.PauseTiming();

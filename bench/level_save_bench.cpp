@@ -69,7 +69,8 @@ struct SavedLevel {
         runner = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameManager::SetInstance(runner);
         BoxManager* holder8 = MakeHolder("Holder8", 8, -7.1f);
-        LevelScene::WireBoard(*runner, cam->AddComponent<engine::Camera>(), MakeHolder("Holder7", 7, -7.0f), holder8);
+        LevelScene::WireBoard(*runner, cam->AddComponent<engine::Camera>(),
+                              MakeHolder("Holder7", 7, -7.0f), holder8);
         holder8->gameObject().SetActive(false);
         // The game scene's tile loader (the restore asks it; a scene without one is searched
         // in full on every ask).
@@ -81,13 +82,16 @@ struct SavedLevel {
         engine::PlayerPrefs::SetInt("level", 5);
         const size_t kinds = std::min<size_t>(all.size(), kTiles / 3);
         for (size_t k = 0; k < kinds; ++k)
-            engine::Resources::RegisterPrefab(all[k]->PathID(), engine::Prefab(all[k]->ID, [](engine::GameObject& root) {
-                root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
-                root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
-            }));
+            engine::Resources::RegisterPrefab(
+                all[k]->PathID(), engine::Prefab(all[k]->ID, [](engine::GameObject& root) {
+                    root.AddComponent<engine::BoxCollider>()->SetSize(
+                        TilePackTemplates::kModelSize);
+                    root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
+                }));
         for (int i = 0; i < kTiles; ++i) {
             const auto& data = all[static_cast<size_t>(i / 3) % kinds];
-            engine::GameObject* go = GPoolManager::I()->Spawn(ObjectLoader::LoadObjectTemplate(*data));
+            engine::GameObject* go =
+                GPoolManager::I()->Spawn(ObjectLoader::LoadObjectTemplate(*data));
             auto* tile = DragableObject::OfSpawned(*go);
             tile->ObjectData = data;
             tile->InitStep1(i, i);
@@ -95,7 +99,8 @@ struct SavedLevel {
             const float z = (static_cast<float>(i / 20) - 7.0f) * 1.5f;
             tile->InitStep2({x, 0.4f, z}, tile->OriginRotate, nullptr, 1);
             RunnerProbe(runner).AddToBoard(tile);
-            if (i % 3 == 0 && static_cast<int>(runner->HoldObjects().size()) < kHeld) RunnerProbe(runner).PutInHolder(tile);
+            if (i % 3 == 0 && static_cast<int>(runner->HoldObjects().size()) < kHeld)
+                RunnerProbe(runner).PutInHolder(tile);
         }
         RunnerProbe(runner).SetLevel(5);
         runner->IsStarted(true);
@@ -152,7 +157,8 @@ void BM_LevelRecordSaveAndRead(benchmark::State& state, bool relaunched) {
             state.ResumeTiming();
         }
         const nlohmann::ordered_json* stored = level.mode->GetSavedGameData();
-        std::optional<SavedLevelRecord> read = stored ? SavedLevelRecord::Read(*stored, wrong) : std::nullopt;
+        std::optional<SavedLevelRecord> read =
+            stored ? SavedLevelRecord::Read(*stored, wrong) : std::nullopt;
         if (!read || read->tiles.size() != static_cast<size_t>(kTiles))
             state.SkipWithError("the record did not read back");
         benchmark::DoNotOptimize(read);

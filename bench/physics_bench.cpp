@@ -50,7 +50,8 @@ void BM_RaycastBoard300(benchmark::State& state) {
         benchmark::DoNotOptimize(hit);
         k = (k + 1) % origins.size();
     }
-    state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+    state.counters["hit_ratio"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RaycastBoard300);
 
@@ -99,7 +100,8 @@ void BM_SceneRaycastBoard300(benchmark::State& state) {
         benchmark::DoNotOptimize(hit);
         k = (k + 1) % origins.size();
     }
-    state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+    state.counters["hit_ratio"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SceneRaycastBoard300);
 
@@ -120,7 +122,8 @@ float BruteForce(const std::vector<TileBox>& boxes, Vec3 origin, Vec3 dir) {
         const Quat inv = b.rotation.Inverse();
         const Vec3 o = inv * (origin - b.position), d = inv * dir;
         float lo = 0, hi = best;
-        const float oc[3] = {o.x, o.y, o.z}, dc[3] = {d.x, d.y, d.z}, hc[3] = {b.half.x, b.half.y, b.half.z};
+        const float oc[3] = {o.x, o.y, o.z}, dc[3] = {d.x, d.y, d.z},
+                    hc[3] = {b.half.x, b.half.y, b.half.z};
         for (int a = 0; a < 3 && lo <= hi; ++a) {
             if (std::fabs(dc[a]) < 1e-9f) {
                 if (std::fabs(oc[a]) > hc[a]) hi = -1;
@@ -157,7 +160,8 @@ std::vector<TileBox> MakeTiles(bool piled) {
     for (int i = 0; i < 300; ++i) {
         GameObject* go = GameObject::Create("Tile");
         if (piled) {
-            go->transform().SetPosition({(i % 10) * 1.0f + 0.05f * (i / 100), 0.3f + (i / 10) * 0.25f,
+            go->transform().SetPosition({(i % 10) * 1.0f + 0.05f * (i / 100),
+                                         0.3f + (i / 10) * 0.25f,
                                          ((i / 10) % 10) * 1.0f - 0.03f * (i % 7)});
             go->transform().SetRotation(Quat::Euler(3.0f * (i % 5), 7.0f * i, 0));
         } else {
@@ -170,7 +174,8 @@ std::vector<TileBox> MakeTiles(bool piled) {
     if (piled)
         for (int f = 0; f < 60 * 15; ++f) Engine::Current().Step(1.0f / 60);
     std::vector<TileBox> boxes;
-    for (GameObject* go : tiles) boxes.push_back({go->transform().position(), go->transform().rotation(), kTileHalf});
+    for (GameObject* go : tiles)
+        boxes.push_back({go->transform().position(), go->transform().rotation(), kTileHalf});
     return boxes;
 }
 
@@ -206,8 +211,10 @@ void PickAgainstBruteForce(benchmark::State& state, bool piled) {
         benchmark::DoNotOptimize(hit);
         hits += got;
         // Walls and floor are hit too; compare only where a tile is nearest by brute force.
-        if (std::isfinite(want) && got && std::fabs(hit.distance - want) < 1e-3f) ++agree;
-        else if (!std::isfinite(want)) ++agree;
+        if (std::isfinite(want) && got && std::fabs(hit.distance - want) < 1e-3f)
+            ++agree;
+        else if (!std::isfinite(want))
+            ++agree;
         else if (!got)
             ++missed;
         else {
@@ -215,10 +222,11 @@ void PickAgainstBruteForce(benchmark::State& state, bool piled) {
             ++off;
         }
     }
-    state.counters["ratio"] =
-        static_cast<double>(pick.count()) / static_cast<double>(std::max<Clock::rep>(1, brute.count()));
+    state.counters["ratio"] = static_cast<double>(pick.count()) /
+                              static_cast<double>(std::max<Clock::rep>(1, brute.count()));
     state.counters["agree"] = static_cast<double>(agree) / static_cast<double>(state.iterations());
-    state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+    state.counters["hit_ratio"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
     // Rays on a tile the pick missed, and the mean distance error where both hit but differ.
     state.counters["missed"] = static_cast<double>(missed);
     state.counters["off_by"] = off ? errsum / static_cast<double>(off) : 0;

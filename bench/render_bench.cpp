@@ -29,8 +29,8 @@ void BuildBoard(int tiles) {
     cam->AddComponent<Camera>();
     auto* board = GameObject::Create("Board")->AddComponent<MeshRenderer>();
     board->size = {10, 0.3f, 16};
-    const char* faces[] = {"Sprites/Tiles/T000Rose", "Sprites/Tiles/T001Daisy",
-                           "Sprites/Tiles/T002Orchid", "Sprites/Tiles/T003Lys",
+    const char* faces[] = {"Sprites/Tiles/T000Rose",      "Sprites/Tiles/T001Daisy",
+                           "Sprites/Tiles/T002Orchid",    "Sprites/Tiles/T003Lys",
                            "Sprites/Tiles/T004OneFlower", "Sprites/Tiles/T005Flowers"};
     // A heap: rows and columns over several layers, each tile turned a little.
     for (int i = 0; i < tiles; ++i) {

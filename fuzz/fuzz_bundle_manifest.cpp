@@ -30,11 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto again = AssetBundle::LoadFromMemory(AssetBundle::Pack(bundle->name(), assets));
     fuzz::Check(again != nullptr, "a packed bundle does not load");
     fuzz::Check(again->name() == bundle->name(), "the bundle name changed on pack and load");
-    fuzz::Check(again->GetAllAssetNames() == bundle->GetAllAssetNames(), "the assets changed on pack and load");
+    fuzz::Check(again->GetAllAssetNames() == bundle->GetAllAssetNames(),
+                "the assets changed on pack and load");
     for (const auto& [name, text] : assets) {
         const auto reloaded = again->LoadAsset<engine::TextAsset>(name);
         const auto raw = reloaded->bytes();
-        fuzz::Check(std::string(raw.begin(), raw.end()) == text, "an asset changed on pack and load");
+        fuzz::Check(std::string(raw.begin(), raw.end()) == text,
+                    "an asset changed on pack and load");
     }
 
     for (const auto& name : bundle->GetAllAssetBundles()) {

@@ -12,15 +12,22 @@
 
 namespace {
 
-const char* const kIntKeys[] = {"level", "coin", "boosterTutorialStatus", "lastLevelPushLeaderboard",
-                                "totalPack", "totalObjectUnlocked", "progressPack", "star", "eventOfferIndex"};
+const char* const kIntKeys[] = {"level",
+                                "coin",
+                                "boosterTutorialStatus",
+                                "lastLevelPushLeaderboard",
+                                "totalPack",
+                                "totalObjectUnlocked",
+                                "progressPack",
+                                "star",
+                                "eventOfferIndex"};
 
 void CheckStored(const nlohmann::json& d, const char* key, int before, int after) {
     const auto v = Yorp_SocialAccountData::ReadInt(d, key);
     const int expected = v && *v >= 0 ? *v : before;
     if (after != expected)
-        fuzz::Fail(std::string("pulled \"") + key + "\" stored " + std::to_string(after) + ", not " +
-                   std::to_string(expected));
+        fuzz::Fail(std::string("pulled \"") + key + "\" stored " + std::to_string(after) +
+                   ", not " + std::to_string(expected));
 }
 
 }  // namespace
@@ -34,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (auto n = Yorp_SocialAccountData::ReadInt(d, key)) {
             fuzz::Check(Yorp_SocialAccountData::ReadInt(nlohmann::json{{key, *n}}, key) == n,
                         "an integer does not read back");
-            fuzz::Check(Yorp_SocialAccountData::ReadInt(nlohmann::json{{key, std::to_string(*n)}}, key) == n,
+            fuzz::Check(Yorp_SocialAccountData::ReadInt(nlohmann::json{{key, std::to_string(*n)}},
+                                                        key) == n,
                         "an integer's text does not read back");
         }
     }

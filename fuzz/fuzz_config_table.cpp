@@ -28,9 +28,12 @@ struct Row {
 
     static const std::vector<ConfigColumn<Row>>& Columns() {
         static const std::vector<ConfigColumn<Row>> columns = {
-            ConfigColumns::Int<&Row::A>("A"),    ConfigColumns::Int<&Row::B>("B"),
-            ConfigColumns::Int<&Row::C>("C"),    ConfigColumns::Str<&Row::S>("S"),
-            ConfigColumns::Bool<&Row::F>("F"),   ConfigColumns::Real<&Row::X>("X"),
+            ConfigColumns::Int<&Row::A>("A"),
+            ConfigColumns::Int<&Row::B>("B"),
+            ConfigColumns::Int<&Row::C>("C"),
+            ConfigColumns::Str<&Row::S>("S"),
+            ConfigColumns::Bool<&Row::F>("F"),
+            ConfigColumns::Real<&Row::X>("X"),
             ConfigColumns::Real<&Row::Y>("Y"),
             ConfigColumns::Enum<&Row::K>("K", {{"High", -3}, {"Low", 0}, {"Mid", 5}}),
         };
@@ -62,7 +65,8 @@ std::string CellText(const ConfigColumn<Row>& column, const ConfigCellValue& val
                    ? engine::Text::FormatInvariant(static_cast<float>(*d))
                    : engine::Text::FormatInvariant(*d);
     }
-    if (const auto* s = std::get_if<std::string>(&value)) return engine::Text::Replace(*s, "\n", "\\n");
+    if (const auto* s = std::get_if<std::string>(&value))
+        return engine::Text::Replace(*s, "\n", "\\n");
     return "";
 }
 
@@ -107,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     RowTable second;
     second.LoadFromText(csv);
-    fuzz::Check(second.Records().size() == first.Records().size(), "written rows load as another count");
+    fuzz::Check(second.Records().size() == first.Records().size(),
+                "written rows load as another count");
     for (size_t r = 0; r < first.Records().size(); ++r) {
         for (const auto& column : first.Fields()) {
             if (!Same(column.get(*first.Records()[r]), column.get(*second.Records()[r])))
@@ -116,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     for (const auto& record : first.Records()) {
-        fuzz::Check(first.GetRecordByIndex<int>("A", record->A) != nullptr, "a row is missing from its index");
+        fuzz::Check(first.GetRecordByIndex<int>("A", record->A) != nullptr,
+                    "a row is missing from its index");
     }
     return 0;
 }

@@ -11,7 +11,8 @@
 #include "game/level/content/JsonConfigLevelManager.h"
 
 namespace {
-const int kLevels[] = {0, 1, 2, 3, 5, 9, 10, 11, 19, 20, 21, 49, 50, 99, 100, 101, 250, 999, 1000, 123456, -1};
+const int kLevels[] = {0,  1,  2,  3,   5,   9,   10,  11,   19,     20, 21,
+                       49, 50, 99, 100, 101, 250, 999, 1000, 123456, -1};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FirebaseRemoteConfigMgr::customLevel = text;
     JsonConfigLevelManager::CustomDataLoaded = false;
     for (int level : kLevels) {
-        fuzz::Check(JsonConfigLevelManager::GetObjectCountByLevel(level) > 0, "a level without triples");
+        fuzz::Check(JsonConfigLevelManager::GetObjectCountByLevel(level) > 0,
+                    "a level without triples");
         const float time = JsonConfigLevelManager::GetTimeByLevel(level);
         fuzz::Check(std::isfinite(time) && time > 0, "a level without time");
         for (const auto& [type, share] : JsonConfigLevelManager::GetExtraObjectTypeByLevel(level)) {
@@ -29,15 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::Check(!std::isnan(share), "an extra-object share that is not a number");
         }
     }
-    if (JsonConfigLevelManager::CustomLevelData) (void)JsonConfigLevelManager::CustomLevelData->ToString();
+    if (JsonConfigLevelManager::CustomLevelData)
+        (void)JsonConfigLevelManager::CustomLevelData->ToString();
 
     const std::vector<int> numbers = CustomLevel::ParseNumberList(text);
     std::string joined;
-    for (size_t i = 0; i < numbers.size(); ++i) joined += (i ? "," : "") + std::to_string(numbers[i]);
-    fuzz::Check(CustomLevel::ParseNumberList(joined) == numbers, "a number list does not survive the trip");
+    for (size_t i = 0; i < numbers.size(); ++i)
+        joined += (i ? "," : "") + std::to_string(numbers[i]);
+    fuzz::Check(CustomLevel::ParseNumberList(joined) == numbers,
+                "a number list does not survive the trip");
     for (const std::string& piece : CustomLevel::SplitAtSeparators(text)) {
-        fuzz::Check(!piece.empty() && piece.find_first_of(CustomLevel::_separators) == std::string::npos,
-                    "a split piece is empty or holds a separator");
+        fuzz::Check(
+            !piece.empty() && piece.find_first_of(CustomLevel::_separators) == std::string::npos,
+            "a split piece is empty or holds a separator");
     }
     (void)CustomExtraObject::ParseShares(text);
     return 0;

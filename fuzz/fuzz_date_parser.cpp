@@ -9,14 +9,23 @@
 #include "engine/core/DateTime.h"
 
 namespace {
-const char* const kFormats[] = {"yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss", "dd/MM/yyyy", "M/d/yyyy h:mm:ss tt",
-                                "R", "o", "yyyyMMddHHmmss", "ddd, dd MMM yyyy HH:mm:ss 'GMT'", "K", "zzz"};
+const char* const kFormats[] = {"yyyy-MM-dd",
+                                "yyyy-MM-dd HH:mm:ss",
+                                "dd/MM/yyyy",
+                                "M/d/yyyy h:mm:ss tt",
+                                "R",
+                                "o",
+                                "yyyyMMddHHmmss",
+                                "ddd, dd MMM yyyy HH:mm:ss 'GMT'",
+                                "K",
+                                "zzz"};
 constexpr const char* kRoundTrip = "yyyy-MM-ddTHH:mm:ss.fffffff";
 
 void ReadsBack(const engine::DateTime& d) {
     engine::DateTime back;
     const std::string text = d.ToString(kRoundTrip);
-    fuzz::Check(engine::DateTime::TryParseExact(text, kRoundTrip, back), "a written date does not parse");
+    fuzz::Check(engine::DateTime::TryParseExact(text, kRoundTrip, back),
+                "a written date does not parse");
     fuzz::Check(back.Ticks() == d.Ticks(), "a written date reads back as another instant");
 }
 }  // namespace

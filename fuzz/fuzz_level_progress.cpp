@@ -30,11 +30,13 @@ void SetUpLevel() {
     fuzz::Step();
     DataTable::LocalModelManager::Instance().Init();
     // Every tile type of the shipped table has a template, so saved kinds can spawn.
-    for (const auto& data : DataTable::LocalModelManager::Instance().ObjectDataModel().AllObjects()) {
-        engine::Resources::RegisterPrefab(data->PathID(), engine::Prefab(data->ID, [](engine::GameObject& root) {
-            root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
-            root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
-        }));
+    for (const auto& data :
+         DataTable::LocalModelManager::Instance().ObjectDataModel().AllObjects()) {
+        engine::Resources::RegisterPrefab(
+            data->PathID(), engine::Prefab(data->ID, [](engine::GameObject& root) {
+                root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
+                root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
+            }));
     }
     auto* mode = engine::GameObject::Create("MainMode")->AddComponent<MainGameModeController>();
     LevelScene::WireLevelFlow(*runner, mode,
@@ -52,14 +54,17 @@ void CheckSame(const nlohmann::ordered_json& first, const nlohmann::ordered_json
     for (const char* key : {"remainTime", "maxTime"})
         fuzz::Check(Near(first, second, key), "the clock changed on save and restore");
     fuzz::Check(first.value("starCount", 0) == second.value("starCount", 0), "stars changed");
-    fuzz::Check(first.value("usingExtraBox", false) == second.value("usingExtraBox", false), "extra box changed");
+    fuzz::Check(first.value("usingExtraBox", false) == second.value("usingExtraBox", false),
+                "extra box changed");
     const auto empty = nlohmann::ordered_json::array();
     const auto& a = first.contains("dragableObjs") ? first["dragableObjs"] : empty;
     const auto& b = second.contains("dragableObjs") ? second["dragableObjs"] : empty;
     fuzz::Check(a.size() == b.size(), "tiles were lost or added on save and restore");
     for (size_t i = 0; i < a.size(); ++i) {
-        fuzz::Check(a[i].value("uniqueID", "") == b[i].value("uniqueID", ""), "a tile changed its kind");
-        fuzz::Check(a[i].value("isHold", false) == b[i].value("isHold", false), "a tile left or joined the holder");
+        fuzz::Check(a[i].value("uniqueID", "") == b[i].value("uniqueID", ""),
+                    "a tile changed its kind");
+        fuzz::Check(a[i].value("isHold", false) == b[i].value("isHold", false),
+                    "a tile left or joined the holder");
         for (const char* key : {"posx", "posy", "posz"})
             fuzz::Check(Near(a[i], b[i], key), "a tile moved on save and restore");
     }

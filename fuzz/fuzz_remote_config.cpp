@@ -18,23 +18,58 @@ using Mgr = FirebaseRemoteConfigMgr;
 namespace {
 
 const char* const kKeys[] = {
-    Mgr::TIME_BETWEEN_2_INTERS_GAMEPLAY, Mgr::TIME_BETWEEN_2_INTERS_BLOOM_MERGE,
-    Mgr::TIME_BETWEEN_2_INTERS_GENERAL, Mgr::COIN_TO_CONTINUE, Mgr::EVENT_OFFER,
-    Mgr::OPTIONLIMITCONTINUEVIDEO, Mgr::ENABLE_FREE_CONTINUE_FROM_1_TO_1O, Mgr::SPECIAL_WEEK,
-    Mgr::SOCIAL_SERVICE, Mgr::LEADERBOARD_ENABLE, Mgr::EXTRA_BOX_CONDITION, Mgr::MATCH_PASS,
-    Mgr::TOURNAMENT_REMOTE_VALUE, Mgr::CUSTOM_LEVEL, Mgr::TUTORIAL_DRAG, Mgr::DAILY_REWARD,
-    Mgr::MINI_GAME, Mgr::FORCE_UPDATE, Mgr::OBJECT_SIZE, Mgr::PRIVACY_LINK, Mgr::LEVEL_SHOW_RATING,
-    Mgr::SHOP_GET_FREE_COIN, Mgr::CONTINUE_GET_FREE_COIN, Mgr::APPSFLYER_CLIENT_AD_REVENUE_TIMEFRAME,
-    Mgr::APPSFLYER_CLIENT_AD_REVENUE_THRESHOLD, Mgr::IP_API_KEY, Mgr::ENABLE_SPLASH_AD,
-    Mgr::LEVEL_START_SHOW_INTER, Mgr::LEVEL_START_SHOW_AD_BREAK, Mgr::LEVEL_START_SHOW_SPLASH_AD,
-    Mgr::FORCE_OFF_AUDIO_ADS, Mgr::OFFLINE_ADS, Mgr::AUDIO_AD_SETTINGS, Mgr::CONFIG_LEVEL_SETTING,
-    Mgr::ENABLE_DOUBLE_CHEST, Mgr::PALVINE_BURST, Mgr::MINIGAME_LEVEL_UNLOCK,
-    Mgr::MINIGAME_FOR_CAMPAIGN, Mgr::MINIGAME_FOR_CAMPAIGN_PAIRS, Mgr::INITIAL_COIN_VALUE,
-    Mgr::AUTO_HINT_CONFIG, Mgr::BANNER_MANUAL_ENABLE, Mgr::BANNER_MANUAL_REFRESH_RATE,
-    Mgr::CUSTOM_SEGMENT, Mgr::FORCE_INTERNET_TO_PLAY, Mgr::FAKE_RATING, Mgr::LEVEL_DEPENDENT_EVENTS,
+    Mgr::TIME_BETWEEN_2_INTERS_GAMEPLAY,
+    Mgr::TIME_BETWEEN_2_INTERS_BLOOM_MERGE,
+    Mgr::TIME_BETWEEN_2_INTERS_GENERAL,
+    Mgr::COIN_TO_CONTINUE,
+    Mgr::EVENT_OFFER,
+    Mgr::OPTIONLIMITCONTINUEVIDEO,
+    Mgr::ENABLE_FREE_CONTINUE_FROM_1_TO_1O,
+    Mgr::SPECIAL_WEEK,
+    Mgr::SOCIAL_SERVICE,
+    Mgr::LEADERBOARD_ENABLE,
+    Mgr::EXTRA_BOX_CONDITION,
+    Mgr::MATCH_PASS,
+    Mgr::TOURNAMENT_REMOTE_VALUE,
+    Mgr::CUSTOM_LEVEL,
+    Mgr::TUTORIAL_DRAG,
+    Mgr::DAILY_REWARD,
+    Mgr::MINI_GAME,
+    Mgr::FORCE_UPDATE,
+    Mgr::OBJECT_SIZE,
+    Mgr::PRIVACY_LINK,
+    Mgr::LEVEL_SHOW_RATING,
+    Mgr::SHOP_GET_FREE_COIN,
+    Mgr::CONTINUE_GET_FREE_COIN,
+    Mgr::APPSFLYER_CLIENT_AD_REVENUE_TIMEFRAME,
+    Mgr::APPSFLYER_CLIENT_AD_REVENUE_THRESHOLD,
+    Mgr::IP_API_KEY,
+    Mgr::ENABLE_SPLASH_AD,
+    Mgr::LEVEL_START_SHOW_INTER,
+    Mgr::LEVEL_START_SHOW_AD_BREAK,
+    Mgr::LEVEL_START_SHOW_SPLASH_AD,
+    Mgr::FORCE_OFF_AUDIO_ADS,
+    Mgr::OFFLINE_ADS,
+    Mgr::AUDIO_AD_SETTINGS,
+    Mgr::CONFIG_LEVEL_SETTING,
+    Mgr::ENABLE_DOUBLE_CHEST,
+    Mgr::PALVINE_BURST,
+    Mgr::MINIGAME_LEVEL_UNLOCK,
+    Mgr::MINIGAME_FOR_CAMPAIGN,
+    Mgr::MINIGAME_FOR_CAMPAIGN_PAIRS,
+    Mgr::INITIAL_COIN_VALUE,
+    Mgr::AUTO_HINT_CONFIG,
+    Mgr::BANNER_MANUAL_ENABLE,
+    Mgr::BANNER_MANUAL_REFRESH_RATE,
+    Mgr::CUSTOM_SEGMENT,
+    Mgr::FORCE_INTERNET_TO_PLAY,
+    Mgr::FAKE_RATING,
+    Mgr::LEVEL_DEPENDENT_EVENTS,
 };
 
-sdk::ConfigValue Remote(std::string text) { return sdk::ConfigValue(std::move(text), sdk::ValueSource::Remote); }
+sdk::ConfigValue Remote(std::string text) {
+    return sdk::ConfigValue(std::move(text), sdk::ValueSource::Remote);
+}
 
 void CheckTypedReads(const std::string& text) {
     const sdk::ConfigValue value = Remote(text);
@@ -63,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Mgr::ResetToDefaults();
     Mgr::ReadKey(key, Remote(text));
     CheckTypedReads(text);
-    fuzz::Check(Mgr::objectSize >= 100.0f && Mgr::objectSize <= 150.0f, "tile size out of its range");
+    fuzz::Check(Mgr::objectSize >= 100.0f && Mgr::objectSize <= 150.0f,
+                "tile size out of its range");
     fuzz::Check(Mgr::ShopGetFreeCoin >= 1 && Mgr::ContinueGetFreeCoin >= 1, "free coins below one");
     fuzz::Check(Mgr::InitialCoinValue >= 0, "negative starting coins");
 
@@ -71,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Mgr::UpdateAudioAdsJsonValue(text);
         const std::string written = Mgr::GetAudioAdsConfigJsonString();
         Mgr::UpdateAudioAdsJsonValue(written);
-        fuzz::Check(Mgr::GetAudioAdsConfigJsonString() == written, "the audio-ad settings do not read back");
+        fuzz::Check(Mgr::GetAudioAdsConfigJsonString() == written,
+                    "the audio-ad settings do not read back");
     } else if (key == Mgr::OFFLINE_ADS) {
         Mgr::UpdateOfflineAdsJsonValue(text);
     } else if (key == Mgr::CONFIG_LEVEL_SETTING) {
@@ -80,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else if (key == Mgr::LEVEL_DEPENDENT_EVENTS) {
         LevelDependentEventChecker::ApplyLevelDependentEventConfig(text);
         (void)LevelDependentEventChecker::CanSend("level_start", 12);
-        LevelDependentEventChecker::ApplyLevelDependentEventConfig(LevelDependentEventChecker::kDefaultConfig);
+        LevelDependentEventChecker::ApplyLevelDependentEventConfig(
+            LevelDependentEventChecker::kDefaultConfig);
     } else if (key == Mgr::AUTO_HINT_CONFIG) {
         const AutoHintConfigClass hint = AutoHintConfigClass::FromText(text);
         const AutoHintConfigClass back = AutoHintConfigClass::FromText(

@@ -12,7 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Init();
     if (size < 4) return 0;
-    const size_t depth = (static_cast<size_t>(data[0]) << 12 | static_cast<size_t>(data[1]) << 4 | data[2] >> 4);
+    const size_t depth =
+        (static_cast<size_t>(data[0]) << 12 | static_cast<size_t>(data[1]) << 4 | data[2] >> 4);
     const bool objects = data[3] & 1;
     const std::string leaf(fuzz::Text(data + 4, size - 4));
 

@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A record text that is not UTF-8 cannot be written as JSON; that is refused, not lost.
         if (SaveGameManager::ToJson(copy, written)) {
             SaveGameManager::LoadGameDictionary again;
-            fuzz::Check(SaveGameManager::FromJson(written, again), "a written dictionary does not parse");
-            fuzz::Check(again.Entries() == dictionary.Entries(), "write then parse changed the dictionary");
+            fuzz::Check(SaveGameManager::FromJson(written, again),
+                        "a written dictionary does not parse");
+            fuzz::Check(again.Entries() == dictionary.Entries(),
+                        "write then parse changed the dictionary");
         }
     }
 

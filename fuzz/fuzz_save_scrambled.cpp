@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> plain(data, data + size);
     SaveGameManager::SimpleEncrypt(plain);
     SaveGameManager::LoadGameDictionary dictionary;
-    const bool parsed = SaveGameManager::FromJson(std::string(plain.begin(), plain.end()), dictionary);
+    const bool parsed =
+        SaveGameManager::FromJson(std::string(plain.begin(), plain.end()), dictionary);
     std::vector<std::string> loaded;
     for (size_t i = 0; i < 3; ++i) {
         const std::string* saved = parsed ? dictionary.Find(kNames[i]) : nullptr;

@@ -99,7 +99,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     StateGame* game = FitToSafeArea(StateGame::Create(&rig.screens, 0));
     rig.states.StateHome = home;
     rig.states.StateGame = game;
-    if (game->moveablePanel) game->panelSafeArea = game->moveablePanel->gameObject().GetComponent<SafeAreaPanel>();
+    if (game->moveablePanel)
+        game->panelSafeArea = game->moveablePanel->gameObject().GetComponent<SafeAreaPanel>();
     rig.states.states.emplace_back(home);
     rig.states.states.emplace_back(game);
 
@@ -139,6 +140,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The connectivity popup over everything; the gate watches its canvas.
     auto* offline = StateForceInternet::Create(&rig.screens, kPopupOrder + 10);
     rig.states.popups.emplace_back(offline);
-    if (auto* gate = engine::FindObjectOfType<ForceInternetChecker>()) gate->forceInternetCanvas = offline->Canvas();
+    if (auto* gate = engine::FindObjectOfType<ForceInternetChecker>())
+        gate->forceInternetCanvas = offline->Canvas();
     engine::GameObject::Create("ForceUpdateChecker")->AddComponent<ForceUpdateChecker>();
 }

@@ -11,11 +11,11 @@
 namespace engine {
 
 struct AudioVoice {
-    uint64_t id = 0;                         // unique for the engine's life
+    uint64_t id = 0;  // unique for the engine's life
     std::shared_ptr<const AudioClip> clip;
-    std::string source;                      // the name of the source's object
-    double offset = 0;                       // seconds into the clip
-    float volume = 1;                        // 0 while muted; the listener's volume not applied
+    std::string source;  // the name of the source's object
+    double offset = 0;   // seconds into the clip
+    float volume = 1;    // 0 while muted; the listener's volume not applied
     float pitch = 1;
     bool loop = false;
 };

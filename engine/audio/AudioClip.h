@@ -6,10 +6,10 @@
 namespace engine {
 
 struct AudioClip {
-    std::string name;     // the file name without folder and extension
-    float length = 0;     // seconds; 0 when unknown
-    int frequency = 0;    // samples per second; 0 when unknown
-    int channels = 0;     // 0 when unknown
+    std::string name;   // the file name without folder and extension
+    float length = 0;   // seconds; 0 when unknown
+    int frequency = 0;  // samples per second; 0 when unknown
+    int channels = 0;   // 0 when unknown
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@ namespace engine {
 
 Tween& FadeVolume(AudioSource& source, float to, float duration) {
     AudioSource* s = &source;  // only called while the target lives
-    return Tweens::To(source, [s] { return s->volume; }, [s](float v) { s->volume = v; }, to,
-                      duration);
+    return Tweens::To(
+        source, [s] { return s->volume; }, [s](float v) { s->volume = v; }, to, duration);
 }
 
 }  // namespace engine

@@ -12,8 +12,8 @@ struct AudioEvent {
     std::string clip;    // the clip's name ("" for a stop of a source without clip)
     std::string source;  // the name of the source's object
     AudioEventKind kind;
-    double time;         // real seconds since start (Time::realtimeSinceStartup)
-    float volume;        // the source's volume, times the scale of a one-shot
+    double time;   // real seconds since start (Time::realtimeSinceStartup)
+    float volume;  // the source's volume, times the scale of a one-shot
 };
 
 class AudioRecorder {

@@ -186,10 +186,11 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
 void AudioSource::Pause() {
     if (paused_ || !busy()) return;
     paused_ = true;
-    const auto& name = mainPlaying_ || delayed_ || oneShots_.empty() ? NameOf(clip)
-                                                                    : NameOf(oneShots_.back().clip);
-    AudioRecorder::Record({name, gameObject().name(), AudioEventKind::Pause,
-                           Time::realtimeSinceStartup(), volume});
+    const auto& name = mainPlaying_ || delayed_ || oneShots_.empty()
+                           ? NameOf(clip)
+                           : NameOf(oneShots_.back().clip);
+    AudioRecorder::Record(
+        {name, gameObject().name(), AudioEventKind::Pause, Time::realtimeSinceStartup(), volume});
     if (AudioBackend* b = AudioBackend::Current()) {
         if (mainPlaying_) b->SetPaused(main_.id, true);
         for (auto& v : oneShots_) b->SetPaused(v.id, true);
@@ -199,10 +200,11 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
     if (!paused_) return;
     paused_ = false;
-    const auto& name = mainPlaying_ || delayed_ || oneShots_.empty() ? NameOf(clip)
-                                                                    : NameOf(oneShots_.back().clip);
-    AudioRecorder::Record({name, gameObject().name(), AudioEventKind::UnPause,
-                           Time::realtimeSinceStartup(), volume});
+    const auto& name = mainPlaying_ || delayed_ || oneShots_.empty()
+                           ? NameOf(clip)
+                           : NameOf(oneShots_.back().clip);
+    AudioRecorder::Record(
+        {name, gameObject().name(), AudioEventKind::UnPause, Time::realtimeSinceStartup(), volume});
     if (AudioBackend* b = AudioBackend::Current()) {
         if (mainPlaying_) b->SetPaused(main_.id, false);
         for (auto& v : oneShots_) b->SetPaused(v.id, false);
@@ -212,11 +214,11 @@ void AudioSource::UnPause() {
 void AudioSource::Stop() {
     paused_ = false;
     if (!busy()) return;
-    const auto& name = mainPlaying_ ? NameOf(main_.clip)
+    const auto& name = mainPlaying_                    ? NameOf(main_.clip)
                        : delayed_ || oneShots_.empty() ? NameOf(clip)
                                                        : NameOf(oneShots_.back().clip);
-    AudioRecorder::Record({name, gameObject().name(), AudioEventKind::Stop,
-                           Time::realtimeSinceStartup(), volume});
+    AudioRecorder::Record(
+        {name, gameObject().name(), AudioEventKind::Stop, Time::realtimeSinceStartup(), volume});
     if (AudioBackend* b = AudioBackend::Current()) {
         if (mainPlaying_) b->Stop(main_.id);
         for (auto& v : oneShots_) b->Stop(v.id);

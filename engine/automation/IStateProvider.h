@@ -35,7 +35,7 @@ struct SentEvent {
 };
 
 class IStateProvider {
-  public:
+public:
     virtual ~IStateProvider() = default;
     // The current screen's name; empty when there is none.
     virtual std::string CurrentScreen() const = 0;

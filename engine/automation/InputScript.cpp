@@ -98,7 +98,8 @@ std::string ParseCommand(const std::vector<std::string>& w, std::string_view res
         if (args == 2) {
             std::string t = w[2];
             if (t.size() > 1 && t.back() == 's') t.pop_back();
-            if (!Text::ParseDouble(t, cmd.seconds) || !std::isfinite(cmd.seconds) || cmd.seconds <= 0)
+            if (!Text::ParseDouble(t, cmd.seconds) || !std::isfinite(cmd.seconds) ||
+                cmd.seconds <= 0)
                 return "bad time-out \"" + w[2] + "\"";
         }
         return {};

@@ -68,7 +68,7 @@ struct ScriptError {
 };
 
 class InputScript {
-  public:
+public:
     static constexpr double kDefaultUntilTimeout = 10;
 
     // The commands of the text, or the first line that does not parse.
@@ -79,14 +79,15 @@ class InputScript {
     const std::vector<ScriptCommand>& commands() const { return commands_; }
     // Puts `more` in after command `at` (they run next).
     void InsertAfter(size_t at, const std::vector<ScriptCommand>& more) {
-        commands_.insert(commands_.begin() + static_cast<std::ptrdiff_t>(at) + 1, more.begin(), more.end());
+        commands_.insert(commands_.begin() + static_cast<std::ptrdiff_t>(at) + 1, more.begin(),
+                         more.end());
     }
     static constexpr double kDefaultNextTimeout = 60;
 
     // A key's script name to its code ("Escape", "Tab", "A" .. "Z"); None when unknown.
     static KeyCode KeyByName(std::string_view name);
 
-  private:
+private:
     std::vector<ScriptCommand> commands_;
 };
 

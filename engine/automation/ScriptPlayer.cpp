@@ -16,9 +16,7 @@
 namespace engine::automation {
 namespace {
 
-double RealNow() {
-    return Engine::Current().clock.unscaledTime;
-}
+double RealNow() { return Engine::Current().clock.unscaledTime; }
 
 // The top popup while any shows, else the screen.
 bool IsCurrent(const IStateProvider& game, const std::string& name) {
@@ -49,12 +47,8 @@ void ScriptPlayer::BeforeFrame() {
 bool ScriptPlayer::Start(const ScriptCommand& cmd) {
     Log::Info("Script - line ", cmd.line, " at frame ", frame_);
     switch (cmd.op) {
-        case ScriptOp::Down:
-            InputInjector::PointerDown(cmd.point);
-            break;
-        case ScriptOp::Move:
-            InputInjector::PointerMove(cmd.point);
-            break;
+        case ScriptOp::Down: InputInjector::PointerDown(cmd.point); break;
+        case ScriptOp::Move: InputInjector::PointerMove(cmd.point); break;
         case ScriptOp::Up:
             if (cmd.hasPoint)
                 InputInjector::PointerUp(cmd.point);
@@ -97,12 +91,8 @@ bool ScriptPlayer::Start(const ScriptCommand& cmd) {
                 return false;
             }
             break;
-        case ScriptOp::Pause:
-            Application::EnterBackground(Engine::Current());
-            break;
-        case ScriptOp::Resume:
-            Application::EnterForeground(Engine::Current());
-            break;
+        case ScriptOp::Pause: Application::EnterBackground(Engine::Current()); break;
+        case ScriptOp::Resume: Application::EnterForeground(Engine::Current()); break;
         case ScriptOp::Dump:
             if (onDump) onDump(cmd.text);
             break;
@@ -114,9 +104,11 @@ bool ScriptPlayer::Start(const ScriptCommand& cmd) {
             const auto start = std::chrono::steady_clock::now();
             std::error_code ec;
             while (!std::filesystem::exists(cmd.text, ec)) {
-                const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+                const std::chrono::duration<double> waited =
+                    std::chrono::steady_clock::now() - start;
                 if (waited.count() >= cmd.seconds) {
-                    Fail(cmd, "no file \"" + cmd.text + "\" after " + Text::ToString(cmd.seconds) + " s");
+                    Fail(cmd, "no file \"" + cmd.text + "\" after " + Text::ToString(cmd.seconds) +
+                                  " s");
                     return false;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -131,8 +123,7 @@ bool ScriptPlayer::Start(const ScriptCommand& cmd) {
             break;
         }
         case ScriptOp::WaitFrames:
-        case ScriptOp::WaitSeconds:
-            break;
+        case ScriptOp::WaitSeconds: break;
     }
     return true;
 }
@@ -150,11 +141,9 @@ bool ScriptPlayer::Done(const ScriptCommand& cmd) {
             const bool nextTimed = next_ + 1 < cmds.size() && cmds[next_ + 1].atFrame >= 0;
             return nextTimed || InputInjector::pending() == 0;
         }
-        case ScriptOp::WaitFrames:
-            return frame_ - startFrame_ >= cmd.count;
+        case ScriptOp::WaitFrames: return frame_ - startFrame_ >= cmd.count;
         // A hair of slack so 0.5 s at 1/60 s is 30 frames, not 31.
-        case ScriptOp::WaitSeconds:
-            return RealNow() - startTime_ >= cmd.seconds - 1e-6;
+        case ScriptOp::WaitSeconds: return RealNow() - startTime_ >= cmd.seconds - 1e-6;
         case ScriptOp::Until: {
             if (IsCurrent(*StateProbe::Current(), cmd.text)) return true;
             if (RealNow() - startTime_ >= cmd.seconds - 1e-6) {
@@ -170,8 +159,7 @@ bool ScriptPlayer::Done(const ScriptCommand& cmd) {
         case ScriptOp::Pause:
         case ScriptOp::Resume:
         case ScriptOp::Dump:
-        case ScriptOp::Next:
-            return true;
+        case ScriptOp::Next: return true;
     }
     return true;
 }

@@ -11,7 +11,7 @@
 namespace engine::automation {
 
 class ScriptPlayer {
-  public:
+public:
     explicit ScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
     // Runs the commands that are due before the coming frame.
@@ -30,7 +30,7 @@ class ScriptPlayer {
     // Called by "dump": the file named, or "" for the run's numbered dump.
     std::function<void(const std::string& file)> onDump;
 
-  private:
+private:
     // Starts the current command; false when it failed.
     bool Start(const ScriptCommand& cmd);
     bool Done(const ScriptCommand& cmd);

@@ -17,15 +17,11 @@ namespace engine::automation {
 namespace {
 
 // The engine of the run, for the clock source (there is one engine at a time).
-double EngineRealtime() {
-    return Engine::HasCurrent() ? Engine::Current().clock.realtime : 0;
-}
+double EngineRealtime() { return Engine::HasCurrent() ? Engine::Current().clock.realtime : 0; }
 
 }  // namespace
 
-Session::~Session() {
-    End();
-}
+Session::~Session() { End(); }
 
 bool Session::Begin(const SessionOptions& options, std::string& error) {
     std::error_code ec;

@@ -18,7 +18,7 @@ class Engine;
 namespace engine::automation {
 
 class Session {
-  public:
+public:
     Session() = default;
     ~Session();
     Session(const Session&) = delete;
@@ -37,7 +37,7 @@ class Session {
     // The start instant of a fixed clock (ticks of the DateTime it was given).
     int64_t startTicks() const { return startTicks_; }
 
-  private:
+private:
     bool SetUpClock(const SessionOptions& options, std::string& error);
 
     std::filesystem::path dataFolder_;

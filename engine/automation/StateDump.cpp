@@ -5,11 +5,11 @@
 #include "engine/automation/StateProbe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/core/Json.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -26,16 +26,11 @@ double Round3(float v) {
 
 const char* StateName(ui::SelectionState s) {
     switch (s) {
-        case ui::SelectionState::Normal:
-            return "Normal";
-        case ui::SelectionState::Highlighted:
-            return "Highlighted";
-        case ui::SelectionState::Pressed:
-            return "Pressed";
-        case ui::SelectionState::Selected:
-            return "Selected";
-        case ui::SelectionState::Disabled:
-            return "Disabled";
+        case ui::SelectionState::Normal: return "Normal";
+        case ui::SelectionState::Highlighted: return "Highlighted";
+        case ui::SelectionState::Pressed: return "Pressed";
+        case ui::SelectionState::Selected: return "Selected";
+        case ui::SelectionState::Disabled: return "Disabled";
     }
     return "Normal";
 }
@@ -90,7 +85,8 @@ Json Scenes() {
                     if (const auto* text = go.GetComponent<ui::Text>(); text && text->enabled())
                         o["text"] = text->visibleText();
                     if (const auto* image = go.GetComponent<ui::Image>(); image && image->enabled())
-                        o["sprite"] = image->sprite.empty() ? Json(nullptr) : Json(SpriteName(image->sprite.path));
+                        o["sprite"] = image->sprite.empty() ? Json(nullptr)
+                                                            : Json(SpriteName(image->sprite.path));
                 }
                 objects.push_back(std::move(o));
                 return true;
@@ -141,9 +137,7 @@ nlohmann::ordered_json StateDump::Capture() {
     return dump;
 }
 
-std::string StateDump::Text() {
-    return Capture().dump(2) + "\n";
-}
+std::string StateDump::Text() { return Capture().dump(2) + "\n"; }
 
 bool StateDump::Write(const std::filesystem::path& path) {
     std::error_code ec;

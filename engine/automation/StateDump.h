@@ -23,7 +23,7 @@
 namespace engine::automation {
 
 class StateDump {
-  public:
+public:
     // Saves the settings store first: the dump reads it from its file.
     static nlohmann::ordered_json Capture();
     // Capture() as text (two-space indent, a final line break).

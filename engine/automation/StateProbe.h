@@ -9,7 +9,7 @@
 namespace engine::automation {
 
 class StateProbe {
-  public:
+public:
     static void SetDefault(std::shared_ptr<IStateProvider> provider);
     // For the current engine only; overrides the default.
     static void Install(std::shared_ptr<IStateProvider> provider);

@@ -35,7 +35,8 @@ public:
     // the reference stays as it is.
     template <class T>
     void Remap(Ref<T>& ref) const {
-        if (auto it = copies_.find(ref.get()); it != copies_.end()) ref = static_cast<T*>(it->second);
+        if (auto it = copies_.find(ref.get()); it != copies_.end())
+            ref = static_cast<T*>(it->second);
     }
 
 private:

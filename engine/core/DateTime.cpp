@@ -30,9 +30,7 @@ constexpr const char* kMonthNames[] = {"January",   "February", "March",    "Apr
 constexpr const char* kMonthAbbr[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-bool LeapYear(int y) {
-    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
-}
+bool LeapYear(int y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
 
 int64_t DaysToYear(int y) {
     int64_t p = y - 1;
@@ -105,9 +103,7 @@ int64_t ClampTicks(int64_t t, const char* what) {
 }
 
 // Silent clamp: conversions between UTC and local time saturate, as .NET's do.
-int64_t Saturate(int64_t t) {
-    return std::clamp(t, DateTime::MinTicks, DateTime::MaxTicks);
-}
+int64_t Saturate(int64_t t) { return std::clamp(t, DateTime::MinTicks, DateTime::MaxTicks); }
 
 std::string Pad(int64_t v, int width) {
     std::string s = std::to_string(v < 0 ? -v : v);
@@ -189,58 +185,29 @@ const Culture& CultureOf(DateCulture c) {
 bool ExpandStandard(char c, const Culture& cu, std::string_view& pattern, bool& toUtc) {
     toUtc = false;
     switch (c) {
-        case 'd':
-            pattern = cu.d;
-            return true;
-        case 'D':
-            pattern = cu.D;
-            return true;
-        case 't':
-            pattern = cu.t;
-            return true;
-        case 'T':
-            pattern = cu.T;
-            return true;
-        case 'f':
-            pattern = cu.f;
-            return true;
-        case 'F':
-            pattern = cu.F;
-            return true;
-        case 'g':
-            pattern = cu.g;
-            return true;
-        case 'G':
-            pattern = cu.G;
-            return true;
+        case 'd': pattern = cu.d; return true;
+        case 'D': pattern = cu.D; return true;
+        case 't': pattern = cu.t; return true;
+        case 'T': pattern = cu.T; return true;
+        case 'f': pattern = cu.f; return true;
+        case 'F': pattern = cu.F; return true;
+        case 'g': pattern = cu.g; return true;
+        case 'G': pattern = cu.G; return true;
         case 'm':
-        case 'M':
-            pattern = cu.M;
-            return true;
+        case 'M': pattern = cu.M; return true;
         case 'y':
-        case 'Y':
-            pattern = cu.Y;
-            return true;
+        case 'Y': pattern = cu.Y; return true;
         case 'o':
-        case 'O':
-            pattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-            return true;
+        case 'O': pattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK"; return true;
         case 'r':
-        case 'R':
-            pattern = "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-            return true;
-        case 's':
-            pattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-            return true;
-        case 'u':
-            pattern = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-            return true;
+        case 'R': pattern = "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'"; return true;
+        case 's': pattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss"; return true;
+        case 'u': pattern = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'"; return true;
         case 'U':
             pattern = cu.F;
             toUtc = true;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -352,9 +319,7 @@ std::string FormatCustom(const DateTime& dt, std::string_view f) {
                     len = 2;
                 }
                 break;
-            default:
-                out += ch;
-                break;
+            default: out += ch; break;
         }
         i += static_cast<size_t>(len);
     }
@@ -781,29 +746,15 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
     : ticks(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
             seconds * TicksPerSecond + milliseconds * TicksPerMillisecond) {}
 
-TimeSpan TimeSpan::FromMilliseconds(double v) {
-    return Interval(v, 1);
-}
-TimeSpan TimeSpan::FromSeconds(double v) {
-    return Interval(v, 1000);
-}
-TimeSpan TimeSpan::FromMinutes(double v) {
-    return Interval(v, 60000);
-}
-TimeSpan TimeSpan::FromHours(double v) {
-    return Interval(v, 3600000);
-}
-TimeSpan TimeSpan::FromDays(double v) {
-    return Interval(v, 86400000);
-}
+TimeSpan TimeSpan::FromMilliseconds(double v) { return Interval(v, 1); }
+TimeSpan TimeSpan::FromSeconds(double v) { return Interval(v, 1000); }
+TimeSpan TimeSpan::FromMinutes(double v) { return Interval(v, 60000); }
+TimeSpan TimeSpan::FromHours(double v) { return Interval(v, 3600000); }
+TimeSpan TimeSpan::FromDays(double v) { return Interval(v, 86400000); }
 
 // .NET multiplies by the reciprocal; so do we, for the same last bit.
-double TimeSpan::TotalDays() const {
-    return static_cast<double>(ticks) * (1.0 / TicksPerDay);
-}
-double TimeSpan::TotalHours() const {
-    return static_cast<double>(ticks) * (1.0 / TicksPerHour);
-}
+double TimeSpan::TotalDays() const { return static_cast<double>(ticks) * (1.0 / TicksPerDay); }
+double TimeSpan::TotalHours() const { return static_cast<double>(ticks) * (1.0 / TicksPerHour); }
 double TimeSpan::TotalMinutes() const {
     return static_cast<double>(ticks) * (1.0 / TicksPerMinute);
 }
@@ -904,8 +855,7 @@ std::string TimeSpan::ToString(std::string_view format) const {
                     len = 2;
                 }
                 break;
-            case '%':
-                break;
+            case '%': break;
             default:
                 Log::Error("TimeSpan - format \"", format, "\": '", ch, "' is not a specifier");
                 out += ch;
@@ -950,9 +900,7 @@ std::optional<DateTime> DateTime::TryCreate(int year, int month, int day, int ho
     return d;
 }
 
-bool DateTime::IsLeapYear(int year) {
-    return LeapYear(year);
-}
+bool DateTime::IsLeapYear(int year) { return LeapYear(year); }
 
 int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12) {
@@ -965,31 +913,17 @@ int DateTime::DaysInMonth(int year, int month) {
 DateTime DateTime::UtcNow() {
     return DateTime(Saturate(DeviceClock::UtcTicks()), DateTimeKind::Utc);
 }
-DateTime DateTime::Now() {
-    return UtcNow().ToLocalTime();
-}
-DateTime DateTime::Today() {
-    return Now().Date();
-}
+DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Today() { return Now().Date(); }
 
-int DateTime::Year() const {
-    return GetDateParts(ticks).year;
-}
-int DateTime::Month() const {
-    return GetDateParts(ticks).month;
-}
-int DateTime::Day() const {
-    return GetDateParts(ticks).day;
-}
-int DateTime::DayOfYear() const {
-    return GetDateParts(ticks).dayOfYear;
-}
+int DateTime::Year() const { return GetDateParts(ticks).year; }
+int DateTime::Month() const { return GetDateParts(ticks).month; }
+int DateTime::Day() const { return GetDateParts(ticks).day; }
+int DateTime::DayOfYear() const { return GetDateParts(ticks).dayOfYear; }
 engine::DayOfWeek DateTime::DayOfWeek() const {
     return static_cast<engine::DayOfWeek>((ticks / kTicksPerDay + 1) % 7);
 }
-DateTime DateTime::Date() const {
-    return DateTime(ticks - ticks % kTicksPerDay, kind);
-}
+DateTime DateTime::Date() const { return DateTime(ticks - ticks % kTicksPerDay, kind); }
 
 DateTime DateTime::AddTicks(int64_t value) const {
     int64_t t;
@@ -1014,21 +948,11 @@ DateTime AddScaled(const DateTime& d, double value, int64_t scale) {
 }
 }  // namespace
 
-DateTime DateTime::AddMilliseconds(double v) const {
-    return AddScaled(*this, v, 1);
-}
-DateTime DateTime::AddSeconds(double v) const {
-    return AddScaled(*this, v, 1000);
-}
-DateTime DateTime::AddMinutes(double v) const {
-    return AddScaled(*this, v, 60000);
-}
-DateTime DateTime::AddHours(double v) const {
-    return AddScaled(*this, v, 3600000);
-}
-DateTime DateTime::AddDays(double v) const {
-    return AddScaled(*this, v, 86400000);
-}
+DateTime DateTime::AddMilliseconds(double v) const { return AddScaled(*this, v, 1); }
+DateTime DateTime::AddSeconds(double v) const { return AddScaled(*this, v, 1000); }
+DateTime DateTime::AddMinutes(double v) const { return AddScaled(*this, v, 60000); }
+DateTime DateTime::AddHours(double v) const { return AddScaled(*this, v, 3600000); }
+DateTime DateTime::AddDays(double v) const { return AddScaled(*this, v, 86400000); }
 
 DateTime DateTime::AddMonths(int months) const {
     if (months < -120000 || months > 120000) {

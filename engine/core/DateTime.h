@@ -212,7 +212,7 @@ struct DateTime {
 
 // The device's clock and time zone, replaceable by tests. Thread-safe.
 class DeviceClock {
-  public:
+public:
     // utcTicks returns the current UTC time in DateTime ticks; an empty function restores the
     // system clock.
     static void SetSource(std::function<int64_t()> utcTicks);

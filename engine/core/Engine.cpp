@@ -249,7 +249,8 @@ void Engine::ProcessDestroys() {
 void Engine::SendApplicationPause(bool paused) {
     auto list = updateList_;
     for (Component* c : list)
-        if (c && c->registered_) Call(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+        if (c && c->registered_)
+            Call(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
     // A paused app may be killed without a quit: what the components stored must be on disk.
     if (paused) settings().Save();
 }
@@ -257,7 +258,8 @@ void Engine::SendApplicationPause(bool paused) {
 void Engine::SendApplicationFocus(bool focused) {
     auto list = updateList_;
     for (Component* c : list)
-        if (c && c->registered_) Call(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+        if (c && c->registered_)
+            Call(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
     if (!focused) settings().Save();
 }
 
@@ -278,7 +280,8 @@ void Engine::Step(float realDelta) {
     clock.realtime += realDelta;
     clock.unscaledTime += realDelta;
     clock.time += clock.delta;
-    clock.smoothDelta = clock.frame == 1 ? clock.delta : clock.smoothDelta * 0.8f + clock.delta * 0.2f;
+    clock.smoothDelta =
+        clock.frame == 1 ? clock.delta : clock.smoothDelta * 0.8f + clock.delta * 0.2f;
 
     // 2. Fixed steps.
     clock.fixedAccumulator += clock.delta;
@@ -314,7 +317,8 @@ void Engine::Step(float realDelta) {
     size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i];
-        if (c && c->started_ && !(c->emptyCallbacks_ & Component::kNoUpdate) && c->isActiveAndEnabled())
+        if (c && c->started_ && !(c->emptyCallbacks_ & Component::kNoUpdate) &&
+            c->isActiveAndEnabled())
             Call(c, "Update", [&] { c->Update(); });
     }
 

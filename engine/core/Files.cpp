@@ -87,9 +87,7 @@ fs::path ResolveFolder() {
     return fs::temp_directory_path() / "tessera";
 }
 
-std::string ErrnoText() {
-    return std::strerror(errno);
-}
+std::string ErrnoText() { return std::strerror(errno); }
 
 bool WriteAll(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -409,7 +407,8 @@ std::vector<fs::path> Files::ListFiles(const fs::path& rawDir) {
 void Files::InjectFault(FileStep step, int occurrence, FileFault fault) {
     std::lock_guard lock(Get().mutex);
     State& s = Get();
-    s.faults.push_back({step, s.counts[static_cast<size_t>(step)] + std::max(occurrence, 0), fault});
+    s.faults.push_back(
+        {step, s.counts[static_cast<size_t>(step)] + std::max(occurrence, 0), fault});
 }
 
 void Files::ClearFaults() {

@@ -40,7 +40,7 @@ enum class FileFault {
 };
 
 class Files {
-  public:
+public:
     // Uses `path` as the data folder from now on (not created until used).
     static void SetDataFolder(const std::filesystem::path& path);
     // Forgets a folder set explicitly, so the environment decides again (tests).

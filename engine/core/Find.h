@@ -22,7 +22,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     if (!Engine::HasCurrent()) return out;
     for (Scene* s : Engine::Current().scenes().LoadedScenes())
         for (Transform* r : s->roots_)
-            for (T* t : r->gameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+            for (T* t : r->gameObject().GetComponentsInChildren<T>(includeInactive))
+                out.push_back(t);
     return out;
 }
 

@@ -190,8 +190,8 @@ GameObject* GameObject::Instantiate(const Prefab& prefab, Transform* parent) {
     return ref.get();
 }
 
-GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent, const std::string& name,
-                                  CopyMap& copies) {
+GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent,
+                                 const std::string& name, CopyMap& copies) {
     const RectTransform* rect = original.rectTransform();
     GameObject* go = TargetScene(parent).CreateGameObject(name, rect != nullptr);
     copies.Add(&original, go);

@@ -2,12 +2,12 @@
 // A named object in a scene with a transform, children and components. Created through a Scene
 // (or GameObject::Create in the active scene); owned by its scene; destroyed at the end of the
 // frame by Destroy.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -39,7 +39,8 @@ T* ComponentCast(From* c) {
         const std::type_info* type = &typeid(*c);
         for (const CastEntry& e : CastCache<T>::entries)
             if (e.type == type)
-                return e.match ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset) : nullptr;
+                return e.match ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset)
+                               : nullptr;
         T* t = dynamic_cast<T*>(c);
         CastCache<T>::entries.push_back(
             {type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0, t != nullptr});
@@ -88,7 +89,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroyRequested()) return t;
+            if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroyRequested())
+                return t;
         if constexpr (std::is_base_of_v<Transform, T> || std::is_same_v<T, Component>)
             if (auto* t = dynamic_cast<T*>(transform_.get())) return t;
         return nullptr;
@@ -104,7 +106,8 @@ public:
     void GetComponents(std::vector<T*>& out) const {
         out.clear();
         for (auto& c : components_)
-            if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+            if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroyRequested())
+                out.push_back(t);
     }
     // Calls f with each live component of type T, without building a list. Components added
     // meanwhile are not visited.
@@ -177,8 +180,8 @@ private:
     friend class Engine;
     GameObject(Scene* scene, std::string name, bool rect);
     void Attach(std::unique_ptr<Component> c);
-    static GameObject* CopyTree(const GameObject& original, Transform* parent, const std::string& name,
-                                CopyMap& copies);
+    static GameObject* CopyTree(const GameObject& original, Transform* parent,
+                                const std::string& name, CopyMap& copies);
     void PropagateActivation(bool nowActive);
 
     std::string name_;
@@ -202,7 +205,9 @@ public:
     const std::string& name() const { return name_; }
     bool rect() const { return rect_; }
     explicit operator bool() const { return static_cast<bool>(build_); }
-    void Build(GameObject& root) const { if (build_) build_(root); }
+    void Build(GameObject& root) const {
+        if (build_) build_(root);
+    }
 
 private:
     std::string name_;

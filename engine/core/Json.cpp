@@ -42,27 +42,13 @@ void AppendEscaped(std::string& out, const std::string& s) {
     out += '"';
     for (char c : s) {
         switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     out += "\\u00";
@@ -127,7 +113,7 @@ std::optional<JsonValue> ParseJson(std::string_view text, std::string* error) {
 
 // Builds a JsonNode tree from nlohmann's SAX events, keeping number literals.
 class JsonNodeBuilder {
-  public:
+public:
     static constexpr size_t kMaxDepth = kMaxJsonDepth;
 
     explicit JsonNodeBuilder(JsonNode& root) : root_(root) {}
@@ -153,7 +139,7 @@ class JsonNodeBuilder {
         return false;
     }
 
-  private:
+private:
     // Places a value in the current container (or as the root) and returns where it lives.
     JsonNode* Place(JsonNode&& v) {
         if (stack_.empty()) {
@@ -270,9 +256,7 @@ double JsonNode::AsDouble() const {
     return Text::ParseDouble(text_, v) ? v : 0;
 }
 
-float JsonNode::AsFloat() const {
-    return static_cast<float>(AsDouble());
-}
+float JsonNode::AsFloat() const { return static_cast<float>(AsDouble()); }
 
 int64_t JsonNode::AsLong() const {
     if (type_ != Type::Number && type_ != Type::String) {
@@ -308,10 +292,8 @@ int JsonNode::AsInt() const {
 
 bool JsonNode::AsBool() const {
     switch (type_) {
-        case Type::Bool:
-            return text_ == "true";
-        case Type::Number:
-            return AsDouble() != 0;
+        case Type::Bool: return text_ == "true";
+        case Type::Number: return AsDouble() != 0;
         case Type::String: {
             std::string t = Text::Trim(text_);
             if (Text::EqualsIgnoreCase(t, "true")) {
@@ -322,8 +304,7 @@ bool JsonNode::AsBool() const {
             }
             return AsDouble() != 0;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -372,16 +353,10 @@ std::string JsonNode::ToString() const {
 
 void JsonNode::AppendTo(std::string& out) const {
     switch (type_) {
-        case Type::Null:
-            out += "null";
-            break;
+        case Type::Null: out += "null"; break;
         case Type::Bool:
-        case Type::Number:
-            out += text_;
-            break;
-        case Type::String:
-            AppendEscaped(out, text_);
-            break;
+        case Type::Number: out += text_; break;
+        case Type::String: AppendEscaped(out, text_); break;
         case Type::Array:
             out += '[';
             for (size_t i = 0; i < items_.size(); ++i) {

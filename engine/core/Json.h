@@ -40,7 +40,7 @@ Json ParseUntrusted(std::string_view text) {
 std::optional<JsonValue> ParseJson(std::string_view text, std::string* error = nullptr);
 
 class JsonNode {
-  public:
+public:
     enum class Type { Null, Object, Array, String, Number, Bool };
 
     JsonNode() = default;  // null
@@ -122,7 +122,7 @@ class JsonNode {
     // Compact JSON text (numbers as their literal text).
     std::string ToString() const;
 
-  private:
+private:
     friend class JsonNodeBuilder;
     void AppendTo(std::string& out) const;
 

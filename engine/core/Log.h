@@ -27,13 +27,17 @@ public:
     static void SetSink(Sink sink);
 
     template <class... A>
-    static void Info(const A&... parts) { if (enabled_) Write(LogLevel::Info, Concat(parts...)); }
+    static void Info(const A&... parts) {
+        if (enabled_) Write(LogLevel::Info, Concat(parts...));
+    }
     template <class... A>
     static void Warning(const A&... parts) {
         if (enabled_) Write(LogLevel::Warning, Concat(parts...));
     }
     template <class... A>
-    static void Error(const A&... parts) { if (enabled_) Write(LogLevel::Error, Concat(parts...)); }
+    static void Error(const A&... parts) {
+        if (enabled_) Write(LogLevel::Error, Concat(parts...));
+    }
 
     template <class... A>
     static std::string Concat(const A&... parts) {

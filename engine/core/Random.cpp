@@ -14,9 +14,7 @@ uint64_t SplitMix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr uint64_t Rotl(uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
+constexpr uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 uint64_t EntropySeed() {
     uint64_t seed =
@@ -32,9 +30,7 @@ uint64_t EntropySeed() {
 
 }  // namespace
 
-Random::Random() {
-    Seed(EntropySeed());
-}
+Random::Random() { Seed(EntropySeed()); }
 
 void Random::Seed(uint64_t seed) {
     for (auto& w : s_) {

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Random {
-  public:
+public:
     // Seeded from the system's entropy; call Seed for a replayable sequence.
     Random();
     explicit Random(uint64_t seed) { Seed(seed); }
@@ -42,7 +42,7 @@ class Random {
     // The process-wide source that all game randomness goes through; tests reseed it.
     static Random& Shared();
 
-  private:
+private:
     uint64_t s_[4] = {};
 };
 

@@ -59,8 +59,7 @@ Mat4 RectTransform::LocalMatrix() const {
     if (const ui::Canvas* c = RootCanvasOf(*this)) {
         float s = c->scaleFactor();
         Vec2 screen = ScreenSize();
-        return Mat4::TRS({pivot.x * screen.x, pivot.y * screen.y, 0}, Quat::Identity(),
-                         {s, s, s});
+        return Mat4::TRS({pivot.x * screen.x, pivot.y * screen.y, 0}, Quat::Identity(), {s, s, s});
     }
     Vec3 local = localPosition();
     if (const RectTransform* parentRect = RectParent(*this)) {

@@ -27,9 +27,9 @@ enum class WaitKind { None, NextFrame, EndOfFrame, GameSeconds, RealSeconds, Unt
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    int64_t frame = 0;    // frame in which the wait began
+    int64_t frame = 0;       // frame in which the wait began
     bool inEndPass = false;  // began during the end-of-frame pass
-    double until = 0;     // clock value to reach, for the timed waits
+    double until = 0;        // clock value to reach, for the timed waits
     std::function<bool()> predicate;
     AsyncOperationPtr op;
 };
@@ -59,10 +59,11 @@ public:
 
         // Any AsyncOperation (held by shared_ptr) can be awaited directly.
         template <class T>
-        auto await_transform(std::shared_ptr<T> op)
-            requires std::is_base_of_v<AsyncOperation, T>;
+        auto await_transform(std::shared_ptr<T> op) requires std::is_base_of_v<AsyncOperation, T>;
         template <class A>
-        A&& await_transform(A&& a) { return std::forward<A>(a); }
+        A&& await_transform(A&& a) {
+            return std::forward<A>(a);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -74,7 +75,11 @@ public:
     ~Routine();
 
     explicit operator bool() const { return static_cast<bool>(h_); }
-    Handle release() { auto h = h_; h_ = {}; return h; }
+    Handle release() {
+        auto h = h_;
+        h_ = {};
+        return h;
+    }
 
     // Awaiting a routine runs it as a child.
     bool await_ready() const noexcept { return !h_ || h_.done(); }
@@ -142,9 +147,8 @@ private:
 };
 
 template <class T>
-auto Routine::promise_type::await_transform(std::shared_ptr<T> op)
-    requires std::is_base_of_v<AsyncOperation, T>
-{
+auto Routine::promise_type::await_transform(
+    std::shared_ptr<T> op) requires std::is_base_of_v<AsyncOperation, T> {
     return Wait::For(std::move(op));
 }
 

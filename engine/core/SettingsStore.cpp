@@ -18,7 +18,9 @@ constexpr const char* kString = "string";
 }  // namespace
 
 SettingsStore::SettingsStore(const fs::path& file)
-    : file_(Files::InData(file)), backup_(file_.string() + ".bak"), pending_(file_.string() + ".new") {
+    : file_(Files::InData(file)),
+      backup_(file_.string() + ".bak"),
+      pending_(file_.string() + ".new") {
     Load();
 }
 
@@ -221,12 +223,8 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
     return v ? *v : std::string(defaultValue);
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) {
-    Set(key, value);
-}
-void SettingsStore::SetFloat(std::string_view key, float value) {
-    Set(key, value);
-}
+void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }

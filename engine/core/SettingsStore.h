@@ -25,7 +25,7 @@
 namespace engine {
 
 class SettingsStore {
-  public:
+public:
     // `file` relative to the data folder unless absolute.
     explicit SettingsStore(const std::filesystem::path& file);
 
@@ -50,7 +50,7 @@ class SettingsStore {
     bool Unreadable() const { return unreadable_; }
     size_t Count() const { return values_.size(); }
 
-  private:
+private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();

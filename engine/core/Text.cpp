@@ -14,12 +14,8 @@ namespace {
 // Parsing
 
 // .NET's white space for number parsing: U+0009..U+000D and U+0020.
-bool IsNumberSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsNumberSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view TrimNumberSpace(std::string_view s) {
     while (!s.empty() && IsNumberSpace(s.front())) {
@@ -404,8 +400,7 @@ size_t FindSection(std::string_view f, int section) {
                     return src;
                 }
                 return 0;
-            default:
-                break;
+            default: break;
         }
     }
 }
@@ -430,9 +425,7 @@ std::string FormatCustom(Number n, std::string_view f) {
         while (src < f.size() && f[src] != ';') {
             char ch = f[src++];
             switch (ch) {
-                case '#':
-                    digitCount++;
-                    break;
+                case '#': digitCount++; break;
                 case '0':
                     if (firstDigit == 0x7FFFFFFF) {
                         firstDigit = digitCount;
@@ -458,9 +451,7 @@ std::string FormatCustom(Number n, std::string_view f) {
                         thousandCount = 1;
                     }
                     break;
-                case '%':
-                    scaleAdjust += 2;
-                    break;
+                case '%': scaleAdjust += 2; break;
                 case '\'':
                 case '"':
                     while (src < f.size() && f[src++] != ch) {
@@ -481,8 +472,7 @@ std::string FormatCustom(Number n, std::string_view f) {
                         scientific = true;
                     }
                     break;
-                default:
-                    break;
+                default: break;
             }
         }
         if (decimalPos < 0) {
@@ -596,11 +586,8 @@ std::string FormatCustom(Number n, std::string_view f) {
                     decimalWritten = true;
                 }
                 break;
-            case '%':
-                out += '%';
-                break;
-            case ',':
-                break;
+            case '%': out += '%'; break;
+            case ',': break;
             case '\'':
             case '"':
                 while (src < f.size() && f[src] != ch) {
@@ -651,9 +638,7 @@ std::string FormatCustom(Number n, std::string_view f) {
                 }
                 break;
             }
-            default:
-                out += ch;
-                break;
+            default: out += ch; break;
         }
     }
     return out;
@@ -756,8 +741,7 @@ std::string FormatStandard(Number n, const Standard& s, int defaultDigits) {
                           s.letter == 'g' ? 'e' : 'E');
             return out;
         }
-        default:
-            return out;
+        default: return out;
     }
 }
 
@@ -765,18 +749,10 @@ std::string FormatStandard(Number n, const Standard& s, int defaultDigits) {
 
 // ---------------------------------------------------------------------------------------------
 
-bool Text::ParseInt(std::string_view text, int& out) {
-    return ParseInteger(text, out);
-}
-bool Text::ParseLong(std::string_view text, int64_t& out) {
-    return ParseInteger(text, out);
-}
-bool Text::ParseFloat(std::string_view text, float& out) {
-    return ParseFloating(text, out);
-}
-bool Text::ParseDouble(std::string_view text, double& out) {
-    return ParseFloating(text, out);
-}
+bool Text::ParseInt(std::string_view text, int& out) { return ParseInteger(text, out); }
+bool Text::ParseLong(std::string_view text, int64_t& out) { return ParseInteger(text, out); }
+bool Text::ParseFloat(std::string_view text, float& out) { return ParseFloating(text, out); }
+bool Text::ParseDouble(std::string_view text, double& out) { return ParseFloating(text, out); }
 
 std::string Text::FormatFloating(double value, bool isFloat, std::string_view format) {
     if (std::isnan(value)) {
@@ -966,15 +942,9 @@ std::string Text::FormatComposite(std::string_view f, const FormatArg* args, siz
 // Helpers
 
 namespace {
-bool IsAsciiSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 }  // namespace
 
 std::string Text::Trim(std::string_view t) { return std::string(TrimView(t)); }
@@ -1050,9 +1020,7 @@ std::string Text::ToUpper(std::string_view t) {
     return s;
 }
 
-bool Text::EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return EqualsNoCase(a, b);
-}
+bool Text::EqualsIgnoreCase(std::string_view a, std::string_view b) { return EqualsNoCase(a, b); }
 
 bool Text::StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;

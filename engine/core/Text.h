@@ -27,7 +27,7 @@
 namespace engine {
 
 class Text {
-  public:
+public:
     // Whole text must be a number; leading and trailing white space allowed; optional sign.
     // Integers: digits only, out of range fails. Floating: digits with "," group separators before
     // the point, ".", an exponent, "Infinity"/"NaN"; out of range fails, underflow gives 0.
@@ -96,7 +96,7 @@ class Text {
     // Every occurrence of `from` replaced by `to`, left to right; an empty `from` changes nothing.
     static std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
-  private:
+private:
     struct FormatArg {
         const void* value = nullptr;
         std::string (*format)(const void* value, std::string_view format) = nullptr;

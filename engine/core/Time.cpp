@@ -14,10 +14,14 @@ float Time::unscaledTime() { return C() ? static_cast<float>(C()->unscaledTime) 
 double Time::realtimeSinceStartup() { return C() ? C()->realtime : 0; }
 float Time::smoothDeltaTime() { return C() ? C()->smoothDelta : 0; }
 float Time::fixedDeltaTime() { return C() ? C()->fixedDelta : 0.02f; }
-void Time::SetFixedDeltaTime(float dt) { if (C() && dt > 0) C()->fixedDelta = dt; }
+void Time::SetFixedDeltaTime(float dt) {
+    if (C() && dt > 0) C()->fixedDelta = dt;
+}
 float Time::fixedTime() { return C() ? static_cast<float>(C()->fixedTime) : 0; }
 float Time::timeScale() { return C() ? C()->timeScale : 1; }
-void Time::SetTimeScale(float s) { if (C()) C()->timeScale = s < 0 ? 0 : s; }
+void Time::SetTimeScale(float s) {
+    if (C()) C()->timeScale = s < 0 ? 0 : s;
+}
 int64_t Time::frameCount() { return C() ? C()->frame : 0; }
 
 }  // namespace engine

@@ -86,7 +86,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     // In the list once: found and cut out, rather than every element tested and moved (a pool
     // holds hundreds of children and gives out the oldest first).
     auto& oldList = SiblingList(*this);
-    if (auto it = std::find(oldList.begin(), oldList.end(), this); it != oldList.end()) oldList.erase(it);
+    if (auto it = std::find(oldList.begin(), oldList.end(), this); it != oldList.end())
+        oldList.erase(it);
     go.parent_ = newParent;
     if (newParent && &newParent->gameObject().scene() != &go.scene())
         go.scene().MoveTree(go, newParent->gameObject().scene());
@@ -109,8 +110,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                          : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* c : cur->gameObject().children_)
             if (c->gameObject().name() == part && !c->gameObject().IsDestroyRequested()) {

@@ -11,9 +11,18 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
-    void SetLocalRotation(Quat q) { localRotation_ = q; Touch(); }
-    void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q;
+        Touch();
+    }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
 
@@ -76,8 +85,14 @@ public:
     Vec2 sizeDelta{100, 100};
     Vec2 pivot{0.5f, 0.5f};
 
-    void SetAnchoredPosition(Vec2 p) { anchoredPosition = p; Touch(); }
-    void SetSizeDelta(Vec2 s) { sizeDelta = s; Touch(); }
+    void SetAnchoredPosition(Vec2 p) {
+        anchoredPosition = p;
+        Touch();
+    }
+    void SetSizeDelta(Vec2 s) {
+        sizeDelta = s;
+        Touch();
+    }
     // The rectangle in the parent's rect space (local units, origin at this object's pivot).
     Rect rect() const;
     // Size of the parent's rect, or the screen size at the root of a canvas.

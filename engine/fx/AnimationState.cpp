@@ -118,8 +118,8 @@ void AnimationState::Advance(int track, std::shared_ptr<TrackEntry> e, double de
         } else if (length <= 0) {
             completes = e->trackTime_ > last ? 1 : 0;
         } else {
-            completes = static_cast<long>(std::floor(e->trackTime_ / length) -
-                                          std::floor(last / length));
+            completes =
+                static_cast<long>(std::floor(e->trackTime_ / length) - std::floor(last / length));
         }
         for (long k = 0; k < completes; ++k) {
             Fire(&TrackEntry::Complete, &AnimationState::Complete, e);

@@ -49,9 +49,9 @@ private:
     void ForEach(bool withChildren, F f);
 
     bool emitting_ = false;
-    bool particles_ = false;   // some emitted particle may still be alive
-    double elapsed_ = 0;       // simulated seconds since Play
-    double emitEnd_ = 0;       // simulated time the last particle was emitted
+    bool particles_ = false;  // some emitted particle may still be alive
+    double elapsed_ = 0;      // simulated seconds since Play
+    double emitEnd_ = 0;      // simulated time the last particle was emitted
     int64_t playFrame_ = -1;
 };
 

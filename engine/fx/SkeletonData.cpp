@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

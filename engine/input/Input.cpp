@@ -52,8 +52,8 @@ void ApplyFrame() {
     Vec2 start = s.position;
     while (!s.queue.empty()) {
         QueuedEvent e = s.queue.front();
-        bool isPointer = e.kind == EventKind::Down || e.kind == EventKind::Move ||
-                         e.kind == EventKind::Up;
+        bool isPointer =
+            e.kind == EventKind::Down || e.kind == EventKind::Move || e.kind == EventKind::Up;
         if (isPointer && pointerChanged) break;
         if (!isPointer && keyChanged[KeyIndex(e.key)]) break;
         s.queue.pop_front();

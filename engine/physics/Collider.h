@@ -48,10 +48,16 @@ private:
 class BoxCollider : public Collider {
 public:
     Vec3 center() const { return center_; }
-    void SetCenter(Vec3 c) { center_ = c; ShapeChanged(); }
+    void SetCenter(Vec3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     Vec3 size() const { return size_; }
     // Each axis must be above zero for the body to be built.
-    void SetSize(Vec3 s) { size_ = s; ShapeChanged(); }
+    void SetSize(Vec3 s) {
+        size_ = s;
+        ShapeChanged();
+    }
     ShapeDesc Shape(Vec3 scale) const override;
 
 private:
@@ -66,7 +72,10 @@ public:
     const std::vector<uint32_t>& indices() const { return indices_; }
     void SetMesh(std::vector<Vec3> vertices, std::vector<uint32_t> indices);
     bool convex() const { return convex_; }
-    void SetConvex(bool on) { convex_ = on; ShapeChanged(); }
+    void SetConvex(bool on) {
+        convex_ = on;
+        ShapeChanged();
+    }
     ShapeDesc Shape(Vec3 scale) const override;
 
 private:

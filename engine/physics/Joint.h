@@ -78,7 +78,10 @@ public:
     HingeJoint() : Joint(JointType::Hinge) {}
     // In this body's local space.
     Vec3 axis() const { return axis_; }
-    void SetAxis(Vec3 a) { axis_ = a; Changed(); }
+    void SetAxis(Vec3 a) {
+        axis_ = a;
+        Changed();
+    }
 
 protected:
     void Describe(JointDesc& d) const override { d.axis = axis_; }
@@ -95,9 +98,15 @@ class SpringJoint : public Joint {
 public:
     SpringJoint() : Joint(JointType::Spring) {}
     float spring() const { return spring_; }
-    void SetSpring(float s) { spring_ = s; Changed(); }
+    void SetSpring(float s) {
+        spring_ = s;
+        Changed();
+    }
     float damper() const { return damper_; }
-    void SetDamper(float d) { damper_ = d; Changed(); }
+    void SetDamper(float d) {
+        damper_ = d;
+        Changed();
+    }
 
 protected:
     void Describe(JointDesc& d) const override {

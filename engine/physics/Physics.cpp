@@ -556,10 +556,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
 bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
                          float maxDistance, LayerMask mask) {
     PhysicsScene& s = Ready();
-    return Take(s,
-                s.world().SphereCast(origin, radius, direction, maxDistance, mask,
-                                     s.queriesHitTriggers),
-                hit);
+    return Take(
+        s, s.world().SphereCast(origin, radius, direction, maxDistance, mask, s.queriesHitTriggers),
+        hit);
 }
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance,

@@ -62,8 +62,7 @@ public:
     static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction,
                                               float maxDistance = kInfiniteDistance,
                                               LayerMask mask = kDefaultRaycastLayers);
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray,
-                                              float maxDistance = kInfiniteDistance,
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfiniteDistance,
                                               LayerMask mask = kDefaultRaycastLayers);
     static bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
                            float maxDistance = kInfiniteDistance,

@@ -125,23 +125,23 @@ enum class ForceMode {
 };
 
 enum class JointType {
-    Fixed,  // keeps the pose of B relative to A
-    Hinge,  // one rotation axis free
-    Spring, // anchors pulled together by a damped spring, rotation free
-    Point,  // anchors kept together, rotation free
+    Fixed,   // keeps the pose of B relative to A
+    Hinge,   // one rotation axis free
+    Spring,  // anchors pulled together by a damped spring, rotation free
+    Point,   // anchors kept together, rotation free
 };
 
 struct JointDesc {
     JointType type = JointType::Fixed;
     BodyId bodyA;
-    BodyId bodyB;          // empty: joined to the world
-    Vec3 anchor{};         // on A, in A's local space
-    Vec3 axis{1, 0, 0};    // hinge axis, in A's local space
+    BodyId bodyB;        // empty: joined to the world
+    Vec3 anchor{};       // on A, in A's local space
+    Vec3 axis{1, 0, 0};  // hinge axis, in A's local space
     // Where the anchor attaches on B (B's local space, or world space without B). Unset: the
     // point where the anchor is now, so the joint starts at rest.
     std::optional<Vec3> connectedAnchor;
-    float spring = 100;    // spring joint stiffness, force per unit of stretch
-    float damper = 1;      // spring joint damping, force per unit of stretch speed
+    float spring = 100;            // spring joint stiffness, force per unit of stretch
+    float damper = 1;              // spring joint damping, force per unit of stretch speed
     bool enableCollision = false;  // whether A and B still collide with each other
 };
 

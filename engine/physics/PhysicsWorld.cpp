@@ -290,7 +290,9 @@ struct PhysicsWorld::Impl {
             std::vector<int>* found;
             const btBroadphaseProxy* self;
             bool process(const btBroadphaseProxy* p) override {
-                if (p != self) found->push_back(static_cast<btCollisionObject*>(p->m_clientObject)->getUserIndex());
+                if (p != self)
+                    found->push_back(
+                        static_cast<btCollisionObject*>(p->m_clientObject)->getUserIndex());
                 return true;
             }
         } near;
@@ -380,7 +382,8 @@ struct PhysicsWorld::Impl {
                 s.still = 0;
                 continue;
             }
-            if (b->getLinearVelocity().length2() < lin2 && b->getAngularVelocity().length2() < ang2) {
+            if (b->getLinearVelocity().length2() < lin2 &&
+                b->getAngularVelocity().length2() < ang2) {
                 s.still += dt;
                 if (s.still >= settle.time) Park(s);
             } else {
@@ -396,8 +399,8 @@ struct PhysicsWorld::Impl {
         if (b->isKinematicObject())
             return b->getInterpolationLinearVelocity().length2() >= lin2 ||
                    b->getInterpolationAngularVelocity().length2() >= ang2;
-        return b->isActive() &&
-               (b->getLinearVelocity().length2() >= lin2 || b->getAngularVelocity().length2() >= ang2);
+        return b->isActive() && (b->getLinearVelocity().length2() >= lin2 ||
+                                 b->getAngularVelocity().length2() >= ang2);
     }
 
     BodySlot* SlotFor(const btCollisionObject* o) {
@@ -421,7 +424,8 @@ struct PhysicsWorld::Impl {
             if (!s.alive || !IsDynamic(s.desc) || !s.body->isActive()) continue;
             btRigidBody* b = s.body.get();
             if (s.desc.linearDrag > 0)
-                b->setLinearVelocity(b->getLinearVelocity() * (1.0f / (1.0f + s.desc.linearDrag * dt)));
+                b->setLinearVelocity(b->getLinearVelocity() *
+                                     (1.0f / (1.0f + s.desc.linearDrag * dt)));
             if (s.desc.angularDrag > 0)
                 b->setAngularVelocity(b->getAngularVelocity() *
                                       (1.0f / (1.0f + s.desc.angularDrag * dt)));
@@ -449,7 +453,8 @@ struct PhysicsWorld::Impl {
         size_t i = 0, j = 0;
         while (i < touching.size() || j < now.size()) {
             if (j == now.size() || (i < touching.size() && touching[i] < now[j])) {
-                events.push_back({touching[i].a, touching[i].b, ContactPhase::Exit, touching[i].trigger});
+                events.push_back(
+                    {touching[i].a, touching[i].b, ContactPhase::Exit, touching[i].trigger});
                 ++i;
             } else if (i == touching.size() || now[j] < touching[i]) {
                 events.push_back({now[j].a, now[j].b, ContactPhase::Enter, now[j].trigger});
@@ -460,8 +465,8 @@ struct PhysicsWorld::Impl {
                 if (touching[i].Same(k)) {
                     events.push_back({k.a, k.b, ContactPhase::Stay, k.trigger});
                 } else {
-                    events.push_back({touching[i].a, touching[i].b, ContactPhase::Exit,
-                                      touching[i].trigger});
+                    events.push_back(
+                        {touching[i].a, touching[i].b, ContactPhase::Exit, touching[i].trigger});
                     events.push_back({k.a, k.b, ContactPhase::Enter, k.trigger});
                 }
                 ++i;
@@ -602,8 +607,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     s.desc.shape.vertices.clear();
     s.desc.shape.indices.clear();
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape->shape.get());
-    info.m_startWorldTransform =
-        btTransform(ToBt(desc.rotation.Normalized()), ToBt(desc.position));
+    info.m_startWorldTransform = btTransform(ToBt(desc.rotation.Normalized()), ToBt(desc.position));
     if (s.body) {
         // Made afresh in the last body's memory: exactly the state of a new one.
         s.body->~btRigidBody();
@@ -634,9 +638,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
 
 bool PhysicsWorld::IsValid(BodyId id) const { return impl_->Find(id) != nullptr; }
 
-size_t PhysicsWorld::BodyCount() const {
-    return impl_->bodies.size() - impl_->freeBodies.size();
-}
+size_t PhysicsWorld::BodyCount() const { return impl_->bodies.size() - impl_->freeBodies.size(); }
 
 bool PhysicsWorld::SetShape(BodyId id, const ShapeDesc& shape) {
     Impl::BodySlot* s = impl_->Find(id);
@@ -894,9 +896,7 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& d) {
 
     std::unique_ptr<btTypedConstraint> c;
     switch (d.type) {
-        case JointType::Fixed:
-            c = std::make_unique<btFixedConstraint>(a, b, frameA, frameB);
-            break;
+        case JointType::Fixed: c = std::make_unique<btFixedConstraint>(a, b, frameA, frameB); break;
         case JointType::Hinge: {
             btVector3 axis = ToBt(d.axis.Normalized());
             if (axis.fuzzyZero()) axis = btVector3(1, 0, 0);
@@ -949,8 +949,8 @@ void PhysicsWorld::DestroyJoint(JointId id) {
 }
 
 bool PhysicsWorld::IsValid(JointId id) const {
-    return id.generation != 0 && id.index < impl_->joints.size() &&
-           impl_->joints[id.index].alive && impl_->joints[id.index].generation == id.generation;
+    return id.generation != 0 && id.index < impl_->joints.size() && impl_->joints[id.index].alive &&
+           impl_->joints[id.index].generation == id.generation;
 }
 
 void PhysicsWorld::SetGravity(Vec3 g) {
@@ -1010,8 +1010,9 @@ void PhysicsWorld::SetSolverIterations(int iterations) {
     impl_->world.getSolverInfo().m_numIterations = std::clamp(iterations, 1, 100);
 }
 
-int PhysicsWorld::GetSolverIterations() const { return impl_->world.getSolverInfo().m_numIterations; }
-
+int PhysicsWorld::GetSolverIterations() const {
+    return impl_->world.getSolverInfo().m_numIterations;
+}
 
 namespace {
 // Unit direction, or nothing for a zero or broken one.
@@ -1046,8 +1047,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, fl
     Impl::AllRays cb({impl_.get(), mask, includeTriggers}, from, to, length);
     impl_->world.rayTest(from, to, cb);
     for (auto& [index, hit] : cb.nearest) out.push_back(hit);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
     return out;
 }
 
@@ -1079,7 +1081,8 @@ std::vector<BodyId> PhysicsWorld::OverlapSphere(Vec3 center, float radius, Layer
     impl_->world.contactTest(&probe, cb);
     std::sort(cb.found.begin(), cb.found.end());
     cb.found.erase(std::unique(cb.found.begin(), cb.found.end()), cb.found.end());
-    for (int index : cb.found) out.push_back({static_cast<uint32_t>(index), impl_->bodies[index].generation});
+    for (int index : cb.found)
+        out.push_back({static_cast<uint32_t>(index), impl_->bodies[index].generation});
     return out;
 }
 

@@ -20,7 +20,7 @@ public:
 
     // --- bodies ---
     BodyId CreateBody(const BodyDesc& desc);  // empty id if the description is invalid
-    void DestroyBody(BodyId id);             // removes its joints first; stale id: no-op
+    void DestroyBody(BodyId id);              // removes its joints first; stale id: no-op
     bool IsValid(BodyId id) const;
     size_t BodyCount() const;
 

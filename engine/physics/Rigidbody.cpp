@@ -14,9 +14,7 @@ PhysicsWorld* WorldOf(const Rigidbody& rb) {
     PhysicsScene* s = PhysicsScene::IfAny();
     return s && rb.bodyId() ? &s->world() : nullptr;
 }
-bool Has(RigidbodyConstraints c, RigidbodyConstraints flag) {
-    return (c & flag) == flag;
-}
+bool Has(RigidbodyConstraints c, RigidbodyConstraints flag) { return (c & flag) == flag; }
 }  // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& o)

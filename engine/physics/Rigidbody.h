@@ -32,8 +32,8 @@ constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstr
     return static_cast<RigidbodyConstraints>(static_cast<uint32_t>(a) & static_cast<uint32_t>(b));
 }
 constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
-    return static_cast<RigidbodyConstraints>(~static_cast<uint32_t>(a) &
-                                             static_cast<uint32_t>(RigidbodyConstraints::FreezeAll));
+    return static_cast<RigidbodyConstraints>(
+        ~static_cast<uint32_t>(a) & static_cast<uint32_t>(RigidbodyConstraints::FreezeAll));
 }
 
 class Rigidbody : public Component {
@@ -95,7 +95,7 @@ private:
     bool kinematic_ = false;
     bool detectCollisions_ = true;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
-    Vec3 velocity_{};         // waits here while there is no body
+    Vec3 velocity_{};  // waits here while there is no body
     Vec3 angularVelocity_{};
     std::optional<Vec3> movePosition_;
     std::optional<Quat> moveRotation_;

@@ -63,17 +63,11 @@ bool Application::OpenURL(std::string_view url) {
     return true;
 }
 
-const std::vector<std::string>& Application::OpenedUrls() {
-    return Opened();
-}
+const std::vector<std::string>& Application::OpenedUrls() { return Opened(); }
 
-void Application::ClearOpenedUrls() {
-    Opened().clear();
-}
+void Application::ClearOpenedUrls() { Opened().clear(); }
 
-void Application::SetOpenUrlHandler(OpenUrlHandler handler) {
-    Handler() = std::move(handler);
-}
+void Application::SetOpenUrlHandler(OpenUrlHandler handler) { Handler() = std::move(handler); }
 
 void Application::EnterBackground(Engine& engine) {
     if (Background()) return;

@@ -12,7 +12,7 @@ namespace engine {
 class Engine;
 
 class Application {
-  public:
+public:
     using OpenUrlHandler = std::function<void(const std::string& url)>;
 
     // Opens http://, https:// and mailto: links (scheme in any case); anything else, or a link

@@ -13,14 +13,8 @@ std::string& Text() {
 
 }  // namespace
 
-void Clipboard::Set(std::string text) {
-    Text() = std::move(text);
-}
-const std::string& Clipboard::Get() {
-    return Text();
-}
-void Clipboard::ResetForTests() {
-    Text().clear();
-}
+void Clipboard::Set(std::string text) { Text() = std::move(text); }
+const std::string& Clipboard::Get() { return Text(); }
+void Clipboard::ResetForTests() { Text().clear(); }
 
 }  // namespace engine

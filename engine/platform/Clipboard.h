@@ -5,7 +5,7 @@
 namespace engine {
 
 class Clipboard {
-  public:
+public:
     static void Set(std::string text);
     static const std::string& Get();  // empty until something is set
     static void ResetForTests();

@@ -87,9 +87,7 @@ const std::string& Device::UniqueIdentifier() {
     return set.empty() ? fallback : set;
 }
 
-void Device::SetUniqueIdentifier(std::string id) {
-    Current().identifier = std::move(id);
-}
+void Device::SetUniqueIdentifier(std::string id) { Current().identifier = std::move(id); }
 
 const std::string& Device::OperatingSystem() {
     static const std::string os = [] {
@@ -108,13 +106,9 @@ const std::string& Device::Model() {
     return model;
 }
 
-const std::string& Device::Language() {
-    return Current().language;
-}
+const std::string& Device::Language() { return Current().language; }
 
-void Device::SetLanguage(std::string language) {
-    Current().language = std::move(language);
-}
+void Device::SetLanguage(std::string language) { Current().language = std::move(language); }
 
 void Device::ResetForTests() {
     Current() = State{};

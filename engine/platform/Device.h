@@ -6,7 +6,7 @@
 namespace engine {
 
 class Device {
-  public:
+public:
     // 32 lowercase hex characters, the same for the whole process. By default derived from the
     // machine id (never the id itself), else drawn at random once.
     static const std::string& UniqueIdentifier();

@@ -44,9 +44,7 @@ void Haptics::Vibrate(std::span<const int> pattern) {
     Recording().push_back({std::vector<int>(pattern.begin(), pattern.end())});
 }
 
-const std::vector<Haptics::Vibration>& Haptics::Recorded() {
-    return Recording();
-}
+const std::vector<Haptics::Vibration>& Haptics::Recorded() { return Recording(); }
 
 void Haptics::ClearRecorded() {
     Recording().clear();

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Haptics {
-  public:
+public:
     struct Vibration {
         // Milliseconds, alternating off and on as the platform's pattern call takes them; a
         // single vibration of n ms is recorded as {0, n}.

@@ -7,15 +7,9 @@ Screen::State& Screen::Current() {
     return state;
 }
 
-int Screen::Width() {
-    return Current().width;
-}
-int Screen::Height() {
-    return Current().height;
-}
-float Screen::Dpi() {
-    return Current().dpi;
-}
+int Screen::Width() { return Current().width; }
+int Screen::Height() { return Current().height; }
+float Screen::Dpi() { return Current().dpi; }
 
 Rect Screen::SafeArea() {
     const auto& s = Current();
@@ -28,14 +22,8 @@ void Screen::SetSize(int width, int height) {
     Current().height = height;
 }
 
-void Screen::SetDpi(float dpi) {
-    Current().dpi = dpi;
-}
-void Screen::SetSafeArea(Rect area) {
-    Current().safeArea = area;
-}
-void Screen::ResetForTests() {
-    Current() = State{};
-}
+void Screen::SetDpi(float dpi) { Current().dpi = dpi; }
+void Screen::SetSafeArea(Rect area) { Current().safeArea = area; }
+void Screen::ResetForTests() { Current() = State{}; }
 
 }  // namespace engine

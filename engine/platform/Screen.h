@@ -8,7 +8,7 @@
 namespace engine {
 
 class Screen {
-  public:
+public:
     static int Width();
     static int Height();
     static float Dpi();
@@ -22,7 +22,7 @@ class Screen {
 
     static void ResetForTests();
 
-  private:
+private:
     struct State {
         int width = 1080;
         int height = 1920;

@@ -37,16 +37,14 @@ Vec3 Camera::FromCamera(Vec3 local) const {
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     Vec3 c = ToCamera(world);
-    float halfH = orthographic ? orthographicSize
-                               : std::tan(fieldOfView * 0.5f * kDeg2Rad) * c.z;
+    float halfH = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * kDeg2Rad) * c.z;
     float halfW = halfH * aspect();
     if (halfH == 0) return {0.5f, 0.5f, c.z};
     return {0.5f + 0.5f * c.x / halfW, 0.5f + 0.5f * c.y / halfH, c.z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
-    float halfH = orthographic ? orthographicSize
-                               : std::tan(fieldOfView * 0.5f * kDeg2Rad) * v.z;
+    float halfH = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * kDeg2Rad) * v.z;
     float halfW = halfH * aspect();
     return FromCamera({(v.x * 2 - 1) * halfW, (v.y * 2 - 1) * halfH, v.z});
 }

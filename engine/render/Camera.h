@@ -21,11 +21,11 @@ struct Ray {
 class Camera : public Behaviour {
 public:
     bool orthographic = false;
-    float fieldOfView = 60;  // vertical, degrees
+    float fieldOfView = 60;      // vertical, degrees
     float orthographicSize = 5;  // half the view's height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
-    float depth = 0;  // cameras draw in increasing depth
+    float depth = 0;                     // cameras draw in increasing depth
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit n draws layer n
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     // Draws into this picture instead of the screen when valid; its pixels are then this

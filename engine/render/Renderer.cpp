@@ -130,11 +130,14 @@ struct Renderer::Impl {
     std::vector<UiItem> uiItems;
 
     explicit Impl(SDL_Renderer* r) : target(r) {
-        if (TTF_Init() == 0) ttfStarted = true;
-        else Log::Error("Renderer - font engine failed: ", TTF_GetError());
+        if (TTF_Init() == 0)
+            ttfStarted = true;
+        else
+            Log::Error("Renderer - font engine failed: ", TTF_GetError());
         fontPath = DefaultFontPath();
         int flags = IMG_INIT_PNG;
-        if ((IMG_Init(flags) & flags) != flags) Log::Error("Renderer - PNG loader: ", IMG_GetError());
+        if ((IMG_Init(flags) & flags) != flags)
+            Log::Error("Renderer - PNG loader: ", IMG_GetError());
     }
 
     ~Impl() {
@@ -197,8 +200,8 @@ struct Renderer::Impl {
         if (it != baked.end()) return it->second;
         SDL_Texture* tex = nullptr;
         if (SDL_Surface* pic = Picture(path)) {
-            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, pic->w, pic->h, 32,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* out =
+                SDL_CreateRGBSurfaceWithFormat(0, pic->w, pic->h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (out) {
                 float k = static_cast<float>(level) / 31.0f;
                 for (int y = 0; y < pic->h; ++y) {
@@ -268,17 +271,18 @@ struct Renderer::Impl {
         Mat4 toWorld = m.transform().localToWorldMatrix();
         Vec3 worldCenter = toWorld.MultiplyPoint({0, 0, 0});
         // Sort keys of the faces queued, per side; depth < 0 for a side not drawn.
-        struct Key { float depth = -1, mid = -1; };
-        auto queueShell = [&](Vec3 half, Color color, bool textured, const Key* behind,
-                              Key* keys) {
+        struct Key {
+            float depth = -1, mid = -1;
+        };
+        auto queueShell = [&](Vec3 half, Color color, bool textured, const Key* behind, Key* keys) {
             Vec3 world[8], cam[8];
             for (int sx = -1; sx <= 1; sx += 2)
                 for (int sy = -1; sy <= 1; sy += 2)
                     for (int sz = -1; sz <= 1; sz += 2) {
                         int i = CornerIndex(sx, sy, sz);
-                        world[i] = toWorld.MultiplyPoint(
-                            {half.x * static_cast<float>(sx), half.y * static_cast<float>(sy),
-                             half.z * static_cast<float>(sz)});
+                        world[i] = toWorld.MultiplyPoint({half.x * static_cast<float>(sx),
+                                                          half.y * static_cast<float>(sy),
+                                                          half.z * static_cast<float>(sz)});
                         cam[i] = view.ToCamera(world[i]);
                     }
             for (int fi = 0; fi < 6; ++fi) {
@@ -292,8 +296,9 @@ struct Renderer::Impl {
                     idx[k] = CornerIndex(s[0], s[1], s[2]);
                 }
                 Vec3 center = (world[idx[0]] + world[idx[2]]) * 0.5f;
-                Vec3 normal = Vec3::Cross(world[idx[1]] - world[idx[0]], world[idx[3]] - world[idx[0]])
-                                  .Normalized();
+                Vec3 normal =
+                    Vec3::Cross(world[idx[1]] - world[idx[0]], world[idx[3]] - world[idx[0]])
+                        .Normalized();
                 if (Vec3::Dot(normal, center - worldCenter) < 0) normal = -normal;
                 Vec3 toFace = view.orthographic ? view.forward : center - view.position;
                 if (Vec3::Dot(normal, toFace) >= 0) continue;  // turned away
@@ -311,8 +316,8 @@ struct Renderer::Impl {
                     mid = behind[fi].mid;
                 }
                 if (keys) keys[fi] = {farthest, mid};
-                bool withPicture = textured && (m.faceTextureMask & FaceBit(f.face)) &&
-                                   Picture(m.texture);
+                bool withPicture =
+                    textured && (m.faceTextureMask & FaceBit(f.face)) && Picture(m.texture);
                 float light = Shade(normal, r);
                 Color lit{color.r * light, color.g * light, color.b * light, color.a};
                 Face out{farthest, mid, order++, nullptr, {}};
@@ -358,10 +363,11 @@ struct Renderer::Impl {
                 t = {};
             }
             if (!t.texture) {
-                t.texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                              want.width, want.height);
+                t.texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, want.width, want.height);
                 if (!t.texture) {
-                    Log::Error("Renderer - cannot make render texture ", want.name, ": ", SDL_GetError());
+                    Log::Error("Renderer - cannot make render texture ", want.name, ": ",
+                               SDL_GetError());
                     continue;
                 }
                 SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -381,7 +387,8 @@ struct Renderer::Impl {
         Color bg = cam ? cam->backgroundColor : Color::Black();
         // A render texture keeps its background's alpha, so a preview can be see-through.
         const bool toTexture = cam && cam->targetTexture.valid();
-        SDL_SetRenderDrawColor(target, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), toTexture ? ToByte(bg.a) : 255);
+        SDL_SetRenderDrawColor(target, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b),
+                               toTexture ? ToByte(bg.a) : 255);
         SDL_RenderClear(target);
         if (!cam) return;
         View view;
@@ -562,7 +569,8 @@ struct Renderer::Impl {
     // rectangle, which the software renderer does many times faster than the same two triangles,
     // and without blending when neither the picture nor the colour lets anything through.
     // False (nothing drawn) for anything else.
-    bool DrawUpright(const Vec3 c[4], SDL_Texture* tex, const std::string& path, SDL_Color color, float h) {
+    bool DrawUpright(const Vec3 c[4], SDL_Texture* tex, const std::string& path, SDL_Color color,
+                     float h) {
         const SDL_FPoint bl = ToTarget(c[0], h), tl = ToTarget(c[1], h), tr = ToTarget(c[2], h),
                          br = ToTarget(c[3], h);
         auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
@@ -573,7 +581,8 @@ struct Renderer::Impl {
         if (!tex) {
             SDL_BlendMode was = SDL_BLENDMODE_NONE;
             SDL_GetRenderDrawBlendMode(target, &was);
-            SDL_SetRenderDrawBlendMode(target, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(target,
+                                       color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(target, color.r, color.g, color.b, color.a);
             SDL_RenderFillRectF(target, &dst);
             SDL_SetRenderDrawBlendMode(target, was);
@@ -598,7 +607,8 @@ struct Renderer::Impl {
         if (SDL_Surface* pic = Picture(path)) {
             all = true;
             for (int y = 0; y < pic->h && all; ++y) {
-                auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pic->pixels) + y * pic->pitch);
+                auto* row = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(pic->pixels) + y * pic->pitch);
                 for (int x = 0; x < pic->w && all; ++x) all = (row[x] >> 24) == 0xFF;
             }
         }
@@ -612,8 +622,10 @@ struct Renderer::Impl {
         Vec3 c[4];
         rt->GetWorldCorners(c);
         SDL_Texture* tex = nullptr;
-        if (auto target = targets.find(img.texture); target != targets.end()) tex = target->second.texture;
-        else if (!img.texture.empty()) tex = Texture(img.texture);
+        if (auto target = targets.find(img.texture); target != targets.end())
+            tex = target->second.texture;
+        else if (!img.texture.empty())
+            tex = Texture(img.texture);
         DrawPolygon(c, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, tex, ToSdl(color), img.uvRect, h);
         ++graphics;
     }
@@ -623,7 +635,8 @@ struct Renderer::Impl {
         auto it = texts.find(key);
         if (it == texts.end()) {
             CachedText t;
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if (SDL_Surface* s =
+                    TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
                 t.texture = SDL_CreateTextureFromSurface(target, s);
                 t.w = s->w;
                 t.h = s->h;
@@ -669,16 +682,20 @@ struct Renderer::Impl {
         rt->GetWorldCorners(c);
         Rect local = rt->rect();
         float scale = local.height > 0 ? (c[1] - c[0]).Length() / local.height : 1;
-        int size = std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)), 1, 400);
+        int size = std::clamp(
+            static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)), 1, 400);
         TTF_Font* font = Font(size);
         if (!font) return;
-        float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-        float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+        float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+              x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+        float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+              y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
         std::vector<std::string> lines;
         size_t start = 0;
         while (true) {
             size_t nl = visible.find('\n', start);
-            std::string raw = visible.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            std::string raw =
+                visible.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             for (auto& piece : Wrap(font, raw, static_cast<int>(x1 - x0))) lines.push_back(piece);
             if (nl == std::string::npos) break;
             start = nl + 1;
@@ -688,7 +705,9 @@ struct Renderer::Impl {
         int a = static_cast<int>(text.alignment);
         int col = a % 3, row = a / 3;  // 0 upper/left, 1 middle/centre, 2 lower/right
         // Target coordinates: top of the rect is h - y1.
-        float top = row == 0 ? h - y1 : row == 1 ? h - (y0 + y1) * 0.5f - blockH * 0.5f : h - y0 - blockH;
+        float top = row == 0   ? h - y1
+                    : row == 1 ? h - (y0 + y1) * 0.5f - blockH * 0.5f
+                               : h - y0 - blockH;
         SDL_Color sc = ToSdl(color);
         for (size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].empty()) continue;
@@ -721,9 +740,12 @@ struct Renderer::Impl {
             color.a *= ui::CanvasGroup::EffectiveAlpha(g->gameObject());
             if (color.a <= 0) continue;
             SDL_RenderSetClipRect(target, item.clipped ? &item.clip : nullptr);
-            if (auto* img = detail::ComponentCast<ui::Image>(g)) DrawImage(*img, color, h);
-            else if (auto* raw = detail::ComponentCast<ui::RawImage>(g)) DrawRawImage(*raw, color, h);
-            else if (auto* text = detail::ComponentCast<ui::Text>(g)) DrawText(*text, color, h);
+            if (auto* img = detail::ComponentCast<ui::Image>(g))
+                DrawImage(*img, color, h);
+            else if (auto* raw = detail::ComponentCast<ui::RawImage>(g))
+                DrawRawImage(*raw, color, h);
+            else if (auto* text = detail::ComponentCast<ui::Text>(g))
+                DrawText(*text, color, h);
         }
         SDL_RenderSetClipRect(target, nullptr);
     }
@@ -747,9 +769,9 @@ int Renderer::facesDrawn() const { return impl_->faces; }
 int Renderer::graphicsDrawn() const { return impl_->graphics; }
 
 std::string Renderer::DefaultFontPath() {
-    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                          "/usr/share/fonts/TTF/DejaVuSans.ttf",
-                          "/usr/share/fonts/dejavu/DejaVuSans.ttf"}) {
+    for (const char* p :
+         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
+          "/usr/share/fonts/dejavu/DejaVuSans.ttf"}) {
         std::error_code ec;
         if (fs::exists(p, ec)) return p;
     }

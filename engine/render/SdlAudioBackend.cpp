@@ -155,7 +155,10 @@ void SdlAudioBackend::Mix(float* out, int frames) {
             float gain = v.volume * listenerVolume_;
             for (int f = 0; f < frames; ++f) {
                 if (v.position >= static_cast<double>(n)) {
-                    if (!v.loop) { ended = true; break; }
+                    if (!v.loop) {
+                        ended = true;
+                        break;
+                    }
                     v.position = std::fmod(v.position, static_cast<double>(n));
                 }
                 size_t i = static_cast<size_t>(v.position);

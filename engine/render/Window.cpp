@@ -179,8 +179,8 @@ void Window::PumpEvents() {
         switch (e.type) {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    InputInjector::PointerDown(ToScreen(static_cast<float>(e.button.x),
-                                                        static_cast<float>(e.button.y)));
+                    InputInjector::PointerDown(
+                        ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEMOTION:
                 InputInjector::PointerMove(
@@ -188,8 +188,8 @@ void Window::PumpEvents() {
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    InputInjector::PointerUp(ToScreen(static_cast<float>(e.button.x),
-                                                      static_cast<float>(e.button.y)));
+                    InputInjector::PointerUp(
+                        ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)

@@ -204,7 +204,8 @@ bool ReadOgg(const fs::path& p, AudioClip& clip) {
     if (!in.read(tail.data(), static_cast<std::streamsize>(tailSize))) return true;
     auto* t = reinterpret_cast<const unsigned char*>(tail.data());
     for (size_t i = tail.size() >= 27 ? tail.size() - 27 : 0;; --i) {
-        if (std::memcmp(t + i, "OggS", 4) == 0 && t[i + 4] == 0 && LittleEndian32(t + i + 14) == serial) {
+        if (std::memcmp(t + i, "OggS", 4) == 0 && t[i + 4] == 0 &&
+            LittleEndian32(t + i + 14) == serial) {
             uint64_t granule = LittleEndian64(t + i + 6);
             if (granule != ~uint64_t(0)) {
                 clip.length = static_cast<float>(double(granule) / clip.frequency);
@@ -282,7 +283,8 @@ std::shared_ptr<void> Resources::LoadRaw(AssetKind kind, const std::string& path
     return {};
 }
 
-std::vector<std::shared_ptr<void>> Resources::LoadAllRaw(AssetKind kind, const std::string& folder) {
+std::vector<std::shared_ptr<void>> Resources::LoadAllRaw(AssetKind kind,
+                                                         const std::string& folder) {
     State& st = S();
     std::string base;
     std::vector<std::shared_ptr<void>> out;
@@ -292,19 +294,23 @@ std::vector<std::shared_ptr<void>> Resources::LoadAllRaw(AssetKind kind, const s
     }
     std::set<std::string> paths;
     auto under = [&](const std::string& p) {
-        return base.empty() || p == base || (p.size() > base.size() && p.compare(0, base.size(), base) == 0 &&
-                                             p[base.size()] == '/');
+        return base.empty() || p == base ||
+               (p.size() > base.size() && p.compare(0, base.size(), base) == 0 &&
+                p[base.size()] == '/');
     };
     if (kind != AssetKind::Prefab) {
         auto exts = Extensions(kind);
         std::error_code ec;
         fs::path dir = base.empty() ? st.root : st.root / base;
         if (fs::is_directory(dir, ec)) {
-            for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
+            for (fs::recursive_directory_iterator
+                     it(dir, fs::directory_options::skip_permission_denied, ec),
+                 end;
                  !ec && it != end; it.increment(ec)) {
                 if (!it->is_regular_file(ec)) continue;
                 std::string ext = it->path().extension().string();
-                if (std::none_of(exts.begin(), exts.end(), [&](const char* e) { return ext == e; })) continue;
+                if (std::none_of(exts.begin(), exts.end(), [&](const char* e) { return ext == e; }))
+                    continue;
                 fs::path rel = it->path().lexically_relative(st.root);
                 rel.replace_extension();
                 paths.insert(rel.generic_string());

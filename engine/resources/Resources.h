@@ -31,9 +31,12 @@ enum class AssetKind { Text, Sprite, AudioClip, Prefab };
 
 template <class T>
 constexpr AssetKind AssetKindOf() {
-    if constexpr (std::is_same_v<T, TextAsset>) return AssetKind::Text;
-    else if constexpr (std::is_same_v<T, Sprite>) return AssetKind::Sprite;
-    else if constexpr (std::is_same_v<T, AudioClip>) return AssetKind::AudioClip;
+    if constexpr (std::is_same_v<T, TextAsset>)
+        return AssetKind::Text;
+    else if constexpr (std::is_same_v<T, Sprite>)
+        return AssetKind::Sprite;
+    else if constexpr (std::is_same_v<T, AudioClip>)
+        return AssetKind::AudioClip;
     else {
         static_assert(std::is_same_v<T, Prefab>, "Resources: unsupported asset type");
         return AssetKind::Prefab;

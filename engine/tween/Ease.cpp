@@ -13,8 +13,14 @@ constexpr float kBackInOut = kBack * 1.525f;
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
@@ -32,14 +38,20 @@ float EaseValue(Ease ease, float t) {
             return 1 - u * u / 2;
         }
         case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: { float u = 1 - t; return 1 - u * u * u; }
+        case Ease::OutCubic: {
+            float u = 1 - t;
+            return 1 - u * u * u;
+        }
         case Ease::InOutCubic: {
             if (t < 0.5f) return 4 * t * t * t;
             float u = -2 * t + 2;
             return 1 - u * u * u / 2;
         }
         case Ease::InQuart: return t * t * t * t;
-        case Ease::OutQuart: { float u = 1 - t; return 1 - u * u * u * u; }
+        case Ease::OutQuart: {
+            float u = 1 - t;
+            return 1 - u * u * u * u;
+        }
         case Ease::InOutQuart: {
             if (t < 0.5f) return 8 * t * t * t * t;
             float u = -2 * t + 2;

@@ -49,7 +49,7 @@ private:
 
     std::vector<Step> steps_;
     double lastAt_ = 0;
-    int loop_ = 0;        // the loop being played
+    int loop_ = 0;          // the loop being played
     double lineTime_ = -1;  // timeline position last rendered (-1: before the start)
 };
 

@@ -66,8 +66,8 @@ struct TweenHandle {
 class TweenTarget {
 public:
     TweenTarget() = default;
-    TweenTarget(std::nullptr_t) {}  // NOLINT
-    TweenTarget(const Object& o) : life_(o.lifeline()), has_(true) {}  // NOLINT
+    TweenTarget(std::nullptr_t) {}                                                    // NOLINT
+    TweenTarget(const Object& o) : life_(o.lifeline()), has_(true) {}                 // NOLINT
     TweenTarget(const Object* o) : life_(o ? o->lifeline() : nullptr), has_(true) {}  // NOLINT
     template <class T>
     TweenTarget(const Ref<T>& r) : life_(r.lifeline_()), has_(true) {}  // NOLINT
@@ -149,14 +149,14 @@ private:
     bool alive_ = false;
     bool playing_ = true;
     bool started_ = false;
-    bool nested_ = false;       // driven by a sequence
+    bool nested_ = false;  // driven by a sequence
     bool isSequence_ = false;
     bool isFrom_ = false;
     bool relative_ = false;
     bool hasTarget_ = false;
     bool completeFired_ = false;  // in a sequence: OnComplete ran for this pass
     bool useCurve_ = false;
-    bool completing_ = false;     // OnComplete is running or about to: no second completion
+    bool completing_ = false;  // OnComplete is running or about to: no second completion
 
     std::shared_ptr<Lifeline> target_;
     AnyAccessor access_;

@@ -23,15 +23,25 @@ Engine* CurrentEngine() { return Engine::HasCurrent() ? &Engine::Current() : nul
 template <class T>
 T Unpack(const float* v);
 template <>
-float Unpack<float>(const float* v) { return v[0]; }
+float Unpack<float>(const float* v) {
+    return v[0];
+}
 template <>
-Vec2 Unpack<Vec2>(const float* v) { return {v[0], v[1]}; }
+Vec2 Unpack<Vec2>(const float* v) {
+    return {v[0], v[1]};
+}
 template <>
-Vec3 Unpack<Vec3>(const float* v) { return {v[0], v[1], v[2]}; }
+Vec3 Unpack<Vec3>(const float* v) {
+    return {v[0], v[1], v[2]};
+}
 template <>
-Color Unpack<Color>(const float* v) { return {v[0], v[1], v[2], v[3]}; }
+Color Unpack<Color>(const float* v) {
+    return {v[0], v[1], v[2], v[3]};
+}
 template <>
-Quat Unpack<Quat>(const float* v) { return {v[0], v[1], v[2], v[3]}; }
+Quat Unpack<Quat>(const float* v) {
+    return {v[0], v[1], v[2], v[3]};
+}
 
 constexpr size_t kQuatIndex = 5;
 
@@ -308,7 +318,7 @@ void TweenManager::ApplyEnd(Tween& t) {
     float e = t.useCurve_ ? EaseOf(t, u) : u;
     float v[4];
     if (t.access_.index() == kQuatIndex) {
-        Quat q = e == 1 ? Unpack<Quat>(t.end_)
+        Quat q = e == 1   ? Unpack<Quat>(t.end_)
                  : e == 0 ? Unpack<Quat>(t.start_)
                           : Quat::Slerp(Unpack<Quat>(t.start_), Unpack<Quat>(t.end_), e);
         Pack(q, v);
@@ -421,8 +431,8 @@ void TweenManager::RenderLine(engine::Sequence& s, double to) {
     for (size_t k = 0; k < n && s.alive_; ++k) {
         auto& step = s.steps_[forward ? k : n - 1 - k];
         if (step.isCallback) {
-            bool passed = forward ? (from < step.at && step.at <= to)
-                                  : (to <= step.at && step.at < from);
+            bool passed =
+                forward ? (from < step.at && step.at <= to) : (to <= step.at && step.at < from);
             if (passed && step.callback) Call(step.callback, "sequence callback");
             continue;
         }

@@ -27,8 +27,8 @@ public:
     TweenManager& operator=(const TweenManager&) = delete;
 
     template <class T>
-    Tween& MakeValue(TweenTarget target, std::function<T()> get, std::function<void(T)> set,
-                     T end, float duration) {
+    Tween& MakeValue(TweenTarget target, std::function<T()> get, std::function<void(T)> set, T end,
+                     float duration) {
         Tween& t = Alloc(std::move(target));
         t.access_ = Tween::Accessor<T>{std::move(get), std::move(set)};
         Pack(end, t.given_);
@@ -57,18 +57,33 @@ public:
     int ActiveCount() const;
 
     Tween& Slot(uint32_t index) { return *SlotPtr(index); }
-    engine::Sequence* SlotPtr(uint32_t index) {
-        return &chunks_[index / kChunk][index % kChunk];
-    }
+    engine::Sequence* SlotPtr(uint32_t index) { return &chunks_[index / kChunk][index % kChunk]; }
     const engine::Sequence* SlotPtr(uint32_t index) const {
         return &chunks_[index / kChunk][index % kChunk];
     }
 
     static void Pack(float v, float* o) { o[0] = v; }
-    static void Pack(Vec2 v, float* o) { o[0] = v.x; o[1] = v.y; }
-    static void Pack(Vec3 v, float* o) { o[0] = v.x; o[1] = v.y; o[2] = v.z; }
-    static void Pack(Color v, float* o) { o[0] = v.r; o[1] = v.g; o[2] = v.b; o[3] = v.a; }
-    static void Pack(Quat v, float* o) { o[0] = v.x; o[1] = v.y; o[2] = v.z; o[3] = v.w; }
+    static void Pack(Vec2 v, float* o) {
+        o[0] = v.x;
+        o[1] = v.y;
+    }
+    static void Pack(Vec3 v, float* o) {
+        o[0] = v.x;
+        o[1] = v.y;
+        o[2] = v.z;
+    }
+    static void Pack(Color v, float* o) {
+        o[0] = v.r;
+        o[1] = v.g;
+        o[2] = v.b;
+        o[3] = v.a;
+    }
+    static void Pack(Quat v, float* o) {
+        o[0] = v.x;
+        o[1] = v.y;
+        o[2] = v.z;
+        o[3] = v.w;
+    }
 
 private:
     static constexpr uint32_t kChunk = 128;

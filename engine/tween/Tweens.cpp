@@ -35,78 +35,75 @@ Tween& Tweens::To(TweenTarget target, std::function<Quat()> getter,
 // The getters and setters capture the raw transform: they only run while it lives.
 Tween& Tweens::MoveTo(Transform& t, Vec3 world, float duration) {
     Transform* p = &t;
-    return To(
-        t, std::function<Vec3()>([p] { return p->position(); }),
-        std::function<void(Vec3)>([p](Vec3 v) { p->SetPosition(v); }), world, duration);
+    return To(t, std::function<Vec3()>([p] { return p->position(); }),
+              std::function<void(Vec3)>([p](Vec3 v) { p->SetPosition(v); }), world, duration);
 }
 
 Tween& Tweens::LocalMoveTo(Transform& t, Vec3 local, float duration) {
     Transform* p = &t;
-    return To(
-        t, std::function<Vec3()>([p] { return p->localPosition(); }),
-        std::function<void(Vec3)>([p](Vec3 v) { p->SetLocalPosition(v); }), local, duration);
+    return To(t, std::function<Vec3()>([p] { return p->localPosition(); }),
+              std::function<void(Vec3)>([p](Vec3 v) { p->SetLocalPosition(v); }), local, duration);
 }
 
 Tween& Tweens::LocalMoveX(Transform& t, float x, float duration) {
     Transform* p = &t;
-    return To(
-        t, std::function<float()>([p] { return p->localPosition().x; }),
-        std::function<void(float)>([p](float v) {
-            Vec3 l = p->localPosition();
-            p->SetLocalPosition({v, l.y, l.z});
-        }),
-        x, duration);
+    return To(t, std::function<float()>([p] { return p->localPosition().x; }),
+              std::function<void(float)>([p](float v) {
+                  Vec3 l = p->localPosition();
+                  p->SetLocalPosition({v, l.y, l.z});
+              }),
+              x, duration);
 }
 
 Tween& Tweens::LocalMoveY(Transform& t, float y, float duration) {
     Transform* p = &t;
-    return To(
-        t, std::function<float()>([p] { return p->localPosition().y; }),
-        std::function<void(float)>([p](float v) {
-            Vec3 l = p->localPosition();
-            p->SetLocalPosition({l.x, v, l.z});
-        }),
-        y, duration);
+    return To(t, std::function<float()>([p] { return p->localPosition().y; }),
+              std::function<void(float)>([p](float v) {
+                  Vec3 l = p->localPosition();
+                  p->SetLocalPosition({l.x, v, l.z});
+              }),
+              y, duration);
 }
 
 Tween& Tweens::LocalMoveZ(Transform& t, float z, float duration) {
     Transform* p = &t;
-    return To(
-        t, std::function<float()>([p] { return p->localPosition().z; }),
-        std::function<void(float)>([p](float v) {
-            Vec3 l = p->localPosition();
-            p->SetLocalPosition({l.x, l.y, v});
-        }),
-        z, duration);
+    return To(t, std::function<float()>([p] { return p->localPosition().z; }),
+              std::function<void(float)>([p](float v) {
+                  Vec3 l = p->localPosition();
+                  p->SetLocalPosition({l.x, l.y, v});
+              }),
+              z, duration);
 }
 
 Tween& Tweens::AnchorTo(RectTransform& t, Vec2 anchoredPosition, float duration) {
     RectTransform* p = &t;
-    return To(
-        t, std::function<Vec2()>([p] { return p->anchoredPosition; }),
-        std::function<void(Vec2)>([p](Vec2 v) { p->SetAnchoredPosition(v); }),
-        anchoredPosition, duration);
+    return To(t, std::function<Vec2()>([p] { return p->anchoredPosition; }),
+              std::function<void(Vec2)>([p](Vec2 v) { p->SetAnchoredPosition(v); }),
+              anchoredPosition, duration);
 }
 
 Tween& Tweens::AnchorX(RectTransform& t, float x, float duration) {
     RectTransform* p = &t;
-    return To(
-        t, std::function<float()>([p] { return p->anchoredPosition.x; }),
-        std::function<void(float)>([p](float v) { p->SetAnchoredPosition({v, p->anchoredPosition.y}); }), x, duration);
+    return To(t, std::function<float()>([p] { return p->anchoredPosition.x; }),
+              std::function<void(float)>([p](float v) {
+                  p->SetAnchoredPosition({v, p->anchoredPosition.y});
+              }),
+              x, duration);
 }
 
 Tween& Tweens::AnchorY(RectTransform& t, float y, float duration) {
     RectTransform* p = &t;
-    return To(
-        t, std::function<float()>([p] { return p->anchoredPosition.y; }),
-        std::function<void(float)>([p](float v) { p->SetAnchoredPosition({p->anchoredPosition.x, v}); }), y, duration);
+    return To(t, std::function<float()>([p] { return p->anchoredPosition.y; }),
+              std::function<void(float)>([p](float v) {
+                  p->SetAnchoredPosition({p->anchoredPosition.x, v});
+              }),
+              y, duration);
 }
 
 Tween& Tweens::ScaleTo(Transform& t, Vec3 scale, float duration) {
     Transform* p = &t;
-    return To(
-        t, std::function<Vec3()>([p] { return p->localScale(); }),
-        std::function<void(Vec3)>([p](Vec3 v) { p->SetLocalScale(v); }), scale, duration);
+    return To(t, std::function<Vec3()>([p] { return p->localScale(); }),
+              std::function<void(Vec3)>([p](Vec3 v) { p->SetLocalScale(v); }), scale, duration);
 }
 
 Tween& Tweens::ScaleTo(Transform& t, float uniformScale, float duration) {
@@ -115,18 +112,16 @@ Tween& Tweens::ScaleTo(Transform& t, float uniformScale, float duration) {
 
 Tween& Tweens::RotateTo(Transform& t, Vec3 worldEuler, float duration) {
     Transform* p = &t;
-    return To(
-        t, std::function<Quat()>([p] { return p->rotation(); }),
-        std::function<void(Quat)>([p](Quat q) { p->SetRotation(q); }), Quat::Euler(worldEuler),
-        duration);
+    return To(t, std::function<Quat()>([p] { return p->rotation(); }),
+              std::function<void(Quat)>([p](Quat q) { p->SetRotation(q); }),
+              Quat::Euler(worldEuler), duration);
 }
 
 Tween& Tweens::LocalRotateTo(Transform& t, Vec3 localEuler, float duration) {
     Transform* p = &t;
-    return To(
-        t, std::function<Quat()>([p] { return p->localRotation(); }),
-        std::function<void(Quat)>([p](Quat q) { p->SetLocalRotation(q); }),
-        Quat::Euler(localEuler), duration);
+    return To(t, std::function<Quat()>([p] { return p->localRotation(); }),
+              std::function<void(Quat)>([p](Quat q) { p->SetLocalRotation(q); }),
+              Quat::Euler(localEuler), duration);
 }
 
 engine::Sequence& Tweens::Sequence() { return TweenManager::Get().MakeSequence(); }
@@ -196,8 +191,9 @@ int Tweens::RestartById(const std::string& id) {
 }
 int Tweens::Pause(TweenTarget target) {
     TweenManager* m = TweenManager::Existing();
-    return m && target.key() ? m->ForEachMatching(target.key(), nullptr, [](Tween& t) { t.Pause(); })
-                             : 0;
+    return m && target.key()
+               ? m->ForEachMatching(target.key(), nullptr, [](Tween& t) { t.Pause(); })
+               : 0;
 }
 int Tweens::PauseById(const std::string& id) {
     TweenManager* m = TweenManager::Existing();

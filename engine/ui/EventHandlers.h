@@ -9,9 +9,9 @@
 namespace engine::ui {
 
 struct PointerEventData {
-    Vec2 position;       // screen pixels, origin bottom-left
-    Vec2 delta;          // movement since the last frame
-    Vec2 pressPosition;  // where the press began
+    Vec2 position;                          // screen pixels, origin bottom-left
+    Vec2 delta;                             // movement since the last frame
+    Vec2 pressPosition;                     // where the press began
     Ref<GameObject> pointerCurrentRaycast;  // the object hit under the pointer, if any
     Ref<GameObject> pointerPress;           // the object that took the press
     Ref<GameObject> pointerDrag;            // the object that takes the drag

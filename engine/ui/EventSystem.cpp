@@ -57,7 +57,8 @@ void Visit(const GameObject& go, Walk w, Vec2 p, std::vector<Hit>& hits, int& in
         w.inCanvas = true;
     }
     go.ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
-        if (g.enabled()) w.blocks = g.ignoreParentGroups ? g.blocksRaycasts : w.blocks && g.blocksRaycasts;
+        if (g.enabled())
+            w.blocks = g.ignoreParentGroups ? g.blocksRaycasts : w.blocks && g.blocksRaycasts;
     });
     if (w.inCanvas && !w.clipped) {
         auto* mask = go.GetComponent<Mask>();
@@ -68,7 +69,8 @@ void Visit(const GameObject& go, Walk w, Vec2 p, std::vector<Hit>& hits, int& in
     }
     if (w.inCanvas && w.raycast && w.blocks && !w.clipped) {
         go.ForEachComponent<Graphic>([&](Graphic& g) {
-            if (g.enabled() && g.raycastTarget && g.ContainsScreenPoint(p)) hits.push_back({&g, w.order, index});
+            if (g.enabled() && g.raycastTarget && g.ContainsScreenPoint(p))
+                hits.push_back({&g, w.order, index});
         });
     }
     ++index;
@@ -139,14 +141,12 @@ void EventSystem::UpdateHover(GameObject* hit) {
     data_.pointerCurrentRaycast = hit;
     for (auto& r : old)
         if (r && !contains(chain, r.get()))
-            ExecuteEvents::Execute<IPointerExitHandler>(r.get(), [&](IPointerExitHandler& h) {
-                h.OnPointerExit(data_);
-            });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                r.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
     for (auto& r : chain)
         if (r && !contains(old, r.get()))
-            ExecuteEvents::Execute<IPointerEnterHandler>(r.get(), [&](IPointerEnterHandler& h) {
-                h.OnPointerEnter(data_);
-            });
+            ExecuteEvents::Execute<IPointerEnterHandler>(
+                r.get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
 }
 
 void EventSystem::Process() {
@@ -184,7 +184,8 @@ void EventSystem::Process() {
             UpdateHover(hit);
             GameObject* drag = data_.pointerDrag.get();
             if (drag && !data_.dragging &&
-                Vec2::Distance(pos, data_.pressPosition) >= static_cast<float>(pixelDragThreshold)) {
+                Vec2::Distance(pos, data_.pressPosition) >=
+                    static_cast<float>(pixelDragThreshold)) {
                 ExecuteEvents::Execute<IBeginDragHandler>(
                     drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
                 data_.dragging = true;

@@ -9,7 +9,14 @@
 namespace engine::ui {
 
 enum class EventTriggerType {
-    PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    BeginDrag,
+    Drag,
+    EndDrag
 };
 
 class EventTrigger : public Behaviour,

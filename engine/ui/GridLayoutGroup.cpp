@@ -43,10 +43,11 @@ float GridLayoutGroup::GetPreferredSize(int axis) const {
         // As many columns as fit the current width.
         float width = self().rect().width;
         float step = cellSize.x + spacing.x;
-        int cols = step <= 0 ? std::max(1, n)
-                             : std::max(1, static_cast<int>(std::floor(
-                                               (width - padding.horizontal() + spacing.x + 0.001f) /
-                                               step)));
+        int cols =
+            step <= 0
+                ? std::max(1, n)
+                : std::max(1, static_cast<int>(std::floor(
+                                  (width - padding.horizontal() + spacing.x + 0.001f) / step)));
         rows = CeilDiv(n, cols);
     }
     return padding.vertical() + (cellSize.y + spacing.y) * rows - spacing.y;

@@ -37,7 +37,8 @@ float Query(const RectTransform& rt, int axis, Kind kind) {
     });
     if (kind == Kind::Preferred) {
         go.ForEachComponent<Text>([&](Text& t) {
-            if (t.enabled()) value = std::max(value, axis == 0 ? t.preferredWidth() : t.preferredHeight());
+            if (t.enabled())
+                value = std::max(value, axis == 0 ? t.preferredWidth() : t.preferredHeight());
         });
         go.ForEachComponent<Image>([&](Image& i) {
             if (i.enabled() && i.type == ImageType::Simple)
@@ -114,9 +115,11 @@ void LayoutRebuilder::RebuildAll() {
     route.all = false;
     route.objects.clear();
     for (Component* c : Enlisted())
-        for (const GameObject* g = &c->gameObject(); g; g = g->parentObject()) route.objects.push_back(g);
+        for (const GameObject* g = &c->gameObject(); g; g = g->parentObject())
+            route.objects.push_back(g);
     std::sort(route.objects.begin(), route.objects.end());
-    route.objects.erase(std::unique(route.objects.begin(), route.objects.end()), route.objects.end());
+    route.objects.erase(std::unique(route.objects.begin(), route.objects.end()),
+                        route.objects.end());
     for (Scene* s : Engine::Current().scenes().LoadedScenes()) {
         auto roots = s->roots_;
         for (Transform* r : roots) Rebuild(r->gameObject(), route);

@@ -48,10 +48,10 @@ void Slider::SetNormalizedValue(float n) { SetValue(Lerp(min_, max_, Clamp01(n))
 
 void Slider::UpdateVisuals() {
     float n = normalizedValue();
-    bool vertical = direction == SliderDirection::BottomToTop ||
-                    direction == SliderDirection::TopToBottom;
-    bool reverse = direction == SliderDirection::RightToLeft ||
-                   direction == SliderDirection::TopToBottom;
+    bool vertical =
+        direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+    bool reverse =
+        direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
     if (fillRect) {
         Vec2 amin{0, 0}, amax{1, 1};
         float& lo = vertical ? amin.y : amin.x;
@@ -83,10 +83,10 @@ void Slider::UpdateDrag(Vec2 screen) {
     if (!area) area = gameObject().rectTransform();
     if (!area) return;
     Vec2 u = RectTransformUtility::ScreenPointToNormalized(*area, screen);
-    bool vertical = direction == SliderDirection::BottomToTop ||
-                    direction == SliderDirection::TopToBottom;
-    bool reverse = direction == SliderDirection::RightToLeft ||
-                   direction == SliderDirection::TopToBottom;
+    bool vertical =
+        direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+    bool reverse =
+        direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
     float t = Clamp01(vertical ? u.y : u.x);
     SetNormalizedValue(reverse ? 1 - t : t);
 }

@@ -57,8 +57,7 @@ void ToggleGroup::EnsureValidState() {
     if (!allowSwitchOff && !AnyTogglesOn() && !toggles_.empty() && toggles_.front())
         toggles_.front()->SetIsOn(true);
     auto on = ActiveToggles();
-    if (on.size() > 1)
-        NotifyToggleOn(on.front());  // keep the first
+    if (on.size() > 1) NotifyToggleOn(on.front());  // keep the first
 }
 
 void ToggleGroup::Start() { EnsureValidState(); }

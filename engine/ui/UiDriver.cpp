@@ -5,15 +5,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine::ui {
 
 bool IsVisible(const GameObject& go) {
     if (!go.activeInHierarchy()) return false;
     for (const GameObject* g = &go; g; g = g->parentObject())
-        if (const auto* canvas = g->GetComponent<Canvas>(); canvas && !canvas->enabled()) return false;
+        if (const auto* canvas = g->GetComponent<Canvas>(); canvas && !canvas->enabled())
+            return false;
     return true;
 }
 

@@ -21,16 +21,10 @@ NetworkReachability Network::Reachability() {
     return source ? source() : NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
-void Network::SetReachabilitySource(ReachabilitySource source) {
-    Source() = std::move(source);
-}
+void Network::SetReachabilitySource(ReachabilitySource source) { Source() = std::move(source); }
 
-void Network::SetOffline(bool value) {
-    offline = value;
-}
+void Network::SetOffline(bool value) { offline = value; }
 
-bool Network::IsOffline() {
-    return offline;
-}
+bool Network::IsOffline() { return offline; }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ enum class NetworkReachability {
 };
 
 class Network {
-  public:
+public:
     using ReachabilitySource = std::function<NetworkReachability()>;
 
     // NotReachable while offline; otherwise what the source reports.

@@ -12,7 +12,7 @@
 namespace engine {
 
 class WebClient {
-  public:
+public:
     static WebClient& Shared();
 
     ~WebClient();
@@ -29,7 +29,7 @@ class WebClient {
     // Requests sent and not yet delivered.
     std::size_t Pending() const { return active_.size() + finished_.size(); }
 
-  private:
+private:
     friend class WebRequest;
 
     WebClient();

@@ -16,9 +16,7 @@ namespace {
 
 constexpr long kMaxRedirects = 10;
 
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
@@ -56,10 +54,8 @@ WebRequestResult Classify(CURLcode code) {
         case CURLE_WRITE_ERROR:
         case CURLE_BAD_CONTENT_ENCODING:
         case CURLE_FILESIZE_EXCEEDED:
-        case CURLE_OUT_OF_MEMORY:
-            return WebRequestResult::DataProcessingError;
-        default:
-            return WebRequestResult::ConnectionError;
+        case CURLE_OUT_OF_MEMORY: return WebRequestResult::DataProcessingError;
+        default: return WebRequestResult::ConnectionError;
     }
 }
 
@@ -68,9 +64,7 @@ WebRequestResult Classify(CURLcode code) {
 WebRequest::WebRequest(std::string method, std::string url)
     : method_(std::move(method)), url_(std::move(url)) {}
 
-WebRequest::~WebRequest() {
-    ReleaseHandle();
-}
+WebRequest::~WebRequest() { ReleaseHandle(); }
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest("GET", std::move(url)));

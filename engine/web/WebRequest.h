@@ -28,7 +28,7 @@ enum class WebRequestResult {
 };
 
 class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
-  public:
+public:
     using Header = std::pair<std::string, std::string>;
     using Callback = std::function<void(WebRequest&)>;
 
@@ -71,7 +71,7 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     const std::string& Url() const { return url_; }
     const std::string& Method() const { return method_; }
 
-  private:
+private:
     friend class WebClient;
 
     WebRequest(std::string method, std::string url);

@@ -23,7 +23,8 @@ void AdBreakCountDown::Awake() {
     if (!_text) {
         _text = gameObject().GetComponentInChildren<engine::ui::Text>(true);
         if (!_text) {
-            engine::GameObject* label = engine::GameObject::CreateUI("Text", &gameObject().transform());
+            engine::GameObject* label =
+                engine::GameObject::CreateUI("Text", &gameObject().transform());
             _text = label->AddComponent<engine::ui::Text>();
         }
     }
@@ -57,7 +58,8 @@ void AdBreakCountDown::ResetAll(bool anim) {
 }
 
 void AdBreakCountDown::Update() {
-    if (AdsGameHooks::IsVeradEvezuShowing()) IntersTimeCounterInMergeGame += engine::Time::deltaTime();
+    if (AdsGameHooks::IsVeradEvezuShowing())
+        IntersTimeCounterInMergeGame += engine::Time::deltaTime();
     _sinceCheck += engine::Time::unscaledDeltaTime();
     if (_sinceCheck < kCheckInterval) return;
     _sinceCheck = 0;
@@ -68,13 +70,15 @@ void AdBreakCountDown::Check() {
     const bool merge = AdsGameHooks::IsVeradEvezuShowing();
     const bool mayCome = merge ? AdsGameHooks::VeradEvezuCheckCanShowInterWhenMatch()
                                : AdsGameHooks::BasicCheckCanShowInterWhenMatch();
-    const float general = FirebaseRemoteConfigMgr::timeBetween2IntersGeneral -
-                          AdsGameHooks::GeneralInterCounter();
-    const float own = merge ? FirebaseRemoteConfigMgr::timeBetween2IntersVeradEvezu - IntersTimeCounterInMergeGame
-                            : FirebaseRemoteConfigMgr::timeBetween2IntersGameplay -
-                                  AdsGameHooks::GameplayInterCounter();
+    const float general =
+        FirebaseRemoteConfigMgr::timeBetween2IntersGeneral - AdsGameHooks::GeneralInterCounter();
+    const float own =
+        merge ? FirebaseRemoteConfigMgr::timeBetween2IntersVeradEvezu - IntersTimeCounterInMergeGame
+              : FirebaseRemoteConfigMgr::timeBetween2IntersGameplay -
+                    AdsGameHooks::GameplayInterCounter();
     const float remaining = std::max(own, general);
-    const bool reachable = BannerCalculator::HasInternet() || AdsGameHooks::OfflineCanShowAds(AdsType::Interstitial);
+    const bool reachable =
+        BannerCalculator::HasInternet() || AdsGameHooks::OfflineCanShowAds(AdsType::Interstitial);
 
     if (!mayCome || remaining > kShowBelowSeconds || !reachable) {
         if (_counting) ResetAll(true);

@@ -10,15 +10,24 @@ void Missing(const char* name) { engine::Log::Warning("AdsGameHooks - ", name, "
 AdsGameHooks::Handlers& AdsGameHooks::Get() { return engine::PerEngine<Handlers>(); }
 
 void AdsGameHooks::ResetInterTimeCounter(bool anim) {
-    if (auto& h = Get().resetInterTimeCounter) h(anim); else Missing("ResetInterTimeCounter");
+    if (auto& h = Get().resetInterTimeCounter)
+        h(anim);
+    else
+        Missing("ResetInterTimeCounter");
 }
 
 void AdsGameHooks::PauseComboBar() {
-    if (auto& h = Get().pauseComboBar) h(); else Missing("PauseComboBar");
+    if (auto& h = Get().pauseComboBar)
+        h();
+    else
+        Missing("PauseComboBar");
 }
 
 void AdsGameHooks::ResumeComboBarWithDelay(float delay) {
-    if (auto& h = Get().resumeComboBarWithDelay) h(delay); else Missing("ResumeComboBarWithDelay");
+    if (auto& h = Get().resumeComboBarWithDelay)
+        h(delay);
+    else
+        Missing("ResumeComboBarWithDelay");
 }
 
 bool AdsGameHooks::EnoughCDTimeToShowInterGeneral() {
@@ -69,13 +78,15 @@ bool AdsGameHooks::OfflineCanShowAds(AdsType type) {
     return false;
 }
 
-void AdsGameHooks::OfflineShowInterstitial(std::function<void(bool)> callback, const std::string& reason) {
+void AdsGameHooks::OfflineShowInterstitial(std::function<void(bool)> callback,
+                                           const std::string& reason) {
     if (auto& h = Get().offlineShowInterstitial) return h(std::move(callback), reason);
     Missing("OfflineShowInterstitial");
     if (callback) callback(false);
 }
 
-void AdsGameHooks::OfflineShowRewarded(std::function<void(bool)> callback, const std::string& reason) {
+void AdsGameHooks::OfflineShowRewarded(std::function<void(bool)> callback,
+                                       const std::string& reason) {
     if (auto& h = Get().offlineShowRewarded) return h(std::move(callback), reason);
     Missing("OfflineShowRewarded");
     if (callback) callback(false);

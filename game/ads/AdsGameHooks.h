@@ -13,19 +13,21 @@ class AdsGameHooks {
 public:
     struct Handlers {
         std::function<void(bool anim)> resetInterTimeCounter;        // fallback: nothing
-        std::function<void()> pauseComboBar;                          // nothing
-        std::function<void(float delay)> resumeComboBarWithDelay;     // nothing
-        std::function<bool()> enoughCDTimeToShowInterGeneral;         // false
-        std::function<float()> generalInterCounter;                   // 0
-        std::function<float()> gameplayInterCounter;                  // 0
-        std::function<bool()> basicCheckCanShowInterWhenMatch;        // false
-        std::function<bool()> veradEvezuCheckCanShowInterWhenMatch;   // false
-        std::function<bool()> isVeradEvezuShowing;                    // false
-        std::function<bool()> isOfflineAdsScreenPresenting;           // false
-        std::function<bool(AdsType)> offlineCanShowAds;               // false
+        std::function<void()> pauseComboBar;                         // nothing
+        std::function<void(float delay)> resumeComboBarWithDelay;    // nothing
+        std::function<bool()> enoughCDTimeToShowInterGeneral;        // false
+        std::function<float()> generalInterCounter;                  // 0
+        std::function<float()> gameplayInterCounter;                 // 0
+        std::function<bool()> basicCheckCanShowInterWhenMatch;       // false
+        std::function<bool()> veradEvezuCheckCanShowInterWhenMatch;  // false
+        std::function<bool()> isVeradEvezuShowing;                   // false
+        std::function<bool()> isOfflineAdsScreenPresenting;          // false
+        std::function<bool(AdsType)> offlineCanShowAds;              // false
         // Offline ads: the callback gets whether the ad was watched; fallback calls it with false.
-        std::function<void(std::function<void(bool)>, const std::string& reason)> offlineShowInterstitial;
-        std::function<void(std::function<void(bool)>, const std::string& reason)> offlineShowRewarded;
+        std::function<void(std::function<void(bool)>, const std::string& reason)>
+            offlineShowInterstitial;
+        std::function<void(std::function<void(bool)>, const std::string& reason)>
+            offlineShowRewarded;
         // The coins and stars an offline interstitial gives; fallback 0 and 0.
         std::function<std::pair<int, int>()> offlineInterstitialAmounts;
     };
@@ -44,7 +46,8 @@ public:
     static bool IsVeradEvezuShowing();
     static bool IsOfflineAdsScreenPresenting();
     static bool OfflineCanShowAds(AdsType type);
-    static void OfflineShowInterstitial(std::function<void(bool)> callback, const std::string& reason);
+    static void OfflineShowInterstitial(std::function<void(bool)> callback,
+                                        const std::string& reason);
     static void OfflineShowRewarded(std::function<void(bool)> callback, const std::string& reason);
     static std::pair<int, int> OfflineInterstitialAmounts();
 };

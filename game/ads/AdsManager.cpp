@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdsGameHooks.h"
 #include "game/ads/AudioAdListenerInstaller.h"
@@ -16,7 +17,6 @@
 #include "game/core/RestorePanel.h"
 #include "game/core/SaveGameManager.h"
 #include "sdk/ads/IAdMediation.h"
-#include "engine/core/Json.h"
 
 namespace {
 
@@ -124,7 +124,9 @@ void AdsManager::InitAdapter() {
     sdk::AdMediationListener l;
     l.onLoaded = [](const sdk::AdInfo& info) {
         const auto format = info.format;
-        MainThreadDispatcher::Enqueue([format] { if (auto* m = Live()) m->HandleLoaded(format); });
+        MainThreadDispatcher::Enqueue([format] {
+            if (auto* m = Live()) m->HandleLoaded(format);
+        });
     };
     l.onLoadFailed = [](sdk::AdFormat format, const std::string& error) {
         MainThreadDispatcher::Enqueue([format, error] {
@@ -133,7 +135,9 @@ void AdsManager::InitAdapter() {
     };
     l.onOpened = [](const sdk::AdInfo& info) {
         const auto format = info.format;
-        MainThreadDispatcher::Enqueue([format] { if (auto* m = Live()) m->HandleOpened(format); });
+        MainThreadDispatcher::Enqueue([format] {
+            if (auto* m = Live()) m->HandleOpened(format);
+        });
     };
     l.onShowFailed = [](sdk::AdFormat format, const std::string& error) {
         MainThreadDispatcher::Enqueue([format, error] {
@@ -141,15 +145,21 @@ void AdsManager::InitAdapter() {
         });
     };
     l.onRewarded = [](const sdk::AdInfo&) {
-        MainThreadDispatcher::Enqueue([] { if (auto* m = Live()) m->HandleRewarded(); });
+        MainThreadDispatcher::Enqueue([] {
+            if (auto* m = Live()) m->HandleRewarded();
+        });
     };
     l.onClosed = [](const sdk::AdInfo& info) {
         const auto format = info.format;
-        MainThreadDispatcher::Enqueue([format] { if (auto* m = Live()) m->HandleClosed(format); });
+        MainThreadDispatcher::Enqueue([format] {
+            if (auto* m = Live()) m->HandleClosed(format);
+        });
     };
     l.onRevenuePaid = [](const sdk::AdInfo& info) {
         const double revenue = info.revenue;
-        MainThreadDispatcher::Enqueue([revenue] { if (auto* m = Live()) m->HandleRevenuePaid(revenue); });
+        MainThreadDispatcher::Enqueue([revenue] {
+            if (auto* m = Live()) m->HandleRevenuePaid(revenue);
+        });
     };
 
     Mediation().Init(options, std::move(l));
@@ -306,8 +316,7 @@ void AdsManager::HideBanner() {
 void AdsManager::ShowInterstitial(std::function<void(bool)> callback, const std::string& reason,
                                   bool showLoading, AdCheckMap adCheckParamDict) {
     AdsManager* m = instance();
-    const bool available =
-        !IsAdsRemoved() && !m->_interstitialPending && IsInterstitialAvailabie();
+    const bool available = !IsAdsRemoved() && !m->_interstitialPending && IsInterstitialAvailabie();
     adCheckParamDict["is_ad_available"] = available;
     adCheckParamDict["not_show_loading_ui"] = !showLoading;
     if (!available) {
@@ -335,7 +344,9 @@ void AdsManager::ShowInterstitialNow(std::function<void(bool)> callback, const s
     }
     AdsGameHooks::ResetInterTimeCounter(true);
 
-    const float delay = offline ? kOfflineAdDelay : reason == "Match" ? kMatchAdBreakDelay : kLoadingAdDelay;
+    const float delay = offline             ? kOfflineAdDelay
+                        : reason == "Match" ? kMatchAdBreakDelay
+                                            : kLoadingAdDelay;
     StartRoutine(ShowInterstitialAfter(delay, reason, offline));
 }
 
@@ -343,9 +354,11 @@ engine::Routine AdsManager::ShowInterstitialAfter(float delay, std::string reaso
     co_await engine::Wait::RealSeconds(delay);
     RestorePanel::instance()->InstantHide();
     if (offline) {
-        AdsGameHooks::OfflineShowInterstitial([](bool shown) {
-            if (auto* m = Live()) m->FinishInterstitial(shown);
-        }, reason);
+        AdsGameHooks::OfflineShowInterstitial(
+            [](bool shown) {
+                if (auto* m = Live()) m->FinishInterstitial(shown);
+            },
+            reason);
         co_return;
     }
     // Shows (or fails) later, through the listener.
@@ -372,7 +385,8 @@ void AdsManager::ShowRewardVideo(std::function<void(bool)> callback, const std::
     const bool mediationReady = adapter && Mediation().IsReady(sdk::AdFormat::Rewarded);
     const bool busy = m->_rewardShowing;
     map["ad_adapter_not_null"] = adapter;
-    map["is_ad_available"] = !busy && (mediationReady || AdsGameHooks::OfflineCanShowAds(AdsType::RewardedVideo));
+    map["is_ad_available"] =
+        !busy && (mediationReady || AdsGameHooks::OfflineCanShowAds(AdsType::RewardedVideo));
 
     if (busy || !map["is_ad_available"]) {
         engine::Log::Info("AdsManager - no rewarded video for ", reason);
@@ -385,11 +399,13 @@ void AdsManager::ShowRewardVideo(std::function<void(bool)> callback, const std::
     engine::AudioListener::pause = true;
     AdsGameHooks::ResetInterTimeCounter(false);
     if (!mediationReady) {
-        AdsGameHooks::OfflineShowRewarded([callback = std::move(callback)](bool rewarded) {
-            engine::AudioListener::pause = false;
-            AdsGameHooks::ResetInterTimeCounter(false);
-            if (callback) callback(rewarded);
-        }, reason);
+        AdsGameHooks::OfflineShowRewarded(
+            [callback = std::move(callback)](bool rewarded) {
+                engine::AudioListener::pause = false;
+                AdsGameHooks::ResetInterTimeCounter(false);
+                if (callback) callback(rewarded);
+            },
+            reason);
         return;
     }
     m->_rewardShowing = true;

@@ -7,7 +7,8 @@
 
 void BannerCalculator::Awake() {
     if (_background) return;
-    engine::GameObject* strip = engine::GameObject::CreateUI("BannerBackground", &gameObject().transform());
+    engine::GameObject* strip =
+        engine::GameObject::CreateUI("BannerBackground", &gameObject().transform());
     strip->AddComponent<engine::ui::Image>()->flatColour = true;
     if (auto* rt = strip->rectTransform()) {
         // Across the bottom of the screen, kBannerHeight high.

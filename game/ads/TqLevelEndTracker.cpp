@@ -28,7 +28,8 @@ void TqLevelEndTracker::LogEvent() {
     const double sum = S().sum;
     S().sum = 0;
     engine::Log::Info("TqLevelEndTracker - level ad revenue ", sum);
-    TrackingManager::TrackEvent("level_ad_revenue", {{"revenue", sum},
-                                                     {"currency", std::string("USD")},
-                                                     {"level", int64_t{GameData::GetCurrentLevel() + 1}}});
+    TrackingManager::TrackEvent("level_ad_revenue",
+                                {{"revenue", sum},
+                                 {"currency", std::string("USD")},
+                                 {"level", int64_t{GameData::GetCurrentLevel() + 1}}});
 }

@@ -9,8 +9,8 @@ void BoosterTrackingHelper::TrackUse(ItemType itemType, int amount, int level) {
                                              level);
 }
 
-void BoosterTrackingHelper::TrackUsePrePlay(ItemType itemType, ItemIDSink sinkPlacement,
-                                            int amount, int levelNumber) {
+void BoosterTrackingHelper::TrackUsePrePlay(ItemType itemType, ItemIDSink sinkPlacement, int amount,
+                                            int levelNumber) {
     ResourceChangeTracking::TrackSinkDefault(SinkType::Use, sinkPlacement, amount, itemType,
                                              levelNumber);
 }

@@ -18,7 +18,7 @@ void GameEventLog::TrackAchievedLevel(int level) {
 }
 
 void GameEventLog::TrackDailyReward(int dayCount, bool isBonus) {
-    TrackingManager::TrackEvent(
-        "DailyReward", {{"product_id", int64_t{dayCount}},
-                        {"reason", std::string(isBonus ? "Claim Bonus" : "Claim")}});
+    TrackingManager::TrackEvent("DailyReward",
+                                {{"product_id", int64_t{dayCount}},
+                                 {"reason", std::string(isBonus ? "Claim Bonus" : "Claim")}});
 }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "engine/core/Json.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ std::string BacktrackRisk(const std::string& p) {
             if (groups.empty()) continue;  // the compiler reports it
             const bool varies = groups.back();
             groups.pop_back();
-            if (varies && RepeatsAfter(p, i + 1)) return "repeats a group that itself repeats or branches";
+            if (varies && RepeatsAfter(p, i + 1))
+                return "repeats a group that itself repeats or branches";
             if (varies) markVaries();
         } else if (c == '*' || c == '+' || c == '?' || c == '{' || c == '|') {
             markVaries();
@@ -164,8 +165,8 @@ bool LevelDependentEventChecker::ApplyLevelDependentEventConfig(const std::strin
     std::string error;
     auto rules = Parse(text, error);
     if (!error.empty()) {
-        engine::Log::Warning("LevelDependentEventChecker - config refused (", error,
-                             "); keeping ", Rules().size(), " rules");
+        engine::Log::Warning("LevelDependentEventChecker - config refused (", error, "); keeping ",
+                             Rules().size(), " rules");
         return false;
     }
     Rules() = std::move(rules);

@@ -66,9 +66,8 @@ std::string TrackingHelper::GetGameScreenIDValue(int screenId) {
 }
 
 std::string TrackingHelper::GetInternetConnectionValue() {
-    return engine::Network::Reachability() != engine::NetworkReachability::NotReachable
-               ? "online"
-               : "offline";
+    return engine::Network::Reachability() != engine::NetworkReachability::NotReachable ? "online"
+                                                                                        : "offline";
 }
 
 std::string TrackingHelper::GetLevelDifficultyValue(int difficulty) {

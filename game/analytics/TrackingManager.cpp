@@ -142,8 +142,9 @@ void TrackingManager::TrackEarnVirtualCurrency(const std::string& currencyName, 
 
 void TrackingManager::TrackSpendVirtualCurrency(const std::string& currencyName, int64_t amount,
                                                 const std::string& itemName) {
-    TrackEvent("spend_virtual_currency",
-               {{"virtual_currency_name", currencyName}, {"value", amount}, {"item_name", itemName}});
+    TrackEvent(
+        "spend_virtual_currency",
+        {{"virtual_currency_name", currencyName}, {"value", amount}, {"item_name", itemName}});
 }
 
 sdk::AnalyticsParams TrackingManager::StandardParameters() {
@@ -154,8 +155,8 @@ sdk::AnalyticsParams TrackingManager::StandardParameters() {
 }
 
 void TrackingManager::TrackLevelStart(const std::string& levelMode, int level,
-                                      const std::string& oldPlacement,
-                                      const std::string& placement, int timeLimit, int goalCount,
+                                      const std::string& oldPlacement, const std::string& placement,
+                                      int timeLimit, int goalCount,
                                       const std::string& internetConnection,
                                       const std::string& hardLabel, int winStreak) {
     sdk::AnalyticsParams p;
@@ -220,8 +221,8 @@ void TrackingManager::TrackLevelFail(const std::string& playMode, int level, int
                                      const std::string& failReason,
                                      const std::string& internetConnection,
                                      const std::string& placement, const std::string& hardLabel) {
-    SendLevelFailLike("level_fail", playMode, level, playingTime, remainingTime,
-                      totalGoalsAchieved, failReason, internetConnection, placement, hardLabel);
+    SendLevelFailLike("level_fail", playMode, level, playingTime, remainingTime, totalGoalsAchieved,
+                      failReason, internetConnection, placement, hardLabel);
 }
 
 void TrackingManager::TrackLevelContinue(const std::string& playMode, int level, int playingTime,
@@ -236,8 +237,8 @@ void TrackingManager::TrackLevelContinue(const std::string& playMode, int level,
 
 void TrackingManager::SendCheckpoint(const char* what, const std::string& trackingName,
                                      const std::string& eventId, const std::string& eventName,
-                                     int32_t checkpoint, int32_t mission,
-                                     const std::string& type, int32_t level) {
+                                     int32_t checkpoint, int32_t mission, const std::string& type,
+                                     int32_t level) {
     engine::Log::Info(what, " trackingName: ", trackingName, ", id: ", eventId,
                       ", name: ", eventName, ", checkpoint: ", checkpoint, ", mission:", mission,
                       ", type: ", type, ", level: ", level);

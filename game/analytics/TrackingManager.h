@@ -43,8 +43,7 @@ public:
     // standard events; all four carry "level".
     static void TrackLevelStart(const std::string& levelMode, int level,
                                 const std::string& oldPlacement, const std::string& placement,
-                                int timeLimit, int goalCount,
-                                const std::string& internetConnection,
+                                int timeLimit, int goalCount, const std::string& internetConnection,
                                 const std::string& hardLabel, int winStreak);
     static void TrackLevelEnd(const std::string& levelMode, int level, bool success,
                               const std::string& failReason, int playingTime, int remainingTime,
@@ -53,8 +52,7 @@ public:
                               int miniLightingAmount, int miniClockAmount);
     static void TrackLevelFail(const std::string& playMode, int level, int playingTime,
                                int remainingTime, int totalGoalsAchieved,
-                               const std::string& failReason,
-                               const std::string& internetConnection,
+                               const std::string& failReason, const std::string& internetConnection,
                                const std::string& placement, const std::string& hardLabel);
     static void TrackLevelContinue(const std::string& playMode, int level, int playingTime,
                                    int remainingTime, int totalGoalsAchieved,
@@ -65,11 +63,11 @@ public:
     // Live-event checkpoints: `trackingName` with "id", "name", "checkpoint", "mission", "type"
     // and "level" (as text).
     static void TrackEventClaim(const std::string& trackingName, const std::string& eventId,
-                                const std::string& eventName, int32_t checkpoint,
-                                int32_t mission, const std::string& type, int32_t level);
+                                const std::string& eventName, int32_t checkpoint, int32_t mission,
+                                const std::string& type, int32_t level);
     static void TrackEventReach(const std::string& trackingName, const std::string& eventId,
-                                const std::string& eventName, int32_t checkpoint,
-                                int32_t mission, const std::string& type, int32_t level);
+                                const std::string& eventName, int32_t checkpoint, int32_t mission,
+                                const std::string& type, int32_t level);
 
     // Theme screens: the standard parameters and "event" = eventName.
     static void TrackEventThemeShow(const std::string& eventName);
@@ -79,10 +77,10 @@ public:
     static void TrackEventThemeTutorial(const std::string& eventName);
 
     // Mini-games: "minigame_*" with "type" (and "level"); nothing for an empty type where noted.
-    static void TrackMiniGameEntry(const std::string& miniGameType);                // skips ""
-    static void TrackMiniGameStart(const std::string& miniGameType, int level);     // skips ""
-    static void TrackMiniGameWin(const std::string& miniGameType, int level);       // skips ""
-    static void TrackMiniGameFail(const std::string& miniGameType, int level);      // skips ""
+    static void TrackMiniGameEntry(const std::string& miniGameType);             // skips ""
+    static void TrackMiniGameStart(const std::string& miniGameType, int level);  // skips ""
+    static void TrackMiniGameWin(const std::string& miniGameType, int level);    // skips ""
+    static void TrackMiniGameFail(const std::string& miniGameType, int level);   // skips ""
     static void TrackMiniGameTutorialShow(const std::string& miniGameType);
     static void TrackMiniGameTutorialFinish(const std::string& miniGameType);
 

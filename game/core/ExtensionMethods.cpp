@@ -20,23 +20,20 @@ namespace {
 
 Tween& AnchorMinTo(RectTransform& rect, Vec2 end, float duration) {
     RectTransform* r = &rect;
-    return Tweens::To(
-        r, std::function<Vec2()>([r] { return r->anchorMin; }),
-        std::function<void(Vec2)>([r](Vec2 v) { r->anchorMin = v; }), end, duration);
+    return Tweens::To(r, std::function<Vec2()>([r] { return r->anchorMin; }),
+                      std::function<void(Vec2)>([r](Vec2 v) { r->anchorMin = v; }), end, duration);
 }
 
 Tween& AnchorMaxTo(RectTransform& rect, Vec2 end, float duration) {
     RectTransform* r = &rect;
-    return Tweens::To(
-        r, std::function<Vec2()>([r] { return r->anchorMax; }),
-        std::function<void(Vec2)>([r](Vec2 v) { r->anchorMax = v; }), end, duration);
+    return Tweens::To(r, std::function<Vec2()>([r] { return r->anchorMax; }),
+                      std::function<void(Vec2)>([r](Vec2 v) { r->anchorMax = v; }), end, duration);
 }
 
 Tween& AlphaTo(engine::ui::Graphic& graphic, float end, float duration) {
     engine::ui::Graphic* g = &graphic;
-    return Tweens::To(
-        g, std::function<float()>([g] { return g->color.a; }),
-        std::function<void(float)>([g](float a) { g->color.a = a; }), end, duration);
+    return Tweens::To(g, std::function<float()>([g] { return g->color.a; }),
+                      std::function<void(float)>([g](float a) { g->color.a = a; }), end, duration);
 }
 
 // One step in the direction; (0, 0) for an unknown one.
@@ -56,9 +53,7 @@ Tween& EaseBy(Tween& t, const engine::AnimationCurve* curve, engine::Ease ease) 
 
 }  // namespace
 
-Vec2 ExtensionMethods::DirectionOffset(eDirection direction) {
-    return Unit(direction) * offset;
-}
+Vec2 ExtensionMethods::DirectionOffset(eDirection direction) { return Unit(direction) * offset; }
 
 void ExtensionMethods::SetAlpha(engine::ui::Graphic& graphic, float alpha) {
     graphic.color.a = alpha;

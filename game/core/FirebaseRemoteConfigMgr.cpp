@@ -9,13 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/ads/AudioAdRemoteConfigManager.h"
 #include "game/core/MainThreadDispatcher.h"
 #include "game/core/firebase/FirebaseInstance.h"
 #include "sdk/attribution/ICostCenterConfig.h"
 #include "sdk/remoteconfig/IRemoteConfig.h"
-#include "engine/core/Json.h"
 
 FirebaseRemoteConfigMgr::FetchedEvent FirebaseRemoteConfigMgr::OnFetchedData;
 
@@ -94,77 +94,109 @@ using Rule = void (*)(const sdk::ConfigValue&);
 // Every key with its rule, in the order the keys are read after a fetch.
 const std::vector<std::pair<const char*, Rule>>& Rules() {
     static const std::vector<std::pair<const char*, Rule>> rules = {
-        {Mgr::TIME_BETWEEN_2_INTERS_GAMEPLAY, [](const sdk::ConfigValue& v) { IntAsFloat(v, Mgr::timeBetween2IntersGameplay); }},
-        {Mgr::TIME_BETWEEN_2_INTERS_BLOOM_MERGE, [](const sdk::ConfigValue& v) { IntAsFloat(v, Mgr::timeBetween2IntersVeradEvezu); }},
-        {Mgr::TIME_BETWEEN_2_INTERS_GENERAL, [](const sdk::ConfigValue& v) { IntAsFloat(v, Mgr::timeBetween2IntersGeneral); }},
+        {Mgr::TIME_BETWEEN_2_INTERS_GAMEPLAY,
+         [](const sdk::ConfigValue& v) { IntAsFloat(v, Mgr::timeBetween2IntersGameplay); }},
+        {Mgr::TIME_BETWEEN_2_INTERS_BLOOM_MERGE,
+         [](const sdk::ConfigValue& v) { IntAsFloat(v, Mgr::timeBetween2IntersVeradEvezu); }},
+        {Mgr::TIME_BETWEEN_2_INTERS_GENERAL,
+         [](const sdk::ConfigValue& v) { IntAsFloat(v, Mgr::timeBetween2IntersGeneral); }},
         {Mgr::COIN_TO_CONTINUE, [](const sdk::ConfigValue& v) { Int(v, Mgr::coinToContinue); }},
         {Mgr::EVENT_OFFER, [](const sdk::ConfigValue& v) { Text(v, Mgr::eventOffer); }},
-        {Mgr::OPTIONLIMITCONTINUEVIDEO, [](const sdk::ConfigValue& v) { Int(v, Mgr::optionLimitContinueVideo); }},
-        {Mgr::ENABLE_FREE_CONTINUE_FROM_1_TO_1O, [](const sdk::ConfigValue& v) { Bool(v, Mgr::enableFreeContinueLevel1To10); }},
+        {Mgr::OPTIONLIMITCONTINUEVIDEO,
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::optionLimitContinueVideo); }},
+        {Mgr::ENABLE_FREE_CONTINUE_FROM_1_TO_1O,
+         [](const sdk::ConfigValue& v) { Bool(v, Mgr::enableFreeContinueLevel1To10); }},
         {Mgr::SPECIAL_WEEK, [](const sdk::ConfigValue& v) { Text(v, Mgr::specialWeekData); }},
         {Mgr::SOCIAL_SERVICE, [](const sdk::ConfigValue& v) { Bool(v, Mgr::socialServices); }},
-        {Mgr::LEADERBOARD_ENABLE, [](const sdk::ConfigValue& v) { Int(v, Mgr::leaderboardEnable); }},
-        {Mgr::EXTRA_BOX_CONDITION, [](const sdk::ConfigValue& v) { Text(v, Mgr::ExtraBoxCondition); }},
+        {Mgr::LEADERBOARD_ENABLE,
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::leaderboardEnable); }},
+        {Mgr::EXTRA_BOX_CONDITION,
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::ExtraBoxCondition); }},
         {Mgr::MATCH_PASS, [](const sdk::ConfigValue& v) { Text(v, Mgr::matchPassData); }},
-        {Mgr::TOURNAMENT_REMOTE_VALUE, [](const sdk::ConfigValue& v) { Text(v, Mgr::tournament_remote_value); }},
+        {Mgr::TOURNAMENT_REMOTE_VALUE,
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::tournament_remote_value); }},
         {Mgr::CUSTOM_LEVEL, [](const sdk::ConfigValue& v) { Text(v, Mgr::customLevel); }},
         {Mgr::TUTORIAL_DRAG, [](const sdk::ConfigValue& v) { Int(v, Mgr::tutorialDrag); }},
         {Mgr::DAILY_REWARD, [](const sdk::ConfigValue& v) { Text(v, Mgr::DailyReward); }},
         {Mgr::MINI_GAME, [](const sdk::ConfigValue& v) { Text(v, Mgr::miniGame); }},
         {Mgr::FORCE_UPDATE, [](const sdk::ConfigValue& v) { Int(v, Mgr::forceUpdate); }},
         {Mgr::PALVINE_BURST, [](const sdk::ConfigValue& v) { Text(v, Mgr::PalvineBurst); }},
-        {Mgr::OBJECT_SIZE, [](const sdk::ConfigValue& v) {
+        {Mgr::OBJECT_SIZE,
+         [](const sdk::ConfigValue& v) {
              auto l = v.TryLong();
              if (!l) return;
              const int n = Int32(*l);
              const float f = static_cast<float>(n);
              Mgr::objectSize = (n < 100 || f > 150.0f) ? 100.0f : f;
          }},
-        {Mgr::PRIVACY_LINK, [](const sdk::ConfigValue& v) {
+        {Mgr::PRIVACY_LINK,
+         [](const sdk::ConfigValue& v) {
              if (!v.StringValue().empty()) Mgr::privacyLink = v.StringValue();
          }},
         // The rating prompt reads its thresholds from this text whenever it changes.
-        {Mgr::LEVEL_SHOW_RATING, [](const sdk::ConfigValue& v) { Mgr::LevelShowRating = v.StringValue(); }},
-        {Mgr::SHOP_GET_FREE_COIN, [](const sdk::ConfigValue& v) {
+        {Mgr::LEVEL_SHOW_RATING,
+         [](const sdk::ConfigValue& v) { Mgr::LevelShowRating = v.StringValue(); }},
+        {Mgr::SHOP_GET_FREE_COIN,
+         [](const sdk::ConfigValue& v) {
              auto l = v.TryLong();
              if (l && Int32(*l) >= 1) Mgr::ShopGetFreeCoin = Int32(*l);
          }},
-        {Mgr::CONTINUE_GET_FREE_COIN, [](const sdk::ConfigValue& v) {
+        {Mgr::CONTINUE_GET_FREE_COIN,
+         [](const sdk::ConfigValue& v) {
              auto l = v.TryLong();
              if (l && Int32(*l) >= 1) Mgr::ContinueGetFreeCoin = Int32(*l);
          }},
-        {Mgr::APPSFLYER_CLIENT_AD_REVENUE_TIMEFRAME, [](const sdk::ConfigValue& v) { Double(v, Mgr::appsflyer_client_ad_revenue_timeframe); }},
-        {Mgr::APPSFLYER_CLIENT_AD_REVENUE_THRESHOLD, [](const sdk::ConfigValue& v) { Double(v, Mgr::appsflyer_client_ad_revenue_threshold); }},
-        {Mgr::IP_API_KEY, [](const sdk::ConfigValue& v) {
+        {Mgr::APPSFLYER_CLIENT_AD_REVENUE_TIMEFRAME,
+         [](const sdk::ConfigValue& v) { Double(v, Mgr::appsflyer_client_ad_revenue_timeframe); }},
+        {Mgr::APPSFLYER_CLIENT_AD_REVENUE_THRESHOLD,
+         [](const sdk::ConfigValue& v) { Double(v, Mgr::appsflyer_client_ad_revenue_threshold); }},
+        {Mgr::IP_API_KEY,
+         [](const sdk::ConfigValue& v) {
              if (!v.StringValue().empty()) Mgr::IP_API_Key = v.StringValue();
          }},
         {Mgr::ENABLE_SPLASH_AD, [](const sdk::ConfigValue& v) { Bool(v, Mgr::EnableSplashAd); }},
-        {Mgr::LEVEL_START_SHOW_INTER, [](const sdk::ConfigValue& v) { Int(v, Mgr::LevelStartShowInter); }},
-        {Mgr::LEVEL_START_SHOW_AD_BREAK, [](const sdk::ConfigValue& v) { Int(v, Mgr::_LevelStartShowAdBreak); }},
-        {Mgr::LEVEL_START_SHOW_SPLASH_AD, [](const sdk::ConfigValue& v) { Int(v, Mgr::_LevelStartShowSplashAd); }},
-        {Mgr::FORCE_OFF_AUDIO_ADS, [](const sdk::ConfigValue& v) { Int(v, Mgr::ForceOffAudioAds); }},
-        {Mgr::ENABLE_DOUBLE_CHEST, [](const sdk::ConfigValue& v) { Bool(v, Mgr::enableDoubleChest); }},
-        {Mgr::CONFIG_LEVEL_SETTING, [](const sdk::ConfigValue& v) { Text(v, Mgr::ConfigLevelSetting); }},
+        {Mgr::LEVEL_START_SHOW_INTER,
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::LevelStartShowInter); }},
+        {Mgr::LEVEL_START_SHOW_AD_BREAK,
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::_LevelStartShowAdBreak); }},
+        {Mgr::LEVEL_START_SHOW_SPLASH_AD,
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::_LevelStartShowSplashAd); }},
+        {Mgr::FORCE_OFF_AUDIO_ADS,
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::ForceOffAudioAds); }},
+        {Mgr::ENABLE_DOUBLE_CHEST,
+         [](const sdk::ConfigValue& v) { Bool(v, Mgr::enableDoubleChest); }},
+        {Mgr::CONFIG_LEVEL_SETTING,
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::ConfigLevelSetting); }},
         {Mgr::AUDIO_AD_SETTINGS, [](const sdk::ConfigValue& v) { Text(v, Mgr::audioAdSettings); }},
-        {Mgr::MINIGAME_FOR_CAMPAIGN, [](const sdk::ConfigValue& v) { Bool(v, Mgr::MiniGameForCampaign); }},
-        {Mgr::MINIGAME_FOR_CAMPAIGN_PAIRS, [](const sdk::ConfigValue& v) { Text(v, Mgr::MiniGameForCampaignPairs); }},
-        {Mgr::MINIGAME_LEVEL_UNLOCK, [](const sdk::ConfigValue& v) { Text(v, Mgr::MiniGameLevelUnlock); }},
+        {Mgr::MINIGAME_FOR_CAMPAIGN,
+         [](const sdk::ConfigValue& v) { Bool(v, Mgr::MiniGameForCampaign); }},
+        {Mgr::MINIGAME_FOR_CAMPAIGN_PAIRS,
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::MiniGameForCampaignPairs); }},
+        {Mgr::MINIGAME_LEVEL_UNLOCK,
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::MiniGameLevelUnlock); }},
         {Mgr::OFFLINE_ADS, [](const sdk::ConfigValue&) {}},  // handed on after all keys are read
-        {Mgr::INITIAL_COIN_VALUE, [](const sdk::ConfigValue& v) {
+        {Mgr::INITIAL_COIN_VALUE,
+         [](const sdk::ConfigValue& v) {
              auto l = v.TryLong();
              if (l && Int32(*l) >= 0) Mgr::InitialCoinValue = Int32(*l);
          }},
         {Mgr::AUTO_HINT_CONFIG, [](const sdk::ConfigValue& v) { Text(v, Mgr::AutoHintConfig); }},
-        {Mgr::BANNER_MANUAL_ENABLE, [](const sdk::ConfigValue&) {
-             engine::Log::Info("FirebaseRemoteConfigMgr - BannerConfig::BannerManualEnable: post-bid not built yet");
+        {Mgr::BANNER_MANUAL_ENABLE,
+         [](const sdk::ConfigValue&) {
+             engine::Log::Info(
+                 "FirebaseRemoteConfigMgr - BannerConfig::BannerManualEnable: post-bid not built yet");
          }},
-        {Mgr::BANNER_MANUAL_REFRESH_RATE, [](const sdk::ConfigValue&) {
-             engine::Log::Info("FirebaseRemoteConfigMgr - BannerConfig::BannerManualRefreshRate: post-bid not built yet");
+        {Mgr::BANNER_MANUAL_REFRESH_RATE,
+         [](const sdk::ConfigValue&) {
+             engine::Log::Info(
+                 "FirebaseRemoteConfigMgr - BannerConfig::BannerManualRefreshRate: post-bid not built yet");
          }},
         {Mgr::CUSTOM_SEGMENT, [](const sdk::ConfigValue& v) { Text(v, Mgr::customSegment); }},
-        {Mgr::FORCE_INTERNET_TO_PLAY, [](const sdk::ConfigValue& v) { Bool(v, Mgr::ForceInternetToPlay); }},
+        {Mgr::FORCE_INTERNET_TO_PLAY,
+         [](const sdk::ConfigValue& v) { Bool(v, Mgr::ForceInternetToPlay); }},
         {Mgr::FAKE_RATING, [](const sdk::ConfigValue& v) { Bool(v, Mgr::FakeRating); }},
-        {Mgr::LEVEL_DEPENDENT_EVENTS, [](const sdk::ConfigValue& v) { Text(v, Mgr::LevelDependentEvents); }},
+        {Mgr::LEVEL_DEPENDENT_EVENTS,
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::LevelDependentEvents); }},
     };
     return rules;
 }
@@ -330,7 +362,8 @@ void FirebaseRemoteConfigMgr::UpdateAudioAdsJsonValue(const std::string& text) {
     const auto& start = doc["start_level"];
     const auto& pacing = doc["pacing"];
     if (enable.is_boolean()) audioAdEnable = enable.get<bool>();
-    if (start.is_number() && Int32(start.get<int64_t>()) > 0) audioAdStartLevel = Int32(start.get<int64_t>());
+    if (start.is_number() && Int32(start.get<int64_t>()) > 0)
+        audioAdStartLevel = Int32(start.get<int64_t>());
     if (pacing.is_number()) audioAdPacing = Int32(pacing.get<int64_t>());
     AudioAdRemoteConfigManager::SetCurrent({audioAdEnable, audioAdStartLevel, audioAdPacing});
 }
@@ -351,7 +384,8 @@ void FirebaseRemoteConfigMgr::UpdatePalvineBurst(const std::string& text) {
 
 void FirebaseRemoteConfigMgr::UpdateOfflineAdsJsonValue(const std::string& text) {
     (void)text;
-    engine::Log::Info("FirebaseRemoteConfigMgr - OfflineAdsRuntimeConfig::ApplyJson: offline ads not built yet");
+    engine::Log::Info(
+        "FirebaseRemoteConfigMgr - OfflineAdsRuntimeConfig::ApplyJson: offline ads not built yet");
 }
 
 void FirebaseRemoteConfigMgr::ReadKey(const std::string& key, const sdk::ConfigValue& value) {
@@ -442,11 +476,11 @@ engine::Routine FirebaseRemoteConfigMgr::WaitUntilFirebaseInitialized() {
 void FirebaseRemoteConfigMgr::FetchData() {
     auto pairs = DefaultsDictionary();
     std::map<std::string, std::string> defaults(pairs.begin(), pairs.end());
-    engine::Log::Info("FirebaseRemoteConfigMgr - Amazon publisher services defaults: post-bid not built yet");
+    engine::Log::Info(
+        "FirebaseRemoteConfigMgr - Amazon publisher services defaults: post-bid not built yet");
     try {
-        sdk::IRemoteConfig::Current().SetDefaults(std::move(defaults), [] {
-            MainThreadDispatcher::Enqueue([] { StartFetch(); });
-        });
+        sdk::IRemoteConfig::Current().SetDefaults(
+            std::move(defaults), [] { MainThreadDispatcher::Enqueue([] { StartFetch(); }); });
     } catch (const std::exception& e) {
         engine::Log::Error("FirebaseRemoteConfigMgr - SetDefaults threw: ", e.what());
     }
@@ -493,8 +527,9 @@ void FirebaseRemoteConfigMgr::OnFetchEnded(sdk::FetchStatus status) {
 void FirebaseRemoteConfigMgr::UpdateParamsFromCCSdk() {
     auto& vendor = sdk::ICostCenterConfig::Current();
     if (!isFinish || !vendor.Exists()) {
-        engine::Log::Warning("FirebaseRemoteConfigMgr - vendor override refused: ",
-                             isFinish ? "no vendor configuration" : "remote configuration not read yet");
+        engine::Log::Warning(
+            "FirebaseRemoteConfigMgr - vendor override refused: ",
+            isFinish ? "no vendor configuration" : "remote configuration not read yet");
         return;
     }
     // A key the vendor does not hold leaves its value alone; the others pass the same rules as

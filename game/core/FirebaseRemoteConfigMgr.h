@@ -18,7 +18,7 @@
 namespace sdk {
 class ConfigValue;
 enum class FetchStatus;
-}
+}  // namespace sdk
 
 class FirebaseRemoteConfigMgr : public engine::Behaviour {
 public:
@@ -38,7 +38,8 @@ public:
     static constexpr const char* COIN_TO_CONTINUE = "CoinToContinue";
     static constexpr const char* EVENT_OFFER = "EventOffer";
     static constexpr const char* OPTIONLIMITCONTINUEVIDEO = "OptionLimitContinueVideo";
-    static constexpr const char* ENABLE_FREE_CONTINUE_FROM_1_TO_1O = "EnableFreeContinueFromLvl1To10";
+    static constexpr const char* ENABLE_FREE_CONTINUE_FROM_1_TO_1O =
+        "EnableFreeContinueFromLvl1To10";
     static constexpr const char* SPECIAL_WEEK = "SpecialWeek";
     static constexpr const char* SOCIAL_SERVICE = "SocialServices";
     static constexpr const char* LEADERBOARD_ENABLE = "LeaderboardEnable";
@@ -55,8 +56,10 @@ public:
     static constexpr const char* LEVEL_SHOW_RATING = "LevelShowRating";
     static constexpr const char* SHOP_GET_FREE_COIN = "ShopGetFreeCoin";
     static constexpr const char* CONTINUE_GET_FREE_COIN = "ContinueGetFreeCoin";
-    static constexpr const char* APPSFLYER_CLIENT_AD_REVENUE_TIMEFRAME = "appsflyer_client_ad_revenue_timeframe";
-    static constexpr const char* APPSFLYER_CLIENT_AD_REVENUE_THRESHOLD = "appsflyer_client_ad_revenue_threshold";
+    static constexpr const char* APPSFLYER_CLIENT_AD_REVENUE_TIMEFRAME =
+        "appsflyer_client_ad_revenue_timeframe";
+    static constexpr const char* APPSFLYER_CLIENT_AD_REVENUE_THRESHOLD =
+        "appsflyer_client_ad_revenue_threshold";
     static constexpr const char* IP_API_KEY = "IP_API_Key";
     static constexpr const char* ENABLE_SPLASH_AD = "EnableSplashAd";
     static constexpr const char* LEVEL_START_SHOW_INTER = "LevelStartShowInter";

@@ -28,7 +28,9 @@ void ConnectAnalytics() {
                                         [] { return GameData::GetGem(); });
 }
 
-bool IsOne(const char* key, int defaultValue = 0) { return PlayerPrefs::GetInt(key, defaultValue) == 1; }
+bool IsOne(const char* key, int defaultValue = 0) {
+    return PlayerPrefs::GetInt(key, defaultValue) == 1;
+}
 
 // A packed date stored as decimal text; none when the text is missing or not one.
 std::optional<DateTime> ReadPackedDate(const char* key, const char* defaultText) {
@@ -44,7 +46,8 @@ void WritePackedDate(const char* key, DateTime value) {
 // The basket feature's first level belongs to the level-play boosters, which are not built yet.
 int RequiredLevelPalvineBurst() {
     if (!FirebaseRemoteConfigMgr::PalvineBurstEnable) return INT_MAX;
-    engine::Log::Warning("GameData - basket start level not available yet (mini boosters not built)");
+    engine::Log::Warning(
+        "GameData - basket start level not available yet (mini boosters not built)");
     return INT_MAX;
 }
 
@@ -98,7 +101,8 @@ void GameData::IncreaseLevel() {
 
 void GameData::ForceUpdateLevel(int level) {
     if (!Limits::LevelFits(level)) {
-        engine::Log::Error("GameData - level ", level, " refused: outside 0 to ", Limits::kMaxLevel);
+        engine::Log::Error("GameData - level ", level, " refused: outside 0 to ",
+                           Limits::kMaxLevel);
         return;
     }
     PlayerPrefs::SetInt("FailedOnThisLevel", 0);
@@ -121,7 +125,9 @@ void GameData::FailedOnThisLevel() {
 }
 
 int GameData::GetFailedOnThisLevel() { return PlayerPrefs::GetInt("FailedOnThisLevel", 0); }
-int GameData::GetWinningStreakOnThisLevel() { return PlayerPrefs::GetInt("WinningStreakOnThisLevel", 0); }
+int GameData::GetWinningStreakOnThisLevel() {
+    return PlayerPrefs::GetInt("WinningStreakOnThisLevel", 0);
+}
 int GameData::GetWinStreakForTracking() { return PlayerPrefs::GetInt("WinStreakForTracking", 0); }
 
 // ---- coins ----
@@ -144,7 +150,8 @@ void GameData::IncreaseGem(int amount, const std::string& itemSpentOn) {
         TrackingManager::TrackEarnVirtualCurrency("coin", amount);
     } else {
         AudioSystem::playEffect("SpendCoin", 0.45f);
-        TrackingManager::TrackSpendVirtualCurrency("coin", -static_cast<int64_t>(amount), itemSpentOn);
+        TrackingManager::TrackSpendVirtualCurrency("coin", -static_cast<int64_t>(amount),
+                                                   itemSpentOn);
     }
 }
 
@@ -155,9 +162,7 @@ int GameData::ReadHeartCount() {
     return HeartCount;
 }
 
-int GameData::Today() {
-    return static_cast<int>(DateTime::Now().Ticks() / TimeSpan::TicksPerDay);
-}
+int GameData::Today() { return static_cast<int>(DateTime::Now().Ticks() / TimeSpan::TicksPerDay); }
 
 int GameData::GetHeart() {
     while (ReadHeartCount() < MaximumHeart) {
@@ -209,7 +214,8 @@ void GameData::IncreaseHeart(int amount) {
         PlayerPrefs::SetInt("heart_spend", spent);
         for (int checkpoint : _heartSpendCheckPoints) {
             if (checkpoint <= spentBefore) continue;
-            if (spent >= checkpoint) TrackingManager::TrackEvent("lost_heart_" + std::to_string(checkpoint));
+            if (spent >= checkpoint)
+                TrackingManager::TrackEvent("lost_heart_" + std::to_string(checkpoint));
             break;
         }
     }
@@ -274,7 +280,8 @@ DateTime GameData::InstallDate() {
     if (PlayerPrefs::HasKey("InstallDate")) {
         int64_t ticks = 0;
         const std::string text = PlayerPrefs::GetString("InstallDate", "");
-        if (Text::ParseLong(text, ticks) && ticks >= DateTime::MinTicks && ticks <= DateTime::MaxTicks) {
+        if (Text::ParseLong(text, ticks) && ticks >= DateTime::MinTicks &&
+            ticks <= DateTime::MaxTicks) {
             const DateTime date(ticks, engine::DateTimeKind::Utc);
             engine::Log::Info("GameData - Load InstallDate: ", date.ToString());
             return date;
@@ -348,10 +355,13 @@ void GameData::OnClaimLevelChest() {
 }
 
 int GameData::GetStarChestProgress() { return PlayerPrefs::GetInt("StarChestProgress", 0); }
-void GameData::SetStarChestProgress(int amount) { PlayerPrefs::SetInt("StarChestProgress", amount); }
+void GameData::SetStarChestProgress(int amount) {
+    PlayerPrefs::SetInt("StarChestProgress", amount);
+}
 
 void GameData::IncreaseStarChestProgress(int amount) {
-    engine::Log::Info("GameData - tournament score not built yet; +", amount, " stars not passed on");
+    engine::Log::Info("GameData - tournament score not built yet; +", amount,
+                      " stars not passed on");
     PlayerPrefs::SetInt("StarChestProgress", std::min(GetStarChestProgress() + amount, 1000));
     // The home fly-in shows every star earned, also those beyond the full chest.
     StarChestProgressIncreased().Invoke(amount);
@@ -399,7 +409,9 @@ void GameData::AddSpendCredits(int amount) { SetSpendCredits(GetSpendCredits() +
 int GameData::GetSpendCredits() { return PlayerPrefs::GetInt("spendCredits", 0); }
 void GameData::SetSpendCredits(int amount) { PlayerPrefs::SetInt("spendCredits", amount); }
 bool GameData::DidTrackFacebookSpendCredits() { return IsOne("DidTrackFacebookSpendCredits"); }
-void GameData::SetTrackFacebookSpendCredits() { PlayerPrefs::SetInt("DidTrackFacebookSpendCredits", 1); }
+void GameData::SetTrackFacebookSpendCredits() {
+    PlayerPrefs::SetInt("DidTrackFacebookSpendCredits", 1);
+}
 
 double GameData::GetAdRevenueReminder() {
     const double value = PlayerPrefs::GetFloat("AdRevenueReminder", 0);
@@ -458,8 +470,8 @@ void GameData::DeleteDeviceData() {
         PlayerPrefs::DeleteKey(key);
     }
     engine::Log::Warning("GameData - booster keys not deleted: boosters not built yet");
-    for (const char* key : {"StarChestProgress", "UnlimitHeartExpiryDate",
-                            "lastLevelPushLeaderboard", "gameData"}) {
+    for (const char* key :
+         {"StarChestProgress", "UnlimitHeartExpiryDate", "lastLevelPushLeaderboard", "gameData"}) {
         PlayerPrefs::DeleteKey(key);
     }
 }

@@ -112,7 +112,7 @@ public:
     static double GetAdRevenueReminder();
     static void SetAdRevenueReminder(double value);  // flushes
     static double CumulativeRevenue();
-    static void CumulativeRevenue(double value);     // flushes
+    static void CumulativeRevenue(double value);  // flushes
     static bool CustomClientRevenueThresholdReached();
     static void CustomClientRevenueThresholdReached(bool value);  // flushes
 

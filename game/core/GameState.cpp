@@ -12,8 +12,8 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/OverlayCanvas.h"
 
-using engine::Tweens;
 using engine::TweenClock;
+using engine::Tweens;
 using engine::Vec3;
 
 namespace {

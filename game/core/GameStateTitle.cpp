@@ -54,8 +54,10 @@ void GameStateTitle::SetActiveFlowers(bool on) {
 }
 
 void GameStateTitle::OnCloseClicked() {
-    if (closeAction) closeAction->Invoke();
-    else SetActiveCloseButton(false);
+    if (closeAction)
+        closeAction->Invoke();
+    else
+        SetActiveCloseButton(false);
 }
 
 void GameStateTitle::FadeInAnimation(float delayTime, bool isAnim) {
@@ -65,8 +67,8 @@ void GameStateTitle::FadeInAnimation(float delayTime, bool isAnim) {
         auto& ribbon = bandroll->transform();
         ribbon.SetLocalScale(Vec3(0, 1, 0));
         s.AppendInterval(delayTime);
-        s.Append(Tweens::ScaleTo(ribbon, Vec3(1, 1, 1), durationIn * 0.5f)
-                     .Ease(engine::Ease::OutBack));
+        s.Append(
+            Tweens::ScaleTo(ribbon, Vec3(1, 1, 1), durationIn * 0.5f).Ease(engine::Ease::OutBack));
         s.AppendInterval(durationIn / 5);
     }
     if (isAnim) {
@@ -94,8 +96,7 @@ void GameStateTitle::FadeOutAnimation(float delayTime) {
     fadeSequence = s;
 }
 
-void GameStateTitle::SetFlowerSpineAnimation(const std::string& animation, bool loop,
-                                             float delay) {
+void GameStateTitle::SetFlowerSpineAnimation(const std::string& animation, bool loop, float delay) {
     if (!flowersSkeleton || !flowersSkeleton->gameObject().activeInHierarchy()) {
         engine::Log::Error("SetFlowerSpineAnimation disabled");
         return;
@@ -135,7 +136,8 @@ void GameStateTitle::RegisterAnimationState() {
 void GameStateTitle::OnAnimationComplete(const std::string& animationName) {
     if (animationName != flowersShowAnimation || !waitingForIdleAnimation) return;
     waitingForIdleAnimation = false;
-    if (flowersSkeleton) flowersSkeleton->AnimationState().SetAnimation(0, flowersIdleAnimation, true);
+    if (flowersSkeleton)
+        flowersSkeleton->AnimationState().SetAnimation(0, flowersIdleAnimation, true);
 }
 
 engine::Prefab GameStateTitle::MakeTemplate() {

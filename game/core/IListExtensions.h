@@ -60,8 +60,7 @@ public:
         auto& rng = engine::Random::Shared();
         std::vector<std::pair<int, size_t>> keyed;
         keyed.reserve(baseList.size());
-        for (size_t i = 0; i < baseList.size(); ++i)
-            keyed.emplace_back(rng.Range(0, INT32_MAX), i);
+        for (size_t i = 0; i < baseList.size(); ++i) keyed.emplace_back(rng.Range(0, INT32_MAX), i);
         std::stable_sort(keyed.begin(), keyed.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<T> out;

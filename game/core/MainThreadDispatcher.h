@@ -2,12 +2,12 @@
 // The one queue through which callbacks from other threads reach the main thread. Each entry
 // runs as its own routine on the dispatcher's object, in queue order, in the next drain (the
 // dispatcher's Update). Create the dispatcher on the main thread before services call back.
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <source_location>
 #include <string>
 #include <vector>
-#include <deque>
 
 #include "engine/core/Routine.h"
 #include "game/core/Singleton.h"

@@ -11,7 +11,8 @@ template <class T>
 class NonRepeatRandomPickList {
 public:
     explicit NonRepeatRandomPickList(std::vector<T> elements)
-        : _internalArr(std::move(elements)), _rightMostIndex(static_cast<int>(_internalArr.size()) - 1) {}
+        : _internalArr(std::move(elements)),
+          _rightMostIndex(static_cast<int>(_internalArr.size()) - 1) {}
 
     // Throws std::out_of_range when built from no elements.
     const T& RandomPick() {

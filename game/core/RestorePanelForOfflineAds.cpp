@@ -13,8 +13,7 @@ void ShowRow(engine::ui::Text* text, int amount) {
     if (auto* row = text->gameObject().parentObject()) row->SetActive(amount > 0);
 }
 
-engine::ui::Text* MakeRow(engine::Transform* parent, const char* row, const char* label,
-                          float y) {
+engine::ui::Text* MakeRow(engine::Transform* parent, const char* row, const char* label, float y) {
     auto* rowObject = engine::GameObject::CreateUI(row, parent);
     rowObject->rectTransform()->SetAnchoredPosition({0, y});
     rowObject->rectTransform()->SetSizeDelta({300, 60});

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/core/Utility.h"
-#include "engine/core/Json.h"
 
 namespace AFramework {
 namespace {
@@ -267,7 +267,8 @@ void SaveGameManager::KeepCopy(const std::string& path) {
         if (engine::Files::Exists(aside)) continue;
         const auto bytes = engine::Files::ReadBytes(path);
         if (bytes && engine::Files::WriteBytesAtomic(aside, *bytes)) {
-            engine::Log::Error("SaveGameManager - the file with a damaged record is copied to ", aside);
+            engine::Log::Error("SaveGameManager - the file with a damaged record is copied to ",
+                               aside);
         }
         return;
     }

@@ -79,8 +79,9 @@ void StateDynamicLoading::OnExit(bool isAnim) {
     Tweens::DelayedCall(d, [old] {
         if (old) engine::GameObject::Destroy(old.get());
     }).Clock(TweenClock::Real);
-    Tweens::DelayedCall(d + 0.1f, [] { engine::Resources::UnloadUnusedAssets(); })
-        .Clock(TweenClock::Real);
+    Tweens::DelayedCall(d + 0.1f, [] {
+        engine::Resources::UnloadUnusedAssets();
+    }).Clock(TweenClock::Real);
 }
 
 void StateDynamicLoading::OnAppearAfterDismissHigherState() {

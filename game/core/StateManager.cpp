@@ -116,7 +116,8 @@ void StateManager::StartGameplayAtLevel1() {
     // The home screen refreshes its icons, the level screen hides its button.
     NotifyScreens([](GameState& screen) { screen.OnGameplayStartsAtLevel1(); });
     if (GameplayStartsAtLevel1().listenerCount() == 0) {
-        Log::Info("StateManager - StartGameplayAtLevel1: no level runner in the scene, no level started");
+        Log::Info(
+            "StateManager - StartGameplayAtLevel1: no level runner in the scene, no level started");
         return;
     }
     Log::Info("StateManager - StartGameplayAtLevel1");
@@ -153,8 +154,10 @@ engine::Routine StateManager::WaitForSecondFrame() {
 void StateManager::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         GameState* target = nullptr;
-        if (!_showingPopups.empty()) target = _showingPopups.back().get();
-        else target = _currentGameState.get();
+        if (!_showingPopups.empty())
+            target = _showingPopups.back().get();
+        else
+            target = _currentGameState.get();
         if (target) target->OnKeyBack();
     }
     if (!AdsManager::isPause) intersGeneralTimeCounter += engine::Time::deltaTime();

@@ -5,8 +5,7 @@
 namespace TimeServer {
 
 engine::DateTime TimeServer::GetTime(const engine::WebRequest& request) const {
-    for (const auto& [name, value] : request.ResponseHeaders())
-        engine::Log::Info(name, " ", value);
+    for (const auto& [name, value] : request.ResponseHeaders()) engine::Log::Info(name, " ", value);
     auto header = request.GetResponseHeader("date");
     if (!header) return engine::DateTime::MinValue();
     engine::DateTime parsed;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
@@ -12,7 +13,6 @@
 #include "game/core/GoogleServer.h"
 #include "game/core/MicrosoftServer.h"
 #include "game/core/Yielders.h"
-#include "engine/core/Json.h"
 
 namespace TimeServer {
 namespace {
@@ -173,7 +173,8 @@ void TimeServerManager::RemoveListenerOnConnectivityChanged(engine::GameObject* 
     if (!i) return;
     auto& list = i->_connectivityChangedListeners;
     for (size_t k = list.size(); k-- > 0;)
-        if (list[k].Ownner.get() == owner) list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
+        if (list[k].Ownner.get() == owner)
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
 }
 
 void TimeServerManager::Update() {

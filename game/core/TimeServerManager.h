@@ -40,7 +40,8 @@ public:
     static bool CheckInitialized();
     static void WaitUntilInitialized(std::function<void(bool)> callback, float timeOut);
     static bool CheckInternetConnection();
-    static void AddListenerOnConnectivityChanged(engine::GameObject* owner, TimeServerCallback action);
+    static void AddListenerOnConnectivityChanged(engine::GameObject* owner,
+                                                 TimeServerCallback action);
     static void RemoveListenerOnConnectivityChanged(engine::GameObject* owner);
     static void CreateOneIfNeeded();
 

@@ -6,8 +6,9 @@
 
 class StateSelectFakeAdMGLevel : public PlaceholderPopup {
 public:
-
-    static StateSelectFakeAdMGLevel* Create(engine::Transform* parent = nullptr, int sortingOrder = 0) {
-        return CreateScreen<StateSelectFakeAdMGLevel>("StateSelectFakeAdMGLevel", parent, sortingOrder);
+    static StateSelectFakeAdMGLevel* Create(engine::Transform* parent = nullptr,
+                                            int sortingOrder = 0) {
+        return CreateScreen<StateSelectFakeAdMGLevel>("StateSelectFakeAdMGLevel", parent,
+                                                      sortingOrder);
     }
 };

@@ -4,7 +4,9 @@
 #include "game/ads/AdsGameHooks.h"
 
 namespace {
-void NotBuilt(const std::string& what) { engine::Log::Info("OfflineAdsManager - ", what, " not built yet"); }
+void NotBuilt(const std::string& what) {
+    engine::Log::Info("OfflineAdsManager - ", what, " not built yet");
+}
 }  // namespace
 
 bool OfflineAdsManager::CanShowAds(AdsType) {
@@ -12,12 +14,14 @@ bool OfflineAdsManager::CanShowAds(AdsType) {
     return false;
 }
 
-void OfflineAdsManager::ShowInterstitial(std::function<void(bool)> callback, const std::string& reason) {
+void OfflineAdsManager::ShowInterstitial(std::function<void(bool)> callback,
+                                         const std::string& reason) {
     NotBuilt("offline interstitial (" + reason + ")");
     if (callback) callback(false);
 }
 
-void OfflineAdsManager::ShowRewarded(std::function<void(bool)> callback, const std::string& reason) {
+void OfflineAdsManager::ShowRewarded(std::function<void(bool)> callback,
+                                     const std::string& reason) {
     NotBuilt("offline rewarded (" + reason + ")");
     if (callback) callback(false);
 }

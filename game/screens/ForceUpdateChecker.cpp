@@ -38,7 +38,9 @@ int BuildNumberIdentifier::GetAndroidVersionCode() {
     }
 }
 
-std::string BuildNumberIdentifier::GetCurrentBuildNumber() { return std::to_string(GetAndroidVersionCode()); }
+std::string BuildNumberIdentifier::GetCurrentBuildNumber() {
+    return std::to_string(GetAndroidVersionCode());
+}
 
 }  // namespace ForceUpdate
 
@@ -57,7 +59,8 @@ bool ForceUpdateChecker::CheckNeedToUpdate(std::function<void()> onClosed) {
     if (s.didShow) return false;
     s.option = FirebaseRemoteConfigMgr::forceUpdate;
     if (ForceUpdate::BuildNumberIdentifier::GetVersion().empty()) return false;
-    if ((s.option != 1 && s.option != 2) || !s.requested || !s.answered || !s.updateAvailable) return false;
+    if ((s.option != 1 && s.option != 2) || !s.requested || !s.answered || !s.updateAvailable)
+        return false;
     s.callback = std::move(onClosed);
     StateManager::I()->LoadPopup("StateForceUpdate");
     engine::Log::Info("ForceUpdateShow");

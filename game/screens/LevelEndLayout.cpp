@@ -19,8 +19,10 @@ engine::GameObject* LevelEndLayout::Panel(engine::Transform& parent, const std::
 }
 
 GameStateTitleDetail* LevelEndLayout::Title(engine::Transform& parent, engine::Vec2 position,
-                                            const std::string& title, std::function<void()> onClose) {
-    engine::GameObject* slot = UiLayout::Create("Title", parent, {0.5f, 0.5f}, position, {900, 220});
+                                            const std::string& title,
+                                            std::function<void()> onClose) {
+    engine::GameObject* slot =
+        UiLayout::Create("Title", parent, {0.5f, 0.5f}, position, {900, 220});
     auto* detail = slot->AddComponent<GameStateTitleDetail>();
     detail->rootTitle = GPoolManager::Template(GameStateTitle::SharedTemplate());
     detail->titleString = title;

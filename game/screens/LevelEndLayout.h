@@ -36,7 +36,8 @@ public:
     // A title slot over the shared title template, showing `title`; with an onClose its close
     // button runs it, else the slot shows no close button.
     static GameStateTitleDetail* Title(engine::Transform& parent, engine::Vec2 position,
-                                       const std::string& title, std::function<void()> onClose = {});
+                                       const std::string& title,
+                                       std::function<void()> onClose = {});
     // fraction x 100 taken to the nearest whole number, halves to the even neighbour: how every
     // percentage of these screens is shown.
     static int NearestPercent(double fraction);

@@ -25,7 +25,8 @@ std::optional<DataTable::ClassicLevelData>& PlayButton::_levelData() {
 void PlayButton::UpdateWithClassicGame(int levelIndex) {
     auto& data = _levelData();
     if (!data || data->mLevel != levelIndex)
-        data = DataTable::LocalModelManager::Instance().LevelsDataModel().GetClassicLevelData(levelIndex);
+        data = DataTable::LocalModelManager::Instance().LevelsDataModel().GetClassicLevelData(
+            levelIndex);
 
     if (textLevel) textLevel->text = "Level " + std::to_string(levelIndex + 1);
     if (iconImage) iconImage->sprite = iconImage_Classic;
@@ -41,9 +42,7 @@ void PlayButton::UpdateWithClassicGame(int levelIndex) {
             face = buttonImage_HardSprite;
             difficulty = "Hard";
             break;
-        case LevelDifficulty::Normal:
-            face = buttonImage_NormalSprite;
-            break;
+        case LevelDifficulty::Normal: face = buttonImage_NormalSprite; break;
     }
     if (textDifficulty) {
         textDifficulty->text = difficulty;
@@ -64,18 +63,19 @@ PlayButton* PlayButton::Create(engine::Transform& parent, const std::string& nam
     engine::ui::Button* face = LevelEndLayout::Button(parent, name, "", position, size, {});
     engine::GameObject& go = face->gameObject();
     // The caption of the plain button gives way to the level and difficulty labels.
-    if (auto* caption = go.transform().Find("Text")) engine::GameObject::Destroy(&caption->gameObject());
+    if (auto* caption = go.transform().Find("Text"))
+        engine::GameObject::Destroy(&caption->gameObject());
 
     auto* play = go.AddComponent<PlayButton>();
     play->button = face;
     play->buttonImage = go.GetComponent<engine::ui::Image>();
-    play->iconImage = LevelEndLayout::Picture(go.transform(), "Icon", "",
-                                              {-size.x / 2 + size.y / 2, 0}, {size.y * 0.7f, size.y * 0.7f});
+    play->iconImage = LevelEndLayout::Picture(
+        go.transform(), "Icon", "", {-size.x / 2 + size.y / 2, 0}, {size.y * 0.7f, size.y * 0.7f});
     play->textLevel = LevelEndLayout::Label(go.transform(), "TextLevel", "", {size.y / 4, 10},
                                             {size.x - size.y, size.y * 0.5f}, 64);
-    play->textDifficulty = LevelEndLayout::Label(go.transform(), "TextDifficulty", "",
-                                                 {size.y / 4, -size.y * 0.32f},
-                                                 {size.x - size.y, size.y * 0.3f}, 36);
+    play->textDifficulty =
+        LevelEndLayout::Label(go.transform(), "TextDifficulty", "", {size.y / 4, -size.y * 0.32f},
+                              {size.x - size.y, size.y * 0.3f}, 36);
     play->textDifficulty->gameObject().SetActive(false);
     play->iconImage_Classic = Picture("Sprites/UI/play_icon_classic");
     play->iconImage_MiniGame = Picture("Sprites/UI/play_icon_minigame");

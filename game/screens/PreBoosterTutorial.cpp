@@ -60,8 +60,7 @@ void PreBoosterTutorial::SetUpTutorial(BoosterType type) {
                     "<color=#E6D427>5 triples</color> and get a head start.";
             if (introBox) introBox->SetAnchoredPosition({140, 230});
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -105,8 +104,10 @@ bool PreBoosterTutorial::GetResetPreboosterState() {
 
 PreBoosterTutorial* PreBoosterTutorial::Create(engine::Transform& parent, float boardWidth) {
     // The component stays on an active object so that the scene finds it; its parts hide.
-    engine::GameObject* root = LevelEndLayout::Panel(parent, "PreBoosterTutorial", {0, 0}, {1080, 1920});
-    engine::GameObject* part = LevelEndLayout::Panel(root->transform(), "TutorialPart", {0, 0}, {1080, 1920});
+    engine::GameObject* root =
+        LevelEndLayout::Panel(parent, "PreBoosterTutorial", {0, 0}, {1080, 1920});
+    engine::GameObject* part =
+        LevelEndLayout::Panel(root->transform(), "TutorialPart", {0, 0}, {1080, 1920});
     engine::GameObject* box = LevelEndLayout::Panel(part->transform(), "IntroBox", {0, 230},
                                                     {640, 150}, "Sprites/UI/popup_back");
     auto* text = LevelEndLayout::Label(box->transform(), "IntroText", "", {0, 0}, {600, 130}, 32);

@@ -30,7 +30,8 @@ std::optional<std::pair<int, int>> Parse(const std::string& text) {
     const auto parts = engine::Text::Split(text, '|');
     if (parts.size() < 2) return std::nullopt;
     int a = 0, b = 0;
-    if (!engine::Text::ParseInt(parts[0], a) || !engine::Text::ParseInt(parts[1], b)) return std::nullopt;
+    if (!engine::Text::ParseInt(parts[0], a) || !engine::Text::ParseInt(parts[1], b))
+        return std::nullopt;
     return std::make_pair(a, b);
 }
 
@@ -38,7 +39,8 @@ std::optional<std::pair<int, int>> Parse(const std::string& text) {
 const Thresholds& Current() {
     Thresholds& t = S();
     if (t.parsedFrom != FirebaseRemoteConfigMgr::LevelShowRating)
-        RatingCotroller::SetValue(RatingCotroller::kDefault, FirebaseRemoteConfigMgr::LevelShowRating);
+        RatingCotroller::SetValue(RatingCotroller::kDefault,
+                                  FirebaseRemoteConfigMgr::LevelShowRating);
     return t;
 }
 
@@ -60,7 +62,9 @@ int RatingCotroller::LoopShowLevel() { return Current().loop; }
 bool RatingCotroller::isRated() { return engine::PlayerPrefs::GetInt(kRatedKey, 0) == 1; }
 void RatingCotroller::SetRated() { engine::PlayerPrefs::SetInt(kRatedKey, 1); }
 
-std::string RatingCotroller::StorePage() { return std::string("https://play.google.com/store/apps/details?id=") + kPackage; }
+std::string RatingCotroller::StorePage() {
+    return std::string("https://play.google.com/store/apps/details?id=") + kPackage;
+}
 
 void RatingCotroller::RedirectRate() {
     // Coming back from the store must not bring the splash interstitial.
@@ -77,9 +81,13 @@ void RatingCotroller::Rate() {
 void RatingCotroller::GoToNextLevel() {
     StateManager::I()->ExitPopUp();
     StateBoosterSelection::Play_Placement = "play_next";
-    if (GameData::GetCurrentLevel() + 1 < BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
-        if (GameManager* runner = GameManager::Existing()) runner->StartNewGameWithoutPreBoosterPopup();
-        else engine::Log::Error("RatingCotroller - no level runner in the scene: the next level cannot start");
+    if (GameData::GetCurrentLevel() + 1 <
+        BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
+        if (GameManager* runner = GameManager::Existing())
+            runner->StartNewGameWithoutPreBoosterPopup();
+        else
+            engine::Log::Error(
+                "RatingCotroller - no level runner in the scene: the next level cannot start");
     } else {
         StateManager::I()->LoadPopup("StateBoosterSelect");
     }

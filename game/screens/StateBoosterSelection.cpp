@@ -73,7 +73,8 @@ void StateBoosterSelection::SCheckHistoryAndUpdateUI() {
 
 void StateBoosterSelection::CopyPlacementsToShops(ItemIDSink sink, ItemIDSource source) {
     Log::Info("StateBoosterSelection - the pre-booster shops are not built yet: placements ",
-              EventTracking::ToText(sink), " / ", EventTracking::ToText(source), " not handed over");
+              EventTracking::ToText(sink), " / ", EventTracking::ToText(source),
+              " not handed over");
 }
 
 // ---- lifecycle ---------------------------------------------------------------------------------
@@ -183,7 +184,9 @@ void StateBoosterSelection::OpenShopPopup(const std::string& shopPopupName) {
     states->ExitPopUp();
     states->LoadPopup(shopPopupName);
     // Closing this popup resets its placements meanwhile; the shops get the kept ones again.
-    Tweens::DelayedCall(0.5f, [sink, source] { CopyPlacementsToShops(sink, source); }).Clock(TweenClock::Real);
+    Tweens::DelayedCall(0.5f, [sink, source] {
+        CopyPlacementsToShops(sink, source);
+    }).Clock(TweenClock::Real);
 }
 
 // ---- buttons -----------------------------------------------------------------------------------
@@ -205,26 +208,30 @@ void StateBoosterSelection::OnPlayClicked() {
     map["enough_level_to_show_inter"] = states->EnoughLevelToShowInterGeneral();
     map["enough_cool_down_general"] = states->EnoughCDTimeToShowInterGeneral();
     TqLevelEndTracker::StartLevelAdRevenueTracking();
-    if (map["is_not_level_1"] && map["enough_level_to_show_inter"] && map["enough_cool_down_general"]) {
+    if (map["is_not_level_1"] && map["enough_level_to_show_inter"] &&
+        map["enough_cool_down_general"]) {
         Log::Info("NEW_ADS_LOGIC");
         map["not_use_new_ads_logic"] = false;
     }
     AdsManager::TrackAdCheck(map, AdsType::Interstitial, "StartNewLevel");
 
-    if (_preBoosterTutorial && _preBoosterTutorial->isShowingTutorial) _preBoosterTutorial->FinishTutorial();
+    if (_preBoosterTutorial && _preBoosterTutorial->isShowingTutorial)
+        _preBoosterTutorial->FinishTutorial();
 
     const int number = index + 1;
     for (auto& node : AllPreboosters) {
         if (!node) continue;
         const BoosterType type = node->boosterType;
         const bool on = node->IsActive();
-        if (on && type == BoosterType::ExtraTime) TrackingManager::TrackEvent("StartWithExtraTime");
-        else if (on && type == BoosterType::Thunder) TrackingManager::TrackEvent("StartWithThunder");
+        if (on && type == BoosterType::ExtraTime)
+            TrackingManager::TrackEvent("StartWithExtraTime");
+        else if (on && type == BoosterType::Thunder)
+            TrackingManager::TrackEvent("StartWithThunder");
         if (!on) continue;
         const auto item = BoosterTypeExtensions::ToEventTrackingItemType(type);
         if (BoosterTypeExtensions::isUnlimitedTime(type)) {
-            EventTracking::BoosterTimeBasedTrackingHelper::TrackUse(item, EventTracking::SinkType::Use, sink,
-                                                                    source, 1, number, true);
+            EventTracking::BoosterTimeBasedTrackingHelper::TrackUse(
+                item, EventTracking::SinkType::Use, sink, source, 1, number, true);
         } else if (!node->isTurnedOnTutorial) {
             // The tutorial's use is free.
             BoosterTypeExtensions::Increase(type, -1);
@@ -240,7 +247,8 @@ void StateBoosterSelection::OnPlayClicked() {
     }
     if (runner->GetClockController()) runner->GetClockController()->_Reset();
     if (runner->GameModeController) {
-        if (Play_Placement == "restart") runner->GameModeController->TrackLevelEnd(false, Play_Placement);
+        if (Play_Placement == "restart")
+            runner->GameModeController->TrackLevelEnd(false, Play_Placement);
         runner->GameModeController->TrackLevelStart(Play_Placement);
     }
 

@@ -29,8 +29,10 @@ public:
     static constexpr auto kTryAgainSource = EventTracking::ItemIDSource::TryAgain;
 
     static inline engine::Ref<StateBoosterSelection> Instance;
-    static inline EventTracking::ItemIDSink _itemIDSinkPlacement = EventTracking::ItemIDSink::PrePlay;
-    static inline EventTracking::ItemIDSource ItemIDSourcePlacement = EventTracking::ItemIDSource::PrePlay;
+    static inline EventTracking::ItemIDSink _itemIDSinkPlacement =
+        EventTracking::ItemIDSink::PrePlay;
+    static inline EventTracking::ItemIDSource ItemIDSourcePlacement =
+        EventTracking::ItemIDSource::PrePlay;
     // "play_home", "play_next", "restart" or "replay"; kept by the level runner, which reads it.
     static inline std::string& Play_Placement = LevelEvents::playPlacement;
     // Show the title's close button on the next entry (consumed by the entry).
@@ -76,8 +78,10 @@ public:
     // opens the shop.
     void OpenShopPopup(const std::string& shopPopupName);
 
-    static StateBoosterSelection* Create(engine::Transform* parent = nullptr, int sortingOrder = 30);
+    static StateBoosterSelection* Create(engine::Transform* parent = nullptr,
+                                         int sortingOrder = 30);
 
 private:
-    static void CopyPlacementsToShops(EventTracking::ItemIDSink sink, EventTracking::ItemIDSource source);
+    static void CopyPlacementsToShops(EventTracking::ItemIDSink sink,
+                                      EventTracking::ItemIDSource source);
 };

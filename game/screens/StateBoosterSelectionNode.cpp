@@ -54,7 +54,9 @@ void StateBoosterSelectionNode::UpdatePerSecond() {
         CheckHistoryAndUpdateUI();
 }
 
-bool StateBoosterSelectionNode::IsActive() const { return StateBoosterSelection::IsActive(boosterType); }
+bool StateBoosterSelectionNode::IsActive() const {
+    return StateBoosterSelection::IsActive(boosterType);
+}
 
 void StateBoosterSelectionNode::SaveStatusActive(bool active) {
     StateBoosterSelection::SaveActiveStatus(boosterType, active, false);
@@ -105,8 +107,10 @@ void StateBoosterSelectionNode::OnBoosterClicked() {
             popup->OpenShopPopup(ShopPopupName);
         return;
     }
-    if (Shown(ActivePart)) DisActivePrebooster();
-    else ActivePrebooster();
+    if (Shown(ActivePart))
+        DisActivePrebooster();
+    else
+        ActivePrebooster();
 }
 
 StateBoosterSelectionNode* StateBoosterSelectionNode::Create(engine::Transform& parent,
@@ -117,31 +121,38 @@ StateBoosterSelectionNode* StateBoosterSelectionNode::Create(engine::Transform& 
     const engine::Vec2 size{300, 300};
     engine::ui::Button* button = LevelEndLayout::Button(parent, name, "", position, size, {});
     engine::GameObject& go = button->gameObject();
-    if (auto* caption = go.transform().Find("Text")) engine::GameObject::Destroy(&caption->gameObject());
-    if (auto* slot = go.GetComponent<engine::ui::Image>()) slot->sprite.path = "Sprites/UI/booster_slot";
+    if (auto* caption = go.transform().Find("Text"))
+        engine::GameObject::Destroy(&caption->gameObject());
+    if (auto* slot = go.GetComponent<engine::ui::Image>())
+        slot->sprite.path = "Sprites/UI/booster_slot";
 
     auto* node = go.AddComponent<StateBoosterSelectionNode>();
     node->boosterType = type;
     node->ShopPopupName = shopPopupName;
     auto& t = go.transform();
-    node->LockedPart = LevelEndLayout::Panel(t, "LockedPart", {0, 0}, size, "Sprites/UI/popup_back");
-    LevelEndLayout::Picture(node->LockedPart->transform(), "Lock", "Sprites/UI/lock", {0, 30}, {140, 140});
+    node->LockedPart =
+        LevelEndLayout::Panel(t, "LockedPart", {0, 0}, size, "Sprites/UI/popup_back");
+    LevelEndLayout::Picture(node->LockedPart->transform(), "Lock", "Sprites/UI/lock", {0, 30},
+                            {140, 140});
     LevelEndLayout::Label(node->LockedPart->transform(), "LockText",
-                          "LV " + std::to_string(BoosterTypeExtensions::RequiredLevel(type)), {0, -90},
-                          {280, 70}, 44);
+                          "LV " + std::to_string(BoosterTypeExtensions::RequiredLevel(type)),
+                          {0, -90}, {280, 70}, 44);
     node->UnlockedPart = LevelEndLayout::Panel(t, "UnlockedPart", {0, 0}, size);
     auto& u = node->UnlockedPart->transform();
     LevelEndLayout::Picture(u, "Icon",
-                            type == BoosterType::Thunder ? "Sprites/UI/booster_thunder" : "Sprites/UI/booster_extra_time",
+                            type == BoosterType::Thunder ? "Sprites/UI/booster_thunder"
+                                                         : "Sprites/UI/booster_extra_time",
                             {0, 10}, {210, 210});
     node->ActivePart = LevelEndLayout::Panel(u, "ActivePart", {0, 0}, size);
-    LevelEndLayout::Picture(node->ActivePart->transform(), "Check", "Sprites/UI/booster_on", {105, 105}, {80, 80});
+    LevelEndLayout::Picture(node->ActivePart->transform(), "Check", "Sprites/UI/booster_on",
+                            {105, 105}, {80, 80});
     node->UnlimitedPart = LevelEndLayout::Panel(u, "UnlimitedPart", {0, 0}, size);
-    node->UnlimitedTime = LevelEndLayout::Label(node->UnlimitedPart->transform(), "UnlimitedTime", "00:00",
-                                                {0, -100}, {260, 70}, 36);
+    node->UnlimitedTime = LevelEndLayout::Label(node->UnlimitedPart->transform(), "UnlimitedTime",
+                                                "00:00", {0, -100}, {260, 70}, 36);
     node->DisactivePart = LevelEndLayout::Panel(u, "DisactivePart", {0, 0}, size);
     node->OutOfStockPart = LevelEndLayout::Panel(u, "OutOfStockPart", {0, 0}, size);
-    LevelEndLayout::Label(node->OutOfStockPart->transform(), "Plus", "+", {100, -100}, {90, 70}, 48);
+    LevelEndLayout::Label(node->OutOfStockPart->transform(), "Plus", "+", {100, -100}, {90, 70},
+                          48);
     node->TutorialPart = LevelEndLayout::Panel(u, "TutorialPart", {0, 0}, size);
     // The count stays readable whether the node is on or off.
     node->Quantity = LevelEndLayout::Label(u, "Quantity", "", {100, -100}, {90, 70}, 40);

@@ -44,8 +44,10 @@ void StateClear::OnEnter(bool isAnim) {
     AudioSystem::playEffect("LevelComplete", 1);
     GameState::OnEnter(isAnim);
 
-    if (::GameModeController* mode = Mode()) mode->OnEnterClearState(this);
-    else engine::Log::Error("StateClear - no game mode; no part chosen");
+    if (::GameModeController* mode = Mode())
+        mode->OnEnterClearState(this);
+    else
+        engine::Log::Error("StateClear - no game mode; no part chosen");
 }
 
 void StateClear::OnExit(bool isAnim) {
@@ -58,7 +60,8 @@ void StateClear::OnAppearAfterDismissHigherState() {
 }
 
 void StateClear::OnEnterWithStateClearHelper(StateClearHelper* helper) {
-    StateClearHelper* shown = _currentStateClearHelper ? _currentStateClearHelper.get() : _mainStateClearHelper.get();
+    StateClearHelper* shown =
+        _currentStateClearHelper ? _currentStateClearHelper.get() : _mainStateClearHelper.get();
     if (shown) shown->OnHide();
     _currentStateClearHelper = helper;
     if (!helper) return;
@@ -83,7 +86,8 @@ void StateClear::OnEnterWithSpecialWeekGameController(SpecialWeekType type) {
 
 void StateClear::PreloadSpecialWeekStateClearHelper(SpecialWeekType type) {
     if (_specialWeekStateClearHelper && _specialWeekStateClearHelper->SpecialWeekType != type) {
-        if (_currentStateClearHelper.get() == _specialWeekStateClearHelper.get()) _currentStateClearHelper.reset();
+        if (_currentStateClearHelper.get() == _specialWeekStateClearHelper.get())
+            _currentStateClearHelper.reset();
         engine::GameObject::Destroy(&_specialWeekStateClearHelper->gameObject());
         _specialWeekStateClearHelper.reset();
     }
@@ -122,10 +126,11 @@ void StateClear::OnHomeClicked() {
     GameManager* runner = GameManager::Existing();
     const int level = runner ? runner->CurrentLevel() : 0;
     StateManager* states = StateManager::I();
-    AdCheckMap map{{"is_not_level_1", level != 0},
-                   {"is_not_level_2", level != 1},
-                   {"enough_level_to_show_inter", states && states->EnoughLevelToShowInterGeneral()},
-                   {"enough_cool_down_general", states && states->EnoughCDTimeToShowInterGeneral()}};
+    AdCheckMap map{
+        {"is_not_level_1", level != 0},
+        {"is_not_level_2", level != 1},
+        {"enough_level_to_show_inter", states && states->EnoughLevelToShowInterGeneral()},
+        {"enough_cool_down_general", states && states->EnoughCDTimeToShowInterGeneral()}};
     bool all = true;
     for (const auto& [name, value] : map) all = all && value;
     if (all) {
@@ -148,8 +153,9 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     engine::Transform& panel = popup->moveablePanel->transform();
     engine::Ref<StateClear> self(popup);
 
-    engine::GameObject* background = L::Panel(panel, "PanelImage", {0, 0},
-                                              {900, StateClearHelperMain::kPanelHeight}, "Sprites/UI/popup_back");
+    engine::GameObject* background =
+        L::Panel(panel, "PanelImage", {0, 0}, {900, StateClearHelperMain::kPanelHeight},
+                 "Sprites/UI/popup_back");
     popup->titleDetail = L::Title(panel, {0, 420}, "LEVEL COMPLETE");
 
     // The main mode's part.
@@ -165,7 +171,8 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     main->_progressText = L::Label(progress, "ProgressText", "0%", {0, 0}, {200, 60}, 40);
     main->textDescription = L::Label(progress, "TextDescription", "", {0, -80}, {780, 70}, 38);
     main->NoPackToUnlockPart = L::Panel(content, "NoPackToUnlockPart", {0, 0}, {800, 260});
-    L::Label(main->NoPackToUnlockPart->transform(), "Message", "You have unlocked every tile!", {0, 0}, {780, 80});
+    L::Label(main->NoPackToUnlockPart->transform(), "Message", "You have unlocked every tile!",
+             {0, 0}, {780, 80});
     main->NoPackToUnlockPart->SetActive(false);
     main->buttonHome = L::Button(panel, "ButtonHome", "Home", {0, -320}, {460, 130}, [self] {
         if (self) self->OnHomeClicked();
@@ -176,8 +183,9 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     popup->ButtonNext = L::Button(panel, "ButtonNext", "Next", {0, -220}, {500, 140}, [self] {
         if (self) self->OnNextClicked();
     });
-    popup->RewardReady = &L::Label(panel, "RewardReady", "A reward is waiting at home!", {0, -180}, {780, 70}, 38)
-                              ->gameObject();
+    popup->RewardReady =
+        &L::Label(panel, "RewardReady", "A reward is waiting at home!", {0, -180}, {780, 70}, 38)
+             ->gameObject();
     popup->RewardReady->SetActive(false);
     return popup;
 }

@@ -18,13 +18,16 @@ void StateClearHelper::OnShow() {
     if (_mainPart) _mainPart->SetActive(true);
 }
 
-void StateClearHelper::OnHide() { engine::Log::Info("StateClearHelper - hide ", gameObject().name()); }
+void StateClearHelper::OnHide() {
+    engine::Log::Info("StateClearHelper - hide ", gameObject().name());
+}
 
 void StateClearHelper::SetInput(bool on) {
     if (_canvasGroup) _canvasGroup->blocksRaycasts = on;
 }
 
-void StateClearHelper::AnimateProgress(float from, float to, std::function<std::string(float)> percentText,
+void StateClearHelper::AnimateProgress(float from, float to,
+                                       std::function<std::string(float)> percentText,
                                        std::function<void()> done) {
     // This screen is the tween's target: the setter and done run only while it lives.
     auto value = std::make_shared<float>(from);

@@ -22,7 +22,8 @@ void StateClearHelperMain::OnShow() {
     const bool homeOnly = GameData::GetCurrentLevel() + 1 > 2 && RewardWaitsAtHome();
     if (ButtonNext) ButtonNext->gameObject().SetActive(!homeOnly);
     if (panelImage)
-        panelImage->SetSizeDelta({panelImage->sizeDelta.x, homeOnly ? kPanelHeightWithHome : kPanelHeight});
+        panelImage->SetSizeDelta(
+            {panelImage->sizeDelta.x, homeOnly ? kPanelHeightWithHome : kPanelHeight});
     if (buttonHome) buttonHome->gameObject().SetActive(homeOnly);
     if (RewardReady) RewardReady->SetActive(homeOnly);
 
@@ -48,7 +49,9 @@ void StateClearHelperMain::IncreaseProgressAnimation() {
     const float from = static_cast<float>(p - 1) / static_cast<float>(n);
     const float to = static_cast<float>(p) / static_cast<float>(n);
     if (textDescription) textDescription->text = LevelEndLayout::UnlockDescription(p, n);
-    if (_progressText) _progressText->text = std::to_string(LevelEndLayout::NearestPercent(static_cast<double>(p - 1) / n)) + "%";
+    if (_progressText)
+        _progressText->text =
+            std::to_string(LevelEndLayout::NearestPercent(static_cast<double>(p - 1) / n)) + "%";
     if (_progressImage) _progressImage->SetFillAmount(from);
 
     AnimateProgress(

@@ -95,7 +95,8 @@ void StateClearHelperSW::SpecialWeekProgressShowReward() {
     engine::Log::Info("StateClearHelperSW - the week's reward presentation not built yet; level ",
                       level - 1, " not forced");
     if (StateManager* states = StateManager::I()) states->ExitPopUp();
-    if (SpecialWeekManager* manager = SpecialWeekManager::instance()) manager->ForceShowInNextTurn();
+    if (SpecialWeekManager* manager = SpecialWeekManager::instance())
+        manager->ForceShowInNextTurn();
     engine::Tweens::DelayedCall(0, [] {
         if (StateManager* states = StateManager::I()) states->LoadState("Home", false);
         if (GameManager* runner = GameManager::Existing()) runner->OnGameToHome();
@@ -114,15 +115,21 @@ void StateClearHelperSW::RegisterTemplates() {
     for (int i = 1; i <= static_cast<int>(::SpecialWeekType::Valentine); ++i) {
         const auto type = static_cast<::SpecialWeekType>(i);
         engine::Resources::RegisterPrefab(
-            TemplatePath(type), engine::Prefab("StateClearHelperSW", [type](engine::GameObject& root) {
-                auto* part = root.AddComponent<StateClearHelperSW>();
-                part->SpecialWeekType = type;
-                part->_titleDetail = L::Title(root.transform(), {0, 420}, SpecialWeekTypeExtensions::DisplayName(type));
-                part->_mainPart = L::Panel(root.transform(), "MainPart", {0, 0}, {800, 300});
-                engine::Transform& content = part->_mainPart->transform();
-                L::Label(content, "Description", "Week progress", {0, 90}, {780, 70}, 38);
-                part->_progressImage = L::Bar(content, "ProgressImage", {0, 0}, {640, 60});
-                part->_progressText = L::Label(content, "ProgressText", "%0", {0, 0}, {200, 60}, 40);
-            }, true));
+            TemplatePath(type),
+            engine::Prefab(
+                "StateClearHelperSW",
+                [type](engine::GameObject& root) {
+                    auto* part = root.AddComponent<StateClearHelperSW>();
+                    part->SpecialWeekType = type;
+                    part->_titleDetail = L::Title(root.transform(), {0, 420},
+                                                  SpecialWeekTypeExtensions::DisplayName(type));
+                    part->_mainPart = L::Panel(root.transform(), "MainPart", {0, 0}, {800, 300});
+                    engine::Transform& content = part->_mainPart->transform();
+                    L::Label(content, "Description", "Week progress", {0, 90}, {780, 70}, 38);
+                    part->_progressImage = L::Bar(content, "ProgressImage", {0, 0}, {640, 60});
+                    part->_progressText =
+                        L::Label(content, "ProgressText", "%0", {0, 0}, {200, 60}, 40);
+                },
+                true));
     }
 }

@@ -36,7 +36,8 @@ void GoHome() {
 void StateFail::OnEnter(bool isAnim) {
     GameEventManager::I()->OnLevelFail();
     AudioSystem::playEffect("Fail", 0.7f);
-    if (titleDetail) titleDetail->UpdateTitle("LEVEL " + std::to_string(GameData::GetCurrentLevel() + 1));
+    if (titleDetail)
+        titleDetail->UpdateTitle("LEVEL " + std::to_string(GameData::GetCurrentLevel() + 1));
     InitUnlockTileProgress();
     GameState::OnEnter(isAnim);
 }
@@ -50,8 +51,10 @@ void StateFail::InitUnlockTileProgress() {
     const int needed = NewPackController::LevelsToUnlockNewObject();
     const double ratio = progress < 1 ? 0.0 : static_cast<double>(progress) / needed;
     if (progressImage) progressImage->SetFillAmount(static_cast<float>(ratio));
-    if (progressText) progressText->text = std::to_string(LevelEndLayout::NearestPercent(ratio)) + "%";
-    if (descriptionText) descriptionText->text = LevelEndLayout::UnlockDescription(progress, needed);
+    if (progressText)
+        progressText->text = std::to_string(LevelEndLayout::NearestPercent(ratio)) + "%";
+    if (descriptionText)
+        descriptionText->text = LevelEndLayout::UnlockDescription(progress, needed);
 }
 
 void StateFail::OnRestartClicked() {
@@ -63,7 +66,8 @@ void StateFail::OnRestartClicked() {
     if (runner) runner->IncreaseStartIndex();
     TrackingManager::TrackEvent("Fail_Restart");
     TqLevelEndTracker::LogEvent();
-    if (GameData::GetCurrentLevel() + 1 < BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
+    if (GameData::GetCurrentLevel() + 1 <
+        BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
         if (runner) runner->StartNewGameWithoutPreBoosterPopup();
     } else if (StateManager* states = StateManager::I()) {
         states->LoadPopup("StateBoosterSelect");
@@ -99,8 +103,8 @@ StateFail* StateFail::Create(engine::Transform* parent, int sortingOrder) {
     popup->progressText = L::Label(progress, "ProgressText", "0%", {0, 30}, {200, 60}, 40);
     popup->descriptionText = L::Label(progress, "DescriptionText", "", {0, -50}, {780, 70}, 38);
     popup->noPackToUnlockPart = L::Panel(panel, "NoPackToUnlockPart", {0, -60}, {800, 200});
-    L::Label(popup->noPackToUnlockPart->transform(), "Message", "You have unlocked every tile!", {0, 0},
-             {780, 80});
+    L::Label(popup->noPackToUnlockPart->transform(), "Message", "You have unlocked every tile!",
+             {0, 0}, {780, 80});
     popup->noPackToUnlockPart->SetActive(false);
 
     L::Button(panel, "Retry", "Retry", {0, -240}, {500, 140}, [self] {

@@ -12,15 +12,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/GameEventLog.h"
-#include "game/core/GameStateTitleDetail.h"
 #include "game/core/GameData.h"
+#include "game/core/GameStateTitleDetail.h"
 #include "game/core/RestorePanel.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Utilities.h"
+#include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/RatingCotroller.h"
 #include "game/screens/components/TextFadeInThenFlyUp.h"
-#include "game/screens/ForceUpdateChecker.h"
 #include "game/social/services/LoginManager.h"
 #include "sdk/store/LocalStoreReview.h"
 
@@ -43,7 +43,8 @@ void StateFakeRating::OnEnter(bool isAnim) {
 
 void StateFakeRating::OnStarClick(int index) {
     for (size_t j = 0; j < starImages.size(); ++j)
-        if (starImages[j]) starImages[j]->sprite = static_cast<int>(j) <= index ? fullStar : emptyStar;
+        if (starImages[j])
+            starImages[j]->sprite = static_cast<int>(j) <= index ? fullStar : emptyStar;
     _starChoose = index + 1;
 }
 
@@ -89,11 +90,12 @@ engine::Routine StateFakeRating::AndroidRatingRoutine() {
         std::string error;
     };
     auto request = std::make_shared<Request>();
-    sdk::StoreReview::Current().RequestReviewFlow([request](std::optional<sdk::ReviewInfo> info, std::string error) {
-        request->done = true;
-        request->info = std::move(info);
-        request->error = std::move(error);
-    });
+    sdk::StoreReview::Current().RequestReviewFlow(
+        [request](std::optional<sdk::ReviewInfo> info, std::string error) {
+            request->done = true;
+            request->info = std::move(info);
+            request->error = std::move(error);
+        });
     RestorePanel::instance()->Show("LOADING");
     auto requested = [request] { return request->done; };
     co_await engine::Wait::Until(requested);
@@ -103,7 +105,8 @@ engine::Routine StateFakeRating::AndroidRatingRoutine() {
         co_return;
     }
     auto launched = std::make_shared<std::optional<std::string>>();
-    sdk::StoreReview::Current().LaunchReviewFlow(*request->info, [launched](std::string error) { *launched = error; });
+    sdk::StoreReview::Current().LaunchReviewFlow(
+        *request->info, [launched](std::string error) { *launched = error; });
     auto finished = [launched] { return launched->has_value(); };
     co_await engine::Wait::Until(finished);
     StopRoutine(_timeOutRoutine);
@@ -119,15 +122,17 @@ engine::Routine StateFakeRating::TimeoutRoutine() {
 }
 
 std::string StateFakeRating::FeedbackMailLink(const std::string& feedback) {
-    const std::string body = feedback + engine::Text::Format(
-                                            "\n\n\n\n\nApp name: {0}\nVersion: {1}\nLanguage: {2}\nModel: {3}\n"
-                                            "System version: {4}\nUser ID: {5}\nCurrent Level: {6}",
-                                            "Tessera", ForceUpdate::BuildNumberIdentifier::GetVersion(),
-                                            engine::Device::Language(), engine::Device::Model(),
-                                            engine::Device::OperatingSystem(), LoginManager::CurrentUserId(),
-                                            GameData::GetCurrentLevel() + 1);
+    const std::string body =
+        feedback + engine::Text::Format(
+                       "\n\n\n\n\nApp name: {0}\nVersion: {1}\nLanguage: {2}\nModel: {3}\n"
+                       "System version: {4}\nUser ID: {5}\nCurrent Level: {6}",
+                       "Tessera", ForceUpdate::BuildNumberIdentifier::GetVersion(),
+                       engine::Device::Language(), engine::Device::Model(),
+                       engine::Device::OperatingSystem(), LoginManager::CurrentUserId(),
+                       GameData::GetCurrentLevel() + 1);
     using QorvexLibs::Utilities;
-    return std::string("mailto:") + kSupportMail + "?subject=" + Utilities::MyEscapeURL("Yorlan Palvine - Feedback") +
+    return std::string("mailto:") + kSupportMail +
+           "?subject=" + Utilities::MyEscapeURL("Yorlan Palvine - Feedback") +
            "&body=" + Utilities::MyEscapeURL(body);
 }
 
@@ -164,18 +169,22 @@ StateFakeRating* StateFakeRating::Create(engine::Transform* parent, int sortingO
     popup->happyStar.path = "Sprites/UI/star";
     popup->sadStar.path = "Sprites/UI/star_sad";
     LevelEndLayout::Panel(panel, "Board", {0, 0}, {900, 1000}, "Sprites/UI/popup_back");
-    popup->titleDetail = LevelEndLayout::Title(panel, {0, 480}, "Rate us", bind(&StateFakeRating::OnClose));
-    popup->titleStar = LevelEndLayout::Picture(panel, "TitleStar", "Sprites/UI/star", {0, 250}, {180, 180});
+    popup->titleDetail =
+        LevelEndLayout::Title(panel, {0, 480}, "Rate us", bind(&StateFakeRating::OnClose));
+    popup->titleStar =
+        LevelEndLayout::Picture(panel, "TitleStar", "Sprites/UI/star", {0, 250}, {180, 180});
 
-    engine::GameObject* choose = LevelEndLayout::Panel(panel, "ChooseStarPart", {0, -120}, {860, 560});
+    engine::GameObject* choose =
+        LevelEndLayout::Panel(panel, "ChooseStarPart", {0, -120}, {860, 560});
     popup->chooseStarPart = choose->rectTransform();
-    LevelEndLayout::Label(choose->transform(), "Question", "How do you like the game?", {0, 170}, {800, 90}, 48);
+    LevelEndLayout::Label(choose->transform(), "Question", "How do you like the game?", {0, 170},
+                          {800, 90}, 48);
     for (int i = 0; i < 5; ++i) {
-        engine::ui::Button* star = LevelEndLayout::Button(choose->transform(), "Star" + std::to_string(i), "",
-                                                          {-320.0f + 160.0f * static_cast<float>(i), 30}, {140, 140},
-                                                          [self, i] {
-                                                              if (self) self->OnStarClick(i);
-                                                          });
+        engine::ui::Button* star = LevelEndLayout::Button(
+            choose->transform(), "Star" + std::to_string(i), "",
+            {-320.0f + 160.0f * static_cast<float>(i), 30}, {140, 140}, [self, i] {
+                if (self) self->OnStarClick(i);
+            });
         auto* image = star->gameObject().GetComponent<engine::ui::Image>();
         image->sprite = popup->emptyStar;
         popup->starImages.emplace_back(image);
@@ -183,27 +192,32 @@ StateFakeRating* StateFakeRating::Create(engine::Transform* parent, int sortingO
     LevelEndLayout::Button(choose->transform(), "ButtonSend", "Send", {0, -170}, {400, 130},
                            bind(&StateFakeRating::OnSendStarBtnClick));
 
-    engine::GameObject* feedback = LevelEndLayout::Panel(panel, "FeedbackPart", {0, -120}, {860, 560});
+    engine::GameObject* feedback =
+        LevelEndLayout::Panel(panel, "FeedbackPart", {0, -120}, {860, 560});
     popup->feedbackPart = feedback->rectTransform();
-    LevelEndLayout::Label(feedback->transform(), "Ask", "What can we do better?", {0, 200}, {800, 90}, 48);
-    LevelEndLayout::Panel(feedback->transform(), "FieldBack", {0, 40}, {760, 200}, "Sprites/UI/progress_back");
-    popup->feedbackField = LevelEndLayout::Label(feedback->transform(), "FeedbackField", "", {0, 40}, {720, 180}, 40);
-    LevelEndLayout::Button(feedback->transform(), "ButtonSendFeedback", "Send", {0, -170}, {400, 130},
-                           bind(&StateFakeRating::OnSendFeedbackBtnClick));
+    LevelEndLayout::Label(feedback->transform(), "Ask", "What can we do better?", {0, 200},
+                          {800, 90}, 48);
+    LevelEndLayout::Panel(feedback->transform(), "FieldBack", {0, 40}, {760, 200},
+                          "Sprites/UI/progress_back");
+    popup->feedbackField =
+        LevelEndLayout::Label(feedback->transform(), "FeedbackField", "", {0, 40}, {720, 180}, 40);
+    LevelEndLayout::Button(feedback->transform(), "ButtonSendFeedback", "Send", {0, -170},
+                           {400, 130}, bind(&StateFakeRating::OnSendFeedbackBtnClick));
     feedback->SetActive(false);
 
     engine::GameObject* after = LevelEndLayout::Panel(panel, "AfterFBPart", {0, -120}, {860, 560});
     popup->afterFBPart = after->rectTransform();
     LevelEndLayout::Label(after->transform(), "Thanks", "Thank you!", {0, 100}, {800, 100}, 60);
-    LevelEndLayout::Button(after->transform(), "ButtonBackToGame", "Continue", {0, -120}, {440, 130},
-                           bind(&StateFakeRating::OnBackToGameBtnClick));
+    LevelEndLayout::Button(after->transform(), "ButtonBackToGame", "Continue", {0, -120},
+                           {440, 130}, bind(&StateFakeRating::OnBackToGameBtnClick));
     after->SetActive(false);
 
-    engine::ui::Button* later = LevelEndLayout::Button(panel, "ButtonLater", "Later", {0, -440}, {320, 110},
-                                                       bind(&StateFakeRating::OnClickLater));
+    engine::ui::Button* later = LevelEndLayout::Button(
+        panel, "ButtonLater", "Later", {0, -440}, {320, 110}, bind(&StateFakeRating::OnClickLater));
     popup->laterButton = later;
 
-    engine::GameObject* fly = UiLayout::Create("FlyingText", panel, {0.5f, 0.5f}, {0, -20}, {800, 160});
+    engine::GameObject* fly =
+        UiLayout::Create("FlyingText", panel, {0.5f, 0.5f}, {0, -20}, {800, 160});
     fly->AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
     engine::ui::Text* flyLabel = UiLayout::Label(fly->transform(), "Text", "", 48);
     UiLayout::Place(flyLabel->gameObject(), {0.5f, 0.5f}, {0, 0}, {800, 160});

@@ -19,8 +19,9 @@ void StateForceInternet::OnEnter(bool isAnim) {
 void StateForceInternet::OnExit(bool isAnim) {
     StopRoutine(_refresh);
     GameState::OnExit(isAnim);
-    engine::Tweens::DelayedCall(0.1f, [] { ForceInternetChecker::IsShowingPopup = false; })
-        .Clock(engine::TweenClock::Real);
+    engine::Tweens::DelayedCall(0.1f, [] {
+        ForceInternetChecker::IsShowingPopup = false;
+    }).Clock(engine::TweenClock::Real);
 }
 
 engine::Routine StateForceInternet::RefreshRoutine() {
@@ -35,7 +36,8 @@ engine::Routine StateForceInternet::RefreshRoutine() {
 }
 
 void StateForceInternet::UpdateButtonUI() {
-    if (reconnectButton) reconnectButton->SetInteractable(ForceInternetChecker::HasInternetConnection());
+    if (reconnectButton)
+        reconnectButton->SetInteractable(ForceInternetChecker::HasInternetConnection());
 }
 
 void StateForceInternet::OnReconnectClick() {
@@ -48,9 +50,11 @@ StateForceInternet* StateForceInternet::Create(engine::Transform* parent, int so
     engine::Ref<StateForceInternet> self(popup);
     LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 860}, "Sprites/UI/popup_back");
     popup->titleDetail = LevelEndLayout::Title(panel, {0, 410}, "No connection");
-    LevelEndLayout::Label(panel, "Message", "Please check\nyour internet connection", {0, 60}, {760, 200}, 52);
-    popup->reconnectButton = LevelEndLayout::Button(panel, "ButtonReconnect", "Reconnect", {0, -220}, {480, 140}, [self] {
-        if (self) self->OnReconnectClick();
-    });
+    LevelEndLayout::Label(panel, "Message", "Please check\nyour internet connection", {0, 60},
+                          {760, 200}, 52);
+    popup->reconnectButton = LevelEndLayout::Button(panel, "ButtonReconnect", "Reconnect",
+                                                    {0, -220}, {480, 140}, [self] {
+                                                        if (self) self->OnReconnectClick();
+                                                    });
     return popup;
 }

@@ -52,7 +52,10 @@ void NotBuilt(const char* what) { engine::Log::Info("StateGame - ", what, " not 
 
 GameManager* Runner() { return GameManager::Existing(); }
 
-StateManager* States() { return StateManager::IsInstanceValid() ? StateManager::I() : engine::FindObjectOfType<StateManager>(); }
+StateManager* States() {
+    return StateManager::IsInstanceValid() ? StateManager::I()
+                                           : engine::FindObjectOfType<StateManager>();
+}
 
 engine::Vec3 Bezier(engine::Vec3 a, engine::Vec3 m, engine::Vec3 b, float s) {
     const float u = 1 - s;
@@ -183,7 +186,8 @@ void StateGame::OnEnter(bool /*isAnim*/) {
                                    TransformTimeProgressAnchorMin, TransformTimeProgressAnchorMax,
                                    {}, nullptr, engine::Ease::OutCirc, 1.0f, 0);
         else
-            ExtensionMethods::HideNoAnim(*TransformTimeProgress, eDirection::Top, TransformTimeProgressAnchorMin,
+            ExtensionMethods::HideNoAnim(*TransformTimeProgress, eDirection::Top,
+                                         TransformTimeProgressAnchorMin,
                                          TransformTimeProgressAnchorMax);
     }
     UpdateBoosterUI();
@@ -241,11 +245,14 @@ void StateGame::ShowTopRightFunctionButton() {
 
 void StateGame::UpdateBoosterUI() {
     GameManager* runner = Runner();
-    const bool frozen = runner && runner->GetClockController() && runner->GetClockController()->IsFreeze();
+    const bool frozen =
+        runner && runner->GetClockController() && runner->GetClockController()->IsFreeze();
     if (HintBoosterButton) HintBoosterButton->UpdateBoosterUI(runner && runner->CanHint());
     if (FreezeBoosterButton) FreezeBoosterButton->UpdateBoosterUI(!frozen);
-    if (TileReturnBoosterButton) TileReturnBoosterButton->UpdateBoosterUI(runner && runner->CanTileReturnBooster());
-    if (ExtraBoxBoosterButton) ExtraBoxBoosterButton->UpdateBoosterUI(runner && runner->CanExtraBox());
+    if (TileReturnBoosterButton)
+        TileReturnBoosterButton->UpdateBoosterUI(runner && runner->CanTileReturnBooster());
+    if (ExtraBoxBoosterButton)
+        ExtraBoxBoosterButton->UpdateBoosterUI(runner && runner->CanExtraBox());
 }
 
 void StateGame::OnBoosterChange(::BoosterType /*type*/) { UpdateBoosterUI(); }
@@ -280,7 +287,8 @@ engine::Routine StateGame::TileReturnRefreshRoutine() {
         _waittingForUpdateTileReturnBooster -= engine::Time::deltaTime();
     }
     GameManager* runner = Runner();
-    if (TileReturnBoosterButton) TileReturnBoosterButton->UpdateBoosterUI(runner && runner->CanTileReturnBooster());
+    if (TileReturnBoosterButton)
+        TileReturnBoosterButton->UpdateBoosterUI(runner && runner->CanTileReturnBooster());
     _waittingForUpdateTileReturnBooster = 0;
 }
 
@@ -291,10 +299,13 @@ void StateGame::OnBoosterClicked(::BoosterType type) {
     const int count = BoosterTypeExtensions::GetTotal(type);
     const bool free = BoosterTypeExtensions::IsFreeUseTurn(type);
     const bool frozen = runner->GetClockController() && runner->GetClockController()->IsFreeze();
-    if ((count > 0 || free) && runner->CanUseBooster() && !(type == ::BoosterType::Freeze && frozen)) {
+    if ((count > 0 || free) && runner->CanUseBooster() &&
+        !(type == ::BoosterType::Freeze && frozen)) {
         const auto consume = [type, free] {
-            if (free) BoosterTypeExtensions::UseFreeTurn(type);
-            else BoosterTypeExtensions::Increase(type, -1);
+            if (free)
+                BoosterTypeExtensions::UseFreeTurn(type);
+            else
+                BoosterTypeExtensions::Increase(type, -1);
         };
         switch (type) {
             case ::BoosterType::Hint: {
@@ -305,9 +316,18 @@ void StateGame::OnBoosterClicked(::BoosterType type) {
                 if (lastPair) _isUseHintOnTheLastPair = true;
                 break;
             }
-            case ::BoosterType::TileReturn: consume(); runner->OnTileReturn(); break;
-            case ::BoosterType::ExtraBox: consume(); runner->OnExtraBox(); break;
-            case ::BoosterType::Freeze: consume(); runner->OnFreeze(); break;
+            case ::BoosterType::TileReturn:
+                consume();
+                runner->OnTileReturn();
+                break;
+            case ::BoosterType::ExtraBox:
+                consume();
+                runner->OnExtraBox();
+                break;
+            case ::BoosterType::Freeze:
+                consume();
+                runner->OnFreeze();
+                break;
             default: break;
         }
         UpdateBoosterUI();
@@ -364,7 +384,9 @@ void StateGame::WriteTitle() {
     const std::string title = mode ? mode->GetLevelTitleString(level) : std::string();
     const std::string levelString = mode ? mode->GetLevelString(level) : std::to_string(level + 1);
     if (TextTitleLevel) TextTitleLevel->gameObject().SetActive(false);
-    if (TextLevel) TextLevel->text = title.empty() ? "LEVEL " + levelString : title + " - LEVEL " + levelString;
+    if (TextLevel)
+        TextLevel->text =
+            title.empty() ? "LEVEL " + levelString : title + " - LEVEL " + levelString;
 }
 
 void StateGame::UpdateLevelText() {
@@ -437,7 +459,8 @@ engine::Routine StateGame::IAddStar(bool fromMatch, engine::Vec3 startPosition) 
     engine::Vec3 start = startPosition;
     engine::Vec3 middle{};
     if (fromMatch) {
-        if (CameraMain) start = CameraMain->WorldToScreenPoint(startPosition);
+        if (CameraMain)
+            start = CameraMain->WorldToScreenPoint(startPosition);
         else if (GameManager* runner = Runner(); runner && runner->GetCameraMain())
             start = runner->GetCameraMain()->WorldToScreenPoint(startPosition);
         start.z = 0;
@@ -481,8 +504,8 @@ engine::Routine StateGame::IAddStar(bool fromMatch, engine::Vec3 startPosition) 
 
 // ---- clock bonuses ------------------------------------------------------------------------------
 
-void StateGame::FlyClockBonus(engine::Ref<engine::RectTransform> image, float flight, float seconds, bool pooled,
-                              std::function<void()> onComplete) {
+void StateGame::FlyClockBonus(engine::Ref<engine::RectTransform> image, float flight, float seconds,
+                              bool pooled, std::function<void()> onComplete) {
     engine::Ref<StateGame> self(this);
     auto finish = [self, image, seconds, pooled, onComplete] {
         if (!self) return;
@@ -512,10 +535,12 @@ void StateGame::FlyClockBonus(engine::Ref<engine::RectTransform> image, float fl
     engine::Sequence& seq = Tweens::Sequence();
     seq.Append(Tweens::ScaleTo(t, 4.0f, 0.3f).Ease(engine::Ease::OutBack));
     seq.Append(Tweens::ScaleTo(t, 1.0f, 0.5f).Ease(engine::Ease::InSine));
-    seq.Join(Tweens::To(
-                 t, [] { return 0.0f; }, [moved, a, b, c](float s) { moved->SetPosition(engine::CatmullRomPath(a, b, c, s)); },
-                 1.0f, flight)
-                 .Ease(engine::Ease::InSine));
+    seq.Join(
+        Tweens::To(
+            t, [] { return 0.0f; },
+            [moved, a, b, c](float s) { moved->SetPosition(engine::CatmullRomPath(a, b, c, s)); },
+            1.0f, flight)
+            .Ease(engine::Ease::InSine));
     seq.OnComplete(finish);
 }
 
@@ -526,7 +551,8 @@ void StateGame::OnUsePreboosterTime(std::function<void()> onComplete) {
         PreboosterTimeImage->SetLocalScale({0, 0, 0});
     }
     FlyClockBonus(PreboosterTimeImage, 0.5f, 60, false, std::move(onComplete));
-    engine::PlayerPrefs::SetInt("UseExtraTimeTimes", engine::PlayerPrefs::GetInt("UseExtraTimeTimes", 0) + 1);
+    engine::PlayerPrefs::SetInt("UseExtraTimeTimes",
+                                engine::PlayerPrefs::GetInt("UseExtraTimeTimes", 0) + 1);
     TrackingManager::TrackEvent("Use_ExtraTime");
 }
 
@@ -534,7 +560,8 @@ void StateGame::OnUseMiniBoosterClock(DragableObject* tile, std::function<void()
     GPoolManager* pool = GPoolManager::I();
     engine::GameObject* go = nullptr;
     if (pool && PreboosterTimeImage)
-        go = pool->Spawn(GPoolManager::Template(&PreboosterTimeImage->gameObject()), PreboosterTimeImage->parent());
+        go = pool->Spawn(GPoolManager::Template(&PreboosterTimeImage->gameObject()),
+                         PreboosterTimeImage->parent());
     if (!go || !go->rectTransform()) {
         FlyClockBonus({}, 1.0f, 30, true, std::move(onComplete));
         return;
@@ -542,7 +569,8 @@ void StateGame::OnUseMiniBoosterClock(DragableObject* tile, std::function<void()
     engine::RectTransform* clone = go->rectTransform();
     go->SetActive(true);
     clone->SetLocalScale({0, 0, 0});
-    engine::Camera* camera = CameraMain ? CameraMain.get() : (Runner() ? Runner()->GetCameraMain() : nullptr);
+    engine::Camera* camera =
+        CameraMain ? CameraMain.get() : (Runner() ? Runner()->GetCameraMain() : nullptr);
     if (tile && camera) {
         engine::Vec3 p = camera->WorldToScreenPoint(tile->transform().position());
         p.z = 0;
@@ -562,7 +590,8 @@ bool StateGame::NeedConfirmWhenRestart() const {
 }
 
 engine::Rect StateGame::GetSafeAreaSize() {
-    engine::RectTransform* panel = panelSafeArea && panelSafeArea->m_panel ? panelSafeArea->m_panel.get() : nullptr;
+    engine::RectTransform* panel =
+        panelSafeArea && panelSafeArea->m_panel ? panelSafeArea->m_panel.get() : nullptr;
     if (!panel) panel = moveablePanel.get();
     if (!panel) return {};
     engine::Rect r = panel->rect();
@@ -572,12 +601,13 @@ engine::Rect StateGame::GetSafeAreaSize() {
         r.width *= factor;
         r.height *= factor;
     }
-    engine::Log::Info("StateGame - safe area ", original.x, ",", original.y, " ", original.width, "x",
-                      original.height, " -> ", r.x, ",", r.y, " ", r.width, "x", r.height);
+    engine::Log::Info("StateGame - safe area ", original.x, ",", original.y, " ", original.width,
+                      "x", original.height, " -> ", r.x, ",", r.y, " ", r.width, "x", r.height);
     return r;
 }
 
-void StateGame::OnShowRewardVideo(std::function<void(bool)> callback, const std::string& placement) {
+void StateGame::OnShowRewardVideo(std::function<void(bool)> callback,
+                                  const std::string& placement) {
     AdCheckMap map;
     map["is_ad_available"] = AdsManager::IsRewardAvailable();
     if (map["is_ad_available"]) {
@@ -653,10 +683,11 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     screen->starPanel = stars;
     GameObject* start01 = GameObject::CreateUI("RectStart01", &panel);
     screen->RectStart01 = UiLayout::Place(*start01, {0.5f, 0.5f}, {0, 300}, {10, 10});
-    screen->Star = GPoolManager::Template(std::make_shared<engine::Prefab>("FlyingStar", [](GameObject& root) {
-        UiLayout::Picture(root, "Sprites/UI/star");
-        if (engine::RectTransform* rt = root.rectTransform()) rt->SetSizeDelta({60, 60});
-    }));
+    screen->Star =
+        GPoolManager::Template(std::make_shared<engine::Prefab>("FlyingStar", [](GameObject& root) {
+            UiLayout::Picture(root, "Sprites/UI/star");
+            if (engine::RectTransform* rt = root.rectTransform()) rt->SetSizeDelta({60, 60});
+        }));
 
     // The coin counter.
     GameObject* coins = GameObject::CreateUI("CoinPart", &panel);
@@ -668,10 +699,11 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     UiLayout::Picture(*coinIcon, "Sprites/UI/coin");
     coinPart->coinValue = UiLayout::Label(coins->transform(), "CoinValue", "0", 44);
     UiLayout::Place(coinPart->coinValue->gameObject(), {0.5f, 0.5f}, {36, 0}, {140, 70});
-    coinPart->coinTemplate = GPoolManager::Template(std::make_shared<engine::Prefab>("FlyingCoin", [](GameObject& root) {
-        UiLayout::Picture(root, "Sprites/UI/coin");
-        if (engine::RectTransform* rt = root.rectTransform()) rt->SetSizeDelta({60, 60});
-    }));
+    coinPart->coinTemplate =
+        GPoolManager::Template(std::make_shared<engine::Prefab>("FlyingCoin", [](GameObject& root) {
+            UiLayout::Picture(root, "Sprites/UI/coin");
+            if (engine::RectTransform* rt = root.rectTransform()) rt->SetSizeDelta({60, 60});
+        }));
     screen->_coinPart = coinPart;
 
     // The booster bar, taking touches only once faded in.
@@ -690,10 +722,12 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
         void (StateGame::*click)();
     };
     const Slot slots[] = {
-        {"HintBoosterButton", ::BoosterType::Hint, &StateGame::HintBoosterButton, &StateGame::OnHintClicked},
+        {"HintBoosterButton", ::BoosterType::Hint, &StateGame::HintBoosterButton,
+         &StateGame::OnHintClicked},
         {"TileReturnBoosterButton", ::BoosterType::TileReturn, &StateGame::TileReturnBoosterButton,
          &StateGame::OnTileReturnClicked},
-        {"FreezeBoosterButton", ::BoosterType::Freeze, &StateGame::FreezeBoosterButton, &StateGame::OnFreezeTimeClicked},
+        {"FreezeBoosterButton", ::BoosterType::Freeze, &StateGame::FreezeBoosterButton,
+         &StateGame::OnFreezeTimeClicked},
         {"ExtraBoxBoosterButton", ::BoosterType::ExtraBox, &StateGame::ExtraBoxBoosterButton,
          &StateGame::OnExtraBoxClicked},
     };

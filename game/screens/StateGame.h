@@ -149,8 +149,10 @@ public:
     engine::Ref<engine::ui::Text> TextTutInstruction;
     engine::Ref<engine::ui::Image> Compliment;
     std::string TutInstructionContent1 = "Tap <color=#E6D427>3</color> identical tiles\nto match!";
-    std::string TutInstructionContent2 = "Match <color=#E6D427>all</color> tiles to\nwin the level!";
-    std::string TutInstructionContent3 = "Match all of the tiles\nbefore <color=#E6D427>time</color> is over!";
+    std::string TutInstructionContent2 =
+        "Match <color=#E6D427>all</color> tiles to\nwin the level!";
+    std::string TutInstructionContent3 =
+        "Match all of the tiles\nbefore <color=#E6D427>time</color> is over!";
     std::string TutInstructionContent5 =
         "Keep matching to create\n<color=#E6D427>Combos</color> and earn more <color=#E6D427>Stars</color>";
     engine::Ref<engine::ui::CanvasGroup> BoosterTutCanvasgroup;
@@ -183,13 +185,15 @@ public:
     void ShowTutAnimation2() override;
     void EndTut() override;
     void ResetTut();
-    void ShowCustomTutAnimation(const std::string& message, std::optional<engine::Vec2> handAt) override;
+    void ShowCustomTutAnimation(const std::string& message,
+                                std::optional<engine::Vec2> handAt) override;
     void HideCustomTutAnimation() override;
     // The timer or combo-bar explanation; the continue button dismisses it and runs the action.
     void ShowTutorialAnimation(TutorialType type, std::function<void()> onComplete) override;
     void OnTutContinueClick();
     // A board object lifted for a lesson, under a dark overlay with a message and a world hand.
-    void ShowTutorialAnimationOnTransform(const std::string& message, engine::Transform* target) override;
+    void ShowTutorialAnimationOnTransform(const std::string& message,
+                                          engine::Transform* target) override;
     void HideTutorialAnimationOnTransform(std::function<void()> onComplete) override;
     // A booster's lesson: its button above the overlay with a hand and its explanation.
     void HighLightOnBooster(BoosterButton* button, std::function<void()> onComplete);

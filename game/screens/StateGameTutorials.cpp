@@ -29,7 +29,9 @@ using engine::Tweens;
 
 namespace {
 
-engine::RectTransform* Rect(engine::Component* c) { return c ? c->gameObject().rectTransform() : nullptr; }
+engine::RectTransform* Rect(engine::Component* c) {
+    return c ? c->gameObject().rectTransform() : nullptr;
+}
 
 }  // namespace
 
@@ -37,7 +39,6 @@ int StateGame::AboveOverlay() const {
     const engine::ui::Canvas* own = Canvas();
     return (own ? own->effectiveSortingOrder() : 0) + 1;
 }
-
 
 void StateGame::FadeIn(engine::ui::CanvasGroup& group, float duration) {
     Tweens::Kill(&group);
@@ -52,15 +53,18 @@ void StateGame::BuildTutorialOverlays(engine::Transform& panel) {
     GameCanvas = Canvas();
 
     // The first level's instruction box under the time bar, with the compliment over it.
-    GameObject* box = UiLayout::Create("TutInstructionBox", panel, {0.5f, 1}, {0, -420}, {900, 220});
-    GameObject* instruction = UiLayout::Create("TutInstruction", box->transform(), {0.5f, 0.5f}, {0, 0}, {900, 220});
+    GameObject* box =
+        UiLayout::Create("TutInstructionBox", panel, {0.5f, 1}, {0, -420}, {900, 220});
+    GameObject* instruction =
+        UiLayout::Create("TutInstruction", box->transform(), {0.5f, 0.5f}, {0, 0}, {900, 220});
     UiLayout::Picture(*instruction, "Sprites/UI/Panel");
     TutInstruction = instruction->AddComponent<engine::ui::CanvasGroup>();
     TutInstruction->blocksRaycasts = false;
     TextTutInstruction = UiLayout::Label(instruction->transform(), "TextTutInstruction", "", 52);
     TextTutInstruction->color = engine::Color{0.3f, 0.2f, 0.13f, 1};  // dark on the light box
     UiLayout::Place(TextTutInstruction->gameObject(), {0.5f, 0.5f}, {0, 0}, {860, 200});
-    GameObject* compliment = UiLayout::Create("Compliment", box->transform(), {0.5f, 0.5f}, {0, 0}, {620, 200});
+    GameObject* compliment =
+        UiLayout::Create("Compliment", box->transform(), {0.5f, 0.5f}, {0, 0}, {620, 200});
     Compliment = UiLayout::Picture(*compliment, "Sprites/UI/title_ribbon");
     engine::ui::Text* great = UiLayout::Label(compliment->transform(), "Text", "Great!", 72);
     UiLayout::Place(great->gameObject(), {0.5f, 0.5f}, {0, 10}, {600, 120});
@@ -71,7 +75,8 @@ void StateGame::BuildTutorialOverlays(engine::Transform& panel) {
 
     // Glows that bring the clock and the combo bar forward.
     if (TransformTimeProgress) {
-        GameObject* glow = UiLayout::Create("ClockGlowOutline", *TransformTimeProgress, {0.5f, 0.5f}, {0, 0}, {500, 130});
+        GameObject* glow = UiLayout::Create("ClockGlowOutline", *TransformTimeProgress,
+                                            {0.5f, 0.5f}, {0, 0}, {500, 130});
         ClockGlowOutline = UiLayout::Picture(*glow, "Sprites/UI/new_tile_glow");
         glow->SetActive(false);
         glow->transform().SetAsFirstSibling();
@@ -89,27 +94,32 @@ void StateGame::BuildTutorialOverlays(engine::Transform& panel) {
     shade->color = engine::Color{0, 0, 0, 0.7f};
     shade->flatColour = true;
     BoosterTutCanvasgroup = overlay->AddComponent<engine::ui::CanvasGroup>();
-    GameObject* textBox = UiLayout::Create("TutTextBox", overlay->transform(), {0.5f, 0.5f}, {0, 0}, {820, 220});
+    GameObject* textBox =
+        UiLayout::Create("TutTextBox", overlay->transform(), {0.5f, 0.5f}, {0, 0}, {820, 220});
     TutTextBox = textBox->rectTransform();
-    BoosterTutInstructionText = UiLayout::Label(textBox->transform(), "BoosterTutInstructionText", "", 56);
+    BoosterTutInstructionText =
+        UiLayout::Label(textBox->transform(), "BoosterTutInstructionText", "", 56);
     UiLayout::Place(BoosterTutInstructionText->gameObject(), {0.5f, 0.5f}, {0, 6.6f}, {800, 200});
-    GameObject* cont = UiLayout::Create("TutorialContinueButton", overlay->transform(), {0.5f, 0}, {0, 420}, {440, 140});
+    GameObject* cont = UiLayout::Create("TutorialContinueButton", overlay->transform(), {0.5f, 0},
+                                        {0, 420}, {440, 140});
     UiLayout::Picture(*cont, "Sprites/UI/ButtonGreen", true);
-    UiLayout::Place(UiLayout::Label(cont->transform(), "Text", "Continue", 56)->gameObject(), {0.5f, 0.5f}, {0, 0},
-                    {420, 120});
+    UiLayout::Place(UiLayout::Label(cont->transform(), "Text", "Continue", 56)->gameObject(),
+                    {0.5f, 0.5f}, {0, 0}, {420, 120});
     cont->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
         if (self) self->OnTutContinueClick();
     });
     cont->SetActive(false);
     TutorialContinueButton = cont;
-    GameObject* comboGlow = UiLayout::Create("ComboBarGlowOutline", overlay->transform(), {0.5f, 0}, {0, 520}, {900, 120});
+    GameObject* comboGlow = UiLayout::Create("ComboBarGlowOutline", overlay->transform(), {0.5f, 0},
+                                             {0, 520}, {900, 120});
     ComboBarGlowOutline = UiLayout::Picture(*comboGlow, "Sprites/UI/new_tile_glow");
     comboGlow->SetActive(false);
     overlay->SetActive(false);
 
     // The booster hand beside the buttons, in their own frame, drawn over the overlay.
     engine::Transform& handParent = BoosterCanvasGroup ? BoosterCanvasGroup->transform() : panel;
-    GameObject* hand = UiLayout::Create("TutHandBooster", handParent, {0.5f, 0.5f}, {0, 0}, {150, 150});
+    GameObject* hand =
+        UiLayout::Create("TutHandBooster", handParent, {0.5f, 0.5f}, {0, 0}, {150, 150});
     UiLayout::Picture(*hand, "Sprites/UI/hand");
     auto* handCanvas = hand->AddComponent<engine::ui::Canvas>();
     handCanvas->overrideSorting = true;
@@ -118,11 +128,12 @@ void StateGame::BuildTutorialOverlays(engine::Transform& panel) {
     TutHandBooster = hand->rectTransform();
 
     // The world hand of the tile lessons and the stand-in of the camera that draws them on top.
-    TutHandSprite = GPoolManager::Template(std::make_shared<engine::Prefab>("TutHandSprite", [](GameObject& root) {
-        auto* look = root.AddComponent<engine::MeshRenderer>();
-        look->size = {0.9f, 0.02f, 0.9f};
-        look->texture = "Sprites/UI/hand";
-    }));
+    TutHandSprite = GPoolManager::Template(
+        std::make_shared<engine::Prefab>("TutHandSprite", [](GameObject& root) {
+            auto* look = root.AddComponent<engine::MeshRenderer>();
+            look->size = {0.9f, 0.02f, 0.9f};
+            look->texture = "Sprites/UI/hand";
+        }));
     TutorialCamera = GameObject::Create("TutorialCamera");
     TutorialCamera->SetActive(false);
 }
@@ -164,7 +175,8 @@ void StateGame::ShowTutAnimation2() {
     tutSequence = s;
 }
 
-void StateGame::ShowCustomTutAnimation(const std::string& message, std::optional<engine::Vec2> handAt) {
+void StateGame::ShowCustomTutAnimation(const std::string& message,
+                                       std::optional<engine::Vec2> handAt) {
     if (!TutInstruction || !TutInstructionBox) return;
     TutInstructionBox->SetActive(true);
     if (TextTutInstruction) TextTutInstruction->text = message;
@@ -185,7 +197,8 @@ void StateGame::HideCustomTutAnimation() {
 }
 
 void StateGame::EndTut() {
-    if (TutInstruction && TutInstruction->gameObject().activeSelf()) engine::ui::Fade(*TutInstruction, 0, 0.3f);
+    if (TutInstruction && TutInstruction->gameObject().activeSelf())
+        engine::ui::Fade(*TutInstruction, 0, 0.3f);
 }
 
 void StateGame::ResetTut() {
@@ -253,7 +266,8 @@ engine::Routine StateGame::FinishTutorialAnimation(TutorialType type) {
         if (ComboBarGlowOutline)
             engine::ui::Fade(*ComboBarGlowOutline, 0, 0.3f).OnComplete([self] {
                 if (!self) return;
-                if (self->ComboBarGlowOutline) self->ComboBarGlowOutline->gameObject().SetActive(false);
+                if (self->ComboBarGlowOutline)
+                    self->ComboBarGlowOutline->gameObject().SetActive(false);
                 if (self->BoosterTutInstructionText) self->BoosterTutInstructionText->fontSize = 56;
             });
     } else if (type == TutorialType::Timer) {
@@ -262,16 +276,19 @@ engine::Routine StateGame::FinishTutorialAnimation(TutorialType type) {
                 if (!self) return;
                 if (self->ClockGlowOutline) self->ClockGlowOutline->gameObject().SetActive(false);
                 if (self->ClockPartCanvas) self->ClockPartCanvas->overrideSorting = false;
-                if (self->TutTextBox) self->TutTextBox->anchorMin = self->TutTextBox->anchorMax = {0.5f, 0.5f};
+                if (self->TutTextBox)
+                    self->TutTextBox->anchorMin = self->TutTextBox->anchorMax = {0.5f, 0.5f};
             });
     }
     if (BoosterTutCanvasgroup)
         engine::ui::Fade(*BoosterTutCanvasgroup, 0, 0.3f).OnComplete([self] {
-            if (self && self->BoosterTutCanvasgroup) self->BoosterTutCanvasgroup->gameObject().SetActive(false);
+            if (self && self->BoosterTutCanvasgroup)
+                self->BoosterTutCanvasgroup->gameObject().SetActive(false);
         });
     Tweens::DelayedCall(this, 0.3f, [self] {
         if (!self) return;
-        if (auto* rt = Rect(self->BoosterTutInstructionText.get())) rt->SetAnchoredPosition({0, 6.6f});
+        if (auto* rt = Rect(self->BoosterTutInstructionText.get()))
+            rt->SetAnchoredPosition({0, 6.6f});
         if (self->TutorialContinueButton) self->TutorialContinueButton->SetActive(false);
     });
     co_await engine::Wait::NextFrame();
@@ -284,7 +301,8 @@ engine::Routine StateGame::FinishTutorialAnimation(TutorialType type) {
 
 // ---- a board object lifted for a lesson ---------------------------------------------------------
 
-void StateGame::ShowTutorialAnimationOnTransform(const std::string& message, engine::Transform* target) {
+void StateGame::ShowTutorialAnimationOnTransform(const std::string& message,
+                                                 engine::Transform* target) {
     if (TutorialCamera) TutorialCamera->SetActive(true);
     if (BoosterTutCanvasgroup) FadeIn(*BoosterTutCanvasgroup, 0.3f);
     if (TutorialContinueButton) TutorialContinueButton->SetActive(false);
@@ -295,7 +313,8 @@ void StateGame::ShowTutorialAnimationOnTransform(const std::string& message, eng
         at.y -= 200;
         TutTextBox->SetAnchoredPosition(at);
     }
-    if (BoosterTutCanvasgroup) BoosterTutCanvasgroup->transform().SetSiblingIndex(TutorialOnTopSiblingIndex);
+    if (BoosterTutCanvasgroup)
+        BoosterTutCanvasgroup->transform().SetSiblingIndex(TutorialOnTopSiblingIndex);
     if (!target) return;
     engine::Ref<StateGame> self(this);
     engine::Ref<engine::Transform> shown(target);
@@ -316,13 +335,16 @@ void StateGame::HideTutorialAnimationOnTransform(std::function<void()> onComplet
     engine::Ref<StateGame> self(this);
     auto finish = [self, onComplete = std::move(onComplete)] {
         if (self) {
-            if (self->BoosterTutCanvasgroup) self->BoosterTutCanvasgroup->gameObject().SetActive(false);
+            if (self->BoosterTutCanvasgroup)
+                self->BoosterTutCanvasgroup->gameObject().SetActive(false);
             if (self->TutorialCamera) self->TutorialCamera->SetActive(false);
         }
         if (onComplete) onComplete();
     };
-    if (BoosterTutCanvasgroup) engine::ui::Fade(*BoosterTutCanvasgroup, 0, 0.3f).OnComplete(finish);
-    else finish();
+    if (BoosterTutCanvasgroup)
+        engine::ui::Fade(*BoosterTutCanvasgroup, 0, 0.3f).OnComplete(finish);
+    else
+        finish();
 }
 
 // ---- booster lessons ----------------------------------------------------------------------------
@@ -380,10 +402,11 @@ void StateGame::HighLightOnBooster(BoosterButton* button, std::function<void()> 
             // The bar's frame on the overlay: the bar sits at the bottom middle of the panel.
             const engine::RectTransform* bar = BoosterCanvasGroup->gameObject().rectTransform();
             TutTextBox->anchorMin = TutTextBox->anchorMax = bar->anchorMin;
-            TutTextBox->SetAnchoredPosition(
-                {tutTextPositionList[static_cast<size_t>(p.entry)], bar->anchoredPosition.y + at.y + 245});
+            TutTextBox->SetAnchoredPosition({tutTextPositionList[static_cast<size_t>(p.entry)],
+                                             bar->anchoredPosition.y + at.y + 245});
         }
-        if (BoosterTutInstructionText) BoosterTutInstructionText->text = introTextList[static_cast<size_t>(p.entry)];
+        if (BoosterTutInstructionText)
+            BoosterTutInstructionText->text = introTextList[static_cast<size_t>(p.entry)];
     }
     TutorialHand::Pulse(_sequenceTutHand, *TutHandBooster);
 }
@@ -397,7 +420,8 @@ void StateGame::LowLightOnBooster(::BoosterType type) {
     if (TutHandBooster) TutHandBooster->gameObject().SetActive(false);
     if (BoosterButton* button = ButtonOf(type)) {
         button->transform().SetSiblingIndex(0);
-        if (auto* lifted = button->GetComponent<engine::ui::Canvas>()) lifted->overrideSorting = false;
+        if (auto* lifted = button->GetComponent<engine::ui::Canvas>())
+            lifted->overrideSorting = false;
     }
     engine::Ref<StateGame> self(this);
     Tweens::DelayedCall(this, 0.3f, [self] {
@@ -411,13 +435,16 @@ void StateGame::LowLightOnBooster(::BoosterType type) {
 bool StateGame::CheckAndShowBoosterTut(std::function<void()> onComplete) {
     const int next = GameData::GetCurrentLevel() + 1;
     for (::BoosterType type : {::BoosterType::Hint, ::BoosterType::Freeze})
-        if (BoosterTypeExtensions::RequiredLevel(type) == next && !BoosterTypeExtensions::CheckDidShowTut(type)) {
+        if (BoosterTypeExtensions::RequiredLevel(type) == next &&
+            !BoosterTypeExtensions::CheckDidShowTut(type)) {
             HighLightOnBooster(ButtonOf(type), std::move(onComplete));
             return true;
         }
     const GameManager* runner = GameManager::Existing();
     for (::BoosterType type : {::BoosterType::TileReturn, ::BoosterType::ExtraBox}) {
-        if (BoosterTypeExtensions::RequiredLevel(type) > next || BoosterTypeExtensions::CheckDidShowTut(type)) continue;
+        if (BoosterTypeExtensions::RequiredLevel(type) > next ||
+            BoosterTypeExtensions::CheckDidShowTut(type))
+            continue;
         if (type == ::BoosterType::ExtraBox && runner && runner->IsExtraBoxActive()) continue;
         HighLightOnBooster(ButtonOf(type), std::move(onComplete));
         return true;
@@ -429,7 +456,8 @@ bool StateGame::CheckWillShowTileReturnBoosterTut() const {
     if (BoosterTypeExtensions::CheckDidShowTut(::BoosterType::TileReturn)) return false;
     const int next = GameData::GetCurrentLevel() + 1;
     for (::BoosterType type : {::BoosterType::Hint, ::BoosterType::Freeze})
-        if (BoosterTypeExtensions::RequiredLevel(type) == next && !BoosterTypeExtensions::CheckDidShowTut(type))
+        if (BoosterTypeExtensions::RequiredLevel(type) == next &&
+            !BoosterTypeExtensions::CheckDidShowTut(type))
             return false;
     return next >= BoosterTypeExtensions::RequiredLevel(::BoosterType::TileReturn);
 }

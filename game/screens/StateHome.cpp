@@ -65,12 +65,12 @@
 #include "game/shop/StateOpenChest.h"
 #include "game/shop/StatePiggyBank.h"
 #include "game/shop/StateSpecialOffer.h"
-#include "game/social/screens/ISocialServicesData.h"
-#include "game/social/screens/NotificationDot.h"
+#include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
-#include "game/shop/TimeFromEventHelper.h"
+#include "game/social/screens/ISocialServicesData.h"
+#include "game/social/screens/NotificationDot.h"
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
 #include "game/social/screens/Yorp_SocialAccountData.h"
@@ -81,8 +81,8 @@
 
 using engine::Log;
 using engine::Ref;
-using engine::Tweens;
 using engine::TweenClock;
+using engine::Tweens;
 namespace Vibrate = QorvexLibs::Vibrate;
 
 namespace {
@@ -163,7 +163,8 @@ void StateHome::OnEnter(bool isAnim) {
 
     if (_onBeforeCheckingAutoUiElements) _onBeforeCheckingAutoUiElements->Raise();
     if (TEMP_SnowParticle) {
-        Log::Info("TEMP_SnowParticle OnEnter isPlaying ", TEMP_SnowParticle->isPlaying() ? "True" : "False");
+        Log::Info("TEMP_SnowParticle OnEnter isPlaying ",
+                  TEMP_SnowParticle->isPlaying() ? "True" : "False");
         TEMP_SnowParticle->gameObject().SetActive(true);
         TEMP_SnowParticle->Play();
     }
@@ -176,7 +177,8 @@ void StateHome::OnEnter(bool isAnim) {
     Later(wait, [this] { AutoRun(); });
 
     UserManager* users = UserManager::instance();
-    if (users && users->CurrentUser() && LoginManager::IsLoggedIn() && Yorp_SocialAccountData::HaveAnyProvider()) {
+    if (users && users->CurrentUser() && LoginManager::IsLoggedIn() &&
+        Yorp_SocialAccountData::HaveAnyProvider()) {
         Ref<StateHome> self(this);
         users->LoadUser([self](bool success, bool hasUser) {
             if (success && hasUser) {
@@ -242,7 +244,8 @@ void StateHome::UpdateEventOfferAvailable() {
                    StateEventOffer::EventOfferIndex() < StateEventOffer::TotalPack() - 1 &&
                    L + 1 >= StateEventOffer::RequiredLevel;
     if (offered) {
-        const auto fields = engine::Text::Split(FirebaseRemoteConfigMgr::GetStringValue("EventOffer", ""), ',');
+        const auto fields =
+            engine::Text::Split(FirebaseRemoteConfigMgr::GetStringValue("EventOffer", ""), ',');
         engine::DateTime end;
         offered = !fields.empty() && engine::DateTime::TryParse(fields[0], end);
         if (offered) EndDateOfEventOffer = end;
@@ -278,13 +281,15 @@ float StateHome::BarFill(float share, float border) {
     return (1 - border) - (1 - share) * (1 - 2 * border);
 }
 
-void StateHome::SetChestLook(engine::TweenHandle& pulse, engine::RectTransform* image, engine::GameObject* complete,
-                             engine::GameObject* incomplete, bool isComplete) {
+void StateHome::SetChestLook(engine::TweenHandle& pulse, engine::RectTransform* image,
+                             engine::GameObject* complete, engine::GameObject* incomplete,
+                             bool isComplete) {
     pulse.Kill();
     if (image) image->SetLocalScale({1, 1, 1});
     if (isComplete && image) {
         auto& seq = Tweens::Sequence();
-        seq.Append(Tweens::ScaleTo(*image, 1.07f, 0.5f)).Append(Tweens::ScaleTo(*image, 1.0f, 0.5f));
+        seq.Append(Tweens::ScaleTo(*image, 1.07f, 0.5f))
+            .Append(Tweens::ScaleTo(*image, 1.0f, 0.5f));
         seq.Loops(-1).Clock(TweenClock::Real);
         pulse = seq;
     }
@@ -296,21 +301,24 @@ void StateHome::UpdateLevelChestProgress() {
     const int L = GameData::GetCurrentLevel();
     const int n = GameData::GetLevelChestRewardNext();
     if (TextLevelChestProgress)
-        TextLevelChestProgress->text = std::to_string(L + 1) + "/" + std::to_string(kLevelsPerChest * n);
+        TextLevelChestProgress->text =
+            std::to_string(L + 1) + "/" + std::to_string(kLevelsPerChest * n);
     const float share = static_cast<float>(L + 6 - kLevelsPerChest * n) / kLevelsPerChest;
-    if (ImageProgressLevel) ImageProgressLevel->SetFillAmount(BarFill(share, ProgressLevelStarBorderValue));
+    if (ImageProgressLevel)
+        ImageProgressLevel->SetFillAmount(BarFill(share, ProgressLevelStarBorderValue));
     SetChestLook(SequenceLevelChest, LevelChestImage.get(), LevelChestCompletePart.get(),
                  LevelChestIncompletePart.get(), L + 1 >= kLevelsPerChest * n);
 }
 
 void StateHome::UpdateStarChestProgress() {
     const int S = GameData::GetStarChestProgress();
-    if (TextStarChestProgress) TextStarChestProgress->text = std::to_string(S) + "/" + std::to_string(kStarChestTarget);
+    if (TextStarChestProgress)
+        TextStarChestProgress->text = std::to_string(S) + "/" + std::to_string(kStarChestTarget);
     if (ImageProgressStar)
         ImageProgressStar->SetFillAmount(
             BarFill(static_cast<float>(S) / kStarChestTarget, ProgressLevelStarBorderValue));
-    SetChestLook(SequenceStarChest, StarChestImage.get(), StarChestCompletePart.get(), StarChestInconpletePart.get(),
-                 S == kStarChestTarget);
+    SetChestLook(SequenceStarChest, StarChestImage.get(), StarChestCompletePart.get(),
+                 StarChestInconpletePart.get(), S == kStarChestTarget);
 }
 
 void StateHome::UpdateProgressChest() {
@@ -354,7 +362,8 @@ void StateHome::RefreshHome() {
 }
 
 void StateHome::OnPlayClicked() {
-    if (StateHomeTransition::instance && StateHomeTransition::instance->IsPlayingShowAnimation) return;
+    if (StateHomeTransition::instance && StateHomeTransition::instance->IsPlayingShowAnimation)
+        return;
     if (_autoShowPopupCheck) {
         ++_playClickBlockedTimes;
         if (_playClickBlockedTimes <= 1) {
@@ -388,9 +397,12 @@ void StateHome::OnPlayClicked() {
 
     StateBoosterSelection::ActiveCloseButton = true;
     StateBoosterSelection::Play_Placement = "play_home";
-    if (GameData::GetCurrentLevel() + 1 < BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
-        if (runner) runner->StartNewGameWithoutPreBoosterPopup();
-        else Log::Error("StateHome - no level runner in the scene: the level cannot start");
+    if (GameData::GetCurrentLevel() + 1 <
+        BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
+        if (runner)
+            runner->StartNewGameWithoutPreBoosterPopup();
+        else
+            Log::Error("StateHome - no level runner in the scene: the level cannot start");
     } else {
         sm->LoadPopup("StateBoosterSelect");
     }
@@ -405,7 +417,8 @@ void StateHome::UpdateBottomPanelPosition() {
         const float u = scale > 0 ? safe.y / scale : 0;
         offset = u > 0 ? -u : 0;
     }
-    Log::Info("StateHome - bottom bar offset ", offset, " banner ", BannerCalculator::kBannerHeight);
+    Log::Info("StateHome - bottom bar offset ", offset, " banner ",
+              BannerCalculator::kBannerHeight);
     BottomPanelYPosWithBanner = BannerCalculator::kBannerHeight;
     if (!bottomPanel || !BottomNavigationBar) return;
     const float barHeight = BottomNavigationBar->sizeDelta.y;
@@ -421,9 +434,11 @@ void StateHome::UpdateBottomPanelPosition() {
         if (BottomNavigationBar_MainView) setLowerEdge(*BottomNavigationBar_MainView, barHeight);
         if (NoAdButton) NoAdButton->SetActive(false);
     } else {
-        bottomPanel->SetAnchoredPosition({bottomPanel->anchoredPosition.x, offset + BottomPanelYPosWithBanner});
+        bottomPanel->SetAnchoredPosition(
+            {bottomPanel->anchoredPosition.x, offset + BottomPanelYPosWithBanner});
         if (BottomNavigationBar_MainView)
-            setLowerEdge(*BottomNavigationBar_MainView, offset + BottomPanelYPosWithBanner + barHeight);
+            setLowerEdge(*BottomNavigationBar_MainView,
+                         offset + BottomPanelYPosWithBanner + barHeight);
     }
 }
 
@@ -432,17 +447,21 @@ void StateHome::RefreshPlayButton() {
     playButton->UpdateWithClassicGame(GameData::GetCurrentLevel());
 }
 
-void StateHome::CheckDailyRewardAvailable() { MetaLayer::DailyReward::DailyRewardButton::CheckAvailable(); }
+void StateHome::CheckDailyRewardAvailable() {
+    MetaLayer::DailyReward::DailyRewardButton::CheckAvailable();
+}
 
 void StateHome::UpdateGameEventButtons() {
     NotBuilt("GameEventManager::OnEnterHome and the event nodes");
-    if (missionPassGameEvent && missionPassGameEvent->IsInitialized() && missionPassGameEvent->IsNotEnoughLevel())
+    if (missionPassGameEvent && missionPassGameEvent->IsInitialized() &&
+        missionPassGameEvent->IsNotEnoughLevel())
         missionPassGameEvent->SetActiveButtonMissionPass(false);
 }
 
 std::string StateHome::FormatTimeLeft(double totalSeconds) {
     const long long whole = std::max(0LL, static_cast<long long>(std::floor(totalSeconds)));
-    return engine::Text::Format("{0:00}:{1:00}:{2:00}", whole / 3600, (whole / 60) % 60, whole % 60);
+    return engine::Text::Format("{0:00}:{1:00}:{2:00}", whole / 3600, (whole / 60) % 60,
+                                whole % 60);
 }
 
 // ---- coins and the piggy bank -----------------------------------------------------------------
@@ -465,7 +484,8 @@ engine::Routine StateHome::CoinFlyRoutine(int volume) {
         if (!rt) continue;
         rt->SetLocalScale({1, 1, 1});
         rt->SetAnchoredPosition({0, 0});
-        const engine::Vec2 scatter{static_cast<float>(rnd.Range(-150, 150)), static_cast<float>(rnd.Range(-150, 150))};
+        const engine::Vec2 scatter{static_cast<float>(rnd.Range(-150, 150)),
+                                   static_cast<float>(rnd.Range(-150, 150))};
         Tweens::AnchorTo(*rt, scatter, 0.3f).Clock(TweenClock::Real);
         const engine::Vec3 target = Coin ? Coin->position() : rt->position();
         Ref<engine::GameObject> coin(go);
@@ -486,12 +506,13 @@ engine::Routine StateHome::CoinCountRoutine(int from, int to) {
     auto value = std::make_shared<float>(static_cast<float>(from));
     engine::ui::Text* label = CoinQuanlity.get();
     if (label) {
-        Tweens::To(label, [value] { return *value; },
-                   [value, label](float v) {
-                       *value = v;
-                       label->text = std::to_string(static_cast<int>(v));
-                   },
-                   static_cast<float>(to), 0.3f)
+        Tweens::To(
+            label, [value] { return *value; },
+            [value, label](float v) {
+                *value = v;
+                label->text = std::to_string(static_cast<int>(v));
+            },
+            static_cast<float>(to), 0.3f)
             .Ease(engine::Ease::Linear)
             .Clock(TweenClock::Real);
     }
@@ -511,13 +532,14 @@ void StateHome::PlayPiggyAnim() {
     // A punch of 10 degrees about the axis facing the viewer: 5 swings that die out over 1 s.
     auto angle = std::make_shared<float>(0.0f);
     auto& seq = Tweens::Sequence();
-    seq.Append(Tweens::To(icon, [angle] { return *angle; },
-                          [angle, icon](float t) {
-                              *angle = t;
-                              const float z = 10 * (1 - t) * std::sin(t * 5 * 2 * engine::kPi);
-                              icon->SetLocalEulerAngles({0, 0, z});
-                          },
-                          1.0f, 1.0f)
+    seq.Append(Tweens::To(
+                   icon, [angle] { return *angle; },
+                   [angle, icon](float t) {
+                       *angle = t;
+                       const float z = 10 * (1 - t) * std::sin(t * 5 * 2 * engine::kPi);
+                       icon->SetLocalEulerAngles({0, 0, z});
+                   },
+                   1.0f, 1.0f)
                    .Ease(engine::Ease::Linear));
     seq.AppendInterval(2.0f);
     seq.Loops(-1).Clock(TweenClock::Real);
@@ -659,8 +681,10 @@ void StateHome::CheckAndAutoShowPopupBySequence(int inHomeCount) {
     const int* begin;
     const int* end;
     if (_autoShowPopupStep < limit) {
-        if (inHomeCount == 0) begin = std::begin(kListA), end = std::end(kListA);
-        else begin = std::begin(kListB), end = std::end(kListB);
+        if (inHomeCount == 0)
+            begin = std::begin(kListA), end = std::end(kListA);
+        else
+            begin = std::begin(kListB), end = std::end(kListB);
     } else {
         begin = std::begin(kListC), end = std::end(kListC);
     }
@@ -676,7 +700,9 @@ bool StateHome::RunCheck(int check, int inHomeCount) {
             Ref<StateHome> self(this);
             return stateHomeAnimation->CheckAndPlayAnimation([self, inHomeCount] {
                 if (!self) return;
-                self->Later(0.25f, [s = self.get(), inHomeCount] { s->CheckAndAutoShowPopupBySequence(inHomeCount); });
+                self->Later(0.25f, [s = self.get(), inHomeCount] {
+                    s->CheckAndAutoShowPopupBySequence(inHomeCount);
+                });
             });
         }
         case 2: return CheckAndOpenLevelChest();
@@ -708,7 +734,8 @@ void StateHome::OpenAutoPopup(const std::string& name, bool& shouldShowWithoutAn
 }
 
 bool StateHome::CheckAndOpenLevelChest() {
-    if (GameData::GetCurrentLevel() + 1 < kLevelsPerChest * GameData::GetLevelChestRewardNext()) return false;
+    if (GameData::GetCurrentLevel() + 1 < kLevelsPerChest * GameData::GetLevelChestRewardNext())
+        return false;
     OnLevelChestClicked();
     return true;
 }
@@ -755,7 +782,8 @@ bool StateHome::CheckAndAutoShowDailyReward() {
 
 bool StateHome::CheckAndAutoShowEventOffer() {
     if (GameData::GetCurrentLevel() == 0) return false;
-    if (!TimeFromEventHelper::MeetConditionToExecuteNextEvent(StateEventOffer::AutoShowEventOffer)) return false;
+    if (!TimeFromEventHelper::MeetConditionToExecuteNextEvent(StateEventOffer::AutoShowEventOffer))
+        return false;
     if (!ButtonEventOffer || !ButtonEventOffer->activeSelf()) return false;
     if (!StateEventOffer::HasSomeThingToBuy()) return false;
     Log::Info("AUTOSHOW ", "EventOffer");
@@ -766,7 +794,8 @@ bool StateHome::CheckAndAutoShowEventOffer() {
 bool StateHome::CheckAndAutoShowSpecialOffer() {
     if (GameData::GetCurrentLevel() == 0) return false;
     if (!TimeFromEventHelper::MeetConditionToExecuteNextEvent(AutoShowSpecialOffer)) return false;
-    if (!ButtonSpecialOffer || !ButtonSpecialOffer->gameObject().activeInHierarchy() || !ButtonSpecialOffer->enabled())
+    if (!ButtonSpecialOffer || !ButtonSpecialOffer->gameObject().activeInHierarchy() ||
+        !ButtonSpecialOffer->enabled())
         return false;
     Log::Info("AUTOSHOW ", "SpecialOffer");
     OpenAutoPopup("StateSpecialOffer", StateSpecialOffer::ShouldShowWithoutAnim);
@@ -824,18 +853,24 @@ void StateHome::OnStateClaimAllRewardShow(bool onShow) {
     }
 }
 
-void StateHome::CheckAndInvokeShortcutAction() { NotBuilt("ShortcutAdapter::DefineActionAfterLaunchedApp"); }
+void StateHome::CheckAndInvokeShortcutAction() {
+    NotBuilt("ShortcutAdapter::DefineActionAfterLaunchedApp");
+}
 
 // ---- the social screens' host -----------------------------------------------------------------
 
 bool StateHome::SocialServicesEnable() const { return FirebaseRemoteConfigMgr::socialServices; }
-int StateHome::LeaderboardEnableOnLevel() const { return FirebaseRemoteConfigMgr::leaderboardEnable; }
+int StateHome::LeaderboardEnableOnLevel() const {
+    return FirebaseRemoteConfigMgr::leaderboardEnable;
+}
 int StateHome::UserLevel() const { return GameData::GetCurrentLevel() + 1; }
 int StateHome::UserGold() const { return GameData::GetGem(); }
 void StateHome::UserGold(int value) { GameData::SetGem(value); }
 
 int StateHome::LeaderboardScore(const std::string& leaderboardID) const {
-    return leaderboardID == SocialLeaderboardManager::kPlayerLeaderboardId ? GameData::GetCurrentLevel() + 1 : -1;
+    return leaderboardID == SocialLeaderboardManager::kPlayerLeaderboardId
+               ? GameData::GetCurrentLevel() + 1
+               : -1;
 }
 
 void StateHome::TrackEvent(const std::string& eventName, const nlohmann::json* para) {
@@ -845,10 +880,14 @@ void StateHome::TrackEvent(const std::string& eventName, const nlohmann::json* p
     }
     sdk::AnalyticsParams params;
     for (auto it = para->begin(); it != para->end(); ++it) {
-        if (it->is_number_integer()) params[it.key()] = it->get<int64_t>();
-        else if (it->is_number()) params[it.key()] = it->get<double>();
-        else if (it->is_string()) params[it.key()] = it->get<std::string>();
-        else params[it.key()] = it->dump();
+        if (it->is_number_integer())
+            params[it.key()] = it->get<int64_t>();
+        else if (it->is_number())
+            params[it.key()] = it->get<double>();
+        else if (it->is_string())
+            params[it.key()] = it->get<std::string>();
+        else
+            params[it.key()] = it->dump();
     }
     TrackingManager::TrackEvent(eventName, params);
 }
@@ -870,7 +909,9 @@ void StateHome::PullPlayerDataFromServer(const nlohmann::json& serverData) {
     Yorp_SocialAccountData::PullPlayerDataFromServer(serverData);
 }
 
-nlohmann::json StateHome::PlayerDataToPushToServer() { return Yorp_SocialAccountData::PlayerDataToPushToServer(); }
+nlohmann::json StateHome::PlayerDataToPushToServer() {
+    return Yorp_SocialAccountData::PlayerDataToPushToServer();
+}
 
 void StateHome::SyncDataWithServerData(const nlohmann::json& serverData) {
     Yorp_SocialAccountData::SyncDataWithServerData(serverData);
@@ -881,8 +922,8 @@ void StateHome::SyncDataWithServerData(const nlohmann::json& serverData) {
 namespace {
 
 // A label at the parent's centre, moved by `position`, in a `box`-sized rect.
-engine::ui::Text* Label(const char* name, engine::Transform& parent, const std::string& text, int size,
-                        engine::Vec2 position = {0, 0}, engine::Vec2 box = {300, 80}) {
+engine::ui::Text* Label(const char* name, engine::Transform& parent, const std::string& text,
+                        int size, engine::Vec2 position = {0, 0}, engine::Vec2 box = {300, 80}) {
     engine::ui::Text* label = UiLayout::Label(parent, name, text, size);
     UiLayout::Place(label->gameObject(), {0.5f, 0.5f}, position, box);
     return label;
@@ -891,9 +932,9 @@ engine::ui::Text* Label(const char* name, engine::Transform& parent, const std::
 // The soft disc behind an icon that is a child of its button.
 constexpr const char* kIconBack = "Sprites/UI/round_back";
 
-CustomBaseButton* HomeButton(const char* name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position,
-                             engine::Vec2 size, Ref<StateHome> home, void (StateHome::*handler)(),
-                             const char* sprite = kIconBack) {
+CustomBaseButton* HomeButton(const char* name, engine::Transform& parent, engine::Vec2 anchor,
+                             engine::Vec2 position, engine::Vec2 size, Ref<StateHome> home,
+                             void (StateHome::*handler)(), const char* sprite = kIconBack) {
     engine::GameObject* go = UiLayout::Create(name, parent, anchor, position, size);
     go->AddComponent<engine::ui::Image>()->sprite.path = sprite;
     auto* button = go->AddComponent<CustomBaseButton>();
@@ -907,17 +948,21 @@ CustomBaseButton* HomeButton(const char* name, engine::Transform& parent, engine
 // The daily reward button: the calendar over a glow, its countdown below. The holder stays
 // active so that the button's statics are set before the home screen first asks for them.
 MetaLayer::DailyReward::DailyRewardButton* DailyRewardHomeButton(engine::Transform& panel) {
-    engine::GameObject* holder = UiLayout::Create("DailyRewardButton", panel, {0, 0.5f}, {110, -270}, {160, 160});
-    engine::GameObject* go = UiLayout::Create("ButtonDailyReward", holder->transform(), {0.5f, 0.5f}, {}, {160, 160});
+    engine::GameObject* holder =
+        UiLayout::Create("DailyRewardButton", panel, {0, 0.5f}, {110, -270}, {160, 160});
+    engine::GameObject* go =
+        UiLayout::Create("ButtonDailyReward", holder->transform(), {0.5f, 0.5f}, {}, {160, 160});
     auto* hit = go->AddComponent<engine::ui::Image>();
     hit->flatColour = true;
     hit->color.a = 0;
     auto* button = go->AddComponent<CustomBaseButton>();
     button->buttonName = "ButtonDailyReward";
-    engine::GameObject* glow = UiLayout::Create("LightEffect", go->transform(), {0.5f, 0.5f}, {}, {230, 230});
+    engine::GameObject* glow =
+        UiLayout::Create("LightEffect", go->transform(), {0.5f, 0.5f}, {}, {230, 230});
     UiLayout::Picture(*glow, "Sprites/UI/new_tile_glow");
     glow->SetActive(false);
-    UiLayout::Picture(*UiLayout::Create("Icon", go->transform(), {0.5f, 0.5f}, {}, {160, 160}), "Sprites/UI/daily");
+    UiLayout::Picture(*UiLayout::Create("Icon", go->transform(), {0.5f, 0.5f}, {}, {160, 160}),
+                      "Sprites/UI/daily");
     engine::ui::Text* label = UiLayout::Label(go->transform(), "TextTimer", "", 28);
     UiLayout::Place(label->gameObject(), {0.5f, 0.5f}, {0, -72}, {200, 40});
     go->SetActive(false);
@@ -940,13 +985,15 @@ FakeShadowText* FlyLabel(engine::GameObject& go) {
 }
 
 // The bar of a chest: a filled image and its "a/b" text.
-void ChestBar(engine::Transform& parent, const char* barName, const char* textName, engine::ui::Image*& fill,
-              engine::ui::Text*& text) {
+void ChestBar(engine::Transform& parent, const char* barName, const char* textName,
+              engine::ui::Image*& fill, engine::ui::Text*& text) {
     // The fill runs over a track, and the count stands under the bar: laid over the bar it would
     // straddle the fill's edge, half on each colour.
-    engine::GameObject* track = UiLayout::Create(std::string(barName) + "Back", parent, {0.5f, 0}, {0, -22}, {200, 26});
+    engine::GameObject* track =
+        UiLayout::Create(std::string(barName) + "Back", parent, {0.5f, 0}, {0, -22}, {200, 26});
     UiLayout::Picture(*track, "Sprites/UI/progress_back");
-    engine::GameObject* bar = UiLayout::Create(barName, track->transform(), {0.5f, 0.5f}, {0, 0}, {200, 26});
+    engine::GameObject* bar =
+        UiLayout::Create(barName, track->transform(), {0.5f, 0.5f}, {0, 0}, {200, 26});
     fill = UiLayout::Picture(*bar, "Sprites/UI/progress_fill");
     fill->type = engine::ui::ImageType::Filled;
     fill->fillMethod = engine::ui::FillMethod::Horizontal;
@@ -954,7 +1001,8 @@ void ChestBar(engine::Transform& parent, const char* barName, const char* textNa
 }
 
 std::shared_ptr<SoSystem::IntegerVariable> IntegerAsset(const char* name) {
-    if (SoSystem::AssetLibrary::Has(name)) return SoSystem::AssetLibrary::Load<SoSystem::IntegerVariable>(name);
+    if (SoSystem::AssetLibrary::Has(name))
+        return SoSystem::AssetLibrary::Load<SoSystem::IntegerVariable>(name);
     return SoSystem::AssetLibrary::Create<SoSystem::IntegerVariable>(name);
 }
 
@@ -966,98 +1014,119 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     engine::Transform& panel = screen->moveablePanel->transform();
 
     // Coins, top middle.
-    engine::GameObject* coinBar = UiLayout::Create("CoinBar", panel, {0.5f, 1}, {0, -80}, {360, 90});
+    engine::GameObject* coinBar =
+        UiLayout::Create("CoinBar", panel, {0.5f, 1}, {0, -80}, {360, 90});
     UiLayout::Picture(*coinBar, "Sprites/UI/coin_bar");
-    engine::GameObject* coinIcon = UiLayout::Create("Coin", coinBar->transform(), {0, 0.5f}, {45, 0}, {80, 80});
+    engine::GameObject* coinIcon =
+        UiLayout::Create("Coin", coinBar->transform(), {0, 0.5f}, {45, 0}, {80, 80});
     UiLayout::Picture(*coinIcon, "Sprites/UI/coin");
     screen->Coin = coinIcon->rectTransform();
     screen->CoinQuanlity = Label("CoinQuanlity", coinBar->transform(), "0", 48, {30, 0}, {240, 80});
 
     // Settings, top right.
-    CustomBaseButton* setting = HomeButton("ButtonSetting", panel, {1, 1}, {-80, -80}, {110, 110}, home,
-                                           &StateHome::OnSettingClicked, "Sprites/UI/Settings");
+    CustomBaseButton* setting =
+        HomeButton("ButtonSetting", panel, {1, 1}, {-80, -80}, {110, 110}, home,
+                   &StateHome::OnSettingClicked, "Sprites/UI/Settings");
     screen->ImageSetting = setting->gameObject().GetComponent<engine::ui::Image>();
 
     // The level chest (left) and the star chest (right).
-    CustomBaseButton* levelChest = HomeButton("ButtonLevelChest", panel, {0, 1}, {160, -260}, {200, 200}, home,
-                                              &StateHome::OnLevelChestClicked);
+    CustomBaseButton* levelChest = HomeButton("ButtonLevelChest", panel, {0, 1}, {160, -260},
+                                              {200, 200}, home, &StateHome::OnLevelChestClicked);
     screen->ButtonLevelChest = levelChest;
-    engine::GameObject* levelImage = UiLayout::Create("LevelChestImage", levelChest->transform(), {0.5f, 0.5f}, {0, 10}, {150, 150});
+    engine::GameObject* levelImage = UiLayout::Create("LevelChestImage", levelChest->transform(),
+                                                      {0.5f, 0.5f}, {0, 10}, {150, 150});
     levelImage->transform().SetLocalScale({-1, 1, 1});  // the icon is the star chest's, mirrored
     screen->LevelChestImage = levelImage->rectTransform();
-    screen->LevelChestIncompletePart = UiLayout::Create("LevelChestIncompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
+    screen->LevelChestIncompletePart = UiLayout::Create(
+        "LevelChestIncompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
     UiLayout::Picture(*screen->LevelChestIncompletePart, "Sprites/UI/chest");
-    screen->LevelChestCompletePart = UiLayout::Create("LevelChestCompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
+    screen->LevelChestCompletePart = UiLayout::Create(
+        "LevelChestCompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
     UiLayout::Picture(*screen->LevelChestCompletePart, "Sprites/UI/chest_open");
     engine::ui::Image* levelFill = nullptr;
     engine::ui::Text* levelText = nullptr;
-    ChestBar(levelChest->transform(), "ImageProgressLevel", "TextLevelChestProgress", levelFill, levelText);
+    ChestBar(levelChest->transform(), "ImageProgressLevel", "TextLevelChestProgress", levelFill,
+             levelText);
     screen->ImageProgressLevel = levelFill;
     screen->TextLevelChestProgress = levelText;
 
-    CustomBaseButton* starChest = HomeButton("ButtonStarChest", panel, {1, 1}, {-160, -260}, {200, 200}, home,
-                                             &StateHome::OnStarChestClicked);
+    CustomBaseButton* starChest = HomeButton("ButtonStarChest", panel, {1, 1}, {-160, -260},
+                                             {200, 200}, home, &StateHome::OnStarChestClicked);
     screen->ButtonStarChest = starChest;
-    engine::GameObject* starImage = UiLayout::Create("StarChestImage", starChest->transform(), {0.5f, 0.5f}, {0, 10}, {150, 150});
+    engine::GameObject* starImage = UiLayout::Create("StarChestImage", starChest->transform(),
+                                                     {0.5f, 0.5f}, {0, 10}, {150, 150});
     screen->StarChestImage = starImage->rectTransform();
-    screen->StarChestInconpletePart = UiLayout::Create("StarChestInconpletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
+    screen->StarChestInconpletePart = UiLayout::Create(
+        "StarChestInconpletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
     UiLayout::Picture(*screen->StarChestInconpletePart, "Sprites/UI/star_chest");
-    screen->StarChestCompletePart = UiLayout::Create("StarChestCompletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
+    screen->StarChestCompletePart = UiLayout::Create(
+        "StarChestCompletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
     UiLayout::Picture(*screen->StarChestCompletePart, "Sprites/UI/star_chest_open");
     engine::ui::Image* starFill = nullptr;
     engine::ui::Text* starText = nullptr;
-    ChestBar(starChest->transform(), "ImageProgressStar", "TextStarChestProgress", starFill, starText);
+    ChestBar(starChest->transform(), "ImageProgressStar", "TextStarChestProgress", starFill,
+             starText);
     screen->ImageProgressStar = starFill;
     screen->TextStarChestProgress = starText;
 
     // Offers and rewards down the left side.
-    CustomBaseButton* piggy = HomeButton("ButtonPiggyBank", panel, {0, 0.5f}, {110, 300}, {160, 160}, home,
-                                         &StateHome::OnPiggyBankClicked);
+    CustomBaseButton* piggy = HomeButton("ButtonPiggyBank", panel, {0, 0.5f}, {110, 300},
+                                         {160, 160}, home, &StateHome::OnPiggyBankClicked);
     screen->ButtonPiggyBank = &piggy->gameObject();
-    engine::GameObject* piggyIcon = UiLayout::Create("PiggyBank", piggy->transform(), {0.5f, 0.5f}, {}, {130, 130});
+    engine::GameObject* piggyIcon =
+        UiLayout::Create("PiggyBank", piggy->transform(), {0.5f, 0.5f}, {}, {130, 130});
     UiLayout::Picture(*piggyIcon, "Sprites/UI/piggy");
     screen->PiggyBank = piggyIcon->rectTransform();
-    screen->PiggyBankCoinQuantityText = Label("PiggyBankCoinQuantityText", piggy->transform(), "", 28, {0, -70});
+    screen->PiggyBankCoinQuantityText =
+        Label("PiggyBankCoinQuantityText", piggy->transform(), "", 28, {0, -70});
 
-    CustomBaseButton* special = HomeButton("ButtonSpecialOffer", panel, {0, 0.5f}, {110, 110}, {160, 160}, home,
-                                           &StateHome::OnSpecialClicked);
+    CustomBaseButton* special = HomeButton("ButtonSpecialOffer", panel, {0, 0.5f}, {110, 110},
+                                           {160, 160}, home, &StateHome::OnSpecialClicked);
     screen->ButtonSpecialOffer = special;
-    engine::GameObject* prize = UiLayout::Create("PrizeBox", special->transform(), {0.5f, 0.5f}, {}, {130, 130});
+    engine::GameObject* prize =
+        UiLayout::Create("PrizeBox", special->transform(), {0.5f, 0.5f}, {}, {130, 130});
     screen->PrizeBox = UiLayout::Picture(*prize, "Sprites/UI/prize_red");
     screen->BluePrizeBox.path = "Sprites/UI/prize_blue";
     screen->RedPrizeBox.path = "Sprites/UI/prize_red";
     screen->TimeLeft = Label("TimeLeft", special->transform(), "", 28, {0, -70});
 
-    CustomBaseButton* eventOffer = HomeButton("ButtonEventOffer", panel, {0, 0.5f}, {110, -80}, {160, 160}, home,
-                                              &StateHome::OnEventClicked, "Sprites/UI/event");
+    CustomBaseButton* eventOffer =
+        HomeButton("ButtonEventOffer", panel, {0, 0.5f}, {110, -80}, {160, 160}, home,
+                   &StateHome::OnEventClicked, "Sprites/UI/event");
     screen->ButtonEventOffer = &eventOffer->gameObject();
     screen->dailyRewardButton = DailyRewardHomeButton(panel);
 
     // Live events and the merge mode down the right side (shown by their own events).
-    engine::GameObject* missionPass = UiLayout::Create("ButtonMissionPass", panel, {1, 0.5f}, {-110, 300}, {160, 160});
+    engine::GameObject* missionPass =
+        UiLayout::Create("ButtonMissionPass", panel, {1, 0.5f}, {-110, 300}, {160, 160});
     UiLayout::Picture(*missionPass, kIconBack);
     auto* missionPassButton = missionPass->AddComponent<MissionPassButton>();
     auto* missionPassEvent = missionPass->AddComponent<MissionPassGameEvent>();
     missionPassEvent->button = missionPassButton;
     screen->missionPassGameEvent = missionPassEvent;
-    engine::GameObject* missionPassHome = UiLayout::Create("MissionPassHomeIcon", missionPass->transform(), {0.5f, 0.5f}, {}, {130, 130});
+    engine::GameObject* missionPassHome = UiLayout::Create(
+        "MissionPassHomeIcon", missionPass->transform(), {0.5f, 0.5f}, {}, {130, 130});
     UiLayout::Picture(*missionPassHome, "Sprites/UI/mission_pass");
     missionPass->SetActive(false);
 
-    engine::GameObject* merge = UiLayout::Create("ButtonVeradEvezu", panel, {1, 0.5f}, {-110, 110}, {160, 160});
+    engine::GameObject* merge =
+        UiLayout::Create("ButtonVeradEvezu", panel, {1, 0.5f}, {-110, 110}, {160, 160});
     UiLayout::Picture(*merge, kIconBack);
-    engine::GameObject* mergeIcon = UiLayout::Create("VeradEvezuHomeIcon", merge->transform(), {0.5f, 0.5f}, {}, {130, 130});
+    engine::GameObject* mergeIcon =
+        UiLayout::Create("VeradEvezuHomeIcon", merge->transform(), {0.5f, 0.5f}, {}, {130, 130});
     UiLayout::Picture(*mergeIcon, "Sprites/UI/merge");
 
-    screen->butterflyChallengeButton = UiLayout::Create("ButterflyChallengeButton", panel, {1, 0.5f}, {-110, -80}, {160, 160});
+    screen->butterflyChallengeButton =
+        UiLayout::Create("ButterflyChallengeButton", panel, {1, 0.5f}, {-110, -80}, {160, 160});
     UiLayout::Picture(*screen->butterflyChallengeButton, "Sprites/UI/event");
     screen->butterflyChallengeButton->SetActive(false);
-    screen->TournamentButton = UiLayout::Create("TournamentButton", panel, {1, 0.5f}, {-110, -270}, {160, 160});
+    screen->TournamentButton =
+        UiLayout::Create("TournamentButton", panel, {1, 0.5f}, {-110, -270}, {160, 160});
     UiLayout::Picture(*screen->TournamentButton, "Sprites/UI/mission_pass");
     screen->TournamentButton->SetActive(false);
 
-    HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500}, {110, 110}, home, &StateHome::OnMailBoxClicked,
-               "Sprites/UI/Mail");
+    HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500}, {110, 110}, home,
+               &StateHome::OnMailBoxClicked, "Sprites/UI/Mail");
     screen->NoAdButton = UiLayout::Create("NoAdButton", panel, {0, 1}, {80, -500}, {110, 110});
     UiLayout::Picture(*screen->NoAdButton, "Sprites/UI/NoAds");
 
@@ -1078,14 +1147,18 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     }
 
     // The bottom bar's place and the view above it.
-    engine::GameObject* bottom = UiLayout::Create("BottomPanel", panel, {0.5f, 0}, {0, 0}, {1080, 180});
+    engine::GameObject* bottom =
+        UiLayout::Create("BottomPanel", panel, {0.5f, 0}, {0, 0}, {1080, 180});
     bottom->rectTransform()->pivot = {0.5f, 0};
     screen->bottomPanel = bottom->rectTransform();
-    engine::GameObject* bar = UiLayout::Create("BottomNavigationBar", bottom->transform(), {0.5f, 0}, {0, 0}, {1080, 180});
+    engine::GameObject* bar = UiLayout::Create("BottomNavigationBar", bottom->transform(),
+                                               {0.5f, 0}, {0, 0}, {1080, 180});
     bar->rectTransform()->pivot = {0.5f, 0};
-    UiLayout::Picture(*bar, "Sprites/UI/Panel")->color = engine::Color{0.16f, 0.13f, 0.3f, 0.92f};  // a dark tray
+    UiLayout::Picture(*bar, "Sprites/UI/Panel")->color =
+        engine::Color{0.16f, 0.13f, 0.3f, 0.92f};  // a dark tray
     screen->BottomNavigationBar = bar->rectTransform();
-    engine::GameObject* mainView = engine::GameObject::CreateUI("BottomNavigationBar_MainView", &panel);
+    engine::GameObject* mainView =
+        engine::GameObject::CreateUI("BottomNavigationBar_MainView", &panel);
     {
         auto* rt = mainView->rectTransform();
         rt->anchorMin = {0, 0};
@@ -1104,7 +1177,8 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     screen->iconBtnAnimManager = iconAnims;
     screen->spineBtnAnimManager = screen->gameObject().AddComponent<SpineBtnAnimManager>();
     auto* playAnim = play->gameObject().AddComponent<PlayBtnAnim>();
-    if (engine::Transform* symbol = play->transform().Find("Icon")) playAnim->playIcon = symbol->gameObject().rectTransform();
+    if (engine::Transform* symbol = play->transform().Find("Icon"))
+        playAnim->playIcon = symbol->gameObject().rectTransform();
     iconAnims->iconBtnAnimList.emplace_back(playAnim);
     float delay = 0.3f;
     for (engine::RectTransform* icon : {levelImage->rectTransform(), starImage->rectTransform()}) {
@@ -1114,7 +1188,8 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
         iconAnims->iconBtnAnimList.emplace_back(jump);
     }
     for (engine::GameObject* button :
-         {&eventOffer->gameObject(), &screen->dailyRewardButton->gameObject(), missionPass, merge}) {
+         {&eventOffer->gameObject(), &screen->dailyRewardButton->gameObject(), missionPass,
+          merge}) {
         auto* zoom = button->AddComponent<IconZoomingAnim>();
         zoom->delayBeforeStart = delay;
         delay += 0.3f;
@@ -1128,20 +1203,24 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     screen->stateHomeAnimation = animation;
     animation->stateHome = home;
     animation->levelChestProgressText = levelText;
-    engine::GameObject* levelLabel = UiLayout::Create("LevelChestTextAnim", panel, {0, 1}, {120, -260}, {200, 80});
+    engine::GameObject* levelLabel =
+        UiLayout::Create("LevelChestTextAnim", panel, {0, 1}, {120, -260}, {200, 80});
     FlyLabel(*levelLabel);
     animation->levelChestTextAnim = levelLabel->rectTransform();
     animation->levelChestIcon = levelImage->rectTransform();
-    engine::GameObject* starLabel = UiLayout::Create("StarIcon", panel, {1, 1}, {-120, -260}, {200, 80});
+    engine::GameObject* starLabel =
+        UiLayout::Create("StarIcon", panel, {1, 1}, {-120, -260}, {200, 80});
     animation->starChestTextAnim = FlyLabel(*starLabel);
     animation->starIcon = starLabel->rectTransform();
     animation->starChestIcon = starImage->rectTransform();
-    engine::GameObject* passLabel = UiLayout::Create("MissionPassIcon", panel, {1, 0.5f}, {155, 300}, {200, 80});
+    engine::GameObject* passLabel =
+        UiLayout::Create("MissionPassIcon", panel, {1, 0.5f}, {155, 300}, {200, 80});
     animation->missionPassTextAnim = FlyLabel(*passLabel);
     animation->missionPassIcon = passLabel->rectTransform();
     animation->missionPassButton = missionPassButton;
     animation->missionPassHomeIcon = missionPassHome->rectTransform();
-    engine::GameObject* energyLabel = UiLayout::Create("VeradEvezuEnergyIcon", panel, {1, 0.5f}, {155, 110}, {200, 80});
+    engine::GameObject* energyLabel =
+        UiLayout::Create("VeradEvezuEnergyIcon", panel, {1, 0.5f}, {155, 110}, {200, 80});
     animation->veradEvezuTextAnim = FlyLabel(*energyLabel);
     animation->veradEvezuEnergyIcon = energyLabel->rectTransform();
     animation->veradEvezuHomeIcon = mergeIcon->rectTransform();
@@ -1154,7 +1233,9 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
             ? SoSystem::AssetLibrary::Load<IntegerListVariable>("VeradEvezu/TutorialRecord")
             : SoSystem::AssetLibrary::Create<IntegerListVariable>("VeradEvezu/TutorialRecord");
     animation->progressEffect = std::make_shared<engine::Prefab>(
-        "HomeProgressEffect", [](engine::GameObject& root) { UiLayout::Picture(root, "Sprites/UI/new_tile_glow"); }, true);
+        "HomeProgressEffect",
+        [](engine::GameObject& root) { UiLayout::Picture(root, "Sprites/UI/new_tile_glow"); },
+        true);
 
     // One flying coin of the coin fly-in.
     screen->CoinTemplate = std::make_shared<engine::Prefab>(

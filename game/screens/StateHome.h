@@ -235,8 +235,9 @@ private:
     void EndSequence();
     // Opens a popup of the sequence, without its entry animation when it is the entry's first.
     void OpenAutoPopup(const std::string& name, bool& shouldShowWithoutAnim);
-    void SetChestLook(engine::TweenHandle& pulse, engine::RectTransform* image, engine::GameObject* complete,
-                      engine::GameObject* incomplete, bool isComplete);
+    void SetChestLook(engine::TweenHandle& pulse, engine::RectTransform* image,
+                      engine::GameObject* complete, engine::GameObject* incomplete,
+                      bool isComplete);
     engine::Routine CoinFlyRoutine(int volume);
     engine::Routine CoinCountRoutine(int from, int to);
     void Later(float seconds, std::function<void()> fn);

@@ -46,7 +46,9 @@ void StateHomeAnimation::Awake() {
 }
 bool StateHomeAnimation::NeedPlayAnimation() { return S().needPlayAnimation; }
 void StateHomeAnimation::NeedPlayAnimation(bool value) { S().needPlayAnimation = value; }
-int StateHomeAnimation::NumberOfWinsForAnimation() { return engine::PlayerPrefs::GetInt(kWinsKey, 0); }
+int StateHomeAnimation::NumberOfWinsForAnimation() {
+    return engine::PlayerPrefs::GetInt(kWinsKey, 0);
+}
 void StateHomeAnimation::NumberOfWinsForAnimation(int value) {
     engine::PlayerPrefs::SetInt(kWinsKey, value);
     engine::PlayerPrefs::Save();
@@ -68,8 +70,10 @@ bool StateHomeAnimation::CheckAndPlayAnimation(std::function<void()> callback) {
 
     int d = 0;
     const int shown = ShownLevel();
-    if (shown < 0) Log::Info("Animation - the level chest text shows no level: no level fly-in");
-    else d = (L + 1) - shown;
+    if (shown < 0)
+        Log::Info("Animation - the level chest text shows no level: no level fly-in");
+    else
+        d = (L + 1) - shown;
     if (d >= 1) {
         Log::Info("Animation play level chest anim");
         animationList.push_back(GetLevelChestAnimation(d, [home] {
@@ -86,15 +90,19 @@ bool StateHomeAnimation::CheckAndPlayAnimation(std::function<void()> callback) {
     }
 
     if (missionPassButton && missionPassButton->IsButtonActive() && d > 0) {
-        const MissionPassEventConfig* config = MissionPassGameEventDataManager::instance().EventConfig();
+        const MissionPassEventConfig* config =
+            MissionPassGameEventDataManager::instance().EventConfig();
         if (config && config->IsMatchLevelRequired(L))
-            animationList.push_back(GetMissionPassAnimation(d, [] { Log::Info("Animation play mission pass anim"); }));
+            animationList.push_back(
+                GetMissionPassAnimation(d, [] { Log::Info("Animation play mission pass anim"); }));
     }
 
     const int wins = NumberOfWinsForAnimation();
-    const int perLevel = veradEvezuEnergyPerYorlanLevel ? veradEvezuEnergyPerYorlanLevel->Value() : 0;
+    const int perLevel =
+        veradEvezuEnergyPerYorlanLevel ? veradEvezuEnergyPerYorlanLevel->Value() : 0;
     const int levelStart = veradEvezuLevelStart ? veradEvezuLevelStart->Value() : 0;
-    const bool tutorialDone = veradEvezuTutorialRecord && veradEvezuTutorialRecord->Contain(kAccessMergeGameTutorial);
+    const bool tutorialDone =
+        veradEvezuTutorialRecord && veradEvezuTutorialRecord->Contain(kAccessMergeGameTutorial);
     Log::Info("Animation play Verad Evezu 0");
     if (wins > 0 && perLevel > 0 && L + 1 >= levelStart && tutorialDone && veradEvezuEnergy) {
         Log::Info("Animation play Verad Evezu 1");
@@ -104,7 +112,8 @@ bool StateHomeAnimation::CheckAndPlayAnimation(std::function<void()> callback) {
         if (e > 0) {
             Log::Info("Animation play Verad Evezu 2 : amount = ", e);
             auto asset = veradEvezuEnergy;
-            animationList.push_back(GetVeradEvezuAnimation(e, [asset, e] { asset->SetValue(asset->Value() + e); }));
+            animationList.push_back(
+                GetVeradEvezuAnimation(e, [asset, e] { asset->SetValue(asset->Value() + e); }));
         }
     }
 
@@ -118,17 +127,23 @@ bool StateHomeAnimation::CheckAndPlayAnimation(std::function<void()> callback) {
     return true;
 }
 
-engine::TweenHandle StateHomeAnimation::Build(const FlyIn& f, int amount, std::function<void()> endAction) {
+engine::TweenHandle StateHomeAnimation::Build(const FlyIn& f, int amount,
+                                              std::function<void()> endAction) {
     auto& seq = Tweens::Sequence();
     engine::RectTransform* label = f.label;
-    engine::ui::CanvasGroup* group = label ? label->gameObject().GetComponent<engine::ui::CanvasGroup>() : nullptr;
+    engine::ui::CanvasGroup* group =
+        label ? label->gameObject().GetComponent<engine::ui::CanvasGroup>() : nullptr;
     if (label) label->SetAnchoredPosition({f.x0, 0});
     if (group) group->alpha = 0;
     if (f.text) f.text->SetText(std::string("+").append(std::to_string(amount)));
 
     auto moveX = [label](float to, float d) -> engine::Tween& {
-        return Tweens::To(label, [label] { return label->anchoredPosition.x; },
-                          [label](float x) { label->SetAnchoredPosition({x, label->anchoredPosition.y}); }, to, d);
+        return Tweens::To(
+            label, [label] { return label->anchoredPosition.x; },
+            [label](float x) {
+                label->SetAnchoredPosition({x, label->anchoredPosition.y});
+            },
+            to, d);
     };
 
     seq.AppendCallback([] { AudioSystem::playEffect("Sound1_Appear", 1); });
@@ -144,7 +159,8 @@ engine::TweenHandle StateHomeAnimation::Build(const FlyIn& f, int amount, std::f
         seq.AppendInterval(0.82f);
     }
     engine::Ref<StateHomeAnimation> self(this);
-    engine::Ref<engine::RectTransform> parent(label ? dynamic_cast<engine::RectTransform*>(label->parent()) : nullptr);
+    engine::Ref<engine::RectTransform> parent(
+        label ? dynamic_cast<engine::RectTransform*>(label->parent()) : nullptr);
     seq.AppendCallback([self, parent] {
         if (self && self->progressEffect) {
             if (auto* fx = GPoolManager::instance()->Spawn(self->progressEffect, parent.get()))
@@ -169,28 +185,62 @@ engine::TweenHandle StateHomeAnimation::Build(const FlyIn& f, int amount, std::f
     return seq;
 }
 
-engine::TweenHandle StateHomeAnimation::GetLevelChestAnimation(int amount, std::function<void()> callback) {
-    FakeShadowText* text = levelChestTextAnim ? levelChestTextAnim->gameObject().GetComponent<FakeShadowText>() : nullptr;
-    return Build({levelChestTextAnim.get(), text, 120, -60, -70, -14, levelChestIcon.get(), {-0.9f, 0.9f, 0.9f},
+engine::TweenHandle StateHomeAnimation::GetLevelChestAnimation(int amount,
+                                                               std::function<void()> callback) {
+    FakeShadowText* text = levelChestTextAnim
+                               ? levelChestTextAnim->gameObject().GetComponent<FakeShadowText>()
+                               : nullptr;
+    return Build({levelChestTextAnim.get(),
+                  text,
+                  120,
+                  -60,
+                  -70,
+                  -14,
+                  levelChestIcon.get(),
+                  {-0.9f, 0.9f, 0.9f},
                   {-1, 1, 1}},
                  amount, std::move(callback));
 }
 
-engine::TweenHandle StateHomeAnimation::GetStarChestAnimation(int amount, std::function<void()> callback) {
-    return Build({starIcon.get(), starChestTextAnim.get(), -120, 60, 70, 14, starChestIcon.get(), {0.9f, 0.9f, 0.9f},
+engine::TweenHandle StateHomeAnimation::GetStarChestAnimation(int amount,
+                                                              std::function<void()> callback) {
+    return Build({starIcon.get(),
+                  starChestTextAnim.get(),
+                  -120,
+                  60,
+                  70,
+                  14,
+                  starChestIcon.get(),
+                  {0.9f, 0.9f, 0.9f},
                   {1, 1, 1}},
                  amount, std::move(callback));
 }
 
-engine::TweenHandle StateHomeAnimation::GetMissionPassAnimation(int number, std::function<void()> callback) {
-    return Build({missionPassIcon.get(), missionPassTextAnim.get(), 155, -60, -70, -14, missionPassHomeIcon.get(),
-                  {0.9f, 0.9f, 0.9f}, {1, 1, 1}},
+engine::TweenHandle StateHomeAnimation::GetMissionPassAnimation(int number,
+                                                                std::function<void()> callback) {
+    return Build({missionPassIcon.get(),
+                  missionPassTextAnim.get(),
+                  155,
+                  -60,
+                  -70,
+                  -14,
+                  missionPassHomeIcon.get(),
+                  {0.9f, 0.9f, 0.9f},
+                  {1, 1, 1}},
                  number, std::move(callback));
 }
 
-engine::TweenHandle StateHomeAnimation::GetVeradEvezuAnimation(int number, std::function<void()> callback) {
-    return Build({veradEvezuEnergyIcon.get(), veradEvezuTextAnim.get(), 155, -60, -70, -14, veradEvezuHomeIcon.get(),
-                  {0.9f, 0.9f, 0.9f}, {1, 1, 1}},
+engine::TweenHandle StateHomeAnimation::GetVeradEvezuAnimation(int number,
+                                                               std::function<void()> callback) {
+    return Build({veradEvezuEnergyIcon.get(),
+                  veradEvezuTextAnim.get(),
+                  155,
+                  -60,
+                  -70,
+                  -14,
+                  veradEvezuHomeIcon.get(),
+                  {0.9f, 0.9f, 0.9f},
+                  {1, 1, 1}},
                  number, std::move(callback));
 }
 

@@ -16,8 +16,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/core/pool/GPoolManager.h"
 

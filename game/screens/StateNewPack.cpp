@@ -36,13 +36,15 @@ void SetLayerAll(engine::GameObject& go, int layer) {
 }
 
 // Rotates a tile about its local z by an angle on top of the rotation it had at the start.
-engine::Tween& RockTo(engine::Transform* t, std::shared_ptr<float> angle, engine::Quat base, float to, float seconds) {
-    return engine::Tweens::To(t, [angle] { return *angle; },
-                              [angle, t, base](float a) {
-                                  *angle = a;
-                                  t->SetLocalRotation(base * engine::Quat::Euler(0, 0, a));
-                              },
-                              to, seconds)
+engine::Tween& RockTo(engine::Transform* t, std::shared_ptr<float> angle, engine::Quat base,
+                      float to, float seconds) {
+    return engine::Tweens::To(
+               t, [angle] { return *angle; },
+               [angle, t, base](float a) {
+                   *angle = a;
+                   t->SetLocalRotation(base * engine::Quat::Euler(0, 0, a));
+               },
+               to, seconds)
         .Clock(engine::TweenClock::Real);
 }
 }  // namespace
@@ -71,12 +73,15 @@ void StateNewPack::OnEnter(bool isAnim) {
         if (fromIndex() < 0 || fromIndex() > b - 1) fromIndex(0);
     } else {
         packIndex = a - 1;
-        b = packIndex >= 0 && packIndex < static_cast<int>(packs.size()) ? packs[static_cast<size_t>(packIndex)].second : 0;
+        b = packIndex >= 0 && packIndex < static_cast<int>(packs.size())
+                ? packs[static_cast<size_t>(packIndex)].second
+                : 0;
     }
     std::vector<std::shared_ptr<engine::Prefab>> templates;
     if (packIndex >= 0 && packIndex < static_cast<int>(packs.size())) {
-        auto kinds = DataTable::LocalModelManager::Instance().ObjectDataModel().GetObjectsByPackedName(
-            packs[static_cast<size_t>(packIndex)].first, 0);
+        auto kinds =
+            DataTable::LocalModelManager::Instance().ObjectDataModel().GetObjectsByPackedName(
+                packs[static_cast<size_t>(packIndex)].first, 0);
         for (const auto& kind : kinds)
             if (kind) templates.push_back(ObjectLoader::LoadObjectTemplate(*kind));
     } else {
@@ -99,7 +104,8 @@ void StateNewPack::OnEnter(bool isAnim) {
     const size_t shown = std::min(NewObjectsParent.size(), PreviewObjects.size());
     for (size_t i = 0; i < shown; ++i) {
         if (!NewObjectsParent[i] || !PreviewObjects[i] || !*PreviewObjects[i]) continue;
-        engine::GameObject* tile = engine::GameObject::Instantiate(*PreviewObjects[i], &NewObjectsParent[i]->transform());
+        engine::GameObject* tile =
+            engine::GameObject::Instantiate(*PreviewObjects[i], &NewObjectsParent[i]->transform());
         if (!tile) continue;
         if (auto* body = tile->GetComponent<engine::Rigidbody>()) body->SetUseGravity(false);
         tile->transform().SetLocalPosition({0, 0, 0});
@@ -117,7 +123,8 @@ void StateNewPack::OnEnter(bool isAnim) {
         const int index = static_cast<int>(i);
         if (index >= fromIndex() && index <= b - 1) {
             PlayNewObjectAnimtion(*NewObjectsParent[i], peak);
-            if (i < NewObjectsDecor.size() && NewObjectsDecor[i]) NewObjectsDecor[i]->SetActive(true);
+            if (i < NewObjectsDecor.size() && NewObjectsDecor[i])
+                NewObjectsDecor[i]->SetActive(true);
         }
     }
     AudioSystem::playEffect("Game Bonus_2_Points", 1);
@@ -136,7 +143,9 @@ void StateNewPack::PlayAnimtion(engine::GameObject& tile) {
 void StateNewPack::PlayNewObjectAnimtion(engine::GameObject& slot, float peak) {
     engine::Transform* t = &slot.transform();
     engine::Tweens::ScaleTo(*t, 1.15f, 0.25f).Clock(engine::TweenClock::Real).OnComplete([t, peak] {
-        engine::Tweens::ScaleTo(*t, peak, 0.5f).Loops(-1, engine::LoopType::Yoyo).Clock(engine::TweenClock::Real);
+        engine::Tweens::ScaleTo(*t, peak, 0.5f)
+            .Loops(-1, engine::LoopType::Yoyo)
+            .Clock(engine::TweenClock::Real);
     });
 }
 
@@ -186,7 +195,8 @@ StateNewPack* StateNewPack::Create(engine::Transform* parent, int sortingOrder) 
     // The tiles stand far off the level's board, where only the preview camera looks.
     engine::GameObject* stage = engine::GameObject::Create("NewPackStage", &popup->transform());
     stage->transform().SetPosition({0, -500, 0});
-    engine::GameObject* cameraObject = engine::GameObject::Create("CameraPreview", &stage->transform());
+    engine::GameObject* cameraObject =
+        engine::GameObject::Create("CameraPreview", &stage->transform());
     // The tiles stand with their faces towards -z (see OnEnter); the camera looks at them.
     cameraObject->transform().SetLocalPosition({0, 0, -10});
     popup->CameraPreview = cameraObject->AddComponent<engine::Camera>();
@@ -199,20 +209,21 @@ StateNewPack* StateNewPack::Create(engine::Transform* parent, int sortingOrder) 
     popup->CameraPreview->SetEnabled(false);
     for (int i = 0; i < kSlots; ++i) {
         const float x = -1.8f + 1.2f * static_cast<float>(i);
-        engine::GameObject* slot = engine::GameObject::Create("Slot" + std::to_string(i), &stage->transform());
+        engine::GameObject* slot =
+            engine::GameObject::Create("Slot" + std::to_string(i), &stage->transform());
         slot->transform().SetLocalPosition({x, 0, 0});
         popup->NewObjectsParent.emplace_back(slot);
         // Behind the preview: the glows shine around the tiles.
-        engine::GameObject* decor = &L::Picture(panel, "Decor" + std::to_string(i), "Sprites/UI/new_tile_glow",
-                                                {-300.0f + 200.0f * static_cast<float>(i), 60}, {180, 180})
-                                         ->gameObject();
+        engine::GameObject* decor =
+            &L::Picture(panel, "Decor" + std::to_string(i), "Sprites/UI/new_tile_glow",
+                        {-300.0f + 200.0f * static_cast<float>(i), 60}, {180, 180})
+                 ->gameObject();
         decor->transform().SetSiblingIndex(preview->transform().GetSiblingIndex());
         decor->SetActive(false);
         popup->NewObjectsDecor.emplace_back(decor);
     }
-    popup->HiddenObject = std::make_shared<engine::Prefab>("HiddenObject", [](engine::GameObject& root) {
-        root.SetName("HiddenObject");
-    });
+    popup->HiddenObject = std::make_shared<engine::Prefab>(
+        "HiddenObject", [](engine::GameObject& root) { root.SetName("HiddenObject"); });
     L::Button(panel, "ButtonOK", "OK", {0, -430}, {400, 130}, [self] {
         if (self) self->OnOKClicked();
     });

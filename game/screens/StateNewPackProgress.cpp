@@ -51,19 +51,22 @@ void StateNewPackProgress::UpdateLoaderTemplates(int o, int q) {
         if (g > 0 && o == 0 && g - 1 < static_cast<int>(packs.size()))
             loader->RemoveLastTempTemplates(packs[static_cast<size_t>(g - 1)].second);
         if (g < static_cast<int>(packs.size()))
-            for (int i = o; i < f; ++i) loader->AddTempTemplates(packs[static_cast<size_t>(g)].first, i);
+            for (int i = o; i < f; ++i)
+                loader->AddTempTemplates(packs[static_cast<size_t>(g)].first, i);
         return;
     }
     loader->RemoveLastTempTemplates(o);
     if (g > 0 && g - 1 < static_cast<int>(packs.size()))
-        loader->UpDateTempTemplates(packs[static_cast<size_t>(g - 1)].first, packs[static_cast<size_t>(g - 1)].second);
+        loader->UpDateTempTemplates(packs[static_cast<size_t>(g - 1)].first,
+                                    packs[static_cast<size_t>(g - 1)].second);
 }
 
 void StateNewPackProgress::IncreaseProgressAnimation(int p, int n) {
     if (engine::RectTransform* band = ProgressParent.get()) {
         band->SetSizeDelta({0, 0});
-        engine::Tweens::To(band, [band] { return band->sizeDelta; }, [band](engine::Vec2 s) { band->SetSizeDelta(s); },
-                           engine::Vec2{0, 150}, 0.3f)
+        engine::Tweens::To(
+            band, [band] { return band->sizeDelta; },
+            [band](engine::Vec2 s) { band->SetSizeDelta(s); }, engine::Vec2{0, 150}, 0.3f)
             .Clock(engine::TweenClock::Real);
     }
     if (engine::ui::CanvasGroup* group = ProgressCvg.get()) {
@@ -73,9 +76,12 @@ void StateNewPackProgress::IncreaseProgressAnimation(int p, int n) {
     if (MysteryTileImage) {
         engine::RectTransform* tile = MysteryTileImage->gameObject().rectTransform();
         tile->SetAnchoredPosition({tile->anchoredPosition.x + 800, tile->anchoredPosition.y});
-        engine::Tweens::To(tile, [tile] { return tile->anchoredPosition.x; },
-                           [tile](float x) { tile->SetAnchoredPosition({x, tile->anchoredPosition.y}); },
-                           MysteryTilePos, 0.3f)
+        engine::Tweens::To(
+            tile, [tile] { return tile->anchoredPosition.x; },
+            [tile](float x) {
+                tile->SetAnchoredPosition({x, tile->anchoredPosition.y});
+            },
+            MysteryTilePos, 0.3f)
             .Delay(0.3f)
             .Ease(engine::Ease::OutQuad)
             .Clock(engine::TweenClock::Real);
@@ -114,15 +120,17 @@ StateNewPackProgress* StateNewPackProgress::Create(engine::Transform* parent, in
     auto* popup = CreateScreen<StateNewPackProgress>("NewPackProgress", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Label(panel, "Message", "New tile unlocked soon!", {0, 260}, {900, 100}, 56);
-    engine::GameObject* band = L::Panel(panel, "ProgressParent", {0, 0}, {0, 150}, "Sprites/UI/progress_band");
+    engine::GameObject* band =
+        L::Panel(panel, "ProgressParent", {0, 0}, {0, 150}, "Sprites/UI/progress_band");
     auto* r = band->rectTransform();
     r->anchorMin = {0, 0.5f};
     r->anchorMax = {1, 0.5f};
     popup->ProgressParent = r;
     popup->ProgressCvg = band->AddComponent<engine::ui::CanvasGroup>();
     popup->ProgressImage = L::Bar(band->transform(), "ProgressImage", {-60, 0}, {640, 60});
-    popup->ProgressText = L::Label(band->transform(), "ProgressText", "%0", {-60, 0}, {200, 60}, 40);
-    popup->MysteryTileImage = L::Picture(band->transform(), "MysteryTileImage", "Sprites/UI/mystery_tile", {360, 0},
-                                         {120, 120});
+    popup->ProgressText =
+        L::Label(band->transform(), "ProgressText", "%0", {-60, 0}, {200, 60}, 40);
+    popup->MysteryTileImage = L::Picture(band->transform(), "MysteryTileImage",
+                                         "Sprites/UI/mystery_tile", {360, 0}, {120, 120});
     return popup;
 }

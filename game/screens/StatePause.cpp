@@ -68,8 +68,10 @@ void StatePause::OnVibrateClicked() {
 void StatePause::OnMusicClicked() {
     const bool wasOn = GameData::GetIsMusic();
     GameData::SetIsMusic(wasOn ? 0 : 1);
-    if (wasOn) AudioSystem::PauseMusic();
-    else AudioSystem::ResumeMusic();
+    if (wasOn)
+        AudioSystem::PauseMusic();
+    else
+        AudioSystem::ResumeMusic();
     UpdateFunctionButton();
 }
 
@@ -115,8 +117,9 @@ void StatePause::OnRestartClicked() {
     const StateGame* game = StateGame::Current();
     if (game && game->NeedConfirmWhenRestart()) {
         StateManager::I()->ExitPopUp();
-        Tweens::DelayedCall(kConfirmDelay, [] { StateManager::I()->LoadPopup("RestartConfirm"); })
-            .Clock(TweenClock::Real);
+        Tweens::DelayedCall(kConfirmDelay, [] {
+            StateManager::I()->LoadPopup("RestartConfirm");
+        }).Clock(TweenClock::Real);
         return;
     }
     PerformRestart();
@@ -137,9 +140,12 @@ void StatePause::PerformRestart() {
     TrackingManager::TrackEvent("Pause_Restart");
     TqLevelEndTracker::LogEvent();
 
-    if (GameData::GetCurrentLevel() + 1 < BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
-        if (runner) runner->StartNewGameWithoutPreBoosterPopup();
-        else Log::Error("StatePause - no level runner in the scene: the level is not restarted");
+    if (GameData::GetCurrentLevel() + 1 <
+        BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
+        if (runner)
+            runner->StartNewGameWithoutPreBoosterPopup();
+        else
+            Log::Error("StatePause - no level runner in the scene: the level is not restarted");
     } else {
         StateManager::I()->LoadPopup("StateBoosterSelect");
     }
@@ -159,13 +165,16 @@ StatePause* StatePause::Create(engine::Transform* parent, int sortingOrder) {
     const engine::Vec2 toggleSize{180, 180};
     popup->Sound = LevelEndLayout::Button(panel, "ButtonSound", "", {-250, 250}, toggleSize,
                                           bind(&StatePause::OnSoundClicked))
-                       ->gameObject().GetComponent<engine::ui::Image>();
+                       ->gameObject()
+                       .GetComponent<engine::ui::Image>();
     popup->Vibrate = LevelEndLayout::Button(panel, "ButtonVibrate", "", {0, 250}, toggleSize,
                                             bind(&StatePause::OnVibrateClicked))
-                         ->gameObject().GetComponent<engine::ui::Image>();
+                         ->gameObject()
+                         .GetComponent<engine::ui::Image>();
     popup->Music = LevelEndLayout::Button(panel, "ButtonMusic", "", {250, 250}, toggleSize,
                                           bind(&StatePause::OnMusicClicked))
-                       ->gameObject().GetComponent<engine::ui::Image>();
+                       ->gameObject()
+                       .GetComponent<engine::ui::Image>();
     popup->SoundOn = {"Sprites/UI/sound_on", toggleSize};
     popup->SoundOff = {"Sprites/UI/sound_off", toggleSize};
     popup->VibrateOn = {"Sprites/UI/vibrate_on", toggleSize};
@@ -174,10 +183,12 @@ StatePause* StatePause::Create(engine::Transform* parent, int sortingOrder) {
     popup->MusicOff = {"Sprites/UI/music_off", toggleSize};
 
     const engine::Vec2 wide{560, 150};
-    LevelEndLayout::Button(panel, "ButtonResume", "Resume", {0, 40}, wide, bind(&StatePause::OnCloseClicked));
+    LevelEndLayout::Button(panel, "ButtonResume", "Resume", {0, 40}, wide,
+                           bind(&StatePause::OnCloseClicked));
     LevelEndLayout::Button(panel, "ButtonRestart", "Restart", {0, -140}, wide,
                            bind(&StatePause::OnRestartClicked));
-    LevelEndLayout::Button(panel, "ButtonHome", "Home", {0, -320}, wide, bind(&StatePause::OnHomeClicked));
+    LevelEndLayout::Button(panel, "ButtonHome", "Home", {0, -320}, wide,
+                           bind(&StatePause::OnHomeClicked));
     LevelEndLayout::Button(panel, "ButtonRating", "Rate", {-150, -480}, {260, 110},
                            bind(&StatePause::OnRatingClicked));
     LevelEndLayout::Button(panel, "ButtonLeaderboard", "Ranks", {150, -480}, {260, 110},

@@ -23,7 +23,8 @@ constexpr int kPiggyBankMax = 600;
 int PiggyProgress() { return engine::PlayerPrefs::GetInt(kPiggyBankProgress, 0); }
 bool PiggyFull() { return PiggyProgress() == kPiggyBankMax; }
 void PiggyIncrease(int amount) {
-    engine::PlayerPrefs::SetInt(kPiggyBankProgress, std::min(PiggyProgress() + amount, kPiggyBankMax));
+    engine::PlayerPrefs::SetInt(kPiggyBankProgress,
+                                std::min(PiggyProgress() + amount, kPiggyBankMax));
 }
 
 const engine::Vec3 kUp{0, 1, 0};
@@ -91,12 +92,13 @@ engine::Tween& StatePiggyBankAnimation::FlyAlong(engine::GameObject& coin, engin
                                                  engine::Vec3 to, engine::Vec3 middle) {
     engine::Transform* t = &coin.transform();
     auto progress = std::make_shared<float>(0.0f);
-    return engine::Tweens::To(t, [progress] { return *progress; },
-                              [progress, t, from, middle, to](float v) {
-                                  *progress = v;
-                                  t->SetPosition(engine::CatmullRomPath(from, middle, to, v));
-                              },
-                              1.0f, 0.8f)
+    return engine::Tweens::To(
+               t, [progress] { return *progress; },
+               [progress, t, from, middle, to](float v) {
+                   *progress = v;
+                   t->SetPosition(engine::CatmullRomPath(from, middle, to, v));
+               },
+               1.0f, 0.8f)
         .Clock(engine::TweenClock::Real);
 }
 
@@ -161,17 +163,20 @@ void StatePiggyBankAnimation::OnClickToSkipAnimation() {
     AfterAnimation();
 }
 
-StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* parent, int sortingOrder) {
+StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* parent,
+                                                         int sortingOrder) {
     using L = LevelEndLayout;
-    auto* popup = CreateScreen<StatePiggyBankAnimation>("StatePiggyBankAnimation", parent, sortingOrder);
+    auto* popup =
+        CreateScreen<StatePiggyBankAnimation>("StatePiggyBankAnimation", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     engine::Ref<StatePiggyBankAnimation> self(popup);
 
     // The whole screen is the tap-to-skip control and its shade: it stretches over the popup's
     // own object, behind the panel, so no band of any screen shape or safe area is left bright.
-    engine::ui::Button* skip = L::Button(popup->transform(), "SkipButton", "", {0, 0}, {0, 0}, [self] {
-        if (self) self->OnClickToSkipAnimation();
-    });
+    engine::ui::Button* skip =
+        L::Button(popup->transform(), "SkipButton", "", {0, 0}, {0, 0}, [self] {
+            if (self) self->OnClickToSkipAnimation();
+        });
     engine::RectTransform* skipRect = skip->gameObject().rectTransform();
     skipRect->anchorMin = {0, 0};
     skipRect->anchorMax = {1, 1};
@@ -181,18 +186,26 @@ StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* pare
     shade->color = engine::Color{0, 0, 0, 0.6f};
     shade->flatColour = true;
 
-    popup->Back = L::Picture(panel, "Back", "Sprites/UI/piggy_back", {0, 0}, {520, 460})->gameObject().rectTransform();
-    popup->CoinEffectParent = &L::Panel(panel, "CoinEffectParent", {0, 0}, {1080, 1920})->transform();
-    popup->Front = L::Picture(panel, "Front", "Sprites/UI/piggy_front", {0, 0}, {520, 460})->gameObject().rectTransform();
-    engine::GameObject* holder = L::Panel(panel, "CoinTextHolder", {0, -300}, {360, 110}, "Sprites/UI/coin_bar");
+    popup->Back = L::Picture(panel, "Back", "Sprites/UI/piggy_back", {0, 0}, {520, 460})
+                      ->gameObject()
+                      .rectTransform();
+    popup->CoinEffectParent =
+        &L::Panel(panel, "CoinEffectParent", {0, 0}, {1080, 1920})->transform();
+    popup->Front = L::Picture(panel, "Front", "Sprites/UI/piggy_front", {0, 0}, {520, 460})
+                       ->gameObject()
+                       .rectTransform();
+    engine::GameObject* holder =
+        L::Panel(panel, "CoinTextHolder", {0, -300}, {360, 110}, "Sprites/UI/coin_bar");
     popup->CoinTextHolder = holder->rectTransform();
-    popup->PiggyQuantity = L::Label(holder->transform(), "PiggyQuantity", "0", {0, 0}, {340, 100}, 56);
+    popup->PiggyQuantity =
+        L::Label(holder->transform(), "PiggyQuantity", "0", {0, 0}, {340, 100}, 56);
     L::Label(panel, "TapToSkip", "Tap to continue", {0, -700}, {600, 80}, 36);
 
     popup->RightBorder = &L::Panel(panel, "RightBorder", {640, 300}, {10, 10})->transform();
     popup->InsidePB = &L::Panel(panel, "InsidePB", {0, 60}, {10, 10})->transform();
     popup->OutsidePB = &L::Panel(panel, "OutsidePB", {-200, 40}, {10, 10})->transform();
     popup->LeftBorder = &L::Panel(panel, "LeftBorder", {-640, 300}, {10, 10})->transform();
-    popup->Coin = GPoolManager::Template(L::Template(panel, "CoinTemplate", "Sprites/UI/coin", {80, 80}));
+    popup->Coin =
+        GPoolManager::Template(L::Template(panel, "CoinTemplate", "Sprites/UI/coin", {80, 80}));
     return popup;
 }

@@ -44,8 +44,8 @@ public:
     void OnClickToSkipAnimation();
 
     // The popup with its authored layout.
-    static StatePiggyBankAnimation* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
-
+    static StatePiggyBankAnimation* Create(engine::Transform* parent = nullptr,
+                                           int sortingOrder = 0);
 
 private:
     void PlayAnimCoinToPiggy();

@@ -90,17 +90,18 @@ StateRestartConfirm* StateRestartConfirm::Create(engine::Transform* parent, int 
 
     popup->Step1Panel = LevelEndLayout::Panel(panel, "Step1Panel", {0, 80}, {800, 420});
     auto& step1 = popup->Step1Panel->transform();
-    LevelEndLayout::Label(step1, "Message", "You will lose what you earned in this level!", {0, 140},
-                          {760, 120}, 40);
+    LevelEndLayout::Label(step1, "Message", "You will lose what you earned in this level!",
+                          {0, 140}, {760, 120}, 40);
     engine::GameObject* starLine = LevelEndLayout::Panel(step1, "StarLine", {0, -40}, {400, 140});
     popup->StarLayoutElement = starLine->AddComponent<engine::ui::LayoutElement>();
-    LevelEndLayout::Picture(starLine->transform(), "SadStar", "Sprites/UI/star", {-80, 0}, {120, 120});
-    popup->SadStarQuantity = LevelEndLayout::Label(starLine->transform(), "SadStarQuantity", "x0", {80, 0},
-                                                   {180, 100}, 56);
+    LevelEndLayout::Picture(starLine->transform(), "SadStar", "Sprites/UI/star", {-80, 0},
+                            {120, 120});
+    popup->SadStarQuantity = LevelEndLayout::Label(starLine->transform(), "SadStarQuantity", "x0",
+                                                   {80, 0}, {180, 100}, 56);
 
     popup->Step2Panel = LevelEndLayout::Panel(panel, "Step2Panel", {0, 80}, {800, 420});
-    LevelEndLayout::Label(popup->Step2Panel->transform(), "Message", "You will lose your basket streak!",
-                          {0, 140}, {760, 120}, 40);
+    LevelEndLayout::Label(popup->Step2Panel->transform(), "Message",
+                          "You will lose your basket streak!", {0, 140}, {760, 120}, 40);
     popup->Step1Panel->SetActive(false);
     popup->Step2Panel->SetActive(false);
 

@@ -12,10 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/GameEventLog.h"
-#include "game/core/GameStateTitleDetail.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/privacy/PolicyController.h"
@@ -74,8 +74,10 @@ void StateSetting::OnVibrateClicked() {
 void StateSetting::OnMusicClicked() {
     const bool wasOn = GameData::GetIsMusic();
     GameData::SetIsMusic(wasOn ? 0 : 1);
-    if (wasOn) AudioSystem::PauseMusic();
-    else AudioSystem::ResumeMusic();
+    if (wasOn)
+        AudioSystem::PauseMusic();
+    else
+        AudioSystem::ResumeMusic();
     UpdateFunctionButton();
 }
 
@@ -86,24 +88,29 @@ void StateSetting::WaitingForAppInstanceID(std::function<void()> callback) {
         return;
     }
     engine::Ref<StateSetting> self(this);
-    sdk::AppInstanceId::Current().GetAppInstanceId([self, callback](std::string id, bool cancelled, std::string error) {
-        if (cancelled) {
-            Log::Info("App instance ID fetch was canceled.");
-        } else if (!error.empty()) {
-            Log::Info(engine::Text::Format("Encounted an error fetching app instance ID {0}", error));
-        } else {
-            Log::Info(engine::Text::Format("App instance ID: {0}", id));
-            InstanceId() = id;
-        }
-        if (callback) callback();
-        if (self) self->UpdatePlayerIDOnUI();
-    });
+    sdk::AppInstanceId::Current().GetAppInstanceId(
+        [self, callback](std::string id, bool cancelled, std::string error) {
+            if (cancelled) {
+                Log::Info("App instance ID fetch was canceled.");
+            } else if (!error.empty()) {
+                Log::Info(
+                    engine::Text::Format("Encounted an error fetching app instance ID {0}", error));
+            } else {
+                Log::Info(engine::Text::Format("App instance ID: {0}", id));
+                InstanceId() = id;
+            }
+            if (callback) callback();
+            if (self) self->UpdatePlayerIDOnUI();
+        });
 }
 
 void StateSetting::UpdatePlayerIDOnUI() {
     const std::string& id = InstanceId();
     if (_textTapToCopy) _textTapToCopy->text = id.empty() ? "Finding..." : "Tap to copy";
-    if (_textPlayerID) _textPlayerID->text = id.empty() ? "Connecting..." : Replace(PLAYER_ID_TEMPLATE_STRING, "[APP_INSTANCE_ID]", id);
+    if (_textPlayerID)
+        _textPlayerID->text = id.empty()
+                                  ? "Connecting..."
+                                  : Replace(PLAYER_ID_TEMPLATE_STRING, "[APP_INSTANCE_ID]", id);
 }
 
 void StateSetting::OnCopyClicked() {
@@ -122,7 +129,8 @@ void StateSetting::OnCopyClicked() {
 void StateSetting::ContinueCopyClipboard() {
     Log::Info("ContinueCopyClipboard");
     const std::string auth = LoginManager::CurrentUserId();
-    std::string text = Replace(PLAYER_ID_TEMPLATE_FULL_STRING, "[AUTH_ID]", auth.empty() ? "not found" : auth);
+    std::string text =
+        Replace(PLAYER_ID_TEMPLATE_FULL_STRING, "[AUTH_ID]", auth.empty() ? "not found" : auth);
     text = Replace(text, "[APP_INSTANCE_ID]", InstanceId().empty() ? "not found" : InstanceId());
     CopyToClipboard(text);
     if (_textTapToCopy) _textTapToCopy->text = "COPIED!";
@@ -132,14 +140,17 @@ void StateSetting::ContinueCopyClipboard() {
     }).Clock(engine::TweenClock::Real);
 }
 
-void StateSetting::CopyToClipboard(const std::string& text) { ExtensionMethods::CopyToClipboard(text); }
+void StateSetting::CopyToClipboard(const std::string& text) {
+    ExtensionMethods::CopyToClipboard(text);
+}
 
 void StateSetting::OnHelpShiftClicked() {
     const std::string& instance = InstanceId();
     const std::string cloud = LoginManager::CurrentUserId();
     std::string userId = cloud;
     if (!instance.empty()) userId = cloud.empty() ? instance : instance + "|" + cloud;
-    Log::Info("StateSetting - HelpShiftManager::ShowFAQs (the help centre) not built yet; user id ", userId);
+    Log::Info("StateSetting - HelpShiftManager::ShowFAQs (the help centre) not built yet; user id ",
+              userId);
 }
 
 void StateSetting::OnSetupProfileClicked() {
@@ -159,11 +170,12 @@ std::string StateSetting::SafePrivacyLink(const std::string& remote) {
     const std::string scheme = "https://";
     if (remote.compare(0, scheme.size(), scheme) != 0) return kPrivacyDefault;
     const size_t end = remote.find_first_of("/?#", scheme.size());
-    const std::string host = engine::Text::ToLower(remote.substr(scheme.size(), end == std::string::npos ? std::string::npos : end - scheme.size()));
+    const std::string host = engine::Text::ToLower(remote.substr(
+        scheme.size(), end == std::string::npos ? std::string::npos : end - scheme.size()));
     const std::string allowed = kPrivacyHost;
-    const bool hostOk = host == allowed ||
-                        (host.size() > allowed.size() + 1 &&
-                         host.compare(host.size() - allowed.size() - 1, std::string::npos, "." + allowed) == 0);
+    const bool hostOk = host == allowed || (host.size() > allowed.size() + 1 &&
+                                            host.compare(host.size() - allowed.size() - 1,
+                                                         std::string::npos, "." + allowed) == 0);
     if (!hostOk || host.find_first_of("@:") != std::string::npos) return kPrivacyDefault;
     for (unsigned char c : remote)
         if (c <= ' ' || c == 0x7f) return kPrivacyDefault;
@@ -185,8 +197,10 @@ void StateSetting::OnCloseClicked() {
     bool shown = false;
     for (auto& p : sm->ShowingPopups())
         if (p.get() == this) shown = true;
-    if (shown) sm->ExitPopUp();
-    else sm->ForceExitPopup(this);
+    if (shown)
+        sm->ExitPopUp();
+    else
+        sm->ForceExitPopup(this);
 }
 
 StateSetting* StateSetting::Create(engine::Transform* parent, int sortingOrder) {
@@ -200,21 +214,29 @@ StateSetting* StateSetting::Create(engine::Transform* parent, int sortingOrder) 
     };
     // A large screen (over 6.5 inches, not a long phone) shows the panel a little smaller.
     const float dpi = engine::Screen::Dpi() > 0 ? engine::Screen::Dpi() : 160;
-    const float w = static_cast<float>(engine::Screen::Width()) / dpi, h = static_cast<float>(engine::Screen::Height()) / dpi;
+    const float w = static_cast<float>(engine::Screen::Width()) / dpi,
+                h = static_cast<float>(engine::Screen::Height()) / dpi;
     const int longSide = std::max(engine::Screen::Width(), engine::Screen::Height());
     const int shortSide = std::max(1, std::min(engine::Screen::Width(), engine::Screen::Height()));
-    if (std::sqrt(w * w + h * h) > 6.5f && longSide / shortSide <= 1) panel.SetLocalScale({0.95f, 0.95f, 1});
+    if (std::sqrt(w * w + h * h) > 6.5f && longSide / shortSide <= 1)
+        panel.SetLocalScale({0.95f, 0.95f, 1});
 
     LevelEndLayout::Panel(panel, "Board", {0, 0}, {880, 1160}, "Sprites/UI/popup_back");
-    popup->titleDetail = LevelEndLayout::Title(panel, {0, 520}, "Settings", bind(&StateSetting::OnCloseClicked));
+    popup->titleDetail =
+        LevelEndLayout::Title(panel, {0, 520}, "Settings", bind(&StateSetting::OnCloseClicked));
     const engine::Vec2 toggleSize{180, 180};
-    popup->Sound = LevelEndLayout::Button(panel, "ButtonSound", "", {-250, 300}, toggleSize, bind(&StateSetting::OnSoundClicked))
-                       ->gameObject().GetComponent<engine::ui::Image>();
-    popup->Music = LevelEndLayout::Button(panel, "ButtonMusic", "", {0, 300}, toggleSize, bind(&StateSetting::OnMusicClicked))
-                       ->gameObject().GetComponent<engine::ui::Image>();
+    popup->Sound = LevelEndLayout::Button(panel, "ButtonSound", "", {-250, 300}, toggleSize,
+                                          bind(&StateSetting::OnSoundClicked))
+                       ->gameObject()
+                       .GetComponent<engine::ui::Image>();
+    popup->Music = LevelEndLayout::Button(panel, "ButtonMusic", "", {0, 300}, toggleSize,
+                                          bind(&StateSetting::OnMusicClicked))
+                       ->gameObject()
+                       .GetComponent<engine::ui::Image>();
     popup->Vibrate = LevelEndLayout::Button(panel, "ButtonVibrate", "", {250, 300}, toggleSize,
                                             bind(&StateSetting::OnVibrateClicked))
-                         ->gameObject().GetComponent<engine::ui::Image>();
+                         ->gameObject()
+                         .GetComponent<engine::ui::Image>();
     popup->SoundOn = {"Sprites/UI/sound_on", toggleSize};
     popup->SoundOff = {"Sprites/UI/sound_off", toggleSize};
     popup->MusicOn = {"Sprites/UI/music_on", toggleSize};
@@ -222,15 +244,19 @@ StateSetting* StateSetting::Create(engine::Transform* parent, int sortingOrder) 
     popup->VibrateOn = {"Sprites/UI/vibrate_on", toggleSize};
     popup->VibrateOff = {"Sprites/UI/vibrate_off", toggleSize};
     const engine::Vec2 wide{600, 120};
-    LevelEndLayout::Button(panel, "ButtonHelp", "Help", {0, 110}, wide, bind(&StateSetting::OnHelpShiftClicked));
-    LevelEndLayout::Button(panel, "ButtonRate", "Rate us", {0, -30}, wide, bind(&StateSetting::OnRatingClicked));
+    LevelEndLayout::Button(panel, "ButtonHelp", "Help", {0, 110}, wide,
+                           bind(&StateSetting::OnHelpShiftClicked));
+    LevelEndLayout::Button(panel, "ButtonRate", "Rate us", {0, -30}, wide,
+                           bind(&StateSetting::OnRatingClicked));
     LevelEndLayout::Button(panel, "ButtonPrivacy", "Privacy policy", {0, -170}, wide,
                            bind(&StateSetting::OnPrivacyPolicyClicked));
     LevelEndLayout::Button(panel, "ButtonCommunity", "Community", {0, -310}, wide,
                            bind(&StateSetting::OnJoinFacebookBtnClick));
-    engine::ui::Button* copy = LevelEndLayout::Button(panel, "ButtonCopy", "", {0, -460}, {760, 150},
-                                                      bind(&StateSetting::OnCopyClicked));
-    popup->_textPlayerID = LevelEndLayout::Label(copy->transform(), "TextPlayerID", "Connecting...", {0, 25}, {740, 60}, 34);
-    popup->_textTapToCopy = LevelEndLayout::Label(copy->transform(), "TextTapToCopy", "Finding...", {0, -35}, {740, 50}, 30);
+    engine::ui::Button* copy = LevelEndLayout::Button(
+        panel, "ButtonCopy", "", {0, -460}, {760, 150}, bind(&StateSetting::OnCopyClicked));
+    popup->_textPlayerID = LevelEndLayout::Label(copy->transform(), "TextPlayerID", "Connecting...",
+                                                 {0, 25}, {740, 60}, 34);
+    popup->_textTapToCopy = LevelEndLayout::Label(copy->transform(), "TextTapToCopy", "Finding...",
+                                                  {0, -35}, {740, 50}, 30);
     return popup;
 }

@@ -17,7 +17,8 @@ class StateSetting : public GameState {
 public:
     static constexpr const char* FbGroupLink = "https://www.facebook.com/groups/tessera.players";
     static constexpr const char* PLAYER_ID_TEMPLATE_STRING = "User ID: [APP_INSTANCE_ID]";
-    static constexpr const char* PLAYER_ID_TEMPLATE_FULL_STRING = "User ID: [APP_INSTANCE_ID], Auth ID: [AUTH_ID]";
+    static constexpr const char* PLAYER_ID_TEMPLATE_FULL_STRING =
+        "User ID: [APP_INSTANCE_ID], Auth ID: [AUTH_ID]";
     // The only host the privacy link may open on.
     static constexpr const char* kPrivacyHost = "qorvex.games";
     static constexpr const char* kPrivacyDefault = "https://qorvex.games/privacy";

@@ -47,9 +47,12 @@ void StateStarMultiple::OnEnter(bool isAnim) {
     engine::Tweens::KillById(kIndicatorTween);
     if (engine::RectTransform* pointer = Indicator.get()) {
         pointer->SetAnchoredPosition({MoveLimit.x, pointer->anchoredPosition.y});
-        engine::Tweens::To(pointer, [pointer] { return pointer->anchoredPosition.x; },
-                           [pointer](float x) { pointer->SetAnchoredPosition({x, pointer->anchoredPosition.y}); },
-                           MoveLimit.y, 1.0f)
+        engine::Tweens::To(
+            pointer, [pointer] { return pointer->anchoredPosition.x; },
+            [pointer](float x) {
+                pointer->SetAnchoredPosition({x, pointer->anchoredPosition.y});
+            },
+            MoveLimit.y, 1.0f)
             .Ease(engine::Ease::InOutSine)
             .Loops(-1, engine::LoopType::Yoyo)
             .Id(kIndicatorTween)
@@ -68,7 +71,8 @@ void StateStarMultiple::Update() {
 
 void StateStarMultiple::NextPopup() {
     GameManager* runner = GameManager::Existing();
-    if (runner && runner->GameModeController) runner->GameModeController->DecideWhereToGoAfterClockAddStar();
+    if (runner && runner->GameModeController)
+        runner->GameModeController->DecideWhereToGoAfterClockAddStar();
 }
 
 void StateStarMultiple::OnClaimClicked() {
@@ -99,7 +103,8 @@ void StateStarMultiple::OnVideoClaimed(int multiplier) {
     if (multiplier == 3) {
         const int n = engine::PlayerPrefs::GetInt("starVideo3Count", 0) + 1;
         engine::PlayerPrefs::SetInt("starVideo3Count", n);
-        if ((n >= 3 && n <= 6) || n == 10) TrackingManager::TrackEvent("StarVideo3_" + std::to_string(n));
+        if ((n >= 3 && n <= 6) || n == 10)
+            TrackingManager::TrackEvent("StarVideo3_" + std::to_string(n));
     }
     StartRoutine(AfterMultiple(multiplier, stars));
 }
@@ -117,7 +122,8 @@ engine::Routine StateStarMultiple::AfterMultiple(int multiplier, int stars) {
         auto& random = engine::Random::Shared();
         const engine::Vec2 offset{static_cast<float>(random.Range(-150, 150)),
                                   static_cast<float>(random.Range(-150, 150))};
-        engine::Tweens::AnchorTo(*rect, engine::Vec2{0, -200} + offset, 0.3f).Clock(engine::TweenClock::Real);
+        engine::Tweens::AnchorTo(*rect, engine::Vec2{0, -200} + offset, 0.3f)
+            .Clock(engine::TweenClock::Real);
         const engine::Vec3 target = StarTargetl ? StarTargetl->position() : transform().position();
         engine::Ref<engine::GameObject> ref(star);
         engine::Tweens::MoveTo(*rect, target, 0.5f)
@@ -126,10 +132,12 @@ engine::Routine StateStarMultiple::AfterMultiple(int multiplier, int stars) {
             .Clock(engine::TweenClock::Real)
             .OnComplete([ref, targetSize] {
                 if (!ref) return;
-                QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);
+                QorvexLibs::Vibrate::VibrateManager::Haptic(
+                    QorvexLibs::Vibrate::HapticTypes::LightImpact);
                 engine::RectTransform* r = ref->rectTransform();
-                engine::Tweens::To(r, [r] { return r->sizeDelta; }, [r](engine::Vec2 s) { r->SetSizeDelta(s); },
-                                   targetSize, 0.2f)
+                engine::Tweens::To(
+                    r, [r] { return r->sizeDelta; }, [r](engine::Vec2 s) { r->SetSizeDelta(s); },
+                    targetSize, 0.2f)
                     .Clock(engine::TweenClock::Real)
                     .OnComplete([ref] {
                         if (ref) GPoolManager::instance()->Despawn(ref.get());
@@ -140,12 +148,13 @@ engine::Routine StateStarMultiple::AfterMultiple(int multiplier, int stars) {
     AudioSystem::playEffect("Sound -009", 1);
     if (engine::ui::Text* label = TextStarQuanlity.get()) {
         auto value = std::make_shared<float>(static_cast<float>(stars));
-        engine::Tweens::To(label, [value] { return *value; },
-                           [value, label](float v) {
-                               *value = v;
-                               label->text = std::to_string(static_cast<int>(v));
-                           },
-                           static_cast<float>(stars * multiplier), 0.3f)
+        engine::Tweens::To(
+            label, [value] { return *value; },
+            [value, label](float v) {
+                *value = v;
+                label->text = std::to_string(static_cast<int>(v));
+            },
+            static_cast<float>(stars * multiplier), 0.3f)
             .Ease(engine::Ease::Linear)
             .Clock(engine::TweenClock::Real);
     }
@@ -164,23 +173,35 @@ StateStarMultiple* StateStarMultiple::Create(engine::Transform* parent, int sort
     engine::Ref<StateStarMultiple> self(popup);
 
     L::Panel(panel, "Background", {0, 0}, {900, 1000}, "Sprites/UI/popup_back");
-    engine::GameObject* starBar = L::Panel(panel, "StarBar", {0, 330}, {360, 110}, "Sprites/UI/coin_bar");
-    popup->StarTargetl = L::Picture(starBar->transform(), "StarTarget", "Sprites/UI/star", {-120, 0}, {100, 100})
-                             ->gameObject().rectTransform();
-    popup->TextStarQuanlity = L::Label(starBar->transform(), "TextStarQuanlity", "0", {40, 0}, {220, 100}, 56);
+    engine::GameObject* starBar =
+        L::Panel(panel, "StarBar", {0, 330}, {360, 110}, "Sprites/UI/coin_bar");
+    popup->StarTargetl =
+        L::Picture(starBar->transform(), "StarTarget", "Sprites/UI/star", {-120, 0}, {100, 100})
+            ->gameObject()
+            .rectTransform();
+    popup->TextStarQuanlity =
+        L::Label(starBar->transform(), "TextStarQuanlity", "0", {40, 0}, {220, 100}, 56);
 
     // The scale: zones drawn where MultipleAt puts them for the half width 310.
-    engine::GameObject* scale = L::Panel(panel, "Scale", {0, 60}, {620, 90}, "Sprites/UI/star_multiplier_scale");
-    popup->Indicator = L::Picture(scale->transform(), "Indicator", "Sprites/UI/pointer", {0, 70}, {60, 80})
-                           ->gameObject().rectTransform();
+    engine::GameObject* scale =
+        L::Panel(panel, "Scale", {0, 60}, {620, 90}, "Sprites/UI/star_multiplier_scale");
+    popup->Indicator =
+        L::Picture(scale->transform(), "Indicator", "Sprites/UI/pointer", {0, 70}, {60, 80})
+            ->gameObject()
+            .rectTransform();
 
     popup->ButtonMultiple = L::Button(panel, "ButtonMultiple", "", {0, -170}, {560, 140}, [self] {
         if (self) self->OnMultipleClaimClicked();
     });
-    popup->TextMultiple = popup->ButtonMultiple->gameObject().transform().Find("Text")->gameObject().GetComponent<engine::ui::Text>();
+    popup->TextMultiple = popup->ButtonMultiple->gameObject()
+                              .transform()
+                              .Find("Text")
+                              ->gameObject()
+                              .GetComponent<engine::ui::Text>();
     L::Button(panel, "ButtonClaim", "Claim", {0, -340}, {400, 110}, [self] {
         if (self) self->OnClaimClicked();
     });
-    popup->StarTemplate = GPoolManager::Template(L::Template(panel, "StarTemplate", "Sprites/UI/star", {90, 90}));
+    popup->StarTemplate =
+        GPoolManager::Template(L::Template(panel, "StarTemplate", "Sprites/UI/star", {90, 90}));
     return popup;
 }

@@ -55,12 +55,13 @@ void CountLabel(engine::ui::Text* label, int from, int to, float seconds) {
     if (!label) return;
     auto value = std::make_shared<float>(static_cast<float>(from));
     label->text = std::to_string(from);
-    engine::Tweens::To(label, [value] { return *value; },
-                       [value, label](float v) {
-                           *value = v;
-                           label->text = std::to_string(static_cast<int>(v));
-                       },
-                       static_cast<float>(to), seconds)
+    engine::Tweens::To(
+        label, [value] { return *value; },
+        [value, label](float v) {
+            *value = v;
+            label->text = std::to_string(static_cast<int>(v));
+        },
+        static_cast<float>(to), seconds)
         .Ease(engine::Ease::Linear)
         .Clock(engine::TweenClock::Real);
 }
@@ -165,7 +166,8 @@ void StateTimeUp::OnAppearAfterDismissHigherState() {
 
 void StateTimeUp::SetBackground(bool full) {
     if (!BackgroundRectTransform) return;
-    BackgroundRectTransform->SetSizeDelta(full ? TimeUpPartSizedeltaFull : TimeUpPartSizedeltaNotFull);
+    BackgroundRectTransform->SetSizeDelta(full ? TimeUpPartSizedeltaFull
+                                               : TimeUpPartSizedeltaNotFull);
     BackgroundRectTransform->SetAnchoredPosition(full ? FullPos : NotFullPos);
 }
 
@@ -204,7 +206,8 @@ void StateTimeUp::UpdateVideoCoinLabels() {
     if (VideoCoinCount)
         VideoCoinCount->text =
             std::to_string(kVideoCoinDailyLimit - engine::PlayerPrefs::GetInt("VideoCoinCount", 0));
-    if (VideoCoinNumber) VideoCoinNumber->text = "+" + std::to_string(FirebaseRemoteConfigMgr::ContinueGetFreeCoin);
+    if (VideoCoinNumber)
+        VideoCoinNumber->text = "+" + std::to_string(FirebaseRemoteConfigMgr::ContinueGetFreeCoin);
 }
 
 void StateTimeUp::Update() {
@@ -336,7 +339,8 @@ void StateTimeUp::OnVideo() {
         coins, EventTracking::ItemType::Coin, GameData::GetCurrentLevel() + 1, false);
     DoAnimIncreaseGem(coins);
     TimeFromEventHelper::OnEventExecute("VideoCoin");
-    engine::PlayerPrefs::SetInt("VideoCoinCount", engine::PlayerPrefs::GetInt("VideoCoinCount", 0) + 1);
+    engine::PlayerPrefs::SetInt("VideoCoinCount",
+                                engine::PlayerPrefs::GetInt("VideoCoinCount", 0) + 1);
     UpdateVideoCoinLabels();
 }
 
@@ -363,7 +367,8 @@ engine::Routine StateTimeUp::C_IncreaseGem(int volume) {
             .Ease(engine::Ease::InBack)
             .Clock(engine::TweenClock::Real)
             .OnComplete([coinRef] {
-                QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);
+                QorvexLibs::Vibrate::VibrateManager::Haptic(
+                    QorvexLibs::Vibrate::HapticTypes::LightImpact);
                 if (coinRef) GPoolManager::instance()->Despawn(coinRef.get());
             });
     }
@@ -434,8 +439,12 @@ void StateTimeUp::ShowSadStar() {
     const float full = SadStarParentHeight;
     engine::RectTransform* rect = SadStarparent.get();
     rect->SetSizeDelta({rect->sizeDelta.x, 0.8f * full});
-    engine::Tweens::To(rect, [rect] { return rect->sizeDelta.y; },
-                       [rect](float h) { rect->SetSizeDelta({rect->sizeDelta.x, h}); }, full, 0.5f)
+    engine::Tweens::To(
+        rect, [rect] { return rect->sizeDelta.y; },
+        [rect](float h) {
+            rect->SetSizeDelta({rect->sizeDelta.x, h});
+        },
+        full, 0.5f)
         .Ease(engine::Ease::OutBack)
         .Clock(engine::TweenClock::Real);
 }
@@ -495,22 +504,28 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
         };
     };
 
-    engine::GameObject* background = L::Panel(panel, "Background", popup->NotFullPos,
-                                              popup->TimeUpPartSizedeltaNotFull, "Sprites/UI/popup_back");
+    engine::GameObject* background =
+        L::Panel(panel, "Background", popup->NotFullPos, popup->TimeUpPartSizedeltaNotFull,
+                 "Sprites/UI/popup_back");
     popup->BackgroundRectTransform = background->rectTransform();
 
     // The close button declines, like the options' own decline; it shows 2 s after the options.
     popup->titleDetail = L::Title(panel, {0, 560}, "", call(&StateTimeUp::OnNoThanksClicked));
 
-    popup->TimeUpPart = &L::Picture(panel, "TimeUpPart", "Sprites/UI/time_up", {0, 300}, {360, 360})->gameObject();
-    popup->NoMovePart = &L::Picture(panel, "NoMovePart", "Sprites/UI/out_of_space", {0, 300}, {360, 360})->gameObject();
+    popup->TimeUpPart =
+        &L::Picture(panel, "TimeUpPart", "Sprites/UI/time_up", {0, 300}, {360, 360})->gameObject();
+    popup->NoMovePart =
+        &L::Picture(panel, "NoMovePart", "Sprites/UI/out_of_space", {0, 300}, {360, 360})
+             ->gameObject();
 
     // The balance the continue is paid from lies over the level's own coin counter, top right,
     // so the level's title and clock stay in view.
-    engine::GameObject* coinBar = L::Panel(panel, "CoinBar", {0, 0}, {230, 84}, "Sprites/UI/coin_bar");
+    engine::GameObject* coinBar =
+        L::Panel(panel, "CoinBar", {0, 0}, {230, 84}, "Sprites/UI/coin_bar");
     UiLayout::Place(*coinBar, {1, 1}, {-150, -205}, {230, 84});
     popup->Coin = L::Picture(coinBar->transform(), "Coin", "Sprites/UI/coin", {-73, 0}, {76, 76})
-                      ->gameObject().rectTransform();
+                      ->gameObject()
+                      .rectTransform();
     popup->CoinValue = L::Label(coinBar->transform(), "CoinValue", "0", {36, 0}, {140, 70}, 44);
 
     auto priceButton = [&](engine::Transform& group, const char* name, engine::Vec2 at) {
@@ -524,40 +539,49 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
     // Two options: coins or a video.
     popup->FreePart = L::Panel(panel, "FreePart", {0, -80}, {800, 340});
     priceButton(popup->FreePart->transform(), "ContinueCoin", {0, 90});
-    popup->VideoContinue = L::Button(popup->FreePart->transform(), "VideoContinue", "Continue",
-                                     {0, -90}, {600, 140}, call(&StateTimeUp::OnContinueByVideoClicked));
-    popup->DailyFreeLabel = &L::Label(popup->VideoContinue->gameObject().transform(), "DailyFreeLabel",
-                                      "FREE", {250, 60}, {140, 60}, 32)->gameObject();
+    popup->VideoContinue =
+        L::Button(popup->FreePart->transform(), "VideoContinue", "Continue", {0, -90}, {600, 140},
+                  call(&StateTimeUp::OnContinueByVideoClicked));
+    popup->DailyFreeLabel = &L::Label(popup->VideoContinue->gameObject().transform(),
+                                      "DailyFreeLabel", "FREE", {250, 60}, {140, 60}, 32)
+                                 ->gameObject();
 
     // One option: coins.
     popup->CoinPart = L::Panel(panel, "CoinPart", {0, -80}, {800, 200});
     priceButton(popup->CoinPart->transform(), "ContinueCoin", {0, 0});
 
     // Free on the first levels.
-    popup->FreeContinueLevel1To10Part = L::Panel(panel, "FreeContinueLevel1To10Part", {0, -80}, {800, 200});
-    L::Button(popup->FreeContinueLevel1To10Part->transform(), "ContinueFree", "Continue Free", {0, 0},
-              {600, 140}, call(&StateTimeUp::OnContinueFreeClick));
+    popup->FreeContinueLevel1To10Part =
+        L::Panel(panel, "FreeContinueLevel1To10Part", {0, -80}, {800, 200});
+    L::Button(popup->FreeContinueLevel1To10Part->transform(), "ContinueFree", "Continue Free",
+              {0, 0}, {600, 140}, call(&StateTimeUp::OnContinueFreeClick));
 
     // Coins for a video.
     popup->VideoReward = L::Button(panel, "VideoReward", "", {0, -300}, {600, 130},
                                    call(&StateTimeUp::OnVideoGetMoreCoinClicked));
     engine::Transform& video = popup->VideoReward->gameObject().transform();
     popup->ActivePart = L::Panel(video, "ActivePart", {0, 0}, {600, 130});
-    popup->VideoCoinNumber = L::Label(popup->ActivePart->transform(), "VideoCoinNumber", "", {-120, 0}, {200, 80});
-    engine::GameObject* counter = L::Panel(popup->ActivePart->transform(), "VideoCoinCounter", {200, 0}, {140, 80});
-    popup->VideoCoinCount = L::Label(counter->transform(), "VideoCoinCount", "", {0, 0}, {140, 80}, 36);
+    popup->VideoCoinNumber =
+        L::Label(popup->ActivePart->transform(), "VideoCoinNumber", "", {-120, 0}, {200, 80});
+    engine::GameObject* counter =
+        L::Panel(popup->ActivePart->transform(), "VideoCoinCounter", {200, 0}, {140, 80});
+    popup->VideoCoinCount =
+        L::Label(counter->transform(), "VideoCoinCount", "", {0, 0}, {140, 80}, 36);
     popup->InactivePart = L::Panel(video, "InactivePart", {0, 0}, {600, 130});
-    popup->VideoTimeText = L::Label(popup->InactivePart->transform(), "VideoTimeText", "", {0, 0}, {400, 80});
+    popup->VideoTimeText =
+        L::Label(popup->InactivePart->transform(), "VideoTimeText", "", {0, 0}, {400, 80});
     popup->InactivePart->SetActive(false);
 
-    L::Button(panel, "NoThanks", "No Thanks", {0, -460}, {400, 100}, call(&StateTimeUp::OnNoThanksClicked));
+    L::Button(panel, "NoThanks", "No Thanks", {0, -460}, {400, 100},
+              call(&StateTimeUp::OnNoThanksClicked));
 
     // First loss panel: the stars (and what other features put there) the player loses.
     auto lossPanel = [&](const char* name) {
         engine::GameObject* p = L::Panel(panel, name, {0, 0}, {900, 1050}, "Sprites/UI/popup_back");
         p->GetComponent<engine::ui::Image>()->raycastTarget = true;  // covers the options
         L::Label(p->transform(), "Message", "If you give up, you will lose:", {0, 300}, {800, 100});
-        L::Button(p->transform(), "NoThanks", "Give Up", {0, -400}, {400, 110}, call(&StateTimeUp::OnNoThanksClicked));
+        L::Button(p->transform(), "NoThanks", "Give Up", {0, -400}, {400, 110},
+                  call(&StateTimeUp::OnNoThanksClicked));
         p->SetActive(false);
         return p;
     };
@@ -568,10 +592,12 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
     engine::GameObject* row = L::Panel(block->transform(), "StarsRow", {0, 0}, {600, 120});
     popup->StarLayoutElement = row->AddComponent<engine::ui::LayoutElement>();
     L::Picture(row->transform(), "Star", "Sprites/UI/star", {-80, 0}, {100, 100});
-    popup->SadStarQuantity = L::Label(row->transform(), "SadStarQuantity", "x0", {60, 0}, {160, 90});
+    popup->SadStarQuantity =
+        L::Label(row->transform(), "SadStarQuantity", "x0", {60, 0}, {160, 90});
     popup->Step2Panel = lossPanel("Step2Panel");
 
-    popup->CoinTemplate = GPoolManager::Template(L::Template(panel, "CoinTemplate", "Sprites/UI/coin", {80, 80}));
+    popup->CoinTemplate =
+        GPoolManager::Template(L::Template(panel, "CoinTemplate", "Sprites/UI/coin", {80, 80}));
     Yorlan_MergeLostResourceInjecter::AttachTo(*popup);
     return popup;
 }

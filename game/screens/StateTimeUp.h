@@ -89,7 +89,9 @@ public:
     // The loss panels parent their extra widgets here (the merge mode's hearts).
     engine::Transform* Step1PanelTransform() const;
     // Forces the first loss panel; set and cleared from outside only.
-    void SetExternalRequestShowLostResource(bool value) { _externalRequestShowLostResource = value; }
+    void SetExternalRequestShowLostResource(bool value) {
+        _externalRequestShowLostResource = value;
+    }
     bool ExternalRequestShowLostResource() const { return _externalRequestShowLostResource; }
     int Step() const { return _step; }
     bool CheckTurnOffBanner() const { return _checkTurnOffBanner; }

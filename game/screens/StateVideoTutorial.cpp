@@ -21,8 +21,8 @@ void StateVideoTutorial::OnCloseClicked() {
 }
 
 template <class Popup>
-Popup* StateVideoTutorial::Build(const std::string& objectName, const std::string& picture, engine::Transform* parent,
-                                 int sortingOrder) {
+Popup* StateVideoTutorial::Build(const std::string& objectName, const std::string& picture,
+                                 engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<Popup>(objectName, parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
     LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 1100}, "Sprites/UI/popup_back");
@@ -57,10 +57,14 @@ StateDragTutorial* StateDragTutorial::Create(engine::Transform* parent, int sort
     return Build<StateDragTutorial>("DragTutorial", "Sprites/UI/hand", parent, sortingOrder);
 }
 
-StateHiddenObjectTutorial* StateHiddenObjectTutorial::Create(engine::Transform* parent, int sortingOrder) {
-    return Build<StateHiddenObjectTutorial>("HiddenObjectTutorial", "Sprites/UI/mystery_tile", parent, sortingOrder);
+StateHiddenObjectTutorial* StateHiddenObjectTutorial::Create(engine::Transform* parent,
+                                                             int sortingOrder) {
+    return Build<StateHiddenObjectTutorial>("HiddenObjectTutorial", "Sprites/UI/mystery_tile",
+                                            parent, sortingOrder);
 }
 
-StateLinkedObjectTutorial* StateLinkedObjectTutorial::Create(engine::Transform* parent, int sortingOrder) {
-    return Build<StateLinkedObjectTutorial>("LinkedObjectTutorial", "Sprites/UI/pointer", parent, sortingOrder);
+StateLinkedObjectTutorial* StateLinkedObjectTutorial::Create(engine::Transform* parent,
+                                                             int sortingOrder) {
+    return Build<StateLinkedObjectTutorial>("LinkedObjectTutorial", "Sprites/UI/pointer", parent,
+                                            sortingOrder);
 }

@@ -27,8 +27,8 @@ public:
 protected:
     // The popup with its clip's picture and close button.
     template <class Popup>
-    static Popup* Build(const std::string& objectName, const std::string& picture, engine::Transform* parent,
-                        int sortingOrder);
+    static Popup* Build(const std::string& objectName, const std::string& picture,
+                        engine::Transform* parent, int sortingOrder);
 };
 
 // The three tutorials: on entering each marks its clip shown (the settings key "DidShow" + name +
@@ -55,7 +55,8 @@ protected:
 
 class StateHiddenObjectTutorial : public StateTileVideoTutorial {
 public:
-    static StateHiddenObjectTutorial* Create(engine::Transform* parent = nullptr, int sortingOrder = 20);
+    static StateHiddenObjectTutorial* Create(engine::Transform* parent = nullptr,
+                                             int sortingOrder = 20);
 
 protected:
     std::string ShownName() const override { return "HiddenObject"; }
@@ -64,7 +65,8 @@ protected:
 
 class StateLinkedObjectTutorial : public StateTileVideoTutorial {
 public:
-    static StateLinkedObjectTutorial* Create(engine::Transform* parent = nullptr, int sortingOrder = 20);
+    static StateLinkedObjectTutorial* Create(engine::Transform* parent = nullptr,
+                                             int sortingOrder = 20);
 
 protected:
     std::string ShownName() const override { return "LinkedObject"; }

@@ -48,9 +48,9 @@ engine::TimeSpan TimeFromEventHelper::TimeToNewDay(const std::string& key) {
     auto when = Recorded(key);
     if (!when) return engine::TimeSpan::Zero();
     // 23:59:59 on the recorded UTC date, read as the device's local time, taken back to UTC.
-    const int64_t endOfDayLocal =
-        when->Date().Ticks() + 23 * engine::TimeSpan::TicksPerHour +
-        59 * engine::TimeSpan::TicksPerMinute + 59 * engine::TimeSpan::TicksPerSecond;
+    const int64_t endOfDayLocal = when->Date().Ticks() + 23 * engine::TimeSpan::TicksPerHour +
+                                  59 * engine::TimeSpan::TicksPerMinute +
+                                  59 * engine::TimeSpan::TicksPerSecond;
     const int64_t endOfDayUtc = endOfDayLocal - engine::DeviceClock::LocalOffsetTicks();
     return engine::TimeSpan(endOfDayUtc - Now().Ticks());
 }

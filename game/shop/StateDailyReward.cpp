@@ -49,8 +49,9 @@ void StateDailyReward::OnCloseClicked() {
 
 void StateDailyReward::OnBtnClaimClick(int index) {
     YorpDailyRewardManager::OnBtnClaimClick(index);
-    TrackingManager::TrackEventClaim("DailyReward_claim", "", "", DailyRewardUtilities::GetDailyRewardCount(), -1,
-                                     "common", GameData::GetCurrentLevel() + 1);
+    TrackingManager::TrackEventClaim("DailyReward_claim", "", "",
+                                     DailyRewardUtilities::GetDailyRewardCount(), -1, "common",
+                                     GameData::GetCurrentLevel() + 1);
 }
 
 // ---- layout ----
@@ -60,41 +61,50 @@ namespace {
 constexpr engine::Vec2 kCell{280, 280};
 constexpr engine::Vec2 kBigCell{900, 340};
 
-engine::ui::Image* Picture(engine::Transform& parent, const std::string& name, const std::string& sprite,
-                           engine::Vec2 position, engine::Vec2 size) {
+engine::ui::Image* Picture(engine::Transform& parent, const std::string& name,
+                           const std::string& sprite, engine::Vec2 position, engine::Vec2 size) {
     return L::Picture(parent, name, sprite, position, size);
 }
 
 // The parts every cell has; the caller places the icon.
-void CellParts(RewardUI& cell, engine::Vec2 size, const std::string& normal, const std::string& today) {
+void CellParts(RewardUI& cell, engine::Vec2 size, const std::string& normal,
+               const std::string& today) {
     auto& t = cell.transform();
-    cell.outline = &Picture(t, "Outline", "Sprites/UI/daily_outline", {0, 0}, {size.x + 16, size.y + 16})->gameObject();
+    cell.outline =
+        &Picture(t, "Outline", "Sprites/UI/daily_outline", {0, 0}, {size.x + 16, size.y + 16})
+             ->gameObject();
     cell.outline->SetActive(false);
     cell._imagePanel = Picture(t, "Panel", normal, {0, 0}, size);
     cell._imagePanel->raycastTarget = true;
     cell._spritesPanel = {engine::ui::Sprite{normal, {}}, engine::ui::Sprite{today, {}}};
-    cell._particle = &Picture(t, "Particle", "Sprites/UI/new_tile_glow", {0, 0}, {size.y, size.y})->gameObject();
+    cell._particle =
+        &Picture(t, "Particle", "Sprites/UI/new_tile_glow", {0, 0}, {size.y, size.y})->gameObject();
 }
 
 void CellCover(RewardUI& cell, engine::Vec2 size) {
     auto& t = cell.transform();
     cell._imageOverlay = Picture(t, "Overlay", "Sprites/UI/daily_overlay", {0, 0}, size);
     cell._imageTick = Picture(t, "Tick", "Sprites/UI/booster_on", {0, 0}, {120, 120});
-    cell._textCollect = L::Label(t, "TextCollect", "COLLECTED", {0, -size.y / 2 + 40}, {size.x - 20, 60}, 36);
+    cell._textCollect =
+        L::Label(t, "TextCollect", "COLLECTED", {0, -size.y / 2 + 40}, {size.x - 20, 60}, 36);
     cell._textCollect->gameObject().SetActive(false);
     cell._textDay = L::Label(t, "TextDay", "DAY", {0, size.y / 2 - 38}, {size.x - 20, 60}, 42);
 }
 
-RewardUI* DayCell(engine::Transform& parent, int day, engine::Vec2 position, YorpDailyRewardManager* manager) {
-    engine::GameObject* go = UiLayout::Create("Day" + std::to_string(day), parent, {0.5f, 0.5f}, position, kCell);
+RewardUI* DayCell(engine::Transform& parent, int day, engine::Vec2 position,
+                  YorpDailyRewardManager* manager) {
+    engine::GameObject* go =
+        UiLayout::Create("Day" + std::to_string(day), parent, {0.5f, 0.5f}, position, kCell);
     go->AddComponent<Reward>();
     auto* cell = go->AddComponent<RewardUI>();
     cell->yorpDailyRewardManager = manager;
     CellParts(*cell, kCell, "Sprites/UI/daily_cell", "Sprites/UI/daily_cell_today");
     cell->_imageIcon = Picture(go->transform(), "Icon", "Sprites/UI/coin", {0, 2}, {120, 120});
-    cell->loopIcon = &Picture(go->transform(), "LoopIcon", "Sprites/UI/clock", {70, 50}, {56, 56})->gameObject();
+    cell->loopIcon =
+        &Picture(go->transform(), "LoopIcon", "Sprites/UI/clock", {70, 50}, {56, 56})->gameObject();
     cell->loopIcon->SetActive(false);
-    cell->_textQuantity = L::Label(go->transform(), "TextQuantity", "", {0, -100}, {kCell.x - 20, 70}, 48);
+    cell->_textQuantity =
+        L::Label(go->transform(), "TextQuantity", "", {0, -100}, {kCell.x - 20, 70}, 48);
     CellCover(*cell, kCell);
     engine::Ref<RewardUI> self(cell);
     auto* button = cell->_imagePanel->gameObject().AddComponent<engine::ui::Button>();
@@ -109,12 +119,15 @@ RewardItem* ItemParts(engine::GameObject* go, engine::Vec2 size, bool wide) {
     auto* item = go->AddComponent<RewardItem>();
     item->imagePanel = UiLayout::Picture(*go, "Sprites/UI/daily_item_blue_single");
     auto& t = go->transform();
-    item->imageIcon = Picture(t, "Icon", "Sprites/UI/coin", wide ? engine::Vec2{-60, 0} : engine::Vec2{0, 16},
-                              wide ? engine::Vec2{110, 110} : engine::Vec2{92, 92});
-    item->textQuantity = L::Label(t, "TextQuantity", "", wide ? engine::Vec2{55, 0} : engine::Vec2{0, -44},
-                                  wide ? engine::Vec2{130, 80} : engine::Vec2{144, 48}, wide ? 60 : 42);
-    item->loopIcon = &Picture(t, "LoopIcon", "Sprites/UI/clock", {size.x / 2 - 20, size.y / 2 - 20}, {36, 36})
-                          ->gameObject();
+    item->imageIcon =
+        Picture(t, "Icon", "Sprites/UI/coin", wide ? engine::Vec2{-60, 0} : engine::Vec2{0, 16},
+                wide ? engine::Vec2{110, 110} : engine::Vec2{92, 92});
+    item->textQuantity =
+        L::Label(t, "TextQuantity", "", wide ? engine::Vec2{55, 0} : engine::Vec2{0, -44},
+                 wide ? engine::Vec2{130, 80} : engine::Vec2{144, 48}, wide ? 60 : 42);
+    item->loopIcon =
+        &Picture(t, "LoopIcon", "Sprites/UI/clock", {size.x / 2 - 20, size.y / 2 - 20}, {36, 36})
+             ->gameObject();
     item->loopIcon->SetActive(false);
     auto* element = go->AddComponent<engine::ui::LayoutElement>();
     element->preferredWidth = size.x;
@@ -122,22 +135,24 @@ RewardItem* ItemParts(engine::GameObject* go, engine::Vec2 size, bool wide) {
     return item;
 }
 
-RewardItem* Item(engine::Transform& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
-                 bool wide) {
+RewardItem* Item(engine::Transform& parent, const std::string& name, engine::Vec2 position,
+                 engine::Vec2 size, bool wide) {
     return ItemParts(UiLayout::Create(name, parent, {0.5f, 0.5f}, position, size), size, wide);
 }
 
 constexpr engine::Vec2 kRowItem{150, 137.83f};
 
-RewardUIBig* BigCell(engine::Transform& parent, engine::Vec2 position, YorpDailyRewardManager* manager) {
+RewardUIBig* BigCell(engine::Transform& parent, engine::Vec2 position,
+                     YorpDailyRewardManager* manager) {
     engine::GameObject* go = UiLayout::Create("Day7", parent, {0.5f, 0.5f}, position, kBigCell);
     go->AddComponent<Reward>();
     auto* cell = go->AddComponent<RewardUIBig>();
     cell->yorpDailyRewardManager = manager;
     CellParts(*cell, kBigCell, "Sprites/UI/daily_cell_big", "Sprites/UI/daily_cell_big_today");
     cell->_particle->SetActive(false);
-    cell->_particleBlink = &Picture(go->transform(), "ParticleBlink", "Sprites/UI/new_tile_glow", {0, 0},
-                                    {kBigCell.y + 40, kBigCell.y + 40})->gameObject();
+    cell->_particleBlink = &Picture(go->transform(), "ParticleBlink", "Sprites/UI/new_tile_glow",
+                                    {0, 0}, {kBigCell.y + 40, kBigCell.y + 40})
+                                ->gameObject();
     cell->_particleBlink->SetActive(false);
     auto& t = go->transform();
     // The icon hangs from the cell's upper left corner.
@@ -150,7 +165,8 @@ RewardUIBig* BigCell(engine::Transform& parent, engine::Vec2 position, YorpDaily
                          engine::ui::Sprite{"Sprites/UI/coin", {220, 220}}};
     cell->_textQuantity = L::Label(t, "TextQuantity", "", {0, -140}, {400, 70}, 48);
 
-    engine::GameObject* detailGo = UiLayout::Create("PanelRewardDetail", t, {0.5f, 0.5f}, {90, -20}, {700, 300});
+    engine::GameObject* detailGo =
+        UiLayout::Create("PanelRewardDetail", t, {0.5f, 0.5f}, {90, -20}, {700, 300});
     auto* detail = detailGo->AddComponent<PanelRewardDetail>();
     auto& d = detailGo->transform();
     detail->rewardItems.emplace_back(Item(d, "BigItem", {0, 72}, {274.5f, 137.83f}, true));
@@ -171,11 +187,10 @@ RewardUIBig* BigCell(engine::Transform& parent, engine::Vec2 position, YorpDaily
         true));
     auto set = [](const std::string& colour) {
         const std::string base = "Sprites/UI/daily_item_" + colour + "_";
-        return std::array<engine::ui::Sprite, 5>{engine::ui::Sprite{base + "first", {}},
-                                                 engine::ui::Sprite{base + "middle", {}},
-                                                 engine::ui::Sprite{base + "last", {}},
-                                                 engine::ui::Sprite{base + "single", {}},
-                                                 engine::ui::Sprite{base + "big", {}}};
+        return std::array<engine::ui::Sprite, 5>{
+            engine::ui::Sprite{base + "first", {}}, engine::ui::Sprite{base + "middle", {}},
+            engine::ui::Sprite{base + "last", {}}, engine::ui::Sprite{base + "single", {}},
+            engine::ui::Sprite{base + "big", {}}};
     };
     detail->blueSprites = set("blue");
     detail->purpleSprites = set("purple");
@@ -184,8 +199,9 @@ RewardUIBig* BigCell(engine::Transform& parent, engine::Vec2 position, YorpDaily
     return cell;
 }
 
-engine::ui::Button* ClaimButton(engine::Transform& parent, const std::string& name, const std::string& caption,
-                                engine::Vec2 size, std::function<void()> onClick) {
+engine::ui::Button* ClaimButton(engine::Transform& parent, const std::string& name,
+                                const std::string& caption, engine::Vec2 size,
+                                std::function<void()> onClick) {
     engine::ui::Button* button = L::Button(parent, name, caption, {0, 0}, size, std::move(onClick));
     auto* element = button->gameObject().AddComponent<engine::ui::LayoutElement>();
     element->preferredWidth = size.x;
@@ -213,14 +229,18 @@ StateDailyReward* StateDailyReward::Create(engine::Transform* parent, int sortin
     auto& main = popup->mainPanel->transform();
 
     for (int i = 0; i < 6; ++i) {
-        const engine::Vec2 at{-310.0f + 310.0f * static_cast<float>(i % 3), i < 3 ? 440.0f : 145.0f};
-        manager->_rewards.emplace_back(DayCell(main, i + 1, at, manager)->gameObject().GetComponent<Reward>());
+        const engine::Vec2 at{-310.0f + 310.0f * static_cast<float>(i % 3),
+                              i < 3 ? 440.0f : 145.0f};
+        manager->_rewards.emplace_back(
+            DayCell(main, i + 1, at, manager)->gameObject().GetComponent<Reward>());
     }
-    manager->_rewards.emplace_back(BigCell(main, {0, -190}, manager)->gameObject().GetComponent<Reward>());
+    manager->_rewards.emplace_back(
+        BigCell(main, {0, -190}, manager)->gameObject().GetComponent<Reward>());
     for (auto& holder : manager->_rewards)
         holder->_rewardUI = holder->gameObject().GetComponent<RewardUIComponent>();
 
-    engine::GameObject* claimGo = UiLayout::Create("PanelButtonClaim", main, {0.5f, 0.5f}, {0, -530}, {900, 160});
+    engine::GameObject* claimGo =
+        UiLayout::Create("PanelButtonClaim", main, {0.5f, 0.5f}, {0, -530}, {900, 160});
     auto* group = claimGo->AddComponent<engine::ui::HorizontalLayoutGroup>();
     group->childControlWidth = group->childControlHeight = false;
     group->childForceExpandWidth = group->childForceExpandHeight = false;
@@ -233,18 +253,23 @@ StateDailyReward* StateDailyReward::Create(engine::Transform* parent, int sortin
     };
     auto* claimPanel = claimGo->AddComponent<PanelButtonClaimDailyReward>();
     auto& c = claimGo->transform();
-    claimPanel->buttonClaim = ClaimButton(c, "ButtonClaim", "CLAIM", PanelButtonClaimDailyReward::kClaimAlone, claim(0));
-    claimPanel->buttonClaimBonus = ClaimButton(c, "ButtonClaimBonus", "x2", PanelButtonClaimDailyReward::kClaimBesideBonus, claim(1));
+    claimPanel->buttonClaim =
+        ClaimButton(c, "ButtonClaim", "CLAIM", PanelButtonClaimDailyReward::kClaimAlone, claim(0));
+    claimPanel->buttonClaimBonus = ClaimButton(
+        c, "ButtonClaimBonus", "x2", PanelButtonClaimDailyReward::kClaimBesideBonus, claim(1));
     if (auto* text = claimPanel->buttonClaimBonus->gameObject().transform().Find("Text"))
         text->gameObject().rectTransform()->SetAnchoredPosition({40, 0});
-    Picture(claimPanel->buttonClaimBonus->transform(), "Video", "Sprites/UI/video", {-60, 0}, {80, 80});
-    claimPanel->buttonClaimWithTextOnly = ClaimButton(c, "ButtonClaimWithTextOnly", "Claim", {300, 100}, claim(2));
+    Picture(claimPanel->buttonClaimBonus->transform(), "Video", "Sprites/UI/video", {-60, 0},
+            {80, 80});
+    claimPanel->buttonClaimWithTextOnly =
+        ClaimButton(c, "ButtonClaimWithTextOnly", "Claim", {300, 100}, claim(2));
     claimPanel->buttonClaimWithTextOnly->gameObject().SetActive(false);
     claimPanel->buttonSprites = {engine::ui::Sprite{"Sprites/UI/ButtonGreen", {}},
                                  engine::ui::Sprite{"Sprites/UI/ButtonGreen", {}}};
     engine::GameObject* next = L::Panel(main, "PanelTextNextReward", {0, -530}, {900, 160});
     claimPanel->panelTextNextReward = next;
-    claimPanel->textNextReward = L::Label(next->transform(), "TextNextReward", "", {0, 0}, {880, 150}, 46);
+    claimPanel->textNextReward =
+        L::Label(next->transform(), "TextNextReward", "", {0, 0}, {880, 150}, 46);
     next->SetActive(false);
     // The panel registers itself with the calendar when it wakes.
     DailyRewardManager::DelegatePanelButtonClaim() = claimPanel;

@@ -18,8 +18,8 @@ bool StateEventOffer::IsSessionNameAvailable() {
     if (value.empty()) return false;
     const auto fields = engine::Text::Split(value, ',');
     const auto& supported = SupportTypesInThisVersion();
-    if (fields.size() > 1 &&
-        std::find(supported.begin(), supported.end(), engine::Text::Trim(fields[1])) != supported.end())
+    if (fields.size() > 1 && std::find(supported.begin(), supported.end(),
+                                       engine::Text::Trim(fields[1])) != supported.end())
         return true;
     return !supported.empty();
 }

@@ -6,7 +6,6 @@
 
 class StateLevelChest : public PlaceholderPopup {
 public:
-
     static StateLevelChest* Create(engine::Transform* parent = nullptr, int sortingOrder = 0) {
         return CreateScreen<StateLevelChest>("StateLevelChest", parent, sortingOrder);
     }

@@ -6,7 +6,6 @@
 
 class StateStarChest : public PlaceholderPopup {
 public:
-
     static StateStarChest* Create(engine::Transform* parent = nullptr, int sortingOrder = 0) {
         return CreateScreen<StateStarChest>("StateStarChest", parent, sortingOrder);
     }

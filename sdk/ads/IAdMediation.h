@@ -16,9 +16,9 @@ const char* AdFormatName(AdFormat format);
 // What the service tells about the ad an event concerns.
 struct AdInfo {
     AdFormat format = AdFormat::Interstitial;
-    std::string adUnitId;   // the ad container that was loaded
-    std::string network;    // the network that filled it
-    double revenue = 0;     // what the impression earned, in US dollars
+    std::string adUnitId;  // the ad container that was loaded
+    std::string network;   // the network that filled it
+    double revenue = 0;    // what the impression earned, in US dollars
 };
 
 // Each slot may be empty. Called on any thread.
@@ -27,7 +27,7 @@ struct AdMediationListener {
     std::function<void(AdFormat, const std::string& error)> onLoadFailed;
     std::function<void(const AdInfo&)> onOpened;
     std::function<void(AdFormat, const std::string& error)> onShowFailed;
-    std::function<void(const AdInfo&)> onRewarded;   // rewarded videos only
+    std::function<void(const AdInfo&)> onRewarded;  // rewarded videos only
     std::function<void(const AdInfo&)> onClosed;
     std::function<void(const AdInfo&)> onRevenuePaid;
 };

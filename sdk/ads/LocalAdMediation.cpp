@@ -7,7 +7,9 @@ namespace sdk {
 using Slot = ServiceSlot<IAdMediation, LocalAdMediation>;
 
 IAdMediation& IAdMediation::Current() { return Slot::Current(); }
-void IAdMediation::Install(std::shared_ptr<IAdMediation> service) { Slot::Install(std::move(service)); }
+void IAdMediation::Install(std::shared_ptr<IAdMediation> service) {
+    Slot::Install(std::move(service));
+}
 LocalAdMediation& LocalAdMediation::Shared() { return Slot::Shared(); }
 
 const char* AdFormatName(AdFormat format) {
@@ -64,20 +66,25 @@ void LocalAdMediation::Load(AdFormat format) {
     if (s.loading || s.loaded || s.showing) return;
     s.loading = true;
     ++s.loads;
-    s.adUnitId = std::string("local-") + AdFormatName(format) + "-" + std::to_string(++unitCounter_);
+    s.adUnitId =
+        std::string("local-") + AdFormatName(format) + "-" + std::to_string(++unitCounter_);
     const int generation = ++s.generation;
     Deferred::Post(s.loadDelay, [this, format, generation] {
         FormatState& st = At(format);
         if (st.generation != generation) return;
         st.loading = false;
         if (!st.fill) {
-            Raise([this, format] { if (listener_.onLoadFailed) listener_.onLoadFailed(format, "no fill"); });
+            Raise([this, format] {
+                if (listener_.onLoadFailed) listener_.onLoadFailed(format, "no fill");
+            });
             return;
         }
         st.loaded = true;
         if (format == AdFormat::Banner && bannerWanted_) bannerShowing_ = true;
         const AdInfo info = Info(format);
-        Raise([this, info] { if (listener_.onLoaded) listener_.onLoaded(info); });
+        Raise([this, info] {
+            if (listener_.onLoaded) listener_.onLoaded(info);
+        });
     });
 }
 
@@ -85,7 +92,9 @@ bool LocalAdMediation::IsReady(AdFormat format) const {
     return format != AdFormat::Banner && Serves(format) && Get(format).loaded;
 }
 
-std::string LocalAdMediation::CurrentAdUnitId(AdFormat format) const { return Get(format).adUnitId; }
+std::string LocalAdMediation::CurrentAdUnitId(AdFormat format) const {
+    return Get(format).adUnitId;
+}
 
 void LocalAdMediation::Show(AdFormat format, const std::string& placement) {
     FormatState& s = At(format);

@@ -9,7 +9,8 @@ namespace sdk {
 class IAppInstanceId {
 public:
     virtual ~IAppInstanceId() = default;
-    virtual void GetAppInstanceId(std::function<void(std::string id, bool cancelled, std::string error)> done) = 0;
+    virtual void GetAppInstanceId(
+        std::function<void(std::string id, bool cancelled, std::string error)> done) = 0;
 };
 
 }  // namespace sdk

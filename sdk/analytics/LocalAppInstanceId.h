@@ -10,7 +10,8 @@ class LocalAppInstanceId : public IAppInstanceId {
 public:
     enum class Answer { Id, Cancelled, Error, Never };
 
-    void GetAppInstanceId(std::function<void(std::string id, bool cancelled, std::string error)> done) override;
+    void GetAppInstanceId(
+        std::function<void(std::string id, bool cancelled, std::string error)> done) override;
     void SetAnswer(Answer answer) { answer_ = answer; }
     int Requests() const { return requests_; }
 

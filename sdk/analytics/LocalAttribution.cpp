@@ -30,7 +30,8 @@ constexpr std::uintmax_t kMaxIdLength = 64;
 
 bool IsIdToken(const std::string& text) {
     if (text.empty() || text.size() > kMaxIdLength) return false;
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
 }
 
 // The stored id, or none when the file is missing, not a regular file (a link, a folder), too
@@ -41,14 +42,16 @@ std::optional<std::string> ReadStoredId() {
     const auto status = std::filesystem::symlink_status(path, ec);
     if (ec || status.type() == std::filesystem::file_type::not_found) return std::nullopt;
     if (status.type() != std::filesystem::file_type::regular) {
-        engine::Log::Warning("Analytics - attribution id file is not a regular file; a new id is made");
+        engine::Log::Warning(
+            "Analytics - attribution id file is not a regular file; a new id is made");
         return std::nullopt;
     }
     const auto size = std::filesystem::file_size(path, ec);
     std::optional<std::string> text;
     if (!ec && size <= kMaxIdLength) text = engine::Files::ReadText(path);
     if (!text || !IsIdToken(*text)) {
-        engine::Log::Warning("Analytics - attribution id file does not hold an id; a new id is made");
+        engine::Log::Warning(
+            "Analytics - attribution id file does not hold an id; a new id is made");
         return std::nullopt;
     }
     return text;
@@ -58,7 +61,8 @@ std::optional<std::string> ReadStoredId() {
 std::string LocalAttribution::LoadOrMakeId() {
     if (auto stored = ReadStoredId()) return *stored;
     std::string digits;
-    for (int i = 0; i < 19; ++i) digits += static_cast<char>('0' + engine::Random::Shared().Range(0, 10));
+    for (int i = 0; i < 19; ++i)
+        digits += static_cast<char>('0' + engine::Random::Shared().Range(0, 10));
     std::string id = std::to_string(engine::DateTime::UtcNow().ToUnixMilliseconds()) + "-" + digits;
     if (!engine::Files::WriteTextAtomic(kIdFile, id))
         engine::Log::Warning("Analytics - attribution id not stored; it changes on relaunch");

@@ -17,8 +17,8 @@ public:
     // The app's native ShortcutHelper.addDynamicShortcut(id, activity, label, iconPath, type):
     // a launcher shortcut whose launch carries the extra "shortcut_type" = type. Throws when the
     // bridge fails.
-    virtual void AddDynamicShortcut(const std::string& id, const std::string& label, const std::string& iconPath,
-                                    const std::string& type) = 0;
+    virtual void AddDynamicShortcut(const std::string& id, const std::string& label,
+                                    const std::string& iconPath, const std::string& type) = 0;
     // The running app's package version code (PackageInfo.versionCode); throws when it cannot be
     // read.
     virtual int VersionCode() = 0;

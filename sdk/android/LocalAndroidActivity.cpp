@@ -23,7 +23,8 @@ void LocalAndroidActivity::SetEmptyIntent() {
 }
 
 void LocalAndroidActivity::AddDynamicShortcut(const std::string& id, const std::string& label,
-                                              const std::string& iconPath, const std::string& type) {
+                                              const std::string& iconPath,
+                                              const std::string& type) {
     if (!available_) throw std::runtime_error("no current activity");
     shortcuts_.push_back({id, label, iconPath, type});
 }

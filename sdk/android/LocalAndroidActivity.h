@@ -17,12 +17,14 @@ public:
     bool MoveTaskToBack(bool nonRoot) override;
     std::string GetIntentStringExtra(const std::string& name) override;
     void SetEmptyIntent() override;
-    void AddDynamicShortcut(const std::string& id, const std::string& label, const std::string& iconPath,
-                            const std::string& type) override;
+    void AddDynamicShortcut(const std::string& id, const std::string& label,
+                            const std::string& iconPath, const std::string& type) override;
     int VersionCode() override;
 
     // What the launcher put into the launch intent.
-    void SetLaunchExtra(const std::string& name, const std::string& value) { extras_[name] = value; }
+    void SetLaunchExtra(const std::string& name, const std::string& value) {
+        extras_[name] = value;
+    }
     struct Shortcut {
         std::string id, label, iconPath, type;
     };

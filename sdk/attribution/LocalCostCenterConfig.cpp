@@ -7,7 +7,9 @@ using Slot = ServiceSlot<ICostCenterConfig, LocalCostCenterConfig>;
 
 ICostCenterConfig& ICostCenterConfig::Current() { return Slot::Current(); }
 
-void ICostCenterConfig::Install(std::shared_ptr<ICostCenterConfig> service) { Slot::Install(std::move(service)); }
+void ICostCenterConfig::Install(std::shared_ptr<ICostCenterConfig> service) {
+    Slot::Install(std::move(service));
+}
 
 LocalCostCenterConfig& LocalCostCenterConfig::Shared() { return Slot::Shared(); }
 

@@ -1,7 +1,7 @@
 #include "sdk/cloud/LocalCloudApp.h"
 
-#include "sdk/cloud/ServiceSlot.h"
 #include "sdk/cloud/Deferred.h"
+#include "sdk/cloud/ServiceSlot.h"
 
 namespace sdk {
 using Slot = ServiceSlot<ICloudApp, LocalCloudApp>;

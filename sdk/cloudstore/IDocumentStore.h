@@ -22,7 +22,8 @@ public:
     virtual void Get(const std::string& collection, const std::string& id,
                      std::function<void(DocumentResult)> done) = 0;
     // Sets the given top-level fields, creating the document when missing.
-    virtual void Merge(const std::string& collection, const std::string& id, const nlohmann::json& fields,
+    virtual void Merge(const std::string& collection, const std::string& id,
+                       const nlohmann::json& fields,
                        std::function<void(bool ok, std::string error)> done) = 0;
 
     static IDocumentStore& Current();

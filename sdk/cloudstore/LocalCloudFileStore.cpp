@@ -43,7 +43,9 @@ ICloudFileStore& ICloudFileStore::Current() {
     return *S().local;
 }
 
-void ICloudFileStore::Install(std::shared_ptr<ICloudFileStore> store) { S().installed = std::move(store); }
+void ICloudFileStore::Install(std::shared_ptr<ICloudFileStore> store) {
+    S().installed = std::move(store);
+}
 
 LocalCloudFileStore& LocalCloudFileStore::Shared() { return *S().local; }
 
@@ -80,8 +82,8 @@ void LocalCloudFileStore::GetBytes(const StorageReference& ref, uint64_t maxSize
                                    std::function<void(StorageBytesResult)> done) {
     ++requests_;
     const bool offline = offline_;
-    Deferred::Post(delay_, [ref, maxSize, offline, progress = std::move(progress), token = std::move(token),
-                            done = std::move(done)] {
+    Deferred::Post(delay_, [ref, maxSize, offline, progress = std::move(progress),
+                            token = std::move(token), done = std::move(done)] {
         StorageBytesResult r;
         std::filesystem::path p;
         if (token && token->IsCancellationRequested()) {

@@ -17,7 +17,8 @@ struct State {
 State& S() { return engine::PerEngine<State>(); }
 
 bool SafeName(const std::string& s) {
-    return !s.empty() && s != "." && s != ".." && s.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    return !s.empty() && s != "." && s != ".." &&
+           s.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 }  // namespace
@@ -27,17 +28,21 @@ IDocumentStore& IDocumentStore::Current() {
     return *S().local;
 }
 
-void IDocumentStore::Install(std::shared_ptr<IDocumentStore> store) { S().installed = std::move(store); }
+void IDocumentStore::Install(std::shared_ptr<IDocumentStore> store) {
+    S().installed = std::move(store);
+}
 
 LocalDocumentStore& LocalDocumentStore::Shared() { return *S().local; }
 
-bool LocalDocumentStore::PathOf(const std::string& collection, const std::string& id, std::filesystem::path& out) {
+bool LocalDocumentStore::PathOf(const std::string& collection, const std::string& id,
+                                std::filesystem::path& out) {
     if (!SafeName(collection) || !SafeName(id)) return false;
     out = engine::Files::InData(kFolder) / collection / (id + ".cbor");
     return true;
 }
 
-std::optional<nlohmann::json> LocalDocumentStore::Read(const std::string& collection, const std::string& id) const {
+std::optional<nlohmann::json> LocalDocumentStore::Read(const std::string& collection,
+                                                       const std::string& id) const {
     std::filesystem::path p;
     if (!PathOf(collection, id, p) || !engine::Files::Exists(p)) return std::nullopt;
     auto bytes = engine::Files::ReadBytes(p);
@@ -50,7 +55,8 @@ std::optional<nlohmann::json> LocalDocumentStore::Read(const std::string& collec
     return doc;
 }
 
-bool LocalDocumentStore::Write(const std::string& collection, const std::string& id, const nlohmann::json& doc) {
+bool LocalDocumentStore::Write(const std::string& collection, const std::string& id,
+                               const nlohmann::json& doc) {
     std::filesystem::path p;
     if (!PathOf(collection, id, p) || !doc.is_object()) return false;
     ++writes_;
@@ -75,7 +81,8 @@ void LocalDocumentStore::Get(const std::string& collection, const std::string& i
     });
 }
 
-void LocalDocumentStore::Merge(const std::string& collection, const std::string& id, const nlohmann::json& fields,
+void LocalDocumentStore::Merge(const std::string& collection, const std::string& id,
+                               const nlohmann::json& fields,
                                std::function<void(bool ok, std::string error)> done) {
     const bool offline = offline_;
     Deferred::Post(delay_, [this, collection, id, fields, offline, done = std::move(done)] {

@@ -28,7 +28,8 @@ public:
     int writeCount() const { return writes_; }
 
 private:
-    static bool PathOf(const std::string& collection, const std::string& id, std::filesystem::path& out);
+    static bool PathOf(const std::string& collection, const std::string& id,
+                       std::filesystem::path& out);
     bool offline_ = false;
     double delay_ = 0;
     int writes_ = 0;

@@ -1,14 +1,16 @@
 #include "sdk/consent/LocalConsentService.h"
 
-#include "sdk/cloud/ServiceSlot.h"
 #include "sdk/cloud/Deferred.h"
+#include "sdk/cloud/ServiceSlot.h"
 
 namespace sdk {
 using Slot = ServiceSlot<IConsentService, LocalConsentService>;
 
 IConsentService& IConsentService::Current() { return Slot::Current(); }
 
-void IConsentService::Install(std::shared_ptr<IConsentService> service) { Slot::Install(std::move(service)); }
+void IConsentService::Install(std::shared_ptr<IConsentService> service) {
+    Slot::Install(std::move(service));
+}
 
 LocalConsentService& LocalConsentService::Shared() { return Slot::Shared(); }
 

@@ -40,7 +40,9 @@ IGeoIpService& IGeoIpService::Current() {
     return *S().current;
 }
 
-void IGeoIpService::SetCurrent(std::shared_ptr<IGeoIpService> service) { S().current = std::move(service); }
+void IGeoIpService::SetCurrent(std::shared_ptr<IGeoIpService> service) {
+    S().current = std::move(service);
+}
 
 std::shared_ptr<LocalGeoIpService> LocalGeoIpService::Shared() {
     if (!S().local) S().local = std::make_shared<LocalGeoIpService>();
@@ -65,7 +67,8 @@ std::shared_ptr<GeoIpRequest> LocalGeoIpService::Get(const std::string& url) {
         status = 403;
         body = nlohmann::json{{"status", "fail"}, {"message", "invalid key"}}.dump();
     } else {
-        body = nlohmann::json{{"status", "success"}, {"query", address_}, {"countryCode", country_}}.dump();
+        body = nlohmann::json{{"status", "success"}, {"query", address_}, {"countryCode", country_}}
+                   .dump();
     }
     std::weak_ptr<GeoIpRequest> weak = request;
     Deferred::Post(delay_, [weak, result, status, body] {

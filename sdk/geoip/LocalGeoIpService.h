@@ -25,7 +25,9 @@ public:
     // Empty: any key is accepted.
     void SetRequiredKey(std::string key) { requiredKey_ = std::move(key); }
     // Answers with this status and body instead of the built answer; nullopt goes back.
-    void SetRawAnswer(std::optional<std::pair<long, std::string>> answer) { raw_ = std::move(answer); }
+    void SetRawAnswer(std::optional<std::pair<long, std::string>> answer) {
+        raw_ = std::move(answer);
+    }
     void SetDelaySeconds(double seconds) { delay_ = seconds; }
     int RequestCount() const { return requests_; }
 

@@ -18,6 +18,8 @@ std::optional<std::string>& Version() {
 }  // namespace
 
 std::optional<std::string> IosSystemInfo::SystemVersion() { return Version(); }
-void IosSystemInfo::SetSystemVersion(std::optional<std::string> version) { Version() = std::move(version); }
+void IosSystemInfo::SetSystemVersion(std::optional<std::string> version) {
+    Version() = std::move(version);
+}
 
 }  // namespace sdk

@@ -1,14 +1,16 @@
 #include "sdk/messaging/LocalMessagingService.h"
 
-#include "sdk/cloud/ServiceSlot.h"
 #include "sdk/cloud/Deferred.h"
+#include "sdk/cloud/ServiceSlot.h"
 
 namespace sdk {
 using Slot = ServiceSlot<IMessagingService, LocalMessagingService>;
 
 IMessagingService& IMessagingService::Current() { return Slot::Current(); }
 
-void IMessagingService::Install(std::shared_ptr<IMessagingService> service) { Slot::Install(std::move(service)); }
+void IMessagingService::Install(std::shared_ptr<IMessagingService> service) {
+    Slot::Install(std::move(service));
+}
 
 LocalMessagingService& LocalMessagingService::Shared() { return Slot::Shared(); }
 

@@ -4,17 +4,19 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "sdk/cloud/ServiceSlot.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "sdk/cloud/Deferred.h"
-#include "engine/core/Json.h"
+#include "sdk/cloud/ServiceSlot.h"
 
 namespace sdk {
 using Slot = ServiceSlot<IRemoteConfig, LocalRemoteConfig>;
 
 IRemoteConfig& IRemoteConfig::Current() { return Slot::Current(); }
 
-void IRemoteConfig::Install(std::shared_ptr<IRemoteConfig> service) { Slot::Install(std::move(service)); }
+void IRemoteConfig::Install(std::shared_ptr<IRemoteConfig> service) {
+    Slot::Install(std::move(service));
+}
 
 LocalRemoteConfig& LocalRemoteConfig::Shared() { return Slot::Shared(); }
 
@@ -32,8 +34,8 @@ void LocalRemoteConfig::Fetch(double cacheAgeSeconds, std::function<void(FetchSt
     const FetchStatus status = status_;
     Deferred::Post(fetchDelay_, [this, status, cacheAgeSeconds, done = std::move(done)] {
         const double now = engine::Engine::Current().clock.realtime;
-        const bool cached = lastGoodFetch_ && cacheAgeSeconds > 0 &&
-                            now - *lastGoodFetch_ < cacheAgeSeconds;
+        const bool cached =
+            lastGoodFetch_ && cacheAgeSeconds > 0 && now - *lastGoodFetch_ < cacheAgeSeconds;
         if (status == FetchStatus::Success && !cached) {
             fetched_ = server_;
             hasFetched_ = true;

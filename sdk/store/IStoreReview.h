@@ -15,9 +15,11 @@ class IStoreReview {
 public:
     virtual ~IStoreReview() = default;
     // done gets the information, or none and the error.
-    virtual void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>, std::string error)> done) = 0;
+    virtual void RequestReviewFlow(
+        std::function<void(std::optional<ReviewInfo>, std::string error)> done) = 0;
     // done gets an empty error when the flow completed.
-    virtual void LaunchReviewFlow(const ReviewInfo& info, std::function<void(std::string error)> done) = 0;
+    virtual void LaunchReviewFlow(const ReviewInfo& info,
+                                  std::function<void(std::string error)> done) = 0;
 };
 
 }  // namespace sdk

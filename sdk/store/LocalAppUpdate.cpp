@@ -4,11 +4,13 @@
 
 namespace sdk {
 
-void LocalAppUpdate::GetAppUpdateInfo(std::function<void(bool ok, UpdateAvailability availability)> done) {
+void LocalAppUpdate::GetAppUpdateInfo(
+    std::function<void(bool ok, UpdateAvailability availability)> done) {
     if (answer_ == Answer::Never) return;
     const bool ok = answer_ == Answer::Report;
     const UpdateAvailability availability = availability_;
-    NextFrame::Post([done, ok, availability] { done(ok, ok ? availability : UpdateAvailability::Unknown); });
+    NextFrame::Post(
+        [done, ok, availability] { done(ok, ok ? availability : UpdateAvailability::Unknown); });
 }
 
 }  // namespace sdk

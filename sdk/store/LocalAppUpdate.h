@@ -10,7 +10,8 @@ class LocalAppUpdate : public IAppUpdate {
 public:
     enum class Answer { Report, Fail, Never };
 
-    void GetAppUpdateInfo(std::function<void(bool ok, UpdateAvailability availability)> done) override;
+    void GetAppUpdateInfo(
+        std::function<void(bool ok, UpdateAvailability availability)> done) override;
 
     void SetAvailability(UpdateAvailability availability) { availability_ = availability; }
     void SetAnswer(Answer answer) { answer_ = answer; }

@@ -10,8 +10,10 @@ class LocalStoreReview : public IStoreReview {
 public:
     enum class Answer { Complete, RequestFails, LaunchFails, Never };
 
-    void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>, std::string error)> done) override;
-    void LaunchReviewFlow(const ReviewInfo& info, std::function<void(std::string error)> done) override;
+    void RequestReviewFlow(
+        std::function<void(std::optional<ReviewInfo>, std::string error)> done) override;
+    void LaunchReviewFlow(const ReviewInfo& info,
+                          std::function<void(std::string error)> done) override;
 
     void SetAnswer(Answer answer) { answer_ = answer; }
     int Launched() const { return launched_; }

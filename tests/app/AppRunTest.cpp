@@ -111,7 +111,7 @@ struct Result {
 };
 
 class AppRunTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::random_device rd;
         dir = fs::temp_directory_path() /
@@ -254,7 +254,8 @@ TEST_F(AppRunTest, AFreshInstallWinsTheFirstLevelByTileTaps) {
 TEST_F(AppRunTest, AFreshInstallPlaysTheFirstLevelByFollowingTheHand) {
     // The press lands where the hand shows: it takes the tile under it. The rest of the board is
     // taken kind by kind, as the instruction says.
-    std::string script = std::string(kToLevel1) + "tap StateGame/TutorialHand\nwait 30\ndump hand.json\n";
+    std::string script =
+        std::string(kToLevel1) + "tap StateGame/TutorialHand\nwait 30\ndump hand.json\n";
     for (int tap = 0; tap < 8; ++tap) script += "tile 0\nwait 30\n";
     script += "until Clear 20\nwait 60\n";
     const Result r = Play(script, "end.json");
@@ -274,10 +275,13 @@ TEST_F(AppRunTest, AFreshInstallPlaysTheFirstLevelByFollowingTheHand) {
     EXPECT_EQ(Setting(end, "level", 0), 1);
 
     // Once a tile is taken the hand is gone until the next match.
-    const Result twice = Play(std::string(kToLevel1) + "tap StateGame/TutorialHand\nwait 30\ntap StateGame/TutorialHand\n",
-                              "twice.json");
+    const Result twice =
+        Play(std::string(kToLevel1) +
+                 "tap StateGame/TutorialHand\nwait 30\ntap StateGame/TutorialHand\n",
+             "twice.json");
     EXPECT_EQ(twice.code, 3) << twice.err;
-    EXPECT_NE(twice.err.find("no active UI object \"StateGame/TutorialHand\""), std::string::npos) << twice.err;
+    EXPECT_NE(twice.err.find("no active UI object \"StateGame/TutorialHand\""), std::string::npos)
+        << twice.err;
 }
 
 TEST_F(AppRunTest, TheSameRunTwiceGivesByteIdenticalDumps) {
@@ -579,9 +583,10 @@ TEST_F(AppRunTest, TheWindowGoesOnThroughAScriptsPauseAndKeepsTheLevelItIsClosed
     ASSERT_EQ(held(Tiles(mid)), 1) << "the tap took a tile";
 
     // The level comes back as it was left: no clock lesson this time.
-    Write("again.txt",
-          "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\nwait 400\n"
-          "dump restored.json\n");
+    Write(
+        "again.txt",
+        "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\nwait 400\n"
+        "dump restored.json\n");
     const Result again = Run("--headless --seed 7 --data data --script again.txt");
     ASSERT_EQ(again.code, 0) << again.err;
     const Json restored = ReadJson("restored.json");

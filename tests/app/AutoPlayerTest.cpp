@@ -48,10 +48,13 @@ constexpr double kEdgeMargin = 2;
 // A tile reaching no higher than this above a face lies level with it or below.
 constexpr double kLevelSlack = 0.05;
 
-double Cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double Cross(Point o, Point a, Point b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 std::vector<Point> ConvexHull(std::vector<Point> p) {
-    std::sort(p.begin(), p.end(), [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(p.begin(), p.end(),
+              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     if (p.size() < 3) return p;
     std::vector<Point> h(2 * p.size());
     size_t k = 0;
@@ -84,7 +87,8 @@ std::vector<Tile> FreeTiles(const std::vector<Tile>& board) {
     std::vector<Tile> out;
     for (const Tile& t : board) {
         const bool covered = std::any_of(board.begin(), board.end(), [&t](const Tile& o) {
-            return &o != &t && o.top > t.faceHeight + kLevelSlack && Inside(o.hull, t.face, kEdgeMargin);
+            return &o != &t && o.top > t.faceHeight + kLevelSlack &&
+                   Inside(o.hull, t.face, kEdgeMargin);
         });
         if (!covered) out.push_back(t);
     }
@@ -93,7 +97,8 @@ std::vector<Tile> FreeTiles(const std::vector<Tile>& board) {
 
 // The next tap: a tile towards a triple the free tiles can complete, else a tile of the kind the
 // holder already has most of, keeping a slot free.
-std::optional<Tile> NextTap(const std::vector<Tile>& board, const std::map<std::string, int>& held, int heldCount) {
+std::optional<Tile> NextTap(const std::vector<Tile>& board, const std::map<std::string, int>& held,
+                            int heldCount) {
     const std::vector<Tile> free = FreeTiles(board);
     std::map<std::string, std::vector<Tile>> byKind;
     for (const Tile& t : free) byKind[t.kind].push_back(t);
@@ -117,7 +122,10 @@ TEST(AutoPlayerRules, AFaceIsFreeUnlessATileReachingAboveItIsDrawnOverIt) {
     // Unit squares on the screen around a point, at heights: the lower tile, one lying on it,
     // one level beside it, one leaning over its edge.
     const auto square = [](double x, double y, double half) {
-        return ConvexHull({{x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}});
+        return ConvexHull({{x - half, y - half},
+                           {x + half, y - half},
+                           {x + half, y + half},
+                           {x - half, y + half}});
     };
     const struct {
         const char* name;
@@ -125,18 +133,25 @@ TEST(AutoPlayerRules, AFaceIsFreeUnlessATileReachingAboveItIsDrawnOverIt) {
         bool free;
     } cases[] = {
         {"a tile lying on it", {"b", {100, 100}, 0.7, square(100, 100, 50), 0.7}, false},
-        {"a tile level beside it, touching", {"b", {150, 100}, 0.35, square(150, 100, 50), 0.35}, true},
-        {"a tile leaning over its edge", {"b", {160, 100}, 0.3, square(160, 100, 62), 0.6}, false},
-        {"a higher tile whose outline ends short of the face middle", {"b", {160, 100}, 0.7, square(160, 100, 55), 0.7},
+        {"a tile level beside it, touching",
+         {"b", {150, 100}, 0.35, square(150, 100, 50), 0.35},
          true},
-        {"a higher tile ending within the edge margin", {"b", {151, 100}, 0.7, square(151, 100, 50), 0.7}, false},
+        {"a tile leaning over its edge", {"b", {160, 100}, 0.3, square(160, 100, 62), 0.6}, false},
+        {"a higher tile whose outline ends short of the face middle",
+         {"b", {160, 100}, 0.7, square(160, 100, 55), 0.7},
+         true},
+        {"a higher tile ending within the edge margin",
+         {"b", {151, 100}, 0.7, square(151, 100, 50), 0.7},
+         false},
         {"a tile below it", {"b", {100, 100}, 0.0, square(100, 100, 50), 0.0}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Tile t{"a", {100, 100}, 0.35, square(100, 100, 50), 0.35};
         const std::vector<Tile> free = FreeTiles({t, c.other});
-        EXPECT_EQ(std::any_of(free.begin(), free.end(), [](const Tile& f) { return f.kind == "a"; }), c.free);
+        EXPECT_EQ(
+            std::any_of(free.begin(), free.end(), [](const Tile& f) { return f.kind == "a"; }),
+            c.free);
     }
 }
 
@@ -144,7 +159,8 @@ class AutoPlayerTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         std::random_device rd;
-        dir = fs::temp_directory_path() / ("tessera-player-" + std::to_string(rd()) + std::to_string(rd()));
+        dir = fs::temp_directory_path() /
+              ("tessera-player-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(dir / "data");
         ASSERT_TRUE(fs::exists(Executable()));
     }
@@ -185,7 +201,8 @@ protected:
     Json Run(const std::string& script) {
         ++step;
         const std::string n = std::to_string(step);
-        Write("s" + n + ".txt", script + "dump d" + n + ".json\nnext s" + std::to_string(step + 1) + ".txt\n");
+        Write("s" + n + ".txt",
+              script + "dump d" + n + ".json\nnext s" + std::to_string(step + 1) + ".txt\n");
         return AwaitDump("d" + n + ".json");
     }
     // The first dump in which the board lies as it did ten frames before; null when it never
@@ -204,7 +221,8 @@ protected:
         for (size_t i = 0; i < ta.size(); ++i) {
             if (ta[i]["kind"] != tb[i]["kind"]) return false;
             for (int k = 0; k < 3; ++k)
-                if (std::abs(ta[i]["position"][k].get<double>() - tb[i]["position"][k].get<double>()) > 0.003)
+                if (std::abs(ta[i]["position"][k].get<double>() -
+                             tb[i]["position"][k].get<double>()) > 0.003)
                     return false;
         }
         return true;
@@ -216,12 +234,13 @@ protected:
             const std::string exe = Executable().string();
             freopen("out.txt", "w", stdout);
             freopen("err.txt", "w", stderr);
-            execl(exe.c_str(), exe.c_str(), "--headless", "--seed", "7", "--clock", "fixed", "--data-dir", "data",
-                  "--script", "s0.txt", static_cast<char*>(nullptr));
+            execl(exe.c_str(), exe.c_str(), "--headless", "--seed", "7", "--clock", "fixed",
+                  "--data-dir", "data", "--script", "s0.txt", static_cast<char*>(nullptr));
             _exit(127);
         }
     }
-    static void ReadBoard(const Json& dump, std::vector<Tile>& board, std::map<std::string, int>& held, int& heldCount) {
+    static void ReadBoard(const Json& dump, std::vector<Tile>& board,
+                          std::map<std::string, int>& held, int& heldCount) {
         board.clear();
         held.clear();
         heldCount = 0;
@@ -232,8 +251,11 @@ protected:
             } else if (t.contains("screen") && t.contains("outline")) {
                 std::vector<Point> corners;
                 for (const auto& p : t["outline"]) corners.push_back({p[0], p[1]});
-                board.push_back({t["kind"], {t["screen"][0], t["screen"][1]}, t["faceHeight"],
-                                 ConvexHull(corners), t["top"]});
+                board.push_back({t["kind"],
+                                 {t["screen"][0], t["screen"][1]},
+                                 t["faceHeight"],
+                                 ConvexHull(corners),
+                                 t["top"]});
             }
         }
     }
@@ -259,7 +281,8 @@ TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
         std::ofstream(dir / "data" / "settings.json")
             << R"({"int":{"didShowTuthint":1,"didShowTuttileReturn":1,"didShowTutfreeze":1,"didShowTutextraBox":1,)"
             << R"("level":)" << level - 1 << "}}";
-        start = "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\n";
+        start =
+            "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\n";
         // The second and third levels explain the clock and the combo bar first.
         if (level == 2 || level == 3)
             start += "wait 300\ntap ScreensCanvas/Game/Panel/BoosterTut/TutorialContinueButton\n";
@@ -286,7 +309,8 @@ TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
             // level-end popups follow (the piggy bank's first from level 5, else the clear popup),
             // after the time bonus and an interstitial when one is due.
             Json won = Run("wait 60\n");
-            for (int i = 0; i < 20 && !won.is_null() && won["popups"].empty(); ++i) won = Run("wait 60\n");
+            for (int i = 0; i < 20 && !won.is_null() && won["popups"].empty(); ++i)
+                won = Run("wait 60\n");
             ASSERT_FALSE(won.is_null()) << Log();
             EXPECT_EQ(won["settings"]["level"]["value"], level);
             EXPECT_FALSE(won["popups"].empty());
@@ -310,14 +334,18 @@ TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
         std::map<std::string, int> lost;
         for (const Tile& t : board) ++lost[t.kind];
         for (const Tile& t : board2) --lost[t.kind];
-        for (auto it = lost.begin(); it != lost.end();) it = it->second == 0 ? lost.erase(it) : std::next(it);
-        ASSERT_EQ(lost, (std::map<std::string, int>{{tap->kind, 1}})) << "tap " << taps << " at " << at;
+        for (auto it = lost.begin(); it != lost.end();)
+            it = it->second == 0 ? lost.erase(it) : std::next(it);
+        ASSERT_EQ(lost, (std::map<std::string, int>{{tap->kind, 1}}))
+            << "tap " << taps << " at " << at;
         dump = after;
     }
     EXPECT_EQ(taps, tiles) << "level " << level;
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstTenLevels, AutoPlayerTest, testing::Range(1, 11),
-                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -19,7 +19,8 @@ std::shared_ptr<AudioClip> Clip(const std::string& name, float length) {
 
 class AudioSourceTest : public testing_support::EngineFixture {
 protected:
-    AudioSource* Source(const std::string& name, std::shared_ptr<AudioClip> clip, bool loop = false) {
+    AudioSource* Source(const std::string& name, std::shared_ptr<AudioClip> clip,
+                        bool loop = false) {
         auto* s = GameObject::Create(name)->AddComponent<AudioSource>();
         s->clip = std::move(clip);
         s->loop = loop;
@@ -87,7 +88,7 @@ TEST_F(AudioSourceTest, GlobalPauseHoldsEverySourceAndDelayedStart) {
     AudioListener::pause = true;
     StepSeconds(1.0);
     EXPECT_FLOAT_EQ(playing->time(), before);
-    EXPECT_TRUE(playing->isPlaying());  // held, not stopped
+    EXPECT_TRUE(playing->isPlaying());              // held, not stopped
     EXPECT_EQ(AudioRecorder::Events().size(), 1u);  // the delayed one has not started
 
     AudioListener::pause = false;
@@ -194,8 +195,8 @@ class FakeBackend : public AudioBackend {
 public:
     std::vector<std::string> calls;
     void Start(const AudioVoice& v) override {
-        calls.push_back("start " + v.clip->name + " " + v.source + " vol=" +
-                        std::to_string(v.volume).substr(0, 4) + (v.loop ? " loop" : ""));
+        calls.push_back("start " + v.clip->name + " " + v.source +
+                        " vol=" + std::to_string(v.volume).substr(0, 4) + (v.loop ? " loop" : ""));
     }
     void Stop(uint64_t) override { calls.push_back("stop"); }
     void SetPaused(uint64_t, bool p) override { calls.push_back(p ? "pause" : "resume"); }

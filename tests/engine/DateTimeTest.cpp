@@ -17,7 +17,7 @@ constexpr int64_t kTicks2020 = 637134336000000000LL;  // 2020-01-01 00:00
 
 // Every test runs with a device clock and time zone of its own.
 class DateTimeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         DeviceClock::SetLocalOffsetMinutes(120);
         DeviceClock::SetSource([] { return DateTime(2020, 3, 5, 14, 7, 9, 123).ticks; });
@@ -199,7 +199,7 @@ struct BinaryCase {
 };
 
 class DateTimeBinary : public ::testing::TestWithParam<BinaryCase> {
-  protected:
+protected:
     void TearDown() override { DeviceClock::Reset(); }
 };
 

@@ -16,7 +16,7 @@ bool IsHexId(const std::string& id) {
 }
 
 class DeviceTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { Device::ResetForTests(); }
 };
 

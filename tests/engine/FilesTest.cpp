@@ -13,7 +13,7 @@ namespace {
 
 // Restores an environment variable when it goes out of scope.
 class EnvGuard {
-  public:
+public:
     explicit EnvGuard(const char* name) : name_(name) {
         if (const char* v = std::getenv(name)) saved_ = v;
     }
@@ -24,13 +24,13 @@ class EnvGuard {
             unsetenv(name_);
     }
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> saved_;
 };
 
 class FilesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "tessera-files-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -30,7 +30,9 @@ protected:
     }
     void Watch(const std::shared_ptr<TrackEntry>& e) {
         ASSERT_TRUE(e);
-        e->Start = [this](TrackEntry& t) { log.push_back("entry " + t.animationName() + ":Start"); };
+        e->Start = [this](TrackEntry& t) {
+            log.push_back("entry " + t.animationName() + ":Start");
+        };
         e->Complete = [this](TrackEntry& t) {
             log.push_back("entry " + t.animationName() + ":Complete");
         };
@@ -155,7 +157,8 @@ TEST_F(FxSkeletonAnimationTest, TimeScalesAndGameTime) {
 TEST_F(FxSkeletonAnimationTest, DataFromJsonText) {
     auto root = dataFolder / "assets";
     std::filesystem::create_directories(root / "Skeletons");
-    std::ofstream(root / "Skeletons" / "cover.json") << R"({"animations": {"idle": 1.0, "open": 0.8}})";
+    std::ofstream(root / "Skeletons" / "cover.json")
+        << R"({"animations": {"idle": 1.0, "open": 0.8}})";
     Resources::SetRoot(root);
     auto asset = Resources::Load<TextAsset>("Skeletons/cover");
     ASSERT_TRUE(asset);

@@ -28,8 +28,8 @@ public:
         Touch t = Input::GetTouch(0);
         frames.push_back({Input::GetKeyDown(KeyCode::Escape), Input::GetKey(KeyCode::Escape),
                           Input::GetKeyUp(KeyCode::Escape), Input::GetMouseButtonDown(0),
-                          Input::GetMouseButton(0), Input::GetMouseButtonUp(0),
-                          Input::touchCount(), t.phase, Input::mousePosition()});
+                          Input::GetMouseButton(0), Input::GetMouseButtonUp(0), Input::touchCount(),
+                          t.phase, Input::mousePosition()});
     }
 };
 

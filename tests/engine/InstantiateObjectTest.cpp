@@ -134,7 +134,11 @@ TEST_F(InstantiateObjectTest, ReferencesIntoTheCopiedTreeNameTheCopies) {
     EXPECT_EQ(copiedImage->color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(copy->GetComponent<ui::Button>()->targetGraphic.get(), copiedImage);
     EXPECT_EQ(button->targetGraphic.get(), own);
-    EXPECT_EQ(copy->transform().Find("Other")->gameObject().GetComponent<ui::Button>()->targetGraphic.get(),
+    EXPECT_EQ(copy->transform()
+                  .Find("Other")
+                  ->gameObject()
+                  .GetComponent<ui::Button>()
+                  ->targetGraphic.get(),
               outsideImage);
 }
 

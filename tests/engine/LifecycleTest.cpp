@@ -68,13 +68,24 @@ TEST_F(LifecycleTest, OrderOfCallbacksForEachChange) {
     const std::vector<LifecycleCase> cases = {
         {"one frame", [](GameObject*, Probe*) {}, 1, {"a:Update", "a:LateUpdate"}},
         {"deactivate", [](GameObject* g, Probe*) { g->SetActive(false); }, 1, {"a:OnDisable"}},
-        {"disable component", [](GameObject*, Probe* p) { p->SetEnabled(false); }, 1,
+        {"disable component",
+         [](GameObject*, Probe* p) { p->SetEnabled(false); },
+         1,
          {"a:OnDisable"}},
-        {"disable then enable", [](GameObject*, Probe* p) { p->SetEnabled(false); p->SetEnabled(true); },
-         1, {"a:OnDisable", "a:OnEnable", "a:Update", "a:LateUpdate"}},
-        {"destroy (deferred to frame end)", [](GameObject* g, Probe*) { GameObject::Destroy(g); }, 1,
+        {"disable then enable",
+         [](GameObject*, Probe* p) {
+             p->SetEnabled(false);
+             p->SetEnabled(true);
+         },
+         1,
+         {"a:OnDisable", "a:OnEnable", "a:Update", "a:LateUpdate"}},
+        {"destroy (deferred to frame end)",
+         [](GameObject* g, Probe*) { GameObject::Destroy(g); },
+         1,
          {"a:OnDisable", "a:OnDestroy"}},
-        {"destroy immediately", [](GameObject* g, Probe*) { GameObject::DestroyImmediate(g); }, 1,
+        {"destroy immediately",
+         [](GameObject* g, Probe*) { GameObject::DestroyImmediate(g); },
+         1,
          {"a:OnDisable", "a:OnDestroy"}},
         {"pause, focus, quit",
          [](GameObject*, Probe*) {
@@ -82,7 +93,8 @@ TEST_F(LifecycleTest, OrderOfCallbacksForEachChange) {
              Engine::Current().SendApplicationFocus(false);
              Engine::Current().Quit();
          },
-         0, {"a:Pause", "a:Unfocus", "a:Quit"}},
+         0,
+         {"a:Pause", "a:Unfocus", "a:Quit"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,8 +156,8 @@ TEST_F(LifecycleTest, SceneBuildWakesEveryObjectBeforeAnyStart) {
     Step();
     EXPECT_EQ(journal.Take(), (Lines{"x:Awake", "x:OnEnable", "y:Awake", "y:OnEnable"}));
     Step();
-    EXPECT_EQ(journal.Take(),
-              (Lines{"x:Start", "y:Start", "x:Update", "y:Update", "x:LateUpdate", "y:LateUpdate"}));
+    EXPECT_EQ(journal.Take(), (Lines{"x:Start", "y:Start", "x:Update", "y:Update", "x:LateUpdate",
+                                     "y:LateUpdate"}));
 }
 
 class Spawner : public Behaviour {
@@ -200,7 +212,8 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
     AddProbe(GameObject::Create("good"), "g");
     Step();
     EXPECT_TRUE(Logged("Update of bad threw: boom"));
-    EXPECT_EQ(journal.Take(), (Lines{"g:Awake", "g:OnEnable", "g:Start", "g:Update", "g:LateUpdate"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"g:Awake", "g:OnEnable", "g:Start", "g:Update", "g:LateUpdate"}));
 }
 
 // The frame loop skips a per-frame callback a component leaves as the base has it, one by one:

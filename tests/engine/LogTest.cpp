@@ -10,7 +10,8 @@ namespace {
 // A run that asked for a log file keeps logging although the program switches it off.
 TEST(LogTest, KeptOnIgnoresSwitchingOffUntilReleased) {
     std::vector<std::string> lines;
-    engine::Log::SetSink([&lines](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    engine::Log::SetSink(
+        [&lines](engine::LogLevel, const std::string& line) { lines.push_back(line); });
     engine::Log::KeepEnabled(true);
     engine::Log::SetEnabled(false);
     engine::Log::Info("A - ", 1);

@@ -25,7 +25,8 @@ TEST(MathTest, CatmullRomPathPassesItsThreePointsWithoutAJump) {
     // Either side of the join a ten-thousandth of t apart: a fraction of a unit, not a jump.
     const engine::Vec3 left = engine::CatmullRomPath(a, b, c, 0.4999f);
     const engine::Vec3 right = engine::CatmullRomPath(a, b, c, 0.5001f);
-    EXPECT_LT(std::abs(left.x - right.x) + std::abs(left.y - right.y) + std::abs(left.z - right.z), 0.5f);
+    EXPECT_LT(std::abs(left.x - right.x) + std::abs(left.y - right.y) + std::abs(left.z - right.z),
+              0.5f);
     // Not a straight blend: a quarter of the way is off the chord from a to b.
     const engine::Vec3 q = engine::CatmullRomPath(a, b, c, 0.25f);
     const engine::Vec3 chord = (a + b) * 0.5f;

@@ -234,10 +234,13 @@ TEST_F(PhysicsComponentsTest, BodiesLeaveTheWorldWhileInactiveDisabledOrDestroye
          [](GameObject& g) { g.SetActive(true); }, 0},
         {"deactivate the parent", [](GameObject& g) { g.parentObject()->SetActive(false); },
          [](GameObject& g) { g.parentObject()->SetActive(true); }, 0},
-        {"disable the collider", [](GameObject& g) { g.GetComponent<Collider>()->SetEnabled(false); },
+        {"disable the collider",
+         [](GameObject& g) { g.GetComponent<Collider>()->SetEnabled(false); },
          [](GameObject& g) { g.GetComponent<Collider>()->SetEnabled(true); }, 0},
-        {"destroy the collider", [](GameObject& g) { GameObject::Destroy(g.GetComponent<Collider>()); },
-         {}, 1},
+        {"destroy the collider",
+         [](GameObject& g) { GameObject::Destroy(g.GetComponent<Collider>()); },
+         {},
+         1},
         {"destroy the object", [](GameObject& g) { GameObject::Destroy(&g); }, {}, 1},
     };
     for (const Case& c : cases) {
@@ -283,9 +286,11 @@ TEST_F(PhysicsComponentsTest, ABodyTakenOutAndBackKeepsItsSettingsAndRestartsAtR
     const Case cases[] = {
         {"deactivate the object", [](GameObject& g) { g.SetActive(false); },
          [](GameObject& g) { g.SetActive(true); }, Out::Gone},
-        {"disable the collider", [](GameObject& g) { g.GetComponent<TileCollider>()->SetEnabled(false); },
+        {"disable the collider",
+         [](GameObject& g) { g.GetComponent<TileCollider>()->SetEnabled(false); },
          [](GameObject& g) { g.GetComponent<TileCollider>()->SetEnabled(true); }, Out::OnTheSpare},
-        {"disable the rigid body", [](GameObject& g) { g.GetComponent<Rigidbody>()->SetEnabled(false); },
+        {"disable the rigid body",
+         [](GameObject& g) { g.GetComponent<Rigidbody>()->SetEnabled(false); },
          [](GameObject& g) { g.GetComponent<Rigidbody>()->SetEnabled(true); }, Out::Static},
     };
     GameObject* tile = GameObject::Create("Tile");
@@ -354,9 +359,16 @@ TEST_F(PhysicsComponentsTest, OnlyFreeDynamicBodiesFall) {
         {"dynamic", [](Rigidbody&) {}, true},
         {"kinematic", [](Rigidbody& rb) { rb.SetIsKinematic(true); }, false},
         {"gravity off", [](Rigidbody& rb) { rb.SetUseGravity(false); }, false},
-        {"frozen position", [](Rigidbody& rb) { rb.SetConstraints(RigidbodyConstraints::FreezePosition); }, false},
-        {"frozen rotation only", [](Rigidbody& rb) { rb.SetConstraints(RigidbodyConstraints::FreezeRotation); }, true},
-        {"kinematic, then free", [](Rigidbody& rb) { rb.SetIsKinematic(true); rb.SetIsKinematic(false); }, true},
+        {"frozen position",
+         [](Rigidbody& rb) { rb.SetConstraints(RigidbodyConstraints::FreezePosition); }, false},
+        {"frozen rotation only",
+         [](Rigidbody& rb) { rb.SetConstraints(RigidbodyConstraints::FreezeRotation); }, true},
+        {"kinematic, then free",
+         [](Rigidbody& rb) {
+             rb.SetIsKinematic(true);
+             rb.SetIsKinematic(false);
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -426,8 +438,13 @@ TEST_F(PhysicsComponentsTest, LayerNamesAndMasksArePerEngine) {
         const char* name;
         int layer;
     };
-    const Case defaults[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2},
-                             {"Water", 4}, {"UI", 5}, {"Dragable", -1}, {"", -1}};
+    const Case defaults[] = {{"Default", 0},
+                             {"TransparentFX", 1},
+                             {"Ignore Raycast", 2},
+                             {"Water", 4},
+                             {"UI", 5},
+                             {"Dragable", -1},
+                             {"", -1}};
     for (const Case& c : defaults) EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
     EXPECT_EQ(LayerMask::LayerToName(3), "");
     EXPECT_EQ(LayerMask::LayerToName(40), "");
@@ -487,8 +504,7 @@ TEST_F(PhysicsComponentsTest, ContactsAndTriggersReachHandlersOnBothObjects) {
     StepSeconds(1);
     EXPECT_EQ(tileLog->seen, (std::vector<std::string>{"Enter:Ground", "Exit:Ground",
                                                        "TriggerEnter:Gate", "TriggerExit:Gate"}));
-    EXPECT_EQ(gateLog->seen,
-              (std::vector<std::string>{"TriggerEnter:Tile", "TriggerExit:Tile"}));
+    EXPECT_EQ(gateLog->seen, (std::vector<std::string>{"TriggerEnter:Tile", "TriggerExit:Tile"}));
     EXPECT_EQ(groundLog->seen, (std::vector<std::string>{"Enter:Tile", "Exit:Tile"}));
 }
 
@@ -510,11 +526,16 @@ TEST_F(PhysicsComponentsTest, JointsHoldBodiesToTheWorldOrAConnectedBody) {
     };
     const Case cases[] = {
         {"no joint", [](GameObject&, Rigidbody&) {}, false},
-        {"fixed to the world", [](GameObject& b, Rigidbody&) { b.AddComponent<FixedJoint>(); }, true},
+        {"fixed to the world", [](GameObject& b, Rigidbody&) { b.AddComponent<FixedJoint>(); },
+         true},
         {"fixed to a kinematic body",
-         [](GameObject& b, Rigidbody& a) { b.AddComponent<FixedJoint>()->SetConnectedBody(&a); }, true},
+         [](GameObject& b, Rigidbody& a) { b.AddComponent<FixedJoint>()->SetConnectedBody(&a); },
+         true},
         {"hinge about z, anchored on its own centre",
-         [](GameObject& b, Rigidbody&) { b.AddComponent<HingeJoint>()->SetAxis({0, 0, 1}); }, true},
+         [](GameObject& b, Rigidbody&) {
+             b.AddComponent<HingeJoint>()->SetAxis({0, 0, 1});
+         },
+         true},
         {"stiff spring to the kinematic body",
          [](GameObject& b, Rigidbody& a) {
              auto* s = b.AddComponent<SpringJoint>();
@@ -607,7 +628,8 @@ TEST_F(PhysicsComponentsTest, MeshCollidersAreStaticUnlessConvex) {
     GameObject* rock = GameObject::Create("Rock");
     rock->transform().SetPosition({10, 5, 0});
     std::vector<Vec3> cube;
-    for (int i = 0; i < 8; ++i) cube.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+    for (int i = 0; i < 8; ++i)
+        cube.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
     auto* mesh = rock->AddComponent<MeshCollider>();
     mesh->SetMesh(cube, {0, 1, 2, 1, 3, 2});
     rock->AddComponent<Rigidbody>();

@@ -179,8 +179,8 @@ TEST(PhysicsRaycast, BoxCentreOffsetAndMeshAreHitWhereTheyLie) {
     // A mesh quad in the plane y = 2 is hit from above and from below, normal towards the ray.
     BodyDesc quad;
     quad.position = {0, 2, 0};
-    quad.shape = ShapeDesc::Mesh({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}},
-                                 {0, 1, 2, 0, 2, 3});
+    quad.shape =
+        ShapeDesc::Mesh({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}}, {0, 1, 2, 0, 2, 3});
     BodyId mesh = w.CreateBody(quad);
     ASSERT_TRUE(mesh);
     auto down = w.Raycast({0.5f, 10, 0.5f}, {0, -1, 0}, 20);
@@ -509,8 +509,8 @@ TEST(PhysicsSleep, PouredHeapComesToRest) {
     float angle = 1;
     for (int i = 0; i < 144; ++i) {
         angle -= 0.15f;
-        BodyDesc d = Box({1.5f * std::sin(angle), 3.5f, 1.5f * std::cos(angle)}, 1, 0,
-                         {0.5f, 0.175f, 0.5f});
+        BodyDesc d =
+            Box({1.5f * std::sin(angle), 3.5f, 1.5f * std::cos(angle)}, 1, 0, {0.5f, 0.175f, 0.5f});
         d.linearDrag = 1;
         d.angularDrag = 1;
         BodyId id = w.CreateBody(d);
@@ -533,7 +533,8 @@ TEST(PhysicsSleep, PouredHeapComesToRest) {
     EXPECT_LT(steps, 420);
     for (BodyId id : ids) {
         const Vec3 p = w.GetPose(id).position;
-        EXPECT_TRUE(std::fabs(p.x) < 5.5f && p.z > -6.5f && p.z < 7.5f && p.y > 0) << p.x << " " << p.z;
+        EXPECT_TRUE(std::fabs(p.x) < 5.5f && p.z > -6.5f && p.z < 7.5f && p.y > 0)
+            << p.x << " " << p.z;
     }
 }
 
@@ -896,9 +897,14 @@ TEST(PhysicsShapes, DynamicBoxAndHullRestOnAMeshFloor) {
     ASSERT_TRUE(w.CreateBody(floor));
     BodyId box = w.CreateBody(Box({0, 2, 0}, 1));
     BodyDesc hull = Box({3, 2, 0}, 1);
-    hull.shape = ShapeDesc::Hull({{-.5f, -.5f, -.5f}, {.5f, -.5f, -.5f}, {.5f, .5f, -.5f},
-                                  {-.5f, .5f, -.5f}, {-.5f, -.5f, .5f}, {.5f, -.5f, .5f},
-                                  {.5f, .5f, .5f}, {-.5f, .5f, .5f}});
+    hull.shape = ShapeDesc::Hull({{-.5f, -.5f, -.5f},
+                                  {.5f, -.5f, -.5f},
+                                  {.5f, .5f, -.5f},
+                                  {-.5f, .5f, -.5f},
+                                  {-.5f, -.5f, .5f},
+                                  {.5f, -.5f, .5f},
+                                  {.5f, .5f, .5f},
+                                  {-.5f, .5f, .5f}});
     BodyId cube = w.CreateBody(hull);
     ASSERT_TRUE(cube);
     StepN(w, 150);

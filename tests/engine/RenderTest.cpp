@@ -230,7 +230,8 @@ TEST_F(RenderTest, BoxFaceShowsItsPictureOverItsColour) {
     // A see-through box lets the background show through its colour.
     pictured->color.a = 0.5f;
     Step();
-    Rgba8 half = Bytes({kBackground.r * 0.5f, 0.5f + kBackground.g * 0.5f, kBackground.b * 0.5f, 1});
+    Rgba8 half =
+        Bytes({kBackground.r * 0.5f, 0.5f + kBackground.g * 0.5f, kBackground.b * 0.5f, 1});
     EXPECT_TRUE(Near(At(TopFace(*pictured), 0.03f, 0.03f), half));
 }
 
@@ -376,10 +377,12 @@ TEST_F(RenderTest, UiPictureKeepsItsQuartersWhereverAndHoweverItIsDrawn) {
     {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_TRUE(s);
-        const uint32_t quarter[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};  // TL TR BL BR
+        const uint32_t quarter[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF,
+                                     0xFFFFFFFF};  // TL TR BL BR
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
-                static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = quarter[(y >= 4) * 2 + (x >= 4)];
+                static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
+                    quarter[(y >= 4) * 2 + (x >= 4)];
         ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
         SDL_FreeSurface(s);
     }
@@ -397,9 +400,19 @@ TEST_F(RenderTest, UiPictureKeepsItsQuartersWhereverAndHoweverItIsDrawn) {
     };
     const Case cases[] = {
         {"upright", white, {1, 1, 1}, red, green, blue, white},
-        {"half faded over black", {1, 1, 1, 0.5f}, {1, 1, 1}, scaled(red, 0.5f), scaled(green, 0.5f),
-         scaled(blue, 0.5f), scaled(white, 0.5f)},
-        {"tinted", {1, 0.5f, 0.5f, 1}, {1, 1, 1}, red, scaled(green, 0.5f), scaled(blue, 0.5f),
+        {"half faded over black",
+         {1, 1, 1, 0.5f},
+         {1, 1, 1},
+         scaled(red, 0.5f),
+         scaled(green, 0.5f),
+         scaled(blue, 0.5f),
+         scaled(white, 0.5f)},
+        {"tinted",
+         {1, 0.5f, 0.5f, 1},
+         {1, 1, 1},
+         red,
+         scaled(green, 0.5f),
+         scaled(blue, 0.5f),
          {1, 0.5f, 0.5f, 1}},
         {"mirrored left to right", white, {-1, 1, 1}, green, red, white, blue},
         {"upside down", white, {1, -1, 1}, blue, white, red, green},
@@ -427,7 +440,9 @@ struct Picture {
             SDL_FreeSurface(s);
         }
     }
-    ~Picture() { if (surface) SDL_FreeSurface(surface); }
+    ~Picture() {
+        if (surface) SDL_FreeSurface(surface);
+    }
     // Top-left origin, like the file.
     Rgba8 At(int x, int y) const {
         auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
@@ -463,7 +478,9 @@ TEST_F(RenderTest, TextIsDrawnAlignedWithItsTagsStripped) {
     ASSERT_NE(pic.surface, nullptr);
 
     // The horizontal extent of yellow pixels inside each text's rect.
-    struct Extent { int x0 = 1 << 30, x1 = -1; };
+    struct Extent {
+        int x0 = 1 << 30, x1 = -1;
+    };
     std::vector<Extent> ext;
     for (ui::Text* t : texts) {
         Rect r = ScreenRect(*t);
@@ -471,7 +488,8 @@ TEST_F(RenderTest, TextIsDrawnAlignedWithItsTagsStripped) {
         for (int y = int(kH - r.y - r.height); y < int(kH - r.y); ++y)
             for (int x = int(r.x); x < int(r.x + r.width); ++x) {
                 Rgba8 p = pic.At(x, y);
-                if (p.r > 200 && p.g > 200 && p.b < 60) e.x0 = std::min(e.x0, x), e.x1 = std::max(e.x1, x);
+                if (p.r > 200 && p.g > 200 && p.b < 60)
+                    e.x0 = std::min(e.x0, x), e.x1 = std::max(e.x1, x);
             }
         ASSERT_GE(e.x1, e.x0) << t->name() << " drew nothing";
         ext.push_back(e);
@@ -482,9 +500,9 @@ TEST_F(RenderTest, TextIsDrawnAlignedWithItsTagsStripped) {
     Rect box = ScreenRect(*texts[0]);
     float mid = box.x + box.width / 2;
     EXPECT_NEAR((ext[0].x0 + ext[0].x1) / 2.0f, mid, 3);
-    EXPECT_LT(ext[2].x1, mid);           // left aligned
+    EXPECT_LT(ext[2].x1, mid);  // left aligned
     EXPECT_LT(ext[2].x0, box.x + 10);
-    EXPECT_GT(ext[3].x0, mid);           // right aligned
+    EXPECT_GT(ext[3].x0, mid);  // right aligned
     EXPECT_GT(ext[3].x1, box.x + box.width - 10);
 }
 
@@ -560,15 +578,28 @@ TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
         bool drawn;
     } cases[] = {
         {"nothing", {}, false},
-        {"a box's colour", [&] { box->color = {0, 0, 1, 1}; }, true},
-        {"a box moved", [&] { box->transform().SetPosition({0.5f, 0.4f, 0}); }, true},
+        {"a box's colour",
+         [&] {
+             box->color = {0, 0, 1, 1};
+         },
+         true},
+        {"a box moved",
+         [&] {
+             box->transform().SetPosition({0.5f, 0.4f, 0});
+         },
+         true},
         {"a box switched off", [&] { box->SetEnabled(false); }, true},
-        {"the camera moved", [&] { camera->transform().SetPosition({0, 11, 0}); }, true},
+        {"the camera moved",
+         [&] {
+             camera->transform().SetPosition({0, 11, 0});
+         },
+         true},
         {"a picture's fill", [&] { img->SetFillAmount(0.5f); }, true},
         {"a picture's flat-colour mark", [&] { img->flatColour = !img->flatColour; }, true},
         {"a text", [&] { text->text = "2"; }, true},
         {"an object hidden", [&] { label->SetActive(false); }, true},
-        {"a canvas group faded", [&] { canvas->AddComponent<ui::CanvasGroup>()->alpha = 0.5f; }, true},
+        {"a canvas group faded", [&] { canvas->AddComponent<ui::CanvasGroup>()->alpha = 0.5f; },
+         true},
         {"nothing again", {}, false},
     };
     for (const auto& c : cases) {
@@ -628,7 +659,10 @@ TEST_F(RenderTest, WindowEventsSendTheAppToTheBackgroundBeforeAnythingElse) {
           windowEvent(SDL_WINDOWEVENT_RESTORED)},
          {"pause", "unfocus"},
          {true}},
-        {"closed", {windowEvent(SDL_WINDOWEVENT_CLOSE), quit}, {"pause", "unfocus", "quit"}, {true}},
+        {"closed",
+         {windowEvent(SDL_WINDOWEVENT_CLOSE), quit},
+         {"pause", "unfocus", "quit"},
+         {true}},
         {"quit", {quit}, {"pause", "unfocus", "quit"}, {true}},
         {"closed while minimised",
          {windowEvent(SDL_WINDOWEVENT_MINIMIZED), quit},

@@ -59,9 +59,9 @@ std::string Wav(uint32_t rate, uint16_t channels, uint32_t dataBytes) {
 }
 
 std::string OggPage(uint8_t type, uint64_t granule, uint32_t seq, const std::string& packet) {
-    return "OggS" + std::string(1, '\0') + std::string(1, char(type)) +
-           Le32(uint32_t(granule)) + Le32(uint32_t(granule >> 32)) + Le32(1234) + Le32(seq) +
-           Le32(0) + std::string(1, '\1') + std::string(1, char(packet.size())) + packet;
+    return "OggS" + std::string(1, '\0') + std::string(1, char(type)) + Le32(uint32_t(granule)) +
+           Le32(uint32_t(granule >> 32)) + Le32(1234) + Le32(seq) + Le32(0) + std::string(1, '\1') +
+           std::string(1, char(packet.size())) + packet;
 }
 
 std::string Ogg(uint8_t channels, uint32_t rate, uint64_t samples) {
@@ -142,7 +142,8 @@ TEST_F(ResourcesTest, LoadAllIsSortedByNameWhateverTheFileOrder) {
     const std::vector<std::string> expected = {"sub-a", "a", "b", "c"};
     EXPECT_EQ(texts(Resources::LoadAll<TextAsset>("Levels")), expected);
     EXPECT_EQ(texts(Resources::LoadAll<TextAsset>("Levels/")), expected);
-    EXPECT_EQ(texts(Resources::LoadAll<TextAsset>("Levels/Sub")), std::vector<std::string>{"sub-a"});
+    EXPECT_EQ(texts(Resources::LoadAll<TextAsset>("Levels/Sub")),
+              std::vector<std::string>{"sub-a"});
     EXPECT_TRUE(Resources::LoadAll<TextAsset>("Missing").empty());
 
     // Registered assets join the files of their folder.
@@ -211,9 +212,9 @@ struct Marker : Behaviour {
 
 TEST_F(ResourcesTest, PrefabRegisteredByPathInstantiates) {
     Resources::RegisterPrefab("Popups/Shop", Prefab("Shop", [](GameObject& root) {
-        root.AddComponent<Marker>();
-        GameObject::Create("Close", &root.transform());
-    }));
+                                  root.AddComponent<Marker>();
+                                  GameObject::Create("Close", &root.transform());
+                              }));
     auto prefab = Resources::Load<Prefab>("Popups/Shop");
     ASSERT_TRUE(prefab);
     EXPECT_EQ(Resources::Load<Prefab>("Popups/Shop"), prefab);

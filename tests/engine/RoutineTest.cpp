@@ -119,8 +119,8 @@ TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndParentContinuesWhenItEnds) {
     host->StartRoutine(host->Parent());
     EXPECT_EQ(host->log, (std::vector<std::string>{"parent:start", "child:start"}));
     Step();
-    EXPECT_EQ(host->log,
-              (std::vector<std::string>{"parent:start", "child:start", "child:end", "parent:after"}));
+    EXPECT_EQ(host->log, (std::vector<std::string>{"parent:start", "child:start", "child:end",
+                                                   "parent:after"}));
 }
 
 TEST_F(RoutineTest, RoutinesStopWithDisableDestroyAndStopCalls) {

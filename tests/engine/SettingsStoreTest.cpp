@@ -15,7 +15,7 @@ using engine::SettingsStore;
 namespace {
 
 class SettingsStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "tessera-prefs-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

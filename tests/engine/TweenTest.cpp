@@ -69,10 +69,11 @@ TEST(TweenEaseTest, KeyPointsOfEveryEase) {
 TEST(TweenEaseTest, InOutHalvesMeetTheirInAndOutShapes) {
     // The first half of an in-out ease is its in ease at double speed, halved.
     EXPECT_NEAR(EaseValue(Ease::InOutQuad, 0.25f), EaseValue(Ease::InQuad, 0.5f) / 2, 1e-6f);
-    EXPECT_NEAR(EaseValue(Ease::InOutCubic, 0.75f),
-                0.5f + EaseValue(Ease::OutCubic, 0.5f) / 2, 1e-6f);
+    EXPECT_NEAR(EaseValue(Ease::InOutCubic, 0.75f), 0.5f + EaseValue(Ease::OutCubic, 0.5f) / 2,
+                1e-6f);
     EXPECT_NEAR(EaseValue(Ease::InOutQuart, 0.25f), EaseValue(Ease::InQuart, 0.5f) / 2, 1e-6f);
-    EXPECT_NEAR(EaseValue(Ease::InOutQuart, 0.75f), 0.5f + EaseValue(Ease::OutQuart, 0.5f) / 2, 1e-6f);
+    EXPECT_NEAR(EaseValue(Ease::InOutQuart, 0.75f), 0.5f + EaseValue(Ease::OutQuart, 0.5f) / 2,
+                1e-6f);
     EXPECT_NEAR(EaseValue(Ease::InOutCirc, 0.25f), EaseValue(Ease::InCirc, 0.5f) / 2, 1e-6f);
     EXPECT_NEAR(EaseValue(Ease::InOutCirc, 0.75f), 0.5f + EaseValue(Ease::OutCirc, 0.5f) / 2,
                 1e-6f);
@@ -84,7 +85,7 @@ TEST(TweenEaseTest, InOutHalvesMeetTheirInAndOutShapes) {
 TEST(TweenCurveTest, LinearAndSmoothReadings) {
     AnimationCurve line = AnimationCurve::Linear(0, 0, 2, 10);
     EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 2.5f);
-    EXPECT_FLOAT_EQ(line.Evaluate(-1), 0);   // holds the ends
+    EXPECT_FLOAT_EQ(line.Evaluate(-1), 0);  // holds the ends
     EXPECT_FLOAT_EQ(line.Evaluate(3), 10);
 
     // Two keys with flat ends read like smoothstep.
@@ -423,16 +424,13 @@ struct LoopCase {
 
 TEST_F(TweenTest, LoopsAndTheirEndValues) {
     const LoopCase cases[] = {
-        {1, LoopType::Restart, 10, 10},
-        {2, LoopType::Restart, 2.5f, 10},
-        {2, LoopType::Yoyo, 7.5f, 0},
-        {3, LoopType::Yoyo, 7.5f, 10},
-        {3, LoopType::Incremental, 12.5f, 30},
-        {-1, LoopType::Yoyo, 7.5f, 0},
+        {1, LoopType::Restart, 10, 10},        {2, LoopType::Restart, 2.5f, 10},
+        {2, LoopType::Yoyo, 7.5f, 0},          {3, LoopType::Yoyo, 7.5f, 10},
+        {3, LoopType::Incremental, 12.5f, 30}, {-1, LoopType::Yoyo, 7.5f, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "loops " << c.loops << " type "
-                                        << static_cast<int>(c.type));
+        SCOPED_TRACE(testing::Message()
+                     << "loops " << c.loops << " type " << static_cast<int>(c.type));
         Box* box = NewBox();
         int completes = 0;
         TweenHandle h = Value(box, 10, 1).Loops(c.loops, c.type).OnComplete([&] { ++completes; });
@@ -456,12 +454,12 @@ TEST_F(TweenTest, KillLeavesTheValueMidwayAndCompleteSetsTheEnd) {
     Box* a = NewBox("A");
     Box* b = NewBox("B");
     std::vector<std::string> calls;
-    TweenHandle ha = Value(a, 10, 1)
-                         .OnComplete([&] { calls.push_back("A complete"); })
-                         .OnKill([&] { calls.push_back("A kill"); });
-    TweenHandle hb = Value(b, 10, 1)
-                         .OnComplete([&] { calls.push_back("B complete"); })
-                         .OnKill([&] { calls.push_back("B kill"); });
+    TweenHandle ha = Value(a, 10, 1).OnComplete([&] { calls.push_back("A complete"); }).OnKill([&] {
+        calls.push_back("A kill");
+    });
+    TweenHandle hb = Value(b, 10, 1).OnComplete([&] { calls.push_back("B complete"); }).OnKill([&] {
+        calls.push_back("B kill");
+    });
     Step(30);
     ha.Kill();
     hb.Kill(true);
@@ -605,8 +603,13 @@ TEST_F(TweenTest, DestroyedTargetIsDroppedWithoutTouchingIt) {
                         .OnComplete([&] { ++callbacks; })
                         .OnKill([&] { ++callbacks; });
     TweenHandle later = Tweens::To(
-        *box, [box] { return box->value; }, [box, sets](float v) { ++*sets; box->value = v; },
-        10.0f, 1.0f).Delay(2);
+                            *box, [box] { return box->value; },
+                            [box, sets](float v) {
+                                ++*sets;
+                                box->value = v;
+                            },
+                            10.0f, 1.0f)
+                            .Delay(2);
     Step(10);
     GameObject::Destroy(&box->gameObject());
     Step();  // it lives to the end of this frame
@@ -625,7 +628,11 @@ TEST_F(TweenTest, CompletingATweenOnADestroyedTargetCallsNothing) {
     auto sets = std::make_shared<int>(0);
     bool completed = false;
     Tweens::To(
-        *box, [box] { return box->value; }, [box, sets](float v) { ++*sets; box->value = v; },
+        *box, [box] { return box->value; },
+        [box, sets](float v) {
+            ++*sets;
+            box->value = v;
+        },
         10.0f, 1.0f)
         .OnComplete([&] { completed = true; });
     Ref<Box> ref(box);
@@ -935,8 +942,12 @@ TEST_F(TweenTest, SequenceGoesOnWhenATweenTargetIsDestroyed) {
     auto sets = std::make_shared<int>(0);
     auto& s = Tweens::Sequence();
     s.Append(Tweens::To(
-            *gone, [gone] { return gone->value; },
-            [gone, sets](float v) { ++*sets; gone->value = v; }, 1.0f, 0.5f))
+                 *gone, [gone] { return gone->value; },
+                 [gone, sets](float v) {
+                     ++*sets;
+                     gone->value = v;
+                 },
+                 1.0f, 0.5f))
         .Append(Value(kept, 1, 0.5f));
     Step(5);
     GameObject::Destroy(&gone->gameObject());

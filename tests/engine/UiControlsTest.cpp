@@ -112,12 +112,8 @@ TEST_F(UiControlsTest, SliderClampsRoundsAndNotifies) {
         float set, want;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f},
-        {0, 1, false, 3, 1},
-        {0, 1, false, -2, 0},
-        {0, 10, true, 3.4f, 3},
-        {0, 10, true, 3.6f, 4},
-        {5, 10, true, 0, 5},
+        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 3, 1},    {0, 1, false, -2, 0},
+        {0, 10, true, 3.4f, 3},      {0, 10, true, 3.6f, 4}, {5, 10, true, 0, 5},
         {-1, 1, false, 0.5f, 0.5f},
     };
     for (const Case& k : cases) {
@@ -154,7 +150,7 @@ TEST_F(UiControlsTest, SliderFollowsThePointerAndMovesItsFill) {
     EXPECT_FLOAT_EQ(fill->rectTransform()->anchorMax.x, 0.25f);
     InputInjector::PointerMove({650, 500});
     Step();
-    EXPECT_FLOAT_EQ(slider->value(), 88);  // 87.5 rounds up
+    EXPECT_FLOAT_EQ(slider->value(), 88);    // 87.5 rounds up
     InputInjector::PointerMove({900, 500});  // past the end
     Step();
     EXPECT_FLOAT_EQ(slider->value(), 100);

@@ -231,8 +231,8 @@ TEST_F(UiEventSystemTest, ReleaseOutsideSendsUpToPressedObjectButNoClick) {
     EXPECT_EQ(button->currentSelectionState(), SelectionState::Selected);
     InputInjector::PointerUp({800, 500});
     Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"A:enter", "A:down", "A:exit", "B:enter",
-                                                "A:up", "B:exit"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"A:enter", "A:down", "A:exit", "B:enter", "A:up",
+                                                "B:exit"}));
     EXPECT_EQ(clicks, 0);
 
     // Sliding back over the pressed object before releasing still clicks.
@@ -266,8 +266,8 @@ TEST_F(UiEventSystemTest, ButtonClickFollowsInteractableAndShowsStateColours) {
     Tap(centre);
     EXPECT_EQ(clicks, 0);
     // The events still arrive (game buttons react to a press of a disabled button).
-    EXPECT_EQ(events, (std::vector<std::string>{"Play:enter", "Play:down", "Play:up",
-                                                "Play:click", "Play:exit"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Play:enter", "Play:down", "Play:up", "Play:click",
+                                                "Play:exit"}));
     EXPECT_EQ(button->currentSelectionState(), SelectionState::Disabled);
 
     button->SetInteractable(true);
@@ -331,8 +331,8 @@ TEST_F(UiEventSystemTest, DragOnScrollViewCancelsTheClickOfAButtonInside) {
     InputInjector::PointerUp({500, 560});
     Step();
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(events, (std::vector<std::string>{"Item:enter", "Item:down", "Item:up",
-                                                "Item:exit"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Item:enter", "Item:down", "Item:up", "Item:exit"}));
     // Released while moving, it glides on, slows down and stops.
     float released = content->rectTransform()->anchoredPosition.y;
     EXPECT_GT(released, 60);

@@ -73,17 +73,31 @@ TEST_F(UiLayoutTest, HorizontalGroupPlacesChildrenByAlignmentPaddingAndSpacing) 
     };
     // Root 400x300, padding left 10 right 20 top 5 bottom 15, spacing 10; children 100x50, 60x80.
     const Case cases[] = {
-        {"sizes kept, packed top-left", false, false, TextAnchor::UpperLeft,
+        {"sizes kept, packed top-left",
+         false,
+         false,
+         TextAnchor::UpperLeft,
          {{10, 5, 100, 50}, {120, 5, 60, 80}}},
-        {"centred as a block", false, false, TextAnchor::MiddleCenter,
+        {"centred as a block",
+         false,
+         false,
+         TextAnchor::MiddleCenter,
          // Spare width 400 - 30 - 170 = 200, half on the left; heights centred in 280.
          {{110, 5 + 115, 100, 50}, {220, 5 + 100, 60, 80}}},
-        {"lower right", false, false, TextAnchor::LowerRight,
+        {"lower right",
+         false,
+         false,
+         TextAnchor::LowerRight,
          {{210, 235, 100, 50}, {320, 205, 60, 80}}},
-        {"controlled and expanded: spare room shared", true, true, TextAnchor::UpperLeft,
+        {"controlled and expanded: spare room shared",
+         true,
+         true,
+         TextAnchor::UpperLeft,
          // Width 370 - 10 spacing: 100 + 100 and 60 + 100; height fills 280.
          {{10, 5, 200, 280}, {220, 5, 160, 280}}},
-        {"expanded but not controlled: cells grow, children keep size", false, true,
+        {"expanded but not controlled: cells grow, children keep size",
+         false,
+         true,
          TextAnchor::UpperCenter,
          {{10 + 50, 5, 100, 50}, {220 + 50, 5, 60, 80}}},
     };
@@ -171,8 +185,7 @@ TEST_F(UiLayoutTest, GridFillsCellsFromItsStartCorner) {
     ExpectRect(FromTopLeft(*kids[0]), {115, 5, 100, 50});
     ExpectRect(FromTopLeft(*kids[1]), {5, 5, 100, 50});
     ExpectRect(FromTopLeft(*kids[4]), {115, 145, 100, 50});
-    EXPECT_FLOAT_EQ(LayoutRebuilder::GetPreferredSize(*root->rectTransform(), 1),
-                    5 + 3 * 70 - 20);
+    EXPECT_FLOAT_EQ(LayoutRebuilder::GetPreferredSize(*root->rectTransform(), 1), 5 + 3 * 70 - 20);
 }
 
 }  // namespace
@@ -210,9 +223,10 @@ TEST_F(UiLayoutTest, EachPassReachesEveryEnabledGroupWhereverItSits) {
         {"group disabled", [&] { group->SetEnabled(false); }, byHand},
         {"group enabled again", [&] { group->SetEnabled(true); }, placed},
         {"its branch deactivated", [&] { a->SetActive(false); }, byHand},
-        {"moved to an active branch", [&] { root->transform().SetParent(&other->transform(), false); },
-         placed},
-        {"its object destroyed and a new group made", [&] {
+        {"moved to an active branch",
+         [&] { root->transform().SetParent(&other->transform(), false); }, placed},
+        {"its object destroyed and a new group made",
+         [&] {
              GameObject::Destroy(root);
              Step();
              root = GameObject::CreateUI("Root2", &b->transform());

@@ -47,10 +47,10 @@ TEST_F(UiRectTransformTest, ScalerFactorBlendsWidthAndHeightInLogSpace) {
         float want;
     };
     const Case cases[] = {
-        {1080, 1920, 0, 1.5f},   // width 1080 / 720
-        {1080, 1920, 1, 1.5f},   // height 1920 / 1280
-        {1440, 1280, 0, 2.0f},   // wide screen by width
-        {1440, 1280, 1, 1.0f},   // by height
+        {1080, 1920, 0, 1.5f},                // width 1080 / 720
+        {1080, 1920, 1, 1.5f},                // height 1920 / 1280
+        {1440, 1280, 0, 2.0f},                // wide screen by width
+        {1440, 1280, 1, 1.0f},                // by height
         {1440, 1280, 0.5f, std::sqrt(2.0f)},  // geometric mean, not 1.5
     };
     GameObject* c = MakeCanvas();
@@ -107,20 +107,62 @@ TEST_F(UiRectTransformTest, ChildRectsFollowAnchorsPivotAndSize) {
     };
     // Canvas is 720x1280 units = 1080x1920 px.
     const Case cases[] = {
-        {"centred fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50},
-         {-50, -25, 100, 50}, {465, 922.5f, 150, 75}},
-        {"stretch full", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0},
-         {-360, -640, 720, 1280}, {0, 0, 1080, 1920}},
-        {"stretch with inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40},
-         {-350, -620, 700, 1240}, {15, 30, 1050, 1860}},
-        {"top-left corner, pivot top-left", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {200, 100},
-         {0, -100, 200, 100}, {15, 1740, 300, 150}},
-        {"bottom-right, pivot bottom-right", {1, 0}, {1, 0}, {1, 0}, {-5, 5}, {60, 60},
-         {-60, 0, 60, 60}, {982.5f, 7.5f, 90, 90}},
-        {"top bar stretched across", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120},
-         {-360, -120, 720, 120}, {0, 1740, 1080, 180}},
-        {"split anchors, offset pivot", {0.25f, 0.25f}, {0.75f, 0.5f}, {0, 0}, {0, 0}, {0, 0},
-         {0, 0, 360, 320}, {270, 480, 540, 480}},
+        {"centred fixed size",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {-50, -25, 100, 50},
+         {465, 922.5f, 150, 75}},
+        {"stretch full",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {0, 0},
+         {-360, -640, 720, 1280},
+         {0, 0, 1080, 1920}},
+        {"stretch with inset",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -40},
+         {-350, -620, 700, 1240},
+         {15, 30, 1050, 1860}},
+        {"top-left corner, pivot top-left",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {10, -20},
+         {200, 100},
+         {0, -100, 200, 100},
+         {15, 1740, 300, 150}},
+        {"bottom-right, pivot bottom-right",
+         {1, 0},
+         {1, 0},
+         {1, 0},
+         {-5, 5},
+         {60, 60},
+         {-60, 0, 60, 60},
+         {982.5f, 7.5f, 90, 90}},
+        {"top bar stretched across",
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, 0},
+         {0, 120},
+         {-360, -120, 720, 120},
+         {0, 1740, 1080, 180}},
+        {"split anchors, offset pivot",
+         {0.25f, 0.25f},
+         {0.75f, 0.5f},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {0, 0, 360, 320},
+         {270, 480, 540, 480}},
     };
     GameObject* canvas = MakeCanvas();
     for (const Case& k : cases) {

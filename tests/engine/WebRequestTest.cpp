@@ -24,7 +24,7 @@ constexpr double kWait = 5.0;  // generous: a request that needs it has already 
 
 // A loopback server with the few routes the cases need, on its own thread.
 class WebRequestTest : public ::testing::Test {
-  protected:
+protected:
     struct Received {
         std::string method, body, contentType, token;
     };

@@ -12,9 +12,14 @@ TEST(ConfigValueTest, TypedReads) {
         std::optional<int64_t> l;
     };
     const Case cases[] = {
-        {"true", true, std::nullopt}, {"1", true, 1},          {"0", false, 0},
-        {"120.7", std::nullopt, 120}, {"-3.9", std::nullopt, -3}, {"", std::nullopt, std::nullopt},
-        {"abc", std::nullopt, std::nullopt}, {"9007199254740993", std::nullopt, 9007199254740993LL},
+        {"true", true, std::nullopt},
+        {"1", true, 1},
+        {"0", false, 0},
+        {"120.7", std::nullopt, 120},
+        {"-3.9", std::nullopt, -3},
+        {"", std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt},
+        {"9007199254740993", std::nullopt, 9007199254740993LL},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -82,8 +87,8 @@ TEST_F(LocalRemoteConfigTest, ADeeplyNestedServerFileIsRefusedAndTheValuesKept) 
         {"just past the limit", nested("[", "]", 512), false},
         {"at the limit", nested("[", "]", 511), true},
         // Brackets inside a text are not nesting.
-        {"brackets in a string", R"({"CoinToContinue":300,"Deep":")" + std::string(100000, '[') + R"("})",
-         true},
+        {"brackets in a string",
+         R"({"CoinToContinue":300,"Deep":")" + std::string(100000, '[') + R"("})", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

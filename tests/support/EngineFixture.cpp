@@ -3,11 +3,11 @@
 #include <random>
 
 #include "engine/core/Files.h"
-#include "engine/input/InputInjector.h"
-#include "engine/ui/UiDriver.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputInjector.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/web/Network.h"
 
 namespace testing_support {
@@ -18,9 +18,8 @@ void EngineFixture::SetUp() {
                  ("tessera-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(dataFolder);
     auto lines = lines_;
-    engine::Log::SetSink([lines](engine::LogLevel, const std::string& line) {
-        lines->push_back(line);
-    });
+    engine::Log::SetSink(
+        [lines](engine::LogLevel, const std::string& line) { lines->push_back(line); });
     engine::Log::SetEnabled(true);
     engine::Files::SetDataFolder(dataFolder);
     engine::Random::Shared().Seed(kSeed);

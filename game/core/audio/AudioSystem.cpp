@@ -134,7 +134,8 @@ void AudioSystem::playMusic(const std::string& track, float volume) {
     PreloadSound(track);
     if (S().waitingForCutOut) {
         S().musicCatched = {track, volume};
-        engine::Log::Info(Format0("playMusic _musicCatched: {0} - WaitingForCutOut Current Music", track));
+        engine::Log::Info(
+            Format0("playMusic _musicCatched: {0} - WaitingForCutOut Current Music", track));
         return;
     }
     S().musicCatched = {"", 0};
@@ -179,8 +180,9 @@ void AudioSystem::FadeOut(engine::Ref<sfxCtrl> holder, float seconds, bool retry
             FadeEnd(holder);
             return;
         }
-        engine::Tweens::DelayedCall(0.2f, [holder, seconds] { FadeOut(holder, seconds, false); })
-            .Clock(engine::TweenClock::Real);
+        engine::Tweens::DelayedCall(0.2f, [holder, seconds] {
+            FadeOut(holder, seconds, false);
+        }).Clock(engine::TweenClock::Real);
         return;
     }
     engine::FadeVolume(*holder->AS, 0, seconds)

@@ -49,12 +49,15 @@ void MusicManager::playMusicAtGame() {
 
 void MusicManager::RefreshCurrentMusic(float delay) {
     if (delay > 0) {
-        engine::Tweens::DelayedCall(delay, [] { RefreshCurrentMusic(0); })
-            .Clock(engine::TweenClock::Real);
+        engine::Tweens::DelayedCall(delay, [] {
+            RefreshCurrentMusic(0);
+        }).Clock(engine::TweenClock::Real);
         return;
     }
-    if (S().lastPlayed == 0) playMusicAtHome();
-    else if (S().lastPlayed == 1) playMusicAtGame();
+    if (S().lastPlayed == 0)
+        playMusicAtHome();
+    else if (S().lastPlayed == 1)
+        playMusicAtGame();
 }
 
 void MusicManager::SetMusic(std::vector<Track> musics) { S().musics = std::move(musics); }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/web/Network.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/web/Network.h"
 #include "game/core/GameState.h"
 #include "game/core/StateManager.h"
 

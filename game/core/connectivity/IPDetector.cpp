@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "sdk/geoip/IGeoIpService.h"
-#include "engine/core/Json.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ std::string QueryEscape(const std::string& text) {
     std::string out;
     char buf[4];
     for (unsigned char c : text) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-            c == '_' || c == '.' || c == '~') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '-' || c == '_' || c == '.' || c == '~') {
             out += static_cast<char>(c);
         } else {
             std::snprintf(buf, sizeof buf, "%%%02X", c);
@@ -42,7 +42,8 @@ void IPDetector::RequestIP(engine::Behaviour& component) { component.StartRoutin
 engine::Routine IPDetector::Lookup() {
     const std::string url = CheckIPApiURL();
     if (url.rfind("https://", 0) != 0) {
-        engine::Log::Error("IPDetector - the lookup endpoint is not https; using the stored address");
+        engine::Log::Error(
+            "IPDetector - the lookup endpoint is not https; using the stored address");
         ipAddress = GetIPAddressFromPlayerData();
         co_return;
     }
@@ -64,7 +65,8 @@ engine::Routine IPDetector::Lookup() {
         ipAddress = GetIPAddressFromPlayerData();
     }
     if (!isObject || !body.contains("countryCode") || !body["countryCode"].is_string()) {
-        engine::Log::Warning("IPDetector - the answer has no country code (status ", request->status, ")");
+        engine::Log::Warning("IPDetector - the answer has no country code (status ",
+                             request->status, ")");
         co_return;
     }
     countryCode = body["countryCode"].get<std::string>();
@@ -76,7 +78,8 @@ bool IPDetector::IsIPAddress() const { return IsIPAddress(ipAddress); }
 
 bool IPDetector::IsIPAddress(const std::string& text) {
     unsigned char buf[16];
-    return inet_pton(AF_INET, text.c_str(), buf) == 1 || inet_pton(AF_INET6, text.c_str(), buf) == 1;
+    return inet_pton(AF_INET, text.c_str(), buf) == 1 ||
+           inet_pton(AF_INET6, text.c_str(), buf) == 1;
 }
 
 void IPDetector::SetIPAddressToPlayerData(const std::string& ip) {

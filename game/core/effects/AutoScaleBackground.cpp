@@ -18,8 +18,10 @@ void AutoScaleBackground::UpdateBGSize() {
     engine::Rect mine = own->rect();
     float W = area.width, H = area.height, w = mine.width, h = mine.height;
     float factor = 1;
-    if (w > 0 && w < W) factor = W / w + 0.02f;
-    else if (h > 0 && h < H) factor = H / h + 0.02f;
+    if (w > 0 && w < W)
+        factor = W / w + 0.02f;
+    else if (h > 0 && h < H)
+        factor = H / h + 0.02f;
     if (factor != 1) {
         // sizeDelta is the size itself for collapsed anchors, the extra size for stretched ones.
         engine::Vec2 d = own->sizeDelta;

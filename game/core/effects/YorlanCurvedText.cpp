@@ -27,7 +27,8 @@ void YorlanCurvedText::UpdateCurveCurvedText(float delay, float curveScaleParam,
     if (!gameObject().activeInHierarchy()) return;
     float scale = curveScaleParam > -1 ? curveScaleParam : _curveScale;
     float height = positionYParam > -1 ? positionYParam : textAnchorPostion.y;
-    if (auto* rt = gameObject().rectTransform()) rt->SetAnchoredPosition({textAnchorPostion.x, height});
+    if (auto* rt = gameObject().rectTransform())
+        rt->SetAnchoredPosition({textAnchorPostion.x, height});
     StartRoutine(BendAfter(delay, scale));
 }
 
@@ -81,8 +82,8 @@ void YorlanCurvedText::Bend(float scale) {
         float tx = len > 0.00001f ? dx / len : 0;
         float angle = std::acos(std::clamp(tx, -1.0f, 1.0f)) * 57.29578f;
         if (!(dy > 0)) angle = 360 - angle;
-        engine::Mat4 m = engine::Mat4::TRS(Vec3(0, y0, 0), engine::Quat::Euler(0, 0, angle),
-                                           Vec3(1, 1, 1));
+        engine::Mat4 m =
+            engine::Mat4::TRS(Vec3(0, y0, 0), engine::Quat::Euler(0, 0, angle), Vec3(1, 1, 1));
         for (auto& v : q.v) v = m.MultiplyPoint(v - offset) + offset;
     }
 }

@@ -26,8 +26,8 @@ public:
     };
 
     engine::Ref<engine::ui::Text> m_TextComponent;
-    engine::AnimationCurve VertexCurve = engine::AnimationCurve(
-        {{0, 0}, {0.25f, 2}, {0.5f, 0}, {0.75f, 2}, {1, 0}});
+    engine::AnimationCurve VertexCurve =
+        engine::AnimationCurve({{0, 0}, {0.25f, 2}, {0.5f, 0}, {0.75f, 2}, {1, 0}});
     float _curveScale = 1;
     bool autoUpdateCurveText = true;
     engine::Vec2 textAnchorPostion{};

@@ -10,7 +10,7 @@ class YorlanCustomRotater : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> light1;
     engine::Ref<engine::Transform> light2;
-    float speed1 = 50;   // degrees per second
+    float speed1 = 50;  // degrees per second
     float speed2 = -50;
     float scaleOffset1 = 0;  // pulse amplitude; 0: no pulse
     float scaleOffset2 = 0;

@@ -56,7 +56,8 @@ void FirebaseMessaging::InitializeMessaging() {
                                       " fields");
                 });
             });
-        if (service.NeedsRuntimePermission() && engine::PlayerPrefs::GetInt(kRequestedKey, 0) != 1) {
+        if (service.NeedsRuntimePermission() &&
+            engine::PlayerPrefs::GetInt(kRequestedKey, 0) != 1) {
             engine::PlayerPrefs::SetInt(kRequestedKey, 1);
             engine::PlayerPrefs::Save();
             service.RequestNotificationPermission([](bool granted) {

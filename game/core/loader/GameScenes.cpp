@@ -103,7 +103,8 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     engine::GameObject::DontDestroyOnLoad(services);
 
     engine::GameObject& canvas = RootCanvas(scene, "LoaderCanvas", 0);
-    engine::GameObject* background = engine::GameObject::CreateUI("Background", &canvas.transform());
+    engine::GameObject* background =
+        engine::GameObject::CreateUI("Background", &canvas.transform());
     Fill(*background);
     background->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/loading_background";
 
@@ -131,12 +132,14 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     auto* termsBack = terms->AddComponent<engine::ui::Image>();
     termsBack->color = engine::Color{0, 0, 0, 0.8f};
     termsBack->flatColour = true;
-    engine::ui::Text* termsText = UiLayout::Label(terms->transform(), "TermsText",
-                                        "Welcome! Please read and accept our Privacy Policy to play.", 44);
+    engine::ui::Text* termsText =
+        UiLayout::Label(terms->transform(), "TermsText",
+                        "Welcome! Please read and accept our Privacy Policy to play.", 44);
     UiLayout::Place(termsText->gameObject(), {0.5f, 0.5f}, {0, 200}, {900, 300});
-    CustomBaseButton* privacy = MakeButton(terms->transform(), "PrivacyPolicy", "Privacy Policy",
-                                           {0, -50}, {600, 100});
-    CustomBaseButton* accept = MakeButton(terms->transform(), "Accept", "Accept", {0, -250}, {500, 140});
+    CustomBaseButton* privacy =
+        MakeButton(terms->transform(), "PrivacyPolicy", "Privacy Policy", {0, -50}, {600, 100});
+    CustomBaseButton* accept =
+        MakeButton(terms->transform(), "Accept", "Accept", {0, -250}, {500, 140});
 
     engine::GameObject* loaderGo = scene.CreateGameObject("SceneLoader");
     auto* loader = loaderGo->AddComponent<SceneLoader>();
@@ -145,12 +148,17 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     loader->quoteData = std::make_shared<QuoteData>(QuoteData::BuiltIn());
     loader->loadingBar = loadingBar;
     engine::Ref<SceneLoader> loaderRef = loader;
-    accept->onClick.AddListener([loaderRef] { if (loaderRef) loaderRef->AcceptClicked(); });
-    privacy->onClick.AddListener([loaderRef] { if (loaderRef) loaderRef->OnPrivacyPolicyButtonClicked(); });
+    accept->onClick.AddListener([loaderRef] {
+        if (loaderRef) loaderRef->AcceptClicked();
+    });
+    privacy->onClick.AddListener([loaderRef] {
+        if (loaderRef) loaderRef->OnPrivacyPolicyButtonClicked();
+    });
 
     // The privacy-policy viewer, above everything else.
     engine::GameObject& policyCanvas = RootCanvas(scene, "PolicyCanvas", 100);
-    engine::GameObject* closeBar = engine::GameObject::CreateUI("PanelClosePolicy", &policyCanvas.transform());
+    engine::GameObject* closeBar =
+        engine::GameObject::CreateUI("PanelClosePolicy", &policyCanvas.transform());
     auto& barRect = Rect(*closeBar);
     barRect.anchorMin = {0, 1};
     barRect.anchorMax = {1, 1};
@@ -159,7 +167,8 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     auto* barBack = closeBar->AddComponent<engine::ui::Image>();
     barBack->color = engine::Color{0.15f, 0.15f, 0.15f, 1};
     barBack->flatColour = true;
-    CustomBaseButton* close = MakeButton(closeBar->transform(), "ClosePolicy", "X", {0, 0}, {100, 100});
+    CustomBaseButton* close =
+        MakeButton(closeBar->transform(), "ClosePolicy", "X", {0, 0}, {100, 100});
     UiLayout::Place(close->gameObject(), {1, 0.5f}, {-70, 0}, {100, 100});
     // The page's place below the bar: the web view covers it; it says so when it cannot.
     engine::GameObject* page = engine::GameObject::CreateUI("PageBack", &policyCanvas.transform());
@@ -177,7 +186,9 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     policy->panelClosePolicy = closeBar->rectTransform();
     policy->message = message;
     engine::Ref<PolicyController> policyRef = policy;
-    close->onClick.AddListener([policyRef] { if (policyRef) policyRef->HidePolicy(); });
+    close->onClick.AddListener([policyRef] {
+        if (policyRef) policyRef->HidePolicy();
+    });
 }
 
 void GameScenes::BuildAdScene(engine::Scene& scene) {

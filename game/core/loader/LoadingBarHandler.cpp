@@ -10,7 +10,8 @@
 
 void LoadingBarHandler::Awake() {
     _fill = 0;
-    if (engine::RectTransform* rt = gameObject().rectTransform()) progressImageWidth = rt->rect().width;
+    if (engine::RectTransform* rt = gameObject().rectTransform())
+        progressImageWidth = rt->rect().width;
 }
 
 void LoadingBarHandler::SetProgressPercent(float percent, float seconds) {
@@ -64,5 +65,6 @@ void LoadingBarHandler::SetFill(float fill) {
     _fill = std::clamp(fill, 0.0f, 1.0f);
     if (progressImage) progressImage->SetFillAmount(_fill);
     if (flowerTransform) flowerTransform->SetAnchoredPosition({_fill * progressImageWidth, 0});
-    if (textPercent) textPercent->text = std::to_string(static_cast<int>(std::nearbyint(_fill * 100))) + "%";
+    if (textPercent)
+        textPercent->text = std::to_string(static_cast<int>(std::nearbyint(_fill * 100))) + "%";
 }

@@ -127,7 +127,8 @@ engine::Routine SceneLoader::LoadAsync() {
 
     // Phase 3: the launch floor, a top-up when the bar is short, then activation.
     GameStateBackgroundDetailPreload::HideInstance();
-    const float remaining = 3.5f - static_cast<float>(engine::Time::realtimeSinceStartup() - _timeFromStartUp);
+    const float remaining =
+        3.5f - static_cast<float>(engine::Time::realtimeSinceStartup() - _timeFromStartUp);
     if (remaining > 0) {
         if (loadingBar) loadingBar->SetIncrementProgressPercent(1.0f, remaining);
         co_await engine::Wait::RealSeconds(remaining);
@@ -151,7 +152,8 @@ bool SceneLoader::ConditionToShowAskingATT() {
     size_t start = 0;
     while (true) {
         const size_t dot = text.find('.', start);
-        const std::string part = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const std::string part =
+            text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         int value = 0;
         if (!engine::Text::ParseInt(part, value)) return false;
         const int weight = index == 0 ? 1000 : index == 1 ? 100 : 10;

@@ -21,7 +21,8 @@ std::string GPoolManager::Template::name() const {
 GameObject* GPoolManager::Template::Instantiate() const {
     if (prefab_ && *prefab_) return GameObject::Instantiate(*prefab_, nullptr);
     // A scene object is copied beside it, so a picture under a canvas stays under it.
-    if (GameObject* go = object_.get()) return GameObject::Instantiate(*go, go->transform().parent());
+    if (GameObject* go = object_.get())
+        return GameObject::Instantiate(*go, go->transform().parent());
     return nullptr;
 }
 
@@ -75,7 +76,8 @@ void GPoolManager::ObjectPool::DestroyPool() {
 void GPoolManager::Awake() { SetInstance(this); }
 
 GameObject* GPoolManager::PoolList::Take(const Template& tmpl) {
-    auto it = std::find_if(pools_.begin(), pools_.end(), [&](const auto& p) { return p->template_() == tmpl; });
+    auto it = std::find_if(pools_.begin(), pools_.end(),
+                           [&](const auto& p) { return p->template_() == tmpl; });
     if (it != pools_.end())
         if (GameObject* instance = (*it)->Get()) return instance;
     auto pool = std::make_unique<ObjectPool>(tmpl);
@@ -140,7 +142,9 @@ GameObject* GPoolManager::PoolList::Spawn(const Template& tmpl, engine::Transfor
     return instance;
 }
 
-GameObject* GPoolManager::Spawn(const Template& tmpl, engine::Transform* parent) { return m_Pools.Spawn(tmpl, parent); }
+GameObject* GPoolManager::Spawn(const Template& tmpl, engine::Transform* parent) {
+    return m_Pools.Spawn(tmpl, parent);
+}
 
 void GPoolManager::Despawn(GameObject* instance) {
     if (!instance) {

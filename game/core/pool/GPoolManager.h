@@ -21,11 +21,13 @@ public:
     class Template {
     public:
         Template() = default;
-        Template(std::nullptr_t) {}  // NOLINT
+        Template(std::nullptr_t) {}                                                       // NOLINT
         Template(std::shared_ptr<engine::Prefab> prefab) : prefab_(std::move(prefab)) {}  // NOLINT
-        Template(engine::GameObject* original) : object_(original) {}  // NOLINT
+        Template(engine::GameObject* original) : object_(original) {}                     // NOLINT
 
-        explicit operator bool() const { return prefab_ ? static_cast<bool>(*prefab_) : static_cast<bool>(object_); }
+        explicit operator bool() const {
+            return prefab_ ? static_cast<bool>(*prefab_) : static_cast<bool>(object_);
+        }
         bool operator==(const Template& o) const;
         std::string name() const;
         // A new copy with no parent, or null when it cannot be made.

@@ -13,10 +13,10 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/web/WebRequest.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameState.h"
 #include "game/core/StateManager.h"
 
@@ -38,7 +38,9 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 }  // namespace
 
@@ -91,7 +93,8 @@ void PolicyController::ShowOrOpenInBrowser() {
     }
     const std::string link = Url();
     if (!IsHttpsLink(link)) {
-        engine::Log::Warning("PolicyController - refusing to open a privacy link that is not https");
+        engine::Log::Warning(
+            "PolicyController - refusing to open a privacy link that is not https");
         return;
     }
     engine::Application::OpenURL(link);
@@ -112,7 +115,9 @@ engine::Routine PolicyController::ShowRoutine(std::string link) {
         // Only the open view's failure speaks; one closed or replaced since says nothing.
         if (self && view && self->webViewObject.get() == view.get()) self->ShowMessage(true);
     };
-    callbacks.onStarted = [](const std::string& msg) { engine::Log::Info("CallOnStarted[", msg, "]"); };
+    callbacks.onStarted = [](const std::string& msg) {
+        engine::Log::Info("CallOnStarted[", msg, "]");
+    };
     callbacks.onLoaded = [view](const std::string& msg) {
         engine::Log::Info("CallOnLoaded[", msg, "]");
         if (view) view->EvaluateJS("Unity.call('ua=' + navigator.userAgent)");
@@ -199,8 +204,8 @@ std::string PolicyController::MyEscapeURL(const std::string& url) {
     std::string out;
     char buf[4];
     for (unsigned char c : url) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-            c == '_' || c == '.' || c == '*') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '-' || c == '_' || c == '.' || c == '*') {
             out += static_cast<char>(c);
         } else if (c == ' ') {
             out += '+';

@@ -43,8 +43,7 @@ bool AssetFieldReader::Read(const engine::JsonNode& node, engine::Vec3& out) {
     return true;
 }
 
-bool AssetFieldReader::Read(const engine::JsonNode& node,
-                            std::shared_ptr<engine::AudioClip>& out) {
+bool AssetFieldReader::Read(const engine::JsonNode& node, std::shared_ptr<engine::AudioClip>& out) {
     if (node.IsNull()) {
         out = nullptr;
         return true;

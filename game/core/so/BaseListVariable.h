@@ -45,8 +45,8 @@ public:
     }
 
     void Remove(T item) {  // by value: the item may be one of this list's own
-        auto it = std::find_if(_list.begin(), _list.end(),
-                               [&](const T& x) { return Same(x, item); });
+        auto it =
+            std::find_if(_list.begin(), _list.end(), [&](const T& x) { return Same(x, item); });
         if (it == _list.end()) {
             engine::Log::Info("value [", Describe(item), "] is not contained in list, ignore!");
             return;

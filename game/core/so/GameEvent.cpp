@@ -6,7 +6,9 @@ void GameEvent::Subcribe(Action action) { _eventAction.Subscribe(std::move(actio
 
 void GameEvent::Unsubcribe(const Action& action) { _eventAction.Unsubscribe(action); }
 
-void GameEvent::Raise(const std::optional<EventArgs>& eventParam) { _eventAction.Invoke(eventParam); }
+void GameEvent::Raise(const std::optional<EventArgs>& eventParam) {
+    _eventAction.Invoke(eventParam);
+}
 
 void GameEvent::Raise() { _eventAction.Invoke(EventArgs{}); }
 

@@ -13,12 +13,12 @@ void MultipleSOMessagesListener::MessageAndAction::Init(MultipleSOMessagesListen
     // The handler reaches its pair through the owner and the pair's place, so it stays good for
     // the owner's life; its identity is (owner, pair), which keeps the pairs apart.
     engine::Ref<MultipleSOMessagesListener> self(owner);
-    SOMessage::SOMessageAction handler(
-        owner, "HandleMessage#" + std::to_string(index),
-        [self, index](const SoSystem::EventArgs& args) {
-            if (auto* o = self.get(); o && index < o->_messageAndActionPairs.size())
-                o->_messageAndActionPairs[index].HandleMessage(args);
-        });
+    SOMessage::SOMessageAction handler(owner, "HandleMessage#" + std::to_string(index),
+                                       [self, index](const SoSystem::EventArgs& args) {
+                                           if (auto* o = self.get();
+                                               o && index < o->_messageAndActionPairs.size())
+                                               o->_messageAndActionPairs[index].HandleMessage(args);
+                                       });
     for (auto& message : messages)
         if (message) message->Listen(handler, owner, broadcaster);
 }

@@ -10,9 +10,10 @@ void SOMessage::Listen(SOMessageAction action, engine::Component* listeningObjec
     if (!broadcaster && listeningObject)
         broadcaster = listeningObject->gameObject().GetComponentInParent<SOMessageBroadcaster>();
     if (!broadcaster) {
-        engine::Log::Warning("You are listening a message that will never be sent from any "
-                             "broadcaster [",
-                             listeningObject ? listeningObject->gameObject().name() : "none", "]");
+        engine::Log::Warning(
+            "You are listening a message that will never be sent from any "
+            "broadcaster [",
+            listeningObject ? listeningObject->gameObject().name() : "none", "]");
         return;
     }
     auto self = weak_from_this().lock();

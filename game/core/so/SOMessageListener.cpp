@@ -7,10 +7,9 @@ void SOMessageListener::Start() {
     if (!broadcaster) broadcaster = gameObject().GetComponentInParent<SOMessageBroadcaster>();
     for (auto& message : _listenedMessages) {
         if (!message) continue;
-        message->Listen(
-            SOMessage::SOMessageAction::Bind(this, &SOMessageListener::MessageHandler,
-                                             "MessageHandler"),
-            this, broadcaster);
+        message->Listen(SOMessage::SOMessageAction::Bind(this, &SOMessageListener::MessageHandler,
+                                                         "MessageHandler"),
+                        this, broadcaster);
     }
 }
 

@@ -7,7 +7,8 @@ void ButtonVibrate::OnClicked() {
     const bool on = !GameData::GetIsVibrate();
     GameData::SetIsViBrate(on ? 1 : 0);
     // The switch is on now, so the vibration manager plays it.
-    if (on) QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);
+    if (on)
+        QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);
     UpdateStatus(on);
 }
 

@@ -11,7 +11,8 @@
 void CustomBaseButton::Awake() {
     Button::Awake();
     if (enableColorTint) {
-        for (engine::ui::Graphic* g : gameObject().GetComponentsInChildren<engine::ui::Graphic>(true)) {
+        for (engine::ui::Graphic* g :
+             gameObject().GetComponentsInChildren<engine::ui::Graphic>(true)) {
             maskableGraphics.emplace_back(g);
             maskableGraphicsOriginColor.push_back(g->color);
             engine::Color pressed = g->color;
@@ -82,16 +83,23 @@ void CustomBaseButton::DoColorTint(bool animIn) {
         engine::Ref<engine::ui::Image> ref = image;
         engine::Tweens::To(
             image, [ref] { return ref ? ref->color : engine::Color::White(); },
-            [ref](engine::Color c) { if (ref) ref->color = c; }, animIn ? hoverColor : releaseColor, duration)
+            [ref](engine::Color c) {
+                if (ref) ref->color = c;
+            },
+            animIn ? hoverColor : releaseColor, duration)
             .Clock(engine::TweenClock::Real);
     }
     for (size_t i = 0; i < maskableGraphics.size(); ++i) {
         engine::Ref<engine::ui::Graphic> g = maskableGraphics[i];
         if (!g) continue;
-        const engine::Color target = animIn ? maskableGraphicsHoverColor[i] : maskableGraphicsOriginColor[i];
+        const engine::Color target =
+            animIn ? maskableGraphicsHoverColor[i] : maskableGraphicsOriginColor[i];
         engine::Tweens::To(
             g.get(), [g] { return g ? g->color : engine::Color::White(); },
-            [g](engine::Color c) { if (g) g->color = c; }, target, duration)
+            [g](engine::Color c) {
+                if (g) g->color = c;
+            },
+            target, duration)
             .Clock(engine::TweenClock::Real);
     }
 }
@@ -111,7 +119,8 @@ void CustomBaseButton::PlaySound() {
 }
 
 void CustomBaseButton::Vibrate() {
-    if (vibrate) QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);
+    if (vibrate)
+        QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);
 }
 
 void CustomBaseButton::EventButtonLog() {

@@ -31,7 +31,8 @@ void GButton::OnPointerDown(engine::ui::PointerEventData&) {
         if (isScale && graphic) graphic->SetLocalScale(_originScale * 0.9f);
         if (canPlaySoundActive) AudioSystem::playEffect("Button2", 1.0f);
         if (canVibrate)
-            QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);
+            QorvexLibs::Vibrate::VibrateManager::Haptic(
+                QorvexLibs::Vibrate::HapticTypes::LightImpact);
     } else if (canPlaySoundInActive) {
         AudioSystem::playEffect("ui_decline", 1.0f);
     }

@@ -5,7 +5,8 @@
 
 void GButtonRealShadowHelper::Start() {
     _button = GetComponent<engine::ui::Button>();
-    if (!_button) engine::Log::Error("GButtonRealShadowHelper - no button on ", gameObject().name());
+    if (!_button)
+        engine::Log::Error("GButtonRealShadowHelper - no button on ", gameObject().name());
 }
 
 void GButtonRealShadowHelper::OnPointerDown(engine::ui::PointerEventData&) {

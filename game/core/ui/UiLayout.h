@@ -14,14 +14,16 @@ class Text;
 class UiLayout {
 public:
     // Both anchors at `anchor`, the pivot at the centre, `position` from the anchor, `size` big.
-    static engine::RectTransform* Place(engine::GameObject& go, engine::Vec2 anchor, engine::Vec2 position,
-                                        engine::Vec2 size);
+    static engine::RectTransform* Place(engine::GameObject& go, engine::Vec2 anchor,
+                                        engine::Vec2 position, engine::Vec2 size);
     // A new UI object under `parent`, placed as above.
-    static engine::GameObject* Create(const std::string& name, engine::Transform& parent, engine::Vec2 anchor,
-                                      engine::Vec2 position, engine::Vec2 size);
+    static engine::GameObject* Create(const std::string& name, engine::Transform& parent,
+                                      engine::Vec2 anchor, engine::Vec2 position,
+                                      engine::Vec2 size);
     // A new label under `parent`, its text centred, taking no taps; where it goes is the caller's.
-    static engine::ui::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text,
-                                   int fontSize);
+    static engine::ui::Text* Label(engine::Transform& parent, const std::string& name,
+                                   const std::string& text, int fontSize);
     // The object's image of `sprite`; it takes taps only when asked (a button's own image).
-    static engine::ui::Image* Picture(engine::GameObject& go, const std::string& sprite, bool takesTaps = false);
+    static engine::ui::Image* Picture(engine::GameObject& go, const std::string& sprite,
+                                      bool takesTaps = false);
 };

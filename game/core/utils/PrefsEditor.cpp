@@ -22,9 +22,7 @@ std::string PrefsEditor::TypeName(PrefsValueType type) {
     return std::to_string(static_cast<int>(type));
 }
 
-void PrefsEditor::Start() {
-    engine::GameObject::Destroy(&gameObject());
-}
+void PrefsEditor::Start() { engine::GameObject::Destroy(&gameObject()); }
 
 void PrefsEditor::UpdateValueType() {
     if (_slider) currentValueType = static_cast<PrefsValueType>(static_cast<int>(_slider->value()));
@@ -60,9 +58,7 @@ void PrefsEditor::OnEditValue() {
     const std::string value = TextOf(inputValue);
     if (value.empty()) return;
     switch (currentValueType) {
-        case PrefsValueType::STRING:
-            engine::PlayerPrefs::SetString(key, value);
-            break;
+        case PrefsValueType::STRING: engine::PlayerPrefs::SetString(key, value); break;
         case PrefsValueType::INT: {
             int v = 0;
             if (engine::Text::ParseInt(value, v)) engine::PlayerPrefs::SetInt(key, v);
@@ -73,8 +69,7 @@ void PrefsEditor::OnEditValue() {
             if (engine::Text::ParseFloat(value, v)) engine::PlayerPrefs::SetFloat(key, v);
             break;
         }
-        default:
-            return;
+        default: return;
     }
     UpdatePrefsValue();
 }

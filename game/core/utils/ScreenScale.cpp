@@ -32,10 +32,10 @@ void ScreenScale::Awake() {
 void ScreenScale::InitScale() {
     const int height = engine::Screen::Height();
     // A screen without height has no aspect; it is treated as wide enough.
-    const float ratio = height > 0 ? (static_cast<float>(engine::Screen::Width()) /
-                                      static_cast<float>(height)) /
-                                         0.5625f
-                                   : 1.0f;
+    const float ratio =
+        height > 0
+            ? (static_cast<float>(engine::Screen::Width()) / static_cast<float>(height)) / 0.5625f
+            : 1.0f;
     if (ratio < 1) {
         transform().SetLocalScale({ratio, ratio, ratio});
         _ratioScale = ratio;

@@ -26,6 +26,7 @@ public:
     // Clears the state, disables the logic and returns its objects to the pool.
     void ResetLogic();
     // Enables the logic with a restored state and the objects already spawned for it.
-    void RestoreLogic(bool isFirstTimeSpawn, int matchCount, int nextAppear, GPoolManager::Template objToSpawn,
+    void RestoreLogic(bool isFirstTimeSpawn, int matchCount, int nextAppear,
+                      GPoolManager::Template objToSpawn,
                       std::vector<engine::Ref<ButterflyObjectState>> objects);
 };

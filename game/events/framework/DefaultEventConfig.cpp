@@ -78,7 +78,8 @@ std::optional<TimeSpan> EventLoopConfig::DelayTimeSpan() const {
 
 bool EventLoopConfig::Read(const nlohmann::json& j) {
     if (!j.is_object()) return false;
-    return ReadString(j, "type", type) && ReadInt32(j, "value", value) && ReadInt32(j, "delay", delay);
+    return ReadString(j, "type", type) && ReadInt32(j, "value", value) &&
+           ReadInt32(j, "delay", delay);
 }
 
 // --- DefaultEventConfig ---
@@ -93,13 +94,16 @@ std::optional<DateTime> DefaultEventConfig::ParseDate(const std::string& text) {
     if (text.empty()) return std::nullopt;
     for (const std::string& format : SUPPORTED_FORMATS()) {
         DateTime d;
-        if (DateTime::TryParseExact(text, format, d, engine::DateStyles::None, engine::DateCulture::Invariant))
+        if (DateTime::TryParseExact(text, format, d, engine::DateStyles::None,
+                                    engine::DateCulture::Invariant))
             return d;
     }
     return std::nullopt;
 }
 
-DateTime DefaultEventConfig::Local(std::optional<DateTime> date) { return date ? *date : DateTime::Now(); }
+DateTime DefaultEventConfig::Local(std::optional<DateTime> date) {
+    return date ? *date : DateTime::Now();
+}
 
 DateTime DefaultEventConfig::StartDate() const {
     if (auto d = ParseDate(startDate)) return *d;
@@ -134,7 +138,9 @@ bool DefaultEventConfig::IsInEvent(std::optional<DateTime> date) const {
     return end && GameEventUtils::DateTimeInRange(d, StartDate(), *end);
 }
 
-bool DefaultEventConfig::IsPreEvent(std::optional<DateTime> date) const { return Local(date) < StartDate(); }
+bool DefaultEventConfig::IsPreEvent(std::optional<DateTime> date) const {
+    return Local(date) < StartDate();
+}
 
 bool DefaultEventConfig::IsEndEvent(std::optional<DateTime> date) const {
     if (IsLoopForever()) return false;
@@ -144,7 +150,8 @@ bool DefaultEventConfig::IsEndEvent(std::optional<DateTime> date) const {
 
 int64_t DefaultEventConfig::MonthsFromStart(DateTime date) const {
     const DateTime start = StartDate();
-    return std::llabs(static_cast<int64_t>(date.Year() - start.Year()) * 12 + (date.Month() - start.Month()));
+    return std::llabs(static_cast<int64_t>(date.Year() - start.Year()) * 12 +
+                      (date.Month() - start.Month()));
 }
 
 double DefaultEventConfig::PeriodSeconds() const {
@@ -194,7 +201,8 @@ std::optional<DateTime> DefaultEventConfig::GetSeasonStartDate(int32_t season) c
     if (!IsLoop()) return season == 1 ? std::optional<DateTime>(start) : std::nullopt;
     DateTime computed;
     if (loop->type == EventLoopType::MONTH) {
-        const int64_t c = (start.Month() - 1) + (static_cast<int64_t>(loop->value) + loop->delay) * (season - 1);
+        const int64_t c =
+            (start.Month() - 1) + (static_cast<int64_t>(loop->value) + loop->delay) * (season - 1);
         computed = FirstOfMonth(start.Year(), c);
         if (computed < start) computed = start;
     } else if (loop->type == EventLoopType::HOUR || loop->type == EventLoopType::DAY) {
@@ -254,7 +262,8 @@ std::optional<GameEventConfig> GameEventConfig::Parse(const std::string& text, s
     const auto doc = engine::ParseJson(text, error);
     if (!doc) return std::nullopt;
     GameEventConfig config;
-    if (!doc->is_object() || !doc->contains("events") || !(*doc)["events"].is_array()) return config;
+    if (!doc->is_object() || !doc->contains("events") || !(*doc)["events"].is_array())
+        return config;
     for (const auto& e : (*doc)["events"]) {
         if (!e.is_object()) continue;
         QVXGameEvent::GameEventData entry;
@@ -286,8 +295,9 @@ const GameEventInfo* const BUTTERFLY_CHALLENGE = &kButterfly;
 const GameEventInfo* const PERSONAL_WINSTREAK_CHALLENGE = &kWinstreak;
 
 const std::vector<const GameEventInfo*>& GameEvents() {
-    static const std::vector<const GameEventInfo*> list = {MISSION_PASS, WEEKLY_CHALLENGE, TOURNAMENT,
-                                                           BUTTERFLY_CHALLENGE, PERSONAL_WINSTREAK_CHALLENGE};
+    static const std::vector<const GameEventInfo*> list = {MISSION_PASS, WEEKLY_CHALLENGE,
+                                                           TOURNAMENT, BUTTERFLY_CHALLENGE,
+                                                           PERSONAL_WINSTREAK_CHALLENGE};
     return list;
 }
 }  // namespace GameEventConstant

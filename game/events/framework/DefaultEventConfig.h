@@ -91,7 +91,7 @@ private:
 namespace GameEventUtils {
 // fromDate <= date < toDate.
 bool DateTimeInRange(engine::DateTime date, engine::DateTime fromDate, engine::DateTime toDate);
-}
+}  // namespace GameEventUtils
 
 namespace QVXGameEvent {
 // One entry of the remote event list: the remote key of a schedule record and the id of the
@@ -108,7 +108,8 @@ struct GameEventConfig {
 
     // The list in `text`, or none with the reader's message in *error. A list without an
     // "events" array reads as empty; entries that are not objects of strings are skipped.
-    static std::optional<GameEventConfig> Parse(const std::string& text, std::string* error = nullptr);
+    static std::optional<GameEventConfig> Parse(const std::string& text,
+                                                std::string* error = nullptr);
 };
 
 // The identity of one live event: its id keys its list entries, its store file and the "type"

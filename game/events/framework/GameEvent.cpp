@@ -13,19 +13,24 @@ namespace {
 
 // Internal-item sprites found once, by reward id, with the event that owns them.
 struct ItemCache {
-    std::map<std::string, std::pair<engine::Ref<QVXGameEvent::GameEvent>, const engine::Sprite*>> entries;
+    std::map<std::string, std::pair<engine::Ref<QVXGameEvent::GameEvent>, const engine::Sprite*>>
+        entries;
 };
 ItemCache& Cache() { return engine::PerEngine<ItemCache>(); }
 
-GameEventManager* Manager() { return GameEventManager::IsInstanceValid() ? GameEventManager::I() : nullptr; }
+GameEventManager* Manager() {
+    return GameEventManager::IsInstanceValid() ? GameEventManager::I() : nullptr;
+}
 
 }  // namespace
 
-std::string FolderPathExtensions::GetVariantTemplatePath(const GameEventElement& element, const std::string& name) {
+std::string FolderPathExtensions::GetVariantTemplatePath(const GameEventElement& element,
+                                                         const std::string& name) {
     return element.TemplateFolderPath + "/" + name + "_Variant";
 }
 
-std::string FolderPathExtensions::GetConfigFilePath(const GameEventElement& element, const std::string& name) {
+std::string FolderPathExtensions::GetConfigFilePath(const GameEventElement& element,
+                                                    const std::string& name) {
     return element.ConfigFilesFolderPath + "/" + name;
 }
 
@@ -55,7 +60,9 @@ std::vector<engine::Vec2> GameEventClaimingRewardPosition::GetCases(int count) c
     return Cases[count - 1].Positions;
 }
 
-std::string GameEventDetail::EventData(const std::string& key) { return GameEventManager::GetEventData(key); }
+std::string GameEventDetail::EventData(const std::string& key) {
+    return GameEventManager::GetEventData(key);
+}
 
 const std::vector<QVXGameEvent::GameEventData>* GameEventDetail::LoadedEntries() {
     GameEventManager* manager = Manager();
@@ -74,7 +81,8 @@ void SetEnableBannerAds(QVXGameEvent::GameEvent*, bool enable) {
     if (IGameEventManager* d = GameEventManager::Delegate()) d->SetEnableBannerAds(enable);
 }
 
-void TrackEvent(QVXGameEvent::GameEvent*, const std::string& eventName, const nlohmann::json* parameters) {
+void TrackEvent(QVXGameEvent::GameEvent*, const std::string& eventName,
+                const nlohmann::json* parameters) {
     if (IGameEventManager* d = GameEventManager::Delegate()) d->TrackEvent(eventName, parameters);
 }
 
@@ -88,7 +96,8 @@ void OnGetRewards(QVXGameEvent::GameEvent* event, const GameEventRewards& reward
     }
     IGameEventManager* d = GameEventManager::Delegate();
     if (!d) return;
-    const nlohmann::json parameters = {{"type", event ? event->GameEventType().Id : std::string("unknown")}};
+    const nlohmann::json parameters = {
+        {"type", event ? event->GameEventType().Id : std::string("unknown")}};
     d->TrackEvent("ges_claim", &parameters);
     d->OnGetRewards(rewards, event);
 }
@@ -114,13 +123,15 @@ void CompletedShowRewardsOnButtonAtHome(QVXGameEvent::GameEvent* event) {
     if (GameEventManager* manager = Manager()) manager->CompletedShowRewardsOnButtonAtHome(event);
 }
 
-const engine::Sprite* GetInternalItemSprite(QVXGameEvent::GameEvent* event, const std::string& itemID) {
+const engine::Sprite* GetInternalItemSprite(QVXGameEvent::GameEvent* event,
+                                            const std::string& itemID) {
     return event ? event->GetInternalItemSprite(itemID) : nullptr;
 }
 
 const engine::Sprite* GetInternalItemSprite(const std::string& itemID) {
     auto& entries = Cache().entries;
-    if (auto it = entries.find(itemID); it != entries.end() && it->second.first) return it->second.second;
+    if (auto it = entries.find(itemID); it != entries.end() && it->second.first)
+        return it->second.second;
     GameEventManager* manager = Manager();
     if (!manager) return nullptr;
     for (const auto& e : manager->GameEvents()) {

@@ -35,7 +35,8 @@ public:
     // The number of levels the player has finished.
     virtual int32_t GetCurrentLevel() = 0;
     virtual void TrackEvent(const std::string& eventName, const nlohmann::json* parameters) = 0;
-    virtual void OnGetRewards(const GameEventRewards& rewards, QVXGameEvent::GameEvent* fromGameEvent) = 0;
+    virtual void OnGetRewards(const GameEventRewards& rewards,
+                              QVXGameEvent::GameEvent* fromGameEvent) = 0;
     virtual void SetEnableBannerAds(bool enable) = 0;
     virtual void ShowLoadingPanel(const std::string& message) = 0;
     virtual void HideLoadingPanel() = 0;
@@ -82,7 +83,9 @@ public:
     // GameEventExtensions::CompletedShowRewardsOnButtonAtHome.
     virtual bool CheckRewardsOnButtonAtHome() { return false; }
     virtual bool NeedToBackHome() { return false; }
-    virtual const engine::Sprite* GetInternalItemSprite(const std::string& /*itemID*/) { return nullptr; }
+    virtual const engine::Sprite* GetInternalItemSprite(const std::string& /*itemID*/) {
+        return nullptr;
+    }
     virtual void IncreaseInternalItem(const std::string& /*itemID*/, int32_t /*amount*/) {}
     virtual void OnHide() {}
     virtual void CompleteLevel(nlohmann::json* /*parameters*/) {}
@@ -139,16 +142,19 @@ std::vector<T> FetchEvents(QVXGameEvent::GameEvent* event, const std::string& ev
 // 0 without a host delegate.
 int32_t GetCurrentLevel(QVXGameEvent::GameEvent* event);
 void SetEnableBannerAds(QVXGameEvent::GameEvent* event, bool enable);
-void TrackEvent(QVXGameEvent::GameEvent* event, const std::string& eventName, const nlohmann::json* parameters);
+void TrackEvent(QVXGameEvent::GameEvent* event, const std::string& eventName,
+                const nlohmann::json* parameters);
 // Grants claimed rewards: every event takes its own internal items, then the host gets the
 // whole list after "ges_claim" with the event's id (or "unknown").
 void OnGetRewards(QVXGameEvent::GameEvent* event, const GameEventRewards& rewards);
 void OnGetRewards(const GameEventRewards& rewards);
 // With showDuration above 0 the panel hides itself after that many seconds of real time.
-void ShowLoadingPanel(QVXGameEvent::GameEvent* event, const std::string& message, float showDuration);
+void ShowLoadingPanel(QVXGameEvent::GameEvent* event, const std::string& message,
+                      float showDuration);
 void HideLoadingPanel(QVXGameEvent::GameEvent* event);
 void CompletedShowRewardsOnButtonAtHome(QVXGameEvent::GameEvent* event);
-const engine::Sprite* GetInternalItemSprite(QVXGameEvent::GameEvent* event, const std::string& itemID);
+const engine::Sprite* GetInternalItemSprite(QVXGameEvent::GameEvent* event,
+                                            const std::string& itemID);
 // Looked up across the manager's events and cached once found.
 const engine::Sprite* GetInternalItemSprite(const std::string& itemID);
 void ClearInternalItemCache(QVXGameEvent::GameEvent* event);
@@ -179,7 +185,8 @@ std::optional<T> QVXGameEvent::FetchConfig(const GameEventData& entry) {
 }
 
 template <class T>
-std::vector<T> GameEventExtensions::FetchEvents(QVXGameEvent::GameEvent* /*event*/, const std::string& eventType) {
+std::vector<T> GameEventExtensions::FetchEvents(QVXGameEvent::GameEvent* /*event*/,
+                                                const std::string& eventType) {
     std::vector<T> out;
     const auto* entries = GameEventDetail::LoadedEntries();
     if (!entries) return out;

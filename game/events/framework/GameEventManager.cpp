@@ -36,7 +36,8 @@ const char* GameEventFunction::HandlerName(ButterflyChallenge f) {
 
 void GESResultData::AddToParameters(nlohmann::json* parameters, const GESResultData& data) {
     if (!parameters) return;
-    (*parameters)[Key] = {{"LevelType", static_cast<int>(data.levelType)}, {"MultiplyCount", data.MultiplyCount}};
+    (*parameters)[Key] = {{"LevelType", static_cast<int>(data.levelType)},
+                          {"MultiplyCount", data.MultiplyCount}};
 }
 
 std::optional<GESResultData> GESResultData::GetFromParameters(const nlohmann::json* parameters) {
@@ -45,7 +46,8 @@ std::optional<GESResultData> GESResultData::GetFromParameters(const nlohmann::js
     if (it == parameters->end() || !it->is_object()) return std::nullopt;
     const auto type = it->find("LevelType");
     const auto count = it->find("MultiplyCount");
-    if (type == it->end() || !type->is_number_integer() || count == it->end() || !count->is_number_integer())
+    if (type == it->end() || !type->is_number_integer() || count == it->end() ||
+        !count->is_number_integer())
         return std::nullopt;
     const int t = type->get<int>();
     if (t < 0 || t > 3) return std::nullopt;
@@ -57,7 +59,9 @@ std::optional<GESResultData> GESResultData::GetFromParameters(const nlohmann::js
 
 IGameEventManager* GameEventManager::Delegate() { return Hub().delegate.get(); }
 
-void GameEventManager::SetDelegate(std::shared_ptr<IGameEventManager> delegate) { Hub().delegate = std::move(delegate); }
+void GameEventManager::SetDelegate(std::shared_ptr<IGameEventManager> delegate) {
+    Hub().delegate = std::move(delegate);
+}
 
 void GameEventManager::Awake() {
     SetInstance(this);
@@ -86,8 +90,9 @@ bool GameEventManager::RunFetch() {
     std::string error;
     auto parsed = GameEventConfig::Parse(text, &error);
     if (!parsed) {
-        engine::Log::Error("GameEventManager.FetchConfig: the event list is not valid JSON, the previous list stays: ",
-                           error);
+        engine::Log::Error(
+            "GameEventManager.FetchConfig: the event list is not valid JSON, the previous list stays: ",
+            error);
         return false;
     }
     _config = std::move(*parsed);
@@ -101,7 +106,8 @@ bool GameEventManager::RunFetch() {
 void GameEventManager::AddEvent(QVXGameEvent::GameEvent* event) {
     std::erase_if(gameEvents, [](const auto& e) { return !e; });
     if (!event) return;
-    if (std::find(gameEvents.begin(), gameEvents.end(), event) == gameEvents.end()) gameEvents.emplace_back(event);
+    if (std::find(gameEvents.begin(), gameEvents.end(), event) == gameEvents.end())
+        gameEvents.emplace_back(event);
 }
 
 bool GameEventManager::ContainEvent(const std::string& packageName) const {
@@ -168,7 +174,8 @@ void GameEventManager::OnAddProgress(const std::string& progressType, int32_t va
 }
 
 void GameEventManager::CheckRewardsOnButtonAtHome(
-    std::function<void()> onCompletedAction, const std::vector<engine::Ref<QVXGameEvent::GameEvent>>* customList) {
+    std::function<void()> onCompletedAction,
+    const std::vector<engine::Ref<QVXGameEvent::GameEvent>>* customList) {
     _checkingRewardAnimationGameEvents = customList ? *customList : gameEvents;
     _waitingForHomeRewardsGameEvent = nullptr;
     const auto events = _checkingRewardAnimationGameEvents;
@@ -220,7 +227,8 @@ QVXGameEvent::GameEvent* GameEventManager::GetGameEvent(const GameEventInfo* gam
     return nullptr;
 }
 
-std::vector<QVXGameEvent::GameEvent*> GameEventManager::GetGameEvents(const std::vector<const GameEventInfo*>& names) const {
+std::vector<QVXGameEvent::GameEvent*> GameEventManager::GetGameEvents(
+    const std::vector<const GameEventInfo*>& names) const {
     std::vector<QVXGameEvent::GameEvent*> out;
     for (const GameEventInfo* name : names)
         if (auto* e = GetGameEvent(name)) out.push_back(e);
@@ -236,12 +244,16 @@ void GameEventManager::SendMessage(const GameEventInfo* gameEventInfo, const std
         if (e && e->GameEventType().Id == gameEventInfo->Id) e->OnMessage(function, dictionary);
 }
 
-void GameEventManager::SendMessage(GameEventFunction::WeeklyChallenge function, nlohmann::json& dictionary) {
-    SendMessage(GameEventConstant::WEEKLY_CHALLENGE, GameEventFunction::HandlerName(function), dictionary);
+void GameEventManager::SendMessage(GameEventFunction::WeeklyChallenge function,
+                                   nlohmann::json& dictionary) {
+    SendMessage(GameEventConstant::WEEKLY_CHALLENGE, GameEventFunction::HandlerName(function),
+                dictionary);
 }
 
-void GameEventManager::SendMessage(GameEventFunction::ButterflyChallenge function, nlohmann::json& dictionary) {
-    SendMessage(GameEventConstant::BUTTERFLY_CHALLENGE, GameEventFunction::HandlerName(function), dictionary);
+void GameEventManager::SendMessage(GameEventFunction::ButterflyChallenge function,
+                                   nlohmann::json& dictionary) {
+    SendMessage(GameEventConstant::BUTTERFLY_CHALLENGE, GameEventFunction::HandlerName(function),
+                dictionary);
 }
 
 std::vector<std::pair<std::string, std::string>> GameEventManager::GetAllGameEventData() {
@@ -273,6 +285,10 @@ void GameEventManager::CacheConfig(const std::string& eventString) {
     SetCachedConfig(eventString);
 }
 
-std::string GameEventManager::GetCachedConfig() { return engine::PlayerPrefs::GetString(KeyCacheConfig, ""); }
+std::string GameEventManager::GetCachedConfig() {
+    return engine::PlayerPrefs::GetString(KeyCacheConfig, "");
+}
 
-void GameEventManager::SetCachedConfig(const std::string& text) { engine::PlayerPrefs::SetString(KeyCacheConfig, text); }
+void GameEventManager::SetCachedConfig(const std::string& text) {
+    engine::PlayerPrefs::SetString(KeyCacheConfig, text);
+}

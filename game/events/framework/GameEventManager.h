@@ -56,7 +56,9 @@ public:
 
     // The loaded list; none until a non-empty list text has been read.
     const std::optional<GameEventConfig>& Config() const { return _config; }
-    const std::vector<engine::Ref<QVXGameEvent::GameEvent>>& GameEvents() const { return gameEvents; }
+    const std::vector<engine::Ref<QVXGameEvent::GameEvent>>& GameEvents() const {
+        return gameEvents;
+    }
     // Appends an event not yet listed (and drops entries whose event is gone).
     void AddEvent(QVXGameEvent::GameEvent* event);
     // True when some event's template folder contains the text.
@@ -79,8 +81,9 @@ public:
 
     // Plays the events' home-button reward animations one event at a time, then runs the action
     // (at once when no event has any). customList replaces the manager's list when given.
-    void CheckRewardsOnButtonAtHome(std::function<void()> onCompletedAction,
-                                    const std::vector<engine::Ref<QVXGameEvent::GameEvent>>* customList = nullptr);
+    void CheckRewardsOnButtonAtHome(
+        std::function<void()> onCompletedAction,
+        const std::vector<engine::Ref<QVXGameEvent::GameEvent>>* customList = nullptr);
     // An event's home reward animation ended.
     void CompletedShowRewardsOnButtonAtHome(QVXGameEvent::GameEvent* event);
     // True when any event asks to return to the home screen.
@@ -89,10 +92,12 @@ public:
     // The first event with that identity's id; none otherwise.
     QVXGameEvent::GameEvent* GetGameEvent(const GameEventInfo* gameEventName) const;
     // The events of the identities, in their order, missing ones skipped.
-    std::vector<QVXGameEvent::GameEvent*> GetGameEvents(const std::vector<const GameEventInfo*>& names) const;
+    std::vector<QVXGameEvent::GameEvent*> GetGameEvents(
+        const std::vector<const GameEventInfo*>& names) const;
 
     // Delivers the handler call to every event with that identity (nobody without one).
-    void SendMessage(const GameEventInfo* gameEventInfo, const std::string& function, nlohmann::json& dictionary);
+    void SendMessage(const GameEventInfo* gameEventInfo, const std::string& function,
+                     nlohmann::json& dictionary);
     void SendMessage(GameEventFunction::WeeklyChallenge function, nlohmann::json& dictionary);
     void SendMessage(GameEventFunction::ButterflyChallenge function, nlohmann::json& dictionary);
 

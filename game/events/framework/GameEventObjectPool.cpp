@@ -27,7 +27,9 @@ GPoolManager::PoolList::Reset GameEventObjectPool::ResetHere() {
     return [this](ObjectPool& pool, GameObject* instance) { DespawnAndReset(pool, instance); };
 }
 
-GameObject* GameEventObjectPool::Spawn(const Template& tmpl) { return m_Pools.Spawn(tmpl, nullptr); }
+GameObject* GameEventObjectPool::Spawn(const Template& tmpl) {
+    return m_Pools.Spawn(tmpl, nullptr);
+}
 
 void GameEventObjectPool::Despawn(GameObject* instance) {
     if (!instance) {

@@ -80,7 +80,8 @@ engine::JsonValue& GameEventPrefsManager::Store(const std::string& id) {
             // Kept for a look later: the next write must not replace what could not be read.
             const std::string aside = path + ".bad";
             if (engine::Files::Move(path, aside))
-                engine::Log::Warning(kLog, "the unreadable file of ", id, " was set aside as ", aside);
+                engine::Log::Warning(kLog, "the unreadable file of ", id, " was set aside as ",
+                                     aside);
         }
     }
     return stores.emplace(id, std::move(data)).first->second;
@@ -157,27 +158,35 @@ void GameEventPrefsManager::OnApplicationQuit() { FlushAll(); }
 
 void GameEventPrefsManager::OnDestroy() { FlushAll(); }
 
-std::string GameEventPrefsManager::GetGameEventSystemUserData(const std::string& id) { return Store(id).dump(); }
+std::string GameEventPrefsManager::GetGameEventSystemUserData(const std::string& id) {
+    return Store(id).dump();
+}
 
 void GameEventPrefsManager::LogDictionary(const engine::JsonValue& dictionary) {
     if (!dictionary.is_object()) return;
-    for (const auto& [k, v] : dictionary.items()) engine::Log::Info("Key: ", k, ", Value: ", ValueText(v));
+    for (const auto& [k, v] : dictionary.items())
+        engine::Log::Info("Key: ", k, ", Value: ", ValueText(v));
 }
 
-void GameEventPrefsManager::Prefs_SetInt(const std::string& id, const std::string& key, int32_t value) {
+void GameEventPrefsManager::Prefs_SetInt(const std::string& id, const std::string& key,
+                                         int32_t value) {
     Prefs_SetLong(id, key, value);
 }
 
-void GameEventPrefsManager::Prefs_SetLong(const std::string& id, const std::string& key, int64_t value) {
+void GameEventPrefsManager::Prefs_SetLong(const std::string& id, const std::string& key,
+                                          int64_t value) {
     Store(id)[key] = value;
     RequestWrite(id);
 }
 
-int32_t GameEventPrefsManager::Prefs_GetInt(const std::string& id, const std::string& key, int32_t defaultValue) {
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(Prefs_GetLong(id, key, defaultValue))));
+int32_t GameEventPrefsManager::Prefs_GetInt(const std::string& id, const std::string& key,
+                                            int32_t defaultValue) {
+    return static_cast<int32_t>(
+        static_cast<uint32_t>(static_cast<uint64_t>(Prefs_GetLong(id, key, defaultValue))));
 }
 
-int64_t GameEventPrefsManager::Prefs_GetLong(const std::string& id, const std::string& key, int64_t defaultValue) {
+int64_t GameEventPrefsManager::Prefs_GetLong(const std::string& id, const std::string& key,
+                                             int64_t defaultValue) {
     const auto& store = Store(id);
     const auto it = store.find(key);
     if (it == store.end()) return defaultValue;
@@ -201,12 +210,14 @@ std::string GameEventPrefsManager::Prefs_GetString(const std::string& id, const 
     return it == store.end() ? defaultValue : ValueText(*it);
 }
 
-void GameEventPrefsManager::Prefs_SetFloat(const std::string& id, const std::string& key, float value) {
+void GameEventPrefsManager::Prefs_SetFloat(const std::string& id, const std::string& key,
+                                           float value) {
     Store(id)[key] = value;
     RequestWrite(id);
 }
 
-float GameEventPrefsManager::Prefs_GetFloat(const std::string& id, const std::string& key, float defaultValue) {
+float GameEventPrefsManager::Prefs_GetFloat(const std::string& id, const std::string& key,
+                                            float defaultValue) {
     const auto& store = Store(id);
     const auto it = store.find(key);
     if (it == store.end()) return defaultValue;
@@ -214,13 +225,14 @@ float GameEventPrefsManager::Prefs_GetFloat(const std::string& id, const std::st
     return ParseFloat(ValueText(*it)).value_or(defaultValue);
 }
 
-void GameEventPrefsManager::Prefs_SetDateTime(const std::string& id, const std::string& key, engine::DateTime value) {
+void GameEventPrefsManager::Prefs_SetDateTime(const std::string& id, const std::string& key,
+                                              engine::DateTime value) {
     Store(id)[key] = std::to_string(value.ToBinary());
     RequestWrite(id);
 }
 
-std::optional<engine::DateTime> GameEventPrefsManager::Prefs_GetDateTime(const std::string& id, const std::string& key,
-                                                                         std::optional<engine::DateTime> defaultValue) {
+std::optional<engine::DateTime> GameEventPrefsManager::Prefs_GetDateTime(
+    const std::string& id, const std::string& key, std::optional<engine::DateTime> defaultValue) {
     const auto& store = Store(id);
     const auto it = store.find(key);
     if (it == store.end()) return defaultValue;
@@ -249,18 +261,31 @@ void GameEventPrefsManager::Prefs_DeleteAll(const std::string& id) {
 
 namespace GameEventPrefsExtensions {
 using M = GameEventPrefsManager;
-void SetInt(const GameEventPrefs& p, const std::string& key, int32_t value) { M::Prefs_SetInt(p.GameEventID(), key, value); }
-void SetLong(const GameEventPrefs& p, const std::string& key, int64_t value) { M::Prefs_SetLong(p.GameEventID(), key, value); }
-int32_t GetInt(const GameEventPrefs& p, const std::string& key, int32_t d) { return M::Prefs_GetInt(p.GameEventID(), key, d); }
-int64_t GetLong(const GameEventPrefs& p, const std::string& key, int64_t d) { return M::Prefs_GetLong(p.GameEventID(), key, d); }
-void SetString(const GameEventPrefs& p, const std::string& key, const std::optional<std::string>& value) {
+void SetInt(const GameEventPrefs& p, const std::string& key, int32_t value) {
+    M::Prefs_SetInt(p.GameEventID(), key, value);
+}
+void SetLong(const GameEventPrefs& p, const std::string& key, int64_t value) {
+    M::Prefs_SetLong(p.GameEventID(), key, value);
+}
+int32_t GetInt(const GameEventPrefs& p, const std::string& key, int32_t d) {
+    return M::Prefs_GetInt(p.GameEventID(), key, d);
+}
+int64_t GetLong(const GameEventPrefs& p, const std::string& key, int64_t d) {
+    return M::Prefs_GetLong(p.GameEventID(), key, d);
+}
+void SetString(const GameEventPrefs& p, const std::string& key,
+               const std::optional<std::string>& value) {
     M::Prefs_SetString(p.GameEventID(), key, value);
 }
 std::string GetString(const GameEventPrefs& p, const std::string& key, const std::string& d) {
     return M::Prefs_GetString(p.GameEventID(), key, d);
 }
-void SetFloat(const GameEventPrefs& p, const std::string& key, float value) { M::Prefs_SetFloat(p.GameEventID(), key, value); }
-float GetFloat(const GameEventPrefs& p, const std::string& key, float d) { return M::Prefs_GetFloat(p.GameEventID(), key, d); }
+void SetFloat(const GameEventPrefs& p, const std::string& key, float value) {
+    M::Prefs_SetFloat(p.GameEventID(), key, value);
+}
+float GetFloat(const GameEventPrefs& p, const std::string& key, float d) {
+    return M::Prefs_GetFloat(p.GameEventID(), key, d);
+}
 void SetDateTime(const GameEventPrefs& p, const std::string& key, engine::DateTime value) {
     M::Prefs_SetDateTime(p.GameEventID(), key, value);
 }
@@ -268,8 +293,12 @@ std::optional<engine::DateTime> GetDateTime(const GameEventPrefs& p, const std::
                                             std::optional<engine::DateTime> d) {
     return M::Prefs_GetDateTime(p.GameEventID(), key, d);
 }
-bool HasKey(const GameEventPrefs& p, const std::string& key) { return M::Prefs_HasKey(p.GameEventID(), key); }
-void DeleteKey(const GameEventPrefs& p, const std::string& key) { M::Prefs_DeleteKey(p.GameEventID(), key); }
+bool HasKey(const GameEventPrefs& p, const std::string& key) {
+    return M::Prefs_HasKey(p.GameEventID(), key);
+}
+void DeleteKey(const GameEventPrefs& p, const std::string& key) {
+    M::Prefs_DeleteKey(p.GameEventID(), key);
+}
 void DeleteAll(const GameEventPrefs& p) { M::Prefs_DeleteAll(p.GameEventID()); }
 void ForceSaveToFileNow(const GameEventPrefs& p) { M::SaveToFile(p.GameEventID(), true); }
 }  // namespace GameEventPrefsExtensions

@@ -42,18 +42,25 @@ public:
     static void Prefs_SetInt(const std::string& id, const std::string& key, int32_t value);
     static void Prefs_SetLong(const std::string& id, const std::string& key, int64_t value);
     // The low 32 bits of the stored number.
-    static int32_t Prefs_GetInt(const std::string& id, const std::string& key, int32_t defaultValue = 0);
+    static int32_t Prefs_GetInt(const std::string& id, const std::string& key,
+                                int32_t defaultValue = 0);
     // The stored value's text read as a signed 64-bit integer; the default when missing or not one.
-    static int64_t Prefs_GetLong(const std::string& id, const std::string& key, int64_t defaultValue = 0);
+    static int64_t Prefs_GetLong(const std::string& id, const std::string& key,
+                                 int64_t defaultValue = 0);
     // A none value deletes the key.
-    static void Prefs_SetString(const std::string& id, const std::string& key, const std::optional<std::string>& value);
-    static std::string Prefs_GetString(const std::string& id, const std::string& key, const std::string& defaultValue = "");
+    static void Prefs_SetString(const std::string& id, const std::string& key,
+                                const std::optional<std::string>& value);
+    static std::string Prefs_GetString(const std::string& id, const std::string& key,
+                                       const std::string& defaultValue = "");
     static void Prefs_SetFloat(const std::string& id, const std::string& key, float value);
-    static float Prefs_GetFloat(const std::string& id, const std::string& key, float defaultValue = 0);
+    static float Prefs_GetFloat(const std::string& id, const std::string& key,
+                                float defaultValue = 0);
     // Stored as the decimal text of the date's packed 64-bit form.
-    static void Prefs_SetDateTime(const std::string& id, const std::string& key, engine::DateTime value);
-    static std::optional<engine::DateTime> Prefs_GetDateTime(const std::string& id, const std::string& key,
-                                                             std::optional<engine::DateTime> defaultValue = {});
+    static void Prefs_SetDateTime(const std::string& id, const std::string& key,
+                                  engine::DateTime value);
+    static std::optional<engine::DateTime> Prefs_GetDateTime(
+        const std::string& id, const std::string& key,
+        std::optional<engine::DateTime> defaultValue = {});
     static bool Prefs_HasKey(const std::string& id, const std::string& key);
     // Nothing (and no write) when the key is missing.
     static void Prefs_DeleteKey(const std::string& id, const std::string& key);
@@ -96,8 +103,10 @@ void SetInt(const GameEventPrefs& p, const std::string& key, int32_t value);
 void SetLong(const GameEventPrefs& p, const std::string& key, int64_t value);
 int32_t GetInt(const GameEventPrefs& p, const std::string& key, int32_t defaultValue = 0);
 int64_t GetLong(const GameEventPrefs& p, const std::string& key, int64_t defaultValue = 0);
-void SetString(const GameEventPrefs& p, const std::string& key, const std::optional<std::string>& value);
-std::string GetString(const GameEventPrefs& p, const std::string& key, const std::string& defaultValue = "");
+void SetString(const GameEventPrefs& p, const std::string& key,
+               const std::optional<std::string>& value);
+std::string GetString(const GameEventPrefs& p, const std::string& key,
+                      const std::string& defaultValue = "");
 void SetFloat(const GameEventPrefs& p, const std::string& key, float value);
 float GetFloat(const GameEventPrefs& p, const std::string& key, float defaultValue = 0);
 void SetDateTime(const GameEventPrefs& p, const std::string& key, engine::DateTime value);

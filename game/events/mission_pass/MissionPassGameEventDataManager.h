@@ -6,11 +6,14 @@
 #include "game/core/Singleton.h"
 #include "game/events/mission_pass/MissionPassEventConfig.h"
 
-class MissionPassGameEventDataManager : public AFramework::Singleton<MissionPassGameEventDataManager> {
+class MissionPassGameEventDataManager
+    : public AFramework::Singleton<MissionPassGameEventDataManager> {
 public:
     // The loaded configuration, or null (logged) while there is none.
     const MissionPassEventConfig* EventConfig() const;
-    void SetEventConfig(std::optional<MissionPassEventConfig> config) { _config = std::move(config); }
+    void SetEventConfig(std::optional<MissionPassEventConfig> config) {
+        _config = std::move(config);
+    }
 
 private:
     std::optional<MissionPassEventConfig> _config;

@@ -9,7 +9,8 @@ SpecialWeekType SpecialWeekMasterData::SpecialWeekType() const {
     return SpecialWeekTypeExtensions::Convert(_specialWeekString);
 }
 
-std::optional<engine::DateTime> SpecialWeekMasterData::ConvertDateTimeFromString(const std::string& text) {
+std::optional<engine::DateTime> SpecialWeekMasterData::ConvertDateTimeFromString(
+    const std::string& text) {
     if (text.empty()) return std::nullopt;
     engine::DateTime d;
     if (!engine::DateTime::TryParseExact(text, "M/d/yyyy", d)) return std::nullopt;

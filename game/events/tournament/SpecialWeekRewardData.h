@@ -6,7 +6,16 @@
 #include <vector>
 
 namespace SpecialWeek {
-enum class RewardType : int32_t { None = 0, Coin = 1, Hint = 2, Freeze = 3, ExtraTime = 4, Thunder = 5, ExtraBox = 6, TileReturn = 7 };
+enum class RewardType : int32_t {
+    None = 0,
+    Coin = 1,
+    Hint = 2,
+    Freeze = 3,
+    ExtraTime = 4,
+    Thunder = 5,
+    ExtraBox = 6,
+    TileReturn = 7
+};
 }  // namespace SpecialWeek
 
 class SpecialWeekRewardData {

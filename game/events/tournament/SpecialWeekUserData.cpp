@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/events/tournament/SpecialWeekManager.h"
-#include "engine/core/Json.h"
 
 namespace {
 struct State {
@@ -15,7 +15,8 @@ struct State {
 }  // namespace
 
 SpecialWeekUserData::SpecialWeekUserData(std::string startDateString, std::string specialWeekString)
-    : _specialWeekString(std::move(specialWeekString)), _startDateString(std::move(startDateString)) {}
+    : _specialWeekString(std::move(specialWeekString)),
+      _startDateString(std::move(startDateString)) {}
 
 std::shared_ptr<SpecialWeekUserData>& SpecialWeekUserData::Instance() {
     return engine::PerEngine<State>().instance;
@@ -41,7 +42,8 @@ void SpecialWeekUserData::LoadData() {
     if (text.empty()) return;
     const nlohmann::json j = engine::ParseUntrusted(text);
     if (j.is_discarded() || !j.is_object()) {
-        engine::Log::Error("SpecialWeekUserData LoadData - stored record does not parse; not loaded");
+        engine::Log::Error(
+            "SpecialWeekUserData LoadData - stored record does not parse; not loaded");
         return;
     }
     auto record = std::make_shared<SpecialWeekUserData>();
@@ -79,7 +81,9 @@ std::pair<int, int> SpecialWeekUserData::GetMainAndSubLevel(int level) {
     return {level / perLevel, level % perLevel};
 }
 
-std::pair<int, int> SpecialWeekUserData::CurrentLevel() const { return GetMainAndSubLevel(CurrentProgressLevel); }
+std::pair<int, int> SpecialWeekUserData::CurrentLevel() const {
+    return GetMainAndSubLevel(CurrentProgressLevel);
+}
 
 void SpecialWeekUserData::IncreaseLevel() {
     ++CurrentProgressLevel;

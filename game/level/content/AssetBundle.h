@@ -35,8 +35,8 @@ public:
     static std::shared_ptr<AssetBundle> LoadFromMemory(const std::vector<uint8_t>& bytes);
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
     // Builds a bundle's bytes (the packing tool's side).
-    static std::vector<uint8_t> Pack(const std::string& name,
-                                     const std::vector<std::pair<std::string, std::string>>& assets);
+    static std::vector<uint8_t> Pack(
+        const std::string& name, const std::vector<std::pair<std::string, std::string>>& assets);
     // The manifest text that describes the bundle bytes (CRC-32 and content hash).
     static std::string ManifestText(const std::vector<uint8_t>& bundleBytes);
     static uint32_t Crc32(const std::vector<uint8_t>& bytes);

@@ -20,7 +20,9 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
-bool IsWebAddress(const std::string& s) { return s.rfind("http://", 0) == 0 || s.rfind("https://", 0) == 0; }
+bool IsWebAddress(const std::string& s) {
+    return s.rfind("http://", 0) == 0 || s.rfind("https://", 0) == 0;
+}
 
 bool IsLocalFile(const std::string& path) {
     if (path.empty() || IsWebAddress(path)) return false;
@@ -77,7 +79,8 @@ std::shared_ptr<AssetConfig> AssetBundleManager::Config(const std::string& key) 
 }
 
 float AssetBundleManager::Progress() {
-    return S().m_total == 0 ? -1.0f : static_cast<float>(S().m_done) / static_cast<float>(S().m_total);
+    return S().m_total == 0 ? -1.0f
+                            : static_cast<float>(S().m_done) / static_cast<float>(S().m_total);
 }
 
 bool AssetBundleManager::IsDone() { return S().m_total >= 1 && S().m_done == S().m_total; }
@@ -86,11 +89,14 @@ std::string AssetBundleManager::StreamingAssetsPath() {
     return (engine::Resources::Root() / "StreamingAssets").string();
 }
 
-void AssetBundleManager::DownloadAllWithManifest(const std::string& location, const std::string& streamingSubFolder) {
+void AssetBundleManager::DownloadAllWithManifest(const std::string& location,
+                                                 const std::string& streamingSubFolder) {
     S().m_done = 0;
     S().m_total = 1;
-    OnFailure failure = streamingSubFolder.empty() ? OnFailure(&OnFailureEach)
-                                                   : OnFailure([streamingSubFolder] { CheckStreamingAssets(streamingSubFolder); });
+    OnFailure failure =
+        streamingSubFolder.empty()
+            ? OnFailure(&OnFailureEach)
+            : OnFailure([streamingSubFolder] { CheckStreamingAssets(streamingSubFolder); });
     if (location.empty()) {
         failure();
         return;
@@ -102,8 +108,8 @@ void AssetBundleManager::CheckStreamingAssets(const std::string& subFolder) {
     S().m_configs.clear();
     S().m_done = 0;
     S().m_total = 1;
-    LoadAssetBundle((std::filesystem::path(StreamingAssetsPath()) / subFolder).string(), "", kManifestKey,
-                    &OnCompleteManifest, &OnFailureEach, false);
+    LoadAssetBundle((std::filesystem::path(StreamingAssetsPath()) / subFolder).string(), "",
+                    kManifestKey, &OnCompleteManifest, &OnFailureEach, false);
 }
 
 void AssetBundleManager::OnCompleteManifest(BundlePtr bundle) {
@@ -121,7 +127,8 @@ void AssetBundleManager::OnCompleteManifest(BundlePtr bundle) {
     const std::string base = manifest ? manifest->path : std::string();
     // Listed bundles lie beside the manifest bundle.
     const auto slash = base.find_last_of("/\\");
-    const std::string folder = slash == std::string::npos ? std::string() : base.substr(0, slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? std::string() : base.substr(0, slash + 1);
     std::string line = "bundles :";
     for (const auto& name : names) {
         line += " '" + name + "'";
@@ -133,9 +140,10 @@ void AssetBundleManager::OnCompleteManifest(BundlePtr bundle) {
 void AssetBundleManager::OnCompleteEach(BundlePtr) { S().m_done += 1; }
 void AssetBundleManager::OnFailureEach() { S().m_done += 1; }
 
-void AssetBundleManager::LoadAssetBundle(const std::string& location, const std::string& manifestLocation,
-                                         const std::string& key, OnBundle onComplete, OnFailure onFailure,
-                                         bool restartIfFailed) {
+void AssetBundleManager::LoadAssetBundle(const std::string& location,
+                                         const std::string& manifestLocation,
+                                         const std::string& key, OnBundle onComplete,
+                                         OnFailure onFailure, bool restartIfFailed) {
     if (auto existing = Config(key)) {
         if (!onComplete) return;
         if (existing->isLoaded) {
@@ -174,7 +182,8 @@ void AssetBundleManager::StartLoad(const std::shared_ptr<AssetConfig>& config) {
             engine::Log::Info(engine::Text::Format("Bundle {0} loaded", config->name));
             config->Complete();
         } else {
-            engine::Log::Info(engine::Text::Format("Bundle {0} was not local or failed to download", config->name));
+            engine::Log::Info(engine::Text::Format("Bundle {0} was not local or failed to download",
+                                                   config->name));
             config->failed = true;
             config->Fail();
         }
@@ -184,7 +193,8 @@ void AssetBundleManager::StartLoad(const std::shared_ptr<AssetConfig>& config) {
     ThreadController::Instance()->StartRoutine(Download(config));
 }
 
-void AssetBundleManager::ReloadAssetBundle(const std::string& key, OnBundle onComplete, OnFailure onFailure) {
+void AssetBundleManager::ReloadAssetBundle(const std::string& key, OnBundle onComplete,
+                                           OnFailure onFailure) {
     auto config = Config(key);
     if (!config) {
         if (onFailure) onFailure();
@@ -202,7 +212,8 @@ void AssetBundleManager::ReloadAssetBundle(const std::string& key, OnBundle onCo
     StartLoad(config);
 }
 
-engine::Routine AssetBundleManager::Fetch(std::string location, std::shared_ptr<AssetConfig> progressOf,
+engine::Routine AssetBundleManager::Fetch(std::string location,
+                                          std::shared_ptr<AssetConfig> progressOf,
                                           std::shared_ptr<Fetched> out) {
     if (location.empty()) {
         out->error = "Empty location";
@@ -211,8 +222,10 @@ engine::Routine AssetBundleManager::Fetch(std::string location, std::shared_ptr<
     if (IsLocalFile(location)) {
         auto bytes = engine::Files::ReadBytes(engine::Files::InData(location));
         out->ok = bytes.has_value();
-        if (bytes) out->bytes = std::move(*bytes);
-        else out->error = "Cannot read file";
+        if (bytes)
+            out->bytes = std::move(*bytes);
+        else
+            out->error = "Cannot read file";
         co_return;
     }
     if (!IsWebAddress(location)) {
@@ -223,13 +236,16 @@ engine::Routine AssetBundleManager::Fetch(std::string location, std::shared_ptr<
     while (!request->IsDone()) {
         if (progressOf) {
             progressOf->progress = 0;
-            engine::Log::Info(engine::Text::Format("Bundle {0} progress {1}", progressOf->name, progressOf->progress));
+            engine::Log::Info(engine::Text::Format("Bundle {0} progress {1}", progressOf->name,
+                                                   progressOf->progress));
         }
         co_await engine::Wait::NextFrame();
     }
     if (progressOf) progressOf->progress = 1;
     if (request->Result() != engine::WebRequestResult::Success) {
-        out->error = request->Error().empty() ? "HTTP/1.1 " + std::to_string(request->ResponseCode()) : request->Error();
+        out->error = request->Error().empty()
+                         ? "HTTP/1.1 " + std::to_string(request->ResponseCode())
+                         : request->Error();
         co_return;
     }
     auto data = request->Data();
@@ -253,16 +269,19 @@ engine::Routine AssetBundleManager::Download(std::shared_ptr<AssetConfig> config
         if (lines.size() > 5 && lines[5].find("Hash:") != std::string::npos) {
             const auto colon = lines[5].find(':');
             const auto next = lines[5].find(':', colon + 1);
-            config->hash = Hash128::Parse(Trim(lines[5].substr(colon + 1, next == std::string::npos ? std::string::npos
-                                                                                                    : next - colon - 1)));
+            config->hash = Hash128::Parse(Trim(lines[5].substr(
+                colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1)));
         }
         // A CRC without a hash: old cached copies cannot be told apart, so fetch anew.
-        if (config->crc != 0 && !config->hash.isValid()) BundleCache::ClearAllCachedVersions(config->name);
+        if (config->crc != 0 && !config->hash.isValid())
+            BundleCache::ClearAllCachedVersions(config->name);
         engine::Log::Info(engine::Text::Format("Bundle {1} CRC: {0}", config->crc, config->name));
-        engine::Log::Info(engine::Text::Format("Bundle {1} Hash: {0}", config->hash.ToString(), config->name));
+        engine::Log::Info(
+            engine::Text::Format("Bundle {1} Hash: {0}", config->hash.ToString(), config->name));
     } else {
-        engine::Log::Warning(engine::Text::Format("Failed to download manifest file for {0} from URL '{2}' :\n\t{1}",
-                                                  config->name, manifest->error, config->manifest));
+        engine::Log::Warning(
+            engine::Text::Format("Failed to download manifest file for {0} from URL '{2}' :\n\t{1}",
+                                 config->name, manifest->error, config->manifest));
     }
 
     BundlePtr bundle;
@@ -272,7 +291,8 @@ engine::Routine AssetBundleManager::Download(std::shared_ptr<AssetConfig> config
     Hash128 cacheVersion;
     if (config->hash.isValid()) {
         const bool cached = BundleCache::IsVersionCached(config->name, config->hash);
-        engine::Log::Info(engine::Text::Format("{0} is cached : {1}", config->name, cached ? "True" : "False"));
+        engine::Log::Info(
+            engine::Text::Format("{0} is cached : {1}", config->name, cached ? "True" : "False"));
         if (cached) {
             fromCache = true;
             cacheVersion = config->hash;
@@ -282,12 +302,14 @@ engine::Routine AssetBundleManager::Download(std::shared_ptr<AssetConfig> config
     } else if (config->crc == 0) {
         const auto versions = BundleCache::GetCachedVersions(config->name);
         if (versions.empty()) {
-            engine::Log::Info(engine::Text::Format("{0} did not have a hash key and no previous versions found", config->name));
+            engine::Log::Info(engine::Text::Format(
+                "{0} did not have a hash key and no previous versions found", config->name));
         } else {
             fromCache = true;
             cacheVersion = versions.back();
-            engine::Log::Info(engine::Text::Format("{0} did not have a hash key, attempting to use most recent version {1}",
-                                                   config->name, cacheVersion.ToString()));
+            engine::Log::Info(engine::Text::Format(
+                "{0} did not have a hash key, attempting to use most recent version {1}",
+                config->name, cacheVersion.ToString()));
         }
     }
     if (fromCache) {
@@ -309,8 +331,9 @@ engine::Routine AssetBundleManager::Download(std::shared_ptr<AssetConfig> config
     }
     config->progress = 1;
     if (!bundle) {
-        engine::Log::Error(engine::Text::Format("Failed to download bundle {0} from URL '{2}' :\n\t{1}", config->name,
-                                                error, config->path));
+        engine::Log::Error(
+            engine::Text::Format("Failed to download bundle {0} from URL '{2}' :\n\t{1}",
+                                 config->name, error, config->path));
         config->failed = true;
         config->Fail();
         co_return;
@@ -332,9 +355,12 @@ BundlePtr AssetBundleManager::GetBundle(const std::string& key) {
         return nullptr;
     }
     if (config->succeeded && config->isLoaded) return config->bundle;
-    if (config->failed) engine::Log::Warning(engine::Text::Format("Bundle {0} Failed to load", key));
-    else if (config->succeeded) engine::Log::Warning(engine::Text::Format("Bundle {0} has been unloaded", key));
-    else engine::Log::Warning(engine::Text::Format("Bundle {0} is still loading", key));
+    if (config->failed)
+        engine::Log::Warning(engine::Text::Format("Bundle {0} Failed to load", key));
+    else if (config->succeeded)
+        engine::Log::Warning(engine::Text::Format("Bundle {0} has been unloaded", key));
+    else
+        engine::Log::Warning(engine::Text::Format("Bundle {0} is still loading", key));
     return nullptr;
 }
 
@@ -352,13 +378,14 @@ std::map<std::string, bool> AssetBundleManager::GetBundleActivity() {
     return out;
 }
 
-void AssetBundleManager::DownloadBundle(const std::string& location, uint32_t version, OnBundle onSuccess,
-                                        OnFailure onFail) {
-    ThreadController::Instance()->StartRoutine(DownloadBundleRoutine(location, version, std::move(onSuccess), std::move(onFail)));
+void AssetBundleManager::DownloadBundle(const std::string& location, uint32_t version,
+                                        OnBundle onSuccess, OnFailure onFail) {
+    ThreadController::Instance()->StartRoutine(
+        DownloadBundleRoutine(location, version, std::move(onSuccess), std::move(onFail)));
 }
 
-engine::Routine AssetBundleManager::DownloadBundleRoutine(std::string location, uint32_t version, OnBundle onSuccess,
-                                                          OnFailure onFail) {
+engine::Routine AssetBundleManager::DownloadBundleRoutine(std::string location, uint32_t version,
+                                                          OnBundle onSuccess, OnFailure onFail) {
     while (!BundleCache::ready()) co_await engine::Wait::NextFrame();
     const std::string name = FileNameOf(location);
     const Hash128 cacheVersion = Hash128::FromVersion(version);
@@ -374,7 +401,8 @@ engine::Routine AssetBundleManager::DownloadBundleRoutine(std::string location, 
             co_return;
         }
         bundle = AssetBundle::LoadFromMemory(fetched->bytes);
-        if (bundle && cacheVersion.isValid()) BundleCache::Store(name, cacheVersion, fetched->bytes);
+        if (bundle && cacheVersion.isValid())
+            BundleCache::Store(name, cacheVersion, fetched->bytes);
     }
     if (!bundle) {
         engine::Log::Info("Bundle is null");

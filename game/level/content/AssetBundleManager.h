@@ -47,7 +47,8 @@ class AssetBundleManager {
 public:
     static constexpr const char* kManifestKey = "AssetBundles";
 
-    static void DownloadAllWithManifest(const std::string& location, const std::string& streamingSubFolder);
+    static void DownloadAllWithManifest(const std::string& location,
+                                        const std::string& streamingSubFolder);
     static void CheckStreamingAssets(const std::string& subFolder);
     static void LoadAssetBundle(const std::string& location, const std::string& manifestLocation,
                                 const std::string& key, OnBundle onComplete, OnFailure onFailure,
@@ -64,7 +65,8 @@ public:
             return nullptr;
         }
         if (bundle->Contains(assetName)) return bundle->LoadAsset<T>(assetName);
-        engine::Log::Warning(engine::Text::Format("Bundle {0} does not contain asset {1}", bundle->name(), assetName));
+        engine::Log::Warning(engine::Text::Format("Bundle {0} does not contain asset {1}",
+                                                  bundle->name(), assetName));
         return nullptr;
     }
     template <class T>
@@ -73,7 +75,8 @@ public:
     }
 
     // Fetches a bundle through the cache under that version (no CRC test).
-    static void DownloadBundle(const std::string& location, uint32_t version, OnBundle onSuccess, OnFailure onFail);
+    static void DownloadBundle(const std::string& location, uint32_t version, OnBundle onSuccess,
+                               OnFailure onFail);
 
     // m_done / m_total, or -1 before any flow.
     static float Progress();
@@ -92,8 +95,8 @@ private:
     static engine::Routine Fetch(std::string location, std::shared_ptr<AssetConfig> progressOf,
                                  std::shared_ptr<Fetched> out);
     static engine::Routine Download(std::shared_ptr<AssetConfig> config);
-    static engine::Routine DownloadBundleRoutine(std::string location, uint32_t version, OnBundle onSuccess,
-                                                 OnFailure onFail);
+    static engine::Routine DownloadBundleRoutine(std::string location, uint32_t version,
+                                                 OnBundle onSuccess, OnFailure onFail);
     static void StartLoad(const std::shared_ptr<AssetConfig>& config);
     static void OnCompleteManifest(BundlePtr bundle);
     static void OnCompleteEach(BundlePtr bundle);

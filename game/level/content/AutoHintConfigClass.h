@@ -9,7 +9,8 @@ public:
     int CountDown = 0;
 
     AutoHintConfigClass() = default;
-    AutoHintConfigClass(int startLevel, int countDown) : StartLevel(startLevel), CountDown(countDown) {}
+    AutoHintConfigClass(int startLevel, int countDown)
+        : StartLevel(startLevel), CountDown(countDown) {}
 
     // "StartLevel|CountDown"; any other text logs "Auto hint config in wrong format!" and gives
     // the switched-off settings (-1, 0).

@@ -11,8 +11,12 @@ namespace VemroAssetBundle {
 
 namespace {
 
-std::filesystem::path Dir(const std::string& name) { return engine::Files::InData(BundleCache::kFolder) / name; }
-std::filesystem::path FileOf(const std::string& name, const Hash128& v) { return Dir(name) / (v.ToString() + ".bundle"); }
+std::filesystem::path Dir(const std::string& name) {
+    return engine::Files::InData(BundleCache::kFolder) / name;
+}
+std::filesystem::path FileOf(const std::string& name, const Hash128& v) {
+    return Dir(name) / (v.ToString() + ".bundle");
+}
 
 void WriteVersions(const std::string& name, const std::vector<Hash128>& versions) {
     nlohmann::json list = nlohmann::json::array();
@@ -23,7 +27,8 @@ void WriteVersions(const std::string& name, const std::vector<Hash128>& versions
 }  // namespace
 
 bool BundleCache::SafeName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0:", 4)) == std::string::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\\\0:", 4)) == std::string::npos;
 }
 
 std::vector<Hash128> BundleCache::GetCachedVersions(const std::string& name) {
@@ -52,7 +57,8 @@ std::shared_ptr<AssetBundle> BundleCache::Load(const std::string& name, const Ha
     return AssetBundle::LoadFromFile(FileOf(name, version).string());
 }
 
-bool BundleCache::Store(const std::string& name, const Hash128& version, const std::vector<uint8_t>& bytes) {
+bool BundleCache::Store(const std::string& name, const Hash128& version,
+                        const std::vector<uint8_t>& bytes) {
     if (!SafeName(name) || !version.isValid()) return false;
     if (!engine::Files::WriteBytesAtomic(FileOf(name, version), bytes)) return false;
     auto versions = GetCachedVersions(name);

@@ -21,7 +21,8 @@ public:
     static bool IsVersionCached(const std::string& name, const Hash128& version);
     static std::shared_ptr<AssetBundle> Load(const std::string& name, const Hash128& version);
     // Keeps the bytes as that version (last in the list); false for a name that is no plain file name.
-    static bool Store(const std::string& name, const Hash128& version, const std::vector<uint8_t>& bytes);
+    static bool Store(const std::string& name, const Hash128& version,
+                      const std::vector<uint8_t>& bytes);
     static void ClearCachedVersion(const std::string& name, const Hash128& version);
     static void ClearAllCachedVersions(const std::string& name);
 

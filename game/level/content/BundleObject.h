@@ -23,7 +23,8 @@ public:
     using Assets = std::vector<std::shared_ptr<T>>;
 
     virtual void Init() {}
-    void Init(const std::string& name, const std::string& location, uint32_t version, std::function<void(bool)> callback) {
+    void Init(const std::string& name, const std::string& location, uint32_t version,
+              std::function<void(bool)> callback) {
         _name = name;
         _bundleName = name;
         engine::Ref<BundleObject<T>> self(this);
@@ -32,7 +33,8 @@ public:
         });
     }
 
-    void DownloadData(const std::string& location, uint32_t version, std::function<void(bool)> callback) {
+    void DownloadData(const std::string& location, uint32_t version,
+                      std::function<void(bool)> callback) {
         if (location.empty()) {
             engine::Log::Info("[BundleManager] LevelBundle Url is empty");
             if (callback) callback(false);
@@ -80,7 +82,8 @@ public:
                 if (!self) return;
                 self->_assetBundle = bundle;
                 self->assetNames = bundle->GetAllAssetNames();
-                if (!self->assetNames.empty() && self->_isUsingBackup) self->_assetBackup = self->LoadAll(true);
+                if (!self->assetNames.empty() && self->_isUsingBackup)
+                    self->_assetBackup = self->LoadAll(true);
                 if (self->_assetBundle)
                     engine::Log::Info("[BundleManager] Backup Download Success!: ", remembered);
                 if (onComplete) onComplete();

@@ -19,11 +19,13 @@ void CollectionDataModel::Init() {
         data.LabelColor = row->LabelColor;
         data.LevelToUnlock = row->UnlockLevel;
         data.TotalPiece = row->TotalPiece;
-        for (const auto& piece : engine::Text::Split(ConfigObjectsRecord::GetValue(row->Keys), ';')) {
+        for (const auto& piece :
+             engine::Text::Split(ConfigObjectsRecord::GetValue(row->Keys), ';')) {
             int key = 0;
             // A key that is no whole number counts as 0 (no key needed), and is reported.
             if (!engine::Text::ParseInt(piece, key))
-                engine::Log::Error("CollectionDataModel - ", row->Idx, " key is not a number: ", piece);
+                engine::Log::Error("CollectionDataModel - ", row->Idx,
+                                   " key is not a number: ", piece);
             data.Keys.push_back(key);
         }
         data.Rewards = engine::Text::Split(ConfigObjectsRecord::GetValue(row->Rewards), ';');

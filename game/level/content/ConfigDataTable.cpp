@@ -48,15 +48,16 @@ std::optional<ConfigCellValue> Convert(std::string_view cell, ConfigCellType typ
         case ConfigCellType::Enum: {
             if (enumNames.empty()) return std::nullopt;
             if (cell.empty()) {
-                int smallest = std::min_element(enumNames.begin(), enumNames.end(),
-                                                [](const auto& a, const auto& b) {
-                                                    return a.second < b.second;
-                                                })->second;
+                int smallest = std::min_element(
+                                   enumNames.begin(), enumNames.end(),
+                                   [](const auto& a, const auto& b) { return a.second < b.second; })
+                                   ->second;
                 return ConfigCellValue(static_cast<int64_t>(smallest));
             }
             const std::string_view name = Text::TrimView(cell);
             for (const auto& [n, v] : enumNames)
-                if (Text::EqualsIgnoreCase(n, name)) return ConfigCellValue(static_cast<int64_t>(v));
+                if (Text::EqualsIgnoreCase(n, name))
+                    return ConfigCellValue(static_cast<int64_t>(v));
             return std::nullopt;
         }
         case ConfigCellType::Bool: {
@@ -71,8 +72,8 @@ std::optional<ConfigCellValue> Convert(std::string_view cell, ConfigCellType typ
         case ConfigCellType::Int32: {
             int v = 0;
             if (!Text::ParseInt(cell, v)) return std::nullopt;
-            if (type == ConfigCellType::Int16 &&
-                (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()))
+            if (type == ConfigCellType::Int16 && (v < std::numeric_limits<int16_t>::min() ||
+                                                  v > std::numeric_limits<int16_t>::max()))
                 return std::nullopt;
             return ConfigCellValue(static_cast<int64_t>(v));
         }
@@ -100,10 +101,8 @@ std::optional<ConfigCellValue> Convert(std::string_view cell, ConfigCellType typ
                 return std::nullopt;
             return ConfigCellValue(d);
         }
-        case ConfigCellType::String:
-            return ConfigCellValue(Text::Replace(cell, "\\n", "\n"));
-        case ConfigCellType::Other:
-            break;
+        case ConfigCellType::String: return ConfigCellValue(Text::Replace(cell, "\\n", "\n"));
+        case ConfigCellType::Other: break;
     }
     return std::nullopt;
 }
@@ -111,8 +110,8 @@ std::optional<ConfigCellValue> Convert(std::string_view cell, ConfigCellType typ
 std::optional<std::string> ReadTable(const std::string& path, bool useAppDataPath) {
     // A file in the data folder, when present, stands in for the built-in table (designers
     // drop a fixed table there without a new build).
-    std::filesystem::path file = useAppDataPath ? engine::Files::InData(path + ".txt")
-                                                : std::filesystem::path(path);
+    std::filesystem::path file =
+        useAppDataPath ? engine::Files::InData(path + ".txt") : std::filesystem::path(path);
     try {
         if (engine::Files::Exists(file)) {
             if (auto text = engine::Files::ReadText(file)) return text;

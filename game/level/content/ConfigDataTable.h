@@ -19,7 +19,19 @@
 #include "engine/core/DateTime.h"
 #include "game/level/content/IConfigDataTable.h"
 
-enum class ConfigCellType { Enum, Bool, Int16, Int32, Int64, Float, Decimal, Double, DateTime, String, Other };
+enum class ConfigCellType {
+    Enum,
+    Bool,
+    Int16,
+    Int32,
+    Int64,
+    Float,
+    Decimal,
+    Double,
+    DateTime,
+    String,
+    Other
+};
 
 // A converted cell: integers widen to int64_t, floats to double; enumerations give their number.
 using ConfigCellValue = std::variant<bool, int64_t, double, engine::DateTime, std::string>;
@@ -152,7 +164,8 @@ private:
         }
     }
 
-    void ReadRows(std::string_view text, std::string_view errorLabel, std::string_view errorSubject) {
+    void ReadRows(std::string_view text, std::string_view errorLabel,
+                  std::string_view errorSubject) {
         auto lines = ConfigTableText::Lines(text);
         std::vector<std::string_view> cells;
         // Line 0 is the header and is never read; the first empty line ends the table.
@@ -160,7 +173,8 @@ private:
             if (lines[n].empty()) break;
             ConfigTableText::SplitCells(lines[n], cells);
             if (cells.size() < fields.size()) {
-                ConfigTableText::LogShortRow(errorLabel, errorSubject, n, cells.size(), fields.size());
+                ConfigTableText::LogShortRow(errorLabel, errorSubject, n, cells.size(),
+                                             fields.size());
                 continue;
             }
             auto record = std::make_shared<T>();
@@ -202,7 +216,7 @@ ConfigColumn<typename MemberOf<M>::Record> Int(std::string name) {
     using R = typename MemberOf<M>::Record;
     using F = typename MemberOf<M>::Field;
     static_assert(std::is_integral_v<F> && !std::is_same_v<F, bool>);
-    ConfigCellType type = sizeof(F) == 2 ? ConfigCellType::Int16
+    ConfigCellType type = sizeof(F) == 2   ? ConfigCellType::Int16
                           : sizeof(F) == 8 ? ConfigCellType::Int64
                                            : ConfigCellType::Int32;
     return Make<R>(

@@ -16,18 +16,12 @@ const std::vector<ConfigColumn<ConfigLevelsRecord>>& ConfigLevelsRecord::Columns
     using R = ConfigLevelsRecord;
     using namespace ConfigColumns;
     static const std::vector<ConfigColumn<R>> columns = {
-        Int<&R::Level>("Level"),
-        Str<&R::Prefix>("Prefix"),
-        Int<&R::LevelType>("LevelType"),
-        Str<&R::Tag>("Tag"),
-        Int<&R::TotalPair>("TotalPair"),
-        Int<&R::Time>("Time"),
-        Int<&R::Difficulty>("Difficulty"),
-        Int<&R::PoolSize>("PoolSize"),
-        Int<&R::MaxLoop>("MaxLoop"),
-        Int<&R::FirstTryReward>("FirstTryReward"),
-        Int<&R::WinReward>("WinReward"),
-        Int<&R::Hidden>("Hidden"),
+        Int<&R::Level>("Level"),           Str<&R::Prefix>("Prefix"),
+        Int<&R::LevelType>("LevelType"),   Str<&R::Tag>("Tag"),
+        Int<&R::TotalPair>("TotalPair"),   Int<&R::Time>("Time"),
+        Int<&R::Difficulty>("Difficulty"), Int<&R::PoolSize>("PoolSize"),
+        Int<&R::MaxLoop>("MaxLoop"),       Int<&R::FirstTryReward>("FirstTryReward"),
+        Int<&R::WinReward>("WinReward"),   Int<&R::Hidden>("Hidden"),
         Int<&R::LinkObject>("LinkObject")};
     return columns;
 }

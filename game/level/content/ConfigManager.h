@@ -25,7 +25,9 @@ public:
     const ::ConfigObjects& ConfigObjects() const { return *_configObjects; }
     const ::ConfigLevels& ConfigLevels() const { return *_configLevels; }
     const ::ConfigCollection& ConfigCollection() const { return *_configCollection; }
-    const ::ConfigCollectionReward& ConfigCollectionReward() const { return *_configCollectionReward; }
+    const ::ConfigCollectionReward& ConfigCollectionReward() const {
+        return *_configCollectionReward;
+    }
 
     static bool IsLoadedConfigLocal();
     static void IsLoadedConfigLocal(bool value);

@@ -34,7 +34,8 @@ std::vector<ExtraObjectShares> CustomExtraObject::ParseShares(const std::string&
     size_t start = 0;
     while (start <= bare.size()) {
         size_t cut = bare.find("],[", start);
-        std::string piece = bare.substr(start, cut == std::string::npos ? std::string::npos : cut - start);
+        std::string piece =
+            bare.substr(start, cut == std::string::npos ? std::string::npos : cut - start);
         start = cut == std::string::npos ? bare.size() + 1 : cut + 3;
         if (piece.empty()) continue;
         piece = engine::Text::Replace(engine::Text::Replace(piece, "[", ""), "]", "");

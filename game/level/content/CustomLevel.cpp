@@ -22,8 +22,8 @@ std::vector<int> CustomLevel::ParseNumberList(const std::string& text) {
     return out;
 }
 
-std::shared_ptr<CustomLevel> CustomLevel::CreateCustomLevelFromJson(const std::string& key,
-                                                                    const nlohmann::ordered_json& node) {
+std::shared_ptr<CustomLevel> CustomLevel::CreateCustomLevelFromJson(
+    const std::string& key, const nlohmann::ordered_json& node) {
     auto level = std::make_shared<CustomLevel>();
     level->condition = CustomLevelCondition_Creator::CreateFrom(key);
     std::string counts;
@@ -42,8 +42,8 @@ std::shared_ptr<CustomLevel> CustomLevel::CreateCustomLevelFromJson(const std::s
     level->ObjectCounts = ParseNumberList(counts);
     std::erase_if(level->ObjectCounts, [&key](int count) {
         if (Limits::TileCountFits(count)) return false;
-        engine::Log::Error("CustomLevel - ", key, ": a count of ", count, " tiles is refused (at most ",
-                           Limits::kMaxTilesPerLevel, ")");
+        engine::Log::Error("CustomLevel - ", key, ": a count of ", count,
+                           " tiles is refused (at most ", Limits::kMaxTilesPerLevel, ")");
         return true;
     });
     level->ArrayTimes = ParseNumberList(times);
@@ -80,8 +80,8 @@ int CustomLevel::GetTimeByLevel(int v) const {
 }
 
 std::string CustomLevel::ToString() const {
-    std::string s = "{" + (condition ? condition->ToString() : std::string("none")) +
-                    ", counts " + std::to_string(ObjectCounts.size()) + ", times " +
+    std::string s = "{" + (condition ? condition->ToString() : std::string("none")) + ", counts " +
+                    std::to_string(ObjectCounts.size()) + ", times " +
                     std::to_string(ArrayTimes.size()) + ", children [";
     for (size_t i = 0; i < subCustomLevels.size(); ++i)
         s += (i ? ", " : "") + subCustomLevels[i]->ToString();

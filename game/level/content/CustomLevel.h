@@ -24,8 +24,8 @@ public:
 
     // The node for a key and its JSON value, with its children; empty when the node (not the
     // root) lacks counts or times.
-    static std::shared_ptr<CustomLevel> CreateCustomLevelFromJson(const std::string& key,
-                                                                  const nlohmann::ordered_json& node);
+    static std::shared_ptr<CustomLevel> CreateCustomLevelFromJson(
+        const std::string& key, const nlohmann::ordered_json& node);
     // The node that answers for level v (as the player counts levels).
     const CustomLevel& GetCustomLevel(int v) const;
     // -1 when the answering node has no value.

@@ -13,7 +13,8 @@ bool ContainsAny(const std::string& key, const char* a, const char* b, const cha
 }
 }  // namespace
 
-std::shared_ptr<CustomLevelCondition> CustomLevelCondition_Creator::CreateFrom(const std::string& key) {
+std::shared_ptr<CustomLevelCondition> CustomLevelCondition_Creator::CreateFrom(
+    const std::string& key) {
     if (key == "odd") return std::make_shared<CustomLevelCondition_OddNumber>();
     if (key == "even") return std::make_shared<CustomLevelCondition_EvenNumber>();
     if (key == "hard") return std::make_shared<CustomLevelCondition_Divisible>(10);

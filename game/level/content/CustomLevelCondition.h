@@ -60,7 +60,9 @@ public:
 class CustomLevelCondition_From : public CustomLevelCondition {
 public:
     explicit CustomLevelCondition_From(int level) : fromLevel(level) {}
-    int GetIndexByLevel(int level) const override { return level < fromLevel ? 0 : level - fromLevel; }
+    int GetIndexByLevel(int level) const override {
+        return level < fromLevel ? 0 : level - fromLevel;
+    }
     bool IsCorrectCondition(int level) const override { return level >= fromLevel; }
     std::string ToString() const override { return "from " + std::to_string(fromLevel); }
     int fromLevel;

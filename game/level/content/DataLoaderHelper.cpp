@@ -12,7 +12,9 @@ std::string DataLoaderHelper::LocalLevelConfigVersion() {
 void DataLoaderHelper::LocalLevelConfigVersion(const std::string& value) {
     engine::PlayerPrefs::SetString(kLevelConfigVersionKey, value);
 }
-std::string DataLoaderHelper::LocalLevelConfig() { return engine::PlayerPrefs::GetString(kLocalLevelConfigKey, ""); }
+std::string DataLoaderHelper::LocalLevelConfig() {
+    return engine::PlayerPrefs::GetString(kLocalLevelConfigKey, "");
+}
 void DataLoaderHelper::LocalLevelConfig(const std::string& value) {
     engine::PlayerPrefs::SetString(kLocalLevelConfigKey, value);
 }

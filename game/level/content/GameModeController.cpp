@@ -6,13 +6,16 @@ GameModeController::MapMetaData GameModeController::GetMapMetatDataByLevel(int /
     return {};
 }
 
-void GameModeController::SetCurrentGameData(nlohmann::ordered_json data) { _currentGameData = std::move(data); }
+void GameModeController::SetCurrentGameData(nlohmann::ordered_json data) {
+    _currentGameData = std::move(data);
+}
 
 bool GameModeController::HasSaveGame() {
     return IsSaveGameEnableOnThisMode() && GetSavedGameData() != nullptr;
 }
 
-int GameModeController::FindRandomIndexHasFalseValue(const std::vector<bool>& flags, int exception) {
+int GameModeController::FindRandomIndexHasFalseValue(const std::vector<bool>& flags,
+                                                     int exception) {
     std::vector<int> candidates;
     for (int i = 0; i < static_cast<int>(flags.size()); ++i)
         if (!flags[static_cast<size_t>(i)] && i != exception) candidates.push_back(i);

@@ -1,10 +1,10 @@
 #include "game/level/content/JsonConfigLevelManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
-#include "engine/core/Json.h"
 
 namespace {
 void RegisterReset() {

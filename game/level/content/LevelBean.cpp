@@ -61,18 +61,19 @@ std::vector<ObjectTag> LevelBean::GetTag(const std::string& text) {
 std::vector<std::pair<ExtraObjectType, float>> LevelBean::GetExtraObjectType() const {
     std::vector<std::pair<ExtraObjectType, float>> out;
     if (Hidden > 0) out.emplace_back(ExtraObjectType::HiddenObject, static_cast<float>(Hidden));
-    if (LinkObject > 0) out.emplace_back(ExtraObjectType::LinkedObject, static_cast<float>(LinkObject));
+    if (LinkObject > 0)
+        out.emplace_back(ExtraObjectType::LinkedObject, static_cast<float>(LinkObject));
     return out;
 }
 
 std::string LevelBean::ToString() const {
     std::string tags;
     for (size_t i = 0; i < Tag.size(); ++i) tags += (i ? ";" : "") + Tag[i].Name();
-    return engine::Log::Concat("Level: ", Level, ", Prefix: ", static_cast<int>(Prefix),
-                               ", LevelType: ", static_cast<int>(LevelType), ", Tag: ", tags,
-                               ", TotalPair: ", TotalPair, ", Time: ", Time, ", PoolSize: ", PoolSize,
-                               ", MaxLoop: ", MaxLoop, ", Hidden: ", Hidden, ", LinkObject: ", LinkObject,
-                               ", Difficulty: ", LevelDifficultyName(Difficulty));
+    return engine::Log::Concat(
+        "Level: ", Level, ", Prefix: ", static_cast<int>(Prefix),
+        ", LevelType: ", static_cast<int>(LevelType), ", Tag: ", tags, ", TotalPair: ", TotalPair,
+        ", Time: ", Time, ", PoolSize: ", PoolSize, ", MaxLoop: ", MaxLoop, ", Hidden: ", Hidden,
+        ", LinkObject: ", LinkObject, ", Difficulty: ", LevelDifficultyName(Difficulty));
 }
 
 }  // namespace DataTable

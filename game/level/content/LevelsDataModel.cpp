@@ -9,11 +9,11 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/IListExtensions.h"
+#include "game/core/Limits.h"
 #include "game/core/MainThreadDispatcher.h"
 #include "game/level/content/ConfigManager.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/ObjectLoader.h"
-#include "game/core/Limits.h"
 
 namespace DataTable {
 
@@ -81,7 +81,8 @@ void LevelsDataModel::Build(Table& table, std::vector<Range>& ranges) {
         }
         // A repeated level number keeps its first row: later rows of it cannot be told apart.
         if (Find(table, bean->Level)) {
-            engine::Log::Error("LevelsDataModel - duplicate level ", bean->Level, " in the level table");
+            engine::Log::Error("LevelsDataModel - duplicate level ", bean->Level,
+                               " in the level table");
         } else {
             Put(table, bean->Level, bean);
         }
@@ -199,7 +200,8 @@ ClassicLevelData LevelsDataModel::GetClassicLevelData(int n) const {
 
     const int g = std::max(b->TotalPair, 1);
     int p = b->PoolSize;
-    if (b->LevelType == ConfigLevelType::Unique || b->TotalPair < b->PoolSize || b->PoolSize < 1) p = b->TotalPair;
+    if (b->LevelType == ConfigLevelType::Unique || b->TotalPair < b->PoolSize || b->PoolSize < 1)
+        p = b->TotalPair;
 
     engine::Log::Info("AAAAA GetClassicLevelData, PrioritizeObjects:", prioritized.size(),
                       engine::Text::Format(",UnPrioritizeObjects: {0}, LevelType: ", unlockedCount),
@@ -228,8 +230,8 @@ ClassicLevelData LevelsDataModel::GetClassicLevelData(int n) const {
             return std::find(group->begin(), group->end(), t) != group->end();
         });
         if (present) continue;
-        const ObjectTag pick =
-            (*group)[static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(group->size())))];
+        const ObjectTag pick = (*group)[static_cast<size_t>(
+            engine::Random::Shared().Range(0, static_cast<int>(group->size())))];
         tags.push_back(pick);
         engine::Log::Info("AAAAA GetClassicLevelData, Random Tag added:", pick.Name());
     }
@@ -247,8 +249,9 @@ ClassicLevelData LevelsDataModel::GetClassicLevelData(int n) const {
                                     [&](const ObjectDataPtr& c) { return c->ID == o->ID; }))
                         kept.push_back(o);
                 }
-                engine::Log::Info("AAAAA GetClassicLevelData, rawBean:", tag.Name(),
-                                  engine::Text::Format(", found items: {0}/{1}", kept.size(), candidates.size()));
+                engine::Log::Info(
+                    "AAAAA GetClassicLevelData, rawBean:", tag.Name(),
+                    engine::Text::Format(", found items: {0}/{1}", kept.size(), candidates.size()));
                 if (kept.empty()) continue;
                 ExtensionMethods::Shuffle(kept);
                 dealt.push_back(std::move(kept));
@@ -275,9 +278,10 @@ ClassicLevelData LevelsDataModel::GetClassicLevelData(int n) const {
                 need = unlockedCount;
             }
             engine::Log::Info("AAAAA GetClassicLevelData:",
-                              engine::Text::Format(", pool items: {0}/{1} : neededObj {2}/{3}", pool.size(), p,
-                                                   need, unlockedCount));
-            auto extra = AFramework::ExtensionMethods::IListExtensions::SelectRandomElements(unlocked, need);
+                              engine::Text::Format(", pool items: {0}/{1} : neededObj {2}/{3}",
+                                                   pool.size(), p, need, unlockedCount));
+            auto extra =
+                AFramework::ExtensionMethods::IListExtensions::SelectRandomElements(unlocked, need);
             pool.insert(pool.end(), extra.begin(), extra.end());
         }
     }
@@ -303,7 +307,8 @@ ClassicLevelData LevelsDataModel::GetClassicLevelData(int n) const {
             if (pool.size() <= left) {
                 out.insert(out.end(), pool.begin(), pool.end());
             } else {
-                out.insert(out.end(), pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(left));
+                out.insert(out.end(), pool.begin(),
+                           pool.begin() + static_cast<std::ptrdiff_t>(left));
             }
         }
     }
@@ -314,7 +319,8 @@ ClassicLevelData LevelsDataModel::GetClassicLevelData(int n) const {
             engine::Log::Info("Not enough Object in pool - reduce total Pair number ");
             need = unlockedCount;
         }
-        auto extra = AFramework::ExtensionMethods::IListExtensions::SelectRandomElements(unlocked, need);
+        auto extra =
+            AFramework::ExtensionMethods::IListExtensions::SelectRandomElements(unlocked, need);
         out.insert(out.end(), extra.begin(), extra.end());
     }
     return data;

@@ -20,19 +20,21 @@ public:
     // shipped tables stop far below it.
     static constexpr int kMaxTableLevel = 100000;
 
-    const std::vector<ObjectTag> HardTags{ObjectCategory::Rose, ObjectCategory::Daisy, ObjectCategory::Orchid,
-                                          ObjectCategory::Lys, ObjectCategory::OneFlower};
-    const std::vector<ObjectTag> SuperHardTags{ObjectColor::Yellow, ObjectColor::Orange, ObjectColor::Brown,
-                                               ObjectColor::Red,    ObjectColor::Pink,   ObjectColor::Purple,
-                                               ObjectColor::Blue,   ObjectColor::Green};
+    const std::vector<ObjectTag> HardTags{ObjectCategory::Rose, ObjectCategory::Daisy,
+                                          ObjectCategory::Orchid, ObjectCategory::Lys,
+                                          ObjectCategory::OneFlower};
+    const std::vector<ObjectTag> SuperHardTags{
+        ObjectColor::Yellow, ObjectColor::Orange, ObjectColor::Brown, ObjectColor::Red,
+        ObjectColor::Pink,   ObjectColor::Purple, ObjectColor::Blue,  ObjectColor::Green};
     const std::vector<ObjectTag> ColorTags{
-        ObjectColor::Hot,       ObjectColor::Cold,       ObjectColor::WhiteMix,    ObjectColor::Pinknpurple,
-        ObjectColor::Yellownpurple, ObjectColor::GreenOrangeYellow, ObjectColor::PinkGreen,
-        ObjectColor::GreenRedYel, ObjectColor::GreenBrown, ObjectColor::YellowOrange, ObjectColor::MixColor};
+        ObjectColor::Hot,          ObjectColor::Cold,          ObjectColor::WhiteMix,
+        ObjectColor::Pinknpurple,  ObjectColor::Yellownpurple, ObjectColor::GreenOrangeYellow,
+        ObjectColor::PinkGreen,    ObjectColor::GreenRedYel,   ObjectColor::GreenBrown,
+        ObjectColor::YellowOrange, ObjectColor::MixColor};
     const std::vector<ObjectTag> CategoryTags{
-        ObjectCategory::Flowers, ObjectCategory::Spike, ObjectCategory::Ribbon,   ObjectCategory::Leaf,
-        ObjectCategory::Catus,   ObjectCategory::Mushroom, ObjectCategory::Vase, ObjectCategory::VaseTree,
-        ObjectCategory::VaseFlower};
+        ObjectCategory::Flowers, ObjectCategory::Spike,    ObjectCategory::Ribbon,
+        ObjectCategory::Leaf,    ObjectCategory::Catus,    ObjectCategory::Mushroom,
+        ObjectCategory::Vase,    ObjectCategory::VaseTree, ObjectCategory::VaseFlower};
 
     // Builds the map and the loop ranges from the current level table, once.
     void Init();

@@ -40,7 +40,8 @@ DataTable::LevelsDataModel& LocalModelManager::LevelsDataModel() {
 }
 
 DataTable::CollectionDataModel& LocalModelManager::CollectionDataModel() {
-    if (!_collectionDataModel) _collectionDataModel = std::make_unique<DataTable::CollectionDataModel>();
+    if (!_collectionDataModel)
+        _collectionDataModel = std::make_unique<DataTable::CollectionDataModel>();
     return *_collectionDataModel;
 }
 

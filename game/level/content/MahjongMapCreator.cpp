@@ -87,8 +87,12 @@ const float T1 = MahjongMapCreator::_1D3;
 const float T2 = MahjongMapCreator::_2D3;
 
 const Footprint& Star() {
-    static const Footprint f{{{5, {3}}, {4, {2, 3, 4}}, {3, {0, 1, 2, 3, 4, 5, 6}}, {2, {1, 2, 3, 4, 5}},
-                              {1, {0, 1, 2, 4, 5, 6}}, {0, {0, 6}}}};
+    static const Footprint f{{{5, {3}},
+                              {4, {2, 3, 4}},
+                              {3, {0, 1, 2, 3, 4, 5, 6}},
+                              {2, {1, 2, 3, 4, 5}},
+                              {1, {0, 1, 2, 4, 5, 6}},
+                              {0, {0, 6}}}};
     return f;
 }
 const Footprint& Heart() {
@@ -99,7 +103,9 @@ const Footprint& Heart() {
                               {2, {1.5f, 2.5f, 3.5f, 4.5f, 5.5f}},
                               {1, {2.5f, 3.5f, 4.5f}},
                               {0, {3.5f}}},
-                             Extra{3.5f, 3}, Extra{3, 4}, Extra{4, 4}};
+                             Extra{3.5f, 3},
+                             Extra{3, 4},
+                             Extra{4, 4}};
     return f;
 }
 const Footprint& House() {
@@ -115,10 +121,22 @@ const Footprint& House() {
     return f;
 }
 const Footprint& Flower() {
-    static const Footprint f{{{7, {2.5f, 3.5f}}, {6.5f, {1.5f, 4.5f}}, {6, {0.5f, 3, 5.5f}}, {5.5f, {2, 4}},
-                              {5, {0, 1, 3, 5, 6}}, {4.5f, {2, 4}}, {4, {0.5f, 3, 5.5f}}, {3.5f, {1.5f, 4.5f}},
-                              {3, {2.5f, 3.5f}}, {2, {3}}, {1.5f, {1}}, {1.25f, {2}}, {1.5f, {4}},
-                              {1.8f, {5}}, {1, {3}}, {0, {3}}}};
+    static const Footprint f{{{7, {2.5f, 3.5f}},
+                              {6.5f, {1.5f, 4.5f}},
+                              {6, {0.5f, 3, 5.5f}},
+                              {5.5f, {2, 4}},
+                              {5, {0, 1, 3, 5, 6}},
+                              {4.5f, {2, 4}},
+                              {4, {0.5f, 3, 5.5f}},
+                              {3.5f, {1.5f, 4.5f}},
+                              {3, {2.5f, 3.5f}},
+                              {2, {3}},
+                              {1.5f, {1}},
+                              {1.25f, {2}},
+                              {1.5f, {4}},
+                              {1.8f, {5}},
+                              {1, {3}},
+                              {0, {3}}}};
     return f;
 }
 const Footprint& Gift() {
@@ -145,7 +163,9 @@ const Footprint& ChristmasTree() {
                               {2, {0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f}},
                               {1, {0, 1, 2, 3, 4, 5, 6, 7}},
                               {0, {2.65f, 3.65f, 4.65f}}},
-                             Extra{3.65f, 0}, Extra{2.65f, 0}, Extra{4.65f, 0}};
+                             Extra{3.65f, 0},
+                             Extra{2.65f, 0},
+                             Extra{4.65f, 0}};
     return f;
 }
 const Footprint& SnowFlake() {
@@ -179,7 +199,9 @@ const Footprint& Stocking() {
                               {2, {1.5f, 2.5f, 3.5f, 4.5f, 5.5f}},
                               {1, {1, 2, 3, 4, 5}},
                               {0, {0.5f, 1.5f, 2.5f, 3.5f, 4.5f}}},
-                             Extra{5.5f, 2}, Extra{5.5f, 2}, Extra{6, 3}};
+                             Extra{5.5f, 2},
+                             Extra{5.5f, 2},
+                             Extra{6, 3}};
     return f;
 }
 const Footprint& CandyCane() {
@@ -192,7 +214,9 @@ const Footprint& CandyCane() {
                               {2, {3, 4, 5}},
                               {1, {2.5f, 3.5f, 4.5f}},
                               {0, {2, 3, 4}}},
-                             Extra{3, 0}, Extra{2, 0}, Extra{4, 0}};
+                             Extra{3, 0},
+                             Extra{2, 0},
+                             Extra{4, 0}};
     return f;
 }
 const Footprint& Reindeer() {
@@ -313,7 +337,9 @@ Cells MahjongMapCreator::GetPyramidMaps2(const MetaData& metaData) {
                 cells.push_back(At(static_cast<float>(k) - static_cast<float>(n - 1) / 2.0f, i,
                                    static_cast<float>(j) - static_cast<float>(R - 1) / 2.0f));
                 Offer(optional, cells, i,
-                      std::fabs(static_cast<float>(k) - exactHalf) + static_cast<float>(std::abs(j - half)) <= 1.0f);
+                      std::fabs(static_cast<float>(k) - exactHalf) +
+                              static_cast<float>(std::abs(j - half)) <=
+                          1.0f);
             }
     }
     Trim(cells, optional);
@@ -346,11 +372,17 @@ Cells MahjongMapCreator::GetHeartMap(const MetaData& m) { return Stack(Heart(), 
 Cells MahjongMapCreator::GetHouse(const MetaData& m) { return Stack(House(), m); }
 Cells MahjongMapCreator::GetFlower(const MetaData& m) { return Stack(Flower(), m); }
 Cells MahjongMapCreator::GetGiftMap(const MetaData& m) { return Stack(Gift(), m); }
-Cells MahjongMapCreator::GetChristmasTreeMap(const MetaData& m) { return Stack(ChristmasTree(), m); }
-Cells MahjongMapCreator::GetChristmasSnowFlakeMap(const MetaData& m) { return Stack(SnowFlake(), m); }
+Cells MahjongMapCreator::GetChristmasTreeMap(const MetaData& m) {
+    return Stack(ChristmasTree(), m);
+}
+Cells MahjongMapCreator::GetChristmasSnowFlakeMap(const MetaData& m) {
+    return Stack(SnowFlake(), m);
+}
 Cells MahjongMapCreator::GetChristmasBellMap(const MetaData& m) { return Stack(Bell(), m); }
 Cells MahjongMapCreator::GetChristmasStockingMap(const MetaData& m) { return Stack(Stocking(), m); }
-Cells MahjongMapCreator::GetChristmasCandyCaneMap(const MetaData& m) { return Stack(CandyCane(), m); }
+Cells MahjongMapCreator::GetChristmasCandyCaneMap(const MetaData& m) {
+    return Stack(CandyCane(), m);
+}
 Cells MahjongMapCreator::GetChristmasReindeerMap(const MetaData& m) { return Stack(Reindeer(), m); }
 Cells MahjongMapCreator::GetCupidBow(const MetaData& m) { return Stack(CupidBow(), m); }
 Cells MahjongMapCreator::GetRing(const MetaData& m) { return Stack(Ring(), m); }
@@ -360,6 +392,7 @@ int MahjongMapCreator::GetObjectCountOnMap(const MetaData& metaData) {
     const std::string type = TextOf(metaData, "type");
     const auto layers = IntOf(metaData, "layer");
     if (type.empty() || !layers) return 20;
-    if (type == "pyramid" || type == "pyramid1" || type == "pyramid2" || type == "rectangle") return 20;
+    if (type == "pyramid" || type == "pyramid1" || type == "pyramid2" || type == "rectangle")
+        return 20;
     return *layers * 20 / 3 * 3;
 }

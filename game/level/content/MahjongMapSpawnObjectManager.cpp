@@ -19,7 +19,9 @@ int MahjongMapSpawnObjectManager::InitMapWithMetaData(const MapMetaData& metaDat
     map = std::make_shared<std::vector<MahjongTileLogic>>(MahjongMapCreator::GetMaps(metaData));
     const int count = static_cast<int>(map->size());
     if (count % 3 != 0)
-        engine::Log::Error("MahjongMapSpawnObjectManager InitMapWithMetaData map.Count is not multiple of 3", count);
+        engine::Log::Error(
+            "MahjongMapSpawnObjectManager InitMapWithMetaData map.Count is not multiple of 3",
+            count);
     engine::Log::Info("MahjongMapSpawnObjectManager InitMapWithMetaData triples ", count / 3);
     return count / 3;
 }
@@ -33,10 +35,12 @@ engine::Routine MahjongMapSpawnObjectManager::PrepareForSpawn() {
 void MahjongMapSpawnObjectManager::CheckBoardSizeIfNeeded() {
     if (_didCheckBoardSize) return;
     GameManager* runner = GameManager::Existing();
-    if (!runner || !runner->GetTopBoundary() || !runner->GetBotBoundary() || !runner->GetLeftBoundary() || !runner->GetRightBoundary()) {
+    if (!runner || !runner->GetTopBoundary() || !runner->GetBotBoundary() ||
+        !runner->GetLeftBoundary() || !runner->GetRightBoundary()) {
         // Without the walls the built-in size stays; the next spawn tries again.
-        engine::Log::Error("MahjongMapSpawnObjectManager CheckCenterPointIfNeeded no level runner walls; board size ",
-                           _boardSize.x, ", ", _boardSize.y, " kept");
+        engine::Log::Error(
+            "MahjongMapSpawnObjectManager CheckCenterPointIfNeeded no level runner walls; board size ",
+            _boardSize.x, ", ", _boardSize.y, " kept");
         return;
     }
     const engine::Transform& topT = *runner->GetTopBoundary();
@@ -50,13 +54,13 @@ void MahjongMapSpawnObjectManager::CheckBoardSizeIfNeeded() {
     _boardCenter.z = (bottom + top) * 0.5f;
     _didCheckBoardSize = true;
     _boardSize = {std::fabs(right - left) * 0.95f, std::fabs(top - bottom) * 0.95f};
-    engine::Log::Info("MahjongMapSpawnObjectManager CheckCenterPointIfNeeded ", "bottom ", bottom, " top ", top,
-                      " left ", left, " right ", right, " center z ", _boardCenter.z, " size ", _boardSize.x,
-                      ", ", _boardSize.y);
+    engine::Log::Info("MahjongMapSpawnObjectManager CheckCenterPointIfNeeded ", "bottom ", bottom,
+                      " top ", top, " left ", left, " right ", right, " center z ", _boardCenter.z,
+                      " size ", _boardSize.x, ", ", _boardSize.y);
 }
 
-std::vector<MahjongMapSpawnObjectManager::MahjongTileDetail> MahjongMapSpawnObjectManager::GetRealPositionMaps(
-    const std::vector<MahjongTileLogic>& tiles) {
+std::vector<MahjongMapSpawnObjectManager::MahjongTileDetail>
+MahjongMapSpawnObjectManager::GetRealPositionMaps(const std::vector<MahjongTileLogic>& tiles) {
     CheckBoardSizeIfNeeded();
     tempRatio = 1;
     std::vector<MahjongTileDetail> out;
@@ -79,16 +83,18 @@ std::vector<MahjongMapSpawnObjectManager::MahjongTileDetail> MahjongMapSpawnObje
         const float byDepth = _boardSize.y / depth;
         if (byDepth < 1 && byDepth < tempRatio) tempRatio = byDepth;
     }
-    _boardCenter.y = static_cast<float>(static_cast<double>(_tileDistant.y) * 0.6 * tempRatio + _groundHeight);
+    _boardCenter.y =
+        static_cast<float>(static_cast<double>(_tileDistant.y) * 0.6 * tempRatio + _groundHeight);
     engine::Log::Info("GetRealPositionMaps tempRatio: ", tempRatio);
 
     const float cx = (maxX + minX) * 0.5f;
     const float cz = (minZ + maxZ) * 0.5f;
     out.reserve(tiles.size());
     for (const auto& t : tiles) {
-        const engine::Vec3 pos{(t.X - cx) * _tileDistant.x * tempRatio + _boardCenter.x,
-                               static_cast<float>(t.Y - minY) * _tileDistant.y * tempRatio + _boardCenter.y,
-                               (t.Z - cz) * _tileDistant.z * tempRatio + _boardCenter.z};
+        const engine::Vec3 pos{
+            (t.X - cx) * _tileDistant.x * tempRatio + _boardCenter.x,
+            static_cast<float>(t.Y - minY) * _tileDistant.y * tempRatio + _boardCenter.y,
+            (t.Z - cz) * _tileDistant.z * tempRatio + _boardCenter.z};
         out.emplace_back(pos, 0.0f, true);
     }
     return out;
@@ -104,7 +110,9 @@ void MahjongMapSpawnObjectManager::PlayBrickSound() {
 engine::Routine MahjongMapSpawnObjectManager::ISpawnObjects(TileList tiles) {
     CheckBoardSizeIfNeeded();
     const std::vector<MahjongTileLogic> cells = map ? *map : std::vector<MahjongTileLogic>{};
-    if (!map) engine::Log::Error("MahjongMapSpawnObjectManager ISpawnObjects without cells; nothing placed");
+    if (!map)
+        engine::Log::Error(
+            "MahjongMapSpawnObjectManager ISpawnObjects without cells; nothing placed");
     const std::vector<MahjongTileDetail> positions = GetRealPositionMaps(cells);
     engine::Log::Info("MahjongMapSpawnObjectManager ISpawnObjects ", tempRatio);
 
@@ -116,7 +124,8 @@ engine::Routine MahjongMapSpawnObjectManager::ISpawnObjects(TileList tiles) {
         DragableObject* tile = tiles[i].get();
         if (!tile) continue;
         tile->InitStep2(positions[i].Position, tile->OriginRotate, nullptr, tempRatio);
-        if (engine::Rigidbody* rb = tile->Rig()) rb->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+        if (engine::Rigidbody* rb = tile->Rig())
+            rb->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
         engine::Transform& tr = tile->transform();
         const engine::Vec3 scale = tr.localScale();
         tr.SetLocalScale({0, 0, 0});
@@ -129,7 +138,8 @@ engine::Routine MahjongMapSpawnObjectManager::ISpawnObjects(TileList tiles) {
             DragableObject* t = ref.get();
             if (!t) return;
             engine::Tweens::ScaleTo(t->transform(), scale, 0.2f).Clock(engine::TweenClock::Real);
-            if (engine::Rigidbody* rb = t->Rig()) rb->SetConstraints(engine::RigidbodyConstraints::None);
+            if (engine::Rigidbody* rb = t->Rig())
+                rb->SetConstraints(engine::RigidbodyConstraints::None);
         }).Clock(engine::TweenClock::Real);
     }
     map.reset();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
@@ -31,7 +32,6 @@
 #include "game/screens/StateHomeAnimation.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/GameStateBackgroundManager.h"
-#include "engine/core/Json.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ void SendGameEventMessage(const char* function) {
     engine::Log::Info("MainGameModeController - live-event manager not built yet; ", function,
                       " not sent");
 }
-BaseExtraObject* InitStepExtraObject(DragableObject& owner, ExtraObjectType type, DragableObject& partner) {
+BaseExtraObject* InitStepExtraObject(DragableObject& owner, ExtraObjectType type,
+                                     DragableObject& partner) {
     return owner.InitStepExtraObject(type, &partner);
 }
 // The rating prompt's thresholds and stored flag (game screens).
@@ -80,7 +81,8 @@ void StartNextLevel(int levelNumber) {
         if (GameManager* runner = GameManager::Existing())
             runner->StartNewGameWithoutPreBoosterPopup();
         else
-            engine::Log::Error("MainGameModeController - no level runner; the next level does not start");
+            engine::Log::Error(
+                "MainGameModeController - no level runner; the next level does not start");
     }).Clock(engine::TweenClock::Real);
 }
 
@@ -98,7 +100,8 @@ DragableObject* MakeTile(engine::GameObject* go, const DataTable::ObjectDataPtr&
 
 const DataTable::ClassicLevelData& MainGameModeController::LevelData(int level) {
     if (!_levelData || _levelData->mLevel != level)
-        _levelData = DataTable::LocalModelManager::Instance().LevelsDataModel().GetClassicLevelData(level);
+        _levelData =
+            DataTable::LocalModelManager::Instance().LevelsDataModel().GetClassicLevelData(level);
     return *_levelData;
 }
 
@@ -116,14 +119,17 @@ GameModeController::TileList MainGameModeController::SpawnAllObjects(int count) 
     if (!data.mGObject.empty()) {
         for (size_t j = 0; j < data.mGObject.size(); ++j) {
             const DataTable::ObjectDataPtr& entry = data.mGObject[j];
-            std::shared_ptr<engine::Prefab> tmpl = entry ? ObjectLoader::LoadObjectTemplate(*entry) : nullptr;
+            std::shared_ptr<engine::Prefab> tmpl =
+                entry ? ObjectLoader::LoadObjectTemplate(*entry) : nullptr;
             if (!tmpl) {
-                engine::Log::Error("MainGameModeController - no template for entry ", j, " of level ", level);
+                engine::Log::Error("MainGameModeController - no template for entry ", j,
+                                   " of level ", level);
                 continue;
             }
             for (int c = 0; c < 3; ++c) {
                 const int jj = static_cast<int>(j);
-                DragableObject* tile = MakeTile(GPoolManager::I()->Spawn(tmpl), entry, jj, 3 * jj + c);
+                DragableObject* tile =
+                    MakeTile(GPoolManager::I()->Spawn(tmpl), entry, jj, 3 * jj + c);
                 if (tile) tiles.emplace_back(tile);
             }
         }
@@ -150,8 +156,8 @@ GameModeController::TileList MainGameModeController::SpawnAllObjects(int count) 
     return tiles;
 }
 
-int MainGameModeController::PlaceExtraObjects(const TileList& tiles, ExtraObjectType type, float percent,
-                                              const AttachExtraObject& attach) {
+int MainGameModeController::PlaceExtraObjects(const TileList& tiles, ExtraObjectType type,
+                                              float percent, const AttachExtraObject& attach) {
     const int n = static_cast<int>(tiles.size());
     int attempts = static_cast<int>(percent * static_cast<float>(n) / 100.0f);
     if (attempts < 1 && percent > 0) attempts = 1;
@@ -169,7 +175,8 @@ int MainGameModeController::PlaceExtraObjects(const TileList& tiles, ExtraObject
         if (!owner || !partner) continue;
         BaseExtraObject* placed = attach(*owner, type, *partner);
         // A linked pair takes its partner too; a hidden object only its owner.
-        if (placed && placed->dependentObject.get() == partner) taken[static_cast<size_t>(j)] = true;
+        if (placed && placed->dependentObject.get() == partner)
+            taken[static_cast<size_t>(j)] = true;
     }
     return attempts;
 }
@@ -185,7 +192,8 @@ engine::Routine MainGameModeController::SetupExtraObjects(TileList tiles) {
     co_await engine::Wait::NextFrame();
 }
 
-void MainGameModeController::OnWeeklyChallengeLevelData(int count, GPoolManager::Template objectTemplate,
+void MainGameModeController::OnWeeklyChallengeLevelData(int count,
+                                                        GPoolManager::Template objectTemplate,
                                                         int /*collected*/) {
     RequiredWCObjects = {count, std::move(objectTemplate)};
     _wcCallbackDone = true;
@@ -196,7 +204,8 @@ void MainGameModeController::OnWeeklyChallengeTutorial(bool show, std::string te
     _wcTutorialDone = true;
 }
 
-void MainGameModeController::OnButterflyChallengeLevelData(int count, GPoolManager::Template objectTemplate,
+void MainGameModeController::OnButterflyChallengeLevelData(int count,
+                                                           GPoolManager::Template objectTemplate,
                                                            int /*collected*/, int nextAppear) {
     RequiredBCObjects = {count, std::move(objectTemplate), nextAppear};
 }
@@ -232,13 +241,18 @@ int MainGameModeController::GetObjectCountByLevel(int level) {
     return JsonConfigLevelManager::GetObjectCountByLevel(level);
 }
 
-float MainGameModeController::GetTimeByLevel(int level) { return static_cast<float>(LevelData(level).mTime); }
+float MainGameModeController::GetTimeByLevel(int level) {
+    return static_cast<float>(LevelData(level).mTime);
+}
 
-std::vector<std::pair<ExtraObjectType, float>> MainGameModeController::GetExtraObjectTypeByLevel(int level) {
+std::vector<std::pair<ExtraObjectType, float>> MainGameModeController::GetExtraObjectTypeByLevel(
+    int level) {
     return LevelData(level).ExtraObjects;
 }
 
-LevelDifficulty MainGameModeController::GetLevelDifficulty(int level) { return LevelData(level).Difficulty; }
+LevelDifficulty MainGameModeController::GetLevelDifficulty(int level) {
+    return LevelData(level).Difficulty;
+}
 
 float MainGameModeController::GetPercentageOfSameObjectTypeByLevel(int level) {
     switch (level) {
@@ -257,7 +271,8 @@ void MainGameModeController::IncreaseStartIndex(int amount) {
     const int level = GameData::GetCurrentLevel();
     if (level < 3) return;
     if (ObjectLoader* loader = ObjectLoader::instance())
-        loader->PreloadObject(GameData::GetCurrentStartIndex(), JsonConfigLevelManager::GetObjectCountByLevel(level + 1));
+        loader->PreloadObject(GameData::GetCurrentStartIndex(),
+                              JsonConfigLevelManager::GetObjectCountByLevel(level + 1));
     else
         engine::Log::Info("MainGameModeController - no tile loader; nothing preloaded");
 }
@@ -271,7 +286,8 @@ int MainGameModeController::RemainingTime() const {
 int MainGameModeController::PlayingTime(int level, int remaining) {
     int bonus = 30 * TrackingHelper::MiniClockCount + 60 * TrackingHelper::ContinueTimeUpCount;
     if (StateBoosterSelection::IsActive(BoosterType::ExtraTime)) bonus += 60;
-    return static_cast<int>(GetTimeByLevel(level) + static_cast<float>(bonus) - static_cast<float>(remaining));
+    return static_cast<int>(GetTimeByLevel(level) + static_cast<float>(bonus) -
+                            static_cast<float>(remaining));
 }
 
 int MainGameModeController::GoalsAchieved(int level) {
@@ -285,9 +301,9 @@ int MainGameModeController::GoalsAchieved(int level) {
 void MainGameModeController::TrackLevelStart(std::string reason) {
     const int level = GameData::GetCurrentLevel();
     TrackingManager::TrackLevelStart(
-        TrackingHelper::GetGameModeValue(), level + 1, reason, TrackingHelper::GetGameScreenIDValue(),
-        static_cast<int>(GetTimeByLevel(level)), GetObjectCountByLevel(level),
-        TrackingHelper::GetInternetConnectionValue(),
+        TrackingHelper::GetGameModeValue(), level + 1, reason,
+        TrackingHelper::GetGameScreenIDValue(), static_cast<int>(GetTimeByLevel(level)),
+        GetObjectCountByLevel(level), TrackingHelper::GetInternetConnectionValue(),
         TrackingHelper::GetLevelDifficultyValue(static_cast<int>(GetLevelDifficulty(level))),
         GameData::GetWinStreakForTracking());
     TrackingHelper::CachedPlacement = reason;
@@ -334,7 +350,8 @@ void MainGameModeController::OnClear() {
     IncreaseStartIndex(static_cast<int>(static_cast<float>(GetObjectCountByLevel(level)) * 0.75f));
     GameData::IncreaseLevel();
     const int won = GameData::GetCurrentLevel();
-    StateHomeAnimation::NumberOfWinsForAnimation(StateHomeAnimation::NumberOfWinsForAnimation() + 1);
+    StateHomeAnimation::NumberOfWinsForAnimation(StateHomeAnimation::NumberOfWinsForAnimation() +
+                                                 1);
     GameEventManager::I()->OnCompleteLevel();
     TrackingManager::TrackLimitedEvent("CompleteLevel_" + std::to_string(won));
     GameEventLog::TrackAchievedLevel(won + 1);
@@ -350,7 +367,8 @@ void MainGameModeController::DecideWhereToGoAfterClockAddStar() {
     std::string target = "Clear";
     if (NewPackController::HasObjectToUnlock()) {
         NewPackController::IncreaseLevelProgressUnlockPack();
-        if (NewPackController::GetLevelProgressUnlockPack() >= NewPackController::LevelsToUnlockNewObject())
+        if (NewPackController::GetLevelProgressUnlockPack() >=
+            NewPackController::LevelsToUnlockNewObject())
             target = "NewPackProgress";
     }
     StateManager::I()->LoadPopup(target);
@@ -360,7 +378,8 @@ void MainGameModeController::OnEnterClearState(StateClear* stateClear) {
     if (stateClear) stateClear->OnEnterWithMainGameController();
 }
 
-bool MainGameModeController::IsRatingDue(int v, int first, int step, int opened, bool rated, bool gateOpen) {
+bool MainGameModeController::IsRatingDue(int v, int first, int step, int opened, bool rated,
+                                         bool gateOpen) {
     return (v == first || (v > first && opened >= step)) && !rated && gateOpen;
 }
 
@@ -374,8 +393,9 @@ void MainGameModeController::StateClearOnNextButtonClicked() {
             TimeFromEventHelper::OnEventExecute(RATING_KEY);
             StateManager::I()->ExitPopUp();
             const std::string name = ratingPopup;
-            engine::Tweens::DelayedCall(0, [name] { StateManager::I()->LoadPopup(name); })
-                .Clock(engine::TweenClock::Real);
+            engine::Tweens::DelayedCall(0, [name] {
+                StateManager::I()->LoadPopup(name);
+            }).Clock(engine::TweenClock::Real);
             return;
         }
         // Without the prompt the player would be left on a closed popup; the day's prompt is
@@ -411,7 +431,8 @@ const nlohmann::ordered_json* MainGameModeController::GetSavedGameData() {
     nlohmann::ordered_json node = engine::ParseUntrusted<nlohmann::ordered_json>(text);
     if (node.is_discarded()) {
         // Kept in the store as it is; the player gets a new level instead of a broken one.
-        engine::Log::Error("MainGameModeController - saved level does not parse; no level to restore");
+        engine::Log::Error(
+            "MainGameModeController - saved level does not parse; no level to restore");
         return nullptr;
     }
     // Kept as the mode's current record (what the next save writes back), and handed on.
@@ -421,7 +442,8 @@ const nlohmann::ordered_json* MainGameModeController::GetSavedGameData() {
 }
 
 std::shared_ptr<engine::Sprite> MainGameModeController::GetGameStateBackgroundSprite() {
-    if (GameStateBackgroundManager* m = GameStateBackgroundManager::instance()) return m->MainBackgroundSprite();
+    if (GameStateBackgroundManager* m = GameStateBackgroundManager::instance())
+        return m->MainBackgroundSprite();
     engine::Log::Info("MainGameModeController - no background manager in the scene; no background");
     return nullptr;
 }

@@ -55,15 +55,16 @@ public:
     LevelDifficulty GetLevelDifficulty(int level);
 
     // The answers of the live events to the board's request (their callbacks).
-    void OnWeeklyChallengeLevelData(int count, GPoolManager::Template objectTemplate, int collected);
+    void OnWeeklyChallengeLevelData(int count, GPoolManager::Template objectTemplate,
+                                    int collected);
     void OnWeeklyChallengeTutorial(bool show, std::string text);
-    void OnButterflyChallengeLevelData(int count, GPoolManager::Template objectTemplate, int collected,
-                                       int nextAppear);
+    void OnButterflyChallengeLevelData(int count, GPoolManager::Template objectTemplate,
+                                       int collected, int nextAppear);
 
     // Puts an extra object of `type` on `owner`, with `partner` as the tile it may take; returns
     // the object, or null when the owner refused it.
-    using AttachExtraObject =
-        std::function<BaseExtraObject*(DragableObject& owner, ExtraObjectType type, DragableObject& partner)>;
+    using AttachExtraObject = std::function<BaseExtraObject*(
+        DragableObject& owner, ExtraObjectType type, DragableObject& partner)>;
     // One (type, percent) pair of a level over the tiles, through `attach`; returns the number of
     // attempts made (0: the pair is skipped and its type not recorded).
     static int PlaceExtraObjects(const TileList& tiles, ExtraObjectType type, float percent,

@@ -36,8 +36,12 @@ const std::vector<std::pair<std::string, int>>& NewPackController::PackDetails()
 }
 
 int NewPackController::GetTotalPackUnlocked() { return PlayerPrefs::GetInt(totalPackUnlockKey, 0); }
-void NewPackController::SetTotalPackUnlocked(int value) { PlayerPrefs::SetInt(totalPackUnlockKey, value); }
-int NewPackController::GetTotalObjectUnlocked() { return PlayerPrefs::GetInt(totalObjectUnlockKey, 0); }
+void NewPackController::SetTotalPackUnlocked(int value) {
+    PlayerPrefs::SetInt(totalPackUnlockKey, value);
+}
+int NewPackController::GetTotalObjectUnlocked() {
+    return PlayerPrefs::GetInt(totalObjectUnlockKey, 0);
+}
 void NewPackController::SetTotalObjectUnlocked(int value) {
     PlayerPrefs::SetInt(totalObjectUnlockKey, value);
 }
@@ -61,7 +65,8 @@ int NewPackController::LevelsToUnlockNewObject() {
         return kWholePack[a];
     }
     if (a <= 19) {
-        int b = std::clamp(GetTotalObjectUnlocked(), 0, PackDetails()[static_cast<size_t>(a)].second - 1);
+        int b = std::clamp(GetTotalObjectUnlocked(), 0,
+                           PackDetails()[static_cast<size_t>(a)].second - 1);
         return b % 2 == 0 ? 2 : 3;
     }
     return 5;
@@ -100,21 +105,25 @@ void NewPackController::UnlockPack(bool storeLevel) {
     }
     if (storeLevel) OnPackUnlock(CurrentLevel());
     const auto& row = PackDetails()[static_cast<size_t>(a)];
-    engine::Log::Warning(engine::Text::Format("{0} has been unlock", "(" + row.first + ", " +
-                                                                     std::to_string(row.second) + ")"));
+    engine::Log::Warning(engine::Text::Format(
+        "{0} has been unlock", "(" + row.first + ", " + std::to_string(row.second) + ")"));
     SetTotalPackUnlocked(a + 1);
     if (!HasObjectToUnlock()) TrackingManager::TrackEvent("OutOfPack");
 }
 
-void NewPackController::OnPackUnlock(int level) { PlayerPrefs::SetInt(nearestLevelUnlockPackKey, level); }
+void NewPackController::OnPackUnlock(int level) {
+    PlayerPrefs::SetInt(nearestLevelUnlockPackKey, level);
+}
 
 bool NewPackController::NeedPackObjectInLevel(int level) {
-    return GetTotalObjectUnlocked() > 0 || level - PlayerPrefs::GetInt(nearestLevelUnlockPackKey, -10) < 11;
+    return GetTotalObjectUnlocked() > 0 ||
+           level - PlayerPrefs::GetInt(nearestLevelUnlockPackKey, -10) < 11;
 }
 
 bool NewPackController::HaveUnlockedPack(const std::string& packName) {
     const auto& rows = PackDetails();
-    auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == packName; });
+    auto it =
+        std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == packName; });
     int position = it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
     return position <= GetTotalPackUnlocked() - 1;
 }

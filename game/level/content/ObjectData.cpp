@@ -9,15 +9,21 @@ namespace DataTable {
 namespace {
 
 constexpr std::array<const char*, 4> kRarityNames = {"Normal", "Rare", "Epic", "Legendary"};
-constexpr std::array<const char*, 21> kColorNames = {
-    "Hot",          "Yellow",     "Orange",       "Brown",   "Red",       "Pink",
-    "Cold",         "Purple",     "Blue",         "Green",   "WhiteMix",  "Pinknpurple",
-    "Yellownpurple", "GreenOrangeYellow", "PinkGreen", "GreenRedYel", "GreenBrown",
-    "YellowOrange", "MixColor",   "Color",        "Null"};
+constexpr std::array<const char*, 21> kColorNames = {"Hot",           "Yellow",
+                                                     "Orange",        "Brown",
+                                                     "Red",           "Pink",
+                                                     "Cold",          "Purple",
+                                                     "Blue",          "Green",
+                                                     "WhiteMix",      "Pinknpurple",
+                                                     "Yellownpurple", "GreenOrangeYellow",
+                                                     "PinkGreen",     "GreenRedYel",
+                                                     "GreenBrown",    "YellowOrange",
+                                                     "MixColor",      "Color",
+                                                     "Null"};
 constexpr std::array<const char*, 19> kCategoryNames = {
-    "Rose",  "Daisy",    "Orchid", "Lys",      "OneFlower",  "Flowers",  "Spike",
-    "Ribbon", "Leaf",    "Catus",  "Mushroom", "Vase",       "VaseTree", "VaseFlower",
-    "Category", "Hard",  "SuperHard", "Random", "Null"};
+    "Rose",     "Daisy", "Orchid",    "Lys",      "OneFlower", "Flowers",  "Spike",
+    "Ribbon",   "Leaf",  "Catus",     "Mushroom", "Vase",      "VaseTree", "VaseFlower",
+    "Category", "Hard",  "SuperHard", "Random",   "Null"};
 
 // An enumeration's own parse: a name, or a number that names a defined value.
 template <size_t N>
@@ -35,8 +41,8 @@ std::optional<int> ParseEnum(std::string_view raw, const std::array<const char*,
 }
 
 template <class E, size_t N>
-std::vector<E> ParseTags(std::string_view text, const std::array<const char*, N>& names,
-                         E null, const char* error) {
+std::vector<E> ParseTags(std::string_view text, const std::array<const char*, N>& names, E null,
+                         const char* error) {
     std::vector<E> out;
     for (const auto& piece : engine::Text::Split(text, ';')) {
         if (auto v = ParseEnum(piece, names, true)) {
@@ -57,8 +63,7 @@ std::string ObjectTag::Name() const {
     switch (kind) {
         case ObjectTagKind::Rarity: return ObjectData::NameOf(static_cast<ObjectRarity>(value));
         case ObjectTagKind::Color: return ObjectData::NameOf(static_cast<ObjectColor>(value));
-        case ObjectTagKind::Category:
-            return ObjectData::NameOf(static_cast<ObjectCategory>(value));
+        case ObjectTagKind::Category: return ObjectData::NameOf(static_cast<ObjectCategory>(value));
         case ObjectTagKind::Other: break;
     }
     return std::to_string(value);

@@ -12,16 +12,49 @@ namespace DataTable {
 enum class ObjectRarity { Normal = 0, Rare = 1, Epic = 2, Legendary = 3 };
 
 enum class ObjectColor {
-    Hot = 0, Yellow = 1, Orange = 2, Brown = 3, Red = 4, Pink = 5, Cold = 6, Purple = 7,
-    Blue = 8, Green = 9, WhiteMix = 10, Pinknpurple = 11, Yellownpurple = 12,
-    GreenOrangeYellow = 13, PinkGreen = 14, GreenRedYel = 15, GreenBrown = 16,
-    YellowOrange = 17, MixColor = 18, Color = 19, Null = 20
+    Hot = 0,
+    Yellow = 1,
+    Orange = 2,
+    Brown = 3,
+    Red = 4,
+    Pink = 5,
+    Cold = 6,
+    Purple = 7,
+    Blue = 8,
+    Green = 9,
+    WhiteMix = 10,
+    Pinknpurple = 11,
+    Yellownpurple = 12,
+    GreenOrangeYellow = 13,
+    PinkGreen = 14,
+    GreenRedYel = 15,
+    GreenBrown = 16,
+    YellowOrange = 17,
+    MixColor = 18,
+    Color = 19,
+    Null = 20
 };
 
 enum class ObjectCategory {
-    Rose = 0, Daisy = 1, Orchid = 2, Lys = 3, OneFlower = 4, Flowers = 5, Spike = 6, Ribbon = 7,
-    Leaf = 8, Catus = 9, Mushroom = 10, Vase = 11, VaseTree = 12, VaseFlower = 13,
-    Category = 14, Hard = 15, SuperHard = 16, Random = 17, Null = 18
+    Rose = 0,
+    Daisy = 1,
+    Orchid = 2,
+    Lys = 3,
+    OneFlower = 4,
+    Flowers = 5,
+    Spike = 6,
+    Ribbon = 7,
+    Leaf = 8,
+    Catus = 9,
+    Mushroom = 10,
+    Vase = 11,
+    VaseTree = 12,
+    VaseFlower = 13,
+    Category = 14,
+    Hard = 15,
+    SuperHard = 16,
+    Random = 17,
+    Null = 18
 };
 
 enum class ObjectTagKind { Rarity, Color, Category, Other };
@@ -38,8 +71,7 @@ struct ObjectTag {
     ObjectTag(ObjectColor c) : kind(ObjectTagKind::Color), value(static_cast<int>(c)) {}
     ObjectTag(ObjectCategory c) : kind(ObjectTagKind::Category), value(static_cast<int>(c)) {}
     template <class E>
-        requires(std::is_enum_v<E>)
-    static ObjectTag Foreign(E e) {
+    requires(std::is_enum_v<E>) static ObjectTag Foreign(E e) {
         ObjectTag t;
         t.value = static_cast<int>(e);
         return t;

@@ -51,8 +51,9 @@ ObjectDataList ObjectDataModel::GetObjectsByPackedName(const std::string& packNa
             return result;
         }
     }
-    engine::Log::Info(engine::Text::Format("AAAAA GetObjectsByPackedName: {0}, _listObject {1}, result: {2} ",
-                                           packName, _listObject.size(), result.size()));
+    engine::Log::Info(
+        engine::Text::Format("AAAAA GetObjectsByPackedName: {0}, _listObject {1}, result: {2} ",
+                             packName, _listObject.size(), result.size()));
     return result;
 }
 
@@ -99,7 +100,8 @@ ObjectDataList ObjectDataModel::GetObjectsByEnum(const ObjectTag& tag, bool incl
         if (!includeSpecialObject) {
             bool real = std::any_of(o->Category.begin(), o->Category.end(), [](ObjectCategory c) {
                 ObjectTag t(c);
-                return std::none_of(std::begin(ExcludeObjectWithTag), std::end(ExcludeObjectWithTag),
+                return std::none_of(std::begin(ExcludeObjectWithTag),
+                                    std::end(ExcludeObjectWithTag),
                                     [&](const ObjectTag& e) { return e == t; });
             });
             if (!real) continue;
@@ -109,7 +111,8 @@ ObjectDataList ObjectDataModel::GetObjectsByEnum(const ObjectTag& tag, bool incl
     return out;
 }
 
-ObjectDataList ObjectDataModel::GetObjectsSimilarWithInputObj(const ObjectDataList& list, int index) {
+ObjectDataList ObjectDataModel::GetObjectsSimilarWithInputObj(const ObjectDataList& list,
+                                                              int index) {
     ObjectDataList out;
     if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<size_t>(index)])
         return out;

@@ -18,7 +18,7 @@ using ObjectDataList = std::vector<ObjectDataPtr>;
 class ObjectDataModel {
 public:
     static inline const ObjectTag EnumTagExclude[] = {ObjectCategory::Random, ObjectCategory::Null,
-                                                       ObjectColor::Null};
+                                                      ObjectColor::Null};
     static inline const ObjectTag ExcludeObjectWithTag[] = {
         ObjectCategory::Random, ObjectCategory::Null, ObjectColor::Null};
 

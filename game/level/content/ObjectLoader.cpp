@@ -20,7 +20,9 @@ using DataTable::ObjectDataPtr;
 
 namespace {
 
-DataTable::ObjectDataModel& Model() { return DataTable::LocalModelManager::Instance().ObjectDataModel(); }
+DataTable::ObjectDataModel& Model() {
+    return DataTable::LocalModelManager::Instance().ObjectDataModel();
+}
 
 bool SameRecord(const ObjectDataList& list, const ObjectDataPtr& o) {
     return std::find(list.begin(), list.end(), o) != list.end();
@@ -47,7 +49,8 @@ void ObjectLoader::UpdateTemplatesAndTempTemplates() {
     _newTempTemplates.clear();
 
     const std::string tutorialFolder = std::string("Packs/") + kTutorialPack;
-    UpdateTemplates(kTutorialPack, static_cast<int>(PackSmartLoadingObject::LoadPack(tutorialFolder).size()));
+    UpdateTemplates(kTutorialPack,
+                    static_cast<int>(PackSmartLoadingObject::LoadPack(tutorialFolder).size()));
 
     const auto& packs = NewPackController::PackDetails();
     const int rows = static_cast<int>(packs.size());
@@ -81,12 +84,14 @@ void ObjectLoader::UpdateTemplates(const std::string& packName, int count) {
     const std::string folder = "Packs/" + packName;
     for (int i = 0; i < count; ++i) {
         _templates.push_back(std::make_shared<PackSmartLoadingObject>(folder, i));
-        engine::Log::Info("ObjectLoader UpdateTemplates add ", folder, " _templates: ", _templates.size());
+        engine::Log::Info("ObjectLoader UpdateTemplates add ", folder,
+                          " _templates: ", _templates.size());
     }
     for (const auto& o : Model().GetObjectsByPackedName(packName, count)) {
         if (SameRecord(_newTemplates, o)) continue;
         _newTemplates.push_back(o);
-        engine::Log::Info("ObjectLoader UpdateTemplates add ", packName, " _newTemplates: ", _newTemplates.size());
+        engine::Log::Info("ObjectLoader UpdateTemplates add ", packName,
+                          " _newTemplates: ", _newTemplates.size());
     }
 }
 
@@ -101,7 +106,8 @@ void ObjectLoader::UpDateTempTemplates(const std::string& packName, int count) {
     const std::string folder = "Packs/" + packName;
     for (int i = 0; i < count; ++i) {
         _tempTemplates.push_back(std::make_shared<PackSmartLoadingObject>(folder, i));
-        engine::Log::Info("ObjectLoader UpDateTempTemplates add ", folder, " _tempTemplates: ", _tempTemplates.size());
+        engine::Log::Info("ObjectLoader UpDateTempTemplates add ", folder,
+                          " _tempTemplates: ", _tempTemplates.size());
     }
     for (const auto& o : Model().GetObjectsByPackedName(packName, count)) {
         _newTempTemplates.push_back(o);
@@ -113,7 +119,8 @@ void ObjectLoader::UpDateTempTemplates(const std::string& packName, int count) {
 void ObjectLoader::AddTempTemplates(const std::string& packName, int objectIndex) {
     const std::string folder = "Packs/" + packName;
     _tempTemplates.push_back(std::make_shared<PackSmartLoadingObject>(folder, objectIndex));
-    engine::Log::Info("ObjectLoader AddTempTemplates add ", folder, " _tempTemplates: ", _tempTemplates.size());
+    engine::Log::Info("ObjectLoader AddTempTemplates add ", folder,
+                      " _tempTemplates: ", _tempTemplates.size());
     auto types = Model().GetObjectsByPackedName(packName, objectIndex + 1);
     if (objectIndex >= 0 && objectIndex < static_cast<int>(types.size())) {
         _newTempTemplates.push_back(types[static_cast<size_t>(objectIndex)]);
@@ -148,7 +155,8 @@ ObjectLoader::SpawnResult ObjectLoader::SpawnRestore(int index, int startIndex) 
 ObjectLoader::SpawnResult ObjectLoader::SpawnByIndex(int index, int startIndex) {
     const int p = static_cast<int>(_newTempTemplates.size());
     const int u = static_cast<int>(_newTemplates.size());
-    engine::Log::Info("ObjectLoader Spawn _newTempTemplates: ", p, ", index: ", index, ", startIndex: ", startIndex);
+    engine::Log::Info("ObjectLoader Spawn _newTempTemplates: ", p, ", index: ", index,
+                      ", startIndex: ", startIndex);
     const int s = startIndex + index;
     ObjectDataPtr type;
     if (p > 0 && index >= 0 && index < p) {
@@ -162,7 +170,8 @@ ObjectLoader::SpawnResult ObjectLoader::SpawnByIndex(int index, int startIndex) 
         type = _newTemplates[static_cast<size_t>(k)];
     }
     auto tmpl = LoadObjectTemplate(*type);
-    engine::GameObject* go = tmpl ? GPoolManager::instance()->Spawn(GPoolManager::Template(tmpl)) : nullptr;
+    engine::GameObject* go =
+        tmpl ? GPoolManager::instance()->Spawn(GPoolManager::Template(tmpl)) : nullptr;
     return {go, type};
 }
 
@@ -181,18 +190,22 @@ std::shared_ptr<void> ObjectLoader::LoadRaw(engine::AssetKind kind, const std::s
     switch (kind) {
         case engine::AssetKind::Text: res = engine::Resources::Load<engine::TextAsset>(path); break;
         case engine::AssetKind::Sprite: res = engine::Resources::Load<engine::Sprite>(path); break;
-        case engine::AssetKind::AudioClip: res = engine::Resources::Load<engine::AudioClip>(path); break;
+        case engine::AssetKind::AudioClip:
+            res = engine::Resources::Load<engine::AudioClip>(path);
+            break;
         case engine::AssetKind::Prefab: res = engine::Resources::Load<engine::Prefab>(path); break;
     }
     cache[path] = ResourceUsageCache{res, kind, _unusedLevelCountBeforeUnload};
     return res;
 }
 
-std::shared_ptr<engine::Prefab> ObjectLoader::LoadObjectTemplate(const DataTable::ObjectData& data) {
+std::shared_ptr<engine::Prefab> ObjectLoader::LoadObjectTemplate(
+    const DataTable::ObjectData& data) {
     return Load<engine::Prefab>(data.PathID());
 }
 
-std::vector<std::shared_ptr<engine::Prefab>> ObjectLoader::LoadObjectTemplates(const ObjectDataList& list) {
+std::vector<std::shared_ptr<engine::Prefab>> ObjectLoader::LoadObjectTemplates(
+    const ObjectDataList& list) {
     std::vector<std::shared_ptr<engine::Prefab>> out;
     for (const auto& o : list) out.push_back(o ? LoadObjectTemplate(*o) : nullptr);
     return out;
@@ -244,8 +257,9 @@ void ObjectLoader::PreloadObject(int startIndex, int count) {
     _needToPreloadList.clear();
     for (int i = 0; i < count; ++i) {
         const auto& o = _newTemplates[static_cast<size_t>((((startIndex % u) + u) % u + i) % u)];
-        const bool queued = std::any_of(aside.begin(), aside.end(),
-                                        [&](const ObjectDataPtr& q) { return q->UniqueID() == o->UniqueID(); });
+        const bool queued = std::any_of(aside.begin(), aside.end(), [&](const ObjectDataPtr& q) {
+            return q->UniqueID() == o->UniqueID();
+        });
         if (queued) continue;
         if (NeedToPreLoadObject(*o)) _needToPreloadList.push_back(o);
     }
@@ -263,7 +277,8 @@ engine::Routine ObjectLoader::IPreloadObject() {
         ObjectDataPtr item = _needToPreloadList.front();
         _needToPreloadList.erase(_needToPreloadList.begin());
         const bool need = NeedToPreLoadObject(*item);
-        engine::Log::Info("PreloadObject preload ", item->UniqueID(), ", NeedToPreLoadObject:", need ? "True" : "False");
+        engine::Log::Info("PreloadObject preload ", item->UniqueID(),
+                          ", NeedToPreLoadObject:", need ? "True" : "False");
         if (!need) continue;
         engine::Log::Info("PreloadObject preload ", item->UniqueID());
         auto tmpl = LoadObjectTemplate(*item);
@@ -281,7 +296,8 @@ engine::Routine ObjectLoader::IPreloadObject() {
 void ObjectLoader::PreSpawnTemplates() {
     const int finished = GameData::GetCurrentLevel();
     if (finished <= 2) return;
-    PreloadObject(GameData::GetCurrentStartIndex(), JsonConfigLevelManager::GetObjectCountByLevel(finished + 1));
+    PreloadObject(GameData::GetCurrentStartIndex(),
+                  JsonConfigLevelManager::GetObjectCountByLevel(finished + 1));
 }
 
 void ObjectLoader::SetFramesWaitPerObject(int frames) {
@@ -307,8 +323,10 @@ BaseExtraObject* ObjectLoader::LoadExtraObject(ExtraObjectType type) {
     auto it = _extraObjects.find(type);
     if (it == _extraObjects.end()) {
         std::string path = "BaseExtraObject/";
-        if (type == ExtraObjectType::HiddenObject) path += "HiddenObject";
-        else if (type == ExtraObjectType::LinkedObject) path += "LinkedObject";
+        if (type == ExtraObjectType::HiddenObject)
+            path += "HiddenObject";
+        else if (type == ExtraObjectType::LinkedObject)
+            path += "LinkedObject";
         it = _extraObjects.emplace(type, engine::Resources::Load<engine::Prefab>(path)).first;
     }
     if (!it->second) return nullptr;
@@ -320,7 +338,8 @@ namespace {
 ObjectDataList FilterById(const ObjectDataList& from, const ObjectDataList& candidates) {
     ObjectDataList out;
     for (const auto& o : from) {
-        if (std::any_of(candidates.begin(), candidates.end(), [&](const ObjectDataPtr& c) { return c->ID == o->ID; }))
+        if (std::any_of(candidates.begin(), candidates.end(),
+                        [&](const ObjectDataPtr& c) { return c->ID == o->ID; }))
             out.push_back(o);
     }
     return out;

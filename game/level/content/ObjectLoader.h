@@ -59,7 +59,8 @@ public:
     SpawnResult SpawnRestore(int index, int startIndex);
 
     static std::shared_ptr<engine::Prefab> LoadObjectTemplate(const DataTable::ObjectData& data);
-    static std::vector<std::shared_ptr<engine::Prefab>> LoadObjectTemplates(const DataTable::ObjectDataList& list);
+    static std::vector<std::shared_ptr<engine::Prefab>> LoadObjectTemplates(
+        const DataTable::ObjectDataList& list);
     // Through the usage-counted cache: every load gives the entry a fresh count of 3. A path
     // cached as another asset type yields none.
     template <class T>
@@ -99,7 +100,9 @@ public:
     const Handles& GetTempTemplates() const { return _tempTemplates; }
     const DataTable::ObjectDataList& PreloadQueue() const { return _needToPreloadList; }
     const SpecialPack& SpecialWeekPack() const { return _specialWeekPack; }
-    const std::shared_ptr<engine::Prefab>& RootDragableShadowCuber() const { return _dragableShadowCuber; }
+    const std::shared_ptr<engine::Prefab>& RootDragableShadowCuber() const {
+        return _dragableShadowCuber;
+    }
     // Set up by the scene builder.
     std::shared_ptr<engine::Prefab> _dragableShadowCuber;
     SpecialPack _specialWeekPack;

@@ -13,18 +13,21 @@ struct LoadedPacks {
 };
 }  // namespace
 
-std::map<std::string, std::vector<std::shared_ptr<engine::Prefab>>>& PackSmartLoadingObject::AllLoadedPack() {
+std::map<std::string, std::vector<std::shared_ptr<engine::Prefab>>>&
+PackSmartLoadingObject::AllLoadedPack() {
     // Templates are registered per engine, so a new engine must load them afresh.
     return engine::PerEngine<LoadedPacks>().packs;
 }
 
-const std::vector<std::shared_ptr<engine::Prefab>>& PackSmartLoadingObject::LoadPack(const std::string& folder) {
+const std::vector<std::shared_ptr<engine::Prefab>>& PackSmartLoadingObject::LoadPack(
+    const std::string& folder) {
     auto& packs = AllLoadedPack();
     auto it = packs.find(folder);
     if (it != packs.end()) return it->second;
     auto list = engine::Resources::LoadAll<engine::Prefab>(folder);
-    engine::Log::Info(engine::Text::Format(
-        "SmartLoadingObject: {0} - object {1} has been added to AllLoadedPack", folder, list.size()));
+    engine::Log::Info(
+        engine::Text::Format("SmartLoadingObject: {0} - object {1} has been added to AllLoadedPack",
+                             folder, list.size()));
     return packs.emplace(folder, std::move(list)).first->second;
 }
 
@@ -46,4 +49,3 @@ bool PackSmartLoadingObject::NeedToPreload() {
     GetObject();
     return false;
 }
-

@@ -43,4 +43,3 @@ bool PathSmartLoadingObject::NeedToPreload() {
     GetObject();
     return false;
 }
-

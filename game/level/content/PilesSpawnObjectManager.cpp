@@ -86,8 +86,8 @@ PilesSpawnObjectManager* PilesSpawnObjectManager::Build(engine::Transform* paren
     engine::Rigidbody* above = nullptr;
     for (int i = 0; i < kPileCount; ++i) {
         above = MakePiece("Pile" + std::to_string(i), pileParent->transform(),
-                          kRestingPos + engine::Vec3{0, -static_cast<float>(i), 0}, kPieceSize, above,
-                          i);
+                          kRestingPos + engine::Vec3{0, -static_cast<float>(i), 0}, kPieceSize,
+                          above, i);
         spawner->Piles.emplace_back(above);
     }
     spawner->PileHead = MakePiece("PileHead", pileParent->transform(),
@@ -111,7 +111,8 @@ void PilesSpawnObjectManager::Awake() {
 void PilesSpawnObjectManager::Update() {
     if (!isSpawning || !rotateObject) return;
     engine::Transform& t = rotateObject->transform();
-    t.SetLocalEulerAngles(t.localEulerAngles() + engine::Vec3{0, 1, 0} * rotateSpeed * engine::Time::unscaledDeltaTime());
+    t.SetLocalEulerAngles(t.localEulerAngles() +
+                          engine::Vec3{0, 1, 0} * rotateSpeed * engine::Time::unscaledDeltaTime());
 }
 
 int PilesSpawnObjectManager::InitMapWithMetaData(const MapMetaData& /*metaData*/) {
@@ -127,7 +128,8 @@ engine::Routine PilesSpawnObjectManager::PrepareForSpawn() {
         pile->SetVelocity({});
         engine::Transform& t = pile->transform();
         t.SetRotation(engine::Quat::Identity());
-        if (i >= 1 && Piles[i - 1]) t.SetPosition(Piles[i - 1]->transform().position() + engine::Vec3{0, -1, 0});
+        if (i >= 1 && Piles[i - 1])
+            t.SetPosition(Piles[i - 1]->transform().position() + engine::Vec3{0, -1, 0});
     }
     co_await engine::Wait::Seconds(0.1);
 
@@ -194,9 +196,11 @@ engine::Routine PilesSpawnObjectManager::ISpawnObjects(TileList tiles) {
 
     if (!Piles.empty() && Piles[0]) {
         engine::Ref<engine::GameObject> pileParent = PileParent;
-        engine::Tweens::MoveTo(Piles[0]->transform(), OriginalPilePos, 0.5f).Delay(0.3f).OnComplete([pileParent] {
-            if (pileParent) pileParent->SetActive(false);
-        });
+        engine::Tweens::MoveTo(Piles[0]->transform(), OriginalPilePos, 0.5f)
+            .Delay(0.3f)
+            .OnComplete([pileParent] {
+                if (pileParent) pileParent->SetActive(false);
+            });
     }
     co_await engine::Wait::Seconds(0.8);
     isSpawning = false;

@@ -36,7 +36,8 @@ void PlaneManager::ChangeTextureMaterial(const engine::Sprite& texture) {
     }
     engine::Transform& t = transform();
     const float z = t.localScale().z;
-    t.SetLocalScale({static_cast<float>(texture.width) / static_cast<float>(texture.height) * z, 1, z});
+    t.SetLocalScale(
+        {static_cast<float>(texture.width) / static_cast<float>(texture.height) * z, 1, z});
 }
 
 void PlaneManager::Apply() {

@@ -4,7 +4,7 @@
 #include "engine/core/Json.h"
 
 std::optional<RemoteLevelStorageVersion> RemoteLevelStorageVersion::Parse(const std::string& text,
-                                                                         std::string& error) {
+                                                                          std::string& error) {
     error.clear();
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
     auto j = engine::ParseUntrusted(text);
@@ -23,19 +23,27 @@ std::optional<RemoteLevelStorageVersion> RemoteLevelStorageVersion::Parse(const 
     auto text_of = [&](const char* key, std::string& out) {
         if (!j.contains(key) || j[key].is_null()) return true;
         const auto& v = j[key];
-        if (v.is_string()) out = v.get<std::string>();
-        else if (v.is_number_integer()) out = std::to_string(v.get<long long>());
-        else if (v.is_number() || v.is_boolean()) out = v.dump();
-        else return false;
+        if (v.is_string())
+            out = v.get<std::string>();
+        else if (v.is_number_integer())
+            out = std::to_string(v.get<long long>());
+        else if (v.is_number() || v.is_boolean())
+            out = v.dump();
+        else
+            return false;
         return true;
     };
     auto flag_of = [&](const char* key, bool& out) {
         if (!j.contains(key) || j[key].is_null()) return true;
         const auto& v = j[key];
-        if (v.is_boolean()) out = v.get<bool>();
-        else if (v.is_string() && (v == "true" || v == "True")) out = true;
-        else if (v.is_string() && (v == "false" || v == "False")) out = false;
-        else return false;
+        if (v.is_boolean())
+            out = v.get<bool>();
+        else if (v.is_string() && (v == "true" || v == "True"))
+            out = true;
+        else if (v.is_string() && (v == "false" || v == "False"))
+            out = false;
+        else
+            return false;
         return true;
     };
     if (!text_of("StorageLocation", r.StorageLocation) || !text_of("Version", r.Version) ||

@@ -13,5 +13,6 @@ public:
 
     // None for an empty or "null" text (no error), and for text that is not such a record
     // (error set to the reason).
-    static std::optional<RemoteLevelStorageVersion> Parse(const std::string& text, std::string& error);
+    static std::optional<RemoteLevelStorageVersion> Parse(const std::string& text,
+                                                          std::string& error);
 };

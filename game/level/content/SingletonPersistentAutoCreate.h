@@ -21,7 +21,8 @@ public:
         auto found = engine::FindObjectsOfType<T>();
         T* t = nullptr;
         if (!found.empty()) {
-            if (found.size() > 1) engine::Log::Info("There is more than one ", type, " in the scene.");
+            if (found.size() > 1)
+                engine::Log::Info("There is more than one ", type, " in the scene.");
             t = found.front();
         } else {
             t = engine::GameObject::Create(type)->template AddComponent<T>();
@@ -33,7 +34,8 @@ public:
 
     // The creation hook.
     void Awake() override {
-        if (_instance && _instance.get() != static_cast<T*>(this)) engine::GameObject::Destroy(&gameObject());
+        if (_instance && _instance.get() != static_cast<T*>(this))
+            engine::GameObject::Destroy(&gameObject());
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "game/analytics/TrackingHelper.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
+#include "game/core/Limits.h"
 #include "game/core/StateManager.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/tournament/SpecialWeekManager.h"
@@ -21,7 +22,6 @@
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/screens/StateClear.h"
-#include "game/core/Limits.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ float ClockRemainTime() {
 
 SpecialWeekUserData* UserData() {
     SpecialWeekUserData* record = SpecialWeekUserData::Instance().get();
-    if (!record) engine::Log::Error("SpecialWeekGameModeController - no special-week progress record");
+    if (!record)
+        engine::Log::Error("SpecialWeekGameModeController - no special-week progress record");
     return record;
 }
 
@@ -71,18 +72,20 @@ void SpecialWeekGameModeController::RefreshWithNewSpecialWeekEvent() {
     }
     const auto& packs = loader->SpecialWeekPack().Packs();
     if (packs.empty()) {
-        engine::Log::Error("SpecialWeekGameModeController: SpecialWeekPack(in ObjectLoader) isEmpty");
+        engine::Log::Error(
+            "SpecialWeekGameModeController: SpecialWeekPack(in ObjectLoader) isEmpty");
         return;
     }
     const SpecialWeekType type = manager->_masterData->SpecialWeekType();
     for (size_t i = 0; i < packs.size(); ++i) {
-        if (!packs[i].packName.empty() && SpecialWeekTypeExtensions::Convert(packs[i].packName) == type) {
+        if (!packs[i].packName.empty() &&
+            SpecialWeekTypeExtensions::Convert(packs[i].packName) == type) {
             _specialWeekPackIndex = static_cast<int>(i);
             return;
         }
     }
-    engine::Log::Error("SpecialWeekGameModeController: PackData ", SpecialWeekTypeExtensions::OriginName(type),
-                       "in ObjectLoader not found");
+    engine::Log::Error("SpecialWeekGameModeController: PackData ",
+                       SpecialWeekTypeExtensions::OriginName(type), "in ObjectLoader not found");
     _specialWeekPackIndex = 0;
 }
 
@@ -102,7 +105,8 @@ DragableObject* SpecialWeekGameModeController::PrivateSpawn(int index, int clone
     const int n = static_cast<int>(pack.objectList.size());
     if (n == 0) {
         // A pack with no templates cannot make a tile (the modulo below would divide by zero).
-        engine::Log::Error("SpecialWeekGameModeController: pack ", pack.packName, " has no templates");
+        engine::Log::Error("SpecialWeekGameModeController: pack ", pack.packName,
+                           " has no templates");
         return nullptr;
     }
     SpecialWeekUserData* record = UserData();
@@ -117,10 +121,12 @@ DragableObject* SpecialWeekGameModeController::PrivateSpawn(int index, int clone
 
     // The pool tells templates apart by identity: a non-owning handle on the loader's own
     // template keeps one pool per template across spawns.
-    std::shared_ptr<engine::Prefab> handle(std::shared_ptr<engine::Prefab>{}, const_cast<engine::Prefab*>(&templ));
+    std::shared_ptr<engine::Prefab> handle(std::shared_ptr<engine::Prefab>{},
+                                           const_cast<engine::Prefab*>(&templ));
     engine::GameObject* go = GPoolManager::I()->Spawn(handle);
     if (!go) {
-        engine::Log::Error("SpecialWeekGameModeController - template ", templ.name(), " gave no object");
+        engine::Log::Error("SpecialWeekGameModeController - template ", templ.name(),
+                           " gave no object");
         return nullptr;
     }
     DragableObject* tile = DragableObject::OfSpawned(*go);
@@ -159,7 +165,8 @@ engine::Routine SpecialWeekGameModeController::SetupGameEventObjects(TileList /*
 
 // ---- the game's numbers ----
 
-GameModeController::MapMetaData SpecialWeekGameModeController::GetMapMetatDataByLevel(int /*level*/) {
+GameModeController::MapMetaData SpecialWeekGameModeController::GetMapMetatDataByLevel(
+    int /*level*/) {
     SpecialWeekManager* manager = SpecialWeekManager::instance();
     if (!manager) {
         engine::Log::Error("SpecialWeekGameModeController:SpecialWeekManager not found");
@@ -176,7 +183,8 @@ int SpecialWeekGameModeController::GetObjectCountByLevel(int /*level*/) {
     }
     const int count = manager->GetObjectCountByCurrentLevel();
     if (!Limits::TileCountFits(count)) {
-        engine::Log::Error("SpecialWeekGameModeController - a count of ", count, " tiles is refused");
+        engine::Log::Error("SpecialWeekGameModeController - a count of ", count,
+                           " tiles is refused");
         return 10;  // the count of a missing manager
     }
     return count;
@@ -191,7 +199,8 @@ float SpecialWeekGameModeController::GetTimeByLevel(int /*level*/) {
     return manager->GetTimeByCurrentLevel();
 }
 
-std::vector<std::pair<ExtraObjectType, float>> SpecialWeekGameModeController::GetExtraObjectTypeByLevel(int) {
+std::vector<std::pair<ExtraObjectType, float>>
+SpecialWeekGameModeController::GetExtraObjectTypeByLevel(int) {
     return {};
 }
 
@@ -214,10 +223,10 @@ float SpecialWeekGameModeController::GetPercentageOfSameObjectTypeByLevel(int /*
 // ---- analytics ----
 
 void SpecialWeekGameModeController::TrackLevelStart(std::string reason) {
-    TrackingManager::TrackLevelStart(SpecialWeekTypeExtensions::OriginName(RunningType()), ProgressLevel() + 1,
-                                     reason, TrackingHelper::GetGameScreenIDValue(),
-                                     static_cast<int>(GetTimeByLevel(0)), GetObjectCountByLevel(0),
-                                     TrackingHelper::GetInternetConnectionValue(), "normal", 0);
+    TrackingManager::TrackLevelStart(
+        SpecialWeekTypeExtensions::OriginName(RunningType()), ProgressLevel() + 1, reason,
+        TrackingHelper::GetGameScreenIDValue(), static_cast<int>(GetTimeByLevel(0)),
+        GetObjectCountByLevel(0), TrackingHelper::GetInternetConnectionValue(), "normal", 0);
     TrackingHelper::CachedPlacement = reason;
 }
 
@@ -226,9 +235,11 @@ void SpecialWeekGameModeController::TrackLevelEnd(bool success, std::string reas
     const float remainTime = ClockRemainTime();
     const int remaining = static_cast<int>(std::floor(remainTime));
     // As the main mode counts it: the time less the whole seconds left.
-    const int playing = p == 0 ? 60 : static_cast<int>(GetTimeByLevel(0) - static_cast<float>(remaining));
-    TrackingManager::TrackLevelEnd(SpecialWeekTypeExtensions::OriginName(RunningType()), p + 1, success, reason,
-                                   playing, remaining, 0, 0, TrackingHelper::GetGameScreenIDValue(),
+    const int playing =
+        p == 0 ? 60 : static_cast<int>(GetTimeByLevel(0) - static_cast<float>(remaining));
+    TrackingManager::TrackLevelEnd(SpecialWeekTypeExtensions::OriginName(RunningType()), p + 1,
+                                   success, reason, playing, remaining, 0, 0,
+                                   TrackingHelper::GetGameScreenIDValue(),
                                    TrackingHelper::GetInternetConnectionValue(), "normal", 0, 0);
     TrackingHelper::ResetTrackingValues();
 }
@@ -244,7 +255,9 @@ void SpecialWeekGameModeController::OnClear() {
     if (SpecialWeekUserData* record = UserData()) record->IncreaseLevel();
 }
 
-void SpecialWeekGameModeController::DecideWhereToGoAfterClockAddStar() { StateManager::I()->LoadPopup("Clear"); }
+void SpecialWeekGameModeController::DecideWhereToGoAfterClockAddStar() {
+    StateManager::I()->LoadPopup("Clear");
+}
 
 void SpecialWeekGameModeController::OnEnterClearState(StateClear* stateClear) {
     if (stateClear) stateClear->OnEnterWithSpecialWeekGameController(RunningType());
@@ -265,12 +278,14 @@ void SpecialWeekGameModeController::StateClearOnNextButtonClicked() {
         return;
     }
     StateManager::I()->ExitPopUp();
-    if (GameData::GetCurrentLevel() + 1 >= BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
+    if (GameData::GetCurrentLevel() + 1 >=
+        BoosterTypeExtensions::RequiredLevel(BoosterType::Thunder)) {
         StateManager::I()->LoadPopup("StateBoosterSelect");
     } else if (GameManager* runner = GameManager::Existing()) {
         runner->StartNewGameWithoutPreBoosterPopup();
     } else {
-        engine::Log::Error("SpecialWeekGameModeController - no level runner; the next game does not start");
+        engine::Log::Error(
+            "SpecialWeekGameModeController - no level runner; the next game does not start");
     }
 }
 

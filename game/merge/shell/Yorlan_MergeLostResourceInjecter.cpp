@@ -9,14 +9,18 @@
 #include "game/core/GameData.h"
 #include "game/screens/StateTimeUp.h"
 
-std::optional<int> Yorlan_MergeLostResourceInjecter::HeartsToShow(int levelNumber, const MergeHearts& hearts) {
-    if (levelNumber < hearts.unlockLevel || hearts.greenHearts >= kGreenHeartCap || hearts.heartsPerLevel <= 0)
+std::optional<int> Yorlan_MergeLostResourceInjecter::HeartsToShow(int levelNumber,
+                                                                  const MergeHearts& hearts) {
+    if (levelNumber < hearts.unlockLevel || hearts.greenHearts >= kGreenHeartCap ||
+        hearts.heartsPerLevel <= 0)
         return std::nullopt;
     return std::min(hearts.heartsPerLevel, kGreenHeartCap - hearts.greenHearts);
 }
 
-std::optional<Yorlan_MergeLostResourceInjecter::MergeHearts> Yorlan_MergeLostResourceInjecter::ReadMergeHearts() {
-    engine::Log::Info("Yorlan_MergeLostResourceInjecter - merge mode not built yet; no hearts shown");
+std::optional<Yorlan_MergeLostResourceInjecter::MergeHearts>
+Yorlan_MergeLostResourceInjecter::ReadMergeHearts() {
+    engine::Log::Info(
+        "Yorlan_MergeLostResourceInjecter - merge mode not built yet; no hearts shown");
     return std::nullopt;
 }
 
@@ -27,7 +31,8 @@ engine::Routine Yorlan_MergeLostResourceInjecter::WatchRoutine() {
     while (true) {
         while (!timeUp || !timeUp->CanvasEnabled()) co_await engine::Wait::NextFrame();
         const auto hearts = ReadMergeHearts();
-        const auto shown = hearts ? HeartsToShow(GameData::GetCurrentLevel() + 1, *hearts) : std::nullopt;
+        const auto shown =
+            hearts ? HeartsToShow(GameData::GetCurrentLevel() + 1, *hearts) : std::nullopt;
         if (shown && widget && timeUp->Step1PanelTransform()) {
             widget->transform().SetParent(timeUp->Step1PanelTransform(), false);
             if (quantity) quantity->text = "x" + std::to_string(*shown);
@@ -43,7 +48,8 @@ engine::Routine Yorlan_MergeLostResourceInjecter::WatchRoutine() {
 Yorlan_MergeLostResourceInjecter* Yorlan_MergeLostResourceInjecter::AttachTo(StateTimeUp& popup) {
     auto* injecter = popup.gameObject().AddComponent<Yorlan_MergeLostResourceInjecter>();
     injecter->timeUp = &popup;
-    engine::Transform* parent = popup.Step1PanelTransform() ? popup.Step1PanelTransform() : &popup.transform();
+    engine::Transform* parent =
+        popup.Step1PanelTransform() ? popup.Step1PanelTransform() : &popup.transform();
     engine::GameObject* widget = engine::GameObject::CreateUI("MergeLostHearts", parent);
     widget->rectTransform()->SetAnchoredPosition({0, -150});
     widget->rectTransform()->SetSizeDelta({400, 110});

@@ -9,8 +9,8 @@
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/screens/components/FakeShadowText.h"
 
-using engine::Tweens;
 using engine::TweenClock;
+using engine::Tweens;
 
 void BoosterRewardUI::InitUI() {
     if (!rewardImage) return;
@@ -25,13 +25,15 @@ void BoosterRewardUI::InitUI() {
     }
     rewardImage->gameObject().SetActive(true);
     if (icon) icon->gameObject().SetActive(true);
-    if (quantityText) quantityText->SetText(std::string("+").append(std::to_string(RewardData.Quantity)));
+    if (quantityText)
+        quantityText->SetText(std::string("+").append(std::to_string(RewardData.Quantity)));
 }
 
 void BoosterRewardUI::SpawnParticle(const GPoolManager::Template& fx) {
     if (!fx || !particleParent || !rectTransform) return;
     const engine::Vec3 at = rectTransform->position();
-    if (auto* go = GPoolManager::instance()->Spawn(fx, particleParent.get())) go->transform().SetPosition(at);
+    if (auto* go = GPoolManager::instance()->Spawn(fx, particleParent.get()))
+        go->transform().SetPosition(at);
 }
 
 void BoosterRewardUI::PlayBoosterAnim(float delay, engine::RectTransform* playButtonRectTransform) {
@@ -41,7 +43,8 @@ void BoosterRewardUI::PlayBoosterAnim(float delay, engine::RectTransform* playBu
     rt.SetLocalScale({0, 0, 0});
     engine::Ref<BoosterRewardUI> self(this);
     engine::Ref<engine::RectTransform> button(playButtonRectTransform);
-    const engine::Vec3 target = playButtonRectTransform ? playButtonRectTransform->position() : rt.position();
+    const engine::Vec3 target =
+        playButtonRectTransform ? playButtonRectTransform->position() : rt.position();
 
     auto& seq = Tweens::Sequence();
     seq.AppendInterval(delay);

@@ -54,11 +54,14 @@ void CoinFountainController::OnParticleArrived() {
     if (hitTarget) {
         engine::RectTransform* target = hitTarget.get();
         GPoolManager::Template burst = exploEffect;
-        Tweens::ScaleTo(*target, 0.9f, 0.05f).Clock(engine::TweenClock::Real).OnComplete([target, burst] {
-            Tweens::ScaleTo(*target, 1.0f, 0.05f).Clock(engine::TweenClock::Real);
-            if (!burst) return;
-            if (auto* fx = GPoolManager::instance()->Spawn(burst, target)) fx->transform().SetLocalPosition({0, 0, 0});
-        });
+        Tweens::ScaleTo(*target, 0.9f, 0.05f)
+            .Clock(engine::TweenClock::Real)
+            .OnComplete([target, burst] {
+                Tweens::ScaleTo(*target, 1.0f, 0.05f).Clock(engine::TweenClock::Real);
+                if (!burst) return;
+                if (auto* fx = GPoolManager::instance()->Spawn(burst, target))
+                    fx->transform().SetLocalPosition({0, 0, 0});
+            });
     }
     if (animText) {
         int shown = 0;

@@ -9,5 +9,7 @@ class GameStateBackgroundManager : public MonoSingleton<GameStateBackgroundManag
 public:
     std::shared_ptr<engine::Sprite> _mainBackgroundSprite;
 
-    const std::shared_ptr<engine::Sprite>& MainBackgroundSprite() const { return _mainBackgroundSprite; }
+    const std::shared_ptr<engine::Sprite>& MainBackgroundSprite() const {
+        return _mainBackgroundSprite;
+    }
 };

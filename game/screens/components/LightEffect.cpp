@@ -37,7 +37,8 @@ void LightEffect::DoAnim() {
     engine::RectTransform* rect = Rect();
     if (!rect) return;
     engine::Tweens::Kill(rect);
-    rect->SetAnchoredPosition(originalPos + screens_components::RandomInsideUnitCircle() * randomRange);
+    rect->SetAnchoredPosition(originalPos +
+                              screens_components::RandomInsideUnitCircle() * randomRange);
     rect->SetSizeDelta({0, 0});
     const float factor = engine::Random::Shared().Range(minSize, maxSize);
     engine::RectTransform* r = rect;

@@ -33,7 +33,8 @@ void LightEffectNoLoop::DoAnim() {
     gameObject().SetActive(true);
     engine::Tweens::Kill(rect);
     Init();
-    rect->SetAnchoredPosition(originalPos + screens_components::RandomInsideUnitCircle() * randomRange);
+    rect->SetAnchoredPosition(originalPos +
+                              screens_components::RandomInsideUnitCircle() * randomRange);
     rect->SetSizeDelta({0, 0});
     auto& rnd = engine::Random::Shared();
     const float v = rnd.Value();

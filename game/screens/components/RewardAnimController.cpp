@@ -10,7 +10,8 @@ void RewardAnimController::PlayRewardAnim(int coin, std::optional<RewardList> re
     StartRoutine(PlayRewardAnimRoutine(coin, std::move(rewardList), std::move(callback)));
 }
 
-engine::Routine RewardAnimController::PlayRewardAnimRoutine(int coin, std::optional<RewardList> rewardList,
+engine::Routine RewardAnimController::PlayRewardAnimRoutine(int coin,
+                                                            std::optional<RewardList> rewardList,
                                                             std::function<void()> callback) {
     engine::Ref<RewardAnimController> self(this);
     if (coin > 0) {
@@ -32,8 +33,8 @@ engine::Routine RewardAnimController::PlayRewardAnimRoutine(int coin, std::optio
     if (callback) callback();
 }
 
-void RewardAnimController::PlayCoinAnim(int coins, engine::RectTransform* desGoalCoin, engine::ui::Text* txtCoin,
-                                        std::function<void()> callback) {
+void RewardAnimController::PlayCoinAnim(int coins, engine::RectTransform* desGoalCoin,
+                                        engine::ui::Text* txtCoin, std::function<void()> callback) {
     if (!coinFountainController) {
         engine::Log::Error("RewardAnimController - no coin fountain");
         if (callback) callback();

@@ -8,8 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "game/screens/components/BoosterRewardUI.h"
 
 namespace engine::ui {
@@ -29,11 +29,13 @@ public:
     engine::Ref<engine::RectTransform> playButtonHome;
 
     // rewardList nullopt: no boosters.
-    void PlayRewardAnim(int coin, std::optional<RewardList> rewardList, std::function<void()> callback = {});
+    void PlayRewardAnim(int coin, std::optional<RewardList> rewardList,
+                        std::function<void()> callback = {});
     // Into desGoalCoin / txtCoin, or the home counter when they are not given.
-    void PlayCoinAnim(int coins, engine::RectTransform* desGoalCoin = nullptr, engine::ui::Text* txtCoin = nullptr,
-                      std::function<void()> callback = {});
-    void PlayBoosterAnim(const RewardList& boosterItemList, engine::RectTransform* playButtonRectTransform,
+    void PlayCoinAnim(int coins, engine::RectTransform* desGoalCoin = nullptr,
+                      engine::ui::Text* txtCoin = nullptr, std::function<void()> callback = {});
+    void PlayBoosterAnim(const RewardList& boosterItemList,
+                         engine::RectTransform* playButtonRectTransform,
                          std::function<void()> callback);
 
     bool DoneCoinEffect() const { return _doneCoinEffect; }

@@ -26,7 +26,8 @@ void TextFadeInThenFlyUp::Write(const std::string& content) {
     if (_fakeShadowText) {
         _fakeShadowText->SetText(content);
     } else if (text) {
-        if (auto* label = text->gameObject().GetComponent<engine::ui::Text>()) label->text = content;
+        if (auto* label = text->gameObject().GetComponent<engine::ui::Text>())
+            label->text = content;
     }
 }
 
@@ -70,8 +71,12 @@ void TextFadeInThenFlyUp::StartAnimation(float delayTime) {
     };
     const float riseTo = _orgPos.y + 150;
     auto rise = [rt, riseTo](float d) -> engine::Tween& {
-        return Tweens::To(rt, [rt] { return rt->anchoredPosition.y; },
-                          [rt](float y) { rt->SetAnchoredPosition({rt->anchoredPosition.x, y}); }, riseTo, d);
+        return Tweens::To(
+            rt, [rt] { return rt->anchoredPosition.y; },
+            [rt](float y) {
+                rt->SetAnchoredPosition({rt->anchoredPosition.x, y});
+            },
+            riseTo, d);
     };
 
     engine::Ref<TextFadeInThenFlyUp> self(this);

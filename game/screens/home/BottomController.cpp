@@ -55,7 +55,8 @@ void BottomController::setCurrentItem(ItemBottom* item) {
     if (!item) return;
     nextItem_ = item;
     if (item != currentItem_.get()) {
-        if (currentItem_ && currentItem_->Listener()) currentItem_->Listener()->WillDismiss(movingDuration);
+        if (currentItem_ && currentItem_->Listener())
+            currentItem_->Listener()->WillDismiss(movingDuration);
         if (item->Listener()) item->Listener()->WillPresent(movingDuration);
     }
     LayoutAndSlide();

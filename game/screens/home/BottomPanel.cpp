@@ -40,7 +40,9 @@ void BottomPanel::HideNeighborAndTurnOnOtherDividers(int tab) {
 void BottomPanel::SelectItemAnim(int tab) {
     for (size_t k = 0; k < movingBaseAnims.size(); ++k) {
         if (!movingBaseAnims[k]) continue;
-        if (static_cast<int>(k) == tab) movingBaseAnims[k]->Appear();
-        else movingBaseAnims[k]->Disappear();
+        if (static_cast<int>(k) == tab)
+            movingBaseAnims[k]->Appear();
+        else
+            movingBaseAnims[k]->Disappear();
     }
 }

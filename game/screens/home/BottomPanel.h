@@ -23,7 +23,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> dividerLines;
     std::vector<engine::Ref<MovingBaseAnim>> movingBaseAnims;
 
-    const std::vector<engine::Ref<MovingBaseAnim>>& MovingBaseAnims() const { return movingBaseAnims; }
+    const std::vector<engine::Ref<MovingBaseAnim>>& MovingBaseAnims() const {
+        return movingBaseAnims;
+    }
     engine::ui::Button* usingBtn() const { return usingBtn_.get(); }
 
     void Awake() override;

@@ -54,7 +54,8 @@ GameObject* Fill(const std::string& name, Transform& parent) {
 }
 
 std::shared_ptr<SoSystem::GameEvent> MergeEvent(const char* name) {
-    if (SoSystem::AssetLibrary::Has(name)) return SoSystem::AssetLibrary::Load<SoSystem::GameEvent>(name);
+    if (SoSystem::AssetLibrary::Has(name))
+        return SoSystem::AssetLibrary::Load<SoSystem::GameEvent>(name);
     return SoSystem::AssetLibrary::Create<SoSystem::GameEvent>(name);
 }
 
@@ -68,8 +69,9 @@ GameStateTitleDetail* PageFrame(GameObject& content, const std::string& title) {
 // The tab button with its highlight, icon, label and dot.
 MovingBaseAnim* TabButton(Transform& row, int k, ItemBottom* item, engine::ui::Button*& button) {
     const Tab& tab = kTabs[k];
-    GameObject* go = UiLayout::Create(std::string("Tab") + tab.name, row, {0, 0.5f},
-                                      {kTabWidth * (static_cast<float>(k) + 0.5f), 0}, {kTabWidth, 180});
+    GameObject* go =
+        UiLayout::Create(std::string("Tab") + tab.name, row, {0, 0.5f},
+                         {kTabWidth * (static_cast<float>(k) + 0.5f), 0}, {kTabWidth, 180});
     auto* hit = go->AddComponent<engine::ui::Image>();
     hit->flatColour = true;
     hit->color = engine::Color::Clear();
@@ -82,18 +84,23 @@ MovingBaseAnim* TabButton(Transform& row, int k, ItemBottom* item, engine::ui::B
     button = press;
 
     auto* anim = go->AddComponent<MovingBaseAnim>();
-    GameObject* base = UiLayout::Create("Base", go->transform(), {0.5f, 0}, {0, 90}, {kTabWidth - 16, 170});
+    GameObject* base =
+        UiLayout::Create("Base", go->transform(), {0.5f, 0}, {0, 90}, {kTabWidth - 16, 170});
     anim->basePart = UiLayout::Picture(*base, "Sprites/UI/Panel");
     anim->basePart->color = engine::Color{0.45f, 0.36f, 0.78f, 1};
-    GameObject* top = UiLayout::Create("TopPart", base->transform(), {0.5f, 0}, {0, anim->topPartTargetYPos}, {150, 150});
+    GameObject* top = UiLayout::Create("TopPart", base->transform(), {0.5f, 0},
+                                       {0, anim->topPartTargetYPos}, {150, 150});
     anim->topPart = UiLayout::Picture(*top, "Sprites/UI/new_tile_glow");
     anim->baseObject = base;
 
-    GameObject* icon = UiLayout::Create("Icon", go->transform(), {0.5f, 0}, {0, anim->iconTargetYPos}, {110, 110});
+    GameObject* icon =
+        UiLayout::Create("Icon", go->transform(), {0.5f, 0}, {0, anim->iconTargetYPos}, {110, 110});
     anim->icon = icon->rectTransform();
-    GameObject* mask = UiLayout::Create("IconMask", icon->transform(), {0.5f, 0.5f}, {}, {110, 110});
+    GameObject* mask =
+        UiLayout::Create("IconMask", icon->transform(), {0.5f, 0.5f}, {}, {110, 110});
     anim->iconMask = mask->rectTransform();
-    GameObject* colour = UiLayout::Create("ColorIcon", mask->transform(), {0.5f, 0.5f}, {}, {110, 110});
+    GameObject* colour =
+        UiLayout::Create("ColorIcon", mask->transform(), {0.5f, 0.5f}, {}, {110, 110});
     UiLayout::Picture(*colour, tab.icon);
     anim->colorIcon = colour->rectTransform();
 
@@ -101,7 +108,8 @@ MovingBaseAnim* TabButton(Transform& row, int k, ItemBottom* item, engine::ui::B
     UiLayout::Place(label->gameObject(), {0.5f, 0}, {0, 28}, {kTabWidth, 44});
     anim->text = label;
 
-    GameObject* dot = UiLayout::Create("NotificationDot", go->transform(), {0.5f, 0}, {44, 128}, {40, 40});
+    GameObject* dot =
+        UiLayout::Create("NotificationDot", go->transform(), {0.5f, 0}, {44, 128}, {40, 40});
     UiLayout::Picture(*dot, "Sprites/UI/notification_dot");
     anim->NotificationDot = dot;
     // One bit per tab in the stored set of opened tabs.
@@ -113,7 +121,8 @@ MovingBaseAnim* TabButton(Transform& row, int k, ItemBottom* item, engine::ui::B
 
 }  // namespace
 
-HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar, const std::vector<GameObject*>& homeWidgets,
+HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar,
+                                   const std::vector<GameObject*>& homeWidgets,
                                    GameObject* topBar) {
     HomeBottomBar out;
     // Held off until every field is set: the switcher and the row read them when they wake.
@@ -145,7 +154,8 @@ HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar, const s
                 break;
             }
             case TabType::Home: {
-                for (GameObject* w : homeWidgets) w->transform().SetParent(&content->transform(), false);
+                for (GameObject* w : homeWidgets)
+                    w->transform().SetParent(&content->transform(), false);
                 auto* home = content->AddComponent<HomeView_HomePanel>();
                 home->OnStartOpen = MergeEvent("VeradEvezu/OnStartOpen");
                 home->OnExited = MergeEvent("VeradEvezu/OnExited");
@@ -162,20 +172,25 @@ HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar, const s
             case TabType::LeaderBoard: {
                 auto* board = content->AddComponent<HomeView_LeaderBoardPanel>();
                 board->title = PageFrame(*content, "Leaderboard");
-                board->PlayerLeaderBoardPanel = Fill("PlayerLeaderBoardPanel", content->transform())->rectTransform();
-                board->GuildLeaderBoardPanel = Fill("GuildLeaderBoardPanel", content->transform())->rectTransform();
+                board->PlayerLeaderBoardPanel =
+                    Fill("PlayerLeaderBoardPanel", content->transform())->rectTransform();
+                board->GuildLeaderBoardPanel =
+                    Fill("GuildLeaderBoardPanel", content->transform())->rectTransform();
                 GameObject* buttons =
-                    UiLayout::Create("Buttons", board->PlayerLeaderBoardPanel->transform(), {0.5f, 1}, {0, -420}, {720, 110});
+                    UiLayout::Create("Buttons", board->PlayerLeaderBoardPanel->transform(),
+                                     {0.5f, 1}, {0, -420}, {720, 110});
                 engine::Ref<HomeView_LeaderBoardPanel> page(board);
                 auto subTab = [&](const char* name, const char* caption, float x, bool player) {
-                    engine::ui::Button* b = LevelEndLayout::Button(buttons->transform(), name, caption, {x, 0}, {340, 100},
-                                                                   [page, player] {
-                                                                       if (page) page->OnClickLeaderBoardButton(player);
-                                                                   });
+                    engine::ui::Button* b = LevelEndLayout::Button(
+                        buttons->transform(), name, caption, {x, 0}, {340, 100}, [page, player] {
+                            if (page) page->OnClickLeaderBoardButton(player);
+                        });
                     return b;
                 };
-                board->PlayerLeaderBoardButton = subTab("PlayerLeaderBoardButton", "Players", -180, true);
-                board->GuildLeaderBoardButton = subTab("GuildLeaderBoardButton", "Teams", 180, false);
+                board->PlayerLeaderBoardButton =
+                    subTab("PlayerLeaderBoardButton", "Players", -180, true);
+                board->GuildLeaderBoardButton =
+                    subTab("GuildLeaderBoardButton", "Teams", 180, false);
                 board->Buttons = buttons->rectTransform();
                 listener = board;
                 break;
@@ -199,8 +214,8 @@ HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar, const s
         tabs->movingBaseAnims.emplace_back(anim);
     }
     for (int d = 0; d < 4; ++d) {
-        GameObject* divider =
-            UiLayout::Create("Divider" + std::to_string(d), row->transform(), {0, 0.5f}, {kTabWidth * (d + 1.0f), 0}, {4, 120});
+        GameObject* divider = UiLayout::Create("Divider" + std::to_string(d), row->transform(),
+                                               {0, 0.5f}, {kTabWidth * (d + 1.0f), 0}, {4, 120});
         auto* line = divider->AddComponent<engine::ui::Image>();
         line->flatColour = true;
         line->color = engine::Color{1, 1, 1, 0.25f};

@@ -24,5 +24,6 @@ struct HomeBottomBar {
     // The pages go under `panel` behind everything else; `homeWidgets` move onto the Home page;
     // the tab row goes into `bar`. `topBar` is what the Collection page hides.
     static HomeBottomBar Build(engine::Transform& panel, engine::RectTransform& bar,
-                               const std::vector<engine::GameObject*>& homeWidgets, engine::GameObject* topBar);
+                               const std::vector<engine::GameObject*>& homeWidgets,
+                               engine::GameObject* topBar);
 };

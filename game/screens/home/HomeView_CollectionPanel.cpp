@@ -7,7 +7,9 @@
 #include "game/core/GameStateTitleDetail.h"
 
 namespace {
-void NotBuilt(const char* what) { engine::Log::Info("HomeView_CollectionPanel - ", what, " not built yet"); }
+void NotBuilt(const char* what) {
+    engine::Log::Info("HomeView_CollectionPanel - ", what, " not built yet");
+}
 }  // namespace
 
 void HomeView_CollectionPanel::OnWillPresent() {
@@ -16,7 +18,9 @@ void HomeView_CollectionPanel::OnWillPresent() {
     if (topBar) topBar->SetActive(false);
 }
 
-void HomeView_CollectionPanel::DidPresent() { TrackingHelper::GameScreenId = InGameScreenId::CollectionScreen; }
+void HomeView_CollectionPanel::DidPresent() {
+    TrackingHelper::GameScreenId = InGameScreenId::CollectionScreen;
+}
 
 void HomeView_CollectionPanel::OnWillDismiss() {
     if (topBar) topBar->SetActive(true);

@@ -26,16 +26,22 @@ bool HomeView_HomePanel::IsVeradEvezuShowing() { return S().showing; }
 void HomeView_HomePanel::Awake() {
     // The ads layer's ad-break countdown asks the same rule.
     AdsGameHooks::Get().isVeradEvezuShowing = [] { return S().showing; };
-    AdsGameHooks::Get().veradEvezuCheckCanShowInterWhenMatch = [] { return VeradEvezuCheckCanShowInterWhenMatch(nullptr); };
-    if (OnStartOpen) OnStartOpen->Subcribe(Handler::Bind(this, &HomeView_HomePanel::OnOpenVeradEvezu));
+    AdsGameHooks::Get().veradEvezuCheckCanShowInterWhenMatch = [] {
+        return VeradEvezuCheckCanShowInterWhenMatch(nullptr);
+    };
+    if (OnStartOpen)
+        OnStartOpen->Subcribe(Handler::Bind(this, &HomeView_HomePanel::OnOpenVeradEvezu));
     if (OnExited) OnExited->Subcribe(Handler::Bind(this, &HomeView_HomePanel::OnCloseVeradEvezu));
-    if (OnTwoObjectsMerged) OnTwoObjectsMerged->Subcribe(Handler::Bind(this, &HomeView_HomePanel::OnTwoObjectsMerge));
+    if (OnTwoObjectsMerged)
+        OnTwoObjectsMerged->Subcribe(Handler::Bind(this, &HomeView_HomePanel::OnTwoObjectsMerge));
 }
 
 void HomeView_HomePanel::OnDestroy() {
-    if (OnStartOpen) OnStartOpen->Unsubcribe(Handler::Bind(this, &HomeView_HomePanel::OnOpenVeradEvezu));
+    if (OnStartOpen)
+        OnStartOpen->Unsubcribe(Handler::Bind(this, &HomeView_HomePanel::OnOpenVeradEvezu));
     if (OnExited) OnExited->Unsubcribe(Handler::Bind(this, &HomeView_HomePanel::OnCloseVeradEvezu));
-    if (OnTwoObjectsMerged) OnTwoObjectsMerged->Unsubcribe(Handler::Bind(this, &HomeView_HomePanel::OnTwoObjectsMerge));
+    if (OnTwoObjectsMerged)
+        OnTwoObjectsMerged->Unsubcribe(Handler::Bind(this, &HomeView_HomePanel::OnTwoObjectsMerge));
 }
 
 void HomeView_HomePanel::DidPresent() { TrackingHelper::GameScreenId = InGameScreenId::HomeScreen; }
@@ -53,11 +59,13 @@ void HomeView_HomePanel::OnCloseVeradEvezu(const std::optional<SoSystem::EventAr
 }
 
 bool HomeView_HomePanel::EnoughCDTimeToShowInterGeneralMergeGame() {
-    return AdBreakCountDown::IntersTimeCounterInMergeGame > FirebaseRemoteConfigMgr::timeBetween2IntersGeneral;
+    return AdBreakCountDown::IntersTimeCounterInMergeGame >
+           FirebaseRemoteConfigMgr::timeBetween2IntersGeneral;
 }
 
 bool HomeView_HomePanel::CanShowIntersGameMergeGame() {
-    return AdBreakCountDown::IntersTimeCounterInMergeGame > FirebaseRemoteConfigMgr::timeBetween2IntersVeradEvezu;
+    return AdBreakCountDown::IntersTimeCounterInMergeGame >
+           FirebaseRemoteConfigMgr::timeBetween2IntersVeradEvezu;
 }
 
 bool HomeView_HomePanel::VeradEvezuCheckCanShowInterWhenMatch(AdCheckMap* map) {
@@ -66,12 +74,14 @@ bool HomeView_HomePanel::VeradEvezuCheckCanShowInterWhenMatch(AdCheckMap* map) {
         return ok;
     };
     if (!test("is_playing_bloom_merge", S().showing)) return false;
-    if (!test("has_internet", engine::Network::Reachability() != engine::NetworkReachability::NotReachable))
+    if (!test("has_internet",
+              engine::Network::Reachability() != engine::NetworkReachability::NotReachable))
         return false;
     if (!test("is_ad_available", AdsManager::IsInterstitialAvailabie())) return false;
     if (!test("no_ad_removed", !AdsManager::IsAdsRemoved())) return false;
-    return test("enough_level_to_show_ad_break",
-                GameData::GetCurrentLevel() + 1 >= FirebaseRemoteConfigMgr::LevelStartShowAdBreak());
+    return test(
+        "enough_level_to_show_ad_break",
+        GameData::GetCurrentLevel() + 1 >= FirebaseRemoteConfigMgr::LevelStartShowAdBreak());
 }
 
 void HomeView_HomePanel::OnTwoObjectsMerge(const std::optional<SoSystem::EventArgs>&) {

@@ -13,7 +13,8 @@
 
 void HomeView_LeaderBoardPanel::OnWillPresent() {
     engine::Log::Info("HomeView_LeaderBoardPanel WillPresent");
-    engine::Log::Info("HomeView_LeaderBoardPanel - StateHome::CheckAndPushScoreToLeaderboardIfNeeded not built yet");
+    engine::Log::Info(
+        "HomeView_LeaderBoardPanel - StateHome::CheckAndPushScoreToLeaderboardIfNeeded not built yet");
     if (title) title->FadeInAnimation(0, true);
     engine::Tweens::DelayedCall(this, 0.2f, [this] {
         OnClickLeaderBoardButton(true);
@@ -21,7 +22,9 @@ void HomeView_LeaderBoardPanel::OnWillPresent() {
     }).Clock(engine::TweenClock::Real);
 }
 
-void HomeView_LeaderBoardPanel::DidPresent() { TrackingHelper::GameScreenId = InGameScreenId::LeaderboardScreen; }
+void HomeView_LeaderBoardPanel::DidPresent() {
+    TrackingHelper::GameScreenId = InGameScreenId::LeaderboardScreen;
+}
 
 void HomeView_LeaderBoardPanel::DidDismiss() {
     engine::Log::Info("HomeView_LeaderBoardPanel DidDismiss");
@@ -32,12 +35,16 @@ void HomeView_LeaderBoardPanel::DidDismiss() {
 void HomeView_LeaderBoardPanel::OnClickLeaderBoardButton(bool player) {
     if (PlayerLeaderBoardButton) PlayerLeaderBoardButton->SetInteractable(!player);
     if (GuildLeaderBoardButton) GuildLeaderBoardButton->SetInteractable(player);
-    if (PlayerLeaderBoardText) PlayerLeaderBoardText->SetAnchoredPosition(player ? TextShownPos : TextHiddenPos);
-    if (GuildLeaderBoardText) GuildLeaderBoardText->SetAnchoredPosition(player ? TextHiddenPos : TextShownPos);
-    SocialLeaderboardManager::ShowLeaderboard(
-        player ? SocialLeaderboardManager::kPlayerLeaderboardId : SocialLeaderboardManager::kGuildLeaderboardId, true,
-        true);
-    engine::RectTransform* board = player ? PlayerLeaderBoardPanel.get() : GuildLeaderBoardPanel.get();
+    if (PlayerLeaderBoardText)
+        PlayerLeaderBoardText->SetAnchoredPosition(player ? TextShownPos : TextHiddenPos);
+    if (GuildLeaderBoardText)
+        GuildLeaderBoardText->SetAnchoredPosition(player ? TextHiddenPos : TextShownPos);
+    SocialLeaderboardManager::ShowLeaderboard(player
+                                                  ? SocialLeaderboardManager::kPlayerLeaderboardId
+                                                  : SocialLeaderboardManager::kGuildLeaderboardId,
+                                              true, true);
+    engine::RectTransform* board =
+        player ? PlayerLeaderBoardPanel.get() : GuildLeaderBoardPanel.get();
     if (Buttons && board) {
         Buttons->SetParent(board, false);
         Buttons->SetSiblingIndex(1);
@@ -47,6 +54,8 @@ void HomeView_LeaderBoardPanel::OnClickLeaderBoardButton(bool player) {
 void HomeView_LeaderBoardPanel::CheckDeactive() {
     if (!Buttons) return;
     const ISocialServicesConstant* host = ISocialServicesData::Delegate();
-    const bool online = engine::Network::Reachability() != engine::NetworkReachability::NotReachable;
-    Buttons->gameObject().SetActive(online && host && host->UserLevel() >= host->LeaderboardEnableOnLevel());
+    const bool online =
+        engine::Network::Reachability() != engine::NetworkReachability::NotReachable;
+    Buttons->gameObject().SetActive(online && host &&
+                                    host->UserLevel() >= host->LeaderboardEnableOnLevel());
 }

@@ -7,14 +7,18 @@
 #include "game/core/GameStateTitleDetail.h"
 
 namespace {
-engine::Ref<HomeView_ShopPanel>& Instance() { return engine::PerEngine<engine::Ref<HomeView_ShopPanel>>(); }
+engine::Ref<HomeView_ShopPanel>& Instance() {
+    return engine::PerEngine<engine::Ref<HomeView_ShopPanel>>();
+}
 }  // namespace
 
 void HomeView_ShopPanel::Awake() { Instance() = this; }
 
 void HomeView_ShopPanel::OnWillPresent() {
     if (titleDetail) titleDetail->FadeInAnimation(0, true);
-    engine::Tweens::DelayedCall(this, 0.2f, [this] { AddShopNode(); }).Clock(engine::TweenClock::Real);
+    engine::Tweens::DelayedCall(this, 0.2f, [this] {
+        AddShopNode();
+    }).Clock(engine::TweenClock::Real);
 }
 
 void HomeView_ShopPanel::AddShopNode() {

@@ -26,6 +26,8 @@ void IItemBottomListener::WillDismiss(float afterDuration) {
         gameObject().SetActive(false);
         DidDismiss();
     };
-    if (afterDuration <= 0) gone();
-    else Tweens::DelayedCall(this, afterDuration, gone).Clock(engine::TweenClock::Real);
+    if (afterDuration <= 0)
+        gone();
+    else
+        Tweens::DelayedCall(this, afterDuration, gone).Clock(engine::TweenClock::Real);
 }

@@ -16,7 +16,8 @@ engine::Routine IconBtnAnimManager::CollectLaterRoutine() {
 void IconBtnAnimManager::CollectGameEventIcons() {
     for (const auto& button : gameEventBtnList) {
         if (!button) continue;
-        if (IconBtnAnim* icon = button->GetComponentInChildren<IconBtnAnim>(true)) iconBtnAnimList.emplace_back(icon);
+        if (IconBtnAnim* icon = button->GetComponentInChildren<IconBtnAnim>(true))
+            iconBtnAnimList.emplace_back(icon);
     }
 }
 

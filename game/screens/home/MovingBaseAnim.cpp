@@ -22,7 +22,9 @@ engine::Tween& Anchor(RectTransform& rt, Vec3 to, float duration) {
     return Tweens::AnchorTo(rt, {to.x, to.y}, duration);
 }
 
-RectTransform* Rect(const engine::ui::Graphic* g) { return g ? g->gameObject().rectTransform() : nullptr; }
+RectTransform* Rect(const engine::ui::Graphic* g) {
+    return g ? g->gameObject().rectTransform() : nullptr;
+}
 
 }  // namespace
 
@@ -141,8 +143,10 @@ void MovingBaseAnim::UpdateNotificationDot() {
     bool show = false;
     if (!NoNeedToCheckNotificationDot && LevelAllowsDot() && NotificationBinaryIndex > 0) {
         const int v = engine::PlayerPrefs::GetInt(kNotificationKey, 0);
-        if ((v / NotificationBinaryIndex) % 2 == 1) NoNeedToCheckNotificationDot = true;
-        else show = true;
+        if ((v / NotificationBinaryIndex) % 2 == 1)
+            NoNeedToCheckNotificationDot = true;
+        else
+            show = true;
     }
     NotificationDot->SetActive(show);
 }
@@ -156,5 +160,6 @@ void MovingBaseAnim::DisableNotificationDot() {
     NoNeedToCheckNotificationDot = true;
     UpdateNotificationDot();
     const int v = engine::PlayerPrefs::GetInt(kNotificationKey, 0);
-    if ((v / NotificationBinaryIndex) % 2 == 0) engine::PlayerPrefs::SetInt(kNotificationKey, v + NotificationBinaryIndex);
+    if ((v / NotificationBinaryIndex) % 2 == 0)
+        engine::PlayerPrefs::SetInt(kNotificationKey, v + NotificationBinaryIndex);
 }

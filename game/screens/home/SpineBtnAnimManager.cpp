@@ -10,7 +10,8 @@ engine::Routine SpineBtnAnimManager::CollectLaterRoutine() {
     co_await engine::Wait::RealSeconds(3);
     for (const auto& button : gameEventBtnList) {
         if (!button) continue;
-        if (IconBtnSpine* icon = button->GetComponentInChildren<IconBtnSpine>(true)) iconBtnSpines.emplace_back(icon);
+        if (IconBtnSpine* icon = button->GetComponentInChildren<IconBtnSpine>(true))
+            iconBtnSpines.emplace_back(icon);
     }
 }
 

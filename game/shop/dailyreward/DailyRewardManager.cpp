@@ -13,11 +13,11 @@
 #include "game/analytics/BoosterTrackingHelper.h"
 #include "game/analytics/GameEventLog.h"
 #include "game/core/GameData.h"
+#include "game/core/GameDataEvents.h"
 #include "game/core/RestorePanel.h"
 #include "game/core/TimeServerManager.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/RewardGrant.h"
-#include "game/core/GameDataEvents.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
 

@@ -20,7 +20,8 @@ void PanelButtonClaimDailyReward::Awake() {
 }
 
 void PanelButtonClaimDailyReward::OnDestroy() {
-    if (DailyRewardManager::DelegatePanelButtonClaim() == this) DailyRewardManager::DelegatePanelButtonClaim() = nullptr;
+    if (DailyRewardManager::DelegatePanelButtonClaim() == this)
+        DailyRewardManager::DelegatePanelButtonClaim() = nullptr;
 }
 
 void PanelButtonClaimDailyReward::UpdateUI(bool hasReward, bool canClaim) {
@@ -31,7 +32,8 @@ void PanelButtonClaimDailyReward::UpdateUI(bool hasReward, bool canClaim) {
         if (buttonClaim) {
             if (auto* image = buttonClaim->gameObject().GetComponent<engine::ui::Image>())
                 image->sprite = buttonSprites[hasReward ? 0 : 1];
-            buttonClaim->gameObject().rectTransform()->SetSizeDelta(hasReward ? kClaimBesideBonus : kClaimAlone);
+            buttonClaim->gameObject().rectTransform()->SetSizeDelta(hasReward ? kClaimBesideBonus
+                                                                              : kClaimAlone);
         }
         if (panelTextNextReward) panelTextNextReward->SetActive(false);
         return;
@@ -48,9 +50,11 @@ void PanelButtonClaimDailyReward::SetAction(std::array<std::function<void()>, 4>
 }
 
 void PanelButtonClaimDailyReward::UpdateTextTimer(float secondsRemaining) {
-    if (!panelTextNextReward || !panelTextNextReward->activeInHierarchy() || !textNextReward) return;
+    if (!panelTextNextReward || !panelTextNextReward->activeInHierarchy() || !textNextReward)
+        return;
     textNextReward->text = secondsRemaining > 0
-                               ? kNextRewardPrefix + DailyRewardUtilities::GetTimeFormat(static_cast<int>(secondsRemaining))
+                               ? kNextRewardPrefix + DailyRewardUtilities::GetTimeFormat(
+                                                         static_cast<int>(secondsRemaining))
                                : "Claim Reward";
 }
 

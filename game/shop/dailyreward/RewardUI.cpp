@@ -28,7 +28,9 @@ struct SpriteManagerSlot {
 };
 SpriteManagerSlot& Slot() { return engine::PerEngine<SpriteManagerSlot>(); }
 
-bool IsDuration(const RewardData& r) { return r.Type.AbbreviationName.find("Time") != std::string::npos; }
+bool IsDuration(const RewardData& r) {
+    return r.Type.AbbreviationName.find("Time") != std::string::npos;
+}
 
 void Show(engine::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
@@ -77,12 +79,14 @@ DailyRewardSpriteManager& DailyRewardSpriteManager::Default() {
             {"Star", "Sprites/UI/star"},
             {"Magnet", "Sprites/UI/magnet"},
         };
-        for (const auto& [name, path] : sprites) slot.defaults._sprites.push_back({name, {path, {}}});
+        for (const auto& [name, path] : sprites)
+            slot.defaults._sprites.push_back({name, {path, {}}});
     }
     return slot.defaults;
 }
 
-std::optional<engine::ui::Sprite> DailyRewardSpriteManager::GetSpriteByName(const std::string& name) const {
+std::optional<engine::ui::Sprite> DailyRewardSpriteManager::GetSpriteByName(
+    const std::string& name) const {
     for (const Named& s : _sprites)
         if (s.name == name) return s.sprite;
     return std::nullopt;
@@ -94,7 +98,8 @@ std::optional<engine::ui::Sprite> DailyRewardSpriteManager::GetSpriteChest() con
 }
 
 std::string RewardQuantityText(const RewardData& reward) {
-    return IsDuration(reward) ? DailyRewardUtilities::DurationText(reward.Quantity) : std::to_string(reward.Quantity);
+    return IsDuration(reward) ? DailyRewardUtilities::DurationText(reward.Quantity)
+                              : std::to_string(reward.Quantity);
 }
 
 namespace {
@@ -136,8 +141,10 @@ PanelRewardDetail::Layout PanelRewardDetail::LayoutFor(const std::vector<RewardD
         out.bigShown = n > 0;
     }
     if (out.bigShown) {
-        if (hasCoin) out.bigReward = static_cast<size_t>(coin - rewards.begin());
-        else if (n == 1) out.bigReward = 0;
+        if (hasCoin)
+            out.bigReward = static_cast<size_t>(coin - rewards.begin());
+        else if (n == 1)
+            out.bigReward = 0;
     }
     for (size_t i = 0; i < n; ++i)
         if (i != out.bigReward) out.row.push_back(i);
@@ -151,24 +158,29 @@ size_t PanelRewardDetail::RowSpriteIndex(size_t index, size_t count) {
     return 1;
 }
 
-RewardItem* PanelRewardDetail::BigItem() const { return rewardItems.empty() ? nullptr : rewardItems[0].get(); }
+RewardItem* PanelRewardDetail::BigItem() const {
+    return rewardItems.empty() ? nullptr : rewardItems[0].get();
+}
 
 void PanelRewardDetail::InitUI(const std::vector<RewardData>& rewardList, bool isClaimable) {
     if (rewardList.empty()) return;
     if (_cachedRewardList) {
         const auto& cached = *_cachedRewardList;
         auto within = [](const std::vector<RewardData>& a, const std::vector<RewardData>& b) {
-            return std::all_of(a.begin(), a.end(),
-                               [&](const RewardData& r) { return std::find(b.begin(), b.end(), r) != b.end(); });
+            return std::all_of(a.begin(), a.end(), [&](const RewardData& r) {
+                return std::find(b.begin(), b.end(), r) != b.end();
+            });
         };
-        const bool same =
-            cached.size() == rewardList.size() && within(cached, rewardList) && within(rewardList, cached);
+        const bool same = cached.size() == rewardList.size() && within(cached, rewardList) &&
+                          within(rewardList, cached);
         if (same && isClaimable == _claimable) {
             SizeBigItem(rewardList.size(), false);
             return;
         }
-        if (same) _claimable = isClaimable;
-        else _cachedRewardList = rewardList;
+        if (same)
+            _claimable = isClaimable;
+        else
+            _cachedRewardList = rewardList;
     } else {
         _cachedRewardList = rewardList;
     }
@@ -202,7 +214,8 @@ void PanelRewardDetail::LayOut(const std::vector<RewardData>& rewardList, bool i
         }
     }
     UpdateUIRewardItems(isClaimable);
-    if (rewardItemParent) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rewardItemParent);
+    if (rewardItemParent)
+        engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rewardItemParent);
     SizeBigItem(rewardList.size(), true);
     _isCoinOnly = rewardList.size() == 1 && rewardList[0].Type.AbbreviationName == "C";
     newRewardList.clear();
@@ -215,8 +228,9 @@ void PanelRewardDetail::SizeBigItem(size_t count, bool delayed) {
     if (count <= 1) {
         bigRect->SetSizeDelta({274.5f, bigRect->sizeDelta.y});
         rewardItemParent->SetSizeDelta({0, 20});
-        Log::Info("PanelRewardDetail - big item ", bigRect->sizeDelta.x, " x ", bigRect->sizeDelta.y, ", row ",
-                  rewardItemParent->sizeDelta.x, " x ", rewardItemParent->sizeDelta.y);
+        Log::Info("PanelRewardDetail - big item ", bigRect->sizeDelta.x, " x ",
+                  bigRect->sizeDelta.y, ", row ", rewardItemParent->sizeDelta.x, " x ",
+                  rewardItemParent->sizeDelta.y);
         return;
     }
     engine::Ref<PanelRewardDetail> self(this);
@@ -227,8 +241,10 @@ void PanelRewardDetail::SizeBigItem(size_t count, bool delayed) {
         r->SetSizeDelta({width, r->sizeDelta.y});
         Log::Info("PanelRewardDetail - big item ", width, " x ", r->sizeDelta.y);
     };
-    if (delayed) Tweens::DelayedCall(this, 0.1f, size).Clock(TweenClock::Real);
-    else size();
+    if (delayed)
+        Tweens::DelayedCall(this, 0.1f, size).Clock(TweenClock::Real);
+    else
+        size();
 }
 
 void PanelRewardDetail::UpdateUIRewardItems(bool isClaimable) {
@@ -256,8 +272,10 @@ std::string RewardUI::TooltipText(const std::vector<RewardData>& rewards) {
         const RewardData& r = rewards[i];
         text += "<sprite name=" + r.Type.AbbreviationName + "> +" + RewardQuantityText(r);
         const bool last = i + 1 == rewards.size();
-        if ((i + 1) % 3 == 0 || last) text += "\n";
-        else text += "  ";
+        if ((i + 1) % 3 == 0 || last)
+            text += "\n";
+        else
+            text += "  ";
     }
     return text;
 }
@@ -345,13 +363,16 @@ void RewardUI::UpdateTextQuantity(bool isToday, bool isClaimed) {
         return;
     }
     const bool done = LookNow(isToday, isClaimed) == Look::Done;
-    if (done) Show(_textQuantity.get(), false);
-    else ShowAt(_textQuantity.get(), true, 1);
+    if (done)
+        Show(_textQuantity.get(), false);
+    else
+        ShowAt(_textQuantity.get(), true, 1);
 }
 
 void RewardUI::UpdateTextDay(bool, bool) {}
 
-void RewardUI::PlayClaim(std::function<void(RewardUI&)> fade, std::function<void(RewardUI&)> settle) {
+void RewardUI::PlayClaim(std::function<void(RewardUI&)> fade,
+                         std::function<void(RewardUI&)> settle) {
     engine::Ref<RewardUI> self(this);
     Tweens::DelayedCall(this, _delayTimePlayAnimation, [self, fade, settle] {
         if (!self) return;
@@ -384,13 +405,14 @@ void RewardUI::OnClick() {
     const bool future = _dayNumber > DailyRewardUtilities::GetDisplayDay();
     if (!future && !_isClaimable) return;
     if (_rewardList.size() < 2) return;
-    if (yorpDailyRewardManager) yorpDailyRewardManager->ShowMessage(transform(), TooltipText(_rewardList));
+    if (yorpDailyRewardManager)
+        yorpDailyRewardManager->ShowMessage(transform(), TooltipText(_rewardList));
 }
 
 // ---- the seventh day ----
 
-void RewardUIBig::UpdateUI(const std::vector<RewardData>& rewardList, int dayNumber, bool isCurrentDay,
-                           bool isClaimed) {
+void RewardUIBig::UpdateUI(const std::vector<RewardData>& rewardList, int dayNumber,
+                           bool isCurrentDay, bool isClaimed) {
     _rewardList = rewardList;
     if (_imagePanel) _imagePanel->sprite = _spritesPanel[1];
     if (_textDay) _textDay->text = "DAY " + std::to_string(dayNumber);

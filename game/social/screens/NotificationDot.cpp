@@ -7,7 +7,9 @@
 #include "engine/core/PerEngine.h"
 
 namespace {
-std::vector<engine::Ref<NotificationDot>>& Dots() { return engine::PerEngine<std::vector<engine::Ref<NotificationDot>>>(); }
+std::vector<engine::Ref<NotificationDot>>& Dots() {
+    return engine::PerEngine<std::vector<engine::Ref<NotificationDot>>>();
+}
 }  // namespace
 
 void NotificationDot::RefreshAllNotificationDots() {
@@ -21,6 +23,7 @@ void NotificationDot::Awake() { Dots().emplace_back(this); }
 
 void NotificationDot::OnDestroy() {
     auto& dots = Dots();
-    dots.erase(std::remove_if(dots.begin(), dots.end(), [this](const auto& d) { return !d || d.get() == this; }),
+    dots.erase(std::remove_if(dots.begin(), dots.end(),
+                              [this](const auto& d) { return !d || d.get() == this; }),
                dots.end());
 }

@@ -13,7 +13,8 @@ const nlohmann::json* Document() {
 }  // namespace
 
 bool SocialAccountData::CanSync() {
-    return FirebaseRemoteConfigMgr::socialServices && Document() && Yorp_SocialAccountData::HaveAnyProvider();
+    return FirebaseRemoteConfigMgr::socialServices && Document() &&
+           Yorp_SocialAccountData::HaveAnyProvider();
 }
 
 void SocialAccountData::SyncDataWithServerData() {

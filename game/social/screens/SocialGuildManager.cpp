@@ -15,7 +15,8 @@ void SocialGuildManager::ShowGuild() {
     S().shown = true;
     if (!S().saidNotBuilt) {
         S().saidNotBuilt = true;
-        engine::Log::Info("SocialGuildManager - guild layer (and the team level refresh) not built yet");
+        engine::Log::Info(
+            "SocialGuildManager - guild layer (and the team level refresh) not built yet");
     }
 }
 

@@ -12,14 +12,16 @@ struct State {
 State& S() { return engine::PerEngine<State>(); }
 }  // namespace
 
-void SocialLeaderboardManager::ShowLeaderboard(const std::string& leaderboardId, bool checkAndPush, bool /*hideAll*/) {
+void SocialLeaderboardManager::ShowLeaderboard(const std::string& leaderboardId, bool checkAndPush,
+                                               bool /*hideAll*/) {
     // Every other layer hides whatever hideAll says: there is one shown layer at most.
     S().shown = leaderboardId;
-    TrackingManager::TrackEvent(leaderboardId == kGuildLeaderboardId ? "leaderboard_team_view" : "leaderboard_view");
+    TrackingManager::TrackEvent(leaderboardId == kGuildLeaderboardId ? "leaderboard_team_view"
+                                                                     : "leaderboard_view");
     if (!S().saidNotBuilt) {
         S().saidNotBuilt = true;
-        engine::Log::Info("SocialLeaderboardManager - leaderboard layers", checkAndPush ? " and the score push" : "",
-                          " not built yet");
+        engine::Log::Info("SocialLeaderboardManager - leaderboard layers",
+                          checkAndPush ? " and the score push" : "", " not built yet");
     }
 }
 

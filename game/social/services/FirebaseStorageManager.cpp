@@ -37,8 +37,10 @@ void FirebaseStorageManager::InitializeFirebaseStorage() {
 }
 
 void FirebaseStorageManager::OnInitFirebaseStorage(bool success) {
-    if (success) InitializeFirebaseStorage();
-    else engine::Log::Error("Can't Init firebase storage");
+    if (success)
+        InitializeFirebaseStorage();
+    else
+        engine::Log::Error("Can't Init firebase storage");
 }
 
 void FirebaseStorageManager::FetchCsv() { StartRoutine(HandleFetchingThread()); }
@@ -47,8 +49,10 @@ engine::Routine FirebaseStorageManager::HandleFetchingThread() {
     const engine::DateTime start = engine::DateTime::UtcNow();
     while (!isFirebaseInitialized && (engine::DateTime::UtcNow() - start).TotalSeconds() <= 15.0)
         co_await engine::Wait::NextFrame();
-    if (isFirebaseInitialized) CheckRemoteCsvData();
-    else DebugLog("Firebase initialization timed out.");
+    if (isFirebaseInitialized)
+        CheckRemoteCsvData();
+    else
+        DebugLog("Firebase initialization timed out.");
 }
 
 void FirebaseStorageManager::CheckRemoteCsvData() {
@@ -67,7 +71,8 @@ void FirebaseStorageManager::CheckRemoteCsvData() {
         FirebaseRemoteConfigMgr::UseLocalCsv = remoteRecord->UseLocalCsv;
         FirebaseRemoteConfigMgr::UseCsvConfig = remoteRecord->UseCsvConfig;
     }
-    DebugLog(std::string("FirebaseRemoteConfigMgr.UseLocalCsv: ") + (FirebaseRemoteConfigMgr::UseLocalCsv ? "True" : "False"));
+    DebugLog(std::string("FirebaseRemoteConfigMgr.UseLocalCsv: ") +
+             (FirebaseRemoteConfigMgr::UseLocalCsv ? "True" : "False"));
 
     // A table downloaded in an earlier run is in force before anything else happens.
     const std::string storedTable = DataLoaderHelper::LocalLevelConfig();
@@ -118,7 +123,8 @@ void FirebaseStorageManager::OnDownloadCompleted(bool ok, std::string remote) {
 
 engine::Routine FirebaseStorageManager::DownloadBytes(std::function<void(bool)> callback) {
     DebugLog("DownloadBytes Waiting for login ...");
-    while (!(UserManager::instance() && UserManager::instance()->CurrentUser())) co_await engine::Wait::NextFrame();
+    while (!(UserManager::instance() && UserManager::instance()->CurrentUser()))
+        co_await engine::Wait::NextFrame();
 
     const sdk::StorageReference ref = GetStorageReference();
     DebugLog(engine::Text::Format("DownloadBytes Downloading {0} ...", ref.path));
@@ -155,7 +161,8 @@ engine::Routine FirebaseStorageManager::WaitForTaskCompletion(std::shared_ptr<St
     previousTask = task;
     operationInProgress = true;
     for (;;) {
-        DebugLog(std::string("WaitForTaskCompletion IsCompleted: ") + (task->IsCompleted ? "True" : "False"));
+        DebugLog(std::string("WaitForTaskCompletion IsCompleted: ") +
+                 (task->IsCompleted ? "True" : "False"));
         if (task->IsCompleted) break;
         co_await engine::Wait::NextFrame();
     }
@@ -171,10 +178,11 @@ void FirebaseStorageManager::DisplayStorageException(const sdk::StorageError& er
     DebugLog(error.message);
 }
 
-void FirebaseStorageManager::DisplayDownloadState(uint64_t bytesTransferred, uint64_t totalByteCount) {
+void FirebaseStorageManager::DisplayDownloadState(uint64_t bytesTransferred,
+                                                  uint64_t totalByteCount) {
     if (!operationInProgress) return;
-    DebugLog(engine::Text::Format("Downloading {0}: {1} out of {2}", GetStorageReference().Name(), bytesTransferred,
-                                  totalByteCount));
+    DebugLog(engine::Text::Format("Downloading {0}: {1} out of {2}", GetStorageReference().Name(),
+                                  bytesTransferred, totalByteCount));
 }
 
 sdk::StorageReference FirebaseStorageManager::GetStorageReference() const {
@@ -204,7 +212,8 @@ void FirebaseStorageManager::CancelOperation() {
     cancellationTokenSource->Cancel();
 }
 
-std::string FirebaseStorageManager::PathToPersistentDataPathUriString(const std::string& filename) const {
+std::string FirebaseStorageManager::PathToPersistentDataPathUriString(
+    const std::string& filename) const {
     if (filename.rfind(UriFileScheme, 0) == 0) return filename;
     return engine::Text::Format("{0}{1}/{2}", UriFileScheme, persistentDataPath, filename);
 }

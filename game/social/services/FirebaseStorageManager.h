@@ -18,8 +18,12 @@ public:
     struct StorageTask {
         bool IsCompleted = false;
         sdk::StorageBytesResult result;
-        bool IsFaulted() const { return IsCompleted && result.status == sdk::StorageTaskStatus::Faulted; }
-        bool IsCanceled() const { return IsCompleted && result.status == sdk::StorageTaskStatus::Canceled; }
+        bool IsFaulted() const {
+            return IsCompleted && result.status == sdk::StorageTaskStatus::Faulted;
+        }
+        bool IsCanceled() const {
+            return IsCompleted && result.status == sdk::StorageTaskStatus::Canceled;
+        }
         const char* StatusName() const;
     };
 
@@ -54,7 +58,8 @@ public:
     int logLevel = 2;
     bool operationInProgress = false;
     std::shared_ptr<StorageTask> previousTask;
-    std::shared_ptr<sdk::CancellationToken> cancellationTokenSource = std::make_shared<sdk::CancellationToken>();
+    std::shared_ptr<sdk::CancellationToken> cancellationTokenSource =
+        std::make_shared<sdk::CancellationToken>();
 
 private:
     engine::Routine HandleFetchingThread();

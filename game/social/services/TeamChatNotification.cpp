@@ -16,8 +16,11 @@ bool TeamChatNotification::Subscription() { return S().subscription; }
 
 void TeamChatNotification::Subscription(bool on) {
     S().subscription = on;
-    if (S().badge) S().badge->OnSubscriptionChanged(on);
-    else engine::Log::Info("TeamChatNotification - no chat badge in the scene (not built yet): only the switch is kept");
+    if (S().badge)
+        S().badge->OnSubscriptionChanged(on);
+    else
+        engine::Log::Info(
+            "TeamChatNotification - no chat badge in the scene (not built yet): only the switch is kept");
 }
 
 void TeamChatNotification::Awake() { S().badge = this; }
@@ -28,21 +31,28 @@ void TeamChatNotification::OnDestroy() {
 
 namespace {
 void WithoutBadge(const char* what) {
-    engine::Log::Info("TeamChatNotification - no chat badge in the scene (not built yet): ", what, " does nothing");
+    engine::Log::Info("TeamChatNotification - no chat badge in the scene (not built yet): ", what,
+                      " does nothing");
 }
 }  // namespace
 
 void TeamChatNotification::PauseListener() {
-    if (!S().badge) WithoutBadge("PauseListener");
-    else S().badge->OnSubscriptionChanged(false);
+    if (!S().badge)
+        WithoutBadge("PauseListener");
+    else
+        S().badge->OnSubscriptionChanged(false);
 }
 
 void TeamChatNotification::ResumeListener() {
-    if (!S().badge) WithoutBadge("ResumeListener");
-    else S().badge->OnSubscriptionChanged(S().subscription);
+    if (!S().badge)
+        WithoutBadge("ResumeListener");
+    else
+        S().badge->OnSubscriptionChanged(S().subscription);
 }
 
 void TeamChatNotification::OnReadAllMessages() {
-    if (!S().badge) WithoutBadge("OnReadAllMessages");
-    else S().badge->OnMessagesRead();
+    if (!S().badge)
+        WithoutBadge("OnReadAllMessages");
+    else
+        S().badge->OnMessagesRead();
 }

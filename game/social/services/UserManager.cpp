@@ -15,16 +15,19 @@ void UserManager::LoadCurrentUser(std::function<void(bool)> callback) {
         return;
     }
     engine::Ref<UserManager> self(this);
-    sdk::IDocumentStore::Current().Get(kUsersCollection, uid, [self, uid, callback](sdk::DocumentResult r) {
-        MainThreadDispatcher::instance();
-        MainThreadDispatcher::Enqueue([self, uid, callback, r] {
-            // The user may have signed out or switched while the document was on its way.
-            bool ok = r.ok && self && LoginManager::CurrentUserId() == uid;
-            if (ok) self->_currentUser = r.document.value_or(nlohmann::json::object());
-            else engine::Log::Warning("UserManager - LoadCurrentUser failed: ", r.error);
-            if (callback) callback(ok);
+    sdk::IDocumentStore::Current().Get(
+        kUsersCollection, uid, [self, uid, callback](sdk::DocumentResult r) {
+            MainThreadDispatcher::instance();
+            MainThreadDispatcher::Enqueue([self, uid, callback, r] {
+                // The user may have signed out or switched while the document was on its way.
+                bool ok = r.ok && self && LoginManager::CurrentUserId() == uid;
+                if (ok)
+                    self->_currentUser = r.document.value_or(nlohmann::json::object());
+                else
+                    engine::Log::Warning("UserManager - LoadCurrentUser failed: ", r.error);
+                if (callback) callback(ok);
+            });
         });
-    });
 }
 
 void UserManager::LoadUser(std::function<void(bool, bool)> callback) {
@@ -46,7 +49,8 @@ void UserManager::UpdateProfile(const nlohmann::json& fields, std::function<void
             MainThreadDispatcher::instance();
             MainThreadDispatcher::Enqueue([self, uid, fields, callback, ok, error] {
                 if (ok && self && self->_currentUser && LoginManager::CurrentUserId() == uid) {
-                    for (auto it = fields.begin(); it != fields.end(); ++it) (*self->_currentUser)[it.key()] = it.value();
+                    for (auto it = fields.begin(); it != fields.end(); ++it)
+                        (*self->_currentUser)[it.key()] = it.value();
                 }
                 if (!ok) engine::Log::Warning("UserManager - UpdateProfile failed: ", error);
                 if (callback) callback(ok);

@@ -10,7 +10,7 @@
 namespace automation_test {
 
 class FakeGame : public engine::automation::IStateProvider {
-  public:
+public:
     // Installs a fresh one for the current engine.
     static std::shared_ptr<FakeGame> Install() {
         auto game = std::make_shared<FakeGame>();

@@ -27,7 +27,7 @@ namespace {
 
 // Writes down, per engine frame, what the game can read of the input and the app events.
 class Witness : public Behaviour {
-  public:
+public:
     std::vector<std::string> seen;
     void Update() override {
         const auto f = std::to_string(Time::frameCount());
@@ -46,7 +46,7 @@ class Witness : public Behaviour {
 };
 
 class ScriptPlayerTest : public testing_support::EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Screen::SetSize(1000, 1000);
@@ -120,15 +120,21 @@ TEST_F(ScriptPlayerTest, ATapOnWhatThePlayerCannotTapFailsTheRunWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"canvas off", [](GameObject& b) { b.parentObject()->GetComponent<ui::Canvas>()->SetEnabled(false); },
+        {"canvas off",
+         [](GameObject& b) { b.parentObject()->GetComponent<ui::Canvas>()->SetEnabled(false); },
          "its canvas Canvas is off"},
         {"group blocks input",
-         [](GameObject& b) { b.parentObject()->AddComponent<ui::CanvasGroup>()->blocksRaycasts = false; },
+         [](GameObject& b) {
+             b.parentObject()->AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
+         },
          "a canvas group above it lets no input through"},
         {"group not interactable",
-         [](GameObject& b) { b.parentObject()->AddComponent<ui::CanvasGroup>()->interactable = false; },
+         [](GameObject& b) {
+             b.parentObject()->AddComponent<ui::CanvasGroup>()->interactable = false;
+         },
          "a canvas group above it lets no input through"},
-        {"button not interactable", [](GameObject& b) { b.GetComponent<ui::Button>()->SetInteractable(false); },
+        {"button not interactable",
+         [](GameObject& b) { b.GetComponent<ui::Button>()->SetInteractable(false); },
          "it is not interactable"},
         {"button off", [](GameObject& b) { b.GetComponent<ui::Button>()->SetEnabled(false); },
          "its button is off"},
@@ -225,7 +231,8 @@ TEST_F(ScriptPlayerTest, NextFilesRunInPlaceHoweverMuchTheyAdd) {
     // A driving program answers each dump with the next file; a long answer grows the command
     // list past its room, and the command being run must still read right afterwards.
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tessera-next-" + std::to_string(std::random_device{}()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("tessera-next-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     std::string more;
     for (int i = 0; i < 300; ++i) more += "dump d" + std::to_string(i) + "\n";

@@ -155,7 +155,7 @@ TEST(SessionOptionsTest, HelpListsEveryOption) {
 }
 
 class SessionTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::random_device rd;
         scratch =

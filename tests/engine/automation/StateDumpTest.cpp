@@ -23,7 +23,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 class StateDumpTest : public testing_support::EngineFixture {
-  protected:
+protected:
     // Canvas (sorting 20) / Panel / OK (button, no sprite) / Label ("OK"), Canvas / Hidden
     // (inactive) / Inner.
     void MakeUi() {
@@ -33,7 +33,8 @@ class StateDumpTest : public testing_support::EngineFixture {
         GameObject* ok = GameObject::CreateUI("OK", &panel->transform());
         ok->AddComponent<ui::Image>();
         okButton = ok->AddComponent<ui::Button>();
-        GameObject::CreateUI("Label", &ok->transform())->AddComponent<ui::Text>()->text = "<b>OK</b>";
+        GameObject::CreateUI("Label", &ok->transform())->AddComponent<ui::Text>()->text =
+            "<b>OK</b>";
         GameObject* hidden = GameObject::CreateUI("Hidden", &canvas->transform());
         GameObject::CreateUI("Inner", &hidden->transform());
         hidden->SetActive(false);
@@ -95,10 +96,11 @@ TEST_F(StateDumpTest, HoldsTheGameTheStoreAndTheSceneInOrder) {
     EXPECT_EQ(dump["analytics"].dump(),
               R"([{"backend":"general","name":"level_start","params":{"level":1,"mode":"main"}}])");
     // Rounded to 1/1000, and no negative zero.
-    EXPECT_EQ(dump["board"].dump(),
-              R"([{"kind":"pack1_apple","position":[1.235,0.0,2.0],"held":false,"index":0,"screen":[540.0,960.0],)"
-              R"("faceHeight":0.35,"outline":[[500.0,900.0],[580.25,1010.0]],"top":0.4},)"
-              R"({"kind":"pack1_pear","position":[0.0,0.5,-3.0],"held":true,"slot":0}])");
+    EXPECT_EQ(
+        dump["board"].dump(),
+        R"([{"kind":"pack1_apple","position":[1.235,0.0,2.0],"held":false,"index":0,"screen":[540.0,960.0],)"
+        R"("faceHeight":0.35,"outline":[[500.0,900.0],[580.25,1010.0]],"top":0.4},)"
+        R"({"kind":"pack1_pear","position":[0.0,0.5,-3.0],"held":true,"slot":0}])");
 }
 
 TEST_F(StateDumpTest, ListsActiveObjectsByPathWithCanvasAndButtonStates) {
@@ -107,12 +109,13 @@ TEST_F(StateDumpTest, ListsActiveObjectsByPathWithCanvasAndButtonStates) {
     okButton->SetInteractable(false);
     const Json scenes = StateDump::Capture()["scenes"];
     ASSERT_EQ(scenes.size(), 1u);
-    EXPECT_EQ(scenes[0]["objects"].dump(),
-              R"([{"path":"Canvas","visible":true,"canvas":{"enabled":true,"sortingOrder":20}},)"
-              R"({"path":"Canvas/Panel","visible":true},)"
-              R"({"path":"Canvas/Panel/OK","visible":true,"button":{"interactable":false,"state":"Disabled"},)"
-              R"("sprite":null},)"
-              R"({"path":"Canvas/Panel/OK/Label","visible":true,"text":"OK"}])");
+    EXPECT_EQ(
+        scenes[0]["objects"].dump(),
+        R"([{"path":"Canvas","visible":true,"canvas":{"enabled":true,"sortingOrder":20}},)"
+        R"({"path":"Canvas/Panel","visible":true},)"
+        R"({"path":"Canvas/Panel/OK","visible":true,"button":{"interactable":false,"state":"Disabled"},)"
+        R"("sprite":null},)"
+        R"({"path":"Canvas/Panel/OK/Label","visible":true,"text":"OK"}])");
 }
 
 TEST_F(StateDumpTest, VisibilityAndInteractabilityCountTheCanvasAndItsGroups) {
@@ -125,13 +128,16 @@ TEST_F(StateDumpTest, VisibilityAndInteractabilityCountTheCanvasAndItsGroups) {
     };
     const Case cases[] = {
         {"canvas off", false, true,
-         Json::parse(R"({"path":"Shut/Group/Next","visible":false,"button":{"interactable":false,"state":"Normal"}})")},
+         Json::parse(
+             R"({"path":"Shut/Group/Next","visible":false,"button":{"interactable":false,"state":"Normal"}})")},
         {"group blocks input", true, false,
-         Json::parse(R"({"path":"Shut/Group/Next","visible":true,"button":{"interactable":false,"state":"Normal"},)"
-                     R"("sprite":"ButtonGreen"})")},
+         Json::parse(
+             R"({"path":"Shut/Group/Next","visible":true,"button":{"interactable":false,"state":"Normal"},)"
+             R"("sprite":"ButtonGreen"})")},
         {"open", true, true,
-         Json::parse(R"({"path":"Shut/Group/Next","visible":true,"button":{"interactable":true,"state":"Normal"},)"
-                     R"("sprite":"ButtonGreen"})")},
+         Json::parse(
+             R"({"path":"Shut/Group/Next","visible":true,"button":{"interactable":true,"state":"Normal"},)"
+             R"("sprite":"ButtonGreen"})")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -223,7 +223,8 @@ TEST_F(SettingsStoreFaultsTest, ASaveFailingAtAnyStepLoadsTheOldOrTheNewState) {
                 Files::ClearFaults();
                 {
                     SettingsStore reset(kFile);
-                    for (const char* k : {"level", "diamond", "added", "volume", "name", "gameData"})
+                    for (const char* k :
+                         {"level", "diamond", "added", "volume", "name", "gameData"})
                         reset.DeleteKey(k);
                     reset.SetInt("level", 12);
                     reset.SetInt("diamond", 300);
@@ -351,7 +352,8 @@ TEST_F(SettingsStoreFaultsTest, DamageThatBreaksTheJsonLoadsTheBackup) {
             std::string d = full;
             // -1: a control byte in place of the character, as a torn sector leaves.
             d[i] = change < 0 ? '\x01' : static_cast<char>(d[i] ^ change);
-            damages.push_back({"byte " + std::to_string(i) + " change " + std::to_string(change), d});
+            damages.push_back(
+                {"byte " + std::to_string(i) + " change " + std::to_string(change), d});
         }
     }
     int broken = 0;
@@ -387,7 +389,8 @@ TEST_F(SettingsStoreFaultsTest, TheBackupIsRotatedOnlyOnceTheNewFileIsWhole) {
         // backup and the new file (killed between the two moves).
         bool keepMain;
     };
-    for (const Case& c : {Case{"new file beside the old", true}, Case{"between the moves", false}}) {
+    for (const Case& c :
+         {Case{"new file beside the old", true}, Case{"between the moves", false}}) {
         SCOPED_TRACE(c.name);
         for (const auto& n : Names()) fs::remove(dataFolder / n);
         {

@@ -19,7 +19,6 @@
 
 namespace ads_test {
 
-
 class AdsFixture : public testing_support::EngineFixture {
 protected:
     void SetUp() override {

@@ -250,7 +250,8 @@ TEST_F(AdsManagerTest, RewardedThatCannotShowCallsBackFalseAtOnceAndReportsTheCh
     Mediation().SetFill(AdFormat::Rewarded, false);
     Step(60);
     Answer answer;
-    AdsManager::ShowRewardVideo(answer.Fn(), "DoubleChestRewards", AdCheckMap{{"from_chest", true}});
+    AdsManager::ShowRewardVideo(answer.Fn(), "DoubleChestRewards",
+                                AdCheckMap{{"from_chest", true}});
     EXPECT_EQ(answer.calls, 1);
     EXPECT_FALSE(answer.value);
     Step(2);

@@ -21,10 +21,14 @@ TEST_F(LevelFilterTest, BuiltInRulePassesMilestoneLevelsOnly) {
         bool sent;
     };
     const Row rows[] = {
-        {"CompleteLevel_1", true},    {"CompleteLevel_5", true},  {"CompleteLevel_2000", true},
-        {"CompleteLevel_6", false},   {"CompleteLevel_2001", false},
-        {"CompleteLevel_05", true},   // not the pattern's form, so no rule speaks of it
-        {"CompleteLevel_", true},     {"OutOfPack", true},
+        {"CompleteLevel_1", true},
+        {"CompleteLevel_5", true},
+        {"CompleteLevel_2000", true},
+        {"CompleteLevel_6", false},
+        {"CompleteLevel_2001", false},
+        {"CompleteLevel_05", true},  // not the pattern's form, so no rule speaks of it
+        {"CompleteLevel_", true},
+        {"OutOfPack", true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -62,11 +66,14 @@ TEST_F(LevelFilterTest, RefusedTextsKeepTheRulesInForce) {
 // name they fail to match are refused like any malformed rule.
 TEST_F(LevelFilterTest, ExpressionsThatCouldBacktrackWithoutLimitAreRefused) {
     const auto config = [](const std::string& pattern) {
-        return json{{"events",
-                     json::array({json{{"eventName", "UseFreeze"}, {"eventNameMode", "exact"},
-                                       {"levelMode", "exact"}, {"levels", {3}}},
-                                  json{{"eventName", pattern}, {"eventNameMode", "format"},
-                                       {"levelMode", "exact"}, {"levels", {2}}}})}}
+        return json{{"events", json::array({json{{"eventName", "UseFreeze"},
+                                                 {"eventNameMode", "exact"},
+                                                 {"levelMode", "exact"},
+                                                 {"levels", {3}}},
+                                            json{{"eventName", pattern},
+                                                 {"eventNameMode", "format"},
+                                                 {"levelMode", "exact"},
+                                                 {"levels", {2}}}})}}
             .dump();
     };
     struct Row {
@@ -76,33 +83,34 @@ TEST_F(LevelFilterTest, ExpressionsThatCouldBacktrackWithoutLimitAreRefused) {
     const Row rows[] = {
         {R"(^CompleteLevel_([1-9]\d*)$)", true},
         {R"(^Stage_(\d+)_done$)", true},
-        {R"(^(?:Win|Lose)_(\d+)$)", true},       // a branch, but not repeated
+        {R"(^(?:Win|Lose)_(\d+)$)", true},  // a branch, but not repeated
         {R"(^Pack_([0-9]{1,4})$)", true},
         {R"(^Lv(x)?_(\d+)$)", true},
-        {R"(^(a+)?_(\d+)$)", true},              // optional, not repeated
-        {R"(^[(a+)+]_(\d+)$)", true},            // only a class
-        {R"(^\(a+\)+_(\d+)$)", true},          // escaped brackets
+        {R"(^(a+)?_(\d+)$)", true},    // optional, not repeated
+        {R"(^[(a+)+]_(\d+)$)", true},  // only a class
+        {R"(^\(a+\)+_(\d+)$)", true},  // escaped brackets
         {std::string(256, 'x'), true},
         {std::string(257, 'x'), false},
         {"(a+)+", false},
         {"^(a|a)*$", false},
         {"(.*)*", false},
         {"^([0-9]+)+_(\\d+)$", false},
-        {"((a)*)*", false},                       // the repeat is one level down
+        {"((a)*)*", false},  // the repeat is one level down
         {"(?:a|b){2,}", false},
         {"(a*){3}", false},
         {"((a+)?)+", false},
-        {"^(l)?(l)?(l)?(l)?_(\\d+)$", false},   // five repetitions in a row
+        {"^(l)?(l)?(l)?(l)?_(\\d+)$", false},  // five repetitions in a row
         {"^(l)?(l)?_(\\d+)$", true},
-        {"^(l)?*x$", false},                      // a repetition repeated
-        {"^a*?_(\\d+)$", true},                 // lazy, not repeated
+        {"^(l)?*x$", false},     // a repetition repeated
+        {"^a*?_(\\d+)$", true},  // lazy, not repeated
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.pattern);
         ASSERT_TRUE(LevelDependentEventChecker::ApplyLevelDependentEventConfig(
             LevelDependentEventChecker::kDefaultConfig));
         ClearLog();
-        EXPECT_EQ(LevelDependentEventChecker::ApplyLevelDependentEventConfig(config(r.pattern)), r.accepted);
+        EXPECT_EQ(LevelDependentEventChecker::ApplyLevelDependentEventConfig(config(r.pattern)),
+                  r.accepted);
         if (r.accepted) {
             EXPECT_EQ(LevelDependentEventChecker::RuleCount(), 2u);
             EXPECT_FALSE(LevelDependentEventChecker::CanSend("UseFreeze", 4));

@@ -46,38 +46,65 @@ TEST_F(TrackingEventsTest, CallsSendTheirEventsWithExactParameters) {
                                               "hard", 3);
          },
          {{"level_start",
-           {{"level", 12}, {"coin_balance", 340}, {"level_mode", "main"}, {"time_limit", 180},
-            {"goal_count", 24}, {"internet_connection", "online"}, {"placement", "home_screen"},
-            {"hard_label", "hard"}, {"winstreak", 3}, {"param_placement", "home"}}}}},
+           {{"level", 12},
+            {"coin_balance", 340},
+            {"level_mode", "main"},
+            {"time_limit", 180},
+            {"goal_count", 24},
+            {"internet_connection", "online"},
+            {"placement", "home_screen"},
+            {"hard_label", "hard"},
+            {"winstreak", 3},
+            {"param_placement", "home"}}}}},
         {"level end won, with mini boosters",
          [] {
              TrackingManager::TrackLevelEnd("main", 12, true, "win", 95, 85, 24, 3, "main_gameplay",
                                             "online", "normal", 2, 1);
          },
          {{"level_end",
-           {{"level", 12}, {"success", true}, {"level_mode", "main"}, {"playing_time", 95},
-            {"remaining_time", 85}, {"total_goals_achieved", 24}, {"star_earn", 3},
-            {"placement", "main_gameplay"}, {"internet_connection", "online"},
-            {"hard_label", "normal"}, {"mini_lighting_amount", 2}, {"mini_clock_amount", 1}}}}},
+           {{"level", 12},
+            {"success", true},
+            {"level_mode", "main"},
+            {"playing_time", 95},
+            {"remaining_time", 85},
+            {"total_goals_achieved", 24},
+            {"star_earn", 3},
+            {"placement", "main_gameplay"},
+            {"internet_connection", "online"},
+            {"hard_label", "normal"},
+            {"mini_lighting_amount", 2},
+            {"mini_clock_amount", 1}}}}},
         {"level end lost: no stars, a fail reason, no zero mini counts",
          [] {
              TrackingManager::TrackLevelEnd("autumn", 4, false, "restart", 60, 0, 9, 3,
                                             "main_gameplay", "offline", "super", 0, 0);
          },
          {{"level_end",
-           {{"level", 4}, {"success", false}, {"level_mode", "autumn"}, {"playing_time", 60},
-            {"remaining_time", 0}, {"total_goals_achieved", 9}, {"star_earn", 0},
-            {"placement", "main_gameplay"}, {"internet_connection", "offline"},
-            {"hard_label", "super"}, {"fail_reason", "restart"}}}}},
+           {{"level", 4},
+            {"success", false},
+            {"level_mode", "autumn"},
+            {"playing_time", 60},
+            {"remaining_time", 0},
+            {"total_goals_achieved", 9},
+            {"star_earn", 0},
+            {"placement", "main_gameplay"},
+            {"internet_connection", "offline"},
+            {"hard_label", "super"},
+            {"fail_reason", "restart"}}}}},
         {"level fail",
          [] {
              TrackingManager::TrackLevelFail("main", 7, 120, 0, 15, "time_up", "online",
                                              "main_gameplay", "normal");
          },
          {{"level_fail",
-           {{"level", 7}, {"level_mode", "main"}, {"playing_time", 120}, {"remaining_time", 0},
-            {"total_goals_achieved", 15}, {"fail_reason", "time_up"},
-            {"internet_connection", "online"}, {"placement", "main_gameplay"},
+           {{"level", 7},
+            {"level_mode", "main"},
+            {"playing_time", 120},
+            {"remaining_time", 0},
+            {"total_goals_achieved", 15},
+            {"fail_reason", "time_up"},
+            {"internet_connection", "online"},
+            {"placement", "main_gameplay"},
             {"hard_label", "normal"}}}}},
         {"level continue",
          [] {
@@ -85,9 +112,14 @@ TEST_F(TrackingEventsTest, CallsSendTheirEventsWithExactParameters) {
                                                  "main_gameplay", "hard");
          },
          {{"level_continue",
-           {{"level", 7}, {"level_mode", "main"}, {"playing_time", 130}, {"remaining_time", 0},
-            {"total_goals_achieved", 16}, {"fail_reason", "out_of_boxes"},
-            {"internet_connection", "online"}, {"placement", "main_gameplay"},
+           {{"level", 7},
+            {"level_mode", "main"},
+            {"playing_time", 130},
+            {"remaining_time", 0},
+            {"total_goals_achieved", 16},
+            {"fail_reason", "out_of_boxes"},
+            {"internet_connection", "online"},
+            {"placement", "main_gameplay"},
             {"hard_label", "hard"}}}}},
         {"earn and spend coins",
          [] {
@@ -101,15 +133,18 @@ TEST_F(TrackingEventsTest, CallsSendTheirEventsWithExactParameters) {
          [] { BoosterTrackingHelper::TrackUse(ItemType::Hint, 1, 12); },
          {{"resource_change", ResourceLine("sink", "use", "gameplay", "hint", 1, 12, false)}}},
         {"booster taken before the level",
-         [] { BoosterTrackingHelper::TrackUsePrePlay(ItemType::Thunder, ItemIDSink::PrePlay, 1, 12); },
+         [] {
+             BoosterTrackingHelper::TrackUsePrePlay(ItemType::Thunder, ItemIDSink::PrePlay, 1, 12);
+         },
          {{"resource_change", ResourceLine("sink", "use", "pre_play", "thunder", 1, 12, false)}}},
         {"time-based booster use",
          [] {
              BoosterTimeBasedTrackingHelper::TrackUse(ItemType::ExtraTime, SinkType::Use,
-                                                      ItemIDSink::PrePlay, ItemIDSource::PrePlay,
-                                                      1, 12, true);
+                                                      ItemIDSink::PrePlay, ItemIDSource::PrePlay, 1,
+                                                      12, true);
          },
-         {{"resource_change", [] {
+         {{"resource_change",
+           [] {
                auto j = ResourceLine("sink", "use", "pre_play", "extra_time", 1, 12, true);
                j["sourceItemID"] = "pre_play";
                return j;
@@ -119,42 +154,58 @@ TEST_F(TrackingEventsTest, CallsSendTheirEventsWithExactParameters) {
              BoosterTimeBasedTrackingHelper::TrackUse(ItemType::Thunder, SinkType::Use,
                                                       ItemIDSink::TryAgain, ItemIDSource::TryAgain,
                                                       1, 12, false);
-             BoosterTrackingHelper::TrackUsePrePlay(ItemType::ExtraTime, ItemIDSink::Restart, 1, 12);
+             BoosterTrackingHelper::TrackUsePrePlay(ItemType::ExtraTime, ItemIDSink::Restart, 1,
+                                                    12);
          },
-         {{"resource_change", [] {
+         {{"resource_change",
+           [] {
                auto j = ResourceLine("sink", "use", "try_again", "thunder", 1, 12, false);
                j["sourceItemID"] = "try_again";
                return j;
            }()},
           {"resource_change", ResourceLine("sink", "use", "restart", "extra_time", 1, 12, false)}}},
         {"daily reward claim",
-         [] { BoosterTrackingHelper::TrackClaim(ItemIDSource::DailyReward, ItemType::Freeze, 2, 12, false); },
-         {{"resource_change", ResourceLine("source", "claim", "daily_reward", "freeze", 2, 12, false)}}},
+         [] {
+             BoosterTrackingHelper::TrackClaim(ItemIDSource::DailyReward, ItemType::Freeze, 2, 12,
+                                               false);
+         },
+         {{"resource_change",
+           ResourceLine("source", "claim", "daily_reward", "freeze", 2, 12, false)}}},
         {"special week claim has no item id",
-         [] { BoosterTrackingHelper::TrackClaim(ItemIDSource::SpecialWeek, ItemType::Coin, 50, 12, false); },
+         [] {
+             BoosterTrackingHelper::TrackClaim(ItemIDSource::SpecialWeek, ItemType::Coin, 50, 12,
+                                               false);
+         },
          {{"resource_change", ResourceLine("source", "claim", "", "coin", 50, 12, false)}}},
         {"team donation of a timed booster",
-         [] { BoosterTrackingHelper::TrackClaim(ItemIDSource::TeamDonate, ItemType::Thunder, 30, 12, true); },
-         {{"resource_change", ResourceLine("source", "claim", "team_donate", "thunder", 30, 12, true)}}},
+         [] {
+             BoosterTrackingHelper::TrackClaim(ItemIDSource::TeamDonate, ItemType::Thunder, 30, 12,
+                                               true);
+         },
+         {{"resource_change",
+           ResourceLine("source", "claim", "team_donate", "thunder", 30, 12, true)}}},
         {"booster bought: items in, coins out",
          [] {
              BoosterTrackingHelper::TrackBuy(ItemType::TileReturn, ItemIDSource::Gameplay,
                                              ItemIDSink::Gameplay, 3, 120, 12, false);
          },
-         {{"resource_change", ResourceLine("source", "buy", "gameplay", "tile_return", 3, 12, false)},
+         {{"resource_change",
+           ResourceLine("source", "buy", "gameplay", "tile_return", 3, 12, false)},
           {"resource_change", ResourceLine("sink", "buy", "gameplay", "coin", 120, 12, false)}}},
         {"continue for coins after time-up",
          [] {
              ResourceChangeTracking::TrackSinkDefault(SinkType::Continue, ItemIDSink::TimeUp, 100,
                                                       ItemType::Coin, 12);
          },
-         {{"resource_change", ResourceLine("sink", "continue", "time_up", "coin", 100, 12, false)}}},
+         {{"resource_change",
+           ResourceLine("sink", "continue", "time_up", "coin", 100, 12, false)}}},
         {"video coins out of boxes",
          [] {
              ResourceChangeTracking::TrackSourceDefault(SourceType::Claim, ItemIDSource::OutOfBox,
                                                         10, ItemType::Coin, 12, false);
          },
-         {{"resource_change", ResourceLine("source", "claim", "out_of_box", "coin", 10, 12, false)}}},
+         {{"resource_change",
+           ResourceLine("source", "claim", "out_of_box", "coin", 10, 12, false)}}},
         {"daily reward event",
          [] {
              GameEventLog::TrackDailyReward(3, false);
@@ -186,8 +237,12 @@ TEST_F(TrackingEventsTest, CallsSendTheirEventsWithExactParameters) {
          },
          {}},
         {"mini-game win panel's coin claim",
-         [] { BoosterTrackingHelper::TrackClaim(ItemIDSource::MiniGame, ItemType::Coin, 20, 12, false); },
-         {{"resource_change", ResourceLine("source", "claim", "mini_game", "coin", 20, 12, false)}}},
+         [] {
+             BoosterTrackingHelper::TrackClaim(ItemIDSource::MiniGame, ItemType::Coin, 20, 12,
+                                               false);
+         },
+         {{"resource_change",
+           ResourceLine("source", "claim", "mini_game", "coin", 20, 12, false)}}},
         {"live-event checkpoint claim and reach",
          [] {
              TrackingManager::TrackEventClaim("WeeklyChallenge_claim", "wc-7", "WeeklyChallenge", 2,
@@ -196,11 +251,19 @@ TEST_F(TrackingEventsTest, CallsSendTheirEventsWithExactParameters) {
                                               "vip", 13);
          },
          {{"WeeklyChallenge_claim",
-           {{"id", "wc-7"}, {"name", "WeeklyChallenge"}, {"checkpoint", 2}, {"mission", 40},
-            {"type", "common"}, {"level", "13"}}},
+           {{"id", "wc-7"},
+            {"name", "WeeklyChallenge"},
+            {"checkpoint", 2},
+            {"mission", 40},
+            {"type", "common"},
+            {"level", "13"}}},
           {"MissionPass_reach",
-           {{"id", "mp-1"}, {"name", "MatchPass"}, {"checkpoint", 5}, {"mission", 12},
-            {"type", "vip"}, {"level", "13"}}}}},
+           {{"id", "mp-1"},
+            {"name", "MatchPass"},
+            {"checkpoint", 5},
+            {"mission", 12},
+            {"type", "vip"},
+            {"level", "13"}}}}},
         {"theme screen events carry the standard parameters",
          [] {
              TrackingManager::TrackEventThemeShow("easter");

@@ -17,8 +17,8 @@ TEST_F(TrackingHelperTest, ValuesAreSentAsTheirTexts) {
     EXPECT_EQ(TrackingHelper::GetGameModeValue(GameMode::MiniGame), "minigame");
 
     const std::pair<int, const char*> screens[] = {
-        {0, "shop_screen"},       {1, "home_screen"}, {2, "main_gameplay"},
-        {3, "collection_screen"}, {4, "team_screen"}, {5, "leader_board_screen"},
+        {0, "shop_screen"},       {1, "home_screen"},  {2, "main_gameplay"},
+        {3, "collection_screen"}, {4, "team_screen"},  {5, "leader_board_screen"},
         {6, "home_screen"},       {-1, "home_screen"},
     };
     for (auto [id, text] : screens) EXPECT_EQ(TrackingHelper::GetGameScreenIDValue(id), text) << id;

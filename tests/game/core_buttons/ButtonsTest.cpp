@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/platform/Haptics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/input/InputInjector.h"
+#include "engine/platform/Haptics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -118,7 +118,8 @@ TEST_F(ButtonsTest, PressGivesSoundHapticAndShrinkWhileInteractable) {
 }
 
 TEST_F(ButtonsTest, NonInteractablePressOnlySendsTheEvent) {
-    auto* b = Make<CustomBaseButton>("Locked", [](CustomBaseButton& b) { b.buttonName = "Locked"; });
+    auto* b =
+        Make<CustomBaseButton>("Locked", [](CustomBaseButton& b) { b.buttonName = "Locked"; });
     b->SetInteractable(false);
     Press(*b);
     StepSeconds(0.2);
@@ -145,7 +146,8 @@ TEST_F(ButtonsTest, CustomRestSizeShrinksFromIt) {
 }
 
 TEST_F(ButtonsTest, CreationRules) {
-    auto* unnamed = Make<CustomBaseButton>("Nameless", [](CustomBaseButton& b) { b.initScaleSize = 1.5f; });
+    auto* unnamed =
+        Make<CustomBaseButton>("Nameless", [](CustomBaseButton& b) { b.initScaleSize = 1.5f; });
     EXPECT_TRUE(Logged("empty-nameNameless"));
     EXPECT_FLOAT_EQ(unnamed->initScaleSize, 1.0f);
     Press(*unnamed);

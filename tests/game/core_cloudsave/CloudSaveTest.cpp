@@ -105,9 +105,10 @@ TEST_F(CloudSaveTest, PushWritesTheProgressDictionary) {
     SignIn({{"appleUserId", "ap-1"}});
     SocialAccountData::PullPlayerDataFromServer();  // no "gameData": pushes
     Step(3);
-    const json expected = {{"level", 7},  {"coin", 123},       {"lastLevelPushLeaderboard", 5},
-                           {"totalPack", 3}, {"progressPack", 2}, {"star", 9},
-                           {"matchPassData", ""}};
+    const json expected = {
+        {"level", 7},         {"coin", 123},       {"lastLevelPushLeaderboard", 5},
+        {"totalPack", 3},     {"progressPack", 2}, {"star", 9},
+        {"matchPassData", ""}};
     EXPECT_EQ(CloudGameData(), expected);
 }
 
@@ -128,7 +129,8 @@ TEST_F(CloudSaveTest, OnlyALinkedProviderAllowsAPush) {
         SCOPED_TRACE(c.document.dump());
         for (const char* t : {"Facebook", "Apple", "GameCenter"})
             engine::PlayerPrefs::SetInt(std::string("SocialDidLogout") + t, 0);
-        if (c.loggedOut) engine::PlayerPrefs::SetInt(std::string("SocialDidLogout") + c.loggedOut, 1);
+        if (c.loggedOut)
+            engine::PlayerPrefs::SetInt(std::string("SocialDidLogout") + c.loggedOut, 1);
         SignIn(c.document);
         EXPECT_EQ(Yorp_SocialAccountData::HaveAnyProvider(), c.provider);
         ClearLog();
@@ -142,8 +144,11 @@ TEST_F(CloudSaveTest, OnlyALinkedProviderAllowsAPush) {
 TEST_F(CloudSaveTest, PullSkipsMissingNegativeAndNonIntegerValues) {
     SetDevice(12, 40);
     GameData::SetStarChestProgress(6);
-    Yorp_SocialAccountData::PullPlayerDataFromServer(
-        {{"level", 12}, {"coin", "lots"}, {"star", -3}, {"lastLevelPushLeaderboard", "8"}, {"progressPack", 2.5}});
+    Yorp_SocialAccountData::PullPlayerDataFromServer({{"level", 12},
+                                                      {"coin", "lots"},
+                                                      {"star", -3},
+                                                      {"lastLevelPushLeaderboard", "8"},
+                                                      {"progressPack", 2.5}});
     EXPECT_EQ(GameData::GetGem(), 40);  // not an integer: kept
     EXPECT_EQ(GameData::GetStarChestProgress(), 6);
     EXPECT_EQ(GameData::GetLastLevelPushLeaderboard(), 8);

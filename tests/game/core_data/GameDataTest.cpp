@@ -52,12 +52,8 @@ TEST_F(GameDataTest, LivesRefillOnePerWholeHalfHourUpToTheMaximum) {
         int expectedStepsMoved;  // -1: refill mark deleted (full)
     };
     const Case cases[] = {
-        {4, 95, 5, -1},
-        {4, 30, 4, 0},  // exactly one period is not more than it
-        {4, 31, 5, -1},
-        {2, 65, 4, 2},
-        {0, 89, 2, 2},
-        {1, 0, 1, 0},
+        {4, 95, 5, -1}, {4, 30, 4, 0},  // exactly one period is not more than it
+        {4, 31, 5, -1}, {2, 65, 4, 2}, {0, 89, 2, 2}, {1, 0, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lives << " lives, " << c.minutesAgo << " min");
@@ -117,7 +113,10 @@ TEST_F(GameDataTest, DailyLivesSpentReportEachCheckpointOnce) {
         const char* expectedEvent;  // "" for none
     };
     const Spend spends[] = {
-        {-1, ""}, {-2, "lost_heart_3"}, {-1, ""}, {-1, "lost_heart_5"},
+        {-1, ""},
+        {-2, "lost_heart_3"},
+        {-1, ""},
+        {-1, "lost_heart_5"},
         {-5, "lost_heart_7"},  // 5 -> 10 passes 7 and 10: one event per call
         {-1, ""},
     };
@@ -329,9 +328,9 @@ TEST_F(GameDataTest, DeleteDeviceDataRemovesProgressButKeepsSettings) {
     GameData::GetLastLevelPushLeaderboard();
     GameData::SetIsSound(0);
     GameData::DeleteDeviceData();
-    for (const char* key : {"level", "FailedOnThisLevel", "startIndex", "diamond",
-                            "StarChestProgress", "UnlimitHeartExpiryDate",
-                            "lastLevelPushLeaderboard", "gameData"}) {
+    for (const char* key :
+         {"level", "FailedOnThisLevel", "startIndex", "diamond", "StarChestProgress",
+          "UnlimitHeartExpiryDate", "lastLevelPushLeaderboard", "gameData"}) {
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     }
     EXPECT_FALSE(GameData::GetIsSound());

@@ -173,11 +173,10 @@ TEST_F(SaveGameManagerTest, LoadFallsBackToTheBackup) {
                            "another-device-id");
         }
         switch (c.main) {
-            case Case::Deleted:
-                std::filesystem::remove(MainFile());
-                break;
+            case Case::Deleted: std::filesystem::remove(MainFile()); break;
             case Case::Garbage: {
-                std::ofstream(MainFile(), std::ios::binary | std::ios::trunc) << "\x01\x02 not json";
+                std::ofstream(MainFile(), std::ios::binary | std::ios::trunc)
+                    << "\x01\x02 not json";
                 break;
             }
             case Case::OtherDevice:
@@ -238,8 +237,8 @@ TEST_F(SaveGameManagerTest, FailedRotationLeavesTheMainFileAsItWas) {
     SaveMandatory(ads, "first");
     const auto mainBefore = Raw(MainFile());
     std::filesystem::create_directories(BackupFile() / "block");
-    EXPECT_FALSE(store().SaveToFile(SaveGameManager::MANDATORY_SAVE_NAME,
-                                    std::vector<uint8_t>{'x'}, true));
+    EXPECT_FALSE(
+        store().SaveToFile(SaveGameManager::MANDATORY_SAVE_NAME, std::vector<uint8_t>{'x'}, true));
     EXPECT_EQ(Raw(MainFile()), mainBefore);
     EXPECT_FALSE(engine::Files::Exists(
         dataFolder / (std::string(SaveGameManager::MANDATORY_SAVE_NAME) + ".new")));
@@ -303,7 +302,8 @@ TEST_F(SaveGameManagerTest, Base64TextRoundTripsAndRejectsBadInput) {
     }
     // A Base64 of the text itself (no device key): standard alphabet and padding.
     AFramework::Utility::sDeviceUDID = std::string(1, '\0');
-    EXPECT_EQ(SaveGameManager::StringToEncryptBase64("any carnal pleas"), "YW55IGNhcm5hbCBwbGVhcw==");
+    EXPECT_EQ(SaveGameManager::StringToEncryptBase64("any carnal pleas"),
+              "YW55IGNhcm5hbCBwbGVhcw==");
     EXPECT_EQ(SaveGameManager::StringToEncryptBase64("hi?>"), "aGk/Pg==");
     AFramework::Utility::sDeviceUDID.clear();
 

@@ -39,8 +39,9 @@ TEST_F(SlideTest, ShowSlidesInFromOffScreenOnRealTimeWhilePaused) {
     engine::Time::SetTimeScale(0);
     panel->gameObject().SetActive(false);
     int calls = 0;
-    ExtensionMethods::Show(*panel, eDirection::Top, {0, 0}, {1, 1}, [&] { ++calls; }, nullptr,
-                           engine::Ease::Linear, 0.3f, 0.1f);
+    ExtensionMethods::Show(
+        *panel, eDirection::Top, {0, 0}, {1, 1}, [&] { ++calls; }, nullptr, engine::Ease::Linear,
+        0.3f, 0.1f);
     EXPECT_TRUE(panel->gameObject().activeSelf());
     EXPECT_EQ(panel->anchorMin, (Vec2{0, 1}));
     EXPECT_EQ(panel->anchorMax, (Vec2{1, 2}));
@@ -143,8 +144,7 @@ TEST(PieceCells, AddCanAddAndComplete) {
         {{1, 0, 0}, {0, 1, 1}, {1, 1, 1}},
         {{0, 0}, {0, 0}, {0, 0}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ExtensionMethods::Add(c.cells, c.piece), c.expected);
+    for (const auto& c : cases) EXPECT_EQ(ExtensionMethods::Add(c.cells, c.piece), c.expected);
     EXPECT_FALSE(ExtensionMethods::CanAdd({1, 0, 0}, {1, 1, 0}));
     EXPECT_TRUE(ExtensionMethods::CheckComplete({1, 1, 1}));
     EXPECT_FALSE(ExtensionMethods::CheckComplete({1, 0, 1}));
@@ -163,12 +163,8 @@ TEST(PieceCells, V2ToPieceDataWrapsAndAlwaysSetsTheStart) {
         int count, start;
         std::vector<int> expected;
     } cases[] = {
-        {3, 4, {1, 0, 0, 0, 1, 1}},
-        {2, 0, {1, 1, 0, 0, 0, 0}},
-        {0, 2, {0, 0, 1, 0, 0, 0}},
-        {-1, 5, {0, 0, 0, 0, 0, 1}},
-        {1, -1, {0, 0, 0, 0, 0, 1}},
-        {9, 3, {1, 1, 1, 1, 1, 1}},
+        {3, 4, {1, 0, 0, 0, 1, 1}},  {2, 0, {1, 1, 0, 0, 0, 0}},  {0, 2, {0, 0, 1, 0, 0, 0}},
+        {-1, 5, {0, 0, 0, 0, 0, 1}}, {1, -1, {0, 0, 0, 0, 0, 1}}, {9, 3, {1, 1, 1, 1, 1, 1}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExtensionMethods::V2ToPieceData(c.count, c.start), c.expected)

@@ -43,19 +43,23 @@ protected:
         ASSERT_GE(all.size(), 2u);
         for (size_t i = 0; i < 2; ++i) {
             kinds.push_back(all[i]->UniqueID());
-            engine::Resources::RegisterPrefab(all[i]->PathID(), engine::Prefab(all[i]->ID, [](engine::GameObject& root) {
-                root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
-                root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
-            }));
+            engine::Resources::RegisterPrefab(
+                all[i]->PathID(), engine::Prefab(all[i]->ID, [](engine::GameObject& root) {
+                    root.AddComponent<engine::BoxCollider>()->SetSize(
+                        TilePackTemplates::kModelSize);
+                    root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
+                }));
         }
         auto* mode = engine::GameObject::Create("MainMode")->AddComponent<MainGameModeController>();
-        LevelScene::WireLevelFlow(*runner, mode, engine::GameObject::Create("Clock")->AddComponent<ClockController>());
+        LevelScene::WireLevelFlow(
+            *runner, mode, engine::GameObject::Create("Clock")->AddComponent<ClockController>());
         engine::PlayerPrefs::SetInt("level", 5);
     }
     // A record of the form the runner writes: n tiles, the first in the holder.
     std::string Record(int tiles, float remain) const {
-        std::string r = R"({"remainTime":)" + std::to_string(remain) +
-                        R"(,"maxTime":200.0,"starCount":1,"usingExtraBox":false,"isOutOfBox":false,"dragableObjs":[)";
+        std::string r =
+            R"({"remainTime":)" + std::to_string(remain) +
+            R"(,"maxTime":200.0,"starCount":1,"usingExtraBox":false,"isOutOfBox":false,"dragableObjs":[)";
         for (int i = 0; i < tiles; ++i) {
             if (i) r += ",";
             r += R"({"posx":)";
@@ -83,7 +87,8 @@ TEST_F(LevelProgressFaultsTest, ASaveFailingAtAnyStepKeepsTheOldOrTheNewRecord) 
         for (int occurrence = 0; occurrence < count; ++occurrence) {
             for (FileFault fault : kFaults) {
                 SCOPED_TRACE(std::to_string(static_cast<int>(step)) + " #" +
-                             std::to_string(occurrence) + " " + std::to_string(static_cast<int>(fault)));
+                             std::to_string(occurrence) + " " +
+                             std::to_string(static_cast<int>(fault)));
                 Files::ClearFaults();
                 GameData::SaveGame(older);
                 ASSERT_TRUE(engine::PlayerPrefs::Save());
@@ -159,16 +164,17 @@ TEST_F(LevelProgressFaultsTest, AClockBeyondFloatRangeRestoresAsTheMissingKeyDoe
 
 TEST_F(LevelProgressFaultsTest, AnyClockValueFormatsWithinTheClockFace) {
     const float inf = std::numeric_limits<float>::infinity();
-    const std::string top = ClockController::FormatTime(static_cast<float>(std::numeric_limits<int>::max()));
+    const std::string top =
+        ClockController::FormatTime(static_cast<float>(std::numeric_limits<int>::max()));
     struct Case {
         float seconds;
         std::string shown;
     };
     const Case cases[] = {
-        {65.9f, "01:05"},  {0.4f, "00:00"},  {-3.0f, "00:00"},
-        {std::numeric_limits<float>::quiet_NaN(), "00:00"},
-        {-inf, "00:00"},   {inf, top},       {1e30f, top},
-        {std::numeric_limits<float>::max(), top},
+        {65.9f, "01:05"}, {0.4f, "00:00"},
+        {-3.0f, "00:00"}, {std::numeric_limits<float>::quiet_NaN(), "00:00"},
+        {-inf, "00:00"},  {inf, top},
+        {1e30f, top},     {std::numeric_limits<float>::max(), top},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);

@@ -135,7 +135,8 @@ TEST_F(SaveStoreFaultsTest, ASaveFailingAtAnyStepLoadsTheOldOrTheNewRecords) {
 TEST_F(SaveStoreFaultsTest, AFailedReadIsTriedAgainAtEveryStep) {
     for (FileStep step : {FileStep::ReadOpen, FileStep::Read}) {
         for (int occurrence = 0; occurrence < 2; ++occurrence) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(step)) + " #" + std::to_string(occurrence));
+            SCOPED_TRACE(std::to_string(static_cast<int>(step)) + " #" +
+                         std::to_string(occurrence));
             SaveTwice();
             Files::InjectFault(step, occurrence);
             EXPECT_EQ(Load(), kSecond);

@@ -191,8 +191,7 @@ TEST_F(GPoolManagerTest, InstancesDestroyedByTheirHoldersAreDroppedByTheBulkOper
 }
 
 TEST_F(GPoolManagerTest, TemplatesLoadedByPathShareOnePool) {
-    engine::Resources::RegisterPrefab("Packs/Fruit/Apple",
-                                      Prefab("Apple", [](GameObject&) {}));
+    engine::Resources::RegisterPrefab("Packs/Fruit/Apple", Prefab("Apple", [](GameObject&) {}));
     auto first = engine::Resources::Load<Prefab>("Packs/Fruit/Apple");
     ASSERT_TRUE(first);
     GameObject* a = pool->Spawn(first);

@@ -35,8 +35,8 @@ protected:
 
 class PollingPoolTest : public testing_support::EngineFixture {
 protected:
-    std::shared_ptr<Prefab> spark = std::make_shared<Prefab>(
-        "Spark", [](GameObject& root) { root.AddComponent<Spark>(); });
+    std::shared_ptr<Prefab> spark =
+        std::make_shared<Prefab>("Spark", [](GameObject& root) { root.AddComponent<Spark>(); });
 };
 
 TEST_F(PollingPoolTest, FinishedInstancesComeBackOnALaterFrameOldestFirst) {

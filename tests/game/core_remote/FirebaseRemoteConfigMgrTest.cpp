@@ -105,14 +105,10 @@ TEST_F(RemoteConfigTest, KeyRules) {
         int initialCoins;
     };
     const Case cases[] = {
-        {"ObjectSize", "99", 100.0f, 10, 0},
-        {"ObjectSize", "151", 100.0f, 10, 0},
-        {"ObjectSize", "150", 150.0f, 10, 0},
-        {"ObjectSize", "120.7", 120.0f, 10, 0},
-        {"ShopGetFreeCoin", "0", 100.0f, 10, 0},
-        {"ShopGetFreeCoin", "3", 100.0f, 3, 0},
-        {"InitialCoinValue", "-5", 100.0f, 10, 0},
-        {"InitialCoinValue", "40", 100.0f, 10, 40},
+        {"ObjectSize", "99", 100.0f, 10, 0},       {"ObjectSize", "151", 100.0f, 10, 0},
+        {"ObjectSize", "150", 150.0f, 10, 0},      {"ObjectSize", "120.7", 120.0f, 10, 0},
+        {"ShopGetFreeCoin", "0", 100.0f, 10, 0},   {"ShopGetFreeCoin", "3", 100.0f, 3, 0},
+        {"InitialCoinValue", "-5", 100.0f, 10, 0}, {"InitialCoinValue", "40", 100.0f, 10, 40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.text);
@@ -149,7 +145,8 @@ TEST_F(RemoteConfigTest, AudioAdSettings) {
     EXPECT_EQ(Mgr::audioAdStartLevel, 12);
     EXPECT_EQ(Mgr::audioAdPacing, 90);
     EXPECT_EQ(AudioAdRemoteConfigManager::Current().pacing, 90);
-    EXPECT_EQ(Mgr::GetAudioAdsConfigJsonString(), R"({"enable":false,"start_level":12,"pacing":90})");
+    EXPECT_EQ(Mgr::GetAudioAdsConfigJsonString(),
+              R"({"enable":false,"start_level":12,"pacing":90})");
 
     const int published = AudioAdRemoteConfigManager::Version();
     Mgr::UpdateAudioAdsJsonValue(R"({"enable":true,"start_level":3})");

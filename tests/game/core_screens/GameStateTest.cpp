@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ScreenTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,7 +12,6 @@
 #include "game/core/GameStateNodeHelper.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "support/EngineFixture.h"
-#include "ScreenTestSupport.h"
 
 using screens_test::AddNode;
 using screens_test::RecordingNode;

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "ScreenTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/StateDynamicLoading.h"
 #include "game/core/StateDynamicLoadingHelper.h"
 #include "support/EngineFixture.h"
-#include "ScreenTestSupport.h"
 
 using screens_test::Journal;
 using screens_test::RecordingState;
@@ -31,18 +31,17 @@ protected:
         Journal().clear();
         // The template of a large popup: a screen with its own canvas group and panel.
         engine::Resources::RegisterPrefab(
-            "Popups/Big/StateBig", engine::Prefab(
-                                       "StateBig",
-                                       [](engine::GameObject& root) {
-                                           root.AddComponent<engine::ui::CanvasGroup>();
-                                           auto* panel = engine::GameObject::CreateUI(
-                                               "Panel", &root.transform());
-                                           auto* s = root.AddComponent<RecordingState>();
-                                           s->moveablePanel = panel->rectTransform();
-                                           s->_canvasGroup =
-                                               root.GetComponent<engine::ui::CanvasGroup>();
-                                       },
-                                       true));
+            "Popups/Big/StateBig",
+            engine::Prefab(
+                "StateBig",
+                [](engine::GameObject& root) {
+                    root.AddComponent<engine::ui::CanvasGroup>();
+                    auto* panel = engine::GameObject::CreateUI("Panel", &root.transform());
+                    auto* s = root.AddComponent<RecordingState>();
+                    s->moveablePanel = panel->rectTransform();
+                    s->_canvasGroup = root.GetComponent<engine::ui::CanvasGroup>();
+                },
+                true));
     }
 
     StateDynamicLoading* Placeholder(const std::string& name, const std::string& path,
@@ -80,9 +79,9 @@ TEST_F(StateDynamicLoadingTest, FirstEntryLoadsTheScreenUnderThePlaceholder) {
     EXPECT_EQ(p->canvasGroup(), loaded->canvasGroup());
     EXPECT_EQ(loaded->enters, 1);
     EXPECT_TRUE(loaded->lastEnterAnim);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"BeforeInit:StateBig(Clone)",
-                                                   "AfterInit:StateBig(Clone)",
-                                                   "StateBig(Clone).OnEnter(anim)"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"BeforeInit:StateBig(Clone)", "AfterInit:StateBig(Clone)",
+                                        "StateBig(Clone).OnEnter(anim)"}));
 
     p->OnKeyBack();
     p->OnAppearAfterDismissHigherState();

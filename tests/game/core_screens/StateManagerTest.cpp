@@ -39,7 +39,8 @@ protected:
         Journal().clear();
         home = GameState::CreateScreen<Home>("Home", nullptr, 0);
         game = GameState::CreateScreen<Game>("Game", nullptr, 0);
-        auto* pause = engine::GameObject::CreateUI("PauseButton", &game->moveablePanel->transform());
+        auto* pause =
+            engine::GameObject::CreateUI("PauseButton", &game->moveablePanel->transform());
         game->topRightFunctionButton = pause;
         int order = 10;
         for (const char* name : {"TimeUp", "Shop", "Pause", "A", "B"})

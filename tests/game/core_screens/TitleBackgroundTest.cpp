@@ -31,12 +31,14 @@ engine::Prefab BackgroundTemplate() {
 class TitleBackgroundTest : public testing_support::EngineFixture {
 protected:
     GameStateBackgroundDetail* MakeBackgroundSlot() {
-        auto* slot = engine::GameObject::CreateUI("BgSlot")->AddComponent<GameStateBackgroundDetail>();
+        auto* slot =
+            engine::GameObject::CreateUI("BgSlot")->AddComponent<GameStateBackgroundDetail>();
         slot->rootBackground = GPoolManager::Template(bgTemplate);
         return slot;
     }
     GameStateTitleDetail* MakeTitleSlot() {
-        auto* slot = engine::GameObject::CreateUI("TitleSlot")->AddComponent<GameStateTitleDetail>();
+        auto* slot =
+            engine::GameObject::CreateUI("TitleSlot")->AddComponent<GameStateTitleDetail>();
         slot->rootTitle = GPoolManager::Template(titleTemplate);
         slot->titleString = "SETTINGS";
         return slot;
@@ -46,7 +48,8 @@ protected:
             if (pool->template_() == GPoolManager::Template(t)) return pool->FreeCount();
         return 0;
     }
-    std::shared_ptr<engine::Prefab> bgTemplate = std::make_shared<engine::Prefab>(BackgroundTemplate());
+    std::shared_ptr<engine::Prefab> bgTemplate =
+        std::make_shared<engine::Prefab>(BackgroundTemplate());
     std::shared_ptr<engine::Prefab> titleTemplate =
         std::make_shared<engine::Prefab>(GameStateTitle::MakeTemplate());
 };
@@ -104,7 +107,8 @@ TEST_F(TitleBackgroundTest, PreloadHolderShowsUntilHideInstance) {
     GameStateBackgroundDetailPreload::HideInstance();  // no holder: nothing happens
     auto* slot = MakeBackgroundSlot();
     slot->autoDestroyAfterUse = false;
-    auto* holder = engine::GameObject::Create("Preload")->AddComponent<GameStateBackgroundDetailPreload>();
+    auto* holder =
+        engine::GameObject::Create("Preload")->AddComponent<GameStateBackgroundDetailPreload>();
     holder->backgroundDetail = slot;
     Step();
     EXPECT_TRUE(slot->_instantiateBackground);

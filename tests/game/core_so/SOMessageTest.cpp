@@ -89,8 +89,8 @@ TEST_F(SOMessageTest, ActionsAlwaysGetAnArray) {
     auto* go = engine::GameObject::Create("Root");
     auto* b = go->AddComponent<SOMessageBroadcaster>();
     std::vector<SoSystem::EventArgs> got;
-    close->Listen(SOMessage::SOMessageAction(this, "args",
-                                             [&](const SoSystem::EventArgs& a) { got.push_back(a); }),
+    close->Listen(SOMessage::SOMessageAction(
+                      this, "args", [&](const SoSystem::EventArgs& a) { got.push_back(a); }),
                   b, nullptr);
 
     b->BroadcastSOMessage(close);
@@ -111,10 +111,12 @@ TEST_F(SOMessageTest, DisabledListenersAreSkippedSilentlyAndHearAgainWhenEnabled
     auto* b = root->AddComponent<SOMessageBroadcaster>();
     b->_logWhenBroadcastMessage = true;
     int a = 0, c = 0;
-    auto* la = engine::GameObject::Create("A", &root->transform())->AddComponent<SOMessageListener>();
+    auto* la =
+        engine::GameObject::Create("A", &root->transform())->AddComponent<SOMessageListener>();
     la->_listenedMessages = {close};
     la->_onReceivedMessage.AddListener([&] { ++a; });
-    auto* lc = engine::GameObject::Create("C", &root->transform())->AddComponent<SOMessageListener>();
+    auto* lc =
+        engine::GameObject::Create("C", &root->transform())->AddComponent<SOMessageListener>();
     lc->_listenedMessages = {close};
     lc->_onReceivedMessage.AddListener([&] { ++c; });
     Step();
@@ -145,7 +147,8 @@ TEST_F(SOMessageTest, DisabledListenersAreSkippedSilentlyAndHearAgainWhenEnabled
 TEST_F(SOMessageTest, RegistrationsAreUniquePerOperationAndMadeDuringASendAreReached) {
     auto* root = engine::GameObject::Create("Root");
     auto* b = root->AddComponent<SOMessageBroadcaster>();
-    auto* l = engine::GameObject::Create("L", &root->transform())->AddComponent<SOMessageListener>();
+    auto* l =
+        engine::GameObject::Create("L", &root->transform())->AddComponent<SOMessageListener>();
     l->_listenedMessages = {close, close};  // twice: registered once
     int heard = 0;
     l->_onReceivedMessage.AddListener([&] { ++heard; });
@@ -155,10 +158,10 @@ TEST_F(SOMessageTest, RegistrationsAreUniquePerOperationAndMadeDuringASendAreRea
     EXPECT_EQ(b->listeners().size(), 1u);
 
     int late = 0;
-    SOMessage::SOMessageAction lateAction(this, "late", [&](const SoSystem::EventArgs&) { ++late; });
-    SOMessage::SOMessageAction adder(this, "adder", [&](const SoSystem::EventArgs&) {
-        close->Listen(lateAction, l, b);
-    });
+    SOMessage::SOMessageAction lateAction(this, "late",
+                                          [&](const SoSystem::EventArgs&) { ++late; });
+    SOMessage::SOMessageAction adder(
+        this, "adder", [&](const SoSystem::EventArgs&) { close->Listen(lateAction, l, b); });
     close->Listen(adder, l, b);
     b->BroadcastSOMessage(close);
     EXPECT_EQ(late, 1) << "added during the walk, reached in the same walk";

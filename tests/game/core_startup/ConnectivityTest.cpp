@@ -6,10 +6,10 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/ui/Canvas.h"
-#include "engine/web/Network.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/GameState.h"
+#include "engine/web/Network.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameState.h"
 #include "game/core/MainThreadDispatcher.h"
 #include "game/core/StateManager.h"
 #include "game/core/connectivity/ForceInternetChecker.h"
@@ -32,7 +32,8 @@ protected:
         machine = engine::GameObject::Create("StateManager")->AddComponent<StateManager>();
         popup = GameState::CreateScreen<GameState>("StateForceInternet");
         machine->popups.emplace_back(popup);
-        gate = engine::GameObject::Create("ForceInternetChecker")->AddComponent<ForceInternetChecker>();
+        gate = engine::GameObject::Create("ForceInternetChecker")
+                   ->AddComponent<ForceInternetChecker>();
         Step();
         gate->forceInternetCanvas = popup->Canvas();
         ASSERT_NE(popup->Canvas(), nullptr);
@@ -90,8 +91,9 @@ TEST_F(ForceInternetTest, InactiveGateAndReachabilityKinds) {
 
     engine::Network::SetOffline(false);
     using R = engine::NetworkReachability;
-    for (auto [r, want] : {std::pair{R::ReachableViaCarrierDataNetwork, true},
-                           std::pair{R::ReachableViaLocalAreaNetwork, true}, std::pair{R::NotReachable, false}}) {
+    for (auto [r, want] :
+         {std::pair{R::ReachableViaCarrierDataNetwork, true},
+          std::pair{R::ReachableViaLocalAreaNetwork, true}, std::pair{R::NotReachable, false}}) {
         engine::Network::SetReachabilitySource([r = r] { return r; });
         EXPECT_EQ(ForceInternetChecker::HasInternetConnection(), want);
     }
@@ -147,12 +149,16 @@ TEST_F(IPDetectorTest, AnswersAndWhatIsKept) {
         std::string wantIp, wantCountry, wantStored;
     };
     const Case cases[] = {
-        {"ipv6", 200, R"({"query":"2001:db8::1","countryCode":"JP"})", "2001:db8::1", "JP", "2001:db8::1"},
-        {"not an address", 200, R"({"query":"localhost","countryCode":"FR"})", "10.0.0.1", "FR", "10.0.0.1"},
-        {"error answer", 403, R"({"status":"fail","message":"invalid key"})", "10.0.0.1", "", "10.0.0.1"},
+        {"ipv6", 200, R"({"query":"2001:db8::1","countryCode":"JP"})", "2001:db8::1", "JP",
+         "2001:db8::1"},
+        {"not an address", 200, R"({"query":"localhost","countryCode":"FR"})", "10.0.0.1", "FR",
+         "10.0.0.1"},
+        {"error answer", 403, R"({"status":"fail","message":"invalid key"})", "10.0.0.1", "",
+         "10.0.0.1"},
         {"not json", 200, "<html>busy</html>", "10.0.0.1", "", "10.0.0.1"},
         {"query not text", 200, R"({"query":42,"countryCode":"IT"})", "10.0.0.1", "IT", "10.0.0.1"},
-        {"lenient forms refused", 200, R"({"query":"1","countryCode":"ES"})", "10.0.0.1", "ES", "10.0.0.1"},
+        {"lenient forms refused", 200, R"({"query":"1","countryCode":"ES"})", "10.0.0.1", "ES",
+         "10.0.0.1"},
     };
     for (const Case& c : cases) {
         Restart();
@@ -177,7 +183,8 @@ TEST_F(IPDetectorTest, LookupAddressCarriesTheKeyAndIsNeverLogged) {
     service().SetOffline(false);
     service().SetRawAnswer(std::pair{200L, std::string("{}")});
     Lookup();
-    for (const auto& line : LogLines()) EXPECT_EQ(line.find("Abc123Def456Ghi"), std::string::npos) << line;
+    for (const auto& line : LogLines())
+        EXPECT_EQ(line.find("Abc123Def456Ghi"), std::string::npos) << line;
     // With the right key the service answers.
     service().SetRawAnswer(std::nullopt);
     Lookup();
@@ -218,8 +225,9 @@ TEST_F(IOSDelegateTest, RenamesItselfAndQueuesTheForegroundReturn) {
     MainThreadDispatcher::instance();
     ASSERT_TRUE(sdk::IosAppDelegateBridge::Deliver(sdk::IosAppNotification::WillEnterForeground));
     EXPECT_EQ(MainThreadDispatcher::Pending(), 1u);
-    for (auto n : {sdk::IosAppNotification::DidFinishLaunching, sdk::IosAppNotification::DidEnterBackground,
-                   sdk::IosAppNotification::DidBecomeActive, sdk::IosAppNotification::WillResignActive})
+    for (auto n :
+         {sdk::IosAppNotification::DidFinishLaunching, sdk::IosAppNotification::DidEnterBackground,
+          sdk::IosAppNotification::DidBecomeActive, sdk::IosAppNotification::WillResignActive})
         sdk::IosAppDelegateBridge::Deliver(n);
     EXPECT_EQ(MainThreadDispatcher::Pending(), 1u);
     Step(3);

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "engine/core/Files.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
-#include "engine/resources/Resources.h"
-#include "engine/core/Find.h"
 #include "engine/platform/Screen.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameState.h"
 #include "game/core/StateManager.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/privacy/PolicyController.h"
 #include "support/EngineFixture.h"
 
@@ -34,9 +34,11 @@ protected:
         engine::GameObject* go = engine::GameObject::CreateUI("PolicyCanvas");
         engine().BeginBatch();
         auto* canvas = go->AddComponent<engine::ui::Canvas>();
-        engine::GameObject* bar = engine::GameObject::CreateUI("PanelClosePolicy", &go->transform());
+        engine::GameObject* bar =
+            engine::GameObject::CreateUI("PanelClosePolicy", &go->transform());
         bar->rectTransform()->SetSizeDelta({300, 150.7f});
-        engine::GameObject* message = engine::GameObject::CreateUI("PolicyMessage", &go->transform());
+        engine::GameObject* message =
+            engine::GameObject::CreateUI("PolicyMessage", &go->transform());
         auto* viewer = go->AddComponent<PolicyController>();
         viewer->canvas = canvas;
         viewer->panelClosePolicy = bar->rectTransform();
@@ -108,7 +110,8 @@ TEST_F(PolicyControllerTest, LocalPageIsCopiedWithItsPictureAndScript) {
     sdk::WebViewObject* view = View();
     ASSERT_NE(view, nullptr);
     std::string path = engine::Files::InData("policy page.html").string();
-    for (size_t at = path.find(' '); at != std::string::npos; at = path.find(' ')) path.replace(at, 1, "%20");
+    for (size_t at = path.find(' '); at != std::string::npos; at = path.find(' '))
+        path.replace(at, 1, "%20");
     EXPECT_EQ(view->requestedUrl(), "file://" + path);
     StepSeconds(0.3);
     EXPECT_TRUE(Logged("CallOnLoaded[file://"));
@@ -119,8 +122,9 @@ TEST_F(PolicyControllerTest, RefusedLinksLoadNothing) {
     Ship("policy.jpg", "J");
     Ship("policy.js", "S");
     std::ofstream(dataFolder / "secret.html") << "x";
-    for (const char* link : {"http://tessera.example.com/privacy", "../secret.html", "sub/policy.html",
-                             "/etc/passwd", "missing.html", "policy.txt", "file:///etc/passwd", ""}) {
+    for (const char* link :
+         {"http://tessera.example.com/privacy", "../secret.html", "sub/policy.html", "/etc/passwd",
+          "missing.html", "policy.txt", "file:///etc/passwd", ""}) {
         Restart();
         engine::Resources::SetRoot(assets);
         FirebaseRemoteConfigMgr::privacyLink = link;
@@ -180,7 +184,8 @@ TEST_F(PolicyControllerTest, WithoutAViewerTheBrowserOpensOnlyHttpsLinks) {
 TEST_F(PolicyControllerTest, EscapeAndScreenConversion) {
     EXPECT_EQ(PolicyController::MyEscapeURL("a b+c/d"), "a%20b%2Bc%2Fd");
     PolicyController& viewer = MakeViewer();
-    viewer.canvas->gameObject().AddComponent<engine::ui::CanvasScaler>()->referenceResolution = {1080, 1920};
+    viewer.canvas->gameObject().AddComponent<engine::ui::CanvasScaler>()->referenceResolution = {
+        1080, 1920};
     engine::Screen::SetSize(540, 960);
     EXPECT_FLOAT_EQ(viewer.ConvertScreenToGameWorld(100), 200.0f);
 }

@@ -57,7 +57,8 @@ protected:
     }
 
     bool GameSceneActive() const {
-        auto* s = const_cast<SceneLoaderTest*>(this)->engine().scenes().GetSceneByName(GameScenes::kGameScene);
+        auto* s = const_cast<SceneLoaderTest*>(this)->engine().scenes().GetSceneByName(
+            GameScenes::kGameScene);
         return s && s->isLoaded();
     }
 
@@ -124,7 +125,8 @@ TEST_F(SceneLoaderTest, PendingConsentCountsTowardTheFourSecondsAndStepsTheBarOn
 
     const double phase1End = StepUntil([&] { return Logged("SceneLoader - scene loaded to"); });
     ASSERT_GT(phase1End, 0);
-    const double consentDone = StepUntil([] { return UmpManager::instance()->state() != UmpManager::ConsentState::Pending; });
+    const double consentDone = StepUntil(
+        [] { return UmpManager::instance()->state() != UmpManager::ConsentState::Pending; });
     ASSERT_GT(consentDone, 0);
     EXPECT_NEAR(consentDone - phase1End, 1.5, 0.15);
 
@@ -196,7 +198,8 @@ QuoteData Quotes(std::initializer_list<int> counts) {
     int t = 0;
     for (int n : counts) {
         TopicQuote topic{"T" + std::to_string(t), {}};
-        for (int q = 0; q < n; ++q) topic.Quotes.push_back(std::to_string(t) + "," + std::to_string(q));
+        for (int q = 0; q < n; ++q)
+            topic.Quotes.push_back(std::to_string(t) + "," + std::to_string(q));
         d.TopicQuotes.push_back(topic);
         ++t;
     }
@@ -221,9 +224,13 @@ TEST_F(QuoteRotationTest, ShortTopicFallsBackToItsFirstQuoteAndTheIndexFollowsIt
 
 TEST_F(QuoteRotationTest, StoredKeysOutOfRangeAreClampedOrReset) {
     const QuoteData d = Quotes({2, 2});
-    struct Case { int topic, quote; const char* want; int nextTopic, nextQuote; };
-    for (const Case& c : {Case{7, 1, "1,1", 0, 2}, Case{-3, 1, "0,1", 1, 1}, Case{0, -1, "0,0", 1, 0},
-                          Case{1, 9, "1,0", 0, 1}}) {
+    struct Case {
+        int topic, quote;
+        const char* want;
+        int nextTopic, nextQuote;
+    };
+    for (const Case& c : {Case{7, 1, "1,1", 0, 2}, Case{-3, 1, "0,1", 1, 1},
+                          Case{0, -1, "0,0", 1, 0}, Case{1, 9, "1,0", 0, 1}}) {
         QuoteData::SaveData(c.topic, c.quote);
         EXPECT_EQ(d.GetQuote(), Q(c.want)) << c.topic << "/" << c.quote;
         EXPECT_EQ(QuoteData::GetTopicIndex(), c.nextTopic);
@@ -244,12 +251,14 @@ TEST_F(QuoteRotationTest, PersistsAcrossLaunches) {
 class AttConditionTest : public testing_support::EngineFixture {};
 
 TEST_F(AttConditionTest, VersionStrings) {
-    struct Case { std::optional<std::string> version; bool want; };
+    struct Case {
+        std::optional<std::string> version;
+        bool want;
+    };
     const Case cases[] = {
-        {"14.5", true},          {"14.4.9", false},     {"15", true},
-        {"14.5 beta", true},     {"iOS 14.5", false},   {"14.4", false},
-        {"14.4.10", true},       {"", false},           {"14..5", false},
-        {std::nullopt, false},   {"17.4.1", true},      {"14.x", false},
+        {"14.5", true},      {"14.4.9", false},     {"15", true},      {"14.5 beta", true},
+        {"iOS 14.5", false}, {"14.4", false},       {"14.4.10", true}, {"", false},
+        {"14..5", false},    {std::nullopt, false}, {"17.4.1", true},  {"14.x", false},
     };
     for (const auto& c : cases) {
         sdk::IosSystemInfo::SetSystemVersion(c.version);

@@ -21,8 +21,9 @@ protected:
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const std::string base = "http://127.0.0.1:" + std::to_string(port);
-        engine::PlayerPrefs::SetString(TimeServerManager::kUrlsSetting,
-                                       "[\"" + base + "/g\",\"" + base + "/m\",\"" + base + "/a\"]");
+        engine::PlayerPrefs::SetString(
+            TimeServerManager::kUrlsSetting,
+            "[\"" + base + "/g\",\"" + base + "/m\",\"" + base + "/a\"]");
     }
     void TearDown() override {
         server.stop();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Haptics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
@@ -153,7 +153,8 @@ protected:
         editor = go->AddComponent<PrefsEditor>();
         auto text = [&](const char* name) {
             return engine::Ref<engine::ui::Text>(
-                engine::GameObject::CreateUI(name, &go->transform())->AddComponent<engine::ui::Text>());
+                engine::GameObject::CreateUI(name, &go->transform())
+                    ->AddComponent<engine::ui::Text>());
         };
         editor->inputCurrentValue = text("Current");
         editor->inputKey = text("Key");
@@ -187,9 +188,9 @@ TEST_F(PrefsEditorTest, ShowsTheStoredValueByType) {
         {T::STRING, "name", "Ada", "STRING"},
         {T::INT, "level", "12", "INT"},
         {T::FLOAT, "volume", "0.75", "FLOAT"},
-        {T::INT, "name", "NO DATA!!!", "INT"},      // stored as another type
+        {T::INT, "name", "NO DATA!!!", "INT"},  // stored as another type
         {T::FLOAT, "level", "NO DATA!!!", "FLOAT"},
-        {T::INT, "min", "NO DATA!!!", "INT"},       // the smallest int reads as no data
+        {T::INT, "min", "NO DATA!!!", "INT"},  // the smallest int reads as no data
         {T::STRING, "absent", "unchanged", "STRING"},
     };
     for (const auto& c : cases) {

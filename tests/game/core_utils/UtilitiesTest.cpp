@@ -19,9 +19,11 @@ TEST_F(UtilitiesTest, IntToLettersCountsLikeSpreadsheetColumns) {
         std::string letters;
     };
     const std::vector<Case> cases = {
-        {1, "A"},     {26, "Z"},   {27, "AA"},   {52, "AZ"},          {53, "BA"},
-        {702, "ZZ"},  {703, "AAA"}, {0, ""},     {-5, ""},
-        {2147483647, "FXSHRXW"},  // the largest int does not overflow on the way
+        {1, "A"},     {26, "Z"},
+        {27, "AA"},   {52, "AZ"},
+        {53, "BA"},   {702, "ZZ"},
+        {703, "AAA"}, {0, ""},
+        {-5, ""},     {2147483647, "FXSHRXW"},  // the largest int does not overflow on the way
     };
     for (const auto& c : cases) EXPECT_EQ(Utilities::IntToLetters(c.value), c.letters) << c.value;
 }

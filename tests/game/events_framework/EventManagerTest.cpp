@@ -76,15 +76,19 @@ public:
     void TrackEvent(const std::string& name, const nlohmann::json* p) override {
         tracked.push_back(name + (p ? p->dump() : ""));
     }
-    void OnGetRewards(const GameEventRewards& r, QVXGameEvent::GameEvent* from) override { granted.emplace_back(r, from); }
+    void OnGetRewards(const GameEventRewards& r, QVXGameEvent::GameEvent* from) override {
+        granted.emplace_back(r, from);
+    }
     void SetEnableBannerAds(bool) override {}
     void ShowLoadingPanel(const std::string&) override {}
     void HideLoadingPanel() override {}
 };
 
-const char* kList = R"({"events":[{"key":"WC_A","type":"collectobject"},{"key":"MP_A","type":"missionpass"},)"
-                    R"({"key":"","type":"collectobject"},{"key":"WC_B","type":"collectobject"}]})";
-const char* kRecord = R"({"enable":true,"startDate":"2027-01-01","loop":{"type":"day","value":7,"delay":0}})";
+const char* kList =
+    R"({"events":[{"key":"WC_A","type":"collectobject"},{"key":"MP_A","type":"missionpass"},)"
+    R"({"key":"","type":"collectobject"},{"key":"WC_B","type":"collectobject"}]})";
+const char* kRecord =
+    R"({"enable":true,"startDate":"2027-01-01","loop":{"type":"day","value":7,"delay":0}})";
 
 class EventManager : public testing_support::EngineFixture {
 protected:
@@ -99,7 +103,9 @@ protected:
         for (int i = 0; i < 30 && !activated; ++i) Step();
         ASSERT_TRUE(fetched && activated);
     }
-    GameEventManager* MakeManager() { return engine::GameObject::Create("Hub")->AddComponent<GameEventManager>(); }
+    GameEventManager* MakeManager() {
+        return engine::GameObject::Create("Hub")->AddComponent<GameEventManager>();
+    }
     RecordingEvent* AddEvent(GameEventManager* m, const GameEventInfo* info) {
         auto* e = engine::GameObject::Create(info->Name)->AddComponent<RecordingEvent>();
         e->info = info;
@@ -120,18 +126,22 @@ TEST_F(EventManager, HooksReachNoEventBeforeTheFirstListAndEveryEventInOrderAfte
     m->OnCompleteLevel();
     m->OnLevelFail();
     m->OnSaveCurrentGame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"collectobject:RefreshInHomeButton", "missionpass:RefreshInHomeButton",
-                                                 "collectobject:RefreshInHomeButton", "missionpass:RefreshInHomeButton"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{
+                  "collectobject:RefreshInHomeButton", "missionpass:RefreshInHomeButton",
+                  "collectobject:RefreshInHomeButton", "missionpass:RefreshInHomeButton"}));
     journal.clear();
 
     Publish({{"GameEvent", kList}});
     ASSERT_TRUE(GameEventManager::FetchConfig());
     // The latest remembered visit is replayed once, after every event read its records.
-    EXPECT_EQ(journal, (std::vector<std::string>{"collectobject:FetchConfig", "missionpass:FetchConfig",
-                                                 "collectobject:EnterHome(3)", "missionpass:EnterHome(3)"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"collectobject:FetchConfig", "missionpass:FetchConfig",
+                                        "collectobject:EnterHome(3)", "missionpass:EnterHome(3)"}));
     journal.clear();
     ASSERT_TRUE(GameEventManager::FetchConfig());
-    EXPECT_EQ(journal, (std::vector<std::string>{"collectobject:FetchConfig", "missionpass:FetchConfig"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"collectobject:FetchConfig", "missionpass:FetchConfig"}));
     journal.clear();
 
     m->OnPlayGame();
@@ -140,11 +150,12 @@ TEST_F(EventManager, HooksReachNoEventBeforeTheFirstListAndEveryEventInOrderAfte
     m->OnSaveCurrentGame();
     m->OnRestorePreviousGame();
     m->OnRestorePreviousGame();  // the second ask of one restore is dropped
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "collectobject:PlayGame", "missionpass:PlayGame", "collectobject:CompleteLevel",
-                           "missionpass:CompleteLevel", "collectobject:LevelFail", "missionpass:LevelFail",
-                           "collectobject:SaveCurrentGame", "missionpass:SaveCurrentGame",
-                           "collectobject:RestorePreviousGame", "missionpass:RestorePreviousGame"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{
+                  "collectobject:PlayGame", "missionpass:PlayGame", "collectobject:CompleteLevel",
+                  "missionpass:CompleteLevel", "collectobject:LevelFail", "missionpass:LevelFail",
+                  "collectobject:SaveCurrentGame", "missionpass:SaveCurrentGame",
+                  "collectobject:RestorePreviousGame", "missionpass:RestorePreviousGame"}));
 }
 
 TEST_F(EventManager, EventsReadTheirOwnRecordsInListOrder) {
@@ -171,7 +182,8 @@ TEST_F(EventManager, AnInvalidListIsLoggedAndKeepsThePreviousOne) {
         ClearLog();
         Publish({{"GameEvent", bad}});
         EXPECT_FALSE(GameEventManager::FetchConfig());
-        EXPECT_TRUE(Logged("GameEventManager.FetchConfig: the event list is not valid JSON, the previous list stays"));
+        EXPECT_TRUE(Logged(
+            "GameEventManager.FetchConfig: the event list is not valid JSON, the previous list stays"));
         ASSERT_TRUE(m->Config());
         EXPECT_EQ(m->Config()->events.size(), 4u);
         EXPECT_TRUE(journal.empty());  // no event re-reads its records
@@ -264,11 +276,13 @@ TEST_F(EventManager, LookupsAndMessagesFindEventsById) {
     EXPECT_EQ(dict.value("seen", ""), "collectobject");
 
     journal.clear();
-    EXPECT_EQ(m->GetAllGameEventData(), (std::vector<std::pair<std::string, std::string>>{{"missionpass", "mp-data"}}));
+    EXPECT_EQ(m->GetAllGameEventData(),
+              (std::vector<std::pair<std::string, std::string>>{{"missionpass", "mp-data"}}));
     m->SetAllGameEventData({{"missionpass", "restored"}, {"collectobject", 3}});
     m->DeteteAllGameEventData();
-    EXPECT_EQ(journal, (std::vector<std::string>{"missionpass:SetData(restored)", "collectobject:SetData()",
-                                                 "missionpass:SetData()"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"missionpass:SetData(restored)", "collectobject:SetData()",
+                                        "missionpass:SetData()"}));
 
     engine::GameObject::DestroyImmediate(&wc->gameObject());
     EXPECT_EQ(m->GetGameEvent(GameEventConstant::WEEKLY_CHALLENGE), nullptr);

@@ -32,21 +32,34 @@ TEST_F(EventSchedule, ValidityNamesTheFirstProblem) {
         bool valid;
         const char* logged;
     } cases[] = {
-        {R"({"startDate":"","endDate":"2027-02-01","loop":{"type":"none"}})", false, "EventConfig Sched: startDate is required."},
-        {R"({"startDate":"2027/01/01","endDate":"2027-02-01","loop":{"type":"none"}})", false, "EventConfig Sched: startDate is invalid."},
-        {R"({"startDate":"2027-01-01","endDate":"2027-02-01"})", false, "EventConfig Sched: loop is required."},
-        {R"({"startDate":"2027-01-01","loop":{"type":"none"}})", false, "EventConfig Sched: endDate is required."},
-        {R"({"startDate":"2027-01-01","endDate":"soon","loop":{"type":"none"}})", false, "EventConfig Sched: endDate is invalid."},
-        {R"({"startDate":"2027-01-01","loop":{"type":"days","value":1,"delay":0}})", false, "EventLoopConfig: type not found."},
-        {R"({"startDate":"2027-01-01","loop":{"type":"Hour","value":1,"delay":0}})", false, "EventConfig Sched: EventLoopConfig is not valid."},
-        {R"({"startDate":"2027-01-01","loop":{"type":"day","delay":0}})", false, "EventLoopConfig: value negative."},
-        {R"({"startDate":"2027-01-01","loop":{"type":"day","value":3}})", false, "EventLoopConfig: delay negative."},
+        {R"({"startDate":"","endDate":"2027-02-01","loop":{"type":"none"}})", false,
+         "EventConfig Sched: startDate is required."},
+        {R"({"startDate":"2027/01/01","endDate":"2027-02-01","loop":{"type":"none"}})", false,
+         "EventConfig Sched: startDate is invalid."},
+        {R"({"startDate":"2027-01-01","endDate":"2027-02-01"})", false,
+         "EventConfig Sched: loop is required."},
+        {R"({"startDate":"2027-01-01","loop":{"type":"none"}})", false,
+         "EventConfig Sched: endDate is required."},
+        {R"({"startDate":"2027-01-01","endDate":"soon","loop":{"type":"none"}})", false,
+         "EventConfig Sched: endDate is invalid."},
+        {R"({"startDate":"2027-01-01","loop":{"type":"days","value":1,"delay":0}})", false,
+         "EventLoopConfig: type not found."},
+        {R"({"startDate":"2027-01-01","loop":{"type":"Hour","value":1,"delay":0}})", false,
+         "EventConfig Sched: EventLoopConfig is not valid."},
+        {R"({"startDate":"2027-01-01","loop":{"type":"day","delay":0}})", false,
+         "EventLoopConfig: value negative."},
+        {R"({"startDate":"2027-01-01","loop":{"type":"day","value":3}})", false,
+         "EventLoopConfig: delay negative."},
         {R"({"startDate":"2027-01-01","loop":{"type":"day","value":0,"delay":0}})", true, nullptr},
-        {R"({"startDate":"2027-01-01","endDate":"2027-02-01","loop":{"type":"none"}})", true, nullptr},
-        {R"({"startDate":"2099-12-31 23:59:59","loop":{"type":"day","value":7,"delay":0}})", true, nullptr},
+        {R"({"startDate":"2027-01-01","endDate":"2027-02-01","loop":{"type":"none"}})", true,
+         nullptr},
+        {R"({"startDate":"2099-12-31 23:59:59","loop":{"type":"day","value":7,"delay":0}})", true,
+         nullptr},
         // Afternoon starts read on a 24-hour clock.
-        {R"({"startDate":"2027-01-01 15:30:00","endDate":"2027-01-02 23:00:00","loop":{"type":"none"}})", true, nullptr},
-        {R"({"startDate":"2027-01-01 24:00:00","endDate":"2027-01-02","loop":{"type":"none"}})", false, "EventConfig Sched: startDate is invalid."},
+        {R"({"startDate":"2027-01-01 15:30:00","endDate":"2027-01-02 23:00:00","loop":{"type":"none"}})",
+         true, nullptr},
+        {R"({"startDate":"2027-01-01 24:00:00","endDate":"2027-01-02","loop":{"type":"none"}})",
+         false, "EventConfig Sched: startDate is invalid."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -57,13 +70,15 @@ TEST_F(EventSchedule, ValidityNamesTheFirstProblem) {
 }
 
 TEST_F(EventSchedule, DatesReadTwentyFourHourTimesAndFallBackWhenUnreadable) {
-    auto c = Record(R"({"startDate":"2027-03-05 13:00:00","endDate":"2027-03-05 23:59:59","loop":{"type":"none"}})");
+    auto c = Record(
+        R"({"startDate":"2027-03-05 13:00:00","endDate":"2027-03-05 23:59:59","loop":{"type":"none"}})");
     EXPECT_EQ(c.StartDate(), DateTime(2027, 3, 5, 13, 0, 0));
     EXPECT_EQ(*c.EndDate(), DateTime(2027, 3, 5, 23, 59, 59));
     EXPECT_FALSE(c.IsInEvent(DateTime(2027, 3, 5, 12, 59, 59)));
     EXPECT_TRUE(c.IsInEvent(DateTime(2027, 3, 5, 13, 0, 0)));
 
-    auto bad = Record(R"({"startDate":"2027-03-05T13:00:00","endDate":"","loop":{"type":"day","value":1,"delay":0}})");
+    auto bad = Record(
+        R"({"startDate":"2027-03-05T13:00:00","endDate":"","loop":{"type":"day","value":1,"delay":0}})");
     EXPECT_EQ(bad.StartDate(), DateTime(2100, 1, 1));
     EXPECT_TRUE(bad.IsPreEvent(DateTime(2099, 12, 31)));
     EXPECT_FALSE(bad.EndDate());
@@ -85,7 +100,8 @@ TEST_F(EventSchedule, EndIsExclusive) {
     EXPECT_FALSE(c.GetSeasonStartDate(0));
     EXPECT_FALSE(c.GetSeasonEndDate(0));
 
-    auto forever = Record(R"({"startDate":"2027-01-01","loop":{"type":"day","value":1,"delay":0}})");
+    auto forever =
+        Record(R"({"startDate":"2027-01-01","loop":{"type":"day","value":1,"delay":0}})");
     EXPECT_TRUE(forever.IsInEvent(DateTime(2090, 1, 1)));
     EXPECT_FALSE(forever.IsEndEvent(DateTime(2090, 1, 1)));
 }
@@ -120,7 +136,8 @@ TEST_F(EventSchedule, SeasonsOfDayMonthAndHourLoopsAtTheirBoundaries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.loop) + " at " + c.date.ToString("yyyy-MM-dd HH:mm:ss"));
-        auto r = Record(std::string(R"({"startDate":"2027-01-15 10:00:00","loop":)") + c.loop + "}");
+        auto r =
+            Record(std::string(R"({"startDate":"2027-01-15 10:00:00","loop":)") + c.loop + "}");
         ASSERT_EQ(r.StartDate(), start);
         EXPECT_EQ(r.GetSeason(c.date), c.season);
         EXPECT_EQ(r.IsInSeason(c.date), c.inSeason);
@@ -139,16 +156,16 @@ TEST_F(EventSchedule, SeasonStartsAndEndsAreCutByTheEndDate) {
          DateTime(2027, 1, 15, 10, 0, 0), DateTime(2027, 1, 31, 23, 59, 59)},
         {R"({"startDate":"2027-01-15 10:00:00","loop":{"type":"month","value":1,"delay":1}})", 2,
          DateTime(2027, 3, 1), DateTime(2027, 3, 31, 23, 59, 59)},
-        {R"({"startDate":"2027-11-15","loop":{"type":"month","value":2,"delay":1}})", 2, DateTime(2028, 2, 1),
-         DateTime(2028, 3, 31, 23, 59, 59)},
+        {R"({"startDate":"2027-11-15","loop":{"type":"month","value":2,"delay":1}})", 2,
+         DateTime(2028, 2, 1), DateTime(2028, 3, 31, 23, 59, 59)},
         {R"({"startDate":"2027-01-15 10:00:00","loop":{"type":"hour","value":20,"delay":4}})", 3,
          DateTime(2027, 1, 17, 10, 0, 0), DateTime(2027, 1, 18, 6, 0, 0)},
-        {R"({"startDate":"2027-01-01","endDate":"2027-01-20","loop":{"type":"day","value":7,"delay":0}})", 3,
-         DateTime(2027, 1, 15), DateTime(2027, 1, 20)},
-        {R"({"startDate":"2027-01-01","endDate":"2027-01-15","loop":{"type":"day","value":7,"delay":0}})", 3,
-         std::nullopt, std::nullopt},
-        {R"({"startDate":"2027-01-01","endDate":"2027-01-15","loop":{"type":"day","value":7,"delay":0}})", 0,
-         std::nullopt, std::nullopt},
+        {R"({"startDate":"2027-01-01","endDate":"2027-01-20","loop":{"type":"day","value":7,"delay":0}})",
+         3, DateTime(2027, 1, 15), DateTime(2027, 1, 20)},
+        {R"({"startDate":"2027-01-01","endDate":"2027-01-15","loop":{"type":"day","value":7,"delay":0}})",
+         3, std::nullopt, std::nullopt},
+        {R"({"startDate":"2027-01-01","endDate":"2027-01-15","loop":{"type":"day","value":7,"delay":0}})",
+         0, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.json) + " season " + std::to_string(c.season));

@@ -22,7 +22,9 @@ const std::string kWC = "collectobject";
 
 class EventStore : public testing_support::EngineFixture {
 protected:
-    static std::string FileText(const std::string& id) { return Files::ReadText(M::FilePath(id)).value_or("<none>"); }
+    static std::string FileText(const std::string& id) {
+        return Files::ReadText(M::FilePath(id)).value_or("<none>");
+    }
     static bool HasFile(const std::string& id) { return Files::Exists(M::FilePath(id)); }
     // Every store write ends in exactly one rename.
     static int Writes() { return Files::StepCount(FileStep::Rename); }
@@ -47,8 +49,8 @@ TEST_F(EventStore, TypedReadsOfWhatWasStored) {
         {"big", 2, 4294967298LL, "4294967298"},
         {"neg", -1, -4294967297LL, "-4294967297"},
         {"twelve", 12, 12, "12"},
-        {"abc", 99, 99, "abc"},    // not a number: the default
-        {"half", 99, 99, "1.5"},   // not an integer: the default
+        {"abc", 99, 99, "abc"},   // not a number: the default
+        {"half", 99, 99, "1.5"},  // not an integer: the default
         {"missing", 99, 99, "dflt"},
     };
     for (const Case& c : cases) {
@@ -184,13 +186,14 @@ TEST_F(EventStore, AnInterruptedWriteLosesNothing) {
         FileStep step;
         FileFault fault;
     } cases[] = {
-        {FileStep::Open, FileFault::Crash},      {FileStep::Write, FileFault::Crash},
+        {FileStep::Open, FileFault::Crash},       {FileStep::Write, FileFault::Crash},
         {FileStep::Write, FileFault::ShortWrite}, {FileStep::Write, FileFault::NoSpace},
-        {FileStep::Flush, FileFault::Crash},     {FileStep::Close, FileFault::Crash},
-        {FileStep::Rename, FileFault::Crash},    {FileStep::Rename, FileFault::Error},
+        {FileStep::Flush, FileFault::Crash},      {FileStep::Close, FileFault::Crash},
+        {FileStep::Rename, FileFault::Crash},     {FileStep::Rename, FileFault::Error},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.step)) + "/" + std::to_string(static_cast<int>(c.fault)));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.step)) + "/" +
+                     std::to_string(static_cast<int>(c.fault)));
         Restart();
         Files::Delete(M::FilePath(kWC));
         M::Prefs_SetInt(kWC, "progress", 10);

@@ -54,8 +54,9 @@ TEST_F(BasketFixture, PointsFollowTheStreakWhileTheFeatureRuns) {
         int level, streak, expected;
     };
     const Case cases[] = {
-        {"no streak", true, 25, 0, 0},   {"feature off", false, 25, 3, 0}, {"before its level", true, 10, 3, 0},
-        {"three wins", true, 25, 3, 3},  {"capped at five", true, 25, 7, 5},
+        {"no streak", true, 25, 0, 0},        {"feature off", false, 25, 3, 0},
+        {"before its level", true, 10, 3, 0}, {"three wins", true, 25, 3, 3},
+        {"capped at five", true, 25, 7, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,10 +70,12 @@ TEST_F(BasketFixture, TheProgressAndInformationPanelsShowThePoints) {
     auto* panel = Make<BurstProgressStartPanel>("Progress");
     panel->ProgressImage = Make<engine::ui::Image>("Fill");
     panel->ProgressText = Make<engine::ui::Text>("Text");
-    for (int i = 0; i < 4; ++i) panel->Progress_Dividers.push_back(engine::GameObject::Create("Divider"));
+    for (int i = 0; i < 4; ++i)
+        panel->Progress_Dividers.push_back(engine::GameObject::Create("Divider"));
     panel->IconLighting = engine::GameObject::Create("Lighting");
     panel->BasketIcon = Make<BurstBasketIcon>("Icon");
-    for (int i = 0; i <= 5; ++i) panel->BasketIcon->BasketIconList.push_back(engine::GameObject::Create("Basket"));
+    for (int i = 0; i <= 5; ++i)
+        panel->BasketIcon->BasketIconList.push_back(engine::GameObject::Create("Basket"));
     auto* info = Make<BurstInfoPanel>("Info");
     info->ProgressImage = Make<engine::ui::Image>("InfoFill");
     info->HeadObject = engine::GameObject::Create("Head");
@@ -104,12 +107,15 @@ TEST_F(BasketFixture, TheProgressAndInformationPanelsShowThePoints) {
         EXPECT_FALSE(info->gameObject().activeSelf());
         EXPECT_EQ(panel->IconLighting->activeSelf(), c.streak > 0);
         const int points = std::min(c.streak, 5);
-        for (int i = 0; i <= 5; ++i) EXPECT_EQ(panel->BasketIcon->BasketIconList[i]->activeSelf(), i == points);
+        for (int i = 0; i <= 5; ++i)
+            EXPECT_EQ(panel->BasketIcon->BasketIconList[i]->activeSelf(), i == points);
 
         panel->ShowInfo();
         EXPECT_NEAR(info->ProgressImage->fillAmount(), c.infoFill, 1e-5);
         EXPECT_EQ(info->HeadObject->activeSelf(), points > 0);
-        if (points > 0) EXPECT_FLOAT_EQ(info->HeadObject->transform().position().y, 100.0f * static_cast<float>(points));
+        if (points > 0)
+            EXPECT_FLOAT_EQ(info->HeadObject->transform().position().y,
+                            100.0f * static_cast<float>(points));
         panel->OnExit();
         EXPECT_EQ(panel->ProgressText->text, "0/5");
         EXPECT_FALSE(info->gameObject().activeSelf());
@@ -162,9 +168,8 @@ TEST_F(BasketFixture, TheBasketThrowsItsTilesOntoTheBoardInTwoPointNineSeconds) 
     EXPECT_FALSE(basketObject->activeSelf());
     basket->Repair();
 
-    const auto template_ = std::make_shared<engine::Prefab>("Mini", [](engine::GameObject& root) {
-        root.AddComponent<engine::BoxCollider>();
-    });
+    const auto template_ = std::make_shared<engine::Prefab>(
+        "Mini", [](engine::GameObject& root) { root.AddComponent<engine::BoxCollider>(); });
     std::vector<DragableObject*> tiles;
     for (MiniBoosterType type : MiniBoosterTypeExtensions::AllMiniBoosters)
         for (int i = 0; i < BurstStatePanel::CurrentBurstPoint(); ++i) {
@@ -187,7 +192,8 @@ TEST_F(BasketFixture, TheBasketThrowsItsTilesOntoTheBoardInTwoPointNineSeconds) 
     ASSERT_TRUE(StepUntil([&] { return host->ended >= 0; }, 400));
     EXPECT_NEAR(host->ended - start, BurstBasketInGame::kDeliverySeconds, 0.1f);
     for (DragableObject* tile : tiles) {
-        EXPECT_NE(tile->transform().parent(), &basketObject->transform()) << "thrown out of the basket";
+        EXPECT_NE(tile->transform().parent(), &basketObject->transform())
+            << "thrown out of the basket";
         EXPECT_FALSE(tile->Rig()->isKinematic());
     }
     StepSeconds(1);

@@ -54,9 +54,9 @@ TEST_F(BoosterTypesTest, EachBoosterHasItsKeysUnlockLevelAndStartingCount) {
         int bit;
     };
     const Case cases[] = {
-        {B::Freeze, "freeze", "F", 10, 1},   {B::Hint, "hint", "H", 5, 2},
+        {B::Freeze, "freeze", "F", 10, 1},         {B::Hint, "hint", "H", 5, 2},
         {B::ExtraTime, "timeBooster", "E", 20, 4}, {B::Thunder, "thunder", "T", 15, 8},
-        {B::ExtraBox, "extraBox", "B", 13, 16}, {B::TileReturn, "tileReturn", "R", 7, 32},
+        {B::ExtraBox, "extraBox", "B", 13, 16},    {B::TileReturn, "tileReturn", "R", 7, 32},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pref);
@@ -154,19 +154,23 @@ TEST_F(BoosterTypesTest, UnlimitedTimeExtendsARunningPeriodAndShowsItsTime) {
     const DateTime start = DateTime::Now();
     BoosterTypeExtensions::IncreaseUnlimitedTime(B::Thunder, TimeSpan::FromHours(1));
     BoosterTypeExtensions::IncreaseUnlimitedTime(B::Thunder, TimeSpan::FromHours(1));
-    EXPECT_EQ(BoosterTypeExtensions::GetUnlimitedExpiryDate(B::Thunder), start + TimeSpan::FromHours(2));
+    EXPECT_EQ(BoosterTypeExtensions::GetUnlimitedExpiryDate(B::Thunder),
+              start + TimeSpan::FromHours(2));
     EXPECT_TRUE(BoosterTypeExtensions::isUnlimitedTime(B::Thunder));
     EXPECT_EQ(BoosterTypeExtensions::GetUnlimitedTime(B::Thunder), "02:00:00");
 
     // The stored packed date reads back the same after a relaunch.
     PlayerPrefs::Save();
     Restart();
-    EXPECT_EQ(BoosterTypeExtensions::GetUnlimitedExpiryDate(B::Thunder), start + TimeSpan::FromHours(2));
+    EXPECT_EQ(BoosterTypeExtensions::GetUnlimitedExpiryDate(B::Thunder),
+              start + TimeSpan::FromHours(2));
 
     // An ended period starts again from now.
-    BoosterTypeExtensions::SetUnlimitedExpiryDate(B::ExtraTime, DateTime::Now() - TimeSpan::FromHours(5));
+    BoosterTypeExtensions::SetUnlimitedExpiryDate(B::ExtraTime,
+                                                  DateTime::Now() - TimeSpan::FromHours(5));
     BoosterTypeExtensions::IncreaseUnlimitedTime(B::ExtraTime, TimeSpan::FromHours(1));
-    EXPECT_EQ(BoosterTypeExtensions::GetUnlimitedExpiryDate(B::ExtraTime), DateTime::Now() + TimeSpan::FromHours(1));
+    EXPECT_EQ(BoosterTypeExtensions::GetUnlimitedExpiryDate(B::ExtraTime),
+              DateTime::Now() + TimeSpan::FromHours(1));
 
     struct Case {
         TimeSpan left;
@@ -208,7 +212,9 @@ class BoosterButtonTest : public BoosterTypesTest {
 protected:
     BoosterButton* Make(B type) { return BoosterButton::Create("Button", nullptr, type); }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
-    static bool BadgeShown(const BoosterButton& b) { return b.QuanlityText->transform().parent()->gameObject().activeSelf(); }
+    static bool BadgeShown(const BoosterButton& b) {
+        return b.QuanlityText->transform().parent()->gameObject().activeSelf();
+    }
 };
 
 TEST_F(BoosterButtonTest, LockedBelowTheUnlockLevelWithItsLevelLabel) {
@@ -292,7 +298,8 @@ protected:
         Step();  // the state machine's start, which lets input through at its end
         auto* go = engine::GameObject::CreateUI("CoinPart");
         counter = go->AddComponent<CoinPart>();
-        counter->coinValue = engine::GameObject::CreateUI("CoinValue", &go->transform())->AddComponent<engine::ui::Text>();
+        counter->coinValue = engine::GameObject::CreateUI("CoinValue", &go->transform())
+                                 ->AddComponent<engine::ui::Text>();
         counter->coin = engine::GameObject::CreateUI("Coin", &go->transform())->rectTransform();
         counter->coinTemplate = GPoolManager::Template(std::make_shared<engine::Prefab>(
             "FlyingCoin", [](engine::GameObject& root) { root.SetTag("Coin"); }));

@@ -27,7 +27,9 @@ using Tiles = std::vector<DragableObject*>;
 class SlowExtra : public BaseExtraObject {
 public:
     bool IsDespawnOnTouch() const override { return false; }
-    engine::Routine ActionBeforeDropToHolder(bool, bool) override { co_await engine::Wait::Seconds(1); }
+    engine::Routine ActionBeforeDropToHolder(bool, bool) override {
+        co_await engine::Wait::Seconds(1);
+    }
 };
 
 class BoostersFixture : public level_runner_test::RunnerFixture {
@@ -37,10 +39,11 @@ protected:
         game = StateGame::Create();
         states->StateGame = game;
         states->states.emplace_back(game);
-        for (const char* name : {"StateShopHint", "StateShopTileReturn", "StateShopExtraBox", "StateShopFreeze", "Shop",
-                                 "Pause"})
+        for (const char* name : {"StateShopHint", "StateShopTileReturn", "StateShopExtraBox",
+                                 "StateShopFreeze", "Shop", "Pause"})
             states->popups.emplace_back(GameState::CreateScreen<GameState>(name));
-        if (!comboBar->GetComponent<ComboBar>()) ComboBar::SetInstance(comboBar->AddComponent<ComboBar>());
+        if (!comboBar->GetComponent<ComboBar>())
+            ComboBar::SetInstance(comboBar->AddComponent<ComboBar>());
         // Decided: no free first use unless a test opens it.
         for (B b : BoosterTypeExtensions::AllBoosters)
             engine::PlayerPrefs::SetInt("freeUseTurn" + BoosterTypeExtensions::PrefKey(b), 2);
@@ -122,7 +125,8 @@ TEST_F(BoostersFixture, ExtraBoxOpensAnEighthSlotUntilTheNextLevel) {
     engine::PlayerPrefs::DeleteKey("freeUseTurnextraBox");
     const std::vector<std::string> kinds{"A", "A", "A", "B", "C", "D", "E", "F", "G", "H"};
     StartLevel(12, kinds);
-    BoosterTypeExtensions::UpdateShowTutStatus(B::ExtraBox, false);  // a player new to it, past its lesson
+    BoosterTypeExtensions::UpdateShowTutStatus(B::ExtraBox,
+                                               false);  // a player new to it, past its lesson
     EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Unlocked);
     game->OnExtraBoxClicked();
     // Playing level 13: the free first use goes before the count.
@@ -188,7 +192,8 @@ TEST_F(BoostersFixture, HintOnAnEmptyHolderTakesTheFirstKindInSpawnOrder) {
     game->OnHintClicked();
     StepSeconds(0.4);  // lifted, on their way
     int queued = 0;
-    for (auto& e : runner->TilesFlyingToHolder()) queued += e.tile && e.tile->ObjectData->ID == first;
+    for (auto& e : runner->TilesFlyingToHolder())
+        queued += e.tile && e.tile->ObjectData->ID == first;
     EXPECT_EQ(queued + static_cast<int>(runner->HoldObjects().size()), 3);
     StepSeconds(2);
     EXPECT_EQ(runner->PairCount(), 1);
@@ -341,11 +346,8 @@ TEST_F(BoostersFixture, AutoHintConfigNeedsItsLevelAndBothNumbers) {
         bool formatError;
     };
     const Case cases[] = {
-        {"10|10", 9, true, false},
-        {"10|10", 8, false, false},
-        {"10", 9, false, true},
-        {"x|10", 9, false, true},
-        {"10|10|7", 9, true, false},  // parts after the second are ignored
+        {"10|10", 9, true, false},  {"10|10", 8, false, false},  {"10", 9, false, true},
+        {"x|10", 9, false, true},   {"10|10|7", 9, true, false},  // parts after the second are ignored
         {"-1|0", 30, false, false},
     };
     for (const Case& c : cases) {
@@ -358,7 +360,8 @@ TEST_F(BoostersFixture, AutoHintConfigNeedsItsLevelAndBothNumbers) {
         EXPECT_EQ(RunnerProbe(runner)._enableAutoHint(), c.on);
         bool error = false;
         for (size_t i = logged; i < LogLines().size(); ++i)
-            error = error || LogLines()[i].find("Auto hint config in wrong format!") != std::string::npos;
+            error = error ||
+                    LogLines()[i].find("Auto hint config in wrong format!") != std::string::npos;
         EXPECT_EQ(error, c.formatError);
     }
     // Read once per runner: a later remote value is not picked up.
@@ -404,8 +407,8 @@ TEST_F(BoostersFixture, CountUpPlaysOnlyOnTheFourInLevelButtons) {
     BoosterTypeExtensions::SetTotal(B::Thunder, 9);
     game->DoAnimIncreaseBooster(B::Thunder, 3);
     game->DoAnimIncreaseBooster(B::ExtraTime, 3);
-    for (auto* b : {game->HintBoosterButton.get(), game->TileReturnBoosterButton.get(), game->FreezeBoosterButton.get(),
-                    game->ExtraBoxBoosterButton.get()})
+    for (auto* b : {game->HintBoosterButton.get(), game->TileReturnBoosterButton.get(),
+                    game->FreezeBoosterButton.get(), game->ExtraBoxBoosterButton.get()})
         EXPECT_FALSE(b->increaseAnimSeq.IsActive());
     BoosterTypeExtensions::SetTotal(B::Hint, 5);
     game->DoAnimIncreaseBooster(B::Hint, 3);

@@ -26,7 +26,9 @@ namespace {
 class SlowExtra : public BaseExtraObject {
 public:
     bool IsDespawnOnTouch() const override { return false; }
-    engine::Routine ActionBeforeDropToHolder(bool, bool) override { co_await engine::Wait::Seconds(1); }
+    engine::Routine ActionBeforeDropToHolder(bool, bool) override {
+        co_await engine::Wait::Seconds(1);
+    }
 };
 
 constexpr int kThunderLevel = 14;  // index of the level Thunder unlocks on
@@ -70,7 +72,8 @@ protected:
 
     DragableObject* SpawnMini(MiniBoosterType type, engine::Vec3 pos) {
         auto data = MiniBoosterTypeExtensions::GetObjectData(type);
-        engine::GameObject* go = GPoolManager::I()->Spawn(GPoolManager::Template(ObjectLoader::LoadObjectTemplate(*data)));
+        engine::GameObject* go = GPoolManager::I()->Spawn(
+            GPoolManager::Template(ObjectLoader::LoadObjectTemplate(*data)));
         EXPECT_NE(go, nullptr);
         DragableObject* tile = DragableObject::OfSpawned(*go);
         tile->ObjectData = data;
@@ -92,8 +95,9 @@ protected:
     }
 
     int OnBoard(const std::string& kind) const {
-        return static_cast<int>(std::count_if(runner->DragableObjects().begin(), runner->DragableObjects().end(),
-                                              [&](const auto& t) { return t && t->ObjectData->ID == kind; }));
+        return static_cast<int>(
+            std::count_if(runner->DragableObjects().begin(), runner->DragableObjects().end(),
+                          [&](const auto& t) { return t && t->ObjectData->ID == kind; }));
     }
     static int SentEvents(const std::string& name) {
         int n = 0;
@@ -106,18 +110,20 @@ protected:
 };
 
 TEST_F(LightningFixture, ThunderStrikesFiveKindsInGroupsOfSixThenOpensInput) {
-    const auto order = StartWithThunder({"A", "A", "A", "B", "B", "B", "C", "C", "C", "D", "D", "D", "E", "E", "E",
-                                         "F", "F", "F"});
+    const auto order = StartWithThunder(
+        {"A", "A", "A", "B", "B", "B", "C", "C", "C", "D", "D", "D", "E", "E", "E", "F", "F", "F"});
     std::vector<std::string> kindsInOrder;
     for (auto& k : order)
-        if (std::find(kindsInOrder.begin(), kindsInOrder.end(), k) == kindsInOrder.end()) kindsInOrder.push_back(k);
+        if (std::find(kindsInOrder.begin(), kindsInOrder.end(), k) == kindsInOrder.end())
+            kindsInOrder.push_back(k);
     ASSERT_EQ(kindsInOrder.size(), 6u);
     const float built = engine::Time::time();
     EXPECT_TRUE(runner->IsSpawning()) << "input stays shut while Thunder is due";
 
     const auto times = StrikeTimes();
     ASSERT_EQ(times.size(), 15u);
-    EXPECT_NEAR(times[0] - built, 0.5f, 0.15f) << "the first strike comes half a second after the board";
+    EXPECT_NEAR(times[0] - built, 0.5f, 0.15f)
+        << "the first strike comes half a second after the board";
     for (size_t i = 1; i < times.size(); ++i) {
         SCOPED_TRACE("gap before strike " + std::to_string(i + 1));
         const float gap = times[i] - times[i - 1];
@@ -244,7 +250,8 @@ TEST_F(LightningFixture, MiniClockAddsThirtySecondsWhenItsFlightEnds) {
 }
 
 TEST_F(LightningFixture, MagnetCarriesFiveKindsOffTheBoardAndTheHolder) {
-    StartLevel(3, {"A", "A", "A", "B", "B", "B", "C", "C", "C", "D", "D", "D", "E", "E", "E", "F", "F", "F"});
+    StartLevel(3, {"A", "A", "A", "B", "B", "B", "C", "C", "C", "D", "D", "D", "E", "E", "E", "F",
+                   "F", "F"});
     ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
     StepSeconds(0.5);
     // The kind of the first tile in board order is taken into the holder first.
@@ -253,7 +260,8 @@ TEST_F(LightningFixture, MagnetCarriesFiveKindsOffTheBoardAndTheHolder) {
     ASSERT_EQ(HolderKinds().size(), 1u);
     std::vector<std::string> kinds;
     for (auto& t : runner->DragableObjects())
-        if (std::find(kinds.begin(), kinds.end(), t->ObjectData->ID) == kinds.end()) kinds.push_back(t->ObjectData->ID);
+        if (std::find(kinds.begin(), kinds.end(), t->ObjectData->ID) == kinds.end())
+            kinds.push_back(t->ObjectData->ID);
     ASSERT_EQ(kinds.size(), 6u);
     // Kind by kind, each in board order.
     std::vector<engine::Ref<DragableObject>> pulled;
@@ -277,7 +285,8 @@ TEST_F(LightningFixture, MagnetCarriesFiveKindsOffTheBoardAndTheHolder) {
     for (std::size_t i = 0; i < pulled.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(pulled[i]);
-        EXPECT_EQ(pulled[i]->transform().parent()->gameObject().name(), i % 2 == 0 ? "RightMagnet" : "LeftMagnet");
+        EXPECT_EQ(pulled[i]->transform().parent()->gameObject().name(),
+                  i % 2 == 0 ? "RightMagnet" : "LeftMagnet");
     }
     StepSeconds(1.5);
     EXPECT_FALSE(magnet->activeSelf()) << "the magnet hides once it has left";

@@ -16,10 +16,14 @@ using Picks = std::vector<std::size_t>;
 Board Make(const std::string& text) {
     Board b;
     for (char c : text) {
-        if (c == 'h') b.back().held = true;
-        else if (c == 'q') b.back().queued = true;
-        else if (c == '*') b.push_back({"M", false, false, true});
-        else if (c != ' ') b.push_back({std::string(1, c)});
+        if (c == 'h')
+            b.back().held = true;
+        else if (c == 'q')
+            b.back().queued = true;
+        else if (c == '*')
+            b.push_back({"M", false, false, true});
+        else if (c != ' ')
+            b.push_back({std::string(1, c)});
     }
     return b;
 }
@@ -31,10 +35,10 @@ TEST(StrikeRulesTest, ThunderStrikesThreeTilesOfTheFirstFiveUsableKinds) {
         Picks expected;
     };
     const Case cases[] = {
-        {"six kinds: the sixth stays", "AAABBBCCCDDDEEEFFF",
+        {"six kinds: the sixth stays",
+         "AAABBBCCCDDDEEEFFF",
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
-        {"kinds in the order they first appear", "ABAB ABCC C",
-         {0, 2, 4, 1, 3, 5, 6, 7, 8}},
+        {"kinds in the order they first appear", "ABAB ABCC C", {0, 2, 4, 1, 3, 5, 6, 7, 8}},
         {"mini-booster tiles are never chosen", "*AAA*", {1, 2, 3}},
         {"one held of three in play: skipped, its tiles stay", "AhAABBB", {3, 4, 5}},
         {"one held of six in play: three board tiles struck", "AhAAAAABBB", {1, 2, 3, 6, 7, 8}},
@@ -81,7 +85,9 @@ TEST(StrikeRulesTest, MagnetPullsEveryTileOfTheFirstFiveKinds) {
         {"six kinds: the sixth stays, kind by kind", "ABCDEFA", {0, 6, 1, 2, 3, 4}},
         {"no limit of three per kind", "AAAAAA", {0, 1, 2, 3, 4, 5}},
         {"held tiles and mini-booster tiles too", "Ah*AB", {0, 2, 1, 3}},
-        {"a kind seen only on a held tile still counts as one of the five", "AhBCDEF", {0, 1, 2, 3, 4}},
+        {"a kind seen only on a held tile still counts as one of the five",
+         "AhBCDEF",
+         {0, 1, 2, 3, 4}},
         {"a tile flying to the holder stays", "AqAB", {1, 2}},
         {"an empty board", "", {}},
     };

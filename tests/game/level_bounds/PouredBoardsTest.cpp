@@ -27,7 +27,8 @@
 
 namespace {
 
-class PouredBoardsTest : public testing_support::EngineFixture, public testing::WithParamInterface<std::tuple<int, int>> {
+class PouredBoardsTest : public testing_support::EngineFixture,
+                         public testing::WithParamInterface<std::tuple<int, int>> {
 protected:
     // The game up to its home screen (a returning player who has finished `finished` levels).
     GameManager* StartGame(int finished) {
@@ -55,7 +56,10 @@ float HolderTopRow(const engine::Camera& camera, const BoxManager& holder) {
     const auto* tray = holder.GetComponent<engine::MeshRenderer>();
     if (!tray) return camera.WorldToScreenPoint(t.position()).y;
     const engine::Vec3 s = t.lossyScale();
-    return camera.WorldToScreenPoint(t.position() + engine::Vec3{0, tray->size.y * s.y * 0.5f, tray->size.z * s.z * 0.5f}).y;
+    return camera
+        .WorldToScreenPoint(t.position() +
+                            engine::Vec3{0, tray->size.y * s.y * 0.5f, tray->size.z * s.z * 0.5f})
+        .y;
 }
 
 TEST_P(PouredBoardsTest, EveryTileAtRestShowsBetweenTheTopBarAndTheHolder) {
@@ -65,7 +69,9 @@ TEST_P(PouredBoardsTest, EveryTileAtRestShowsBetweenTheTopBarAndTheHolder) {
         ASSERT_TRUE(runner);
         engine::Random::Shared().Seed(static_cast<uint64_t>(seed));
         runner->StartNewLevel();
-        for (int i = 0; i < 30 * 60 && (runner->IsSpawning() || runner->DragableObjects().empty()); ++i) Step();
+        for (int i = 0; i < 30 * 60 && (runner->IsSpawning() || runner->DragableObjects().empty());
+             ++i)
+            Step();
         ASSERT_FALSE(runner->IsSpawning());
         StepSeconds(4);  // the heap settles
 
@@ -80,12 +86,14 @@ TEST_P(PouredBoardsTest, EveryTileAtRestShowsBetweenTheTopBarAndTheHolder) {
             if (!t || !t->gameObject().activeInHierarchy()) continue;
             const engine::Vec3 p = t->transform().position();
             const engine::Vec3 s = camera.WorldToScreenPoint(p);
-            const bool inSight = s.x > 0 && s.x < width && s.y > holderRow && s.y < topRow && p.y > -0.5f;
+            const bool inSight =
+                s.x > 0 && s.x < width && s.y > holderRow && s.y < topRow && p.y > -0.5f;
             if (!inSight) {
                 ++outside;
-                ADD_FAILURE() << t->gameObject().name() << " rests at (" << p.x << ", " << p.y << ", " << p.z
-                              << "), on the screen at (" << s.x << ", " << s.y << "); the holder's top is at "
-                              << holderRow << ", the top bar's bottom at " << topRow;
+                ADD_FAILURE() << t->gameObject().name() << " rests at (" << p.x << ", " << p.y
+                              << ", " << p.z << "), on the screen at (" << s.x << ", " << s.y
+                              << "); the holder's top is at " << holderRow
+                              << ", the top bar's bottom at " << topRow;
             }
         }
         EXPECT_EQ(outside, 0);

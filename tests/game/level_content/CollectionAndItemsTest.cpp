@@ -24,7 +24,8 @@ protected:
                    "B,Bees,#fff,10,3,\"1;2;3\",\"1:1:5;2:3:1\"\n"
                    "A,Ants,#000,0,2,4;x,1:1:1\n"
                    "B,Again,#000,0,1,1,1:1:1\n");
-        WriteTable("ConfigCollectionReward", "MileStone,Rewards\n10,1:1:10\n5,1:1:5;2:1:1\n20,x\n10,dup\n");
+        WriteTable("ConfigCollectionReward",
+                   "MileStone,Rewards\n10,1:1:10\n5,1:1:5;2:1:1\n20,x\n10,dup\n");
         ConfigManager::I().LoadCsvConfigs();
         model.Init();
         return model;
@@ -98,8 +99,11 @@ TEST_F(CollectionAndItemsTest, AutoHintSettings) {
         int start, countDown;
         bool wrong;
     };
-    const Case cases[] = {{"-1|0", -1, 0, false}, {"5|10", 5, 10, false}, {"5", -1, 0, true},
-                          {"a|3", -1, 0, true},   {"1|2|3", -1, 0, true}};
+    const Case cases[] = {{"-1|0", -1, 0, false},
+                          {"5|10", 5, 10, false},
+                          {"5", -1, 0, true},
+                          {"a|3", -1, 0, true},
+                          {"1|2|3", -1, 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ClearLog();

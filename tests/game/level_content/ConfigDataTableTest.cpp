@@ -23,12 +23,9 @@ struct Row {
         using namespace ConfigColumns;
         static const std::vector<ConfigColumn<Row>> columns = [] {
             std::vector<ConfigColumn<Row>> c = {
-                Int<&Row::Number>("Number"),
-                Str<&Row::Name>("Name"),
-                Bool<&Row::Flag>("Flag"),
-                Enum<&Row::Kind>("Kind", {{"Rose", 2}, {"Daisy", 5}}),
-                Date<&Row::When>("When"),
-                Real<&Row::Share>("Share"),
+                Int<&Row::Number>("Number"), Str<&Row::Name>("Name"),
+                Bool<&Row::Flag>("Flag"),    Enum<&Row::Kind>("Kind", {{"Rose", 2}, {"Daisy", 5}}),
+                Date<&Row::When>("When"),    Real<&Row::Share>("Share"),
                 Int<&Row::Hidden>("Hidden")};
             c.back().serialized = false;
             return c;
@@ -125,7 +122,8 @@ TEST_F(ConfigDataTableTest, DateCellsReadOnlyTheExactFormWhichARowCannotHold) {
     auto when = std::get<engine::DateTime>(*d);
     EXPECT_EQ(when.Year(), 2027);
     EXPECT_EQ(when.Millisecond(), 89);
-    EXPECT_FALSE(ConfigDataTable<Row>::ConvertData("2027-03-04 05:06:07", ConfigCellType::DateTime));
+    EXPECT_FALSE(
+        ConfigDataTable<Row>::ConvertData("2027-03-04 05:06:07", ConfigCellType::DateTime));
     EXPECT_FALSE(ConfigDataTable<Row>::ConvertData("1", ConfigCellType::Other));
 
     RowTable t;  // the comma of the form splits the cell

@@ -24,7 +24,8 @@ std::atomic<size_t> allocated{0};
 // would pair its allocation with our free.
 namespace {
 void* Allocate(std::size_t size, std::size_t alignment = 0) {
-    if (counting.load(std::memory_order_relaxed)) allocated.fetch_add(size, std::memory_order_relaxed);
+    if (counting.load(std::memory_order_relaxed))
+        allocated.fetch_add(size, std::memory_order_relaxed);
     if (size == 0) size = 1;
     if (alignment > alignof(std::max_align_t)) {
         size = (size + alignment - 1) / alignment * alignment;  // aligned_alloc wants a multiple
@@ -76,8 +77,8 @@ struct Pair {
     int C = 0;
     static const std::vector<ConfigColumn<Pair>>& Columns() {
         using namespace ConfigColumns;
-        static const std::vector<ConfigColumn<Pair>> columns = {Int<&Pair::A>("A"), Int<&Pair::B>("B"),
-                                                                Int<&Pair::C>("C")};
+        static const std::vector<ConfigColumn<Pair>> columns = {
+            Int<&Pair::A>("A"), Int<&Pair::B>("B"), Int<&Pair::C>("C")};
         return columns;
     }
 };

@@ -36,24 +36,17 @@ TEST_F(CustomLevelTest, CountsAndTimesPerLevel) {
         float time;
     };
     const Case cases[] = {
-        {1, 6, 10000},  // the tutorial board, whatever the text says
-        {2, 30, 200},   // to30 comes before from20 in the text
-        {5, 30, 200},   // to30 answers before "5"
-        {7, 70, 700},   // %7 at index 7 / 7 - 1 = 0
-        {14, 77, 700},
-        {10, 60, 500},  // hard: index v / 10 - 1
-        {20, 66, 500},
-        {30, 60, 500},
-        {31, 20, 100},
-        {35, 70, 700},  // %7 at index 35 / 7 - 1 = 4
-        {42, 77, 700},
-        {41, 20, 100},  // xfrom41 never matches
-        {43, 20, 100},  // level42to44 never matches
-        {46, 20, 100},  // from45 lacks a time: dropped
+        {1, 6, 10000},                 // the tutorial board, whatever the text says
+        {2, 30, 200},                  // to30 comes before from20 in the text
+        {5, 30, 200},                  // to30 answers before "5"
+        {7, 70, 700},                  // %7 at index 7 / 7 - 1 = 0
+        {14, 77, 700}, {10, 60, 500},  // hard: index v / 10 - 1
+        {20, 66, 500}, {30, 60, 500}, {31, 20, 100}, {35, 70, 700},  // %7 at index 35 / 7 - 1 = 4
+        {42, 77, 700}, {41, 20, 100},                                // xfrom41 never matches
+        {43, 20, 100},                                               // level42to44 never matches
+        {46, 20, 100},                                               // from45 lacks a time: dropped
         {50, 60, 500},  // hard comes first: index 4 of two counts
-        {51, 55, 400},
-        {52, 50, 400},
-        {53, 55, 400},
+        {51, 55, 400}, {52, 50, 400}, {53, 55, 400},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
@@ -74,7 +67,8 @@ TEST_F(CustomLevelTest, ATileCountBeyondWhatABoardHoldsIsRefused) {
 }
 
 TEST_F(CustomLevelTest, RootAndFromChildCycle) {
-    Remote(R"({"level": {"count": [40], "time": [300], "from50": {"count": [50, 55], "time": [400]}}})");
+    Remote(
+        R"({"level": {"count": [40], "time": [300], "from50": {"count": [50, 55], "time": [400]}}})");
     for (int v = 2; v < 50; ++v) {
         ASSERT_EQ(J::GetObjectCountByLevel(v - 1), 40) << v;
         ASSERT_FLOAT_EQ(J::GetTimeByLevel(v - 1), 300) << v;
@@ -86,18 +80,19 @@ TEST_F(CustomLevelTest, RootAndFromChildCycle) {
 }
 
 TEST_F(CustomLevelTest, RootListsIndexByTheLevelAndNumbersRoundHalfToEven) {
-    Remote(R"({"level": {"count": [30, 36, 42], "time": "48.5/49.5;0.5", "odd": {"count": [7, 9], "time": [1]}}})");
+    Remote(
+        R"({"level": {"count": [30, 36, 42], "time": "48.5/49.5;0.5", "odd": {"count": [7, 9], "time": [1]}}})");
     // Root: index v mod 3. Even levels only, since odd levels go to the child.
     EXPECT_EQ(J::GetObjectCountByLevel(1), 42);  // v = 2
     EXPECT_EQ(J::GetObjectCountByLevel(3), 36);  // v = 4
     EXPECT_EQ(J::GetObjectCountByLevel(5), 30);  // v = 6
     // v = 2 takes [48, 50, 0][2], which is no time: the built-in text answers.
     EXPECT_FLOAT_EQ(J::GetTimeByLevel(1), J::GetTimeDefaultByLevel(1));
-    EXPECT_FLOAT_EQ(J::GetTimeByLevel(5), 48);   // v = 6 -> index 0: 48.5 -> 48
-    EXPECT_FLOAT_EQ(J::GetTimeByLevel(3), 50);   // v = 4 -> index 1: 49.5 -> 50
+    EXPECT_FLOAT_EQ(J::GetTimeByLevel(5), 48);  // v = 6 -> index 0: 48.5 -> 48
+    EXPECT_FLOAT_EQ(J::GetTimeByLevel(3), 50);  // v = 4 -> index 1: 49.5 -> 50
     // odd: a at 1, b at 3, a at 5 (level 1 itself is the tutorial).
-    EXPECT_EQ(J::GetObjectCountByLevel(2), 9);   // v = 3
-    EXPECT_EQ(J::GetObjectCountByLevel(4), 7);   // v = 5
+    EXPECT_EQ(J::GetObjectCountByLevel(2), 9);  // v = 3
+    EXPECT_EQ(J::GetObjectCountByLevel(4), 7);  // v = 5
 }
 
 TEST_F(CustomLevelTest, ConditionKeys) {
@@ -108,13 +103,13 @@ TEST_F(CustomLevelTest, ConditionKeys) {
         int index;
     };
     const Case cases[] = {
-        {"odd", 3, true, 1},       {"odd", 4, false, 1},      {"even", 4, true, 1},
-        {"even", 1, false, 0},     {"hard", 30, true, 2},     {"hard", 31, false, 2},
-        {"5", 5, true, 0},         {"5", 10, false, 0},       {" +5 ", 5, true, 0},
-        {"%5", 15, true, 2},       {"%5", 3, false, 0},       {"%-1", 7, true, 0},
-        {"%0", 7, false, 0},       {"from20", 25, true, 5},   {"From20", 19, false, 0},
-        {"FROM20", 20, true, 0},   {"to30", 30, true, 29},    {"To30", 31, false, 30},
-        {"level", 9, true, 9},     {"fromxx", 30, false, 29}, {"whatever", 4, false, 3},
+        {"odd", 3, true, 1},     {"odd", 4, false, 1},      {"even", 4, true, 1},
+        {"even", 1, false, 0},   {"hard", 30, true, 2},     {"hard", 31, false, 2},
+        {"5", 5, true, 0},       {"5", 10, false, 0},       {" +5 ", 5, true, 0},
+        {"%5", 15, true, 2},     {"%5", 3, false, 0},       {"%-1", 7, true, 0},
+        {"%0", 7, false, 0},     {"from20", 25, true, 5},   {"From20", 19, false, 0},
+        {"FROM20", 20, true, 0}, {"to30", 30, true, 29},    {"To30", 31, false, 30},
+        {"level", 9, true, 9},   {"fromxx", 30, false, 29}, {"whatever", 4, false, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " v=" << c.v);
@@ -133,7 +128,8 @@ TEST_F(CustomLevelTest, ExtraObjectShares) {
         {R"([["Linked-50", "Hidden-20", "Linked-10"], ["Hidden-30"]])",
          {{{Hidden, 20}, {Linked, 40}}, {{Hidden, 30}}}},
         {R"("[[Linked-50, Hidden-20, Linked-10]]")", {{{Hidden, 20}, {Linked, 40}}}},
-        {R"([["hidden-150", "Ghost-10", "Linked", "Linked-0", "Linked-x", "1-5"]])", {{{Hidden, 100}}}},
+        {R"([["hidden-150", "Ghost-10", "Linked", "Linked-0", "Linked-x", "1-5"]])",
+         {{{Hidden, 100}}}},
         {R"([[]])", {{}}},
         {R"([])", {{}}},
     };
@@ -181,8 +177,13 @@ TEST_F(CustomLevelTest, ConstantsWhenNoTextAnswers) {
 }
 
 TEST_F(CustomLevelTest, MergeAndSortOrdersHiddenLinkedThenOthers) {
-    Shares in{{static_cast<ExtraObjectType>(5), 30}, {Linked, 30}, {Linked, 30}, {Hidden, 1}, {Hidden, -1}};
-    EXPECT_EQ(CustomExtraObject::MergeAndSort(in), (Shares{{Linked, 40}, {static_cast<ExtraObjectType>(5), 30}}));
+    Shares in{{static_cast<ExtraObjectType>(5), 30},
+              {Linked, 30},
+              {Linked, 30},
+              {Hidden, 1},
+              {Hidden, -1}};
+    EXPECT_EQ(CustomExtraObject::MergeAndSort(in),
+              (Shares{{Linked, 40}, {static_cast<ExtraObjectType>(5), 30}}));
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ protected:
         ASSERT_TRUE(engine::Files::WriteTextAtomic("Configs/" + name + ".txt", text));
     }
     size_t CountLogged(const std::string& fragment) const {
-        return static_cast<size_t>(std::count_if(LogLines().begin(), LogLines().end(), [&](const auto& l) {
-            return l.find(fragment) != std::string::npos;
-        }));
+        return static_cast<size_t>(
+            std::count_if(LogLines().begin(), LogLines().end(),
+                          [&](const auto& l) { return l.find(fragment) != std::string::npos; }));
     }
 };
 

@@ -27,7 +27,8 @@ protected:
     }
     static size_t OutOfPackSent() {
         size_t n = 0;
-        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general")) n += r.name == "OutOfPack";
+        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general"))
+            n += r.name == "OutOfPack";
         return n;
     }
 };
@@ -47,11 +48,25 @@ TEST_F(NewPackControllerTest, WinsRequiredPerStep) {
         int a, b, wins;
     };
     const Case cases[] = {
-        {0, 0, 2}, {1, 0, 3}, {2, 0, 5}, {3, 0, 10},
-        {4, 0, 2}, {4, 1, 3}, {4, 2, 2}, {4, 3, 3}, {19, 1, 3},
-        {20, 0, 5}, {20, 3, 5}, {132, 2, 5},
+        {0, 0, 2},
+        {1, 0, 3},
+        {2, 0, 5},
+        {3, 0, 10},
+        {4, 0, 2},
+        {4, 1, 3},
+        {4, 2, 2},
+        {4, 3, 3},
+        {19, 1, 3},
+        {20, 0, 5},
+        {20, 3, 5},
+        {132, 2, 5},
         // Beyond the table (a cloud pull may store anything): still a sound requirement.
-        {133, 0, 5}, {500, 7, 5}, {-3, 0, 2}, {10, 4, 3}, {10, 9, 3}, {10, -2, 2},
+        {133, 0, 5},
+        {500, 7, 5},
+        {-3, 0, 2},
+        {10, 4, 3},
+        {10, 9, 3},
+        {10, -2, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "a=" << c.a << " b=" << c.b);
@@ -67,11 +82,9 @@ TEST_F(NewPackControllerTest, UnlockSteps) {
         bool storesLevel;
     };
     const Case cases[] = {
-        {0, 0, 1, 0, true},   // whole pack
-        {3, 0, 4, 0, true},
-        {4, 0, 4, 1, false},  // first tile type of Pack05
-        {4, 2, 4, 3, false},
-        {4, 3, 5, 0, true},   // the last type completes the pack
+        {0, 0, 1, 0, true},                         // whole pack
+        {3, 0, 4, 0, true},   {4, 0, 4, 1, false},  // first tile type of Pack05
+        {4, 2, 4, 3, false},  {4, 3, 5, 0, true},   // the last type completes the pack
         {40, 3, 41, 0, true},
     };
     GameData::ForceUpdateLevel(30);
@@ -83,7 +96,8 @@ TEST_F(NewPackControllerTest, UnlockSteps) {
         EXPECT_EQ(NPC::GetTotalPackUnlocked(), c.aAfter);
         EXPECT_EQ(NPC::GetTotalObjectUnlocked(), c.bAfter);
         EXPECT_EQ(NPC::GetLevelProgressUnlockPack(), 0);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt(NPC::nearestLevelUnlockPackKey, -10), c.storesLevel ? 30 : -10);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(NPC::nearestLevelUnlockPackKey, -10),
+                  c.storesLevel ? 30 : -10);
     }
 }
 

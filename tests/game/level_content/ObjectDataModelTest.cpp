@@ -69,20 +69,24 @@ TEST_F(ObjectDataModelTest, RowsReadWithQuotesStrippedAndRarityByExactName) {
 }
 
 TEST_F(ObjectDataModelTest, PackTypesSortByOrdinalIdAndCut) {
-    Load("P1,2,Normal,Red,Rose\nP2,1,Normal,Red,Rose\nP1,10,Normal,Red,Rose\nP1,1,Normal,Red,Rose\n");
-    EXPECT_EQ(Ids(model.GetObjectsByPackedName("P1", 0)), (std::vector<std::string>{"1", "10", "2"}));
+    Load(
+        "P1,2,Normal,Red,Rose\nP2,1,Normal,Red,Rose\nP1,10,Normal,Red,Rose\nP1,1,Normal,Red,Rose\n");
+    EXPECT_EQ(Ids(model.GetObjectsByPackedName("P1", 0)),
+              (std::vector<std::string>{"1", "10", "2"}));
     EXPECT_EQ(Ids(model.GetObjectsByPackedName("P1", 2)), (std::vector<std::string>{"1", "10"}));
     EXPECT_EQ(Ids(model.GetObjectsByPackedName("P1", 9)).size(), 3u);
     EXPECT_TRUE(model.GetObjectsByPackedName("p1", 0).empty());
 }
 
 TEST_F(ObjectDataModelTest, TagQueriesFollowUnlockedPacksAndSkipSpecialTypes) {
-    Load("Pack01,a,Normal,Red,Rose\n"
-         "Pack02,b,Epic,Blue,Rose;Leaf\n"
-         "Pack00,s,Normal,Red,Random\n"
-         "Pack00,n,Normal,Red,Random;Null\n");
+    Load(
+        "Pack01,a,Normal,Red,Rose\n"
+        "Pack02,b,Epic,Blue,Rose;Leaf\n"
+        "Pack00,s,Normal,Red,Random\n"
+        "Pack00,n,Normal,Red,Random;Null\n");
     NewPackController::SetTotalPackUnlocked(1);
-    EXPECT_EQ(Ids(model.GetObjectsByEnum(ObjectCategory::Rose, false)), std::vector<std::string>{"a"});
+    EXPECT_EQ(Ids(model.GetObjectsByEnum(ObjectCategory::Rose, false)),
+              std::vector<std::string>{"a"});
     NewPackController::SetTotalPackUnlocked(2);
     EXPECT_EQ(Ids(model.GetObjectsByEnum(ObjectCategory::Rose, false)),
               (std::vector<std::string>{"a", "b"}));
@@ -90,7 +94,8 @@ TEST_F(ObjectDataModelTest, TagQueriesFollowUnlockedPacksAndSkipSpecialTypes) {
     EXPECT_EQ(Ids(model.GetObjectsByEnum(ObjectColor::Red, false)), std::vector<std::string>{"a"});
     EXPECT_EQ(Ids(model.GetObjectsByEnum(ObjectColor::Red, true)),
               (std::vector<std::string>{"a", "s", "n"}));
-    EXPECT_EQ(Ids(model.GetObjectsByEnum(ObjectRarity::Epic, false)), std::vector<std::string>{"b"});
+    EXPECT_EQ(Ids(model.GetObjectsByEnum(ObjectRarity::Epic, false)),
+              std::vector<std::string>{"b"});
 
     // Cached: the same list object each time. Tags of other enumerations select nothing.
     EXPECT_EQ(&model.GetObjectsByTag(ObjectColor::Red), &model.GetObjectsByTag(ObjectColor::Red));
@@ -99,7 +104,8 @@ TEST_F(ObjectDataModelTest, TagQueriesFollowUnlockedPacksAndSkipSpecialTypes) {
     EXPECT_TRUE(model.GetObjectsByTag(ObjectColor::Hot).empty());
 
     // Similar to b: its categories Rose and Leaf, then its colour Blue.
-    auto similar = model.GetObjectsSimilarWithInputObj(model.GetObjectsByPackedName("Pack02", 0), 0);
+    auto similar =
+        model.GetObjectsSimilarWithInputObj(model.GetObjectsByPackedName("Pack02", 0), 0);
     EXPECT_EQ(Ids(similar), (std::vector<std::string>{"a", "b", "b", "b"}));
 }
 

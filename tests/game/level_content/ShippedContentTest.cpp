@@ -36,7 +36,8 @@ TEST_F(ShippedContentTest, EveryTableLoadsWithoutAnErrorLine) {
         SCOPED_TRACE(r->Level);
         EXPECT_GT(r->TotalPair, 0);
         EXPECT_GT(r->Time, 0);
-        EXPECT_TRUE(r->ELevelType() == ConfigLevelType::Unique || r->ELevelType() == ConfigLevelType::Loop);
+        EXPECT_TRUE(r->ELevelType() == ConfigLevelType::Unique ||
+                    r->ELevelType() == ConfigLevelType::Loop);
     }
 
     ObjectDataModel model;
@@ -78,14 +79,15 @@ TEST_F(ShippedContentTest, TagsOfTheLevelGroupsFindTypesInTheFirstPacks) {
     ObjectDataModel model;
     model.Init();
     NewPackController::SetTotalPackUnlocked(4);
-    const ObjectTag groups[] = {ObjectCategory::Rose, ObjectCategory::Daisy, ObjectCategory::Orchid,
-                                ObjectCategory::Lys,  ObjectCategory::OneFlower, ObjectColor::Yellow,
-                                ObjectColor::Orange, ObjectColor::Brown, ObjectColor::Red,
-                                ObjectColor::Pink,   ObjectColor::Purple, ObjectColor::Blue,
-                                ObjectColor::Green,  ObjectColor::Hot,    ObjectColor::Cold,
-                                ObjectCategory::Flowers, ObjectCategory::Spike, ObjectCategory::Ribbon,
-                                ObjectCategory::Leaf, ObjectCategory::Catus, ObjectCategory::Mushroom,
-                                ObjectCategory::Vase, ObjectCategory::VaseTree, ObjectCategory::VaseFlower};
+    const ObjectTag groups[] = {
+        ObjectCategory::Rose,    ObjectCategory::Daisy,     ObjectCategory::Orchid,
+        ObjectCategory::Lys,     ObjectCategory::OneFlower, ObjectColor::Yellow,
+        ObjectColor::Orange,     ObjectColor::Brown,        ObjectColor::Red,
+        ObjectColor::Pink,       ObjectColor::Purple,       ObjectColor::Blue,
+        ObjectColor::Green,      ObjectColor::Hot,          ObjectColor::Cold,
+        ObjectCategory::Flowers, ObjectCategory::Spike,     ObjectCategory::Ribbon,
+        ObjectCategory::Leaf,    ObjectCategory::Catus,     ObjectCategory::Mushroom,
+        ObjectCategory::Vase,    ObjectCategory::VaseTree,  ObjectCategory::VaseFlower};
     for (const auto& tag : groups)
         EXPECT_FALSE(model.GetObjectsByEnum(tag, false).empty()) << tag.Name();
     // Every colour tag of a level group appears somewhere in the table.
@@ -111,15 +113,19 @@ TEST_F(ShippedContentTest, DefaultLevelDesignRisesWithTheLevel) {
     auto time = [](int L) { return JsonConfigLevelManager::GetTimeByLevel(L); };
     auto extras = [](int L) {
         double total = 0;
-        for (const auto& [type, pct] : JsonConfigLevelManager::GetExtraObjectTypeByLevel(L)) total += pct;
+        for (const auto& [type, pct] : JsonConfigLevelManager::GetExtraObjectTypeByLevel(L))
+            total += pct;
         return total;
     };
     const int bands[][2] = {{1, 10}, {10, 20}, {20, 30}, {30, 50}, {50, 100}, {100, 200}};
     for (size_t i = 1; i < std::size(bands); ++i) {
         SCOPED_TRACE(bands[i][0]);
-        EXPECT_GT(average(bands[i][0], bands[i][1], count), average(bands[i - 1][0], bands[i - 1][1], count));
-        EXPECT_GE(average(bands[i][0], bands[i][1], time), average(bands[i - 1][0], bands[i - 1][1], time));
-        EXPECT_GE(average(bands[i][0], bands[i][1], extras), average(bands[i - 1][0], bands[i - 1][1], extras));
+        EXPECT_GT(average(bands[i][0], bands[i][1], count),
+                  average(bands[i - 1][0], bands[i - 1][1], count));
+        EXPECT_GE(average(bands[i][0], bands[i][1], time),
+                  average(bands[i - 1][0], bands[i - 1][1], time));
+        EXPECT_GE(average(bands[i][0], bands[i][1], extras),
+                  average(bands[i - 1][0], bands[i - 1][1], extras));
     }
     EXPECT_EQ(extras(5), 0.0);
     EXPECT_GT(extras(150), 0.0);

@@ -23,7 +23,8 @@ namespace {
 
 using namespace VemroAssetBundle;
 
-std::vector<uint8_t> Bundle(const std::string& name, const std::vector<std::pair<std::string, std::string>>& assets) {
+std::vector<uint8_t> Bundle(const std::string& name,
+                            const std::vector<std::pair<std::string, std::string>>& assets) {
     return AssetBundle::Pack(name, assets);
 }
 std::vector<uint8_t> ManifestBundle(const std::vector<std::string>& names) {
@@ -41,7 +42,8 @@ protected:
         EngineFixture::SetUp();
         server.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
             ++hits[req.path];
-            while (held.count(req.path) && !released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            while (held.count(req.path) && !released)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             std::lock_guard lock(m);
             auto it = files.find(req.path);
             if (it == files.end()) {
@@ -64,7 +66,9 @@ protected:
         std::lock_guard lock(m);
         files[path] = body;
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
     std::string WriteLocal(const std::string& rel, const std::vector<uint8_t>& bytes) {
         EXPECT_TRUE(engine::Files::WriteBytesAtomic(rel, bytes));
         return engine::Files::InData(rel).string();
@@ -99,7 +103,8 @@ TEST_F(AssetBundleTest, EmptyLocationWithSubFolderLoadsTheShippedBundles) {
     WriteLocal("assets/StreamingAssets/Android/Android", ManifestBundle({"tiles"}));
     WriteLocal("assets/StreamingAssets/Android/tiles", Bundle("tiles", {{"Rose", "petals"}}));
     const auto old = WriteLocal("old.bundle", Bundle("old", {}));
-    AssetBundleManager::LoadAssetBundle(old, "", "old", [](BundlePtr) {}, [] {}, false);
+    AssetBundleManager::LoadAssetBundle(
+        old, "", "old", [](BundlePtr) {}, [] {}, false);
     ASSERT_TRUE(AssetBundleManager::GetBundle("old"));
 
     AssetBundleManager::DownloadAllWithManifest("", "Android/Android");
@@ -148,26 +153,29 @@ TEST_F(AssetBundleTest, ManifestListingThreeBundlesCountsEachOne) {
 TEST_F(AssetBundleTest, KnownKeysAnswerAtOnce) {
     const auto path = WriteLocal("tiles.bundle", Bundle("tiles", {{"Rose", "r"}}));
     BundlePtr first, second;
-    AssetBundleManager::LoadAssetBundle(path, "", "tiles", [&](BundlePtr b) { first = b; }, nullptr, false);
+    AssetBundleManager::LoadAssetBundle(
+        path, "", "tiles", [&](BundlePtr b) { first = b; }, nullptr, false);
     ASSERT_TRUE(first);
-    AssetBundleManager::LoadAssetBundle(path, "", "tiles", [&](BundlePtr b) { second = b; }, nullptr, false);
+    AssetBundleManager::LoadAssetBundle(
+        path, "", "tiles", [&](BundlePtr b) { second = b; }, nullptr, false);
     EXPECT_EQ(second, first);
     EXPECT_TRUE(Logged("Bundle tiles.bundle Already Loaded"));
 
     int failures = 0;
-    AssetBundleManager::LoadAssetBundle(dataFolder.string() + "/missing", "", "gone", [](BundlePtr) {},
-                                        [&] { ++failures; }, false);
+    AssetBundleManager::LoadAssetBundle(
+        dataFolder.string() + "/missing", "", "gone", [](BundlePtr) {}, [&] { ++failures; }, false);
     Step(2);
     EXPECT_EQ(failures, 1);
-    AssetBundleManager::LoadAssetBundle(dataFolder.string() + "/missing", "", "gone", [](BundlePtr) {},
-                                        [&] { ++failures; }, false);
+    AssetBundleManager::LoadAssetBundle(
+        dataFolder.string() + "/missing", "", "gone", [](BundlePtr) {}, [&] { ++failures; }, false);
     EXPECT_EQ(failures, 2);
     EXPECT_TRUE(Logged("Bundle missing Already Failed"));
 
     // A restart loads a failed key anew.
     const auto now = WriteLocal("missing", Bundle("m", {}));
     bool loaded = false;
-    AssetBundleManager::LoadAssetBundle(now, "", "gone", [&](BundlePtr) { loaded = true; }, nullptr, true);
+    AssetBundleManager::LoadAssetBundle(
+        now, "", "gone", [&](BundlePtr) { loaded = true; }, nullptr, true);
     EXPECT_TRUE(loaded);
 }
 
@@ -175,7 +183,8 @@ TEST_F(AssetBundleTest, AccessReportsEachStateOfARecord) {
     const auto path = WriteLocal("tiles.bundle", Bundle("tiles", {{"Rose", "r"}}));
     EXPECT_EQ(AssetBundleManager::GetBundle("tiles"), nullptr);
     EXPECT_TRUE(Logged("Bundle tiles not loading"));
-    AssetBundleManager::LoadAssetBundle(path, "", "tiles", [](BundlePtr) {}, nullptr, false);
+    AssetBundleManager::LoadAssetBundle(
+        path, "", "tiles", [](BundlePtr) {}, nullptr, false);
     EXPECT_EQ(AssetBundleManager::GetAsset<engine::TextAsset>("tiles", "Daisy"), nullptr);
     EXPECT_TRUE(Logged("Bundle tiles does not contain asset Daisy"));
     EXPECT_EQ(AssetBundleManager::GetAsset<engine::TextAsset>(BundlePtr(), "Rose"), nullptr);
@@ -189,7 +198,8 @@ TEST_F(AssetBundleTest, AccessReportsEachStateOfARecord) {
 
     Serve("/slow", Text(Bundle("slow", {})));
     held.insert("/slow");
-    AssetBundleManager::LoadAssetBundle(Url("/slow"), "", "slow", [](BundlePtr) {}, nullptr, false);
+    AssetBundleManager::LoadAssetBundle(
+        Url("/slow"), "", "slow", [](BundlePtr) {}, nullptr, false);
     EXPECT_EQ(AssetBundleManager::GetBundle("slow"), nullptr);
     EXPECT_TRUE(Logged("Bundle slow is still loading"));
 }
@@ -199,16 +209,16 @@ TEST_F(AssetBundleTest, ManifestHashCachesTheBundleAndCrcRejectsAChangedOne) {
     Serve("/tiles", Text(bytes));
     Serve("/tiles.manifest", AssetBundle::ManifestText(bytes));
     bool ok = false;
-    AssetBundleManager::LoadAssetBundle(Url("/tiles"), Url("/tiles.manifest"), "k1", [&](BundlePtr) { ok = true; },
-                                        nullptr, false);
+    AssetBundleManager::LoadAssetBundle(
+        Url("/tiles"), Url("/tiles.manifest"), "k1", [&](BundlePtr) { ok = true; }, nullptr, false);
     StepUntil([&] { return ok; });
     ASSERT_TRUE(ok);
     EXPECT_TRUE(Logged("Bundle tiles CRC: " + std::to_string(AssetBundle::Crc32(bytes))));
     EXPECT_TRUE(BundleCache::IsVersionCached("tiles", Hash128::Of(bytes)));
 
     ok = false;
-    AssetBundleManager::LoadAssetBundle(Url("/tiles"), Url("/tiles.manifest"), "k2", [&](BundlePtr) { ok = true; },
-                                        nullptr, false);
+    AssetBundleManager::LoadAssetBundle(
+        Url("/tiles"), Url("/tiles.manifest"), "k2", [&](BundlePtr) { ok = true; }, nullptr, false);
     StepUntil([&] { return ok; });
     EXPECT_TRUE(Logged("tiles is cached : True"));
     EXPECT_EQ(hits["/tiles"].load(), 1);
@@ -216,8 +226,10 @@ TEST_F(AssetBundleTest, ManifestHashCachesTheBundleAndCrcRejectsAChangedOne) {
     // A manifest with a CRC but no hash: the bundle must match the CRC.
     Serve("/tiles.crc", "ManifestFileVersion: 0\nCRC: 12345\n");
     bool failed = false;
-    AssetBundleManager::LoadAssetBundle(Url("/tiles"), Url("/tiles.crc"), "k3", nullptr, [&] { failed = true; }, false);
-    AssetBundleManager::ReloadAssetBundle("k3", [](BundlePtr) {}, [&] { failed = true; });
+    AssetBundleManager::LoadAssetBundle(
+        Url("/tiles"), Url("/tiles.crc"), "k3", nullptr, [&] { failed = true; }, false);
+    AssetBundleManager::ReloadAssetBundle(
+        "k3", [](BundlePtr) {}, [&] { failed = true; });
     StepUntil([&] { return failed; });
     EXPECT_TRUE(failed);
     EXPECT_TRUE(Logged("CRC Mismatch"));
@@ -230,7 +242,10 @@ TEST_F(AssetBundleTest, BundleObjectKeepsServingItsBackup) {
     Serve("/levels-v1", Text(Bundle("levels", {{"L1", "one"}, {"L2", "two"}})));
     int answers = 0;
     bool last = false;
-    holder->Init("levels", Url("/levels-v1"), 1, [&](bool ok) { ++answers; last = ok; });
+    holder->Init("levels", Url("/levels-v1"), 1, [&](bool ok) {
+        ++answers;
+        last = ok;
+    });
     StepUntil([&] { return answers == 1; });
     ASSERT_TRUE(last);
     ASSERT_NE(holder->GetData(), nullptr);
@@ -243,7 +258,10 @@ TEST_F(AssetBundleTest, BundleObjectKeepsServingItsBackup) {
     Restart();
     holder = engine::GameObject::Create("LevelBundle")->AddComponent<TextBundle>();
     answers = 0;
-    holder->Init("levels", Url("/levels-v2"), 2, [&](bool ok) { ++answers; last = ok; });
+    holder->Init("levels", Url("/levels-v2"), 2, [&](bool ok) {
+        ++answers;
+        last = ok;
+    });
     StepUntil([&] { return answers == 1; });
     EXPECT_FALSE(last);
     EXPECT_TRUE(Logged("[BundleManager] Backup Download Success!: " + Url("/levels-v1")));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LevelLoaderFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
@@ -8,19 +9,21 @@
 #include "game/social/services/FirebaseStorageManager.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/UserManager.h"
-#include "LevelLoaderFixture.h"
 #include "sdk/cloud/LocalCloudApp.h"
 #include "sdk/cloudstore/LocalCloudFileStore.h"
 
 namespace level_loader_test {
 namespace {
 
-const char* kDefaultRecord = R"({"StorageLocation":"","Version":"0","UseCsvConfig":false,"UseLocalCsv":false})";
+const char* kDefaultRecord =
+    R"({"StorageLocation":"","Version":"0","UseCsvConfig":false,"UseLocalCsv":false})";
 const char* kHeader =
     "Level,Prefix,LevelType,Tag,TotalPair,Time,Difficulty,PoolSize,MaxLoop,FirstTryReward,WinReward,Hidden,LinkObject\n";
-const std::string kRemoteTable = std::string(kHeader) + "1,,2,,10,321,0,5,2,1,2,0,0\n2,,2,,10,654,0,5,2,1,2,0,0\n";
+const std::string kRemoteTable =
+    std::string(kHeader) + "1,,2,,10,321,0,5,2,1,2,0,0\n2,,2,,10,654,0,5,2,1,2,0,0\n";
 
-std::string Record(const std::string& version, bool useCsv, bool useLocal, const std::string& location) {
+std::string Record(const std::string& version, bool useCsv, bool useLocal,
+                   const std::string& location) {
     return std::string(R"({"StorageLocation":")") + location + R"(","Version":")" + version +
            R"(","UseCsvConfig":)" + (useCsv ? "true" : "false") + R"(,"UseLocalCsv":)" +
            (useLocal ? "true" : "false") + "}";
@@ -50,15 +53,17 @@ protected:
         Launch();
     }
     void PutRemoteTable(const std::string& path) {
-        ASSERT_TRUE(sdk::LocalCloudFileStore::Shared().PutFile(sdk::ICloudFileStore::Current().GetReference(path),
-                                                               kRemoteTable));
+        ASSERT_TRUE(sdk::LocalCloudFileStore::Shared().PutFile(
+            sdk::ICloudFileStore::Current().GetReference(path), kRemoteTable));
     }
     void Check(const std::string& remoteRecord) {
         FirebaseRemoteConfigMgr::ConfigLevelSetting = remoteRecord;
         storage->FetchCsv();
         Step(20);
     }
-    int FirstLevelTime() const { return ConfigManager::I().ConfigLevels().GetAllConfig().at(0)->Time; }
+    int FirstLevelTime() const {
+        return ConfigManager::I().ConfigLevels().GetAllConfig().at(0)->Time;
+    }
     int Downloads() const { return sdk::LocalCloudFileStore::Shared().requestCount(); }
 
     FirebaseStorageManager* storage = nullptr;
@@ -88,7 +93,8 @@ TEST_F(DownloadedLevelTableTest, NewerVersionIsDownloadedStoredAndAppliedAgainAt
     EXPECT_TRUE(Logged("FirebaseRemoteConfigMgr download csv success!"));
 
     Relaunch();
-    EXPECT_EQ(ConfigManager::I().ConfigLevels().GetAllConfig().size(), builtInRows);  // until the check
+    EXPECT_EQ(ConfigManager::I().ConfigLevels().GetAllConfig().size(),
+              builtInRows);  // until the check
     Check(remote);
     EXPECT_EQ(FirstLevelTime(), 321);  // the stored table
     EXPECT_EQ(Downloads(), 0);
@@ -156,7 +162,8 @@ TEST_F(DownloadedLevelTableTest, FailedDownloadIsRetriedAtTheNextCheck) {
 
 TEST_F(DownloadedLevelTableTest, KeepingTheLocalTableStillStoresTheDownload) {
     PutRemoteTable("levels/t.csv");
-    Check(Record("3", true, true, "gs://" + sdk::ICloudFileStore::Current().DefaultBucket() + "/levels/t.csv"));
+    Check(Record("3", true, true,
+                 "gs://" + sdk::ICloudFileStore::Current().DefaultBucket() + "/levels/t.csv"));
     EXPECT_EQ(DataLoaderHelper::LocalLevelConfig(), kRemoteTable);
     EXPECT_EQ(ConfigManager::I().ConfigLevels().GetAllConfig().size(), builtInRows);
     EXPECT_TRUE(FirebaseRemoteConfigMgr::UseLocalCsv);
@@ -210,12 +217,13 @@ TEST(DataLoaderHelperTest, CompareVersionTakesExactlyNWholeNumberParts) {
         int n, result;
     };
     const Case cases[] = {
-        {"2", "1", 1, 1},   {"1", "2", 1, -1},  {"7", "7", 1, 0},       {"10", "9", 1, 1},
-        {"2.0", "1", 1, 0}, {"", "1", 1, 0},    {"x", "1", 1, 0},       {"1.2", "1.10", 2, -1},
+        {"2", "1", 1, 1},     {"1", "2", 1, -1}, {"7", "7", 1, 0}, {"10", "9", 1, 1},
+        {"2.0", "1", 1, 0},   {"", "1", 1, 0},   {"x", "1", 1, 0}, {"1.2", "1.10", 2, -1},
         {"2.1", "2.1", 2, 0}, {"3", "1", 2, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DataLoaderHelper::CompareVersion(c.remote, c.local, c.n), c.result) << c.remote << " " << c.local;
+        EXPECT_EQ(DataLoaderHelper::CompareVersion(c.remote, c.local, c.n), c.result)
+            << c.remote << " " << c.local;
 }
 
 }  // namespace

@@ -43,13 +43,14 @@ protected:
     }
     static std::vector<std::string> Rows(int from, int to) {  // table rows from..to-1 by name
         std::vector<std::string> out;
-        for (int i = from; i < to; ++i) out.push_back(NewPackController::PackDetails()[static_cast<size_t>(i)].first);
+        for (int i = from; i < to; ++i)
+            out.push_back(NewPackController::PackDetails()[static_cast<size_t>(i)].first);
         return out;
     }
     size_t CountLogged(const std::string& fragment) const {
-        return static_cast<size_t>(std::count_if(LogLines().begin(), LogLines().end(), [&](const auto& l) {
-            return l.find(fragment) != std::string::npos;
-        }));
+        return static_cast<size_t>(
+            std::count_if(LogLines().begin(), LogLines().end(),
+                          [&](const auto& l) { return l.find(fragment) != std::string::npos; }));
     }
 
     ObjectLoader* loader = nullptr;

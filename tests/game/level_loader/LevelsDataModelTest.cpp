@@ -3,11 +3,11 @@
 #include <set>
 #include <sstream>
 
+#include "LevelLoaderFixture.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/level/content/ConfigManager.h"
 #include "game/level/content/JsonConfigLevelManager.h"
-#include "LevelLoaderFixture.h"
 
 namespace level_loader_test {
 namespace {
@@ -25,7 +25,8 @@ std::string Table(const std::vector<std::pair<int, int>>& spans, const std::set<
     os << kHeader;
     for (auto [first, last] : spans)
         for (int l = first; l <= last; ++l)
-            os << l << "," << (from.count(l) ? "From" : "") << ",2,,10," << 1000 + l << ",0,5,2,1,2,0,0\n";
+            os << l << "," << (from.count(l) ? "From" : "") << ",2,,10," << 1000 + l
+               << ",0,5,2,1,2,0,0\n";
     return os.str();
 }
 
@@ -49,7 +50,8 @@ TEST_F(LevelsDataModelTest, SectionsLoopPastTheTable) {
     Load();
     const std::vector<LevelsDataModel::Range> ranges{{1, 100}, {101, 200}, {201, 300}};
     EXPECT_EQ(Model().LevelRanges(), ranges);
-    const std::pair<int, int> cases[] = {{1, 1}, {300, 300}, {301, 201}, {350, 250}, {401, 201}, {450, 250}};
+    const std::pair<int, int> cases[] = {{1, 1},     {300, 300}, {301, 201},
+                                         {350, 250}, {401, 201}, {450, 250}};
     for (auto [level, as] : cases) EXPECT_EQ(PlaysAs(level), as) << level;
 }
 
@@ -112,7 +114,8 @@ TEST_F(LevelsDataModelTest, TagsParseByExactNameOrNumber) {
 }
 
 TEST_F(LevelsDataModelTest, FirstLevelAndJsonModeUseTheCustomLevels) {
-    WriteLevelTable(std::string(kHeader) + "1,,2,,10,111,2,5,2,1,2,20,10\n2,,2,,10,222,1,5,2,7,8,20,10\n");
+    WriteLevelTable(std::string(kHeader) +
+                    "1,,2,,10,111,2,5,2,1,2,20,10\n2,,2,,10,222,1,5,2,7,8,20,10\n");
     Load();
     UnlockWithoutPending();
     auto first = Model().GetClassicLevelData(0);
@@ -126,8 +129,8 @@ TEST_F(LevelsDataModelTest, FirstLevelAndJsonModeUseTheCustomLevels) {
     EXPECT_EQ(second.Difficulty, LevelDifficulty::Hard);
     EXPECT_EQ(second.FirstTryReward, 7);
     EXPECT_EQ(second.WinReward, 8);
-    const std::vector<std::pair<ExtraObjectType, float>> extras{{ExtraObjectType::HiddenObject, 20.0f},
-                                                                 {ExtraObjectType::LinkedObject, 10.0f}};
+    const std::vector<std::pair<ExtraObjectType, float>> extras{
+        {ExtraObjectType::HiddenObject, 20.0f}, {ExtraObjectType::LinkedObject, 10.0f}};
     EXPECT_EQ(second.ExtraObjects, extras);
     EXPECT_EQ(second.mGObject.size(), 10u);
 
@@ -138,9 +141,9 @@ TEST_F(LevelsDataModelTest, FirstLevelAndJsonModeUseTheCustomLevels) {
 TEST_F(LevelsDataModelTest, PoolsAndRepetition) {
     WriteLevelTable(std::string(kHeader) +
                     "1,,1,,1,60,0,1,0,0,0,0,0\n"
-                    "2,,1,,20,60,0,10,0,0,0,0,0\n"     // Unique: the pool is the triple count
-                    "3,,2,,30,60,0,10,3,0,0,0,0\n"     // Loop: 10 types dealt to 30 triples
-                    "4,,2,,8,60,0,12,3,0,0,0,0\n"      // pool above the triple count
+                    "2,,1,,20,60,0,10,0,0,0,0,0\n"    // Unique: the pool is the triple count
+                    "3,,2,,30,60,0,10,3,0,0,0,0\n"    // Loop: 10 types dealt to 30 triples
+                    "4,,2,,8,60,0,12,3,0,0,0,0\n"     // pool above the triple count
                     "5,,2,,30,60,0,10,0,0,0,0,0\n");  // no repetition: random unlocked fill
     Load();
     UnlockWithoutPending();
@@ -148,13 +151,16 @@ TEST_F(LevelsDataModelTest, PoolsAndRepetition) {
         SCOPED_TRACE(round);
         auto unique = Model().GetClassicLevelData(1);
         EXPECT_EQ(unique.mGObject.size(), 20u);
-        EXPECT_EQ(std::set<DataTable::ObjectDataPtr>(unique.mGObject.begin(), unique.mGObject.end()).size(), 20u);
+        EXPECT_EQ(std::set<DataTable::ObjectDataPtr>(unique.mGObject.begin(), unique.mGObject.end())
+                      .size(),
+                  20u);
 
         auto loop = Model().GetClassicLevelData(2);
         ASSERT_EQ(loop.mGObject.size(), 30u);
         const DataTable::ObjectDataList pool(loop.mGObject.begin(), loop.mGObject.begin() + 10);
         EXPECT_EQ(std::set<DataTable::ObjectDataPtr>(pool.begin(), pool.end()).size(), 10u);
-        for (const auto& o : loop.mGObject) EXPECT_NE(std::find(pool.begin(), pool.end(), o), pool.end());
+        for (const auto& o : loop.mGObject)
+            EXPECT_NE(std::find(pool.begin(), pool.end(), o), pool.end());
 
         EXPECT_EQ(Model().GetClassicLevelData(3).mGObject.size(), 8u);
         EXPECT_EQ(Model().GetClassicLevelData(4).mGObject.size(), 30u);
@@ -162,8 +168,9 @@ TEST_F(LevelsDataModelTest, PoolsAndRepetition) {
 }
 
 TEST_F(LevelsDataModelTest, PendingTypesAreDealtFirstAndShortagesLowerTheCount) {
-    WriteLevelTable(std::string(kHeader) + "1,,1,,1,60,0,1,0,0,0,0,0\n2,,2,,6,60,0,3,0,0,0,0,0\n"
-                                           "3,,1,,30,60,0,30,0,0,0,0,0\n");
+    WriteLevelTable(std::string(kHeader) +
+                    "1,,1,,1,60,0,1,0,0,0,0,0\n2,,2,,6,60,0,3,0,0,0,0,0\n"
+                    "3,,1,,30,60,0,30,0,0,0,0,0\n");
     Load();
     SetPacks(2, 0);  // Pack00 + Pack01 unlocked, Pack02 pending
     loader->UpdateTemplatesAndTempTemplates();
@@ -171,7 +178,8 @@ TEST_F(LevelsDataModelTest, PendingTypesAreDealtFirstAndShortagesLowerTheCount) 
     auto level = Model().GetClassicLevelData(1);
     ASSERT_GE(level.mGObject.size(), 4u);
     // The whole pending list comes first, even past the pool size.
-    EXPECT_EQ(Ids({level.mGObject.begin(), level.mGObject.begin() + 4}), Ids(loader->PrioritizeObjects()));
+    EXPECT_EQ(Ids({level.mGObject.begin(), level.mGObject.begin() + 4}),
+              Ids(loader->PrioritizeObjects()));
 
     ClearLog();
     auto big = Model().GetClassicLevelData(2);  // 30 asked, 8 unlocked + 4 pending
@@ -180,16 +188,18 @@ TEST_F(LevelsDataModelTest, PendingTypesAreDealtFirstAndShortagesLowerTheCount) 
 }
 
 TEST_F(LevelsDataModelTest, PlaceholderTagsAddARandomGroupMemberUnlessOneIsThere) {
-    WriteLevelTable(std::string(kHeader) + "1,,1,,1,60,0,1,0,0,0,0,0\n"
-                                           "2,,1,Color,4,60,0,4,0,0,0,0,0\n"
-                                           "3,,1,Red;SuperHard,4,60,0,4,0,0,0,0,0\n");
+    WriteLevelTable(std::string(kHeader) +
+                    "1,,1,,1,60,0,1,0,0,0,0,0\n"
+                    "2,,1,Color,4,60,0,4,0,0,0,0,0\n"
+                    "3,,1,Red;SuperHard,4,60,0,4,0,0,0,0,0\n");
     Load();
     UnlockWithoutPending();
     Model().GetClassicLevelData(1);
     EXPECT_EQ(CountLogged("AAAAA GetClassicLevelData, Random Tag added:"), 1u);
     bool colourGroup = false;
     for (const auto& t : Model().ColorTags)
-        colourGroup = colourGroup || Logged("AAAAA GetClassicLevelData, Random Tag added:" + t.Name());
+        colourGroup =
+            colourGroup || Logged("AAAAA GetClassicLevelData, Random Tag added:" + t.Name());
     EXPECT_TRUE(colourGroup);
 
     ClearLog();
@@ -198,7 +208,8 @@ TEST_F(LevelsDataModelTest, PlaceholderTagsAddARandomGroupMemberUnlessOneIsThere
     EXPECT_TRUE(Logged("AAAAA GetClassicLevelData, rawBean:Red"));
     // Tag-dealt types carry the tag.
     for (const auto& o : red.mGObject)
-        EXPECT_NE(std::find(o->Color.begin(), o->Color.end(), DataTable::ObjectColor::Red), o->Color.end())
+        EXPECT_NE(std::find(o->Color.begin(), o->Color.end(), DataTable::ObjectColor::Red),
+                  o->Color.end())
             << o->UniqueID();
 }
 
@@ -206,7 +217,8 @@ TEST_F(LevelsDataModelTest, OverrideTakesOverOnTheNextFrame) {
     WriteLevelTable(Table({{1, 5}}, {}));
     Load();
     FirebaseRemoteConfigMgr::UseLocalCsv = false;
-    ConfigManager::I().OverrideLevelConfigsData(std::string(kHeader) + "1,,2,,10,77,0,5,2,1,2,0,0\n");
+    ConfigManager::I().OverrideLevelConfigsData(std::string(kHeader) +
+                                                "1,,2,,10,77,0,5,2,1,2,0,0\n");
     Model().OverrideDataModel();
     EXPECT_EQ(Model().GetBean(1)->Time, 1001);  // old map until the swap
     Step(2);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "LevelLoaderFixture.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameData.h"
 #include "game/core/pool/GPoolManager.h"
-#include "game/level/play/tiles/DragableObject.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
-#include "LevelLoaderFixture.h"
+#include "game/level/play/tiles/DragableObject.h"
 
 namespace level_loader_test {
 namespace {
@@ -59,8 +59,10 @@ TEST_F(ObjectLoaderTest, RebuildSplitsUnlockedAndPendingByPackState) {
         // Handles follow the pending types, except that a pack in progress keeps only its own.
         EXPECT_EQ(loader->GetTempTemplates().size(),
                   c.pendingOfInProgress > 0 ? size_t(c.pendingOfInProgress) : pending.size());
-        if (c.error) EXPECT_TRUE(Logged(c.error));
-        else EXPECT_FALSE(Logged("OutOfNewPackController"));
+        if (c.error)
+            EXPECT_TRUE(Logged(c.error));
+        else
+            EXPECT_FALSE(Logged("OutOfNewPackController"));
     }
 }
 
@@ -146,13 +148,14 @@ TEST_F(ObjectLoaderTest, TemplateUnusedForThreeLevelsIsReleasedWithItsPool) {
     auto tmplA = ObjectLoader::LoadObjectTemplate(*a);
     ObjectLoader::LoadObjectTemplate(*b);
     ASSERT_TRUE(tmplA);
-    engine::Ref<engine::GameObject> tile = GPoolManager::instance()->Spawn(GPoolManager::Template(tmplA));
+    engine::Ref<engine::GameObject> tile =
+        GPoolManager::instance()->Spawn(GPoolManager::Template(tmplA));
     const auto endOfSpawn = [&] {
         ObjectLoader::ReleaseObjectTemplate();
         Step(4);
     };
-    endOfSpawn();  // level k
-    endOfSpawn();  // k+1
+    endOfSpawn();                          // level k
+    endOfSpawn();                          // k+1
     ObjectLoader::LoadObjectTemplate(*b);  // k+2 uses b again
     endOfSpawn();
     EXPECT_EQ(ObjectLoader::ResourceCache().at(a->PathID()).usageCount, 0);
@@ -184,7 +187,7 @@ TEST_F(ObjectLoaderTest, PreloadLoadsOneTemplateEveryWaitAndSkipsCachedOnes) {
     const auto& unlocked = loader->UnPrioritizeObjects();
     ObjectLoader::LoadObjectTemplate(*unlocked[1]);  // already cached: passed over
 
-    loader->PreloadObject(13, 3);  // 13 mod 12 = 1: items 1, 2, 3
+    loader->PreloadObject(13, 3);                  // 13 mod 12 = 1: items 1, 2, 3
     EXPECT_EQ(loader->PreloadQueue().size(), 1u);  // the first was taken at once
     EXPECT_FALSE(ObjectLoader::NeedToPreLoadObject(*unlocked[2]));
     EXPECT_TRUE(ObjectLoader::NeedToPreLoadObject(*unlocked[3]));
@@ -216,18 +219,21 @@ TEST_F(ObjectLoaderTest, TagFiltersCompareIdsOnly) {
     const DataTable::ObjectTag tag = loader->UnPrioritizeObjects()[0]->Category.at(0);
     for (const auto& o : loader->GetUnPrioritizeObjectDataByTag(tag)) {
         const auto& cats = o->Category;
-        EXPECT_NE(std::find(cats.begin(), cats.end(), static_cast<DataTable::ObjectCategory>(tag.value)), cats.end());
+        EXPECT_NE(
+            std::find(cats.begin(), cats.end(), static_cast<DataTable::ObjectCategory>(tag.value)),
+            cats.end());
     }
     EXPECT_FALSE(loader->GetUnPrioritizeObjectDataByTag(tag).empty());
 }
 
 TEST_F(ObjectLoaderTest, ExtraObjectsLoadByTypeOnceAndSpawnEachTime) {
     int builds = 0;
-    engine::Resources::RegisterPrefab("BaseExtraObject/HiddenObject",
-                                      engine::Prefab("HiddenObject", [&builds](engine::GameObject& root) {
-                                          ++builds;
-                                          root.AddComponent<BaseExtraObject>();
-                                      }));
+    engine::Resources::RegisterPrefab(
+        "BaseExtraObject/HiddenObject",
+        engine::Prefab("HiddenObject", [&builds](engine::GameObject& root) {
+            ++builds;
+            root.AddComponent<BaseExtraObject>();
+        }));
     BaseExtraObject* first = loader->LoadExtraObject(ExtraObjectType::HiddenObject);
     BaseExtraObject* second = loader->LoadExtraObject(ExtraObjectType::HiddenObject);
     ASSERT_NE(first, nullptr);

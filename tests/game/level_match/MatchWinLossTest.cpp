@@ -30,7 +30,9 @@ protected:
     int CountLines(const std::string& exact) const {
         int n = 0;
         for (auto& line : LogLines())
-            if (line.size() >= exact.size() && line.compare(line.size() - exact.size(), exact.size(), exact) == 0) ++n;
+            if (line.size() >= exact.size() &&
+                line.compare(line.size() - exact.size(), exact.size(), exact) == 0)
+                ++n;
         return n;
     }
     // The reported "ad_check" events of a reason, as JSON objects.
@@ -65,8 +67,8 @@ TEST_F(MatchFixture, ThreeTriplesWonByTapsRunTheAdRuleAfterTheFirstTwoOnly) {
     EXPECT_EQ(runner->PairCount(), 2);
     ASSERT_EQ(AdChecks("Match").size(), 1u);
     const nlohmann::json first = AdChecks("Match")[0];
-    for (const char* key : {"pair_count_is_not_0", "enough_cool_down_general", "enough_cool_down_gameplay",
-                            "has_internet_or_can_show_offline_ads"})
+    for (const char* key : {"pair_count_is_not_0", "enough_cool_down_general",
+                            "enough_cool_down_gameplay", "has_internet_or_can_show_offline_ads"})
         EXPECT_TRUE(first.contains(key)) << key;
     EXPECT_EQ(first.value("pair_count_is_not_0", false), true);
     EXPECT_EQ(first.value("enough_cool_down_gameplay", false), true);
@@ -88,7 +90,8 @@ TEST_F(MatchFixture, ThreeTriplesWonByTapsRunTheAdRuleAfterTheFirstTwoOnly) {
     EXPECT_FALSE(GameData::HasSaveGame());
     EXPECT_TRUE(runner->DisableTouch());
     // Every matched tile went back to the pool.
-    for (auto& t : runner->DragableObjects()) EXPECT_FALSE(t && t->gameObject().activeInHierarchy());
+    for (auto& t : runner->DragableObjects())
+        EXPECT_FALSE(t && t->gameObject().activeInHierarchy());
 }
 
 TEST_F(MatchFixture, RefusedMatchChecksAreReportedOncePerContainer) {
@@ -234,14 +237,20 @@ struct ConditionCase {
     std::string falseName;  // the one reported false
 };
 
-class MatchConditionOrder : public MatchFixture, public testing::WithParamInterface<ConditionCase> {};
+class MatchConditionOrder : public MatchFixture,
+                            public testing::WithParamInterface<ConditionCase> {};
 
 TEST_P(MatchConditionOrder, StopsAtTheFirstFailure) {
-    const std::vector<std::string> order = {
-        "pair_count_is_not_0", "enough_cool_down_general", "enough_cool_down_gameplay",
-        "has_internet_or_can_show_offline_ads", "is_ad_available", "no_ad_removed",
-        "enough_level_to_show_ad_break", "remain_objects_greater_than_6", "remain_time_greater_than_30",
-        "not_disable_touch"};
+    const std::vector<std::string> order = {"pair_count_is_not_0",
+                                            "enough_cool_down_general",
+                                            "enough_cool_down_gameplay",
+                                            "has_internet_or_can_show_offline_ads",
+                                            "is_ad_available",
+                                            "no_ad_removed",
+                                            "enough_level_to_show_ad_break",
+                                            "remain_objects_greater_than_6",
+                                            "remain_time_greater_than_30",
+                                            "not_disable_touch"};
     const ConditionCase& c = GetParam();
     TrackingManager::instance();
     Step();
@@ -258,22 +267,25 @@ TEST_P(MatchConditionOrder, StopsAtTheFirstFailure) {
     const nlohmann::json map = AdChecks("Match")[0];
     std::vector<std::string> names;
     for (const auto& item : map.items())
-        if (std::find(order.begin(), order.end(), item.key()) != order.end()) names.push_back(item.key());
+        if (std::find(order.begin(), order.end(), item.key()) != order.end())
+            names.push_back(item.key());
     std::vector<std::string> expected(order.begin(), order.begin() + static_cast<long>(c.reported));
     std::sort(expected.begin(), expected.end());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, expected);
     for (size_t i = 0; i < c.reported; ++i)
-        EXPECT_EQ(map.value(order[i], order[i] == c.falseName), order[i] != c.falseName) << order[i];
+        EXPECT_EQ(map.value(order[i], order[i] == c.falseName), order[i] != c.falseName)
+            << order[i];
     EXPECT_FALSE(runner->DisableTouch());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LevelTen, MatchConditionOrder,
-    testing::Values(ConditionCase{"offline", true, false, -1, 4, "has_internet_or_can_show_offline_ads"},
-                    ConditionCase{"no_ad_loaded", false, false, -1, 5, "is_ad_available"},
-                    ConditionCase{"ad_breaks_from_15", false, true, 15, 7, "enough_level_to_show_ad_break"},
-                    ConditionCase{"six_tiles_left", false, true, -1, 10, "remain_objects_greater_than_6"}),
+    testing::Values(
+        ConditionCase{"offline", true, false, -1, 4, "has_internet_or_can_show_offline_ads"},
+        ConditionCase{"no_ad_loaded", false, false, -1, 5, "is_ad_available"},
+        ConditionCase{"ad_breaks_from_15", false, true, 15, 7, "enough_level_to_show_ad_break"},
+        ConditionCase{"six_tiles_left", false, true, -1, 10, "remain_objects_greater_than_6"}),
     [](const testing::TestParamInfo<ConditionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFixture, AdCountersResetAndForcedDue) {
@@ -316,7 +328,10 @@ TEST_F(MatchFixture, OutOfSpaceContinueReturnsHeldAndQueuedTilesToTheBoard) {
     EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
     int onBoard = 0;
     for (auto& t : runner->DragableObjects())
-        onBoard += runner->IsOnBoard(t.get()) && !runner->IsHeld(t.get()) && !runner->IsQueued(t.get()) ? 1 : 0;
+        onBoard +=
+            runner->IsOnBoard(t.get()) && !runner->IsHeld(t.get()) && !runner->IsQueued(t.get())
+                ? 1
+                : 0;
     EXPECT_EQ(onBoard, 2);
     states->ExitPopUp();
     runner->OnContinue();
@@ -324,7 +339,8 @@ TEST_F(MatchFixture, OutOfSpaceContinueReturnsHeldAndQueuedTilesToTheBoard) {
     EXPECT_FALSE(RunnerProbe(runner).isOutOfBox());
     EXPECT_TRUE(runner->HoldObjects().empty());
     EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
-    for (auto& t : runner->DragableObjects()) EXPECT_TRUE(runner->IsOnBoard(t.get())) << t->ObjectData->ID;
+    for (auto& t : runner->DragableObjects())
+        EXPECT_TRUE(runner->IsOnBoard(t.get())) << t->ObjectData->ID;
     StepSeconds(2.0);  // nothing left in flight lands afterwards
     EXPECT_TRUE(runner->HoldObjects().empty());
     TakeKind("H");

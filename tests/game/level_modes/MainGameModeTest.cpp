@@ -28,10 +28,12 @@ using level_modes_test::ModeFixture;
 using MainModeTest = ModeFixture;
 
 TEST_F(MainModeTest, SameTypeShareFallsFromLevelFourToAFloor) {
-    const std::vector<std::pair<int, float>> cases = {
-        {0, 0.1f}, {1, 0.1f}, {2, 0.2f}, {3, 0.2f}, {4, 0.298f}, {199, 0.2005f}, {200, 0.2f}, {1000, 0.2f}};
+    const std::vector<std::pair<int, float>> cases = {{0, 0.1f},   {1, 0.1f},   {2, 0.2f},
+                                                      {3, 0.2f},   {4, 0.298f}, {199, 0.2005f},
+                                                      {200, 0.2f}, {1000, 0.2f}};
     for (const auto& [level, share] : cases)
-        EXPECT_NEAR(mode->GetPercentageOfSameObjectTypeByLevel(level), share, 1e-6f) << "level " << level;
+        EXPECT_NEAR(mode->GetPercentageOfSameObjectTypeByLevel(level), share, 1e-6f)
+            << "level " << level;
 }
 
 TEST_F(MainModeTest, ListDrivenBoardMakesThreeTilesPerEntryInOrder) {
@@ -67,7 +69,8 @@ TEST_F(MainModeTest, CountedBoardFollowsTheLoaderTypes) {
 struct AttachRecorder {
     int calls = 0;
     std::vector<engine::Ref<BaseExtraObject>> made;
-    BaseExtraObject* operator()(DragableObject& owner, ExtraObjectType type, DragableObject& partner) {
+    BaseExtraObject* operator()(DragableObject& owner, ExtraObjectType type,
+                                DragableObject& partner) {
         ++calls;
         auto* e = owner.gameObject().AddComponent<BaseExtraObject>();
         if (type == ExtraObjectType::LinkedObject) e->dependentObject = &partner;
@@ -84,22 +87,31 @@ TEST_F(MainModeTest, ExtraObjectAttemptsFollowThePercent) {
     const std::vector<std::pair<float, int>> cases = {{40, 19}, {1, 1}, {0, 0}};
     for (const auto& [percent, attempts] : cases) {
         AttachRecorder rec;
-        auto attach = [&rec](DragableObject& o, ExtraObjectType t, DragableObject& p) { return rec(o, t, p); };
-        EXPECT_EQ(MainGameModeController::PlaceExtraObjects(tiles, ExtraObjectType::HiddenObject, percent, attach),
+        auto attach = [&rec](DragableObject& o, ExtraObjectType t, DragableObject& p) {
+            return rec(o, t, p);
+        };
+        EXPECT_EQ(MainGameModeController::PlaceExtraObjects(tiles, ExtraObjectType::HiddenObject,
+                                                            percent, attach),
                   attempts);
         EXPECT_EQ(rec.calls, attempts) << percent << " %";
     }
     // Linked pairs use two tiles each: 24 pairs fill a board of 48, the next attempts find nobody.
     AttachRecorder linked;
-    auto attach = [&linked](DragableObject& o, ExtraObjectType t, DragableObject& p) { return linked(o, t, p); };
-    EXPECT_EQ(MainGameModeController::PlaceExtraObjects(tiles, ExtraObjectType::LinkedObject, 100, attach), 48);
+    auto attach = [&linked](DragableObject& o, ExtraObjectType t, DragableObject& p) {
+        return linked(o, t, p);
+    };
+    EXPECT_EQ(MainGameModeController::PlaceExtraObjects(tiles, ExtraObjectType::LinkedObject, 100,
+                                                        attach),
+              48);
     EXPECT_EQ(linked.calls, 24);
 }
 
 class FixedKindsMode : public MainGameModeController {
 public:
     std::vector<std::pair<ExtraObjectType, float>> kinds;
-    std::vector<std::pair<ExtraObjectType, float>> GetExtraObjectTypeByLevel(int) override { return kinds; }
+    std::vector<std::pair<ExtraObjectType, float>> GetExtraObjectTypeByLevel(int) override {
+        return kinds;
+    }
 };
 
 TEST_F(MainModeTest, KindsWithoutAttemptsAreNotRecorded) {
@@ -113,7 +125,8 @@ TEST_F(MainModeTest, KindsWithoutAttemptsAreNotRecorded) {
     auto h = m->StartRoutine(m->SetupExtraObjects(tiles));
     Step(3);
     EXPECT_FALSE(m->IsRoutineRunning(h));
-    EXPECT_EQ(m->AllExtraObjectTypesInThisGame, std::vector<ExtraObjectType>{ExtraObjectType::HiddenObject});
+    EXPECT_EQ(m->AllExtraObjectTypesInThisGame,
+              std::vector<ExtraObjectType>{ExtraObjectType::HiddenObject});
 }
 
 TEST_F(MainModeTest, EventObjectWaitRunsOnRealTime) {
@@ -187,12 +200,11 @@ TEST(MainModeRating, DueOnTheFirstLevelThenEveryStepOncePerDay) {
         {10, 0, true, true, false},    // rated
         {9, 20, false, true, false},   // before the first level
         {11, 9, false, true, false},   // not opened often enough
-        {11, 10, false, true, true},
-        {40, 25, false, true, true},
-        {40, 25, true, true, false},
+        {11, 10, false, true, true},  {40, 25, false, true, true}, {40, 25, true, true, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MainGameModeController::IsRatingDue(c.v, 10, 10, c.opened, c.rated, c.gate), c.due)
+        EXPECT_EQ(MainGameModeController::IsRatingDue(c.v, 10, 10, c.opened, c.rated, c.gate),
+                  c.due)
             << "V " << c.v << ", opened " << c.opened;
 }
 
@@ -250,7 +262,8 @@ TEST_F(MainModeTest, AnalyticsOfAWonAFailedAndAContinuedLevel) {
 TEST_F(MainModeTest, LevelEndReadsTheClockTheStarsAndThePreBoosters) {
     GameData::ForceUpdateLevel(29);  // level 30: Extra Time and Thunder are unlocked
     DescribeLevel(29, 20, 100);
-    LevelScene::WireLevelFlow(*board, mode, engine::GameObject::Create("Clock")->AddComponent<ClockController>());
+    LevelScene::WireLevelFlow(*board, mode,
+                              engine::GameObject::Create("Clock")->AddComponent<ClockController>());
     board->GetClockController()->RemainTime(40.6f);
     StateGame::StarCount(4);
     RunnerProbe(board).SetPairCount(20);  // nothing matched: the Thunder start counts as five goals
@@ -282,7 +295,8 @@ TEST_F(MainModeTest, SavedLevelRoundTripsAndClears) {
     mode->SetCurrentGameData({{"tiles", {1, 2, 3}}, {"clock", 5}});
     mode->SaveGame();
     ASSERT_TRUE(mode->HasSaveGame());
-    EXPECT_EQ(GameData::GetGameData(), R"({"tiles":[1,2,3],"clock":5})");  // in the order handed over
+    EXPECT_EQ(GameData::GetGameData(),
+              R"({"tiles":[1,2,3],"clock":5})");  // in the order handed over
     EXPECT_EQ(mode->GetSavedGameData()->at("tiles").size(), 3u);
     mode->ClearSaveGame();
     EXPECT_FALSE(mode->HasSaveGame());
@@ -304,10 +318,15 @@ TEST_F(MainModeTest, SavedLevelReadsBackWhatTheStoreHoldsNow) {
     const std::vector<Case> cases{
         {"nothing", [](MainGameModeController&) {}, written},
         {"a new record handed over, not stored",
-         [](MainGameModeController& m) { m.SetCurrentGameData(Ordered{{"clock", 9}}); }, written},
-        {"another text stored", [](MainGameModeController&) { GameData::SaveGame(R"({"clock":7})"); },
+         [](MainGameModeController& m) {
+             m.SetCurrentGameData(Ordered{{"clock", 9}});
+         },
+         written},
+        {"another text stored",
+         [](MainGameModeController&) { GameData::SaveGame(R"({"clock":7})"); },
          Ordered{{"clock", 7}}},
-        {"the text broken", [](MainGameModeController&) { GameData::SaveGame(R"({"clock":)"); }, std::nullopt},
+        {"the text broken", [](MainGameModeController&) { GameData::SaveGame(R"({"clock":)"); },
+         std::nullopt},
         {"the record cleared", [](MainGameModeController& m) { m.ClearSaveGame(); }, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,8 @@ protected:
         DataTable::LocalModelManager::Instance().Init();
         loader = engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
         loader->InitTemplate();
-        mode = engine::GameObject::Create("MainGameModeController")->AddComponent<MainGameModeController>();
+        mode = engine::GameObject::Create("MainGameModeController")
+                   ->AddComponent<MainGameModeController>();
         board = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         LevelScene::WireLevelFlow(*board, mode, nullptr);
         TrackingManager::instance();

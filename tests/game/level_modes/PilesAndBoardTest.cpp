@@ -43,7 +43,9 @@ void ExpectPushes(int n, int firstForce, int lastForce, float force, float damp)
 }
 
 TEST(PilesPushes, SmallBoardPushesAllButTheLastFour) { ExpectPushes(48, 0, 43, 75, 0.3f); }
-TEST(PilesPushes, LargeBoardRestsFiveThenPushesThenDampsFourteen) { ExpectPushes(60, 5, 45, 37.5f, 0.2f); }
+TEST(PilesPushes, LargeBoardRestsFiveThenPushesThenDampsFourteen) {
+    ExpectPushes(60, 5, 45, 37.5f, 0.2f);
+}
 
 class PourTest : public ModeFixture {
 protected:
@@ -88,7 +90,8 @@ TEST_F(PourTest, BoardOf144TilesComesToRestInsideTheWalls) {
     while (board->IsRoutineRunning(h) && frames < 60 * 10) {
         Step();
         ++frames;
-        if (!board->DragableObjects().empty() && board->DragableObjects().front()->gameObject().activeSelf())
+        if (!board->DragableObjects().empty() &&
+            board->DragableObjects().front()->gameObject().activeSelf())
             lowestHead = std::min(lowestHead, spawner->PileHead->transform().position().y);
     }
     ASSERT_FALSE(board->IsRoutineRunning(h));

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/level/content/ExtraObjectTypeExtensions.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/HiddenObject.h"
 #include "game/level/play/tiles/LinkedObject.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/level_runner/RunnerFixture.h"
 
 namespace {
@@ -25,17 +25,25 @@ TEST(ExtraObjectTypeTest, NamesNumbersAndShares) {
         std::optional<T> expected;
     };
     const Case cases[] = {
-        {"LinkedObject", T::LinkedObject}, {"HiddenObject", T::HiddenObject}, {"0", T::LinkedObject},
-        {"1", T::HiddenObject},            {"hidden", T::HiddenObject},       {"Linked", T::LinkedObject},
-        {"HIDDEN", std::nullopt},          {"2", std::nullopt},               {"-1", std::nullopt},
-        {"", std::nullopt},                {"linkedobject", std::nullopt},
+        {"LinkedObject", T::LinkedObject},
+        {"HiddenObject", T::HiddenObject},
+        {"0", T::LinkedObject},
+        {"1", T::HiddenObject},
+        {"hidden", T::HiddenObject},
+        {"Linked", T::LinkedObject},
+        {"HIDDEN", std::nullopt},
+        {"2", std::nullopt},
+        {"-1", std::nullopt},
+        {"", std::nullopt},
+        {"linkedobject", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ExtraObjectTypeExtensions::Convert(c.text), c.expected);
     }
     for (T t : {T::LinkedObject, T::HiddenObject})
-        EXPECT_EQ(ExtraObjectTypeExtensions::Convert(ExtraObjectTypeExtensions::ToStringForSave(t)), t);
+        EXPECT_EQ(ExtraObjectTypeExtensions::Convert(ExtraObjectTypeExtensions::ToStringForSave(t)),
+                  t);
     EXPECT_EQ(ExtraObjectTypeExtensions::LimitPercent(T::LinkedObject), 40);
     EXPECT_EQ(ExtraObjectTypeExtensions::LimitPercent(T::HiddenObject), 100);
 }
@@ -51,22 +59,38 @@ TEST(ExtraObjectRecordTest, ReadsBothFormsOfTheSavedRecord) {
     };
     const Case cases[] = {
         {"a cover in the unique-id form",
-         R"({"type":"HiddenObject","ownUniqueID":"P_A","ownCloI":4,"depI":-1,"depCloI":-1})", true,
-         {"P_A", 4}, {"", -1}},
-        {"a link with its place", R"({"type":"LinkedObject","ownUniqueID":"P_A","ownCloI":1,
+         R"({"type":"HiddenObject","ownUniqueID":"P_A","ownCloI":4,"depI":-1,"depCloI":-1})",
+         true,
+         {"P_A", 4},
+         {"", -1}},
+        {"a link with its place",
+         R"({"type":"LinkedObject","ownUniqueID":"P_A","ownCloI":1,
            "depUniqueID":"P_B","depCloI":2,"localPos":"1.5|0|-2","localRot":"0|90|0"})",
-         true, {"P_A", 1}, {"P_B", 2}, {1.5f, 0, -2}},
-        {"the older form by index", R"({"type":"1","ownI":7,"ownCloI":0,"depI":-1,"depCloI":-1})", true,
-         {"7", 0}, {"-1", -1}},
-        {"the older form with ownerIndex", R"({"type":"0","ownerIndex":3,"ownerCloneIndex":5,"depI":4,"depCloI":6})",
-         true, {"3", 5}, {"4", 6}},
+         true,
+         {"P_A", 1},
+         {"P_B", 2},
+         {1.5f, 0, -2}},
+        {"the older form by index",
+         R"({"type":"1","ownI":7,"ownCloI":0,"depI":-1,"depCloI":-1})",
+         true,
+         {"7", 0},
+         {"-1", -1}},
+        {"the older form with ownerIndex",
+         R"({"type":"0","ownerIndex":3,"ownerCloneIndex":5,"depI":4,"depCloI":6})",
+         true,
+         {"3", 5},
+         {"4", 6}},
         {"a place of two parts reads as the origin",
-         R"({"type":"LinkedObject","ownUniqueID":"P_A","ownCloI":1,"localPos":"1|2"})", true, {"P_A", 1}, {"", -1}},
+         R"({"type":"LinkedObject","ownUniqueID":"P_A","ownCloI":1,"localPos":"1|2"})",
+         true,
+         {"P_A", 1},
+         {"", -1}},
         {"an unknown type is skipped", R"({"type":"Vine","ownUniqueID":"P_A"})", false, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto record = BaseExtraObject::CreateExtraObject(nlohmann::ordered_json::parse(c.json));
+        const auto record =
+            BaseExtraObject::CreateExtraObject(nlohmann::ordered_json::parse(c.json));
         ASSERT_EQ(record.has_value(), c.read);
         if (!record) continue;
         EXPECT_EQ(record->owner, c.owner);
@@ -83,8 +107,10 @@ protected:
     }
     // Ties the two tiles and lays the pair down in front of the row, as a board without pile heads
     // would.
-    LinkedObject* Link(DragableObject* owner, DragableObject* dependent, engine::Transform* pileHead = nullptr) {
-        auto* link = dynamic_cast<LinkedObject*>(owner->InitStepExtraObject(T::LinkedObject, dependent));
+    LinkedObject* Link(DragableObject* owner, DragableObject* dependent,
+                       engine::Transform* pileHead = nullptr) {
+        auto* link =
+            dynamic_cast<LinkedObject*>(owner->InitStepExtraObject(T::LinkedObject, dependent));
         if (!link) return nullptr;
         owner->InitStep2({0, 0.4f, -1}, owner->OriginRotate, pileHead, 1);
         dependent->InitStep2({0, 0.4f, -1}, dependent->OriginRotate, pileHead, 1);
@@ -107,12 +133,14 @@ TEST_F(HiddenTileFixture, ACoveredTileIsTakenSilentlyAndShowsItsFaceHalfASecondA
     const auto record = cover->ToJsonObjectForSave();
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->dump(), R"({"type":"HiddenObject","ownUniqueID":"P_A","ownCloI":)" +
-                                  std::to_string(tile->CloneIndex()) + R"(,"depI":-1,"depCloI":-1})");
+                                  std::to_string(tile->CloneIndex()) +
+                                  R"(,"depI":-1,"depCloI":-1})");
 
     ClearLog();
     tap(*tile);
     ASSERT_TRUE(StepUntil([&] { return runner->IsHeld(tile); }, 120));
-    EXPECT_EQ(CountLogged("playEffect: TapTiles"), 0) << "a covered tile is taken without the tap sound";
+    EXPECT_EQ(CountLogged("playEffect: TapTiles"), 0)
+        << "a covered tile is taken without the tap sound";
     EXPECT_TRUE(cover->IsCovering()) << "the cover stays on during the flight";
     StepSeconds(0.4);
     EXPECT_TRUE(cover->IsCovering());
@@ -161,7 +189,8 @@ TEST_F(HiddenTileFixture, ATappedPairGoesToTheHolderInTheOrderThatCompletesATrip
         StartLevel(3, {"A", "A", "A", "B", "B", "B"});
         for (auto& k : c.held) TakeKind(k);
         DragableObject* owner = TileOfKind(c.ownerKind);
-        DragableObject* dependent = TileOfKind(c.dependentKind, c.ownerKind == c.dependentKind ? 1 : 0);
+        DragableObject* dependent =
+            TileOfKind(c.dependentKind, c.ownerKind == c.dependentKind ? 1 : 0);
         ASSERT_TRUE(owner && dependent && owner != dependent);
         LinkedObject* link = Link(owner, dependent);
         ASSERT_NE(link, nullptr);

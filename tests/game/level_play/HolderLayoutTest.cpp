@@ -59,7 +59,8 @@ TEST_P(RatioTest, HoldersScaleWithTheAspectUpToTheCap) {
 INSTANTIATE_TEST_SUITE_P(Screens, RatioTest,
                          ::testing::Values(RatioCase{"NineBySixteen", 1080, 1920, 856.125f / 852},
                                            RatioCase{"ThreeByFourCapped", 1536, 2048, 1.15f},
-                                           RatioCase{"TallPhone", 1080, 2400, 1080.0f / 2400 * 1522 / 852}),
+                                           RatioCase{"TallPhone", 1080, 2400,
+                                                     1080.0f / 2400 * 1522 / 852}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HolderLayoutTest, ThreeByFourWouldBeAboutOnePointThreeFourBeforeTheCap) {
@@ -82,23 +83,29 @@ TEST_F(HolderLayoutTest, BoostersSitOnTheBaseLineAndHoldersUnderThem) {
     EXPECT_FLOAT_EQ(holder7->transform().position().y, kHolderHeight);
     EXPECT_NEAR(runner->BotLimit(), DepthOf(y0 + kUnderBoxOffset - 120), 1e-3f);
     EXPECT_NEAR(walls[1]->transform().position().z, runner->BotLimit(), 1e-4f);
-    EXPECT_NEAR(walls[3]->transform().position().x, RunnerProbe(runner).screenBounds().x + 2, 1e-4f);
-    EXPECT_NEAR(walls[2]->transform().position().x, -RunnerProbe(runner).screenBounds().x - 2, 1e-4f);
+    EXPECT_NEAR(walls[3]->transform().position().x, RunnerProbe(runner).screenBounds().x + 2,
+                1e-4f);
+    EXPECT_NEAR(walls[2]->transform().position().x, -RunnerProbe(runner).screenBounds().x - 2,
+                1e-4f);
 }
 
 TEST_F(HolderLayoutTest, ComboBarIsMeasuredAndScaledOnceAndFollowsTheHolders) {
     const float ratio = RunnerProbe(runner).ratioScale();
-    EXPECT_NEAR(RunnerProbe(runner)._triCalculatorDistantPos7(), kComboBarDepth - kHolder7Depth, 1e-4f);
-    EXPECT_NEAR(RunnerProbe(runner)._triCalculatorDistantPos8(), kComboBarDepth - kHolder8Depth, 1e-4f);
+    EXPECT_NEAR(RunnerProbe(runner)._triCalculatorDistantPos7(), kComboBarDepth - kHolder7Depth,
+                1e-4f);
+    EXPECT_NEAR(RunnerProbe(runner)._triCalculatorDistantPos8(), kComboBarDepth - kHolder8Depth,
+                1e-4f);
     EXPECT_NEAR(comboBar->transform().localScale().x, ratio, 1e-5f);
     EXPECT_NEAR(RunnerProbe(runner)._triCalculatorComboBarPos7(),
-                (kComboBarDepth - kHolder7Depth) * ratio + holder7->transform().position().z, 1e-4f);
+                (kComboBarDepth - kHolder7Depth) * ratio + holder7->transform().position().z,
+                1e-4f);
 
     engine::Screen::SetSize(1536, 2048);
     runner->FirstUpdateBoosterPosition();
     EXPECT_NEAR(comboBar->transform().localScale().x, ratio, 1e-5f);  // not scaled again
     EXPECT_NEAR(RunnerProbe(runner)._triCalculatorComboBarPos8(),
-                (kComboBarDepth - kHolder8Depth) * 1.15f + holder8->transform().position().z, 1e-4f);
+                (kComboBarDepth - kHolder8Depth) * 1.15f + holder8->transform().position().z,
+                1e-4f);
 }
 
 TEST_F(HolderLayoutTest, NotchLowersTheBaseLineBy40) {
@@ -111,7 +118,8 @@ TEST_F(HolderLayoutTest, NotchLowersTheBaseLineBy40) {
 TEST_F(HolderLayoutTest, RemovingAdsPutsTheRowSixtyAboveTheSpacerAtTheNextLayout) {
     EXPECT_FALSE(RunnerProbe(runner).isFirstUpdateBooster_RemoveAdsState());
     GameData::SetRemoveAds();
-    EXPECT_FLOAT_EQ(boosters[0]->anchoredPosition.y, BannerCalculator::kBannerHeight + kBoosterOffset);
+    EXPECT_FLOAT_EQ(boosters[0]->anchoredPosition.y,
+                    BannerCalculator::kBannerHeight + kBoosterOffset);
     runner->UpdateBottomNavigationPos();
     EXPECT_TRUE(RunnerProbe(runner).isFirstUpdateBooster_RemoveAdsState());
     EXPECT_FLOAT_EQ(boosters[0]->anchoredPosition.y, 60 + kBoosterOffset);

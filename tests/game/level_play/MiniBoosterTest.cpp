@@ -37,8 +37,8 @@ TEST_F(MiniBoosterTest, TheFeatureStartsWhereItIsSetOrShiftedForPlayersAlreadyPa
         int level;
         int stored;  // -1: nothing stored
         bool lightingSeen, clockSeen;
-        int expected;         // the feature's first level index
-        int expectedStored;   // what is stored afterwards (-1: nothing)
+        int expected;        // the feature's first level index
+        int expectedStored;  // what is stored afterwards (-1: nothing)
     };
     const Case cases[] = {
         {"switched off: never", false, 10, -1, false, false, INT_MAX, -1},
@@ -82,7 +82,8 @@ TEST_F(MiniBoosterTest, KindsTextsAndFlags) {
     EXPECT_EQ(X::GetObjectData(M::Nope), nullptr);
 
     EXPECT_EQ(X::CheckMiniBoosterObjectData("PackMiniBooster_MiniClock"), X::MiniClockObjectData());
-    EXPECT_EQ(X::CheckMiniBoosterObjectData("PackMiniBooster_MiniLighting"), X::MiniLightingObjectData());
+    EXPECT_EQ(X::CheckMiniBoosterObjectData("PackMiniBooster_MiniLighting"),
+              X::MiniLightingObjectData());
     EXPECT_EQ(X::CheckMiniBoosterObjectData("PackMiniBooster_Other"), nullptr);
     EXPECT_EQ(X::CheckMiniBoosterObjectData("Pack01_MiniClock"), nullptr);
 
@@ -100,7 +101,8 @@ TEST_F(MiniBoosterTest, KindsTextsAndFlags) {
     EXPECT_TRUE(X::CheckDidShowTut(M::MiniClock));
     EXPECT_FALSE(X::CheckDidShowTut(M::MiniLighting));
     X::DeletePrefKey(M::MiniClock);
-    EXPECT_TRUE(X::CheckDidShowTut(M::MiniClock)) << "the lesson flags outlive a reset of the booster keys";
+    EXPECT_TRUE(X::CheckDidShowTut(M::MiniClock))
+        << "the lesson flags outlive a reset of the booster keys";
 }
 
 }  // namespace

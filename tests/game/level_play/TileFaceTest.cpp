@@ -42,7 +42,8 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         GameSceneFixture::SetUp();
         DataTable::LocalModelManager::Instance().Init();  // registers the tile templates
-        window = engine::Window::Open(engine(), {.headless = true, .width = engine::Screen::Width(),
+        window = engine::Window::Open(engine(), {.headless = true,
+                                                 .width = engine::Screen::Width(),
                                                  .height = engine::Screen::Height()});
         ASSERT_TRUE(window);
     }
@@ -53,7 +54,8 @@ protected:
     // A tile of the first shipped type, placed as a spawner places it.
     DragableObject* Place(engine::Vec3 at, engine::Transform* pileHead) {
         const auto& all = DataTable::LocalModelManager::Instance().ObjectDataModel().AllObjects();
-        engine::GameObject* go = GPoolManager::I()->Spawn(ObjectLoader::LoadObjectTemplate(*all.front()));
+        engine::GameObject* go =
+            GPoolManager::I()->Spawn(ObjectLoader::LoadObjectTemplate(*all.front()));
         DragableObject* tile = DragableObject::OfSpawned(*go);
         tile->ObjectData = all.front();
         tile->InitStep1(0, 0);

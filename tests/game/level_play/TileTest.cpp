@@ -226,7 +226,10 @@ public:
         journal->push_back("after " + label);
         co_await engine::Wait::NextFrame();
     }
-    void Despawn() override { ++despawns; journal->push_back("despawn " + label); }
+    void Despawn() override {
+        ++despawns;
+        journal->push_back("despawn " + label);
+    }
 };
 
 TEST_F(TileTest, LinkActsBeforeCoverAndOnlyTheLinkVanishesOnTouch) {

@@ -15,10 +15,10 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/pool/GPoolManager.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/core/pool/GPoolManager.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "game/level_runner/RunnerFixture.h"
@@ -41,7 +41,8 @@ protected:
         states->StateGame = game;
         states->states.emplace_back(game);
         // Every booster lesson seen unless a test says otherwise.
-        for (BoosterType b : BoosterTypeExtensions::AllBoosters) BoosterTypeExtensions::UpdateShowTutStatus(b, true);
+        for (BoosterType b : BoosterTypeExtensions::AllBoosters)
+            BoosterTypeExtensions::UpdateShowTutStatus(b, true);
     }
     bool OverlayShown() const {
         return game->BoosterTutCanvasgroup->gameObject().activeInHierarchy();
@@ -57,11 +58,12 @@ TEST_F(TutorialsTest, TimerLessonOnTheSecondLevelEveryPlayAndComboLessonOnTheThi
         const std::string* text;
         bool shown;
     };
-    const Case cases[] = {{1, &game->TutInstructionContent3, true},
-                          {2, &game->TutInstructionContent5, true},
-                          {1, &game->TutInstructionContent3, true},  // every play of the second level
-                          {2, nullptr, false},                        // once per level runner
-                          {3, nullptr, false}};
+    const Case cases[] = {
+        {1, &game->TutInstructionContent3, true},
+        {2, &game->TutInstructionContent5, true},
+        {1, &game->TutInstructionContent3, true},  // every play of the second level
+        {2, nullptr, false},                       // once per level runner
+        {3, nullptr, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level index " + std::to_string(c.level));
         StartLevel(c.level, {"A", "A", "A"});
@@ -73,7 +75,8 @@ TEST_F(TutorialsTest, TimerLessonOnTheSecondLevelEveryPlayAndComboLessonOnTheThi
         }
         EXPECT_EQ(OverlayText(), *c.text);
         EXPECT_TRUE(game->TutorialContinueButton->activeSelf());
-        EXPECT_TRUE(RunnerProbe(runner).isTutorialBooster()) << "no tile is taken under the explanation";
+        EXPECT_TRUE(RunnerProbe(runner).isTutorialBooster())
+            << "no tile is taken under the explanation";
         game->OnTutContinueClick();  // the continue button's press
         Step(3);
         EXPECT_FALSE(RunnerProbe(runner).isTutorialBooster());
@@ -96,11 +99,24 @@ TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneTo
         int countAfter;
     };
     const Case cases[] = {
-        {"Hint on its own level before a pending Tile Return", hint, {BoosterType::Hint, BoosterType::TileReturn}, 0,
-         BoosterType::Hint, 1},
-        {"a Hint lesson whose level passed is never shown", hint + 1, {BoosterType::Hint}, 0, std::nullopt, 0},
-        {"a Tile Return lesson comes at the first level at or after its own", tileReturn + 1,
-         {BoosterType::TileReturn}, 3, BoosterType::TileReturn, 3},
+        {"Hint on its own level before a pending Tile Return",
+         hint,
+         {BoosterType::Hint, BoosterType::TileReturn},
+         0,
+         BoosterType::Hint,
+         1},
+        {"a Hint lesson whose level passed is never shown",
+         hint + 1,
+         {BoosterType::Hint},
+         0,
+         std::nullopt,
+         0},
+        {"a Tile Return lesson comes at the first level at or after its own",
+         tileReturn + 1,
+         {BoosterType::TileReturn},
+         3,
+         BoosterType::TileReturn,
+         3},
         {"Freeze on its own level", freeze, {BoosterType::Freeze}, 0, BoosterType::Freeze, 1},
         {"nothing pending", freeze, {}, 0, std::nullopt, 0},
     };
@@ -115,7 +131,8 @@ TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneTo
         bool done = false;
         EXPECT_EQ(game->CheckAndShowBoosterTut([&done] { done = true; }), c.expected.has_value());
         if (!c.expected) continue;
-        EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowTut(*c.expected)) << "shown from the moment it is highlighted";
+        EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowTut(*c.expected))
+            << "shown from the moment it is highlighted";
         EXPECT_EQ(BoosterTypeExtensions::GetTotal(*c.expected), c.countAfter);
         EXPECT_TRUE(RunnerProbe(runner).isTutorialBooster());
         EXPECT_TRUE(game->TutHandBooster->gameObject().activeSelf());
@@ -134,7 +151,8 @@ TEST_F(TutorialsTest, ExtraBoxLessonWaitsWhileTheExtraSlotIsOpen) {
     engine::PlayerPrefs::SetInt("level", extraBox - 1);
     StartLevel(extraBox - 1, {"A", "A", "A"});
     StepSeconds(0.5);
-    EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowTut(BoosterType::ExtraBox)) << "shown at the start of its level";
+    EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowTut(BoosterType::ExtraBox))
+        << "shown at the start of its level";
     runner->EndTutorialBooster(BoosterType::ExtraBox);
     StepSeconds(0.5);
 
@@ -190,8 +208,8 @@ TEST_F(TutorialsTest, MiniBoosterLessonShowsMiniClockFirstAndLetsTheClockRun) {
     std::vector<DragableObject*> minis;
     for (MiniBoosterType type : {MiniBoosterType::MiniLighting, MiniBoosterType::MiniClock}) {
         auto data = MiniBoosterTypeExtensions::GetObjectData(type);
-        engine::GameObject* go =
-            GPoolManager::I()->Spawn(GPoolManager::Template(ObjectLoader::LoadObjectTemplate(*data)));
+        engine::GameObject* go = GPoolManager::I()->Spawn(
+            GPoolManager::Template(ObjectLoader::LoadObjectTemplate(*data)));
         ASSERT_NE(go, nullptr);
         DragableObject* tile = DragableObject::OfSpawned(*go);
         tile->ObjectData = data;
@@ -204,7 +222,8 @@ TEST_F(TutorialsTest, MiniBoosterLessonShowsMiniClockFirstAndLetsTheClockRun) {
     ASSERT_TRUE(runner->CheckAndShowMiniBoosterTutorial([&ended] { ended = true; }));
     EXPECT_TRUE(runner->IsMiniBoosterTutorial());
     DragableObject* shown = minis[1];  // Mini Clock before Mini Lighting, whatever the board order
-    EXPECT_EQ(OverlayText(), MiniBoosterTypeExtensions::ToStringForTutorial(MiniBoosterType::MiniClock));
+    EXPECT_EQ(OverlayText(),
+              MiniBoosterTypeExtensions::ToStringForTutorial(MiniBoosterType::MiniClock));
     const float before = clock->RemainTime();
     StepSeconds(0.5);
     EXPECT_NEAR(shown->transform().position().y, 3, 0.01f);
@@ -228,7 +247,9 @@ TEST_F(TutorialsTest, DragLessonOpensFiveSecondsAfterTheThirdTileOnItsSideAndEac
         t->transform().SetLocalEulerAngles({100, 0, 0});
         if (engine::Rigidbody* rig = t->Rig()) rig->SetIsKinematic(true);
     }
-    ASSERT_TRUE(GameManager::LiesOnASide(*TileOfKind("D"))) << TileOfKind("D")->transform().localEulerAngles().x << " " << TileOfKind("D")->transform().localEulerAngles().z;
+    ASSERT_TRUE(GameManager::LiesOnASide(*TileOfKind("D")))
+        << TileOfKind("D")->transform().localEulerAngles().x << " "
+        << TileOfKind("D")->transform().localEulerAngles().z;
     EXPECT_FALSE(GameManager::LiesOnASide(*TileOfKind("A")));
 
     TakeKind("A");
@@ -248,13 +269,15 @@ TEST_F(TutorialsTest, DragLessonNeedsTheRemoteSwitchTheFailsAndALaterLevel) {
         const char* name;
         int remote, failed, level;
     };
-    for (const Case& c : {Case{"switched off", 0, 5, 4}, Case{"too few fails", 2, 1, 4}, Case{"early level", 1, 3, 2}}) {
+    for (const Case& c : {Case{"switched off", 0, 5, 4}, Case{"too few fails", 2, 1, 4},
+                          Case{"early level", 1, 3, 2}}) {
         SCOPED_TRACE(c.name);
         FirebaseRemoteConfigMgr::tutorialDrag = c.remote;
         engine::PlayerPrefs::SetInt("FailedOnThisLevel", c.failed);
         StartLevel(c.level, {"A", "A", "A", "D", "D", "D"});
         StepSeconds(0.5);
-        for (int i = 0; i < 3; ++i) TileOfKind("D", i)->transform().SetLocalEulerAngles({0, 0, 100});
+        for (int i = 0; i < 3; ++i)
+            TileOfKind("D", i)->transform().SetLocalEulerAngles({0, 0, 100});
         TakeKind("A");
         EXPECT_FLOAT_EQ(runner->DragTutorialCountdown(), 0);
     }
@@ -286,7 +309,8 @@ protected:
     }
 };
 
-TEST_F(VideoTutorialsTest, EachMarksItselfShownOnOpeningIgnoresTheBackKeyAndGivesTheLevelBackAfterClosing) {
+TEST_F(VideoTutorialsTest,
+       EachMarksItselfShownOnOpeningIgnoresTheBackKeyAndGivesTheLevelBackAfterClosing) {
     struct Case {
         const char* popup;
         const char* shownName;

@@ -30,7 +30,8 @@ TEST_F(RunnerFixture, HolderKeepsKindsTogetherInOrderOfFirstArrival) {
         EXPECT_EQ(HolderKinds(), c.holder);
         // Every held tile sits over its slot of the 7-slot holder, in display order.
         for (size_t i = 0; i < runner->HoldObjects().size(); ++i) {
-            const engine::Vec3 want = holder7->GetPosition(static_cast<int>(i)) + engine::Vec3{0, 0.3f, 0.1f};
+            const engine::Vec3 want =
+                holder7->GetPosition(static_cast<int>(i)) + engine::Vec3{0, 0.3f, 0.1f};
             const engine::Vec3 got = runner->HoldObjects()[i]->transform().position();
             EXPECT_NEAR(got.x, want.x, 0.01f) << i;
             EXPECT_NEAR(got.z, want.z, 0.01f) << i;
@@ -170,7 +171,8 @@ TEST_F(RunnerFixture, QueuedAndHeldTilesCannotBeTakenAgain) {
 TEST_F(RunnerFixture, TilesEnterTheHolderInTakingOrder) {
     StartLevel(2, {"A", "B", "C"});
     // Three taps in a row, faster than the holder takes them: one drainer, in taking order.
-    for (const char* k : {"C", "A", "B"}) runner->CheckThenAddObjectToHolder(TileOfKind(k), false, false, false);
+    for (const char* k : {"C", "A", "B"})
+        runner->CheckThenAddObjectToHolder(TileOfKind(k), false, false, false);
     EXPECT_EQ(HolderKinds(), (Kinds{"C"}));
     EXPECT_EQ(runner->TilesFlyingToHolder().size(), 2u);
     EXPECT_TRUE(RunnerProbe(runner).isWaitingToHolderTime());
@@ -218,9 +220,9 @@ BaseExtraObject* Link(DragableObject* owner, DragableObject* dependent) {
 TEST_F(RunnerFixture, LinkedTileSendsTheTileThatCompletesATripleFirst) {
     struct Case {
         const char* name;
-        Kinds held;        // taken before the linked pair
-        const char* tap;   // "owner" or "dependent"
-        Kinds queuedOrder; // kinds of the pair in the order they were sent
+        Kinds held;         // taken before the linked pair
+        const char* tap;    // "owner" or "dependent"
+        Kinds queuedOrder;  // kinds of the pair in the order they were sent
     };
     const Case cases[] = {
         {"partner's kind has two: partner first", {"B", "B"}, "owner", {"B", "A"}},
@@ -234,7 +236,8 @@ TEST_F(RunnerFixture, LinkedTileSendsTheTileThatCompletesATripleFirst) {
         DragableObject* owner = TileOfKind("A");
         DragableObject* dependent = TileOfKind("B");
         Link(owner, dependent);
-        runner->CheckThenAddObjectToHolder(std::string(c.tap) == "owner" ? owner : dependent, false, true, false);
+        runner->CheckThenAddObjectToHolder(std::string(c.tap) == "owner" ? owner : dependent, false,
+                                           true, false);
         // The link holds both for a frame, so both are queued in sending order.
         ASSERT_EQ(runner->TilesFlyingToHolder().size(), 2u);
         EXPECT_EQ(runner->TilesFlyingToHolder()[0].tile->ObjectData->ID, c.queuedOrder[0]);
@@ -248,7 +251,8 @@ TEST_F(RunnerFixture, TapsBeyondTheFreeSlotsReturnToTheBoard) {
     for (const char* k : {"A", "B", "C", "D", "E"}) TakeKind(k);
     DragableObject* h = TileOfKind("H");
     // F lands at once; G and H wait behind it, and G fills the holder.
-    for (const char* k : {"F", "G", "H"}) runner->CheckThenAddObjectToHolder(TileOfKind(k), false, true, false);
+    for (const char* k : {"F", "G", "H"})
+        runner->CheckThenAddObjectToHolder(TileOfKind(k), false, true, false);
     ASSERT_TRUE(runner->IsQueued(h));
     StepSeconds(0.5);
     EXPECT_TRUE(RunnerProbe(runner).isOutOfBox());

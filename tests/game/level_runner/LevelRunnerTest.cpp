@@ -106,7 +106,8 @@ TEST_F(RunnerFixture, ShuffleKeepsEveryTileInItsThird) {
     StartLevel(2, kinds);
     const auto original = runner->DragableObjects();
     const auto third = [&](const Ref<DragableObject>& t) {
-        const size_t at = static_cast<size_t>(std::find(original.begin(), original.end(), t) - original.begin());
+        const size_t at =
+            static_cast<size_t>(std::find(original.begin(), original.end(), t) - original.begin());
         return at < 3 ? 0 : at < 6 ? 1 : 2;
     };
     bool moved = false;
@@ -135,24 +136,27 @@ TEST_F(CollectibleIndex, StaysBeforeTheLastTwoAndIsZeroForShortLists) {
 }
 
 TEST_F(RunnerFixture, CollectiblesGoIntoTheSpawnOrderButNotTheBoard) {
-    auto collectible = std::make_shared<engine::Prefab>("Collectible", [](engine::GameObject& root) {
-        root.AddComponent<engine::BoxCollider>()->SetSize({0.04f, 0.04f, 0.04f});
-    });
+    auto collectible =
+        std::make_shared<engine::Prefab>("Collectible", [](engine::GameObject& root) {
+            root.AddComponent<engine::BoxCollider>()->SetSize({0.04f, 0.04f, 0.04f});
+        });
     mode->RequiredWCObjects = {2, collectible};
     StartLevel(2, {"a", "a", "a", "b", "b", "b"});
     EXPECT_EQ(RunnerProbe(runner).weeklyChallengeDragableObjects().size(), 2u);
     EXPECT_EQ(runner->DragableObjects().size(), 6u);
     ASSERT_EQ(spawner->placed.size(), 8u);
     for (auto& wc : RunnerProbe(runner).weeklyChallengeDragableObjects()) {
-        const auto at = std::find(spawner->placed.begin(), spawner->placed.end(), wc) - spawner->placed.begin();
+        const auto at =
+            std::find(spawner->placed.begin(), spawner->placed.end(), wc) - spawner->placed.begin();
         EXPECT_LT(at, 7);  // the second goes in before the last two of a 7-long order
     }
 }
 
 TEST_F(RunnerFixture, CollectibleOnABoardWithoutTilesIsStillHandedOver) {
-    auto collectible = std::make_shared<engine::Prefab>("Collectible", [](engine::GameObject& root) {
-        root.AddComponent<engine::BoxCollider>()->SetSize({0.04f, 0.04f, 0.04f});
-    });
+    auto collectible =
+        std::make_shared<engine::Prefab>("Collectible", [](engine::GameObject& root) {
+            root.AddComponent<engine::BoxCollider>()->SetSize({0.04f, 0.04f, 0.04f});
+        });
     mode->RequiredWCObjects = {1, collectible};
     StartLevel(2, {});
     ASSERT_EQ(spawner->placed.size(), 1u);

@@ -11,9 +11,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "game/level/content/BoxManager.h"
 #include "game/core/GameData.h"
 #include "game/core/StateManager.h"
+#include "game/level/content/BoxManager.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/SpawnObjectManager.h"
 #include "game/level/play/runner/GameManager.h"
@@ -64,7 +64,9 @@ public:
     engine::Routine SetupGameEventObjects(TileList) override { co_await engine::Wait::NextFrame(); }
     int GetObjectCountByLevel(int) override { return static_cast<int>(kinds.size()); }
     float GetTimeByLevel(int) override { return time; }
-    std::vector<std::pair<ExtraObjectType, float>> GetExtraObjectTypeByLevel(int) override { return {}; }
+    std::vector<std::pair<ExtraObjectType, float>> GetExtraObjectTypeByLevel(int) override {
+        return {};
+    }
     void TrackLevelStart(std::string) override {}
     void TrackLevelEnd(bool, std::string) override {}
     void TrackLevelFail(std::string) override {}
@@ -123,7 +125,8 @@ protected:
     DragableObject* Tile(size_t i) { return runner->DragableObjects().at(i).get(); }
     DragableObject* TileOfKind(const std::string& kind, int nth = 0) {
         for (auto& t : runner->DragableObjects())
-            if (t && t->ObjectData && t->ObjectData->ID == kind && !runner->IsHeld(t.get()) && nth-- == 0)
+            if (t && t->ObjectData && t->ObjectData->ID == kind && !runner->IsHeld(t.get()) &&
+                nth-- == 0)
                 return t.get();
         return nullptr;
     }

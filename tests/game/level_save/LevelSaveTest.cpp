@@ -72,8 +72,9 @@ TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
     StartLevel(3, {"A", "A", "A", "B", "B", "B"});
     Take("A");
     Ordered record = runner->BuildGameData();
-    EXPECT_EQ(KeysOf(record), (std::vector<std::string>{"remainTime", "maxTime", "starCount", "usingExtraBox",
-                                                          "isOutOfBox", "dragableObjs"}));
+    EXPECT_EQ(KeysOf(record),
+              (std::vector<std::string>{"remainTime", "maxTime", "starCount", "usingExtraBox",
+                                        "isOutOfBox", "dragableObjs"}));
     ASSERT_EQ(record["dragableObjs"].size(), 6u);
     int held = 0;
     for (auto& t : record["dragableObjs"]) {
@@ -85,17 +86,20 @@ TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
 
     // The stored text keeps that order.
     runner->CheckAndSaveGame();
-    const Ordered stored = Ordered::parse(engine::PlayerPrefs::GetString("gameData", ""), nullptr, false);
+    const Ordered stored =
+        Ordered::parse(engine::PlayerPrefs::GetString("gameData", ""), nullptr, false);
     ASSERT_FALSE(stored.is_discarded());
     EXPECT_EQ(KeysOf(stored), KeysOf(record));
     ASSERT_EQ(stored["dragableObjs"].size(), 6u);
-    EXPECT_EQ(KeysOf(stored["dragableObjs"][0]), PlaceKeysAnd({"uniqueID", "cloneIndex", "isHold"}));
+    EXPECT_EQ(KeysOf(stored["dragableObjs"][0]),
+              PlaceKeysAnd({"uniqueID", "cloneIndex", "isHold"}));
 
     // A collectible on the board and a running butterfly challenge add their parts last.
     DragableObject* collectible = SpawnOffBoard("WC", "Gem", {2, 0.4f, 2});
     collectible->gameObject().AddComponent<WeeklyChallengeObject>()->filepath = "Events/Weekly/Gem";
     RunnerProbe(runner).AddWeeklyTile(collectible);
-    auto* butterflies = engine::GameObject::Create("Butterflies")->AddComponent<ButterflyLogicManager>();
+    auto* butterflies =
+        engine::GameObject::Create("Butterflies")->AddComponent<ButterflyLogicManager>();
     butterflies->RestoreLogic(false, 4, 9, nullptr, {});
     butterflies->_bcObjPath = "Events/Butterfly/Blue";
     butterflies->_bcObjThemeIndex = 2;
@@ -104,15 +108,17 @@ TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
     butterflies->spawnedObjArray.push_back(flying);
 
     record = runner->BuildGameData();
-    EXPECT_EQ(KeysOf(record), (std::vector<std::string>{"remainTime", "maxTime", "starCount", "usingExtraBox",
-                                                          "isOutOfBox", "dragableObjs", "wcDragableObjs",
-                                                          "bcLogicManager"}));
+    EXPECT_EQ(KeysOf(record),
+              (std::vector<std::string>{"remainTime", "maxTime", "starCount", "usingExtraBox",
+                                        "isOutOfBox", "dragableObjs", "wcDragableObjs",
+                                        "bcLogicManager"}));
     ASSERT_EQ(record["wcDragableObjs"].size(), 1u);
     EXPECT_EQ(KeysOf(record["wcDragableObjs"][0]), PlaceKeysAnd({"wcObjectPath"}));
     EXPECT_EQ(record["wcDragableObjs"][0]["wcObjectPath"], "Events/Weekly/Gem");
     const Ordered& b = record["bcLogicManager"];
-    EXPECT_EQ(KeysOf(b), (std::vector<std::string>{"bcIsFirstTimeSpawn", "bcMatchCount", "bcNextAppear",
-                                                     "bcThemeIndex", "bcGOPath", "bcDraggableObjs"}));
+    EXPECT_EQ(KeysOf(b),
+              (std::vector<std::string>{"bcIsFirstTimeSpawn", "bcMatchCount", "bcNextAppear",
+                                        "bcThemeIndex", "bcGOPath", "bcDraggableObjs"}));
     EXPECT_EQ(b["bcMatchCount"], 4);
     EXPECT_EQ(b["bcNextAppear"], 9);
     EXPECT_EQ(b["bcThemeIndex"], 2);
@@ -217,7 +223,10 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     EXPECT_EQ(Board(), before);
     ASSERT_EQ(runner->HoldObjects().size(), 2u);
     for (size_t i = 0; i < heldAt.size(); ++i)
-        EXPECT_LT(engine::Vec3::Distance(runner->HoldObjects()[i]->transform().position(), heldAt[i]), 0.01f) << i;
+        EXPECT_LT(
+            engine::Vec3::Distance(runner->HoldObjects()[i]->transform().position(), heldAt[i]),
+            0.01f)
+            << i;
     EXPECT_NEAR(clock->RemainTime(), 42.5f, 0.01f);
     EXPECT_NEAR(clock->MAXTime(), 90, 0.01f);
     EXPECT_EQ(LevelStars::StarCount(), 7);
@@ -275,10 +284,10 @@ TEST_F(LevelSave, SavedOutOfSpaceOrOutOfTimeReopensTimeUp) {
         float clockShows;
     };
     const Case cases[] = {
-        {true, 0, true, false, 1},       // out of space with no time left: the clock shows 1 s
-        {true, 20, true, false, 20},     // out of space
-        {false, 0, true, true, 0},       // out of time: the clock's own time up, input off
-        {false, 20, false, false, 20},   // neither
+        {true, 0, true, false, 1},      // out of space with no time left: the clock shows 1 s
+        {true, 20, true, false, 20},    // out of space
+        {false, 0, true, true, 0},      // out of time: the clock's own time up, input off
+        {false, 20, false, false, 20},  // neither
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.outOfBox << " " << c.remain);
@@ -359,9 +368,12 @@ TEST_F(LevelSave, RestoredTilesAtRestStartAsleepWhereTheyWereSaved) {
     size_t i = 0;
     for (auto& t : saved["dragableObjs"]) {
         if (t["isHold"].get<bool>()) continue;
-        while (i < runner->DragableObjects().size() && runner->IsHeld(runner->DragableObjects()[i].get())) ++i;
+        while (i < runner->DragableObjects().size() &&
+               runner->IsHeld(runner->DragableObjects()[i].get()))
+            ++i;
         ASSERT_LT(i, runner->DragableObjects().size());
-        EXPECT_NEAR(runner->DragableObjects()[i]->transform().position().y, t["posy"].get<float>(), 1e-3f);
+        EXPECT_NEAR(runner->DragableObjects()[i]->transform().position().y, t["posy"].get<float>(),
+                    1e-3f);
         ++i;
     }
 }

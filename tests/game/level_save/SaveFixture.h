@@ -30,7 +30,9 @@ public:
 
     bool IsSaveGameEnableOnThisMode() override { return saves; }
     void TrackLevelStart(std::string) override { ++levelStarts; }
-    void SetCurrentGameData(nlohmann::ordered_json data) override { store->SetCurrentGameData(std::move(data)); }
+    void SetCurrentGameData(nlohmann::ordered_json data) override {
+        store->SetCurrentGameData(std::move(data));
+    }
     void SaveGame() override { store->SaveGame(); }
     void ClearSaveGame() override {
         ++clearSaveCalls;
@@ -65,16 +67,19 @@ protected:
         for (size_t i = 0; i < 4; ++i) {
             const std::string name(1, static_cast<char>('A' + i));
             kinds[name] = all[i];
-            engine::Resources::RegisterPrefab(all[i]->PathID(), engine::Prefab(all[i]->ID, [](engine::GameObject& root) {
-                root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
-                root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
-            }));
+            engine::Resources::RegisterPrefab(
+                all[i]->PathID(), engine::Prefab(all[i]->ID, [](engine::GameObject& root) {
+                    root.AddComponent<engine::BoxCollider>()->SetSize(
+                        TilePackTemplates::kModelSize);
+                    root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
+                }));
         }
 
         auto* modeObject = engine::GameObject::Create("Mode");
         spawner = modeObject->AddComponent<level_runner_test::RowSpawner>();
         mode = modeObject->AddComponent<SavingMode>();
-        mode->store = engine::GameObject::Create("MainMode")->AddComponent<MainGameModeController>();
+        mode->store =
+            engine::GameObject::Create("MainMode")->AddComponent<MainGameModeController>();
         mode->SpawnObjectManager = spawner;
         mode->make = [this](const std::string& kind) {
             const auto& data = kinds.at(kind);

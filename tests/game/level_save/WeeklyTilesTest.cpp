@@ -2,9 +2,9 @@
 // counter icon before the challenge is told.
 #include "engine/core/Find.h"
 #include "engine/render/Camera.h"
+#include "game/events/challenges/WeeklyChallengeGameplayIcon.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/level/content/ObjectLoader.h"
-#include "game/events/challenges/WeeklyChallengeGameplayIcon.h"
 #include "game/level_save/SaveFixture.h"
 #include "support/level/RunnerProbe.h"
 
@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(WeeklyTiles, FlightTargetIsTheFixedCornerWithoutAnIconAndTheCachedIconPointWithOne) {
-    const engine::Vec3 corner{0.71f * RunnerProbe(runner).screenBounds().x, 2, 0.94f * RunnerProbe(runner).screenBounds().z};
+    const engine::Vec3 corner{0.71f * RunnerProbe(runner).screenBounds().x, 2,
+                              0.94f * RunnerProbe(runner).screenBounds().z};
     EXPECT_LT(engine::Vec3::Distance(runner->CollectWCObjectTarget(), corner), 1e-4f);
     EXPECT_LT(RunnerProbe(runner)._WCFakePositionInWorld().Length(), 0.1f);  // nothing cached
 
@@ -76,7 +77,8 @@ TEST_F(WeeklyTiles, TappedCollectibleLeavesTheBoardAndReachesTheChallengeAfterIt
 }
 
 TEST_F(WeeklyTiles, OnlyPlainTilesAskForAShadowCube) {
-    if (!engine::FindObjectOfType<ObjectLoader>()) engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
+    if (!engine::FindObjectOfType<ObjectLoader>())
+        engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
     const char* kAsked = "DragableShadowCuber - ";
     DragableObject* plain = SpawnTile("P", "A", {-2, 0.4f, 1});
     DragableObject* gem = Collectible({2, 0.4f, 1});

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/InputInjector.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
@@ -22,11 +23,10 @@
 #include "engine/render/FrontEnd.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiDriver.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/GameData.h"
@@ -34,11 +34,11 @@
 #include "game/core/loader/GameScenes.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/ObjectData.h"
+#include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
-#include "game/level/play/boosters/BoosterButton.h"
-#include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
+#include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "game/screens/StateBoosterSelection.h"
@@ -149,7 +149,8 @@ protected:
         float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
         for (float sx : {-1.0f, 1.0f})
             for (float sz : {-1.0f, 1.0f}) {
-                const engine::Vec3 world = tile.transform().TransformPoint({sx * h.x, h.y, sz * h.z});
+                const engine::Vec3 world =
+                    tile.transform().TransformPoint({sx * h.x, h.y, sz * h.z});
                 const engine::Vec3 s = camera->WorldToScreenPoint(world);
                 minX = std::min(minX, s.x);
                 maxX = std::max(maxX, s.x);
@@ -158,14 +159,15 @@ protected:
             }
         const float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
         const float hw = (maxX - minX) / 2 * keep, hh = (maxY - minY) / 2 * keep;
-        return {ToPicX(cx - hw, pic), ToPicY(cy + hh, pic), ToPicX(cx + hw, pic), ToPicY(cy - hh, pic)};
+        return {ToPicX(cx - hw, pic), ToPicY(cy + hh, pic), ToPicX(cx + hw, pic),
+                ToPicY(cy - hh, pic)};
     }
     static int ToPicX(float screenX, const Picture& pic) {
         return static_cast<int>(std::lround(screenX * pic.width() / engine::Screen::Width()));
     }
     static int ToPicY(float screenY, const Picture& pic) {
-        return static_cast<int>(
-            std::lround((engine::Screen::Height() - screenY) * pic.height() / engine::Screen::Height()));
+        return static_cast<int>(std::lround((engine::Screen::Height() - screenY) * pic.height() /
+                                            engine::Screen::Height()));
     }
     Rgb PixelOfWorld(engine::Vec3 world, const Picture& pic) const {
         const engine::Vec3 s = camera->WorldToScreenPoint(world);
@@ -208,7 +210,8 @@ TEST_F(LevelSceneTest, NewPlayerPlaysTheFirstLevelsBoardInTheGameScreen) {
     const auto kinds = TilesByKind();
     ASSERT_EQ(kinds.size(), 3u);
     for (auto& [kind, tiles] : kinds) EXPECT_EQ(tiles.size(), 3u) << kind;
-    EXPECT_EQ(RunnerProbe(runner)._tutorialFirstTileUniqueID(), runner->DragableObjects()[0]->ObjectData->UniqueID());
+    EXPECT_EQ(RunnerProbe(runner)._tutorialFirstTileUniqueID(),
+              runner->DragableObjects()[0]->ObjectData->UniqueID());
     // The seven-slot holder is back after the level start's layout; the eighth slot is closed.
     EXPECT_TRUE(RunnerProbe(runner).BoxManagers()[0]->gameObject().activeInHierarchy());
     EXPECT_FALSE(RunnerProbe(runner).BoxManagers()[1]->gameObject().activeInHierarchy());
@@ -230,8 +233,9 @@ TEST_F(LevelSceneTest, NewPlayerPlaysTheFirstLevelsBoardInTheGameScreen) {
 TEST_F(LevelSceneTest, FirstLevelTeachesWithTheHandTheInstructionAndTheCompliment) {
     StartAsNewPlayer();
     // Nine tiles of three kinds, kind by kind, each on its place one step forward.
-    const engine::Vec3 places[] = {{-2, 0.5f, -1}, {0, 0.5f, -1}, {2, 0.5f, -1}, {0, 0.5f, -3}, {0, 0.5f, 1},
-                                   {2, 0.5f, 1},   {-2, 0.5f, -3}, {2, 0.5f, -3}, {-2, 0.5f, 1}};
+    const engine::Vec3 places[] = {{-2, 0.5f, -1}, {0, 0.5f, -1}, {2, 0.5f, -1},
+                                   {0, 0.5f, -3},  {0, 0.5f, 1},  {2, 0.5f, 1},
+                                   {-2, 0.5f, -3}, {2, 0.5f, -3}, {-2, 0.5f, 1}};
     const auto& tiles = runner->DragableObjects();
     ASSERT_EQ(tiles.size(), 9u);
     for (size_t i = 0; i < 9; ++i) {
@@ -253,7 +257,8 @@ TEST_F(LevelSceneTest, FirstLevelTeachesWithTheHandTheInstructionAndTheComplimen
     StateGame* game = StateGame::Current();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->TutInstruction->gameObject().activeInHierarchy());
-    EXPECT_EQ(game->TextTutInstruction->text, "Tap <color=#E6D427>3</color> identical tiles\nto match!");
+    EXPECT_EQ(game->TextTutInstruction->text,
+              "Tap <color=#E6D427>3</color> identical tiles\nto match!");
 
     // Following the hand: the first tap takes the pointed tile and the hand goes.
     Tap(*pointed);
@@ -267,7 +272,8 @@ TEST_F(LevelSceneTest, FirstLevelTeachesWithTheHandTheInstructionAndTheComplimen
     EXPECT_EQ(RunnerProbe(runner).tutorialIndex(), 2) << "the first triple";
     EXPECT_TRUE(game->Compliment->gameObject().activeSelf());
     StepSeconds(2.5);
-    EXPECT_EQ(game->TextTutInstruction->text, "Match <color=#E6D427>all</color> tiles to\nwin the level!");
+    EXPECT_EQ(game->TextTutInstruction->text,
+              "Match <color=#E6D427>all</color> tiles to\nwin the level!");
     EXPECT_FALSE(hand->activeSelf()) << "no tile of the first kind is left to point at";
 }
 
@@ -280,14 +286,16 @@ TEST_F(LevelSceneTest, HeadlessPictureShowsTheTilesAndTheHolderWhereTheSceneSays
 
     const Rgb tileBody = Bytes(LevelScene::kTileColor);
     const Rgb plane = PixelOfWorld({1, 0, -1}, pic);  // between two columns of tiles
-    EXPECT_LT(Distance(plane, Bytes(LevelScene::kPlaneColor)), 60) << "plane " << plane.r << "," << plane.g;
+    EXPECT_LT(Distance(plane, Bytes(LevelScene::kPlaneColor)), 60)
+        << "plane " << plane.r << "," << plane.g;
 
     for (auto& ref : runner->DragableObjects()) {
         const DragableObject& tile = *ref;
         if (&tile == runner->TutorialHandTarget()) continue;  // the pointing hand lies over it
         SCOPED_TRACE(tile.ObjectData->UniqueID());
         // The tile's face picture laid over its body colour, where the scene projects its top.
-        Picture face((engine::Resources::Root() / ("Sprites/Tiles/" + tile.ObjectData->ID + ".png")).string());
+        Picture face((engine::Resources::Root() / ("Sprites/Tiles/" + tile.ObjectData->ID + ".png"))
+                         .string());
         ASSERT_TRUE(face.ok());
         const Rgb expected = face.Mean(face.width() / 5, face.height() / 5, face.width() * 4 / 5,
                                        face.height() * 4 / 5, tileBody);
@@ -295,8 +303,9 @@ TEST_F(LevelSceneTest, HeadlessPictureShowsTheTilesAndTheHolderWhereTheSceneSays
         ASSERT_GT(r.x1 - r.x0, 4);
         ASSERT_GT(r.y1 - r.y0, 4);
         const Rgb seen = pic.Mean(r.x0, r.y0, r.x1, r.y1);
-        EXPECT_LT(Distance(seen, expected), 20) << seen.r << "," << seen.g << "," << seen.b << " vs "
-                                                << expected.r << "," << expected.g << "," << expected.b;
+        EXPECT_LT(Distance(seen, expected), 20)
+            << seen.r << "," << seen.g << "," << seen.b << " vs " << expected.r << "," << expected.g
+            << "," << expected.b;
         EXPECT_GT(Distance(seen, plane), 30);
     }
 
@@ -307,9 +316,13 @@ TEST_F(LevelSceneTest, HeadlessPictureShowsTheTilesAndTheHolderWhereTheSceneSays
     for (auto& slot : holder.ListBoxes) {
         const engine::Vec3 at = slot->position();
         const Rgb seen = PixelOfWorld(at, pic);
-        EXPECT_LT(Distance(seen, Bytes(LevelScene::kSlotColor)), 8) << seen.r << "," << seen.g << "," << seen.b;
+        EXPECT_LT(Distance(seen, Bytes(LevelScene::kSlotColor)), 8)
+            << seen.r << "," << seen.g << "," << seen.b;
         for (float side : {-1.0f, 1.0f})
-            EXPECT_LT(Distance(PixelOfWorld(at + engine::Vec3{0, 0, side * (trayHalfDepth + 0.3f)}, pic), plane), 8);
+            EXPECT_LT(
+                Distance(PixelOfWorld(at + engine::Vec3{0, 0, side * (trayHalfDepth + 0.3f)}, pic),
+                         plane),
+                8);
     }
 }
 
@@ -330,7 +343,8 @@ TEST_F(LevelSceneTest, FirstLevelIsWonByTappingItsTiles) {
     EXPECT_TRUE(RunnerProbe(runner).isComplete());
     EXPECT_EQ(runner->PairCount(), 0);
     EXPECT_EQ(GameData::GetCurrentLevel(), 1);
-    for (auto& t : runner->DragableObjects()) EXPECT_FALSE(t && t->gameObject().activeInHierarchy());
+    for (auto& t : runner->DragableObjects())
+        EXPECT_FALSE(t && t->gameObject().activeInHierarchy());
     // The level-end road runs on; the win is counted once.
     StepSeconds(3.0);
     EXPECT_EQ(GameData::GetCurrentLevel(), 1);
@@ -378,24 +392,29 @@ TEST_F(LevelSceneTest, TheScreensBoosterButtonsAreTheBoosterRowUnderTheHolder) {
     StartAsNewPlayer();
     const StateGame* game = engine::FindObjectOfType<StateGame>();
     ASSERT_NE(game, nullptr);
-    const BoosterButton* buttons[] = {game->HintBoosterButton.get(), game->TileReturnBoosterButton.get(),
-                                      game->FreezeBoosterButton.get(), game->ExtraBoxBoosterButton.get()};
+    const BoosterButton* buttons[] = {
+        game->HintBoosterButton.get(), game->TileReturnBoosterButton.get(),
+        game->FreezeBoosterButton.get(), game->ExtraBoxBoosterButton.get()};
     ASSERT_EQ(RunnerProbe(runner).InGameBoosters().size(), 4u);
     EXPECT_EQ(engine::GameObject::Find("InGameBooster0"), nullptr);
-    const float holderY = camera->WorldToScreenPoint(RunnerProbe(runner).BoxManagers()[0]->transform().position()).y;
+    const float holderY =
+        camera->WorldToScreenPoint(RunnerProbe(runner).BoxManagers()[0]->transform().position()).y;
     for (size_t i = 0; i < 4; ++i) {
         ASSERT_NE(buttons[i], nullptr);
         SCOPED_TRACE(buttons[i]->gameObject().name());
-        EXPECT_EQ(RunnerProbe(runner).InGameBoosters()[i].get(), buttons[i]->gameObject().rectTransform());
+        EXPECT_EQ(RunnerProbe(runner).InGameBoosters()[i].get(),
+                  buttons[i]->gameObject().rectTransform());
         EXPECT_TRUE(buttons[i]->gameObject().activeInHierarchy());  // shown again by the layout
         // Every picture of the button is one of the generated sprites.
         for (const engine::Transform* t :
              {&buttons[i]->transform(), buttons[i]->transform().Find("Locked"),
-              buttons[i]->transform().Find("Active/Badge"), buttons[i]->transform().Find("Active/OutOfStock")}) {
+              buttons[i]->transform().Find("Active/Badge"),
+              buttons[i]->transform().Find("Active/OutOfStock")}) {
             ASSERT_NE(t, nullptr);
             const auto* image = t->gameObject().GetComponent<engine::ui::Image>();
             ASSERT_NE(image, nullptr);
-            EXPECT_TRUE(std::filesystem::exists(engine::Resources::Root() / (image->sprite.path + ".png")))
+            EXPECT_TRUE(
+                std::filesystem::exists(engine::Resources::Root() / (image->sprite.path + ".png")))
                 << image->sprite.path;
         }
         const float y = buttons[i]->gameObject().rectTransform()->position().y;
@@ -405,7 +424,8 @@ TEST_F(LevelSceneTest, TheScreensBoosterButtonsAreTheBoosterRowUnderTheHolder) {
     EXPECT_NE(RunnerProbe(runner).ExtraBoxParticle(), nullptr);
     ASSERT_NE(runner->GetClockController()->TimeText.get(), nullptr);
     EXPECT_EQ(runner->GetClockController()->TimeText->transform().parent(), game->Clock.get());
-    EXPECT_EQ(runner->GetClockController()->Freeze.get(), game->FreezeBoosterButton->MainButton.get());
+    EXPECT_EQ(runner->GetClockController()->Freeze.get(),
+              game->FreezeBoosterButton->MainButton.get());
 }
 
 TEST_F(LevelSceneTest, ATapBesideTheTilesTakesNothing) {
@@ -477,15 +497,18 @@ TEST_F(LevelSceneTest, LevelsBringTheirLinkedHiddenAndMiniBoosterTilesOntoTheBoa
         int level;  // index
         bool basket;
         std::optional<ExtraObjectType> extra;  // expected on some tiles
-        MiniBoosterType mini;   // five of these expected (Nope: none)
-        bool lightingSeen = false;  // the Mini Lighting lesson was played before
+        MiniBoosterType mini;                  // five of these expected (Nope: none)
+        bool lightingSeen = false;             // the Mini Lighting lesson was played before
     };
     const Case cases[] = {
-        {"the 21st level links pairs", 20, false, ExtraObjectType::LinkedObject, MiniBoosterType::Nope},
-        {"the 41st level hides tiles", 40, false, ExtraObjectType::HiddenObject, MiniBoosterType::Nope},
+        {"the 21st level links pairs", 20, false, ExtraObjectType::LinkedObject,
+         MiniBoosterType::Nope},
+        {"the 41st level hides tiles", 40, false, ExtraObjectType::HiddenObject,
+         MiniBoosterType::Nope},
         {"no basket feature: no mini boosters", 17, false, std::nullopt, MiniBoosterType::Nope},
         {"Mini Lighting's introduction", 17, true, std::nullopt, MiniBoosterType::MiniLighting},
-        {"arriving past both: Mini Lighting first", 18, true, std::nullopt, MiniBoosterType::MiniLighting},
+        {"arriving past both: Mini Lighting first", 18, true, std::nullopt,
+         MiniBoosterType::MiniLighting},
         {"Mini Clock's introduction", 18, true, std::nullopt, MiniBoosterType::MiniClock, true},
     };
     for (const Case& c : cases) {
@@ -497,7 +520,8 @@ TEST_F(LevelSceneTest, LevelsBringTheirLinkedHiddenAndMiniBoosterTilesOntoTheBoa
         if (c.lightingSeen) MiniBoosterTypeExtensions::DidShowTut(MiniBoosterType::MiniLighting);
         sdk::LocalRemoteConfig::Shared().ClearServer();
         if (c.basket)
-            sdk::LocalRemoteConfig::Shared().SetServerValue("ZiradiDadodur", R"({"is_enable":true,"start_level":20})");
+            sdk::LocalRemoteConfig::Shared().SetServerValue(
+                "ZiradiDadodur", R"({"is_enable":true,"start_level":20})");
         GameScenes::StartApp();
         StepUntilScreen("Home");
         runner = GameManager::Existing();
@@ -518,7 +542,8 @@ TEST_F(LevelSceneTest, LevelsBringTheirLinkedHiddenAndMiniBoosterTilesOntoTheBoa
                     DragableObject* partner = e->DependentObject();
                     ASSERT_NE(partner, nullptr);
                     EXPECT_NE(partner, t.get());
-                    EXPECT_TRUE(runner->IsOnBoard(partner)) << "both tiles of a pair are on the board";
+                    EXPECT_TRUE(runner->IsOnBoard(partner))
+                        << "both tiles of a pair are on the board";
                 }
             }
             if (t->MiniBoosterType() != MiniBoosterType::Nope) {
@@ -532,7 +557,8 @@ TEST_F(LevelSceneTest, LevelsBringTheirLinkedHiddenAndMiniBoosterTilesOntoTheBoa
         EXPECT_EQ(minis, c.mini == MiniBoosterType::Nope ? 0 : 5);
         // The triples stay whole: the mini-booster tiles are outside them.
         EXPECT_EQ((runner->DragableObjects().size() - minis) % 3, 0u);
-        EXPECT_EQ(runner->PairCount(), static_cast<int>((runner->DragableObjects().size() - minis) / 3));
+        EXPECT_EQ(runner->PairCount(),
+                  static_cast<int>((runner->DragableObjects().size() - minis) / 3));
     }
 }
 

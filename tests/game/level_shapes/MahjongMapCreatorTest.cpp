@@ -37,9 +37,13 @@ TEST(MahjongMapCreatorTest, CellCountsByShapeAndLayer) {
         {"pyramid1 layer 5", {{"type", "pyramid1"}, {"layer", 5}}, 54},
         {"pyramid1 without layer", {{"type", "pyramid1"}}, 147},
         {"rectangle 8 x 8 by default", {{"type", "rectangle"}, {"layer", 1}}, 63},
-        {"rectangle 2 x 3 x 4", {{"type", "rectangle"}, {"layer", 2}, {"row", 3}, {"column", 4}}, 24},
+        {"rectangle 2 x 3 x 4",
+         {{"type", "rectangle"}, {"layer", 2}, {"row", 3}, {"column", 4}},
+         24},
         {"rectangle row 0", {{"type", "rectangle"}, {"layer", 2}, {"row", 0}}, 0},
-        {"rectangle layer as text with spaces", {{"type", "rectangle"}, {"layer", " 1 "}, {"row", "3"}, {"column", "3"}}, 9},
+        {"rectangle layer as text with spaces",
+         {{"type", "rectangle"}, {"layer", " 1 "}, {"row", "3"}, {"column", "3"}},
+         9},
         {"layer 0", {{"type", "star"}, {"layer", 0}}, 0},
         {"negative layer", {{"type", "pyramid2"}, {"layer", -2}, {"row", 7}}, 0},
         {"star without layer: one layer", {{"type", "star"}}, 24},
@@ -64,7 +68,8 @@ TEST(MahjongMapCreatorTest, CellCountsByShapeAndLayer) {
         {"valentine_ring", {{"type", "valentine_ring"}, {"layer", 1}}, 24},
         {"valentine_heart_key", {{"type", "valentine_heart_key"}, {"layer", 1}}, 30},
     };
-    for (const auto& c : cases) EXPECT_EQ(MahjongMapCreator::GetMaps(c.meta).size(), c.cells) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(MahjongMapCreator::GetMaps(c.meta).size(), c.cells) << c.name;
 }
 
 TEST(MahjongMapCreatorTest, DefaultShapeIsASixLayerRidgeOfSevenRows) {
@@ -80,7 +85,8 @@ TEST(MahjongMapCreatorTest, DefaultShapeIsASixLayerRidgeOfSevenRows) {
     }
     EXPECT_EQ(std::vector<int>(perLayer, perLayer + 6), (std::vector<int>{42, 35, 28, 21, 14, 7}));
     // Layers in order from the bottom; the top layer is one centred column over all rows.
-    EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.Y < b.Y; }));
+    EXPECT_TRUE(
+        std::is_sorted(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.Y < b.Y; }));
     EXPECT_TRUE(Has(cells, -2.5f, 0, -3) && Has(cells, 2.5f, 0, 3));
     EXPECT_TRUE(Has(cells, 0, 5, -3) && Has(cells, 0, 5, 3));
 }
@@ -104,7 +110,10 @@ TEST(MahjongMapCreatorTest, TrimmingDropsTheOptionalMiddleCells) {
     EXPECT_TRUE(Has(block, -0.5f, 0, -0.5f));
 
     // Too few optional cells: the count stays off a multiple of 3.
-    EXPECT_EQ(MahjongMapCreator::GetMaps({{"type", "rectangle"}, {"layer", 2}, {"row", 1}, {"column", 1}}).size(), 2u);
+    EXPECT_EQ(
+        MahjongMapCreator::GetMaps({{"type", "rectangle"}, {"layer", 2}, {"row", 1}, {"column", 1}})
+            .size(),
+        2u);
 }
 
 TEST(MahjongMapCreatorTest, FootprintsStackAndCompleteTheirTriplesAbove) {
@@ -114,7 +123,8 @@ TEST(MahjongMapCreatorTest, FootprintsStackAndCompleteTheirTriplesAbove) {
     const Cells same = MahjongMapCreator::GetMaps({{"type", "valentine_heart"}, {"layer", 2}});
     ASSERT_EQ(same.size(), heart.size());
     for (size_t i = 0; i < heart.size(); ++i)
-        EXPECT_TRUE(heart[i].X == same[i].X && heart[i].Y == same[i].Y && heart[i].Z == same[i].Z) << i;
+        EXPECT_TRUE(heart[i].X == same[i].X && heart[i].Y == same[i].Y && heart[i].Z == same[i].Z)
+            << i;
 
     const Cells tree = MahjongMapCreator::GetMaps({{"type", "christmas_tree"}, {"layer", 1}});
     EXPECT_TRUE(Has(tree, 3.65f, 1, 0));
@@ -137,7 +147,8 @@ TEST(MahjongMapCreatorTest, ObjectCountEstimate) {
         {{{"layer", 4}}, 20},
         {{{"type", "nothing_known"}, {"layer", 1}}, 18},
     };
-    for (const auto& [meta, expected] : cases) EXPECT_EQ(MahjongMapCreator::GetObjectCountOnMap(meta), expected);
+    for (const auto& [meta, expected] : cases)
+        EXPECT_EQ(MahjongMapCreator::GetObjectCountOnMap(meta), expected);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ protected:
         Place(walls[1], {0, 0, -6}, {10, 1, 1});
         Place(walls[2], {-5, 0, 0}, {1, 1, 12});
         Place(walls[3], {5, 0, 0}, {1, 1, 12});
-        spawner = engine::GameObject::Create("MahjongMapSpawnObjectManager")->AddComponent<Spawner>();
+        spawner =
+            engine::GameObject::Create("MahjongMapSpawnObjectManager")->AddComponent<Spawner>();
     }
     static void Place(engine::GameObject* wall, engine::Vec3 pos, engine::Vec3 scale) {
         wall->transform().SetPosition(pos);
@@ -38,7 +39,8 @@ protected:
     }
     Spawner::TileList Tiles(int n) {
         Spawner::TileList out;
-        for (int i = 0; i < n; ++i) out.emplace_back(SpawnTile("Pack01", "t" + std::to_string(i / 3), {0, 30, 0}));
+        for (int i = 0; i < n; ++i)
+            out.emplace_back(SpawnTile("Pack01", "t" + std::to_string(i / 3), {0, 30, 0}));
         return out;
     }
     Spawner* spawner = nullptr;
@@ -75,16 +77,23 @@ TEST_F(MahjongSpawnerTest, ShapesThatDoNotFitShrinkByOneFactor) {
         float ratio;
     };
     const Case cases[] = {
-        {"8 columns on 7.5", {{"type", "rectangle"}, {"layer", 1}, {"row", 3}, {"column", 8}}, 7.5f / 8.7029696f},
-        {"too deep only", {{"type", "rectangle"}, {"layer", 1}, {"row", 9}, {"column", 3}}, 10.7f / (9 * 1.2891985f)},
-        {"fits: never enlarged", {{"type", "rectangle"}, {"layer", 1}, {"row", 3}, {"column", 3}}, 1},
+        {"8 columns on 7.5",
+         {{"type", "rectangle"}, {"layer", 1}, {"row", 3}, {"column", 8}},
+         7.5f / 8.7029696f},
+        {"too deep only",
+         {{"type", "rectangle"}, {"layer", 1}, {"row", 9}, {"column", 3}},
+         10.7f / (9 * 1.2891985f)},
+        {"fits: never enlarged",
+         {{"type", "rectangle"}, {"layer", 1}, {"row", 3}, {"column", 3}},
+         1},
     };
     for (const auto& c : cases) {
         spawner->InitMapWithMetaData(c.meta);
         const auto positions = spawner->GetRealPositionMaps(*spawner->map);
         EXPECT_NEAR(spawner->tempRatio, c.ratio, 1e-6f) << c.name;
         // Spacing shrinks with the ratio.
-        EXPECT_NEAR(positions[1].Position.x - positions[0].Position.x, 1.0878712f * c.ratio, 1e-5f) << c.name;
+        EXPECT_NEAR(positions[1].Position.x - positions[0].Position.x, 1.0878712f * c.ratio, 1e-5f)
+            << c.name;
     }
     // A shape whose lowest layer index is above 0 still lies on the floor level.
     const std::vector<Spawner::MahjongTileLogic> raised{{0, 2, 0, 0, true}, {1, 3, 0, 0, true}};
@@ -93,8 +102,11 @@ TEST_F(MahjongSpawnerTest, ShapesThatDoNotFitShrinkByOneFactor) {
 }
 
 TEST_F(MahjongSpawnerTest, ShapeOffAMultipleOfThreeIsLoggedAndTruncated) {
-    EXPECT_EQ(spawner->InitMapWithMetaData({{"type", "rectangle"}, {"layer", 2}, {"row", 1}, {"column", 1}}), 0);
-    EXPECT_TRUE(Logged("MahjongMapSpawnObjectManager InitMapWithMetaData map.Count is not multiple of 32"));
+    EXPECT_EQ(spawner->InitMapWithMetaData(
+                  {{"type", "rectangle"}, {"layer", 2}, {"row", 1}, {"column", 1}}),
+              0);
+    EXPECT_TRUE(
+        Logged("MahjongMapSpawnObjectManager InitMapWithMetaData map.Count is not multiple of 32"));
     ClearLog();
     EXPECT_EQ(spawner->InitMapWithMetaData({{"type", "pyramid1"}, {"layer", 1}}), 0);
     EXPECT_FALSE(Logged("not multiple of 3"));
@@ -111,7 +123,9 @@ TEST_F(MahjongSpawnerTest, TilesAppearLayerByLayerFromTheBottom) {
     // Cell order is layer order: 42, 35, 28, 21, 14, 7 cells.
     const int firstOfLayer[6] = {0, 42, 77, 105, 126, 140};
     const float revealAt[6] = {0, 0.302064f, 0.654128f, 1.006192f, 1.358256f, 1.71032f};
-    auto grown = [&](int layer) { return tiles[static_cast<size_t>(firstOfLayer[layer])]->transform().localScale().x > 0; };
+    auto grown = [&](int layer) {
+        return tiles[static_cast<size_t>(firstOfLayer[layer])]->transform().localScale().x > 0;
+    };
     for (int layer = 0; layer < 6; ++layer) EXPECT_FALSE(grown(layer)) << layer;
     const auto rb = tiles[60]->Rig();
     ASSERT_NE(rb, nullptr);

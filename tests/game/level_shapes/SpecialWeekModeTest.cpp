@@ -9,12 +9,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
 #include "game/events/tournament/SpecialWeekManager.h"
 #include "game/events/tournament/SpecialWeekUserData.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/SpecialWeekGameModeController.h"
-#include "game/analytics/TrackingManager.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
 #include "game/level/play/tiles/ClockController.h"
@@ -29,8 +29,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         loader = engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
-        mode = engine::GameObject::Create("SpecialWeekGameModeController")->AddComponent<SpecialWeekGameModeController>();
-        manager = engine::GameObject::Create("SpecialWeekManager")->AddComponent<SpecialWeekManager>();
+        mode = engine::GameObject::Create("SpecialWeekGameModeController")
+                   ->AddComponent<SpecialWeekGameModeController>();
+        manager =
+            engine::GameObject::Create("SpecialWeekManager")->AddComponent<SpecialWeekManager>();
         manager->_gameModeController = mode;
 
         auto master = std::make_shared<SpecialWeekMasterData>();
@@ -49,16 +51,19 @@ protected:
         }
         manager->_masterData = master;
         manager->_initialized = true;
-        SpecialWeekUserData::Instance() = std::make_shared<SpecialWeekUserData>("1/1/2027", "autumn");
+        SpecialWeekUserData::Instance() =
+            std::make_shared<SpecialWeekUserData>("1/1/2027", "autumn");
     }
     static std::vector<engine::Prefab> Templates(const std::string& prefix, int n) {
         std::vector<engine::Prefab> out;
-        for (int i = 0; i < n; ++i) out.emplace_back(prefix + std::to_string(i), [](engine::GameObject&) {});
+        for (int i = 0; i < n; ++i)
+            out.emplace_back(prefix + std::to_string(i), [](engine::GameObject&) {});
         return out;
     }
     void SetPacks(std::vector<std::pair<std::string, int>> packs) {
         loader->_specialWeekPack._packs.clear();
-        for (auto& [name, n] : packs) loader->_specialWeekPack._packs.push_back({name, Templates(name + "_t", n)});
+        for (auto& [name, n] : packs)
+            loader->_specialWeekPack._packs.push_back({name, Templates(name + "_t", n)});
     }
     SpecialWeekUserData& Progress() { return *SpecialWeekUserData::Instance(); }
 
@@ -68,7 +73,8 @@ protected:
 };
 
 TEST_F(SpecialWeekModeTest, SameTypeShareFollowsTheMainLevel) {
-    const std::pair<int, float> cases[] = {{0, 0.1f}, {3, 0.1f}, {6, 0.15f}, {9, 0.15f}, {12, 0.2f}, {21, 0.2f}};
+    const std::pair<int, float> cases[] = {{0, 0.1f},  {3, 0.1f},  {6, 0.15f},
+                                           {9, 0.15f}, {12, 0.2f}, {21, 0.2f}};
     for (const auto& [progress, share] : cases) {
         Progress().CurrentProgressLevel = progress;
         EXPECT_FLOAT_EQ(mode->GetPercentageOfSameObjectTypeByLevel(99), share) << progress;
@@ -121,7 +127,8 @@ TEST_F(SpecialWeekModeTest, WinsMoveTheGameAndTheStartIndexAndAreStored) {
     mode->OnClear();
     EXPECT_EQ(Progress().CurrentProgressLevel, 1);
     EXPECT_EQ(Progress().StartObjectIndex, 22);
-    const auto stored = nlohmann::json::parse(engine::PlayerPrefs::GetString("special_week_user_data", ""));
+    const auto stored =
+        nlohmann::json::parse(engine::PlayerPrefs::GetString("special_week_user_data", ""));
     EXPECT_EQ(stored.value("CurrentProgressLevel", -1), 1);
     EXPECT_EQ(stored.value("StartObjectIndex", -1), 22);
     // The board of game 1: its map, triples and time; past the maps the fallbacks.
@@ -180,7 +187,8 @@ TEST_F(SpecialWeekModeTest, NextContinuesWithinAWeekLevelAndGoesHomeAfterIt) {
         Step(2);
         EXPECT_EQ(manager->_needToShow, c.home) << c.progressAfterWin;
         // Within the week the next game starts (this fixture has no level runner to start it).
-        EXPECT_EQ(Logged("no level runner; the next game does not start"), !c.home) << c.progressAfterWin;
+        EXPECT_EQ(Logged("no level runner; the next game does not start"), !c.home)
+            << c.progressAfterWin;
     }
 }
 

@@ -148,9 +148,13 @@ TEST_F(BottomBarTest, ADragReleasedPast200BringsTheNeighbourOnThatSide) {
         int landsOn;
     };
     const Case cases[] = {
-        {2, 200, 2}, {2, 201, 3}, {2, -200, 2}, {2, -201, 1},
+        {2, 200, 2},
+        {2, 201, 3},
+        {2, -200, 2},
+        {2, -201, 1},
         // At either end there is no neighbour to bring.
-        {4, 201, 4}, {0, -201, 0},
+        {4, 201, 4},
+        {0, -201, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " dragged " + std::to_string(c.drag));
@@ -187,7 +191,8 @@ protected:
         row->SetActive(false);
         panel = row->AddComponent<BottomPanel>();
         for (int k = 0; k < 5; ++k) {
-            GameObject* tab = GameObject::CreateUI(std::string("Tab") + kPages[k], &row->transform());
+            GameObject* tab =
+                GameObject::CreateUI(std::string("Tab") + kPages[k], &row->transform());
             tab->AddComponent<engine::ui::Image>()->flatColour = true;
             panel->_tabItem.emplace_back(tab->AddComponent<engine::ui::Button>());
             auto* anim = tab->AddComponent<MovingBaseAnim>();
@@ -203,7 +208,8 @@ protected:
             panel->movingBaseAnims.emplace_back(anim);
         }
         for (int d = 0; d < 4; ++d) {
-            dividers.push_back(GameObject::CreateUI("Divider" + std::to_string(d), &row->transform()));
+            dividers.push_back(
+                GameObject::CreateUI("Divider" + std::to_string(d), &row->transform()));
             panel->dividerLines.emplace_back(dividers.back());
         }
         row->SetActive(true);
@@ -226,14 +232,18 @@ TEST_F(TabRowTest, TheChosenTabHidesBothDividersItTouches) {
     const struct {
         TabType tab;
         const char* dividers;
-    } cases[] = {{TabType::Shop, ".|||"},   {TabType::Collection, "..||"}, {TabType::Guild, "||.."},
-                 {TabType::LeaderBoard, "|||."}, {TabType::Home, "|..|"}};
+    } cases[] = {{TabType::Shop, ".|||"},
+                 {TabType::Collection, "..||"},
+                 {TabType::Guild, "||.."},
+                 {TabType::LeaderBoard, "|||."},
+                 {TabType::Home, "|..|"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.tab));
         panel->SnapTo(c.tab);
         EXPECT_EQ(Dividers(), c.dividers);
         EXPECT_EQ(panel->usingBtn(), panel->_tabItem[static_cast<int>(c.tab)].get());
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(anims[k]->isDisplay, k == static_cast<int>(c.tab)) << k;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(anims[k]->isDisplay, k == static_cast<int>(c.tab)) << k;
         StepSeconds(1.0);
         for (int k = 0; k < 5; ++k)
             EXPECT_EQ(anims[k]->baseObject->activeSelf(), k == static_cast<int>(c.tab)) << k;

@@ -48,7 +48,9 @@ protected:
         for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general")) {
             if (r.name != "ad_check") continue;
             const auto reason = r.params.find("reason");
-            if (reason == r.params.end() || std::get<std::string>(reason->second) != "bloom_merge_match") continue;
+            if (reason == r.params.end() ||
+                std::get<std::string>(reason->second) != "bloom_merge_match")
+                continue;
             std::map<std::string, bool> m;
             for (const auto& [k, v] : r.params)
                 if (const auto* b = std::get_if<bool>(&v)) m[k] = *b;
@@ -75,7 +77,9 @@ TEST_F(MergeRuleTest, TheMapHoldsTheTestsUpToTheFirstFailure) {
         {"no cool-down over: the rule is not asked", 10, true, true,
          M{{"enough_cool_down_general", false}, {"enough_cool_down_bloom_merge", false}}},
         {"merge mode closed", 121, false, true,
-         M{{"enough_cool_down_general", true}, {"enough_cool_down_bloom_merge", true}, {"is_playing_bloom_merge", false}}},
+         M{{"enough_cool_down_general", true},
+           {"enough_cool_down_bloom_merge", true},
+           {"is_playing_bloom_merge", false}}},
         {"offline", 121, true, false,
          M{{"enough_cool_down_general", true},
            {"enough_cool_down_bloom_merge", true},
@@ -90,8 +94,10 @@ TEST_F(MergeRuleTest, TheMapHoldsTheTestsUpToTheFirstFailure) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.mergeOpen) page->OnStartOpen ? page->OnStartOpen->Raise() : page->OnOpenVeradEvezu(std::nullopt);
-        else page->OnCloseVeradEvezu(std::nullopt);
+        if (c.mergeOpen)
+            page->OnStartOpen ? page->OnStartOpen->Raise() : page->OnOpenVeradEvezu(std::nullopt);
+        else
+            page->OnCloseVeradEvezu(std::nullopt);
         EXPECT_EQ(HomeView_HomePanel::IsVeradEvezuShowing(), c.mergeOpen);
         engine::Network::SetOffline(!c.online);
         AdBreakCountDown::IntersTimeCounterInMergeGame = c.mergeCounter;
@@ -140,7 +146,8 @@ protected:
 
 class IconPacingTest : public testing_support::EngineFixture {
 protected:
-    NotingAnim* Icon(IconBtnAnimManager& manager, float delay, std::vector<double>& starts, float length = 0.5f) {
+    NotingAnim* Icon(IconBtnAnimManager& manager, float delay, std::vector<double>& starts,
+                     float length = 0.5f) {
         auto* icon = GameObject::CreateUI("Icon")->AddComponent<NotingAnim>();
         icon->delayBeforeStart = delay;
         icon->length = length;
@@ -232,7 +239,9 @@ TEST_F(SpinePacingTest, FourIconsMakeACycleOf7Point8Seconds) {
         icons.push_back(icon);
         manager->iconBtnSpines.emplace_back(icon);
     }
-    auto playing = [&](int i) { return icons[i]->spineAnim->AnimationState().GetCurrent(0)->animationName(); };
+    auto playing = [&](int i) {
+        return icons[i]->spineAnim->AnimationState().GetCurrent(0)->animationName();
+    };
     Step();
     manager->PlayAnim();
     StepSeconds(7.1);

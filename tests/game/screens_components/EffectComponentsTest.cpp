@@ -26,7 +26,8 @@ protected:
         auto* fill = engine::GameObject::CreateUI("Fill", &bar->transform());
         image = fill->AddComponent<engine::ui::Image>();
         image->SetFillAmount(0);
-        label = engine::GameObject::CreateUI("Percent", &bar->transform())->AddComponent<engine::ui::Text>();
+        label = engine::GameObject::CreateUI("Percent", &bar->transform())
+                    ->AddComponent<engine::ui::Text>();
         marker = engine::GameObject::CreateUI("Flower", &bar->transform())->rectTransform();
         auto* handler = bar->AddComponent<LoadingBarHandler>();
         handler->progressImage = image;
@@ -54,7 +55,8 @@ TEST_F(EffectComponentsTest, BarFillsItsAmountOverItsTimeWhateverTheFrameRate) {
         {1.0f / 60, 0.75f, 0, 0, ""},  // no frames: nothing moves
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.frame) + " " + std::to_string(c.percent) + " over " + std::to_string(c.seconds));
+        SCOPED_TRACE(std::to_string(c.frame) + " " + std::to_string(c.percent) + " over " +
+                     std::to_string(c.seconds));
         frameTime = c.frame;
         LoadingBarHandler& bar = MakeBar();
         EXPECT_FLOAT_EQ(bar.progressImageWidth, 800);

@@ -33,7 +33,8 @@ protected:
         if (canvasOut) *canvasOut = canvas;
         engine::GameObject* parent = root;
         for (int i = 0; i < depth; ++i)
-            parent = engine::GameObject::CreateUI("Level" + std::to_string(i), parent->rectTransform());
+            parent =
+                engine::GameObject::CreateUI("Level" + std::to_string(i), parent->rectTransform());
         return parent;
     }
 };
@@ -137,7 +138,8 @@ struct RotatorCase {
     float degreesAfterOneSecond;  // about z
 };
 
-class RotatorTest : public SmallComponentsTest, public ::testing::WithParamInterface<RotatorCase> {};
+class RotatorTest : public SmallComponentsTest,
+                    public ::testing::WithParamInterface<RotatorCase> {};
 
 TEST_P(RotatorTest, TurnsBySpeed) {
     const RotatorCase c = GetParam();
@@ -161,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, RotatorTest,
 TEST_F(SmallComponentsTest, RotatorGoesOnPastAFullTurnAndStopsWhenInactive) {
     auto* go = engine::GameObject::Create("Spinner");
     go->AddComponent<YorpAutomaticRotator>()->speed = 500;  // 2 s per turn
-    StepSeconds(2.5);  // one turn and a quarter
+    StepSeconds(2.5);                                       // one turn and a quarter
     EXPECT_NEAR(go->transform().localEulerAngles().z, 90, 1.5f);
     go->SetActive(false);
     const float held = go->transform().localEulerAngles().z;

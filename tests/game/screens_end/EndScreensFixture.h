@@ -9,8 +9,8 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameState.h"
-#include "game/core/StateManager.h"
 #include "game/core/SaveGameManager.h"
+#include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
@@ -53,7 +53,9 @@ protected:
         return showing.empty() || !showing.back() ? "" : showing.back()->gameObject().name();
     }
     // Whether the object at that path is active in the hierarchy.
-    static bool Active(const std::string& path) { return engine::GameObject::Find(path) != nullptr; }
+    static bool Active(const std::string& path) {
+        return engine::GameObject::Find(path) != nullptr;
+    }
 
     // The events of that name the general analytics back end received.
     std::vector<sdk::AnalyticsRecord> Events(const std::string& name) {
@@ -65,7 +67,8 @@ protected:
     }
     static bool BoolParam(const sdk::AnalyticsRecord& r, const std::string& key) {
         auto it = r.params.find(key);
-        return it != r.params.end() && std::holds_alternative<bool>(it->second) && std::get<bool>(it->second);
+        return it != r.params.end() && std::holds_alternative<bool>(it->second) &&
+               std::get<bool>(it->second);
     }
     static bool HasParam(const sdk::AnalyticsRecord& r, const std::string& key) {
         return r.params.find(key) != r.params.end();

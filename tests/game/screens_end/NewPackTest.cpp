@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "EndScreensFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/content/NewPackController.h"
 #include "game/screens/StateNewPack.h"
 #include "game/screens/StateNewPackProgress.h"
-#include "EndScreensFixture.h"
 
 namespace screens_end_test {
 namespace {

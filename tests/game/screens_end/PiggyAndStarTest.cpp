@@ -59,13 +59,15 @@ TEST_F(PiggyTest, TenCoinsFlyFromTheRightEdgeIntoThePiggyBank) {
     for (int frame = 0; frame < 240; ++frame) {
         std::vector<engine::GameObject*> now;
         for (engine::Transform* child : piggy->CoinEffectParent->gameObject().children_)
-            if (child->gameObject().activeSelf() && child->gameObject().name() == "CoinTemplate(Clone)")
+            if (child->gameObject().activeSelf() &&
+                child->gameObject().name() == "CoinTemplate(Clone)")
                 now.push_back(&child->gameObject());
         for (engine::GameObject* coin : now) {
             if (std::find(flying.begin(), flying.end(), coin) != flying.end()) continue;
             ++flights;
             const engine::Vec3 at = coin->transform().position();
-            EXPECT_LT(engine::Vec3::Distance(at, start), engine::Vec3::Distance(at, end)) << "flight " << flights;
+            EXPECT_LT(engine::Vec3::Distance(at, start), engine::Vec3::Distance(at, end))
+                << "flight " << flights;
             ASSERT_NE(coin->GetComponent<engine::ui::Image>(), nullptr);
             EXPECT_EQ(coin->GetComponent<engine::ui::Image>()->sprite.path, "Sprites/UI/coin");
         }
@@ -109,12 +111,14 @@ struct ZoneCase {
 class StarZones : public testing::TestWithParam<ZoneCase> {};
 
 TEST_P(StarZones, PointerPositionGivesTheZone) {
-    EXPECT_EQ(StateStarMultiple::MultipleAt(GetParam().x, 310), GetParam().multiplier) << GetParam().x;
+    EXPECT_EQ(StateStarMultiple::MultipleAt(GetParam().x, 310), GetParam().multiplier)
+        << GetParam().x;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale, StarZones,
-                         testing::Values(ZoneCase{-267, 2}, ZoneCase{-234.88f, 2}, ZoneCase{-234.8f, 3},
-                                         ZoneCase{-156.8f, 3}, ZoneCase{-156.7f, 4}, ZoneCase{-59.61f, 4},
+                         testing::Values(ZoneCase{-267, 2}, ZoneCase{-234.88f, 2},
+                                         ZoneCase{-234.8f, 3}, ZoneCase{-156.8f, 3},
+                                         ZoneCase{-156.7f, 4}, ZoneCase{-59.61f, 4},
                                          ZoneCase{-59.5f, 5}, ZoneCase{0, 5}, ZoneCase{59.5f, 5},
                                          ZoneCase{60, 4}, ZoneCase{156.7f, 4}, ZoneCase{156.8f, 3},
                                          ZoneCase{234.8f, 3}, ZoneCase{235, 2}, ZoneCase{267, 2}));

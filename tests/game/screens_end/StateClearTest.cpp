@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "EndScreensFixture.h"
 #include "engine/automation/StateDump.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -20,7 +21,6 @@
 #include "game/screens/StateClearHelperMain.h"
 #include "game/screens/StateClearHelperSW.h"
 #include "game/screens/StateHomeAnimation.h"
-#include "EndScreensFixture.h"
 
 namespace screens_end_test {
 namespace {
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClearTest, ProgressFillsFromTheLastStepToThisWinWithInputBlockedMeanwhile) {
     engine::PlayerPrefs::SetInt("level", 6);
-    NewPackController::SetTotalPackUnlocked(1);    // three wins per unlock
+    NewPackController::SetTotalPackUnlocked(1);  // three wins per unlock
     NewPackController::SetLevelProgressUnlockPack(2);
     states->LoadPopup("Clear");
     EXPECT_TRUE(Active("Clear/Panel/StateClearHelperMain/MainPart/HasPackToUnlockPart"));
@@ -175,11 +175,12 @@ TEST_P(ClearNext, StartsTheNextLevelOrOpensTheBoosterSelection) {
     EXPECT_TRUE(runner->IsStarted());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, ClearNext,
-    testing::Values(NextCase{"Level6", 5, false}, NextCase{"Level14", 13, false},
-                    NextCase{"Level15", 14, true}, NextCase{"Level40", 39, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, ClearNext,
+                         testing::Values(NextCase{"Level6", 5, false},
+                                         NextCase{"Level14", 13, false},
+                                         NextCase{"Level15", 14, true},
+                                         NextCase{"Level40", 39, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClearTest, NextOnTheFirstRatingLevelAsksForARatingThenGoesOn) {
     engine::PlayerPrefs::SetInt("level", 9);  // the next level is number 10, the first to ask
@@ -200,14 +201,16 @@ TEST_F(ClearTest, NextOnTheFirstRatingLevelAsksForARatingThenGoesOn) {
 }
 
 TEST_F(ClearTest, TheSpecialWeekModeShowsItsWeeksPart) {
-    auto* manager = engine::GameObject::Create("SpecialWeekManager")->AddComponent<SpecialWeekManager>();
+    auto* manager =
+        engine::GameObject::Create("SpecialWeekManager")->AddComponent<SpecialWeekManager>();
     auto master = std::make_shared<SpecialWeekMasterData>();
     master->IsInitialized = true;
     master->_specialWeekString = "halloween";
     master->_startDate = engine::DateTime::Today();
     manager->_masterData = master;
     manager->_initialized = true;
-    SpecialWeekUserData::Instance() = std::make_shared<SpecialWeekUserData>("1/1/2027", "halloween");
+    SpecialWeekUserData::Instance() =
+        std::make_shared<SpecialWeekUserData>("1/1/2027", "halloween");
     auto* week = engine::GameObject::Create("SpecialWeekGameModeController")
                      ->AddComponent<SpecialWeekGameModeController>();
     GameManager* runner = GameManager::Existing();

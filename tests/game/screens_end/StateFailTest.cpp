@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "EndScreensFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,7 +10,6 @@
 #include "game/level/content/NewPackController.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateFail.h"
-#include "EndScreensFixture.h"
 
 namespace screens_end_test {
 namespace {
@@ -51,13 +51,15 @@ TEST_P(FailProgress, ShowsTheTileUnlockProgress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Packs, FailProgress,
-    testing::Values(
-        ProgressCase{"NothingCountedYet", 0, 0, true, 0, "0%", "Let's begin your progress!"},
-        ProgressCase{"HalfOfTwo", 0, 1, true, 0.5f, "50%", "50% to unlock a new tile!"},
-        ProgressCase{"OneOfThreeRoundsDown", 1, 1, true, 1.0f / 3, "33%", "33% to unlock a new tile!"},
-        ProgressCase{"TwoOfThreeRoundsUp", 1, 2, true, 2.0f / 3, "67%", "67% to unlock a new tile!"},
-        ProgressCase{"OneOfTen", 3, 1, true, 0.1f, "10%", "10% to unlock a new tile!"},
-        ProgressCase{"EveryPackUnlocked", 133, 4, false, 0, "", ""}),
+    testing::Values(ProgressCase{"NothingCountedYet", 0, 0, true, 0, "0%",
+                                 "Let's begin your progress!"},
+                    ProgressCase{"HalfOfTwo", 0, 1, true, 0.5f, "50%", "50% to unlock a new tile!"},
+                    ProgressCase{"OneOfThreeRoundsDown", 1, 1, true, 1.0f / 3, "33%",
+                                 "33% to unlock a new tile!"},
+                    ProgressCase{"TwoOfThreeRoundsUp", 1, 2, true, 2.0f / 3, "67%",
+                                 "67% to unlock a new tile!"},
+                    ProgressCase{"OneOfTen", 3, 1, true, 0.1f, "10%", "10% to unlock a new tile!"},
+                    ProgressCase{"EveryPackUnlocked", 133, 4, false, 0, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FailTest, EntryTellsTheLiveEventsAndNamesTheLostLevel) {

@@ -46,7 +46,8 @@ protected:
 TEST_F(TimeUpTest, IsRegisteredInTheGameSceneAsAPopupAboveTheScreens) {
     EXPECT_EQ(StateTimeUp::instance.get(), timeUp);
     EXPECT_GE(timeUp->Canvas()->sortingOrder, 20);
-    for (const char* name : {"Fail", "StatePiggyBankAnimation", "StarMultiple", "NewPackProgress", "NewPack", "Clear"})
+    for (const char* name :
+         {"Fail", "StatePiggyBankAnimation", "StarMultiple", "NewPackProgress", "NewPack", "Clear"})
         EXPECT_NE(Popup(name), nullptr) << name;
 }
 
@@ -86,7 +87,8 @@ TEST_P(TimeUpLayout, ChoosesTheOptionGroupsAndBackground) {
     const LayoutCase& c = GetParam();
     FirebaseRemoteConfigMgr::enableFreeContinueLevel1To10 = c.freeSwitch;
     FirebaseRemoteConfigMgr::optionLimitContinueVideo = c.videoLimit;
-    if (c.lastFreeLevel >= 0) engine::PlayerPrefs::SetInt(StateTimeUp::LAST_LEVEL_USE_FREE_CONTINUE, c.lastFreeLevel);
+    if (c.lastFreeLevel >= 0)
+        engine::PlayerPrefs::SetInt(StateTimeUp::LAST_LEVEL_USE_FREE_CONTINUE, c.lastFreeLevel);
     if (c.usedToday > 0) {
         SetNow(engine::DateTime::UtcNow().AddDays(-c.usedDaysAgo));
         TimeFromEventHelper::OnEventExecute(StateTimeUp::FREE_CONTINUE);
@@ -132,7 +134,8 @@ TEST_F(TimeUpTest, APriceOfExactlyTheBalanceSpendsItAllAndContinues) {
     FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
     GameData::SetGem(FirebaseRemoteConfigMgr::coinToContinue);
     OpenTimeUp(true, 20);
-    EXPECT_EQ(timeUp->TextCoinToContinues.front()->text, std::to_string(FirebaseRemoteConfigMgr::coinToContinue));
+    EXPECT_EQ(timeUp->TextCoinToContinues.front()->text,
+              std::to_string(FirebaseRemoteConfigMgr::coinToContinue));
     ASSERT_TRUE(Click("TimeUp/Panel/CoinPart/ContinueCoin"));
     EXPECT_EQ(GameData::GetGem(), 0);
     StepSeconds(0.8);
@@ -143,7 +146,8 @@ TEST_F(TimeUpTest, APriceOfExactlyTheBalanceSpendsItAllAndContinues) {
     EXPECT_EQ(TextParam(continues[0], "location"), "coin");
     auto sinks = Events("resource_change");
     ASSERT_FALSE(sinks.empty());
-    EXPECT_EQ(TextParam(sinks.back(), "amount"), std::to_string(FirebaseRemoteConfigMgr::coinToContinue));
+    EXPECT_EQ(TextParam(sinks.back(), "amount"),
+              std::to_string(FirebaseRemoteConfigMgr::coinToContinue));
 }
 
 TEST_F(TimeUpTest, OneCoinShortOpensTheShopAndKeepsThePopup) {
@@ -193,7 +197,8 @@ TEST_F(TimeUpTest, DecliningWhenAnInterstitialIsDueRequestsOneBeforeFail) {
     EXPECT_TRUE(Showing("Fail"));
     bool requested = false;
     for (auto& check : Events("ad_check"))
-        if (TextParam(check, "reason") == "GameOver") requested = requested || HasParam(check, "not_show_loading_ui");
+        if (TextParam(check, "reason") == "GameOver")
+            requested = requested || HasParam(check, "not_show_loading_ui");
     EXPECT_TRUE(requested || Logged("RestorePanel") || Logged("no interstitial for GameOver"));
 }
 
@@ -243,7 +248,8 @@ TEST_F(TimeUpTest, VideoCoinsRunOutAfterTenClaimsWithACountdownToTheEndOfTheDay)
     OpenTimeUp(true, 20);
     Step();
     EXPECT_EQ(timeUp->VideoCoinCount->text, "10");
-    EXPECT_EQ(timeUp->VideoCoinNumber->text.substr(1), std::to_string(FirebaseRemoteConfigMgr::ContinueGetFreeCoin));
+    EXPECT_EQ(timeUp->VideoCoinNumber->text.substr(1),
+              std::to_string(FirebaseRemoteConfigMgr::ContinueGetFreeCoin));
     EXPECT_EQ(timeUp->VideoCoinNumber->text[0], '+');
     EXPECT_TRUE(timeUp->ActivePart->activeSelf());
 
@@ -289,7 +295,8 @@ TEST_F(TimeUpTest, AVideoForCoinsAddsThemAndCountsTheClaim) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("VideoCoinCount", 0), 1);
     EXPECT_EQ(timeUp->VideoCoinCount->text, "9");
     StepSeconds(1.5);  // the coins land and the counter reaches the balance
-    EXPECT_EQ(timeUp->CoinValue->text, std::to_string(5 + FirebaseRemoteConfigMgr::ContinueGetFreeCoin));
+    EXPECT_EQ(timeUp->CoinValue->text,
+              std::to_string(5 + FirebaseRemoteConfigMgr::ContinueGetFreeCoin));
     EXPECT_TRUE(Showing("TimeUp"));
 }
 
@@ -300,7 +307,8 @@ TEST_F(TimeUpTest, FreeContinueIsRememberedFromLevel6On) {
         ASSERT_TRUE(Click("TimeUp/Panel/FreeContinueLevel1To10Part/ContinueFree"));
         StepSeconds(0.5);
         EXPECT_FALSE(Showing("TimeUp"));
-        EXPECT_EQ(engine::PlayerPrefs::GetInt(StateTimeUp::LAST_LEVEL_USE_FREE_CONTINUE, -1), level >= 5 ? level : -1)
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(StateTimeUp::LAST_LEVEL_USE_FREE_CONTINUE, -1),
+                  level >= 5 ? level : -1)
             << level;
     }
 }
@@ -327,7 +335,8 @@ TEST_P(MergeHearts, ShowWhatTheLevelWouldEarnUpToTheCap) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, MergeHearts,
                          testing::Values(HeartsCase{12, 12, 0, 5, 5}, HeartsCase{11, 12, 0, 5, -1},
-                                         HeartsCase{30, 12, 148, 5, 2}, HeartsCase{30, 12, 150, 5, -1},
+                                         HeartsCase{30, 12, 148, 5, 2},
+                                         HeartsCase{30, 12, 150, 5, -1},
                                          HeartsCase{30, 12, 10, 0, -1}));
 
 TEST_F(TimeUpTest, ClosingThePopupWithdrawsTheMergeModesRequest) {

@@ -35,13 +35,15 @@ TEST_F(TimeGateTest, StoresThePackedUtcTicksAsDecimalText) {
     SetNow(Utc(2025, 1, 1));
     TimeFromEventHelper::OnEventExecute("FreeCoin");
     EXPECT_EQ(engine::PlayerPrefs::GetString("FreeCoin"), "5250398882427387904");
-    EXPECT_EQ(TimeFromEventHelper::GetDateTimeExecuteEvent("FreeCoin").Ticks(), 638712864000000000LL);
+    EXPECT_EQ(TimeFromEventHelper::GetDateTimeExecuteEvent("FreeCoin").Ticks(),
+              638712864000000000LL);
 }
 
 TEST_F(TimeGateTest, AbsentKeysOpenEveryGateAndMeasureZero) {
     int skips = 0;
     EXPECT_TRUE(TimeFromEventHelper::MeetConditionToExecuteNextEvent("special", 48));
-    EXPECT_TRUE(TimeFromEventHelper::MeetConditionToExecuteNextEvent("dailyFree", [&] { ++skips; }));
+    EXPECT_TRUE(
+        TimeFromEventHelper::MeetConditionToExecuteNextEvent("dailyFree", [&] { ++skips; }));
     EXPECT_EQ(skips, 0);
     EXPECT_EQ(TimeFromEventHelper::TimeFromEvent("special").Ticks(), 0);
     EXPECT_EQ(TimeFromEventHelper::TimeToNewDay("special").Ticks(), 0);
@@ -71,14 +73,13 @@ TEST_P(EveryNHours, OpensAtExactlyNHours) {
     EXPECT_EQ(TimeFromEventHelper::MeetConditionToExecuteNextEvent("FreeCoin", 6), GetParam().open);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SixHours, EveryNHours,
-    testing::Values(HoursCase{"ZeroElapsed", TimeSpan(0), true},
-                    HoursCase{"OneSecondShort", TimeSpan(5, 59, 59), false},
-                    HoursCase{"Exactly", TimeSpan(6, 0, 0), true},
-                    HoursCase{"Later", TimeSpan(30, 0, 0), true},
-                    HoursCase{"ClockSetBack", TimeSpan(-2, 0, 0), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SixHours, EveryNHours,
+                         testing::Values(HoursCase{"ZeroElapsed", TimeSpan(0), true},
+                                         HoursCase{"OneSecondShort", TimeSpan(5, 59, 59), false},
+                                         HoursCase{"Exactly", TimeSpan(6, 0, 0), true},
+                                         HoursCase{"Later", TimeSpan(30, 0, 0), true},
+                                         HoursCase{"ClockSetBack", TimeSpan(-2, 0, 0), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DayCase {
     const char* name;
@@ -93,7 +94,8 @@ class CalendarDay : public TimeGateTest, public testing::WithParamInterface<DayC
 TEST_P(CalendarDay, ComparesUtcDatesAndReportsSkippedDays) {
     RecordAt("dailyFree", GetParam().recorded, GetParam().now);
     int skips = 0;
-    EXPECT_EQ(TimeFromEventHelper::MeetConditionToExecuteNextEvent("dailyFree", [&] { ++skips; }), GetParam().open);
+    EXPECT_EQ(TimeFromEventHelper::MeetConditionToExecuteNextEvent("dailyFree", [&] { ++skips; }),
+              GetParam().open);
     EXPECT_EQ(skips, GetParam().skipped ? 1 : 0);
 }
 
@@ -101,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     Dates, CalendarDay,
     testing::Values(
         DayCase{"SameDay", Utc(2027, 5, 1, 0, 1), Utc(2027, 5, 1, 23, 59), false, false},
-        DayCase{"OneMinuteAfterMidnight", Utc(2027, 5, 1, 23, 59), Utc(2027, 5, 2, 0, 0), true, false},
+        DayCase{"OneMinuteAfterMidnight", Utc(2027, 5, 1, 23, 59), Utc(2027, 5, 2, 0, 0), true,
+                false},
         DayCase{"NewYearsDay", Utc(2026, 12, 31, 12), Utc(2027, 1, 1, 8), true, false},
         DayCase{"SecondOfJanuary", Utc(2026, 12, 31, 12), Utc(2027, 1, 2, 8), true, true},
         DayCase{"TwoYearsLater", Utc(2026, 12, 31, 12), Utc(2028, 1, 1, 8), true, true},

@@ -49,12 +49,15 @@ protected:
         states->LoadPopup("StateBoosterSelect");
         StepSeconds(0.3);
     }
-    static bool On(const engine::Ref<engine::GameObject>& part) { return part && part->activeSelf(); }
+    static bool On(const engine::Ref<engine::GameObject>& part) {
+        return part && part->activeSelf();
+    }
     // The resource lines of pre-play booster uses.
     static std::vector<nlohmann::json> BoosterSinks() {
         std::vector<nlohmann::json> out;
         for (auto& s : General())
-            if (s.name == "resource_change" && s.params.value("flowType", "") == "sink") out.push_back(s.params);
+            if (s.name == "resource_change" && s.params.value("flowType", "") == "sink")
+                out.push_back(s.params);
         return out;
     }
 
@@ -70,11 +73,10 @@ TEST_F(BoosterSelectionTest, IsActiveNeedsTheUnlockLevelAndAStoredSwitchOrAnUnli
         bool active;
     };
     const Case cases[] = {
-        {BoosterType::Thunder, 13, 1, false, false},   // level 14: locked
-        {BoosterType::Thunder, 14, 1, false, true},    // level 15
-        {BoosterType::Thunder, 14, 0, false, false},
-        {BoosterType::Thunder, 14, 0, true, true},
-        {BoosterType::Thunder, 13, 0, true, false},    // locked even while unlimited
+        {BoosterType::Thunder, 13, 1, false, false},  // level 14: locked
+        {BoosterType::Thunder, 14, 1, false, true},   // level 15
+        {BoosterType::Thunder, 14, 0, false, false},   {BoosterType::Thunder, 14, 0, true, true},
+        {BoosterType::Thunder, 13, 0, true, false},     // locked even while unlimited
         {BoosterType::ExtraTime, 18, 1, false, false},  // level 19
         {BoosterType::ExtraTime, 19, 1, false, true},
     };
@@ -214,8 +216,8 @@ TEST_F(BoosterSelectionTest, TheUnlimitedPeriodTakesNoneAndCannotBeSwitchedOff) 
 }
 
 TEST_F(BoosterSelectionTest, WhenThePeriodEndsTheNodeFallsBackToItsSwitchWithinASecond) {
-    BoosterTypeExtensions::SetUnlimitedExpiryDate(BoosterType::Thunder,
-                                                  engine::DateTime::Now() + engine::TimeSpan::FromSeconds(1.5));
+    BoosterTypeExtensions::SetUnlimitedExpiryDate(
+        BoosterType::Thunder, engine::DateTime::Now() + engine::TimeSpan::FromSeconds(1.5));
     Store(BoosterType::Thunder, 0);
     Open();
     auto* thunder = Node(BoosterType::Thunder);

@@ -40,7 +40,8 @@ public:
         int i = 0;
         for (auto& t : tiles) {
             if (!t) continue;
-            t->InitStep2({-3.0f + static_cast<float>(i % 5) * 1.5f, 0.4f, 1.5f + static_cast<float>(i / 5) * 2},
+            t->InitStep2({-3.0f + static_cast<float>(i % 5) * 1.5f, 0.4f,
+                          1.5f + static_cast<float>(i / 5) * 2},
                          t->OriginRotate, nullptr, 1);
             ++i;
         }
@@ -52,7 +53,8 @@ public:
 // screens tell it.
 class FlowMode : public level_runner_test::ScriptedMode {
 public:
-    std::vector<std::string> journal;  // "start:<reason>", "end:<success>:<reason>", "failedOrRestart"
+    std::vector<std::string>
+        journal;  // "start:<reason>", "end:<success>:<reason>", "failedOrRestart"
     // Every level start clears the saved level first: counted here.
     int starts = 0;
 
@@ -93,7 +95,8 @@ protected:
             // The mode's own list is the board.
             return SpawnOffBoard("P", kind, {0, -20, 0}, nullptr, _clone++);
         };
-        LevelScene::WireLevelFlow(*runner, mode, engine::GameObject::Create("Clock")->AddComponent<ClockController>());
+        LevelScene::WireLevelFlow(
+            *runner, mode, engine::GameObject::Create("Clock")->AddComponent<ClockController>());
 
         states = engine::GameObject::Create("StateManager")->AddComponent<StateManager>();
         StateManager::SetInstance(states);
@@ -152,7 +155,8 @@ protected:
     static std::vector<nlohmann::json> AdChecks(const std::string& reason) {
         std::vector<nlohmann::json> out;
         for (auto& s : General())
-            if (s.name == "ad_check" && s.params.value("reason", "") == reason) out.push_back(s.params);
+            if (s.name == "ad_check" && s.params.value("reason", "") == reason)
+                out.push_back(s.params);
         return out;
     }
 

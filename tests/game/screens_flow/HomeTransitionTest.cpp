@@ -47,7 +47,8 @@ TEST_F(HomeTransitionTest, CoveredMomentEndAndFinishForBothCovers) {
     auto* transition = StateHomeTransition::Create();
     // Real time: the transition runs on while the game stands still.
     engine::Time::SetTimeScale(0);
-    for (const Case c : {Case{"constructor", false, 0.5f, 1.0f, 1.5f}, Case{"themed", true, 0.667f, 1.767f, 2.434f}}) {
+    for (const Case c : {Case{"constructor", false, 0.5f, 1.0f, 1.5f},
+                         Case{"themed", true, 0.667f, 1.767f, 2.434f}}) {
         SCOPED_TRACE(c.cover);
         if (c.themed) transition->SpawnTransitionTemplate(ThemedCover());
         int actions = 0;
@@ -90,9 +91,12 @@ TEST_F(HomeTransitionTest, ThemedCoverTakesOverAndTheOldOneIsNoLongerDriven) {
     ASSERT_TRUE(transition->transitionSkeleton);
     EXPECT_NE(transition->transitionSkeleton.get(), old.get());
     EXPECT_EQ(transition->transitionSkeleton->transform().parent(), &transition->transform());
-    ASSERT_TRUE(transition->startAnimation && transition->idleAnimation && transition->endAnimation);
+    ASSERT_TRUE(transition->startAnimation && transition->idleAnimation &&
+                transition->endAnimation);
     EXPECT_FLOAT_EQ(transition->endAnimation->duration, 0.667f);
-    EXPECT_FLOAT_EQ(transition->FadeInDuration + transition->WaittingDuration + transition->FadeOutDuration, 2.434f);
+    EXPECT_FLOAT_EQ(
+        transition->FadeInDuration + transition->WaittingDuration + transition->FadeOutDuration,
+        2.434f);
 
     transition->PlayShowAnimation();
     EXPECT_EQ(CurrentAnimation(*transition), "Start");
@@ -103,7 +107,8 @@ TEST_F(HomeTransitionTest, ThemedCoverTakesOverAndTheOldOneIsNoLongerDriven) {
 TEST_F(HomeTransitionTest, ATemplateWithoutSkeletonKeepsTheCover) {
     auto* transition = StateHomeTransition::Create();
     engine::Ref<engine::SkeletonAnimation> old = transition->transitionSkeleton;
-    transition->SpawnTransitionTemplate(engine::Prefab("Empty", [](engine::GameObject&) {}, true));
+    transition->SpawnTransitionTemplate(engine::Prefab(
+        "Empty", [](engine::GameObject&) {}, true));
     EXPECT_EQ(transition->transitionSkeleton.get(), old.get());
     EXPECT_FLOAT_EQ(transition->FadeInDuration, 0.5f);
     EXPECT_TRUE(Logged("no skeletal animation"));

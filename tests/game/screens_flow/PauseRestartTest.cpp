@@ -1,9 +1,9 @@
 // The pause popup and the restart confirmation: resume, home, the toggles, and restarts with and
 // without something at stake.
 #include "FlowFixture.h"
-#include "game/core/audio/AudioSystem.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "game/core/audio/AudioSystem.h"
 
 namespace screens_flow_test {
 namespace {
@@ -154,9 +154,11 @@ TEST_F(PauseRestartTest, FromLevel15RestartGoesThroughTheBoosterSelection) {
         EXPECT_EQ(Showing("StateBoosterSelect"), index == 14);
         EXPECT_EQ(mode->starts, index == 14 ? starts : starts + 1);
         if (index == 14) {
-            EXPECT_EQ(StateBoosterSelection::ItemIDSinkPlacement(), StateBoosterSelection::kRestartSink);
+            EXPECT_EQ(StateBoosterSelection::ItemIDSinkPlacement(),
+                      StateBoosterSelection::kRestartSink);
             selection->OnPlayClicked();
-            const std::vector<std::string> expected{"failedOrRestart", "end:lost:restart", "start:restart"};
+            const std::vector<std::string> expected{"failedOrRestart", "end:lost:restart",
+                                                    "start:restart"};
             EXPECT_EQ(mode->journal, expected);
         }
         StepSeconds(0.6);

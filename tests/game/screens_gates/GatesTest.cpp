@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../screens_home/HomeFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
@@ -20,7 +21,6 @@
 #include "sdk/analytics/LocalAppInstanceId.h"
 #include "sdk/store/LocalAppUpdate.h"
 #include "sdk/store/LocalStoreReview.h"
-#include "../screens_home/HomeFixture.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST(RatingThresholdsTest, TheRemoteTextOrElseTheDefault) {
         const char* remote;
         int first, loop;
     };
-    const Case cases[] = {{"10|10", 10, 10}, {"5|3", 5, 3}, {"abc", 10, 10}, {"12", 10, 10}, {"7|x", 10, 10}, {"", 10, 10}};
+    const Case cases[] = {{"10|10", 10, 10}, {"5|3", 5, 3},   {"abc", 10, 10},
+                          {"12", 10, 10},    {"7|x", 10, 10}, {"", 10, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remote);
         RatingCotroller::SetValue("3|4", "1|1");
@@ -78,7 +79,9 @@ TEST_F(GatesTest, FeedbackNeedsThreeCharacters) {
     ASSERT_EQ(engine::Application::OpenedUrls().size(), 1u);
     const std::string link = engine::Application::OpenedUrls()[0];
     EXPECT_EQ(link.rfind("mailto:", 0), 0u);
-    EXPECT_NE(link.find("?subject=Yorlan%20Palvine%20-%20Feedback&body=bad%0A%0A"), std::string::npos) << link;
+    EXPECT_NE(link.find("?subject=Yorlan%20Palvine%20-%20Feedback&body=bad%0A%0A"),
+              std::string::npos)
+        << link;
     EXPECT_NE(link.find("Current%20Level%3A%2021"), std::string::npos) << link;
     EXPECT_TRUE(rating->afterFBPart->gameObject().activeSelf());
     EXPECT_FALSE(rating->laterButton->gameObject().activeSelf());
@@ -119,7 +122,8 @@ TEST_F(GatesTest, AReviewWithoutAnAnswerFallsBackToTheStorePageAfter6Seconds) {
         // Every way out goes on to the next level: the booster selection from level 15.
         EXPECT_TRUE(OnTop("StateBoosterSelect"));
         EXPECT_EQ(!engine::Application::OpenedUrls().empty(), c.storePage);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt(StateFakeRating::nativeRatingShowKey, 0) == 1, c.nativeShownSet);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(StateFakeRating::nativeRatingShowKey, 0) == 1,
+                  c.nativeShownSet);
     }
 }
 
@@ -171,20 +175,16 @@ TEST(PrivacyLinkTest, OnlyHttpsOnTheAllowedHost) {
         const char* remote;
         bool kept;
     } cases[] = {
-        {"https://qorvex.games/privacy-2027", true},
-        {"https://legal.qorvex.games/p", true},
-        {"http://qorvex.games/privacy", false},
-        {"https://qorvex.games.evil.example/p", false},
-        {"https://evilqorvex.games/p", false},
-        {"https://user@qorvex.games/p", false},
-        {"https://qorvex.games:8443/p", false},
-        {"javascript:alert(1)", false},
-        {"https://qorvex.games/a b", false},
-        {"", false},
+        {"https://qorvex.games/privacy-2027", true}, {"https://legal.qorvex.games/p", true},
+        {"http://qorvex.games/privacy", false},      {"https://qorvex.games.evil.example/p", false},
+        {"https://evilqorvex.games/p", false},       {"https://user@qorvex.games/p", false},
+        {"https://qorvex.games:8443/p", false},      {"javascript:alert(1)", false},
+        {"https://qorvex.games/a b", false},         {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remote);
-        EXPECT_EQ(StateSetting::SafePrivacyLink(c.remote), c.kept ? std::string(c.remote) : fallback);
+        EXPECT_EQ(StateSetting::SafePrivacyLink(c.remote),
+                  c.kept ? std::string(c.remote) : fallback);
     }
 }
 
@@ -195,16 +195,18 @@ TEST_F(GatesTest, TheUpdatePopupOpensOnlyForAnUpdateTheRemoteValueAsksFor) {
         bool opens;
         bool closeButton;
     };
-    const Case cases[] = {{0, true, false, false}, {1, true, true, true},   {2, true, true, false},
-                          {1, false, false, false}, {2, false, false, false}, {3, true, false, false}};
+    const Case cases[] = {{0, true, false, false},  {1, true, true, true},
+                          {2, true, true, false},   {1, false, false, false},
+                          {2, false, false, false}, {3, true, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.option) + (c.storeHasUpdate ? " with update" : " without"));
         TearDown();
         SetUp();
         BuildHome(3);
         auto* popup = Add<StateForceUpdate>();
-        sdk::AppUpdate::Shared().SetAvailability(c.storeHasUpdate ? sdk::UpdateAvailability::UpdateAvailable
-                                                                  : sdk::UpdateAvailability::UpdateNotAvailable);
+        sdk::AppUpdate::Shared().SetAvailability(c.storeHasUpdate
+                                                     ? sdk::UpdateAvailability::UpdateAvailable
+                                                     : sdk::UpdateAvailability::UpdateNotAvailable);
         engine::GameObject::Create("ForceUpdateChecker")->AddComponent<ForceUpdateChecker>();
         Step(2);
         FirebaseRemoteConfigMgr::forceUpdate = c.option;
@@ -226,7 +228,8 @@ TEST_F(GatesTest, TheUpdatePopupOpensOnlyForAnUpdateTheRemoteValueAsksFor) {
 TEST_F(GatesTest, TheConnectivityPopupAfter5SecondsOfflineAndItsReconnectButton) {
     BuildHome(3);
     auto* popup = Add<StateForceInternet>();
-    auto* checker = engine::GameObject::Create("ForceInternetChecker")->AddComponent<ForceInternetChecker>();
+    auto* checker =
+        engine::GameObject::Create("ForceInternetChecker")->AddComponent<ForceInternetChecker>();
     checker->forceInternetCanvas = popup->Canvas();
     ForceInternetChecker::ForceInternetToPlay = true;
     engine::Network::SetOffline(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HomeFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -8,7 +9,6 @@
 #include "game/events/mission_pass/MissionPassButton.h"
 #include "game/events/mission_pass/MissionPassGameEventDataManager.h"
 #include "game/screens/components/FakeShadowText.h"
-#include "HomeFixture.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ protected:
         anim->veradEvezuEnergyPerYorlanLevel->SetValue(perLevel);
         anim->veradEvezuLevelStart->SetValue(levelStart);
         anim->veradEvezuTutorialRecord->Clear();
-        if (tutorialDone) anim->veradEvezuTutorialRecord->Add(StateHomeAnimation::kAccessMergeGameTutorial);
+        if (tutorialDone)
+            anim->veradEvezuTutorialRecord->Add(StateHomeAnimation::kAccessMergeGameTutorial);
     }
 
     StateHomeAnimation* anim = nullptr;
@@ -60,7 +61,7 @@ TEST_F(HomeAnimationTest, WithoutTheRequestNothingFliesAndWinsKeepCounting) {
 }
 
 TEST_F(HomeAnimationTest, LevelsAndStarsFlyInOrderAndRefreshTheirBarsOnLanding) {
-    GameData::ForceUpdateLevel(13);  // three levels won since the text was written
+    GameData::ForceUpdateLevel(13);            // three levels won since the text was written
     GameData::IncreaseStarChestProgress(120);  // the level end's stars
     StateHomeAnimation::NeedPlayAnimation(true);
     bool called = false;
@@ -70,10 +71,12 @@ TEST_F(HomeAnimationTest, LevelsAndStarsFlyInOrderAndRefreshTheirBarsOnLanding) 
     EXPECT_EQ(home->TextLevelChestProgress->text, "11/15");
     const double start = engine::Time::realtimeSinceStartup();
     // The level label lands at 0.82 s and its bar refreshes at 0.87 s; the star's 0.2 s later.
-    const double level = SecondsUntil([&] { return home->TextLevelChestProgress->text == "14/15"; });
+    const double level =
+        SecondsUntil([&] { return home->TextLevelChestProgress->text == "14/15"; });
     EXPECT_NEAR(level, 0.87, 0.04);
     EXPECT_EQ(home->TextStarChestProgress->text, "0/1000");
-    const double star = SecondsUntil([&] { return home->TextStarChestProgress->text == "120/1000"; });
+    const double star =
+        SecondsUntil([&] { return home->TextStarChestProgress->text == "120/1000"; });
     EXPECT_NEAR(level + star, 1.07, 0.04);
     EXPECT_NEAR(SoundAt("Sound1_BoosterFly", start) - start, 0.82, 0.04);
     StepSeconds(0.1);
@@ -82,7 +85,9 @@ TEST_F(HomeAnimationTest, LevelsAndStarsFlyInOrderAndRefreshTheirBarsOnLanding) 
     EXPECT_EQ(StateHomeAnimation::accumStarChest(), 0);
     EXPECT_EQ(SoundCount("Sound1_Appear"), 2);
     // The labels faded out and the mirrored level chest icon is back at its rest scale.
-    EXPECT_NEAR(anim->levelChestTextAnim->gameObject().GetComponent<engine::ui::CanvasGroup>()->alpha, 0, 1e-4);
+    EXPECT_NEAR(
+        anim->levelChestTextAnim->gameObject().GetComponent<engine::ui::CanvasGroup>()->alpha, 0,
+        1e-4);
     EXPECT_NEAR(anim->levelChestIcon->localScale().x, -1, 1e-4);
 }
 
@@ -103,7 +108,8 @@ TEST_F(HomeAnimationTest, MissionPassGetsTheLevelsWhenItsButtonShowsAndItsLevelI
         home->UpdateLevelChestProgress();
         home->TextLevelChestProgress->text = "11/15";
         anim->missionPassButton->gameObject().SetActive(c.buttonActive);
-        MissionPassGameEventDataManager::instance().SetEventConfig(MissionPassEventConfig{c.levelRequired});
+        MissionPassGameEventDataManager::instance().SetEventConfig(
+            MissionPassEventConfig{c.levelRequired});
         ClearLog();
         EXPECT_GE(RunAndTime(), 0);
         EXPECT_EQ(Logged("Animation play mission pass anim"), c.flies);
@@ -123,7 +129,7 @@ TEST_F(HomeAnimationTest, MergeEnergyFliesUpToItsCapAndIsGrantedOnLanding) {
         int energyAfter;
     };
     const Case cases[] = {
-        {145, 2, 5, true, 5, 5, 150},   // 10 is cut to 5
+        {145, 2, 5, true, 5, 5, 150},  // 10 is cut to 5
         {100, 3, 5, true, 2, 6, 106},
         {150, 2, 5, true, 5, 0, 150},   // already full: the wins are dropped
         {100, 2, 5, false, 5, 0, 100},  // merge tutorial not done
@@ -137,7 +143,8 @@ TEST_F(HomeAnimationTest, MergeEnergyFliesUpToItsCapAndIsGrantedOnLanding) {
         home->TextLevelChestProgress->text = "11/15";  // one level to fly, so every run starts
         anim->veradEvezuTextAnim->SetText("");
         EXPECT_GE(RunAndTime(), 0);
-        EXPECT_EQ(anim->veradEvezuTextAnim->GetText(), c.expectedShown ? "+" + std::to_string(c.expectedShown) : "");
+        EXPECT_EQ(anim->veradEvezuTextAnim->GetText(),
+                  c.expectedShown ? "+" + std::to_string(c.expectedShown) : "");
         EXPECT_EQ(anim->veradEvezuEnergy->Value(), c.energyAfter);
         EXPECT_EQ(StateHomeAnimation::NumberOfWinsForAnimation(), 0);
     }

@@ -2,9 +2,9 @@
 // the screen's own switches drive both, and the buttons of the Home page go with it.
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
 #include "HomeFixture.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/screens/home/BottomController.h"
 #include "game/screens/home/BottomPanel.h"
@@ -55,7 +55,8 @@ TEST_F(HomeBottomBarTest, TheSwitchToTheGuildViewDrivesPagesAndTabsTogether) {
     home->SwitchToGuildView();
     StepSeconds(1);
     EXPECT_TRUE(PageShown("GuildPage"));
-    EXPECT_EQ(home->BottomNavigationBarTabs->usingBtn(), home->BottomNavigationBarTabs->_tabItem[3].get());
+    EXPECT_EQ(home->BottomNavigationBarTabs->usingBtn(),
+              home->BottomNavigationBarTabs->_tabItem[3].get());
 }
 
 TEST_F(HomeBottomBarTest, EnteringALevelStopsTheIconAnimations) {

@@ -86,7 +86,8 @@ protected:
     // Real time of the first play of the clip since `after`, or -1.
     static double SoundAt(const std::string& clip, double after = 0) {
         for (const auto& e : engine::AudioRecorder::Events())
-            if (e.clip == clip && e.time >= after && e.kind == engine::AudioEventKind::Play) return e.time;
+            if (e.clip == clip && e.time >= after && e.kind == engine::AudioEventKind::Play)
+                return e.time;
         return -1;
     }
     static int SoundCount(const std::string& clip) {

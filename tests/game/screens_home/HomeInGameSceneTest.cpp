@@ -25,8 +25,9 @@ TEST_F(HomeInGameSceneTest, GameSceneCarriesHomeAndTheHomePopups) {
     EXPECT_EQ(sm->CurrentStateName(), "Home");
     ASSERT_TRUE(sm->StateHome);
     EXPECT_TRUE(sm->StateHome->stateHomeAnimation);
-    for (const char* name : {"OpenChest", "StateLevelChest", "StateStarChest", "StateEventOffer", "StateSpecialOffer",
-                             "StatePiggyBank", "DailyReward", "StateSelectFakeAdMGLevel", "StateBoosterSelect"})
+    for (const char* name :
+         {"OpenChest", "StateLevelChest", "StateStarChest", "StateEventOffer", "StateSpecialOffer",
+          "StatePiggyBank", "DailyReward", "StateSelectFakeAdMGLevel", "StateBoosterSelect"})
         EXPECT_TRUE(sm->FindPopupByName(name)) << name;
 
     // Level index 4 completes the first level chest: the entry opens it by itself.

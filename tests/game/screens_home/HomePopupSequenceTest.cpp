@@ -29,7 +29,9 @@ TEST_F(HomePopupSequenceTest, FirstEntryShowsOnlyTheFirstDuePopupThenTheNextList
     StepSeconds(0.5);
     EXPECT_FALSE(home->AutoShowPopupCheck());
     EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 2);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("StateLevelChest") + PlaceholderPopup::OpenCount("StateStarChest"), 0);
+    EXPECT_EQ(PlaceholderPopup::OpenCount("StateLevelChest") +
+                  PlaceholderPopup::OpenCount("StateStarChest"),
+              0);
 }
 
 TEST_F(HomePopupSequenceTest, SecondPopupOfAnEntryIsTheLastOne) {

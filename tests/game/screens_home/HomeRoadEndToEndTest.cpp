@@ -40,7 +40,8 @@ protected:
     bool StepUntil(const std::function<bool()>& pred, double limit = 20) {
         for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
             if (pred()) return true;
-            if (engine::GameObject::Find("LoaderCanvas/AgreeTermPanel/Accept") && engine::InputInjector::pending() == 0)
+            if (engine::GameObject::Find("LoaderCanvas/AgreeTermPanel/Accept") &&
+                engine::InputInjector::pending() == 0)
                 engine::ui::Click("LoaderCanvas/AgreeTermPanel/Accept");
             Step();
         }
@@ -63,8 +64,8 @@ protected:
     }
     static bool BoardDown(int levelIndex) {
         GameManager* r = GameManager::Existing();
-        return r && r->CurrentLevel() == levelIndex && !r->DragableObjects().empty() && !r->IsSpawning() &&
-               !r->DisableTouch();
+        return r && r->CurrentLevel() == levelIndex && !r->DragableObjects().empty() &&
+               !r->IsSpawning() && !r->DisableTouch();
     }
     void Tap(const DragableObject& tile) {
         engine::Camera* camera = GameManager::Existing()->GetCameraMain();
@@ -77,7 +78,8 @@ protected:
     static std::map<std::string, std::vector<DragableObject*>> TilesByKind() {
         std::map<std::string, std::vector<DragableObject*>> out;
         for (auto& t : GameManager::Existing()->DragableObjects())
-            if (t && t->gameObject().activeInHierarchy()) out[t->ObjectData->UniqueID()].push_back(t.get());
+            if (t && t->gameObject().activeInHierarchy())
+                out[t->ObjectData->UniqueID()].push_back(t.get());
         return out;
     }
     // The level events in the analytics file (every back end writes its own line): "start 1",
@@ -96,7 +98,8 @@ protected:
             if (name == "level_end")
                 entry = "end " + std::to_string(params.value("level", -1)) +
                         (params.value("success", false) ? " won" : " lost");
-            if (!entry.empty() && std::find(out.begin(), out.end(), entry) == out.end()) out.push_back(entry);
+            if (!entry.empty() && std::find(out.begin(), out.end(), entry) == out.end())
+                out.push_back(entry);
         }
         return out;
     }
@@ -108,7 +111,8 @@ protected:
         std::string line;
         while (std::getline(in, line)) {
             auto j = nlohmann::json::parse(line, nullptr, false);
-            if (j.is_discarded() || !j.is_object() || j.value("name", std::string()) != name) continue;
+            if (j.is_discarded() || !j.is_object() || j.value("name", std::string()) != name)
+                continue;
             if (j.contains("params")) out.push_back(j["params"]);
         }
         return out;
@@ -140,8 +144,8 @@ protected:
     void DeclineUntilFail() {
         for (int i = 0; i < 4 && !PopupUp("Fail"); ++i) {
             ASSERT_TRUE(StepUntil([&] { return PopupUp("TimeUp"); }, 5));
-            const char* declines[] = {"TimeUp/Panel/Step2Panel/NoThanks", "TimeUp/Panel/Step1Panel/NoThanks",
-                                      "TimeUp/Panel/NoThanks"};
+            const char* declines[] = {"TimeUp/Panel/Step2Panel/NoThanks",
+                                      "TimeUp/Panel/Step1Panel/NoThanks", "TimeUp/Panel/NoThanks"};
             for (const char* path : declines) {
                 if (!engine::GameObject::Find(path)) continue;
                 ASSERT_TRUE(Click(path));
@@ -165,7 +169,8 @@ protected:
     // What the store holds after level 2 was lost once.
     // The stored loss, the level road in the analytics file, the last start's placement and the
     // last fail's reason.
-    void ExpectLevelTwoLostInTheAnalytics(const std::string& placement, const std::string& reason) const {
+    void ExpectLevelTwoLostInTheAnalytics(const std::string& placement,
+                                          const std::string& reason) const {
         ExpectOneLossOfLevelTwoStored();
         const std::vector<std::string> road = {"start 1", "end 1 won", "start 2", "end 2 lost"};
         EXPECT_EQ(LevelEventsInAnalyticsFile(), road);

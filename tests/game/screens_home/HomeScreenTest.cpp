@@ -24,7 +24,10 @@ class HomeScreenTest : public HomeFixture {
 protected:
     // Lets the entry's automatic sequence finish (it may open the chests that are due).
     void Settle() {
-        ASSERT_GE(SecondsUntil([&] { return !home->AutoShowPopupCheck() && !sm->IsBusy() && StackNames().empty(); }), 0);
+        ASSERT_GE(SecondsUntil([&] {
+                      return !home->AutoShowPopupCheck() && !sm->IsBusy() && StackNames().empty();
+                  }),
+                  0);
     }
 };
 
@@ -55,7 +58,8 @@ TEST_F(HomeScreenTest, ChestBarsShowProgressAndCompleteChestsPulse) {
         EXPECT_EQ(home->TextLevelChestProgress->text, c.levelText);
         EXPECT_EQ(home->TextStarChestProgress->text, c.starText);
         EXPECT_NEAR(home->ImageProgressLevel->fillAmount(), b + c.levelShare * (1 - 2 * b), 1e-5);
-        EXPECT_NEAR(home->ImageProgressStar->fillAmount(), b + c.stars / 1000.0f * (1 - 2 * b), 1e-5);
+        EXPECT_NEAR(home->ImageProgressStar->fillAmount(), b + c.stars / 1000.0f * (1 - 2 * b),
+                    1e-5);
         EXPECT_EQ(home->LevelChestCompletePart->activeSelf(), c.levelComplete);
         EXPECT_EQ(home->LevelChestIncompletePart->activeSelf(), !c.levelComplete);
         EXPECT_EQ(home->StarChestCompletePart->activeSelf(), c.starComplete);
@@ -146,7 +150,9 @@ TEST_F(HomeScreenTest, FirstPlayTapDuringTheAutomaticCheckIsSwallowed) {
     home->OnPlayClicked();
     EXPECT_EQ(StateBoosterSelection::Play_Placement, "play_home");
     EXPECT_TRUE(StateBoosterSelection::ActiveCloseButton);
-    EXPECT_GE(SecondsUntil([&] { return RunnerProbe(runner)._playCountOnThisSession() == plays + 1; }), 0);
+    EXPECT_GE(
+        SecondsUntil([&] { return RunnerProbe(runner)._playCountOnThisSession() == plays + 1; }),
+        0);
 }
 
 TEST_F(HomeScreenTest, PlayBelowLevelFifteenStartsTheLevelFromFifteenOpensBoosterSelection) {
@@ -190,7 +196,8 @@ TEST_F(HomeScreenTest, PlayRestoresASavedLevelBehindTheTransition) {
     ASSERT_GE(toGame, 0);
     EXPECT_LT(toGame, 0.3);
     EXPECT_EQ(RunnerProbe(runner)._playCountOnThisSession(), plays);
-    const double toRunner = SecondsUntil([&] { return RunnerProbe(runner)._playCountOnThisSession() != plays; });
+    const double toRunner =
+        SecondsUntil([&] { return RunnerProbe(runner)._playCountOnThisSession() != plays; });
     EXPECT_GT(toRunner, 0.25);
     EXPECT_LT(toRunner, 0.6);
     EXPECT_EQ(boosterSelect->enters, 0);  // no booster selection for a saved level

@@ -27,14 +27,17 @@ protected:
         AudioSystem::Init();
         root = engine::GameObject::CreateUI("RewardRig");
         coinTarget = engine::GameObject::CreateUI("CoinIcon", &root->transform())->rectTransform();
-        coinText = engine::GameObject::CreateUI("CoinText", &root->transform())->AddComponent<engine::ui::Text>();
+        coinText = engine::GameObject::CreateUI("CoinText", &root->transform())
+                       ->AddComponent<engine::ui::Text>();
 
         auto* rise = engine::GameObject::CreateUI("AmountText", &root->transform());
         rise->rectTransform()->SetAnchoredPosition({0, 40});
         rise->AddComponent<engine::ui::CanvasGroup>();
         auto* fake = rise->AddComponent<FakeShadowText>();
-        fake->shadowText2 = engine::GameObject::CreateUI("Shadow", &rise->transform())->AddComponent<engine::ui::Text>();
-        fake->mainText = engine::GameObject::CreateUI("Main", &rise->transform())->AddComponent<engine::ui::Text>();
+        fake->shadowText2 = engine::GameObject::CreateUI("Shadow", &rise->transform())
+                                ->AddComponent<engine::ui::Text>();
+        fake->mainText = engine::GameObject::CreateUI("Main", &rise->transform())
+                             ->AddComponent<engine::ui::Text>();
         flyUp = root->AddComponent<TextFadeInThenFlyUp>();
         flyUp->text = rise->rectTransform();
 
@@ -46,7 +49,8 @@ protected:
         fountain->textFadeInThenFlyUp = flyUp;
         fountainGo->SetActive(true);
 
-        playButton = engine::GameObject::CreateUI("PlayButton", &root->transform())->rectTransform();
+        playButton =
+            engine::GameObject::CreateUI("PlayButton", &root->transform())->rectTransform();
         playButton->SetAnchoredPosition({0, -500});
         auto* boostersGo = engine::GameObject::CreateUI("Boosters", &root->transform());
         boosters = boostersGo->AddComponent<BoosterAnimController>();
@@ -55,12 +59,14 @@ protected:
             "BoosterItem",
             [](engine::GameObject& item) {
                 auto* ui = item.AddComponent<BoosterRewardUI>();
-                auto* image = engine::GameObject::CreateUI("Reward", &item.transform())->AddComponent<engine::ui::Image>();
+                auto* image = engine::GameObject::CreateUI("Reward", &item.transform())
+                                  ->AddComponent<engine::ui::Image>();
                 ui->rewardImage = image;
                 ui->icon = image;
                 ui->thunderSprite.path = "Sprites/UI/Thunder";
                 ui->hintSprite.path = "Sprites/UI/Hint";
-                auto* q = engine::GameObject::CreateUI("Quantity", &item.transform())->AddComponent<FakeShadowText>();
+                auto* q = engine::GameObject::CreateUI("Quantity", &item.transform())
+                              ->AddComponent<FakeShadowText>();
                 q->mainText = q->gameObject().AddComponent<engine::ui::Text>();
                 ui->quantityText = q;
                 ui->rectTransform = item.rectTransform();
@@ -90,7 +96,10 @@ protected:
 TEST_F(RewardFlyInTest, NothingToPlayCallsBackAtTheFirstCheck) {
     for (bool withEmptyList : {false, true}) {
         int calls = 0;
-        controller->PlayRewardAnim(0, withEmptyList ? std::optional<RewardAnimController::RewardList>(RewardAnimController::RewardList{}) : std::nullopt,
+        controller->PlayRewardAnim(0,
+                                   withEmptyList ? std::optional<RewardAnimController::RewardList>(
+                                                       RewardAnimController::RewardList{})
+                                                 : std::nullopt,
                                    [&calls] { ++calls; });
         Step();
         EXPECT_EQ(calls, 1) << withEmptyList;
@@ -151,15 +160,18 @@ TEST_F(RewardFlyInTest, MidwayChangeSwitchesTheTextOnceAtItsPeak) {
 
 TEST_F(RewardFlyInTest, BoostersStartApartAndTheCallbackComesBeforeTheLastLanding) {
     using Data = BoosterRewardUI::BoosterRewardData;
-    const RewardAnimController::RewardList list = {Data(BoosterType::Thunder, 2, false), Data(BoosterType::Hint, 1, true),
+    const RewardAnimController::RewardList list = {Data(BoosterType::Thunder, 2, false),
+                                                   Data(BoosterType::Hint, 1, true),
                                                    Data(BoosterType::Thunder, 5, false)};
     engine::AudioRecorder::Clear();
     const double start = engine::Time::realtimeSinceStartup();
     double calledAt = -1;
-    controller->PlayRewardAnim(0, list, [&calledAt] { calledAt = engine::Time::realtimeSinceStartup(); });
+    controller->PlayRewardAnim(0, list,
+                               [&calledAt] { calledAt = engine::Time::realtimeSinceStartup(); });
     std::vector<BoosterRewardUI*> items;
     for (int i = 0; i < boosters->container->childCount(); ++i)
-        items.push_back(boosters->container->GetChild(i)->gameObject().GetComponent<BoosterRewardUI>());
+        items.push_back(
+            boosters->container->GetChild(i)->gameObject().GetComponent<BoosterRewardUI>());
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0]->rewardImage->sprite.path, "Sprites/UI/Thunder");
     EXPECT_EQ(items[1]->rewardImage->sprite.path, "Sprites/UI/Hint");
@@ -191,7 +203,8 @@ TEST_F(RewardFlyInTest, CoinsAndBoostersTogetherCallBackOnceBothAreOver) {
     coinText->text = "0";
     using Data = BoosterRewardUI::BoosterRewardData;
     int calls = 0;
-    controller->PlayRewardAnim(50, RewardAnimController::RewardList{Data(BoosterType::Hint, 1, false)},
+    controller->PlayRewardAnim(50,
+                               RewardAnimController::RewardList{Data(BoosterType::Hint, 1, false)},
                                [&calls] { ++calls; });
     EXPECT_FALSE(controller->DoneCoinEffect());
     EXPECT_FALSE(controller->DoneBoosterEffect());

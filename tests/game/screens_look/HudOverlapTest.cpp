@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScreenLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
 #include "game/screens/components/PlaceholderPopup.h"
-#include "ScreenLook.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ const char* const kGame = "ScreensCanvas/Game/Panel/";
 const char* const kHome = "ScreensCanvas/Home/Panel/";
 
 // The named pieces of a screen that are on screen now.
-std::vector<std::pair<std::string, engine::Rect>> Pieces(const char* screen, std::initializer_list<const char*> names) {
+std::vector<std::pair<std::string, engine::Rect>> Pieces(const char* screen,
+                                                         std::initializer_list<const char*> names) {
     std::vector<std::pair<std::string, engine::Rect>> pieces;
     for (const char* name : names) {
         const engine::GameObject* go = engine::GameObject::Find(std::string(screen) + name);
@@ -60,12 +61,15 @@ void ExpectApart(const std::vector<std::pair<std::string, engine::Rect>>& pieces
 }
 
 // Every piece of a popup that draws over `rect`, but for what spans the whole screen (a dimmer).
-void Covering(const engine::Transform& t, const engine::Rect& rect, std::vector<std::string>& found) {
+void Covering(const engine::Transform& t, const engine::Rect& rect,
+              std::vector<std::string>& found) {
     const engine::GameObject& go = t.gameObject();
     if (!go.activeSelf()) return;
-    if (const auto* canvas = go.GetComponent<engine::ui::Canvas>(); canvas && !canvas->enabled()) return;
+    if (const auto* canvas = go.GetComponent<engine::ui::Canvas>(); canvas && !canvas->enabled())
+        return;
     if (go.rectTransform() && Draws(go)) {
-        if (!screens_look::CoversWholeScreen(go) && Overlap(ScreenRect(go), rect)) found.push_back(PathOf(t));
+        if (!screens_look::CoversWholeScreen(go) && Overlap(ScreenRect(go), rect))
+            found.push_back(PathOf(t));
     }
     for (int i = 0; i < t.childCount(); ++i) Covering(*t.GetChild(i), rect, found);
 }
@@ -84,8 +88,8 @@ protected:
 
 TEST_P(HudOverlapTest, TopBarPiecesLieApart) {
     ASSERT_NE(LevelOnScreen(), nullptr);
-    const auto pieces = Pieces(kGame, {"TextLevel", "TextTitleLevel", "TimeProgress", "StarPanel", "CoinPart",
-                                       "TRButton/PauseButton", "TRButton/ShopButton"});
+    const auto pieces = Pieces(kGame, {"TextLevel", "TextTitleLevel", "TimeProgress", "StarPanel",
+                                       "CoinPart", "TRButton/PauseButton", "TRButton/ShopButton"});
     // The title, the clock, both counters and the pause button at least.
     ASSERT_GE(pieces.size(), 5u);
     ExpectApart(pieces);
@@ -97,13 +101,14 @@ TEST_P(HudOverlapTest, HomeTopPiecesLieApart) {
     ASSERT_NE(FreshScene(), nullptr);
     StepSeconds(1.0);
     // The top bar stands over the bottom bar's pages; the rest is on the Home page.
-    const auto pieces = Pieces(kHome, {"CoinBar", "ButtonSetting", "Pages/HomePage/ButtonLevelChest",
-                                       "Pages/HomePage/ButtonLevelChest/ImageProgressLevelBack",
-                                       "Pages/HomePage/ButtonLevelChest/TextLevelChestProgress",
-                                       "Pages/HomePage/ButtonStarChest",
-                                       "Pages/HomePage/ButtonStarChest/ImageProgressStarBack",
-                                       "Pages/HomePage/ButtonStarChest/TextStarChestProgress",
-                                       "Pages/HomePage/NoAdButton", "Pages/HomePage/ButtonMailBox"});
+    const auto pieces =
+        Pieces(kHome, {"CoinBar", "ButtonSetting", "Pages/HomePage/ButtonLevelChest",
+                       "Pages/HomePage/ButtonLevelChest/ImageProgressLevelBack",
+                       "Pages/HomePage/ButtonLevelChest/TextLevelChestProgress",
+                       "Pages/HomePage/ButtonStarChest",
+                       "Pages/HomePage/ButtonStarChest/ImageProgressStarBack",
+                       "Pages/HomePage/ButtonStarChest/TextStarChestProgress",
+                       "Pages/HomePage/NoAdButton", "Pages/HomePage/ButtonMailBox"});
     ASSERT_EQ(pieces.size(), 10u);
     ExpectApart(pieces);
 }
@@ -113,7 +118,8 @@ TEST_P(HudOverlapTest, NoPopupCoversTheLevelsTitleOrClock) {
     ASSERT_NE(states, nullptr);
     std::vector<std::string> popups;
     for (const auto& p : states->popups)
-        if (p && !dynamic_cast<const PlaceholderPopup*>(p.get())) popups.push_back(p->gameObject().name());
+        if (p && !dynamic_cast<const PlaceholderPopup*>(p.get()))
+            popups.push_back(p->gameObject().name());
     ASSERT_GE(popups.size(), 10u);
 
     for (const auto& name : popups) {

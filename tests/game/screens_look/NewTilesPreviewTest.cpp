@@ -46,17 +46,21 @@ protected:
 
     // The preview's pixels, a grid of 16 x 12 samples across the raw image.
     std::vector<engine::Rgba8> Preview() const {
-        const engine::Rect r = engine::ui::RectTransformUtility::ScreenRect(*popup->rawImage->rectTransform());
+        const engine::Rect r =
+            engine::ui::RectTransformUtility::ScreenRect(*popup->rawImage->rectTransform());
         std::vector<engine::Rgba8> out;
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 16; ++x)
-                out.push_back(window->PixelAt({r.x + (x + 0.5f) * r.width / 16, r.y + (y + 0.5f) * r.height / 12}));
+                out.push_back(window->PixelAt(
+                    {r.x + (x + 0.5f) * r.width / 16, r.y + (y + 0.5f) * r.height / 12}));
         return out;
     }
     static int Differing(const std::vector<engine::Rgba8>& a, const std::vector<engine::Rgba8>& b) {
         int n = 0;
         for (size_t i = 0; i < a.size(); ++i)
-            if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 30) ++n;
+            if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) >
+                30)
+                ++n;
         return n;
     }
 

@@ -20,7 +20,8 @@ namespace screens_look {
 
 inline std::string PathOf(const engine::Transform& t) {
     std::string path = t.gameObject().name();
-    for (const engine::Transform* p = t.parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
+    for (const engine::Transform* p = t.parent(); p; p = p->parent())
+        path = p->gameObject().name() + "/" + path;
     return path;
 }
 
@@ -39,8 +40,8 @@ inline engine::Rect ScreenRect(const engine::GameObject& go) {
 // Whether two screen rectangles share more than an edge.
 inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     constexpr float kSlack = 1;
-    return a.x < b.x + b.width - kSlack && b.x < a.x + a.width - kSlack && a.y < b.y + b.height - kSlack &&
-           b.y < a.y + a.height - kSlack;
+    return a.x < b.x + b.width - kSlack && b.x < a.x + a.width - kSlack &&
+           a.y < b.y + b.height - kSlack && b.y < a.y + a.height - kSlack;
 }
 
 // A dimmer or a tap-anywhere control spans the whole screen.
@@ -70,7 +71,8 @@ inline const Aspect kAspects[] = {{"Phone9x16", 1080, 1920},
                                   {"Tablet3x4", 1440, 1920},
                                   {"Notched9x19", 1080, 2280, 130, 70}};
 
-class GameSceneAtAspect : public testing_support::EngineFixture, public testing::WithParamInterface<Aspect> {
+class GameSceneAtAspect : public testing_support::EngineFixture,
+                          public testing::WithParamInterface<Aspect> {
 protected:
     void TearDown() override {
         engine::Screen::ResetForTests();

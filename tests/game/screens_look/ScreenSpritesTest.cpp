@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenLook.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
@@ -24,14 +25,12 @@
 #include "game/level/content/ObjectData.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "ScreenLook.h"
 #include "support/EngineFixture.h"
 #include "support/level/RunnerProbe.h"
 
 using testing_support::RunnerProbe;
 
 namespace {
-
 
 using screens_look::PathOf;
 using screens_look::SpriteExists;
@@ -119,9 +118,10 @@ TEST_F(ScreenSpritesTest, FirstLevelAndItsWinPopupDrawOnlyGeneratedSprites) {
     std::vector<DragableObject*> tiles;
     for (auto& t : runner->DragableObjects())
         if (t) tiles.push_back(t.get());
-    std::stable_sort(tiles.begin(), tiles.end(), [](const DragableObject* a, const DragableObject* b) {
-        return a->ObjectData->UniqueID() < b->ObjectData->UniqueID();
-    });
+    std::stable_sort(tiles.begin(), tiles.end(),
+                     [](const DragableObject* a, const DragableObject* b) {
+                         return a->ObjectData->UniqueID() < b->ObjectData->UniqueID();
+                     });
     for (DragableObject* t : tiles) {
         Tap(*t);
         StepSeconds(0.5);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScreenLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -27,7 +28,6 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/screens/components/PlaceholderPopup.h"
-#include "ScreenLook.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ struct Walk {
     std::vector<Ink> inks;
 
     // Where a label's letters lie: its box narrowed to the text's estimated size, as aligned.
-    static engine::Rect InkRect(const engine::ui::Text& text, const engine::Rect& box, float scale) {
+    static engine::Rect InkRect(const engine::ui::Text& text, const engine::Rect& box,
+                                float scale) {
         const float w = std::min(box.width, text.preferredWidth() * scale);
         const float h = std::min(box.height, text.preferredHeight() * scale);
         const int a = static_cast<int>(text.alignment);
@@ -61,7 +62,9 @@ struct Walk {
     static const engine::Transform* ScreenOf(const engine::Transform& t) {
         const engine::Transform* screen = &t;
         for (const engine::Transform* p = &t; p; p = p->parent())
-            if (const auto* c = p->gameObject().GetComponent<engine::ui::Canvas>(); c && c->overrideSorting) return p;
+            if (const auto* c = p->gameObject().GetComponent<engine::ui::Canvas>();
+                c && c->overrideSorting)
+                return p;
         for (const engine::Transform* p = &t; p; p = p->parent()) screen = p;
         return screen;
     }
@@ -89,7 +92,8 @@ struct Walk {
     bool InsideSafeArea(const engine::GameObject& go) const {
         const engine::Rect r = screens_look::ScreenRect(go);
         constexpr float kSlack = 1;
-        return r.x >= safe.x - kSlack && r.y >= safe.y - kSlack && r.x + r.width <= safe.x + safe.width + kSlack &&
+        return r.x >= safe.x - kSlack && r.y >= safe.y - kSlack &&
+               r.x + r.width <= safe.x + safe.width + kSlack &&
                r.y + r.height <= safe.y + safe.height + kSlack;
     }
 
@@ -105,9 +109,11 @@ struct Walk {
             }
         }
         for (const auto* text : go.GetComponents<engine::ui::Text>()) {
-            if (!text->enabled() || text->color.a * groupAlpha <= 0 || text->visibleText().empty()) continue;
+            if (!text->enabled() || text->color.a * groupAlpha <= 0 || text->visibleText().empty())
+                continue;
             if (!InsideSafeArea(go))
-                faults.push_back(PathOf(t) + ": text \"" + text->visibleText() + "\" outside the safe area");
+                faults.push_back(PathOf(t) + ": text \"" + text->visibleText() +
+                                 "\" outside the safe area");
             const engine::Rect box = screens_look::ScreenRect(go);
             const float local = go.rectTransform()->rect().width;
             inks.push_back({ScreenOf(t), PathOf(t) + " \"" + text->visibleText() + "\"",
@@ -115,7 +121,8 @@ struct Walk {
         }
         // A control over the whole screen (tap anywhere to skip) is a backdrop, not a button to aim at.
         if (const auto* button = go.GetComponent<engine::ui::Button>())
-            if (button->enabled() && groupAlpha > 0 && !InsideSafeArea(go) && !screens_look::CoversWholeScreen(go))
+            if (button->enabled() && groupAlpha > 0 && !InsideSafeArea(go) &&
+                !screens_look::CoversWholeScreen(go))
                 faults.push_back(PathOf(t) + ": button outside the safe area");
         if (const auto* slot = go.GetComponent<GameStateTitleDetail>()) {
             const GameStateTitle* title = slot->_instantiateTitle.get();
@@ -130,7 +137,8 @@ protected:
     std::vector<std::string> Faults() {
         Walk walk{engine::Screen::SafeArea(), {}};
         for (engine::Scene* scene : engine().scenes().LoadedScenes())
-            for (engine::GameObject* root : scene->GetRootGameObjects()) walk.Visit(root->transform(), false);
+            for (engine::GameObject* root : scene->GetRootGameObjects())
+                walk.Visit(root->transform(), false);
         walk.CheckInks();
         return walk.faults;
     }
@@ -167,7 +175,8 @@ TEST_P(ScreenWalkTest, EveryScreenAndPopupDrawsWholeInsideTheSafeArea) {
             EXPECT_TRUE(shown->CanvasEnabled()) << name << " was not on screen";
             if (popup) {
                 ASSERT_FALSE(sm->ShowingPopups().empty());
-                EXPECT_EQ(sm->ShowingPopups().back().get(), shown) << "another popup took its place";
+                EXPECT_EQ(sm->ShowingPopups().back().get(), shown)
+                    << "another popup took its place";
             }
         }
         for (const auto& f : Faults()) ADD_FAILURE() << name << ": " << f;

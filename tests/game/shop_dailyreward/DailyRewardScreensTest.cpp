@@ -48,8 +48,8 @@ TEST(DailyRewardButtonRules, ShownPastTheFirstLevelOutsideTheFirstRunWithAValidC
         int level;
         bool firstSession, valid, shown;
     } cases[] = {
-        {1, false, true, true},  {12, false, true, true},  {0, false, true, false},
-        {1, true, true, false},  {1, false, false, false}, {0, true, false, false},
+        {1, false, true, true}, {12, false, true, true},  {0, false, true, false},
+        {1, true, true, false}, {1, false, false, false}, {0, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.level << " " << c.firstSession << " " << c.valid);
@@ -64,7 +64,8 @@ TEST(DailyRewardTooltip, ThreeRewardsALineEachLineEndingInABreak) {
     } cases[] = {
         {{R("C", 22), R("H", 6), R("E", 6), R("F", 2)},
          "<sprite name=C> +22  <sprite name=H> +6  <sprite name=E> +6\n<sprite name=F> +2\n"},
-        {{R("C", 22), R("H", 6), R("E", 6)}, "<sprite name=C> +22  <sprite name=H> +6  <sprite name=E> +6\n"},
+        {{R("C", 22), R("H", 6), R("E", 6)},
+         "<sprite name=C> +22  <sprite name=H> +6  <sprite name=E> +6\n"},
         {{R("C", 5), R("ETime", 90)}, "<sprite name=C> +5  <sprite name=ETime> +1h30m\n"},
         {{R("TTime", 1440), R("C", 1)}, "<sprite name=TTime> +1d  <sprite name=C> +1\n"},
     };
@@ -83,18 +84,35 @@ TEST(DailyRewardDetailLayout, ScaleBigItemAndRowByRewardCount) {
         int bigReward;  // -1: none
         std::vector<size_t> row;
     } cases[] = {
-        {"default first week", {R("C", 27), R("H", 5), R("E", 32), R("H", 5), R("F", 6), R("M", 9)},
-         0.8f * 5 / 6, true, 0, {1, 2, 3, 4, 5}},
+        {"default first week",
+         {R("C", 27), R("H", 5), R("E", 32), R("H", 5), R("F", 6), R("M", 9)},
+         0.8f * 5 / 6,
+         true,
+         0,
+         {1, 2, 3, 4, 5}},
         {"default second week", {R("C", 22), R("H", 6)}, 1, false, -1, {0, 1}},
         {"three", {R("H", 1), R("C", 2), R("E", 3)}, 1, false, -1, {0, 1, 2}},
-        {"four without coins", {R("H", 1), R("F", 2), R("E", 3), R("T", 4)}, 0.8f, false, -1, {0, 1, 2, 3}},
+        {"four without coins",
+         {R("H", 1), R("F", 2), R("E", 3), R("T", 4)},
+         0.8f,
+         false,
+         -1,
+         {0, 1, 2, 3}},
         {"four with coins", {R("H", 1), R("C", 2), R("E", 3), R("C", 4)}, 0.8f, true, 1, {0, 2, 3}},
         {"one coin", {R("C", 50)}, 0.8f, true, 0, {}},
         {"one booster", {R("H", 3)}, 0.8f, true, 0, {}},
-        {"five without coins", {R("H", 1), R("F", 2), R("E", 3), R("T", 4), R("B", 5)}, 0.8f, true, -1,
+        {"five without coins",
+         {R("H", 1), R("F", 2), R("E", 3), R("T", 4), R("B", 5)},
+         0.8f,
+         true,
+         -1,
          {0, 1, 2, 3, 4}},
-        {"seven", {R("H", 1), R("F", 2), R("E", 3), R("T", 4), R("B", 5), R("R", 6), R("C", 7)}, 0.8f * 5 / 7,
-         true, 6, {0, 1, 2, 3, 4, 5}},
+        {"seven",
+         {R("H", 1), R("F", 2), R("E", 3), R("T", 4), R("B", 5), R("R", 6), R("C", 7)},
+         0.8f * 5 / 7,
+         true,
+         6,
+         {0, 1, 2, 3, 4, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,10 +136,12 @@ protected:
         manager = popup->yorpDailyRewardManager.get();
         Step(2);
         DailyRewardConfig::LoadFromRemoteConfig(kDefaultDailyRewardConfig);
-        for (auto& holder : manager->_rewards) cells.push_back(static_cast<RewardUI*>(holder->_rewardUI.get()));
+        for (auto& holder : manager->_rewards)
+            cells.push_back(static_cast<RewardUI*>(holder->_rewardUI.get()));
         big = static_cast<RewardUIBig*>(cells.back());
         detail = big->_panelRewardDetail.get();
-        claim = static_cast<PanelButtonClaimDailyReward*>(DailyRewardManager::DelegatePanelButtonClaim());
+        claim = static_cast<PanelButtonClaimDailyReward*>(
+            DailyRewardManager::DelegatePanelButtonClaim());
     }
     static bool Shown(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
     static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
@@ -167,17 +187,96 @@ TEST_F(CalendarPopupTest, DayCellLooksByState) {
         const char* iconSprite;
         bool quantity;
     } cases[] = {
-        {"future, one", {R("C", 21)}, 2, false, false, false, false, "daily_cell", false, 0, false, true, 1, "coin", true},
-        {"claimable, one", {R("C", 20)}, 1, true, false, true, true, "daily_cell_today", false, 0, false, true, 1, "coin",
+        {"future, one",
+         {R("C", 21)},
+         2,
+         false,
+         false,
+         false,
+         false,
+         "daily_cell",
+         false,
+         0,
+         false,
+         true,
+         1,
+         "coin",
          true},
-        {"done, one", {R("C", 20)}, 1, false, false, false, false, "daily_cell", true, 0.8f, true, false, 0, nullptr,
+        {"claimable, one",
+         {R("C", 20)},
+         1,
+         true,
+         false,
+         true,
+         true,
+         "daily_cell_today",
+         false,
+         0,
+         false,
+         true,
+         1,
+         "coin",
+         true},
+        {"done, one",
+         {R("C", 20)},
+         1,
+         false,
+         false,
+         false,
+         false,
+         "daily_cell",
+         true,
+         0.8f,
+         true,
+         false,
+         0,
+         nullptr,
          false},
-        {"future, several", {R("C", 22), R("H", 6)}, 3, false, false, false, false, "daily_cell", false, 0, false, true,
-         1, "chest", false},
-        {"claimable, several", {R("C", 22), R("H", 6)}, 1, true, false, true, true, "daily_cell_today", false, 0, false,
-         true, 1, "chest", false},
-        {"done, several", {R("C", 22), R("H", 6)}, 1, true, true, false, false, "daily_cell", true, 0.8f, true, false, 0,
-         nullptr, false},
+        {"future, several",
+         {R("C", 22), R("H", 6)},
+         3,
+         false,
+         false,
+         false,
+         false,
+         "daily_cell",
+         false,
+         0,
+         false,
+         true,
+         1,
+         "chest",
+         false},
+        {"claimable, several",
+         {R("C", 22), R("H", 6)},
+         1,
+         true,
+         false,
+         true,
+         true,
+         "daily_cell_today",
+         false,
+         0,
+         false,
+         true,
+         1,
+         "chest",
+         false},
+        {"done, several",
+         {R("C", 22), R("H", 6)},
+         1,
+         true,
+         true,
+         false,
+         false,
+         "daily_cell",
+         true,
+         0.8f,
+         true,
+         false,
+         0,
+         nullptr,
+         false},
     };
     RewardUI* cell = cells[1];
     for (const Case& c : cases) {
@@ -198,7 +297,8 @@ TEST_F(CalendarPopupTest, DayCellLooksByState) {
             EXPECT_EQ(SpriteName(cell->_imageIcon.get()), c.iconSprite);
             const bool chest = c.rewards.size() > 1;
             EXPECT_FLOAT_EQ(cell->_imageIcon->transform().localScale().x, chest ? 1.4f : 1);
-            EXPECT_FLOAT_EQ(cell->_imageIcon->gameObject().rectTransform()->anchoredPosition.y, chest ? -10.5f : 2);
+            EXPECT_FLOAT_EQ(cell->_imageIcon->gameObject().rectTransform()->anchoredPosition.y,
+                            chest ? -10.5f : 2);
         }
         EXPECT_EQ(Shown(cell->_textQuantity.get()), c.quantity);
     }
@@ -241,7 +341,8 @@ TEST_F(CalendarPopupTest, SeventhDayDetailPanelByRewardCount) {
     };
     auto* bigItem = detail->rewardItems[0].get();
     // The default first week: six rewards, 27 coins in the big item and five in the row.
-    big->UpdateUI({R("C", 27), R("H", 5), R("E", 32), R("H", 5), R("F", 6), R("M", 9)}, 7, false, false);
+    big->UpdateUI({R("C", 27), R("H", 5), R("E", 32), R("H", 5), R("F", 6), R("M", 9)}, 7, false,
+                  false);
     EXPECT_FLOAT_EQ(detail->transform().localScale().x, 0.8f * 5 / 6);
     EXPECT_TRUE(Shown(bigItem));
     EXPECT_EQ(bigItem->textQuantity->text, "27");
@@ -249,21 +350,25 @@ TEST_F(CalendarPopupTest, SeventhDayDetailPanelByRewardCount) {
     ASSERT_EQ(detail->rewards.size(), 5u);
     EXPECT_EQ(detail->rewards[1]->textQuantity->text, "32");
     EXPECT_EQ(SpriteName(detail->rewards[4]->imageIcon.get()), "magnet");
-    EXPECT_EQ(rowSprites(), (std::vector<std::string>{"daily_item_blue_first", "daily_item_blue_middle",
-                                                      "daily_item_blue_middle", "daily_item_blue_middle",
-                                                      "daily_item_blue_last"}));
+    EXPECT_EQ(rowSprites(),
+              (std::vector<std::string>{"daily_item_blue_first", "daily_item_blue_middle",
+                                        "daily_item_blue_middle", "daily_item_blue_middle",
+                                        "daily_item_blue_last"}));
     EXPECT_FALSE(detail->IsCoinOnly());
     EXPECT_EQ(SpriteName(big->_imageIcon.get()), "chest");
     StepSeconds(0.3);
-    EXPECT_GT(bigItem->gameObject().rectTransform()->sizeDelta.x, 274.5f) << "the big item spans the row";
-    EXPECT_FLOAT_EQ(bigItem->gameObject().rectTransform()->sizeDelta.x, detail->rewardItemParent->rect().width);
+    EXPECT_GT(bigItem->gameObject().rectTransform()->sizeDelta.x, 274.5f)
+        << "the big item spans the row";
+    EXPECT_FLOAT_EQ(bigItem->gameObject().rectTransform()->sizeDelta.x,
+                    detail->rewardItemParent->rect().width);
 
     // The second week: two rewards, both in the row, the big item hidden, full size.
     big->UpdateUI({R("C", 22), R("H", 6)}, 14, false, false);
     EXPECT_FLOAT_EQ(detail->transform().localScale().x, 1);
     EXPECT_FALSE(Shown(bigItem));
     EXPECT_EQ(detail->rewards.size(), 2u);
-    EXPECT_EQ(rowSprites(), (std::vector<std::string>{"daily_item_blue_first", "daily_item_blue_last"}));
+    EXPECT_EQ(rowSprites(),
+              (std::vector<std::string>{"daily_item_blue_first", "daily_item_blue_last"}));
 
     // One coin reward: the big item alone, an empty short row, the coin sprites on the cell.
     big->UpdateUI({R("C", 50)}, 7, false, false);
@@ -381,9 +486,12 @@ protected:
     }
     StateManager* Load(bool networkTime, bool openedToday) {
         // Automated runs have no network: the device clock stands in when the switch says so.
-        if (!networkTime) engine::PlayerPrefs::SetInt(TimeServer::TimeServerManager::kUseTimeServerKey, 1);
-        else engine::PlayerPrefs::SetInt(TimeServer::TimeServerManager::kUseTimeServerKey, 0);
-        if (openedToday) TimeFromEventHelper::OnEventExecute(StateDailyReward::KeyUserDataDailyRewardAutoShow);
+        if (!networkTime)
+            engine::PlayerPrefs::SetInt(TimeServer::TimeServerManager::kUseTimeServerKey, 1);
+        else
+            engine::PlayerPrefs::SetInt(TimeServer::TimeServerManager::kUseTimeServerKey, 0);
+        if (openedToday)
+            TimeFromEventHelper::OnEventExecute(StateDailyReward::KeyUserDataDailyRewardAutoShow);
         GameScenes::Register();
         engine().scenes().LoadScene(GameScenes::kGameScene);
         Step();
@@ -392,9 +500,11 @@ protected:
         StepSeconds(3);
         return engine::FindObjectOfType<StateManager>();
     }
-    static constexpr const char* kButton = "ScreensCanvas/Home/Panel/Pages/HomePage/DailyRewardButton/ButtonDailyReward";
+    static constexpr const char* kButton =
+        "ScreensCanvas/Home/Panel/Pages/HomePage/DailyRewardButton/ButtonDailyReward";
     static bool Top(StateManager* sm, const std::string& name) {
-        return !sm->ShowingPopups().empty() && sm->ShowingPopups().back()->gameObject().name() == name;
+        return !sm->ShowingPopups().empty() &&
+               sm->ShowingPopups().back()->gameObject().name() == name;
     }
 };
 
@@ -449,7 +559,8 @@ TEST_F(DailyRewardHomeTest, OpensByItselfOnceADayWithoutItsAnimation) {
     EXPECT_TRUE(Logged("AUTOSHOW DailyReward"));
     EXPECT_TRUE(Top(sm, "DailyReward"));
     EXPECT_FALSE(StateDailyReward::ShouldShowWithoutAnim);
-    EXPECT_FALSE(TimeFromEventHelper::MeetConditionToExecuteNextEvent(StateDailyReward::KeyUserDataDailyRewardAutoShow))
+    EXPECT_FALSE(TimeFromEventHelper::MeetConditionToExecuteNextEvent(
+        StateDailyReward::KeyUserDataDailyRewardAutoShow))
         << "opening records the day";
 }
 

@@ -27,13 +27,25 @@ struct Recorder {
     }
     sdk::AdMediationListener Listener() {
         sdk::AdMediationListener l;
-        l.onLoaded = [this](const sdk::AdInfo& i) { Add(std::string("loaded ") + sdk::AdFormatName(i.format)); };
-        l.onLoadFailed = [this](AdFormat f, const std::string& e) { Add(std::string("loadFailed ") + sdk::AdFormatName(f) + " " + e); };
-        l.onOpened = [this](const sdk::AdInfo& i) { Add(std::string("opened ") + sdk::AdFormatName(i.format)); };
-        l.onShowFailed = [this](AdFormat f, const std::string& e) { Add(std::string("showFailed ") + sdk::AdFormatName(f) + " " + e); };
+        l.onLoaded = [this](const sdk::AdInfo& i) {
+            Add(std::string("loaded ") + sdk::AdFormatName(i.format));
+        };
+        l.onLoadFailed = [this](AdFormat f, const std::string& e) {
+            Add(std::string("loadFailed ") + sdk::AdFormatName(f) + " " + e);
+        };
+        l.onOpened = [this](const sdk::AdInfo& i) {
+            Add(std::string("opened ") + sdk::AdFormatName(i.format));
+        };
+        l.onShowFailed = [this](AdFormat f, const std::string& e) {
+            Add(std::string("showFailed ") + sdk::AdFormatName(f) + " " + e);
+        };
         l.onRewarded = [this](const sdk::AdInfo&) { Add("rewarded"); };
-        l.onClosed = [this](const sdk::AdInfo& i) { Add(std::string("closed ") + sdk::AdFormatName(i.format)); };
-        l.onRevenuePaid = [this](const sdk::AdInfo& i) { Add("revenue " + std::to_string(i.revenue)); };
+        l.onClosed = [this](const sdk::AdInfo& i) {
+            Add(std::string("closed ") + sdk::AdFormatName(i.format));
+        };
+        l.onRevenuePaid = [this](const sdk::AdInfo& i) {
+            Add("revenue " + std::to_string(i.revenue));
+        };
         return l;
     }
     std::vector<std::string> Events() {
@@ -76,14 +88,31 @@ TEST_F(LocalAdMediationTest, ShowOutcomes) {
         std::vector<std::string> afterShow;
     };
     const std::vector<Case> cases = {
-        {"interstitial shown", AdFormat::Interstitial, true, false, false,
+        {"interstitial shown",
+         AdFormat::Interstitial,
+         true,
+         false,
+         false,
          {"opened interstitial", "revenue 0.500000", "closed interstitial"}},
-        {"rewarded earned", AdFormat::Rewarded, true, false, false,
+        {"rewarded earned",
+         AdFormat::Rewarded,
+         true,
+         false,
+         false,
          {"opened rewarded", "revenue 0.500000", "rewarded", "closed rewarded"}},
-        {"rewarded closed early", AdFormat::Rewarded, true, false, true,
+        {"rewarded closed early",
+         AdFormat::Rewarded,
+         true,
+         false,
+         true,
          {"opened rewarded", "revenue 0.500000", "closed rewarded"}},
         {"show fails", AdFormat::Rewarded, true, true, false, {"showFailed rewarded show failed"}},
-        {"no fill", AdFormat::Interstitial, false, false, false, {"showFailed interstitial not ready"}},
+        {"no fill",
+         AdFormat::Interstitial,
+         false,
+         false,
+         false,
+         {"showFailed interstitial not ready"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +130,8 @@ TEST_F(LocalAdMediationTest, ShowOutcomes) {
         m.Show(c.format, "Test");
         StepSeconds(1.2);
         auto events = r.Events();
-        std::vector<std::string> after(events.begin() + static_cast<std::ptrdiff_t>(before), events.end());
+        std::vector<std::string> after(events.begin() + static_cast<std::ptrdiff_t>(before),
+                                       events.end());
         EXPECT_EQ(after, c.afterShow);
         // An ad is used up by its show, whatever the outcome.
         EXPECT_FALSE(m.IsReady(c.format));

@@ -85,9 +85,9 @@ TEST_F(LocalAnalyticsTest, JournalFileHoldsOneJsonObjectPerEventAcrossARelaunch)
     auto backend = std::make_shared<sdk::LocalAnalyticsBackend>();
     backend->Initialize(nullptr);
     Step();
-    backend->LogEvent("level_start",
-                      {{"level", int64_t{3}}, {"mode", std::string("main")}, {"ok", true},
-                       {"time", 1.5}});
+    backend->LogEvent(
+        "level_start",
+        {{"level", int64_t{3}}, {"mode", std::string("main")}, {"ok", true}, {"time", 1.5}});
     Restart();
     auto again = std::make_shared<sdk::LocalAttribution>();
     again->Initialize(nullptr);
@@ -144,12 +144,14 @@ TEST_F(LocalAnalyticsTest, AnAttributionIdFileThatIsNotAShortTokenIsReplacedByAN
         bool kept;
     };
     const Case cases[] = {
-        {"a stored id", [&] { std::ofstream(idFile) << "1700000000000-1234567890123456789"; }, true},
+        {"a stored id", [&] { std::ofstream(idFile) << "1700000000000-1234567890123456789"; },
+         true},
         {"50 MB", [&] { std::ofstream(idFile) << std::string(50 << 20, '1'); }, false},
         {"65 digits", [&] { std::ofstream(idFile) << std::string(65, '1'); }, false},
         {"other characters", [&] { std::ofstream(idFile) << "1700000000000-12\nevent"; }, false},
         {"empty", [&] { std::ofstream(idFile) << ""; }, false},
-        {"a link to another file", [&] { std::filesystem::create_symlink(outside, idFile); }, false},
+        {"a link to another file", [&] { std::filesystem::create_symlink(outside, idFile); },
+         false},
         {"a folder", [&] { std::filesystem::create_directories(idFile); }, false},
     };
     for (const Case& c : cases) {
@@ -171,7 +173,8 @@ TEST_F(LocalAnalyticsTest, AnAttributionIdFileThatIsNotAShortTokenIsReplacedByAN
         ASSERT_EQ(id.size(), 13u + 1 + 19) << "a new id";
         EXPECT_EQ(id.find_first_not_of("0123456789-"), std::string::npos);
         std::ifstream in(outside);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "secret text of another file")
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                  "secret text of another file")
             << "a linked file is never written through";
     }
 }
@@ -180,10 +183,11 @@ TEST_F(LocalAnalyticsTest, ConversionDataReachesTheListenerOnceAfterStartWhenOnl
     auto attribution = std::make_shared<sdk::LocalAttribution>();
     int calls = 0;
     std::string campaign;
-    attribution->SetConversionDataListener([&](const sdk::ILimitedAnalyticsBackend::ConversionData& d) {
-        ++calls;
-        campaign = d.at("campaign_id");
-    });
+    attribution->SetConversionDataListener(
+        [&](const sdk::ILimitedAnalyticsBackend::ConversionData& d) {
+            ++calls;
+            campaign = d.at("campaign_id");
+        });
     attribution->SetInstallConversionData({{"campaign_id", "c-42"}});
     attribution->SetOffline(true);
     attribution->Initialize(nullptr);

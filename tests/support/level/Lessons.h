@@ -6,7 +6,8 @@
 namespace testing_support {
 
 inline void MarkBoosterLessonsSeen() {
-    for (BoosterType b : BoosterTypeExtensions::AllBoosters) BoosterTypeExtensions::UpdateShowTutStatus(b, true);
+    for (BoosterType b : BoosterTypeExtensions::AllBoosters)
+        BoosterTypeExtensions::UpdateShowTutStatus(b, true);
 }
 
 }  // namespace testing_support

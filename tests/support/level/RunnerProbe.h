@@ -27,7 +27,9 @@ struct RunnerProbe {
     void PutInHolder(DragableObject* tile) const { runner.holdObjects.push_back(tile); }
     // The holder keeps its first count tiles.
     void KeepHeld(std::size_t count) const { runner.holdObjects.resize(count); }
-    void AddWeeklyTile(DragableObject* tile) const { runner.weeklyChallengeDragableObjects.push_back(tile); }
+    void AddWeeklyTile(DragableObject* tile) const {
+        runner.weeklyChallengeDragableObjects.push_back(tile);
+    }
     // The 8th slot opens (or closes) without the booster.
     void SetExtraBoxOpen(bool open) const { runner._isExtraBoxActive = open; }
     void SetLevel(int levelIndex) const { runner.currentLevel = levelIndex; }
@@ -50,7 +52,9 @@ struct RunnerProbe {
     bool _enableAutoHint() const { return runner._enableAutoHint; }
     bool _autoHintConfigRead() const { return runner._autoHintConfigRead; }
     bool isFirstUpdateBoosterPosition() const { return runner.isFirstUpdateBoosterPosition; }
-    bool isFirstUpdateBooster_RemoveAdsState() const { return runner.isFirstUpdateBooster_RemoveAdsState; }
+    bool isFirstUpdateBooster_RemoveAdsState() const {
+        return runner.isFirstUpdateBooster_RemoveAdsState;
+    }
     int tutorialIndex() const { return runner.tutorialIndex; }
     int _playCountOnThisSession() const { return runner._playCountOnThisSession; }
     engine::LayerMask layerMask() const { return runner.layerMask; }
@@ -62,18 +66,30 @@ struct RunnerProbe {
     engine::Vec3 screenBounds() const { return runner.screenBounds; }
     engine::Vec3 _WCFakePositionInWorld() const { return runner._WCFakePositionInWorld; }
     const std::string& lastAdContainerId() const { return runner.lastAdContainerId; }
-    const std::string& _tutorialFirstTileUniqueID() const { return runner._tutorialFirstTileUniqueID; }
+    const std::string& _tutorialFirstTileUniqueID() const {
+        return runner._tutorialFirstTileUniqueID;
+    }
     engine::GameObject* target() const { return runner.target.get(); }
-    DragableObject* currentSelectedDragableObject() const { return runner.currentSelectedDragableObject.get(); }
-    const std::vector<GameManager::RemoveEntry>& WaitingToRemoveList() const { return runner.WaitingToRemoveList; }
-    const GameManager::TileList& weeklyChallengeDragableObjects() const { return runner.weeklyChallengeDragableObjects; }
+    DragableObject* currentSelectedDragableObject() const {
+        return runner.currentSelectedDragableObject.get();
+    }
+    const std::vector<GameManager::RemoveEntry>& WaitingToRemoveList() const {
+        return runner.WaitingToRemoveList;
+    }
+    const GameManager::TileList& weeklyChallengeDragableObjects() const {
+        return runner.weeklyChallengeDragableObjects;
+    }
     const GameManager::TileList& autoHintObjectList() const { return runner.autoHintObjectList; }
     const std::array<engine::Ref<BoxManager>, 2>& BoxManagers() const { return runner.BoxManagers; }
     // The marker of the top bar's lower edge on the level canvas.
     const engine::RectTransform* TopBarMarker() const { return runner.InGameFakeTopLimit.get(); }
-    const std::vector<engine::Ref<engine::RectTransform>>& InGameBoosters() const { return runner.InGameBoosters; }
+    const std::vector<engine::Ref<engine::RectTransform>>& InGameBoosters() const {
+        return runner.InGameBoosters;
+    }
     engine::ParticleSystem* ExtraBoxParticle() const { return runner.ExtraBoxParticle.get(); }
-    ::GameModeController* _defaultGameModeController() const { return runner._defaultGameModeController.get(); }
+    ::GameModeController* _defaultGameModeController() const {
+        return runner._defaultGameModeController.get();
+    }
 
     GameManager& runner;
 };

@@ -47,16 +47,15 @@ void FPSDisplay::Awake() {
 
     engine::GameObject* labelObject = engine::GameObject::CreateUI("FPSLabel", &transform());
     labelObject->AddComponent<engine::ui::Canvas>()->sortingOrder = 32767;
-    engine::GameObject* textObject = engine::GameObject::CreateUI("Text", &labelObject->transform());
+    engine::GameObject* textObject =
+        engine::GameObject::CreateUI("Text", &labelObject->transform());
     auto* label = textObject->AddComponent<engine::ui::Text>();
     label->alignment = engine::ui::TextAnchor::UpperRight;
     label->raycastTarget = false;
     _label = label;
 }
 
-void FPSDisplay::Update() {
-    deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f;
-}
+void FPSDisplay::Update() { deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f; }
 
 void FPSDisplay::LateUpdate() {
     engine::ui::Text* label = _label.get();

@@ -69,8 +69,8 @@ std::string Utilities::IntToLetters(int value) {
     return result;
 }
 
-std::vector<std::vector<int>> Utilities::GetRotatedMatrix(int rotate,
-                                                          const std::vector<std::vector<int>>& grid) {
+std::vector<std::vector<int>> Utilities::GetRotatedMatrix(
+    int rotate, const std::vector<std::vector<int>>& grid) {
     if (rotate == 0) return grid;
     if (rotate < 0 || rotate > 3) {
         engine::Log::Warning("Utilities - GetRotatedMatrix: unknown rotation ", rotate,
@@ -78,8 +78,9 @@ std::vector<std::vector<int>> Utilities::GetRotatedMatrix(int rotate,
         return grid;
     }
     if (!Rectangular(grid)) {
-        engine::Log::Warning("Utilities - GetRotatedMatrix: rows of different lengths, grid "
-                             "unchanged");
+        engine::Log::Warning(
+            "Utilities - GetRotatedMatrix: rows of different lengths, grid "
+            "unchanged");
         return grid;
     }
     std::vector<std::vector<int>> out;
@@ -110,23 +111,29 @@ engine::Color Utilities::ConvertToGrayScale(engine::Color color) {
 // The engine's tween layer cannot yet restart or pause tweens by target or id; until it can,
 // these say so and leave the tweens as they are.
 void Utilities::PlayAnimation(const engine::Component* /*target*/) {
-    engine::Log::Warning("Utilities - PlayAnimation: restarting tweens by target is not "
-                         "available yet, nothing restarted");
+    engine::Log::Warning(
+        "Utilities - PlayAnimation: restarting tweens by target is not "
+        "available yet, nothing restarted");
 }
 
 void Utilities::PlayAnimation(const std::string& tweenId) {
-    engine::Log::Warning("Utilities - PlayAnimation: restarting tweens by id is not available "
-                         "yet, nothing restarted for ", tweenId);
+    engine::Log::Warning(
+        "Utilities - PlayAnimation: restarting tweens by id is not available "
+        "yet, nothing restarted for ",
+        tweenId);
 }
 
 void Utilities::StopAnimation(const engine::Component* /*target*/) {
-    engine::Log::Warning("Utilities - StopAnimation: pausing tweens by target is not available "
-                         "yet, nothing paused");
+    engine::Log::Warning(
+        "Utilities - StopAnimation: pausing tweens by target is not available "
+        "yet, nothing paused");
 }
 
 void Utilities::StopAnimation(const std::string& tweenId) {
-    engine::Log::Warning("Utilities - StopAnimation: pausing tweens by id is not available yet, "
-                         "nothing paused for ", tweenId);
+    engine::Log::Warning(
+        "Utilities - StopAnimation: pausing tweens by id is not available yet, "
+        "nothing paused for ",
+        tweenId);
 }
 
 }  // namespace QorvexLibs

@@ -29,8 +29,8 @@ public:
     // 3: quarter turn clockwise. For 1 to 3 every row of the result is logged as a line of "1"
     // (a cell equal to 1) and "0" (any other cell). Any other rotate value, or a grid whose rows
     // differ in length, gives the grid unchanged with a log line.
-    static std::vector<std::vector<int>> GetRotatedMatrix(int rotate,
-                                                          const std::vector<std::vector<int>>& grid);
+    static std::vector<std::vector<int>> GetRotatedMatrix(
+        int rotate, const std::vector<std::vector<int>>& grid);
 
     template <class T>
     static std::vector<std::vector<T>> RotateMatrix(const std::vector<std::vector<T>>& grid,
@@ -39,7 +39,8 @@ public:
     }
     // r x c -> c x r, cell (i, j) = grid (r - 1 - j, i).
     template <class T>
-    static std::vector<std::vector<T>> RotateMatrixClockwise(const std::vector<std::vector<T>>& grid) {
+    static std::vector<std::vector<T>> RotateMatrixClockwise(
+        const std::vector<std::vector<T>>& grid) {
         const size_t r = grid.size(), c = r ? grid[0].size() : 0;
         std::vector<std::vector<T>> out(c, std::vector<T>(r));
         for (size_t i = 0; i < c; ++i)

@@ -13,7 +13,8 @@ void BoosterButton::Start() { WriteLevelRequired(); }
 
 void BoosterButton::WriteLevelRequired() {
     if (LevelRequiredText)
-        LevelRequiredText->text = "LV " + std::to_string(BoosterTypeExtensions::RequiredLevel(BoosterType));
+        LevelRequiredText->text =
+            "LV " + std::to_string(BoosterTypeExtensions::RequiredLevel(BoosterType));
 }
 
 engine::GameObject* BoosterButton::Badge() const {
@@ -80,7 +81,8 @@ void BoosterButton::KillAnimIncrease() {
     increaseAnimSeq = {};
 }
 
-BoosterButton* BoosterButton::Create(const std::string& name, engine::Transform* parent, ::BoosterType type) {
+BoosterButton* BoosterButton::Create(const std::string& name, engine::Transform* parent,
+                                     ::BoosterType type) {
     using engine::GameObject;
     GameObject* root = GameObject::CreateUI(name, parent);
     root->rectTransform()->SetSizeDelta({180, 180});

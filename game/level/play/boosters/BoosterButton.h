@@ -40,7 +40,8 @@ public:
 
     // The button object `name` under parent with its parts: "Active" (with the badge "Badge" and
     // its "Quantity" text, "OutOfStock" and "Free"), "Locked" with its "LevelRequired" text.
-    static BoosterButton* Create(const std::string& name, engine::Transform* parent, ::BoosterType type);
+    static BoosterButton* Create(const std::string& name, engine::Transform* parent,
+                                 ::BoosterType type);
 
 private:
     void WriteLevelRequired();

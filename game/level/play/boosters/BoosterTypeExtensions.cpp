@@ -64,9 +64,12 @@ std::string Name(BoosterType type) {
 
 int BoosterTypeExtensions::RequiredLevel(BoosterType type) { return RowOf(type).requiredLevel; }
 std::string BoosterTypeExtensions::PrefKey(BoosterType type) { return RowOf(type).prefKey; }
-std::string BoosterTypeExtensions::RemoteConfigKey(BoosterType type) { return RowOf(type).remoteKey; }
+std::string BoosterTypeExtensions::RemoteConfigKey(BoosterType type) {
+    return RowOf(type).remoteKey;
+}
 
-std::optional<BoosterType> BoosterTypeExtensions::TryToConvertBoosterType(const std::string& fromRemoteKey) {
+std::optional<BoosterType> BoosterTypeExtensions::TryToConvertBoosterType(
+    const std::string& fromRemoteKey) {
     engine::Log::Info("TryToConvertBoosterType: ", fromRemoteKey);
     for (BoosterType b : AllBoosters)
         if (RemoteConfigKey(b) == fromRemoteKey) return b;
@@ -120,7 +123,9 @@ bool BoosterTypeExtensions::IsFreeUseTurn(BoosterType type) {
     return false;
 }
 
-void BoosterTypeExtensions::UseFreeTurn(BoosterType type) { PlayerPrefs::SetInt("freeUseTurn" + PrefKey(type), 2); }
+void BoosterTypeExtensions::UseFreeTurn(BoosterType type) {
+    PlayerPrefs::SetInt("freeUseTurn" + PrefKey(type), 2);
+}
 
 bool BoosterTypeExtensions::CheckDidShowTut(BoosterType type) {
     if (type == BoosterType::Freeze && PlayerPrefs::GetInt("usedFreeze", 0) == 1) return true;
@@ -145,8 +150,10 @@ bool BoosterTypeExtensions::CheckDidShowUnlock(BoosterType type) {
 
 void BoosterTypeExtensions::UpdateShowUnlockStatus(BoosterType type, bool didShow) {
     const std::string key = "didShowUnlock" + PrefKey(type);
-    if (didShow) PlayerPrefs::SetInt(key, 1);
-    else PlayerPrefs::DeleteKey(key);
+    if (didShow)
+        PlayerPrefs::SetInt(key, 1);
+    else
+        PlayerPrefs::DeleteKey(key);
 }
 
 int BoosterTypeExtensions::BoosterTutorialStatus() {
@@ -233,8 +240,10 @@ DateTime BoosterTypeExtensions::GetUnlimitedExpiryDate(BoosterType type) {
     int64_t packed = 0;
     // The store is written only by SetUnlimitedExpiryDate; anything unreadable counts as never
     // granted.
-    if (!engine::Text::ParseLong(PlayerPrefs::GetString(PrefUnlimitExpiryDateKey(type), "0"), packed)) {
-        engine::Log::Info("BoosterTypeExtensions - unreadable expiry of ", Name(type), "; taken as none");
+    if (!engine::Text::ParseLong(PlayerPrefs::GetString(PrefUnlimitExpiryDateKey(type), "0"),
+                                 packed)) {
+        engine::Log::Info("BoosterTypeExtensions - unreadable expiry of ", Name(type),
+                          "; taken as none");
         packed = 0;
     }
     DateTime date = DateTime::FromBinary(packed);

@@ -17,7 +17,7 @@ class BoosterTypeExtensions {
 public:
     // Every loop over boosters runs in this order.
     static constexpr std::array<BoosterType, 6> AllBoosters{
-        BoosterType::Freeze, BoosterType::Hint,     BoosterType::ExtraTime,
+        BoosterType::Freeze,  BoosterType::Hint,     BoosterType::ExtraTime,
         BoosterType::Thunder, BoosterType::ExtraBox, BoosterType::TileReturn};
 
     // Level number (first level 1) from which the booster can be used; 0 for no booster.

@@ -37,7 +37,8 @@ void BurstBasketInGame::Repair() {
     MiniLightingList.clear();
     const BurstBasketInfoInGame* look = LookFor(BurstStatePanel::CurrentBurstPoint());
     if (!look) return;
-    const auto dress = [](engine::MeshRenderer* image, const std::string& sprite, Vec3 scale, float z) {
+    const auto dress = [](engine::MeshRenderer* image, const std::string& sprite, Vec3 scale,
+                          float z) {
         if (!image) return;
         image->texture = sprite;
         image->transform().SetLocalScale(scale);
@@ -51,9 +52,12 @@ void BurstBasketInGame::Repair() {
 
 void BurstBasketInGame::AddMiniBooster(DragableObject* tile, MiniBoosterType type) {
     if (!tile) return;
-    if (type == MiniBoosterType::MiniLighting) MiniLightingList.push_back(tile);
-    else if (type == MiniBoosterType::MiniClock) MiniClockList.push_back(tile);
-    else return;
+    if (type == MiniBoosterType::MiniLighting)
+        MiniLightingList.push_back(tile);
+    else if (type == MiniBoosterType::MiniClock)
+        MiniClockList.push_back(tile);
+    else
+        return;
     tile->FixedThisPositionOnInitStep2();
     tile->InitStep2({}, tile->OriginRotate, nullptr, 1);
     if (engine::Rigidbody* r = tile->Rig()) {
@@ -64,7 +68,8 @@ void BurstBasketInGame::AddMiniBooster(DragableObject* tile, MiniBoosterType typ
     tile->transform().SetParent(&transform(), false);
     tile->transform().SetLocalPosition({});
     tile->gameObject().SetActive(true);
-    if (auto* mini = tile->GetComponent<MiniBoosterObject>(); mini && mini->Particle) mini->Particle->SetActive(false);
+    if (auto* mini = tile->GetComponent<MiniBoosterObject>(); mini && mini->Particle)
+        mini->Particle->SetActive(false);
 }
 
 std::vector<engine::Ref<DragableObject>> BurstBasketInGame::AllTiles() const {
@@ -102,8 +107,8 @@ engine::Routine BurstBasketInGame::IStartAnimation() {
     const Vec3 b{0.4f * s.x, a.y, a.z - 0.3f * std::fabs(s.x)};
     const Vec3 c{0, a.y, a.z};
     engine::Tweens::To(
-        *t, [] { return 0.0f; }, [t, a, b, c](float u) { t->SetPosition(engine::CatmullRomPath(a, b, c, u)); }, 1.0f,
-        1.0f)
+        *t, [] { return 0.0f; },
+        [t, a, b, c](float u) { t->SetPosition(engine::CatmullRomPath(a, b, c, u)); }, 1.0f, 1.0f)
         .Ease(engine::Ease::OutBack);
     AudioSystem::playEffect("Basket Bonanza_1", 1);
     co_await engine::Wait::Seconds(1);
@@ -111,13 +116,16 @@ engine::Routine BurstBasketInGame::IStartAnimation() {
     const auto tiles = AllTiles();
     for (auto& tile : tiles)
         if (tile)
-            engine::Tweens::LocalMoveZ(tile->transform(), tile->transform().localPosition().z - 0.2f, 0.4f)
+            engine::Tweens::LocalMoveZ(tile->transform(),
+                                       tile->transform().localPosition().z - 0.2f, 0.4f)
                 .Ease(engine::Ease::OutQuart);
-    engine::Tweens::LocalMoveZ(transform(), transform().localPosition().z - 0.3f, 0.4f).Ease(engine::Ease::OutQuart);
+    engine::Tweens::LocalMoveZ(transform(), transform().localPosition().z - 0.3f, 0.4f)
+        .Ease(engine::Ease::OutQuart);
     co_await engine::Wait::Seconds(0.4f);
 
     AudioSystem::playEffect("Basket Bonanza_2", 1);
-    engine::Tweens::LocalMoveZ(transform(), transform().localPosition().z + 0.5f, 0.2f).Ease(engine::Ease::OutQuart);
+    engine::Tweens::LocalMoveZ(transform(), transform().localPosition().z + 0.5f, 0.2f)
+        .Ease(engine::Ease::OutQuart);
     for (auto& tile : tiles) {
         if (!tile) continue;
         tile->transform().SetParent(transform().parent(), true);
@@ -128,13 +136,15 @@ engine::Routine BurstBasketInGame::IStartAnimation() {
         const Vec3 dir{p.x, 4, -p.z};
         const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
         const float speed = engine::Random::Shared().Range(10.0f, 15.0f);
-        if (engine::Rigidbody* r = tile->Rig()) r->SetVelocity(len < 0.00001f ? Vec3{} : dir * (speed / len));
+        if (engine::Rigidbody* r = tile->Rig())
+            r->SetVelocity(len < 0.00001f ? Vec3{} : dir * (speed / len));
         engine::Ref<DragableObject> ref = tile;
         engine::Tweens::DelayedCall(0.4f, [ref] {
             if (ref && ref->BoxCollider()) ref->BoxCollider()->SetIsTrigger(false);
         }).Clock(engine::TweenClock::Real);
         engine::Tweens::LocalRotateTo(tile->transform(), tile->OriginRotate, 1.8f).Delay(0.5f);
-        if (auto* mini = tile->GetComponent<MiniBoosterObject>(); mini && mini->Particle) mini->Particle->SetActive(true);
+        if (auto* mini = tile->GetComponent<MiniBoosterObject>(); mini && mini->Particle)
+            mini->Particle->SetActive(true);
     }
     co_await engine::Wait::Seconds(0.5f);
 

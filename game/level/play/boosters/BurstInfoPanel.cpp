@@ -20,7 +20,8 @@ void BurstInfoPanel::OnEnter() {
         return;
     }
     if (HighlightObject) HighlightObject->SetActive(true);
-    if (Checkpoints.size() < static_cast<size_t>(p) || !Checkpoints[static_cast<size_t>(p - 1)]) return;
+    if (Checkpoints.size() < static_cast<size_t>(p) || !Checkpoints[static_cast<size_t>(p - 1)])
+        return;
     const float y = Checkpoints[static_cast<size_t>(p - 1)]->transform().position().y;
     for (engine::GameObject* o : {HighlightObject.get(), HeadObject.get()}) {
         if (!o) continue;

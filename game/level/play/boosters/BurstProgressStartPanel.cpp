@@ -5,8 +5,10 @@
 
 void BurstProgressStartPanel::OnEnter() {
     const int p = CurrentBurstPoint();
-    if (ProgressImage) ProgressImage->SetFillAmount(std::min(1.0f, static_cast<float>(p) / MaximumBurstPoints));
-    if (ProgressText) ProgressText->text = std::to_string(p) + "/" + std::to_string(MaximumBurstPoints);
+    if (ProgressImage)
+        ProgressImage->SetFillAmount(std::min(1.0f, static_cast<float>(p) / MaximumBurstPoints));
+    if (ProgressText)
+        ProgressText->text = std::to_string(p) + "/" + std::to_string(MaximumBurstPoints);
     if (InfoPanel) InfoPanel->gameObject().SetActive(false);
     if (BasketIcon) BasketIcon->UpdateIcon();
     if (IconLighting) IconLighting->SetActive(p > 0);

@@ -9,6 +9,7 @@
 int BurstStatePanel::CurrentBurstPoint() {
     const int streak = GameData::GetWinningStreakOnThisLevel();
     if (streak <= 0 || !FirebaseRemoteConfigMgr::PalvineBurstEnable) return 0;
-    if (GameData::GetCurrentLevel() < MiniBoosterTypeExtensions::RequiredLevelPalvineBurst()) return 0;
+    if (GameData::GetCurrentLevel() < MiniBoosterTypeExtensions::RequiredLevelPalvineBurst())
+        return 0;
     return std::min(MaximumBurstPoints, streak);
 }

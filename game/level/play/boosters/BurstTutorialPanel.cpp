@@ -10,7 +10,9 @@ namespace {
 constexpr const char* kShownKey = "didShowTutPalvineBurst";
 }
 
-bool BurstTutorialPanel::CheckDidShowTut() { return engine::PlayerPrefs::GetInt(kShownKey, 0) == 1; }
+bool BurstTutorialPanel::CheckDidShowTut() {
+    return engine::PlayerPrefs::GetInt(kShownKey, 0) == 1;
+}
 
 void BurstTutorialPanel::DidShowTut() { engine::PlayerPrefs::SetInt(kShownKey, 1); }
 

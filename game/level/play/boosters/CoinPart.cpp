@@ -17,8 +17,10 @@ namespace {
 void Shield(bool on) {
     StateManager* states = StateManager::I();
     if (!states) return;
-    if (on) states->EnableShield();
-    else states->DisableShield();
+    if (on)
+        states->EnableShield();
+    else
+        states->DisableShield();
 }
 }  // namespace
 
@@ -58,7 +60,8 @@ engine::Routine CoinPart::DoAnimIncreaseGemRoutine(int volume) {
     const int coins = std::min(volume, kMaxFlyingCoins);
     GPoolManager* pool = GPoolManager::I();
     for (int i = 0; i < coins; ++i) {
-        engine::GameObject* go = pool && coinTemplate ? pool->Spawn(coinTemplate, &transform()) : nullptr;
+        engine::GameObject* go =
+            pool && coinTemplate ? pool->Spawn(coinTemplate, &transform()) : nullptr;
         if (!go) {
             engine::Log::Info("CoinPart - no coin template; the count runs without flying coins");
             break;
@@ -78,7 +81,8 @@ engine::Routine CoinPart::DoAnimIncreaseGemRoutine(int volume) {
             .Ease(engine::Ease::InBack)
             .Delay(0.3f + 0.02f * static_cast<float>(i))
             .OnComplete([flying] {
-                QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);
+                QorvexLibs::Vibrate::VibrateManager::Haptic(
+                    QorvexLibs::Vibrate::HapticTypes::LightImpact);
                 if (flying && GPoolManager::I()) GPoolManager::I()->Despawn(flying.get());
             });
     }
@@ -89,7 +93,8 @@ engine::Routine CoinPart::DoAnimIncreaseGemRoutine(int volume) {
     Shield(false);
 }
 
-engine::Routine CoinPart::IncreaseGemAndCallActionRoutine(int volume, std::function<void()> action) {
+engine::Routine CoinPart::IncreaseGemAndCallActionRoutine(int volume,
+                                                          std::function<void()> action) {
     co_await CountRoutine(GameData::GetGem() - volume, volume);
     UpdateCoinText();
     Shield(false);

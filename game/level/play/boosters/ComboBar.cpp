@@ -118,9 +118,11 @@ void ComboBar::PauseComboBar() {
 
 void ComboBar::ResumeComboBarWithDelay(float delay) {
     engine::Tweens::KillById(ComboBarDelayTweenID);
-    engine::Tweens::DelayedCall(delay, [] {
-        if (StateManager::I() && !AnyPopupOpen()) engine::Tweens::PlayById(ComboBarTweenID);
-    })
+    engine::Tweens::DelayedCall(delay,
+                                [] {
+                                    if (StateManager::I() && !AnyPopupOpen())
+                                        engine::Tweens::PlayById(ComboBarTweenID);
+                                })
         .Clock(engine::TweenClock::Real)
         .Id(ComboBarDelayTweenID);
 }

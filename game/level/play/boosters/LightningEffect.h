@@ -9,7 +9,7 @@
 namespace engine {
 class ParticleSystem;
 class Prefab;
-}
+}  // namespace engine
 class DragableObject;
 
 class LightningEffect : public engine::Behaviour {

@@ -12,7 +12,8 @@ bool Taken(const Tile& t) { return t.held || t.queued; }
 template <class Pred>
 std::vector<std::size_t> FirstOfKind(const Board& board, const std::string& kind, Pred pass) {
     std::vector<std::size_t> out;
-    for (std::size_t i = 0; i < board.size() && out.size() < static_cast<std::size_t>(kTilesPerKind); ++i)
+    for (std::size_t i = 0;
+         i < board.size() && out.size() < static_cast<std::size_t>(kTilesPerKind); ++i)
         if (board[i].kind == kind && pass(board[i])) out.push_back(i);
     return out;
 }
@@ -39,12 +40,15 @@ std::vector<std::size_t> ThunderTargets(const Board& board) {
     for (const Tile& t : board) {
         if (chosen.size() >= static_cast<std::size_t>(kThunderKinds)) break;
         if (t.mini || t.kind.empty() || known(chosen, t.kind) || known(refused, t.kind)) continue;
-        if (Available(board, t.kind)) chosen.push_back(t.kind);
-        else refused.push_back(t.kind);
+        if (Available(board, t.kind))
+            chosen.push_back(t.kind);
+        else
+            refused.push_back(t.kind);
     }
     std::vector<std::size_t> out;
     for (const std::string& kind : chosen)
-        for (std::size_t i : FirstOfKind(board, kind, [](const Tile& t) { return !Taken(t); })) out.push_back(i);
+        for (std::size_t i : FirstOfKind(board, kind, [](const Tile& t) { return !Taken(t); }))
+            out.push_back(i);
     return out;
 }
 
@@ -53,12 +57,14 @@ std::vector<std::size_t> MiniLightingTargets(const Board& board) {
         if (t.mini || t.kind.empty() || !Available(board, t.kind)) continue;
         return FirstOfKind(board, t.kind, [](const Tile& x) { return !Taken(x); });
     }
-    const auto first = std::find_if(board.begin(), board.end(), [](const Tile& t) { return !t.mini && !t.kind.empty(); });
+    const auto first = std::find_if(board.begin(), board.end(),
+                                    [](const Tile& t) { return !t.mini && !t.kind.empty(); });
     if (first == board.end()) return {};
     // A tile on its way to the holder is never struck: the holder would take a pooled tile.
     std::vector<std::size_t> picked =
         FirstOfKind(board, first->kind, [](const Tile& t) { return !t.mini && !t.queued; });
-    std::stable_partition(picked.begin(), picked.end(), [&board](std::size_t i) { return board[i].held; });
+    std::stable_partition(picked.begin(), picked.end(),
+                          [&board](std::size_t i) { return board[i].held; });
     return picked;
 }
 
@@ -66,7 +72,8 @@ std::vector<std::size_t> MagnetTargets(const Board& board) {
     std::vector<std::string> chosen;
     for (const Tile& t : board) {
         if (chosen.size() >= static_cast<std::size_t>(kMagnetKinds)) break;
-        if (!t.kind.empty() && std::find(chosen.begin(), chosen.end(), t.kind) == chosen.end()) chosen.push_back(t.kind);
+        if (!t.kind.empty() && std::find(chosen.begin(), chosen.end(), t.kind) == chosen.end())
+            chosen.push_back(t.kind);
     }
     std::vector<std::size_t> out;
     for (const std::string& kind : chosen)

@@ -20,9 +20,10 @@
 namespace {
 
 void Erase(GameManager::TileList& list, const DragableObject* tile) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [tile](const engine::Ref<DragableObject>& r) { return r.get() == tile; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(),
+                       [tile](const engine::Ref<DragableObject>& r) { return r.get() == tile; }),
+        list.end());
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void ThunderBooster::Strike(GameManager& runner, DragableObject& tile, float vol
     AudioSystem::playEffect("Game Efx Lightning", volume);
     tile.OnUseForThunder();
     if (runner.lightningEffect && GPoolManager::I())
-        if (engine::GameObject* go = GPoolManager::I()->Spawn(GPoolManager::Template(runner.lightningEffect)))
+        if (engine::GameObject* go =
+                GPoolManager::I()->Spawn(GPoolManager::Template(runner.lightningEffect)))
             if (auto* effect = go->GetComponent<LightningEffect>()) effect->SetTarget(&tile);
     engine::Tweens::ScaleTo(tile.transform(), 0.0f, 0.2f).Delay(0.2f);
     tile.Despawn(0.6f);
@@ -66,13 +68,15 @@ engine::Routine ThunderBooster::CDoThunderThing(GameManager* runner) {
         if (t) Strike(*runner, *t, 0.08f);
         if (++turn >= StrikeRules::kStrikeGroup) {
             turn = 0;
-            co_await engine::Wait::Seconds(engine::Random::Shared().Range(kGroupPauseMin, kGroupPauseMax));
+            co_await engine::Wait::Seconds(
+                engine::Random::Shared().Range(kGroupPauseMin, kGroupPauseMax));
         } else {
             co_await engine::Wait::Seconds(kStrikeGap);
         }
     }
     runner->isSpawning = false;
-    engine::PlayerPrefs::SetInt("UseThunderTimes", engine::PlayerPrefs::GetInt("UseThunderTimes", 0) + 1);
+    engine::PlayerPrefs::SetInt("UseThunderTimes",
+                                engine::PlayerPrefs::GetInt("UseThunderTimes", 0) + 1);
     TrackingManager::TrackEvent("Use_Thunder");
     // A board the lightning emptied of triples is won.
     runner->UpdatePairCount();
@@ -107,7 +111,8 @@ void ThunderBooster::DoMagnetThing(GameManager* runner) {
 
     const int uses = engine::PlayerPrefs::GetInt("UseMagnetTimes", 0) + 1;
     engine::PlayerPrefs::SetInt("UseMagnetTimes", uses);
-    if (uses == 3 || uses == 6 || uses == 9) TrackingManager::TrackEvent("Use_Magnet_" + std::to_string(uses));
+    if (uses == 3 || uses == 6 || uses == 9)
+        TrackingManager::TrackEvent("Use_Magnet_" + std::to_string(uses));
     TrackingManager::TrackEvent("Use_Magnet");
 
     engine::GameObject* magnet = runner->Magnet.get();
@@ -122,19 +127,22 @@ void ThunderBooster::DoMagnetThing(GameManager* runner) {
     p.x = -kMagnetSideX;
     tr.SetLocalPosition(p);
     engine::Ref<GameManager> self(runner);
-    engine::Tweens::LocalMoveX(tr, 0, kMagnetMoveTime).Ease(engine::Ease::OutBack).OnComplete([self, pulled] {
-        if (!self) return;
-        AudioSystem::playEffect("areablaster_bonus", 1.0f);
-        for (std::size_t i = 0; i < pulled.size(); ++i) {
-            DragableObject* tile = pulled[i].get();
-            if (!tile) continue;
-            // A vine would hold the tile on the board; it lets go as it does for the lightning.
-            tile->OnUseForThunder();
-            engine::Transform* side = i % 2 == 0 ? self->RightMagnet.get() : self->LeftMagnet.get();
-            tile->transform().SetParent(side, true);
-            tile->OnUseForMagnet();
-        }
-    });
+    engine::Tweens::LocalMoveX(tr, 0, kMagnetMoveTime)
+        .Ease(engine::Ease::OutBack)
+        .OnComplete([self, pulled] {
+            if (!self) return;
+            AudioSystem::playEffect("areablaster_bonus", 1.0f);
+            for (std::size_t i = 0; i < pulled.size(); ++i) {
+                DragableObject* tile = pulled[i].get();
+                if (!tile) continue;
+                // A vine would hold the tile on the board; it lets go as it does for the lightning.
+                tile->OnUseForThunder();
+                engine::Transform* side =
+                    i % 2 == 0 ? self->RightMagnet.get() : self->LeftMagnet.get();
+                tile->transform().SetParent(side, true);
+                tile->OnUseForMagnet();
+            }
+        });
     engine::Tweens::DelayedCall(runner, kMagnetLeaveAt, [self, pulled] {
         engine::GameObject* m = self ? self->Magnet.get() : nullptr;
         if (!m) return;

@@ -25,7 +25,8 @@ std::vector<DragableObject*> BoardTiles(const GameManager& runner) {
     std::vector<DragableObject*> out;
     for (const auto& ref : runner.DragableObjects()) {
         DragableObject* tile = ref.get();
-        if (tile && tile->gameObject().activeInHierarchy() && !runner.IsHeld(tile) && !runner.IsQueued(tile))
+        if (tile && tile->gameObject().activeInHierarchy() && !runner.IsHeld(tile) &&
+            !runner.IsQueued(tile))
             out.push_back(tile);
     }
     return out;
@@ -47,7 +48,8 @@ engine::Vec2 ScreenPoint(const engine::Camera& camera, engine::Vec3 world) {
 }
 
 // What a player sees of the tile: its face middle, and the corners of the box a tap hits.
-void AddLook(const engine::Camera& camera, const DragableObject& tile, engine::automation::BoardTile& out) {
+void AddLook(const engine::Camera& camera, const DragableObject& tile,
+             engine::automation::BoardTile& out) {
     const engine::Vec3 face = FaceMiddle(tile);
     out.screen = ScreenPoint(camera, face);
     out.faceHeight = face.y;
@@ -56,8 +58,9 @@ void AddLook(const engine::Camera& camera, const DragableObject& tile, engine::a
     const engine::Vec3 half = box->size() * 0.5f;
     out.top = -std::numeric_limits<float>::infinity();
     for (int i = 0; i < 8; ++i) {
-        const engine::Vec3 local = box->center() + engine::Vec3{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
-                                                                i & 4 ? half.z : -half.z};
+        const engine::Vec3 local =
+            box->center() + engine::Vec3{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                                         i & 4 ? half.z : -half.z};
         const engine::Vec3 corner = tile.transform().TransformPoint(local);
         out.outline.push_back(ScreenPoint(camera, corner));
         out.top = std::max(out.top, corner.y);
@@ -97,7 +100,8 @@ std::vector<engine::automation::BoardTile> AutomationProbe::Board() const {
     int index = 0;
     const engine::Camera* camera = BoardCamera(*runner);
     for (DragableObject* tile : BoardTiles(*runner)) {
-        engine::automation::BoardTile t{KindOf(*tile), tile->transform().position(), false, index++};
+        engine::automation::BoardTile t{KindOf(*tile), tile->transform().position(), false,
+                                        index++};
         if (camera) AddLook(*camera, *tile, t);
         out.push_back(std::move(t));
     }

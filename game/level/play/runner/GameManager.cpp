@@ -103,9 +103,11 @@ void GameManager::Awake() {
     const float h = static_cast<float>(engine::Screen::Height());
     ratioScale = h > 0 ? (static_cast<float>(engine::Screen::Width()) / h) / 0.5630749f : 1.0f;
     // The tile layer of the game scene.
-    if (engine::LayerMask::NameToLayer("Dragable") < 0) engine::Physics::SetLayerName(9, "Dragable");
+    if (engine::LayerMask::NameToLayer("Dragable") < 0)
+        engine::Physics::SetLayerName(9, "Dragable");
     // The layer of a lesson's objects, the only ones a tap reaches while it runs.
-    if (engine::LayerMask::NameToLayer(tutorialLayerName) < 0) engine::Physics::SetLayerName(kTutorialLayer, tutorialLayerName);
+    if (engine::LayerMask::NameToLayer(tutorialLayerName) < 0)
+        engine::Physics::SetLayerName(kTutorialLayer, tutorialLayerName);
     layerMask = engine::LayerMask::GetMask({"Dragable"});
     // Tiles: a tile that has stopped sleeps on its own soon, so a take wakes only what it
     // touches; a heap of flat boxes holds with fewer solver passes than the default.
@@ -122,7 +124,9 @@ void GameManager::Awake() {
         if (self) self->ResetInterTimeCounter(anim);
     };
     hooks.gameplayInterCounter = [self] { return self ? self->intersTimeCounter : 0.0f; };
-    hooks.basicCheckCanShowInterWhenMatch = [self] { return self && self->BasicCheckCanShowInterWhenMatch(); };
+    hooks.basicCheckCanShowInterWhenMatch = [self] {
+        return self && self->BasicCheckCanShowInterWhenMatch();
+    };
     OfflineAdsManager::InstallAdsHooks();
     // A new player goes straight into level 1. The runner's own first frame empties its board
     // lists and the machine starts before it: the level starts one frame later.
@@ -155,8 +159,10 @@ void GameManager::Start() {
         }
         tanOfCameraAngle = std::tan(angle);
     }
-    if (ObjectLoader* loader = ObjectLoader::instance()) loader->InitTemplate();
-    else engine::Log::Info("GameManager - no tile loader in the scene; templates not filled");
+    if (ObjectLoader* loader = ObjectLoader::instance())
+        loader->InitTemplate();
+    else
+        engine::Log::Info("GameManager - no tile loader in the scene; templates not filled");
     FirstUpdateBoosterPosition();
     SceneLoadDetector::Initialize();
 }
@@ -286,7 +292,8 @@ void GameManager::FirstUpdateBoosterPosition() {
     engine::Transform& box7 = BoxManagers[0]->transform();
     engine::Transform& box8 = BoxManagers[1]->transform();
     if (std::fabs(_triCalculatorDistantPos7) + std::fabs(_triCalculatorDistantPos8) +
-            std::fabs(_triCalculatorUnderBox8Offset) < 0.001f) {
+            std::fabs(_triCalculatorUnderBox8Offset) <
+        0.001f) {
         const float c = ComboBarTransform ? ComboBarTransform->position().z : 0.0f;
         _triCalculatorDistantPos7 = c - box7.position().z;
         _triCalculatorDistantPos8 = c - box8.position().z;
@@ -392,7 +399,8 @@ void GameManager::ClearBoardAndHolder() {
     for (auto& tile : weeklyChallengeDragableObjects)
         if (tile) tile->Despawn(0);
     weeklyChallengeDragableObjects.clear();
-    if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance()) butterflies->ResetLogic();
+    if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance())
+        butterflies->ResetLogic();
     holdObjects.clear();
     WaitingToRemoveList.clear();
     WaitingToHolderList.clear();
@@ -409,8 +417,10 @@ void GameManager::StartNewLevel() {
     _playCountOnThisSession += 1;
     disablePause = false;
 
-    if (GameModeController) GameModeController->ClearSaveGame();
-    else engine::Log::Error("GameManager - no game mode; the saved level is kept");
+    if (GameModeController)
+        GameModeController->ClearSaveGame();
+    else
+        engine::Log::Error("GameManager - no game mode; the saved level is kept");
 
     isOutOfBox = false;
     _mouseState = false;
@@ -426,7 +436,8 @@ void GameManager::StartNewLevel() {
     currentLevel = GameData::GetCurrentLevel();
     AnnounceLevelStart();
 
-    if (ObjectLoader* loader = ObjectLoader::instance()) loader->CheckAndMergeTemplatesAndTempTemplates(true);
+    if (ObjectLoader* loader = ObjectLoader::instance())
+        loader->CheckAndMergeTemplatesAndTempTemplates(true);
     UpdateExtraBoxStatus(false, false);  // the 8th slot closes with every level
     GameEventManager::I()->OnPlayGame();
 
@@ -436,8 +447,10 @@ void GameManager::StartNewLevel() {
         } else {
             const int count = GameModeController->GetObjectCountByLevel(currentLevel);
             const float time = GameModeController->GetTimeByLevel(currentLevel);
-            if (ClockController) ClockController->Init(time, time);
-            else engine::Log::Error("GameManager - no level clock in the scene");
+            if (ClockController)
+                ClockController->Init(time, time);
+            else
+                engine::Log::Error("GameManager - no level clock in the scene");
             StartRoutine(SpawnDragableObject(count));
         }
         isStartTutorial = false;
@@ -467,7 +480,8 @@ void GameManager::StartNewGameWithoutPreBoosterPopup() {
     map["is_not_level_1"] = GameData::GetCurrentLevel() != 0;
     map["enough_level_to_show_inter"] = States()->EnoughLevelToShowInterGeneral();
     map["enough_cool_down_general"] = States()->EnoughCDTimeToShowInterGeneral();
-    if (map["is_not_level_1"] && map["enough_level_to_show_inter"] && map["enough_cool_down_general"])
+    if (map["is_not_level_1"] && map["enough_level_to_show_inter"] &&
+        map["enough_cool_down_general"])
         map["not_use_new_ads_logic"] = false;
     TqLevelEndTracker::StartLevelAdRevenueTracking();
     AdsManager::TrackAdCheck(map, AdsType::Interstitial, "StartNewLevel");
@@ -528,8 +542,9 @@ void GameManager::IncreaseStartIndex() {
     GameModeController->IncreaseStartIndex(count / 2);
     if (GameData::GetCurrentLevel() > 2) {
         if (ObjectLoader* loader = ObjectLoader::instance())
-            loader->PreloadObject(GameData::GetCurrentStartIndex(),
-                                  JsonConfigLevelManager::GetObjectCountByLevel(GameData::GetCurrentLevel() + 1));
+            loader->PreloadObject(
+                GameData::GetCurrentStartIndex(),
+                JsonConfigLevelManager::GetObjectCountByLevel(GameData::GetCurrentLevel() + 1));
     }
 }
 
@@ -542,9 +557,11 @@ void GameManager::ResetInterTimeCounter(bool anim) {
 
 void GameManager::SetInterTimeCounterEnoughToShowAdBreak(bool anim) {
     intersTimeCounter = FirebaseRemoteConfigMgr::timeBetween2IntersGameplay;
-    AdBreakCountDown::IntersTimeCounterInMergeGame = std::max(FirebaseRemoteConfigMgr::timeBetween2IntersGeneral,
-                                                              FirebaseRemoteConfigMgr::timeBetween2IntersVeradEvezu);
-    if (States()) States()->SetInterGeneralTimerCounter(FirebaseRemoteConfigMgr::timeBetween2IntersGeneral);
+    AdBreakCountDown::IntersTimeCounterInMergeGame =
+        std::max(FirebaseRemoteConfigMgr::timeBetween2IntersGeneral,
+                 FirebaseRemoteConfigMgr::timeBetween2IntersVeradEvezu);
+    if (States())
+        States()->SetInterGeneralTimerCounter(FirebaseRemoteConfigMgr::timeBetween2IntersGeneral);
     if (AdBreakCountDown* counter = AdBreakCountDown::Instance()) counter->ResetAll(anim);
 }
 
@@ -572,11 +589,14 @@ void GameManager::CheckSplashAd() {
         AdCheckMap map = SplashAdCallback::BuildConditions();
         const GameState* game = States()->GameScreen();
         map["enable_gameplay_canvas"] = game && game->CanvasEnabled();
-        const bool all = std::all_of(map.begin(), map.end(), [](const auto& kv) { return kv.second; });
+        const bool all =
+            std::all_of(map.begin(), map.end(), [](const auto& kv) { return kv.second; });
         if (all) {
             GameData::IncreaseSession();
             AdsManager::ShowInterstitial(
-                [](bool ok) { engine::Log::Info("GameManager - splash ad done: ", ok ? "shown" : "not shown"); },
+                [](bool ok) {
+                    engine::Log::Info("GameManager - splash ad done: ", ok ? "shown" : "not shown");
+                },
                 "SplashAd", false, map);
             shown = true;
         } else {
@@ -645,7 +665,8 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     engine::Ref<SpawnObjectManager> spawner = mode->SpawnObjectManager;
     int count = objectCount;
     if (spawner) {
-        const int described = spawner->InitMapWithMetaData(mode->GetMapMetatDataByLevel(currentLevel));
+        const int described =
+            spawner->InitMapWithMetaData(mode->GetMapMetatDataByLevel(currentLevel));
         if (described >= 1) count = described;
         co_await spawner->PrepareForSpawn();
     } else {
@@ -660,8 +681,8 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     co_await mode->SetupExtraObjects(dragableObjects);
     if (!_screenshot_Mode) co_await mode->SetupGameEventObjects(dragableObjects);
 
-    const bool basketFeature = FirebaseRemoteConfigMgr::PalvineBurstEnable && IsMainGameModeController() &&
-                               !_screenshot_Mode;
+    const bool basketFeature = FirebaseRemoteConfigMgr::PalvineBurstEnable &&
+                               IsMainGameModeController() && !_screenshot_Mode;
     if (basketFeature) {
         SpawnMiniBoosterIntroduction();
         Shuffle();
@@ -681,7 +702,8 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     const auto& [bcCount, bcTemplate, bcNextAppear] = mode->RequiredBCObjects;
     if (bcCount > 0 && bcTemplate) NotBuilt("butterfly challenge objects");
     (void)bcNextAppear;
-    if (LessonOverlays* game = LessonOverlays::Current(); game && game->CheckWillShowTileReturnBoosterTut())
+    if (LessonOverlays* game = LessonOverlays::Current();
+        game && game->CheckWillShowTileReturnBoosterTut())
         CheatForTileReturnBooster();
 
     for (int i = 0; i < 3; ++i) co_await engine::Wait::NextFrame();
@@ -715,11 +737,14 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
         if (extraTime) UsePreLevelExtraTime();
     }
     // The lessons come after the Extra Time's flight and count-up, when there is one.
-    if (!extraTime) ShowTutorialStep1();
+    if (!extraTime)
+        ShowTutorialStep1();
     else
-        engine::Tweens::DelayedCall(this, (BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder) ? 1.5f : 0) +
-                                              kPreLevelExtraTimeShown,
-                                    [this] { ShowTutorialStep1(); });
+        engine::Tweens::DelayedCall(
+            this,
+            (BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder) ? 1.5f : 0) +
+                kPreLevelExtraTimeShown,
+            [this] { ShowTutorialStep1(); });
     UpdatePairCount();
     ObjectLoader::ReleaseObjectTemplate();
 }
@@ -755,7 +780,8 @@ engine::GameObject* GameManager::GetClickedObject() {
     const engine::Vec3 point = CameraMain->ScreenToWorldPoint(
         {pointer.x, pointer.y, CameraMain->transform().position().y});
     for (auto& c : hitCollidersResult) c.reset();
-    const int found = engine::Physics::OverlapSphereNonAlloc(point, kPickRadius, hitCollidersResult, layerMask);
+    const int found =
+        engine::Physics::OverlapSphereNonAlloc(point, kPickRadius, hitCollidersResult, layerMask);
     if (found > 0 && hitCollidersResult[0]) return &hitCollidersResult[0]->gameObject();
     return nullptr;
 }
@@ -804,7 +830,8 @@ void GameManager::PointerStep() {
 void GameManager::PlayTapEffect(DragableObject& tile) {
     AudioSystem::playEffect("Sound -004", 0.45f);
     if (ParticleSystem) {
-        ParticleSystem->transform().SetPosition(tile.transform().position() + engine::Vec3{0, 0.3f, 0});
+        ParticleSystem->transform().SetPosition(tile.transform().position() +
+                                                engine::Vec3{0, 0.3f, 0});
         ParticleSystem->Play();
     }
 }
@@ -824,8 +851,9 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
         VibrateManager::Haptic(HapticTypes::MediumImpact);
     };
 
-    auto wc = std::find_if(weeklyChallengeDragableObjects.begin(), weeklyChallengeDragableObjects.end(),
-                           [tile](const engine::Ref<DragableObject>& r) { return r.get() == tile; });
+    auto wc =
+        std::find_if(weeklyChallengeDragableObjects.begin(), weeklyChallengeDragableObjects.end(),
+                     [tile](const engine::Ref<DragableObject>& r) { return r.get() == tile; });
     if (wc != weeklyChallengeDragableObjects.end()) {
         StopTutorialHand();
         nlohmann::json message = nlohmann::json::object();
@@ -843,7 +871,8 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
         engine::Ref<DragableObject> collected(tile);
         PlayCollectWCObjectAnimation(tile, 1, [collected, message]() mutable {
             if (collected) collected->Despawn(0);
-            GameEventManager::I()->SendMessage(GameEventFunction::WeeklyChallenge::OnMatch, message);
+            GameEventManager::I()->SendMessage(GameEventFunction::WeeklyChallenge::OnMatch,
+                                               message);
         });
         return;
     }
@@ -881,10 +910,12 @@ int GameManager::HeldAndQueuedOfKind(const DataTable::ObjectData* data) const {
     return n;
 }
 
-void GameManager::CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, bool vibrate, bool restore) {
+void GameManager::CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, bool vibrate,
+                                             bool restore) {
     if (!dobj) return;
     if (IsHeld(dobj) || CheckFull() || !IsOnBoard(dobj) || IsQueued(dobj)) {
-        engine::Log::Info("GameManager - tile not sent to the holder: held, queued, off the board or holder full");
+        engine::Log::Info(
+            "GameManager - tile not sent to the holder: held, queued, off the board or holder full");
         return;
     }
     CheckDragTutorial();
@@ -905,10 +936,16 @@ void GameManager::CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, 
 
     engine::Ref<BaseExtraObject> link;
     for (auto& e : dobj->extraObjects)
-        if (e && e->extraObjectType == ExtraObjectType::LinkedObject) { link = e; break; }
+        if (e && e->extraObjectType == ExtraObjectType::LinkedObject) {
+            link = e;
+            break;
+        }
     if (!link)
         for (auto& e : dobj->dependentExtraObjects)
-            if (e && e->extraObjectType == ExtraObjectType::LinkedObject) { link = e; break; }
+            if (e && e->extraObjectType == ExtraObjectType::LinkedObject) {
+                link = e;
+                break;
+            }
 
     DragableObject* owner = link ? link->Owner() : nullptr;
     DragableObject* dependent = link ? link->DependentObject() : nullptr;
@@ -946,8 +983,10 @@ void GameManager::SendToHolder(DragableObject* tile, bool isHint, bool vibrate, 
     StartRoutine(AddObjectToHolder(tile, isHint, vibrate));
 }
 
-engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1, bool vibrate) {
-    if (!dobj || IsHeld(dobj.get()) || CheckFull() || !IsOnBoard(dobj.get()) || IsQueued(dobj.get()))
+engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1,
+                                               bool vibrate) {
+    if (!dobj || IsHeld(dobj.get()) || CheckFull() || !IsOnBoard(dobj.get()) ||
+        IsQueued(dobj.get()))
         co_return;
     WaitingToHolderList.push_back({dobj, isHint1, vibrate});
     dobj->StartRoutine(dobj->ActionBeforeDropToHolder(isHint1));
@@ -966,7 +1005,8 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
             break;
         }
         engine::Ref<DragableObject> t = WaitingToHolderList.front().tile;
-        while (t && !t->ReadyForDropToHolder && t->gameObject().activeInHierarchy() && IsOnBoard(t.get())) {
+        while (t && !t->ReadyForDropToHolder && t->gameObject().activeInHierarchy() &&
+               IsOnBoard(t.get())) {
             co_await engine::Wait::NextFrame();
             if (generation != _holderQueueGeneration) co_return;
         }
@@ -977,7 +1017,8 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
         if (!t || !t->gameObject().activeInHierarchy() || !IsOnBoard(t.get())) continue;
 
         if (entry.vibrate) {
-            QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);
+            QorvexLibs::Vibrate::VibrateManager::Haptic(
+                QorvexLibs::Vibrate::HapticTypes::LightImpact);
             if (t->EnableTapSound()) AudioSystem::playEffect("TapTiles", 1);
         }
         t->DisableOutLine(0.2f, 0);
@@ -997,7 +1038,8 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
             const std::string kind = t->ObjectData ? t->ObjectData->UniqueID() : std::string();
             int start = 0;
             for (size_t i = 0; i < holdObjects.size(); ++i) {
-                if (holdObjects[i] && holdObjects[i]->ObjectData && holdObjects[i]->ObjectData->UniqueID() == kind) {
+                if (holdObjects[i] && holdObjects[i]->ObjectData &&
+                    holdObjects[i]->ObjectData->UniqueID() == kind) {
                     start = static_cast<int>(i);
                     break;
                 }
@@ -1006,9 +1048,11 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
             const auto inTriple = [&same](const engine::Ref<DragableObject>& r) {
                 return std::find(same.begin(), same.end(), r) != same.end();
             };
-            dragableObjects.erase(std::remove_if(dragableObjects.begin(), dragableObjects.end(), inTriple),
-                                  dragableObjects.end());
-            holdObjects.erase(std::remove_if(holdObjects.begin(), holdObjects.end(), inTriple), holdObjects.end());
+            dragableObjects.erase(
+                std::remove_if(dragableObjects.begin(), dragableObjects.end(), inTriple),
+                dragableObjects.end());
+            holdObjects.erase(std::remove_if(holdObjects.begin(), holdObjects.end(), inTriple),
+                              holdObjects.end());
             HolderObjectsChanged().Invoke();
             const bool hint = entry.isHint;
             engine::Tweens::DelayedCall(this, hint ? 0.2f : 0.3f, [this, t, hint, same] {
@@ -1021,7 +1065,8 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
         co_await engine::Wait::Seconds(0.2f);
         if (generation != _holderQueueGeneration) co_return;
         if (t && t->gameObject().activeInHierarchy())
-            t->StartRoutine(t->ActionAfterDropToHolder([] { NotBuilt("butterfly challenge landing hook"); }));
+            t->StartRoutine(
+                t->ActionAfterDropToHolder([] { NotBuilt("butterfly challenge landing hook"); }));
         if (CheckFull()) OnOutOfSpace();
     }
     isWaitingToHolderTime = false;
@@ -1036,7 +1081,8 @@ void GameManager::OnOutOfSpace() {
     ComboBar::PauseComboBar();
 }
 
-engine::Routine GameManager::Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint, TileList same) {
+engine::Routine GameManager::Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint,
+                                                      TileList same) {
     if (t && t->gameObject().activeInHierarchy()) co_await t->ActionAfterDropToHolder(nullptr);
     Match(same);
     disablePause = false;
@@ -1095,11 +1141,14 @@ void GameManager::OnDragableObjectsRemove() {
             engine::Tweens::DelayedCall(1.0f, [self] {
                 if (self) self->disableTouch = false;
             });
-            AdsManager::ShowInterstitial([self](bool) {
-                if (self) self->disableTouch = false;
-            }, "Match", false, map);
+            AdsManager::ShowInterstitial(
+                [self](bool) {
+                    if (self) self->disableTouch = false;
+                },
+                "Match", false, map);
         } else {
-            const std::string container = AdsManager::GetCurrentAdContainerId(AdsType::Interstitial);
+            const std::string container =
+                AdsManager::GetCurrentAdContainerId(AdsType::Interstitial);
             if (container != lastAdContainerId) {
                 lastAdContainerId = container;
                 AdsManager::TrackAdCheck(map, AdsType::Interstitial, "Match");
@@ -1131,12 +1180,14 @@ void GameManager::OnDragableObjectsRemove() {
             engine::Tweens::DelayedCall(1.0f, [self, map, level] {
                 if (!self) return;
                 self->OnClear();
-                AdsManager::ShowInterstitial([self, level](bool) {
-                    if (!self) return;
-                    if (self->ClockController) self->ClockController->OnClear();
-                    if (level > 1)
-                        if (ComboBar* bar = ComboBar::I()) bar->OnLevelComplete();
-                }, "Clear", false, map);
+                AdsManager::ShowInterstitial(
+                    [self, level](bool) {
+                        if (!self) return;
+                        if (self->ClockController) self->ClockController->OnClear();
+                        if (level > 1)
+                            if (ComboBar* bar = ComboBar::I()) bar->OnLevelComplete();
+                    },
+                    "Clear", false, map);
             });
         } else {
             AdsManager::TrackAdCheck(map, AdsType::Interstitial, "Clear");
@@ -1242,7 +1293,8 @@ void GameManager::CheckInternetAndTrack() {}
 HolderRules::Kinds GameManager::KindsOf(const TileList& tiles) {
     HolderRules::Kinds kinds;
     kinds.reserve(tiles.size());
-    for (auto& tile : tiles) kinds.push_back(tile && tile->ObjectData ? tile->ObjectData->UniqueID() : std::string());
+    for (auto& tile : tiles)
+        kinds.push_back(tile && tile->ObjectData ? tile->ObjectData->UniqueID() : std::string());
     return kinds;
 }
 
@@ -1263,12 +1315,14 @@ void GameManager::OganizeHoldObjects(float duration) {
     const HolderRules::Kinds held = KindsOf(holdObjects);
     if (std::find(held.begin(), held.end(), std::string()) != held.end())
         engine::Log::Error("CompareObjectIndex ObjectData is null!!!");
-    const HolderRules::Arrangement arranged = HolderRules::OganizeHoldObjects(held, pending, kHolderWorkSlots);
+    const HolderRules::Arrangement arranged =
+        HolderRules::OganizeHoldObjects(held, pending, kHolderWorkSlots);
 
     TileList display;
     const auto place = [&display](int slot, const engine::Ref<DragableObject>& tile) {
         if (slot < 0) return;
-        if (static_cast<size_t>(slot) >= display.size()) display.resize(static_cast<size_t>(slot) + 1);
+        if (static_cast<size_t>(slot) >= display.size())
+            display.resize(static_cast<size_t>(slot) + 1);
         display[static_cast<size_t>(slot)] = tile;
     };
     for (size_t i = 0; i < holdObjects.size(); ++i) place(arranged.heldSlots[i], holdObjects[i]);
@@ -1286,13 +1340,15 @@ void GameManager::OganizeHoldObjects(float duration) {
     if (!box) return;
     for (size_t i = 0; i < display.size(); ++i)
         if (display[i])
-            display[i]->OnDropToTarget(box->GetPosition(static_cast<int>(i)) + engine::Vec3{0, 0.3f, 0.1f}, duration);
+            display[i]->OnDropToTarget(
+                box->GetPosition(static_cast<int>(i)) + engine::Vec3{0, 0.3f, 0.1f}, duration);
 }
 
 std::vector<std::string>& GameManager::GetIdObjArray(const TileList& holdObjs) {
     IdObjArray.clear();
     for (auto& tile : holdObjs)
-        IdObjArray.push_back(tile && tile->ObjectData ? tile->ObjectData->UniqueID() : std::string());
+        IdObjArray.push_back(tile && tile->ObjectData ? tile->ObjectData->UniqueID()
+                                                      : std::string());
     return IdObjArray;
 }
 
@@ -1303,7 +1359,8 @@ bool GameManager::CheckFull() const {
 GameManager::TileList GameManager::Check(const DataTable::ObjectData* objectData) const {
     TileList same;
     if (!objectData) return same;
-    for (size_t i : HolderRules::Check(KindsOf(holdObjects), objectData->UniqueID())) same.push_back(holdObjects[i]);
+    for (size_t i : HolderRules::Check(KindsOf(holdObjects), objectData->UniqueID()))
+        same.push_back(holdObjects[i]);
     return same;
 }
 

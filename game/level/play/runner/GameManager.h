@@ -4,8 +4,8 @@
 // row. Matching, the level-in-progress save, boosters, hints and tutorials join this class.
 #include <array>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,7 +113,9 @@ public:
     const std::vector<engine::Ref<DragableObject>>& HoldObjects() const { return holdObjects; }
     // The tiles taken and still flying to the holder, in order of taking.
     const std::vector<HolderEntry>& TilesFlyingToHolder() const { return WaitingToHolderList; }
-    const std::vector<engine::Ref<DragableObject>>& DragableObjects() const { return dragableObjects; }
+    const std::vector<engine::Ref<DragableObject>>& DragableObjects() const {
+        return dragableObjects;
+    }
     int CurrentLevel() const { return currentLevel; }
     int PairCount() const { return pairCount; }
     bool IsSpawning() const { return isSpawning; }
@@ -125,7 +127,9 @@ public:
     float IntersTimeCounter() const { return intersTimeCounter; }
     void IntersTimeCounter(float v) { intersTimeCounter = v; }
     // The 8th slot counts only once the Extra Box is unlocked.
-    bool IsExtraBoxActive() const { return GetExtraBoxState() == NewFeature::ExtraBoxState::Actived; }
+    bool IsExtraBoxActive() const {
+        return GetExtraBoxState() == NewFeature::ExtraBoxState::Actived;
+    }
     bool IsMainGameModeController() const;
     bool IsHeld(const DragableObject* tile) const;
     // Whether the tile is taken and still flying to the holder.
@@ -176,10 +180,13 @@ public:
     bool CheckFull() const;
     // The holder tiles of that kind, in holder order.
     TileList Check(const DataTable::ObjectData* objectData) const;
-    int HolderCapacity() const { return IsExtraBoxActive() ? kHolderCapacityExtraBox : kHolderCapacity; }
+    int HolderCapacity() const {
+        return IsExtraBoxActive() ? kHolderCapacityExtraBox : kHolderCapacity;
+    }
     BoxManager* GetBoxManager() const;
     // Matching a triple that formed in the holder.
-    engine::Routine Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint, TileList same);
+    engine::Routine Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint,
+                                             TileList same);
     // Flies the triple (in holder order) together onto its middle tile and runs the checks.
     void Match(TileList objects);
     // After a match: strays back on the field, triples recounted, the ad rule or the win.
@@ -295,7 +302,8 @@ public:
     TileList FindObjectsForHint(bool includeLinkedObject, int numberOfPair) const;
     // The first board tile (spawn order) of the kind, not held nor flying to the holder, not
     // linked unless allowed, not excluded.
-    DragableObject* FindAvailableObject(const TileList& exceptDragableObjects, bool includeLinkedObject,
+    DragableObject* FindAvailableObject(const TileList& exceptDragableObjects,
+                                        bool includeLinkedObject,
                                         const std::string& objectUniqueID) const;
     int SameUniqueIDInHoldObjects(const std::string& uniqueID) const;
     static bool IsHiddenObject(const DragableObject* tile);
@@ -338,7 +346,8 @@ public:
 
     // Weekly-challenge tiles: the flight of a collected one to the challenge's counter icon in
     // animTime seconds, then action.
-    virtual void PlayCollectWCObjectAnimation(DragableObject* dragable, float animTime, std::function<void()> action);
+    virtual void PlayCollectWCObjectAnimation(DragableObject* dragable, float animTime,
+                                              std::function<void()> action);
     // Where that flight ends (computed from the counter icon on the first flight, then reused).
     engine::Vec3 CollectWCObjectTarget();
     // The weekly challenge is running and has collected something in this level.

@@ -48,8 +48,9 @@ bool Contains(const GameManager::TileList& list, const DragableObject* tile) {
 }
 
 bool HasExtra(const std::vector<engine::Ref<BaseExtraObject>>& list, ExtraObjectType type) {
-    return std::any_of(list.begin(), list.end(),
-                       [type](const engine::Ref<BaseExtraObject>& e) { return e && e->extraObjectType == type; });
+    return std::any_of(list.begin(), list.end(), [type](const engine::Ref<BaseExtraObject>& e) {
+        return e && e->extraObjectType == type;
+    });
 }
 
 // The last vine on the tile itself, else the last among the vines it depends on.
@@ -66,7 +67,8 @@ constexpr std::array<std::pair<bool, int>, 6> kHintSteps{
 
 size_t StepIndex(bool includeLinkedObject, int numberOfPair) {
     for (size_t i = 0; i < kHintSteps.size(); ++i)
-        if (kHintSteps[i].first == includeLinkedObject && kHintSteps[i].second == numberOfPair) return i;
+        if (kHintSteps[i].first == includeLinkedObject && kHintSteps[i].second == numberOfPair)
+            return i;
     return kHintSteps.size();
 }
 
@@ -84,7 +86,8 @@ DragableObject* GameManager::SpawnMiniBoosterTile(MiniBoosterType type) {
     if (_screenshot_Mode) return nullptr;
     DataTable::ObjectDataPtr data = MiniBoosterTypeExtensions::GetObjectData(type);
     if (!data || !GPoolManager::I()) return nullptr;
-    engine::GameObject* go = GPoolManager::I()->Spawn(GPoolManager::Template(ObjectLoader::LoadObjectTemplate(*data)));
+    engine::GameObject* go =
+        GPoolManager::I()->Spawn(GPoolManager::Template(ObjectLoader::LoadObjectTemplate(*data)));
     if (!go) {
         engine::Log::Error("GameManager - no template for ", data->UniqueID());
         return nullptr;
@@ -108,13 +111,15 @@ void GameManager::SpawnMiniBoosterIntroduction() {
 
 engine::Routine GameManager::DeliverBasket() {
     const int points = BurstStatePanel::CurrentBurstPoint();
-    if (!_burstBasketInGame || points < 1 || GameData::GetCurrentLevel() < MiniBoosterTypeExtensions::RequiredLevelPalvineBurst())
+    if (!_burstBasketInGame || points < 1 ||
+        GameData::GetCurrentLevel() < MiniBoosterTypeExtensions::RequiredLevelPalvineBurst())
         co_return;
     BurstBasketInGame* basket = _burstBasketInGame.get();
     basket->Repair();
     for (MiniBoosterType type : MiniBoosterTypeExtensions::AllMiniBoosters)
         for (int i = 0; i < points; ++i)
-            if (DragableObject* tile = SpawnMiniBoosterTile(type)) basket->AddMiniBooster(tile, type);
+            if (DragableObject* tile = SpawnMiniBoosterTile(type))
+                basket->AddMiniBooster(tile, type);
     co_await basket->IStartAnimation();
 }
 
@@ -128,8 +133,10 @@ void GameManager::OnFreeze() {
     BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::Freeze, true);
     if (isTutorialBooster) EndTutorialBooster(BoosterType::Freeze);
     TrackingManager::TrackEvent("UseFreeze");
-    if (ClockController) ClockController->StartFreeze();
-    else engine::Log::Error("GameManager - no level clock to freeze");
+    if (ClockController)
+        ClockController->StartFreeze();
+    else
+        engine::Log::Error("GameManager - no level clock to freeze");
 }
 
 // ---- Tile Return --------------------------------------------------------------------------------
@@ -161,10 +168,12 @@ engine::Routine GameManager::WaitingToTileReturnBooster() {
         if (t && SameUniqueIDInHoldObjects(KindOf(t)) == 1) chosen.push_back(holdObjects[i]);
     }
     for (size_t i = holdObjects.size(); i-- > 0 && chosen.size() < 3;)
-        if (holdObjects[i] && !Contains(chosen, holdObjects[i].get())) chosen.push_back(holdObjects[i]);
+        if (holdObjects[i] && !Contains(chosen, holdObjects[i].get()))
+            chosen.push_back(holdObjects[i]);
 
     for (auto& tile : chosen) {
-        holdObjects.erase(std::remove(holdObjects.begin(), holdObjects.end(), tile), holdObjects.end());
+        holdObjects.erase(std::remove(holdObjects.begin(), holdObjects.end(), tile),
+                          holdObjects.end());
         if (tile) tile->OnContinue();
     }
     engine::Tweens::DelayedCall(0.2f, [] { AudioSystem::playEffect("Bright Pop 1", 0.7f); });
@@ -177,7 +186,9 @@ engine::Routine GameManager::WaitingToTileReturnBooster() {
 
 // ---- Extra Box and the holder variants ----------------------------------------------------------
 
-bool GameManager::CanExtraBox() const { return Unlocked(BoosterType::ExtraBox) && !_isExtraBoxActive; }
+bool GameManager::CanExtraBox() const {
+    return Unlocked(BoosterType::ExtraBox) && !_isExtraBoxActive;
+}
 
 ExtraBoxState GameManager::GetExtraBoxState() const {
     if (!Unlocked(BoosterType::ExtraBox)) return ExtraBoxState::Lock;
@@ -198,7 +209,8 @@ void GameManager::SetActiveBoxManager(bool isActive) {
     if (!shown) return;
     if (ComboBarTransform) {
         engine::Vec3 p = ComboBarTransform->position();
-        p.z = shown == BoxManagers[0].get() ? _triCalculatorComboBarPos7 : _triCalculatorComboBarPos8;
+        p.z =
+            shown == BoxManagers[0].get() ? _triCalculatorComboBarPos7 : _triCalculatorComboBarPos8;
         ComboBarTransform->SetPosition(p);
     }
     // The tiles take their slot spacing from the holder's slots, which follow the variant.
@@ -215,7 +227,8 @@ void GameManager::UpdateExtraBoxStatus(bool active, bool withAnim) {
         engine::Transform& t = box->transform();
         const engine::Vec3 origin = box->OriginScale();
         engine::Sequence& seq = engine::Tweens::Sequence();
-        seq.Append(engine::Tweens::ScaleTo(t, engine::Vec3{origin.x * 1.05f, origin.y, origin.z * 1.05f}, 0.1f)
+        seq.Append(engine::Tweens::ScaleTo(
+                       t, engine::Vec3{origin.x * 1.05f, origin.y, origin.z * 1.05f}, 0.1f)
                        .Ease(engine::Ease::OutQuad));
         seq.Append(engine::Tweens::ScaleTo(t, origin, 0.3f).Ease(engine::Ease::InOutQuad));
     }
@@ -242,7 +255,9 @@ void GameManager::CheatForTileReturnBooster() {
         if (!tile || IsHeld(tile.get()) || Contains(chosen, tile.get())) continue;
         if (!tile->extraObjects.empty() || !tile->dependentExtraObjects.empty()) continue;
         const std::string kind = KindOf(tile.get());
-        const auto sameKind = [&kind](const engine::Ref<DragableObject>& r) { return KindOf(r.get()) == kind; };
+        const auto sameKind = [&kind](const engine::Ref<DragableObject>& r) {
+            return KindOf(r.get()) == kind;
+        };
         const auto already = std::count_if(holdObjects.begin(), holdObjects.end(), sameKind) +
                              std::count_if(chosen.begin(), chosen.end(), sameKind);
         if (already < 2) chosen.push_back(tile);
@@ -252,7 +267,8 @@ void GameManager::CheatForTileReturnBooster() {
     {
         const HolderRules::Kinds kinds = KindsOf(holdObjects);
         TileList sorted;
-        for (size_t i : HolderRules::SortByKind(kinds, HolderRules::KindOrder(kinds))) sorted.push_back(holdObjects[i]);
+        for (size_t i : HolderRules::SortByKind(kinds, HolderRules::KindOrder(kinds)))
+            sorted.push_back(holdObjects[i]);
         holdObjects = std::move(sorted);
     }
     BoxManager* box = GetBoxManager();
@@ -260,7 +276,9 @@ void GameManager::CheatForTileReturnBooster() {
         DragableObject* t = holdObjects[i].get();
         if (!t) continue;
         t->transform().SetLocalScale({0, 0, 0});
-        if (box) t->transform().SetPosition(box->GetPosition(static_cast<int>(i)) + engine::Vec3{0, 0.3f, 0.1f});
+        if (box)
+            t->transform().SetPosition(box->GetPosition(static_cast<int>(i)) +
+                                       engine::Vec3{0, 0.3f, 0.1f});
         t->transform().SetEulerAngles({0, 180, 0});
     }
     OganizeHoldObjects(1.0f);
@@ -303,11 +321,13 @@ bool GameManager::CanHint() const {
     return (held == room + 1 && most >= 2) || (held == room + 2 && most >= 3);
 }
 
-DragableObject* GameManager::FindAvailableObject(const TileList& exceptDragableObjects, bool includeLinkedObject,
+DragableObject* GameManager::FindAvailableObject(const TileList& exceptDragableObjects,
+                                                 bool includeLinkedObject,
                                                  const std::string& objectUniqueID) const {
     for (auto& t : dragableObjects) {
         // A tile already flying to the holder cannot be sent again.
-        if (!t || KindOf(t.get()) != objectUniqueID || IsHeld(t.get()) || IsQueued(t.get())) continue;
+        if (!t || KindOf(t.get()) != objectUniqueID || IsHeld(t.get()) || IsQueued(t.get()))
+            continue;
         if (!includeLinkedObject && IsLinkedObject(t.get())) continue;
         if (Contains(exceptDragableObjects, t.get())) continue;
         return t.get();
@@ -315,8 +335,10 @@ DragableObject* GameManager::FindAvailableObject(const TileList& exceptDragableO
     return nullptr;
 }
 
-GameManager::TileList GameManager::FindObjectsForHint(bool includeLinkedObject, int numberOfPair) const {
-    for (size_t step = StepIndex(includeLinkedObject, numberOfPair); step < kHintSteps.size(); ++step) {
+GameManager::TileList GameManager::FindObjectsForHint(bool includeLinkedObject,
+                                                      int numberOfPair) const {
+    for (size_t step = StepIndex(includeLinkedObject, numberOfPair); step < kHintSteps.size();
+         ++step) {
         const auto [include, pairs] = kHintSteps[step];
         TileList found;
         if (pairs > 0) {
@@ -338,7 +360,8 @@ GameManager::TileList GameManager::FindObjectsForHint(bool includeLinkedObject, 
                 const std::string kind = KindOf(first.get());
                 found.clear();
                 for (auto& t : dragableObjects) {
-                    if (!t || KindOf(t.get()) != kind || IsHeld(t.get()) || IsQueued(t.get())) continue;
+                    if (!t || KindOf(t.get()) != kind || IsHeld(t.get()) || IsQueued(t.get()))
+                        continue;
                     found.push_back(t);
                     if (found.size() == 3) return found;
                 }
@@ -351,9 +374,10 @@ GameManager::TileList GameManager::FindObjectsForHint(bool includeLinkedObject, 
 bool GameManager::OnHint() {
     TileList chosen = FindObjectsForHint(false, 2);
     // Nothing can go: keep the booster and give touch back.
-    const bool sendable = !CheckFull() && std::any_of(chosen.begin(), chosen.end(), [this](const auto& t) {
-        return t && IsOnBoard(t.get()) && !IsHeld(t.get()) && !IsQueued(t.get());
-    });
+    const bool sendable =
+        !CheckFull() && std::any_of(chosen.begin(), chosen.end(), [this](const auto& t) {
+            return t && IsOnBoard(t.get()) && !IsHeld(t.get()) && !IsQueued(t.get());
+        });
     if (!sendable) {
         engine::Log::Info("GameManager - Hint found no tile to send");
         disableTouch = false;
@@ -374,10 +398,13 @@ engine::Routine GameManager::IOnHint(TileList chosen) {
         if (!tile) continue;
         if (BaseExtraObject* vine = LastVine(*tile)) {
             engine::Ref<BaseExtraObject> vineRef(vine);
-            DragableObject* partnerRaw = vine->Owner() == tile.get() ? vine->DependentObject() : vine->Owner();
+            DragableObject* partnerRaw =
+                vine->Owner() == tile.get() ? vine->DependentObject() : vine->Owner();
             engine::Ref<DragableObject> partner(partnerRaw);
-            if (auto* link = dynamic_cast<LinkedObject*>(vine)) co_await link->UnlockLinkedObject(0.1f, {});
-            else co_await engine::Wait::NextFrame();
+            if (auto* link = dynamic_cast<LinkedObject*>(vine))
+                co_await link->UnlockLinkedObject(0.1f, {});
+            else
+                co_await engine::Wait::NextFrame();
             if (!tile) continue;
             if (partner) LinkedObject::LeaveOnBoard(*partner);
             if (vineRef) vineRef->Despawn();
@@ -422,8 +449,10 @@ void GameManager::AutoHintRoutine() {
     sortedDraggableObjects.assign(n, {});
     size_t front = 0, back = n;
     for (size_t i = n; i-- > 0;) {
-        if (IsSpecialObject(dragableObjects[i].get())) sortedDraggableObjects[--back] = dragableObjects[i];
-        else sortedDraggableObjects[front++] = dragableObjects[i];
+        if (IsSpecialObject(dragableObjects[i].get()))
+            sortedDraggableObjects[--back] = dragableObjects[i];
+        else
+            sortedDraggableObjects[front++] = dragableObjects[i];
     }
     autoHintObjectList = FindObjectsForAutoHint(false, 2);
     for (auto& tile : autoHintObjectList) {
@@ -433,11 +462,12 @@ void GameManager::AutoHintRoutine() {
     }
 }
 
-DragableObject* GameManager::FindAvailableObjectForAutoHint(const TileList& exceptDragableObjects,
-                                                            bool includeLinkedObject,
-                                                            const std::string& objectUniqueID) const {
+DragableObject* GameManager::FindAvailableObjectForAutoHint(
+    const TileList& exceptDragableObjects, bool includeLinkedObject,
+    const std::string& objectUniqueID) const {
     for (auto& t : sortedDraggableObjects) {
-        if (!t || KindOf(t.get()) != objectUniqueID || IsHeld(t.get()) || IsQueued(t.get())) continue;
+        if (!t || KindOf(t.get()) != objectUniqueID || IsHeld(t.get()) || IsQueued(t.get()))
+            continue;
         if (IsHiddenObject(t.get())) continue;
         if (!includeLinkedObject && IsLinkedObject(t.get())) continue;
         if (Contains(exceptDragableObjects, t.get())) continue;
@@ -446,12 +476,16 @@ DragableObject* GameManager::FindAvailableObjectForAutoHint(const TileList& exce
     return nullptr;
 }
 
-GameManager::TileList GameManager::FindObjectsForAutoHint(bool includeLinkedObject, int numberOfPair) {
-    for (size_t step = StepIndex(includeLinkedObject, numberOfPair); step < kHintSteps.size(); ++step) {
+GameManager::TileList GameManager::FindObjectsForAutoHint(bool includeLinkedObject,
+                                                          int numberOfPair) {
+    for (size_t step = StepIndex(includeLinkedObject, numberOfPair); step < kHintSteps.size();
+         ++step) {
         const auto [include, pairs] = kHintSteps[step];
         const TileList starts = pairs > 0 ? holdObjects : sortedDraggableObjects;
         for (auto& start : starts) {
-            if (!start || start->MiniBoosterType() != MiniBoosterType::Nope || IsHiddenObject(start.get())) continue;
+            if (!start || start->MiniBoosterType() != MiniBoosterType::Nope ||
+                IsHiddenObject(start.get()))
+                continue;
             const std::string kind = KindOf(start.get());
             if (SameUniqueIDInHoldObjects(kind) != pairs) continue;
             TileList found;

@@ -48,7 +48,8 @@ using Record = nlohmann::ordered_json;
 void NotBuilt(const char* what) { engine::Log::Info("GameManager - ", what, " not built yet"); }
 
 // The words that mark a seasonal skin's kind.
-constexpr std::array<const char*, 5> kSeasonWords{"Xmas", "Valentine", "Easter", "MotherDay", "Summer"};
+constexpr std::array<const char*, 5> kSeasonWords{"Xmas", "Valentine", "Easter", "MotherDay",
+                                                  "Summer"};
 
 // Every key of a record is written once, in its order: appended, without the search for an
 // existing key that operator[] makes on each one (a level writes some 3,000 of them).
@@ -76,7 +77,8 @@ void WritePlace(Record& record, const engine::Transform& t) {
 
 // The object data of a saved kind: only known tile types are looked up, never a free path.
 DataTable::ObjectDataPtr FindObjectData(const std::string& kind) {
-    if (auto data = DataTable::LocalModelManager::Instance().ObjectDataModel().GetObjectByUniqueID(kind))
+    if (auto data =
+            DataTable::LocalModelManager::Instance().ObjectDataModel().GetObjectByUniqueID(kind))
         return data;
     if (kind.find(MiniBoosterTypeExtensions::kPackID) != std::string::npos)
         return MiniBoosterTypeExtensions::CheckMiniBoosterObjectData(kind);
@@ -90,7 +92,8 @@ DataTable::ObjectDataPtr FindObjectData(const std::string& kind) {
 
 // The board tile a saved reference names: by spawn index when its id is a whole number, else by
 // unique id; both with the clone index.
-DragableObject* FindTile(const GameManager::TileList& board, const BaseExtraObject::TileReference& ref) {
+DragableObject* FindTile(const GameManager::TileList& board,
+                         const BaseExtraObject::TileReference& ref) {
     int index = 0;
     const bool byIndex = engine::Text::ParseInt(ref.id, index);
     for (auto& t : board) {
@@ -209,15 +212,18 @@ void GameManager::ClearSaveGame() {
 void GameManager::RestoreExtraObjectRecord(const nlohmann::ordered_json& saved) {
     const auto record = BaseExtraObject::CreateExtraObject(saved);
     if (!record) return;
-    DragableObject* owner = record->owner.id.empty() ? nullptr : FindTile(dragableObjects, record->owner);
+    DragableObject* owner =
+        record->owner.id.empty() ? nullptr : FindTile(dragableObjects, record->owner);
     if (!owner) {
         engine::Log::Info("GameManager - saved extra object without its tile: ", saved.dump());
         return;
     }
-    DragableObject* dependent = record->dependent.id.empty() ? nullptr : FindTile(dragableObjects, record->dependent);
+    DragableObject* dependent =
+        record->dependent.id.empty() ? nullptr : FindTile(dragableObjects, record->dependent);
     owner->RestoreExtraObject(record->type, dependent, record->localPosAndRot);
     auto& types = GameModeController->AllExtraObjectTypesInThisGame;
-    if (std::find(types.begin(), types.end(), record->type) == types.end()) types.push_back(record->type);
+    if (std::find(types.begin(), types.end(), record->type) == types.end())
+        types.push_back(record->type);
 }
 
 bool GameManager::RestoreGame() {
@@ -229,7 +235,8 @@ bool GameManager::RestoreGame() {
     // but the record itself.
     const Record* stored = GameModeController->GetSavedGameData();
     std::string wrong = "does not parse";
-    const std::optional<SavedLevelRecord> saved = stored ? SavedLevelRecord::Read(*stored, wrong) : std::nullopt;
+    const std::optional<SavedLevelRecord> saved =
+        stored ? SavedLevelRecord::Read(*stored, wrong) : std::nullopt;
     if (!saved) {
         engine::Log::Error("GameManager - RestoreGame: the saved level is unusable (", wrong,
                            "); it is deleted and a new level starts");
@@ -289,7 +296,8 @@ bool GameManager::RestoreGame() {
         DataTable::ObjectDataPtr objectData;
         if (kind.empty()) {
             if (!loader) {
-                engine::Log::Error("GameManager - no tile loader; the saved tile of index ", index, " is skipped");
+                engine::Log::Error("GameManager - no tile loader; the saved tile of index ", index,
+                                   " is skipped");
                 continue;
             }
             std::tie(go, objectData) = loader->SpawnRestore(index, startIndex);
@@ -303,8 +311,8 @@ bool GameManager::RestoreGame() {
             go = tmpl ? pool->Spawn(GPoolManager::Template(tmpl)) : nullptr;
         }
         if (!go || !objectData) {
-            engine::Log::Error("GameManager - no template for the saved tile ", kind.empty() ? std::to_string(index) : kind,
-                               "; skipped");
+            engine::Log::Error("GameManager - no template for the saved tile ",
+                               kind.empty() ? std::to_string(index) : kind, "; skipped");
             if (go) pool->Despawn(go);
             continue;
         }
@@ -332,13 +340,15 @@ bool GameManager::RestoreGame() {
     for (auto& tile : dragableObjects) {
         engine::Rigidbody* rig = tile && !IsHeld(tile.get()) ? tile->Rig() : nullptr;
         if (!rig) continue;
-        if (engine::Physics::OverlapSphereNonAlloc(tile->transform().position(), kRestProbeRadius, touching) > 1)
+        if (engine::Physics::OverlapSphereNonAlloc(tile->transform().position(), kRestProbeRadius,
+                                                   touching) > 1)
             rig->Sleep();
     }
 
     if (dragableObjects.empty()) {
         // No saved tile could be found again: a board without tiles could never be won.
-        engine::Log::Error("GameManager - RestoreGame: no saved tile could be restored; a new level starts");
+        engine::Log::Error(
+            "GameManager - RestoreGame: no saved tile could be restored; a new level starts");
         ClearSaveGame();
         isSpawning = false;
         return false;
@@ -350,7 +360,8 @@ bool GameManager::RestoreGame() {
         for (const SavedLevelRecord::Collectible& r : data.collectibles) {
             const std::string& path = r.path;
             if (!weekly->IsOwnObjectPath(path)) {
-                engine::Log::Info("GameManager - saved collectible of an unknown template \"", path, "\" dropped");
+                engine::Log::Info("GameManager - saved collectible of an unknown template \"", path,
+                                  "\" dropped");
                 continue;
             }
             engine::GameObject* go = loader ? loader->SpawnRestoreWCObject(path) : nullptr;
@@ -370,8 +381,8 @@ bool GameManager::RestoreGame() {
         }
     }
 
-    ButterflyChallengeGameEvent* butterfly =
-        ButterflyChallengeGameEvent::From(GameEventManager::I()->GetGameEvent(GameEventConstant::BUTTERFLY_CHALLENGE));
+    ButterflyChallengeGameEvent* butterfly = ButterflyChallengeGameEvent::From(
+        GameEventManager::I()->GetGameEvent(GameEventConstant::BUTTERFLY_CHALLENGE));
     if (butterfly && bcLogic && data.hasButterflies) {
         const SavedLevelRecord::Butterflies& b = data.butterflies;
         const std::string& path = b.path;
@@ -392,8 +403,8 @@ bool GameManager::RestoreGame() {
                 state->RestoreValue(o.state, o.box);
                 objects.emplace_back(state);
             }
-            bcLogic->RestoreLogic(b.isFirstTimeSpawn, b.matchCount, b.nextAppear, GPoolManager::Template(tmpl),
-                                  std::move(objects));
+            bcLogic->RestoreLogic(b.isFirstTimeSpawn, b.matchCount, b.nextAppear,
+                                  GPoolManager::Template(tmpl), std::move(objects));
             bcLogic->_bcObjPath = path;
             bcLogic->_bcObjThemeIndex = theme;
         }
@@ -404,8 +415,10 @@ bool GameManager::RestoreGame() {
 
     UpdateExtraBoxStatus(data.usingExtraBox, false);
 
-    if (ClockController) ClockController->Init(data.remainTime, data.maxTime);
-    else engine::Log::Error("GameManager - no level clock in the scene");
+    if (ClockController)
+        ClockController->Init(data.remainTime, data.maxTime);
+    else
+        engine::Log::Error("GameManager - no level clock in the scene");
     LevelStars::SetStarCount(data.starCount);
 
     isStartTutorial = false;
@@ -419,9 +432,10 @@ bool GameManager::RestoreGame() {
         if (!self) return;
         StateHomeTransition* transition = StateHomeTransition::instance.get();
         if (transition && transition->IsPlayingShowAnimation) {
-            engine::Tweens::DelayedCall(transition->WaittingDuration + transition->FadeOutDuration, [self] {
-                if (self) self->CheckAndShowAudioAds();
-            });
+            engine::Tweens::DelayedCall(transition->WaittingDuration + transition->FadeOutDuration,
+                                        [self] {
+                                            if (self) self->CheckAndShowAudioAds();
+                                        });
         } else {
             self->CheckAndShowAudioAds();
         }
@@ -446,7 +460,8 @@ bool GameManager::RestoreGame() {
 
 ::WeeklyChallengeGameEvent* GameManager::WeeklyChallengeGameEvent() {
     // Looked up on every use: the event belongs to the live-event hub and may end meanwhile.
-    return WeeklyChallengeGameEvent::From(GameEventManager::I()->GetGameEvent(GameEventConstant::WEEKLY_CHALLENGE));
+    return WeeklyChallengeGameEvent::From(
+        GameEventManager::I()->GetGameEvent(GameEventConstant::WEEKLY_CHALLENGE));
 }
 
 bool GameManager::NeedConfirmWeeklyChallengeWhenRestart() {
@@ -458,20 +473,23 @@ engine::Vec3 GameManager::CollectWCObjectTarget() {
     if (_WCFakePositionInWorld.Length() > 0.1f) return _WCFakePositionInWorld;
     engine::Vec3 target{0.71f * screenBounds.x, 2, 0.94f * screenBounds.z};
     // The challenge's counter icon lives among the level screen's event widgets only.
-    const WeeklyChallengeGameplayIcon* found = engine::FindObjectOfType<WeeklyChallengeGameplayIcon>();
+    const WeeklyChallengeGameplayIcon* found =
+        engine::FindObjectOfType<WeeklyChallengeGameplayIcon>();
     const engine::Transform* icon = found ? &found->transform() : nullptr;
     if (icon) {
         if (CameraMain) {
             const engine::Vec3 screen = icon->position();
             engine::Vec3 hit;
-            if (RayToHeight(CameraMain->ScreenPointToRay({screen.x, screen.y, 0}), 4, hit)) target = hit;
+            if (RayToHeight(CameraMain->ScreenPointToRay({screen.x, screen.y, 0}), 4, hit))
+                target = hit;
         }
         _WCFakePositionInWorld = target;
     }
     return target;
 }
 
-void GameManager::PlayCollectWCObjectAnimation(DragableObject* dragable, float animTime, std::function<void()> action) {
+void GameManager::PlayCollectWCObjectAnimation(DragableObject* dragable, float animTime,
+                                               std::function<void()> action) {
     if (!dragable) {
         if (action) action();
         return;
@@ -494,16 +512,18 @@ void GameManager::PlayCollectWCObjectAnimation(DragableObject* dragable, float a
                    .Ease(engine::Ease::Linear));
     seq.Join(engine::Tweens::ScaleTo(t, origin * 2.0f, 0.4f * animTime));
     seq.Insert(0.4f * animTime, engine::Tweens::ScaleTo(t, origin * 0.8f, 0.6f * animTime));
-    seq.Insert(0, engine::Tweens::LocalRotateTo(t, {-60, 180, 0}, 0.4f * animTime).Ease(engine::Ease::Linear));
-    seq.Insert(0.4f * animTime, engine::Tweens::To(
-                                    t, [] { return 0.0f; },
-                                    [target, turned](float deg) {
-                                        if (target)
-                                            target->SetLocalRotation(turned *
-                                                                     engine::Quat::AngleAxis(deg, engine::Vec3::Up()));
-                                    },
-                                    320.0f, 0.6f * animTime)
-                                    .Ease(engine::Ease::Linear));
+    seq.Insert(0, engine::Tweens::LocalRotateTo(t, {-60, 180, 0}, 0.4f * animTime)
+                      .Ease(engine::Ease::Linear));
+    seq.Insert(0.4f * animTime,
+               engine::Tweens::To(
+                   t, [] { return 0.0f; },
+                   [target, turned](float deg) {
+                       if (target)
+                           target->SetLocalRotation(
+                               turned * engine::Quat::AngleAxis(deg, engine::Vec3::Up()));
+                   },
+                   320.0f, 0.6f * animTime)
+                   .Ease(engine::Ease::Linear));
     seq.AppendCallback([action] {
         QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::MediumImpact);
         if (action) action();

@@ -8,7 +8,8 @@ namespace HolderRules {
 Kinds KindOrder(const Kinds& tiles) {
     Kinds order;
     for (const auto& kind : tiles)
-        if (!kind.empty() && std::find(order.begin(), order.end(), kind) == order.end()) order.push_back(kind);
+        if (!kind.empty() && std::find(order.begin(), order.end(), kind) == order.end())
+            order.push_back(kind);
     return order;
 }
 
@@ -25,12 +26,14 @@ std::vector<std::size_t> SortByKind(const Kinds& tiles, const Kinds& order) {
     std::iota(index.begin(), index.end(), std::size_t{0});
     // Before only when each side agrees, which leaves kinds missing from order where they are.
     std::stable_sort(index.begin(), index.end(), [&](std::size_t x, std::size_t y) {
-        return CompareObjectIndex(tiles[x], tiles[y], order) < 0 && CompareObjectIndex(tiles[y], tiles[x], order) > 0;
+        return CompareObjectIndex(tiles[x], tiles[y], order) < 0 &&
+               CompareObjectIndex(tiles[y], tiles[x], order) > 0;
     });
     return index;
 }
 
-Arrangement OganizeHoldObjects(const Kinds& held, const std::vector<Pending>& pending, int workSlots) {
+Arrangement OganizeHoldObjects(const Kinds& held, const std::vector<Pending>& pending,
+                               int workSlots) {
     Arrangement out;
     out.heldSlots.assign(held.size(), -1);
     out.pendingSlots.resize(pending.size());

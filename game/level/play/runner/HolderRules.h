@@ -38,7 +38,8 @@ std::vector<std::size_t> SortByKind(const Kinds& tiles, const Kinds& order);
 // The holder keeps each kind together in order of first arrival. The pending triples keep
 // their slots (from their start index, the first free run), the held tiles fill the other slots
 // of workSlots in that order.
-Arrangement OganizeHoldObjects(const Kinds& held, const std::vector<Pending>& pending, int workSlots);
+Arrangement OganizeHoldObjects(const Kinds& held, const std::vector<Pending>& pending,
+                               int workSlots);
 
 // The holder is at capacity and holds no triple.
 bool CheckFull(const Kinds& held, int capacity);

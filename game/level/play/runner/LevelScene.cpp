@@ -57,7 +57,8 @@ BoxManager* MakeHolder(const char* name, int slots, float depth, float height) {
     for (int i = 0; i < slots; ++i) {
         auto* slot = engine::GameObject::Create(std::string(name) + "Slot" + std::to_string(i),
                                                 &go->transform());
-        slot->transform().SetLocalPosition({(i - (slots - 1) / 2.0f) * LevelScene::kSlotSpacing, 0, 0});
+        slot->transform().SetLocalPosition(
+            {(i - (slots - 1) / 2.0f) * LevelScene::kSlotSpacing, 0, 0});
         box->ListBoxes.push_back(&slot->transform());
     }
     return box;
@@ -84,8 +85,11 @@ void DressBoosterButton(BoosterButton& button, const char* face) {
     const auto picture = [&button](const char* child, const char* path) {
         engine::Transform* t = button.transform().Find(child);
         engine::ui::Image* image = t ? t->gameObject().GetComponent<engine::ui::Image>() : nullptr;
-        if (image) image->sprite.path = path;
-        else engine::Log::Error("LevelScene - booster button ", button.gameObject().name(), " has no ", child);
+        if (image)
+            image->sprite.path = path;
+        else
+            engine::Log::Error("LevelScene - booster button ", button.gameObject().name(),
+                               " has no ", child);
     };
     picture("Active/Badge", "Sprites/UI/BoosterBadge");
     picture("Active/OutOfStock", "Sprites/UI/BoosterBuy");
@@ -140,7 +144,8 @@ LevelScene::Rig LevelScene::BuildRig() {
                  MakeWall("LeftWall", {1, 20, 40}), MakeWall("RightWall", {1, 20, 40})};
 
     rig.holder7 = MakeHolder("Holder7", GameManager::kHolderCapacity, kHolder7Depth, kHolderHeight);
-    rig.holder8 = MakeHolder("Holder8", GameManager::kHolderCapacityExtraBox, kHolder8Depth, kHolderHeight);
+    rig.holder8 =
+        MakeHolder("Holder8", GameManager::kHolderCapacityExtraBox, kHolder8Depth, kHolderHeight);
     rig.holder8->gameObject().SetActive(false);
 
     rig.comboBar = engine::GameObject::Create("ComboBar");
@@ -177,7 +182,8 @@ LevelScene::Rig LevelScene::BuildRig() {
     handImage->sprite.path = "Sprites/UI/hand";
     handImage->raycastTarget = false;
     hand->SetActive(false);
-    auto* topLimit = engine::GameObject::CreateUI("InGameFakeTopLimit", canvasRect)->rectTransform();
+    auto* topLimit =
+        engine::GameObject::CreateUI("InGameFakeTopLimit", canvasRect)->rectTransform();
     topLimit->anchorMin = {0.5f, 1};
     topLimit->anchorMax = {0.5f, 1};
     topLimit->SetAnchoredPosition({0, -260});
@@ -216,8 +222,10 @@ LevelScene::Rig LevelScene::BuildRig() {
     magnet->SetActive(false);
     runner->Magnet = magnet;
     MiniBoosterTemplates::Register();
-    engine::Resources::RegisterPrefab("BaseExtraObject/HiddenObject", *HiddenObject::MakeTemplate());
-    engine::Resources::RegisterPrefab("BaseExtraObject/LinkedObject", *LinkedObject::MakeTemplate());
+    engine::Resources::RegisterPrefab("BaseExtraObject/HiddenObject",
+                                      *HiddenObject::MakeTemplate());
+    engine::Resources::RegisterPrefab("BaseExtraObject/LinkedObject",
+                                      *LinkedObject::MakeTemplate());
     rig.runner = runner;
     return rig;
 }
@@ -262,9 +270,11 @@ void LevelScene::BuildForGameScene(const ScreenParts& screen) {
     auto* basketObject = engine::GameObject::Create("BurstBasketInGame");
     basketObject->transform().SetLocalPosition({5, 3, -3});
     auto* basket = basketObject->AddComponent<BurstBasketInGame>();
-    for (const auto& [name, y, color] : {std::tuple{"BackImage", 0.6f, engine::Color{0.55f, 0.36f, 0.2f, 1}},
-                                         std::tuple{"FrontImage", 0.0f, engine::Color{0.72f, 0.5f, 0.28f, 1}}}) {
-        auto* side = engine::GameObject::Create(name, &basketObject->transform())->AddComponent<engine::MeshRenderer>();
+    for (const auto& [name, y, color] :
+         {std::tuple{"BackImage", 0.6f, engine::Color{0.55f, 0.36f, 0.2f, 1}},
+          std::tuple{"FrontImage", 0.0f, engine::Color{0.72f, 0.5f, 0.28f, 1}}}) {
+        auto* side = engine::GameObject::Create(name, &basketObject->transform())
+                         ->AddComponent<engine::MeshRenderer>();
         side->size = {1.6f, 0.5f, 0.2f};
         side->color = color;
         side->transform().SetLocalPosition({0, y, 0});
@@ -274,7 +284,8 @@ void LevelScene::BuildForGameScene(const ScreenParts& screen) {
         BurstBasketInGame::BurstBasketInfoInGame look;
         look.FrontZPos = -0.3f;
         look.BackZPos = 0.3f;
-        look.FrontScale = look.BackScale = engine::Vec3{1, 1, 1} * (0.9f + 0.05f * static_cast<float>(p));
+        look.FrontScale = look.BackScale =
+            engine::Vec3{1, 1, 1} * (0.9f + 0.05f * static_cast<float>(p));
         basket->BasketInfoList.push_back(look);
     }
     runner._burstBasketInGame = basket;
@@ -287,13 +298,15 @@ void LevelScene::BuildForGameScene(const ScreenParts& screen) {
     WireLevelFlow(runner, mode, clock);
 }
 
-void LevelScene::WireLevelFlow(GameManager& runner, GameModeController* mode, ClockController* clock) {
+void LevelScene::WireLevelFlow(GameManager& runner, GameModeController* mode,
+                               ClockController* clock) {
     runner.GameModeController = mode;
     runner._defaultGameModeController = mode;
     runner.ClockController = clock;
 }
 
-void LevelScene::WireBoard(GameManager& runner, engine::Camera* camera, BoxManager* holder7, BoxManager* holder8) {
+void LevelScene::WireBoard(GameManager& runner, engine::Camera* camera, BoxManager* holder7,
+                           BoxManager* holder8) {
     runner.CameraMain = camera;
     runner.BoxManagers = {holder7, holder8};
 }
@@ -311,7 +324,8 @@ void LevelScene::WireInGameScreen(GameManager& runner, const ScreenParts& screen
     if (!all) {
         // Without the screen's buttons the rig's anchors stay the row; they draw nothing and take
         // no touch.
-        engine::Log::Error("LevelScene - the in-level screen has no booster buttons; the booster row is empty");
+        engine::Log::Error(
+            "LevelScene - the in-level screen has no booster buttons; the booster row is empty");
         for (auto* b : rig.boosters) {
             auto* image = b->gameObject().GetComponent<engine::ui::Image>();
             image->color = engine::Color::Clear();
@@ -327,10 +341,12 @@ void LevelScene::WireInGameScreen(GameManager& runner, const ScreenParts& screen
     }
     // The layout puts the row at a height above the bottom of the screen; the buttons measure
     // theirs from their anchor in the booster bar, which sits that much higher.
-    const engine::RectTransform* bar = buttons[0].first->transform().parent()->gameObject().rectTransform();
+    const engine::RectTransform* bar =
+        buttons[0].first->transform().parent()->gameObject().rectTransform();
     const engine::RectTransform* first = buttons[0].first->gameObject().rectTransform();
     const float barBottom = bar->anchoredPosition.y - bar->pivot.y * bar->sizeDelta.y;
-    runner._inGameBoosterOffset = kBoosterOffset - (barBottom + first->anchorMin.y * bar->sizeDelta.y);
+    runner._inGameBoosterOffset =
+        kBoosterOffset - (barBottom + first->anchorMin.y * bar->sizeDelta.y);
 }
 
 engine::MeshRenderer* LevelScene::LookOf(const DragableObject& tile) {

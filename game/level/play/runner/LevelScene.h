@@ -76,9 +76,11 @@ public:
     static void BuildForGameScene(const ScreenParts& screen);
 
     // The level flow's scene objects: the mode (also the one the runner returns to) and the clock.
-    static void WireLevelFlow(GameManager& runner, GameModeController* mode, ClockController* clock);
+    static void WireLevelFlow(GameManager& runner, GameModeController* mode,
+                              ClockController* clock);
     // A bare board without the rig: the camera and the two holders (7 and 8 slots).
-    static void WireBoard(GameManager& runner, engine::Camera* camera, BoxManager* holder7, BoxManager* holder8);
+    static void WireBoard(GameManager& runner, engine::Camera* camera, BoxManager* holder7,
+                          BoxManager* holder8);
 
     // The in-level screen's booster buttons become the runner's booster row, with their pictures.
     static void WireInGameScreen(GameManager& runner, const ScreenParts& screen, const Rig& rig);

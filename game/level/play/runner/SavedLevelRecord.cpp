@@ -22,8 +22,9 @@ float NumberOr(const Record& j, const char* key, float def) {
     if (!v || !v->is_number()) return def;
     const double d = v->get<double>();
     // A number beyond float range would turn into infinity: treat it as missing too.
-    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d)
-                                                                                  : def;
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()
+               ? static_cast<float>(d)
+               : def;
 }
 
 int IntOf(const Record* v, int def) {
@@ -76,10 +77,13 @@ int ReadTableIndex(const Record& j) {
 std::string WhatIsWrong(const Record& data) {
     if (!data.is_object()) return "not an object";
     for (const char* key : {"remainTime", "maxTime"})
-        if (const Record* v = Field(data, key); !v || !v->is_number()) return std::string("no number \"") + key + "\"";
-    if (const Record* v = Field(data, "starCount"); !v || !v->is_number_integer()) return "no integer \"starCount\"";
+        if (const Record* v = Field(data, key); !v || !v->is_number())
+            return std::string("no number \"") + key + "\"";
+    if (const Record* v = Field(data, "starCount"); !v || !v->is_number_integer())
+        return "no integer \"starCount\"";
     for (const char* key : {"usingExtraBox", "isOutOfBox"})
-        if (const Record* v = Field(data, key); !v || !v->is_boolean()) return std::string("no boolean \"") + key + "\"";
+        if (const Record* v = Field(data, key); !v || !v->is_boolean())
+            return std::string("no boolean \"") + key + "\"";
     if (ArrayOrEmpty(data, "dragableObjs").empty()) return "no tile";
     return {};
 }
@@ -122,7 +126,8 @@ std::optional<SavedLevelRecord> SavedLevelRecord::Read(const Record& data, std::
         bc.themeIndex = IntOr(*b, "bcThemeIndex", -1);
         bc.path = StringOr(*b, "bcGOPath");
         for (const Record& o : ArrayOrEmpty(*b, "bcDraggableObjs"))
-            bc.objects.push_back({ReadPlace(o), IntOr(o, "bcObjectState", 0), IntOr(o, "bcObjectBox", 0)});
+            bc.objects.push_back(
+                {ReadPlace(o), IntOr(o, "bcObjectState", 0), IntOr(o, "bcObjectBox", 0)});
     }
 
     for (const Record& e : ArrayOrEmpty(data, "extraObjs")) level.extraObjects.push_back(e);

@@ -17,8 +17,8 @@ struct SavedLevelRecord {
     };
     struct Tile {
         Place place;
-        int index = -1;        // the table index; -1 when missing, empty or not an integer
-        std::string kind;      // "uniqueID"; empty when missing
+        int index = -1;    // the table index; -1 when missing, empty or not an integer
+        std::string kind;  // "uniqueID"; empty when missing
         int cloneIndex = 0;
         bool isHold = false;
     };
@@ -57,5 +57,6 @@ struct SavedLevelRecord {
     // object, a top-level value missing or of another type, or no tile record. Inside a tile,
     // collectible or butterfly record a missing or mistyped value takes its default, and a
     // number beyond float range counts as missing.
-    static std::optional<SavedLevelRecord> Read(const nlohmann::ordered_json& data, std::string& wrong);
+    static std::optional<SavedLevelRecord> Read(const nlohmann::ordered_json& data,
+                                                std::string& wrong);
 };

@@ -32,8 +32,10 @@ std::optional<nlohmann::ordered_json> BaseExtraObject::ToJsonObjectForSave() con
     if (own && own->ObjectData) record["ownUniqueID"] = own->ObjectData->UniqueID();
     record["ownCloI"] = own ? own->CloneIndex() : -1;
     const DragableObject* dep = dependentObject.get();
-    if (dep && dep->ObjectData) record["depUniqueID"] = dep->ObjectData->UniqueID();
-    else if (!dep) record["depI"] = -1;
+    if (dep && dep->ObjectData)
+        record["depUniqueID"] = dep->ObjectData->UniqueID();
+    else if (!dep)
+        record["depI"] = -1;
     record["depCloI"] = dep ? dep->CloneIndex() : -1;
     engine::Log::Info("RestoreGame: Save BaseExtraObject: ", record.dump());
     return record;
@@ -70,7 +72,8 @@ engine::Vec3 VectorOf(const nlohmann::ordered_json& json, const char* key) {
 
 }  // namespace
 
-std::optional<BaseExtraObject::SavedRecord> BaseExtraObject::CreateExtraObject(const nlohmann::ordered_json& json) {
+std::optional<BaseExtraObject::SavedRecord> BaseExtraObject::CreateExtraObject(
+    const nlohmann::ordered_json& json) {
     if (!json.is_object()) return std::nullopt;
     const auto type = ExtraObjectTypeExtensions::Convert(TextOf(json, "type"));
     if (!type) return std::nullopt;
@@ -82,8 +85,11 @@ std::optional<BaseExtraObject::SavedRecord> BaseExtraObject::CreateExtraObject(c
         record.dependent = {TextOf(json, "depUniqueID"), IntOf(json, "depCloI")};
     } else {
         // The older form named tiles by their spawn index.
-        if (TextOf(json, "ownerIndex").empty()) record.owner = {std::to_string(IntOf(json, "ownI")), IntOf(json, "ownCloI")};
-        else record.owner = {std::to_string(IntOf(json, "ownerIndex")), IntOf(json, "ownerCloneIndex")};
+        if (TextOf(json, "ownerIndex").empty())
+            record.owner = {std::to_string(IntOf(json, "ownI")), IntOf(json, "ownCloI")};
+        else
+            record.owner = {std::to_string(IntOf(json, "ownerIndex")),
+                            IntOf(json, "ownerCloneIndex")};
         record.dependent = {std::to_string(IntOf(json, "depI")), IntOf(json, "depCloI")};
     }
     record.localPosAndRot = {VectorOf(json, "localPos"), VectorOf(json, "localRot")};

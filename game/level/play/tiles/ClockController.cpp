@@ -101,13 +101,15 @@ void ClockController::StartFreeze() {
         FreezeImage->gameObject().SetActive(true);
         SetOverlayAlpha(0);
         engine::Ref<ClockController> self(this);
-        _overlayFade = engine::Tweens::To(
-                           gameObject(), [self] { return self && self->FreezeImage ? self->FreezeImage->color.a : 0.0f; },
-                           [self](float a) {
-                               if (self) self->SetOverlayAlpha(a);
-                           },
-                           1.0f, kFreezeFadeSeconds)
-                           .Ease(engine::Ease::Linear);
+        _overlayFade =
+            engine::Tweens::To(
+                gameObject(),
+                [self] { return self && self->FreezeImage ? self->FreezeImage->color.a : 0.0f; },
+                [self](float a) {
+                    if (self) self->SetOverlayAlpha(a);
+                },
+                1.0f, kFreezeFadeSeconds)
+                .Ease(engine::Ease::Linear);
     }
     isFreeze = true;
     freezeTimeCounter = 0;
@@ -117,20 +119,22 @@ void ClockController::EndFreeze() {
     _endingFreeze = true;
     _overlayFade.Kill();
     engine::Ref<ClockController> self(this);
-    _overlayFade = engine::Tweens::To(
-                       gameObject(), [self] { return self && self->FreezeImage ? self->FreezeImage->color.a : 0.0f; },
-                       [self](float a) {
-                           if (self) self->SetOverlayAlpha(a);
-                       },
-                       0.0f, kFreezeFadeSeconds)
-                       .Ease(engine::Ease::Linear)
-                       .OnComplete([self] {
-                           if (!self) return;
-                           if (self->FreezeImage) self->FreezeImage->gameObject().SetActive(false);
-                           self->isFreeze = false;
-                           self->_endingFreeze = false;
-                           if (self->Freeze) self->Freeze->SetInteractable(true);
-                       });
+    _overlayFade =
+        engine::Tweens::To(
+            gameObject(),
+            [self] { return self && self->FreezeImage ? self->FreezeImage->color.a : 0.0f; },
+            [self](float a) {
+                if (self) self->SetOverlayAlpha(a);
+            },
+            0.0f, kFreezeFadeSeconds)
+            .Ease(engine::Ease::Linear)
+            .OnComplete([self] {
+                if (!self) return;
+                if (self->FreezeImage) self->FreezeImage->gameObject().SetActive(false);
+                self->isFreeze = false;
+                self->_endingFreeze = false;
+                if (self->Freeze) self->Freeze->SetInteractable(true);
+            });
 }
 
 void ClockController::OnClear() {

@@ -24,9 +24,7 @@ namespace {
 using engine::RigidbodyConstraints;
 using engine::Vec3;
 
-Vec3 NormalizedOrZero(Vec3 v) {
-    return v.Length() <= 1e-5f ? Vec3{} : v.Normalized();
-}
+Vec3 NormalizedOrZero(Vec3 v) { return v.Length() <= 1e-5f ? Vec3{} : v.Normalized(); }
 
 engine::Vec2 RandomInsideUnitCircle() {
     auto& rnd = engine::Random::Shared();
@@ -46,7 +44,8 @@ engine::LayerMask DragableObject::DragableLayerMask() {
 }
 
 Vec3 DragableObject::OriginScale() const {
-    if (GameManager::Existing()) return originScale * (FirebaseRemoteConfigMgr::objectSize / 100.0f);
+    if (GameManager::Existing())
+        return originScale * (FirebaseRemoteConfigMgr::objectSize / 100.0f);
     return originScale;
 }
 
@@ -95,7 +94,8 @@ void DragableObject::InitStep1(int i, int clone) {
     ++_lifeStamp;
     if (_shadowCuber && _shadowCuber->transform().parent() != &transform()) _shadowCuber.reset();
     // Collectibles and mini-booster tiles cast their own shadows.
-    if (!_shadowCuber && _miniBoosterType == ::MiniBoosterType::Nope && !GetComponent<WeeklyChallengeObject>())
+    if (!_shadowCuber && _miniBoosterType == ::MiniBoosterType::Nope &&
+        !GetComponent<WeeklyChallengeObject>())
         _shadowCuber = DragableShadowCuber::SpawnNewOne();
     if (_shadowCuber) {
         _shadowCuber->transform().SetParent(&transform(), false);
@@ -220,7 +220,8 @@ engine::Routine DragableObject::RunExtraObjectsBeforeDrop(bool isHint) {
     using Entry = std::pair<engine::Ref<BaseExtraObject>, bool>;
     std::array<std::vector<Entry>, kPriorityBuckets> buckets;
     auto bucketOf = [](const BaseExtraObject& e) {
-        return static_cast<size_t>(std::clamp(e.DropToHolder_PriorityLevel(), 0, kPriorityBuckets - 1));
+        return static_cast<size_t>(
+            std::clamp(e.DropToHolder_PriorityLevel(), 0, kPriorityBuckets - 1));
     };
     for (auto& e : extraObjects)
         if (e) buckets[bucketOf(*e)].push_back({e, true});
@@ -287,7 +288,8 @@ engine::Routine DragableObject::RunExtraObjectsAfterDrop() {
     using Entry = std::pair<engine::Ref<BaseExtraObject>, bool>;
     std::array<std::vector<Entry>, kPriorityBuckets> buckets;
     auto bucketOf = [](const BaseExtraObject& e) {
-        return static_cast<size_t>(std::clamp(e.DropToHolder_PriorityLevel(), 0, kPriorityBuckets - 1));
+        return static_cast<size_t>(
+            std::clamp(e.DropToHolder_PriorityLevel(), 0, kPriorityBuckets - 1));
     };
     for (auto& e : extraObjects)
         if (e) buckets[bucketOf(*e)].push_back({e, true});
@@ -356,7 +358,8 @@ void DragableObject::OnUseForThunder() {
         owned.erase(std::remove(owned.begin(), owned.end(), link), owned.end());
         auto& dependent = tile->dependentExtraObjects;
         dependent.erase(std::remove(dependent.begin(), dependent.end(), link), dependent.end());
-        if (tile->transform().parent() == &link->transform()) tile->transform().SetParent(nullptr, true);
+        if (tile->transform().parent() == &link->transform())
+            tile->transform().SetParent(nullptr, true);
         tile->OnContinueTrigger();
     }
     link->Despawn();
@@ -364,12 +367,14 @@ void DragableObject::OnUseForThunder() {
 
 // ---- extra objects ----
 
-BaseExtraObject* DragableObject::AttachExtraObject(ExtraObjectType type, DragableObject* secondObject,
-                                                   const std::function<bool(BaseExtraObject&)>& init) {
+BaseExtraObject* DragableObject::AttachExtraObject(
+    ExtraObjectType type, DragableObject* secondObject,
+    const std::function<bool(BaseExtraObject&)>& init) {
     ObjectLoader* loader = ObjectLoader::instance();
     BaseExtraObject* extra = loader ? loader->LoadExtraObject(type) : nullptr;
     if (!extra) {
-        engine::Log::Error("DragableObject - no extra object of kind ", ExtraObjectTypeExtensions::ToStringForSave(type));
+        engine::Log::Error("DragableObject - no extra object of kind ",
+                           ExtraObjectTypeExtensions::ToStringForSave(type));
         return nullptr;
     }
     if (!init(*extra)) {
@@ -377,20 +382,25 @@ BaseExtraObject* DragableObject::AttachExtraObject(ExtraObjectType type, Dragabl
         return nullptr;
     }
     extraObjects.push_back(extra);
-    if (secondObject && extra->DependentObject() == secondObject) secondObject->dependentExtraObjects.push_back(extra);
+    if (secondObject && extra->DependentObject() == secondObject)
+        secondObject->dependentExtraObjects.push_back(extra);
     return extra;
 }
 
-BaseExtraObject* DragableObject::InitStepExtraObject(ExtraObjectType type, DragableObject* secondObject) {
-    return AttachExtraObject(type, secondObject,
-                             [this, secondObject](BaseExtraObject& e) { return e.InitWithOwner(this, secondObject); });
+BaseExtraObject* DragableObject::InitStepExtraObject(ExtraObjectType type,
+                                                     DragableObject* secondObject) {
+    return AttachExtraObject(type, secondObject, [this, secondObject](BaseExtraObject& e) {
+        return e.InitWithOwner(this, secondObject);
+    });
 }
 
-BaseExtraObject* DragableObject::RestoreExtraObject(ExtraObjectType type, DragableObject* secondObject,
+BaseExtraObject* DragableObject::RestoreExtraObject(ExtraObjectType type,
+                                                    DragableObject* secondObject,
                                                     BaseExtraObject::PosAndRot posAndRot) {
-    return AttachExtraObject(type, secondObject, [this, secondObject, posAndRot](BaseExtraObject& e) {
-        return e.RestoreWithOwner(this, secondObject, posAndRot);
-    });
+    return AttachExtraObject(type, secondObject,
+                             [this, secondObject, posAndRot](BaseExtraObject& e) {
+                                 return e.RestoreWithOwner(this, secondObject, posAndRot);
+                             });
 }
 
 // ---- leaving the board ----
@@ -439,7 +449,8 @@ bool DragableObject::IsOut() const {
 
 void DragableObject::Relocate() {
     if (rig) rig->SetVelocity({});
-    if (GameManager* runner = GameManager::Existing()) transform().SetPosition(runner->GetRandomPosInBound());
+    if (GameManager* runner = GameManager::Existing())
+        transform().SetPosition(runner->GetRandomPosInBound());
 }
 
 // ---- walls ----

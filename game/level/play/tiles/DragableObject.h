@@ -20,7 +20,6 @@
 #include "game/level/play/tiles/MiniBoosterType.h"
 #include "sdk/highlight/HighlightEffect.h"
 
-
 class DragableObject : public engine::Behaviour, public engine::ICollisionHandler {
 public:
     static constexpr engine::Color OUTLINE_COLOR{1.0f, 168.0f / 255.0f, 25.0f / 255.0f, 1.0f};

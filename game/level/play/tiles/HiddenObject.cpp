@@ -20,7 +20,8 @@ std::shared_ptr<engine::Prefab> HiddenObject::MakeTemplate() {
         shell->size = TilePackTemplates::kModelSize;
         shell->color = {0.55f, 0.42f, 0.72f, 1};
         shell->texture = "Sprites/UI/mystery_tile";
-        auto* particles = engine::GameObject::Create(kParticlesName, &root.transform())->AddComponent<engine::ParticleSystem>();
+        auto* particles = engine::GameObject::Create(kParticlesName, &root.transform())
+                              ->AddComponent<engine::ParticleSystem>();
         particles->main.loop = false;
         particles->main.playOnAwake = false;
         particles->main.duration = 0.3f;
@@ -29,7 +30,9 @@ std::shared_ptr<engine::Prefab> HiddenObject::MakeTemplate() {
     });
 }
 
-engine::MeshRenderer* HiddenObject::Renderer() const { return GetComponent<engine::MeshRenderer>(); }
+engine::MeshRenderer* HiddenObject::Renderer() const {
+    return GetComponent<engine::MeshRenderer>();
+}
 
 engine::ParticleSystem* HiddenObject::Particles() const {
     engine::Transform* t = transform().Find(kParticlesName);
@@ -56,7 +59,8 @@ bool HiddenObject::InitWithOwner(DragableObject* _owner, DragableObject* /*_seco
 
 engine::Routine HiddenObject::ActionBeforeDropToHolder(bool /*callFromOwner*/, bool /*isHint*/) {
     // The tile turns face up under its cover on the way to the holder.
-    if (DragableObject* tile = owner.get()) engine::Tweens::RotateTo(tile->transform(), {0, 180, 0}, 0.2f);
+    if (DragableObject* tile = owner.get())
+        engine::Tweens::RotateTo(tile->transform(), {0, 180, 0}, 0.2f);
     co_await engine::Wait::Seconds(0.2f);
 }
 

@@ -24,7 +24,8 @@ public:
     bool IsEnableTapSound(bool) const override { return false; }
     bool InitWithOwner(DragableObject* _owner, DragableObject* _secondOwner) override;
     // The saved place is not used: the cover always sits on its tile.
-    bool RestoreWithOwner(DragableObject* _owner, DragableObject* _secondOwner, PosAndRot) override {
+    bool RestoreWithOwner(DragableObject* _owner, DragableObject* _secondOwner,
+                          PosAndRot) override {
         return InitWithOwner(_owner, _secondOwner);
     }
     engine::Routine ActionBeforeDropToHolder(bool callFromOwner, bool isHint) override;

@@ -26,9 +26,10 @@ namespace {
 float ObjectSizeFactor() { return FirebaseRemoteConfigMgr::objectSize / 100.0f; }
 
 void Remove(std::vector<engine::Ref<BaseExtraObject>>& list, const BaseExtraObject* extra) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [extra](const engine::Ref<BaseExtraObject>& r) { return r.get() == extra; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(),
+                       [extra](const engine::Ref<BaseExtraObject>& r) { return r.get() == extra; }),
+        list.end());
 }
 
 std::string VectorText(Vec3 v) {
@@ -53,7 +54,8 @@ std::shared_ptr<engine::Prefab> LinkedObject::MakeTemplate() {
         auto* bar = connection->AddComponent<engine::MeshRenderer>();
         bar->size = {0.5f, tile.y * 0.6f, 0.18f};
         bar->color = {0.3f, 0.62f, 0.25f, 1};
-        auto* particles = engine::GameObject::Create(kParticlesName, &root.transform())->AddComponent<engine::ParticleSystem>();
+        auto* particles = engine::GameObject::Create(kParticlesName, &root.transform())
+                              ->AddComponent<engine::ParticleSystem>();
         particles->main.loop = false;
         particles->main.playOnAwake = false;
         particles->main.duration = 0.3f;
@@ -135,7 +137,8 @@ bool LinkedObject::InitWithOwner(DragableObject* _owner, DragableObject* _depend
     return true;
 }
 
-bool LinkedObject::RestoreWithOwner(DragableObject* _owner, DragableObject* _dependentObject, PosAndRot localPosAndRot) {
+bool LinkedObject::RestoreWithOwner(DragableObject* _owner, DragableObject* _dependentObject,
+                                    PosAndRot localPosAndRot) {
     _wasDespawn = false;
     SetUnlocked(false);
     if (!_dependentObject || !_owner) {
@@ -216,14 +219,16 @@ void LinkedObject::InitStep2(Vec3 pos, Vec3 rot, engine::Transform* pileHead, bo
         transform().SetLocalScale(full * 0.3f);
         if (body) body->SetVelocity(Vec3{0, 0, -12} - NormalizedOrZero(pileHead->up()) * 10.0f);
         engine::Tweens::ScaleTo(*t, full, 0.3f).OnComplete([t, rot] {
-            engine::Tweens::LocalRotateTo(*t, {rot.x, t->localEulerAngles().y, rot.z}, 0.8f).Delay(0.5f);
+            engine::Tweens::LocalRotateTo(*t, {rot.x, t->localEulerAngles().y, rot.z}, 0.8f)
+                .Delay(0.5f);
         });
     }
     SyncPositionAndRotation();
 }
 
 void LinkedObject::OnSelected(bool callFromOwner, bool isInstant, bool isProactive) {
-    engine::Log::Info("Linked OnSelected: ", callFromOwner ? "True" : "False", ", ", isProactive ? "True" : "False");
+    engine::Log::Info("Linked OnSelected: ", callFromOwner ? "True" : "False", ", ",
+                      isProactive ? "True" : "False");
     DragableObject* self = callFromOwner ? owner.get() : dependentObject.get();
     DragableObject* partner = callFromOwner ? dependentObject.get() : owner.get();
     if (self) {
@@ -240,7 +245,8 @@ void LinkedObject::OnSelected(bool callFromOwner, bool isInstant, bool isProacti
 }
 
 void LinkedObject::OnDeselected(bool callFromOwner, bool isProactive) {
-    engine::Log::Info("Linked OnDeselected: ", callFromOwner ? "True" : "False", ", ", isProactive ? "True" : "False");
+    engine::Log::Info("Linked OnDeselected: ", callFromOwner ? "True" : "False", ", ",
+                      isProactive ? "True" : "False");
     DragableObject* self = callFromOwner ? owner.get() : dependentObject.get();
     DragableObject* partner = callFromOwner ? dependentObject.get() : owner.get();
     if (self) self->OnDeselected_EnableScale = false;
@@ -301,20 +307,26 @@ engine::Routine LinkedObject::UnlockLinkedObject(float scaleTime, std::function<
         SyncPositionAndRotation();
         engine::Tweens::RotateTo(transform(), {0, 180, 0}, 0.2f * scaleTime);
         if (transform().position().y < 1.9f)
-            engine::Tweens::MoveTo(transform(), transform().position() + Vec3{0, 2, 0}, 0.2f * scaleTime);
+            engine::Tweens::MoveTo(transform(), transform().position() + Vec3{0, 2, 0},
+                                   0.2f * scaleTime);
         AudioSystem::playEffect("Link_Gameplay", 1);
         co_await engine::Wait::Seconds(0.2f * scaleTime);
 
         const float step = 0.3f * scaleTime;
         if (engine::GameObject* bar = LinkingObj())
-            engine::Tweens::ScaleTo(bar->transform(), Vec3{2, 1, 1}, step).Ease(engine::Ease::InQuad);
+            engine::Tweens::ScaleTo(bar->transform(), Vec3{2, 1, 1}, step)
+                .Ease(engine::Ease::InQuad);
         if (dep) {
-            engine::Tweens::LocalRotateTo(dep->transform(), {0, 15, 0}, step).Ease(engine::Ease::InQuad);
-            engine::Tweens::LocalMoveTo(dep->transform(), {-0.8f, 0, 0.1f}, step).Ease(engine::Ease::InQuad);
+            engine::Tweens::LocalRotateTo(dep->transform(), {0, 15, 0}, step)
+                .Ease(engine::Ease::InQuad);
+            engine::Tweens::LocalMoveTo(dep->transform(), {-0.8f, 0, 0.1f}, step)
+                .Ease(engine::Ease::InQuad);
         }
         if (own) {
-            engine::Tweens::LocalRotateTo(own->transform(), {0, -15, 0}, step).Ease(engine::Ease::InQuad);
-            engine::Tweens::LocalMoveTo(own->transform(), {0.8f, 0, 0.1f}, step).Ease(engine::Ease::InQuad);
+            engine::Tweens::LocalRotateTo(own->transform(), {0, -15, 0}, step)
+                .Ease(engine::Ease::InQuad);
+            engine::Tweens::LocalMoveTo(own->transform(), {0.8f, 0, 0.1f}, step)
+                .Ease(engine::Ease::InQuad);
         }
         co_await engine::Wait::Seconds(step);
 

@@ -27,8 +27,10 @@ public:
     bool IsDespawnOnTouch() const override { return true; }
     void OnFirstSpawn() override;
     bool InitWithOwner(DragableObject* _owner, DragableObject* _dependentObject) override;
-    bool RestoreWithOwner(DragableObject* _owner, DragableObject* _dependentObject, PosAndRot localPosAndRot) override;
-    void InitStep2(engine::Vec3 pos, engine::Vec3 rot, engine::Transform* pileHead, bool isProactive) override;
+    bool RestoreWithOwner(DragableObject* _owner, DragableObject* _dependentObject,
+                          PosAndRot localPosAndRot) override;
+    void InitStep2(engine::Vec3 pos, engine::Vec3 rot, engine::Transform* pileHead,
+                   bool isProactive) override;
     void OnSelected(bool callFromOwner, bool isInstant, bool isProactive) override;
     void OnDeselected(bool callFromOwner, bool isProactive) override;
     engine::Routine ActionBeforeDropToHolder(bool callFromOwner, bool isHint) override;

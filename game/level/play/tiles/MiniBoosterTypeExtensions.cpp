@@ -38,7 +38,8 @@ MiniBoosterTypeExtensions::ObjectDataPtr MiniBoosterTypeExtensions::MiniLighting
     return data;
 }
 
-MiniBoosterTypeExtensions::ObjectDataPtr MiniBoosterTypeExtensions::GetObjectData(MiniBoosterType type) {
+MiniBoosterTypeExtensions::ObjectDataPtr MiniBoosterTypeExtensions::GetObjectData(
+    MiniBoosterType type) {
     switch (type) {
         case MiniBoosterType::MiniClock: return MiniClockObjectData();
         case MiniBoosterType::MiniLighting: return MiniLightingObjectData();
@@ -46,7 +47,8 @@ MiniBoosterTypeExtensions::ObjectDataPtr MiniBoosterTypeExtensions::GetObjectDat
     }
 }
 
-MiniBoosterTypeExtensions::ObjectDataPtr MiniBoosterTypeExtensions::CheckMiniBoosterObjectData(const std::string& uniqueID) {
+MiniBoosterTypeExtensions::ObjectDataPtr MiniBoosterTypeExtensions::CheckMiniBoosterObjectData(
+    const std::string& uniqueID) {
     if (uniqueID.find(kPackID) == std::string::npos) return nullptr;
     if (uniqueID.find("MiniClock") != std::string::npos) return MiniClockObjectData();
     if (uniqueID.find("MiniLighting") != std::string::npos) return MiniLightingObjectData();
@@ -97,7 +99,9 @@ bool MiniBoosterTypeExtensions::CheckDidShowTutPalvineBurst() {
     return engine::PlayerPrefs::GetInt("didShowTutpalvineBurst", 0) == 1;
 }
 
-void MiniBoosterTypeExtensions::DidShowTutPalvineBurst() { engine::PlayerPrefs::SetInt("didShowTutpalvineBurst", 1); }
+void MiniBoosterTypeExtensions::DidShowTutPalvineBurst() {
+    engine::PlayerPrefs::SetInt("didShowTutpalvineBurst", 1);
+}
 
 int MiniBoosterTypeExtensions::RequiredLevelPalvineBurst() {
     if (!FirebaseRemoteConfigMgr::PalvineBurstEnable) {
@@ -115,8 +119,10 @@ int MiniBoosterTypeExtensions::RequiredLevelPalvineBurst() {
         return stored;
     }
     // A player already past the introduction levels gets them now, one level per lesson unseen.
-    if (!CheckDidShowTut(MiniBoosterType::MiniLighting)) return Store(level + 2, "both lessons due");
-    if (!CheckDidShowTut(MiniBoosterType::MiniClock)) return Store(level + 1, "Mini Clock lesson due");
+    if (!CheckDidShowTut(MiniBoosterType::MiniLighting))
+        return Store(level + 2, "both lessons due");
+    if (!CheckDidShowTut(MiniBoosterType::MiniClock))
+        return Store(level + 1, "Mini Clock lesson due");
     return Store(level, "lessons seen");
 }
 

@@ -14,7 +14,7 @@ public:
     using ObjectDataPtr = std::shared_ptr<const DataTable::ObjectData>;
     static constexpr const char* kPackID = "PackMiniBooster";
     static constexpr std::array<MiniBoosterType, 2> AllMiniBoosters{MiniBoosterType::MiniClock,
-                                                                     MiniBoosterType::MiniLighting};
+                                                                    MiniBoosterType::MiniLighting};
 
     // The tile kinds, made on first use and kept.
     static ObjectDataPtr MiniClockObjectData();

@@ -13,8 +13,11 @@ struct Registered {
 
 LessonOverlays* LessonOverlays::Current() { return engine::PerEngine<Registered>().overlays; }
 
-void LessonOverlays::Register(LessonOverlays* overlays) { engine::PerEngine<Registered>().overlays = overlays; }
+void LessonOverlays::Register(LessonOverlays* overlays) {
+    engine::PerEngine<Registered>().overlays = overlays;
+}
 
 void LessonOverlays::Unregister(const LessonOverlays* overlays) {
-    if (engine::PerEngine<Registered>().overlays == overlays) engine::PerEngine<Registered>().overlays = nullptr;
+    if (engine::PerEngine<Registered>().overlays == overlays)
+        engine::PerEngine<Registered>().overlays = nullptr;
 }

@@ -25,10 +25,12 @@ public:
     virtual void ShowTutAnimation1() = 0;
     virtual void ShowTutAnimation2() = 0;
     virtual void EndTut() = 0;
-    virtual void ShowCustomTutAnimation(const std::string& message, std::optional<engine::Vec2> handAt) = 0;
+    virtual void ShowCustomTutAnimation(const std::string& message,
+                                        std::optional<engine::Vec2> handAt) = 0;
     virtual void HideCustomTutAnimation() = 0;
     virtual void ShowTutorialAnimation(TutorialType type, std::function<void()> onComplete) = 0;
-    virtual void ShowTutorialAnimationOnTransform(const std::string& message, engine::Transform* target) = 0;
+    virtual void ShowTutorialAnimationOnTransform(const std::string& message,
+                                                  engine::Transform* target) = 0;
     virtual void HideTutorialAnimationOnTransform(std::function<void()> onComplete) = 0;
     virtual void LowLightOnBooster(::BoosterType type) = 0;
     virtual bool CheckAndShowBoosterTut(std::function<void()> onComplete) = 0;

@@ -14,12 +14,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFade.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/StateDynamicLoading.h"
 #include "game/core/StateManager.h"
 #include "game/core/pool/GPoolManager.h"
-#include "game/core/ExtensionMethods.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/LocalModelManager.h"
@@ -99,8 +99,9 @@ void GameManager::SpawnTutorial() {
 DragableObject* GameManager::TutorialHandTarget() const {
     for (auto it = dragableObjects.rbegin(); it != dragableObjects.rend(); ++it) {
         DragableObject* tile = it->get();
-        if (tile && tile->ObjectData && tile->ObjectData->UniqueID() == _tutorialFirstTileUniqueID &&
-            !IsHeld(tile) && !IsQueued(tile))
+        if (tile && tile->ObjectData &&
+            tile->ObjectData->UniqueID() == _tutorialFirstTileUniqueID && !IsHeld(tile) &&
+            !IsQueued(tile))
             return tile;
     }
     return nullptr;
@@ -113,7 +114,8 @@ void GameManager::PlayAnimHand() {
     HandImage->gameObject().SetActive(true);
     ExtensionMethods::SetAlpha(*HandImage, 0);
     engine::ui::Fade(*HandImage, 1.0f, 0.3f);
-    if (auto at = ToLevelCanvas(tile->transform().position())) HandTransform->SetAnchoredPosition(*at);
+    if (auto at = ToLevelCanvas(tile->transform().position()))
+        HandTransform->SetAnchoredPosition(*at);
     TutorialHand::Pulse(_sequence, *HandTransform);
 }
 
@@ -154,7 +156,8 @@ void GameManager::ShowTutorialStep2() {
 }
 
 void GameManager::ShowTutorialStep3() {
-    if (_screenshot_Mode || !GameModeController || !GameModeController->RequiredWCTutorial.first) return;
+    if (_screenshot_Mode || !GameModeController || !GameModeController->RequiredWCTutorial.first)
+        return;
     DragableObject* nearest = nullptr;
     float best = 0;
     for (auto& t : weeklyChallengeDragableObjects) {
@@ -191,8 +194,8 @@ void GameManager::MoveToTutorialLayer(engine::GameObject* go) {
     go->SetLayer(engine::LayerMask::NameToLayer(tutorialLayerName));
 }
 
-void GameManager::LiftForLesson(engine::GameObject& shown, engine::Vec3 turnTo, engine::Rigidbody* body,
-                                engine::Collider* collider) {
+void GameManager::LiftForLesson(engine::GameObject& shown, engine::Vec3 turnTo,
+                                engine::Rigidbody* body, engine::Collider* collider) {
     engine::Tweens::Kill(&shown.transform());
     if (body) body->SetIsKinematic(true);
     if (collider) collider->SetEnabled(false);
@@ -208,14 +211,17 @@ bool GameManager::CheckAndShowExtraObjectTutorial(std::function<void()> onComple
     if (currentLevel + 1 == 1 || !GameModeController) return false;
     const auto& types = GameModeController->AllExtraObjectTypesInThisGame;
     if (types.empty()) return false;
-    const auto has = [&types](ExtraObjectType t) { return std::find(types.begin(), types.end(), t) != types.end(); };
+    const auto has = [&types](ExtraObjectType t) {
+        return std::find(types.begin(), types.end(), t) != types.end();
+    };
     LessonOverlays* game = LessonOverlays::Current();
 
     if (!GameData::DidShowVideoTutorial("HiddenObject") && has(ExtraObjectType::HiddenObject)) {
         DragableObject* chosen = nullptr;
         for (auto it = dragableObjects.rbegin(); it != dragableObjects.rend() && !chosen; ++it) {
             DragableObject* t = it->get();
-            if (t && t->dependentExtraObjects.empty() && t->extraObjects.size() == 1 && t->extraObjects[0] &&
+            if (t && t->dependentExtraObjects.empty() && t->extraObjects.size() == 1 &&
+                t->extraObjects[0] &&
                 t->extraObjects[0]->extraObjectType == ExtraObjectType::HiddenObject)
                 chosen = t;
         }
@@ -223,13 +229,15 @@ bool GameManager::CheckAndShowExtraObjectTutorial(std::function<void()> onComple
             layerDict.clear();
             MoveToTutorialLayer(&chosen->extraObjects[0]->gameObject());
             MoveToTutorialLayer(&chosen->gameObject());
-            LiftForLesson(chosen->gameObject(), chosen->OriginRotate, chosen->Rig(), chosen->BoxCollider());
+            LiftForLesson(chosen->gameObject(), chosen->OriginRotate, chosen->Rig(),
+                          chosen->BoxCollider());
             _onCompleteExtraObjectTutorialAction = std::move(onCompleteAction);
             isExtraObjectTutorial = true;
             tutorialStringType = "HiddenObject";
             if (game)
                 game->ShowTutorialAnimationOnTransform(
-                    "Tap to reveal\nthe <color=#E6D427>mysterious tiles</color>", &chosen->transform());
+                    "Tap to reveal\nthe <color=#E6D427>mysterious tiles</color>",
+                    &chosen->transform());
             return true;
         }
     }
@@ -248,7 +256,8 @@ bool GameManager::CheckAndShowExtraObjectTutorial(std::function<void()> onComple
             if (!tile) continue;
             MoveToTutorialLayer(&tile->gameObject());
             for (auto& e : tile->extraObjects)
-                if (e && e->extraObjectType == ExtraObjectType::HiddenObject) MoveToTutorialLayer(&e->gameObject());
+                if (e && e->extraObjectType == ExtraObjectType::HiddenObject)
+                    MoveToTutorialLayer(&e->gameObject());
         }
         MoveToTutorialLayer(vine->LinkingObj());
         LiftForLesson(vine->gameObject(), {0, 180, 0}, vine->RigComp(), vine->ColliderComp());
@@ -256,8 +265,9 @@ bool GameManager::CheckAndShowExtraObjectTutorial(std::function<void()> onComple
         isExtraObjectTutorial = true;
         tutorialStringType = "LinkedObject";
         if (game)
-            game->ShowTutorialAnimationOnTransform("Tiles attached with\n<color=#E6D427>VINES</color> move together",
-                                                   &vine->transform());
+            game->ShowTutorialAnimationOnTransform(
+                "Tiles attached with\n<color=#E6D427>VINES</color> move together",
+                &vine->transform());
         return true;
     }
     return false;
@@ -276,13 +286,14 @@ bool GameManager::CheckAndShowMiniBoosterTutorial(std::function<void()> onComple
         if (!chosen) continue;
         layerDict.clear();
         MoveToTutorialLayer(&chosen->gameObject());
-        LiftForLesson(chosen->gameObject(), chosen->OriginRotate, chosen->Rig(), chosen->BoxCollider());
+        LiftForLesson(chosen->gameObject(), chosen->OriginRotate, chosen->Rig(),
+                      chosen->BoxCollider());
         _onCompleteMiniBoosterTutorialAction = std::move(onCompleteAction);
         isMiniBoosterTutorial = true;
         tutorialMiniBoosterTypeType = type;
         if (LessonOverlays* game = LessonOverlays::Current())
-            game->ShowTutorialAnimationOnTransform(MiniBoosterTypeExtensions::ToStringForTutorial(type),
-                                                   &chosen->transform());
+            game->ShowTutorialAnimationOnTransform(
+                MiniBoosterTypeExtensions::ToStringForTutorial(type), &chosen->transform());
         return true;
     }
     return false;
@@ -310,14 +321,19 @@ void GameManager::EndExtraObjectTutorials() {
         }
         if (then) then();
     };
-    if (LessonOverlays* game = LessonOverlays::Current()) game->HideTutorialAnimationOnTransform(done);
-    else done();
+    if (LessonOverlays* game = LessonOverlays::Current())
+        game->HideTutorialAnimationOnTransform(done);
+    else
+        done();
 }
 
 void GameManager::CheckAndPreloadExtraObjectTutorial() {
-    if (currentLevel + 1 < 2 || !GameModeController || GameModeController->RequiredWCTutorial.first) return;
+    if (currentLevel + 1 < 2 || !GameModeController || GameModeController->RequiredWCTutorial.first)
+        return;
     const auto& types = GameModeController->AllExtraObjectTypesInThisGame;
-    const auto has = [&types](ExtraObjectType t) { return std::find(types.begin(), types.end(), t) != types.end(); };
+    const auto has = [&types](ExtraObjectType t) {
+        return std::find(types.begin(), types.end(), t) != types.end();
+    };
     if (!GameData::DidShowVideoTutorial("HiddenObject") && has(ExtraObjectType::HiddenObject))
         StateDynamicLoading::PreloadDynamicState("HiddenObjectTutorial");
     else if (!GameData::DidShowVideoTutorial("LinkedObject") && has(ExtraObjectType::LinkedObject))
@@ -354,7 +370,8 @@ void GameManager::DragTutorialStep(float dt) {
     if (countDownForDragTutorial <= 0) return;
     const float before = countDownForDragTutorial;
     countDownForDragTutorial -= dt;
-    if (before > 2 && countDownForDragTutorial <= 2) StateDynamicLoading::PreloadDynamicState("DragTutorial");
+    if (before > 2 && countDownForDragTutorial <= 2)
+        StateDynamicLoading::PreloadDynamicState("DragTutorial");
     if (countDownForDragTutorial <= 0) StartDragTutorial();
 }
 
@@ -368,4 +385,6 @@ std::optional<engine::Vec2> GameManager::ToLevelCanvas(engine::Vec3 world) const
     return WorldToCanvasPosition(*StateGameRectTransform, *CameraMain, world);
 }
 
-BoxManager* GameManager::HolderBox(int index) const { return BoxManagers[static_cast<size_t>(index)].get(); }
+BoxManager* GameManager::HolderBox(int index) const {
+    return BoxManagers[static_cast<size_t>(index)].get();
+}

@@ -11,7 +11,8 @@ inline engine::TweenHandle Pulse(engine::TweenHandle& running, engine::Transform
     running.Kill();
     hand.SetLocalScale({1, 1, 1});
     auto& s = engine::Tweens::Sequence();
-    s.Append(engine::Tweens::ScaleTo(hand, 0.9f, 0.3f)).Append(engine::Tweens::ScaleTo(hand, 1.0f, 0.3f));
+    s.Append(engine::Tweens::ScaleTo(hand, 0.9f, 0.3f))
+        .Append(engine::Tweens::ScaleTo(hand, 1.0f, 0.3f));
     running = s.Loops(-1);
     return running;
 }
