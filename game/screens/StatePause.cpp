@@ -21,23 +21,13 @@
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/screens/LevelEndLayout.h"
+#include "game/screens/PlayerSwitches.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
 
 using engine::Log;
 using engine::TweenClock;
 using engine::Tweens;
-
-namespace {
-
-void ShowToggle(engine::ui::Image* image, bool on, const engine::ui::Sprite& onPicture,
-                const engine::ui::Sprite& offPicture) {
-    if (!image) return;
-    image->sprite = on ? onPicture : offPicture;
-    image->SetNativeSize();
-}
-
-}  // namespace
 
 void StatePause::OnEnter(bool isAnim) {
     UpdateFunctionButton();
@@ -50,28 +40,23 @@ void StatePause::OnKeyBack() {
 }
 
 void StatePause::UpdateFunctionButton() {
-    ShowToggle(Sound.get(), GameData::GetIsSound(), SoundOn, SoundOff);
-    ShowToggle(Vibrate.get(), GameData::GetIsVibrate(), VibrateOn, VibrateOff);
-    ShowToggle(Music.get(), GameData::GetIsMusic(), MusicOn, MusicOff);
+    PlayerSwitches::ShowToggle(Sound.get(), GameData::GetIsSound(), SoundOn, SoundOff);
+    PlayerSwitches::ShowToggle(Vibrate.get(), GameData::GetIsVibrate(), VibrateOn, VibrateOff);
+    PlayerSwitches::ShowToggle(Music.get(), GameData::GetIsMusic(), MusicOn, MusicOff);
 }
 
 void StatePause::OnSoundClicked() {
-    GameData::SetIsSound(GameData::GetIsSound() ? 0 : 1);
+    PlayerSwitches::FlipSound();
     UpdateFunctionButton();
 }
 
 void StatePause::OnVibrateClicked() {
-    GameData::SetIsViBrate(GameData::GetIsVibrate() ? 0 : 1);
+    PlayerSwitches::FlipVibrate();
     UpdateFunctionButton();
 }
 
 void StatePause::OnMusicClicked() {
-    const bool wasOn = GameData::GetIsMusic();
-    GameData::SetIsMusic(wasOn ? 0 : 1);
-    if (wasOn)
-        AudioSystem::PauseMusic();
-    else
-        AudioSystem::ResumeMusic();
+    PlayerSwitches::FlipMusic();
     UpdateFunctionButton();
 }
 

@@ -20,6 +20,7 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/privacy/PolicyController.h"
 #include "game/screens/LevelEndLayout.h"
+#include "game/screens/PlayerSwitches.h"
 #include "game/screens/RatingCotroller.h"
 #include "game/social/services/LoginManager.h"
 #include "sdk/analytics/LocalAppInstanceId.h"
@@ -29,13 +30,6 @@ using engine::Log;
 namespace {
 
 std::string& InstanceId() { return engine::PerEngine<std::string>(); }
-
-void ShowToggle(engine::ui::Image* image, bool on, const engine::ui::Sprite& onSprite,
-                const engine::ui::Sprite& offSprite) {
-    if (!image) return;
-    image->sprite = on ? onSprite : offSprite;
-    image->SetNativeSize();
-}
 
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
     const size_t at = text.find(what);
@@ -56,28 +50,23 @@ void StateSetting::OnEnter(bool /*isAnim*/) {
 void StateSetting::OnExit(bool /*isAnim*/) { GameState::OnExit(true); }
 
 void StateSetting::UpdateFunctionButton() {
-    ShowToggle(Sound.get(), GameData::GetIsSound(), SoundOn, SoundOff);
-    ShowToggle(Vibrate.get(), GameData::GetIsVibrate(), VibrateOn, VibrateOff);
-    ShowToggle(Music.get(), GameData::GetIsMusic(), MusicOn, MusicOff);
+    PlayerSwitches::ShowToggle(Sound.get(), GameData::GetIsSound(), SoundOn, SoundOff);
+    PlayerSwitches::ShowToggle(Vibrate.get(), GameData::GetIsVibrate(), VibrateOn, VibrateOff);
+    PlayerSwitches::ShowToggle(Music.get(), GameData::GetIsMusic(), MusicOn, MusicOff);
 }
 
 void StateSetting::OnSoundClicked() {
-    GameData::SetIsSound(GameData::GetIsSound() ? 0 : 1);
+    PlayerSwitches::FlipSound();
     UpdateFunctionButton();
 }
 
 void StateSetting::OnVibrateClicked() {
-    GameData::SetIsViBrate(GameData::GetIsVibrate() ? 0 : 1);
+    PlayerSwitches::FlipVibrate();
     UpdateFunctionButton();
 }
 
 void StateSetting::OnMusicClicked() {
-    const bool wasOn = GameData::GetIsMusic();
-    GameData::SetIsMusic(wasOn ? 0 : 1);
-    if (wasOn)
-        AudioSystem::PauseMusic();
-    else
-        AudioSystem::ResumeMusic();
+    PlayerSwitches::FlipMusic();
     UpdateFunctionButton();
 }
 
