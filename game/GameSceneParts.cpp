@@ -17,6 +17,7 @@
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/play/runner/AutomationProbe.h"
 #include "game/level/play/runner/LevelScene.h"
+#include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
 #include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/RatingCotroller.h"
@@ -70,8 +71,10 @@ Screen* FitToSafeArea(Screen* screen) {
 }
 
 template <class Popup>
-void AddPopup(GameScenes::ScreenRig& rig, int order = kPopupOrder) {
-    rig.states.popups.emplace_back(FitToSafeArea(Popup::Create(&rig.screens, order)));
+Popup* AddPopup(GameScenes::ScreenRig& rig, int order = kPopupOrder) {
+    Popup* popup = FitToSafeArea(Popup::Create(&rig.screens, order));
+    rig.states.popups.emplace_back(popup);
+    return popup;
 }
 
 }  // namespace
@@ -116,7 +119,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateHiddenObjectTutorial>(rig);
     AddPopup<StateLinkedObjectTutorial>(rig);
     AddPopup<StateBoosterSelection>(rig);
-    AddPopup<StateTimeUp>(rig);
+    // The merge mode's hearts on the first loss panel.
+    Yorlan_MergeLostResourceInjecter::AttachTo(*AddPopup<StateTimeUp>(rig));
     AddPopup<StateFail>(rig);
     AddPopup<StateShop>(rig);
     AddPopup<StatePiggyBankAnimation>(rig);

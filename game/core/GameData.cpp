@@ -14,7 +14,6 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameDataEvents.h"
 #include "game/core/Limits.h"
-#include "game/core/audio/AudioSystem.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -149,7 +148,7 @@ void GameData::IncreaseGem(int amount, const std::string& itemSpentOn) {
     if (amount >= 0) {
         TrackingManager::TrackEarnVirtualCurrency("coin", amount);
     } else {
-        AudioSystem::playEffect("SpendCoin", 0.45f);
+        GameDataEvents::CoinsSpent().Invoke(-amount);
         TrackingManager::TrackSpendVirtualCurrency("coin", -static_cast<int64_t>(amount),
                                                    itemSpentOn);
     }

@@ -12,6 +12,13 @@ struct GameDataEvents {
         };
         return engine::PerEngine<Listeners>().event;
     }
+    // Raised with the amount whenever coins are spent; the sound system plays its spend sound.
+    static engine::ui::UiEvent<int>& CoinsSpent() {
+        struct Listeners {
+            engine::ui::UiEvent<int> event;
+        };
+        return engine::PerEngine<Listeners>().event;
+    }
     // Raised with the new level whenever the stored level changes (a win, a cloud pull).
     static engine::ui::UiEvent<int>& LevelChanged() {
         struct Listeners {

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "game/core/OverlayCanvas.h"
 #include "game/core/StateManager.h"
-#include "game/core/loader/GameScenes.h"
 
 using engine::TweenClock;
 using engine::Tweens;

@@ -31,7 +31,6 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelEvents.h"
 #include "game/level/play/runner/LevelStars.h"
-#include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/TimeFromEventHelper.h"
 
@@ -598,6 +597,5 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
 
     popup->CoinTemplate =
         GPoolManager::Template(L::Template(panel, "CoinTemplate", "Sprites/UI/coin", {80, 80}));
-    Yorlan_MergeLostResourceInjecter::AttachTo(*popup);
     return popup;
 }

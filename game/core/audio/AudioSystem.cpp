@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameData.h"
+#include "game/core/GameDataEvents.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct State {
     std::map<std::string, std::shared_ptr<engine::AudioClip>> allMusic;
     AudioSystem::Holder holder;
     bool initialized = false;
+    int spendListener = 0;
 };
 
 State& S() { return engine::PerEngine<State>(); }
@@ -45,6 +47,10 @@ void AudioSystem::Init() {
     S().holder.sfxGo = sfx;
     S().holder.cacheSfxGo = cache;
     S().initialized = true;
+    // The data store announces a spend; the sound lives as long as this sound object.
+    GameDataEvents::CoinsSpent().RemoveListener(S().spendListener);
+    S().spendListener = GameDataEvents::CoinsSpent().AddListener(
+        sfx, [](int) { playEffect("SpendCoin", 0.45f); });
 }
 
 void AudioSystem::PreloadSound(const std::string& name) {
