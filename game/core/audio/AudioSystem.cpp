@@ -49,8 +49,8 @@ void AudioSystem::Init() {
     S().initialized = true;
     // The data store announces a spend; the sound lives as long as this sound object.
     GameDataEvents::CoinsSpent().RemoveListener(S().spendListener);
-    S().spendListener = GameDataEvents::CoinsSpent().AddListener(
-        sfx, [](int) { playEffect("SpendCoin", 0.45f); });
+    S().spendListener =
+        GameDataEvents::CoinsSpent().AddListener(sfx, [](int) { playEffect("SpendCoin", 0.45f); });
 }
 
 void AudioSystem::PreloadSound(const std::string& name) {
