@@ -399,9 +399,10 @@ void StateGame::HighLightOnBooster(BoosterButton* button, std::function<void()> 
         TutHandBooster->SetAnchoredPosition({at.x + p.dx, at.y});
         TutHandBooster->SetLocalEulerAngles({0, p.turned ? 180.0f : 0.0f, 0});
         if (TutTextBox && BoosterCanvasGroup) {
-            // The bar's frame on the overlay: the bar sits at the bottom middle of the panel.
             const engine::RectTransform* bar = BoosterCanvasGroup->gameObject().rectTransform();
-            TutTextBox->anchorMin = TutTextBox->anchorMax = bar->anchorMin;
+            // The bar stretches along the bottom: the entries' x are from its middle.
+            TutTextBox->anchorMin = TutTextBox->anchorMax = {
+                (bar->anchorMin.x + bar->anchorMax.x) * 0.5f, bar->anchorMin.y};
             TutTextBox->SetAnchoredPosition({tutTextPositionList[static_cast<size_t>(p.entry)],
                                              bar->anchoredPosition.y + at.y + 245});
         }

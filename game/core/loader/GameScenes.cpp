@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -27,6 +28,7 @@
 #include "game/core/loader/SceneLoader.h"
 #include "game/core/privacy/PolicyController.h"
 #include "game/core/ui/CustomBaseButton.h"
+#include "game/core/ui/SafeAreaPanel.h"
 #include "game/core/ui/UiLayout.h"
 
 namespace {
@@ -58,6 +60,20 @@ engine::GameObject& RootCanvas(engine::Scene& scene, const char* name, int order
     scaler->screenMatchMode = engine::ui::ScreenMatchMode::Expand;
     go->AddComponent<engine::ui::GraphicRaycaster>();
     return *go;
+}
+
+// Keeps what it holds out of the notch and the gesture bar.
+void FitToSafeArea(engine::GameObject& go) {
+    auto* fit = go.AddComponent<SafeAreaPanel>();
+    fit->safeArea = engine::Screen::SafeArea();
+    fit->calculate();
+}
+
+engine::GameObject& SafeFrame(engine::Transform& parent) {
+    engine::GameObject* frame = engine::GameObject::CreateUI("SafeArea", &parent);
+    Fill(*frame);
+    FitToSafeArea(*frame);
+    return *frame;
 }
 
 CustomBaseButton* MakeButton(engine::Transform& parent, const char* name, const char* caption,
@@ -108,7 +124,8 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     Fill(*background);
     background->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/loading_background";
 
-    engine::GameObject* bar = engine::GameObject::CreateUI("LoadingBar", &canvas.transform());
+    engine::GameObject& safe = SafeFrame(canvas.transform());
+    engine::GameObject* bar = engine::GameObject::CreateUI("LoadingBar", &safe.transform());
     UiLayout::Place(*bar, {0.5f, 0.2f}, {0, 0}, {800, 40});
     bar->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/loading_bar_back";
     engine::GameObject* fill = engine::GameObject::CreateUI("Fill", &bar->transform());
@@ -124,12 +141,16 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     Fill(percent->gameObject());
     loadingBar->textPercent = percent;
 
-    engine::ui::Text* quote = UiLayout::Label(canvas.transform(), "QuoteText", "", 44);
+    engine::ui::Text* quote = UiLayout::Label(safe.transform(), "QuoteText", "", 44);
     UiLayout::Place(quote->gameObject(), {0.5f, 0.3f}, {0, 0}, {900, 200});
 
     engine::GameObject* terms = engine::GameObject::CreateUI("AgreeTermPanel", &canvas.transform());
+    // The panel keeps to the safe area; its dimmer still covers the whole screen.
     Fill(*terms);
-    auto* termsBack = terms->AddComponent<engine::ui::Image>();
+    FitToSafeArea(*terms);
+    engine::GameObject* dimmer = engine::GameObject::CreateUI("Dimmer", &terms->transform());
+    SafeAreaPanel::CoverWholeScreen(Rect(*dimmer));
+    auto* termsBack = dimmer->AddComponent<engine::ui::Image>();
     termsBack->color = engine::Color{0, 0, 0, 0.8f};
     termsBack->flatColour = true;
     engine::ui::Text* termsText =
@@ -157,8 +178,10 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
 
     // The privacy-policy viewer, above everything else.
     engine::GameObject& policyCanvas = RootCanvas(scene, "PolicyCanvas", 100);
+    // The bar sits under the notch; the white page behind it covers the whole screen.
+    engine::GameObject& policySafe = SafeFrame(policyCanvas.transform());
     engine::GameObject* closeBar =
-        engine::GameObject::CreateUI("PanelClosePolicy", &policyCanvas.transform());
+        engine::GameObject::CreateUI("PanelClosePolicy", &policySafe.transform());
     auto& barRect = Rect(*closeBar);
     barRect.anchorMin = {0, 1};
     barRect.anchorMax = {1, 1};
@@ -177,7 +200,7 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     auto* pageBack = page->AddComponent<engine::ui::Image>();
     pageBack->color = engine::Color{1, 1, 1, 1};
     pageBack->flatColour = true;
-    engine::ui::Text* message = UiLayout::Label(policyCanvas.transform(), "PolicyMessage", "", 44);
+    engine::ui::Text* message = UiLayout::Label(policySafe.transform(), "PolicyMessage", "", 44);
     UiLayout::Place(message->gameObject(), {0.5f, 0.5f}, {0, 0}, {900, 300});
     message->color = engine::Color{0.15f, 0.15f, 0.15f, 1};
     message->gameObject().SetActive(false);

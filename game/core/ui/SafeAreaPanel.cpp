@@ -41,6 +41,20 @@ void SafeAreaPanel::calculate() {
     panel->SetAnchoredPosition(panel->anchoredPosition);  // marks the rect as changed
 }
 
+void SafeAreaPanel::CoverWholeScreen(engine::RectTransform& child) {
+    const engine::Rect safe = engine::Screen::SafeArea();
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    if (safe.width <= 0 || safe.height <= 0 || (safe.width == width && safe.height == height)) {
+        child.anchorMin = {0, 0};
+        child.anchorMax = {1, 1};
+    } else {
+        child.anchorMin = {-safe.x / safe.width, -safe.y / safe.height};
+        child.anchorMax = {(width - safe.x) / safe.width, (height - safe.y) / safe.height};
+    }
+    child.SetSizeDelta({0, 0});
+}
+
 float SafeAreaPanel::UnsafeBottomBorder() {
     if (SafeAreaIsWholeHeight()) return 0;
     const engine::Rect safe = engine::Screen::SafeArea();

@@ -20,6 +20,10 @@ public:
     // Sets the panel's anchors to the safe area, unless the area covers the whole canvas.
     void calculate();
 
+    // Anchors a child of a panel fitted to the safe area so that it covers the whole screen
+    // again (a dimmer behind the panel's content).
+    static void CoverWholeScreen(engine::RectTransform& child);
+
     // Heights in pixels of the strips outside the safe area.
     static float UnsafeBottomBorder();
     static float UnsafeTopBorder();

@@ -10,7 +10,10 @@
 #include "engine/input/InputInjector.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
@@ -137,6 +140,15 @@ TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneTo
         EXPECT_TRUE(RunnerProbe(runner).isTutorialBooster());
         EXPECT_TRUE(game->TutHandBooster->gameObject().activeSelf());
         EXPECT_FALSE(OverlayText().empty());
+        // The caption's letters, centred in its box, stay on the screen.
+        engine::ui::Canvas::ForceUpdateCanvases();
+        const engine::Rect box = engine::ui::RectTransformUtility::ScreenRect(*game->TutTextBox);
+        const float unit = box.width / game->TutTextBox->rect().width;
+        const float ink = game->BoosterTutInstructionText->preferredWidth() * unit;
+        const float middle = box.x + box.width / 2;
+        EXPECT_GE(middle - ink / 2, 0) << "the caption is cut at the left edge";
+        EXPECT_LE(middle + ink / 2, static_cast<float>(engine::Screen::Width()))
+            << "the caption is cut at the right edge";
         runner->EndTutorialBooster(*c.expected);
         EXPECT_FALSE(game->TutHandBooster->gameObject().activeSelf());
         EXPECT_FALSE(done) << "the chain goes on 0.3 s after the highlight ends";

@@ -185,6 +185,29 @@ TEST_P(ScreenWalkTest, EveryScreenAndPopupDrawsWholeInsideTheSafeArea) {
     for (const auto& p : popups) check(p, true);
 }
 
+// The loader: its loading bar and quote, the terms panel of a first launch, then the privacy
+// page over it with its close bar (the page cannot load here, so it says so).
+TEST_P(ScreenWalkTest, LoaderTermsAndPrivacyPageDrawWholeInsideTheSafeArea) {
+    Restart();
+    GetParam().Apply();
+    GameScenes::Register();
+    engine::PlayerPrefs::DeleteAll();
+    engine().scenes().LoadScene(GameScenes::kLoaderScene);
+    StepSeconds(1.5);
+    const engine::GameObject* terms = engine::GameObject::Find("LoaderCanvas/AgreeTermPanel");
+    ASSERT_NE(terms, nullptr);
+    ASSERT_TRUE(terms->activeInHierarchy()) << "the terms panel of a first launch did not show";
+    for (const auto& f : Faults()) ADD_FAILURE() << "terms: " << f;
+
+    ASSERT_TRUE(Click("LoaderCanvas/AgreeTermPanel/PrivacyPolicy"));
+    StepSeconds(1.0);
+    const engine::GameObject* bar =
+        engine::GameObject::Find("PolicyCanvas/SafeArea/PanelClosePolicy");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->activeInHierarchy()) << "the privacy page's close bar did not show";
+    for (const auto& f : Faults()) ADD_FAILURE() << "privacy page: " << f;
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, ScreenWalkTest, testing::ValuesIn(screens_look::kAspects),
                          [](const auto& info) { return std::string(info.param.name); });
 
