@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameData.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/connectivity/ForceInternetChecker.h"
@@ -15,7 +16,10 @@
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/MainGameModeController.h"
+#include "game/level/content/NewPackController.h"
+#include "game/level/content/SpecialWeekGameModeController.h"
 #include "game/level/play/runner/AutomationProbe.h"
+#include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
@@ -30,6 +34,7 @@
 #include "game/screens/StateForceUpdate.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateHome.h"
+#include "game/screens/StateHomeAnimation.h"
 #include "game/screens/StateNewPack.h"
 #include "game/screens/StateNewPackProgress.h"
 #include "game/screens/StatePause.h"
@@ -87,11 +92,27 @@ void FirebaseRemoteConfigMgr::FetchDownloadedLevelTable() {
     FirebaseStorageManager::instance()->FetchCsv();
 }
 
+int NewPackController::LevelBeingPlayed() {
+    if (GameManager* runner = GameManager::Existing()) return runner->CurrentLevel();
+    return GameData::GetCurrentLevel();
+}
+
 void GameScenes::ReadBuiltInTables() { DataTable::LocalModelManager::Instance().Init(); }
 
 int MainGameModeController::RatingFirstShowLevel() { return RatingCotroller::FirstShowLevel(); }
 int MainGameModeController::RatingLoopShowLevel() { return RatingCotroller::LoopShowLevel(); }
 bool MainGameModeController::RatingIsRated() { return RatingCotroller::isRated(); }
+int MainGameModeController::ClearOpenings() { return StateClear::Count(); }
+void MainGameModeController::CountWinForHomeAnimation() {
+    StateHomeAnimation::NumberOfWinsForAnimation(StateHomeAnimation::NumberOfWinsForAnimation() +
+                                                 1);
+}
+void MainGameModeController::OnEnterClearState(StateClear* stateClear) {
+    if (stateClear) stateClear->OnEnterWithMainGameController();
+}
+void SpecialWeekGameModeController::OnEnterClearState(StateClear* stateClear) {
+    if (stateClear) stateClear->OnEnterWithSpecialWeekGameController(RunningType());
+}
 
 void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The live-event hub first: a list read while the loader ran is read again at its creation.

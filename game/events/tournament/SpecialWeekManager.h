@@ -10,7 +10,8 @@
 #include "game/core/Singleton.h"
 #include "game/events/tournament/SpecialWeekMapData.h"
 #include "game/events/tournament/SpecialWeekMasterData.h"
-#include "game/level/content/SpecialWeekGameModeController.h"
+
+class SpecialWeekGameModeController;
 
 class SpecialWeekManager : public MonoSingleton<SpecialWeekManager> {
 public:
@@ -23,7 +24,6 @@ public:
 
     bool Initialized() const { return _initialized; }
     SpecialWeekMasterData* MasterData() const { return _masterData.get(); }
-    SpecialWeekGameModeController* GameModeController() const { return _gameModeController.get(); }
 
     // The next home check opens the special week's popup.
     void ForceShowInNextTurn() { _needToShow = true; }

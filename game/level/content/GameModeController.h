@@ -62,6 +62,8 @@ public:
     virtual void OnEnterClearState(StateClear* stateClear) = 0;
     virtual void StateClearOnNextButtonClicked() = 0;
     virtual bool IsSaveGameEnableOnThisMode() = 0;
+    // The numbered levels' mode; the live events' modes are not.
+    virtual bool IsMainMode() const { return false; }
     virtual void SetCurrentGameData(nlohmann::ordered_json data);
     virtual void ClearSaveGame() = 0;
     virtual void SaveGame() = 0;

@@ -24,12 +24,10 @@
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/LevelEvents.h"
+#include "game/level/play/runner/LevelStars.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "game/screens/StateBoosterSelection.h"
-#include "game/screens/StateClear.h"
-#include "game/screens/StateGame.h"
-#include "game/screens/StateHomeAnimation.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/GameStateBackgroundManager.h"
 
@@ -285,7 +283,7 @@ int MainGameModeController::RemainingTime() const {
 
 int MainGameModeController::PlayingTime(int level, int remaining) {
     int bonus = 30 * TrackingHelper::MiniClockCount + 60 * TrackingHelper::ContinueTimeUpCount;
-    if (StateBoosterSelection::IsActive(BoosterType::ExtraTime)) bonus += 60;
+    if (BoosterTypeExtensions::IsPreBoosterActive(BoosterType::ExtraTime)) bonus += 60;
     return static_cast<int>(GetTimeByLevel(level) + static_cast<float>(bonus) -
                             static_cast<float>(remaining));
 }
@@ -294,7 +292,7 @@ int MainGameModeController::GoalsAchieved(int level) {
     const int n = GetObjectCountByLevel(level);
     GameManager* board = GameManager::Existing();
     const int p = board ? board->PairCount() : n;
-    if (n == p) return StateBoosterSelection::IsActive(BoosterType::Thunder) ? 5 : 0;
+    if (n == p) return BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder) ? 5 : 0;
     return n - p;
 }
 
@@ -315,7 +313,7 @@ void MainGameModeController::TrackLevelEnd(bool success, std::string reason) {
     const int playing = level == 0 ? 60 : PlayingTime(level, remaining);
     TrackingManager::TrackLevelEnd(
         TrackingHelper::GetGameModeValue(), level + 1, success, reason, playing, remaining,
-        GoalsAchieved(level), StateGame::StarCount(), TrackingHelper::GetGameScreenIDValue(),
+        GoalsAchieved(level), LevelStars::StarCount(), TrackingHelper::GetGameScreenIDValue(),
         TrackingHelper::GetInternetConnectionValue(),
         TrackingHelper::GetLevelDifficultyValue(static_cast<int>(GetLevelDifficulty(level))),
         TrackingHelper::MiniLightingCount, TrackingHelper::MiniClockCount);
@@ -350,8 +348,7 @@ void MainGameModeController::OnClear() {
     IncreaseStartIndex(static_cast<int>(static_cast<float>(GetObjectCountByLevel(level)) * 0.75f));
     GameData::IncreaseLevel();
     const int won = GameData::GetCurrentLevel();
-    StateHomeAnimation::NumberOfWinsForAnimation(StateHomeAnimation::NumberOfWinsForAnimation() +
-                                                 1);
+    CountWinForHomeAnimation();
     GameEventManager::I()->OnCompleteLevel();
     TrackingManager::TrackLimitedEvent("CompleteLevel_" + std::to_string(won));
     GameEventLog::TrackAchievedLevel(won + 1);
@@ -374,10 +371,6 @@ void MainGameModeController::DecideWhereToGoAfterClockAddStar() {
     StateManager::I()->LoadPopup(target);
 }
 
-void MainGameModeController::OnEnterClearState(StateClear* stateClear) {
-    if (stateClear) stateClear->OnEnterWithMainGameController();
-}
-
 bool MainGameModeController::IsRatingDue(int v, int first, int step, int opened, bool rated,
                                          bool gateOpen) {
     return (v == first || (v > first && opened >= step)) && !rated && gateOpen;
@@ -387,7 +380,7 @@ void MainGameModeController::StateClearOnNextButtonClicked() {
     const int v = GameData::GetCurrentLevel() + 1;
     const RatingNumbers rating = RatingSettings();
     const char* ratingPopup = FirebaseRemoteConfigMgr::FakeRating ? "StateFakeRating" : "Rating";
-    if (IsRatingDue(v, rating.first, rating.step, StateClear::Count(), IsRated(),
+    if (IsRatingDue(v, rating.first, rating.step, ClearOpenings(), IsRated(),
                     TimeFromEventHelper::MeetConditionToExecuteNextEvent(RATING_KEY))) {
         if (StateManager::I()->FindPopupByName(ratingPopup)) {
             TimeFromEventHelper::OnEventExecute(RATING_KEY);
@@ -404,7 +397,7 @@ void MainGameModeController::StateClearOnNextButtonClicked() {
                           " not built yet; on to the next level");
     }
     StateManager::I()->ExitPopUp();
-    StateBoosterSelection::Play_Placement = "play_next";
+    LevelEvents::playPlacement = "play_next";
     engine::Tweens::DelayedCall(0, [v] { StartNextLevel(v); }).Clock(engine::TweenClock::Real);
 }
 

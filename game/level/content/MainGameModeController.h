@@ -14,11 +14,14 @@ class BaseExtraObject;
 
 class MainGameModeController : public GameModeController {
 public:
-    // The rating prompt's thresholds and stored flag belong to the game screens; the game's parts
-    // file defines these.
+    // The rating prompt's thresholds and stored flag, the level-complete popup's openings since
+    // launch and the home screen's count of wins to show belong to the game screens; the game's
+    // parts file defines these, and the popup's side of its entry.
     static int RatingFirstShowLevel();
     static int RatingLoopShowLevel();
     static bool RatingIsRated();
+    static int ClearOpenings();
+    static void CountWinForHomeAnimation();
     // The once-a-day gate of the rating popup.
     static constexpr const char* RATING_KEY = "RateShow";
 
@@ -41,9 +44,11 @@ public:
     void OnClear() override;
     void OnFailedOrRestart() override;
     void DecideWhereToGoAfterClockAddStar() override;
+    // Defined in the game's parts file: the popup is a screen.
     void OnEnterClearState(StateClear* stateClear) override;
     void StateClearOnNextButtonClicked() override;
     bool IsSaveGameEnableOnThisMode() override { return true; }
+    bool IsMainMode() const override { return true; }
     void ClearSaveGame() override;
     void SetCurrentGameData(nlohmann::ordered_json data) override;
     void SaveGame() override;

@@ -7,7 +7,6 @@
 #include "engine/core/Text.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
-#include "game/level/play/runner/GameManager.h"
 
 namespace {
 using engine::PlayerPrefs;
@@ -21,13 +20,6 @@ std::vector<std::pair<std::string, int>> MakePackTable() {
 
 int PackCount() { return static_cast<int>(NewPackController::PackDetails().size()); }
 
-// The level being played: the runner keeps it until the next level starts, so after a win it is
-// the level just won while the store's count has already moved on. The store's count without a
-// runner.
-int CurrentLevel() {
-    if (GameManager* runner = GameManager::Existing()) return runner->CurrentLevel();
-    return GameData::GetCurrentLevel();
-}
 }  // namespace
 
 const std::vector<std::pair<std::string, int>>& NewPackController::PackDetails() {
@@ -103,7 +95,7 @@ void NewPackController::UnlockPack(bool storeLevel) {
         engine::Log::Error("NewPackController - no pack left to unlock: ", a);
         return;
     }
-    if (storeLevel) OnPackUnlock(CurrentLevel());
+    if (storeLevel) OnPackUnlock(LevelBeingPlayed());
     const auto& row = PackDetails()[static_cast<size_t>(a)];
     engine::Log::Warning(engine::Text::Format(
         "{0} has been unlock", "(" + row.first + ", " + std::to_string(row.second) + ")"));

@@ -15,6 +15,11 @@ public:
     static constexpr const char* levelProgressToUnlockKey = "collection_level_to_unlock";
     static constexpr const char* nearestLevelUnlockPackKey = "NearestLevelUnlockPack";
 
+    // The level being played: the runner keeps it until the next level starts, so after a win it
+    // is the level just won while the store's count has already moved on; the store's count
+    // without a runner. The game's parts file defines it, the runner being above this store.
+    static int LevelBeingPlayed();
+
     // The 133 packs "Pack01" ... "Pack133", four tile types each.
     static const std::vector<std::pair<std::string, int>>& PackDetails();
 

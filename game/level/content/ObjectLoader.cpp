@@ -12,8 +12,6 @@
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/PackSmartLoadingObject.h"
-#include "game/level/play/tiles/BaseExtraObject.h"
-#include "game/level/play/tiles/DragableObject.h"
 
 using DataTable::ObjectDataList;
 using DataTable::ObjectDataPtr;
@@ -319,7 +317,7 @@ std::shared_ptr<engine::Prefab> ObjectLoader::GetLoadedGOFromPath(const std::str
     return WcHandle(path).GetObject();
 }
 
-BaseExtraObject* ObjectLoader::LoadExtraObject(ExtraObjectType type) {
+engine::GameObject* ObjectLoader::SpawnExtraObject(ExtraObjectType type) {
     auto it = _extraObjects.find(type);
     if (it == _extraObjects.end()) {
         std::string path = "BaseExtraObject/";
@@ -330,8 +328,7 @@ BaseExtraObject* ObjectLoader::LoadExtraObject(ExtraObjectType type) {
         it = _extraObjects.emplace(type, engine::Resources::Load<engine::Prefab>(path)).first;
     }
     if (!it->second) return nullptr;
-    engine::GameObject* go = GPoolManager::instance()->Spawn(GPoolManager::Template(it->second));
-    return go ? go->GetComponent<BaseExtraObject>() : nullptr;
+    return GPoolManager::instance()->Spawn(GPoolManager::Template(it->second));
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Singleton.h"
@@ -87,8 +88,13 @@ public:
     std::shared_ptr<engine::Prefab> GetLoadedGOFromPath(const std::string& path);
 
     // A spawned linked or hidden extra object ("BaseExtraObject/<type>"); none when its
-    // template is missing or carries no BaseExtraObject.
-    BaseExtraObject* LoadExtraObject(ExtraObjectType type);
+    // template is missing or carries no BaseExtraObject. A template, so that the loader needs
+    // no tile code: the extra object's class is complete where this is called.
+    template <class Extra = BaseExtraObject>
+    Extra* LoadExtraObject(ExtraObjectType type) {
+        engine::GameObject* go = SpawnExtraObject(type);
+        return go ? go->template GetComponent<Extra>() : nullptr;
+    }
 
     // The unlocked (or pending) types whose ID is the ID of a type carrying the tag.
     DataTable::ObjectDataList GetUnPrioritizeObjectDataByTag(const DataTable::ObjectTag& tag) const;
@@ -111,6 +117,7 @@ public:
 
 private:
     SpawnResult SpawnByIndex(int index, int startIndex);
+    engine::GameObject* SpawnExtraObject(ExtraObjectType type);
     engine::Routine IPreloadObject();
     engine::Routine IReleaseObjectTemplate();
     static std::shared_ptr<void> LoadRaw(engine::AssetKind kind, const std::string& path);

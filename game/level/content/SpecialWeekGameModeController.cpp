@@ -21,7 +21,6 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "game/screens/StateClear.h"
 
 namespace {
 
@@ -39,18 +38,18 @@ SpecialWeekUserData* UserData() {
     return record;
 }
 
-SpecialWeekType RunningType() {
-    SpecialWeekManager* manager = SpecialWeekManager::instance();
-    if (!manager || !manager->_masterData) return SpecialWeekType::Unknow;
-    return manager->_masterData->SpecialWeekType();
-}
-
 int ProgressLevel() {
     SpecialWeekUserData* record = UserData();
     return record ? record->CurrentProgressLevel : 0;
 }
 
 }  // namespace
+
+SpecialWeekType SpecialWeekGameModeController::RunningType() {
+    SpecialWeekManager* manager = SpecialWeekManager::instance();
+    if (!manager || !manager->_masterData) return SpecialWeekType::Unknow;
+    return manager->_masterData->SpecialWeekType();
+}
 
 // ---- the pack and the tiles ----
 
@@ -257,10 +256,6 @@ void SpecialWeekGameModeController::OnClear() {
 
 void SpecialWeekGameModeController::DecideWhereToGoAfterClockAddStar() {
     StateManager::I()->LoadPopup("Clear");
-}
-
-void SpecialWeekGameModeController::OnEnterClearState(StateClear* stateClear) {
-    if (stateClear) stateClear->OnEnterWithSpecialWeekGameController(RunningType());
 }
 
 void SpecialWeekGameModeController::StateClearOnNextButtonClicked() {

@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "game/events/tournament/SpecialWeekType.h"
 #include "game/level/content/GameModeController.h"
 
 class SpecialWeekGameModeController : public GameModeController {
 public:
+    // The running week's theme; Unknow without one.
+    static SpecialWeekType RunningType();
+
     // Position of the running week's pack in the tile loader's special-week packs; -1 for none.
     int _specialWeekPackIndex = -1;
 
@@ -31,6 +35,7 @@ public:
     void OnClear() override;
     void OnFailedOrRestart() override {}
     void DecideWhereToGoAfterClockAddStar() override;
+    // Defined in the game's parts file: the popup is a screen.
     void OnEnterClearState(StateClear* stateClear) override;
     void StateClearOnNextButtonClicked() override;
     bool IsSaveGameEnableOnThisMode() override { return false; }

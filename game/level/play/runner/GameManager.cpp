@@ -48,7 +48,6 @@
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/JsonConfigLevelManager.h"
 #include "game/level/content/LocalModelManager.h"
-#include "game/level/content/MainGameModeController.h"
 #include "game/level/content/ObjectData.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/PlaneManager.h"
@@ -348,7 +347,7 @@ StateManager* States() { return StateManager::I(); }
 }  // namespace
 
 bool GameManager::IsMainGameModeController() const {
-    return dynamic_cast<const MainGameModeController*>(GameModeController.get()) != nullptr;
+    return GameModeController && GameModeController->IsMainMode();
 }
 
 void GameManager::SetGameModeController(::GameModeController* controller) {
