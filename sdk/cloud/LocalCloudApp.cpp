@@ -19,7 +19,15 @@ void LocalCloudApp::SetOutcome(DependencyStatus status, double delaySeconds) {
 
 void LocalCloudApp::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     ++checks_;
-    const DependencyStatus status = status_;
+    if (throws_ > 0) {
+        --throws_;
+        throw std::runtime_error("the dependency check could not start");
+    }
+    DependencyStatus status = status_;
+    if (!script_.empty()) {
+        status = script_.front();
+        script_.pop_front();
+    }
     // The app object belongs to the service state, which dies with the engine; the answer is
     // dropped with it.
     Deferred::Post(delay_, [this, status, done = std::move(done)] {

@@ -1,12 +1,16 @@
 #pragma once
-// The cloud document database: JSON-like documents (numbers, texts, byte blobs, maps, lists)
-// by collection and id. Answers arrive later, on the main loop (see Deferred).
+// The cloud document database: documents (numbers, texts, byte blobs, timestamps, maps, lists)
+// by collection path and id (see DocumentValue). Answers arrive later, on the main loop (see
+// Deferred).
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "sdk/cloudstore/DocumentValue.h"
 
 namespace sdk {
 
@@ -16,15 +20,32 @@ struct DocumentResult {
     std::optional<nlohmann::json> document;  // none when the document does not exist
 };
 
+struct QueryResult {
+    bool ok = false;
+    std::string error;
+    std::vector<DocumentSnapshot> documents;
+};
+
 class IDocumentStore {
 public:
+    using Done = std::function<void(bool ok, std::string error)>;
     virtual ~IDocumentStore() = default;
     virtual void Get(const std::string& collection, const std::string& id,
                      std::function<void(DocumentResult)> done) = 0;
-    // Sets the given top-level fields, creating the document when missing.
+    // A merge-write: creates the document when missing (see document::Merge).
     virtual void Merge(const std::string& collection, const std::string& id,
-                       const nlohmann::json& fields,
-                       std::function<void(bool ok, std::string error)> done) = 0;
+                       const nlohmann::json& fields, Done done) = 0;
+    // A new document under a generated 20-character id.
+    virtual void Add(const std::string& collection, const nlohmann::json& fields,
+                     std::function<void(bool ok, std::string error, std::string id)> done) = 0;
+    virtual void Delete(const std::string& collection, const std::string& id, Done done) = 0;
+    virtual void Query(const std::string& collection, const std::vector<QueryStep>& steps,
+                       std::function<void(QueryResult)> done) = 0;
+    // A live query: the first result on a later frame, then again after each commit that
+    // changes the result, until StopListening. Answers the registration.
+    virtual int Listen(const std::string& collection, const std::vector<QueryStep>& steps,
+                       std::function<void(QueryResult)> onResult) = 0;
+    virtual void StopListening(int registration) = 0;
 
     static IDocumentStore& Current();
     static void Install(std::shared_ptr<IDocumentStore> store);

@@ -1,106 +1,246 @@
 #include "sdk/cloudstore/LocalDocumentStore.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/PerEngine.h"
+#include "sdk/cloud/CloudControl.h"
+#include "sdk/cloud/CloudDatabase.h"
 #include "sdk/cloud/Deferred.h"
+#include "sdk/cloud/ServiceSlot.h"
 
 namespace sdk {
 namespace {
 
-struct State {
-    std::shared_ptr<LocalDocumentStore> local = std::make_shared<LocalDocumentStore>();
-    std::shared_ptr<IDocumentStore> installed;
-};
+using Slot = ServiceSlot<IDocumentStore, LocalDocumentStore>;
+constexpr const char* kSpace = "doc";
 
-State& S() { return engine::PerEngine<State>(); }
+bool ValidPlace(const std::string& collection, const std::string& id) {
+    return document::ValidCollection(collection) && document::ValidId(id);
+}
 
-bool SafeName(const std::string& s) {
-    return !s.empty() && s != "." && s != ".." &&
-           s.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+nlohmann::json ServerTime() {
+    int64_t s = 0;
+    int32_t n = 0;
+    CloudControl::Shared().ServerNow(s, n);
+    return document::Timestamp(s, n);
+}
+
+nlohmann::json ResultKey(const std::vector<DocumentSnapshot>& docs) {
+    nlohmann::json key = nlohmann::json::array();
+    for (const auto& d : docs) key.push_back({d.id, d.data});
+    return key;
 }
 
 }  // namespace
 
-IDocumentStore& IDocumentStore::Current() {
-    if (S().installed) return *S().installed;
-    return *S().local;
-}
-
+IDocumentStore& IDocumentStore::Current() { return Slot::Current(); }
 void IDocumentStore::Install(std::shared_ptr<IDocumentStore> store) {
-    S().installed = std::move(store);
+    Slot::Install(std::move(store));
 }
+LocalDocumentStore& LocalDocumentStore::Shared() { return Slot::Shared(); }
 
-LocalDocumentStore& LocalDocumentStore::Shared() { return *S().local; }
+void LocalDocumentStore::SetOffline(bool offline) { CloudControl::Shared().SetOffline(offline); }
 
-bool LocalDocumentStore::PathOf(const std::string& collection, const std::string& id,
-                                std::filesystem::path& out) {
-    if (!SafeName(collection) || !SafeName(id)) return false;
-    out = engine::Files::InData(kFolder) / collection / (id + ".cbor");
-    return true;
+void LocalDocumentStore::SetDelay(double seconds) {
+    for (auto k : {CloudCall::Get, CloudCall::Set, CloudCall::Add, CloudCall::Delete,
+                   CloudCall::Query, CloudCall::Listen})
+        CloudControl::Shared().SetDelay(k, seconds);
 }
 
 std::optional<nlohmann::json> LocalDocumentStore::Read(const std::string& collection,
                                                        const std::string& id) const {
-    std::filesystem::path p;
-    if (!PathOf(collection, id, p) || !engine::Files::Exists(p)) return std::nullopt;
-    auto bytes = engine::Files::ReadBytes(p);
-    if (!bytes) return std::nullopt;
-    auto doc = nlohmann::json::from_cbor(*bytes, true, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    if (!ValidPlace(collection, id)) return std::nullopt;
+    auto doc = CloudDatabase::Shared().Get(kSpace, collection, id);
+    if (doc && !doc->is_object()) {
         engine::Log::Error("LocalDocumentStore - unreadable document ", collection, "/", id);
         return std::nullopt;
     }
     return doc;
 }
 
+std::vector<DocumentSnapshot> LocalDocumentStore::ReadAll(const std::string& collection) const {
+    std::vector<DocumentSnapshot> out;
+    if (!document::ValidCollection(collection)) return out;
+    for (auto& [id, data] : CloudDatabase::Shared().List(kSpace, collection))
+        if (data.is_object()) out.push_back({collection, id, std::move(data)});
+    return out;
+}
+
 bool LocalDocumentStore::Write(const std::string& collection, const std::string& id,
                                const nlohmann::json& doc) {
-    std::filesystem::path p;
-    if (!PathOf(collection, id, p) || !doc.is_object()) return false;
-    ++writes_;
-    return engine::Files::WriteBytesAtomic(p, nlohmann::json::to_cbor(doc));
+    return doc.is_object() && Commit(collection, id, doc, false);
+}
+
+bool LocalDocumentStore::Commit(const std::string& collection, const std::string& id,
+                                const nlohmann::json& fields, bool merge) {
+    if (!ValidPlace(collection, id)) return false;
+    const nlohmann::json now = ServerTime();
+    const bool ok = CloudDatabase::Shared().Update(kSpace, collection, id,
+                                                   [&](std::optional<nlohmann::json>& doc) {
+                                                       if (merge) {
+                                                           if (!doc || !doc->is_object())
+                                                               doc = nlohmann::json::object();
+                                                           document::Merge(*doc, fields, now);
+                                                       } else {
+                                                           doc = document::Resolve(fields, now);
+                                                       }
+                                                       return true;
+                                                   });
+    if (ok) {
+        ++writes_;
+        Changed(collection);
+    }
+    return ok;
+}
+
+std::string LocalDocumentStore::NewId() {
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof(kAlphabet)) - 2);
+    std::string id(20, 'A');
+    for (char& c : id) c = kAlphabet[pick(ids_)];
+    return id;
 }
 
 void LocalDocumentStore::Get(const std::string& collection, const std::string& id,
                              std::function<void(DocumentResult)> done) {
-    const bool offline = offline_;
-    Deferred::Post(delay_, [this, collection, id, offline, done = std::move(done)] {
-        DocumentResult r;
-        std::filesystem::path p;
-        if (offline) {
-            r.error = "unavailable";
-        } else if (!PathOf(collection, id, p)) {
-            r.error = "invalid-argument";
-        } else {
-            r.ok = true;
-            r.document = Read(collection, id);
-        }
-        if (done) done(std::move(r));
-    });
+    auto fault = CloudControl::Shared().Begin(CloudCall::Get, collection);
+    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Get),
+                   [this, collection, id, fault, done = std::move(done)] {
+                       DocumentResult r;
+                       if (fault) {
+                           r.error = fault->code + ": " + fault->message;
+                       } else if (!ValidPlace(collection, id)) {
+                           r.error = "invalid-argument";
+                       } else {
+                           r.ok = true;
+                           r.document = Read(collection, id);
+                       }
+                       if (done) done(std::move(r));
+                   });
 }
 
 void LocalDocumentStore::Merge(const std::string& collection, const std::string& id,
-                               const nlohmann::json& fields,
-                               std::function<void(bool ok, std::string error)> done) {
-    const bool offline = offline_;
-    Deferred::Post(delay_, [this, collection, id, fields, offline, done = std::move(done)] {
-        std::string error;
-        bool ok = false;
-        std::filesystem::path p;
-        if (offline) {
-            error = "unavailable";
-        } else if (!PathOf(collection, id, p) || !fields.is_object()) {
-            error = "invalid-argument";
-        } else {
-            nlohmann::json doc = Read(collection, id).value_or(nlohmann::json::object());
-            for (auto it = fields.begin(); it != fields.end(); ++it) doc[it.key()] = it.value();
-            ok = Write(collection, id, doc);
-            if (!ok) error = "internal";
-        }
-        if (done) done(ok, error);
-    });
+                               const nlohmann::json& fields, Done done) {
+    auto fault = CloudControl::Shared().Begin(CloudCall::Set, collection);
+    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Set),
+                   [this, collection, id, fields, fault, done = std::move(done)] {
+                       std::string error;
+                       bool ok = false;
+                       if (fault)
+                           error = fault->code + ": " + fault->message;
+                       else if (!ValidPlace(collection, id) || !fields.is_object())
+                           error = "invalid-argument";
+                       else if (!(ok = Commit(collection, id, fields, true)))
+                           error = "internal";
+                       if (done) done(ok, error);
+                   });
+}
+
+void LocalDocumentStore::Add(const std::string& collection, const nlohmann::json& fields,
+                             std::function<void(bool, std::string, std::string)> done) {
+    auto fault = CloudControl::Shared().Begin(CloudCall::Add, collection);
+    const std::string id = NewId();
+    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Add),
+                   [this, collection, id, fields, fault, done = std::move(done)] {
+                       std::string error;
+                       bool ok = false;
+                       if (fault)
+                           error = fault->code + ": " + fault->message;
+                       else if (!document::ValidCollection(collection) || !fields.is_object())
+                           error = "invalid-argument";
+                       else if (!(ok = Commit(collection, id, fields, false)))
+                           error = "internal";
+                       if (done) done(ok, error, ok ? id : std::string());
+                   });
+}
+
+void LocalDocumentStore::Delete(const std::string& collection, const std::string& id, Done done) {
+    auto fault = CloudControl::Shared().Begin(CloudCall::Delete, collection);
+    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Delete),
+                   [this, collection, id, fault, done = std::move(done)] {
+                       std::string error;
+                       bool ok = false;
+                       if (fault) {
+                           error = fault->code + ": " + fault->message;
+                       } else if (!ValidPlace(collection, id)) {
+                           error = "invalid-argument";
+                       } else if (!(ok = CloudDatabase::Shared().Remove(kSpace, collection, id))) {
+                           error = "internal";
+                       } else {
+                           ++writes_;
+                           Changed(collection);
+                       }
+                       if (done) done(ok, error);
+                   });
+}
+
+void LocalDocumentStore::Query(const std::string& collection, const std::vector<QueryStep>& steps,
+                               std::function<void(QueryResult)> done) {
+    auto fault = CloudControl::Shared().Begin(CloudCall::Query, collection);
+    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Query),
+                   [this, collection, steps, fault, done = std::move(done)] {
+                       QueryResult r;
+                       if (fault) {
+                           r.error = fault->code + ": " + fault->message;
+                       } else if (!document::ValidCollection(collection)) {
+                           r.error = "invalid-argument";
+                       } else {
+                           r.ok = true;
+                           r.documents = document::RunQuery(ReadAll(collection), steps);
+                       }
+                       if (done) done(std::move(r));
+                   });
+}
+
+int LocalDocumentStore::Listen(const std::string& collection, const std::vector<QueryStep>& steps,
+                               std::function<void(QueryResult)> onResult) {
+    auto fault = CloudControl::Shared().Begin(CloudCall::Listen, collection);
+    const int id = nextListener_++;
+    Listener l{collection, steps, std::move(onResult), std::nullopt, false, "", false};
+    if (fault) {
+        l.faultFirst = true;
+        l.faultText = fault->code + ": " + fault->message;
+    }
+    listeners_.emplace(id, std::move(l));
+    Changed(collection);
+    return id;
+}
+
+void LocalDocumentStore::StopListening(int registration) { listeners_.erase(registration); }
+
+void LocalDocumentStore::Changed(const std::string& collection) {
+    for (auto& [id, l] : listeners_) {
+        if (l.collection != collection || l.pending) continue;
+        l.pending = true;
+        Deferred::Post(CloudControl::Shared().Delay(CloudCall::Listen),
+                       [this, id = id] { Deliver(id); });
+    }
+}
+
+void LocalDocumentStore::Deliver(int registration) {
+    auto it = listeners_.find(registration);
+    if (it == listeners_.end()) return;
+    Listener& l = it->second;
+    l.pending = false;
+    QueryResult r;
+    if (l.faultFirst) {
+        // A failed listen delivers its error once and then stops, as the database's does.
+        r.error = l.faultText;
+        auto onResult = std::move(l.onResult);
+        listeners_.erase(it);
+        if (onResult) onResult(std::move(r));
+        return;
+    }
+    if (!document::ValidCollection(l.collection)) {
+        r.error = "invalid-argument";
+    } else {
+        r.ok = true;
+        r.documents = document::RunQuery(ReadAll(l.collection), l.steps);
+        nlohmann::json key = ResultKey(r.documents);
+        if (l.last && *l.last == key) return;
+        l.last = std::move(key);
+    }
+    auto onResult = l.onResult;  // the handler may stop this very listener
+    if (onResult) onResult(std::move(r));
 }
 
 }  // namespace sdk

@@ -1,8 +1,9 @@
 #pragma once
-// The local document store: one file per document, "CloudDocuments/<collection>/<id>.cbor"
-// under the data folder (CBOR keeps byte blobs apart from texts), so documents outlive a
-// relaunch. Answers come on a later frame; the store can be offline on demand.
-#include <filesystem>
+// The local document store: documents are records of the embedded cloud database
+// (CloudDatabase), so they outlive a relaunch; answers come on a later frame, and CloudControl
+// makes it offline, slow or failing on demand.
+#include <map>
+#include <random>
 #include <string>
 
 #include "sdk/cloudstore/IDocumentStore.h"
@@ -11,28 +12,53 @@ namespace sdk {
 
 class LocalDocumentStore : public IDocumentStore {
 public:
-    static constexpr const char* kFolder = "CloudDocuments";
     static LocalDocumentStore& Shared();
 
     void Get(const std::string& collection, const std::string& id,
              std::function<void(DocumentResult)> done) override;
     void Merge(const std::string& collection, const std::string& id, const nlohmann::json& fields,
-               std::function<void(bool ok, std::string error)> done) override;
+               Done done) override;
+    void Add(const std::string& collection, const nlohmann::json& fields,
+             std::function<void(bool ok, std::string error, std::string id)> done) override;
+    void Delete(const std::string& collection, const std::string& id, Done done) override;
+    void Query(const std::string& collection, const std::vector<QueryStep>& steps,
+               std::function<void(QueryResult)> done) override;
+    int Listen(const std::string& collection, const std::vector<QueryStep>& steps,
+               std::function<void(QueryResult)> onResult) override;
+    void StopListening(int registration) override;
 
-    // Immediate access, for seeding and inspecting the store.
+    // Immediate access, for seeding and inspecting the store (markers are resolved).
     std::optional<nlohmann::json> Read(const std::string& collection, const std::string& id) const;
     bool Write(const std::string& collection, const std::string& id, const nlohmann::json& doc);
+    std::vector<DocumentSnapshot> ReadAll(const std::string& collection) const;
 
-    void SetOffline(bool offline) { offline_ = offline; }
-    void SetDelay(double seconds) { delay_ = seconds; }
+    // Shorthands of CloudControl.
+    void SetOffline(bool offline);
+    void SetDelay(double seconds);
+    // Committed document writes since the engine started.
     int writeCount() const { return writes_; }
+    int listenerCount() const { return static_cast<int>(listeners_.size()); }
 
 private:
-    static bool PathOf(const std::string& collection, const std::string& id,
-                       std::filesystem::path& out);
-    bool offline_ = false;
-    double delay_ = 0;
+    struct Listener {
+        std::string collection;
+        std::vector<QueryStep> steps;
+        std::function<void(QueryResult)> onResult;
+        std::optional<nlohmann::json> last;  // the result last delivered
+        bool faultFirst = false;
+        std::string faultText;
+        bool pending = false;
+    };
+    bool Commit(const std::string& collection, const std::string& id, const nlohmann::json& fields,
+                bool merge);
+    void Changed(const std::string& collection);
+    void Deliver(int registration);
+    std::string NewId();
+
     int writes_ = 0;
+    int nextListener_ = 1;
+    std::map<int, Listener> listeners_;
+    std::mt19937_64 ids_{std::random_device{}()};
 };
 
 }  // namespace sdk

@@ -1,16 +1,12 @@
 #include "game/social/services/LoginManager.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/PerEngine.h"
+#include "sdk/cloud/ICloudAuth.h"
 
-namespace {
-struct SignedIn {
-    std::string userId;
-};
-std::string& UserId() { return engine::PerEngine<SignedIn>().userId; }
-}  // namespace
+bool LoginManager::IsLoggedIn() { return sdk::ICloudAuth::Current().CurrentUser().has_value(); }
 
-bool LoginManager::IsLoggedIn() { return !UserId().empty(); }
-const std::string& LoginManager::CurrentUserId() { return UserId(); }
-void LoginManager::SetSignedInUser(const std::string& userId) { UserId() = userId; }
-void LoginManager::SignOut() { UserId().clear(); }
+std::string LoginManager::CurrentUserId() {
+    auto user = sdk::ICloudAuth::Current().CurrentUser();
+    return user ? user->uid : std::string();
+}
+
+void LoginManager::SignOut() { sdk::ICloudAuth::Current().SignOut(); }

@@ -1,13 +1,13 @@
 #pragma once
-// Who is signed in to the cloud backend. The provider sign-in flows are not built yet; until
-// they are, a sign-in is recorded here by SetSignedInUser.
+// Who is signed in to the cloud backend: its authentication service's current user. The
+// provider sign-in flows are not built yet.
 #include <string>
 
 class LoginManager {
 public:
     // A signed-in user exists.
     static bool IsLoggedIn();
-    static const std::string& CurrentUserId();
-    static void SetSignedInUser(const std::string& userId);
+    // The signed-in user's id, empty when nobody is signed in.
+    static std::string CurrentUserId();
     static void SignOut();
 };

@@ -48,10 +48,10 @@ void UserManager::UpdateProfile(const nlohmann::json& fields, std::function<void
         kUsersCollection, uid, fields, [self, uid, fields, callback](bool ok, std::string error) {
             MainThreadDispatcher::instance();
             MainThreadDispatcher::Enqueue([self, uid, fields, callback, ok, error] {
-                if (ok && self && self->_currentUser && LoginManager::CurrentUserId() == uid) {
-                    for (auto it = fields.begin(); it != fields.end(); ++it)
-                        (*self->_currentUser)[it.key()] = it.value();
-                }
+                // The loaded copy follows the database's own merge rule; a server time stays
+                // approximate until the next load.
+                if (ok && self && self->_currentUser && LoginManager::CurrentUserId() == uid)
+                    sdk::document::Merge(*self->_currentUser, fields, nlohmann::json());
                 if (!ok) engine::Log::Warning("UserManager - UpdateProfile failed: ", error);
                 if (callback) callback(ok);
             });

@@ -12,6 +12,7 @@
 #include "game/social/screens/Yorp_SocialAccountData.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/UserManager.h"
+#include "sdk/cloud/LocalCloudAuth.h"
 #include "sdk/cloudstore/LocalDocumentStore.h"
 #include "support/EngineFixture.h"
 
@@ -28,7 +29,7 @@ protected:
     // A signed-in player whose user document is loaded.
     void SignIn(json document) {
         ASSERT_TRUE(sdk::LocalDocumentStore::Shared().Write("users", "player-1", document));
-        LoginManager::SetSignedInUser("player-1");
+        sdk::LocalCloudAuth::Shared().SetSignedInUser("player-1");
         users->LoadCurrentUser(nullptr);
         Step(3);
         ASSERT_NE(users->CurrentUser(), nullptr);
@@ -250,7 +251,7 @@ TEST_F(CloudSaveTest, PushedDocumentOutlivesARelaunchAndAnOfflineWriteChangesNot
     EXPECT_EQ(CloudGameData().value("level", -1), 9);
 
     users = engine::GameObject::Create("UserManager")->AddComponent<UserManager>();
-    LoginManager::SetSignedInUser("player-1");
+    sdk::LocalCloudAuth::Shared().SetSignedInUser("player-1");
     users->LoadCurrentUser(nullptr);
     Step(3);
     GameData::ForceUpdateLevel(11);

@@ -10,6 +10,7 @@
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/UserManager.h"
 #include "sdk/cloud/LocalCloudApp.h"
+#include "sdk/cloud/LocalCloudAuth.h"
 #include "sdk/cloudstore/LocalCloudFileStore.h"
 
 namespace level_loader_test {
@@ -44,7 +45,7 @@ protected:
         if (signIn) SignIn();
     }
     void SignIn() {
-        LoginManager::SetSignedInUser("player-1");
+        sdk::LocalCloudAuth::Shared().SetSignedInUser("player-1");
         users->LoadCurrentUser(nullptr);
     }
     void Relaunch() {

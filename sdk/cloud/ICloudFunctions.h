@@ -1,0 +1,30 @@
+#pragma once
+// The cloud backend's callable functions: by name, with a data value, answering a value or an
+// error {code, message}. The backend learns the caller from the signed-in session, never from
+// the data. Answers arrive later, on the main loop (see Deferred).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace sdk {
+
+struct FunctionResult {
+    bool ok = false;
+    std::string code;  // on failure: "not-found", "unauthenticated", "internal", "cancelled", ...
+    std::string message;
+    nlohmann::ordered_json value;
+};
+
+class ICloudFunctions {
+public:
+    virtual ~ICloudFunctions() = default;
+    virtual void Call(const std::string& name, const nlohmann::ordered_json& data,
+                      std::function<void(FunctionResult)> done) = 0;
+
+    static ICloudFunctions& Current();
+    static void Install(std::shared_ptr<ICloudFunctions> functions);
+};
+
+}  // namespace sdk
