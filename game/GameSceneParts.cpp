@@ -14,6 +14,9 @@
 #include "game/core/loader/GameScenes.h"
 #include "game/core/ui/SafeAreaPanel.h"
 #include "game/events/framework/GameEventManager.h"
+#include "game/events/framework/host/CustomGameEventDelegate.h"
+#include "game/events/framework/host/GESocial_SocialServiceAdapter.h"
+#include "game/events/framework/host/Yorp_WC_Tracking.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/content/NewPackController.h"
@@ -116,7 +119,11 @@ void SpecialWeekGameModeController::OnEnterClearState(StateClear* stateClear) {
 
 void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The live-event hub first: a list read while the loader ran is read again at its creation.
-    GameEventManager::I();
+    // The game's side of the events' bridges sits on the hub's object.
+    engine::GameObject& hub = GameEventManager::I()->gameObject();
+    hub.AddComponent<CustomGameEventDelegate>();
+    hub.AddComponent<QVXGameEvent::GESocial_SocialServiceAdapter>();
+    hub.AddComponent<Yorp_WC_Tracking>();
 
     // The two screens the machine starts on, home first.
     StateHome* home = FitToSafeArea(StateHome::Create(&rig.screens, 0));

@@ -23,6 +23,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameDataEvents.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/events/framework/GameEvent.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/RewardGrant.h"
@@ -47,9 +48,9 @@ void NotBuilt(const char* what) { Log::Info("Shop - ", what, " not built yet"); 
 // The live events' floating reward burst is not there yet: the lines are handed over at once.
 void FlyAndGrant(const std::vector<OfferContentsConfig::RewardData>& lines) {
     NotBuilt("GameEventFloatingReward (the rewards are granted without their flight)");
-    for (const auto& line : lines) GrantRewardLine(line.RewardName, line.Quantity);
-    TrackingManager::TrackEvent("ges_claim", {{"type", std::string("unknown")}});
-    StateShop::UpdateCoinText(0);
+    GameEventRewards rewards;
+    for (const auto& line : lines) rewards.emplace_back(line.RewardName, line.Quantity);
+    GameEventExtensions::OnGetRewards(rewards);
 }
 
 std::string Clock(engine::TimeSpan t) {

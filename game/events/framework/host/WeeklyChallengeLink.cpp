@@ -1,0 +1,64 @@
+#include "game/events/framework/host/WeeklyChallengeLink.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
+
+namespace WeeklyChallengeLink {
+namespace {
+
+struct State {
+    Source source;
+    bool saidMissing = false;
+    std::vector<std::pair<const void*, std::function<void(int32_t, int32_t)>>> listeners;
+};
+State& S() { return engine::PerEngine<State>(); }
+
+// The weekly challenge event registers itself once it is built into the scene.
+bool HasSource() {
+    State& s = S();
+    if (s.source.record) return true;
+    if (!s.saidMissing) {
+        s.saidMissing = true;
+        engine::Log::Info("WeeklyChallengeLink - weekly challenge event not built yet");
+    }
+    return false;
+}
+
+}  // namespace
+
+void SetSource(Source source) { S().source = std::move(source); }
+void ClearSource() { S().source = {}; }
+
+std::optional<QVXGameEvent::WeeklyTrackingRecord> Record() {
+    return HasSource() ? S().source.record() : std::nullopt;
+}
+
+std::vector<QVXGameEvent::WeeklyCheckpointState> Checkpoints() {
+    if (!HasSource() || !S().source.checkpoints) return {};
+    return S().source.checkpoints();
+}
+
+std::vector<QVXGameEvent::WeeklyCheckpointState> CheckpointsToAnimate() {
+    if (!HasSource() || !S().source.checkpointsToAnimate) return {};
+    return S().source.checkpointsToAnimate();
+}
+
+void SubscribeCheckpointReach(const void* owner, std::function<void(int32_t, int32_t)> callback) {
+    UnsubscribeCheckpointReach(owner);
+    S().listeners.emplace_back(owner, std::move(callback));
+}
+
+void UnsubscribeCheckpointReach(const void* owner) {
+    std::erase_if(S().listeners, [owner](const auto& l) { return l.first == owner; });
+}
+
+void RaiseCheckpointReach(int32_t previous, int32_t current) {
+    // A listener may unsubscribe while it runs.
+    const auto listeners = S().listeners;
+    for (const auto& [owner, callback] : listeners)
+        if (callback) callback(previous, current);
+}
+
+}  // namespace WeeklyChallengeLink
