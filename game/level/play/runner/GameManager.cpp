@@ -61,7 +61,6 @@
 #include "game/level/play/tutorials/LessonOverlays.h"
 #include "game/postbid/OfflineAdsManager.h"
 
-float GameManager::RatioScale = 1.0f;
 bool GameManager::disablePause = false;
 
 namespace {
@@ -89,6 +88,8 @@ struct HolderEvent {
 engine::ui::UiEvent<>& GameManager::HolderObjectsChanged() {
     return engine::PerEngine<HolderEvent>().event;
 }
+
+LevelBoard* LevelBoard::Existing() { return GameManager::Existing(); }
 
 GameManager* GameManager::Existing() {
     if (IsInstanceValid()) return I();

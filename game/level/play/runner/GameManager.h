@@ -26,6 +26,7 @@
 #include "game/level/play/boosters/ExtraBoxState.h"
 #include "game/level/play/runner/HolderRules.h"
 #include "game/level/play/runner/PlayArea.h"
+#include "game/level/play/tiles/LevelBoard.h"
 #include "game/level/play/tiles/MiniBoosterType.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ namespace testing_support {
 struct RunnerProbe;
 }
 
-class GameManager : public AFramework::SingletonMono<GameManager> {
+class GameManager : public AFramework::SingletonMono<GameManager>, public LevelBoard {
 public:
     using TileList = std::vector<engine::Ref<DragableObject>>;
     // A taken tile on its way to the holder: (tile, came from a hint, vibrate on arrival).
@@ -80,9 +81,6 @@ public:
     static constexpr float kRestProbeRadius = 0.3f;
     // From a triple forming until its match starts: the screens refuse pause, shops, boosters.
     static bool disablePause;
-    // Scale of the holders and the combo bar for this screen, for other classes (1 until the
-    // first layout).
-    static float RatioScale;
 
     // Raised whenever the holder's tiles change (one event per engine); the in-level screen
     // refreshes its booster buttons on it.
@@ -116,7 +114,7 @@ public:
     const std::vector<engine::Ref<DragableObject>>& DragableObjects() const {
         return dragableObjects;
     }
-    int CurrentLevel() const { return currentLevel; }
+    int CurrentLevel() const override { return currentLevel; }
     int PairCount() const { return pairCount; }
     bool IsSpawning() const { return isSpawning; }
     bool DisableTouch() const { return disableTouch; }
@@ -131,7 +129,7 @@ public:
         return GetExtraBoxState() == NewFeature::ExtraBoxState::Actived;
     }
     bool IsMainGameModeController() const;
-    bool IsHeld(const DragableObject* tile) const;
+    bool IsHeld(const DragableObject* tile) const override;
     // Whether the tile is taken and still flying to the holder.
     bool IsQueued(const DragableObject* tile) const;
     bool IsOnBoard(const DragableObject* tile) const;
@@ -195,24 +193,24 @@ public:
     bool BasicCheckCanShowInterWhenMatch(AdCheckMap& map);
     bool BasicCheckCanShowInterWhenMatch();
     void OnClear();
-    void AfterClockAddStar();
-    void OnTimeUp();
+    void AfterClockAddStar() override;
+    void OnTimeUp() override;
     void OnContinue();
     // The out-of-space continue: every held and queued tile goes back to the board.
     void OnContinue01();
     void CheckInternetAndTrack();
 
-    float TopLimit();
-    float BotLimit() const { return _triCalculatorBottomLimit; }
-    float RightLimit() const { return screenBounds.x - rightOffset; }
-    float LeftLimit() const { return leftOffset - screenBounds.x; }
+    float TopLimit() override;
+    float BotLimit() const override { return _triCalculatorBottomLimit; }
+    float RightLimit() const override { return screenBounds.x - rightOffset; }
+    float LeftLimit() const override { return leftOffset - screenBounds.x; }
     // Moves the four walls to the limits and sizes them so their inner faces lie on the edges of
     // the area the player sees (VisibleArea).
     void UpdateBoundsObject();
     // What the camera shows between the top bar and the holder; measured by UpdateBoundsObject.
     const PlayArea& VisibleArea() const { return _playArea; }
     // x in [-5, 5], height 4, z between the bottom limit + 8 and the top limit, minus 3.
-    engine::Vec3 GetRandomPosInBound();
+    engine::Vec3 GetRandomPosInBound() override;
     static engine::Vec2 WorldToCanvasPosition(const engine::RectTransform& canvas,
                                               const engine::Camera& camera, engine::Vec3 position);
 

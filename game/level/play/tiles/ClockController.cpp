@@ -14,9 +14,9 @@
 #include "game/ads/AdsManager.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
-#include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelEvents.h"
 #include "game/level/play/runner/LevelStars.h"
+#include "game/level/play/tiles/LevelBoard.h"
 
 void ClockController::Awake() {
     SetOverlayAlpha(0);
@@ -58,7 +58,7 @@ void ClockController::_Update(float deltaTime) {
     if (_shown != before && remainTime >= 1 && remainTime < 6) AudioSystem::playEffect("Clock", 1);
     if (remainTime <= 0) {
         OnTimeUp();
-        if (GameManager* runner = GameManager::Existing()) runner->OnTimeUp();
+        if (LevelBoard* runner = LevelBoard::Existing()) runner->OnTimeUp();
     }
 }
 
@@ -147,7 +147,7 @@ void ClockController::OnClear() {
 }
 
 engine::Routine ClockController::DrainIntoStars() {
-    GameManager* runner = GameManager::Existing();
+    LevelBoard* runner = LevelBoard::Existing();
     if (runner && runner->CurrentLevel() > 0) co_await engine::Wait::Seconds(0.5f);
     int step = 0;
     while (remainTime > 0) {
@@ -163,7 +163,7 @@ engine::Routine ClockController::DrainIntoStars() {
     remainTime = 0;
     Show(0);
     co_await engine::Wait::Seconds(0.5f);
-    if (GameManager* r = GameManager::Existing()) r->AfterClockAddStar();
+    if (LevelBoard* r = LevelBoard::Existing()) r->AfterClockAddStar();
 }
 
 std::string ClockController::FormatTime(float seconds) {

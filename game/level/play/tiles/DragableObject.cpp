@@ -14,8 +14,8 @@
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/level/content/ObjectLoader.h"
-#include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableShadowCuber.h"
+#include "game/level/play/tiles/LevelBoard.h"
 #include "game/level/play/tiles/MiniBoosterObject.h"
 #include "sdk/highlight/HighlightEffect.h"
 
@@ -44,13 +44,12 @@ engine::LayerMask DragableObject::DragableLayerMask() {
 }
 
 Vec3 DragableObject::OriginScale() const {
-    if (GameManager::Existing())
-        return originScale * (FirebaseRemoteConfigMgr::objectSize / 100.0f);
+    if (LevelBoard::Existing()) return originScale * (FirebaseRemoteConfigMgr::objectSize / 100.0f);
     return originScale;
 }
 
 Vec3 DragableObject::HolderScale() const {
-    return OriginScale() * kHolderScale * GameManager::RatioScale;
+    return OriginScale() * kHolderScale * LevelBoard::RatioScale;
 }
 
 bool DragableObject::EnableTapSound() const {
@@ -139,7 +138,7 @@ void DragableObject::InitStep2(Vec3 pos, Vec3 rot, engine::Transform* pileHead, 
     HighlightOff();
     After(0.1f, [](DragableObject& t) { t.HighlightOff(); });
 
-    GameManager* runner = GameManager::Existing();
+    LevelBoard* runner = LevelBoard::Existing();
     if (runner && runner->IsHeld(this)) {
         if (boxCollider) boxCollider->SetIsTrigger(true);
         if (rig) rig->SetIsKinematic(true);
@@ -200,7 +199,7 @@ engine::Routine DragableObject::ActionBeforeDropToHolder(bool isHint) {
         bodyRig->SetVelocity({});
     }
 
-    GameManager* runner = GameManager::Existing();
+    LevelBoard* runner = LevelBoard::Existing();
     const bool firstLevel = runner && runner->CurrentLevel() == 0;
     if (!firstLevel) {
         const Vec3 scale = body->localScale();
@@ -439,7 +438,7 @@ void DragableObject::DespawnNow() {
 
 bool DragableObject::IsOut() const {
     if (!gameObject().activeInHierarchy()) return false;
-    GameManager* runner = GameManager::Existing();
+    LevelBoard* runner = LevelBoard::Existing();
     const Vec3 p = transform().position();
     if (p.y < -10) return true;
     if (!runner) return false;
@@ -449,7 +448,7 @@ bool DragableObject::IsOut() const {
 
 void DragableObject::Relocate() {
     if (rig) rig->SetVelocity({});
-    if (GameManager* runner = GameManager::Existing())
+    if (LevelBoard* runner = LevelBoard::Existing())
         transform().SetPosition(runner->GetRandomPosInBound());
 }
 
