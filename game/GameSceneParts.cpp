@@ -56,7 +56,11 @@
 #include "game/shop/StateShop.h"
 #include "game/shop/StateSpecialOffer.h"
 #include "game/shop/StateStarChest.h"
+#include "game/social/services/CloudFunctionManager.h"
+#include "game/social/services/FirebaseManager.h"
 #include "game/social/services/FirebaseStorageManager.h"
+#include "game/social/services/FirestoreManager.h"
+#include "game/social/services/UserManager.h"
 
 namespace {
 
@@ -175,4 +179,10 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     if (auto* gate = engine::FindObjectOfType<ForceInternetChecker>())
         gate->forceInternetCanvas = offline->Canvas();
     engine::GameObject::Create("ForceUpdateChecker")->AddComponent<ForceUpdateChecker>();
+    // The social services' scene object: the backend start-up and the managers on it.
+    auto* social = engine::GameObject::Create("SocialServices");
+    social->AddComponent<FirebaseManager>();
+    social->AddComponent<FirestoreManager>();
+    social->AddComponent<CloudFunctionManager>();
+    social->AddComponent<UserManager>();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The signed-in user's document in the cloud collection "users" (document id: the user id).
+// The signed-in user's document in the cloud collection "User" (document id: the user id).
 // The instance exists once the component is in the scene; the document once it is loaded.
 #include <functional>
 #include <optional>
@@ -10,7 +10,7 @@
 
 class UserManager : public MonoSingleton<UserManager> {
 public:
-    static constexpr const char* kUsersCollection = "users";
+    static constexpr const char* kUsersCollection = "User";
 
     void Awake() override;
 

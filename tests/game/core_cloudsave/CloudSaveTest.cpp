@@ -28,7 +28,7 @@ protected:
     }
     // A signed-in player whose user document is loaded.
     void SignIn(json document) {
-        ASSERT_TRUE(sdk::LocalDocumentStore::Shared().Write("users", "player-1", document));
+        ASSERT_TRUE(sdk::LocalDocumentStore::Shared().Write("User", "player-1", document));
         sdk::LocalCloudAuth::Shared().SetSignedInUser("player-1");
         users->LoadCurrentUser(nullptr);
         Step(3);
@@ -38,7 +38,7 @@ protected:
         SignIn({{"facebookUserId", "fb-1"}, {"gameData", std::move(gameData)}});
     }
     json CloudGameData() const {
-        auto doc = sdk::LocalDocumentStore::Shared().Read("users", "player-1");
+        auto doc = sdk::LocalDocumentStore::Shared().Read("User", "player-1");
         return doc && doc->contains("gameData") ? (*doc)["gameData"] : json();
     }
     void SetDevice(int level, int coins) {

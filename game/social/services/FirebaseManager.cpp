@@ -1,0 +1,96 @@
+#include "game/social/services/FirebaseManager.h"
+
+#include <exception>
+#include <memory>
+
+#include "engine/core/PerEngine.h"
+#include "game/social/services/LoginManager.h"
+#include "game/social/services/SocialCommon.h"
+#include "sdk/cloud/ICloudApp.h"
+
+namespace {
+struct State {
+    bool initialized = false;
+};
+State& S() { return engine::PerEngine<State>(); }
+
+const char* StatusName(sdk::DependencyStatus s) {
+    switch (s) {
+        case sdk::DependencyStatus::Available: return "Available";
+        case sdk::DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+        case sdk::DependencyStatus::UnavailableOther: return "UnavailableOther";
+    }
+    return "Unknown";
+}
+}  // namespace
+
+bool FirebaseManager::IsInitialized() { return S().initialized; }
+bool FirebaseManager::IsLoggedIn() { return LoginManager::IsLoggedIn(); }
+std::optional<sdk::CloudUser> FirebaseManager::CurrentUser() {
+    return sdk::ICloudAuth::Current().CurrentUser();
+}
+
+void FirebaseManager::Awake() { SetInstance(this); }
+
+void FirebaseManager::Start() {
+    if (autoInit) StartRoutine(InitFirebaseApp());
+}
+
+void FirebaseManager::OnFirebaseInitialized(bool success) {
+    const bool first = success && !S().initialized;
+    S().initialized = success;
+    if (first) SocialListener::OnFirebaseInitialized().Invoke();
+}
+
+engine::Routine FirebaseManager::InitFirebaseApp() {
+    struct Check {
+        bool done = false;
+        sdk::DependencyStatus status = sdk::DependencyStatus::UnavailableOther;
+    };
+    while (!IsInitialized()) {
+        auto check = std::make_shared<Check>();
+        bool started = true;
+        try {
+            sdk::ICloudApp::Current().CheckAndFixDependencies([check](sdk::DependencyStatus s) {
+                check->status = s;
+                check->done = true;
+            });
+        } catch (const std::exception& e) {
+            Logger::LogError("FirebaseManager: InitFirebaseApp failed.");
+            Logger::LogError(e.what());
+            started = false;
+        }
+        if (started) {
+            auto done = [check] { return check->done; };
+            co_await engine::Wait::Until(done);
+            if (check->status == sdk::DependencyStatus::Available) {
+                OnFirebaseInitialized(true);
+                continue;
+            }
+            Logger::LogError(Logger::Format("Could not resolve all Firebase dependencies: {0}",
+                                            {StatusName(check->status)}));
+        }
+        OnFirebaseInitialized(false);
+        co_await engine::Wait::Seconds(RetryInitDelayTime);
+    }
+}
+
+void FirebaseManager::ChangeDisplayName(const std::string& newName,
+                                        std::function<void(bool)> callback) {
+    if (!LoginManager::IsLoggedIn()) {
+        Logger::LogError("User not logged in.");
+        return;
+    }
+    StartRoutine(OnChangeDisplayName(newName, std::move(callback)));
+}
+
+engine::Routine FirebaseManager::OnChangeDisplayName(std::string newName,
+                                                     std::function<void(bool)> callback) {
+    auto result = std::make_shared<std::optional<bool>>();
+    sdk::ICloudAuth::Current().UpdateDisplayName(newName,
+                                                 [result](sdk::AuthResult r) { *result = r.ok; });
+    auto done = [result] { return result->has_value(); };
+    co_await engine::Wait::Until(done);
+    if (!**result) Logger::LogError("OnChangeDisplayName failed.");
+    if (callback) callback(**result);
+}
