@@ -14,9 +14,11 @@ when the python3 on PATH has no Pillow).
 Run from anywhere: python3 scripts/gen_art_and_sounds.py [--out ASSETS_FOLDER]
 """
 import argparse
+import hashlib
 import math
 import os
 import random
+import re
 import struct
 import sys
 import wave
@@ -858,6 +860,51 @@ def music(seed, bars=4, bpm=100):
     return out
 
 
+FLAG_W, FLAG_H = 48, 32
+FLAG_COLOURS = [(200, 16, 46), (0, 56, 168), (255, 255, 255), (0, 122, 61), (252, 209, 22),
+                (0, 0, 0), (255, 130, 0), (116, 172, 223), (128, 0, 32), (0, 150, 136)]
+
+
+def country_codes():
+    """The fake players' country codes, in table order, from the game's own table."""
+    source = os.path.join(os.path.dirname(ROOT), "game", "events", "fakeplayers", "GESocial_Adapter.cpp")
+    with open(source, encoding="ascii") as f:
+        text = f.read()
+    table = text[text.index("kFakeCountries[]"):]
+    table = table[:table.index("};")]
+    return re.findall(r'"([A-Z]+)"', table)
+
+
+def flag(code):
+    """A made-up flag per code (three bands, picked from the code's hash): the leaderboard only
+    needs each country to look different from its neighbours; "OTH" is a plain grey one."""
+    if code == "OTH":
+        bands, vertical = [(190, 190, 200), (235, 235, 240), (190, 190, 200)], False
+    else:
+        h = int(hashlib.sha256(code.encode()).hexdigest(), 16)
+        vertical = h % 2 == 0
+        first = (h >> 4) % len(FLAG_COLOURS)
+        second = (first + 1 + (h >> 8) % (len(FLAG_COLOURS) - 1)) % len(FLAG_COLOURS)
+        third = (h >> 12) % len(FLAG_COLOURS)
+        if third == second:
+            third = first
+        bands = [FLAG_COLOURS[first], FLAG_COLOURS[second], FLAG_COLOURS[third]]
+
+    def pixels(x, y):
+        if x == 0 or y == 0 or x == FLAG_W - 1 or y == FLAG_H - 1:
+            return (60, 60, 60, 255)
+        i = min(2, (x * 3) // FLAG_W) if vertical else min(2, (y * 3) // FLAG_H)
+        return bands[i] + (255,)
+    return pixels
+
+
+def write_flags(folder):
+    codes = country_codes()
+    for code in codes:
+        write_png(os.path.join(folder, code + ".png"), FLAG_W, FLAG_H, flag(code))
+    return len(codes)
+
+
 def main():
     parser = argparse.ArgumentParser(description="Writes the UI sprites and the sounds.")
     parser.add_argument("--out", default=ROOT, help="the assets folder to write into")
@@ -873,6 +920,7 @@ def main():
     write_png(os.path.join(ui, "BoosterBadge.png"), 70, 70, booster_badge)
     write_png(os.path.join(ui, "BoosterBuy.png"), 70, 70, booster_buy)
     sprites = 5 + 2 + write_screen_sprites(ui)
+    sprites += write_flags(os.path.join(root, "Sprites", "Flags"))
     sounds = os.path.join(root, "Sounds")
     for name in SOUNDS:
         write_wav(os.path.join(sounds, name + ".wav"), sound_for(name))

@@ -1,0 +1,155 @@
+#include "game/events/tournament/ParticipantData.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+
+namespace Tournament {
+
+void ParticipantDataTable::SetNewTable(int maxUserAmount,
+                                       const std::vector<ParticipantData>& participantDatas) {
+    MaxUserAmount = maxUserAmount;
+    participantsList = participantDatas;
+}
+
+std::vector<ParticipantData> ParticipantDataTable::GetSortedParticipantList() const {
+    std::vector<ParticipantData> sorted = participantsList;
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const ParticipantData& a, const ParticipantData& b) { return a.score > b.score; });
+    return sorted;
+}
+
+int ParticipantDataTable::GetPlacementOfPlayer(int playerScore) const {
+    int atOrAbove = 0;
+    for (const auto& p : participantsList)
+        if (p.score >= playerScore) ++atOrAbove;
+    return atOrAbove + 1;
+}
+
+std::string TournamentData::ToJson() const {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& p : participantDataTableData.participantsList) {
+        nlohmann::ordered_json row;
+        row["score"] = p.score;
+        row["userName"] = p.userName;
+        row["country"] = p.country;
+        row["baseScore"] = p.baseScore;
+        row["hoursPastSinceOpen"] = p.hoursPastSinceOpen;
+        list.push_back(std::move(row));
+    }
+    nlohmann::ordered_json table;
+    table["MaxUserAmount"] = participantDataTableData.MaxUserAmount;
+    table["participantsList"] = std::move(list);
+    table["name"] = "ParticipantDataTable";
+    table["hideFlags"] = 0;
+    nlohmann::ordered_json root;
+    root["participantDataTableData"] = std::move(table);
+    return root.dump(4);
+}
+
+namespace {
+
+template <class T>
+bool ReadMember(const nlohmann::json& object, const char* key, T& out, std::string* error) {
+    auto it = object.find(key);
+    if (it == object.end()) return true;
+    if constexpr (std::is_same_v<T, int>) {
+        if (it->is_number_integer()) {
+            const auto v = it->get<int64_t>();
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+                out = static_cast<int>(v);
+                return true;
+            }
+        }
+    } else {
+        if (it->is_string()) {
+            out = it->get<std::string>();
+            return true;
+        }
+    }
+    if (error) *error = std::string("member \"") + key + "\" has the wrong type";
+    return false;
+}
+
+}  // namespace
+
+std::optional<TournamentData> TournamentData::FromJson(const std::string& text,
+                                                       std::string* error) {
+    const nlohmann::json j = engine::ParseUntrusted(text);
+    if (j.is_discarded() || !j.is_object()) {
+        if (error) *error = "not a JSON object";
+        return std::nullopt;
+    }
+    TournamentData data;
+    auto tableIt = j.find("participantDataTableData");
+    if (tableIt == j.end() || tableIt->is_null()) return data;
+    if (!tableIt->is_object()) {
+        if (error) *error = "\"participantDataTableData\" is not an object";
+        return std::nullopt;
+    }
+    auto& table = data.participantDataTableData;
+    if (!ReadMember(*tableIt, "MaxUserAmount", table.MaxUserAmount, error)) return std::nullopt;
+    if (table.MaxUserAmount > ParticipantDataTable::kMaxUserAmount) {
+        if (error) *error = "\"MaxUserAmount\" is out of range";
+        return std::nullopt;
+    }
+    auto listIt = tableIt->find("participantsList");
+    if (listIt != tableIt->end() && !listIt->is_null()) {
+        if (!listIt->is_array() ||
+            listIt->size() > static_cast<size_t>(ParticipantDataTable::kMaxUserAmount)) {
+            if (error) *error = "\"participantsList\" is not a list of participants";
+            return std::nullopt;
+        }
+        for (const auto& row : *listIt) {
+            if (!row.is_object()) {
+                if (error) *error = "a participant is not an object";
+                return std::nullopt;
+            }
+            ParticipantData p;
+            if (!ReadMember(row, "score", p.score, error) ||
+                !ReadMember(row, "userName", p.userName, error) ||
+                !ReadMember(row, "country", p.country, error) ||
+                !ReadMember(row, "baseScore", p.baseScore, error) ||
+                !ReadMember(row, "hoursPastSinceOpen", p.hoursPastSinceOpen, error))
+                return std::nullopt;
+            table.participantsList.push_back(std::move(p));
+        }
+    }
+    return data;
+}
+
+std::filesystem::path FileDataHandler::Path() const {
+    return std::filesystem::path(dataDirPath_) / (dataFileName_ + ".json");
+}
+
+std::optional<TournamentData> FileDataHandler::Load() const {
+    const auto path = Path();
+    if (!engine::Files::Exists(path)) {
+        engine::Log::Info("File not found");
+        return std::nullopt;
+    }
+    const auto text = engine::Files::ReadText(path);
+    std::string error = "the file could not be read";
+    std::optional<TournamentData> data;
+    if (text) data = TournamentData::FromJson(*text, &error);
+    if (!data)
+        engine::Log::Error("Error occured when trying to load data to file:", path.string(), "\n",
+                           error);
+    return data;
+}
+
+void FileDataHandler::Save(const TournamentData& tournamentData) const {
+    const auto path = Path();
+    if (!engine::Files::WriteTextAtomic(path, tournamentData.ToJson()))
+        engine::Log::Error("Error occured when trying to save data to file:", path.string(), "\n",
+                           "the file could not be written");
+}
+
+void FileDataHandler::Delete() const { engine::Files::Delete(Path()); }
+
+}  // namespace Tournament
