@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -649,34 +651,46 @@ struct Renderer::Impl {
         return it->second.texture ? &it->second : nullptr;
     }
 
-    // Breaks a line into pieces no wider than maxWidth, at spaces where it can.
-    static std::vector<std::string> Wrap(TTF_Font* font, const std::string& line, int maxWidth) {
-        std::vector<std::string> out;
-        std::string cur;
-        size_t i = 0;
-        while (i <= line.size()) {
-            size_t sp = line.find(' ', i);
-            if (sp == std::string::npos) sp = line.size();
-            std::string word = line.substr(i, sp - i);
-            std::string attempt = cur.empty() ? word : cur + " " + word;
+    // Breaks text[begin, end) into pieces no wider than maxWidth, at spaces where it can: the
+    // pieces as [begin, end) offsets into text.
+    static std::vector<std::pair<size_t, size_t>> Wrap(TTF_Font* font, const std::string& text,
+                                                       size_t begin, size_t end, int maxWidth) {
+        std::vector<std::pair<size_t, size_t>> out;
+        size_t lineStart = begin, lineEnd = begin;  // the piece so far
+        bool empty = true;
+        size_t i = begin;
+        while (i <= end) {
+            size_t sp = text.find(' ', i);
+            if (sp == std::string::npos || sp > end) sp = end;
+            const size_t attemptStart = empty ? i : lineStart;
+            const std::string attempt = text.substr(attemptStart, sp - attemptStart);
             int w = 0, hh = 0;
             TTF_SizeUTF8(font, attempt.c_str(), &w, &hh);
-            if (w > maxWidth && !cur.empty()) {
-                out.push_back(cur);
-                cur = word;
-            } else {
-                cur = attempt;
+            if (w > maxWidth && !empty) {
+                out.emplace_back(lineStart, lineEnd);
+                lineStart = i;
+            } else if (empty) {
+                lineStart = i;
             }
+            lineEnd = sp;
+            empty = false;
             i = sp + 1;
         }
-        out.push_back(cur);
+        out.emplace_back(lineStart, lineEnd);
         return out;
     }
 
     void DrawText(const ui::Text& text, Color color, float h) {
         RectTransform* rt = text.rectTransform();
         if (!rt) return;
-        std::string visible = text.visibleText();
+        // What is seen, and for each of its bytes the run that colours it.
+        const std::vector<ui::Text::Run> runs = text.visibleRuns();
+        std::string visible;
+        std::vector<uint16_t> runOf;
+        for (size_t r = 0; r < runs.size(); ++r) {
+            visible += runs[r].text;
+            runOf.insert(runOf.end(), runs[r].text.size(), static_cast<uint16_t>(r));
+        }
         if (visible.empty()) return;
         Vec3 c[4];
         rt->GetWorldCorners(c);
@@ -690,13 +704,13 @@ struct Renderer::Impl {
               x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
         float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
               y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-        std::vector<std::string> lines;
+        std::vector<std::pair<size_t, size_t>> lines;
         size_t start = 0;
         while (true) {
             size_t nl = visible.find('\n', start);
-            std::string raw =
-                visible.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-            for (auto& piece : Wrap(font, raw, static_cast<int>(x1 - x0))) lines.push_back(piece);
+            const size_t stop = nl == std::string::npos ? visible.size() : nl;
+            for (auto piece : Wrap(font, visible, start, stop, static_cast<int>(x1 - x0)))
+                lines.push_back(piece);
             if (nl == std::string::npos) break;
             start = nl + 1;
         }
@@ -708,17 +722,40 @@ struct Renderer::Impl {
         float top = row == 0   ? h - y1
                     : row == 1 ? h - (y0 + y1) * 0.5f - blockH * 0.5f
                                : h - y0 - blockH;
-        SDL_Color sc = ToSdl(color);
+        struct Piece {
+            CachedText* text;
+            SDL_Color color;
+        };
+        std::vector<Piece> pieces;
         for (size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].empty()) continue;
-            CachedText* t = Line(font, size, lines[i]);
-            if (!t) continue;
-            float w = static_cast<float>(t->w);
+            const auto [begin, end] = lines[i];
+            if (begin >= end) continue;
+            // The line in stretches of one colour, side by side.
+            pieces.clear();
+            float w = 0;
+            for (size_t p = begin; p < end;) {
+                size_t q = p;
+                while (q < end && runOf[q] == runOf[p]) ++q;
+                const ui::Text::Run& run = runs[runOf[p]];
+                Color own = color;
+                if (run.coloured)
+                    own = {run.color.r, run.color.g, run.color.b, run.color.a * color.a};
+                if (CachedText* t = Line(font, size, visible.substr(p, q - p))) {
+                    pieces.push_back({t, ToSdl(own)});
+                    w += static_cast<float>(t->w);
+                }
+                p = q;
+            }
             float left = col == 0 ? x0 : col == 1 ? (x0 + x1) * 0.5f - w * 0.5f : x1 - w;
-            SDL_FRect dst{left, top + skip * static_cast<float>(i), w, static_cast<float>(t->h)};
-            SDL_SetTextureColorMod(t->texture, sc.r, sc.g, sc.b);
-            SDL_SetTextureAlphaMod(t->texture, sc.a);
-            SDL_RenderCopyF(target, t->texture, nullptr, &dst);
+            for (const Piece& piece : pieces) {
+                SDL_FRect dst{left, top + skip * static_cast<float>(i),
+                              static_cast<float>(piece.text->w), static_cast<float>(piece.text->h)};
+                SDL_SetTextureColorMod(piece.text->texture, piece.color.r, piece.color.g,
+                                       piece.color.b);
+                SDL_SetTextureAlphaMod(piece.text->texture, piece.color.a);
+                SDL_RenderCopyF(target, piece.text->texture, nullptr, &dst);
+                left += static_cast<float>(piece.text->w);
+            }
         }
         ++graphics;
     }

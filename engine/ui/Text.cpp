@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine::ui {
 namespace {
@@ -18,25 +20,95 @@ bool IsKnownTag(std::string_view tag) {
 }
 }  // namespace
 
-std::string Text::StripTags(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA", quotes allowed around it.
+bool ParseColour(std::string_view value, Color& out) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    if (value.empty() || value[0] != '#') return false;
+    value.remove_prefix(1);
+    const size_t n = value.size();
+    if (n != 3 && n != 4 && n != 6 && n != 8) return false;
+    const size_t width = n <= 4 ? 1 : 2;
+    float channel[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i * width < n; ++i) {
+        int v = 0;
+        for (size_t k = 0; k < width; ++k) {
+            const int d = HexDigit(value[i * width + k]);
+            if (d < 0) return false;
+            v = v * 16 + d;
+        }
+        channel[i] = static_cast<float>(width == 1 ? v * 17 : v) / 255.0f;
+    }
+    out = {channel[0], channel[1], channel[2], channel[3]};
+    return true;
+}
+
+}  // namespace
+
+std::vector<Text::Run> Text::ColourRuns(const std::string& s) {
+    std::vector<Run> runs;
+    // Each open <color> tag: whether it could be read and its colour.
+    std::vector<std::pair<bool, Color>> open;
+    auto current = [&open]() -> std::pair<bool, Color> {
+        for (auto it = open.rbegin(); it != open.rend(); ++it)
+            if (it->first) return *it;
+        return {false, Color{}};
+    };
+    auto add = [&runs, &current](char c) {
+        const auto [coloured, color] = current();
+        if (runs.empty() || runs.back().coloured != coloured ||
+            (coloured && !(runs.back().color == color)))
+            runs.push_back({std::string(), coloured, color});
+        runs.back().text += c;
+    };
     size_t i = 0;
     while (i < s.size()) {
         if (s[i] == '<') {
             size_t close = s.find('>', i + 1);
-            if (close != std::string::npos &&
-                IsKnownTag(std::string_view(s).substr(i + 1, close - i - 1))) {
-                i = close + 1;
-                continue;
+            if (close != std::string::npos) {
+                const std::string_view tag = std::string_view(s).substr(i + 1, close - i - 1);
+                if (IsKnownTag(tag)) {
+                    if (tag == "/color") {
+                        if (!open.empty()) open.pop_back();
+                    } else if (tag.substr(0, 6) == "color=") {
+                        Color c;
+                        const bool ok = ParseColour(tag.substr(6), c);
+                        open.emplace_back(ok, c);
+                    }
+                    i = close + 1;
+                    continue;
+                }
             }
         }
-        out += s[i++];
+        add(s[i++]);
     }
+    return runs;
+}
+
+std::string Text::StripTags(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (const Run& run : ColourRuns(s)) out += run.text;
     return out;
 }
 
 std::string Text::visibleText() const { return richText ? StripTags(text) : text; }
+
+std::vector<Text::Run> Text::visibleRuns() const {
+    if (richText) return ColourRuns(text);
+    if (text.empty()) return {};
+    return {Run{text, false, Color{}}};
+}
 
 namespace {
 // Characters, not bytes: UTF-8 continuation bytes do not count.

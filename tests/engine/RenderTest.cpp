@@ -451,7 +451,7 @@ struct Picture {
     SDL_Surface* surface = nullptr;
 };
 
-TEST_F(RenderTest, TextIsDrawnAlignedWithItsTagsStripped) {
+TEST_F(RenderTest, TextIsDrawnAlignedWithItsTagsStrippedAndColouredByThem) {
     camera->gameObject().SetActive(false);
     GameObject* canvas = MakeCanvas("Canvas");
     auto makeText = [&](const char* name, float y, const char* s, ui::TextAnchor a) {
@@ -470,6 +470,7 @@ TEST_F(RenderTest, TextIsDrawnAlignedWithItsTagsStripped) {
         makeText("Tagged", 100, "<b><color=#ff0000>Hi</color></b>", ui::TextAnchor::MiddleCenter),
         makeText("Left", 0, "Hi", ui::TextAnchor::MiddleLeft),
         makeText("Right", -100, "Hi", ui::TextAnchor::MiddleRight),
+        makeText("Mixed", -200, "Hi <color=#FF0000>Hi</color> Hi", ui::TextAnchor::MiddleCenter),
     };
     Step();
     auto path = (dataFolder / "text.png").string();
@@ -477,26 +478,52 @@ TEST_F(RenderTest, TextIsDrawnAlignedWithItsTagsStripped) {
     Picture pic(path);
     ASSERT_NE(pic.surface, nullptr);
 
-    // The horizontal extent of yellow pixels inside each text's rect.
+    // The horizontal extents of the label's own yellow, of red and of either, inside each
+    // text's rect.
     struct Extent {
         int x0 = 1 << 30, x1 = -1;
+        void Add(int x) { x0 = std::min(x0, x), x1 = std::max(x1, x); }
+        bool Empty() const { return x1 < x0; }
     };
-    std::vector<Extent> ext;
+    struct Ink {
+        Extent yellow, red, any;
+    };
+    std::vector<Ink> ink;
     for (ui::Text* t : texts) {
         Rect r = ScreenRect(*t);
-        Extent e;
+        Ink e;
         for (int y = int(kH - r.y - r.height); y < int(kH - r.y); ++y)
             for (int x = int(r.x); x < int(r.x + r.width); ++x) {
                 Rgba8 p = pic.At(x, y);
-                if (p.r > 200 && p.g > 200 && p.b < 60)
-                    e.x0 = std::min(e.x0, x), e.x1 = std::max(e.x1, x);
+                const bool yellow = p.r > 200 && p.g > 200 && p.b < 60;
+                const bool red = p.r > 200 && p.g < 60 && p.b < 60;
+                if (yellow) e.yellow.Add(x);
+                if (red) e.red.Add(x);
+                if (yellow || red) e.any.Add(x);
             }
-        ASSERT_GE(e.x1, e.x0) << t->name() << " drew nothing";
-        ext.push_back(e);
+        ASSERT_FALSE(e.any.Empty()) << t->name() << " drew nothing";
+        ink.push_back(e);
     }
-    // Tags are not drawn: the tagged text is exactly as wide as the plain one, at the same place.
+    std::vector<Extent> ext;
+    for (const Ink& e : ink) ext.push_back(e.any);
+    // Tags are not drawn: the tagged text is exactly as wide as the plain one, at the same place,
+    // and its colour tag colours it.
     EXPECT_EQ(ext[1].x0, ext[0].x0);
     EXPECT_EQ(ext[1].x1, ext[0].x1);
+    EXPECT_TRUE(ink[1].yellow.Empty()) << "the colour tag's text kept the label's colour";
+    EXPECT_FALSE(ink[1].red.Empty());
+    // Only the tagged middle word is red; the words either side keep the label's colour.
+    ASSERT_FALSE(ink[4].red.Empty()) << "the tagged word is not red";
+    EXPECT_LT(ink[4].yellow.x0, ink[4].red.x0);
+    EXPECT_GT(ink[4].yellow.x1, ink[4].red.x1);
+    const Rect mixed = ScreenRect(*texts[4]);
+    EXPECT_NEAR((ink[4].red.x0 + ink[4].red.x1) / 2.0f, mixed.x + mixed.width / 2, 3)
+        << "the line is centred as a whole";
+    for (int x = ink[4].red.x0; x <= ink[4].red.x1; ++x)
+        for (int y = int(kH - mixed.y - mixed.height); y < int(kH - mixed.y); ++y) {
+            const Rgba8 p = pic.At(x, y);
+            ASSERT_FALSE(p.r > 200 && p.g > 200 && p.b < 60) << "yellow inside the red word";
+        }
     Rect box = ScreenRect(*texts[0]);
     float mid = box.x + box.width / 2;
     EXPECT_NEAR((ext[0].x0 + ext[0].x1) / 2.0f, mid, 3);

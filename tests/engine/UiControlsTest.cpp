@@ -209,6 +209,51 @@ TEST_F(UiControlsTest, TextKeepsRichTagsAndStripsThemForMeasuring) {
     EXPECT_EQ(text->visibleText(), text->text);
 }
 
+TEST_F(UiControlsTest, TextColourTagsCutWhatIsSeenIntoRunsOfOneColour) {
+    const Color gold{0xE6 / 255.0f, 0xD4 / 255.0f, 0x27 / 255.0f, 1};
+    const Color red{1, 0, 0, 1};
+    struct Expected {
+        std::string text;
+        bool coloured;
+        Color color;
+    };
+    struct Case {
+        const char* text;
+        std::vector<Expected> runs;
+    };
+    const Case cases[] = {
+        {"Tap <color=#E6D427>3</color> tiles",
+         {{"Tap ", false, {}}, {"3", true, gold}, {" tiles", false, {}}}},
+        {"<color=#f00>a<color=#E6D427>b</color>c</color>d",
+         {{"a", true, red}, {"b", true, gold}, {"c", true, red}, {"d", false, {}}}},
+        {"<color=#ff000080>half</color>", {{"half", true, {1, 0, 0, 128 / 255.0f}}}},
+        {"<color=\"#FF0000\">q</color>", {{"q", true, red}}},
+        {"<b>x</b><color=nonsense>y</color>z", {{"xyz", false, {}}}},
+        {"</color>x<3", {{"x<3", false, {}}}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::vector<Text::Run> runs = Text::ColourRuns(c.text);
+        ASSERT_EQ(runs.size(), c.runs.size());
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].text, c.runs[i].text);
+            EXPECT_EQ(runs[i].coloured, c.runs[i].coloured);
+            if (!c.runs[i].coloured) continue;
+            EXPECT_NEAR(runs[i].color.r, c.runs[i].color.r, 1e-4f);
+            EXPECT_NEAR(runs[i].color.g, c.runs[i].color.g, 1e-4f);
+            EXPECT_NEAR(runs[i].color.b, c.runs[i].color.b, 1e-4f);
+            EXPECT_NEAR(runs[i].color.a, c.runs[i].color.a, 1e-4f);
+        }
+    }
+    auto* label = GameObject::CreateUI("Plain", &canvas->transform())->AddComponent<Text>();
+    label->text = "<color=#f00>x</color>";
+    label->richText = false;
+    ASSERT_EQ(label->visibleRuns().size(), 1u);
+    EXPECT_EQ(label->visibleRuns()[0].text, label->text);
+    EXPECT_FALSE(label->visibleRuns()[0].coloured);
+}
+
 TEST_F(UiControlsTest, ImageFillClampsAndNativeSizeNeedsAKnownSprite) {
     GameObject* go = MakeUI("Icon", {}, {10, 10});
     auto* image = go->GetComponent<Image>();
