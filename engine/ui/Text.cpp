@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/HtmlColour.h"
+
 namespace engine::ui {
 namespace {
 bool IsKnownTag(std::string_view tag) {
@@ -18,39 +20,13 @@ bool IsKnownTag(std::string_view tag) {
     }
     return false;
 }
-}  // namespace
 
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA", quotes allowed around it.
+// A tag's colour value, quotes allowed around it.
 bool ParseColour(std::string_view value, Color& out) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    if (value.empty() || value[0] != '#') return false;
-    value.remove_prefix(1);
-    const size_t n = value.size();
-    if (n != 3 && n != 4 && n != 6 && n != 8) return false;
-    const size_t width = n <= 4 ? 1 : 2;
-    float channel[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i * width < n; ++i) {
-        int v = 0;
-        for (size_t k = 0; k < width; ++k) {
-            const int d = HexDigit(value[i * width + k]);
-            if (d < 0) return false;
-            v = v * 16 + d;
-        }
-        channel[i] = static_cast<float>(width == 1 ? v * 17 : v) / 255.0f;
-    }
-    out = {channel[0], channel[1], channel[2], channel[3]};
-    return true;
+    return ParseHtmlColour(value, out);
 }
 
 }  // namespace
