@@ -47,12 +47,21 @@ engine::TimeSpan TimeFromEventHelper::TimeFromEvent(const std::string& key) {
 engine::TimeSpan TimeFromEventHelper::TimeToNewDay(const std::string& key) {
     auto when = Recorded(key);
     if (!when) return engine::TimeSpan::Zero();
-    // 23:59:59 on the recorded UTC date, read as the device's local time, taken back to UTC.
-    const int64_t endOfDayLocal = when->Date().Ticks() + 23 * engine::TimeSpan::TicksPerHour +
+    return engine::TimeSpan(TimeGates::EndOfLocalDay(*when).Ticks() - Now().Ticks());
+}
+
+engine::DateTime TimeGates::EndOfLocalDay(engine::DateTime recorded) {
+    const int64_t endOfDayLocal = recorded.Date().Ticks() + 23 * engine::TimeSpan::TicksPerHour +
                                   59 * engine::TimeSpan::TicksPerMinute +
                                   59 * engine::TimeSpan::TicksPerSecond;
-    const int64_t endOfDayUtc = endOfDayLocal - engine::DeviceClock::LocalOffsetTicks();
-    return engine::TimeSpan(endOfDayUtc - Now().Ticks());
+    return engine::DateTime(endOfDayLocal - engine::DeviceClock::LocalOffsetTicks(),
+                            engine::DateTimeKind::Utc);
+}
+
+std::optional<int64_t> TimeGates::DaysBetween(const std::optional<engine::DateTime>& recorded,
+                                              engine::DateTime now) {
+    if (!recorded) return std::nullopt;
+    return (now.Date().Ticks() - recorded->Date().Ticks()) / engine::TimeSpan::TicksPerDay;
 }
 
 engine::DateTime TimeFromEventHelper::GetDateTimeExecuteEvent(const std::string& key) {
@@ -91,8 +100,5 @@ bool TimeFromEventHelper::MeetConditionToExecuteNextEvent(const std::string& key
 
 bool TimeFromEventHelper::MeetConditionToExecuteNextEvent(const std::string& key,
                                                           const std::function<void()>& onSkip) {
-    auto when = Recorded(key);
-    if (!when) return TimeGates::NextDay(std::nullopt, onSkip);
-    return TimeGates::NextDay(
-        (Now().Date().Ticks() - when->Date().Ticks()) / engine::TimeSpan::TicksPerDay, onSkip);
+    return TimeGates::NextDay(TimeGates::DaysBetween(Recorded(key), Now()), onSkip);
 }

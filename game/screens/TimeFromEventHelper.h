@@ -23,6 +23,11 @@ struct TimeGates {
                             int waitingHours);
     // Open without a record (no dayDiff) or on a later date; onSkip first when days were skipped.
     static bool NextDay(std::optional<int64_t> dayDiff, const std::function<void()>& onSkip);
+    // UTC calendar days from the recorded date to now's; none without a record.
+    static std::optional<int64_t> DaysBetween(const std::optional<engine::DateTime>& recorded,
+                                              engine::DateTime now);
+    // 23:59:59 on the recorded UTC date read as the device's local time, taken back to UTC.
+    static engine::DateTime EndOfLocalDay(engine::DateTime recorded);
 };
 
 class TimeFromEventHelper {

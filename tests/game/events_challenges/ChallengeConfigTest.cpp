@@ -9,6 +9,7 @@
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/GameEventPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/level/PlainGameEvent.h"
 
 using engine::DateTime;
 using QVXGameEvent::ButterflyChallengeEventConfig;
@@ -18,17 +19,7 @@ namespace BC = QVXGameEvent::ButterflyChallenge;
 
 namespace {
 
-class PlainEvent : public QVXGameEvent::GameEvent {
-public:
-    const GameEventInfo& GameEventType() const override {
-        return *GameEventConstant::WEEKLY_CHALLENGE;
-    }
-    void FetchConfig() override {}
-    void SetData(const std::string&) override {}
-    std::optional<std::string> GetData() override { return std::nullopt; }
-    bool IsEnableInHomeUI() override { return false; }
-    bool CheckAutoShow(int32_t) override { return false; }
-};
+using PlainEvent = testing_support::PlainGameEvent;
 
 template <class Config>
 Config Record(const nlohmann::json& j) {

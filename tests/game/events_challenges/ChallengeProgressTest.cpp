@@ -10,6 +10,7 @@
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/GameEventPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/level/PlainGameEvent.h"
 
 using QVXGameEvent::CheckPointStatus;
 using QVXGameEvent::Progress;
@@ -17,17 +18,7 @@ using UserProgress = QVXGameEvent::WeeklyChallenge::UserProgress;
 
 namespace {
 
-class PlainEvent : public QVXGameEvent::GameEvent {
-public:
-    const GameEventInfo& GameEventType() const override {
-        return *GameEventConstant::WEEKLY_CHALLENGE;
-    }
-    void FetchConfig() override {}
-    void SetData(const std::string&) override {}
-    std::optional<std::string> GetData() override { return std::nullopt; }
-    bool IsEnableInHomeUI() override { return false; }
-    bool CheckAutoShow(int32_t) override { return false; }
-};
+using PlainEvent = testing_support::PlainGameEvent;
 
 // What the progress asks of a checkpoint track.
 struct Track {

@@ -21,6 +21,7 @@
 #include "game/shop/StateShop.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
+#include "support/level/PlainGameEvent.h"
 
 using EventTracking::ItemIDSource;
 using EventTracking::ItemType;
@@ -31,16 +32,7 @@ using QVXGameEvent::WeeklyTrackingRecord;
 
 namespace {
 
-class PlainEvent : public QVXGameEvent::GameEvent {
-public:
-    const GameEventInfo* info = GameEventConstant::WEEKLY_CHALLENGE;
-    const GameEventInfo& GameEventType() const override { return *info; }
-    void FetchConfig() override {}
-    void SetData(const std::string&) override {}
-    std::optional<std::string> GetData() override { return std::nullopt; }
-    bool IsEnableInHomeUI() override { return false; }
-    bool CheckAutoShow(int32_t) override { return false; }
-};
+using PlainEvent = testing_support::PlainGameEvent;
 
 nlohmann::json AsJson(const sdk::AnalyticsParams& params) {
     nlohmann::json j = nlohmann::json::object();

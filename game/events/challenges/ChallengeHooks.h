@@ -1,0 +1,165 @@
+#pragma once
+// How a challenge's screens, popups and small components reach their event without holding it:
+// one facade per variant (ActionDelegate) forwards to the implementation the event installs.
+// Also the sound trigger of a component with sounds (AudioEvent), the analytics of newly reached
+// checkpoints (TrackingEvent), and the challenge's constants.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/UiEvent.h"
+#include "game/events/challenges/ChallengeConfig.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace QVXGameEvent {
+
+// A theme's assets: the double-collect icon.
+class ThemeData {
+public:
+    std::shared_ptr<engine::Sprite> doubleCollectIcon;
+    const engine::Sprite* DoubleCollectIcon() const { return doubleCollectIcon.get(); }
+};
+
+// What the event gives its components (the event implements it).
+class IGameEventActionDelegate {
+public:
+    virtual ~IGameEventActionDelegate() = default;
+    virtual const QVXGameEvent::ThemeData* ThemeData() = 0;
+    virtual const ChallengeConfigData* ConfigData() = 0;
+    virtual std::string VariantTemplatePath(const std::string& fileName) = 0;
+    virtual std::string ConfigFilePath(const std::string& fileName) = 0;
+    virtual void UpdateTimeLeft(engine::ui::Text* text) = 0;
+    virtual void TrackEvent(const std::string& eventName, const nlohmann::json& parameters) = 0;
+    virtual void PlayAudio(const std::string& audio, bool isLoop) = 0;
+    virtual void StopAudio(const std::string& audio) = 0;
+    virtual int32_t ThemeIndex() = 0;
+};
+
+// The variant's facade (0 weekly, 1 butterfly). The component installs the implementation that
+// its actionDelegateObject carries when it starts; the implementation stays installed.
+template <int Variant>
+class ActionDelegate : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> actionDelegateObject;
+
+    void Start() override;
+    static void Install(IGameEventActionDelegate* implementation);
+    static IGameEventActionDelegate* Installed();
+
+    // None, or nothing done, without an implementation.
+    static const QVXGameEvent::ThemeData* ThemeData();
+    static const ChallengeConfigData* ConfigData();
+    static std::optional<std::string> GetVariantTemplatePath(const std::string& fileName);
+    static std::optional<std::string> GetConfigFilePath(const std::string& fileName);
+    static void UpdateTimeLeft(engine::ui::Text* text);
+    // Without an implementation these do nothing (logged once), and ThemeIndex answers 0.
+    static void TrackEvent(const std::string& eventName, const nlohmann::json& parameters);
+    static void PlayAudio(const std::string& audio, bool isLoop);
+    static void StopAudio(const std::string& audio);
+    static int32_t ThemeIndex();
+};
+
+enum class AudioID {
+    StartMainPopup = 1,
+    StartNotificationPopup = 2,
+    StartOfferPopup = 3,
+    GamePlayIconHit = 4,
+    ButtonEnabled = 5,
+    ButtonDisabled = 6,
+    ObjectCollectedInHomeAppear = 7,
+    ObjectCollectedInHomeDisappear = 8,
+    HomeProgressAnimationBar = 9,
+    HomeProgressAnimationHitIcon = 10,
+    StartInfoPopup = 11,  // butterfly only
+};
+const char* AudioIDName(AudioID id);
+
+// A component whose sounds start and stop at its own moments (a popup opening and closing).
+class IAudioUser {
+public:
+    virtual ~IAudioUser() = default;
+    // Callbacks are told apart by their owner.
+    virtual void SubscribeToPlayAudio(const void* owner, std::function<void()> callback) = 0;
+    virtual void UnSubscribeToPlayAudio(const void* owner) = 0;
+    virtual void SubscribeToStopAudio(const void* owner, std::function<void()> callback) = 0;
+    virtual void UnSubscribeToStopAudio(const void* owner) = 0;
+};
+
+// The variant's constants. The theme suffix is taken once, at first use.
+template <int Variant>
+struct Constant {
+    static const std::string& ThemeSuffix();
+    static constexpr const char* EventOutOfTime = "CHALLENGE ENDED";
+    static constexpr const char* EventCompleted = "CHALLENGE COMPLETED";
+    static constexpr const char* NoInternet = "NO INTERNET";
+    static constexpr engine::Color HomeProgressUiOfflineColor{0x74 / 255.0f, 0x74 / 255.0f,
+                                                              0x74 / 255.0f, 1.0f};
+};
+
+// Plays and stops its sound when the user beside it says so.
+template <int Variant>
+class AudioEvent : public engine::Behaviour {
+public:
+    AudioID audioID = AudioID::StartMainPopup;
+    bool isLoop = false;
+    bool isThemeDependent = true;
+    IAudioUser* _audioUser = nullptr;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // The identity's name, with the theme suffix when the sound depends on the theme.
+    std::string SoundName() const;
+    void PlayAudio();
+    void StopAudio();
+};
+
+// The variant's notifications, raised by its event.
+template <int Variant>
+struct ChallengeNotifications {
+    // Newly reached checkpoints: the previous and the current number, from 1.
+    static engine::ui::UiEvent<int32_t, int32_t>& OnNewCheckPointReach();
+    static engine::ui::UiEvent<>& OnEnterHome();
+    static engine::ui::UiEvent<>& OnPlayGame();
+};
+
+// Sends "weeklychallenge" (butterfly: "gowComplete") with "checkpoint" for every newly reached
+// checkpoint while enabled.
+template <int Variant>
+class TrackingEvent : public engine::Behaviour {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void TrackNewCheckPointProgress(int32_t previousCheckPoint, int32_t currentCheckPoint);
+
+private:
+    int _subscription = -1;
+};
+
+namespace WeeklyChallenge {
+using ActionDelegate = QVXGameEvent::ActionDelegate<0>;
+using Constant = QVXGameEvent::Constant<0>;
+using AudioEvent = QVXGameEvent::AudioEvent<0>;
+using TrackingEvent = QVXGameEvent::TrackingEvent<0>;
+using Notifications = ChallengeNotifications<0>;
+}  // namespace WeeklyChallenge
+namespace ButterflyChallenge {
+using ActionDelegate = QVXGameEvent::ActionDelegate<1>;
+using Constant = QVXGameEvent::Constant<1>;
+using AudioEvent = QVXGameEvent::AudioEvent<1>;
+using TrackingEvent = QVXGameEvent::TrackingEvent<1>;
+using Notifications = ChallengeNotifications<1>;
+}  // namespace ButterflyChallenge
+
+}  // namespace QVXGameEvent
