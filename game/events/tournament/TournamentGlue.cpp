@@ -1,0 +1,284 @@
+#include "game/events/tournament/TournamentGlue.h"
+
+#include <algorithm>
+
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/web/Network.h"
+#include "game/analytics/BoosterTrackingHelper.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameData.h"
+#include "game/core/RestorePanel.h"
+#include "game/core/audio/AudioSystem.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+
+namespace Tournament {
+
+namespace {
+const TournamentDataPrefs& Prefs() { return TournamentBaseClass::Tuning().tournamentDataPrefs; }
+}  // namespace
+
+// --- leaderboard ---
+
+void LeaderboardTournament::Start() {
+    Tuning().countryFlagCollection.InitCountryFlagCollection();
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    _keyString.clear();
+    for (int i = 0; i < 8; ++i)
+        _keyString +=
+            kChars[engine::Random::Shared().Range(0, static_cast<int>(sizeof kChars) - 1)];
+}
+
+void LeaderboardTournament::UpdateUserNameAndCountry() {
+    Prefs().SetPlayerNamePrefs(Tuning().UserNameDefault);
+    Prefs().SetPlayerCountryPrefs(Tuning().CountryCodeDefault);
+}
+
+std::vector<ParticipantData> LeaderboardTournament::CreateLeaderboardFromRawData(
+    const ParticipantDataTable& rawData, bool isDescending) const {
+    std::vector<ParticipantData> list = rawData.participantsList;
+    list.emplace_back(Prefs().GetPlayerLastScore(), Prefs().GetPlayerNamePrefs() + _keyString,
+                      Prefs().GetPlayerCountryPrefs(), Tuning().UserBaseScore);
+    if (isDescending)
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto& a, const auto& b) { return a.score > b.score; });
+    else
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto& a, const auto& b) { return a.score < b.score; });
+    return list;
+}
+
+const RewardPack* LeaderboardTournament::FindRewardPack(int placement) {
+    return Tuning().rewardTable.PackFor(placement);
+}
+
+bool LeaderboardTournament::IsCurrentUserInLeaderboard(
+    size_t indexOfLeaderboard, const std::vector<ParticipantData>& participantData) const {
+    return indexOfLeaderboard < participantData.size() &&
+           participantData[indexOfLeaderboard].userName ==
+               Prefs().GetPlayerNamePrefs() + _keyString;
+}
+
+void LeaderboardTournament::OnCloseLeaderboard(
+    const TournamentStateData& tournamentStateData,
+    const EventChannel& eventCheckConditionStartTournament) {
+    if (tournamentStateData.state != TournamentState::Concluded ||
+        Prefs().GetCurrentTournamentIndex() == Prefs().GetLastTournamentIndex())
+        return;
+    Prefs().RestartTournamentData();
+    if (isOpeningUI) isOpeningUI->SetValue(false);
+    if (eventCheckConditionStartTournament) eventCheckConditionStartTournament->Raise();
+}
+
+// --- claim ---
+
+int ClaimRewardManager::PlayerPlacementInLeaderboard(
+    const ParticipantDataTable& participantDataTable) {
+    return participantDataTable.GetPlacementOfPlayer(Prefs().GetPlayerLastScore());
+}
+
+bool ClaimRewardManager::IsUserReceiveReward(const ParticipantDataTable& /*participantDataTable*/,
+                                             const TournamentStateData& tournamentState,
+                                             int placement) {
+    if (Prefs().GetHasClaimRewardPrefs() != 0 ||
+        tournamentState.state != TournamentState::Concluded)
+        return false;
+    return Tuning().rewardTable.CheckIfHasReward(placement);
+}
+
+bool ClaimRewardManager::ReceiveReward(const std::vector<Reward>& rewardsForPlayer) {
+    if (!TournamentActionsRequired::OnReceiveReward) {
+        engine::Log::Error("You must set action ReceiveReward");
+        return false;
+    }
+    for (const auto& reward : rewardsForPlayer)
+        TournamentActionsRequired::OnReceiveReward(reward.type, reward.amount);
+    return true;
+}
+
+void ClaimRewardManager::TrackPlacement(const ParticipantDataTable& participantDataTable) {
+    const int placement = PlayerPlacementInLeaderboard(participantDataTable);
+    if (placement <= 3 && TournamentActionsRequired::TrackPlacement)
+        TournamentActionsRequired::TrackPlacement(placement);
+}
+
+bool ClaimRewardManager::Claim(const ParticipantDataTable& participantDataTable) {
+    const RewardPack* pack =
+        FindRewardPackWithPlacement(PlayerPlacementInLeaderboard(participantDataTable));
+    if (!pack || !TournamentActionsRequired::OnReceiveReward) {
+        if (!TournamentActionsRequired::OnReceiveReward)
+            engine::Log::Error("You must set action ReceiveReward");
+        return false;
+    }
+    // The settings store writes to disk only when saved: flag and grants go out together.
+    Prefs().SetHasClaimRewardPrefs(1);
+    ReceiveReward(pack->rewardsInPack);
+    TrackPlacement(participantDataTable);
+    engine::PlayerPrefs::Save();
+    return true;
+}
+
+// --- home side ---
+
+TournamentState TournamentUtility::State() const {
+    return tournamentState ? tournamentState->state : TournamentState::Disable;
+}
+
+void TournamentUtility::IncreaseUserScore(int increaseAmount) {
+    Prefs().IncreaseCurrentScorePrefs(increaseAmount);
+    if (State() != TournamentState::Active) return;
+    Prefs().SetScoreChangeAmountSinceLastClose(Prefs().GetAmountScoreChangeSinceLastOpen() +
+                                               increaseAmount);
+    Prefs().SetPlayerLastScorePrefs(Prefs().GetPlayerCurrentScorePrefs());
+}
+
+bool TournamentUtility::IsShowPopUpTournament(int inHomeCount, int timeAppearInADay,
+                                              int scoreDifference) {
+    if (YorpRemoteConfigHandler::DisableForAutoShow()) {
+        if (tournamentButton) tournamentButton->SetActive(false);
+        return false;
+    }
+    if (engine::Network::Reachability() == engine::NetworkReachability::NotReachable) return false;
+    if (inHomeCount >= 1 && conditionChecker) conditionChecker->StartTournament();
+    return CheckTimeConditionToShowPopup(timeAppearInADay, scoreDifference) &&
+           CheckTournamentStateToShowPopup();
+}
+
+bool TournamentUtility::CheckTimeConditionToShowPopup(int timeAppearInADay, int scoreDifference) {
+    const TournamentDataPrefs& prefs = Prefs();
+    const std::string day = prefs.GetCurrentDayShow();
+    engine::DateTime stored;
+    // A day text that does not read counts as none and is written again: otherwise the
+    // tournament would never open by itself again.
+    const bool readable = !day.empty() && engine::DateTime::TryParse(day, stored);
+    const engine::DateTime now = engine::DateTime::Now();
+    if (!readable) {
+        prefs.SetCurrentDayShowPopupPrefs(now.ToString("MM/dd/yyyy h:mm:ss tt"));
+    } else if (stored.Date() == now.Date()) {
+        if (prefs.GetTimeShowPopUp() >= timeAppearInADay) return false;
+        if (prefs.GetHasJoinTournamentDataPrefs() != 0 || prefs.GetHasShowPopupBeforeJoin() != 0) {
+            if (prefs.GetHasJoinTournamentDataPrefs() != 1) return false;
+            return prefs.GetAmountScoreChangeSinceLastOpen() >= scoreDifference;
+        }
+        prefs.SetHasOpenPopupBeforeJoin(1);
+        return true;
+    } else {
+        prefs.SetTimeShowPopupPrefs(0);
+        prefs.SetCurrentDayShowPopupPrefs(now.ToString("MM/dd/yyyy"));
+    }
+    if (prefs.GetHasJoinTournamentDataPrefs() == 0) prefs.SetHasOpenPopupBeforeJoin(1);
+    return true;
+}
+
+bool TournamentUtility::CheckTournamentStateToShowPopup() {
+    if (!tournamentButton || !tournamentButton->activeInHierarchy()) return false;
+    const TournamentDataPrefs& prefs = Prefs();
+    switch (State()) {
+        case TournamentState::Active: prefs.IncreaseTimeShowPopup(); return true;
+        case TournamentState::Concluded:
+            if (prefs.GetHasClaimRewardPrefs() == 0 && dataManager &&
+                dataManager->participantDataTable) {
+                dataManager->LoadTournamentData(*dataManager->participantDataTable);
+                const auto& table = *dataManager->participantDataTable;
+                if (ClaimRewardManager::IsUserReceiveReward(
+                        table, *tournamentState,
+                        ClaimRewardManager::PlayerPlacementInLeaderboard(table))) {
+                    prefs.SetHasOpenPopupBeforeJoin(0);
+                    return true;
+                }
+            }
+            prefs.SetCurrentDayShowPopupPrefs("");
+            prefs.SetTimeShowPopupPrefs(0);
+            prefs.SetHasOpenPopupBeforeJoin(0);
+            return false;
+        case TournamentState::Disable: break;
+    }
+    return false;
+}
+
+void TournamentUtility::AutoShowTournament() {
+    if (!tournamentButton) return;
+    if (auto* button = tournamentButton->GetComponent<engine::ui::Button>())
+        button->onClick.Invoke();
+}
+
+// --- host callbacks ---
+
+namespace {
+struct Host {
+    YorpTournamentActionRequired* instance = nullptr;
+};
+
+std::optional<BoosterType> BoosterOf(RewardType type) {
+    switch (type) {
+        case RewardType::Freeze: return BoosterType::Freeze;
+        case RewardType::ExtraBox: return BoosterType::ExtraBox;
+        case RewardType::Hint: return BoosterType::Hint;
+        case RewardType::ExtraTime: return BoosterType::ExtraTime;
+        case RewardType::Thunder: return BoosterType::Thunder;
+        case RewardType::TileReturn: return BoosterType::TileReturn;
+        case RewardType::Coin: break;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+YorpTournamentActionRequired*& YorpTournamentActionRequired::Instance() {
+    return engine::PerEngine<Host>().instance;
+}
+
+void YorpTournamentActionRequired::Awake() {
+    TournamentBaseClass::Awake();
+    Instance() = this;
+    using A = TournamentActionsRequired;
+    A::GetCurrentLevel = [] { return GameData::GetCurrentLevel() + 1; };
+    A::OnReceiveReward = [](RewardType type, int amount) {
+        EventTracking::ItemType item;
+        if (type == RewardType::Coin) {
+            GameData::IncreaseGem(amount, "unknow");
+            item = EventTracking::ItemType::Coin;
+        } else if (auto booster = BoosterOf(type)) {
+            BoosterTypeExtensions::Increase(*booster, amount);
+            item = BoosterTypeExtensions::ToEventTrackingItemType(*booster);
+        } else {
+            return;
+        }
+        EventTracking::BoosterTrackingHelper::TrackClaim(EventTracking::ItemIDSource::Tournament,
+                                                         item, amount,
+                                                         GameData::GetCurrentLevel() + 1, false);
+    };
+    A::ShowPanel = [](const std::string& message) {
+        auto* panel = engine::FindObjectOfType<RestorePanel>();
+        if (!panel) return;
+        panel->Show(message.find(NoInternetPanel::kMessage) != std::string::npos
+                        ? "Please check\nyour internet connection"
+                        : message);
+    };
+    A::HidePanel = [] {
+        if (auto* panel = engine::FindObjectOfType<RestorePanel>()) panel->InstantHide();
+    };
+    A::OnOpenTourSound = [] { AudioSystem::playEffect(kSound, 1); };
+    A::OnOpenGiftBoxSound = [] { AudioSystem::playEffect(kSound, 1); };
+    A::TrackPlacement = [](int placement) {
+        TrackingManager::TrackEvent("StarTournament_Claim", "location",
+                                    static_cast<int64_t>(placement));
+    };
+    A::TrackJoinTournamentEvent = [] { TrackingManager::TrackEvent("StarTournament_Join"); };
+}
+
+void YorpTournamentActionRequired::OnDestroy() {
+    if (Instance() == this) Instance() = nullptr;
+}
+
+void YorpTournamentActionRequired::CheckLevelCondition() {
+    YorpTournamentActionRequired* host = Instance();
+    if (!FirebaseRemoteConfigMgr::isFinish || !host || !host->conditionChecker) return;
+    host->conditionChecker->StartTournament();
+}
+
+}  // namespace Tournament
