@@ -1,5 +1,6 @@
 #include "game/core/GameStateBackgroundDetail.h"
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -62,16 +63,11 @@ void GameStateBackgroundDetail::FadeOutAnimation(float delayTime) {
     animationStatus = FadingOut;
     GameStateBackground::FadeOutAnimation(delayTime);
     if (!_instantiateBackground) return;
-    engine::Ref<GameStateBackgroundDetail> self(this);
     auto& s = Tweens::Sequence();
     s.AppendInterval(delayTime);
-    s.AppendCallback([self] {
-        if (self) self->AfterFadeOutDelay();
-    });
+    s.AppendCallback(engine::Bound(this, [this] { AfterFadeOutDelay(); }));
     s.AppendInterval(_instantiateBackground->durationOut);
-    s.AppendCallback([self] {
-        if (self) self->AfterCopyFadedOut();
-    });
+    s.AppendCallback(engine::Bound(this, [this] { AfterCopyFadedOut(); }));
     s.Clock(TweenClock::Real);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/fx/SkeletonAnimation.h"
@@ -121,16 +122,14 @@ void GameStateTitle::PlayWaiting(const std::string& animation, bool loop) {
 void GameStateTitle::RegisterAnimationState() {
     registeredAnimationState = true;
     auto& state = flowersSkeleton->AnimationState();
-    engine::Ref<GameStateTitle> self(this);
     state.Start = [](engine::TrackEntry& e) {
         engine::Log::Info("GameStateTitle - flowers start ", e.animationName());
     };
     state.End = [](engine::TrackEntry& e) {
         engine::Log::Info("GameStateTitle - flowers end ", e.animationName());
     };
-    state.Complete = [self](engine::TrackEntry& e) {
-        if (self) self->OnAnimationComplete(e.animationName());
-    };
+    state.Complete = engine::Bound(
+        this, [this](engine::TrackEntry& e) { OnAnimationComplete(e.animationName()); });
 }
 
 void GameStateTitle::OnAnimationComplete(const std::string& animationName) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -82,16 +83,11 @@ void GameStateTitleDetail::FadeOutAnimation(float delayTime) {
     if (animationStatus == FadingOut) return;
     animationStatus = FadingOut;
     if (!_instantiateTitle) return;
-    engine::Ref<GameStateTitleDetail> self(this);
     auto& s = Tweens::Sequence();
     s.AppendInterval(delayTime);
-    s.AppendCallback([self] {
-        if (self) self->AfterFadeOutDelay();
-    });
+    s.AppendCallback(engine::Bound(this, [this] { AfterFadeOutDelay(); }));
     s.AppendInterval(_instantiateTitle->durationOut);
-    s.AppendCallback([self] {
-        if (self) self->AfterCopyFadedOut();
-    });
+    s.AppendCallback(engine::Bound(this, [this] { AfterCopyFadedOut(); }));
     s.Clock(TweenClock::Real);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
@@ -67,12 +68,10 @@ bool StateManager::MiniGameHubEnabled() {
 
 void StateManager::Awake() {
     // The ads layer reads the general interstitial rule through its hooks.
-    Ref<StateManager> self(this);
     auto& hooks = AdsGameHooks::Get();
-    hooks.enoughCDTimeToShowInterGeneral = [self] {
-        return self && self->EnoughCDTimeToShowInterGeneral();
-    };
-    hooks.generalInterCounter = [self] { return self ? self->intersGeneralTimeCounter : 0.0f; };
+    hooks.enoughCDTimeToShowInterGeneral =
+        engine::Bound(this, [this] { return EnoughCDTimeToShowInterGeneral(); });
+    hooks.generalInterCounter = engine::Bound(this, [this] { return intersGeneralTimeCounter; });
 }
 
 void StateManager::Start() {
@@ -193,10 +192,8 @@ engine::Routine StateManager::SwitchRoutine(Ref<GameState> previous, Ref<GameSta
         co_await Wait::NextFrame();
         Arrive(previous, next);
     } else {
-        Ref<StateManager> self(this);
-        transition->PlayShowAnimation([self, previous, next] {
-            if (self) self->Arrive(previous, next);
-        });
+        transition->PlayShowAnimation(
+            engine::Bound(this, [this, previous, next] { Arrive(previous, next); }));
         Ref<StateHomeTransition> watched(transition);
         const auto showing = [watched] { return watched && watched->IsPlayingShowAnimation; };
         co_await Wait::While(showing);

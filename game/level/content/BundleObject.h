@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -27,10 +28,9 @@ public:
               std::function<void(bool)> callback) {
         _name = name;
         _bundleName = name;
-        engine::Ref<BundleObject<T>> self(this);
-        CheckDataBackup([self, location, version, callback] {
-            if (self) self->DownloadData(location, version, callback);
-        });
+        CheckDataBackup(engine::Bound(this, [this, location, version, callback] {
+            DownloadData(location, version, callback);
+        }));
     }
 
     void DownloadData(const std::string& location, uint32_t version,
@@ -47,25 +47,26 @@ public:
         }
         UnloadCurrent();
         engine::Log::Info("[BundleManager] Start download bundle");
-        engine::Ref<BundleObject<T>> self(this);
+        // The answers come later; they are dropped once this object is gone.
         AssetBundleManager::DownloadBundle(
             location, version,
-            [self, location, version, callback](BundlePtr bundle) {
-                if (!self) return;
-                self->_assetBundle = bundle;
-                self->assetNames = bundle->GetAllAssetNames();
-                if (!self->assetNames.empty()) self->_assetOnCloud = self->LoadAll(false);
-                if (self->_assetOnCloud) {
-                    engine::PlayerPrefs::SetString(self->BundleSavedId(), location);
-                    engine::PlayerPrefs::SetInt(self->BundleVersionId(), static_cast<int>(version));
-                    engine::Log::Info("[BundleManager] Download Success!");
-                }
-                if (callback) callback(true);
-            },
-            [self, callback] {
+            engine::Bound(this,
+                          [this, location, version, callback](BundlePtr bundle) {
+                              _assetBundle = bundle;
+                              assetNames = bundle->GetAllAssetNames();
+                              if (!assetNames.empty()) _assetOnCloud = LoadAll(false);
+                              if (_assetOnCloud) {
+                                  engine::PlayerPrefs::SetString(BundleSavedId(), location);
+                                  engine::PlayerPrefs::SetInt(BundleVersionId(),
+                                                              static_cast<int>(version));
+                                  engine::Log::Info("[BundleManager] Download Success!");
+                              }
+                              if (callback) callback(true);
+                          }),
+            engine::Bound(this, [callback] {
                 engine::Log::Info("[BundleManager] Fail to download bundle");
-                if (self && callback) callback(false);
-            });
+                if (callback) callback(false);
+            }));
     }
 
     void CheckDataBackup(std::function<void()> onComplete) {
@@ -75,23 +76,23 @@ public:
             return;
         }
         UnloadCurrent();
-        engine::Ref<BundleObject<T>> self(this);
         AssetBundleManager::DownloadBundle(
             remembered, static_cast<uint32_t>(BundleVersion()),
-            [self, remembered, onComplete](BundlePtr bundle) {
-                if (!self) return;
-                self->_assetBundle = bundle;
-                self->assetNames = bundle->GetAllAssetNames();
-                if (!self->assetNames.empty() && self->_isUsingBackup)
-                    self->_assetBackup = self->LoadAll(true);
-                if (self->_assetBundle)
-                    engine::Log::Info("[BundleManager] Backup Download Success!: ", remembered);
-                if (onComplete) onComplete();
-            },
-            [self, remembered, onComplete] {
+            engine::Bound(this,
+                          [this, remembered, onComplete](BundlePtr bundle) {
+                              _assetBundle = bundle;
+                              assetNames = bundle->GetAllAssetNames();
+                              if (!assetNames.empty() && _isUsingBackup)
+                                  _assetBackup = LoadAll(true);
+                              if (_assetBundle)
+                                  engine::Log::Info("[BundleManager] Backup Download Success!: ",
+                                                    remembered);
+                              if (onComplete) onComplete();
+                          }),
+            engine::Bound(this, [remembered, onComplete] {
                 engine::Log::Info("[BundleManager] Fail to download bundle backup: ", remembered);
-                if (self && onComplete) onComplete();
-            });
+                if (onComplete) onComplete();
+            }));
     }
 
     // None before Init; else the fresh assets when there are some, else the backup's.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -64,14 +65,11 @@ void ComboBar::IncreaseCombo() {
     if (ComboProgressMoveablePart) {
         engine::Transform& bar = *ComboProgressMoveablePart;
         engine::Tweens::LocalMoveX(bar, 0, 0.1f).Id(ComboBarTweenID);
-        engine::Ref<ComboBar> self(this);
         engine::Tweens::LocalMoveX(bar, progressMoveLimit, GetComboDuration())
             .Ease(engine::Ease::Linear)
             .Delay(0.1f)
             .Id(ComboBarTweenID)
-            .OnComplete([self] {
-                if (self) self->ResetCombo();
-            });
+            .OnComplete(engine::Bound(this, [this] { ResetCombo(); }));
     } else {
         // Without a bar to drain, the drain time still runs out.
         engine::Tweens::DelayedCall(this, 0.1f + GetComboDuration(), [this] {
@@ -95,7 +93,6 @@ void ComboBar::ResetCombo() {
 void ComboBar::OnLevelComplete() {
     engine::Tweens::KillById(ComboBarTweenID);
     engine::Tweens::KillById(ComboBarDelayTweenID);
-    engine::Ref<ComboBar> self(this);
     if (ComboProgressMoveablePart)
         engine::Tweens::LocalMoveX(*ComboProgressMoveablePart, progressMoveLimit, 0.3f)
             .Ease(engine::Ease::Linear)
@@ -103,10 +100,7 @@ void ComboBar::OnLevelComplete() {
     const float from = static_cast<float>(comboIndex);
     engine::Tweens::To(
         gameObject(), [from] { return from; },
-        [self](float v) {
-            if (self) self->ShowText(static_cast<int>(v));
-        },
-        1.0f, 0.3f)
+        engine::Bound(this, [this](float v) { ShowText(static_cast<int>(v)); }), 1.0f, 0.3f)
         .Ease(engine::Ease::Linear)
         .Delay(0.3f);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -118,21 +119,17 @@ void GameManager::Awake() {
     _defaultGameModeController = GameModeController;
 
     // The ads layer reads and resets the in-level interstitial counter through its hooks.
-    engine::Ref<GameManager> self(this);
     auto& hooks = AdsGameHooks::Get();
-    hooks.resetInterTimeCounter = [self](bool anim) {
-        if (self) self->ResetInterTimeCounter(anim);
-    };
-    hooks.gameplayInterCounter = [self] { return self ? self->intersTimeCounter : 0.0f; };
-    hooks.basicCheckCanShowInterWhenMatch = [self] {
-        return self && self->BasicCheckCanShowInterWhenMatch();
-    };
+    hooks.resetInterTimeCounter =
+        engine::Bound(this, [this](bool anim) { ResetInterTimeCounter(anim); });
+    hooks.gameplayInterCounter = engine::Bound(this, [this] { return intersTimeCounter; });
+    hooks.basicCheckCanShowInterWhenMatch =
+        engine::Bound(this, [this] { return BasicCheckCanShowInterWhenMatch(); });
     OfflineAdsManager::InstallAdsHooks();
     // A new player goes straight into level 1. The runner's own first frame empties its board
     // lists and the machine starts before it: the level starts one frame later.
-    StateManager::GameplayStartsAtLevel1().AddListener([self] {
-        if (self) self->StartRoutine(self->StartLevel1NextFrame());
-    });
+    StateManager::GameplayStartsAtLevel1().AddListener(
+        this, [this] { StartRoutine(StartLevel1NextFrame()); });
 
     MusicManager::Init();
     if (AdsManager* ads = AdsManager::Instance()) ads->RegisterSaveData();
@@ -509,10 +506,10 @@ void GameManager::BeginLevel() {
 }
 
 engine::Routine GameManager::StartAfterTransition(float delay) {
-    engine::Ref<GameManager> self(this);
     engine::Tweens::DelayedCall(1.0f, [] { StateManager::I()->LoadState("Game", false); });
+    // The routine ends with the runner, so the runner is still there after the wait.
     co_await engine::Wait::Seconds(delay);
-    if (self) StartNewLevel();
+    StartNewLevel();
 }
 
 void GameManager::OnPlayClicked() {
@@ -567,11 +564,12 @@ void GameManager::SetInterTimeCounterEnoughToShowAdBreak(bool anim) {
 
 void GameManager::CheckAndShowAudioAds() {
     if (_playCountOnThisSession < 1) return;
-    engine::Ref<GameManager> self(this);
-    AudioAdListenerInstaller::CheckAndShowAudioAds("play", false, [self](bool shown) {
-        // An audio ad counts as an ad for every cool-down.
-        if (shown && self) self->ResetInterTimeCounter(false);
-    });
+    AudioAdListenerInstaller::CheckAndShowAudioAds("play", false,
+                                                   engine::Bound(this, [this](bool shown) {
+                                                       // An audio ad counts as an ad for every
+                                                       // cool-down.
+                                                       if (shown) ResetInterTimeCounter(false);
+                                                   }));
 }
 
 void GameManager::OnApplicationPause(bool pause) {
@@ -927,10 +925,10 @@ void GameManager::CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, 
         engine::Vec3 lifted = t.position();
         lifted.y = 2;
         engine::Ref<DragableObject> tile(dobj);
-        engine::Ref<GameManager> self(this);
-        engine::Tweens::MoveTo(t, lifted, 0.3f).OnComplete([self, tile, isHint, vibrate] {
-            if (self && tile) self->StartRoutine(self->AddObjectToHolder(tile, isHint, vibrate));
-        });
+        engine::Tweens::MoveTo(t, lifted, 0.3f)
+            .OnComplete(engine::Bound(this, [this, tile, isHint, vibrate] {
+                if (tile) StartRoutine(AddObjectToHolder(tile, isHint, vibrate));
+            }));
         return;
     }
 
@@ -1137,15 +1135,9 @@ void GameManager::OnDragableObjectsRemove() {
         if (!map["enough_cool_down_general"] || !map["enough_cool_down_gameplay"]) return;
         if (BasicCheckCanShowInterWhenMatch(map)) {
             disableTouch = true;
-            engine::Ref<GameManager> self(this);
-            engine::Tweens::DelayedCall(1.0f, [self] {
-                if (self) self->disableTouch = false;
-            });
+            engine::Tweens::DelayedCall(this, 1.0f, [this] { disableTouch = false; });
             AdsManager::ShowInterstitial(
-                [self](bool) {
-                    if (self) self->disableTouch = false;
-                },
-                "Match", false, map);
+                engine::Bound(this, [this](bool) { disableTouch = false; }), "Match", false, map);
         } else {
             const std::string container =
                 AdsManager::GetCurrentAdContainerId(AdsType::Interstitial);
@@ -1176,17 +1168,15 @@ void GameManager::OnDragableObjectsRemove() {
         map["enough_cool_down_general"] = States() && States()->EnoughCDTimeToShowInterGeneral();
         const int level = currentLevel;
         if (map["enough_level_to_show_inter"] && map["enough_cool_down_general"]) {
-            engine::Ref<GameManager> self(this);
-            engine::Tweens::DelayedCall(1.0f, [self, map, level] {
-                if (!self) return;
-                self->OnClear();
+            engine::Tweens::DelayedCall(this, 1.0f, [this, map, level] {
+                OnClear();
                 AdsManager::ShowInterstitial(
-                    [self, level](bool) {
-                        if (!self) return;
-                        if (self->ClockController) self->ClockController->OnClear();
-                        if (level > 1)
-                            if (ComboBar* bar = ComboBar::I()) bar->OnLevelComplete();
-                    },
+                    engine::Bound(this,
+                                  [this, level](bool) {
+                                      if (ClockController) ClockController->OnClear();
+                                      if (level > 1)
+                                          if (ComboBar* bar = ComboBar::I()) bar->OnLevelComplete();
+                                  }),
                     "Clear", false, map);
             });
         } else {

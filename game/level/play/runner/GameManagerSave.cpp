@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -427,19 +428,16 @@ bool GameManager::RestoreGame() {
     isSpawning = false;
 
     // A lesson due on the restored board runs first; the audio-ad check follows it.
-    engine::Ref<GameManager> self(this);
-    const auto afterLessons = [self] {
-        if (!self) return;
+    const auto afterLessons = engine::Bound(this, [this] {
         StateHomeTransition* transition = StateHomeTransition::instance.get();
         if (transition && transition->IsPlayingShowAnimation) {
-            engine::Tweens::DelayedCall(transition->WaittingDuration + transition->FadeOutDuration,
-                                        [self] {
-                                            if (self) self->CheckAndShowAudioAds();
-                                        });
+            engine::Tweens::DelayedCall(this,
+                                        transition->WaittingDuration + transition->FadeOutDuration,
+                                        [this] { CheckAndShowAudioAds(); });
         } else {
-            self->CheckAndShowAudioAds();
+            CheckAndShowAudioAds();
         }
-    };
+    });
     if (!CheckAndShowExtraObjectTutorial(afterLessons)) afterLessons();
     HolderObjectsChanged().Invoke();
 

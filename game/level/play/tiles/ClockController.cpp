@@ -76,19 +76,16 @@ void ClockController::PrepareAddTime() { isAddingTime = true; }
 
 void ClockController::AddTime(float amount) {
     const float from = remainTime;
-    engine::Ref<ClockController> self(this);
     _addTween.Kill();
+    // The clock is the target: the tween's calls stop with it.
     _addTween = engine::Tweens::To(
-                    gameObject(), [from] { return from; },
-                    [self](float v) {
-                        if (!self) return;
-                        self->remainTime = v;
-                        self->Show(v);
+                    this, [from] { return from; },
+                    [this](float v) {
+                        remainTime = v;
+                        Show(v);
                     },
                     from + amount, 1.0f)
-                    .OnComplete([self] {
-                        if (self) self->isAddingTime = false;
-                    });
+                    .OnComplete([this] { isAddingTime = false; });
 }
 
 void ClockController::StartFreeze() {
@@ -100,16 +97,10 @@ void ClockController::StartFreeze() {
     if (FreezeImage) {
         FreezeImage->gameObject().SetActive(true);
         SetOverlayAlpha(0);
-        engine::Ref<ClockController> self(this);
-        _overlayFade =
-            engine::Tweens::To(
-                gameObject(),
-                [self] { return self && self->FreezeImage ? self->FreezeImage->color.a : 0.0f; },
-                [self](float a) {
-                    if (self) self->SetOverlayAlpha(a);
-                },
-                1.0f, kFreezeFadeSeconds)
-                .Ease(engine::Ease::Linear);
+        _overlayFade = engine::Tweens::To(
+                           this, [this] { return FreezeImage ? FreezeImage->color.a : 0.0f; },
+                           [this](float a) { SetOverlayAlpha(a); }, 1.0f, kFreezeFadeSeconds)
+                           .Ease(engine::Ease::Linear);
     }
     isFreeze = true;
     freezeTimeCounter = 0;
@@ -118,23 +109,16 @@ void ClockController::StartFreeze() {
 void ClockController::EndFreeze() {
     _endingFreeze = true;
     _overlayFade.Kill();
-    engine::Ref<ClockController> self(this);
-    _overlayFade =
-        engine::Tweens::To(
-            gameObject(),
-            [self] { return self && self->FreezeImage ? self->FreezeImage->color.a : 0.0f; },
-            [self](float a) {
-                if (self) self->SetOverlayAlpha(a);
-            },
-            0.0f, kFreezeFadeSeconds)
-            .Ease(engine::Ease::Linear)
-            .OnComplete([self] {
-                if (!self) return;
-                if (self->FreezeImage) self->FreezeImage->gameObject().SetActive(false);
-                self->isFreeze = false;
-                self->_endingFreeze = false;
-                if (self->Freeze) self->Freeze->SetInteractable(true);
-            });
+    _overlayFade = engine::Tweens::To(
+                       this, [this] { return FreezeImage ? FreezeImage->color.a : 0.0f; },
+                       [this](float a) { SetOverlayAlpha(a); }, 0.0f, kFreezeFadeSeconds)
+                       .Ease(engine::Ease::Linear)
+                       .OnComplete([this] {
+                           if (FreezeImage) FreezeImage->gameObject().SetActive(false);
+                           isFreeze = false;
+                           _endingFreeze = false;
+                           if (Freeze) Freeze->SetInteractable(true);
+                       });
 }
 
 void ClockController::OnClear() {

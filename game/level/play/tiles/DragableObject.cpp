@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -61,10 +62,9 @@ bool DragableObject::EnableTapSound() const {
 }
 
 engine::TweenHandle DragableObject::After(float seconds, std::function<void(DragableObject&)> fn) {
-    engine::Ref<DragableObject> self(this);
     const uint32_t stamp = _lifeStamp;
-    return engine::Tweens::DelayedCall(seconds, [self, stamp, fn = std::move(fn)] {
-        if (self && self->_lifeStamp == stamp) fn(*self);
+    return engine::Tweens::DelayedCall(this, seconds, [this, stamp, fn = std::move(fn)] {
+        if (_lifeStamp == stamp) fn(*this);
     });
 }
 
@@ -259,10 +259,8 @@ void DragableObject::OnDropToTarget(Vec3 targetPos, float duration) {
     if (duration > 0) {
         engine::Tweens::RotateTo(t, OriginRotate, duration);
         engine::Tweens::ScaleTo(t, HolderScale(), duration * 0.333f);
-        engine::Ref<DragableObject> self(this);
-        engine::Tweens::MoveTo(t, targetPos, duration * 0.666f).OnComplete([self] {
-            if (self) self->isDroping = false;
-        });
+        engine::Tweens::MoveTo(t, targetPos, duration * 0.666f)
+            .OnComplete(engine::Bound(this, [this] { isDroping = false; }));
         return;
     }
     t.SetEulerAngles(OriginRotate);
