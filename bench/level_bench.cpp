@@ -154,6 +154,9 @@ struct Game {
             if (engine::Rigidbody* rig = t->Rig()) rig->SetVelocity({});
             ++i;
         }
+        // The moves reach the bodies (and wake them) at the sync: without it the wait below
+        // sees the poured board still asleep and play starts on 300 bodies just teleported.
+        engine::Physics::SyncTransforms();
         for (int f = 0; f < 600 && AwakeBodies() > 0; ++f) engine.Step(kFrame);
     }
 };

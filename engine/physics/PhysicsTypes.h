@@ -106,10 +106,15 @@ struct BodyDesc {
 
 // When a dynamic body counts as settled: below both speeds for `time` seconds it is put to
 // sleep on its own, whatever its neighbours do; a time of 0 leaves sleep to whole islands.
+// A body wakes a sleeping one it touches only while faster than a wake speed (never below the
+// settle speeds): set higher, the tremble of a body coming to rest in a heap does not spread
+// from neighbour to neighbour through the whole heap.
 struct SettleSettings {
     float linearSpeed = 0.1f;   // units per second
     float angularSpeed = 0.1f;  // radians per second
     float time = 1.0f;
+    float wakeLinearSpeed = 0;
+    float wakeAngularSpeed = 0;
 };
 
 struct Pose {

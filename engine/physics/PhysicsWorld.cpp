@@ -114,6 +114,9 @@ struct PhysicsWorld::Impl {
         // goes, moves or touches it in motion.
         bool parked = false;
         float still = 0;  // seconds below the settle speeds
+        // Squared speeds after the step before: a body that hits a sleeper is stopped by the
+        // solver in the step it lands, so the wake test needs its speed from before.
+        float lastLin2 = 0, lastAng2 = 0;
     };
     struct JointSlot {
         uint32_t generation = 0;
@@ -362,6 +365,9 @@ struct PhysicsWorld::Impl {
         if (!(settle.time > 0)) return;
         const float lin2 = settle.linearSpeed * settle.linearSpeed;
         const float ang2 = settle.angularSpeed * settle.angularSpeed;
+        const float wakeLin = std::max(settle.wakeLinearSpeed, settle.linearSpeed);
+        const float wakeAng = std::max(settle.wakeAngularSpeed, settle.angularSpeed);
+        const float wakeLin2 = wakeLin * wakeLin, wakeAng2 = wakeAng * wakeAng;
         int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -371,19 +377,30 @@ struct PhysicsWorld::Impl {
             BodySlot* s0 = SlotFor(o0);
             BodySlot* s1 = SlotFor(o1);
             if (!s0 || !s1 || s0->parked == s1->parked) continue;
+            // A trigger pushes nothing, so passing through a heap wakes none of it.
+            if (s0->desc.trigger || s1->desc.trigger) continue;
             BodySlot* parked = s0->parked ? s0 : s1;
             const btCollisionObject* mover = s0->parked ? o1 : o0;
-            if (Moving(mover, lin2, ang2)) Unpark(*parked);
+            const BodySlot* moverSlot = s0->parked ? s1 : s0;
+            if (Moving(mover, wakeLin2, wakeAng2) ||
+                (moverSlot->lastLin2 >= wakeLin2 || moverSlot->lastAng2 >= wakeAng2))
+                Unpark(*parked);
         }
         for (auto& s : bodies) {
+            s.lastLin2 = s.lastAng2 = 0;
             if (!s.alive || s.parked || !IsDynamic(s.desc)) continue;
             btRigidBody* b = s.body.get();
-            if (!b->isActive() || b->getNumConstraintRefs() > 0 || s.desc.trigger) {
+            if (!b->isActive()) {
                 s.still = 0;
                 continue;
             }
-            if (b->getLinearVelocity().length2() < lin2 &&
-                b->getAngularVelocity().length2() < ang2) {
+            s.lastLin2 = b->getLinearVelocity().length2();
+            s.lastAng2 = b->getAngularVelocity().length2();
+            if (b->getNumConstraintRefs() > 0 || s.desc.trigger) {
+                s.still = 0;
+                continue;
+            }
+            if (s.lastLin2 < lin2 && s.lastAng2 < ang2) {
                 s.still += dt;
                 if (s.still >= settle.time) Park(s);
             } else {
@@ -769,7 +786,8 @@ void PhysicsWorld::SetPose(BodyId id, Vec3 position, Quat rotation) {
         return;
     }
     btRigidBody* b = s->body.get();
-    impl_->WakeTouching(b);
+    // Nothing rests on a trigger: one moved by hand through a heap leaves it asleep.
+    if (!s->desc.trigger) impl_->WakeTouching(b);
     btTransform t(ToBt(rotation.Normalized()), ToBt(position));
     b->setWorldTransform(t);
     // A teleport, not a move: a kinematic body must not derive a velocity from the jump.
@@ -1001,6 +1019,8 @@ void PhysicsWorld::SetSettle(const SettleSettings& settings) {
     s.linearSpeed = std::max(0.0f, std::isfinite(s.linearSpeed) ? s.linearSpeed : 0.0f);
     s.angularSpeed = std::max(0.0f, std::isfinite(s.angularSpeed) ? s.angularSpeed : 0.0f);
     s.time = std::max(0.0f, std::isfinite(s.time) ? s.time : 0.0f);
+    s.wakeLinearSpeed = std::isfinite(s.wakeLinearSpeed) ? s.wakeLinearSpeed : 0.0f;
+    s.wakeAngularSpeed = std::isfinite(s.wakeAngularSpeed) ? s.wakeAngularSpeed : 0.0f;
     impl_->settle = s;
 }
 

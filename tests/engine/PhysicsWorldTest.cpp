@@ -591,6 +591,50 @@ TEST(PhysicsSleep, SleepersWakeWhenSomethingMovingLandsOnThem) {
     EXPECT_NEAR(w.GetPose(bottom).position.y, 0.5f, 0.02f);
 }
 
+// A box dropped onto a sleeping one wakes it only when it lands faster than the wake speed;
+// a trigger passing through wakes nothing, moved by hand or by its own speed.
+TEST(PhysicsSleep, OnlyWhatMovesFasterThanTheWakeSpeedWakesASleeper) {
+    struct Case {
+        const char* name;
+        float dropHeight;  // of the dropped box's bottom above the sleeper's top
+        float wakeSpeed;   // 0: the settle speeds
+        bool trigger;
+        bool wakes;
+    };
+    const Case cases[] = {
+        {"a slow landing, wake speed above it", 0.02f, 2, false, false},
+        {"a slow landing, wake speed the settle speed", 0.02f, 0, false, true},
+        {"a fast landing", 1.5f, 2, false, true},
+        {"a trigger falling through", 1.5f, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld w;
+        w.SetSettle({0.1f, 0.1f, 0.5f, c.wakeSpeed, c.wakeSpeed});
+        AddFloor(w);
+        BodyId sleeper = w.CreateBody(Box({0, 0.5f, 0}, 1));
+        StepN(w, 60);
+        ASSERT_TRUE(w.IsSleeping(sleeper));
+        BodyDesc d = Box({0.2f, 1.5f + c.dropHeight, 0}, 1);
+        d.trigger = c.trigger;
+        BodyId dropped = w.CreateBody(d);
+        bool woke = false;
+        for (int i = 0; i < 40; ++i) {
+            w.Step(kDt);
+            woke = woke || !w.IsSleeping(sleeper);
+        }
+        EXPECT_EQ(woke, c.wakes);
+        if (!c.trigger) EXPECT_NEAR(w.GetPose(dropped).position.y, 1.5f, 0.05f);
+        if (c.trigger) {
+            // Carried back through by hand: still asleep.
+            w.SetPose(dropped, {0.2f, 0.5f, 0}, {});
+            w.Step(kDt);
+            EXPECT_TRUE(w.IsSleeping(sleeper));
+        }
+        EXPECT_NEAR(w.GetPose(sleeper).position.y, 0.5f, 0.02f);
+    }
+}
+
 TEST(PhysicsSleep, SettleTimeZeroLeavesSleepToWholeIslands) {
     PhysicsWorld w;
     w.SetSettle({0.1f, 0.1f, 0});
