@@ -128,6 +128,7 @@ struct Renderer::Impl {
     int faces = 0, graphics = 0;
     std::vector<Face> faceList;
     std::vector<SDL_Vertex> batchVerts;
+    std::vector<Vec2> polygonScratch;
     std::vector<int> batchIndices;
     std::vector<UiItem> uiItems;
 
@@ -490,16 +491,25 @@ struct Renderer::Impl {
     void DrawPolygon(const Vec3 corners[4], const std::vector<Vec2>& uv, SDL_Texture* tex,
                      SDL_Color color, Rect uvRect, float h) {
         // uv[0] is the fan's centre when the polygon is a radial fill, else a plain polygon.
+        // A quad goes as a fan round its centre: SDL's software renderer takes two triangles
+        // that make a screen-aligned rectangle for a copy, and one turned a quarter comes out
+        // mirrored that way.
+        std::vector<Vec2>& points = polygonScratch;
+        points.assign(uv.begin(), uv.end());
+        if (points.size() == 4) {
+            points.insert(points.begin(), (uv[0] + uv[1] + uv[2] + uv[3]) * 0.25f);
+            points.push_back(uv[0]);
+        }
         batchVerts.clear();
         batchIndices.clear();
-        for (Vec2 p : uv) {
+        for (Vec2 p : points) {
             SDL_Vertex v;
             v.position = ToTarget(At(corners, p.x, p.y), h);
             v.color = color;
             v.tex_coord = {uvRect.x + p.x * uvRect.width, 1 - (uvRect.y + p.y * uvRect.height)};
             batchVerts.push_back(v);
         }
-        for (int i = 1; i + 1 < static_cast<int>(uv.size()); ++i) {
+        for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
             batchIndices.push_back(0);
             batchIndices.push_back(i);
             batchIndices.push_back(i + 1);

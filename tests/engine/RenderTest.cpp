@@ -397,6 +397,7 @@ TEST_F(RenderTest, UiPictureKeepsItsQuartersWhereverAndHoweverItIsDrawn) {
         Color color;
         Vec3 scale;
         Color tl, tr, bl, br;  // on the screen
+        float turn = 0;        // degrees about the screen's normal, anticlockwise
     };
     const Case cases[] = {
         {"upright", white, {1, 1, 1}, red, green, blue, white},
@@ -416,11 +417,15 @@ TEST_F(RenderTest, UiPictureKeepsItsQuartersWhereverAndHoweverItIsDrawn) {
          {1, 0.5f, 0.5f, 1}},
         {"mirrored left to right", white, {-1, 1, 1}, green, red, white, blue},
         {"upside down", white, {1, -1, 1}, blue, white, red, green},
+        {"turned a quarter anticlockwise", white, {1, 1, 1}, green, white, red, blue, 90},
+        {"turned a quarter clockwise", white, {1, 1, 1}, blue, red, white, green, -90},
+        {"turned half round", white, {1, 1, 1}, white, blue, green, red, 180},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         img->color = k.color;
         img->transform().SetLocalScale(k.scale);
+        img->transform().SetLocalEulerAngles({0, 0, k.turn});
         Step();
         const Vec2 centre{kW / 2.0f, kH / 2.0f};
         // PixelAt takes screen points, y up.
