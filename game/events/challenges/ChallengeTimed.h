@@ -182,12 +182,25 @@ private:
     std::vector<std::pair<engine::ui::UiEvent<>*, int>> _subscriptions;
 };
 
+// A debug panel's button: 30 more minutes of the variant's double-collect booster.
+template <int Variant>
+class CheatObject : public engine::Behaviour {
+public:
+    const ChallengeConfigData* configData = nullptr;
+    void CheatIncreaseDoubleCollect() {
+        if (configData)
+            TimeBoosterData<Variant>::ExtendExpireTime(
+                configData->DoubleCollectInfo().AbbreviatedName(), 30);
+    }
+};
+
 namespace WeeklyChallenge {
 using DateTimeEventManager = ChallengeDateTimeEventManager<0>;
 using ChallengeTimer = QVXGameEvent::ChallengeTimer<0>;
 using TimeFromEventHelper = ChallengeTimeFromEventHelper<0>;
 using TimeBoosterData = QVXGameEvent::TimeBoosterData<0>;
 using DoubleCollectListener = QVXGameEvent::DoubleCollectListener<0>;
+using CheatObject = QVXGameEvent::CheatObject<0>;
 }  // namespace WeeklyChallenge
 namespace ButterflyChallenge {
 using DateTimeEventManager = ChallengeDateTimeEventManager<1>;
@@ -195,6 +208,7 @@ using ChallengeTimer = QVXGameEvent::ChallengeTimer<1>;
 using TimeFromEventHelper = ChallengeTimeFromEventHelper<1>;
 using TimeBoosterData = QVXGameEvent::TimeBoosterData<1>;
 using DoubleCollectListener = QVXGameEvent::DoubleCollectListener<1>;
+using CheatObject = QVXGameEvent::CheatObject<1>;
 }  // namespace ButterflyChallenge
 
 }  // namespace QVXGameEvent

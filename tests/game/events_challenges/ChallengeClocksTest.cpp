@@ -177,10 +177,18 @@ TEST_F(TimedBoosterTest, GrantsAddToARunningBoosterOrStartFromNow) {
     StepSeconds(31 * 60);
     EXPECT_FALSE(WC::TimeBoosterData::IsActive("DC"));
 
+    // The debug button adds half an hour.
+    WC::ConfigData tuning;
+    tuning.doubleCollectInfo = {"DoubleCollectExpiry", "DC"};
+    auto* cheat = event->gameObject().AddComponent<WC::CheatObject>();
+    cheat->configData = &tuning;
+    cheat->CheatIncreaseDoubleCollect();
+    EXPECT_NEAR(WC::TimeBoosterData::GetTimeTillExpire("DC").TotalMinutes(), 30, 0.1);
+
     // Names of other boosters do nothing.
     WC::TimeBoosterData::ExtendExpireTime("F", 30);
     EXPECT_FALSE(WC::TimeBoosterData::IsActive("F"));
-    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(updates, 4);
 }
 
 TEST_F(TimedBoosterTest, TheStoredExpiryIsALocalTimeValue) {

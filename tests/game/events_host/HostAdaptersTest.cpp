@@ -12,6 +12,7 @@
 #include "game/analytics/EventTracking.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
+#include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/host/CustomGameEventDelegate.h"
 #include "game/events/framework/host/GESocial_SocialServiceAdapter.h"
@@ -244,7 +245,7 @@ TEST(WeeklyTracking, AReachChecksEveryNumberFromPreviousToCurrent) {
 TEST_F(HostTest, TheTrackerReportsReachedCheckpointsOnlyWhileEnabled) {
     LinkWeekly({{0, 5, true}, {1, 10, true}, {2, 15, false}}, {});
     auto* tracker = hub->gameObject().AddComponent<Yorp_WC_Tracking>();
-    WeeklyChallengeLink::RaiseCheckpointReach(1, 3);
+    QVXGameEvent::WeeklyChallenge::Notifications::OnNewCheckPointReach().Invoke(1, 3);
     auto reached = Tracked("WeeklyChallenge_reach");
     ASSERT_EQ(reached.size(), 2u);
     EXPECT_EQ(reached[0]["id"], "wc_main_20261221_3");
@@ -253,7 +254,7 @@ TEST_F(HostTest, TheTrackerReportsReachedCheckpointsOnlyWhileEnabled) {
     EXPECT_EQ(reached[1]["mission"], 10);
     EXPECT_EQ(reached[1]["level"], "31");
     tracker->SetEnabled(false);
-    WeeklyChallengeLink::RaiseCheckpointReach(1, 3);
+    QVXGameEvent::WeeklyChallenge::Notifications::OnNewCheckPointReach().Invoke(1, 3);
     EXPECT_EQ(Tracked("WeeklyChallenge_reach").size(), 2u);
 }
 

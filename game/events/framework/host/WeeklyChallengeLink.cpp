@@ -11,7 +11,6 @@ namespace {
 struct State {
     Source source;
     bool saidMissing = false;
-    std::vector<std::pair<const void*, std::function<void(int32_t, int32_t)>>> listeners;
 };
 State& S() { return engine::PerEngine<State>(); }
 
@@ -43,22 +42,6 @@ std::vector<QVXGameEvent::WeeklyCheckpointState> Checkpoints() {
 std::vector<QVXGameEvent::WeeklyCheckpointState> CheckpointsToAnimate() {
     if (!HasSource() || !S().source.checkpointsToAnimate) return {};
     return S().source.checkpointsToAnimate();
-}
-
-void SubscribeCheckpointReach(const void* owner, std::function<void(int32_t, int32_t)> callback) {
-    UnsubscribeCheckpointReach(owner);
-    S().listeners.emplace_back(owner, std::move(callback));
-}
-
-void UnsubscribeCheckpointReach(const void* owner) {
-    std::erase_if(S().listeners, [owner](const auto& l) { return l.first == owner; });
-}
-
-void RaiseCheckpointReach(int32_t previous, int32_t current) {
-    // A listener may unsubscribe while it runs.
-    const auto listeners = S().listeners;
-    for (const auto& [owner, callback] : listeners)
-        if (callback) callback(previous, current);
 }
 
 }  // namespace WeeklyChallengeLink

@@ -1,8 +1,7 @@
 #pragma once
 // Where the host's analytics meet the weekly challenge: the challenge registers what it is
-// running (its record, its track's checkpoints and those still to animate on the home button)
-// and raises the notification of a newly reached checkpoint here. Until a challenge registers,
-// the readers get nothing (logged once).
+// running (its record, its track's checkpoints and those still to animate on the home button).
+// Until a challenge registers, the readers get nothing (logged once).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,11 +23,5 @@ void ClearSource();
 std::optional<QVXGameEvent::WeeklyTrackingRecord> Record();
 std::vector<QVXGameEvent::WeeklyCheckpointState> Checkpoints();
 std::vector<QVXGameEvent::WeeklyCheckpointState> CheckpointsToAnimate();
-
-// Listeners by owner: one callback per owner, replaced by a second subscription.
-void SubscribeCheckpointReach(const void* owner, std::function<void(int32_t, int32_t)> callback);
-void UnsubscribeCheckpointReach(const void* owner);
-// The challenge's notification: previous and new current checkpoint, both counted from 1.
-void RaiseCheckpointReach(int32_t previous, int32_t current);
 
 }  // namespace WeeklyChallengeLink

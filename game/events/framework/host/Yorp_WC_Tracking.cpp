@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
+#include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/framework/host/WeeklyChallengeLink.h"
 
 namespace QVXGameEvent::WeeklyChallengeTracking {
@@ -43,12 +44,17 @@ void TrackClaims(const WeeklyTrackingRecord& record,
 }  // namespace QVXGameEvent::WeeklyChallengeTracking
 
 void Yorp_WC_Tracking::OnEnable() {
-    WeeklyChallengeLink::SubscribeCheckpointReach(this, [this](int32_t previous, int32_t current) {
-        TrackCheckpointReach(previous, current);
-    });
+    _subscription =
+        QVXGameEvent::WeeklyChallenge::Notifications::OnNewCheckPointReach().AddListener(
+            this,
+            [this](int32_t previous, int32_t current) { TrackCheckpointReach(previous, current); });
 }
 
-void Yorp_WC_Tracking::OnDisable() { WeeklyChallengeLink::UnsubscribeCheckpointReach(this); }
+void Yorp_WC_Tracking::OnDisable() {
+    QVXGameEvent::WeeklyChallenge::Notifications::OnNewCheckPointReach().RemoveListener(
+        _subscription);
+    _subscription = -1;
+}
 
 void Yorp_WC_Tracking::TrackCheckpointReach(int32_t previous, int32_t currentCheckPoint) {
     engine::Log::Info("TrackCheckpointReach previous checkpoint: ", previous,

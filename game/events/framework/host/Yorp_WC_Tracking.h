@@ -50,4 +50,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void TrackCheckpointReach(int32_t previous, int32_t currentCheckPoint);
+
+private:
+    int _subscription = -1;
 };
