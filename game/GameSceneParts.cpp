@@ -48,11 +48,13 @@
 #include "game/screens/StateStarMultiple.h"
 #include "game/screens/StateTimeUp.h"
 #include "game/screens/StateVideoTutorial.h"
+#include "game/shop/SpecialOfferController.h"
 #include "game/shop/StateDailyReward.h"
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StateLevelChest.h"
 #include "game/shop/StateOpenChest.h"
 #include "game/shop/StatePiggyBank.h"
+#include "game/shop/StateRewardAnim.h"
 #include "game/shop/StateShop.h"
 #include "game/shop/StateSpecialOffer.h"
 #include "game/shop/StateStarChest.h"
@@ -128,6 +130,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     hub.AddComponent<CustomGameEventDelegate>();
     hub.AddComponent<QVXGameEvent::GESocial_SocialServiceAdapter>();
     hub.AddComponent<Yorp_WC_Tracking>();
+    // The special offer's launch check, before the home screen reads its window.
+    SpecialOfferController::I();
 
     // The two screens the machine starts on, home first.
     StateHome* home = FitToSafeArea(StateHome::Create(&rig.screens, 0));
@@ -173,6 +177,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateRating>(rig);
     AddPopup<StateFakeRating>(rig);
     AddPopup<StateForceUpdate>(rig);
+    // The reward fly-in over the popup that granted, which fades out below it.
+    AddPopup<StateRewardAnim>(rig, kPopupOrder + 5);
     // The connectivity popup over everything; the gate watches its canvas.
     auto* offline = StateForceInternet::Create(&rig.screens, kPopupOrder + 10);
     rig.states.popups.emplace_back(offline);

@@ -60,11 +60,11 @@
 #include "game/screens/home/ItemBottom.h"
 #include "game/screens/home/MovingBaseAnim.h"
 #include "game/screens/home/SpineBtnAnimManager.h"
+#include "game/shop/SpecialOfferController.h"
 #include "game/shop/StateDailyReward.h"
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StateOpenChest.h"
 #include "game/shop/StatePiggyBank.h"
-#include "game/shop/StateSpecialOffer.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
@@ -113,6 +113,11 @@ void StateHome::Start() {
         if (states && states->CurrentState() == this) RefreshPlayButton();
     });
     NotBuilt("guild events (GuildListener::OnCreate / OnUpdateInfo)");
+    SpecialOfferController::SetHomeButton(ButtonSpecialOffer ? &ButtonSpecialOffer->gameObject()
+                                                             : nullptr);
+    SpecialOfferController::WindowStarted().AddListener(this, [this] { UpdatePrizeBoxSprite(); });
+    SpecialOfferController::AvailabilityChanged().AddListener(
+        this, [this] { UpdateSpecialOfferAvailability(); });
 }
 
 void StateHome::Later(float seconds, std::function<void()> fn) {
@@ -255,8 +260,7 @@ void StateHome::UpdateEventOfferAvailable() {
 
 void StateHome::UpdatePrizeBoxSprite() {
     if (!PrizeBox) return;
-    NotBuilt("SpecialOfferController::ShouldShowRemoveAd");
-    PrizeBox->sprite = RedPrizeBox;
+    PrizeBox->sprite = SpecialOfferController::ShouldShowRemoveAd() ? BluePrizeBox : RedPrizeBox;
 }
 
 void StateHome::UpdatePiggyBankUI() {
@@ -264,9 +268,22 @@ void StateHome::UpdatePiggyBankUI() {
 }
 
 void StateHome::UpdateSpecialOfferAvailability() {
-    NotBuilt("SpecialOfferController::CanShowSpecial");
-    if (ButtonSpecialOffer) ButtonSpecialOffer->gameObject().SetActive(false);
+    if (ButtonSpecialOffer)
+        ButtonSpecialOffer->gameObject().SetActive(SpecialOfferController::CanShowSpecial());
     UpdatePrizeBoxSprite();
+}
+
+void StateHome::Update() {
+    const auto shows = [](const GameState* screen) {
+        return screen && screen->Canvas() && screen->Canvas()->enabled();
+    };
+    StateManager* states = Machine();
+    if (!shows(this) && !(states && shows(states->FindPopupByName("Shop")))) return;
+    SpecialOfferController* offer = SpecialOfferController::I();
+    offer->_Update();
+    if (TimeLeft) TimeLeft->text = offer->TimeLeftText();
+    if (ButtonSpecialOffer && offer->TimeToNextSpecialOffer() <= engine::TimeSpan::Zero())
+        ButtonSpecialOffer->gameObject().SetActive(false);
 }
 
 void StateHome::UpdateCoinQuanlity() {
@@ -798,7 +815,7 @@ bool StateHome::CheckAndAutoShowSpecialOffer() {
         !ButtonSpecialOffer->enabled())
         return false;
     Log::Info("AUTOSHOW ", "SpecialOffer");
-    OpenAutoPopup("StateSpecialOffer", StateSpecialOffer::ShouldShowWithoutAnim);
+    OpenAutoPopup("StateSpecialOffer", SpecialOfferController::popupShouldShowWithoutAnim);
     return true;
 }
 
@@ -1088,7 +1105,7 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     screen->PrizeBox = UiLayout::Picture(*prize, "Sprites/UI/prize_red");
     screen->BluePrizeBox.path = "Sprites/UI/prize_blue";
     screen->RedPrizeBox.path = "Sprites/UI/prize_red";
-    screen->TimeLeft = Label("TimeLeft", special->transform(), "", 28, {0, -70});
+    screen->TimeLeft = Label("TimeLeft", special->transform(), "", 28, {0, -70}, {190, 44});
 
     CustomBaseButton* eventOffer =
         HomeButton("ButtonEventOffer", panel, {0, 0.5f}, {110, -80}, {160, 160}, home,

@@ -126,6 +126,8 @@ public:
     void OnDestroy() override;
 
     void OnEnter(bool isAnim) override;
+    // The special offer's countdown, while home or the shop popup shows.
+    void Update() override;
     void OnExit(bool isAnim) override;
     void OnAppearAfterDismissHigherState() override;
     void GoBack() override;

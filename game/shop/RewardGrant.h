@@ -4,5 +4,14 @@
 // star-chest progress. Other names grant nothing (they are shown only). Coin counters are not
 // refreshed here: the caller does that once per grant of several lines.
 #include <string>
+#include <vector>
 
-void GrantRewardLine(const std::string& name, int quantity);
+#include "game/shop/OfferContents.h"
+
+// coinLabel names the coin source in the data's log.
+void GrantRewardLine(const std::string& name, int quantity, const char* coinLabel = "Reward");
+
+// What an offer popup grants of its contents: boosters, coins and unlimited minutes, in line
+// order (star progress and other names are only shown elsewhere). The caller pushes the
+// player's data to the cloud.
+void GrantOfferContents(const std::vector<OfferContentsConfig::RewardData>& lines);

@@ -27,6 +27,7 @@
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/RewardGrant.h"
+#include "game/shop/SpecialOfferController.h"
 #include "game/shop/StateShop.h"
 #include "game/social/screens/SocialAccountData.h"
 
@@ -84,11 +85,12 @@ void ToFront(engine::Behaviour* card) {
     if (card) card->transform().SetAsFirstSibling();
 }
 
-// The special offer's rules are not built yet: neither of its two cards shows.
+// A special card shows while the offer exists, the home screen shows its button, and the offer
+// holds that card's package.
 bool SpecialOfferShows(bool removeAd) {
-    (void)removeAd;
-    NotBuilt("SpecialOfferController (Beginner and remove-ads offer cards stay hidden)");
-    return false;
+    return SpecialOfferController::CanShowSpecial() &&
+           SpecialOfferController::IsHomeButtonActive() &&
+           SpecialOfferController::ShouldShowRemoveAd() == removeAd;
 }
 
 engine::ui::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text,
@@ -214,6 +216,7 @@ void ShopNode::OnEnter(engine::ui::Canvas* canvas, engine::Transform* parent, bo
 void ShopNode::OnExit(bool) {
     StateShop::UpdateCoinText(0);
     StateShop::OnShopClosed().Invoke();
+    SpecialOfferController::AvailabilityChanged().Invoke();
     if (neededPushToServer) SocialAccountData::PushPlayerDataToServer();
     neededPushToServer = false;
 }
@@ -299,7 +302,9 @@ void ShopNode::SetActiveForFreeCoinAndVideoCoinPack() {
 }
 
 void ShopNode::UpdateUIShopPerSecond() {
-    NotBuilt("special offer countdown texts");
+    const std::string specialTimeLeft = SpecialOfferController::I()->TimeLeftText();
+    for (auto& text : TimeLefts)
+        if (text) text->text = specialTimeLeft;
     if (VideoReward) VideoReward->SetInteractable(AdsManager::IsRewardAvailable());
     if (FreeCoinsReady()) {
         if (FreeReward) FreeReward->SetInteractable(true);
@@ -377,10 +382,10 @@ void ShopNode::OnBundleClicked(const std::string& key) {
         PlayerPrefs::SetInt(BEGINNER_KEY, 1);
         ClaimBundle(SpecialBeginner.get());
         engine::Tweens::DelayedCall(this, 0.5f, [this] { AfterSpecialPackTaken(); });
-        NotBuilt("SpecialOfferController::ResetSepecialOffer");
+        SpecialOfferController::ResetSepecialOffer();
     } else if (key == "RemoveAds" || key == "RemoveAdsOffer") {
         AdsManager::GrantRemoveAds();
-        NotBuilt("SpecialOfferController::ResetSepecialOffer");
+        SpecialOfferController::ResetSepecialOffer();
         ClaimBundle(key == "RemoveAds" ? NoAd.get() : SpecialNoAds.get());
         engine::Tweens::DelayedCall(this, 0.5f, [this] { AfterSpecialPackTaken(); });
     } else {
@@ -448,18 +453,18 @@ engine::GameObject* Card(engine::Transform& parent, const std::string& name, flo
 
 engine::ui::Button* TakeButton(engine::Transform& card, const std::string& caption,
                                std::function<void()> onClick) {
-    return LevelEndLayout::Button(card, "ButtonTake", caption, {310, 45}, {200, 100},
+    return LevelEndLayout::Button(card, "ButtonTake", caption, {310, 20}, {200, 96},
                                   std::move(onClick));
 }
 
 ShopBundle* Bundle(engine::Transform& parent, ShopNode* node, const std::string& name,
                    const std::string& title, const std::string& key) {
-    engine::GameObject* go = Card(parent, name, 300);
+    engine::GameObject* go = Card(parent, name, 260);
     auto* card = go->AddComponent<ShopBundle>();
     engine::Transform& t = go->transform();
-    card->Name = CardLabel(t, "Name", title, {-180, 105}, {480, 70}, 46);
-    LevelEndLayout::Picture(t, "CoinIcon", "Sprites/UI/coin", {-360, 20}, {80, 80});
-    card->Coin = CardLabel(t, "CoinValue", "0", {-230, 20}, {170, 70}, 48);
+    card->Name = CardLabel(t, "Name", title, {-180, 90}, {480, 64}, 44);
+    LevelEndLayout::Picture(t, "CoinIcon", "Sprites/UI/coin", {-360, 15}, {76, 76});
+    card->Coin = CardLabel(t, "CoinValue", "0", {-230, 15}, {170, 70}, 48);
     const std::pair<engine::Ref<engine::ui::Text>*, const char*> boosters[] = {
         {&card->Hint, "BoosterHint"},
         {&card->Freeze, "BoosterFreeze"},
@@ -470,8 +475,8 @@ ShopBundle* Bundle(engine::Transform& parent, ShopNode* node, const std::string&
     float x = -370;
     for (auto& [text, sprite] : boosters) {
         LevelEndLayout::Picture(t, std::string(sprite) + "Icon",
-                                std::string("Sprites/UI/") + sprite, {x, -85}, {70, 70});
-        *text = CardLabel(t, std::string(sprite) + "Count", "0", {x + 55, -85}, {60, 50}, 34);
+                                std::string("Sprites/UI/") + sprite, {x, -75}, {66, 66});
+        *text = CardLabel(t, std::string(sprite) + "Count", "0", {x + 55, -75}, {60, 50}, 34);
         x += 120;
     }
     engine::Ref<ShopNode> self(node);
@@ -483,13 +488,13 @@ ShopBundle* Bundle(engine::Transform& parent, ShopNode* node, const std::string&
 
 ShopPack* Pack(engine::Transform& parent, const std::string& name, const std::string& caption,
                std::function<void()> onClick, engine::ui::Button** button) {
-    engine::GameObject* go = Card(parent, name, 170);
+    engine::GameObject* go = Card(parent, name, 140);
     auto* card = go->AddComponent<ShopPack>();
     engine::Transform& t = go->transform();
-    LevelEndLayout::Picture(t, "CoinIcon", "Sprites/UI/coin", {-340, 0}, {100, 100});
+    LevelEndLayout::Picture(t, "CoinIcon", "Sprites/UI/coin", {-340, 0}, {90, 90});
     card->Coin = CardLabel(t, "CoinValue", "0", {-170, 0}, {220, 80}, 52);
     engine::ui::Button* take =
-        LevelEndLayout::Button(t, "ButtonTake", caption, {290, 0}, {240, 110}, std::move(onClick));
+        LevelEndLayout::Button(t, "ButtonTake", caption, {290, 0}, {240, 100}, std::move(onClick));
     if (button) *button = take;
     return card;
 }
@@ -515,7 +520,7 @@ ShopNode* ShopNode::Create(engine::Transform& parent) {
         UiLayout::Create("PackParent", view->transform(), {0.5f, 1}, {0, 0}, {kCardWidth, 0});
     content->rectTransform()->pivot = {0.5f, 1};
     auto* column = content->AddComponent<engine::ui::VerticalLayoutGroup>();
-    column->spacing = 16;
+    column->spacing = 12;
     // Cards keep their own sizes; the column only stacks them.
     column->childControlWidth = column->childControlHeight = false;
     column->childForceExpandWidth = column->childForceExpandHeight = false;
@@ -530,6 +535,10 @@ ShopNode* ShopNode::Create(engine::Transform& parent) {
     node->SpecialBeginnerTitle = node->SpecialBeginner->Name;
     node->SpecialBeginnerTitleDefault = node->SpecialBeginner->Name->text;
     node->SpecialNoAds = Bundle(list, node, "SpecialNoAds", "NO ADS OFFER", "RemoveAdsOffer");
+    // Both special cards count down the offer's window.
+    for (ShopBundle* special : {node->SpecialBeginner.get(), node->SpecialNoAds.get()})
+        node->TimeLefts.emplace_back(
+            CardLabel(special->transform(), "TimeLeft", "", {250, 100}, {260, 50}, 34));
     node->Master = Bundle(list, node, "Master", "MASTER PACK", "Master");
     node->Super = Bundle(list, node, "Super", "SUPER PACK", "Super");
     node->Mega = Bundle(list, node, "Mega", "MEGA PACK", "Mega");

@@ -62,6 +62,8 @@ public:
     engine::Ref<engine::ui::Button> VideoReward, FreeReward, ButtonMoreOffers;
     engine::Ref<engine::ui::ScrollRect> Scroll;
     engine::Ref<engine::RectTransform> PackParent;
+    // Texts that mirror the special offer's countdown.
+    std::vector<engine::Ref<engine::ui::Text>> TimeLefts;
     engine::Ref<engine::ui::Text> SpecialBeginnerTitle;
     std::string SpecialBeginnerTitleDefault;
     engine::Ref<ShopBundle> SpecialBeginner, SpecialNoAds, Master, Super, Mega, Giant, Legend, NoAd;

@@ -25,6 +25,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 using tessera::apptest::Executable;
+using tessera::apptest::kSpecialOfferShown;
 
 // A fresh install: the terms (shown after 1 s), then level 1 starts.
 constexpr const char* kToLevel1 =
@@ -328,7 +329,7 @@ TEST_F(AppRunTest, TheBackKeyOpensPauseInALevelAndOnPauseGoesHome) {
 // who finished level 1 starts on the home screen.
 TEST_F(AppRunTest, TheGearOpensTheSettingsWhereMusicIsSwitchedOffForGood) {
     fs::create_directories(dir / "data");
-    Write("data/settings.json", R"({"int":{"level":14}})");
+    Write("data/settings.json", std::string(R"({"int":{"level":14},)") + kSpecialOfferShown + "}");
     const Result r = Play(
         "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/ButtonSetting\nuntil Setting 10\nwait 30\n"
         "tap ScreensCanvas/Setting/Panel/ButtonMusic\nwait 10\ndump end.json\n",
@@ -342,7 +343,7 @@ TEST_F(AppRunTest, TheGearOpensTheSettingsWhereMusicIsSwitchedOffForGood) {
 
 TEST_F(AppRunTest, ALevelIsLostToTheClock) {
     fs::create_directories(dir / "data");
-    Write("data/settings.json", R"({"int":{"level":1}})");
+    Write("data/settings.json", std::string(R"({"int":{"level":1},)") + kSpecialOfferShown + "}");
     const Result r = Play(
         "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\n"
         "wait 300\ntap ScreensCanvas/Game/Panel/BoosterTut/TutorialContinueButton\n"
@@ -360,7 +361,7 @@ TEST_F(AppRunTest, ALevelIsLostToTheClock) {
 // From a level, the shop's free coins: the level goes on with them.
 TEST_F(AppRunTest, FreeCoinsFromTheShopInALevel) {
     fs::create_directories(dir / "data");
-    Write("data/settings.json", R"({"int":{"level":3}})");
+    Write("data/settings.json", std::string(R"({"int":{"level":3},)") + kSpecialOfferShown + "}");
     const Result r = Play(
         "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\nwait 8s\n"
         "tap ScreensCanvas/Game/Panel/TRButton/ShopButton\nuntil Shop 10\nwait 30\n"
@@ -393,7 +394,7 @@ TEST_F(AppRunTest, AWaitThatTimesOutFailsTheRunAndStillDumps) {
 TEST_F(AppRunTest, ATapOnAHiddenScreensButtonStopsTheRunWithTheReason) {
     // On the home screen the pause popup exists but its canvas is off.
     fs::create_directories(dir / "data");
-    Write("data/settings.json", R"({"int":{"level":1}})");
+    Write("data/settings.json", std::string(R"({"int":{"level":1},)") + kSpecialOfferShown + "}");
     const Result r =
         Play("until Home 20\nwait 30\ntap ScreensCanvas/Pause/Panel/ButtonResume\nwait 30\n",
              "end.json", "--data data");
@@ -558,7 +559,7 @@ TEST_F(AppRunTest, TheWindowGoesOnThroughAScriptsPauseAndKeepsTheLevelItIsClosed
 
     // The player closes the window in the middle of a level; the next launch has it back.
     fs::create_directories(dir / "data");
-    Write("data/settings.json", R"({"int":{"level":1}})");
+    Write("data/settings.json", std::string(R"({"int":{"level":1},)") + kSpecialOfferShown + "}");
     Write("play.txt", std::string(kToLevel2) + "tile 5\nwait 30\ndump mid.json\nwait 100000\n");
     const pid_t game =
         Start({"--seed", "7", "--data", "data", "--script", "play.txt"}, x.display());

@@ -26,6 +26,7 @@
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using tessera::apptest::Executable;
+using tessera::apptest::kSpecialOfferShown;
 
 namespace {
 
@@ -280,7 +281,7 @@ TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
         // A player who has had the booster lessons: a highlighted booster would hold the board.
         std::ofstream(dir / "data" / "settings.json")
             << R"({"int":{"didShowTuthint":1,"didShowTuttileReturn":1,"didShowTutfreeze":1,"didShowTutextraBox":1,)"
-            << R"("level":)" << level - 1 << "}}";
+            << R"("level":)" << level - 1 << "}," << kSpecialOfferShown << "}";
         start =
             "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\n";
         // The second and third levels explain the clock and the combo bar first.

@@ -13,4 +13,9 @@ inline std::filesystem::path Executable() {
 #endif
 }
 
+// A settings-store entry saying that the day's special offer was already shown at the fixed
+// clock's start (2027-01-01 09:00 UTC, packed), so the home screen opens nothing over a script.
+inline constexpr const char* kSpecialOfferShown =
+    R"("string":{"AutoShowSpecialOffer":"5251029926427387904"})";
+
 }  // namespace tessera::apptest

@@ -43,6 +43,7 @@
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
+#include "game/screens/TimeFromEventHelper.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "support/EngineFixture.h"
 #include "support/level/RunnerProbe.h"
@@ -441,6 +442,8 @@ TEST_F(LevelSceneTest, ATapBesideTheTilesTakesNothing) {
 
 TEST_F(LevelSceneTest, ReturningPlayersPlayPoursTheClassicLevelFromThePiles) {
     engine::PlayerPrefs::SetInt("level", 1);
+    TimeFromEventHelper::OnEventExecute(
+        "AutoShowSpecialOffer");  // home opens nothing over the level
     GameScenes::StartApp();
     StepUntilScreen("Home");
     runner = GameManager::Existing();
@@ -483,6 +486,10 @@ TEST_F(LevelSceneTest, ReturningPlayersPlayPoursTheClassicLevelFromThePiles) {
     for (auto& t : runner->DragableObjects())
         if (!top || t->transform().position().y > top->transform().position().y) top = t.get();
     ASSERT_NE(top, nullptr);
+    // The level runs under Home here: the home screen's offer button would take the tap.
+    if (auto* offer =
+            engine::GameObject::Find("ScreensCanvas/Home/Panel/Pages/HomePage/ButtonSpecialOffer"))
+        offer->SetActive(false);
     Tap(*top);
     StepSeconds(0.6);
     ASSERT_EQ(runner->HoldObjects().size(), 1u);

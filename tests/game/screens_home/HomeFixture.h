@@ -20,6 +20,7 @@
 #include "game/screens/StateGame.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateHomeAnimation.h"
+#include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/PlaceholderPopup.h"
 #include "game/shop/StateLevelChest.h"
 #include "game/shop/StateOpenChest.h"
@@ -49,6 +50,8 @@ protected:
     // level has been won).
     void BuildHome(int finishedLevels) {
         GameData::ForceUpdateLevel(finishedLevels);
+        // The day's special offer was shown already.
+        TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
         auto* shieldObject = engine::GameObject::CreateUI("Shield");
         shieldObject->AddComponent<engine::ui::Canvas>()->sortingOrder = 500;
         shieldObject->AddComponent<engine::ui::GraphicRaycaster>();

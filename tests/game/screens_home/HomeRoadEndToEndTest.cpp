@@ -25,6 +25,7 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/screens/StateHome.h"
+#include "game/screens/TimeFromEventHelper.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 #include "support/level/RunnerProbe.h"
@@ -120,6 +121,8 @@ protected:
 
     // Plays level 1 of a fresh install from the loader to the clear screen.
     void WinLevelOne() {
+        // The day's special offer was shown already: home opens nothing over the road.
+        TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
         GameScenes::StartApp();
         // A new player goes from the loader straight into level 1.
         ASSERT_TRUE(StepUntil([] { return BoardDown(0); }));

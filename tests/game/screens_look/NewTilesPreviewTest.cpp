@@ -15,6 +15,7 @@
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/screens/StateNewPack.h"
+#include "game/screens/TimeFromEventHelper.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -28,6 +29,8 @@ protected:
         DataTable::LocalModelManager::Instance().Init();
         engine::PlayerPrefs::SetInt("level", 3);
         engine::PlayerPrefs::SetInt("LevelChestReward", 100);
+        // The day's special offer was shown already.
+        TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
         GameScenes::Register();
         engine().scenes().LoadScene(GameScenes::kGameScene);
         window = engine::Window::Open(engine(), {.headless = true, .width = 540, .height = 960});

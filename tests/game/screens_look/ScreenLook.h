@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/screens/TimeFromEventHelper.h"
 #include "support/EngineFixture.h"
 
 namespace screens_look {
@@ -89,6 +90,8 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::SetInt("level", 14);
         engine::PlayerPrefs::SetInt("LevelChestReward", 100);
+        // The day's special offer was shown already.
+        TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
         engine().scenes().LoadScene(GameScenes::kGameScene);
         Step(3);
         StateManager* sm = StateManager::I();

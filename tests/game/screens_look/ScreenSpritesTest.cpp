@@ -25,6 +25,7 @@
 #include "game/level/content/ObjectData.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/screens/TimeFromEventHelper.h"
 #include "support/EngineFixture.h"
 #include "support/level/RunnerProbe.h"
 
@@ -134,6 +135,7 @@ TEST_F(ScreenSpritesTest, FirstLevelAndItsWinPopupDrawOnlyGeneratedSprites) {
 
 TEST_F(ScreenSpritesTest, ReturningPlayersHomeLevelPauseAndTimeUpDrawOnlyGeneratedSprites) {
     engine::PlayerPrefs::SetInt("level", 1);
+    TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");  // home opens nothing over it
     GameScenes::StartApp();
     ASSERT_TRUE(StepUntil([] { return Current() == "Home"; }));
     StepSeconds(1.5);

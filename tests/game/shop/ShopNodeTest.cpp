@@ -34,16 +34,18 @@ protected:
 TEST_F(ShopTest, ThePopupListsTheBuiltInOrderAndMoreOffersTheWholeList) {
     Open("Shop");
     ASSERT_EQ(TopPopup(), "Shop");
-    // The Beginner card waits for the special offer; a new player's free coins are ready.
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Master", "PackFree", "Pack2", "Pack3"}));
+    // A new player's first window offers the Beginner bundle; their free coins are ready.
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"SpecialBeginner", "Master", "PackFree", "Pack2",
+                                                 "Pack3"}));
     EXPECT_EQ(Node()->FreeCoinTimeText->text, "Get");
     EXPECT_TRUE(Node()->ButtonMoreOffers->gameObject().activeSelf());
 
     ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/ButtonMoreOffers"));
     // The list names both the free and the video pack: both show, the video pack first.
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Master", "Super", "Mega", "Giant", "Legend",
-                                                 "PackVideo", "PackFree", "Pack1", "Pack2", "Pack3",
-                                                 "Pack4", "Pack5", "Pack6"}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"SpecialBeginner", "Master", "Super", "Mega", "Giant",
+                                        "Legend", "PackVideo", "PackFree", "Pack1", "Pack2",
+                                        "Pack3", "Pack4", "Pack5", "Pack6"}));
     EXPECT_FALSE(Node()->ButtonMoreOffers->gameObject().activeSelf());
     EXPECT_TRUE(Node()->Scroll->vertical);
 }
@@ -72,7 +74,8 @@ TEST_F(ShopTest, FreeCoinsThenVideosShareOneSlot) {
     ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/PackFree/ButtonTake"));
     EXPECT_EQ(GameData::GetGem(), 10);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(ShopNode::FREE_COIN_KEY));
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Master", "PackVideo", "Pack2", "Pack3"}))
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"SpecialBeginner", "Master", "PackVideo", "Pack2",
+                                                 "Pack3"}))
         << "the video pack takes the free pack's place";
     EXPECT_EQ(Node()->VideoCoinCount->text, "10");
 
@@ -81,7 +84,8 @@ TEST_F(ShopTest, FreeCoinsThenVideosShareOneSlot) {
     TimeFromEventHelper::OnEventExecute(ShopNode::VIDEO_COIN_KEY);
     Node()->SetActiveForFreeCoinAndVideoCoinPack();
     StepSeconds(1.1);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Master", "PackFree", "Pack2", "Pack3"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"SpecialBeginner", "Master", "PackFree", "Pack2",
+                                                 "Pack3"}));
     EXPECT_FALSE(Node()->FreeReward->interactable());
     EXPECT_EQ(Node()->FreeCoinTimeText->text.substr(0, 3), "05:") << Node()->FreeCoinTimeText->text;
     EXPECT_FALSE(Node()->VideoReward->interactable());

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../screens_end/EndScreensFixture.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameData.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/shop/ShopNode.h"
+#include "game/shop/SpecialOfferController.h"
+#include "game/shop/StateRewardAnim.h"
+#include "game/shop/StateSpecialOffer.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using Offer = SpecialOfferController;
+
+TEST(SpecialOfferRulesTest, WindowsTakeTurnsBetweenThePackages) {
+    engine::Engine engine;  // a settings store of its own
+    struct Case {
+        int refreshTime;
+        bool beginnerTaken, adsRemoved;
+        bool removeAd, anyOffer;
+    };
+    const Case cases[] = {
+        {0, false, false, false, true},  // the first window: Beginner
+        {1, false, false, true, true},   // odd windows: remove ads
+        {2, false, false, false, true},  // even windows: Beginner while untaken
+        {2, true, false, true, true},    // ... and remove ads once it is taken
+        {1, false, true, false, true},   // ads removed: only Beginner can be offered
+        {2, true, true, false, false},   // both done: no special offer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.refreshTime << c.beginnerTaken << c.adsRemoved);
+        PlayerPrefs::SetInt(Offer::refreshTime, c.refreshTime);
+        PlayerPrefs::SetInt(ShopNode::BEGINNER_KEY, c.beginnerTaken ? 1 : 0);
+        PlayerPrefs::SetInt("removeAd", c.adsRemoved ? 1 : 0);
+        EXPECT_EQ(Offer::ShouldShowRemoveAd(), c.removeAd);
+        EXPECT_EQ(Offer::CanShowSpecial(), c.anyOffer);
+        EXPECT_EQ(Offer::CanShowSpecialBeginer(), !c.beginnerTaken);
+    }
+}
+
+class SpecialOfferTest : public screens_end_test::EndScreensFixture {
+protected:
+    static engine::GameObject* HomeButton() {
+        return engine::GameObject::Find(
+            "ScreensCanvas/Home/Panel/Pages/HomePage/ButtonSpecialOffer");
+    }
+    StateSpecialOffer* Popup() { return PopupAs<StateSpecialOffer>("StateSpecialOffer"); }
+};
+
+TEST_F(SpecialOfferTest, ANewPlayerGetsABeginnerWindowOfTwoDays) {
+    EXPECT_EQ(PlayerPrefs::GetInt(Offer::refreshTime, -1), 0);
+    ASSERT_NE(HomeButton(), nullptr) << "the home screen shows the offer's button";
+    StepSeconds(1);
+    const std::string shown =
+        engine::GameObject::Find(
+            "ScreensCanvas/Home/Panel/Pages/HomePage/ButtonSpecialOffer/TimeLeft")
+            ->GetComponent<engine::ui::Text>()
+            ->text;
+    EXPECT_EQ(shown.substr(0, 3), "47:") << shown;
+
+    Open("StateSpecialOffer");
+    EXPECT_TRUE(Popup()->MicsPart->activeSelf());
+    EXPECT_FALSE(Popup()->RemoveAdpart->activeSelf());
+    EXPECT_EQ(Popup()->TimeLeft->text.substr(0, 3), "47:");
+    EXPECT_EQ(Popup()->MicsPart_AllQuality[0]->text, "200");
+    EXPECT_TRUE(PlayerPrefs::HasKey("AutoShowSpecialOffer"));
+}
+
+TEST_F(SpecialOfferTest, TakingTheBeginnerGrantsFliesItInAndKeepsTheWindow) {
+    GameData::SetGem(0);
+    const int hints = BoosterTypeExtensions::GetTotal(BoosterType::Hint);
+    const std::string start = PlayerPrefs::GetString(Offer::keyEvent, "");
+    Open("StateSpecialOffer");
+    ASSERT_TRUE(Click("ScreensCanvas/StateSpecialOffer/Panel/MicsPart/ButtonTake"));
+    EXPECT_EQ(GameData::GetGem(), 200);
+    EXPECT_EQ(BoosterTypeExtensions::GetTotal(BoosterType::Hint), hints + 5);
+    EXPECT_EQ(PlayerPrefs::GetInt(ShopNode::BEGINNER_KEY, 0), 1);
+    // The fly-in shows the coins and the six boosters in line order.
+    ASSERT_TRUE(StateRewardAnim::Instance);
+    EXPECT_EQ(StateRewardAnim::Instance->_coin, 200);
+    ASSERT_TRUE(StateRewardAnim::Instance->_rewardList);
+    EXPECT_EQ(StateRewardAnim::Instance->_rewardList->size(), 6u);
+    StepSeconds(0.5);
+    EXPECT_EQ(TopPopup(), "StateRewardAnim") << "the offer faded out below the fly-in";
+    StepSeconds(4);
+    EXPECT_EQ(TopPopup(), "") << "the fly-in closes itself";
+
+    // Same window, now offering the remove-ads bundle.
+    EXPECT_EQ(PlayerPrefs::GetString(Offer::keyEvent, ""), start);
+    EXPECT_TRUE(Offer::ShouldShowRemoveAd());
+    EXPECT_TRUE(HomeButton() != nullptr);
+    Open("StateSpecialOffer");
+    EXPECT_TRUE(Popup()->RemoveAdpart->activeSelf());
+    ASSERT_TRUE(Click("ScreensCanvas/StateSpecialOffer/Panel/RemoveAdpart/ButtonTake"));
+    EXPECT_TRUE(GameData::IsRemovedAds());
+    StepSeconds(5);
+    EXPECT_FALSE(Offer::CanShowSpecial());
+    EXPECT_EQ(HomeButton(), nullptr) << "with both taken the button goes";
+}
+
+TEST_F(SpecialOfferTest, TheShopCardsFollowTheOfferAndTakingOneStartsAWindow) {
+    Open("Shop");
+    ShopNode* node = ShopNode::instance();
+    EXPECT_TRUE(node->SpecialBeginner->gameObject().activeSelf());
+    EXPECT_FALSE(node->SpecialNoAds->gameObject().activeSelf());
+    ASSERT_TRUE(
+        Click("Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/SpecialBeginner/ButtonTake"));
+    EXPECT_EQ(PlayerPrefs::GetInt(Offer::refreshTime, -1), 1) << "a new window";
+    StepSeconds(0.6);
+    EXPECT_FALSE(node->SpecialBeginner->gameObject().activeSelf());
+    EXPECT_TRUE(node->Super->gameObject().activeSelf());
+    states->ExitPopUp();
+    StepSeconds(0.5);
+
+    // An odd window offers the remove-ads card (listed among the more offers); with the home
+    // button hidden, neither shows.
+    Open("Shop");
+    node->OnMoreClicked();
+    EXPECT_TRUE(node->SpecialNoAds->gameObject().activeSelf());
+    EXPECT_FALSE(node->SpecialBeginner->gameObject().activeSelf());
+    states->ExitPopUp();
+    StepSeconds(0.5);
+    HomeButton()->SetActive(false);
+    Open("Shop");
+    node->OnMoreClicked();
+    EXPECT_FALSE(node->SpecialNoAds->gameObject().activeSelf());
+    EXPECT_FALSE(node->SpecialBeginner->gameObject().activeSelf());
+}
+
+TEST_F(SpecialOfferTest, ARunOutWindowHidesTheButtonUntilTheNextLaunch) {
+    // The window started 48 hours ago.
+    PlayerPrefs::SetString(
+        Offer::keyEvent,
+        std::to_string(
+            (engine::DateTime::UtcNow() - engine::TimeSpan::FromHours(48.01)).ToBinary()));
+    StepSeconds(0.2);
+    EXPECT_EQ(HomeButton(), nullptr);
+    EXPECT_EQ(SpecialOfferController::I()->TimeToNextSpecialOffer(), engine::TimeSpan::Zero());
+
+    // The next launch starts the next window.
+    SpecialOfferController::I()->Awake();
+    EXPECT_EQ(PlayerPrefs::GetInt(Offer::refreshTime, -1), 1);
+    EXPECT_GT(SpecialOfferController::I()->TimeToNextSpecialOffer().TotalHours(), 47.9);
+}
+
+}  // namespace
