@@ -17,6 +17,10 @@
 #include "game/events/framework/host/CustomGameEventDelegate.h"
 #include "game/events/framework/host/GESocial_SocialServiceAdapter.h"
 #include "game/events/framework/host/Yorp_WC_Tracking.h"
+#include "game/events/framework/ui/GameEventClaimAllReward.h"
+#include "game/events/framework/ui/GameEventFloatingReward.h"
+#include "game/events/framework/ui/GameEventPopupManager.h"
+#include "game/events/framework/ui/GameEventToolTip.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/content/NewPackController.h"
@@ -130,6 +134,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     hub.AddComponent<CustomGameEventDelegate>();
     hub.AddComponent<QVXGameEvent::GESocial_SocialServiceAdapter>();
     hub.AddComponent<Yorp_WC_Tracking>();
+    // The services take the adapters just placed.
+    GameEventManager::I()->InitAdapters(true);
     // The special offer's launch check, before the home screen reads its window.
     SpecialOfferController::I();
 
@@ -179,6 +185,12 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateForceUpdate>(rig);
     // The reward fly-in over the popup that granted, which fades out below it.
     AddPopup<StateRewardAnim>(rig, kPopupOrder + 5);
+    // The live events' screens over the popups: their popups, the claim-all panel, the reward
+    // burst that leaves it, then the tool tip.
+    GameEventPopupManager::Create(&rig.screens, kPopupOrder + 4);
+    QVXGameEvent::DynamicReward::GameEventClaimAllReward::Create(&rig.screens, kPopupOrder + 6);
+    QVXGameEvent::DynamicReward::GameEventFloatingReward::Create(&rig.screens, kPopupOrder + 7);
+    QVXGameEvent::ToolTip::GameEventToolTipLoader::Create(&rig.screens, kPopupOrder + 8);
     // The connectivity popup over everything; the gate watches its canvas.
     auto* offline = StateForceInternet::Create(&rig.screens, kPopupOrder + 10);
     rig.states.popups.emplace_back(offline);

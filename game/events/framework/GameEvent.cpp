@@ -4,8 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PerEngine.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutElement.h"
+#include "game/events/framework/GameEventAssetData.h"
+#include "game/events/framework/GameEventAudioManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/GameEventPrefs.h"
 
@@ -32,6 +35,60 @@ std::string FolderPathExtensions::GetVariantTemplatePath(const GameEventElement&
 std::string FolderPathExtensions::GetConfigFilePath(const GameEventElement& element,
                                                     const std::string& name) {
     return element.ConfigFilesFolderPath + "/" + name;
+}
+
+namespace {
+struct OfferedElements {
+    std::vector<std::pair<int, engine::Ref<GameEventElement>>> offered;
+};
+}  // namespace
+
+void GameEventElement::OfferAsFrameworkElement(GameEventElement* element, int rank) {
+    auto& offered = engine::PerEngine<OfferedElements>().offered;
+    std::erase_if(offered, [](const auto& o) { return !o.second; });
+    if (element) offered.emplace_back(rank, element);
+}
+
+GameEventElement* GameEventElement::FrameworkElement() {
+    GameEventElement* best = nullptr;
+    int bestRank = 0;
+    for (const auto& [rank, element] : engine::PerEngine<OfferedElements>().offered)
+        if (element && (!best || rank < bestRank)) {
+            best = element.get();
+            bestRank = rank;
+        }
+    return best;
+}
+
+const QVXGameEvent::GameEventAssetData* GameEventElement::AssetData() {
+    if (_assetDataRead) return _assetData.get();
+    _assetDataRead = true;
+    const std::string path = FolderPathExtensions::GetConfigFilePath(
+        *this, QVXGameEvent::GameEventAssetData::kAssetName);
+    auto asset = engine::Resources::Load<engine::TextAsset>(path);
+    if (!asset) return nullptr;
+    std::string error;
+    auto data = QVXGameEvent::GameEventAssetData::Parse(asset->text(), &error);
+    if (!data) {
+        engine::Log::Error("GameEventElement - unreadable ", path, " ", error);
+        return nullptr;
+    }
+    for (const auto& item : data->GameEventAudioList.GameEventAudioItems)
+        engine::Log::Info("GameEventElement - audio item ", item.AudioName);
+    _assetData = std::make_shared<QVXGameEvent::GameEventAssetData>(std::move(*data));
+    return _assetData.get();
+}
+
+QVXGameEvent::GameEventAudioManager* GameEventElement::AudioSystem() {
+    if (_audioSystem) return _audioSystem.get();
+    const auto* data = AssetData();
+    if (!data) return nullptr;
+    const bool autoDestroy = GameEventManager::IsInstanceValid()
+                                 ? GameEventManager::I()->GeneralConfig().AutoDestroyAudioObject
+                                 : QVXGameEvent::GameEventGeneralConfig{}.AutoDestroyAudioObject;
+    _audioSystem = std::make_shared<QVXGameEvent::GameEventAudioManager>(data->GameEventAudioList,
+                                                                         autoDestroy);
+    return _audioSystem.get();
 }
 
 GameEventPrefs& QVXGameEvent::GameEvent::Prefs() {

@@ -4,6 +4,7 @@
 // Events never call the game: they go through GameEventExtensions, which uses the host delegate
 // the manager holds (none until the host sets one: every host-facing call is then a no-op).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +23,8 @@ class GameEventPrefs;
 
 namespace QVXGameEvent {
 class GameEvent;
+class GameEventAudioManager;
+struct GameEventAssetData;
 }
 
 // A reward as events hand it to the host: a reward name and an amount.
@@ -47,6 +50,21 @@ class GameEventElement : public engine::Behaviour {
 public:
     std::string TemplateFolderPath;
     std::string ConfigFilesFolderPath;
+
+    // The element's "GameEventAssetData" (its sound list), read once; none without the asset.
+    const QVXGameEvent::GameEventAssetData* AssetData();
+    // The element's sound player over that list, made once; none without asset data.
+    QVXGameEvent::GameEventAudioManager* AudioSystem();
+
+    // The reward screens offer themselves as the framework's element (whose folders hold the
+    // framework's configuration): the lower rank is preferred. None while none is alive.
+    static void OfferAsFrameworkElement(GameEventElement* element, int rank);
+    static GameEventElement* FrameworkElement();
+
+private:
+    std::shared_ptr<QVXGameEvent::GameEventAssetData> _assetData;
+    bool _assetDataRead = false;
+    std::shared_ptr<QVXGameEvent::GameEventAudioManager> _audioSystem;
 };
 
 namespace FolderPathExtensions {

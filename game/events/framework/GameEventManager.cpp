@@ -6,7 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/events/framework/GameEventAudioManager.h"
+#include "game/events/framework/GameEventSocialManager.h"
+#include "game/events/framework/LocalRemoteConfig.h"
 #include "sdk/remoteconfig/IRemoteConfig.h"
 
 namespace {
@@ -15,6 +19,8 @@ namespace {
 struct HubState {
     std::shared_ptr<IGameEventManager> delegate;
     bool waitingForFetchConfig = false;
+    std::optional<QVXGameEvent::LocalRemoteConfig> localRemoteConfig;
+    bool localRemoteConfigRead = false;
 };
 HubState& Hub() { return engine::PerEngine<HubState>(); }
 
@@ -69,7 +75,70 @@ void GameEventManager::Awake() {
         // A failed list is logged by the fetch; the rest of the creation goes on.
         FetchConfig();
     }
+    InitAdapters(true);
     std::erase_if(gameEvents, [](const auto& e) { return !e; });
+}
+
+void GameEventManager::InitAdapters(bool isRunTime) {
+    if (!VibrateAdapter)
+        VibrateAdapter = gameObject().GetComponent<QVXGameEvent::GEVibrate_Adapter>();
+    if (!AudioAdapter) AudioAdapter = gameObject().GetComponent<QVXGameEvent::GEAudio_Adapter>();
+    if (!SocialAdapter) SocialAdapter = gameObject().GetComponent<QVXGameEvent::GESocial_Adapter>();
+    VibrateAdapter = QVXGameEvent::GameEventVibrateManager::InitWithAdapter(
+        VibrateAdapter.get(), &transform(), isRunTime);
+    AudioAdapter = QVXGameEvent::GameEventAudioManager::InitWithAdapter(AudioAdapter.get(),
+                                                                        &transform(), isRunTime);
+    SocialAdapter = QVXGameEvent::GameEventSocialManager::InitWithAdapter(SocialAdapter.get(),
+                                                                          &transform(), isRunTime);
+}
+
+GameEventElement* GameEventManager::GetGameEventElement() {
+    if (!gameEventElement) gameEventElement = GameEventElement::FrameworkElement();
+    return gameEventElement.get();
+}
+
+QVXGameEvent::GameEventAudioManager* GameEventManager::AudioSystem() {
+    if (audioSystem) return audioSystem;
+    auto* element = GetGameEventElement();
+    return element ? element->AudioSystem() : nullptr;
+}
+
+const QVXGameEvent::GameEventGeneralConfig& GameEventManager::GeneralConfig() {
+    if (generalConfig) return *generalConfig;
+    using QVXGameEvent::GameEventGeneralConfig;
+    auto* element = GetGameEventElement();
+    std::shared_ptr<engine::TextAsset> asset;
+    if (element)
+        asset = engine::Resources::Load<engine::TextAsset>(
+            FolderPathExtensions::GetConfigFilePath(*element, GameEventGeneralConfig::kAssetName));
+    std::string error;
+    if (asset) generalConfig = GameEventGeneralConfig::Parse(asset->text(), &error);
+    if (!generalConfig) {
+        engine::Log::Error(
+            "File GameEventGeneralConfig not found. Please set up the Game Event to ensure that "
+            "GameEventGeneralConfig is generated.",
+            error.empty() ? "" : " ", error);
+        // Not kept: the asset may be found once the scene has its element.
+        static const GameEventGeneralConfig kBuiltIn{};
+        return kBuiltIn;
+    }
+    return *generalConfig;
+}
+
+void GameEventManager::InitLocalRemoteConfig() {
+    auto& hub = Hub();
+    if (hub.localRemoteConfigRead) return;
+    hub.localRemoteConfigRead = true;
+    engine::Log::Info("GameEventManager InitLocalRemoteConfig");
+    auto asset =
+        engine::Resources::Load<engine::TextAsset>(QVXGameEvent::LocalRemoteConfig::kAssetPath);
+    if (asset)
+        hub.localRemoteConfig = QVXGameEvent::LocalRemoteConfig::Parse(asset->text(), nullptr);
+}
+
+bool GameEventManager::IsUseLocalRemoteConfig() {
+    InitLocalRemoteConfig();
+    return Hub().localRemoteConfig && Hub().localRemoteConfig->IsUseLocal;
 }
 
 bool GameEventManager::FetchConfig() {
@@ -96,6 +165,7 @@ bool GameEventManager::RunFetch() {
         return false;
     }
     _config = std::move(*parsed);
+    CacheConfig(text);
     engine::Log::Info("GameEventManager.FetchConfig() ", _config->events.size());
     for (const auto& e : gameEvents)
         if (e) e->FetchConfig();

@@ -16,8 +16,11 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/Singleton.h"
+#include "game/events/fakeplayers/GESocial_Adapter.h"
 #include "game/events/framework/DefaultEventConfig.h"
+#include "game/events/framework/GEAudio_Adapter.h"
 #include "game/events/framework/GameEvent.h"
+#include "game/events/framework/GameEventAssetData.h"
 
 // The messages the game sends to the challenge events, by handler name.
 namespace GameEventFunction {
@@ -44,6 +47,32 @@ public:
 
     // Name of the remote value that holds the event list.
     std::string ParameterKey = "GameEvent";
+
+    // The host's adapters, on the manager's object (InitAdapters takes them from there).
+    engine::Ref<QVXGameEvent::GEVibrate_Adapter> VibrateAdapter;
+    engine::Ref<QVXGameEvent::GEAudio_Adapter> AudioAdapter;
+    engine::Ref<QVXGameEvent::GESocial_Adapter> SocialAdapter;
+
+    // The vibration, audio and social services, in this order, take their adapters: the ones
+    // set above, else the ones on the manager's object. At run time a missing adapter stays
+    // missing (the service falls back); at set-up time (false) the service adds its first known
+    // adapter type to the object. Runs at creation; a host that adds its adapters later runs it
+    // again.
+    void InitAdapters(bool isRunTime);
+
+    // The element whose folders hold the framework's configuration assets: the one set, else the
+    // claim-all panel of the scene, else its floating reward burst; none without any.
+    engine::Ref<GameEventElement> gameEventElement;
+    GameEventElement* GetGameEventElement();
+    // The framework's shared sound player: the element's; none without element or sound list.
+    QVXGameEvent::GameEventAudioManager* AudioSystem();
+    // The element's "GameEventGeneralConfig", read once. A missing or unreadable asset is a
+    // set-up error: it is logged and the built-in switches are used.
+    const QVXGameEvent::GameEventGeneralConfig& GeneralConfig();
+
+    // The developer's local list switch (LocalRemoteConfig), read once; false without the asset.
+    static bool IsUseLocalRemoteConfig();
+    static void InitLocalRemoteConfig();
 
     // Reads the list and lets every event read its records. Without a manager the fetch waits
     // for the next manager's creation. False when the list text is not JSON (logged; the
@@ -122,6 +151,8 @@ private:
     void ForEachEvent(F&& f);
 
     std::optional<GameEventConfig> _config;
+    QVXGameEvent::GameEventAudioManager* audioSystem = nullptr;
+    std::optional<QVXGameEvent::GameEventGeneralConfig> generalConfig;
     std::vector<engine::Ref<QVXGameEvent::GameEvent>> gameEvents;
     int32_t waitingForEnterHomeCall = -1;
     std::function<void()> _onCompletedHomeRewardsAnimationAction;

@@ -87,6 +87,19 @@ engine::JsonValue& GameEventPrefsManager::Store(const std::string& id) {
     return stores.emplace(id, std::move(data)).first->second;
 }
 
+void GameEventPrefsManager::Awake() { RemoveInterruptedWrites(); }
+
+void GameEventPrefsManager::RemoveInterruptedWrites() {
+    const auto folder = engine::Files::InData("GameEventSystem");
+    for (const auto& file : engine::Files::ListFiles(folder)) {
+        if (file.filename().string().find(engine::Files::kTempMarker) == std::string::npos)
+            continue;
+        if (engine::Files::Delete(file))
+            engine::Log::Info(
+                kLog, "removed the leftover of an interrupted write: ", file.filename().string());
+    }
+}
+
 void GameEventPrefsManager::RequestWrite(const std::string& id) { SaveToFile(id, false); }
 
 void GameEventPrefsManager::SaveToFile(const std::string& id, bool forceToSaveNow) {

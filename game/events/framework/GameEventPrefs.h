@@ -77,7 +77,12 @@ public:
     static std::string FilePath(const std::string& id);
     // Writes every pending store now.
     void FlushAll();
+    // Deletes the temporary files that writes cut short (a crash, a kill) left in the stores'
+    // folder; the stores themselves are never touched. Run when the component is created, before
+    // any store is read.
+    static void RemoveInterruptedWrites();
 
+    void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

@@ -1,0 +1,109 @@
+#pragma once
+// What the tests of the events' screens share: a host that writes down what it is asked, an
+// event with one collectible of its own, and a fixture whose assets folder holds a small reward
+// kind list and sound list, with the icons registered in code.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "game/events/framework/GameEventManager.h"
+#include "support/EngineFixture.h"
+
+namespace events_ui {
+
+class KitHost : public IGameEventManager {
+public:
+    struct Grant {
+        GameEventRewards rewards;
+        QVXGameEvent::GameEvent* from;
+        double at;  // real seconds since start
+    };
+    std::vector<std::string> tracked;
+    std::vector<Grant> granted;
+    int32_t GetCurrentLevel() override { return 7; }
+    void TrackEvent(const std::string& name, const nlohmann::json* p) override {
+        tracked.push_back(name + (p ? p->dump() : ""));
+    }
+    void OnGetRewards(const GameEventRewards& r, QVXGameEvent::GameEvent* from) override {
+        granted.push_back({r, from, engine::Time::realtimeSinceStartup()});
+    }
+    void SetEnableBannerAds(bool) override {}
+    void ShowLoadingPanel(const std::string&) override {}
+    void HideLoadingPanel() override {}
+};
+
+// An event whose own collectible is "Pearl".
+class KitEvent : public QVXGameEvent::GameEvent {
+public:
+    engine::Sprite pearl{"pearl", "Icons/pearl", 64, 64};
+    int pearls = 0;
+    int hidden = 0;
+    const GameEventInfo& GameEventType() const override {
+        return *GameEventConstant::WEEKLY_CHALLENGE;
+    }
+    void FetchConfig() override {}
+    void SetData(const std::string&) override {}
+    std::optional<std::string> GetData() override { return std::nullopt; }
+    bool IsEnableInHomeUI() override { return false; }
+    bool CheckAutoShow(int32_t) override { return false; }
+    const engine::Sprite* GetInternalItemSprite(const std::string& id) override {
+        return id == "Pearl" ? &pearl : nullptr;
+    }
+    void IncreaseInternalItem(const std::string& id, int32_t amount) override {
+        if (id == "Pearl") pearls += amount;
+    }
+    void OnHide() override { ++hidden; }
+};
+
+// Kinds in this order: C "+", H "x", ETime "+", Gold "", NoIcon (no sprite) and ETime2
+// (whose sprite double-collect lines name).
+inline constexpr const char* kKinds = R"({"DynamicRewards": [
+    {"RewardName": "C", "Sprite": "Icons/coin", "RewardPrefix": "+"},
+    {"RewardName": "H", "Sprite": "Icons/hint", "RewardPrefix": "x"},
+    {"RewardName": "ETime", "Sprite": "Icons/clock", "RewardPrefix": "+"},
+    {"RewardName": "Gold", "Sprite": "Icons/gold", "RewardPrefix": ""},
+    {"RewardName": "NoIcon", "RewardPrefix": "+"},
+    {"RewardName": "ETime2", "Sprite": "Icons/doubleclock", "RewardPrefix": "+"}]})";
+
+class EventUiFixture : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const auto root = dataFolder / "assets";
+        WriteAsset(root / "GameEvent/Configs/GameEventRewardTypeList.json", kKinds);
+        WriteAsset(root / "GameEvent/Configs/GameEventGeneralConfig.json",
+                   R"({"AutoDestroyAudioObject": true})");
+        WriteAsset(root / "GameEvent/Configs/GameEventAssetData.json",
+                   R"({"GameEventAudioList": {"GameEventAudioItems": [
+                       {"AudioName": "FloatingReward_GetItem", "RealName": "pop", "Volumn": 0.5},
+                       {"AudioName": "ClaimAllReward_GetItem", "RealName": "fanfare"},
+                       {"AudioName": "Loop", "RealName": "hum"}]}})");
+        engine::Resources::SetRoot(root);
+        for (const char* name : {"coin", "hint", "clock", "gold", "doubleclock"})
+            engine::Resources::RegisterSprite(std::string("Icons/") + name,
+                                              {name, std::string("Icons/") + name, 64, 64});
+        host = std::make_shared<KitHost>();
+        GameEventManager::SetDelegate(host);
+    }
+    static void WriteAsset(const std::filesystem::path& path, const std::string& text) {
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_TRUE(engine::Files::WriteTextAtomic(path, text));
+    }
+    // A manager with the kit event listed.
+    KitEvent* MakeEvent() {
+        auto* m = engine::GameObject::Create("Hub")->AddComponent<GameEventManager>();
+        auto* e = engine::GameObject::Create("Kit")->AddComponent<KitEvent>();
+        m->AddEvent(e);
+        return e;
+    }
+    std::shared_ptr<KitHost> host;
+};
+
+}  // namespace events_ui
