@@ -15,6 +15,7 @@ struct Hooks {
     engine::ui::UiEvent<int32_t, int32_t> newCheckPointReach;
     engine::ui::UiEvent<> enterHome;
     engine::ui::UiEvent<> playGame;
+    engine::ui::UiEvent<> playButtonClick;
 };
 template <int V>
 Hooks<V>& H() {
@@ -101,6 +102,31 @@ template <int V>
 int32_t ActionDelegate<V>::ThemeIndex() {
     auto* d = Required<V>("ThemeIndex");
     return d ? d->ThemeIndex() : 0;
+}
+
+template <int V>
+void ActionDelegate<V>::UpdateCheckPointManager() {
+    if (auto* d = dynamic_cast<IButterflyGameEventActionDelegate*>(
+            Required<V>("UpdateCheckPointManager")))
+        d->UpdateCheckPointManager();
+}
+
+template <int V>
+void ActionDelegate<V>::TrackClaimCheckPoint(const std::vector<int32_t>& indexList) {
+    if (auto* d =
+            dynamic_cast<IButterflyGameEventActionDelegate*>(Required<V>("TrackClaimCheckPoint")))
+        d->TrackClaimCheckPoint(indexList);
+}
+
+template <int V>
+engine::ui::UiEvent<>& ActionDelegate<V>::PlayButtonClickAction() {
+    return H<V>().playButtonClick;
+}
+
+const AudioItem* AudioList::GetAudioItem(const std::string& itemName) const {
+    for (const AudioItem& item : audioItems)
+        if (item.AudioName == itemName) return &item;
+    return nullptr;
 }
 
 const char* AudioIDName(AudioID id) {

@@ -47,6 +47,15 @@ public:
     virtual int32_t ThemeIndex() = 0;
 };
 
+// The butterfly challenge's event gives two more.
+class IButterflyGameEventActionDelegate : public IGameEventActionDelegate {
+public:
+    // Brings the saved progress up to date with the checkpoint track.
+    virtual void UpdateCheckPointManager() = 0;
+    // The analytics of claimed checkpoints.
+    virtual void TrackClaimCheckPoint(const std::vector<int32_t>& indexList) = 0;
+};
+
 // The variant's facade (0 weekly, 1 butterfly). The component installs the implementation that
 // its actionDelegateObject carries when it starts; the implementation stays installed.
 template <int Variant>
@@ -69,6 +78,35 @@ public:
     static void PlayAudio(const std::string& audio, bool isLoop);
     static void StopAudio(const std::string& audio);
     static int32_t ThemeIndex();
+
+    // Butterfly only: the two operations of its event, and the play button's notification.
+    static void UpdateCheckPointManager();
+    static void TrackClaimCheckPoint(const std::vector<int32_t>& indexList);
+    static engine::ui::UiEvent<>& PlayButtonClickAction();
+    static void OnPlayButtonClick() { PlayButtonClickAction().Invoke(); }
+};
+
+// A sound of the challenge's audio asset: the key events use, the sound's name and its volume.
+struct AudioItem {
+    std::string AudioName;
+    std::string RealName;
+    float Volumn = 1;
+};
+
+class AudioList {
+public:
+    std::vector<AudioItem> audioItems;
+    const std::vector<AudioItem>& AudioItems() const { return audioItems; }
+    // The first item of that name (exact), or none.
+    const AudioItem* GetAudioItem(const std::string& itemName) const;
+    void Clear() { audioItems.clear(); }
+};
+
+// The challenge's audio asset (the event plays through the framework's list instead).
+class AudioData {
+public:
+    QVXGameEvent::AudioList audioList;
+    const QVXGameEvent::AudioList& AudioList() const { return audioList; }
 };
 
 enum class AudioID {

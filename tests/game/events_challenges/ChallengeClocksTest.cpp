@@ -268,6 +268,49 @@ TEST_F(HooksTest, TheFacadeForwardsOnceItHasStarted) {
     EXPECT_EQ(hooks->played, std::vector<std::string>{});
 }
 
+class ButterflyHooks : public engine::Behaviour,
+                       public QVXGameEvent::IButterflyGameEventActionDelegate {
+public:
+    QVXGameEvent::ButterflyChallenge::ConfigData config;
+    int updates = 0;
+    std::vector<int32_t> claimed;
+    const QVXGameEvent::ThemeData* ThemeData() override { return nullptr; }
+    const QVXGameEvent::ChallengeConfigData* ConfigData() override { return &config; }
+    std::string VariantTemplatePath(const std::string& f) override { return f; }
+    std::string ConfigFilePath(const std::string& f) override { return f; }
+    void UpdateTimeLeft(engine::ui::Text*) override {}
+    void TrackEvent(const std::string&, const nlohmann::json&) override {}
+    void PlayAudio(const std::string&, bool) override {}
+    void StopAudio(const std::string&) override {}
+    int32_t ThemeIndex() override { return 0; }
+    void UpdateCheckPointManager() override { ++updates; }
+    void TrackClaimCheckPoint(const std::vector<int32_t>& list) override { claimed = list; }
+};
+
+TEST_F(HooksTest, TheButterflyFacadeReachesItsOwnOperations) {
+    using BF = QVXGameEvent::ButterflyChallenge::ActionDelegate;
+    auto* owner = engine::GameObject::Create("butterfly");
+    auto* butterfly = owner->AddComponent<ButterflyHooks>();
+    auto* facadeBf = engine::GameObject::Create("bf facade")->AddComponent<BF>();
+    facadeBf->actionDelegateObject = engine::Ref<engine::GameObject>(owner);
+    Step();
+    BF::UpdateCheckPointManager();
+    BF::TrackClaimCheckPoint({1, 2});
+    EXPECT_EQ(butterfly->updates, 1);
+    EXPECT_EQ(butterfly->claimed, (std::vector<int32_t>{1, 2}));
+    // The weekly facade has no such operations: its event is not reached.
+    WC::ActionDelegate::UpdateCheckPointManager();
+    EXPECT_EQ(butterfly->updates, 1);
+
+    QVXGameEvent::AudioList list;
+    list.audioItems = {{"Hit", "hit_a", 0.5f}, {"Hit", "hit_b", 1}, {"Win", "win", 1}};
+    ASSERT_NE(list.GetAudioItem("Hit"), nullptr);
+    EXPECT_EQ(list.GetAudioItem("Hit")->RealName, "hit_a");
+    EXPECT_EQ(list.GetAudioItem("hit"), nullptr);
+    list.Clear();
+    EXPECT_EQ(list.GetAudioItem("Win"), nullptr);
+}
+
 // A popup's sounds: started and stopped at its own moments.
 class SoundUser : public engine::Behaviour, public QVXGameEvent::IAudioUser {
 public:
