@@ -108,8 +108,9 @@ TEST_F(HomeAnimationTest, MissionPassGetsTheLevelsWhenItsButtonShowsAndItsLevelI
         home->UpdateLevelChestProgress();
         home->TextLevelChestProgress->text = "11/15";
         anim->missionPassButton->gameObject().SetActive(c.buttonActive);
-        MissionPassGameEventDataManager::instance().SetEventConfig(
-            MissionPassEventConfig{c.levelRequired});
+        MissionPassEventConfig config;
+        config.levelRequired = c.levelRequired;
+        MissionPassGameEventDataManager::instance().SetEventConfig(config);
         ClearLog();
         EXPECT_GE(RunAndTime(), 0);
         EXPECT_EQ(Logged("Animation play mission pass anim"), c.flies);
