@@ -60,6 +60,7 @@
 #include "game/shop/StatePiggyBank.h"
 #include "game/shop/StateRewardAnim.h"
 #include "game/shop/StateShop.h"
+#include "game/shop/StateShopBooster.h"
 #include "game/shop/StateSpecialOffer.h"
 #include "game/shop/StateStarChest.h"
 #include "game/social/services/CloudFunctionManager.h"
@@ -164,6 +165,13 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The merge mode's hearts on the first loss panel.
     Yorlan_MergeLostResourceInjecter::AttachTo(*AddPopup<StateTimeUp>(rig));
     AddPopup<StateFail>(rig);
+    // The booster shops under the coin shop, which opens over them when coins are short.
+    AddPopup<StateShopHint>(rig);
+    AddPopup<StateShopFreeze>(rig);
+    AddPopup<StateShopExtraBox>(rig);
+    AddPopup<StateShopTileReturn>(rig);
+    AddPopup<StateShopThunder>(rig);
+    AddPopup<StateShopTime>(rig);
     AddPopup<StateShop>(rig);
     AddPopup<StatePiggyBankAnimation>(rig);
     AddPopup<StateStarMultiple>(rig);

@@ -29,6 +29,7 @@
 #include "game/screens/PreBoosterTutorial.h"
 #include "game/screens/StateBoosterSelectionNode.h"
 #include "game/screens/StateGame.h"
+#include "game/shop/BoosterShopPlacements.h"
 
 using engine::Log;
 using engine::TweenClock;
@@ -72,9 +73,8 @@ void StateBoosterSelection::SCheckHistoryAndUpdateUI() {
 }
 
 void StateBoosterSelection::CopyPlacementsToShops(ItemIDSink sink, ItemIDSource source) {
-    Log::Info("StateBoosterSelection - the pre-booster shops are not built yet: placements ",
-              EventTracking::ToText(sink), " / ", EventTracking::ToText(source),
-              " not handed over");
+    BoosterShopPlacements::ItemIDSinkPlacement = sink;
+    BoosterShopPlacements::ItemIDSourcePlacement = source;
 }
 
 // ---- lifecycle ---------------------------------------------------------------------------------
