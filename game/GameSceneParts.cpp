@@ -63,6 +63,8 @@
 #include "game/shop/StateShopBooster.h"
 #include "game/shop/StateSpecialOffer.h"
 #include "game/shop/StateStarChest.h"
+#include "game/social/screens/SocialLoginButtons.h"
+#include "game/social/screens/SocialPopUpManager.h"
 #include "game/social/services/CloudFunctionManager.h"
 #include "game/social/services/FirebaseManager.h"
 #include "game/social/services/FirebaseStorageManager.h"
@@ -211,4 +213,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     social->AddComponent<FirestoreManager>();
     social->AddComponent<CloudFunctionManager>();
     social->AddComponent<UserManager>();
+    // The social screens' popups over the game's, and what follows a sign-in.
+    auto* socialPopups = SocialPopUpManager::Create(&rig.screens, kPopupOrder + 5);
+    socialPopups->gameObject().AddComponent<SocialLoginButtonManager>();
 }

@@ -207,11 +207,11 @@ public:
     // The level number for the level leaderboard's id, else -1.
     int LeaderboardScore(const std::string& leaderboardID) const;
     void TrackEvent(const std::string& eventName, const nlohmann::json* para = nullptr);
-    void DeleteDeviceData();
-    void DeleteDeviceDataForAccountDeletion();
-    void PullPlayerDataFromServer(const nlohmann::json& serverData);
-    nlohmann::json PlayerDataToPushToServer();
-    void SyncDataWithServerData(const nlohmann::json& serverData);
+    void DeleteDeviceData() override;
+    void DeleteDeviceDataForAccountDeletion() override;
+    void PullPlayerDataFromServer(const nlohmann::json& serverData) override;
+    nlohmann::json PlayerDataToPushToServer() override;
+    void SyncDataWithServerData(const nlohmann::json& serverData) override;
 
     // "hh:mm:ss" with all whole hours (more than 24 can show).
     static std::string FormatTimeLeft(double totalSeconds);

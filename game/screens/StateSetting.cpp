@@ -22,6 +22,8 @@
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/PlayerSwitches.h"
 #include "game/screens/RatingCotroller.h"
+#include "game/social/screens/PopUpSaveProgress.h"
+#include "game/social/screens/SocialPopUpManager.h"
 #include "game/social/services/LoginManager.h"
 #include "sdk/analytics/LocalAppInstanceId.h"
 
@@ -151,7 +153,8 @@ void StateSetting::OnRatingClicked() { RatingCotroller::Rate(); }
 void StateSetting::OnLeaderboardClicked() { GameEventLog::sessionFlag = false; }
 
 void StateSetting::OnSaveProgressBtnClick() {
-    Log::Info("StateSetting - PopUpSaveProgress (the save-progress popup) not built yet");
+    SocialPopUpManager* popups = SocialPopUpManager::instance();
+    if (popups && popups->saveProgress()) popups->saveProgress()->OnEnter(true);
 }
 
 std::string StateSetting::SafePrivacyLink(const std::string& remote) {

@@ -50,6 +50,14 @@ std::unique_ptr<SSSetting> Load() {
         }
         setting->LoginSetting = std::move(s);
     }
+    const auto guild = doc->find("GuildSetting");
+    if (guild != doc->end() && guild->is_object()) {
+        SSGuildSetting s;
+        const auto level = guild->find("LevelToShowGuild");
+        if (level != guild->end() && level->is_number_integer())
+            s.LevelToShowGuild = level->get<int>();
+        setting->GuildSetting = s;
+    }
     return setting;
 }
 

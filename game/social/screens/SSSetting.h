@@ -2,7 +2,8 @@
 // The social settings: the leaderboards the game knows and the sign-in settings with the
 // countries' flags. A built-in JSON asset,
 //   {"LeaderboardSetting": {"Leaderboards": [{"LeaderboardName": "...", "LeaderboardID": "..."}]},
-//    "LoginSetting": {"Flags": [{"Code": "FR", "Flag": "<sprite path>"}]}}
+//    "LoginSetting": {"Flags": [{"Code": "FR", "Flag": "<sprite path>"}]},
+//    "GuildSetting": {"LevelToShowGuild": 10}}
 // Either part may be missing; the asset itself may be missing (no settings).
 #include <memory>
 #include <optional>
@@ -18,6 +19,11 @@ struct SSLeaderboard {
 
 struct SSLeaderboardSetting {
     std::vector<SSLeaderboard> Leaderboards;
+};
+
+struct SSGuildSetting {
+    // The level from which teams are offered.
+    int LevelToShowGuild = 0;
 };
 
 class SSLoginSetting {
@@ -38,6 +44,7 @@ public:
 
     std::optional<SSLeaderboardSetting> LeaderboardSetting;
     std::optional<SSLoginSetting> LoginSetting;
+    std::optional<SSGuildSetting> GuildSetting;
 
     // Loaded on the first call that finds the asset and kept for the engine's life; none while
     // the asset is missing or unreadable.

@@ -1,10 +1,36 @@
 #pragma once
-// Whether the guild layer of the social screens shows. The layer's content (the team, its
-// members and chat) belongs to the social screens and is not built yet: showing it records it
-// and says so in the log.
+// The team layer of the social screens: whether it shows, and the team chat controller's
+// count of new messages. The layer's content (the team, its members and chat) is not built
+// yet: showing it records it and says so in the log.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/ui/UiEvent.h"
+#include "sdk/cloudstore/DocumentValue.h"
+
 class SocialGuildManager {
 public:
+    // How many of the newest team messages the channel query asks for.
+    static constexpr int kChatLimit = 50;
+    // The settings-store key of when the player last saw the team chat (Unix seconds).
+    static constexpr const char* kChatSeenKey = "SocialServices_TeamChatSeenAt";
+
     static void ShowGuild();
     static void HideGuild();
     static bool IsGuildShown();
+
+    // After each fault-free delivery of the team channel holding messages newer than the
+    // player last saw, with their number.
+    static engine::ui::UiEvent<int>& OnGetNewMessage();
+
+    // Listens to the team channel of teamId ("UserChat", channel = teamId).
+    static void StartChat(const std::string& teamId);
+    static void StopChat();
+    static bool IsChatListening();
+    static void OnChannelDelivered(bool isFaulted,
+                                   const std::vector<sdk::DocumentSnapshot>& messages);
+    // The player saw the chat now: older messages no longer count as new.
+    static void MarkChatSeen();
+    static int64_t ChatSeenAt();
 };

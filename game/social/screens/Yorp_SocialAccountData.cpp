@@ -12,26 +12,11 @@
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/social/screens/SocialAccountData.h"
+#include "game/social/screens/SocialLoginButtons.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/UserManager.h"
 
 namespace {
-
-// Provider sign-in types and the user-document field holding each one's user id.
-struct Provider {
-    const char* signInType;
-    const char* userKey;
-};
-constexpr Provider kProviders[] = {
-    {"Facebook", "facebookUserId"},
-    {"Apple", "appleUserId"},
-    {"GameCenter", "gamecenterUserId"},
-};
-
-// The player signed out of that provider (kept by the sign-in buttons).
-bool DidLogoutProvider(const char* signInType) {
-    return engine::PlayerPrefs::GetInt(std::string("SocialDidLogout") + signInType, 0) != 0;
-}
 
 void NotBuilt(const char* what) {
     engine::Log::Info("Yorp_SocialAccountData - ", what, " not built yet: not synced");
@@ -148,8 +133,11 @@ bool Yorp_SocialAccountData::HaveAnyProvider() {
     const UserManager* users = UserManager::instance();
     const nlohmann::json* doc = users ? users->CurrentUser() : nullptr;
     if (!doc || !doc->is_object()) return false;
-    for (const auto& p : kProviders)
-        if (doc->contains(p.userKey) && !DidLogoutProvider(p.signInType)) return true;
+    // Only the providers' user-id fields count; anonymous and guest accounts have none.
+    for (const auto& [type, userKey] : SignInConst::SignInUserKeys())
+        if (type >= SignInType::Facebook && doc->contains(userKey) &&
+            !SocialBasicLoginButton::GetDidLogoutProvider(type))
+            return true;
     return false;
 }
 

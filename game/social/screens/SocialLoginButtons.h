@@ -1,0 +1,26 @@
+#pragma once
+// The sign-in buttons' rules: which providers the player signed out of (kept in the settings
+// store) and what follows a sign-in or a link: a sync of the cloud save, or, when the sign-in
+// switched to another account, the device's progress forgotten and the account's pulled.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "game/social/services/SocialCommon.h"
+
+class SocialBasicLoginButton {
+public:
+    // The settings-store integer "SocialDidLogout" + the type's name is not 0.
+    static bool GetDidLogoutProvider(SignInType type);
+    static void SetDidLogoutProvider(SignInType type, bool didLogout);
+};
+
+class SocialLoginButtonManager : public engine::Behaviour {
+public:
+    // The settings-store key of the last account signed in on this device.
+    static std::string LastUserKey();
+
+    void Awake() override;
+    // After a sign-in attempt ended / a further provider was linked.
+    static void OnLoggedIn(bool success);
+    static void OnLinked(bool success);
+};

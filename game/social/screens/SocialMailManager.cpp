@@ -1,0 +1,74 @@
+#include "game/social/screens/SocialMailManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/social/screens/SocialGuildManager.h"
+#include "game/social/services/FirestoreManager.h"
+#include "game/social/services/LoginManager.h"
+
+namespace {
+struct State {
+    bool shown = false;
+    int count = 0;
+    ListenerRegistration inbox;
+    bool saidNoRequest = false;
+    engine::ui::UiEvent<int> mailChange;
+    engine::ui::UiEvent<const std::string&, int> receiveDonate;
+};
+State& S() { return engine::PerEngine<State>(); }
+}  // namespace
+
+void SocialMailManager::ShowMail() {
+    S().shown = true;
+    TrackingManager::TrackEvent("teamchat_guild_bank_open");
+}
+
+void SocialMailManager::HideMail() { S().shown = false; }
+bool SocialMailManager::IsMailShown() { return S().shown; }
+
+engine::ui::UiEvent<int>& SocialMailManager::OnMailChange() { return S().mailChange; }
+engine::ui::UiEvent<const std::string&, int>& SocialMailManager::OnReceiveDonate() {
+    return S().receiveDonate;
+}
+
+void SocialMailManager::StartListening() {
+    StopListening();
+    const std::string uid = LoginManager::CurrentUserId();
+    FirestoreManager* firestore = FirestoreManager::instance();
+    if (uid.empty() || !firestore) return;
+    // The inbox is the signed-in player's own: the query names the uid the session proves.
+    S().inbox = firestore->ListenData(
+        Collection::USER_MAIL,
+        {{FirestoreQueryMethod::EQUAL, {"uid", uid}, {}},
+         {FirestoreQueryMethod::LIMIT, kInboxLimit, {}}},
+        [](std::vector<sdk::DocumentSnapshot> mails) { OnReloaded(false, "", mails); });
+}
+
+void SocialMailManager::StopListening() { S().inbox.Stop(); }
+bool SocialMailManager::IsListening() { return S().inbox.active(); }
+
+void SocialMailManager::OnReloaded(bool isFaulted, const std::string& error,
+                                   const std::vector<sdk::DocumentSnapshot>& mails) {
+    if (isFaulted) {
+        engine::Log::Warning("SocialMailManager - inbox reload failed: ", error);
+        return;
+    }
+    S().count = static_cast<int>(mails.size());
+    S().mailChange.Invoke(S().count);
+}
+
+int SocialMailManager::MailCount() { return S().count; }
+
+void SocialMailLayer::Hide() { SocialMailManager::HideMail(); }
+
+void SocialMailLayer::OnClickRequest() {
+    if (S().saidNoRequest) return;
+    S().saidNoRequest = true;
+    engine::Log::Info("SocialMailLayer - the team chat's gift request not built yet");
+}
+
+void SocialMailLayer::OnClickJoin() {
+    SocialMailManager::HideMail();
+    SocialGuildManager::ShowGuild();
+}

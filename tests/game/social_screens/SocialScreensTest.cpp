@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameData.h"
+#include "game/social/screens/ISocialServicesData.h"
+#include "game/social/screens/PopUpSaveProgress.h"
+#include "game/social/screens/SocialAccountData.h"
+#include "game/social/screens/SocialGuildManager.h"
+#include "game/social/screens/SocialLoginButtons.h"
+#include "game/social/screens/SocialMailManager.h"
+#include "game/social/screens/SocialPopUpManager.h"
+#include "game/social/services/FirebaseManager.h"
+#include "game/social/services/FirestoreManager.h"
+#include "game/social/services/SocialCommon.h"
+#include "game/social/services/UserManager.h"
+#include "sdk/cloud/CloudControl.h"
+#include "sdk/cloud/LocalCloudAuth.h"
+#include "sdk/cloudstore/LocalDocumentStore.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The game's host adapter, recording what the social layer asks of it.
+class RecordingHost : public engine::Behaviour, public ISocialServicesConstant {
+public:
+    int UserLevel() const override { return 1; }
+    int LeaderboardEnableOnLevel() const override { return 1; }
+    bool SocialServicesEnable() const override { return FirebaseRemoteConfigMgr::socialServices; }
+    void DeleteDeviceData() override { calls.push_back("delete"); }
+    void DeleteDeviceDataForAccountDeletion() override { calls.push_back("delete for deletion"); }
+    void PullPlayerDataFromServer(const json& data) override {
+        calls.push_back("pull " + data.dump());
+    }
+    json PlayerDataToPushToServer() override {
+        calls.push_back("push");
+        return toPush;
+    }
+    void SyncDataWithServerData(const json& data) override {
+        calls.push_back("sync " + data.dump());
+    }
+    std::vector<std::string> calls;
+    json toPush = json::object();
+};
+
+class SocialScreensTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        FirebaseRemoteConfigMgr::socialServices = true;
+        auto* go = engine::GameObject::Create("SocialServices");
+        go->AddComponent<FirebaseManager>();
+        go->AddComponent<FirestoreManager>();
+        users = go->AddComponent<UserManager>();
+        host = engine::GameObject::Create("Home")->AddComponent<RecordingHost>();
+        ISocialServicesData::SetDelegate(host, host);
+        Step(3);
+    }
+    void TearDown() override {
+        FirebaseRemoteConfigMgr::socialServices = true;
+        EngineFixture::TearDown();
+    }
+    void Document(const std::string& uid, json doc) {
+        ASSERT_TRUE(sdk::LocalDocumentStore::Shared().Write(Collection::USER, uid, doc));
+    }
+    // A sign-in of uid, as the sign-in flow reports it.
+    void SignIn(const std::string& uid) {
+        sdk::LocalCloudAuth::Shared().SetSignedInUser(uid);
+        SocialListener::OnLoggedIn().Invoke(true);
+        Step(4);
+    }
+    int Writes() const { return sdk::CloudControl::Shared().Count(sdk::CloudCall::Set); }
+    UserManager* users = nullptr;
+    RecordingHost* host = nullptr;
+};
+
+TEST_F(SocialScreensTest, ASignInSyncsAndASwitchForgetsTheDeviceThenPulls) {
+    auto* manager = engine::GameObject::Create("Buttons")->AddComponent<SocialLoginButtonManager>();
+    (void)manager;
+    Document("ann", {{"facebookUserId", "fb-a"}, {"gameData", {{"level", 4}}}});
+    Document("bob", {{"appleUserId", "ap-b"}, {"gameData", {{"level", 9}}}});
+
+    SignIn("ann");
+    EXPECT_EQ(host->calls, std::vector<std::string>{"sync {\"level\":4}"});
+    host->calls.clear();
+    SignIn("ann");  // the same account again
+    EXPECT_EQ(host->calls, std::vector<std::string>{"sync {\"level\":4}"});
+    host->calls.clear();
+    SignIn("bob");
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"delete", "pull {\"level\":9}"}));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(SocialLoginButtonManager::LastUserKey()), "bob");
+
+    host->calls.clear();
+    SocialListener::OnLoggedIn().Invoke(false);
+    SocialListener::OnLinked().Invoke(true);
+    Step(4);
+    EXPECT_EQ(host->calls, std::vector<std::string>{"sync {\"level\":9}"});
+}
+
+TEST_F(SocialScreensTest, WithoutCloudGameDataTheDevicePushesAndAnEmptyPushWritesNothing) {
+    Document("ann", {{"facebookUserId", "fb-a"}});
+    sdk::LocalCloudAuth::Shared().SetSignedInUser("ann");
+    users->LoadCurrentUser(nullptr);
+    Step(4);
+    host->toPush = json::object();
+    int before = Writes();
+    SocialAccountData::SyncDataWithServerData();
+    Step(4);
+    EXPECT_EQ(host->calls, std::vector<std::string>{"push"});
+    EXPECT_EQ(Writes(), before);
+
+    host->toPush = {{"level", 3}};
+    SocialAccountData::PullPlayerDataFromServer();
+    Step(4);
+    EXPECT_EQ(Writes(), before + 1);
+    EXPECT_EQ((*sdk::LocalDocumentStore::Shared().Read(Collection::USER, "ann"))["gameData"],
+              json({{"level", 3}}));
+}
+
+TEST_F(SocialScreensTest, SocialServicesOffReachNothing) {
+    Document("ann", {{"facebookUserId", "fb-a"}, {"gameData", {{"level", 4}}}});
+    sdk::LocalCloudAuth::Shared().SetSignedInUser("ann");
+    users->LoadCurrentUser(nullptr);
+    Step(4);
+    FirebaseRemoteConfigMgr::socialServices = false;
+    host->toPush = {{"level", 3}};
+    const int before = Writes();
+    SocialAccountData::SyncDataWithServerData();
+    SocialAccountData::PushPlayerDataToServer();
+    SocialAccountData::PullPlayerDataFromServer();
+    SocialAccountData::DeleteDeviceData();
+    SocialAccountData::DeleteDeviceDataForAccountDeletion();
+    Step(4);
+    EXPECT_TRUE(host->calls.empty());
+    EXPECT_EQ(Writes(), before);
+}
+
+TEST_F(SocialScreensTest, TheMailCounterCountsOnlyFaultFreeReloads) {
+    std::vector<int> counts;
+    SocialMailManager::OnMailChange().AddListener([&](int n) { counts.push_back(n); });
+    sdk::LocalCloudAuth::Shared().SetSignedInUser("ann");
+    SocialMailManager::StartListening();
+    Step(4);
+    ASSERT_TRUE(
+        sdk::LocalDocumentStore::Shared().Write(Collection::USER_MAIL, "m1", {{"uid", "ann"}}));
+    ASSERT_TRUE(
+        sdk::LocalDocumentStore::Shared().Write(Collection::USER_MAIL, "m2", {{"uid", "bob"}}));
+    Step(4);
+    EXPECT_EQ(counts, (std::vector<int>{0, 1}));
+
+    SocialMailManager::OnReloaded(true, "unavailable", {});
+    EXPECT_EQ(counts.size(), 2u);
+    EXPECT_EQ(SocialMailManager::MailCount(), 1);
+
+    // A listen that fails delivers nothing at all.
+    sdk::CloudControl::Shared().FaultNext(sdk::CloudCall::Listen, 1);
+    SocialMailManager::StartListening();
+    Step(4);
+    EXPECT_EQ(counts.size(), 2u);
+
+    // The clean-up of a device switch stops the inbox.
+    SocialMailManager::StartListening();
+    Step(4);
+    SocialAccountData::DeleteDeviceData();
+    EXPECT_FALSE(SocialMailManager::IsListening());
+}
+
+TEST_F(SocialScreensTest, TheChatCounterCountsMessagesNewerThanTheLastLook) {
+    SetNow(engine::DateTime::FromUnixSeconds(1800000000));
+    SocialGuildManager::MarkChatSeen();
+    std::vector<int> counts;
+    SocialGuildManager::OnGetNewMessage().AddListener([&](int n) { counts.push_back(n); });
+    auto message = [](const char* channel, int64_t at) {
+        return json{{"channel", channel},
+                    {"createdAt", Utils::ToDocumentValue({at, 0})},
+                    {"updatedAt", Utils::ToDocumentValue({at, 0})}};
+    };
+    auto& store = sdk::LocalDocumentStore::Shared();
+    ASSERT_TRUE(store.Write(Collection::USER_CHAT, "old", message("team1", 1800000000 - 5)));
+    SocialGuildManager::StartChat("team1");
+    Step(4);
+    EXPECT_TRUE(counts.empty());  // only a message seen already
+
+    ASSERT_TRUE(store.Write(Collection::USER_CHAT, "new1", message("team1", 1800000000 + 5)));
+    ASSERT_TRUE(store.Write(Collection::USER_CHAT, "other", message("team2", 1800000000 + 5)));
+    Step(4);
+    EXPECT_EQ(counts, std::vector<int>{1});
+    ASSERT_TRUE(store.Write(Collection::USER_CHAT, "new2", message("team1", 1800000000 + 9)));
+    Step(4);
+    EXPECT_EQ(counts, (std::vector<int>{1, 2}));
+
+    SocialGuildManager::OnChannelDelivered(
+        true, sdk::LocalDocumentStore::Shared().ReadAll(Collection::USER_CHAT));
+    EXPECT_EQ(counts.size(), 2u);
+    engine::PlayerPrefs::SetString(SocialGuildManager::kChatSeenKey, "garbage");
+    EXPECT_EQ(SocialGuildManager::ChatSeenAt(), 0);
+}
+
+TEST_F(SocialScreensTest, TheTeamIdAndTheSignedOutProvidersComeFromTheirStores) {
+    EXPECT_FALSE(SocialAccountData::HasGuild());
+    Document("ann", {{"guild", "team1"}});
+    sdk::LocalCloudAuth::Shared().SetSignedInUser("ann");
+    users->LoadCurrentUser(nullptr);
+    Step(4);
+    EXPECT_TRUE(SocialAccountData::HasGuild());
+    EXPECT_EQ(SocialAccountData::GuildId(), "team1");
+
+    EXPECT_FALSE(SocialBasicLoginButton::GetDidLogoutProvider(SignInType::Facebook));
+    engine::PlayerPrefs::SetInt("SocialDidLogoutFacebook", 2);
+    EXPECT_TRUE(SocialBasicLoginButton::GetDidLogoutProvider(SignInType::Facebook));
+    EXPECT_FALSE(SocialBasicLoginButton::GetDidLogoutProvider(SignInType::Apple));
+}
+
+TEST_F(SocialScreensTest, TheSaveProgressPopupShowsOnItsOwnCanvasAndClosesOnASignIn) {
+    auto* popups = SocialPopUpManager::Create(nullptr, 40);
+    Step(1);
+    PopUpSaveProgress* popup = popups->saveProgress();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popups->canvas()->enabled());
+    EXPECT_FALSE(popup->IsLoginButtonSubscribed());
+
+    popup->OnEnter(true);
+    EXPECT_TRUE(popups->canvas()->enabled());
+    EXPECT_TRUE(popup->IsLoginButtonSubscribed());
+    EXPECT_NEAR(popup->panel->localScale().x, 0.8f, 1e-4);
+    StepSeconds(0.5);
+    EXPECT_NEAR(popup->panel->localScale().x, 1.0f, 1e-4);
+
+    SocialListener::OnLoggedIn().Invoke(false);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    SocialListener::OnLoggedIn().Invoke(true);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_FALSE(popups->canvas()->enabled());
+    EXPECT_FALSE(popup->IsLoginButtonSubscribed());
+
+    popup->OnEnter(false);
+    EXPECT_NEAR(popup->panel->localScale().x, 1.0f, 1e-4);
+    EXPECT_TRUE(Click("SocialPopUpManager/PopUpSaveProgress/Board/ButtonClose"));
+    EXPECT_FALSE(popups->IsShowingPopup());
+}
+
+}  // namespace
