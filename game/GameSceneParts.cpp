@@ -51,6 +51,7 @@
 #include "game/screens/StateSetting.h"
 #include "game/screens/StateStarMultiple.h"
 #include "game/screens/StateTimeUp.h"
+#include "game/screens/StateUnlockBooster.h"
 #include "game/screens/StateVideoTutorial.h"
 #include "game/shop/SpecialOfferController.h"
 #include "game/shop/StateDailyReward.h"
@@ -192,6 +193,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateSetting>(rig);
     AddPopup<StateRating>(rig);
     AddPopup<StateFakeRating>(rig);
+    AddPopup<StateUnlockBooster>(rig);
     AddPopup<StateForceUpdate>(rig);
     // The reward fly-in over the popup that granted, which fades out below it.
     AddPopup<StateRewardAnim>(rig, kPopupOrder + 5);
