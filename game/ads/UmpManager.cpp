@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
 #include "game/core/MainThreadDispatcher.h"
 #include "sdk/consent/IConsentService.h"
@@ -14,13 +15,10 @@ namespace {
 constexpr double kConsentWaitSeconds = 2.0;
 
 std::optional<double>& FirstAsk() {
-    static std::optional<double> at;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { FirstAsk().reset(); });
-        return true;
-    }();
-    (void)registered;
-    return at;
+    struct FirstAskTime {
+        std::optional<double> at;
+    };
+    return engine::PerEngine<FirstAskTime>().at;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Text.h"
 
 namespace {
@@ -144,19 +145,17 @@ std::vector<Rule> Parse(const std::string& text, std::string& error) {
     return rules;
 }
 
+std::vector<Rule> DefaultRules() {
+    std::string error;
+    return Parse(LevelDependentEventChecker::kDefaultConfig, error);
+}
+
 std::vector<Rule>& Rules() {
-    static std::vector<Rule> rules;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] {
-            std::string error;
-            Rules() = Parse(LevelDependentEventChecker::kDefaultConfig, error);
-        });
-        std::string error;
-        rules = Parse(LevelDependentEventChecker::kDefaultConfig, error);
-        return true;
-    }();
-    (void)registered;
-    return rules;
+    // Every engine starts from the built-in rules.
+    struct Current {
+        std::vector<Rule> rules = DefaultRules();
+    };
+    return engine::PerEngine<Current>().rules;
 }
 
 }  // namespace

@@ -1,22 +1,31 @@
 #include "game/core/MainThreadDispatcher.h"
 
-std::mutex& MainThreadDispatcher::Lock() {
-    static std::mutex m;
-    return m;
-}
+#include "engine/core/PerEngine.h"
+
+namespace {
+
+// The queue outlives dispatcher objects, but not an engine: every new engine starts empty. The
+// per-engine reset assigns a fresh value; this one empties the queue under its lock instead,
+// since other threads may be adding to it.
+template <class Entry>
+struct LockedQueue {
+    std::mutex lock;
+    std::deque<Entry> entries;
+
+    LockedQueue() = default;
+    LockedQueue& operator=(LockedQueue&&) {
+        std::lock_guard held(lock);
+        entries.clear();
+        return *this;
+    }
+};
+
+}  // namespace
+
+std::mutex& MainThreadDispatcher::Lock() { return engine::PerEngine<LockedQueue<Entry>>().lock; }
 
 std::deque<MainThreadDispatcher::Entry>& MainThreadDispatcher::Queue() {
-    static std::deque<Entry> q;
-    static bool registered = [] {
-        // The queue outlives dispatcher objects, but not a test: every new engine starts empty.
-        engine::Engine::RegisterReset([] {
-            std::lock_guard lock(Lock());
-            Queue().clear();
-        });
-        return true;
-    }();
-    (void)registered;
-    return q;
+    return engine::PerEngine<LockedQueue<Entry>>().entries;
 }
 
 void MainThreadDispatcher::Enqueue(engine::Routine routine, std::source_location) {

@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/TypeName.h"
 
 namespace AFramework {
@@ -58,11 +59,6 @@ template <class T>
 class Singleton {
 public:
     static T& instance() {
-        static bool registered = [] {
-            engine::Engine::RegisterReset([] { Holder() = std::make_unique<T>(); });
-            return true;
-        }();
-        (void)registered;
         auto& h = Holder();
         if (!h) h = std::make_unique<T>();
         return *h;
@@ -70,9 +66,12 @@ public:
     static T& I() { return instance(); }
 
 private:
+    // One per engine: a new engine makes a fresh one on first use.
     static std::unique_ptr<T>& Holder() {
-        static std::unique_ptr<T> h;
-        return h;
+        struct Held {
+            std::unique_ptr<T> h;
+        };
+        return engine::PerEngine<Held>().h;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/web/Network.h"
@@ -18,13 +19,10 @@ namespace TimeServer {
 namespace {
 
 engine::Ref<TimeServerManager>& Slot() {
-    static engine::Ref<TimeServerManager> slot;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { Slot().reset(); });
-        return true;
-    }();
-    (void)registered;
-    return slot;
+    struct Current {
+        engine::Ref<TimeServerManager> slot;
+    };
+    return engine::PerEngine<Current>().slot;
 }
 
 const std::vector<std::string> kDefaultUrls = {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
@@ -111,10 +112,7 @@ void StateSetting::OnCopyClicked() {
         return;
     }
     Log::Info("OnCopyClicked1");
-    engine::Ref<StateSetting> self(this);
-    WaitingForAppInstanceID([self] {
-        if (self) self->ContinueCopyClipboard();
-    });
+    WaitingForAppInstanceID(engine::Bound(this, [this] { ContinueCopyClipboard(); }));
 }
 
 void StateSetting::ContinueCopyClipboard() {

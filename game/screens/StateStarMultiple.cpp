@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
@@ -83,17 +84,15 @@ void StateStarMultiple::OnClaimClicked() {
 
 void StateStarMultiple::OnMultipleClaimClicked() {
     engine::Tweens::PauseById(kIndicatorTween);
-    engine::Ref<StateStarMultiple> self(this);
-    AdsManager::ShowRewardVideo(
-        [self](bool success) {
-            if (!self) return;
-            if (!success) {
-                engine::Tweens::PlayById(kIndicatorTween);
-                return;
-            }
-            self->OnVideoClaimed(self->MultipleIndex());
-        },
-        "StarMultiple");
+    AdsManager::ShowRewardVideo(engine::Bound(this,
+                                              [this](bool success) {
+                                                  if (!success) {
+                                                      engine::Tweens::PlayById(kIndicatorTween);
+                                                      return;
+                                                  }
+                                                  OnVideoClaimed(MultipleIndex());
+                                              }),
+                                "StarMultiple");
 }
 
 void StateStarMultiple::OnVideoClaimed(int multiplier) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
@@ -287,19 +288,19 @@ engine::Routine StateTimeUp::C_IncreaseGemAndContinue(int volume) {
 }
 
 void StateTimeUp::OnContinueByVideoClicked() {
-    engine::Ref<StateTimeUp> self(this);
     AdsManager::ShowRewardVideo(
-        [self](bool success) {
-            if (!success || !self) return;
-            if (StateManager* states = StateManager::I()) states->ExitPopUp();
-            if (GameManager* runner = GameManager::Existing()) runner->OnContinue();
-            AudioSystem::playEffect("Update Cut", 1);
-            const int used = engine::PlayerPrefs::GetInt(FREE_CONTINUE_COUNT, 0);
-            if (used == 0) TimeFromEventHelper::OnEventExecute(FREE_CONTINUE);
-            engine::PlayerPrefs::SetInt(FREE_CONTINUE_COUNT, used + 1);
-            TrackingManager::TrackEvent("Continue", "location", std::string("video"));
-            self->OnContinue();
-        },
+        engine::Bound(this,
+                      [this](bool success) {
+                          if (!success) return;
+                          if (StateManager* states = StateManager::I()) states->ExitPopUp();
+                          if (GameManager* runner = GameManager::Existing()) runner->OnContinue();
+                          AudioSystem::playEffect("Update Cut", 1);
+                          const int used = engine::PlayerPrefs::GetInt(FREE_CONTINUE_COUNT, 0);
+                          if (used == 0) TimeFromEventHelper::OnEventExecute(FREE_CONTINUE);
+                          engine::PlayerPrefs::SetInt(FREE_CONTINUE_COUNT, used + 1);
+                          TrackingManager::TrackEvent("Continue", "location", std::string("video"));
+                          OnContinue();
+                      }),
         IsTimeUp() ? "MoreTime" : "EmptyTray");
 }
 
@@ -321,12 +322,11 @@ void StateTimeUp::OnContinue() {
 // ---- video coins ----
 
 void StateTimeUp::OnVideoGetMoreCoinClicked() {
-    engine::Ref<StateTimeUp> self(this);
-    AdsManager::ShowRewardVideo(
-        [self](bool success) {
-            if (success && self) self->OnVideo();
-        },
-        "FreeCoinShop");
+    AdsManager::ShowRewardVideo(engine::Bound(this,
+                                              [this](bool success) {
+                                                  if (success) OnVideo();
+                                              }),
+                                "FreeCoinShop");
 }
 
 void StateTimeUp::OnVideo() {

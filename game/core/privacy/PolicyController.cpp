@@ -10,6 +10,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
@@ -23,13 +24,10 @@
 namespace {
 
 engine::Ref<PolicyController>& Slot() {
-    static engine::Ref<PolicyController> slot;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { Slot().reset(); });
-        return true;
-    }();
-    (void)registered;
-    return slot;
+    struct Current {
+        engine::Ref<PolicyController> slot;
+    };
+    return engine::PerEngine<Current>().slot;
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {

@@ -4,35 +4,28 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/TilePackTemplates.h"
 
 namespace {
-void RegisterFlagReset() {
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { ConfigManager::IsLoadedConfigLocal(false); });
-        return true;
-    }();
-    (void)registered;
-}
+struct LoadedFlag {
+    bool isLoadedConfigLocal = false;
+};
+bool& IsLoaded() { return engine::PerEngine<LoadedFlag>().isLoadedConfigLocal; }
 }  // namespace
 
 ConfigManager::ConfigManager()
     : _configObjects(std::make_unique<::ConfigObjects>()),
       _configLevels(std::make_unique<::ConfigLevels>()),
       _configCollection(std::make_unique<::ConfigCollection>()),
-      _configCollectionReward(std::make_unique<::ConfigCollectionReward>()) {
-    RegisterFlagReset();
-}
+      _configCollectionReward(std::make_unique<::ConfigCollectionReward>()) {}
 
-bool ConfigManager::IsLoadedConfigLocal() { return isLoadedConfigLocal; }
-void ConfigManager::IsLoadedConfigLocal(bool value) {
-    RegisterFlagReset();
-    isLoadedConfigLocal = value;
-}
+bool ConfigManager::IsLoadedConfigLocal() { return IsLoaded(); }
+void ConfigManager::IsLoadedConfigLocal(bool value) { IsLoaded() = value; }
 
 void ConfigManager::LoadCsvConfigs() {
-    if (isLoadedConfigLocal) return;
+    if (IsLoaded()) return;
     // The number and date culture needs no set-up: engine::Text and engine::DateTime always
     // parse and format as English (United States) with "." as decimal point.
     const std::string path = CONFIG_PATH;

@@ -37,5 +37,4 @@ private:
     std::unique_ptr<::ConfigLevels> _configLevels;
     std::unique_ptr<::ConfigCollection> _configCollection;
     std::unique_ptr<::ConfigCollectionReward> _configCollectionReward;
-    static inline bool isLoadedConfigLocal = false;
 };
