@@ -16,6 +16,7 @@
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/host/CustomGameEventDelegate.h"
 #include "game/events/framework/host/GESocial_SocialServiceAdapter.h"
+#include "game/events/framework/host/QorvexLibsAdapters.h"
 #include "game/events/framework/host/Yorp_WC_Tracking.h"
 #include "game/events/framework/ui/GameEventClaimAllReward.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
@@ -136,6 +137,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The game's side of the events' bridges sits on the hub's object.
     engine::GameObject& hub = GameEventManager::I()->gameObject();
     hub.AddComponent<CustomGameEventDelegate>();
+    hub.AddComponent<QVXGameEvent::GEVibrate_QorvexLibsAdapter>();
+    hub.AddComponent<QVXGameEvent::GEAudio_QorvexLibsAdapter>();
     hub.AddComponent<QVXGameEvent::GESocial_SocialServiceAdapter>();
     hub.AddComponent<Yorp_WC_Tracking>();
     // The services take the adapters just placed.

@@ -67,6 +67,19 @@ const ChallengeConfigData* ActionDelegate<V>::ConfigData() {
 }
 
 template <int V>
+const GameEventRewardTypeListWrapper* ActionDelegate<V>::GameEventRewardTypeList() {
+    return H<V>().installed ? H<V>().installed->GameEventRewardTypeList() : nullptr;
+}
+
+template <int V>
+void ActionDelegate<V>::ShowClaimAllReward(const std::vector<DynamicReward::RewardData>& rewards,
+                                           const std::string& description,
+                                           std::function<void()> onCompletedAction) {
+    if (H<V>().installed)
+        H<V>().installed->ShowClaimAllReward(rewards, description, std::move(onCompletedAction));
+}
+
+template <int V>
 std::optional<std::string> ActionDelegate<V>::GetVariantTemplatePath(const std::string& fileName) {
     if (!H<V>().installed) return std::nullopt;
     return H<V>().installed->VariantTemplatePath(fileName);

@@ -18,6 +18,7 @@
 #include "engine/resources/Sprite.h"
 #include "engine/ui/UiEvent.h"
 #include "game/events/challenges/ChallengeConfig.h"
+#include "game/events/framework/ui/RewardData.h"
 
 namespace engine::ui {
 class Text;
@@ -32,15 +33,41 @@ public:
     const engine::Sprite* DoubleCollectIcon() const { return doubleCollectIcon.get(); }
 };
 
+// The events' reward type list as the challenge's views ask it.
+class GameEventRewardTypeListWrapper {
+public:
+    explicit GameEventRewardTypeListWrapper(
+        const DynamicReward::GameEventRewardTypeList* gameEventRewardTypeList)
+        : _gameEventRewardTypeList(gameEventRewardTypeList) {}
+    // The picture of the reward kind of that name, or of the kind whose picture has that name.
+    const engine::Sprite* GetSpriteByName(const std::string& spriteName) const {
+        return _gameEventRewardTypeList ? _gameEventRewardTypeList->GetSpriteByName(spriteName)
+                                        : nullptr;
+    }
+    const engine::Sprite* GetSpriteBySpriteName(const std::string& spriteName) const {
+        return _gameEventRewardTypeList
+                   ? _gameEventRewardTypeList->GetSpriteBySpriteName(spriteName)
+                   : nullptr;
+    }
+
+private:
+    const DynamicReward::GameEventRewardTypeList* _gameEventRewardTypeList;
+};
+
 // What the event gives its components (the event implements it).
 class IGameEventActionDelegate {
 public:
     virtual ~IGameEventActionDelegate() = default;
     virtual const QVXGameEvent::ThemeData* ThemeData() = 0;
     virtual const ChallengeConfigData* ConfigData() = 0;
+    // Wrapped once and reused.
+    virtual const GameEventRewardTypeListWrapper* GameEventRewardTypeList() = 0;
     virtual std::string VariantTemplatePath(const std::string& fileName) = 0;
     virtual std::string ConfigFilePath(const std::string& fileName) = 0;
     virtual void UpdateTimeLeft(engine::ui::Text* text) = 0;
+    virtual void ShowClaimAllReward(const std::vector<DynamicReward::RewardData>& rewards,
+                                    const std::string& description,
+                                    std::function<void()> onCompletedAction) = 0;
     virtual void TrackEvent(const std::string& eventName, const nlohmann::json& parameters) = 0;
     virtual void PlayAudio(const std::string& audio, bool isLoop) = 0;
     virtual void StopAudio(const std::string& audio) = 0;
@@ -70,6 +97,10 @@ public:
     // None, or nothing done, without an implementation.
     static const QVXGameEvent::ThemeData* ThemeData();
     static const ChallengeConfigData* ConfigData();
+    static const GameEventRewardTypeListWrapper* GameEventRewardTypeList();
+    static void ShowClaimAllReward(const std::vector<DynamicReward::RewardData>& rewards,
+                                   const std::string& description,
+                                   std::function<void()> onCompletedAction);
     static std::optional<std::string> GetVariantTemplatePath(const std::string& fileName);
     static std::optional<std::string> GetConfigFilePath(const std::string& fileName);
     static void UpdateTimeLeft(engine::ui::Text* text);

@@ -224,8 +224,19 @@ public:
     int32_t theme = 2;
     std::vector<std::string> played, stopped, tracked;
     int timeLeftWrites = 0;
+    QVXGameEvent::DynamicReward::GameEventRewardTypeList kinds;
+    QVXGameEvent::GameEventRewardTypeListWrapper wrapped{&kinds};
+    std::vector<std::string> claimAll;
     const QVXGameEvent::ThemeData* ThemeData() override { return nullptr; }
     const QVXGameEvent::ChallengeConfigData* ConfigData() override { return &config; }
+    const QVXGameEvent::GameEventRewardTypeListWrapper* GameEventRewardTypeList() override {
+        return &wrapped;
+    }
+    void ShowClaimAllReward(const std::vector<QVXGameEvent::DynamicReward::RewardData>& r,
+                            const std::string& description, std::function<void()> done) override {
+        claimAll.push_back(description + ":" + std::to_string(r.size()));
+        if (done) done();
+    }
     std::string VariantTemplatePath(const std::string& f) override { return "T/" + f; }
     std::string ConfigFilePath(const std::string& f) override { return "C/" + f; }
     void UpdateTimeLeft(engine::ui::Text* text) override {
@@ -259,12 +270,26 @@ protected:
 
 TEST_F(HooksTest, TheFacadeForwardsOnceItHasStarted) {
     EXPECT_EQ(WC::ActionDelegate::ConfigData(), nullptr);
+    EXPECT_EQ(WC::ActionDelegate::GameEventRewardTypeList(), nullptr);
+    bool completed = false;
+    WC::ActionDelegate::ShowClaimAllReward({{"C", 5}}, "Claim", [&] { completed = true; });
+    EXPECT_FALSE(completed);
     EXPECT_FALSE(WC::ActionDelegate::GetConfigFilePath("ConfigData"));
     WC::ActionDelegate::PlayAudio("x", false);  // nothing to reach yet
     Install();
     EXPECT_EQ(WC::ActionDelegate::ConfigData(), &hooks->config);
     EXPECT_EQ(*WC::ActionDelegate::GetConfigFilePath("ConfigData"), "C/ConfigData");
     EXPECT_EQ(*WC::ActionDelegate::GetVariantTemplatePath("OfferButton"), "T/OfferButton");
+    WC::ActionDelegate::ShowClaimAllReward({{"C", 5}, {"H", 1}}, "Claim",
+                                           [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(hooks->claimAll, std::vector<std::string>{"Claim:2"});
+    engine::Sprite coin{"coin", "Items/coin", 8, 8};
+    hooks->kinds.DynamicRewards.push_back({"C", std::make_shared<engine::Sprite>(coin), "+"});
+    ASSERT_NE(WC::ActionDelegate::GameEventRewardTypeList()->GetSpriteByName("C"), nullptr);
+    EXPECT_EQ(WC::ActionDelegate::GameEventRewardTypeList()->GetSpriteBySpriteName("coin")->name,
+              "coin");
+    EXPECT_EQ(WC::ActionDelegate::GameEventRewardTypeList()->GetSpriteByName("H"), nullptr);
     EXPECT_EQ(hooks->played, std::vector<std::string>{});
 }
 
@@ -276,6 +301,11 @@ public:
     std::vector<int32_t> claimed;
     const QVXGameEvent::ThemeData* ThemeData() override { return nullptr; }
     const QVXGameEvent::ChallengeConfigData* ConfigData() override { return &config; }
+    const QVXGameEvent::GameEventRewardTypeListWrapper* GameEventRewardTypeList() override {
+        return nullptr;
+    }
+    void ShowClaimAllReward(const std::vector<QVXGameEvent::DynamicReward::RewardData>&,
+                            const std::string&, std::function<void()>) override {}
     std::string VariantTemplatePath(const std::string& f) override { return f; }
     std::string ConfigFilePath(const std::string& f) override { return f; }
     void UpdateTimeLeft(engine::ui::Text*) override {}

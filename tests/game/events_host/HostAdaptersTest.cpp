@@ -8,14 +8,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/platform/Haptics.h"
 #include "engine/resources/Resources.h"
 #include "game/analytics/EventTracking.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
+#include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/events/challenges/ChallengeHooks.h"
+#include "game/events/framework/GameEventAudioManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/host/CustomGameEventDelegate.h"
 #include "game/events/framework/host/GESocial_SocialServiceAdapter.h"
+#include "game/events/framework/host/QorvexLibsAdapters.h"
 #include "game/events/framework/host/WeeklyChallengeLink.h"
 #include "game/events/framework/host/Yorp_WC_Tracking.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
@@ -393,6 +397,37 @@ TEST_F(HostTest, LeaderboardsAndFlagsComeFromTheSocialSettings) {
     ASSERT_NE(social->GetFlagSprite("FR"), nullptr);
     EXPECT_EQ(social->GetFlagSprite("FR")->name, "FR");
     EXPECT_EQ(social->GetFlagSprite("XX"), nullptr);
+}
+
+// --- sound and haptics ---
+
+TEST_F(HostTest, TheVibrationAdapterPlaysImpactsWhileVibrationIsOn) {
+    auto* vibrate = hub->gameObject().AddComponent<QVXGameEvent::GEVibrate_QorvexLibsAdapter>();
+    ASSERT_EQ(vibrate->InitDelegate(), vibrate);
+    engine::Haptics::ClearRecorded();
+    QorvexLibs::Vibrate::VibrateManager::SetIsViBrate(true);
+    vibrate->TriggerLightImpact();
+    vibrate->TriggerMediumImpact();
+    vibrate->TriggerHeavyImpact();
+    EXPECT_EQ(engine::Haptics::PlayedKinds(), (std::vector<int>{4, 5, 6}));
+    QorvexLibs::Vibrate::VibrateManager::SetIsViBrate(false);
+    vibrate->TriggerHeavyImpact();
+    EXPECT_EQ(engine::Haptics::PlayedKinds().size(), 3u);
+
+    // The events' haptics service takes it from the hub's object.
+    QorvexLibs::Vibrate::VibrateManager::SetIsViBrate(true);
+    hub->InitAdapters(true);
+    EXPECT_EQ(QVXGameEvent::GameEventVibrateManager::GetDelegate(), vibrate);
+    QVXGameEvent::GameEventVibrateManager::TriggerMediumImpact();
+    EXPECT_EQ(engine::Haptics::PlayedKinds().back(), 5);
+}
+
+TEST_F(HostTest, TheSoundAdapterAnswersNoneForAnUnknownSound) {
+    auto* audio = hub->gameObject().AddComponent<QVXGameEvent::GEAudio_QorvexLibsAdapter>();
+    ASSERT_EQ(audio->InitDelegate(), audio);
+    EXPECT_FALSE(audio->PlaySound("NoSuchSound", 1));
+    EXPECT_FALSE(audio->PlaySoundLoop("NoSuchSound", 1));
+    audio->RemoveEffect({});  // nothing to remove
 }
 
 }  // namespace
