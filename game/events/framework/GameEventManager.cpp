@@ -32,13 +32,19 @@ const bool kListensToRemoteConfig = [] {
 
 }  // namespace
 
-const char* GameEventFunction::HandlerName(WeeklyChallenge f) {
-    return f == WeeklyChallenge::OnMatch ? "OnMatch" : "GetLevelData";
+namespace {
+// The attached strings are literals: their data ends in a zero.
+template <class T>
+const char* AttachedName(T f) {
+    for (const auto& [member, text] : QVXGameEvent::StringValueAttribute<T>::values)
+        if (member == f) return text.data();
+    return "";
 }
+}  // namespace
 
-const char* GameEventFunction::HandlerName(ButterflyChallenge f) {
-    return f == ButterflyChallenge::OnMatch ? "OnMatch" : "GetLevelData";
-}
+const char* GameEventFunction::HandlerName(WeeklyChallenge f) { return AttachedName(f); }
+
+const char* GameEventFunction::HandlerName(ButterflyChallenge f) { return AttachedName(f); }
 
 void GESResultData::AddToParameters(nlohmann::json* parameters, const GESResultData& data) {
     if (!parameters) return;

@@ -6,10 +6,12 @@
 //
 // Before the first list is read, level hooks reach no event and a home visit is remembered and
 // replayed after the first read. An invalid list text is logged and keeps the previous list.
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "game/core/Singleton.h"
 #include "game/events/fakeplayers/GESocial_Adapter.h"
 #include "game/events/framework/DefaultEventConfig.h"
+#include "game/events/framework/EnumString.h"
 #include "game/events/framework/GEAudio_Adapter.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/GameEventAssetData.h"
@@ -26,9 +29,24 @@
 namespace GameEventFunction {
 enum class WeeklyChallenge { OnMatch = 0, GetLevelData = 1 };
 enum class ButterflyChallenge { OnMatch = 0, GetLevelData = 1 };
+// The member's attached handler name.
 const char* HandlerName(WeeklyChallenge f);
 const char* HandlerName(ButterflyChallenge f);
 }  // namespace GameEventFunction
+
+template <>
+struct QVXGameEvent::StringValueAttribute<GameEventFunction::WeeklyChallenge> {
+    static constexpr std::array<std::pair<GameEventFunction::WeeklyChallenge, std::string_view>, 2>
+        values{{{GameEventFunction::WeeklyChallenge::OnMatch, "OnMatch"},
+                {GameEventFunction::WeeklyChallenge::GetLevelData, "GetLevelData"}}};
+};
+template <>
+struct QVXGameEvent::StringValueAttribute<GameEventFunction::ButterflyChallenge> {
+    static constexpr std::array<std::pair<GameEventFunction::ButterflyChallenge, std::string_view>,
+                                2>
+        values{{{GameEventFunction::ButterflyChallenge::OnMatch, "OnMatch"},
+                {GameEventFunction::ButterflyChallenge::GetLevelData, "GetLevelData"}}};
+};
 
 // A level result that may travel in the parameters of a win.
 struct GESResultData {

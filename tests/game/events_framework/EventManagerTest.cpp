@@ -176,6 +176,7 @@ TEST_F(EventManager, AnInvalidListIsLoggedAndKeepsThePreviousOne) {
     Publish({{"GameEvent", kList}});
     ASSERT_TRUE(GameEventManager::FetchConfig());
     ASSERT_TRUE(m->Config());
+    EXPECT_EQ(GameEventManager::GetCachedConfig(), kList);  // a read list is cached
     journal.clear();
     for (const char* bad : {"{\"events\":[", "events: none"}) {
         SCOPED_TRACE(bad);
@@ -187,6 +188,7 @@ TEST_F(EventManager, AnInvalidListIsLoggedAndKeepsThePreviousOne) {
         ASSERT_TRUE(m->Config());
         EXPECT_EQ(m->Config()->events.size(), 4u);
         EXPECT_TRUE(journal.empty());  // no event re-reads its records
+        EXPECT_EQ(GameEventManager::GetCachedConfig(), kList);
     }
     Publish({{"GameEvent", ""}});
     EXPECT_TRUE(GameEventManager::FetchConfig());
