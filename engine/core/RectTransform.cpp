@@ -48,9 +48,12 @@ Rect RectTransform::rect() const {
     if (RootCanvasOf(*this)) {
         size = ParentSize();  // a root canvas always covers the screen
     } else {
-        Vec2 ps = ParentSize();
-        size = {(anchorMax.x - anchorMin.x) * ps.x + sizeDelta.x,
-                (anchorMax.y - anchorMin.y) * ps.y + sizeDelta.y};
+        // Anchors that meet on both axes leave the parent's size out: the walk up to the canvas
+        // is taken only by a rect that stretches. Layout groups anchor their children so, and ask
+        // their sizes many times a pass.
+        const Vec2 stretch = anchorMax - anchorMin;
+        const Vec2 ps = stretch.x != 0 || stretch.y != 0 ? ParentSize() : Vec2{};
+        size = {stretch.x * ps.x + sizeDelta.x, stretch.y * ps.y + sizeDelta.y};
     }
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }

@@ -9,11 +9,12 @@ template <class F>
 void ForEachGroup(const GameObject& go, F&& f) {
     for (const GameObject* g = &go; g; g = g->parentObject()) {
         bool stop = false;
-        for (CanvasGroup* cg : g->GetComponents<CanvasGroup>()) {
-            if (!cg->enabled()) continue;
-            f(*cg);
-            if (cg->ignoreParentGroups) stop = true;
-        }
+        // Asked for every selectable each frame: no list built per ancestor.
+        g->ForEachComponent<CanvasGroup>([&](const CanvasGroup& cg) {
+            if (!cg.enabled()) return;
+            f(cg);
+            if (cg.ignoreParentGroups) stop = true;
+        });
         if (stop) return;
     }
 }
