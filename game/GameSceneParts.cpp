@@ -43,6 +43,7 @@
 #include "game/screens/StateGame.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateHomeAnimation.h"
+#include "game/screens/StateMiniGame.h"
 #include "game/screens/StateNewPack.h"
 #include "game/screens/StateNewPackProgress.h"
 #include "game/screens/StatePause.h"
@@ -193,6 +194,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateDailyReward>(rig);
     AddPopup<StateEventOffer>(rig);
     AddPopup<StateSelectFakeAdMGLevel>(rig);
+    AddPopup<StateMiniGame>(rig);
     AddPopup<StateSetting>(rig);
     AddPopup<StateRating>(rig);
     AddPopup<StateFakeRating>(rig);

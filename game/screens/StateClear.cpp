@@ -12,16 +12,19 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/TqLevelEndTracker.h"
 #include "game/core/GameStateTitleDetail.h"
+#include "game/core/GameDataEvents.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/level/content/GameModeController.h"
+#include "game/level/content/SpecialWeekGameModeController.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateClearHelperMain.h"
 #include "game/screens/StateClearHelperSW.h"
 #include "game/screens/StateHomeAnimation.h"
+#include "game/screens/StateMiniGame.h"
 
 namespace {
 struct ClearState {
@@ -108,7 +111,24 @@ void StateClear::PreloadSpecialWeekStateClearHelper(SpecialWeekType type) {
 void StateClear::OnNextClicked() {
     if (ButtonNext) ButtonNext->SetInteractable(false);
     TqLevelEndTracker::LogEvent();
-    engine::Log::Info("StateClear - mini-game offer not built yet; no mini-game due");
+    const bool specialWeek = dynamic_cast<SpecialWeekGameModeController*>(Mode()) != nullptr;
+    if (specialWeek || !StateMiniGame::NeedToPlayMiniGameNow()) {
+        NextLevel();
+        return;
+    }
+    gameObject().SetActive(false);
+    engine::Tweens::DelayedCall(0, [] {
+        StateMiniGame::SetActiveCloseButton(false);
+        if (StateManager* states = StateManager::I()) states->LoadPopup("MiniGame");
+        StateMiniGame::SetCallBackAction([] {
+            // Every coin text, the shop's too, redraws on the data's coin event.
+            GameDataEvents::CoinChanged().Invoke();
+            engine::Tweens::DelayedCall(0.05f, [] { NextLevel(); });
+        });
+    });
+}
+
+void StateClear::NextLevel() {
     StateBoosterSelection::Play_Placement = "play_next";
     if (::GameModeController* mode = Mode()) mode->StateClearOnNextButtonClicked();
 }

@@ -43,4 +43,6 @@ private:
     void OnEnterWithStateClearHelper(StateClearHelper* helper);
     void PreloadSpecialWeekStateClearHelper(SpecialWeekType type);
     static void GoHomeAfterWin();
+    // Hands over to the mode's Next handler, placed as "play_next".
+    static void NextLevel();
 };

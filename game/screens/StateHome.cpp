@@ -51,6 +51,7 @@
 #include "game/screens/PlayButton.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateHomeAnimation.h"
+#include "game/screens/StateMiniGame.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/FakeShadowText.h"
 #include "game/screens/home/BottomPanel.h"
@@ -388,7 +389,16 @@ void StateHome::OnPlayClicked() {
             return;
         }
     }
-    NotBuilt("StateMiniGame::NeedToPlayMiniGameNow (no mini-game is due)");
+    if (StateMiniGame::NeedToPlayMiniGameNow()) {
+        StateMiniGame::SetActiveCloseButton(true);
+        if (StateManager* sm = Machine()) sm->LoadPopup("MiniGame");
+        SetCanvasEnabled(false);
+        Ref<StateHome> self(this);
+        StateMiniGame::SetCallBackAction([self] {
+            if (self) self->SetCanvasEnabled(true);
+        });
+        return;
+    }
     StateManager* sm = Machine();
     if (!sm || sm->IsBusy()) return;
 
@@ -461,7 +471,10 @@ void StateHome::UpdateBottomPanelPosition() {
 
 void StateHome::RefreshPlayButton() {
     if (!playButton) return;
-    playButton->UpdateWithClassicGame(GameData::GetCurrentLevel());
+    if (StateMiniGame::NeedToPlayMiniGameNow())
+        playButton->UpdateWithMiniGame();
+    else
+        playButton->UpdateWithClassicGame(GameData::GetCurrentLevel());
 }
 
 void StateHome::CheckDailyRewardAvailable() {
