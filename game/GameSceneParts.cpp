@@ -6,6 +6,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/StateHomeTransition.h"
@@ -30,6 +31,7 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
+#include "game/minigames/CampaignHandler.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
 #include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/RatingCotroller.h"
@@ -114,6 +116,10 @@ void FirebaseRemoteConfigMgr::FetchDownloadedLevelTable() {
 int NewPackController::LevelBeingPlayed() {
     if (GameManager* runner = GameManager::Existing()) return runner->CurrentLevel();
     return GameData::GetCurrentLevel();
+}
+
+void GameScenes::ConnectAppServices() {
+    TrackingManager::ConnectCampaignHandler(CampaignHandler::UpdateWithCampaignID);
 }
 
 void GameScenes::ReadBuiltInTables() { DataTable::LocalModelManager::Instance().Init(); }

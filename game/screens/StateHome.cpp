@@ -29,6 +29,7 @@
 #include "game/core/RestorePanel.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
+#include "game/core/shortcuts/ShortcutAdapter.h"
 #include "game/core/TimeServerManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/audio/MusicManager.h"
@@ -52,6 +53,7 @@
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateHomeAnimation.h"
 #include "game/screens/StateMiniGame.h"
+#include "game/screens/StateSetting.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/FakeShadowText.h"
 #include "game/screens/home/BottomPanel.h"
@@ -884,7 +886,16 @@ void StateHome::OnStateClaimAllRewardShow(bool onShow) {
 }
 
 void StateHome::CheckAndInvokeShortcutAction() {
-    NotBuilt("ShortcutAdapter::DefineActionAfterLaunchedApp");
+    ShortcutAdapter* shortcuts = ShortcutAdapter::Instance();
+    if (!shortcuts) return;
+    Ref<StateHome> self(this);
+    shortcuts->DefineActionAfterLaunchedApp("contact", [self] {
+        Log::Info("App launched with shortcut type: contact");
+        if (!self) return;
+        if (StateManager* sm = Machine())
+            if (auto* setting = dynamic_cast<StateSetting*>(sm->FindPopupByName("Setting")))
+                setting->OnHelpShiftClicked();
+    });
 }
 
 // ---- the social screens' host -----------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "game/core/loader/LoadingBarHandler.h"
 #include "game/core/loader/SceneLoader.h"
 #include "game/core/privacy/PolicyController.h"
+#include "game/core/shortcuts/ShortcutAdapter.h"
 #include "game/core/ui/CustomBaseButton.h"
 #include "game/core/ui/SafeAreaPanel.h"
 #include "game/core/ui/UiLayout.h"
@@ -94,6 +95,7 @@ void GameScenes::Register() {
     if (S().registeredWith == &engine) return;
     S().registeredWith = &engine;
     InstallAutomationProbe();
+    ConnectAppServices();
     auto& scenes = engine.scenes();
     scenes.AddToBuildList(kLoaderScene, BuildLoaderScene);
     scenes.AddToBuildList(kAdScene, BuildAdScene);
@@ -116,6 +118,14 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     services->AddComponent<MainThreadDispatcher>();
     services->AddComponent<FirebaseRemoteConfigMgr>();
     services->AddComponent<TimeServer::TimeServerManager>();
+    // The launcher's shortcuts: only "contact" is acted on (the home screen opens the help).
+    auto* shortcuts = services->AddComponent<ShortcutAdapter>();
+    ShortcutData contact;
+    contact.Id = "contact";
+    contact.ShortLabel = "Need help? {heart}{bee}";
+    contact.Icon.path = "Sprites/UI/Mail";
+    contact.Type = "Contact";
+    shortcuts->shortcuts.push_back(std::move(contact));
     engine::GameObject::DontDestroyOnLoad(services);
 
     engine::GameObject& canvas = RootCanvas(scene, "LoaderCanvas", 0);

@@ -42,6 +42,9 @@ public:
     // Also there: reads the game's built-in tables (tiles, levels, collections), which the loader
     // does while its bar fills. Throws when a table cannot be read.
     static void ReadBuiltInTables();
+    // Also there: connects the app-wide services above core to core's notices (the install
+    // campaign record to the attribution's conversion data), before any scene starts.
+    static void ConnectAppServices();
 
     // Adds the three scenes to the engine's build list (once per engine).
     static void Register();
