@@ -39,6 +39,7 @@ std::optional<MiniGameType> CampaignHandler::GetMiniGameFromMiniGameString(
     }
     const auto type = MiniGameTypeExtensions::TryToConvertMiniGameType(name);
     if (type && FirebaseRemoteConfigMgr::GetBooleanValue(kMiniGameKey, false))
-        engine::PlayerPrefs::SetString(kMiniGameKey, MiniGameTypeExtensions::RemoteConfigKey(*type));
+        engine::PlayerPrefs::SetString(kMiniGameKey,
+                                       MiniGameTypeExtensions::RemoteConfigKey(*type));
     return type;
 }

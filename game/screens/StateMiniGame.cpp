@@ -120,8 +120,7 @@ void StateMiniGame::OnEnter(bool isAnim) {
 }
 
 void StateMiniGame::CallBackFromMiniGameUI(int status) {
-    if (status == PlayedAndLeft)
-        NotBuilt("MiniGameManager stored level of the mini-game");
+    if (status == PlayedAndLeft) NotBuilt("MiniGameManager stored level of the mini-game");
     if (status == PlayedAndLeft || status == SkippedAtStart)
         engine::PlayerPrefs::SetInt(_lastLevelMiniGamePlayedKey, GameData::GetCurrentLevel());
 }

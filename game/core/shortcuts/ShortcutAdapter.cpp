@@ -114,8 +114,7 @@ std::string ShortcutAdapter::SaveTextureToFile(const engine::ui::Sprite& icon) {
 }
 
 void ShortcutAdapter::AddShortcut(const std::string& id, const std::string& shortLabel,
-                                  const engine::ui::Sprite& icon,
-                                  const std::string& shortcutType) {
+                                  const engine::ui::Sprite& icon, const std::string& shortcutType) {
     const std::string path = SaveTextureToFile(icon);
     sdk::AndroidActivity::Current().AddDynamicShortcut(id, shortLabel, path, shortcutType);
 }

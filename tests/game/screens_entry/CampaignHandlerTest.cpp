@@ -31,8 +31,11 @@ TEST_F(CampaignHandlerTest, TheCampaignsMemberElseTheDefaultForInstallsWithoutOn
         const char* campaign;
         const char* answer;
     };
-    const Case cases[] = {{"", "Linking"},       {"camp-1", "FlowerSort"}, {"camp-2", "(none)"},
-                          {"camp-3", "(none)"},  {"camp-9", "(none)"}};
+    const Case cases[] = {{"", "Linking"},
+                          {"camp-1", "FlowerSort"},
+                          {"camp-2", "(none)"},
+                          {"camp-3", "(none)"},
+                          {"camp-9", "(none)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.campaign);
         engine::PlayerPrefs::SetString(CampaignHandler::kCampaignKey, c.campaign);

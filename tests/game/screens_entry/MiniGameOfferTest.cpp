@@ -27,9 +27,9 @@ TEST_F(MiniGameOfferTest, ThreeFiveHundredOffersEveryFifthLevelFromLevelThreeInT
         bool due;
         int index;
     };
-    const Case cases[] = {{1, false, -1}, {2, false, -1}, {3, true, 0},   {4, false, -1},
-                          {7, false, -1}, {8, true, 1},   {13, true, 0},  {18, true, 1},
-                          {19, false, -1}};
+    const Case cases[] = {{1, false, -1}, {2, false, -1}, {3, true, 0},
+                          {4, false, -1}, {7, false, -1}, {8, true, 1},
+                          {13, true, 0},  {18, true, 1},  {19, false, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levelNumber);
         AtLevel(c.levelNumber - 1);

@@ -40,7 +40,9 @@ TEST(ShortcutLabelTest, TheDeviceLanguageElseEnglishElseTheShortLabel) {
     data.ShortLabel = "fallback";
     data.IosSubTitle = "sub";
     EXPECT_EQ(data.GetLocalizedLabel("French"), "fallback");
-    data.LabelLanguages = {{"German", "Hilfe"}, {"English", "Help"}, {"French", "Aide"},
+    data.LabelLanguages = {{"German", "Hilfe"},
+                           {"English", "Help"},
+                           {"French", "Aide"},
                            {"English", "Second English"}};
     struct Case {
         const char* language;
@@ -103,8 +105,8 @@ TEST_F(ShortcutsTest, TheLaunchTypeMatchesIgnoringCaseAndIsReadOnce) {
         const char* extra;
         bool matches;
     };
-    const Case cases[] = {{"contact", true}, {"Contact", true}, {"CONTACT", true},
-                          {"", false},       {"contacts", false}};
+    const Case cases[] = {
+        {"contact", true}, {"Contact", true}, {"CONTACT", true}, {"", false}, {"contacts", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extra);
         Activity().SetLaunchExtra("shortcut_type", c.extra);
