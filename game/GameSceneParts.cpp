@@ -118,6 +118,13 @@ int NewPackController::LevelBeingPlayed() {
     return GameData::GetCurrentLevel();
 }
 
+void StateHome::OpenHelpCentre() {
+    StateManager* states = StateManager::I();
+    if (auto* setting = states ? dynamic_cast<StateSetting*>(states->FindPopupByName("Setting"))
+                               : nullptr)
+        setting->OnHelpShiftClicked();
+}
+
 void GameScenes::ConnectAppServices() {
     TrackingManager::ConnectCampaignHandler(CampaignHandler::UpdateWithCampaignID);
 }

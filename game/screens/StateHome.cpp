@@ -53,7 +53,6 @@
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateHomeAnimation.h"
 #include "game/screens/StateMiniGame.h"
-#include "game/screens/StateSetting.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/FakeShadowText.h"
 #include "game/screens/home/BottomPanel.h"
@@ -888,13 +887,9 @@ void StateHome::OnStateClaimAllRewardShow(bool onShow) {
 void StateHome::CheckAndInvokeShortcutAction() {
     ShortcutAdapter* shortcuts = ShortcutAdapter::Instance();
     if (!shortcuts) return;
-    Ref<StateHome> self(this);
-    shortcuts->DefineActionAfterLaunchedApp("contact", [self] {
+    shortcuts->DefineActionAfterLaunchedApp("contact", [] {
         Log::Info("App launched with shortcut type: contact");
-        if (!self) return;
-        if (StateManager* sm = Machine())
-            if (auto* setting = dynamic_cast<StateSetting*>(sm->FindPopupByName("Setting")))
-                setting->OnHelpShiftClicked();
+        OpenHelpCentre();
     });
 }
 

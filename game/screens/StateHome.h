@@ -189,6 +189,9 @@ public:
     void CheckRewardsOnButtonAtHome();
     void OnStateClaimAllRewardShow(bool onShow);
     void CheckAndInvokeShortcutAction();
+    // The settings popup's help centre; defined in the game's parts file, which knows both
+    // screens, so that home does not include the settings popup.
+    static void OpenHelpCentre();
     bool CheckAndOpenLevelChest();
     bool CheckAndOpenStarChest();
     bool CheckAndShowXmasEventTutorial();
