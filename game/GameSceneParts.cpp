@@ -120,8 +120,8 @@ int NewPackController::LevelBeingPlayed() {
 
 void StateHome::OpenHelpCentre() {
     StateManager* states = StateManager::I();
-    if (auto* setting = states ? dynamic_cast<StateSetting*>(states->FindPopupByName("Setting"))
-                               : nullptr)
+    if (auto* setting =
+            states ? dynamic_cast<StateSetting*>(states->FindPopupByName("Setting")) : nullptr)
         setting->OnHelpShiftClicked();
 }
 
