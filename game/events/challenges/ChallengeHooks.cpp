@@ -169,7 +169,7 @@ const std::string& Constant<V>::ThemeSuffix() {
 template <int V>
 void AudioEvent<V>::OnEnable() {
     if (!_audioUser) {
-        for (engine::Behaviour* b : gameObject().GetComponents<engine::Behaviour>()) {
+        for (engine::Behaviour* b : gameObject().template GetComponents<engine::Behaviour>()) {
             if (auto* user = dynamic_cast<IAudioUser*>(b)) {
                 _audioUser = user;
                 break;
