@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -118,7 +119,7 @@ engine::Routine MahjongMapSpawnObjectManager::ISpawnObjects(TileList tiles) {
 
     const float base = _boardCenter.y * tempRatio + _groundHeight;
     float maxDelay = 0;
-    engine::Ref<MahjongMapSpawnObjectManager> self(this);
+    const auto brickSound = engine::Bound(this, [this] { PlayBrickSound(); });
     const size_t n = std::min(tiles.size(), positions.size());
     for (size_t i = 0; i < n; ++i) {
         DragableObject* tile = tiles[i].get();
@@ -133,8 +134,8 @@ engine::Routine MahjongMapSpawnObjectManager::ISpawnObjects(TileList tiles) {
         maxDelay = std::max(maxDelay, delay);
 
         engine::Ref<DragableObject> ref(tile);
-        engine::Tweens::DelayedCall(delay, [self, ref, scale] {
-            if (self) self->PlayBrickSound();
+        engine::Tweens::DelayedCall(delay, [brickSound, ref, scale] {
+            brickSound();
             DragableObject* t = ref.get();
             if (!t) return;
             engine::Tweens::ScaleTo(t->transform(), scale, 0.2f).Clock(engine::TweenClock::Real);

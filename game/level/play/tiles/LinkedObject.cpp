@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
@@ -334,11 +335,12 @@ engine::Routine LinkedObject::UnlockLinkedObject(float scaleTime, std::function<
             p->transform().SetParent(nullptr, true);
             p->Play();
             engine::Ref<engine::ParticleSystem> particles(p);
-            engine::Ref<LinkedObject> self(this);
-            engine::Tweens::DelayedCall(1, [particles, self] {
+            const auto takeBack = engine::Bound(
+                this, [this](engine::Transform& t) { t.SetParent(&transform(), false); });
+            engine::Tweens::DelayedCall(1, [particles, takeBack] {
                 if (!particles) return;
                 particles->Stop();
-                if (self) particles->transform().SetParent(&self->transform(), false);
+                takeBack(particles->transform());
             });
         }
         for (DragableObject* t : {own.get(), dep.get()})

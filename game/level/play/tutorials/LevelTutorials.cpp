@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -88,10 +89,8 @@ void GameManager::SpawnTutorial() {
     isSpawning = false;
     tutorialIndex = 1;
     UpdatePairCount();
-    engine::Ref<GameManager> self(this);
-    engine::Tweens::DelayedCall(this, 0.5f, [self] {
-        if (!self) return;
-        self->PlayAnimHand();
+    engine::Tweens::DelayedCall(this, 0.5f, [this] {
+        PlayAnimHand();
         if (LessonOverlays* game = LessonOverlays::Current()) game->ShowTutAnimation1();
     });
 }
@@ -124,10 +123,7 @@ void GameManager::PlayAnimHand() {
 void GameManager::ShowTutorialStep1() {
     if (_screenshot_Mode) return ShowTutorialStep2();
     LessonOverlays* game = LessonOverlays::Current();
-    engine::Ref<GameManager> self(this);
-    const auto again = [self] {
-        if (self) self->ShowTutorialStep1();
-    };
+    const auto again = engine::Bound(this, [this] { ShowTutorialStep1(); });
     if (game && currentLevel == 2 && needToShowComboBarTutorial) {
         needToShowComboBarTutorial = false;
         game->ShowTutorialAnimation(LessonOverlays::TutorialType::ComboBar, again);
@@ -144,10 +140,7 @@ void GameManager::ShowTutorialStep1() {
 
 void GameManager::ShowTutorialStep2() {
     if (!_screenshot_Mode) {
-        engine::Ref<GameManager> self(this);
-        const auto again = [self] {
-            if (self) self->ShowTutorialStep2();
-        };
+        const auto again = engine::Bound(this, [this] { ShowTutorialStep2(); });
         if (CheckAndShowExtraObjectTutorial(again)) return;
         if (CheckAndShowMiniBoosterTutorial(again)) return;
         CheckAndShowAudioAds();
@@ -304,23 +297,21 @@ void GameManager::EndExtraObjectTutorials() {
     const bool extra = isExtraObjectTutorial;
     isExtraObjectTutorial = false;
     isMiniBoosterTutorial = false;
-    engine::Ref<GameManager> self(this);
-    auto done = [self, extra] {
-        if (!self) return;
-        for (auto& [go, layer] : self->layerDict)
+    auto done = engine::Bound(this, [this, extra] {
+        for (auto& [go, layer] : layerDict)
             if (go) go->SetLayer(layer);
-        self->layerDict.clear();
-        self->layerMask = DragableObject::DragableLayerMask();
+        layerDict.clear();
+        layerMask = DragableObject::DragableLayerMask();
         std::function<void()> then;
         if (extra) {
-            GameData::SetShowVideoTutorial(self->tutorialStringType);
-            then = std::move(self->_onCompleteExtraObjectTutorialAction);
+            GameData::SetShowVideoTutorial(tutorialStringType);
+            then = std::move(_onCompleteExtraObjectTutorialAction);
         } else {
-            MiniBoosterTypeExtensions::DidShowTut(self->tutorialMiniBoosterTypeType);
-            then = std::move(self->_onCompleteMiniBoosterTutorialAction);
+            MiniBoosterTypeExtensions::DidShowTut(tutorialMiniBoosterTypeType);
+            then = std::move(_onCompleteMiniBoosterTutorialAction);
         }
         if (then) then();
-    };
+    });
     if (LessonOverlays* game = LessonOverlays::Current())
         game->HideTutorialAnimationOnTransform(done);
     else
