@@ -233,14 +233,16 @@ StateSetting* StateSetting::Create(engine::Transform* parent, int sortingOrder) 
     popup->MusicOff = {"Sprites/UI/music_off", toggleSize};
     popup->VibrateOn = {"Sprites/UI/vibrate_on", toggleSize};
     popup->VibrateOff = {"Sprites/UI/vibrate_off", toggleSize};
-    const engine::Vec2 wide{600, 120};
-    LevelEndLayout::Button(panel, "ButtonHelp", "Help", {0, 110}, wide,
+    const engine::Vec2 wide{600, 100};
+    LevelEndLayout::Button(panel, "ButtonSaveProgress", "Save progress", {0, 145}, wide,
+                           bind(&StateSetting::OnSaveProgressBtnClick));
+    LevelEndLayout::Button(panel, "ButtonHelp", "Help", {0, 30}, wide,
                            bind(&StateSetting::OnHelpShiftClicked));
-    LevelEndLayout::Button(panel, "ButtonRate", "Rate us", {0, -30}, wide,
+    LevelEndLayout::Button(panel, "ButtonRate", "Rate us", {0, -85}, wide,
                            bind(&StateSetting::OnRatingClicked));
-    LevelEndLayout::Button(panel, "ButtonPrivacy", "Privacy policy", {0, -170}, wide,
+    LevelEndLayout::Button(panel, "ButtonPrivacy", "Privacy policy", {0, -200}, wide,
                            bind(&StateSetting::OnPrivacyPolicyClicked));
-    LevelEndLayout::Button(panel, "ButtonCommunity", "Community", {0, -310}, wide,
+    LevelEndLayout::Button(panel, "ButtonCommunity", "Community", {0, -315}, wide,
                            bind(&StateSetting::OnJoinFacebookBtnClick));
     engine::ui::Button* copy = LevelEndLayout::Button(
         panel, "ButtonCopy", "", {0, -460}, {760, 150}, bind(&StateSetting::OnCopyClicked));

@@ -1,66 +1,13 @@
 #include "game/social/screens/SSSetting.h"
 
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/TextAsset.h"
+#include "game/social/services/SocialServicesSettings.h"
 
 namespace {
-
 struct Held {
-    std::unique_ptr<SSSetting> setting;
+    std::shared_ptr<SSSetting> setting;
 };
-
-std::unique_ptr<SSSetting> Load() {
-    auto asset = engine::Resources::Load<engine::TextAsset>(SSSetting::kAssetPath);
-    if (!asset) return nullptr;
-    std::string error;
-    auto doc = engine::ParseJson(asset->text(), &error);
-    if (!doc || !doc->is_object()) {
-        engine::Log::Error("SSSetting: unreadable ", SSSetting::kAssetPath, " ", error);
-        return nullptr;
-    }
-    auto setting = std::make_unique<SSSetting>();
-    const auto boards = doc->find("LeaderboardSetting");
-    if (boards != doc->end() && boards->is_object()) {
-        SSLeaderboardSetting s;
-        const auto list = boards->find("Leaderboards");
-        if (list != boards->end() && list->is_array()) {
-            for (const auto& entry : *list) {
-                if (!entry.is_object()) continue;
-                s.Leaderboards.push_back(
-                    {entry.value("LeaderboardName", ""), entry.value("LeaderboardID", "")});
-            }
-            setting->LeaderboardSetting = std::move(s);
-        }
-    }
-    const auto login = doc->find("LoginSetting");
-    if (login != doc->end() && login->is_object()) {
-        SSLoginSetting s;
-        const auto flags = login->find("Flags");
-        if (flags != login->end() && flags->is_array()) {
-            for (const auto& entry : *flags) {
-                if (!entry.is_object()) continue;
-                const std::string path = entry.value("Flag", "");
-                s.Flags.push_back(
-                    {entry.value("Code", ""),
-                     path.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(path)});
-            }
-        }
-        setting->LoginSetting = std::move(s);
-    }
-    const auto guild = doc->find("GuildSetting");
-    if (guild != doc->end() && guild->is_object()) {
-        SSGuildSetting s;
-        const auto level = guild->find("LevelToShowGuild");
-        if (level != guild->end() && level->is_number_integer())
-            s.LevelToShowGuild = level->get<int>();
-        setting->GuildSetting = s;
-    }
-    return setting;
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Sprite> SSLoginSetting::GetFlagSpriteByCode(const std::string& code) const {
@@ -71,6 +18,39 @@ std::shared_ptr<engine::Sprite> SSLoginSetting::GetFlagSpriteByCode(const std::s
 
 const SSSetting* SSSetting::I() {
     auto& held = engine::PerEngine<Held>();
-    if (!held.setting) held.setting = Load();
+    if (!held.setting) held.setting = EditorAssets::LoadSetting<SSSetting>(kFolder, kName);
     return held.setting.get();
+}
+
+void SSSetting::ReadFields(const engine::JsonNode& fields) {
+    const engine::JsonNode& boards = fields["LeaderboardSetting"];
+    if (boards.IsObject() && boards["Leaderboards"].IsArray()) {
+        SSLeaderboardSetting s;
+        for (const engine::JsonNode& entry : boards["Leaderboards"].Children()) {
+            if (!entry.IsObject()) continue;
+            s.Leaderboards.push_back(
+                {entry["LeaderboardName"].Value(), entry["LeaderboardID"].Value()});
+        }
+        LeaderboardSetting = std::move(s);
+    }
+    const engine::JsonNode& login = fields["LoginSetting"];
+    if (login.IsObject()) {
+        SSLoginSetting s;
+        const engine::JsonNode& flags = login["Flags"];
+        for (const engine::JsonNode& entry : flags.Children()) {
+            if (!flags.IsArray() || !entry.IsObject()) continue;
+            const std::string& path = entry["Flag"].Value();
+            s.Flags.push_back(
+                {entry["Code"].Value(),
+                 path.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(path)});
+        }
+        LoginSetting = std::move(s);
+    }
+    const engine::JsonNode& guild = fields["GuildSetting"];
+    if (guild.IsObject()) {
+        SSGuildSetting s;
+        if (guild["LevelToShowGuild"].IsNumber())
+            s.LevelToShowGuild = guild["LevelToShowGuild"].AsInt();
+        GuildSetting = s;
+    }
 }

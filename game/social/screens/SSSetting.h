@@ -1,16 +1,18 @@
 #pragma once
-// The social settings: the leaderboards the game knows and the sign-in settings with the
-// countries' flags. A built-in JSON asset,
+// The social screens' settings asset ("SocialServices"/"SSSetting", found and loaded like every
+// settings asset of the social services): the leaderboards the game knows, the sign-in settings
+// with the countries' flags and the team settings. Its data file,
 //   {"LeaderboardSetting": {"Leaderboards": [{"LeaderboardName": "...", "LeaderboardID": "..."}]},
 //    "LoginSetting": {"Flags": [{"Code": "FR", "Flag": "<sprite path>"}]},
 //    "GuildSetting": {"LevelToShowGuild": 10}}
-// Either part may be missing; the asset itself may be missing (no settings).
+// may leave any part out; the asset itself may be missing (no settings).
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/resources/Sprite.h"
+#include "game/core/so/DataAsset.h"
 
 struct SSLeaderboard {
     std::string LeaderboardName;
@@ -38,15 +40,18 @@ public:
     std::shared_ptr<engine::Sprite> GetFlagSpriteByCode(const std::string& code) const;
 };
 
-class SSSetting {
+class SSSetting : public SoSystem::DataAsset {
 public:
-    static constexpr const char* kAssetPath = "SocialServices/SSSetting";
+    static constexpr const char* kFolder = "SocialServices";
+    static constexpr const char* kName = "SSSetting";
 
     std::optional<SSLeaderboardSetting> LeaderboardSetting;
     std::optional<SSLoginSetting> LoginSetting;
     std::optional<SSGuildSetting> GuildSetting;
 
-    // Loaded on the first call that finds the asset and kept for the engine's life; none while
-    // the asset is missing or unreadable.
+    // Loaded on the first use that finds the asset; none while it is missing, and the next use
+    // looks again.
     static const SSSetting* I();
+
+    void ReadFields(const engine::JsonNode& fields) override;
 };

@@ -385,7 +385,8 @@ TEST_F(HostTest, LeaderboardsAndFlagsComeFromTheSocialSettings) {
     std::filesystem::create_directories(assets / "SocialServices");
     engine::Resources::SetRoot(assets);
     engine::Resources::RegisterSprite("Flags/FR", engine::Sprite("FR", "Flags/FR", 4, 4));
-    std::ofstream(assets / "SocialServices/SSSetting.json")
+    std::filesystem::create_directories(assets / "SO/SocialServices");
+    std::ofstream(assets / "SO/SocialServices/SSSetting.json")
         << R"({"LeaderboardSetting":{"Leaderboards":[{"LeaderboardName":"Stars","LeaderboardID":"lb1"},)"
         << R"({"LeaderboardName":"Levels","LeaderboardID":"lb2"}]},)"
         << R"("LoginSetting":{"Flags":[{"Code":"FR","Flag":"Flags/FR"}]}})";

@@ -7,8 +7,10 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/screens/StateSetting.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/PopUpSaveProgress.h"
+#include "game/social/screens/SSSetting.h"
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/screens/SocialGuildManager.h"
 #include "game/social/screens/SocialLoginButtons.h"
@@ -17,6 +19,7 @@
 #include "game/social/services/FirebaseManager.h"
 #include "game/social/services/FirestoreManager.h"
 #include "game/social/services/SocialCommon.h"
+#include "game/social/services/SocialServicesSettings.h"
 #include "game/social/services/UserManager.h"
 #include "sdk/cloud/CloudControl.h"
 #include "sdk/cloud/LocalCloudAuth.h"
@@ -243,6 +246,29 @@ TEST_F(SocialScreensTest, TheSaveProgressPopupShowsOnItsOwnCanvasAndClosesOnASig
     EXPECT_NEAR(popup->panel->localScale().x, 1.0f, 1e-4);
     EXPECT_TRUE(Click("SocialPopUpManager/PopUpSaveProgress/Board/ButtonClose"));
     EXPECT_FALSE(popups->IsShowingPopup());
+}
+
+TEST_F(SocialScreensTest, TheSettingsButtonOpensTheSaveProgressPopup) {
+    auto* popups = SocialPopUpManager::Create(nullptr, 40);
+    StateSetting::Create(nullptr, 10);
+    Step(1);
+    ASSERT_FALSE(popups->saveProgress()->gameObject().activeSelf());
+    EXPECT_TRUE(Click("Setting/Panel/ButtonSaveProgress"));
+    EXPECT_TRUE(popups->saveProgress()->gameObject().activeSelf());
+    EXPECT_TRUE(popups->canvas()->enabled());
+}
+
+TEST_F(SocialScreensTest, TheSocialSettingIsOneShippedSettingsAsset) {
+    ASSERT_TRUE(EditorAssets::HasSetting(SSSetting::kFolder, SSSetting::kName));
+    const SSSetting* setting = SSSetting::I();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting,
+              EditorAssets::LoadSetting<SSSetting>(SSSetting::kFolder, SSSetting::kName).get());
+    ASSERT_TRUE(setting->GuildSetting);
+    EXPECT_GT(setting->GuildSetting->LevelToShowGuild, 1);
+    // Flags are left to the countries table, and no leaderboard is named.
+    EXPECT_FALSE(setting->LoginSetting);
+    EXPECT_FALSE(setting->LeaderboardSetting);
 }
 
 }  // namespace
