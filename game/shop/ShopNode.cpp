@@ -24,6 +24,7 @@
 #include "game/core/GameDataEvents.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEvent.h"
+#include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/RewardGrant.h"
@@ -46,12 +47,27 @@ Slot& S() { return engine::PerEngine<Slot>(); }
 
 void NotBuilt(const char* what) { Log::Info("Shop - ", what, " not built yet"); }
 
-// The live events' floating reward burst is not there yet: the lines are handed over at once.
-void FlyAndGrant(const std::vector<OfferContentsConfig::RewardData>& lines) {
-    NotBuilt("GameEventFloatingReward (the rewards are granted without their flight)");
-    GameEventRewards rewards;
-    for (const auto& line : lines) rewards.emplace_back(line.RewardName, line.Quantity);
-    GameEventExtensions::OnGetRewards(rewards);
+// The card's contents burst out of it (from the card's place in the root canvas, plus its
+// offset) and are granted when the burst has shown them all. A scene without the burst grants at
+// once, so a take never loses its contents.
+void FlyAndGrant(engine::Behaviour& card, engine::Vec3 offset, engine::Transform* rootCanvas,
+                 const std::vector<OfferContentsConfig::RewardData>& lines) {
+    using QVXGameEvent::DynamicReward::GameEventFloatingReward;
+    std::vector<QVXGameEvent::DynamicReward::RewardData> rewards;
+    for (const auto& line : lines)
+        rewards.emplace_back(line.RewardName, line.Quantity, line.DoubleCollect);
+    GameEventFloatingReward* burst = GameEventFloatingReward::Instance();
+    if (!burst) {
+        Log::Error("Shop - no floating reward burst in the scene: rewards granted without flight");
+        GameEventRewards granted;
+        for (const auto& line : rewards) granted.emplace_back(line.RewardName, line.Quantity);
+        GameEventExtensions::OnGetRewards(granted);
+        return;
+    }
+    engine::Vec3 at = card.transform().position();
+    if (rootCanvas) at = rootCanvas->InverseTransformPoint(at);
+    at = {at.x + offset.x, at.y + offset.y, at.z + offset.z};
+    burst->PlayAnimation(nullptr, rewards, at, false, 1, true, true);
 }
 
 std::string Clock(engine::TimeSpan t) {
@@ -126,9 +142,9 @@ void ShopBundle::UpdateUI(const std::string& key) {
         std::vector<OfferContentsConfig::RewardData>{});
 }
 
-void ShopBundle::PlayClaimAnimation(engine::Transform*) {
+void ShopBundle::PlayClaimAnimation(engine::Transform* rootCanvas) {
     if (_rewards.empty()) return;
-    FlyAndGrant(_rewards);
+    FlyAndGrant(*this, RewardEffectPosition, rootCanvas, _rewards);
 }
 
 void ShopPack::UpdateUI(const std::string& key) {
@@ -141,9 +157,9 @@ void ShopPack::UpdateUI(const std::string& key) {
     packType = key == "VideoAds" ? 2 : key == "FreePack" ? 1 : 0;
 }
 
-void ShopPack::PlayClaimAnimation(engine::Transform*) {
+void ShopPack::PlayClaimAnimation(engine::Transform* rootCanvas) {
     if (_rewards.empty()) return;
-    FlyAndGrant(_rewards);
+    FlyAndGrant(*this, RewardEffectPosition, rootCanvas, _rewards);
     using EventTracking::BoosterTrackingHelper;
     using EventTracking::ItemIDSource;
     using EventTracking::ItemType;
@@ -277,11 +293,16 @@ void ShopNode::InitUI(const std::vector<std::string>& configNames) {
         } else if (key.starts_with("Pack ")) {
             const int index = key.back() - '0';
             if (index >= 1 && index <= 6) show(packs[index - 1]);
+        } else if (key == "WeeklyChallenge") {
+            if (WeeklyChallengePack) {
+                show(WeeklyChallengePack.get());
+                WeeklyChallengePack->OnShow();
+            }
         } else {
             for (int i = 0; i < 5; ++i)
                 if (key == bundleKeys[i]) show(bundles[i]);
         }
-        // "EventOffer" and "WeeklyChallenge" have no card while their events are not built.
+        // "EventOffer" has no card while the seasonal event offer is not built.
     }
     SetActiveForFreeCoinAndVideoCoinPack();
 }

@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "game/shop/OfferContents.h"
 
+class GameEventNode;
+
 namespace engine::ui {
 class Button;
 class Canvas;
@@ -68,6 +70,9 @@ public:
     std::string SpecialBeginnerTitleDefault;
     engine::Ref<ShopBundle> SpecialBeginner, SpecialNoAds, Master, Super, Mega, Giant, Legend, NoAd;
     engine::Ref<ShopPack> PackFree, PackVideo, Pack1, Pack2, Pack3, Pack4, Pack5, Pack6;
+    // The weekly challenge's own card, when that event gives the shop one (it stays hidden
+    // otherwise).
+    engine::Ref<GameEventNode> WeeklyChallengePack;
     float _stateShopDeltaTime = 0;
 
     void Awake() override;

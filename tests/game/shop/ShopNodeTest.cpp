@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/ShopNode.h"
@@ -50,20 +51,31 @@ TEST_F(ShopTest, ThePopupListsTheBuiltInOrderAndMoreOffersTheWholeList) {
     EXPECT_TRUE(Node()->Scroll->vertical);
 }
 
-TEST_F(ShopTest, TakingAPackageGrantsItsContentsAtOnce) {
+TEST_F(ShopTest, TakingAPackageBurstsItsContentsOutOfTheCardAndGrantsThemAfterwards) {
+    using QVXGameEvent::DynamicReward::GameEventFloatingReward;
     GameData::SetGem(0);
     const int hints = BoosterTypeExtensions::GetTotal(BoosterType::Hint);
     Open("Shop");
+    GameEventFloatingReward* burst = GameEventFloatingReward::Instance();
+    ASSERT_NE(burst, nullptr);
     ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/Master/ButtonTake"));
+    // Master holds coins and five boosters: they show one after another before they are given.
+    EXPECT_EQ(burst->RunningBursts(), 1);
+    EXPECT_EQ(GameData::GetGem(), 0);
+    StepSeconds(1.5);
     EXPECT_EQ(GameData::GetGem(), 500);
     EXPECT_EQ(BoosterTypeExtensions::GetTotal(BoosterType::Hint), hints + 5);
     EXPECT_EQ(PopupAs<StateShop>("Shop")->CoinValue->text, "500");
+    ASSERT_GE(burst->Items().size(), 2u);
+    EXPECT_EQ(burst->Items().front()->Line().RewardName, "C");
+    // A coin pack has one line: it is given as its burst starts.
     ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/Pack3/ButtonTake"));
     EXPECT_EQ(GameData::GetGem(), 1500);
     EXPECT_TRUE(Node()->neededPushToServer);
 
     ClearLog();
     Node()->OnPackClicked(7);
+    StepSeconds(0.5);
     EXPECT_EQ(GameData::GetGem(), 1500);
     EXPECT_TRUE(Logged("ShopNode - no coin pack 7"));
 }
