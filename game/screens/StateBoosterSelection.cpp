@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -163,10 +164,8 @@ void StateBoosterSelection::CheckAndEnableTutorial() {
         if (BoosterTypeExtensions::RequiredLevel(node->boosterType) != number) continue;
         if (BoosterTypeExtensions::CheckDidShowTut(node->boosterType)) continue;
         if (!_preBoosterTutorial) break;
-        engine::Ref<StateBoosterSelection> self(this);
-        _preBoosterTutorial->TurnOn(node.get(), [self] {
-            if (self) self->CheckAndEnablePalvineBurstTutorial();
-        });
+        _preBoosterTutorial->TurnOn(
+            node.get(), engine::Bound(this, [this] { CheckAndEnablePalvineBurstTutorial(); }));
         return;
     }
     CheckAndEnablePalvineBurstTutorial();

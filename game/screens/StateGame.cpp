@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -506,21 +507,19 @@ engine::Routine StateGame::IAddStar(bool fromMatch, engine::Vec3 startPosition) 
 
 void StateGame::FlyClockBonus(engine::Ref<engine::RectTransform> image, float flight, float seconds,
                               bool pooled, std::function<void()> onComplete) {
-    engine::Ref<StateGame> self(this);
-    auto finish = [self, image, seconds, pooled, onComplete] {
-        if (!self) return;
-        for (auto& light : self->LightEffectNoLoops)
+    auto finish = engine::Bound(this, [this, image, seconds, pooled, onComplete] {
+        for (auto& light : LightEffectNoLoops)
             if (light) light->DoAnim();
         AudioSystem::playEffect("blaster", 1);
         if (GameManager* runner = Runner(); runner && runner->GetClockController())
             runner->GetClockController()->AddTime(seconds);
-        if (self->Clock) Tweens::PunchScale(*self->Clock, {0.2f, 0.2f, 0.2f}, 0.3f, 10);
+        if (Clock) Tweens::PunchScale(*Clock, {0.2f, 0.2f, 0.2f}, 0.3f, 10);
         if (image) {
             image->gameObject().SetActive(false);
             if (pooled && GPoolManager::I()) GPoolManager::I()->Despawn(&image->gameObject());
         }
         if (onComplete) onComplete();
-    };
+    });
     if (!image) {
         // Nothing to fly (no picture could be made): the time still comes when the flight would
         // have ended.

@@ -3,6 +3,7 @@
 // lessons and the booster highlight, with the screen's choice of which booster lesson is due.
 #include <algorithm>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -49,7 +50,6 @@ void StateGame::FadeIn(engine::ui::CanvasGroup& group, float duration) {
 
 void StateGame::BuildTutorialOverlays(engine::Transform& panel) {
     using engine::GameObject;
-    engine::Ref<StateGame> self(this);
     GameCanvas = Canvas();
 
     // The first level's instruction box under the time bar, with the compliment over it.
@@ -105,9 +105,8 @@ void StateGame::BuildTutorialOverlays(engine::Transform& panel) {
     UiLayout::Picture(*cont, "Sprites/UI/ButtonGreen", true);
     UiLayout::Place(UiLayout::Label(cont->transform(), "Text", "Continue", 56)->gameObject(),
                     {0.5f, 0.5f}, {0, 0}, {420, 120});
-    cont->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
-        if (self) self->OnTutContinueClick();
-    });
+    cont->AddComponent<engine::ui::Button>()->onClick.AddListener(
+        engine::Bound(this, [this] { OnTutContinueClick(); }));
     cont->SetActive(false);
     TutorialContinueButton = cont;
     GameObject* comboGlow = UiLayout::Create("ComboBarGlowOutline", overlay->transform(), {0.5f, 0},
@@ -155,7 +154,6 @@ void StateGame::ShowTutAnimation2() {
     compliment.gameObject().SetActive(true);
     ExtensionMethods::SetAlpha(compliment, 0);
     ct.SetLocalScale({0, 0, 0});
-    engine::Ref<StateGame> self(this);
     tutSequence.Kill();
     auto& s = Tweens::Sequence();
     s.Append(engine::ui::Fade(*TutInstruction, 0, 0.3f));
@@ -166,11 +164,10 @@ void StateGame::ShowTutAnimation2() {
     s.Append(Tweens::ScaleTo(ct, 1.0f, 0.1f));
     s.AppendInterval(1);
     s.Append(engine::ui::Fade(compliment, 0, 0.3f));
-    s.AppendCallback([self] {
-        if (!self) return;
+    s.AppendCallback(engine::Bound(this, [this] {
         AudioSystem::playEffect("Correct", 1);
-        if (self->TextTutInstruction) self->TextTutInstruction->text = self->TutInstructionContent2;
-    });
+        if (TextTutInstruction) TextTutInstruction->text = TutInstructionContent2;
+    }));
     s.Append(engine::ui::Fade(*TutInstruction, 1, 0.3f));
     tutSequence = s;
 }
@@ -261,35 +258,27 @@ void StateGame::ShowTutorialAnimation(TutorialType type, std::function<void()> o
 void StateGame::OnTutContinueClick() { StartRoutine(FinishTutorialAnimation(currentTutorialType)); }
 
 engine::Routine StateGame::FinishTutorialAnimation(TutorialType type) {
-    engine::Ref<StateGame> self(this);
     if (type == TutorialType::ComboBar) {
         if (ComboBarGlowOutline)
-            engine::ui::Fade(*ComboBarGlowOutline, 0, 0.3f).OnComplete([self] {
-                if (!self) return;
-                if (self->ComboBarGlowOutline)
-                    self->ComboBarGlowOutline->gameObject().SetActive(false);
-                if (self->BoosterTutInstructionText) self->BoosterTutInstructionText->fontSize = 56;
-            });
+            engine::ui::Fade(*ComboBarGlowOutline, 0, 0.3f).OnComplete(engine::Bound(this, [this] {
+                if (ComboBarGlowOutline) ComboBarGlowOutline->gameObject().SetActive(false);
+                if (BoosterTutInstructionText) BoosterTutInstructionText->fontSize = 56;
+            }));
     } else if (type == TutorialType::Timer) {
         if (ClockGlowOutline)
-            engine::ui::Fade(*ClockGlowOutline, 0, 0.3f).OnComplete([self] {
-                if (!self) return;
-                if (self->ClockGlowOutline) self->ClockGlowOutline->gameObject().SetActive(false);
-                if (self->ClockPartCanvas) self->ClockPartCanvas->overrideSorting = false;
-                if (self->TutTextBox)
-                    self->TutTextBox->anchorMin = self->TutTextBox->anchorMax = {0.5f, 0.5f};
-            });
+            engine::ui::Fade(*ClockGlowOutline, 0, 0.3f).OnComplete(engine::Bound(this, [this] {
+                if (ClockGlowOutline) ClockGlowOutline->gameObject().SetActive(false);
+                if (ClockPartCanvas) ClockPartCanvas->overrideSorting = false;
+                if (TutTextBox) TutTextBox->anchorMin = TutTextBox->anchorMax = {0.5f, 0.5f};
+            }));
     }
     if (BoosterTutCanvasgroup)
-        engine::ui::Fade(*BoosterTutCanvasgroup, 0, 0.3f).OnComplete([self] {
-            if (self && self->BoosterTutCanvasgroup)
-                self->BoosterTutCanvasgroup->gameObject().SetActive(false);
-        });
-    Tweens::DelayedCall(this, 0.3f, [self] {
-        if (!self) return;
-        if (auto* rt = Rect(self->BoosterTutInstructionText.get()))
-            rt->SetAnchoredPosition({0, 6.6f});
-        if (self->TutorialContinueButton) self->TutorialContinueButton->SetActive(false);
+        engine::ui::Fade(*BoosterTutCanvasgroup, 0, 0.3f).OnComplete(engine::Bound(this, [this] {
+            if (BoosterTutCanvasgroup) BoosterTutCanvasgroup->gameObject().SetActive(false);
+        }));
+    Tweens::DelayedCall(this, 0.3f, [this] {
+        if (auto* rt = Rect(BoosterTutInstructionText.get())) rt->SetAnchoredPosition({0, 6.6f});
+        if (TutorialContinueButton) TutorialContinueButton->SetActive(false);
     });
     co_await engine::Wait::NextFrame();
     if (GameManager* runner = GameManager::Existing()) runner->EndTutorialExtrabox();
@@ -316,15 +305,14 @@ void StateGame::ShowTutorialAnimationOnTransform(const std::string& message,
     if (BoosterTutCanvasgroup)
         BoosterTutCanvasgroup->transform().SetSiblingIndex(TutorialOnTopSiblingIndex);
     if (!target) return;
-    engine::Ref<StateGame> self(this);
     engine::Ref<engine::Transform> shown(target);
-    Tweens::DelayedCall(this, 0.4f, [self, shown] {
-        if (!self || !shown || !GPoolManager::I()) return;
-        engine::GameObject* hand = GPoolManager::I()->Spawn(self->TutHandSprite);
+    Tweens::DelayedCall(this, 0.4f, [this, shown] {
+        if (!shown || !GPoolManager::I()) return;
+        engine::GameObject* hand = GPoolManager::I()->Spawn(TutHandSprite);
         if (!hand) return;
-        self->varHandSprite = hand;
+        varHandSprite = hand;
         hand->transform().SetPosition(shown->position() + engine::Vec3{0.15f, 0.2f, -0.15f});
-        TutorialHand::Pulse(self->_sequenceTutHand, hand->transform());
+        TutorialHand::Pulse(_sequenceTutHand, hand->transform());
     });
 }
 
@@ -332,13 +320,13 @@ void StateGame::HideTutorialAnimationOnTransform(std::function<void()> onComplet
     _sequenceTutHand.Kill();
     if (varHandSprite && GPoolManager::I()) GPoolManager::I()->Despawn(varHandSprite.get());
     varHandSprite.reset();
-    engine::Ref<StateGame> self(this);
-    auto finish = [self, onComplete = std::move(onComplete)] {
-        if (self) {
-            if (self->BoosterTutCanvasgroup)
-                self->BoosterTutCanvasgroup->gameObject().SetActive(false);
-            if (self->TutorialCamera) self->TutorialCamera->SetActive(false);
-        }
+    // The caller's continuation runs even when the screen has gone meanwhile.
+    auto hide = engine::Bound(this, [this] {
+        if (BoosterTutCanvasgroup) BoosterTutCanvasgroup->gameObject().SetActive(false);
+        if (TutorialCamera) TutorialCamera->SetActive(false);
+    });
+    auto finish = [hide, onComplete = std::move(onComplete)] {
+        hide();
         if (onComplete) onComplete();
     };
     if (BoosterTutCanvasgroup)
@@ -424,11 +412,9 @@ void StateGame::LowLightOnBooster(::BoosterType type) {
         if (auto* lifted = button->GetComponent<engine::ui::Canvas>())
             lifted->overrideSorting = false;
     }
-    engine::Ref<StateGame> self(this);
-    Tweens::DelayedCall(this, 0.3f, [self] {
-        if (!self) return;
-        auto then = std::move(self->_onCompleteHighLightOnBoosterAction);
-        self->_onCompleteHighLightOnBoosterAction = nullptr;
+    Tweens::DelayedCall(this, 0.3f, [this] {
+        auto then = std::move(_onCompleteHighLightOnBoosterAction);
+        _onCompleteHighLightOnBoosterAction = nullptr;
         if (then) then();
     });
 }

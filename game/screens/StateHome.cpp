@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -186,14 +187,14 @@ void StateHome::OnEnter(bool isAnim) {
     UserManager* users = UserManager::instance();
     if (users && users->CurrentUser() && LoginManager::IsLoggedIn() &&
         Yorp_SocialAccountData::HaveAnyProvider()) {
-        Ref<StateHome> self(this);
-        users->LoadUser([self](bool success, bool hasUser) {
-            if (success && hasUser) {
-                SocialAccountData::SyncDataWithServerData();
-                if (self) self->RefreshHome();
-            }
-            NotificationDot::RefreshAllNotificationDots();
-        });
+        users->LoadUser(
+            [refresh = engine::Bound(this, [this] { RefreshHome(); })](bool success, bool hasUser) {
+                if (success && hasUser) {
+                    SocialAccountData::SyncDataWithServerData();
+                    refresh();
+                }
+                NotificationDot::RefreshAllNotificationDots();
+            });
     }
 
     if (missionPassGameEvent && !missionPassGameEvent->IsInitialized())
@@ -394,10 +395,7 @@ void StateHome::OnPlayClicked() {
         StateMiniGame::SetActiveCloseButton(true);
         if (StateManager* sm = Machine()) sm->LoadPopup("MiniGame");
         SetCanvasEnabled(false);
-        Ref<StateHome> self(this);
-        StateMiniGame::SetCallBackAction([self] {
-            if (self) self->SetCanvasEnabled(true);
-        });
+        StateMiniGame::SetCallBackAction(engine::Bound(this, [this] { SetCanvasEnabled(true); }));
         return;
     }
     StateManager* sm = Machine();
@@ -662,13 +660,10 @@ void StateHome::CheckRewardsOnButtonAtHome() {
     StateManager* sm = Machine();
     if (sm) sm->EnableShield();
     // The popups wait until every event has played its home-button rewards.
-    engine::Ref<StateHome> self(this);
-    GameEventManager::I()->CheckRewardsOnButtonAtHome([self] {
-        StateHome* home = self.get();
-        if (!home) return;
+    GameEventManager::I()->CheckRewardsOnButtonAtHome(engine::Bound(this, [this] {
         if (StateManager* machine = Machine()) machine->DisableShield();
-        if (home->count != 0) home->CheckAndAutoShowPopup(home->count);
-    });
+        if (count != 0) CheckAndAutoShowPopup(count);
+    }));
 }
 
 void StateHome::CheckAndAutoShowPopup(int inHomeCount) {
@@ -676,10 +671,8 @@ void StateHome::CheckAndAutoShowPopup(int inHomeCount) {
     StateManager* sm = Machine();
     // The update gate takes the first entry's check when it opens its popup.
     if (inHomeCount == 0 && sm && sm->CurrentStateName() != "Game") {
-        Ref<StateHome> self(this);
-        if (ForceUpdateChecker::CheckNeedToUpdate([self] {
-                if (self) self->_didShowForceUpdate = true;
-            }))
+        if (ForceUpdateChecker::CheckNeedToUpdate(
+                engine::Bound(this, [this] { _didShowForceUpdate = true; })))
             return;
     }
     CheckAndAutoShowPopupBySequence(inHomeCount);
@@ -728,13 +721,9 @@ bool StateHome::RunCheck(int check, int inHomeCount) {
     switch (check) {
         case 1: {
             if (!stateHomeAnimation) return false;
-            Ref<StateHome> self(this);
-            return stateHomeAnimation->CheckAndPlayAnimation([self, inHomeCount] {
-                if (!self) return;
-                self->Later(0.25f, [s = self.get(), inHomeCount] {
-                    s->CheckAndAutoShowPopupBySequence(inHomeCount);
-                });
-            });
+            auto next = [this, inHomeCount] { CheckAndAutoShowPopupBySequence(inHomeCount); };
+            return stateHomeAnimation->CheckAndPlayAnimation(
+                engine::Bound(this, [this, next] { Later(0.25f, next); }));
         }
         case 2: return CheckAndOpenLevelChest();
         case 3: return CheckAndOpenStarChest();

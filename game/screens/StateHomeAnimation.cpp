@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
@@ -158,14 +159,15 @@ engine::TweenHandle StateHomeAnimation::Build(const FlyIn& f, int amount,
     } else {
         seq.AppendInterval(0.82f);
     }
-    engine::Ref<StateHomeAnimation> self(this);
     engine::Ref<engine::RectTransform> parent(
         label ? dynamic_cast<engine::RectTransform*>(label->parent()) : nullptr);
-    seq.AppendCallback([self, parent] {
-        if (self && self->progressEffect) {
-            if (auto* fx = GPoolManager::instance()->Spawn(self->progressEffect, parent.get()))
-                fx->transform().SetLocalPosition({0, 0, 0});
-        }
+    auto effect = engine::Bound(this, [this, parent] {
+        if (!progressEffect) return;
+        if (auto* fx = GPoolManager::instance()->Spawn(progressEffect, parent.get()))
+            fx->transform().SetLocalPosition({0, 0, 0});
+    });
+    seq.AppendCallback([effect] {
+        effect();
         QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);
         AudioSystem::playEffect("Sound1_BoosterFly", 1);
     });

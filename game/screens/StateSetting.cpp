@@ -79,9 +79,9 @@ void StateSetting::WaitingForAppInstanceID(std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    engine::Ref<StateSetting> self(this);
     sdk::AppInstanceId::Current().GetAppInstanceId(
-        [self, callback](std::string id, bool cancelled, std::string error) {
+        [show = engine::Bound(this, [this] { UpdatePlayerIDOnUI(); }), callback](
+            std::string id, bool cancelled, std::string error) {
             if (cancelled) {
                 Log::Info("App instance ID fetch was canceled.");
             } else if (!error.empty()) {
@@ -92,7 +92,7 @@ void StateSetting::WaitingForAppInstanceID(std::function<void()> callback) {
                 InstanceId() = id;
             }
             if (callback) callback();
-            if (self) self->UpdatePlayerIDOnUI();
+            show();
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -41,33 +42,28 @@ void BoosterRewardUI::PlayBoosterAnim(float delay, engine::RectTransform* playBu
     if (!rectTransform) return;
     engine::RectTransform& rt = *rectTransform;
     rt.SetLocalScale({0, 0, 0});
-    engine::Ref<BoosterRewardUI> self(this);
     engine::Ref<engine::RectTransform> button(playButtonRectTransform);
     const engine::Vec3 target =
         playButtonRectTransform ? playButtonRectTransform->position() : rt.position();
 
     auto& seq = Tweens::Sequence();
     seq.AppendInterval(delay);
-    seq.AppendCallback([self] {
-        if (!self) return;
-        self->SpawnParticle(self->AppearingParticle);
+    seq.AppendCallback(engine::Bound(this, [this] {
+        SpawnParticle(AppearingParticle);
         AudioSystem::playEffect("Sound1_Appear", 1);
-    });
+    }));
     seq.Append(Tweens::ScaleTo(rt, 1.1f, 0.4f).Ease(engine::Ease::OutBack));
     seq.Append(Tweens::ScaleTo(rt, 1.0f, 0.1f));
     seq.AppendInterval(0.3f);
     seq.Append(Tweens::MoveTo(rt, target, 0.5f).Ease(engine::Ease::InBack));
     seq.Insert(delay + 1.2f, Tweens::ScaleTo(rt, 0.4f, 0.1f));
-    seq.AppendCallback([self, button] {
-        if (self) self->Land(button);
-    });
-    seq.OnComplete([self] {
-        if (!self) return;
-        engine::Ref<engine::GameObject> item(&self->gameObject());
+    seq.AppendCallback(engine::Bound(this, [this, button] { Land(button); }));
+    seq.OnComplete(engine::Bound(this, [this] {
+        engine::Ref<engine::GameObject> item(&gameObject());
         Tweens::DelayedCall(1.0f, [item] {
             if (item) GPoolManager::instance()->Despawn(item.get());
         }).Clock(TweenClock::Real);
-    });
+    }));
     seq.Clock(TweenClock::Real);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Text.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
@@ -17,10 +18,7 @@ using engine::Tweens;
 
 void CoinFountainController::OnEnable() {
     if (!coinAttractor || _subscription) return;
-    engine::Ref<CoinFountainController> self(this);
-    _subscription = coinAttractor->Subscribe([self] {
-        if (self) self->OnParticleArrived();
-    });
+    _subscription = coinAttractor->Subscribe(engine::Bound(this, [this] { OnParticleArrived(); }));
 }
 
 void CoinFountainController::OnDisable() {

@@ -1,5 +1,6 @@
 #include "game/screens/components/RewardAnimController.h"
 
+#include "engine/core/Bound.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/screens/components/BoosterAnimController.h"
@@ -16,15 +17,13 @@ engine::Routine RewardAnimController::PlayRewardAnimRoutine(int coin,
     engine::Ref<RewardAnimController> self(this);
     if (coin > 0) {
         _doneCoinEffect = false;
-        PlayCoinAnim(coin, nullptr, nullptr, [self] {
-            if (self) self->_doneCoinEffect = true;
-        });
+        PlayCoinAnim(coin, nullptr, nullptr,
+                     engine::Bound(this, [this] { _doneCoinEffect = true; }));
     }
     if (rewardList && !rewardList->empty()) {
         _doneBoosterEffect = false;
-        PlayBoosterAnim(*rewardList, playButtonHome.get(), [self] {
-            if (self) self->_doneBoosterEffect = true;
-        });
+        PlayBoosterAnim(*rewardList, playButtonHome.get(),
+                        engine::Bound(this, [this] { _doneBoosterEffect = true; }));
     }
     // Checked once per frame.
     do {

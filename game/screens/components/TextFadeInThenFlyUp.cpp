@@ -1,5 +1,6 @@
 #include "game/screens/components/TextFadeInThenFlyUp.h"
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Text.h"
 #include "engine/tween/Tweens.h"
@@ -79,7 +80,6 @@ void TextFadeInThenFlyUp::StartAnimation(float delayTime) {
             riseTo, d);
     };
 
-    engine::Ref<TextFadeInThenFlyUp> self(this);
     auto& seq = Tweens::Sequence();
     seq.AppendInterval(delayTime);
     seq.Append(fade(1, 0.2f)).Join(Tweens::ScaleTo(*rt, 1.0f, 0.2f));
@@ -91,19 +91,17 @@ void TextFadeInThenFlyUp::StartAnimation(float delayTime) {
     } else {
         const int newValue = _newValue;
         seq.Append(Tweens::ScaleTo(*rt, 1.5f, 0.12f));
-        seq.AppendCallback([self, newValue] {
-            if (self) self->Write(std::string("+").append(std::to_string(newValue)));
-        });
+        seq.AppendCallback(engine::Bound(
+            this, [this, newValue] { Write(std::string("+").append(std::to_string(newValue))); }));
         seq.AppendInterval(0.03f);
         seq.Append(Tweens::ScaleTo(*rt, 1.0f, 0.12f));
         seq.Append(rise(1.5f));
         if (group) seq.Join(fade(0, 1.5f));
     }
-    seq.AppendCallback([self] {
-        if (!self) return;
-        if (self->text) self->text->gameObject().SetActive(false);
-        self->_changeMidway = false;
-    });
+    seq.AppendCallback(engine::Bound(this, [this] {
+        if (text) text->gameObject().SetActive(false);
+        _changeMidway = false;
+    }));
     seq.Clock(engine::TweenClock::Real);
     _sequence = seq;
 }

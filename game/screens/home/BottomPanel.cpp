@@ -1,5 +1,6 @@
 #include "game/screens/home/BottomPanel.h"
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/screens/home/MovingBaseAnim.h"
@@ -7,11 +8,8 @@
 void BottomPanel::Awake() {
     for (size_t k = 0; k < _tabItem.size(); ++k) {
         if (!_tabItem[k]) continue;
-        engine::Ref<BottomPanel> self(this);
         const auto tab = static_cast<TabType>(k);
-        _tabItem[k]->onClick.AddListener([self, tab] {
-            if (self) self->SnapTo(tab);
-        });
+        _tabItem[k]->onClick.AddListener(engine::Bound(this, [this, tab] { SnapTo(tab); }));
     }
     chooseHome();
 }

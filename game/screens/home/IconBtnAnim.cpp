@@ -1,5 +1,6 @@
 #include "game/screens/home/IconBtnAnim.h"
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -40,10 +41,7 @@ void IconBtnAnim::DoRecursiveAnim() {
     }
     currentSeq_ = CreateAnimationSequence();
     if (engine::Tween* seq = currentSeq_.Get()) {
-        engine::Ref<IconBtnAnim> self(this);
-        seq->OnComplete([self] {
-            if (self) self->isAnim_ = false;
-        });
+        seq->OnComplete(engine::Bound(this, [this] { isAnim_ = false; }));
         seq->Play();
     }
 }
