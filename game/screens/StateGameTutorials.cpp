@@ -105,8 +105,8 @@ void StateGame::BuildTutorialOverlays(engine::Transform& panel) {
     UiLayout::Picture(*cont, "Sprites/UI/ButtonGreen", true);
     UiLayout::Place(UiLayout::Label(cont->transform(), "Text", "Continue", 56)->gameObject(),
                     {0.5f, 0.5f}, {0, 0}, {420, 120});
-    cont->AddComponent<engine::ui::Button>()->onClick.AddListener(
-        engine::Bound(this, [this] { OnTutContinueClick(); }));
+    cont->AddComponent<engine::ui::Button>()->onClick.AddListener(this,
+                                                                  [this] { OnTutContinueClick(); });
     cont->SetActive(false);
     TutorialContinueButton = cont;
     GameObject* comboGlow = UiLayout::Create("ComboBarGlowOutline", overlay->transform(), {0.5f, 0},

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
@@ -179,10 +180,7 @@ ShopNode* ShopNode::instance() { return S().node.get(); }
 
 void ShopNode::Awake() {
     S().node = this;
-    engine::Ref<ShopNode> self(this);
-    coinListener_ = StateShop::OnUpdateCoin().AddListener([self] {
-        if (self) self->UpdateCoinValue();
-    });
+    coinListener_ = StateShop::OnUpdateCoin().AddListener(this, [this] { UpdateCoinValue(); });
 }
 
 void ShopNode::OnDestroy() { StateShop::OnUpdateCoin().RemoveListener(coinListener_); }
@@ -377,19 +375,17 @@ void ShopNode::OnFreeClicked() {
 }
 
 void ShopNode::OnVideoClicked() {
-    engine::Ref<ShopNode> self(this);
-    AdsManager::ShowRewardVideo(
-        [self](bool success) {
-            if (!self || !success) return;
-            if (self->PackVideo) self->PackVideo->PlayClaimAnimation(self->RootCanvas());
-            self->UpdateCoinValue();
-            self->neededPushToServer = true;
-            TimeFromEventHelper::OnEventExecute(VIDEO_COIN_KEY);
-            PlayerPrefs::SetInt(VIDEO_COIN_COUNT, VideosRewardedToday() + 1);
-            self->SetActiveForFreeCoinAndVideoCoinPack();
-            self->UpdateVideoCoinCount();
-        },
-        "FreeCoinShop");
+    auto watched = engine::Bound(this, [this](bool success) {
+        if (!success) return;
+        if (PackVideo) PackVideo->PlayClaimAnimation(RootCanvas());
+        UpdateCoinValue();
+        neededPushToServer = true;
+        TimeFromEventHelper::OnEventExecute(VIDEO_COIN_KEY);
+        PlayerPrefs::SetInt(VIDEO_COIN_COUNT, VideosRewardedToday() + 1);
+        SetActiveForFreeCoinAndVideoCoinPack();
+        UpdateVideoCoinCount();
+    });
+    AdsManager::ShowRewardVideo(watched, "FreeCoinShop");
 }
 
 void ShopNode::ClaimBundle(ShopBundle* card) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
@@ -116,9 +117,8 @@ engine::Routine StateRewardAnim::CoinAndBoosterRoutine() {
         Finish();
         co_return;
     }
-    rewardAnimController->PlayRewardAnim(_coin, _rewardList, [self] {
-        if (self) self->Finish();
-    });
+    rewardAnimController->PlayRewardAnim(_coin, _rewardList,
+                                         engine::Bound(this, [this] { Finish(); }));
 }
 
 void StateRewardAnim::FindHomeTargets() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
@@ -44,14 +45,11 @@ void StateShopBooster::OnBuyClicked() {
                                                    offer.price, GameData::GetCurrentLevel() + 1,
                                                    false);
     TrackingManager::TrackEvent(offer.analyticsEvent);
-    engine::Ref<StateShopBooster> self(this);
     if (!coinPart) {
         AfterBuy();
         return;
     }
-    coinPart->IncreaseGemAndCallAction(-offer.price, [self] {
-        if (self) self->AfterBuy();
-    });
+    coinPart->IncreaseGemAndCallAction(-offer.price, engine::Bound(this, [this] { AfterBuy(); }));
 }
 
 void StateShopInLevel::OnEnter(bool isAnim) {

@@ -1,6 +1,5 @@
 #include "game/screens/home/BottomPanel.h"
 
-#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/screens/home/MovingBaseAnim.h"
@@ -9,7 +8,7 @@ void BottomPanel::Awake() {
     for (size_t k = 0; k < _tabItem.size(); ++k) {
         if (!_tabItem[k]) continue;
         const auto tab = static_cast<TabType>(k);
-        _tabItem[k]->onClick.AddListener(engine::Bound(this, [this, tab] { SnapTo(tab); }));
+        _tabItem[k]->onClick.AddListener(this, [this, tab] { SnapTo(tab); });
     }
     chooseHome();
 }

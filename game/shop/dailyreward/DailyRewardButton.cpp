@@ -1,5 +1,6 @@
 #include "game/shop/dailyreward/DailyRewardButton.h"
 
+#include "engine/core/Bound.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PerEngine.h"
@@ -53,25 +54,17 @@ void DailyRewardButton::CheckAvailable() {
 }
 
 void DailyRewardButton::Wire() {
-    engine::Ref<DailyRewardButton> self(this);
     if (_button && wiredButton_ != _button.get()) {
         wiredButton_ = _button.get();
-        _button->onClick.AddListener([self] {
-            if (self) self->OnClicked();
-        });
+        _button->onClick.AddListener(this, [this] { OnClicked(); });
     }
-    OnSetActive() = [self](bool active) {
-        if (self) self->SetActiveButton(active);
-    };
-    IsActive() = [self] { return self && self->IsButtonActive(); };
-    OnSetPosition() = [self](engine::Vec2 p) {
-        if (self) self->SetPosition(p);
-    };
-    OnUpdateTimer() = [self] {
-        if (!self) return;
-        self->timer = 0;
-        self->UpdateTimeLeft();
-    };
+    OnSetActive() = engine::Bound(this, [this](bool active) { SetActiveButton(active); });
+    IsActive() = engine::Bound(this, [this] { return IsButtonActive(); });
+    OnSetPosition() = engine::Bound(this, [this](engine::Vec2 p) { SetPosition(p); });
+    OnUpdateTimer() = engine::Bound(this, [this] {
+        timer = 0;
+        UpdateTimeLeft();
+    });
     if (_textTimer) _textTimer->text = "Daily Reward";
 }
 

@@ -1,5 +1,6 @@
 #include "game/shop/dailyreward/DailyRewardManager.h"
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -136,11 +137,8 @@ void DailyRewardManager::InitUI() {
         _isInitComponent = true;
         if (_buttonClose) _buttonClose->onClick.AddListener([this] { OnCloseClicked(); });
         if (IPanelButtonClaim* panel = DelegatePanelButtonClaim()) {
-            engine::Ref<DailyRewardManager> self(this);
-            auto claim = [self](bool bonus, bool free) {
-                return [self, bonus, free] {
-                    if (self) self->OnClaimClicked(bonus, free);
-                };
+            auto claim = [this](bool bonus, bool free) {
+                return engine::Bound(this, [this, bonus, free] { OnClaimClicked(bonus, free); });
             };
             panel->SetAction(
                 {claim(false, false), claim(true, false), claim(false, false), claim(true, true)});
@@ -193,10 +191,7 @@ void DailyRewardManager::OnClaimClicked(bool isBonus, bool claimBonusFree) {
     }
     auto& ask = OnClaimBonusClick();
     if (!ask) return;
-    engine::Ref<DailyRewardManager> self(this);
-    ask([self](bool watched) {
-        if (self) self->ClaimStep(watched);
-    });
+    ask(engine::Bound(this, [this](bool watched) { ClaimStep(watched); }));
 }
 
 void DailyRewardManager::ClaimStep(bool hasBonus) {

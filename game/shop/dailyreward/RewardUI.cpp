@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
@@ -233,14 +234,13 @@ void PanelRewardDetail::SizeBigItem(size_t count, bool delayed) {
                   rewardItemParent->sizeDelta.y);
         return;
     }
-    engine::Ref<PanelRewardDetail> self(this);
-    auto size = [self] {
-        if (!self || !self->rewardItemParent || !self->BigItem()) return;
-        engine::RectTransform* r = self->BigItem()->gameObject().rectTransform();
-        const float width = self->rewardItemParent->rect().width;
+    auto size = engine::Bound(this, [this] {
+        if (!rewardItemParent || !BigItem()) return;
+        engine::RectTransform* r = BigItem()->gameObject().rectTransform();
+        const float width = rewardItemParent->rect().width;
         r->SetSizeDelta({width, r->sizeDelta.y});
         Log::Info("PanelRewardDetail - big item ", width, " x ", r->sizeDelta.y);
-    };
+    });
     if (delayed)
         Tweens::DelayedCall(this, 0.1f, size).Clock(TweenClock::Real);
     else
@@ -373,19 +373,16 @@ void RewardUI::UpdateTextDay(bool, bool) {}
 
 void RewardUI::PlayClaim(std::function<void(RewardUI&)> fade,
                          std::function<void(RewardUI&)> settle) {
-    engine::Ref<RewardUI> self(this);
-    Tweens::DelayedCall(this, _delayTimePlayAnimation, [self, fade, settle] {
-        if (!self) return;
-        FadeFromTo(self->_imageOverlay.get(), 0, 0.8f, engine::Ease::InQuad);
-        FadeFromTo(self->_imageTick.get(), 0, 1, engine::Ease::InQuad);
-        FadeFromTo(self->_textQuantity.get(), 1, 0, engine::Ease::OutQuad);
-        Show(self->_particle.get(), false);
-        fade(*self);
-        Tweens::DelayedCall(self.get(), 0.3f, [self, settle] {
-            if (!self) return;
-            self->UpdateSpritePanel(false, true);
-            self->UpdateTextCollectColor(false, true);
-            settle(*self);
+    Tweens::DelayedCall(this, _delayTimePlayAnimation, [this, fade, settle] {
+        FadeFromTo(_imageOverlay.get(), 0, 0.8f, engine::Ease::InQuad);
+        FadeFromTo(_imageTick.get(), 0, 1, engine::Ease::InQuad);
+        FadeFromTo(_textQuantity.get(), 1, 0, engine::Ease::OutQuad);
+        Show(_particle.get(), false);
+        fade(*this);
+        Tweens::DelayedCall(this, 0.3f, [this, settle] {
+            UpdateSpritePanel(false, true);
+            UpdateTextCollectColor(false, true);
+            settle(*this);
         }).Clock(TweenClock::Real);
     }).Clock(TweenClock::Real);
 }

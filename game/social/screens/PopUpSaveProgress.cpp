@@ -60,9 +60,8 @@ PopUpSaveProgress* PopUpSaveProgress::Create(engine::Transform& parent) {
 
 void PopUpSaveProgress::SubscribeLoginButton() {
     if (subscription_ != 0) return;
-    engine::Ref<PopUpSaveProgress> self(this);
-    subscription_ = SocialListener::OnLoggedIn().AddListener(this, [self](bool success) {
-        if (success && self) self->OnExit();
+    subscription_ = SocialListener::OnLoggedIn().AddListener(this, [this](bool success) {
+        if (success) OnExit();
     });
 }
 

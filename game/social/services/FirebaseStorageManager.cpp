@@ -1,5 +1,6 @@
 #include "game/social/services/FirebaseStorageManager.h"
 
+#include "engine/core/Bound.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -24,10 +25,8 @@ const char* FirebaseStorageManager::StorageTask::StatusName() const {
 
 void FirebaseStorageManager::Start() {
     persistentDataPath = engine::Files::DataFolder().string();
-    engine::Ref<FirebaseStorageManager> self(this);
-    AFramework::FirebaseService::FirebaseInstance::ChecAndTryInit([self] {
-        if (self) self->InitializeFirebaseStorage();
-    });
+    AFramework::FirebaseService::FirebaseInstance::ChecAndTryInit(
+        engine::Bound(this, [this] { InitializeFirebaseStorage(); }));
 }
 
 void FirebaseStorageManager::InitializeFirebaseStorage() {
@@ -103,10 +102,8 @@ void FirebaseStorageManager::CheckRemoteCsvData() {
     }
     // The record is stored only once its table is here, so a failed download is tried again
     // at the next check.
-    engine::Ref<FirebaseStorageManager> self(this);
-    StartRoutine(DownloadBytes([self, remote](bool ok) {
-        if (self) self->OnDownloadCompleted(ok, remote);
-    }));
+    StartRoutine(DownloadBytes(
+        engine::Bound(this, [this, remote](bool ok) { OnDownloadCompleted(ok, remote); })));
 }
 
 void FirebaseStorageManager::OnDownloadCompleted(bool ok, std::string remote) {
@@ -129,14 +126,11 @@ engine::Routine FirebaseStorageManager::DownloadBytes(std::function<void(bool)> 
     const sdk::StorageReference ref = GetStorageReference();
     DebugLog(engine::Text::Format("DownloadBytes Downloading {0} ...", ref.path));
     auto task = std::make_shared<StorageTask>();
-    engine::Ref<FirebaseStorageManager> self(this);
     sdk::ICloudFileStore::Current().GetBytes(
         ref, 0,
-        [self](uint64_t done, uint64_t total) {
-            if (self) self->DisplayDownloadState(done, total);
-        },
-        cancellationTokenSource,
-        [task](sdk::StorageBytesResult r) {
+        engine::Bound(this,
+                      [this](uint64_t done, uint64_t total) { DisplayDownloadState(done, total); }),
+        cancellationTokenSource, [task](sdk::StorageBytesResult r) {
             // The store may answer on its own thread; the task is read on the main thread.
             MainThreadDispatcher::instance();
             MainThreadDispatcher::Enqueue([task, r = std::move(r)]() mutable {

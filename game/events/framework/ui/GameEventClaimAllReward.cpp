@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -173,12 +174,10 @@ void GameEventClaimAllReward::Show(QVXGameEvent::GameEvent* fromGameEvent,
     }
     if (congratulationTitle) congratulationTitle->SetLocalScale({0, 0, 0});
     if (button) button->SetInteractable(false);
-    engine::Ref<GameEventClaimAllReward> self(this);
-    engine::Tweens::DelayedCall(this, 0.2f, [self] {
-        if (!self) return;
-        if (self->button) self->button->SetInteractable(true);
-        if (self->congratulationTitle)
-            engine::Tweens::ScaleTo(*self->congratulationTitle, 1.0f, 0.3f)
+    engine::Tweens::DelayedCall(this, 0.2f, [this] {
+        if (button) button->SetInteractable(true);
+        if (congratulationTitle)
+            engine::Tweens::ScaleTo(*congratulationTitle, 1.0f, 0.3f)
                 .Ease(engine::Ease::OutBack)
                 .Clock(kReal);
     }).Clock(kReal);
@@ -257,14 +256,13 @@ void GameEventClaimAllReward::Hide() {
     }
     if (canvasGroup) {
         engine::Tweens::Kill(canvasGroup.get());
-        engine::Ref<GameEventClaimAllReward> self(this);
-        engine::ui::Fade(*canvasGroup, 0, 0.2f).Clock(kReal).OnComplete([self] {
-            if (!self || self->_showing) return;
-            if (self->button) self->button->SetInteractable(true);
-            self->canvasGroup->interactable = false;
-            self->canvasGroup->blocksRaycasts = false;
-            if (self->_canvas) self->_canvas->SetEnabled(false);
-        });
+        engine::ui::Fade(*canvasGroup, 0, 0.2f).Clock(kReal).OnComplete(engine::Bound(this, [this] {
+            if (_showing) return;
+            if (button) button->SetInteractable(true);
+            canvasGroup->interactable = false;
+            canvasGroup->blocksRaycasts = false;
+            if (_canvas) _canvas->SetEnabled(false);
+        }));
     } else if (_canvas) {
         _canvas->SetEnabled(false);
     }

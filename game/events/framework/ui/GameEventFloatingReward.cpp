@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -66,16 +67,12 @@ void GameEventFloatingRewardItem::PlayAnimation() {
     SetAlphaAll(1);
     transform().SetLocalScale({0, 0, 0});
     PlayFrameworkSound("FloatingReward_GetItem");
-    engine::Ref<GameEventFloatingRewardItem> self(this);
     engine::Tweens::ScaleTo(transform(), 0.9f, 0.3f)
         .Ease(engine::Ease::OutBack)
         .Clock(kReal)
-        .OnComplete([self] {
-            if (!self) return;
-            engine::Tweens::DelayedCall(self.get(), 0.3f, [self] {
-                if (self) self->Rise();
-            }).Clock(kReal);
-        });
+        .OnComplete(engine::Bound(this, [this] {
+            engine::Tweens::DelayedCall(this, 0.3f, [this] { Rise(); }).Clock(kReal);
+        }));
 }
 
 void GameEventFloatingRewardItem::Rise() {
@@ -96,23 +93,19 @@ void GameEventFloatingRewardItem::Rise() {
         return;
     }
     // Two pops, each ending on the multiplied amount, then the same fade.
-    engine::Ref<GameEventFloatingRewardItem> self(this);
-    auto showMultiplied = [self] {
-        if (!self || !self->_textQuantity) return;
-        const bool timedText = self->loopIcon && self->loopIcon->gameObject().activeSelf();
-        const int32_t amount = self->_quantity * self->_bonus;
-        self->_textQuantity->text =
-            "+" + (timedText ? GetFormatTime(amount) : std::to_string(amount));
-    };
+    auto showMultiplied = engine::Bound(this, [this] {
+        if (!_textQuantity) return;
+        const bool timedText = loopIcon && loopIcon->gameObject().activeSelf();
+        const int32_t amount = _quantity * _bonus;
+        _textQuantity->text = "+" + (timedText ? GetFormatTime(amount) : std::to_string(amount));
+    });
     auto& seq = engine::Tweens::Sequence();
     for (int loop = 0; loop < 2; ++loop) {
         seq.Append(engine::Tweens::ScaleTo(transform(), 1.2f, 0.12f).Ease(engine::Ease::Linear));
         seq.Append(engine::Tweens::ScaleTo(transform(), 0.9f, 0.12f).Ease(engine::Ease::Linear));
         seq.AppendCallback(showMultiplied);
     }
-    seq.AppendCallback([self] {
-        if (self) self->FadeOut();
-    });
+    seq.AppendCallback(engine::Bound(this, [this] { FadeOut(); }));
     seq.Clock(kReal);
 }
 
@@ -121,14 +114,12 @@ void GameEventFloatingRewardItem::FadeOut() {
         if (image) engine::ui::Fade(*image, 0, 1.2f).Ease(engine::Ease::InQuad).Clock(kReal);
     for (const auto& decor : decorImages)
         if (decor) engine::ui::Fade(*decor, 0, 1.2f).Ease(engine::Ease::InQuad).Clock(kReal);
-    engine::Ref<GameEventFloatingRewardItem> self(this);
-    auto done = [self] {
-        if (!self) return;
-        auto complete = std::move(self->OnAnimationComplete);
-        self->OnAnimationComplete = nullptr;
+    auto done = engine::Bound(this, [this] {
+        auto complete = std::move(OnAnimationComplete);
+        OnAnimationComplete = nullptr;
         if (complete) complete();
-        self->gameObject().SetActive(false);
-    };
+        gameObject().SetActive(false);
+    });
     if (_textQuantity)
         engine::ui::Fade(*_textQuantity, 0, 1.2f)
             .Ease(engine::Ease::InQuad)
@@ -266,10 +257,7 @@ GameEventFloatingRewardItem* GameEventFloatingReward::SpawnFloatingReward(
     if (!item) return nullptr;
     item->Init(rewardData, position, bonus, useLocalPosition);
     if (setAction) {
-        engine::Ref<GameEventFloatingReward> self(this);
-        item->OnAnimationComplete = [self] {
-            if (self) self->HideAnimation();
-        };
+        item->OnAnimationComplete = engine::Bound(this, [this] { HideAnimation(); });
     }
     item->gameObject().SetActive(true);
     return item;

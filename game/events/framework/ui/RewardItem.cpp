@@ -53,16 +53,14 @@ void RewardItem::InitAnimation(engine::Vec3 start, float delay) {
 void RewardItem::SetActive(bool active) { gameObject().SetActive(active); }
 
 void RewardItem::PlayAnimation() {
-    engine::Ref<RewardItem> self(this);
-    engine::Tweens::DelayedCall(this, _delay, [self] {
-        if (!self) return;
-        if (self->imageIcon) Utitlities::SetAlpha(*self->imageIcon, 1);
-        if (self->textQuantity) Utitlities::SetAlpha(*self->textQuantity, 1);
-        if (auto* rt = self->gameObject().rectTransform())
-            engine::Tweens::AnchorTo(*rt, {self->_endPosition.x, self->_endPosition.y}, 0.5f)
+    engine::Tweens::DelayedCall(this, _delay, [this] {
+        if (imageIcon) Utitlities::SetAlpha(*imageIcon, 1);
+        if (textQuantity) Utitlities::SetAlpha(*textQuantity, 1);
+        if (auto* rt = gameObject().rectTransform())
+            engine::Tweens::AnchorTo(*rt, {_endPosition.x, _endPosition.y}, 0.5f)
                 .Ease(engine::Ease::OutBack)
                 .Clock(engine::TweenClock::Real);
-        engine::Tweens::ScaleTo(self->transform(), 1.0f, 0.5f)
+        engine::Tweens::ScaleTo(transform(), 1.0f, 0.5f)
             .Ease(engine::Ease::OutBack)
             .Clock(engine::TweenClock::Real);
     }).Clock(engine::TweenClock::Real);
