@@ -5,6 +5,7 @@
                             the four in-level booster faces, their count badge, buy mark and lock;
                             the screens' icons (coin, star, clock, chests, toggles ...), bars,
                             popup backs and play buttons
+  assets/Sprites/MissionPass/*.png  the mission pass chests, closed and open
   assets/Sounds/*.wav       one short synthesised clip per sound name, two music loops
 
 Shapes are drawn with the standard library; the icons in EMOJI_ICONS are emoji from the colour
@@ -898,6 +899,20 @@ def flag(code):
     return pixels
 
 
+# The mission pass's chests: the free track's in silver, then one band colour per chest rank.
+PASS_CHEST_BANDS = [("ChestFree", (207, 216, 220)), ("Chest1", (129, 199, 132)), ("Chest2", (79, 195, 247)),
+                    ("Chest3", (186, 104, 200)), ("Chest4", (255, 183, 77)), ("Chest5", (239, 83, 80)),
+                    ("Chest6", GOLD)]
+
+
+def write_pass_chests(folder):
+    for name, band in PASS_CHEST_BANDS:
+        for suffix, open_lid in (("", False), ("_Open", True)):
+            write_png(os.path.join(folder, f"KVRQ_MPass_{name}{suffix}.png"), 150, 150,
+                      composite(chest_layers(150, open_lid, band)))
+    return 2 * len(PASS_CHEST_BANDS)
+
+
 def write_flags(folder):
     codes = country_codes()
     for code in codes:
@@ -921,6 +936,7 @@ def main():
     write_png(os.path.join(ui, "BoosterBuy.png"), 70, 70, booster_buy)
     sprites = 5 + 2 + write_screen_sprites(ui)
     sprites += write_flags(os.path.join(root, "Sprites", "Flags"))
+    sprites += write_pass_chests(os.path.join(root, "Sprites", "MissionPass"))
     sounds = os.path.join(root, "Sounds")
     for name in SOUNDS:
         write_wav(os.path.join(sounds, name + ".wav"), sound_for(name))

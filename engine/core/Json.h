@@ -35,6 +35,28 @@ Json ParseUntrusted(std::string_view text) {
     return Json::parse(text.begin(), text.end(), nullptr, false);
 }
 
+// Reads the member `key` of a parsed record into `out` when it is an integer within int's range.
+// True, leaving `out` alone, when the member is absent or null; false, leaving `out` alone, for
+// any other value (another kind, a fraction, a number beyond int), which a reader of outside text
+// refuses or passes over as it sees fit.
+template <class Json>
+bool ReadIntMember(const Json& object, const char* key, int& out) {
+    if (!object.is_object()) return false;
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return true;
+    if (!it->is_number_integer()) return false;
+    if (it->is_number_unsigned()) {
+        const auto v = it->template get<uint64_t>();
+        if (v > static_cast<uint64_t>(INT32_MAX)) return false;
+        out = static_cast<int>(v);
+        return true;
+    }
+    const auto v = it->template get<int64_t>();
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 // The document in `text`, or none when it is not JSON (the reader's message in *error). Never
 // throws.
 std::optional<JsonValue> ParseJson(std::string_view text, std::string* error = nullptr);

@@ -91,8 +91,7 @@ bool StateHomeAnimation::CheckAndPlayAnimation(std::function<void()> callback) {
     }
 
     if (missionPassButton && missionPassButton->IsButtonActive() && d > 0) {
-        const MissionPassEventConfig* config =
-            MissionPassGameEventDataManager::instance().EventConfig();
+        const MissionPassEventConfig* config = MissionPassGameEventDataManager::EventConfig();
         if (config && config->IsMatchLevelRequired(L))
             animationList.push_back(
                 GetMissionPassAnimation(d, [] { Log::Info("Animation play mission pass anim"); }));

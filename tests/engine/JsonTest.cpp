@@ -219,3 +219,36 @@ TEST(JsonTest, ChildrenIterateInOrder) {
 }
 
 }  // namespace
+
+TEST(JsonTest, IntMembersAreReadOnlyWithinIntsRange) {
+    struct Case {
+        const char* member;
+        bool ok;
+        int value;  // 7 when left alone
+    } cases[] = {
+        {R"({})", true, 7},
+        {R"({"n":null})", true, 7},
+        {R"({"n":-5})", true, -5},
+        {R"({"n":2147483647})", true, 2147483647},
+        {R"({"n":-2147483648})", true, -2147483647 - 1},
+        {R"({"n":2147483648})", false, 7},
+        {R"({"n":-2147483649})", false, 7},
+        {R"({"n":18446744073709551615})", false, 7},
+        {R"({"n":1.5})", false, 7},
+        {R"({"n":"3"})", false, 7},
+        {R"({"n":true})", false, 7},
+        {R"([1])", false, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        for (bool ordered : {false, true}) {
+            int out = 7;
+            const bool ok = ordered
+                                ? engine::ReadIntMember(
+                                      engine::ParseUntrusted<engine::JsonValue>(c.member), "n", out)
+                                : engine::ReadIntMember(engine::ParseUntrusted(c.member), "n", out);
+            EXPECT_EQ(ok, c.ok);
+            EXPECT_EQ(out, c.value);
+        }
+    }
+}

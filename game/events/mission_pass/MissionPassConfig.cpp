@@ -16,13 +16,17 @@ struct ListKind {
     MissionPassEnums::RewardListType kind = MissionPassEnums::RewardListType::FreeOnly;
 };
 
-bool Matches(const std::string& text, const char* pattern) {
+}  // namespace
+
+bool MissionPassConfig::Matches(const std::string& text, const char* pattern) {
     static thread_local std::vector<std::pair<const char*, std::regex>> cache;
     for (const auto& [p, re] : cache)
         if (p == pattern) return std::regex_match(text, re);
     cache.emplace_back(pattern, std::regex(pattern, std::regex::icase));
     return std::regex_match(text, cache.back().second);
 }
+
+namespace {
 
 // The first comma-separated part of a mission names its kind.
 std::string KindOf(const std::string& mission) { return mission.substr(0, mission.find(',')); }

@@ -48,6 +48,9 @@ public:
     static constexpr const char* CollectPattern =
         "^[a-zA-Z0-9]{1,20}[,][0-9]{1,20}[,][a-zA-Z0-9]{1,20}$";
 
+    // The whole text matches the pattern, ignoring case.
+    static bool Matches(const std::string& text, const char* pattern);
+
     // Which reward arrays are checked and read; the host bindings set Both when they start.
     static MissionPassEnums::RewardListType& RewardListType();
 

@@ -7,8 +7,7 @@
 
 bool MissionPassGameEvent::IsNotEnoughLevel() const {
     if (!_initialized) return false;
-    const MissionPassEventConfig* config =
-        MissionPassGameEventDataManager::instance().EventConfig();
+    const MissionPassEventConfig* config = MissionPassGameEventDataManager::EventConfig();
     return config && !config->IsMatchLevelRequired(GameData::GetCurrentLevel());
 }
 

@@ -1,20 +1,35 @@
 #pragma once
-// The mission pass's stored data. Only the configuration is here so far: the event framework
-// that loads it from the remote schedule is not built yet, so there is none until one is set.
+// The current pass season's data: the chosen season entry, the player's progress record and the
+// checkpoint track. The pass event replaces them whenever it initialises the season.
+#include <memory>
 #include <optional>
 
-#include "game/core/Singleton.h"
 #include "game/events/mission_pass/MissionPassEventConfig.h"
+#include "game/events/mission_pass/MissionPassUserProgress.h"
 
-class MissionPassGameEventDataManager
-    : public AFramework::Singleton<MissionPassGameEventDataManager> {
+class MissionPassCheckPointManager;
+
+namespace MetaLayer::MissionPass {
+// The current season: its entry, the player's record and the track. Never stored.
+struct GameEventData {
+    std::optional<MissionPassEventConfig> EventConfig;
+    std::shared_ptr<MissionPassUserProgress> UserProgress;
+    std::shared_ptr<MissionPassCheckPointManager> CheckPointManager;
+};
+}  // namespace MetaLayer::MissionPass
+
+class MissionPassGameEventDataManager {
 public:
-    // The loaded configuration, or null (logged) while there is none.
-    const MissionPassEventConfig* EventConfig() const;
-    void SetEventConfig(std::optional<MissionPassEventConfig> config) {
-        _config = std::move(config);
-    }
-
-private:
-    std::optional<MissionPassEventConfig> _config;
+    // Created empty on first use.
+    static MetaLayer::MissionPass::GameEventData& GameEventData();
+    static void Init(MetaLayer::MissionPass::GameEventData gameEventData);
+    // None while no season is chosen.
+    static const MissionPassEventConfig* EventConfig();
+    static void SetEventConfig(std::optional<MissionPassEventConfig> config);
+    static MissionPassUserProgress* UserProgress();
+    static void SetUserProgress(std::shared_ptr<MissionPassUserProgress> progress);
+    static MissionPassCheckPointManager* CheckPointManager();
+    static void SetCheckPointManager(std::shared_ptr<MissionPassCheckPointManager> manager);
+    // False without a record.
+    static bool IsCompleteAllCheckPoint();
 };

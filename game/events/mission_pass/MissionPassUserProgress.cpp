@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/events/framework/DefaultEventConfig.h"
 #include "game/events/framework/GameEventPrefs.h"
+#include "game/events/mission_pass/MissionPassServices.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ void Read(const nlohmann::json& j, const char* key, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         if (it->is_boolean()) out = it->get<bool>();
     } else if constexpr (std::is_same_v<T, int>) {
-        if (it->is_number_integer()) {
-            const auto v = it->get<int64_t>();
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-                out = static_cast<int>(v);
-        }
+        engine::ReadIntMember(j, key, out);  // a value out of range keeps the default
     } else {
         if (it->is_string()) out = it->get<std::string>();
     }
@@ -56,8 +53,13 @@ int CountableMissionData::Subtract(int value) {
     return static_cast<int>(std::max<int64_t>(left, std::numeric_limits<int>::min()));
 }
 
-void BonusBankProgressData::ResetRemainingCount(int levelPerStep) {
-    RemainingToLevelCount = std::max(0, RemainingToLevelCount + ProgressLevelCount - levelPerStep);
+void BonusBankProgressData::ResetRemainingCount() {
+    // Without an installed pass event the built-in tuning's step applies.
+    const MissionPassConfigData* installed = MissionPassGameEventManager::GetConfigData();
+    const int levelPerStep = installed ? installed->BonusBankLevelPerStep
+                                       : MissionPassConfigData().BonusBankLevelPerStep;
+    RemainingToLevelCount = static_cast<int>(std::max<int64_t>(
+        0, static_cast<int64_t>(RemainingToLevelCount) + ProgressLevelCount - levelPerStep));
 }
 
 std::string BonusBankProgressData::ToJson() const {
@@ -192,6 +194,11 @@ void MissionPassUserProgress::DeleteData() {
 MetaLayer::MissionPass::Data::CheckPoint* MissionPassUserProgress::GetCheckPoint(int index) {
     if (index < 0 || static_cast<size_t>(index) >= checkPoints.size()) return nullptr;
     return &checkPoints[static_cast<size_t>(index)];
+}
+
+const MetaLayer::MissionPass::Data::CheckPoint* MissionPassUserProgress::GetCheckPoint(
+    int index) const {
+    return const_cast<MissionPassUserProgress*>(this)->GetCheckPoint(index);
 }
 
 CountableMissionData* MissionPassUserProgress::Find(MissionType missionType,

@@ -59,7 +59,8 @@ struct BonusBankProgressData {
     int GetTotalLevelProgressTargetIncreaseCount() const {
         return RemainingToLevelCount + ProgressLevelCount;
     }
-    void ResetRemainingCount(int levelPerStep);
+    // Gives back what one level step used; the step comes from the pass's tuning.
+    void ResetRemainingCount();
     void UpdateCurrentLevelStepProgress(int value) { ProgressLevelCount = value; }
     void UpdateCurrentCollectedProgress(int value) { ProgressBonusBankCollectedCount = value; }
 
@@ -108,6 +109,7 @@ public:
     void SetPrefsEventKey(std::string key) { prefsKey = std::move(key); }
     void SetEventKey(std::string key) { eventKey = std::move(key); }
     MetaLayer::MissionPass::Data::CheckPoint* GetCheckPoint(int index);
+    const MetaLayer::MissionPass::Data::CheckPoint* GetCheckPoint(int index) const;
 
     void CountTempData(MissionType missionType, int quantity, const std::string& customItemName);
     // The pending quantity left minus `quantity` (stored floored at 0); the lowest int when no

@@ -1,7 +1,6 @@
 #include "game/events/tournament/ParticipantData.h"
 
 #include <algorithm>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
@@ -59,13 +58,7 @@ bool ReadMember(const nlohmann::json& object, const char* key, T& out, std::stri
     auto it = object.find(key);
     if (it == object.end()) return true;
     if constexpr (std::is_same_v<T, int>) {
-        if (it->is_number_integer()) {
-            const auto v = it->get<int64_t>();
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-                out = static_cast<int>(v);
-                return true;
-            }
-        }
+        if (engine::ReadIntMember(object, key, out)) return true;
     } else {
         if (it->is_string()) {
             out = it->get<std::string>();

@@ -1,8 +1,8 @@
 #include "game/events/tournament/TournamentConfig.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
@@ -201,21 +201,6 @@ std::string TournamentDataRemoteConfig::ToJson() const {
     return j.dump();
 }
 
-namespace {
-
-// Reads an int member when present; a member of another kind or out of range is an error.
-bool ReadInt(const nlohmann::json& object, const char* key, int& out) {
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_number_integer()) return false;
-    const auto v = it->get<int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-}  // namespace
-
 std::optional<TournamentDataRemoteConfig> TournamentDataRemoteConfig::FromJson(
     const std::string& text, bool& wronglyFormed) {
     wronglyFormed = false;
@@ -235,9 +220,9 @@ std::optional<TournamentDataRemoteConfig> TournamentDataRemoteConfig::FromJson(
         wronglyFormed = true;
         return record;
     }
-    bool ok = ReadInt(j, "LevelOpenTournament", record.LevelOpenTournament) &&
-              ReadInt(j, "MaxUsersAllow", record.MaxUsersAllow) &&
-              ReadInt(j, "MaxUpdateCoefficient", record.MaxUpdateCoefficient);
+    bool ok = engine::ReadIntMember(j, "LevelOpenTournament", record.LevelOpenTournament) &&
+              engine::ReadIntMember(j, "MaxUsersAllow", record.MaxUsersAllow) &&
+              engine::ReadIntMember(j, "MaxUpdateCoefficient", record.MaxUpdateCoefficient);
     if (auto t = j.find("TimeInput"); t != j.end() && !t->is_null()) {
         if (!t->is_object()) {
             ok = false;
@@ -248,8 +233,9 @@ std::optional<TournamentDataRemoteConfig> TournamentDataRemoteConfig::FromJson(
                 else
                     ok = false;
             }
-            ok = ReadInt(*t, "DaysLast", record.timeInput.DaysLast) && ok;
-            ok = ReadInt(*t, "DaysBetweenEvent", record.timeInput.DaysBetweenEvent) && ok;
+            ok = engine::ReadIntMember(*t, "DaysLast", record.timeInput.DaysLast) && ok;
+            ok = engine::ReadIntMember(*t, "DaysBetweenEvent", record.timeInput.DaysBetweenEvent) &&
+                 ok;
         }
     }
     if (auto t = j.find("RewardTable"); t != j.end() && !t->is_null()) {
@@ -264,7 +250,7 @@ std::optional<TournamentDataRemoteConfig> TournamentDataRemoteConfig::FromJson(
                     continue;
                 }
                 RewardPack pack;
-                ok = ReadInt(p, "placement", pack.placement) && ok;
+                ok = engine::ReadIntMember(p, "placement", pack.placement) && ok;
                 if (auto rs = p.find("rewardsInPack"); rs != p.end() && !rs->is_null()) {
                     if (!rs->is_array()) ok = false;
                     for (const auto& r : rs->is_array() ? *rs : nlohmann::json::array()) {
@@ -274,8 +260,8 @@ std::optional<TournamentDataRemoteConfig> TournamentDataRemoteConfig::FromJson(
                             ok = false;
                             continue;
                         }
-                        ok = ReadInt(r, "amount", reward.amount) && ok;
-                        ok = ReadInt(r, "type", type) && ok;
+                        ok = engine::ReadIntMember(r, "amount", reward.amount) && ok;
+                        ok = engine::ReadIntMember(r, "type", type) && ok;
                         reward.type = static_cast<RewardType>(type);
                         pack.rewardsInPack.push_back(reward);
                     }

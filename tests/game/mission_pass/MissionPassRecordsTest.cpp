@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/events/framework/DefaultEventConfig.h"
 #include "game/events/framework/GameEventPrefs.h"
 #include "game/events/mission_pass/MissionPassConfig.h"
+#include "game/events/mission_pass/MissionPassServices.h"
 #include "game/events/mission_pass/MissionPassUserProgress.h"
 #include "support/EngineFixture.h"
 
@@ -225,15 +227,40 @@ TEST_F(MissionPassProgressTest, TheStepVariantCollectsUpToItsMaximum) {
     }
 }
 
-TEST_F(MissionPassProgressTest, RemainingLevelsGiveBackWhatAStepUsed) {
+// The installed pass event answers its tuning, as the host bindings do.
+class TuningOnlyEvent : public IMissionPassGameEvent {
+public:
+    MissionPassConfigData tuning;
+    QVXGameEvent::GameEvent* GetGameEvent() override { return nullptr; }
+    void CheckAvailable() override {}
+    bool CheckAutoShow(int) override { return false; }
+    void RefreshData() override {}
+    bool Initialized() override { return true; }
+    bool AnyClaimableGift(int) override { return false; }
+    void IncreaseProgress(int) override {}
+    void UpdateUIButtonMissionPass() override {}
+    void SetActiveButtonMissionPass(bool) override {}
+    std::string GetVariantTemplatePath(const std::string&) override { return {}; }
+    std::string GetConfigFilePath(const std::string&) override { return {}; }
+    const MissionPassConfigData* GetConfigData() override { return &tuning; }
+    int GetOpenCount() override { return 0; }
+    void IncreaseOpenCount() override {}
+};
+
+TEST_F(MissionPassProgressTest, RemainingLevelsGiveBackWhatAStepOfTheTuningUsed) {
     struct Case {
+        int levelPerStep;  // 0: nothing installed, the built-in 10 applies
         int remaining, shown, result;
-    } cases[] = {{4, 8, 2}, {1, 8, 0}};
+    } cases[] = {{10, 4, 8, 2}, {10, 1, 8, 0}, {5, 4, 8, 7}, {0, 4, 8, 2}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.levelPerStep);
+        auto event = std::make_shared<TuningOnlyEvent>();
+        event->tuning.BonusBankLevelPerStep = c.levelPerStep;
+        MissionPassGameEventManager::Init(c.levelPerStep ? event : nullptr);
         BonusBankProgressData d;
         d.RemainingToLevelCount = c.remaining;
         d.ProgressLevelCount = c.shown;
-        d.ResetRemainingCount(10);
+        d.ResetRemainingCount();
         EXPECT_EQ(d.RemainingToLevelCount, c.result);
     }
 }

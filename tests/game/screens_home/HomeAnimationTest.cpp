@@ -110,7 +110,7 @@ TEST_F(HomeAnimationTest, MissionPassGetsTheLevelsWhenItsButtonShowsAndItsLevelI
         anim->missionPassButton->gameObject().SetActive(c.buttonActive);
         MissionPassEventConfig config;
         config.levelRequired = c.levelRequired;
-        MissionPassGameEventDataManager::instance().SetEventConfig(config);
+        MissionPassGameEventDataManager::SetEventConfig(config);
         ClearLog();
         EXPECT_GE(RunAndTime(), 0);
         EXPECT_EQ(Logged("Animation play mission pass anim"), c.flies);
