@@ -8,7 +8,10 @@
 #include "engine/web/Network.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
+#include "game/events/framework/DefaultEventConfig.h"
+#include "game/events/framework/GameEventPrefs.h"
 #include "game/events/mission_pass/MissionPassCheckPoint.h"
+#include "game/screens/TimeFromEventHelper.h"
 
 namespace {
 
@@ -377,4 +380,54 @@ void Yorp_MP_Tracking::TrackCheckpointReach(int currentIndex) {
     TrackingManager::TrackEventReach("MissionPass_reach", EventId(eventKey, config, season),
                                      eventKey, currentIndex, checkpoint->GetMission().GetTarget(),
                                      progress ? "vip" : "common", GameData::GetCurrentLevel() + 1);
+}
+
+// --- the pass's stored-event clock ---
+
+namespace {
+const std::string& PassStore() { return GameEventConstant::MISSION_PASS->Id; }
+}  // namespace
+
+engine::DateTime MetaLayer::SupportLib::TimeFromEventHelper::Now() {
+    return ::TimeFromEventHelper::Now();
+}
+
+void MetaLayer::SupportLib::TimeFromEventHelper::OnEventExecute(const std::string& key) {
+    GameEventPrefsManager::Prefs_SetString(PassStore(), key, ::TimeFromEventHelper::Pack(Now()));
+}
+
+std::optional<engine::DateTime> MetaLayer::SupportLib::TimeFromEventHelper::Recorded(
+    const std::string& key) {
+    if (!GameEventPrefsManager::Prefs_HasKey(PassStore(), key)) return std::nullopt;
+    return ::TimeFromEventHelper::Unpack(GameEventPrefsManager::Prefs_GetString(PassStore(), key));
+}
+
+engine::TimeSpan MetaLayer::SupportLib::TimeFromEventHelper::TimeFromEvent(const std::string& key) {
+    return TimeGates::Since(Recorded(key), Now());
+}
+
+engine::TimeSpan MetaLayer::SupportLib::TimeFromEventHelper::TimeToNewDay(const std::string& key) {
+    const auto when = Recorded(key);
+    if (!when) return engine::TimeSpan::Zero();
+    return engine::TimeSpan(TimeGates::EndOfLocalDay(*when).Ticks() - Now().Ticks());
+}
+
+engine::DateTime MetaLayer::SupportLib::TimeFromEventHelper::GetDateTimeExecuteEvent(
+    const std::string& key) {
+    const auto when = Recorded(key);
+    if (!when) {
+        engine::Log::Error("TimeFromEventHelper - no recorded time for ", key);
+        return engine::DateTime::MinValue();
+    }
+    return *when;
+}
+
+bool MetaLayer::SupportLib::TimeFromEventHelper::MeetConditionToExecuteNextEvent(
+    const std::string& key, int waitingHours) {
+    return TimeGates::HoursPassed(Recorded(key), Now(), waitingHours);
+}
+
+bool MetaLayer::SupportLib::TimeFromEventHelper::MeetConditionToExecuteNextEvent(
+    const std::string& key, const std::function<void()>& onSkip) {
+    return TimeGates::NextDay(TimeGates::DaysBetween(Recorded(key), Now()), onSkip);
 }

@@ -3,6 +3,7 @@
 // interface held by a static front, which the host bindings install when they start. A front
 // with nothing installed does nothing and answers none, false or 0. Also here: the holder of the
 // current season's data, the pass's utilities, its own reward kind list and its sprite list.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/resources/Sprite.h"
+#include "game/core/Singleton.h"
 #include "game/events/framework/ui/RewardData.h"
 #include "game/events/mission_pass/MissionPassConfig.h"
 #include "game/events/mission_pass/MissionPassEventConfig.h"
@@ -256,3 +259,30 @@ public:
                                std::optional<int> season);
     void TrackCheckpointReach(int currentIndex);
 };
+
+namespace MetaLayer::SupportLib {
+
+template <class T>
+using MonoSingleton = ::MonoSingleton<T>;
+template <class T>
+using Singleton = AFramework::SingletonMono<T>;
+
+// The game's stored-event clock with its keys in the pass's event store instead of the settings
+// store; the times and gates are the game's (TimeGates).
+class TimeFromEventHelper {
+public:
+    static engine::DateTime Now();
+    static void OnEventExecute(const std::string& key);
+    static engine::TimeSpan TimeFromEvent(const std::string& key);
+    static engine::TimeSpan TimeToNewDay(const std::string& key);
+    // MinValue (logged) without a record.
+    static engine::DateTime GetDateTimeExecuteEvent(const std::string& key);
+    static bool MeetConditionToExecuteNextEvent(const std::string& key, int waitingHours);
+    static bool MeetConditionToExecuteNextEvent(const std::string& key,
+                                                const std::function<void()>& onSkip = nullptr);
+
+private:
+    static std::optional<engine::DateTime> Recorded(const std::string& key);
+};
+
+}  // namespace MetaLayer::SupportLib

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "game/events/framework/DefaultEventConfig.h"
+#include "game/events/framework/GameEventPrefs.h"
 #include "game/events/mission_pass/MissionPassCheckPoint.h"
 #include "game/events/mission_pass/MissionPassServices.h"
 #include "support/EngineFixture.h"
@@ -364,6 +368,29 @@ TEST_F(MissionPassCheckPointTest, TheShippedRewardKindsCoverEveryTrackAbbreviati
     }
     EXPECT_EQ(list.GetRewardPrefixByName("M"), "+");
     EXPECT_EQ(list.GetSpriteByName("Chest3")->name, "KVRQ_MPass_Chest3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MissionPassCheckPointTest, ThePassClockKeepsItsTimesInThePassStore) {
+    using Clock = MetaLayer::SupportLib::TimeFromEventHelper;
+    int64_t now = engine::DateTime(2027, 1, 4, 10, 0, 0).Ticks();
+    engine::DeviceClock::SetSource([&now] { return now; });
+    const std::string key = MissionPassConfigData().MissionPassName + "AutoShowMissionPass";
+    EXPECT_TRUE(Clock::MeetConditionToExecuteNextEvent(key));  // never opened
+    Clock::OnEventExecute(key);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(key));
+    EXPECT_TRUE(GameEventPrefsManager::Prefs_HasKey(GameEventConstant::MISSION_PASS->Id, key));
+    now += 13 * engine::TimeSpan::TicksPerHour;  // 23:00 the same day
+    EXPECT_FALSE(Clock::MeetConditionToExecuteNextEvent(key));
+    EXPECT_TRUE(Clock::MeetConditionToExecuteNextEvent(key, 12));
+    EXPECT_EQ(Clock::TimeFromEvent(key).Ticks(), 13 * engine::TimeSpan::TicksPerHour);
+    now += 2 * engine::TimeSpan::TicksPerHour;  // the next day
+    EXPECT_TRUE(Clock::MeetConditionToExecuteNextEvent(key));
+    EXPECT_EQ(Clock::GetDateTimeExecuteEvent("none"), engine::DateTime::MinValue());
+    engine::DeviceClock::Reset();
 }
 
 }  // namespace
