@@ -68,6 +68,7 @@
 #include "game/shop/StateShopBooster.h"
 #include "game/shop/StateSpecialOffer.h"
 #include "game/shop/StateStarChest.h"
+#include "game/shop/themes/ThemeCollectionSync.h"
 #include "game/social/screens/SocialLoginButtons.h"
 #include "game/social/screens/SocialPopUpManager.h"
 #include "game/social/services/CloudFunctionManager.h"
@@ -159,6 +160,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     GameEventManager::I()->InitAdapters(true);
     // The special offer's launch check, before the home screen reads its window.
     SpecialOfferController::I();
+    ThemeCollectionSync::AddToScene();
 
     // The two screens the machine starts on, home first.
     StateHome* home = FitToSafeArea(StateHome::Create(&rig.screens, 0));

@@ -72,6 +72,7 @@
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
+#include "game/shop/themes/ThemeCollectionManager.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/NotificationDot.h"
 #include "game/social/screens/SocialAccountData.h"
@@ -924,7 +925,8 @@ void StateHome::DeleteDeviceDataForAccountDeletion() {
     StateBoosterSelection::ResetAllPreboosterStatus();
     GameData::ResetLevelChestProgress();
     BoosterTypeExtensions::DeletePrefKeyForDeleteAccount();
-    NotBuilt("ThemeCollectionManager::DeleteThemeCollectionData");
+    if (ThemeCollectionManager* themes = ThemeCollectionManager::I())
+        themes->DeleteThemeCollectionData();
     NotBuilt("ObjectLoader::UpdateTemplatesAndTempTemplates");
     RefreshHome();
     RefreshGameEvents();

@@ -11,6 +11,7 @@
 #include "game/core/Limits.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
+#include "game/shop/themes/ThemeCollectionSync.h"
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/screens/SocialLoginButtons.h"
 #include "game/social/services/LoginManager.h"
@@ -85,7 +86,8 @@ nlohmann::json Yorp_SocialAccountData::PlayerDataToPushToServer() {
     NotBuilt("GameEventManager::GetGameEvent");
     d["matchPassData"] = "";
     NotBuilt("MergeGameDataSerializer::ExportUserDataString");
-    NotBuilt("ThemeCollectionManager::ExportDataToSync");
+    if (const std::string collection = ThemeCollectionSync::Export(); !collection.empty())
+        d["themeCollection"] = collection;
     return d;
 }
 
@@ -124,7 +126,9 @@ void Yorp_SocialAccountData::PullPlayerDataFromServer(const nlohmann::json& serv
         NotBuilt("BoosterTypeExtensions::BoosterTutorialStatus");
     if (serverData.contains("PalvineMergeStr") || serverData.contains("PalvineMerge"))
         NotBuilt("MergeGameDataSerializer::ImportUserDataString");
-    if (serverData.contains("themeCollection")) NotBuilt("ThemeCollectionManager::ImportSyncData");
+    if (auto v = serverData.find("themeCollection");
+        v != serverData.end() && v->is_string() && !v->get<std::string>().empty())
+        ThemeCollectionSync::Import(v->get<std::string>());
     NotBuilt("StateHome::RefreshHome");
 }
 
