@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
+#include "engine/ui/UiShine.h"
 #include "engine/web/Network.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/BannerCalculator.h"
@@ -58,6 +59,7 @@
 #include "game/screens/components/FakeShadowText.h"
 #include "game/screens/home/BottomPanel.h"
 #include "game/screens/home/HomeBottomBar.h"
+#include "game/screens/home/HomeView_ShopPanel.h"
 #include "game/screens/home/IconBtnAnim.h"
 #include "game/screens/home/IconBtnAnimManager.h"
 #include "game/screens/home/ItemBottom.h"
@@ -68,6 +70,7 @@
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StateOpenChest.h"
 #include "game/shop/StatePiggyBank.h"
+#include "game/shop/StateShop.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
@@ -621,7 +624,8 @@ void StateHome::OnPiggyBankClicked() {
     if (StateManager* sm = Machine()) sm->LoadPopup("StatePiggyBank");
 }
 void StateHome::OnShopClicked() {
-    if (StateManager* sm = Machine()) sm->LoadPopup("Shop");
+    // The popup borrows the shared shop panel; the Shop page, when up, takes it back.
+    StateShop::ShowShop([] { HomeView_ShopPanel::OnStateShopDismiss(); });
 }
 void StateHome::OnSettingClicked() {
     if (StateManager* sm = Machine()) sm->LoadPopup("Setting");
@@ -1206,6 +1210,7 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     auto* playAnim = play->gameObject().AddComponent<PlayBtnAnim>();
     if (engine::Transform* symbol = play->transform().Find("Icon"))
         playAnim->playIcon = symbol->gameObject().rectTransform();
+    playAnim->shinyLight = play->gameObject().AddComponent<engine::ui::UiShine>();
     iconAnims->iconBtnAnimList.emplace_back(playAnim);
     float delay = 0.3f;
     for (engine::RectTransform* icon : {levelImage->rectTransform(), starImage->rectTransform()}) {
@@ -1272,6 +1277,13 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
             UiLayout::Picture(root, "Sprites/UI/coin");
         },
         true);
+    // The Shop page's coins fly to the home screen's own counter, which stays up over it.
+    if (auto* shop = dynamic_cast<HomeView_ShopPanel*>(
+            tabs.items[static_cast<int>(TabType::Shop)]->Listener())) {
+        shop->Coin = screen->Coin;
+        shop->CoinValue = screen->CoinQuanlity;
+        shop->CoinTemplate = screen->CoinTemplate;
+    }
 
     screen->UpdateCoinQuanlity();
     return screen;

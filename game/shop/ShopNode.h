@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "game/core/pool/GPoolManager.h"
 #include "game/shop/OfferContents.h"
 
 class GameEventNode;
@@ -60,6 +61,9 @@ public:
     std::optional<OfferContentsConfig::Audience> _currentAudience;
     engine::Ref<engine::ui::Canvas> _canvas;
     engine::Ref<engine::ui::Text> FreeCoinTimeText, VideoCoinCount, VideoTimeText, CoinValue;
+    // The coin counter its coins fly to: whoever hosts the node hands it over.
+    engine::Ref<engine::RectTransform> Coin;
+    GPoolManager::Template CoinTemplate;
     engine::Ref<engine::ui::Image> VideoImage;
     engine::Ref<engine::ui::Button> VideoReward, FreeReward, ButtonMoreOffers;
     engine::Ref<engine::ui::ScrollRect> Scroll;

@@ -92,6 +92,9 @@ void BottomController::SwipingPages(float difference, float speed) {
     for (const auto& item : m_ListItem) {
         RectTransform* rt = item ? item->Content() : nullptr;
         if (!rt || !rt->gameObject().activeSelf()) continue;
+        // The last step ends where it was going first: drags come every frame, faster than a
+        // step takes, and a step started from a half-way place would lose the rest.
+        Tweens::Kill(rt, true);
         SlideX(*rt, rt->anchoredPosition.x - delta, speed);
     }
     diff_ = difference;

@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/so/AssetLibrary.h"
@@ -119,6 +121,42 @@ MovingBaseAnim* TabButton(Transform& row, int k, ItemBottom* item, engine::ui::B
     return anim;
 }
 
+// How long the pages take to catch up with the finger during a drag.
+constexpr float kDragFollowSeconds = 0.1f;
+
+// The drag over the pages: they follow the finger (the drag's length in the pages' own units,
+// positive leftwards), and on release the page that comes in takes the tab row's highlight too.
+// A clear backdrop catches drags that start where no page shows anything.
+void AddDragInput(GameObject& pagesObject, BottomController* pages, BottomPanel* tabs) {
+    auto* backdrop = pagesObject.AddComponent<engine::ui::Image>();
+    backdrop->flatColour = true;
+    backdrop->color = engine::Color::Clear();
+    auto* trigger = pagesObject.AddComponent<engine::ui::EventTrigger>();
+    engine::Ref<BottomController> switcher(pages);
+    engine::Ref<BottomPanel> row(tabs);
+    engine::ui::EventTrigger::Entry drag;
+    drag.eventID = engine::ui::EventTriggerType::Drag;
+    drag.callback.AddListener([switcher](engine::ui::PointerEventData& e) {
+        if (!switcher) return;
+        const RectTransform* rt = switcher->gameObject().rectTransform();
+        using engine::ui::RectTransformUtility;
+        const float from =
+            RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, e.pressPosition).x;
+        const float to =
+            RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, e.position).x;
+        switcher->SwipingPages(from - to, kDragFollowSeconds);
+    });
+    engine::ui::EventTrigger::Entry release;
+    release.eventID = engine::ui::EventTriggerType::EndDrag;
+    release.callback.AddListener([switcher, row](engine::ui::PointerEventData&) {
+        if (!switcher) return;
+        switcher->CheckAndPlayAnimation();
+        if (row) row->SnapTo(static_cast<TabType>(switcher->FindIndex(switcher->currentItem())));
+    });
+    trigger->triggers.push_back(std::move(drag));
+    trigger->triggers.push_back(std::move(release));
+}
+
 }  // namespace
 
 HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar,
@@ -222,5 +260,6 @@ HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar,
         tabs->dividerLines.emplace_back(divider);
     }
     row->SetActive(true);
+    AddDragInput(*pagesObject, controller, tabs);
     return out;
 }

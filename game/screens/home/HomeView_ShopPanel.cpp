@@ -1,10 +1,12 @@
 #include "game/screens/home/HomeView_ShopPanel.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/PerEngine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/GameStateTitleDetail.h"
+#include "game/shop/ShopNode.h"
 
 namespace {
 engine::Ref<HomeView_ShopPanel>& Instance() {
@@ -12,9 +14,33 @@ engine::Ref<HomeView_ShopPanel>& Instance() {
 }
 }  // namespace
 
-void HomeView_ShopPanel::Awake() { Instance() = this; }
+void HomeView_ShopPanel::Awake() {
+    Instance() = this;
+    _canvas = gameObject().GetComponentInParent<engine::ui::Canvas>();
+}
+
+ShopNode* HomeView_ShopPanel::TakeShopNode() {
+    shopNode = ShopNode::instance();
+    if (!shopNode) return nullptr;
+    // Coins bought here fly to this page's counter.
+    shopNode->Coin = Coin;
+    shopNode->CoinTemplate = CoinTemplate;
+    shopNode->CoinValue = CoinValue;
+    return shopNode.get();
+}
 
 void HomeView_ShopPanel::OnWillPresent() {
+    if (ShopNode* node = TakeShopNode(); node && shopNodeParent) {
+        node->transform().SetParent(&shopNodeParent->transform(), false);
+        if (engine::RectTransform* rt = node->gameObject().rectTransform()) {
+            rt->SetLocalPosition({0, 0, 0});
+            rt->SetLocalScale({1, 1, 1});
+            rt->anchorMin = {0, 0};
+            rt->anchorMax = {1, 1};
+            rt->pivot = {0.5f, 0.5f};
+            rt->SetSizeDelta({0, 0});
+        }
+    }
     if (titleDetail) titleDetail->FadeInAnimation(0, true);
     engine::Tweens::DelayedCall(this, 0.2f, [this] {
         AddShopNode();
@@ -22,15 +48,17 @@ void HomeView_ShopPanel::OnWillPresent() {
 }
 
 void HomeView_ShopPanel::AddShopNode() {
-    // The shared shop panel (its offers, coin packs and the coin flights to CoinValue) belongs
-    // to the shop, which is not built yet; the page shows its title and coin count alone.
-    engine::Log::Info("HomeView_ShopPanel - ShopNode (the shared shop panel) not built yet");
+    ShopNode* node = TakeShopNode();
+    if (!node) return;
+    node->OnEnter(_canvas.get(), shopNodeParent ? &shopNodeParent->transform() : nullptr, true);
+    node->OnMoreClicked();
 }
 
 void HomeView_ShopPanel::DidPresent() { TrackingHelper::GameScreenId = InGameScreenId::ShopScreen; }
 
 void HomeView_ShopPanel::DidDismiss() {
     if (titleDetail) titleDetail->FadeOutAnimation(0);
+    if (shopNode) shopNode->OnExit(false);
 }
 
 void HomeView_ShopPanel::OnStateShopDismiss() {

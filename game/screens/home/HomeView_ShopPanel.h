@@ -6,11 +6,13 @@
 #include "game/screens/home/IItemBottomListener.h"
 
 class GameStateTitleDetail;
+class ShopNode;
 namespace engine {
 class RectTransform;
 namespace ui {
+class Canvas;
 class Text;
-}
+}  // namespace ui
 }  // namespace engine
 
 class HomeView_ShopPanel : public IItemBottomListener {
@@ -19,12 +21,20 @@ public:
     engine::Ref<engine::ui::Text> CoinValue;
     engine::Ref<engine::RectTransform> Coin;
     GPoolManager::Template CoinTemplate;
+    // The shared shop panel as last taken.
+    engine::Ref<ShopNode> shopNode;
     engine::Ref<engine::RectTransform> shopNodeParent;
+    engine::Ref<engine::ui::Canvas> _canvas;
 
     void Awake() override;
     void OnWillPresent() override;
     void DidPresent() override;
     void DidDismiss() override;
     void AddShopNode();
+    // When the Shop page is up, it takes the shared panel back from the shop popup.
     static void OnStateShopDismiss();
+
+private:
+    // The shared panel, handed this page's coin counter; none when the shop has none.
+    ShopNode* TakeShopNode();
 };

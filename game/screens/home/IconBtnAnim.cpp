@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiShine.h"
 
 using engine::Ease;
 using engine::RectTransform;
@@ -19,6 +20,15 @@ void Bob(engine::Sequence& seq, float at, float duration, Ease ease, RectTransfo
     if (body) seq.Insert(at, Tweens::AnchorY(*body, y, duration).Ease(ease));
     if (left) seq.Insert(at, Tweens::LocalRotateTo(*left, leftAngles, duration).Ease(ease));
     if (right) seq.Insert(at, Tweens::LocalRotateTo(*right, rightAngles, duration).Ease(ease));
+}
+
+// The shine plays once when the timeline passes `at` (also when the sequence is replayed).
+void ShineAt(engine::Sequence& seq, float at, const engine::Ref<engine::ui::UiShine>& shine) {
+    if (!shine) return;
+    engine::Ref<engine::ui::UiShine> light = shine;
+    seq.InsertCallback(at, [light] {
+        if (light) light->Play();
+    });
 }
 
 }  // namespace
@@ -65,6 +75,7 @@ engine::TweenHandle IconJumpingAnim::CreateAnimationSequence() {
     const Vec3 s0 = rt.localScale();
     const float y0 = rt.anchoredPosition.y;
     auto& seq = Tweens::Sequence();
+    ShineAt(seq, 0, shinyLight);
     seq.Append(Tweens::ScaleTo(rt, strength, 0.15f).Ease(Ease::OutQuad));
     seq.AppendInterval(0.1f);
     seq.Append(Tweens::AnchorY(rt, y0 + 8, 0.25f).Ease(Ease::OutQuad));
@@ -103,6 +114,7 @@ engine::TweenHandle PlayBtnAnim::CreateAnimationSequence() {
         seq.Insert(0.35f, Tweens::RotateTo(*playIcon, {0, 0, -15}, 0.25f));
         seq.Insert(0.6f, Tweens::RotateTo(*playIcon, {0, 0, 0}, 0.25f));
     }
+    ShineAt(seq, 0.35f, shinyLight);
     return seq.Pause();
 }
 

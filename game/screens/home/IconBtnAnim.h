@@ -9,7 +9,10 @@
 
 namespace engine {
 class RectTransform;
+namespace ui {
+class UiShine;
 }
+}  // namespace engine
 
 class IconBtnAnim : public engine::Behaviour {
 public:
@@ -35,10 +38,11 @@ private:
     bool isAnim_ = false;
 };
 
-// Squashes, jumps 8 up and lands with a second squash (0.99 s).
+// Shines (when it has a shine), squashes, jumps 8 up and lands with a second squash (0.99 s).
 class IconJumpingAnim : public IconBtnAnim {
 public:
     engine::Vec3 strength{1.1f, 0.9f, 1};
+    engine::Ref<engine::ui::UiShine> shinyLight;
 
 protected:
     engine::TweenHandle CreateAnimationSequence() override;
@@ -56,10 +60,12 @@ protected:
     engine::TweenHandle CreateAnimationSequence() override;
 };
 
-// The Play button pulses while its symbol tilts to either side (0.85 s).
+// The Play button pulses while its symbol tilts to either side, shining as it swings back
+// (0.85 s).
 class PlayBtnAnim : public IconBtnAnim {
 public:
     engine::Ref<engine::RectTransform> playIcon;
+    engine::Ref<engine::ui::UiShine> shinyLight;
 
 protected:
     engine::TweenHandle CreateAnimationSequence() override;

@@ -58,7 +58,7 @@ void MovingBaseAnim::Appear() {
     DisableNotificationDot();
 }
 
-void MovingBaseAnim::BoredAppear() {
+engine::Sequence& MovingBaseAnim::BeginAppear(float rise) {
     _currentSequence.Kill();
     if (baseObject) baseObject->SetActive(true);
     SetAlpha(ribbon.get(), 0);
@@ -68,13 +68,37 @@ void MovingBaseAnim::BoredAppear() {
     auto& seq = Tweens::Sequence();
     if (icon) {
         seq.Insert(0, Tweens::ScaleTo(*icon, Vec3{1.1f, 1.1f, 1}, 0.1f));
-        seq.Insert(0, Tweens::AnchorY(*icon, iconTargetYPos + 15, a).Ease(Ease::OutQuart));
+        seq.Insert(0, Tweens::AnchorY(*icon, iconTargetYPos + rise, a).Ease(Ease::OutQuart));
         seq.Insert(a, Tweens::AnchorY(*icon, iconTargetYPos - 7, b).Ease(Ease::InOutQuart));
         seq.Insert(a + b, Tweens::AnchorY(*icon, iconTargetYPos, b).Ease(Ease::InOutQuart));
     }
     if (iconMask) seq.Insert(0, Anchor(*iconMask, {}, d));
     if (colorIcon) seq.Insert(0, Anchor(*colorIcon, {}, d));
     if (ribbon) seq.Insert(0, engine::ui::Fade(*ribbon, 1, 0.3f));
+    return seq;
+}
+
+void MovingBaseAnim::EndAppear(engine::Sequence& seq) {
+    seq.Clock(engine::TweenClock::Real);
+    _currentSequence = seq;
+    isDisplay = true;
+}
+
+// The top part's rise to its place: over it, dips 7 below, settles.
+void MovingBaseAnim::RiseTopPart(engine::Sequence& seq, float rise) {
+    RectTransform* top = Rect(topPart.get());
+    const float d = _colorIconFadeDuration;
+    const float a = 2 * d / 5, b = 1.5f * d / 5;
+    top->SetAnchoredPosition({0, -30});
+    seq.Insert(0, Tweens::AnchorY(*top, topPartTargetYPos + rise, a).Ease(Ease::OutQuart));
+    seq.Insert(a, Tweens::AnchorY(*top, topPartTargetYPos - 7, b).Ease(Ease::InOutQuart));
+    seq.Insert(a + b, Tweens::AnchorY(*top, topPartTargetYPos, b).Ease(Ease::InOutQuart));
+}
+
+void MovingBaseAnim::BoredAppear() {
+    engine::Sequence& seq = BeginAppear(15);
+    const float d = _colorIconFadeDuration;
+    const float a = 2 * d / 5, b = 1.5f * d / 5;
     if (RectTransform* label = Rect(text.get())) {
         label->SetLocalScale({0, 0, 0});
         text->color = _textColor;
@@ -82,11 +106,8 @@ void MovingBaseAnim::BoredAppear() {
     }
     if (RectTransform* top = Rect(topPart.get())) {
         top->SetLocalScale({0.2f, 0.2f, 1});
-        top->SetAnchoredPosition({0, -30});
         SetAlpha(topPart.get(), _topPartAlpha);
-        seq.Insert(0, Tweens::AnchorY(*top, topPartTargetYPos + 10, a).Ease(Ease::OutQuart));
-        seq.Insert(a, Tweens::AnchorY(*top, topPartTargetYPos - 7, b).Ease(Ease::InOutQuart));
-        seq.Insert(a + b, Tweens::AnchorY(*top, topPartTargetYPos, b).Ease(Ease::InOutQuart));
+        RiseTopPart(seq, 10);
         seq.Insert(0, Tweens::ScaleTo(*top, Vec3{1, 1.1f, 1}, a).Ease(Ease::OutQuart));
         seq.Insert(a, Tweens::ScaleTo(*top, Vec3{1.1f, 0.8f, 1}, b).Ease(Ease::InOutQuart));
         seq.Insert(a + b, Tweens::ScaleTo(*top, Vec3{1, 1, 1}, b).Ease(Ease::InOutQuart));
@@ -98,9 +119,36 @@ void MovingBaseAnim::BoredAppear() {
         seq.Insert(a, Tweens::ScaleTo(*base, Vec3{1.05f, 0.9f, 1}, b).Ease(Ease::InOutQuart));
         seq.Insert(a + b, Tweens::ScaleTo(*base, Vec3{1, 1, 1}, b).Ease(Ease::InOutQuart));
     }
-    seq.Clock(engine::TweenClock::Real);
-    _currentSequence = seq;
-    isDisplay = true;
+    EndAppear(seq);
+}
+
+void MovingBaseAnim::AppearWaveStyle() {
+    engine::Sequence& seq = BeginAppear(30);
+    const float d = _colorIconFadeDuration;
+    const float a = 2 * d / 5, b = 1.5f * d / 5;
+    if (RectTransform* label = Rect(text.get())) {
+        text->color = _textColor;
+        seq.Insert(0, Tweens::ScaleTo(*label, Vec3{0.3f, 2, 1}, a));
+        seq.Insert(a, Tweens::ScaleTo(*label, Vec3{1.3f, 0.5f, 1}, a));
+        seq.Insert(2 * a, Tweens::ScaleTo(*label, 1.0f, d / 5));
+    }
+    if (RectTransform* top = Rect(topPart.get())) {
+        top->SetLocalScale({0.8f, 0.4f, 1});
+        SetAlpha(topPart.get(), 0);
+        seq.Insert(0, engine::ui::Fade(*topPart, _topPartAlpha, 0.1f));
+        RiseTopPart(seq, 30);
+        seq.Insert(0, Tweens::ScaleTo(*top, Vec3{0.7f, 1.2f, 1}, a).Ease(Ease::OutQuart));
+        seq.Insert(a, Tweens::ScaleTo(*top, Vec3{1.1f, 0.8f, 1}, b).Ease(Ease::InOutQuart));
+        seq.Insert(a + b, Tweens::ScaleTo(*top, Vec3{1, 1, 1}, b).Ease(Ease::OutBack));
+    }
+    if (RectTransform* base = Rect(basePart.get())) {
+        base->SetLocalScale({1, 0, 1});
+        SetAlpha(basePart.get(), _basePartAlpha);
+        seq.Insert(0, Tweens::ScaleTo(*base, Vec3{1, 1.4f, 1}, a).Ease(Ease::OutQuart));
+        seq.Insert(a, Tweens::ScaleTo(*base, Vec3{1.4f, 0.5f, 1}, a).Ease(Ease::InOutQuart));
+        seq.Insert(2 * a, Tweens::ScaleTo(*base, Vec3{1, 1, 1}, a).Ease(Ease::InOutQuart));
+    }
+    EndAppear(seq);
 }
 
 void MovingBaseAnim::Disappear() {

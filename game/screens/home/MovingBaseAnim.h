@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class Sequence;
 class RectTransform;
 namespace ui {
 class Image;
@@ -46,6 +47,9 @@ public:
     void Appear();
     void Disappear();
     void BoredAppear();
+    // A stronger bounce of the same make (higher rise, squashing label, stretching base); the
+    // bar itself chooses tabs with the usual one.
+    void AppearWaveStyle();
     static void SetAlpha(engine::ui::Image* image, float alpha);
     void UpdateNotificationDot();
     void DisableNotificationDot();
@@ -53,6 +57,11 @@ public:
 private:
     bool LevelAllowsDot() const;
     void PutIconHidden();
+    // What every appearance shares: the base object on, the icon bouncing to `rise` over its
+    // place, the colour revealed, the ribbon faded in. EndAppear makes the sequence current.
+    engine::Sequence& BeginAppear(float rise);
+    void EndAppear(engine::Sequence& seq);
+    void RiseTopPart(engine::Sequence& seq, float rise);
 
     float _topPartAlpha = 1;
     float _basePartAlpha = 1;

@@ -43,6 +43,7 @@
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
+#include "game/screens/StateHome.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "support/EngineFixture.h"
@@ -486,10 +487,9 @@ TEST_F(LevelSceneTest, ReturningPlayersPlayPoursTheClassicLevelFromThePiles) {
     for (auto& t : runner->DragableObjects())
         if (!top || t->transform().position().y > top->transform().position().y) top = t.get();
     ASSERT_NE(top, nullptr);
-    // The level runs under Home here: the home screen's offer button would take the tap.
-    if (auto* offer =
-            engine::GameObject::Find("ScreensCanvas/Home/Panel/Pages/HomePage/ButtonSpecialOffer"))
-        offer->SetActive(false);
+    // The level runs under Home here (Play was called on the runner, not through the screens):
+    // the home screen, still up, would take the tap.
+    if (StateManager* states = StateManager::I()) states->StateHome->SetCanvasEnabled(false);
     Tap(*top);
     StepSeconds(0.6);
     ASSERT_EQ(runner->HoldObjects().size(), 1u);

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/screens/home/BottomController.h"
 #include "game/screens/home/BottomPanel.h"
@@ -314,6 +315,117 @@ TEST_F(TabRowTest, ChoosingATabStoresItsBitForGood) {
     BuildRow();
     EXPECT_FALSE(anims[0]->NotificationDot->activeSelf());
     EXPECT_TRUE(anims[3]->NotificationDot->activeSelf());
+}
+
+// One tab's highlight with every part, stepped in frames of 10 ms so that the bounce's steps
+// (d = 0.7 s: 0.28, 0.21, 0.21 s) end on a frame.
+class HighlightTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        frameTime = 0.01f;
+        EngineFixture::SetUp();
+        GameObject* tab = GameObject::CreateUI("Tab");
+        tab->SetActive(false);
+        anim = tab->AddComponent<MovingBaseAnim>();
+        GameObject* base = GameObject::CreateUI("Base", &tab->transform());
+        anim->baseObject = base;
+        anim->basePart = base->AddComponent<engine::ui::Image>();
+        anim->basePart->color.a = 0.9f;
+        GameObject* top = GameObject::CreateUI("Top", &base->transform());
+        anim->topPart = top->AddComponent<engine::ui::Image>();
+        anim->topPart->color.a = 0.8f;
+        GameObject* icon = GameObject::CreateUI("Icon", &tab->transform());
+        anim->icon = icon->rectTransform();
+        anim->iconMask = GameObject::CreateUI("Mask", &icon->transform())->rectTransform();
+        anim->colorIcon =
+            GameObject::CreateUI("Colour", &anim->iconMask->transform())->rectTransform();
+        anim->text =
+            GameObject::CreateUI("Label", &tab->transform())->AddComponent<engine::ui::Text>();
+        tab->SetActive(true);
+    }
+
+    // The parts' poses at one moment: icon and top part heights, the scales of the top part,
+    // the base part and the label, and the mask's height.
+    struct Pose {
+        int frame;  // frames of 10 ms since the call
+        float iconY, topY;
+        engine::Vec2 topScale, baseScale, labelScale;
+        float maskY;
+    };
+    void ExpectPoses(const std::vector<Pose>& poses, int stepped = 0) {
+        int at = stepped;
+        for (const Pose& p : poses) {
+            SCOPED_TRACE("frame " + std::to_string(p.frame));
+            Step(p.frame - at);
+            at = p.frame;
+            auto* top = anim->topPart->gameObject().rectTransform();
+            auto* base = anim->basePart->gameObject().rectTransform();
+            auto* label = anim->text->gameObject().rectTransform();
+            EXPECT_NEAR(anim->icon->anchoredPosition.y, p.iconY, 0.5f);
+            EXPECT_NEAR(top->anchoredPosition.y, p.topY, 0.5f);
+            EXPECT_NEAR(top->localScale().x, p.topScale.x, 0.02f);
+            EXPECT_NEAR(top->localScale().y, p.topScale.y, 0.02f);
+            EXPECT_NEAR(base->localScale().x, p.baseScale.x, 0.02f);
+            EXPECT_NEAR(base->localScale().y, p.baseScale.y, 0.02f);
+            EXPECT_NEAR(label->localScale().x, p.labelScale.x, 0.02f);
+            EXPECT_NEAR(label->localScale().y, p.labelScale.y, 0.02f);
+            EXPECT_NEAR(anim->iconMask->anchoredPosition.y, p.maskY, 0.5f);
+        }
+    }
+
+    MovingBaseAnim* anim = nullptr;
+};
+
+TEST_F(HighlightTest, TheUsualBounceRisesDipsAndSettlesIn700Ms) {
+    anim->Appear();
+    EXPECT_TRUE(anim->isDisplay);
+    EXPECT_TRUE(anim->baseObject->activeSelf());
+    // Targets 77: the icon overshoots by 15, the top part by 10, both dip 7 below.
+    ExpectPoses({
+        {0, 0, -30, {0.2f, 0.2f}, {0.8f, 0}, {0, 0}, -80},
+        // The label springs out-back (past 1 early on); the colour comes up out-quad.
+        {28, 92, 87, {1, 1.1f}, {0.9f, 1.2f}, {1.029f, 1.029f}, -28.8f},
+        {49, 70, 70, {1.1f, 0.8f}, {1.05f, 0.9f}, {1.08f, 1.08f}, -7.2f},
+        {71, 77, 77, {1, 1}, {1, 1}, {1, 1}, 0},
+    });
+    EXPECT_NEAR(anim->basePart->color.a, 0.9f, 1e-4f);
+    EXPECT_NEAR(anim->topPart->color.a, 0.8f, 1e-4f);
+}
+
+TEST_F(HighlightTest, TheWaveBounceRisesHigherAndSquashesTheLabel) {
+    anim->AppearWaveStyle();
+    EXPECT_TRUE(anim->isDisplay);
+    EXPECT_FLOAT_EQ(anim->topPart->color.a, 0);
+    Step(10);
+    EXPECT_NEAR(anim->topPart->color.a, 0.8f, 1e-4f);
+    ExpectPoses({{28, 107, 107, {0.7f, 1.2f}, {1, 1.4f}, {0.3f, 2}, -28.8f},
+                 // The heights are a third into their in-out-quart settle from 70 to 77.
+                 {56, 70.69f, 70.69f, {1, 1}, {1.4f, 0.5f}, {1.3f, 0.5f}, -3.2f},
+                 {85, 77, 77, {1, 1}, {1, 1}, {1, 1}, 0}},
+                10);
+}
+
+TEST_F(HighlightTest, LeavingShrinksTheHighlightAwayAndHidesTheColour) {
+    anim->Appear();
+    Step(80);
+    anim->Disappear();
+    EXPECT_FALSE(anim->isDisplay);
+    Step(25);
+    EXPECT_NEAR(anim->icon->anchoredPosition.y, 50, 0.5f);
+    EXPECT_NEAR(anim->icon->localScale().x, 0.9f, 0.01f);
+    EXPECT_NEAR(anim->topPart->gameObject().rectTransform()->anchoredPosition.y, -30, 0.5f);
+    EXPECT_NEAR(anim->topPart->gameObject().rectTransform()->localScale().x, 0, 0.01f);
+    EXPECT_NEAR(anim->basePart->color.a, 0, 1e-4f);
+    EXPECT_NEAR(anim->text->gameObject().rectTransform()->localScale().x, 0, 0.01f);
+    EXPECT_TRUE(anim->baseObject->activeSelf());
+    Step(46);
+    EXPECT_NEAR(anim->iconMask->anchoredPosition.y, -80, 0.5f);
+    EXPECT_NEAR(anim->colorIcon->anchoredPosition.y, 80, 0.5f);
+    EXPECT_FALSE(anim->baseObject->activeSelf());
+    // A second leave does nothing: the highlight is already away.
+    anim->Disappear();
+    Step(1);
+    EXPECT_FALSE(anim->baseObject->activeSelf());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/fx/SkeletonData.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiShine.h"
 #include "engine/web/Network.h"
 #include "game/ads/AdBreakCountDown.h"
 #include "game/analytics/TrackingManager.h"
@@ -211,6 +212,59 @@ TEST_F(IconPacingTest, AnIconStillPlayingIsNotRestarted) {
     ExpectTimes(starts, {3.5});
     StepSeconds(6);
     ExpectTimes(starts, {3.5, 17.5});
+}
+
+// The shine of the Play button and of a jumping icon: a band that crosses the button once per
+// play of the icon's animation, from its left edge to its right, then hides.
+class IconShineTest : public testing_support::EngineFixture {
+protected:
+    template <typename Anim>
+    Anim* Button(engine::ui::UiShine*& shine) {
+        GameObject* go = GameObject::CreateUI("Button");
+        go->rectTransform()->SetSizeDelta({400, 160});
+        auto* anim = go->AddComponent<Anim>();
+        shine = go->AddComponent<engine::ui::UiShine>();
+        anim->shinyLight = shine;
+        return anim;
+    }
+    static bool Shining(const engine::ui::UiShine* shine) {
+        return shine->band()->gameObject().activeSelf();
+    }
+};
+
+TEST_F(IconShineTest, ThePlayButtonShinesAsItsSymbolSwingsBack) {
+    engine::ui::UiShine* shine = nullptr;
+    auto* play = Button<PlayBtnAnim>(shine);
+    play->DoDynamicAnim();
+    StepSeconds(0.3);
+    EXPECT_FALSE(Shining(shine));
+    StepSeconds(0.1);
+    ASSERT_TRUE(Shining(shine));
+    // Half-way across: the band's centre is inside the button.
+    StepSeconds(0.25);
+    const float x = shine->band()->gameObject().rectTransform()->anchoredPosition.x;
+    EXPECT_GT(x, 0);
+    EXPECT_LT(x, 400);
+    StepSeconds(0.35);
+    EXPECT_FALSE(Shining(shine));
+    EXPECT_FLOAT_EQ(shine->effectFactor(), 1);
+    // Past the right edge by half the band.
+    EXPECT_FLOAT_EQ(shine->band()->gameObject().rectTransform()->anchoredPosition.x,
+                    400 + 400 * shine->width / 2);
+}
+
+TEST_F(IconShineTest, AJumpingIconShinesAtTheStartOfEveryPlay) {
+    engine::ui::UiShine* shine = nullptr;
+    auto* icon = Button<IconJumpingAnim>(shine);
+    for (int play = 0; play < 2; ++play) {
+        SCOPED_TRACE(play);
+        icon->DoDynamicAnim();
+        Step();
+        EXPECT_TRUE(Shining(shine));
+        StepSeconds(1.1);
+        EXPECT_FALSE(icon->isAnim());
+        EXPECT_FALSE(Shining(shine));
+    }
 }
 
 class SpinePacingTest : public testing_support::EngineFixture {

@@ -4,13 +4,17 @@
 
 #include "HomeFixture.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/screens/home/BottomController.h"
 #include "game/screens/home/BottomPanel.h"
 #include "game/screens/home/IconBtnAnimManager.h"
 #include "game/screens/home/ItemBottom.h"
 #include "game/screens/home/MovingBaseAnim.h"
+#include "game/shop/ShopNode.h"
+#include "game/shop/StateShop.h"
 #include "game/social/screens/SocialGuildManager.h"
 
 namespace home_test {
@@ -47,6 +51,92 @@ TEST_F(HomeBottomBarTest, ATabPressMovesToItsPageAndHighlightsIt) {
     EXPECT_FALSE(home->BottomNavigationBarTabs->MovingBaseAnims()[3]->isDisplay);
     // The Play button lives on the Home page and still plays.
     EXPECT_TRUE(Click("Home/Panel/Pages/HomePage/ButtonPlay"));
+}
+
+TEST_F(HomeBottomBarTest, ADragOverThePagesFollowsTheFingerAndPast200BringsTheNeighbour) {
+    struct Case {
+        float units;  // the finger's travel in the pages' units, leftwards positive
+        TabType landsOn;
+    };
+    const Case cases[] = {
+        {200, TabType::Home},
+        {201, TabType::Guild},
+        {-200, TabType::Home},
+        {-201, TabType::Collection},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        TearDown();
+        SetUp();
+        BuildHome(14);
+        StepSeconds(2);
+        const engine::RectTransform& pages = *home->bottomController->gameObject().rectTransform();
+        const engine::Rect screen = engine::ui::RectTransformUtility::ScreenRect(pages);
+        const float pixelsPerUnit = screen.width / pages.rect().width;
+        const engine::Vec2 start{screen.x + screen.width / 2, screen.y + screen.height / 2};
+        engine::InputInjector::PointerDown(start);
+        Step();
+        // In four moves, a frame apart, then held until the pages have caught up.
+        for (int k = 1; k <= 4; ++k) {
+            engine::InputInjector::PointerMove(
+                {start.x - c.units * pixelsPerUnit * k / 4, start.y});
+            Step();
+        }
+        StepSeconds(0.3);
+        EXPECT_NEAR(home->ItemBottom_Home->Content()->anchoredPosition.x, -c.units, 0.01f);
+        engine::InputInjector::PointerUp();
+        StepSeconds(1);
+        const int landed = static_cast<int>(c.landsOn);
+        EXPECT_EQ(home->bottomController->currentItem(),
+                  home->bottomController->m_ListItem[landed].get());
+        EXPECT_NEAR(home->bottomController->currentItem()->Content()->anchoredPosition.x, 0, 0.5f);
+        // The tab row follows the page that came in.
+        EXPECT_EQ(home->BottomNavigationBarTabs->usingBtn(),
+                  home->BottomNavigationBarTabs->_tabItem[landed].get());
+    }
+}
+
+TEST_F(HomeBottomBarTest, TheShopPageHostsTheSharedShopPanelAndTakesItBackFromThePopup) {
+    BuildHome(14);
+    StateShop* popup = StateShop::Create(nullptr, 30);
+    sm->popups.emplace_back(popup);
+    StepSeconds(2);
+    ShopNode* node = ShopNode::instance();
+    ASSERT_NE(node, nullptr);
+    const engine::Transform* page = home->transform().Find("Panel/Pages/ShopPage");
+    auto hostedByPage = [&] {
+        return node->transform().parent() == page && node->CoinValue == home->CoinQuanlity &&
+               node->Coin == home->Coin;
+    };
+    auto hostedByPopup = [&] {
+        return node->transform().parent() == popup->shopNodeParent.get() &&
+               node->CoinValue == popup->CoinValue;
+    };
+    ASSERT_EQ(node->transform().parent(), popup->shopNodeParent.get());
+
+    ASSERT_TRUE(Click(std::string(kTabs) + "TabShop"));
+    StepSeconds(1);
+    EXPECT_TRUE(hostedByPage());
+    // The page shows the full list of offers at once.
+    EXPECT_FALSE(node->ButtonMoreOffers->gameObject().activeSelf());
+    EXPECT_EQ(TrackingHelper::GameScreenId, InGameScreenId::ShopScreen);
+
+    // The popup borrows it and, closing while the Shop page is up, hands it back.
+    home->OnShopClicked();
+    StepSeconds(1);
+    EXPECT_TRUE(hostedByPopup());
+    sm->ExitPopUp();
+    StepSeconds(1);
+    EXPECT_TRUE(hostedByPage());
+
+    // With another tab up, the panel stays where the popup left it.
+    home->SwitchToHomeView();
+    StepSeconds(1);
+    home->OnShopClicked();
+    StepSeconds(1);
+    sm->ExitPopUp();
+    StepSeconds(1);
+    EXPECT_TRUE(hostedByPopup());
 }
 
 TEST_F(HomeBottomBarTest, TheSwitchToTheGuildViewDrivesPagesAndTabsTogether) {
