@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/PerEngine.h"
 #include "engine/resources/Resources.h"
 #include "engine/web/WebRequest.h"
 #include "game/level/content/BundleCache.h"
@@ -63,15 +63,7 @@ void AssetConfig::Fail() {
         if (cb) cb();
 }
 
-AssetBundleManager::State& AssetBundleManager::S() {
-    static State s;
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+AssetBundleManager::State& AssetBundleManager::S() { return engine::PerEngine<State>(); }
 
 std::shared_ptr<AssetConfig> AssetBundleManager::Config(const std::string& key) {
     auto it = S().m_configs.find(key);

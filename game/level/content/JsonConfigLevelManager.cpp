@@ -1,27 +1,31 @@
 #include "game/level/content/JsonConfigLevelManager.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/resources/Resources.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 
 namespace {
-void RegisterReset() {
-    static bool registered = [] {
-        engine::Engine::RegisterReset([] {
-            JsonConfigLevelManager::CustomLevelData.reset();
-            JsonConfigLevelManager::CustomExtraObjectData.reset();
-            JsonConfigLevelManager::CustomDataLoaded = false;
-            JsonConfigLevelManager::DefaultLevelData.reset();
-            JsonConfigLevelManager::DefaultExtraObjectData.reset();
-            JsonConfigLevelManager::DefaultDataLoaded = false;
-        });
-        return true;
-    }();
-    (void)registered;
-}
+struct Trees {
+    std::shared_ptr<CustomLevel> customLevels;
+    std::shared_ptr<CustomExtraObject> customExtras;
+    bool customLoaded = false;
+    std::shared_ptr<CustomLevel> defaultLevels;
+    std::shared_ptr<CustomExtraObject> defaultExtras;
+    bool defaultLoaded = false;
+};
+Trees& T() { return engine::PerEngine<Trees>(); }
 }  // namespace
+
+std::shared_ptr<CustomLevel>& JsonConfigLevelManager::CustomLevelData = T().customLevels;
+std::shared_ptr<CustomExtraObject>& JsonConfigLevelManager::CustomExtraObjectData =
+    T().customExtras;
+bool& JsonConfigLevelManager::CustomDataLoaded = T().customLoaded;
+std::shared_ptr<CustomLevel>& JsonConfigLevelManager::DefaultLevelData = T().defaultLevels;
+std::shared_ptr<CustomExtraObject>& JsonConfigLevelManager::DefaultExtraObjectData =
+    T().defaultExtras;
+bool& JsonConfigLevelManager::DefaultDataLoaded = T().defaultLoaded;
 
 bool JsonConfigLevelManager::ParseTrees(const std::string& text, const char* source,
                                         std::shared_ptr<CustomLevel>& levels,
@@ -45,7 +49,6 @@ bool JsonConfigLevelManager::ParseTrees(const std::string& text, const char* sou
 }
 
 void JsonConfigLevelManager::LoadCustomData() {
-    RegisterReset();
     if (CustomDataLoaded) return;
     CustomDataLoaded = true;
     ParseTrees(FirebaseRemoteConfigMgr::customLevel, "CustomLevel", CustomLevelData,
@@ -53,7 +56,6 @@ void JsonConfigLevelManager::LoadCustomData() {
 }
 
 void JsonConfigLevelManager::LoadDefaultData() {
-    RegisterReset();
     if (DefaultDataLoaded) return;
     DefaultDataLoaded = true;
     auto asset = engine::Resources::Load<engine::TextAsset>(DefaultLevelDataFilePath);

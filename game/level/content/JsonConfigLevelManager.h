@@ -12,12 +12,13 @@ class JsonConfigLevelManager {
 public:
     static constexpr const char* DefaultLevelDataFilePath = "DefaultLevelData";
 
-    static inline std::shared_ptr<CustomLevel> CustomLevelData;
-    static inline std::shared_ptr<CustomExtraObject> CustomExtraObjectData;
-    static inline bool CustomDataLoaded = false;
-    static inline std::shared_ptr<CustomLevel> DefaultLevelData;
-    static inline std::shared_ptr<CustomExtraObject> DefaultExtraObjectData;
-    static inline bool DefaultDataLoaded = false;
+    // Per engine: a new engine reads both texts afresh.
+    static std::shared_ptr<CustomLevel>& CustomLevelData;
+    static std::shared_ptr<CustomExtraObject>& CustomExtraObjectData;
+    static bool& CustomDataLoaded;
+    static std::shared_ptr<CustomLevel>& DefaultLevelData;
+    static std::shared_ptr<CustomExtraObject>& DefaultExtraObjectData;
+    static bool& DefaultDataLoaded;
 
     static int GetObjectCountByLevel(int level);
     static float GetTimeByLevel(int level);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Bound.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -62,17 +61,13 @@
 #include "game/level/play/tutorials/LessonOverlays.h"
 #include "game/postbid/OfflineAdsManager.h"
 
-bool GameManager::disablePause = false;
-
 namespace {
 
-const bool kResetRegistered = [] {
-    engine::Engine::RegisterReset([] {
-        GameManager::RatioScale = 1.0f;
-        GameManager::disablePause = false;
-    });
-    return true;
-}();
+// Per engine: a new engine starts at ratio 1 with the pause allowed.
+struct Statics {
+    float ratioScale = 1.0f;
+    bool disablePause = false;
+};
 
 // The holder scales at a ratio of 1, as the scene's holders were modelled.
 constexpr engine::Vec3 kHolder7Scale{0.86020005f, 0.12093763f, 0.20881014f};
@@ -91,6 +86,8 @@ engine::ui::UiEvent<>& GameManager::HolderObjectsChanged() {
 }
 
 LevelBoard* LevelBoard::Existing() { return GameManager::Existing(); }
+float& LevelBoard::RatioScale = engine::PerEngine<Statics>().ratioScale;
+bool& GameManager::disablePause = engine::PerEngine<Statics>().disablePause;
 
 GameManager* GameManager::Existing() {
     if (IsInstanceValid()) return I();
@@ -100,7 +97,6 @@ GameManager* GameManager::Existing() {
 }
 
 void GameManager::Awake() {
-    (void)kResetRegistered;
     const float h = static_cast<float>(engine::Screen::Height());
     ratioScale = h > 0 ? (static_cast<float>(engine::Screen::Width()) / h) / 0.5630749f : 1.0f;
     // The tile layer of the game scene.

@@ -82,7 +82,7 @@ public:
     // A restored tile whose centre has something else within this distance rests on it.
     static constexpr float kRestProbeRadius = 0.3f;
     // From a triple forming until its match starts: the screens refuse pause, shops, boosters.
-    static bool disablePause;
+    static bool& disablePause;
 
     // Raised whenever the holder's tiles change (one event per engine); the in-level screen
     // refreshes its booster buttons on it.

@@ -1,30 +1,28 @@
 #include "game/level/play/tiles/DragableShadowCuber.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
 #include "game/level/content/ObjectLoader.h"
 
-engine::Vec3 DragableShadowCuber::originPosition{};
-engine::Vec3 DragableShadowCuber::originScale{1, 1, 1};
-engine::Quat DragableShadowCuber::originRotate{};
-bool DragableShadowCuber::isFirstSpawn = true;
-
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::RegisterReset([] {
-        DragableShadowCuber::originPosition = {};
-        DragableShadowCuber::originScale = {1, 1, 1};
-        DragableShadowCuber::originRotate = {};
-        DragableShadowCuber::isFirstSpawn = true;
-    });
-    return true;
-}();
+// Per engine: a new engine spawns its first shadow cube afresh.
+struct Origin {
+    engine::Vec3 position{};
+    engine::Vec3 scale{1, 1, 1};
+    engine::Quat rotate{};
+    bool isFirstSpawn = true;
+};
+Origin& O() { return engine::PerEngine<Origin>(); }
 }  // namespace
 
+engine::Vec3& DragableShadowCuber::originPosition = O().position;
+engine::Vec3& DragableShadowCuber::originScale = O().scale;
+engine::Quat& DragableShadowCuber::originRotate = O().rotate;
+bool& DragableShadowCuber::isFirstSpawn = O().isFirstSpawn;
+
 DragableShadowCuber* DragableShadowCuber::SpawnNewOne() {
-    (void)kResetRegistered;
     if (!ObjectLoader::I()) return nullptr;
     // The loader does not carry the shadow-cube template yet: tiles cast their own shadows.
     engine::Log::Info("DragableShadowCuber - object loader has no shadow-cube template yet");

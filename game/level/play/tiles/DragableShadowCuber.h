@@ -7,10 +7,10 @@
 
 class DragableShadowCuber : public engine::Behaviour {
 public:
-    static engine::Vec3 originPosition;
-    static engine::Vec3 originScale;
-    static engine::Quat originRotate;
-    static bool isFirstSpawn;
+    static engine::Vec3& originPosition;
+    static engine::Vec3& originScale;
+    static engine::Quat& originRotate;
+    static bool& isFirstSpawn;
 
     // A cube from the pool, from the object loader's shadow-cube template; none when there is
     // no such template.

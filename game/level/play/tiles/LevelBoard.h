@@ -11,7 +11,7 @@ public:
     static LevelBoard* Existing();
     // Scale of the holders and the combo bar for this screen, for other classes (1 until the
     // first layout).
-    static inline float RatioScale = 1.0f;
+    static float& RatioScale;
 
     // The level being played (0 is the first).
     virtual int CurrentLevel() const = 0;
