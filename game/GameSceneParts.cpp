@@ -75,6 +75,8 @@
 #include "game/social/services/FirebaseManager.h"
 #include "game/social/services/FirebaseStorageManager.h"
 #include "game/social/services/FirestoreManager.h"
+#include "game/social/services/LoginManager.h"
+#include "game/social/services/ProviderLogins.h"
 #include "game/social/services/UserManager.h"
 
 namespace {
@@ -235,6 +237,10 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     social->AddComponent<FirestoreManager>();
     social->AddComponent<CloudFunctionManager>();
     social->AddComponent<UserManager>();
+    social->AddComponent<LoginManager>();
+    social->AddComponent<FacebookManager>();
+    social->AddComponent<AppleManager>();
+    social->AddComponent<GameCenterManager>();
     // The social screens' popups over the game's, and what follows a sign-in.
     auto* socialPopups = SocialPopUpManager::Create(&rig.screens, kPopupOrder + 5);
     socialPopups->gameObject().AddComponent<SocialLoginButtonManager>();

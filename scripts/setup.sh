@@ -5,6 +5,7 @@ pkgs=(cmake ninja-build g++ pkg-config git
       nlohmann-json3-dev libbullet-dev libcurl4-openssl-dev libcpp-httplib-dev
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core libmsgpack-cxx-dev liblz4-dev
       libsqlite3-dev  # the cloud stand-ins' embedded store
+      libssl-dev  # SHA-256 and secure random bytes for the sign-in stand-ins
       libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
       clang-format-14 clang-format  # the style check of scripts/test.sh
       xvfb libx11-dev  # the window tests start their own X server and close the window

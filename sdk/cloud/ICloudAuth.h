@@ -9,11 +9,19 @@
 
 namespace sdk {
 
+// One provider account linked to a user.
+struct ProviderInfo {
+    std::string providerId;  // "facebook.com", "apple.com", "gc.apple.com"
+    std::string uid;         // the player's id at that provider
+    std::string email;       // may be empty
+    bool operator==(const ProviderInfo&) const = default;
+};
+
 struct CloudUser {
     std::string uid;
     std::string displayName;
     bool anonymous = true;
-    std::vector<std::string> providers;  // provider ids ("facebook.com", ...)
+    std::vector<ProviderInfo> providers;
 };
 
 // A provider's proof of who the player is there.
@@ -21,6 +29,7 @@ struct AuthCredential {
     std::string providerId;   // "facebook.com", "apple.com", "gc.apple.com"
     std::string providerUid;  // the player's id at that provider
     std::string token;        // the provider's access token (never stored or logged)
+    std::string email;        // the provider account's e-mail, may be empty
 };
 
 struct AuthResult {

@@ -17,6 +17,11 @@ struct FunctionResult {
     nlohmann::ordered_json value;
 };
 
+// A function's server code: the caller's uid as the session proves it (empty when nobody is
+// signed in) and the call's data.
+using FunctionHandler =
+    std::function<FunctionResult(const std::string& callerUid, const nlohmann::ordered_json&)>;
+
 class ICloudFunctions {
 public:
     virtual ~ICloudFunctions() = default;

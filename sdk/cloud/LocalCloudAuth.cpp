@@ -5,6 +5,7 @@
 #include "sdk/cloud/CloudDatabase.h"
 #include "sdk/cloud/Deferred.h"
 #include "sdk/cloud/ServiceSlot.h"
+#include "sdk/signin/FacebookSdk.h"
 
 namespace sdk {
 namespace {
@@ -23,7 +24,8 @@ std::optional<CloudUser> LoadUser(const std::string& uid) {
     if (auto it = rec->find("providers"); it != rec->end() && it->is_array())
         for (const auto& p : *it)
             if (p.is_object() && p.contains("providerId") && p["providerId"].is_string())
-                u.providers.push_back(p["providerId"].get<std::string>());
+                u.providers.push_back({p["providerId"].get<std::string>(),
+                                       p.value("providerUid", ""), p.value("email", "")});
     return u;
 }
 
@@ -57,6 +59,18 @@ bool MakeAccount(const std::string& uid, bool anonymous) {
                                               return true;
                                           }) ||
            CloudDatabase::Shared().Get(kSpace, "user", uid).has_value();
+}
+
+// A Facebook credential made from an access token alone names its user as Facebook's server
+// knows the token.
+AuthCredential Resolved(AuthCredential c) {
+    if (c.providerId == "facebook.com" && c.providerUid.empty()) {
+        if (auto owner = LocalFacebookSdk::VerifyToken(c.token)) {
+            c.providerUid = owner->first;
+            if (c.email.empty()) c.email = owner->second;
+        }
+    }
+    return c;
 }
 
 bool ValidCredential(const AuthCredential& c) {
@@ -128,7 +142,8 @@ void LocalCloudAuth::SignInWithCustomToken(const std::string& token, Done done) 
         std::move(done));
 }
 
-void LocalCloudAuth::SignInWithCredential(const AuthCredential& credential, Done done) {
+void LocalCloudAuth::SignInWithCredential(const AuthCredential& given, Done done) {
+    const AuthCredential credential = Resolved(given);
     const std::string newUid = NewSecret(28);
     Answer(
         CloudCall::SignIn,
@@ -148,9 +163,9 @@ void LocalCloudAuth::SignInWithCredential(const AuthCredential& credential, Done
                     !CloudDatabase::Shared().Update(
                         kSpace, "user", uid, [&](std::optional<nlohmann::json>& rec) {
                             (*rec)["anonymous"] = false;
-                            (*rec)["providers"].push_back(
-                                {{"providerId", credential.providerId},
-                                 {"providerUid", credential.providerUid}});
+                            (*rec)["providers"].push_back({{"providerId", credential.providerId},
+                                                           {"providerUid", credential.providerUid},
+                                                           {"email", credential.email}});
                             return true;
                         }))
                     return Fail("internal", "The account could not be made.");
@@ -160,7 +175,8 @@ void LocalCloudAuth::SignInWithCredential(const AuthCredential& credential, Done
         std::move(done));
 }
 
-void LocalCloudAuth::LinkWithCredential(const AuthCredential& credential, Done done) {
+void LocalCloudAuth::LinkWithCredential(const AuthCredential& given, Done done) {
+    const AuthCredential credential = Resolved(given);
     Answer(
         CloudCall::Link,
         [this, credential] {
@@ -173,7 +189,7 @@ void LocalCloudAuth::LinkWithCredential(const AuthCredential& credential, Done d
                 return Fail("credential-already-in-use",
                             "This credential is already associated with a different user account.");
             for (const auto& p : user->providers)
-                if (p == credential.providerId)
+                if (p.providerId == credential.providerId)
                     return Fail("provider-already-linked",
                                 "User has already been linked to the given provider.");
             const std::string uid = user->uid;
@@ -183,7 +199,8 @@ void LocalCloudAuth::LinkWithCredential(const AuthCredential& credential, Done d
                         if (!rec) return false;
                         (*rec)["anonymous"] = false;
                         (*rec)["providers"].push_back({{"providerId", credential.providerId},
-                                                       {"providerUid", credential.providerUid}});
+                                                       {"providerUid", credential.providerUid},
+                                                       {"email", credential.email}});
                         return true;
                     }))
                 return Fail("internal", "The link could not be stored.");
@@ -240,6 +257,31 @@ void LocalCloudAuth::SetSignedInUser(const std::string& uid) {
     }
     MakeAccount(uid, false);
     Signed(uid);
+}
+
+bool LocalCloudAuth::HasAccount(const std::string& uid) const { return LoadUser(uid).has_value(); }
+
+std::optional<CloudUser> LocalCloudAuth::User(const std::string& uid) const {
+    return LoadUser(uid);
+}
+
+bool LocalCloudAuth::CredentialInUse(const std::string& providerId,
+                                     const std::string& providerUid) const {
+    if (providerId.empty() || providerUid.empty()) return false;
+    return CloudDatabase::Shared()
+        .Get(kSpace, "credential", CredentialKey({providerId, providerUid, "", ""}))
+        .has_value();
+}
+
+bool LocalCloudAuth::DeleteAccount(const std::string& uid) {
+    auto user = LoadUser(uid);
+    if (!user) return false;
+    for (const auto& p : user->providers)
+        CloudDatabase::Shared().Remove(kSpace, "credential",
+                                       CredentialKey({p.providerId, p.uid, "", ""}));
+    if (!CloudDatabase::Shared().Remove(kSpace, "user", uid)) return false;
+    if (auto session = CurrentUser(); session && session->uid == uid) SignOut();
+    return true;
 }
 
 void LocalCloudAuth::SignOut() {

@@ -29,6 +29,12 @@ public:
     std::string MintCustomToken(const std::string& uid);
     // The uid an ID token proves, or empty (the functions stand-in checks callers with it).
     std::string VerifyIdToken(const std::string& token) const;
+    // The server's view of accounts.
+    bool HasAccount(const std::string& uid) const;
+    std::optional<CloudUser> User(const std::string& uid) const;
+    bool CredentialInUse(const std::string& providerId, const std::string& providerUid) const;
+    // Removes the account and its provider links (and its session, when it is signed in).
+    bool DeleteAccount(const std::string& uid);
     // Immediate sign-in as uid, for seeding scripted runs and tests.
     void SetSignedInUser(const std::string& uid);
 

@@ -5,6 +5,7 @@
 #include "sdk/cloud/CloudControl.h"
 #include "sdk/cloud/Deferred.h"
 #include "sdk/cloud/ICloudAuth.h"
+#include "sdk/cloud/LocalBackend.h"
 #include "sdk/cloud/ServiceSlot.h"
 
 namespace sdk {
@@ -15,6 +16,10 @@ void ICloudFunctions::Install(std::shared_ptr<ICloudFunctions> functions) {
     Slot::Install(std::move(functions));
 }
 LocalCloudFunctions& LocalCloudFunctions::Shared() { return Slot::Shared(); }
+
+LocalCloudFunctions::LocalCloudFunctions() {
+    for (auto& [name, handler] : backend::AccountFunctions()) Register(name, std::move(handler));
+}
 
 void LocalCloudFunctions::Register(const std::string& name, Handler handler) {
     handlers_[name] = std::move(handler);

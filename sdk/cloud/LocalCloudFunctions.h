@@ -11,9 +11,10 @@ namespace sdk {
 
 class LocalCloudFunctions : public ICloudFunctions {
 public:
-    using Handler =
-        std::function<FunctionResult(const std::string& callerUid, const nlohmann::ordered_json&)>;
+    using Handler = FunctionHandler;
     static LocalCloudFunctions& Shared();
+    // With the local backend's own functions registered.
+    LocalCloudFunctions();
 
     void Register(const std::string& name, Handler handler);
     void Call(const std::string& name, const nlohmann::ordered_json& data,

@@ -4,7 +4,9 @@
 #include "sdk/cloud/CloudControl.h"
 #include "sdk/cloud/CloudDatabase.h"
 #include "sdk/cloud/Deferred.h"
+#include "sdk/cloud/ICloudAuth.h"
 #include "sdk/cloud/ServiceSlot.h"
+#include "sdk/cloudstore/UserRules.h"
 
 namespace sdk {
 namespace {
@@ -29,7 +31,38 @@ nlohmann::json ResultKey(const std::vector<DocumentSnapshot>& docs) {
     return key;
 }
 
+std::string Caller() {
+    auto user = ICloudAuth::Current().CurrentUser();
+    return user ? user->uid : std::string();
+}
+
+std::string Denied(const std::string& reason) { return "permission-denied: " + reason; }
+
 }  // namespace
+
+LocalDocumentStore::LocalDocumentStore() {
+    SetRule(backend::kUserCollection, backend::UserDocumentRule());
+}
+
+void LocalDocumentStore::SetRule(const std::string& collection, DocumentRule rule) {
+    rules_[collection] = std::move(rule);
+}
+
+const DocumentRule* LocalDocumentStore::RuleOf(const std::string& collection) const {
+    auto it = rules_.find(collection.substr(0, collection.find('/')));
+    return it == rules_.end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> LocalDocumentStore::Refusal(const DocumentAccess& access) const {
+    const DocumentRule* rule = RuleOf(access.collection);
+    if (!rule || !rule->allow) return std::nullopt;
+    return rule->allow(access);
+}
+
+void LocalDocumentStore::Redact(const std::string& caller, DocumentSnapshot& doc) const {
+    const DocumentRule* rule = RuleOf(doc.collection);
+    if (rule && rule->redact) rule->redact(caller, doc);
+}
 
 IDocumentStore& IDocumentStore::Current() { return Slot::Current(); }
 void IDocumentStore::Install(std::shared_ptr<IDocumentStore> store) {
@@ -103,89 +136,117 @@ std::string LocalDocumentStore::NewId() {
 void LocalDocumentStore::Get(const std::string& collection, const std::string& id,
                              std::function<void(DocumentResult)> done) {
     auto fault = CloudControl::Shared().Begin(CloudCall::Get, collection);
-    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Get),
-                   [this, collection, id, fault, done = std::move(done)] {
-                       DocumentResult r;
-                       if (fault) {
-                           r.error = fault->code + ": " + fault->message;
-                       } else if (!ValidPlace(collection, id)) {
-                           r.error = "invalid-argument";
-                       } else {
-                           r.ok = true;
-                           r.document = Read(collection, id);
-                       }
-                       if (done) done(std::move(r));
-                   });
+    const std::string caller = Caller();
+    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Get), [this, collection, id, caller,
+                                                                  fault, done = std::move(done)] {
+        DocumentResult r;
+        if (fault) {
+            r.error = fault->code + ": " + fault->message;
+        } else if (!ValidPlace(collection, id)) {
+            r.error = "invalid-argument";
+        } else if (auto no = Refusal({DocumentAccess::Kind::Read, caller, collection, id})) {
+            r.error = Denied(*no);
+        } else {
+            r.ok = true;
+            r.document = Read(collection, id);
+            if (r.document) {
+                DocumentSnapshot snap{collection, id, std::move(*r.document)};
+                Redact(caller, snap);
+                r.document = std::move(snap.data);
+            }
+        }
+        if (done) done(std::move(r));
+    });
 }
 
 void LocalDocumentStore::Merge(const std::string& collection, const std::string& id,
                                const nlohmann::json& fields, Done done) {
     auto fault = CloudControl::Shared().Begin(CloudCall::Set, collection);
-    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Set),
-                   [this, collection, id, fields, fault, done = std::move(done)] {
-                       std::string error;
-                       bool ok = false;
-                       if (fault)
-                           error = fault->code + ": " + fault->message;
-                       else if (!ValidPlace(collection, id) || !fields.is_object())
-                           error = "invalid-argument";
-                       else if (!(ok = Commit(collection, id, fields, true)))
-                           error = "internal";
-                       if (done) done(ok, error);
-                   });
+    const std::string caller = Caller();
+    Deferred::Post(
+        CloudControl::Shared().Delay(CloudCall::Set),
+        [this, collection, id, fields, caller, fault, done = std::move(done)] {
+            std::string error;
+            bool ok = false;
+            std::optional<std::string> no;
+            if (fault)
+                error = fault->code + ": " + fault->message;
+            else if (!ValidPlace(collection, id) || !fields.is_object())
+                error = "invalid-argument";
+            else if ((no = Refusal({DocumentAccess::Kind::Write, caller, collection, id, &fields})))
+                error = Denied(*no);
+            else if (!(ok = Commit(collection, id, fields, true)))
+                error = "internal";
+            if (done) done(ok, error);
+        });
 }
 
 void LocalDocumentStore::Add(const std::string& collection, const nlohmann::json& fields,
                              std::function<void(bool, std::string, std::string)> done) {
     auto fault = CloudControl::Shared().Begin(CloudCall::Add, collection);
     const std::string id = NewId();
-    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Add),
-                   [this, collection, id, fields, fault, done = std::move(done)] {
-                       std::string error;
-                       bool ok = false;
-                       if (fault)
-                           error = fault->code + ": " + fault->message;
-                       else if (!document::ValidCollection(collection) || !fields.is_object())
-                           error = "invalid-argument";
-                       else if (!(ok = Commit(collection, id, fields, false)))
-                           error = "internal";
-                       if (done) done(ok, error, ok ? id : std::string());
-                   });
+    const std::string caller = Caller();
+    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Add), [this, collection, id, fields,
+                                                                  caller, fault,
+                                                                  done = std::move(done)] {
+        std::string error;
+        bool ok = false;
+        std::optional<std::string> no;
+        if (fault)
+            error = fault->code + ": " + fault->message;
+        else if (!document::ValidCollection(collection) || !fields.is_object())
+            error = "invalid-argument";
+        else if ((no = Refusal({DocumentAccess::Kind::Create, caller, collection, id, &fields})))
+            error = Denied(*no);
+        else if (!(ok = Commit(collection, id, fields, false)))
+            error = "internal";
+        if (done) done(ok, error, ok ? id : std::string());
+    });
 }
 
 void LocalDocumentStore::Delete(const std::string& collection, const std::string& id, Done done) {
     auto fault = CloudControl::Shared().Begin(CloudCall::Delete, collection);
-    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Delete),
-                   [this, collection, id, fault, done = std::move(done)] {
-                       std::string error;
-                       bool ok = false;
-                       if (fault) {
-                           error = fault->code + ": " + fault->message;
-                       } else if (!ValidPlace(collection, id)) {
-                           error = "invalid-argument";
-                       } else if (!(ok = CloudDatabase::Shared().Remove(kSpace, collection, id))) {
-                           error = "internal";
-                       } else {
-                           ++writes_;
-                           Changed(collection);
-                       }
-                       if (done) done(ok, error);
-                   });
+    const std::string caller = Caller();
+    Deferred::Post(
+        CloudControl::Shared().Delay(CloudCall::Delete),
+        [this, collection, id, caller, fault, done = std::move(done)] {
+            std::string error;
+            bool ok = false;
+            std::optional<std::string> no;
+            if (fault) {
+                error = fault->code + ": " + fault->message;
+            } else if (!ValidPlace(collection, id)) {
+                error = "invalid-argument";
+            } else if ((no = Refusal({DocumentAccess::Kind::Delete, caller, collection, id}))) {
+                error = Denied(*no);
+            } else if (!(ok = CloudDatabase::Shared().Remove(kSpace, collection, id))) {
+                error = "internal";
+            } else {
+                ++writes_;
+                Changed(collection);
+            }
+            if (done) done(ok, error);
+        });
 }
 
 void LocalDocumentStore::Query(const std::string& collection, const std::vector<QueryStep>& steps,
                                std::function<void(QueryResult)> done) {
     auto fault = CloudControl::Shared().Begin(CloudCall::Query, collection);
+    const std::string caller = Caller();
     Deferred::Post(CloudControl::Shared().Delay(CloudCall::Query),
-                   [this, collection, steps, fault, done = std::move(done)] {
+                   [this, collection, steps, caller, fault, done = std::move(done)] {
                        QueryResult r;
                        if (fault) {
                            r.error = fault->code + ": " + fault->message;
                        } else if (!document::ValidCollection(collection)) {
                            r.error = "invalid-argument";
+                       } else if (auto no = Refusal({DocumentAccess::Kind::List, caller, collection,
+                                                     "", nullptr, &steps})) {
+                           r.error = Denied(*no);
                        } else {
                            r.ok = true;
                            r.documents = document::RunQuery(ReadAll(collection), steps);
+                           for (auto& d : r.documents) Redact(caller, d);
                        }
                        if (done) done(std::move(r));
                    });

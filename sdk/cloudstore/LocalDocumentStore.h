@@ -2,10 +2,13 @@
 // The local document store: documents are records of the embedded cloud database
 // (CloudDatabase), so they outlive a relaunch; answers come on a later frame, and CloudControl
 // makes it offline, slow or failing on demand.
+#include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "sdk/cloudstore/DocumentRules.h"
 #include "sdk/cloudstore/IDocumentStore.h"
 
 namespace sdk {
@@ -13,6 +16,8 @@ namespace sdk {
 class LocalDocumentStore : public IDocumentStore {
 public:
     static LocalDocumentStore& Shared();
+    // With the server's access rules of the local backend in place.
+    LocalDocumentStore();
 
     void Get(const std::string& collection, const std::string& id,
              std::function<void(DocumentResult)> done) override;
@@ -31,6 +36,9 @@ public:
     std::optional<nlohmann::json> Read(const std::string& collection, const std::string& id) const;
     bool Write(const std::string& collection, const std::string& id, const nlohmann::json& doc);
     std::vector<DocumentSnapshot> ReadAll(const std::string& collection) const;
+
+    // The rule of a top-level collection and its sub-collections (replacing any earlier one).
+    void SetRule(const std::string& collection, DocumentRule rule);
 
     // Shorthands of CloudControl.
     void SetOffline(bool offline);
@@ -54,6 +62,12 @@ private:
     void Changed(const std::string& collection);
     void Deliver(int registration);
     std::string NewId();
+    // The refusal of the rule that governs the access, or none.
+    std::optional<std::string> Refusal(const DocumentAccess& access) const;
+    void Redact(const std::string& caller, DocumentSnapshot& doc) const;
+    const DocumentRule* RuleOf(const std::string& collection) const;
+
+    std::map<std::string, DocumentRule> rules_;
 
     int writes_ = 0;
     int nextListener_ = 1;

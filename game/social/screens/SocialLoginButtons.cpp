@@ -19,8 +19,8 @@ void SocialBasicLoginButton::SetDidLogoutProvider(SignInType type, bool didLogou
 }
 
 std::string SocialLoginButtonManager::LastUserKey() {
-    return std::string(SignInConst::PLAYER_PREFS_PREFIX) +
-           SignInConst::PLAYER_PREFS_LAST_FIREBASE_USER_ID;
+    // Apart from the sign-in record, which the sign-in rewrites before it reports.
+    return "SocialSyncedFirebaseUserId";
 }
 
 void SocialLoginButtonManager::Awake() {

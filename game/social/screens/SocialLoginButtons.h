@@ -16,7 +16,7 @@ public:
 
 class SocialLoginButtonManager : public engine::Behaviour {
 public:
-    // The settings-store key of the last account signed in on this device.
+    // The settings-store key of the last account whose progress this device synced.
     static std::string LastUserKey();
 
     void Awake() override;

@@ -15,6 +15,7 @@
 #include "sdk/cloud/LocalCloudAuth.h"
 #include "sdk/cloudstore/LocalDocumentStore.h"
 #include "support/EngineFixture.h"
+#include "support/level/SocialRig.h"
 
 namespace {
 
@@ -24,13 +25,14 @@ class CloudSaveTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        users = engine::GameObject::Create("UserManager")->AddComponent<UserManager>();
+        users = testing_support::CreateSocialServices()->GetComponent<UserManager>();
+        Step(3);
     }
     // A signed-in player whose user document is loaded.
     void SignIn(json document) {
         ASSERT_TRUE(sdk::LocalDocumentStore::Shared().Write("User", "player-1", document));
         sdk::LocalCloudAuth::Shared().SetSignedInUser("player-1");
-        users->LoadCurrentUser(nullptr);
+        users->LoadUser(nullptr);
         Step(3);
         ASSERT_NE(users->CurrentUser(), nullptr);
     }
@@ -250,9 +252,10 @@ TEST_F(CloudSaveTest, PushedDocumentOutlivesARelaunchAndAnOfflineWriteChangesNot
     Restart();
     EXPECT_EQ(CloudGameData().value("level", -1), 9);
 
-    users = engine::GameObject::Create("UserManager")->AddComponent<UserManager>();
+    users = testing_support::CreateSocialServices()->GetComponent<UserManager>();
+    Step(3);
     sdk::LocalCloudAuth::Shared().SetSignedInUser("player-1");
-    users->LoadCurrentUser(nullptr);
+    users->LoadUser(nullptr);
     Step(3);
     GameData::ForceUpdateLevel(11);
     sdk::LocalDocumentStore::Shared().SetOffline(true);

@@ -12,6 +12,7 @@
 #include "sdk/cloud/LocalCloudApp.h"
 #include "sdk/cloud/LocalCloudAuth.h"
 #include "sdk/cloudstore/LocalCloudFileStore.h"
+#include "support/level/SocialRig.h"
 
 namespace level_loader_test {
 namespace {
@@ -41,12 +42,13 @@ protected:
         DataTable::LocalModelManager::Instance().Init();
         builtInRows = ConfigManager::I().ConfigLevels().GetAllConfig().size();
         storage = FirebaseStorageManager::instance();
-        users = engine::GameObject::Create("UserManager")->AddComponent<UserManager>();
+        users = testing_support::CreateSocialServices()->GetComponent<UserManager>();
         if (signIn) SignIn();
     }
     void SignIn() {
         sdk::LocalCloudAuth::Shared().SetSignedInUser("player-1");
-        users->LoadCurrentUser(nullptr);
+        // A signed-in user whose document is loaded (and empty).
+        users->SetCurrentUser(nlohmann::json::object());
     }
     void Relaunch() {
         engine::PlayerPrefs::Save();

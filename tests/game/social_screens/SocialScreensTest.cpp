@@ -109,7 +109,7 @@ TEST_F(SocialScreensTest, ASignInSyncsAndASwitchForgetsTheDeviceThenPulls) {
 TEST_F(SocialScreensTest, WithoutCloudGameDataTheDevicePushesAndAnEmptyPushWritesNothing) {
     Document("ann", {{"facebookUserId", "fb-a"}});
     sdk::LocalCloudAuth::Shared().SetSignedInUser("ann");
-    users->LoadCurrentUser(nullptr);
+    users->LoadUser(nullptr);
     Step(4);
     host->toPush = json::object();
     int before = Writes();
@@ -129,7 +129,7 @@ TEST_F(SocialScreensTest, WithoutCloudGameDataTheDevicePushesAndAnEmptyPushWrite
 TEST_F(SocialScreensTest, SocialServicesOffReachNothing) {
     Document("ann", {{"facebookUserId", "fb-a"}, {"gameData", {{"level", 4}}}});
     sdk::LocalCloudAuth::Shared().SetSignedInUser("ann");
-    users->LoadCurrentUser(nullptr);
+    users->LoadUser(nullptr);
     Step(4);
     FirebaseRemoteConfigMgr::socialServices = false;
     host->toPush = {{"level", 3}};
@@ -209,7 +209,7 @@ TEST_F(SocialScreensTest, TheTeamIdAndTheSignedOutProvidersComeFromTheirStores) 
     EXPECT_FALSE(SocialAccountData::HasGuild());
     Document("ann", {{"guild", "team1"}});
     sdk::LocalCloudAuth::Shared().SetSignedInUser("ann");
-    users->LoadCurrentUser(nullptr);
+    users->LoadUser(nullptr);
     Step(4);
     EXPECT_TRUE(SocialAccountData::HasGuild());
     EXPECT_EQ(SocialAccountData::GuildId(), "team1");

@@ -67,10 +67,10 @@ TEST_F(CloudStandInTest, PlacesThatAreNotDocumentsAreRefused) {
 }
 
 TEST_F(CloudStandInTest, MergeKeepsOtherFieldsAndResolvesTheMarkers) {
-    ASSERT_TRUE(store().Write("User", "u", {{"a", 1}, {"m", {{"x", 1}, {"y", 2}}}, {"gone", 3}}));
+    ASSERT_TRUE(store().Write("Notes", "u", {{"a", 1}, {"m", {{"x", 1}, {"y", 2}}}, {"gone", 3}}));
     sdk::CloudControl::Shared().SetServerClockOffset(1000);
     bool ok = false;
-    store().Merge("User", "u",
+    store().Merge("Notes", "u",
                   {{"b", 2},
                    {"m", {{"y", 5}}},
                    {"gone", document::DeleteField()},
@@ -78,7 +78,7 @@ TEST_F(CloudStandInTest, MergeKeepsOtherFieldsAndResolvesTheMarkers) {
                   [&](bool o, std::string) { ok = o; });
     Step(2);
     ASSERT_TRUE(ok);
-    auto doc = *store().Read("User", "u");
+    auto doc = *store().Read("Notes", "u");
     EXPECT_EQ(doc["a"], 1);
     EXPECT_EQ(doc["b"], 2);
     EXPECT_EQ(doc["m"], json({{"x", 1}, {"y", 5}}));
@@ -204,7 +204,7 @@ TEST_F(CloudStandInTest, AccountsSignInLinkAndRefuseACredentialInUse) {
     auto& auth = sdk::LocalCloudAuth::Shared();
     sdk::AuthResult last;
     auto keep = [&](sdk::AuthResult r) { last = std::move(r); };
-    const sdk::AuthCredential fb{"facebook.com", "fb-1", "secret"};
+    const sdk::AuthCredential fb{"facebook.com", "fb-1", "secret", ""};
 
     auth.SignInWithCredential(fb, keep);
     Step(2);
@@ -220,10 +220,11 @@ TEST_F(CloudStandInTest, AccountsSignInLinkAndRefuseACredentialInUse) {
     Step(2);
     EXPECT_FALSE(last.ok);
     EXPECT_EQ(last.code, "credential-already-in-use");
-    auth.LinkWithCredential({"apple.com", "ap-1", "t"}, keep);
+    auth.LinkWithCredential({"apple.com", "ap-1", "t", ""}, keep);
     Step(2);
     ASSERT_TRUE(last.ok);
-    EXPECT_EQ(last.user->providers, std::vector<std::string>{"apple.com"});
+    ASSERT_EQ(last.user->providers.size(), 1u);
+    EXPECT_EQ(last.user->providers[0].providerId, "apple.com");
 
     auth.SignInWithCredential(fb, keep);
     Step(2);
