@@ -10,9 +10,4 @@ bash scripts/check_format.sh
 python3 scripts/check_includes.py
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
-args=()
-# The automated player's second level: in the sanitizer build its clock runs out after 16 taps,
-# every time, while the optimised build wins it (the default run above plays it). Why the two
-# builds part there is not found yet.
-if [ "$preset" = asan ]; then args=(-E 'AutoPlayerTest\.WinsTheLevelWithOneTapPerTile/Level2'); fi
-ctest --preset "$preset" "${args[@]}"
+ctest --preset "$preset"

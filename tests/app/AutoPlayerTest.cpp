@@ -96,18 +96,24 @@ std::vector<Tile> FreeTiles(const std::vector<Tile>& board) {
     return out;
 }
 
-// The next tap: a tile towards a triple the free tiles can complete, else a tile of the kind the
-// holder already has most of, keeping a slot free.
+// The next tap: a tile towards the nearest triple the free tiles and the holder's room can
+// complete, else a tile of the kind the holder already has most of, keeping a slot free.
 std::optional<Tile> NextTap(const std::vector<Tile>& board, const std::map<std::string, int>& held,
                             int heldCount) {
     const std::vector<Tile> free = FreeTiles(board);
     std::map<std::string, std::vector<Tile>> byKind;
     for (const Tile& t : free) byKind[t.kind].push_back(t);
+    const Tile* nearest = nullptr;
+    int nearestNeed = kHolderSlots - heldCount + 1;  // a triple needing more would fill the holder
     for (auto& [kind, tiles] : byKind) {
         const auto h = held.find(kind);
         const int need = 3 - (h == held.end() ? 0 : h->second);
-        if (static_cast<int>(tiles.size()) >= need) return tiles.front();
+        if (static_cast<int>(tiles.size()) >= need && need < nearestNeed) {
+            nearest = &tiles.front();
+            nearestNeed = need;
+        }
     }
+    if (nearest) return *nearest;
     if (heldCount >= kHolderSlots - 1 || free.empty()) return std::nullopt;
     const Tile* best = &free.front();
     int bestHeld = -1;
@@ -153,6 +159,48 @@ TEST(AutoPlayerRules, AFaceIsFreeUnlessATileReachingAboveItIsDrawnOverIt) {
         EXPECT_EQ(
             std::any_of(free.begin(), free.end(), [](const Tile& f) { return f.kind == "a"; }),
             c.free);
+    }
+}
+
+TEST(AutoPlayerRules, ATripleIsStartedOnlyWhenTheHolderHasRoomToFinishIt) {
+    // Free tiles side by side on a flat board, by kind.
+    const auto board = [](std::initializer_list<const char*> kinds) {
+        std::vector<Tile> out;
+        double x = 0;
+        for (const char* k : kinds) {
+            x += 200;
+            out.push_back({k,
+                           {x, 100},
+                           0.35,
+                           ConvexHull({{x - 50, 50}, {x + 50, 50}, {x + 50, 150}, {x - 50, 150}}),
+                           0.35});
+        }
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::vector<Tile> board;
+        std::map<std::string, int> held;
+        std::optional<std::string> tap;
+    } cases[] = {
+        {"the triple one tile away first", board({"a", "a", "b"}), {{"a", 1}, {"b", 2}}, "b"},
+        {"a triple of two more with one slot left waits for one that needs one",
+         board({"a", "a", "d"}),
+         {{"a", 1}, {"d", 2}, {"o", 1}, {"l", 2}},
+         "d"},
+        {"with one slot left and no triple one tile away, nothing",
+         board({"a", "a", "x"}),
+         {{"a", 1}, {"d", 2}, {"o", 1}, {"l", 2}},
+         std::nullopt},
+        {"no triple yet: the kind held most", board({"x", "l"}), {{"l", 1}}, "l"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int count = 0;
+        for (const auto& [kind, n] : c.held) count += n;
+        const std::optional<Tile> tap = NextTap(c.board, c.held, count);
+        ASSERT_EQ(tap.has_value(), c.tap.has_value());
+        if (tap) EXPECT_EQ(tap->kind, *c.tap);
     }
 }
 

@@ -152,7 +152,13 @@ std::vector<PilesSpawnObjectManager::HeadPush> PilesSpawnObjectManager::PushPlan
     float angle = kStartAngle;
     for (int i = 0; i < n; ++i) {
         angle -= 0.15f;
-        const engine::Vec3 d = NormalizedOrZero({std::sin(angle), 0, -std::cos(angle)});
+        // Read back at run time: with the first angles known while compiling, an optimised build
+        // folds their sine and cosine into correctly rounded constants while another build asks
+        // the maths library, which can differ in the last bit; the pour magnifies that into a
+        // different board, so every build must push the head the same way.
+        const volatile float runTimeAngle = angle;
+        const float a = runTimeAngle;
+        const engine::Vec3 d = NormalizedOrZero({std::sin(a), 0, -std::cos(a)});
         HeadPush push;
         if (n >= 50) {
             if (i <= 4) {
