@@ -72,11 +72,13 @@ void AddObject(Fingerprint& f, const GameObject& go) {
     if (const auto* canvas = go.GetComponent<ui::Canvas>()) {
         f.Add(canvas->enabled()), f.Add(canvas->isRootCanvas());
         f.Add(canvas->overrideSorting), f.Add(canvas->sortingOrder);
+        f.Add(static_cast<int>(canvas->renderMode)), f.Add(canvas->worldCamera.get() != nullptr);
     }
     if (const auto* mask = go.GetComponent<ui::RectMask2D>()) f.Add(mask->enabled());
-    // A camera drawing into a render texture changes the picture a RawImage shows.
-    if (const auto* cam = go.GetComponent<Camera>(); cam && cam->targetTexture.valid()) {
-        f.Add(cam->enabled()), f.Add(cam->targetTexture.name);
+    // A camera drawing into a render texture changes the picture a RawImage shows; one stacked
+    // on the main camera draws over the screen.
+    if (const auto* cam = go.GetComponent<Camera>()) {
+        f.Add(cam->enabled()), f.Add(cam->depth), f.Add(cam->targetTexture.name);
         f.Add(cam->targetTexture.width), f.Add(cam->targetTexture.height);
         f.Add(cam->orthographic), f.Add(cam->fieldOfView), f.Add(cam->orthographicSize);
         f.Add(cam->cullingMask), f.Add(cam->backgroundColor);

@@ -101,7 +101,8 @@ struct UiItem {
     int group;  // the sorting canvas, in hierarchy order
     int seq;    // hierarchy order
     ui::Graphic* graphic;
-    bool clipped;   // under a RectMask2D: drawn only inside clip
+    const Camera* camera;  // a screen-space-camera canvas's camera; null: over every camera
+    bool clipped;          // under a RectMask2D: drawn only inside clip
     SDL_Rect clip;  // target pixels, the intersection of every such mask above
 };
 
@@ -127,6 +128,7 @@ struct Renderer::Impl {
     int64_t frame = 0;
     int faces = 0, graphics = 0;
     std::vector<Face> faceList;
+    std::vector<const Camera*> drawnCameras;  // this frame's screen cameras so far
     std::vector<SDL_Vertex> batchVerts;
     std::vector<Vec2> polygonScratch;
     std::vector<int> batchIndices;
@@ -386,13 +388,14 @@ struct Renderer::Impl {
         }
     }
 
-    void DrawScene(const Renderer& r, Camera* cam, float w, float h) {
+    // A stacked camera (`clear` false) draws over what the cameras before it left.
+    void DrawScene(const Renderer& r, Camera* cam, float w, float h, bool clear = true) {
         Color bg = cam ? cam->backgroundColor : Color::Black();
         // A render texture keeps its background's alpha, so a preview can be see-through.
         const bool toTexture = cam && cam->targetTexture.valid();
         SDL_SetRenderDrawColor(target, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b),
                                toTexture ? ToByte(bg.a) : 255);
-        SDL_RenderClear(target);
+        if (clear) SDL_RenderClear(target);
         if (!cam) return;
         View view;
         view.position = cam->transform().position();
@@ -432,7 +435,7 @@ struct Renderer::Impl {
             AddQuad(f.v);
         }
         Flush(current);
-        faces = static_cast<int>(faceList.size());
+        faces = (clear ? 0 : faces) + static_cast<int>(faceList.size());
     }
 
     // ---- UI ----
@@ -451,8 +454,8 @@ struct Renderer::Impl {
                 static_cast<int>(std::ceil(h - y0)) - top};
     }
 
-    void Collect(const GameObject& go, int sortingOrder, int group, int& groups, bool clipped,
-                 SDL_Rect clip, float h) {
+    void Collect(const GameObject& go, int sortingOrder, int group, int& groups,
+                 const Camera* camera, bool clipped, SDL_Rect clip, float h) {
         if (!go.activeSelf()) return;
         if (auto* canvas = go.GetComponent<ui::Canvas>()) {
             if (!canvas->enabled()) return;  // a switched-off canvas hides all under it
@@ -460,6 +463,10 @@ struct Renderer::Impl {
                 sortingOrder = canvas->sortingOrder;
                 group = groups++;
             }
+            // A camera-space canvas is drawn by its camera, so cameras stacked on that one
+            // draw over it and everything under it.
+            if (canvas->renderMode == ui::RenderMode::ScreenSpaceCamera)
+                camera = canvas->worldCamera ? canvas->worldCamera.get() : Camera::main();
         }
         if (auto* mask = go.GetComponent<ui::RectMask2D>();
             mask && mask->enabled() && go.rectTransform()) {
@@ -474,10 +481,10 @@ struct Renderer::Impl {
         if (group >= 0)
             for (ui::Graphic* g : go.GetComponents<ui::Graphic>())
                 if (g->enabled())
-                    uiItems.push_back(
-                        {sortingOrder, group, static_cast<int>(uiItems.size()), g, clipped, clip});
+                    uiItems.push_back({sortingOrder, group, static_cast<int>(uiItems.size()), g,
+                                       camera, clipped, clip});
         for (Transform* child : go.children_)
-            Collect(child->gameObject(), sortingOrder, group, groups, clipped, clip, h);
+            Collect(child->gameObject(), sortingOrder, group, groups, camera, clipped, clip, h);
     }
 
     // Screen point (bottom-left origin) to target coordinates.
@@ -770,18 +777,30 @@ struct Renderer::Impl {
         ++graphics;
     }
 
-    void DrawUi(float h) {
+    void CollectUi(float h) {
         uiItems.clear();
+        drawnCameras.clear();
         int groups = 0;
         for (Scene* s : Engine::Current().scenes().LoadedScenes())
             for (Transform* root : s->roots_)
-                Collect(root->gameObject(), 0, -1, groups, false, {}, h);
+                Collect(root->gameObject(), 0, -1, groups, nullptr, false, {}, h);
         std::stable_sort(uiItems.begin(), uiItems.end(), [](const UiItem& a, const UiItem& b) {
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
             if (a.group != b.group) return a.group < b.group;
             return a.seq < b.seq;
         });
+    }
+
+    // The collected graphics of one camera's canvases; null: the overlay canvases and those
+    // whose camera drew nothing this frame.
+    void DrawUi(float h, const Camera* camera) {
+        if (camera) drawnCameras.push_back(camera);
         for (const UiItem& item : uiItems) {
+            const Camera* own = item.camera;
+            if (!camera && own &&
+                std::find(drawnCameras.begin(), drawnCameras.end(), own) == drawnCameras.end())
+                own = nullptr;
+            if (own != camera) continue;
             ui::Graphic* g = item.graphic;
             Color color = Multiply(g->color, g->tint());
             color.a *= ui::CanvasGroup::EffectiveAlpha(g->gameObject());
@@ -837,8 +856,25 @@ void Renderer::DrawFrame() {
     if (lw != w || lh != h) SDL_RenderSetLogicalSize(d.target, w, h);
     Camera* screenCamera = Camera::main();
     if (screenCamera && screenCamera->targetTexture.valid()) screenCamera = nullptr;
-    d.DrawScene(*this, screenCamera, static_cast<float>(w), static_cast<float>(h));
-    d.DrawUi(static_cast<float>(h));
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    d.CollectUi(fh);
+    d.DrawScene(*this, screenCamera, fw, fh);
+    if (screenCamera) {
+        d.DrawUi(fh, screenCamera);
+        // Cameras of a higher depth stack on the main one, each over the last with its canvases.
+        std::vector<Camera*> stacked;
+        for (Camera* cam : FindObjectsOfType<Camera>())
+            if (cam != screenCamera && cam->isActiveAndEnabled() && !cam->targetTexture.valid() &&
+                cam->depth > screenCamera->depth)
+                stacked.push_back(cam);
+        std::stable_sort(stacked.begin(), stacked.end(),
+                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        for (Camera* cam : stacked) {
+            d.DrawScene(*this, cam, fw, fh, false);
+            d.DrawUi(fh, cam);
+        }
+    }
+    d.DrawUi(fh, nullptr);
     d.DropUnusedTexts();
 }
 

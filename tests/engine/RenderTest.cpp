@@ -265,6 +265,58 @@ TEST_F(RenderTest, UiImagesDrawOverTheSceneInCanvasOrder) {
     EXPECT_TRUE(Near(window->PixelAt({t.x + 70, t.y + 50}), Bytes(under->color)));
 }
 
+// A lesson darkens the level behind a camera-space canvas and shows one box over it through a
+// camera stacked on the main one that sees only that box's layer; overlay canvases stay on top.
+TEST_F(RenderTest, StackedCameraDrawsItsLayerOverTheMainCamerasCanvases) {
+    constexpr int kLessonLayer = 8;
+    constexpr Color kShade{0, 0, 0, 1}, kTop{1, 1, 0, 1};
+    Plane();
+    MeshRenderer* lifted = Box("Lifted", {0, 1, 0}, {1, 0.6f, 1}, {1, 0, 0, 1});
+    lifted->gameObject().SetLayer(kLessonLayer);
+    MeshRenderer* other = Box("Other", {0, 0.4f, 3}, {1, 0.6f, 1}, {0, 1, 0, 1});
+    GameObject* level = MakeCanvas("Level");
+    auto* levelCanvas = level->GetComponent<ui::Canvas>();
+    MakeImage(level, "Shade", {0, 0}, {float(kW), float(kH)}, kShade);
+    GameObject* front = MakeCanvas("Front", -5);  // overlay: over every camera, whatever its order
+    const ui::Image* top = MakeImage(front, "Top", {0, -150}, {80, 80}, kTop);
+    GameObject* lessonGo = GameObject::Create("Lesson Camera", &camera->transform());
+    auto* lesson = lessonGo->AddComponent<Camera>();
+    lesson->depth = camera->depth + 1;
+    lesson->cullingMask = 1u << kLessonLayer;
+
+    const Rect l = TopFace(*lifted), o = TopFace(*other);
+    const Rect t = ScreenRect(*top);
+    const struct {
+        const char* name;
+        ui::RenderMode mode;
+        bool lessonOn;
+        float lessonDepth;
+        Color lifted;
+    } cases[] = {
+        {"camera-space shade under the stacked camera",
+         ui::RenderMode::ScreenSpaceCamera,
+         true,
+         1,
+         {1, 0, 0, 1}},
+        {"stacked camera off", ui::RenderMode::ScreenSpaceCamera, false, 1, kShade},
+        {"a camera below the main one stacks nothing", ui::RenderMode::ScreenSpaceCamera, true, -1,
+         kShade},
+        {"overlay shade over every camera", ui::RenderMode::ScreenSpaceOverlay, true, 1, kShade},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        levelCanvas->renderMode = c.mode;
+        lesson->SetEnabled(c.lessonOn);
+        lesson->depth = camera->depth + c.lessonDepth;
+        Step();
+        EXPECT_TRUE(Near(At(l, 0.5f, 0.5f), Bytes(c.lifted)));
+        EXPECT_TRUE(Near(At(o, 0.5f, 0.5f), Bytes(kShade)));
+        // Overlay canvases sort among themselves: the shade's higher order covers the top one.
+        EXPECT_TRUE(Near(At(t, 0.5f, 0.5f),
+                         Bytes(c.mode == ui::RenderMode::ScreenSpaceCamera ? kTop : kShade)));
+    }
+}
+
 TEST_F(RenderTest, RectMaskClipsWhatIsUnderItToItsRect) {
     GameObject* canvas = MakeCanvas("Canvas");
     ui::Image* view = MakeImage(canvas, "View", {0, 0}, {200, 200}, {0, 0, 1, 1});
@@ -603,6 +655,12 @@ TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
     GameObject* label = GameObject::CreateUI("Label", &canvas->transform());
     auto* text = label->AddComponent<ui::Text>();
     text->text = "1";
+    GameObject* stackedGo = GameObject::Create("Stacked");
+    stackedGo->transform().SetPosition({2, 10, 0});
+    stackedGo->transform().SetEulerAngles({90, 0, 0});
+    auto* stacked = stackedGo->AddComponent<Camera>();
+    stacked->depth = 1;
+    stacked->SetEnabled(false);
     Step();
     const struct {
         const char* change;
@@ -632,6 +690,7 @@ TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
         {"an object hidden", [&] { label->SetActive(false); }, true},
         {"a canvas group faded", [&] { canvas->AddComponent<ui::CanvasGroup>()->alpha = 0.5f; },
          true},
+        {"a camera stacked on the main one", [&] { stacked->SetEnabled(true); }, true},
         {"nothing again", {}, false},
     };
     for (const auto& c : cases) {
