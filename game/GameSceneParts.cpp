@@ -12,6 +12,7 @@
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/connectivity/ForceInternetChecker.h"
+#include "game/core/firebase/CrashlyticsInit.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/ui/SafeAreaPanel.h"
 #include "game/events/framework/GameEventManager.h"
@@ -231,6 +232,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     if (auto* gate = engine::FindObjectOfType<ForceInternetChecker>())
         gate->forceInternetCanvas = offline->Canvas();
     engine::GameObject::Create("ForceUpdateChecker")->AddComponent<ForceUpdateChecker>();
+    engine::GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>();
     // The social services' scene object: the backend start-up and the managers on it.
     auto* social = engine::GameObject::Create("SocialServices");
     social->AddComponent<FirebaseManager>();

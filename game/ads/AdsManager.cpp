@@ -8,6 +8,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdsGameHooks.h"
+#include "game/ads/AppResumeManager.h"
 #include "game/ads/AudioAdListenerInstaller.h"
 #include "game/ads/BannerCalculator.h"
 #include "game/ads/TqLevelEndTracker.h"
@@ -333,6 +334,7 @@ void AdsManager::ShowInterstitialNow(std::function<void(bool)> callback, const s
                                      AdCheckMap) {
     _interstitialPending = true;
     _interstitialCallback = std::move(callback);
+    AppResumeManager::StartWaitForAutoResume();
     AudioAdListenerInstaller::RemoveAudioAdIcon();
 
     const bool offline = !(HasAdapter() && Mediation().IsReady(sdk::AdFormat::Interstitial));
@@ -368,6 +370,7 @@ engine::Routine AdsManager::ShowInterstitialAfter(float delay, std::string reaso
 void AdsManager::FinishInterstitial(bool shown) {
     if (!_interstitialPending) return;
     _interstitialPending = false;
+    AppResumeManager::StopRoutine();
     ResumeGame();
     AdsGameHooks::ResetInterTimeCounter(false);
     auto callback = std::move(_interstitialCallback);

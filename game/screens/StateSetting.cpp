@@ -44,6 +44,26 @@ std::string Replace(std::string text, const std::string& what, const std::string
 
 const std::string& StateSetting::appInstanceID() { return InstanceId(); }
 
+namespace {
+// The save-progress popup of the social popups, when they exist yet.
+PopUpSaveProgress* SocialSaveProgress() {
+    SocialPopUpManager* popups = SocialPopUpManager::instance();
+    return popups ? popups->saveProgress() : nullptr;
+}
+}  // namespace
+
+void StateSetting::OnEnable() {
+    if (!popUpSaveProgress) popUpSaveProgress = SocialSaveProgress();
+    if (popUpSaveProgress) popUpSaveProgress->SubscribeLoginButton();
+}
+
+// The social popups are built after this one: the first frame finds them.
+void StateSetting::Start() { OnEnable(); }
+
+void StateSetting::OnDisable() {
+    if (popUpSaveProgress) popUpSaveProgress->UnsubscribeLoginButton();
+}
+
 void StateSetting::OnEnter(bool /*isAnim*/) {
     WaitingForAppInstanceID(nullptr);
     UpdateFunctionButton();

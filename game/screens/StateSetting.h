@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameState.h"
 
+class PopUpSaveProgress;
 namespace engine::ui {
 class Text;
 }
@@ -27,10 +28,16 @@ public:
     engine::Ref<engine::ui::Text> _textTapToCopy;
     engine::ui::Sprite SoundOn, SoundOff, VibrateOn, VibrateOff, MusicOn, MusicOff;
     engine::Ref<engine::ui::Image> Sound, Vibrate, Music;
+    // The save-progress popup, whose sign-in button listens to sign-in results while this popup
+    // is active (found in the social popups when not set).
+    engine::Ref<PopUpSaveProgress> popUpSaveProgress;
 
     // The analytics app-instance id once fetched (for the whole process).
     static const std::string& appInstanceID();
 
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
 

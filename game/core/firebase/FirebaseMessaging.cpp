@@ -17,6 +17,8 @@ struct State {
     bool asked = false;
     bool initialized = false;
     std::string token;
+    engine::ui::UiEvent<const std::string&> tokenReceived;
+    engine::ui::UiEvent<const std::map<std::string, std::string>&> messageReceived;
 };
 
 State& S() { return engine::PerEngine<State>(); }
@@ -27,6 +29,13 @@ constexpr const char* kRequestedKey = "POST_NOTIFICATIONS_requested";
 
 bool FirebaseMessaging::initialized() { return S().initialized; }
 const std::string& FirebaseMessaging::token() { return S().token; }
+engine::ui::UiEvent<const std::string&>& FirebaseMessaging::OnTokenReceived() {
+    return S().tokenReceived;
+}
+engine::ui::UiEvent<const std::map<std::string, std::string>&>&
+FirebaseMessaging::OnMessageReceived() {
+    return S().messageReceived;
+}
 
 void FirebaseMessaging::AllowToAskNotification() {
     if (S().asked) return;
@@ -47,13 +56,14 @@ void FirebaseMessaging::InitializeMessaging() {
                     S().token = token;
                     // The token is a credential of this install: never logged.
                     engine::Log::Info("FirebaseMessaging - Received registration token");
+                    S().tokenReceived.Invoke(token);
                 });
             },
             [](const std::map<std::string, std::string>& data) {
-                const size_t n = data.size();
-                MainThreadDispatcher::Enqueue([n] {
-                    engine::Log::Info("FirebaseMessaging - Received a new message with ", n,
-                                      " fields");
+                MainThreadDispatcher::Enqueue([data] {
+                    engine::Log::Info("FirebaseMessaging - Received a new message with ",
+                                      data.size(), " fields");
+                    S().messageReceived.Invoke(data);
                 });
             });
         if (service.NeedsRuntimePermission() &&

@@ -258,6 +258,23 @@ TEST_F(SocialScreensTest, TheSettingsButtonOpensTheSaveProgressPopup) {
     EXPECT_TRUE(popups->canvas()->enabled());
 }
 
+TEST_F(SocialScreensTest, TheSaveProgressSignInListensWhileTheSettingsPopupIsActive) {
+    auto* popups = SocialPopUpManager::Create(nullptr, 40);
+    StateSetting* setting = StateSetting::Create(nullptr, 10);
+    Step(1);
+    PopUpSaveProgress* popup = popups->saveProgress();
+    ASSERT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_TRUE(popup->IsLoginButtonSubscribed());
+    setting->gameObject().SetActive(false);
+    EXPECT_FALSE(popup->IsLoginButtonSubscribed());
+    setting->gameObject().SetActive(true);
+    EXPECT_TRUE(popup->IsLoginButtonSubscribed());
+    // A sign-in closes the save-progress popup even when it was opened while listening already.
+    popup->OnEnter(false);
+    SocialListener::OnLoggedIn().Invoke(true);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+}
+
 TEST_F(SocialScreensTest, TheSocialSettingIsOneShippedSettingsAsset) {
     ASSERT_TRUE(EditorAssets::HasSetting(SSSetting::kFolder, SSSetting::kName));
     const SSSetting* setting = SSSetting::I();
