@@ -24,6 +24,7 @@
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/events/framework/ui/GameEventPopupManager.h"
 #include "game/events/framework/ui/GameEventToolTip.h"
+#include "game/events/tournament/TournamentWindow.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/content/NewPackController.h"
@@ -218,6 +219,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateFakeRating>(rig);
     AddPopup<StateUnlockBooster>(rig);
     AddPopup<StateForceUpdate>(rig);
+    AddPopup<StateTournament>(rig)->ConnectHomeButton(home->TournamentButton);
     // The reward fly-in over the popup that granted, which fades out below it.
     AddPopup<StateRewardAnim>(rig, kPopupOrder + 5);
     // The live events' screens over the popups: their popups, the claim-all panel, the reward

@@ -6,6 +6,7 @@
                             the screens' icons (coin, star, clock, chests, toggles ...), bars,
                             popup backs and play buttons
   assets/Sprites/MissionPass/*.png  the mission pass chests, closed and open
+  assets/Sprites/Tournament/*.png   the tournament's medals, row backgrounds and gift box
   assets/Sounds/*.wav       one short synthesised clip per sound name, two music loops
 
 Shapes are drawn with the standard library; the icons in EMOJI_ICONS are emoji from the colour
@@ -913,6 +914,56 @@ def write_pass_chests(folder):
     return 2 * len(PASS_CHEST_BANDS)
 
 
+def medal_layers(s, metal, dark):
+    """A round medal on a two-tailed ribbon: the top three places of the tournament."""
+    c = s / 2
+    red, blue = (229, 57, 53), (30, 136, 229)
+    return [(polygon([(s * 0.3, 0), (s * 0.48, 0), (s * 0.58, s * 0.5), (s * 0.4, s * 0.5)]), red),
+            (polygon([(s * 0.52, 0), (s * 0.7, 0), (s * 0.6, s * 0.5), (s * 0.42, s * 0.5)]), blue),
+            (disc(c, s * 0.62, s * 0.34), dark), (disc(c, s * 0.62, s * 0.29), metal),
+            (polygon(star_points(c, s * 0.63, s * 0.17, s * 0.07)), dark)]
+
+
+def gift_layers(s, open_lid=False):
+    """The tournament's gift box: a red box with a gold ribbon, its lid raised when opened."""
+    red, dark = (229, 57, 53), (160, 27, 27)
+    x0, w = s * 0.16, s * 0.68
+    lid_y = s * 0.1 if open_lid else s * 0.3
+    layers = []
+    if open_lid:
+        layers.append((disc(s / 2, s * 0.5, s * 0.42), (255, 241, 118, 150)))
+    layers += [(box(x0, s * 0.44, w, s * 0.46, 8), dark), (box(x0 + 5, s * 0.48, w - 10, s * 0.38, 6), red),
+               (box(s * 0.44, s * 0.44, s * 0.12, s * 0.46, 2), GOLD),
+               (box(x0 - s * 0.04, lid_y, w + s * 0.08, s * 0.16, 6), dark),
+               (box(x0 - s * 0.02, lid_y + 4, w + s * 0.04, s * 0.16 - 8, 5), red),
+               (box(s * 0.44, lid_y, s * 0.12, s * 0.16, 2), GOLD),
+               (disc(s * 0.4, lid_y - s * 0.03, s * 0.07), GOLD), (disc(s * 0.6, lid_y - s * 0.03, s * 0.07), GOLD)]
+    return layers
+
+
+# The tournament window: medals for places 1 to 3, a row's background (the player's row stands
+# out in gold) and the gift box of a pack of several rewards.
+TOURNAMENT_ICONS = {
+    "medal_1": (120, lambda s: medal_layers(s, GOLD, GOLD_DARK)),
+    "medal_2": (120, lambda s: medal_layers(s, (207, 216, 220), (120, 144, 156))),
+    "medal_3": (120, lambda s: medal_layers(s, (215, 140, 80), (141, 85, 36))),
+    "gift_box": (150, gift_layers),
+    "gift_box_open": (150, lambda s: gift_layers(s, True)),
+}
+TOURNAMENT_ROWS = {
+    "row_normal": ((250, 250, 245), (224, 222, 210), (190, 180, 160)),
+    "row_player": ((255, 236, 150), (255, 202, 40), (230, 140, 0)),
+}
+
+
+def write_tournament_sprites(folder):
+    for name, (size, layers) in TOURNAMENT_ICONS.items():
+        write_png(os.path.join(folder, name + ".png"), size, size, composite(layers(size)))
+    for name, (top, bottom, rim) in TOURNAMENT_ROWS.items():
+        write_png(os.path.join(folder, name + ".png"), 256, 64, bar_sprite(256, 64, top, bottom, rim))
+    return len(TOURNAMENT_ICONS) + len(TOURNAMENT_ROWS)
+
+
 def write_flags(folder):
     codes = country_codes()
     for code in codes:
@@ -937,6 +988,7 @@ def main():
     sprites = 5 + 2 + write_screen_sprites(ui)
     sprites += write_flags(os.path.join(root, "Sprites", "Flags"))
     sprites += write_pass_chests(os.path.join(root, "Sprites", "MissionPass"))
+    sprites += write_tournament_sprites(os.path.join(root, "Sprites", "Tournament"))
     sounds = os.path.join(root, "Sounds")
     for name in SOUNDS:
         write_wav(os.path.join(sounds, name + ".wav"), sound_for(name))

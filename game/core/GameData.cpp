@@ -359,8 +359,6 @@ void GameData::SetStarChestProgress(int amount) {
 }
 
 void GameData::IncreaseStarChestProgress(int amount) {
-    engine::Log::Info("GameData - tournament score not built yet; +", amount,
-                      " stars not passed on");
     PlayerPrefs::SetInt("StarChestProgress", std::min(GetStarChestProgress() + amount, 1000));
     // The home fly-in shows every star earned, also those beyond the full chest.
     StarChestProgressIncreased().Invoke(amount);

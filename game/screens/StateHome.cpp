@@ -45,6 +45,7 @@
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/mission_pass/MissionPassButton.h"
 #include "game/events/mission_pass/MissionPassGameEvent.h"
+#include "game/events/tournament/TournamentGlue.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/PlaneManager.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
@@ -378,10 +379,10 @@ void StateHome::RefreshHome() {
     UpdateEventOfferAvailable();
     NotificationDot::RefreshAllNotificationDots();
     UpdateTabNotificationDots();
-    if (FirebaseRemoteConfigMgr::GetBooleanValue("DisableForAutoShow", false)) {
+    if (Tournament::YorpRemoteConfigHandler::DisableForAutoShow()) {
         if (TournamentButton) TournamentButton->SetActive(false);
     } else if (engine::Network::Reachability() != engine::NetworkReachability::NotReachable) {
-        NotBuilt("YorpTournamentActionRequired::CheckLevelCondition");
+        Tournament::YorpTournamentActionRequired::CheckLevelCondition();
     }
 }
 
@@ -681,7 +682,7 @@ void StateHome::CheckAndAutoShowPopup(int inHomeCount) {
             return;
     }
     CheckAndAutoShowPopupBySequence(inHomeCount);
-    if (FirebaseRemoteConfigMgr::GetBooleanValue("DisableForAutoShow", false) && TournamentButton)
+    if (Tournament::YorpRemoteConfigHandler::DisableForAutoShow() && TournamentButton)
         TournamentButton->SetActive(false);
 }
 
@@ -744,7 +745,7 @@ bool StateHome::RunCheck(int check, int inHomeCount) {
         case 13: return CheckAndAutoShowPiggyBank();
         case 14: return CheckAndAutoShowMissionPass();
         case 15: return CheckAndAutoShowAllGameEvents();
-        case 16: return CheckAndAutoShowTournament();
+        case 16: return CheckAndAutoShowTournament(inHomeCount);
         case 17: return CheckAndAutoShowOfflineAds();
         case 18: return CheckAndAutoShowGuildChatPopup();
         case 19: return CheckAndAutoShowSpecialWeek();
@@ -841,10 +842,12 @@ bool StateHome::CheckAndAutoShowMissionPass() {
 
 bool StateHome::CheckAndAutoShowAllGameEvents() { return false; }
 
-bool StateHome::CheckAndAutoShowTournament() {
+bool StateHome::CheckAndAutoShowTournament(int inHomeCount) {
     if (!FirebaseRemoteConfigMgr::isFinish) return false;
-    NotBuilt("TournamentUtility::IsShowPopUpTournament");
-    return false;
+    auto* tournament = engine::FindObjectOfType<Tournament::TournamentUtility>();
+    if (!tournament || !tournament->IsShowPopUpTournament(inHomeCount, 2, 1000)) return false;
+    tournament->AutoShowTournament();
+    return true;
 }
 
 bool StateHome::CheckAndAutoShowOfflineAds() {
@@ -1153,7 +1156,7 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     screen->butterflyChallengeButton->SetActive(false);
     screen->TournamentButton =
         UiLayout::Create("TournamentButton", panel, {1, 0.5f}, {-110, -270}, {160, 160});
-    UiLayout::Picture(*screen->TournamentButton, "Sprites/UI/mission_pass");
+    UiLayout::Picture(*screen->TournamentButton, "Sprites/Tournament/medal_1");
     screen->TournamentButton->SetActive(false);
 
     HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500}, {110, 110}, home,

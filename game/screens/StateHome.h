@@ -233,7 +233,7 @@ private:
     bool CheckAndAutoShowPiggyBank();
     bool CheckAndAutoShowMissionPass();
     bool CheckAndAutoShowAllGameEvents();
-    bool CheckAndAutoShowTournament();
+    bool CheckAndAutoShowTournament(int inHomeCount);
     bool CheckAndAutoShowOfflineAds();
     bool CheckAndAutoShowGuildChatPopup();
     bool CheckAndAutoShowSpecialWeek();

@@ -58,7 +58,7 @@ std::shared_ptr<TournamentConfig> TournamentConfig::BuiltIn() {
     c->timeInput.DaysLast = 7;
     c->timeInput.DaysBetweenEvent = 0;
 
-    // Icons: the booster faces and the coin; the chests stand in for the gift boxes.
+    // Icons: the booster faces and the coin.
     const std::pair<RewardType, const char*> icons[] = {
         {RewardType::Freeze, "Sprites/UI/BoosterFreeze"},
         {RewardType::ExtraBox, "Sprites/UI/BoosterExtraBox"},
@@ -71,12 +71,20 @@ std::shared_ptr<TournamentConfig> TournamentConfig::BuiltIn() {
     for (const auto& [type, path] : icons)
         c->rewardIconsList.rewardDefineData.push_back(
             {type, engine::Resources::Load<engine::Sprite>(path)});
-    const auto open = engine::Resources::Load<engine::Sprite>("Sprites/UI/chest_open");
-    const auto closed = engine::Resources::Load<engine::Sprite>("Sprites/UI/chest");
+    // Gift boxes: the first place's shows the star chest, the others the tournament's gift box.
+    const auto open = engine::Resources::Load<engine::Sprite>("Sprites/Tournament/gift_box_open");
+    const auto closed = engine::Resources::Load<engine::Sprite>("Sprites/Tournament/gift_box");
     const auto starOpen = engine::Resources::Load<engine::Sprite>("Sprites/UI/star_chest_open");
     const auto starClosed = engine::Resources::Load<engine::Sprite>("Sprites/UI/star_chest");
     c->rewardIconsList.giftBoxIcons = {
         {starOpen, starClosed}, {open, closed}, {open, closed}, {open, closed}};
+    c->userLabels.NormalLabel =
+        engine::Resources::Load<engine::Sprite>("Sprites/Tournament/row_normal");
+    c->userLabels.UserLabel =
+        engine::Resources::Load<engine::Sprite>("Sprites/Tournament/row_player");
+    for (int m = 0; m < 3; ++m)
+        c->userLabels.MedalsIcon[static_cast<size_t>(m)] = engine::Resources::Load<engine::Sprite>(
+            "Sprites/Tournament/medal_" + std::to_string(m + 1));
 
     // The fake players' countries (their table ends with "OTH", the player's default).
     std::vector<CountryFlag> flags;

@@ -1,0 +1,757 @@
+#include "game/events/tournament/TournamentWindow.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/core/GameData.h"
+#include "game/core/GameStateTitleDetail.h"
+#include "game/core/StateManager.h"
+#include "game/screens/LevelEndLayout.h"
+
+namespace Tournament {
+
+namespace RectTransformExtensions {
+// Whether the rectangles spanned by the two rectangles' world corners overlap.
+bool WorldSpaceOverlaps(const engine::RectTransform& overlapping,
+                        const engine::RectTransform& overlapped) {
+    engine::Vec3 a[4], b[4];
+    overlapping.GetWorldCorners(a);
+    overlapped.GetWorldCorners(b);
+    const auto span = [](const engine::Vec3* c, float engine::Vec3::*axis) {
+        return std::pair(std::min(c[0].*axis, c[2].*axis), std::max(c[0].*axis, c[2].*axis));
+    };
+    const auto [ax0, ax1] = span(a, &engine::Vec3::x);
+    const auto [ay0, ay1] = span(a, &engine::Vec3::y);
+    const auto [bx0, bx1] = span(b, &engine::Vec3::x);
+    const auto [by0, by1] = span(b, &engine::Vec3::y);
+    return ax0 < bx1 && bx0 < ax1 && ay0 < by1 && by0 < ay1;
+}
+}  // namespace RectTransformExtensions
+
+namespace {
+
+using L = LevelEndLayout;
+
+void SetSprite(engine::ui::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
+    if (!image) return;
+    image->sprite.path = sprite ? sprite->path : std::string();
+}
+
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+constexpr float kRowHeight = 110;
+
+engine::RectTransform& RectOf(engine::Component& c) {
+    return static_cast<engine::RectTransform&>(c.transform());
+}
+
+// One row: background, medal or place, flag, name, score and the reward icon with its amount.
+ParticipantDisplay* MakeRow(engine::Transform& parent, const std::string& name) {
+    engine::GameObject* row =
+        L::Panel(parent, name, {0, 0}, {880, 100}, "Sprites/Tournament/row_normal");
+    auto* display = row->AddComponent<ParticipantDisplay>();
+    engine::Transform& t = row->transform();
+    display->background = row->GetComponent<engine::ui::Image>();
+    display->medalIcon = L::Picture(t, "Medal", "Sprites/Tournament/medal_1", {-370, 0}, {90, 90});
+    display->placementText = L::Label(t, "Placement", "", {-370, 0}, {100, 80}, 44);
+    display->flagImage = L::Picture(t, "Flag", "Sprites/Flags/OTH", {-270, 0}, {80, 54});
+    display->nameText = L::Label(t, "Name", "", {-60, 0}, {300, 80}, 40);
+    display->scoreText = L::Label(t, "Score", "", {170, 0}, {150, 80}, 40);
+    engine::GameObject* icon = L::Panel(t, "Reward", {330, 0}, {90, 90});
+    auto* reward = icon->AddComponent<RewardIconDisplay>();
+    reward->iconImage = L::Picture(icon->transform(), "Icon", "Sprites/UI/coin", {0, 0}, {80, 80});
+    reward->textAmount = L::Label(icon->transform(), "Amount", "", {0, -34}, {110, 40}, 30);
+    reward->checkImage =
+        L::Picture(icon->transform(), "Check", "Sprites/UI/booster_on", {26, 26}, {40, 40});
+    display->rewardIconDisplay = reward;
+    // Dark ink on the light rows.
+    for (engine::ui::Text* text : {display->placementText.get(), display->nameText.get(),
+                                   display->scoreText.get(), reward->textAmount.get()})
+        text->color = engine::Color(0.24f, 0.15f, 0.14f, 1);
+    return display;
+}
+
+}  // namespace
+
+// --- reward icons and rows ---
+
+void RewardIconDisplay::InitGraphic(const std::shared_ptr<engine::Sprite>& spriteDefault,
+                                    const std::shared_ptr<engine::Sprite>& spriteAfterClaim,
+                                    int amount) {
+    SetSprite(iconImage.get(), spriteDefault);
+    _iconSpriteAfterClaim = spriteAfterClaim;
+    if (textAmount) textAmount->text = prefixCharacter + std::to_string(amount);
+}
+
+void RewardIconDisplay::SwitchToAfterReceiveReward() {
+    if (textAmount) textAmount->gameObject().SetActive(false);
+    if (checkImage) checkImage->gameObject().SetActive(true);
+    SetSprite(iconImage.get(), _iconSpriteAfterClaim);
+}
+
+void ParticipantDisplay::Init(int placement, const std::shared_ptr<engine::Sprite>& flag,
+                              const std::string& namePlayer, int score, bool isPlayer,
+                              const RewardPack* pack) {
+    const TournamentConfig& config = TournamentBaseClass::Tuning();
+    if (placementText) placementText->text = std::to_string(placement);
+    if (placement >= 1 && placement <= 3) {
+        TopUIInit(placement);
+    } else {
+        if (medalIcon) medalIcon->color.a = 0;
+        if (placementText) placementText->gameObject().SetActive(true);
+    }
+    if (nameText) nameText->text = namePlayer;
+    SetSprite(flagImage.get(), flag);
+    if (scoreText) scoreText->text = std::to_string(score);
+    _isGiftBox = isPlayer;
+    SetSprite(background.get(),
+              isPlayer ? config.userLabels.UserLabel : config.userLabels.NormalLabel);
+    rewardPack = pack;
+    RewardIconDisplay* icon = rewardIconDisplay.get();
+    if (!icon) return;
+    if (!pack || pack->rewardsInPack.empty()) {
+        icon->gameObject().SetActive(false);
+        return;
+    }
+    icon->gameObject().SetActive(true);
+    if (pack->rewardsInPack.size() > 1) {
+        icon->InitGraphic(pack->giftBoxIconClose, pack->giftBoxIconOpen, 0);
+        if (icon->textAmount) icon->textAmount->gameObject().SetActive(false);
+    } else {
+        const Reward& only = pack->rewardsInPack.front();
+        const auto sprite = config.rewardIconsList.GetRewardIcon(only.type);
+        icon->InitGraphic(sprite, sprite, only.amount);
+        if (icon->textAmount) icon->textAmount->gameObject().SetActive(true);
+    }
+    if (icon->checkImage) icon->checkImage->gameObject().SetActive(false);
+    if (isPlayer && config.tournamentDataPrefs.GetHasClaimRewardPrefs() == 1)
+        icon->SwitchToAfterReceiveReward();
+}
+
+void ParticipantDisplay::TopUIInit(int placement) {
+    const auto& medals = TournamentBaseClass::Tuning().userLabels.MedalsIcon;
+    if (medalIcon) {
+        SetSprite(medalIcon.get(), medals[static_cast<size_t>(placement - 1)]);
+        medalIcon->color = engine::Color::White();
+        medalIcon->rectTransform()->SetAnchoredPosition(medalPosition);
+    }
+    if (placementText) placementText->gameObject().SetActive(false);
+}
+
+void ParticipantDisplay::ChangeToOpenSpire(bool isForceShow) {
+    if ((isForceShow || _isGiftBox) && rewardIconDisplay)
+        rewardIconDisplay->SwitchToAfterReceiveReward();
+}
+
+// --- the leaderboard ---
+
+void LeaderBoardDisplay::Start() {
+    Show(leaderBoardTournament, false);
+    LeaderboardTournament::Start();
+}
+
+void LeaderBoardDisplay::ShowLeaderboardTournament() {
+    if (Tuning().tournamentDataPrefs.GetHasJoinTournamentDataPrefs() != 1) return;
+    ScrollToTop();
+    UpdateUserNameAndCountry();
+    ParticipantPoolHandler();
+    Show(leaderBoardTournament, true);
+    if (eventLeaderBoardDisplayShowClaimReward) eventLeaderBoardDisplayShowClaimReward->Raise();
+}
+
+void LeaderBoardDisplay::ScrollToTop() {
+    if (scrollView) scrollView->SetVerticalNormalizedPosition(1);
+}
+
+void LeaderBoardDisplay::ParticipantPoolHandler() {
+    if (!participantDataTable || !scrollViewContentTransform) return;
+    _participantData = CreateLeaderboardFromRawData(*participantDataTable, true);
+    engine::RectTransform& content = *scrollViewContentTransform;
+    const TournamentConfig& config = Tuning();
+    const auto& flags = config.countryFlagCollection.CountryFlagsDic;
+    const auto flagOf = [&](const std::string& code) {
+        auto it = flags.find(code);
+        return it == flags.end() ? nullptr : it->second;
+    };
+    const TournamentDataPrefs& prefs = config.tournamentDataPrefs;
+    for (size_t i = 0; i < _participantData.size(); ++i) {
+        ParticipantDisplay* row = nullptr;
+        if (static_cast<int>(i) < content.childCount()) {
+            row = content.GetChild(static_cast<int>(i))
+                      ->gameObject()
+                      .GetComponent<ParticipantDisplay>();
+            row->gameObject().SetActive(true);
+        } else {
+            row = MakeRow(content, "Row" + std::to_string(i));
+        }
+        // Rows hang from the content's top edge.
+        RectOf(*row).anchorMin = RectOf(*row).anchorMax = {0.5f, 1};
+        RectOf(*row).SetAnchoredPosition({0, -kRowHeight / 2 - kRowHeight * static_cast<float>(i)});
+        const int placement = static_cast<int>(i) + 1;
+        const RewardPack* pack = FindRewardPack(placement);
+        const ParticipantData& entry = _participantData[i];
+        if (IsCurrentUserInLeaderboard(i, _participantData)) {
+            const auto flag = flagOf(prefs.GetPlayerCountryPrefs());
+            const std::string name = prefs.GetPlayerNamePrefs();
+            const int score = prefs.GetPlayerLastScore();
+            row->Init(placement, flag, name, score, true, pack);
+            _userDisplay = row;
+            for (ParticipantDisplay* sticky : {botDisplay.get(), topDisplay.get()})
+                if (sticky) sticky->Init(placement, flag, name, score, true, pack);
+        } else {
+            row->Init(placement, flagOf(entry.country), entry.userName, entry.score, false, pack);
+        }
+    }
+    for (int c = static_cast<int>(_participantData.size()); c < content.childCount(); ++c)
+        content.GetChild(c)->gameObject().SetActive(false);
+    content.SetSizeDelta({content.sizeDelta.x, kRowHeight * _participantData.size()});
+    _isLeaderboardVisible = true;
+    StartRoutine(C_CheckIfVisible());
+}
+
+engine::Routine LeaderBoardDisplay::C_CheckIfVisible() {
+    const float viewPortSizeY = viewportRect ? viewportRect->position().y : 0;
+    while (_isLeaderboardVisible) {
+        if (_userDisplay && viewportRect && botDisplay && topDisplay) {
+            if (RectTransformExtensions::WorldSpaceOverlaps(RectOf(*_userDisplay), *viewportRect)) {
+                botDisplay->gameObject().SetActive(false);
+                topDisplay->gameObject().SetActive(false);
+            } else {
+                const float y = _userDisplay->transform().position().y;
+                if (y < viewPortSizeY) {
+                    botDisplay->gameObject().SetActive(true);
+                    topDisplay->gameObject().SetActive(false);
+                } else if (y > viewPortSizeY) {
+                    topDisplay->gameObject().SetActive(true);
+                    botDisplay->gameObject().SetActive(false);
+                }
+            }
+        }
+        co_await engine::Wait::NextFrame();
+    }
+}
+
+engine::GameObject* LeaderBoardDisplay::GetObjectForAnimation() const {
+    const ParticipantDisplay* row = botDisplay && botDisplay->gameObject().activeInHierarchy()
+                                        ? botDisplay.get()
+                                        : _userDisplay.get();
+    return row && row->rewardIconDisplay ? &row->rewardIconDisplay->gameObject() : nullptr;
+}
+
+void LeaderBoardDisplay::OncloseLeaderboardPanel() {
+    _isLeaderboardVisible = false;
+    if (tournamentStateData)
+        OnCloseLeaderboard(*tournamentStateData, eventCheckConditionStartTournament);
+}
+
+void LeaderBoardDisplay::UpdateTopAndBotDisplayAfterClaim() {
+    for (ParticipantDisplay* row : {botDisplay.get(), topDisplay.get(), _userDisplay.get()})
+        if (row) row->ChangeToOpenSpire(true);
+}
+
+// --- the claim ---
+
+void ClaimRewardDisplay::Start() {
+    if (overlayObject) {
+        _overlayObjectAlpha = overlayObject->color.a;
+        overlayObject->gameObject().SetActive(false);
+    }
+    Show(blockInputPanel, false);
+    Show(buttonClaim, false);
+    Show(panelParent, false);
+}
+
+bool ClaimRewardDisplay::IsUserHaveReward() const {
+    if (!participantDataTable || !tournamentState) return false;
+    return IsUserReceiveReward(*participantDataTable, *tournamentState,
+                               PlayerPlacementInLeaderboard(*participantDataTable));
+}
+
+void ClaimRewardDisplay::ShowClaimReward() {
+    if (!IsUserHaveReward() || Animating()) return;
+    const int placement = PlayerPlacementInLeaderboard(*participantDataTable);
+    Show(blockInputPanel, true);
+    engine::Ref<ClaimRewardDisplay> self(this);
+    engine::Tweens::DelayedCall(this, 0.5f, [self] {
+        if (self && self->leaderBoard) self->_source = self->leaderBoard->GetObjectForAnimation();
+    });
+    engine::Tweens::DelayedCall(this, 1.0f, [self, placement] {
+        if (!self) return;
+        if (self->rewardHolder)
+            while (self->rewardHolder->childCount() > 0) {
+                engine::GameObject& child = self->rewardHolder->GetChild(0)->gameObject();
+                child.transform().SetParent(nullptr);
+                engine::GameObject::Destroy(&child);
+            }
+        const RewardPack* pack = FindRewardPackWithPlacement(placement);
+        self->_rewardsForPlayer.clear();
+        if (!pack) return;
+        self->_rewardsForPlayer = pack->rewardsInPack;
+        self->_chestClose = pack->giftBoxIconClose;
+        self->_chestOpen = pack->giftBoxIconOpen;
+        const auto& icons = Tuning().rewardIconsList;
+        const float step = 170;
+        const float first = -step * (static_cast<float>(self->_rewardsForPlayer.size()) - 1) / 2;
+        for (size_t i = 0; i < self->_rewardsForPlayer.size() && self->rewardHolder; ++i) {
+            const Reward& r = self->_rewardsForPlayer[i];
+            engine::GameObject* element =
+                L::Panel(*self->rewardHolder, "RewardClaimElement",
+                         {first + step * static_cast<float>(i), 0}, {150, 150});
+            auto* icon = element->AddComponent<RewardIconDisplay>();
+            icon->iconImage =
+                L::Picture(element->transform(), "Icon", "Sprites/UI/coin", {0, 10}, {120, 120});
+            icon->textAmount =
+                L::Label(element->transform(), "Amount", "", {0, -62}, {150, 50}, 40);
+            const auto sprite = icons.GetRewardIcon(r.type);
+            icon->InitGraphic(sprite, sprite, r.amount);
+        }
+        engine::GameObject* source = self->_source.get();
+        if (!source) {
+            Show(self->buttonClaim, true);
+            Show(self->blockInputPanel, false);
+            return;
+        }
+        if (self->_rewardsForPlayer.size() > 1)
+            self->PlayGiftBoxAnimation(*source);
+        else
+            self->PlaySingleRewardAnimation(*source);
+    });
+}
+
+engine::GameObject* ClaimRewardDisplay::CopyOf(engine::GameObject& source, bool keepChildren) {
+    if (!panelParent) return nullptr;
+    panelParent->SetActive(true);
+    engine::GameObject* copy = engine::GameObject::CreateUI("GiftCopy", &panelParent->transform());
+    auto* rect = static_cast<engine::RectTransform*>(&copy->transform());
+    rect->SetSizeDelta({120, 120});
+    copy->transform().SetPosition(source.transform().position());
+    auto* image = copy->AddComponent<engine::ui::Image>();
+    image->raycastTarget = false;
+    if (const auto* icon = source.GetComponent<RewardIconDisplay>(); icon && icon->iconImage)
+        image->sprite = icon->iconImage->sprite;
+    if (keepChildren)
+        if (const auto* icon = source.GetComponent<RewardIconDisplay>(); icon && icon->textAmount) {
+            auto* amount = L::Label(copy->transform(), "Amount", icon->textAmount->text, {0, -40},
+                                    {120, 40}, 30);
+            (void)amount;
+        }
+    source.SetActive(false);
+    _copy = copy;
+    return copy;
+}
+
+void ClaimRewardDisplay::PlayGiftBoxAnimation(engine::GameObject& source) {
+    if (overlayObject) overlayObject->gameObject().SetActive(true);
+    engine::GameObject* copy = CopyOf(source, false);
+    if (!copy) return;
+    _source = &source;
+    engine::Ref<ClaimRewardDisplay> self(this);
+    engine::Ref<engine::GameObject> held(copy);
+    engine::Tweens::LocalMoveTo(copy->transform(), {0, 150, 0}, jumpDuration);
+    engine::Tweens::ScaleTo(copy->transform(), 3, jumpDuration).OnComplete([self, held] {
+        if (!self || !held) return;
+        if (self->overlayObject) self->overlayObject->color.a = self->_overlayObjectAlpha;
+        SetSprite(held->GetComponent<engine::ui::Image>(), self->_chestClose);
+        if (self->rewardHolder) self->rewardHolder->SetLocalScale({0, 0, 1});
+        engine::Tweens::PunchScale(held->transform(), {0, -0.2f, 0}, 0.3f, 10).Delay(0.5f);
+        engine::Tweens::DelayedCall(self.get(), 0.65f, [self, held] {
+            if (!self || !held) return;
+            if (TournamentActionsRequired::OnOpenGiftBoxSound)
+                TournamentActionsRequired::OnOpenGiftBoxSound();
+            SetSprite(held->GetComponent<engine::ui::Image>(), self->_chestOpen);
+            held->transform().SetLocalPosition(held->transform().localPosition() +
+                                               engine::Vec3{0, 150, 0});
+            if (self->rewardHolder) engine::Tweens::ScaleTo(*self->rewardHolder, 1, 0.2f);
+            Show(self->buttonClaim, true);
+            if (self->buttonClaim) {
+                self->buttonClaim->transform().SetLocalScale({0, 0, 1});
+                engine::Tweens::ScaleTo(self->buttonClaim->transform(), 1, 0.2f);
+            }
+            Show(self->blockInputPanel, false);
+        });
+    });
+}
+
+void ClaimRewardDisplay::PlaySingleRewardAnimation(engine::GameObject& source) {
+    if (overlayObject) overlayObject->gameObject().SetActive(true);
+    engine::GameObject* copy = CopyOf(source, true);
+    if (!copy) return;
+    _source = &source;
+    engine::Ref<ClaimRewardDisplay> self(this);
+    engine::Ref<engine::GameObject> held(copy);
+    engine::Tweens::LocalMoveTo(copy->transform(), {0, 150, 0}, jumpDuration);
+    engine::Tweens::ScaleTo(copy->transform(), 1.5f, jumpDuration).OnComplete([self, held] {
+        if (!self || !held) return;
+        if (self->overlayObject) self->overlayObject->color.a = self->_overlayObjectAlpha;
+        engine::Tweens::ScaleTo(held->transform(), 4, 0.3f).Delay(0.5f);
+        engine::Tweens::DelayedCall(self.get(), 0.65f, [self] {
+            if (!self) return;
+            if (TournamentActionsRequired::OnOpenGiftBoxSound)
+                TournamentActionsRequired::OnOpenGiftBoxSound();
+            Show(self->buttonClaim, true);
+            if (self->buttonClaim) {
+                self->buttonClaim->transform().SetLocalScale({0, 0, 1});
+                engine::Tweens::ScaleTo(self->buttonClaim->transform(), 1, 0.2f);
+            }
+            Show(self->blockInputPanel, false);
+        });
+    });
+}
+
+void ClaimRewardDisplay::OnClaim() {
+    if (participantDataTable) Claim(*participantDataTable);
+    TurnOffUIAfterClaim();
+    if (leaderBoard) leaderBoard->UpdateTopAndBotDisplayAfterClaim();
+}
+
+void ClaimRewardDisplay::TurnOffUIAfterClaim() {
+    if (overlayObject) overlayObject->gameObject().SetActive(false);
+    Show(buttonClaim, false);
+    if (_copy) {
+        engine::GameObject::Destroy(_copy.get());
+        _copy = nullptr;
+    }
+    Show(panelParent, false);
+    Show(_source, true);
+}
+
+// --- the frame ---
+
+void TimeDisplayText::Awake() { text = gameObject().GetComponent<engine::ui::Text>(); }
+
+void TimeDisplayText::Update() {
+    if (text && timeValue && text->text != timeValue->Value()) text->text = timeValue->Value();
+}
+
+void LoadingPanel::Start() {
+    if (!loadingIcon) return;
+    engine::Tweens::LocalRotateTo(loadingIcon->transform(), {0, 0, -360}, 1)
+        .Ease(engine::Ease::Linear)
+        .Loops(-1);
+}
+
+void TournamentOverlay::OnEnable() {
+    if (movablePanel) {
+        engine::Tweens::Kill(&movablePanel->transform());
+        movablePanel->transform().SetLocalScale({0.9f, 0.9f, 1});
+        engine::Tweens::ScaleTo(movablePanel->transform(), 1, durationIn);
+    }
+    Show(background, true);
+}
+
+void TournamentOverlay::OnCloseWithButton(std::function<void()> closed) {
+    if (isOpeningUI) isOpeningUI->SetValue(false);
+    if (!movablePanel) {
+        if (closed) closed();
+        return;
+    }
+    engine::Tweens::Kill(&movablePanel->transform());
+    engine::Ref<TournamentOverlay> self(this);
+    engine::Tweens::ScaleTo(movablePanel->transform(), 0.9f, durationOut)
+        .Delay(fadeOutDelayTime)
+        .OnComplete([self, closed] {
+            if (self) Show(self->background, false);
+            if (closed) closed();
+        });
+}
+
+void JoinScreen::ShowJoinScreen() {
+    Show(joinScreenUI, Tuning().tournamentDataPrefs.GetHasJoinTournamentDataPrefs() == 0);
+}
+
+void JoinScreen::TrackJoinButton() {
+    if (TournamentActionsRequired::TrackJoinTournamentEvent)
+        TournamentActionsRequired::TrackJoinTournamentEvent();
+}
+
+void TournamentButton::OnPressTournamentButton() {
+    if (ActionButtonsHolder* holder = ActionButtonsHolder::instance())
+        holder->OnPressTournamentButton();
+}
+
+}  // namespace Tournament
+
+// --- the popup and its wiring ---
+
+namespace {
+
+using namespace Tournament;
+
+EventChannel Channel() { return std::make_shared<SoSystem::GameEvent>(); }
+
+// A plain dark layer over the whole screen, past the safe area the panel keeps to.
+engine::GameObject* Shade(engine::Transform& panel, const std::string& name, float alpha) {
+    engine::GameObject* go = L::Panel(panel, name, {0, 0}, {0, 0});
+    engine::RectTransform* rect = go->rectTransform();
+    rect->anchorMin = {-1, -1};
+    rect->anchorMax = {2, 2};
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->flatColour = true;
+    image->color = engine::Color(0, 0, 0, alpha);
+    return go;
+}
+
+template <class Fn>
+void Respond(const EventChannel& channel, const engine::Object* owner, const char* key, Fn fn) {
+    channel->Subcribe(SoSystem::GameEvent::Action(owner, key, [fn](const auto&) { fn(); }));
+}
+
+struct Shared {
+    std::shared_ptr<TournamentStateData> state = std::make_shared<TournamentStateData>();
+    std::shared_ptr<ParticipantDataTable> table = std::make_shared<ParticipantDataTable>();
+    std::shared_ptr<SoSystem::BoolVariable> isOpeningUI =
+        std::make_shared<SoSystem::BoolVariable>();
+    SharedInt levelToOpen = std::make_shared<SoSystem::IntegerVariable>();
+    SharedInt maxCoefficient = std::make_shared<SoSystem::IntegerVariable>();
+    std::shared_ptr<SoSystem::StringVariable> timeValue =
+        std::make_shared<SoSystem::StringVariable>();
+};
+
+}  // namespace
+
+void StateTournament::OnEnter(bool isAnim) {
+    GameState::OnEnter(isAnim);
+    if (isOpeningUI) isOpeningUI->SetValue(true);
+    if (overlay) {
+        overlay->gameObject().SetActive(false);
+        overlay->gameObject().SetActive(true);
+    }
+    if (leaderBoard && leaderBoard->leaderBoardTournament)
+        leaderBoard->leaderBoardTournament->SetActive(false);
+    if (dataManager) dataManager->UpdateDataEachTimeOpen();
+    if (joinScreen) joinScreen->ShowJoinScreen();
+}
+
+void StateTournament::OnJoin() {
+    const TournamentDataPrefs& prefs = TournamentBaseClass::Tuning().tournamentDataPrefs;
+    if (prefs.GetHasJoinTournamentDataPrefs() == 1) return;
+    // A new tournament can be claimed and shown as concluded again.
+    prefs.SetHasJoinTournamentDataPrefs(1);
+    prefs.SetHasClaimRewardPrefs(0);
+    prefs.SetHasShowFinished(0);
+    if (joinScreen && joinScreen->joinScreenUI) joinScreen->joinScreenUI->SetActive(false);
+    if (dataManager) dataManager->InitTournamentData();
+    JoinScreen::TrackJoinButton();
+}
+
+void StateTournament::OnClose() {
+    if (leaderBoard) leaderBoard->OncloseLeaderboardPanel();
+    TournamentBaseClass::Tuning().tournamentDataPrefs.SetScoreChangeAmountSinceLastClose(0);
+    engine::Ref<StateTournament> self(this);
+    const auto exit = [self] {
+        if (StateManager* states = StateManager::I(); self && states) states->ExitPopUp();
+    };
+    if (overlay)
+        overlay->OnCloseWithButton(exit);
+    else
+        exit();
+}
+
+void StateTournament::ConnectHomeButton(const engine::Ref<engine::GameObject>& button) {
+    if (utility) utility->tournamentButton = button;
+    if (!button) return;
+    // The button's own picture takes the taps.
+    if (auto* look = button->GetComponent<engine::ui::Image>()) look->raycastTarget = true;
+    auto* press = button->GetComponent<engine::ui::Button>();
+    if (!press) press = button->AddComponent<engine::ui::Button>();
+    engine::Ref<TournamentButton> forward(button->AddComponent<TournamentButton>());
+    press->onClick.AddListener([forward] {
+        if (forward) forward->OnPressTournamentButton();
+    });
+}
+
+StateTournament* StateTournament::Create(engine::Transform* parent, int sortingOrder) {
+    auto* popup = CreateScreen<StateTournament>("StateTournament", parent, sortingOrder);
+    engine::Transform& panel = popup->moveablePanel->transform();
+    Shared s;
+    popup->isOpeningUI = s.isOpeningUI;
+
+    // The window: a frame that scales in over a dimmed back.
+    engine::GameObject* back = Shade(panel, "Background", 0.6f);
+    // The frame keeps below the level's title and clock, which it may open over.
+    engine::GameObject* frame =
+        L::Panel(panel, "Frame", {0, -110}, {980, 1460}, "Sprites/UI/popup_back");
+    engine::Transform& f = frame->transform();
+    engine::Ref<StateTournament> self(popup);
+    popup->titleDetail = L::Title(f, {0, 640}, "Star Tournament", [self] {
+        if (self) self->OnClose();
+    });
+    auto* countdown = L::Label(f, "Countdown", "", {0, 515}, {700, 60}, 44);
+    auto* time = countdown->gameObject().AddComponent<TimeDisplayText>();
+    time->timeValue = s.timeValue;
+
+    // The join screen.
+    engine::GameObject* join = L::Panel(f, "JoinScreen", {0, -80}, {900, 1000});
+    L::Picture(join->transform(), "Trophy", "Sprites/UI/tab_leaderboard", {0, 260}, {300, 300});
+    L::Label(join->transform(), "JoinText",
+             "Win stars in levels to climb the\nleaderboard. The best places\nwin rewards!",
+             {0, -20}, {820, 220}, 48);
+    L::Button(join->transform(), "ButtonJoin", "Join", {0, -320}, {440, 140}, [] {
+        if (ActionButtonsHolder* holder = ActionButtonsHolder::instance())
+            holder->OnPressJoinButton();
+    });
+
+    // The leaderboard: rows in a scroll view and the player's row stuck to either end.
+    engine::GameObject* board = L::Panel(f, "LeaderBoard", {0, -100}, {900, 1160});
+    engine::GameObject* viewport = L::Panel(board->transform(), "Viewport", {0, 0}, {900, 940});
+    viewport->AddComponent<engine::ui::RectMask2D>();
+    engine::GameObject* content = engine::GameObject::CreateUI("Content", &viewport->transform());
+    auto* contentRect = static_cast<engine::RectTransform*>(&content->transform());
+    contentRect->anchorMin = contentRect->anchorMax = {0.5f, 1};
+    contentRect->pivot = {0.5f, 1};
+    contentRect->SetSizeDelta({900, 0});
+    auto* scroll = viewport->AddComponent<engine::ui::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->content = contentRect;
+    scroll->viewport = static_cast<engine::RectTransform*>(&viewport->transform());
+    ParticipantDisplay* top = MakeRow(board->transform(), "TopDisplay");
+    RectOf(*top).SetAnchoredPosition({0, 525});
+    top->gameObject().SetActive(false);
+    ParticipantDisplay* bot = MakeRow(board->transform(), "BotDisplay");
+    RectOf(*bot).SetAnchoredPosition({0, -525});
+    bot->gameObject().SetActive(false);
+    engine::GameObject* spinner =
+        L::Panel(f, "Loading", {0, -40}, {128, 128}, "Sprites/UI/spinner_0");
+    spinner->AddComponent<LoadingPanel>()->loadingIcon = spinner;
+    spinner->SetActive(false);
+
+    // The claim: a dimmed layer, the animated gift and the pack's rewards with the claim button.
+    auto* dim = Shade(panel, "ClaimLayer", 0.7f)->GetComponent<engine::ui::Image>();
+    engine::GameObject* animated = L::Panel(panel, "ClaimAnimation", {0, 0}, {1080, 1920});
+    engine::GameObject* holder = L::Panel(animated->transform(), "Rewards", {0, -260}, {900, 200});
+    engine::GameObject* claimButton =
+        &L::Button(animated->transform(), "ButtonClaim", "Claim", {0, -520}, {440, 140}, [] {
+             if (ActionButtonsHolder* h = ActionButtonsHolder::instance()) h->OnPressClaimButton();
+         })->gameObject();
+    engine::GameObject* blocker = Shade(panel, "BlockInput", 0);
+
+    // The module's logic on its own scene object.
+    engine::GameObject* system = engine::GameObject::Create("TournamentSystem");
+    auto* host = system->AddComponent<YorpTournamentActionRequired>();
+    system->AddComponent<RandomNameAndCountryPicker>();
+    auto* holderButtons = system->AddComponent<ActionButtonsHolder>();
+    auto* checker = system->AddComponent<ConditionChecker>();
+    checker->levelToOpen = s.levelToOpen;
+    checker->isOpeningUI = s.isOpeningUI;
+    checker->eventConditionCheckerStartTimeCalculator = Channel();
+    checker->eventConditionCheckerDisableTour = Channel();
+    host->conditionChecker = checker;
+    auto* remote = system->AddComponent<YorpRemoteConfigHandler>();
+    remote->participantDataTable = s.table;
+    remote->levelToOpen = s.levelToOpen;
+    remote->maxUpdateCoefficient = s.maxCoefficient;
+    remote->eventRemoteConfigHandlerStartCheckCondition = Channel();
+    auto* timer = system->AddComponent<TimeCalculator>();
+    timer->timeValueText = s.timeValue;
+    timer->tournamentState = s.state;
+    timer->eventTimeCalculatorActiveTournament = Channel();
+    timer->eventTimeCalculatorConcludeTournament = Channel();
+    timer->eventConditionCheckerTimeCalculatorDisableTour = Channel();
+    auto* data = system->AddComponent<DataManager>();
+    data->noInternetPanel = system->AddComponent<NoInternetPanel>();
+    data->tournamentStateData = s.state;
+    data->participantDataTable = s.table;
+    data->maxCoefficient = s.maxCoefficient;
+    data->eventPlayerDataManagerShowLeaderboard = Channel();
+    auto* utility = system->AddComponent<TournamentUtility>();
+    utility->conditionChecker = checker;
+    utility->dataManager = data;
+    utility->tournamentState = s.state;
+
+    auto* leaderboard = system->AddComponent<LeaderBoardDisplay>();
+    leaderboard->isOpeningUI = s.isOpeningUI;
+    leaderboard->participantDataTable = s.table;
+    leaderboard->tournamentStateData = s.state;
+    leaderboard->eventCheckConditionStartTournament = Channel();
+    leaderboard->eventLeaderBoardDisplayShowClaimReward = Channel();
+    leaderboard->leaderBoardTournament = board;
+    leaderboard->scrollViewContentTransform = contentRect;
+    leaderboard->scrollView = scroll;
+    leaderboard->viewportRect = static_cast<engine::RectTransform*>(&viewport->transform());
+    leaderboard->topDisplay = top;
+    leaderboard->botDisplay = bot;
+    auto* claim = system->AddComponent<ClaimRewardDisplay>();
+    claim->tournamentState = s.state;
+    claim->participantDataTable = s.table;
+    claim->overlayObject = dim;
+    claim->rewardHolder = static_cast<engine::RectTransform*>(&holder->transform());
+    claim->buttonClaim = claimButton;
+    claim->panelParent = animated;
+    claim->blockInputPanel = blocker;
+    claim->leaderBoard = leaderboard;
+    auto* joinScreen = system->AddComponent<JoinScreen>();
+    joinScreen->joinScreenUI = join;
+    auto* frameOverlay = frame->AddComponent<TournamentOverlay>();
+    frameOverlay->movablePanel = frame;
+    frameOverlay->background = back;
+    frameOverlay->isOpeningUI = s.isOpeningUI;
+    frameOverlay->tournamentUtility = utility;
+
+    popup->leaderBoard = leaderboard;
+    popup->claimReward = claim;
+    popup->joinScreen = joinScreen;
+    popup->overlay = frameOverlay;
+    popup->dataManager = data;
+    popup->utility = utility;
+    popup->conditionChecker = checker;
+
+    // The channels' responses.
+    engine::Ref<ConditionChecker> gate(checker);
+    engine::Ref<TimeCalculator> clock(timer);
+    engine::Ref<LeaderBoardDisplay> rows(leaderboard);
+    engine::Ref<ClaimRewardDisplay> gift(claim);
+    engine::Ref<TournamentUtility> home(utility);
+    engine::Ref<engine::GameObject> loading(spinner);
+    const auto start = [gate] {
+        if (gate) gate->StartTournament();
+    };
+    Respond(remote->eventRemoteConfigHandlerStartCheckCondition, system, "start", start);
+    Respond(leaderboard->eventCheckConditionStartTournament, system, "start", start);
+    Respond(checker->eventConditionCheckerStartTimeCalculator, system, "time", [clock] {
+        if (clock) clock->StartCheckTimeForTournament();
+    });
+    const auto showButton = [home](bool on) {
+        if (home && home->tournamentButton) home->tournamentButton->SetActive(on);
+    };
+    Respond(checker->eventConditionCheckerDisableTour, system, "off",
+            [showButton] { showButton(false); });
+    Respond(timer->eventConditionCheckerTimeCalculatorDisableTour, system, "off",
+            [showButton] { showButton(false); });
+    Respond(timer->eventTimeCalculatorActiveTournament, system, "on",
+            [showButton] { showButton(true); });
+    Respond(timer->eventTimeCalculatorConcludeTournament, system, "done", [clock, showButton] {
+        if (clock) clock->ChangeTextWhenFinishTour();
+        showButton(true);
+    });
+    Respond(data->eventPlayerDataManagerShowLeaderboard, system, "show", [rows, loading] {
+        if (loading) loading->SetActive(false);
+        if (rows) rows->ShowLeaderboardTournament();
+    });
+    Respond(leaderboard->eventLeaderBoardDisplayShowClaimReward, system, "claim", [gift] {
+        if (gift) gift->ShowClaimReward();
+    });
+    holderButtons->TournamentButtonPressDefaultEvent = [] {
+        if (StateManager* states = StateManager::I()) states->LoadPopup("StateTournament");
+    };
+    holderButtons->JoinButtonPressDefaultEvent = [self, loading] {
+        if (loading) loading->SetActive(true);
+        if (self) self->OnJoin();
+    };
+    holderButtons->ClaimButtonPressDefaultEvent = [gift] {
+        if (gift) gift->OnClaim();
+    };
+    // Stars won become tournament score while the game scene lives.
+    GameData::StarChestProgressIncreased().AddListener(utility, [home](int stars) {
+        if (home) home->IncreaseUserScore(stars);
+    });
+    return popup;
+}
