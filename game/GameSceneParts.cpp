@@ -20,7 +20,6 @@
 #include "game/events/framework/host/GESocial_SocialServiceAdapter.h"
 #include "game/events/framework/host/QorvexLibsAdapters.h"
 #include "game/events/framework/host/Yorp_WC_Tracking.h"
-#include "game/events/framework/ui/GameEventClaimAllReward.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/events/framework/ui/GameEventPopupManager.h"
 #include "game/events/framework/ui/GameEventToolTip.h"
@@ -70,6 +69,7 @@
 #include "game/shop/StateShopBooster.h"
 #include "game/shop/StateSpecialOffer.h"
 #include "game/shop/StateStarChest.h"
+#include "game/shop/Yorp_GameEventClaimAllReward.h"
 #include "game/shop/themes/ThemeCollectionSync.h"
 #include "game/social/screens/SocialLoginButtons.h"
 #include "game/social/screens/SocialPopUpManager.h"
@@ -225,7 +225,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The live events' screens over the popups: their popups, the claim-all panel, the reward
     // burst that leaves it, then the tool tip.
     GameEventPopupManager::Create(&rig.screens, kPopupOrder + 4);
-    QVXGameEvent::DynamicReward::GameEventClaimAllReward::Create(&rig.screens, kPopupOrder + 6);
+    Yorp_GameEventClaimAllReward::Create(&rig.screens, kPopupOrder + 6);
     QVXGameEvent::DynamicReward::GameEventFloatingReward::Create(&rig.screens, kPopupOrder + 7);
     QVXGameEvent::ToolTip::GameEventToolTipLoader::Create(&rig.screens, kPopupOrder + 8);
     // The connectivity popup over everything; the gate watches its canvas.

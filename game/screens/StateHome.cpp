@@ -73,6 +73,7 @@
 #include "game/shop/StatePiggyBank.h"
 #include "game/shop/StateShop.h"
 #include "game/shop/TimeFromEventHelper.h"
+#include "game/shop/Yorp_GameEventClaimAllReward.h"
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
@@ -109,7 +110,10 @@ GameManager* Runner() { return GameManager::Existing(); }
 void StateHome::Awake() {
     SetupSocialServicesConstant();
     if (bottomPanel) BottomPanelYPosWithBanner = bottomPanel->anchoredPosition.y;
-    NotBuilt("claim-all reward panel events (OnShowClaimAll / OnHideClaimAll)");
+    Yorp_GameEventClaimAllReward::OnShowClaimAll().AddListener(
+        this, [this] { OnStateClaimAllRewardShow(true); });
+    Yorp_GameEventClaimAllReward::OnHideClaimAll().AddListener(
+        this, [this] { OnStateClaimAllRewardShow(false); });
 }
 
 void StateHome::Start() {

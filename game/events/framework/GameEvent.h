@@ -20,6 +20,7 @@
 #include "game/events/framework/DefaultEventConfig.h"
 
 class GameEventPrefs;
+class GameEventPopup;
 
 namespace QVXGameEvent {
 class GameEvent;
@@ -81,7 +82,9 @@ class GameEvent : public GameEventElement {
 public:
     // The event's home button (shown while IsEnableInHomeUI answers true).
     engine::Ref<engine::GameObject> InHomeButton;
+    // Demo mode: Show presents DemoPopup instead of the event's own frame popup.
     bool isDemoGameEvent = false;
+    engine::Ref<GameEventPopup> DemoPopup;
     bool PauseGameMusicOnShow = false;
 
     // The event's store handle, taken once.
@@ -93,7 +96,7 @@ public:
     virtual void SetData(const std::string& data) = 0;
     // None when the event keeps nothing in the cloud.
     virtual std::optional<std::string> GetData() = 0;
-    virtual void EnterHome(int32_t inHomeCount) { RefreshInHomeButton(); }
+    virtual void EnterHome(int32_t /*inHomeCount*/) { RefreshInHomeButton(); }
     virtual void RefreshInHomeButton();
     virtual bool IsEnableInHomeUI() = 0;
     virtual bool CheckAutoShow(int32_t inHomeCount) = 0;
@@ -105,6 +108,9 @@ public:
         return nullptr;
     }
     virtual void IncreaseInternalItem(const std::string& /*itemID*/, int32_t /*amount*/) {}
+    // Opens the event's popup: DemoPopup in demo mode, else the "GE_Popup" template of the
+    // event's template folder.
+    virtual void Show();
     virtual void OnHide() {}
     virtual void CompleteLevel(nlohmann::json* /*parameters*/) {}
     virtual void LevelFail() {}

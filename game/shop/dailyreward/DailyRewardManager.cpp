@@ -17,6 +17,7 @@
 #include "game/core/GameDataEvents.h"
 #include "game/core/RestorePanel.h"
 #include "game/core/TimeServerManager.h"
+#include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/RewardGrant.h"
 #include "game/shop/TimeFromEventHelper.h"
@@ -37,12 +38,6 @@ struct Hooks {
     bool actionsBound = false;
 };
 Hooks& H() { return engine::PerEngine<Hooks>(); }
-
-void NotBuilt(const char* what) { Log::Info("DailyReward - ", what, " not built yet"); }
-
-// How long the reward flight lasts before its lines are handed over, while the live events'
-// floating reward is not there to fly them.
-constexpr float kFlightFallbackSeconds = 1.0f;
 
 }  // namespace
 
@@ -248,6 +243,31 @@ void RecordPending(const std::vector<RewardData>& rewards, int multiplier) {
     engine::PlayerPrefs::Save();
 }
 
+// The claimed lines fly as the live events' reward burst, which grants them (times the
+// multiplier) when it has shown them; the record of what is owed goes in the same frame. A
+// scene without the burst grants the record at once.
+void FlyAndGrant(const std::vector<RewardData>& rewards, engine::Vec3 position, bool hasOverlay,
+                 int multiplier) {
+    using QVXGameEvent::DynamicReward::GameEventFloatingReward;
+    GameEventFloatingReward* burst = GameEventFloatingReward::Instance();
+    if (!burst) {
+        Log::Error(
+            "DailyReward - no floating reward in the scene, the rewards are granted without it");
+        DailyRewardActionInitializer::GrantPending();
+        return;
+    }
+    std::vector<QVXGameEvent::DynamicReward::RewardData> lines;
+    for (const RewardData& r : rewards) {
+        lines.emplace_back(r.Type.AbbreviationName, r.Quantity);
+        TrackLine(r.Type.AbbreviationName, r.Quantity);
+    }
+    if (lines.size() >= 2) position.x *= 0.5f;
+    burst->PlayAnimation(nullptr, lines, position, hasOverlay, multiplier, true, true, [] {
+        engine::PlayerPrefs::DeleteKey(K::KeyUserDataPendingGrant);
+        engine::PlayerPrefs::Save();
+    });
+}
+
 }  // namespace
 
 bool DailyRewardActionInitializer::GrantPending() {
@@ -278,13 +298,11 @@ void DailyRewardActionInitializer::Init() {
     GrantPending();
 
     hooks.onClaimClick.AddListener([](const std::vector<RewardData>& rewards, engine::Vec3 position,
-                                      bool, int multiplier) {
+                                      bool hasOverlay, int multiplier) {
         RecordPending(rewards, multiplier);
         Log::Info("DailyReward - claim at ", position.x, ", ", position.y);
-        engine::Tweens::DelayedCall(0.25f, [] {
-            NotBuilt(
-                "GameEventFloatingReward::PlayAnimation (the lines are handed over after a fixed flight)");
-            engine::Tweens::DelayedCall(kFlightFallbackSeconds, [] { GrantPending(); });
+        engine::Tweens::DelayedCall(0.25f, [rewards, position, hasOverlay, multiplier] {
+            FlyAndGrant(rewards, position, hasOverlay, multiplier);
         });
     });
     hooks.onClaimClick.AddListener([](const std::vector<RewardData>&, engine::Vec3, bool,

@@ -6,6 +6,7 @@
 #include "game/events/framework/ui/GameEventClaimAllReward.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/events/framework/ui/GameEventUiExtensions.h"
+#include "game/shop/Yorp_GameEventClaimAllReward.h"
 #include "tests/game/events_ui/EventUiKit.h"
 
 namespace {
@@ -111,6 +112,41 @@ TEST_F(ClaimAll, TheKindListAndTheMissingPanel) {
     EXPECT_EQ(GameEventClaimAllReward::Instance(), nullptr);
     EXPECT_TRUE(Logged("NullReceiptException: Please check class GameEventClaimAllReward"));
     GameEventExtensions::ShowClaimAllReward(event, {{"C", 1}}, "", nullptr);  // harmless
+}
+
+// Another event than the weekly challenge.
+class ButterflyKit : public events_ui::KitEvent {
+public:
+    const GameEventInfo& GameEventType() const override {
+        return *GameEventConstant::BUTTERFLY_CHALLENGE;
+    }
+};
+
+TEST_F(ClaimAll, TheGamesPanelMarksTheWeeklyChallengeAndAnnouncesOtherShowings) {
+    auto* skin = Yorp_GameEventClaimAllReward::Create(nullptr, 51);
+    auto* other = engine::GameObject::Create("Other")->AddComponent<ButterflyKit>();
+    GameEventManager::I()->AddEvent(other);
+    int shown = 0, hidden = 0;
+    Yorp_GameEventClaimAllReward::OnShowClaimAll().AddListener([&] { ++shown; });
+    Yorp_GameEventClaimAllReward::OnHideClaimAll().AddListener([&] { ++hidden; });
+    const engine::ui::Sprite plain = skin->_decorTitle->sprite;
+    ASSERT_FALSE(plain.empty());
+    const struct {
+        QVXGameEvent::GameEvent* from;
+        bool weeklyTitle;
+        int shownAfter;
+    } cases[] = {{nullptr, false, 0}, {event, true, 0}, {other, false, 1}, {nullptr, false, 1}};
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(round++);
+        skin->Show(c.from, {RewardData("C", 5)}, "", nullptr);
+        EXPECT_EQ(skin->_decorTitle->sprite,
+                  c.weeklyTitle ? skin->_weeklyChallengeDecorTitleSprite : plain);
+        EXPECT_EQ(shown, c.shownAfter);
+        skin->Hide();
+        EXPECT_EQ(hidden, round) << "every hide is announced";
+        StepSeconds(0.6);
+    }
 }
 
 }  // namespace

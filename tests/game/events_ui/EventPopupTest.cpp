@@ -145,4 +145,34 @@ TEST_F(EventPopups, AKeptPopupIsReusedAndStaysUpWhenShownAgainDuringItsWait) {
     EXPECT_TRUE(p->gameObject().activeSelf());
 }
 
+TEST_F(EventPopups, AnEventShowsItsFramePopupOrItsDemoPopup) {
+    event->TemplateFolderPath = "Test";
+    engine::Resources::RegisterPrefab(
+        "Test/GE_Popup_Variant",
+        engine::Prefab(
+            "GE_Popup",
+            [](engine::GameObject& root) { root.AddComponent<TestPopup>()->keep = true; }, true));
+    event->Show();
+    ASSERT_EQ(manager->CurrentPopups().size(), 1u);
+    GameEventPopup* frame = manager->CurrentPopups()[0].get();
+    EXPECT_EQ(frame->gameEvent.get(), event);
+    EXPECT_EQ(ShowsTracked(), 1);
+
+    // Demo mode opens its own template instead, and only that.
+    auto* demoObject = engine::GameObject::Create("Demo");
+    auto* demo = demoObject->AddComponent<TestPopup>();
+    demoObject->SetActive(false);
+    event->isDemoGameEvent = true;
+    event->DemoPopup = demo;
+    event->Show();
+    ASSERT_EQ(manager->CurrentPopups().size(), 2u);
+    GameEventPopup* shown = manager->CurrentPopups()[1].get();
+    EXPECT_NE(shown, demo);  // a copy of the template
+    EXPECT_NE(dynamic_cast<TestPopup*>(shown), nullptr);
+    EXPECT_NE(shown, frame);
+    event->DemoPopup.reset();
+    event->Show();  // demo mode without its template opens nothing
+    EXPECT_EQ(manager->CurrentPopups().size(), 2u);
+}
+
 }  // namespace

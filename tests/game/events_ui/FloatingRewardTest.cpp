@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
+#include "game/events/framework/ui/GameEventTemplates.h"
 #include "tests/game/events_ui/EventUiKit.h"
 
 namespace {
@@ -95,6 +96,27 @@ TEST_F(FloatingReward, WithoutDeliveryTheBurstIsOnlyShown) {
     StepSeconds(3);
     EXPECT_TRUE(host->granted.empty());
     EXPECT_FALSE(CanvasOn());
+}
+
+TEST_F(FloatingReward, AnItemPopsWaitsThenRisesTwoHundredAsItFades) {
+    burst->PlayAnimation(event, {RewardData("C", 10)}, {40, 0, 0}, false, 1, true, false);
+    auto* item = burst->Items().back().get();
+    auto height = [item] { return GameEventTemplates::LocalPlace(item->transform()).y; };
+    const struct {
+        double at;     // real seconds since the burst began
+        float height;  // 100 above the given point, then rising in-quad over 1.2 s
+        float alpha;   // of the quantity text, fading in-quad over the same 1.2 s
+    } cases[] = {{0.1, 100, 1}, {0.55, 100, 1}, {1.2, 150, 0.75f}, {1.65, 253.1f, 0.234f}};
+    const double start = engine::Time::realtimeSinceStartup();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        while (engine::Time::realtimeSinceStartup() - start < c.at) Step();
+        EXPECT_NEAR(height(), c.height, 8);
+        EXPECT_NEAR(item->_textQuantity->color.a, c.alpha, 0.04);
+        EXPECT_NEAR(GameEventTemplates::LocalPlace(item->transform()).x, 40, 1e-3);
+    }
+    StepSeconds(0.3);
+    EXPECT_FALSE(item->gameObject().activeSelf());  // risen, faded and put away
 }
 
 TEST_F(FloatingReward, ABurstEndsWhenItsLastItemHasFadedAndOverlappingBurstsKeepTheCanvas) {

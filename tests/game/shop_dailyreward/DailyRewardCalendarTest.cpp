@@ -8,6 +8,8 @@
 #include "engine/web/Network.h"
 #include "game/core/GameData.h"
 #include "game/core/TimeServerManager.h"
+#include "game/events/framework/host/CustomGameEventDelegate.h"
+#include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
@@ -243,6 +245,23 @@ TEST_F(GrantTest, APlainClaimGrantsOnceAfterTheFlight) {
     EXPECT_EQ(GameData::GetGem(), coins + 20);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(DailyRewardConstant::KeyUserDataPendingGrant));
     EXPECT_EQ(DailyRewardUtilities::GetDailyRewardCount(), 1);
+}
+
+TEST_F(GrantTest, InTheGameTheClaimFliesAsTheRewardBurstWhichGrantsAndSettlesTheRecord) {
+    auto* burst = QVXGameEvent::DynamicReward::GameEventFloatingReward::Create(nullptr, 60);
+    engine::GameObject::Create("Hub")->AddComponent<CustomGameEventDelegate>();
+    const int coins = GameData::GetGem();
+    ClaimPlain();
+    StepSeconds(0.2);
+    EXPECT_TRUE(burst->Items().empty()) << "the burst starts a quarter second after the claim";
+    EXPECT_EQ(GameData::GetGem(), coins);
+    StepSeconds(0.1);
+    ASSERT_EQ(burst->Items().size(), 1u);
+    EXPECT_EQ(burst->Items()[0]->_textQuantity->text, "+20");
+    EXPECT_EQ(GameData::GetGem(), coins + 20);  // one line: granted as it shows
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(DailyRewardConstant::KeyUserDataPendingGrant));
+    Restart();
+    EXPECT_FALSE(DailyRewardActionInitializer::GrantPending()) << "nothing is owed twice";
 }
 
 TEST_F(GrantTest, AStopDuringTheFlightNeitherLosesNorRepeatsTheReward) {

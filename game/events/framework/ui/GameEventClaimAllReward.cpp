@@ -30,8 +30,9 @@ constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
 
 }  // namespace
 
-GameEventClaimAllReward* GameEventClaimAllReward::Create(engine::Transform* parent,
-                                                         int sortingOrder) {
+GameEventClaimAllReward* GameEventClaimAllReward::Create(
+    engine::Transform* parent, int sortingOrder,
+    const std::function<GameEventClaimAllReward*(engine::GameObject&)>& addPanel) {
     GameEventTemplates::Register();
     engine::GameObject* go = CreateOverlayCanvas("GameEventClaimAllReward", parent, sortingOrder);
     auto* group = go->AddComponent<engine::ui::CanvasGroup>();
@@ -51,7 +52,7 @@ GameEventClaimAllReward* GameEventClaimAllReward::Create(engine::Transform* pare
     UiLayout::Picture(*board, "Sprites/UI/popup_back");
 
     auto* title = UiLayout::Create("Title", root, kMiddle, {0, 520}, {820, 200});
-    UiLayout::Picture(*title, "Sprites/UI/title_ribbon");
+    auto* ribbon = UiLayout::Picture(*title, "Sprites/UI/title_ribbon");
     auto* titleText = UiLayout::Label(title->transform(), "Text", "Congratulations!", 64);
     UiLayout::Place(titleText->gameObject(), kMiddle, {0, 10}, {760, 120});
 
@@ -76,7 +77,8 @@ GameEventClaimAllReward* GameEventClaimAllReward::Create(engine::Transform* pare
     auto* claimText = UiLayout::Label(buttonObject->transform(), "Text", "Claim", 56);
     UiLayout::Place(claimText->gameObject(), kMiddle, {0, 0}, {480, 150});
 
-    auto* panel = go->AddComponent<GameEventClaimAllReward>();
+    auto* panel = addPanel ? addPanel(*go) : go->AddComponent<GameEventClaimAllReward>();
+    panel->_titleDecoration = ribbon;
     GameEventTemplates::UseFrameworkFolders(*panel);
     panel->_canvas = go->GetComponent<engine::ui::Canvas>();
     panel->congratulationTitle = title->rectTransform();

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/ui/RewardData.h"
@@ -35,8 +36,13 @@ public:
     bool ShowFloatingRewardAnimationsAfterClaimed = true;
     bool ShowFloatingReward_UseLocalPosition = false;
 
-    // The scene's panel, laid out, on its own canvas at the sorting order.
-    static GameEventClaimAllReward* Create(engine::Transform* parent, int sortingOrder);
+    // The scene's panel, laid out, on its own canvas at the sorting order; `addPanel` puts the
+    // panel component (a game's own subclass) on the built object, the base class without it.
+    static GameEventClaimAllReward* Create(
+        engine::Transform* parent, int sortingOrder,
+        const std::function<GameEventClaimAllReward*(engine::GameObject&)>& addPanel = {});
+    // The title's decoration picture of the built panel.
+    engine::Ref<engine::ui::Image> TitleDecoration() const { return _titleDecoration; }
     // The panel found in the scene; none (logged) without one.
     static GameEventClaimAllReward* Instance();
 
@@ -69,6 +75,7 @@ private:
     engine::Routine InitUI();
 
     const GameEventRewardTypeList* _rewardTypeList = nullptr;
+    engine::Ref<engine::ui::Image> _titleDecoration;
     std::vector<engine::Ref<RewardItem>> rewardItems;
     std::shared_ptr<engine::Prefab> _rewardItemTemplate;
     std::vector<RewardData> _rewardData;

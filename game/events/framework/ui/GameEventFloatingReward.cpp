@@ -191,6 +191,15 @@ void GameEventFloatingReward::PlayAnimation(QVXGameEvent::GameEvent* gameEvent,
                                             const std::vector<RewardData>& rewards,
                                             engine::Vec3 position, bool hasOverlay, int32_t bonus,
                                             bool useLocalPosition, bool addData) {
+    PlayAnimation(gameEvent, rewards, position, hasOverlay, bonus, useLocalPosition, addData,
+                  nullptr);
+}
+
+void GameEventFloatingReward::PlayAnimation(QVXGameEvent::GameEvent* gameEvent,
+                                            const std::vector<RewardData>& rewards,
+                                            engine::Vec3 position, bool hasOverlay, int32_t bonus,
+                                            bool useLocalPosition, bool addData,
+                                            std::function<void()> delivered) {
     ++_animationCount;
     if (_imageOverlay) {
         engine::Tweens::Kill(_imageOverlay.get());
@@ -204,28 +213,31 @@ void GameEventFloatingReward::PlayAnimation(QVXGameEvent::GameEvent* gameEvent,
     // The canvas first: the items wake (and start playing) as they are shown.
     if (_canvas) _canvas->SetEnabled(true);
     if (_graphicRaycaster) _graphicRaycaster->SetEnabled(hasOverlay);
-    StartRoutine(Burst(gameEvent, rewards, position, bonus, useLocalPosition, addData));
+    StartRoutine(Burst(gameEvent, rewards, position, bonus, useLocalPosition, addData,
+                       std::move(delivered)));
     engine::Log::Info("PanelFloatingReward - PlayAnimation 2");
 }
 
 engine::Routine GameEventFloatingReward::Burst(engine::Ref<QVXGameEvent::GameEvent> gameEvent,
                                                std::vector<RewardData> rewards,
                                                engine::Vec3 position, int32_t bonus,
-                                               bool useLocalPosition, bool addData) {
+                                               bool useLocalPosition, bool addData,
+                                               std::function<void()> delivered) {
     const int n = static_cast<int>(rewards.size());
     const auto positions = ItemPositions(position, n, useLocalPosition);
-    GameEventRewards delivered;
+    GameEventRewards lines;
     for (int i = 0; i < n; ++i) {
-        delivered.emplace_back(rewards[i].RewardName, rewards[i].Quantity * bonus);
+        lines.emplace_back(rewards[i].RewardName, rewards[i].Quantity * bonus);
         const engine::Vec3 at = i < static_cast<int>(positions.size()) ? positions[i] : position;
         SpawnFloatingReward(rewards[i], at, i == n - 1, bonus, useLocalPosition);
         if (n > 1) co_await engine::Wait::RealSeconds(kItemInterval);
     }
     if (addData) {
         if (gameEvent)
-            GameEventExtensions::OnGetRewards(gameEvent.get(), delivered);
+            GameEventExtensions::OnGetRewards(gameEvent.get(), lines);
         else
-            GameEventExtensions::OnGetRewards(delivered);
+            GameEventExtensions::OnGetRewards(lines);
+        if (delivered) delivered();
     }
     // No item will report its end: the burst ends here.
     if (n == 0) HideAnimation();

@@ -81,6 +81,11 @@ public:
     virtual void PlayAnimation(QVXGameEvent::GameEvent* gameEvent,
                                const std::vector<RewardData>& rewards, engine::Vec3 position,
                                bool hasOverlay, int32_t bonus, bool useLocalPosition, bool addData);
+    // The same burst; `delivered` runs right after the lines are handed over (with addData), in
+    // the same frame, so a caller's record of what it still owes can go with them.
+    void PlayAnimation(QVXGameEvent::GameEvent* gameEvent, const std::vector<RewardData>& rewards,
+                       engine::Vec3 position, bool hasOverlay, int32_t bonus, bool useLocalPosition,
+                       bool addData, std::function<void()> delivered);
     virtual void HideAnimation();
     virtual GameEventFloatingRewardItem* SpawnFloatingReward(const RewardData& rewardData,
                                                              engine::Vec3 position, bool setAction,
@@ -101,7 +106,7 @@ public:
 private:
     engine::Routine Burst(engine::Ref<QVXGameEvent::GameEvent> gameEvent,
                           std::vector<RewardData> rewards, engine::Vec3 position, int32_t bonus,
-                          bool useLocalPosition, bool addData);
+                          bool useLocalPosition, bool addData, std::function<void()> delivered);
 
     engine::Prefab _templateGameEventFloatingRewardItem;
     std::vector<engine::Ref<GameEventFloatingRewardItem>> _floatingRewards;
