@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameData.h"
+#include "game/events/tournament/TournamentWindow.h"
+#include "support/EngineFixture.h"
+
+using namespace Tournament;
+
+namespace {
+
+class TournamentWindowTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        TournamentActionsRequired::Clear();
+        TournamentBaseClass::Config() = TournamentConfig::BuiltIn();
+        window = StateTournament::Create();
+        Step(2);
+        TournamentActionsRequired::OnReceiveReward = [this](RewardType t, int a) {
+            granted.emplace_back(t, a);
+        };
+    }
+    void TearDown() override {
+        TournamentActionsRequired::Clear();
+        EngineFixture::TearDown();
+    }
+    const TournamentDataPrefs& Prefs() { return TournamentBaseClass::Tuning().tournamentDataPrefs; }
+    // The participants of the shared table, and the player's ranked score.
+    void Fill(const std::vector<int>& scores, int player) {
+        auto& table = *window->leaderBoard->participantDataTable;
+        table.participantsList.clear();
+        for (int s : scores)
+            table.participantsList.emplace_back(s, "P" + std::to_string(s), "FR", s);
+        Prefs().SetPlayerLastScorePrefs(player);
+    }
+    std::vector<ParticipantDisplay*> ShownRows() {
+        std::vector<ParticipantDisplay*> rows;
+        engine::Transform& content = *window->leaderBoard->scrollViewContentTransform;
+        for (int i = 0; i < content.childCount(); ++i)
+            if (content.GetChild(i)->gameObject().activeSelf())
+                rows.push_back(
+                    content.GetChild(i)->gameObject().GetComponent<ParticipantDisplay>());
+        return rows;
+    }
+
+    StateTournament* window = nullptr;
+    std::vector<std::pair<RewardType, int>> granted;
+};
+
+TEST_F(TournamentWindowTest, RowsShowPlacesMedalsAndThePlayerAfterEqualScores) {
+    Fill({100, 90, 90, 50, 30}, 90);
+    window->leaderBoard->ShowLeaderboardTournament();
+    EXPECT_FALSE(window->leaderBoard->leaderBoardTournament->activeSelf()) << "not joined";
+
+    Prefs().SetHasJoinTournamentDataPrefs(1);
+    window->leaderBoard->ShowLeaderboardTournament();
+    ASSERT_TRUE(window->leaderBoard->leaderBoardTournament->activeSelf());
+    auto rows = ShownRows();
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_TRUE(rows[3]->IsPlayer());
+    EXPECT_EQ(rows[3]->placementText->text, "4");
+    EXPECT_EQ(rows[3]->nameText->text, Prefs().GetPlayerNamePrefs());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(rows[static_cast<size_t>(i)]->placementText->gameObject().activeSelf());
+        EXPECT_EQ(rows[static_cast<size_t>(i)]->medalIcon->sprite.path,
+                  "Sprites/Tournament/medal_" + std::to_string(i + 1));
+    }
+    EXPECT_EQ(rows[0]->background->sprite.path, "Sprites/Tournament/row_normal");
+    EXPECT_EQ(rows[3]->background->sprite.path, "Sprites/Tournament/row_player");
+    // The built-in table pays places 1 to 3 and 10: a gift box for several rewards, an amount
+    // for one, nothing for place 4.
+    EXPECT_TRUE(rows[0]->rewardIconDisplay->gameObject().activeSelf());
+    EXPECT_FALSE(rows[3]->rewardIconDisplay->gameObject().activeSelf());
+
+    // A shorter list reuses the rows and hides the rest.
+    Fill({10}, 20);
+    window->leaderBoard->ShowLeaderboardTournament();
+    rows = ShownRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->IsPlayer());
+    EXPECT_EQ(window->leaderBoard->scrollViewContentTransform->childCount(), 6);
+}
+
+TEST_F(TournamentWindowTest, TheClaimOpensTheGiftAndGrantsThePackOnce) {
+    ASSERT_TRUE(TournamentBaseClass::Tuning().rewardTable.SetNewRewardTable(
+        {{2,
+          {{3, RewardType::Coin, nullptr},
+           {1, RewardType::Hint, nullptr},
+           {2, RewardType::Thunder, nullptr}},
+          nullptr,
+          nullptr}}));
+    Fill({100, 50, 20}, 60);
+    Prefs().SetHasJoinTournamentDataPrefs(1);
+    window->leaderBoard->tournamentStateData->state = TournamentState::Concluded;
+    window->leaderBoard->ShowLeaderboardTournament();  // raises the claim
+    EXPECT_FALSE(window->claimReward->buttonClaim->activeSelf());
+    StepSeconds(4);
+    ASSERT_TRUE(window->claimReward->buttonClaim->activeSelf());
+    EXPECT_EQ(window->claimReward->RewardsForPlayer().size(), 3u);
+    EXPECT_EQ(window->claimReward->rewardHolder->childCount(), 3);
+    EXPECT_FALSE(window->claimReward->blockInputPanel->activeSelf());
+
+    window->claimReward->OnClaim();
+    EXPECT_EQ(granted,
+              (std::vector<std::pair<RewardType, int>>{
+                  {RewardType::Coin, 3}, {RewardType::Hint, 1}, {RewardType::Thunder, 2}}));
+    EXPECT_EQ(Prefs().GetHasClaimRewardPrefs(), 1);
+    EXPECT_FALSE(window->claimReward->buttonClaim->activeSelf());
+    ASSERT_NE(window->leaderBoard->UserDisplay(), nullptr);
+    EXPECT_TRUE(window->leaderBoard->UserDisplay()
+                    ->rewardIconDisplay->checkImage->gameObject()
+                    .activeSelf());
+
+    // Showing the board again claims nothing more.
+    window->leaderBoard->ShowLeaderboardTournament();
+    StepSeconds(4);
+    EXPECT_FALSE(window->claimReward->buttonClaim->activeSelf());
+    EXPECT_EQ(granted.size(), 3u);
+}
+
+TEST_F(TournamentWindowTest, StarsWonBecomeScoreWhileTheTournamentRuns) {
+    window->utility->tournamentState->state = TournamentState::Active;
+    GameData::IncreaseStarChestProgress(3);
+    EXPECT_EQ(Prefs().GetPlayerCurrentScorePrefs(), 3);
+    EXPECT_EQ(Prefs().GetPlayerLastScore(), 3);
+    window->utility->tournamentState->state = TournamentState::Concluded;
+    GameData::IncreaseStarChestProgress(2);
+    EXPECT_EQ(Prefs().GetPlayerCurrentScorePrefs(), 5);
+    EXPECT_EQ(Prefs().GetPlayerLastScore(), 3);
+}
+
+TEST_F(TournamentWindowTest, JoiningClearsTheLastTournamentsFlagsAndSpawnsTheRows) {
+    Prefs().SetHasClaimRewardPrefs(1);
+    Prefs().SetHasShowFinished(1);
+    window->leaderBoard->participantDataTable->MaxUserAmount = 20;  // as the remote value sets it
+    int joins = 0;
+    TournamentActionsRequired::TrackJoinTournamentEvent = [&joins] { ++joins; };
+    window->OnJoin();
+    window->OnJoin();
+    EXPECT_EQ(joins, 1);
+    EXPECT_EQ(Prefs().GetHasJoinTournamentDataPrefs(), 1);
+    EXPECT_EQ(Prefs().GetHasClaimRewardPrefs(), 0);
+    EXPECT_EQ(Prefs().GetHasShowFinished(), 0);
+    EXPECT_FALSE(window->joinScreen->joinScreenUI->activeSelf());
+    Step(3);  // the spawn waits a frame, then shows the board
+    EXPECT_TRUE(window->leaderBoard->leaderBoardTournament->activeSelf());
+    EXPECT_EQ(ShownRows().size(),
+              window->leaderBoard->participantDataTable->participantsList.size() + 1);
+    EXPECT_GT(ShownRows().size(), 1u);
+}
+
+}  // namespace
