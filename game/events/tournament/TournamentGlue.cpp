@@ -16,6 +16,8 @@
 #include "game/core/RestorePanel.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/social/services/SocialCommon.h"
+#include "game/social/services/UserManager.h"
 
 namespace Tournament {
 
@@ -232,9 +234,22 @@ YorpTournamentActionRequired*& YorpTournamentActionRequired::Instance() {
     return engine::PerEngine<Host>().instance;
 }
 
+void YorpTournamentActionRequired::UpdateUserName() {
+    if (!Instance() || !FirebaseRemoteConfigMgr::socialServices) return;
+    const UserManager* users = UserManager::instance();
+    const nlohmann::json* user = users ? users->CurrentUser() : nullptr;
+    if (!user || !user->is_object()) return;
+    auto name = user->find("displayName");
+    if (name == user->end() || !name->is_string() || name->get<std::string>().empty()) return;
+    Tuning().tournamentDataPrefs.SetPlayerNamePrefs(name->get<std::string>());
+}
+
 void YorpTournamentActionRequired::Awake() {
     TournamentBaseClass::Awake();
     Instance() = this;
+    SocialListener::OnLoggedIn().AddListener(this, [this](bool success) {
+        if (success) OnLoginSuccess();
+    });
     using A = TournamentActionsRequired;
     A::GetCurrentLevel = [] { return GameData::GetCurrentLevel() + 1; };
     A::OnReceiveReward = [](RewardType type, int amount) {

@@ -84,6 +84,9 @@ public:
     engine::Ref<ConditionChecker> conditionChecker;
 
     static void CheckLevelCondition();
+    // The signed-in account's display name becomes the player's tournament name.
+    static void UpdateUserName();
+    void OnLoginSuccess() { UpdateUserName(); }
 
 protected:
     void Awake() override;

@@ -9,10 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/web/Network.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/events/tournament/TournamentGlue.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/social/services/SocialCommon.h"
+#include "game/social/services/UserManager.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 
@@ -263,6 +266,38 @@ TEST_F(TournamentGlueTest, ClosingAfterAnEarlierConcludedTournamentStartsAgain) 
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(Prefs().GetHasJoinTournamentDataPrefs(), 0);
     EXPECT_FALSE(board->isOpeningUI->Value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TournamentGlueTest, ASignInNamesThePlayerWhenSocialServicesAreOn) {
+    engine::GameObject::Create("Host")->AddComponent<YorpTournamentActionRequired>();
+    auto* users = engine::GameObject::Create("Users")->AddComponent<UserManager>();
+    Step();
+    struct Case {
+        bool socialOn;
+        nlohmann::json user;
+        const char* name;
+    } cases[] = {
+        {true, {{"displayName", "Ann"}}, "Ann"},
+        {true, {{"displayName", ""}}, "YOU"},
+        {false, {{"displayName", "Bob"}}, "YOU"},
+        {true, {{"other", 1}}, "YOU"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().SetPlayerNamePrefs("YOU");
+        FirebaseRemoteConfigMgr::socialServices = c.socialOn;
+        users->SetCurrentUser(c.user);
+        SocialListener::OnLoggedIn().Invoke(true);
+        EXPECT_EQ(Prefs().GetPlayerNamePrefs(), c.name);
+    }
+    users->SetCurrentUser(nlohmann::json{{"displayName", "Cy"}});
+    FirebaseRemoteConfigMgr::socialServices = true;
+    SocialListener::OnLoggedIn().Invoke(false);  // a failed sign-in names nobody
+    EXPECT_EQ(Prefs().GetPlayerNamePrefs(), "YOU");
 }
 
 }  // namespace
