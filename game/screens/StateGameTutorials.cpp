@@ -5,6 +5,7 @@
 
 #include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -50,7 +51,8 @@ void StateGame::FadeIn(engine::ui::CanvasGroup& group, float duration) {
 
 void StateGame::BuildTutorialOverlays(engine::Transform& panel) {
     using engine::GameObject;
-    GameCanvas = Canvas();
+    // The screen's own canvas: the state machine hands it over only later.
+    GameCanvas = GetComponent<engine::ui::Canvas>();
 
     // The first level's instruction box under the time bar, with the compliment over it.
     GameObject* box =
@@ -129,11 +131,15 @@ void StateGame::BuildTutorialOverlays(engine::Transform& panel) {
     // The world hand of the tile lessons and the stand-in of the camera that draws them on top.
     TutHandSprite = GPoolManager::Template(
         std::make_shared<engine::Prefab>("TutHandSprite", [](GameObject& root) {
+            root.SetLayer(engine::LayerMask::NameToLayer("Tutorial"));
             auto* look = root.AddComponent<engine::MeshRenderer>();
             look->size = {0.9f, 0.02f, 0.9f};
             look->texture = "Sprites/UI/hand";
         }));
+    // The camera that draws the lesson's objects (the "Tutorial" layer) over the dark overlay,
+    // stacked on the board camera.
     TutorialCamera = GameObject::Create("TutorialCamera");
+    TutorialCamera->AddComponent<engine::Camera>();
     TutorialCamera->SetActive(false);
 }
 
@@ -292,7 +298,31 @@ engine::Routine StateGame::FinishTutorialAnimation(TutorialType type) {
 
 void StateGame::ShowTutorialAnimationOnTransform(const std::string& message,
                                                  engine::Transform* target) {
-    if (TutorialCamera) TutorialCamera->SetActive(true);
+    engine::Camera* board =
+        CameraMain ? CameraMain.get()
+                   : (GameManager::Existing() ? GameManager::Existing()->GetCameraMain() : nullptr);
+    if (TutorialCamera) {
+        // The board camera's view, drawn after the level screen, which the board camera draws.
+        engine::Camera* lesson = TutorialCamera->GetComponent<engine::Camera>();
+        if (lesson && board) {
+            TutorialCamera->transform().SetParent(&board->transform(), false);
+            TutorialCamera->transform().SetLocalPosition({});
+            TutorialCamera->transform().SetLocalRotation(engine::Quat::Identity());
+            lesson->orthographic = board->orthographic;
+            lesson->fieldOfView = board->fieldOfView;
+            lesson->orthographicSize = board->orthographicSize;
+            lesson->nearClipPlane = board->nearClipPlane;
+            lesson->farClipPlane = board->farClipPlane;
+            lesson->depth = board->depth + 1;
+            lesson->cullingMask = engine::LayerMask::GetMask({"Tutorial"});
+        }
+        TutorialCamera->SetActive(true);
+    }
+    if (GameCanvas) {
+        GameCanvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
+        GameCanvas->worldCamera = board;
+        GameCanvas->planeDistance = 10;
+    }
     if (BoosterTutCanvasgroup) FadeIn(*BoosterTutCanvasgroup, 0.3f);
     if (TutorialContinueButton) TutorialContinueButton->SetActive(false);
     if (BoosterTutInstructionText) BoosterTutInstructionText->text = message;
@@ -324,6 +354,7 @@ void StateGame::HideTutorialAnimationOnTransform(std::function<void()> onComplet
     auto hide = engine::Bound(this, [this] {
         if (BoosterTutCanvasgroup) BoosterTutCanvasgroup->gameObject().SetActive(false);
         if (TutorialCamera) TutorialCamera->SetActive(false);
+        if (GameCanvas) GameCanvas->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
     });
     auto finish = [hide, onComplete = std::move(onComplete)] {
         hide();

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,6 +11,7 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/screens/LevelEndLayout.h"
+#include "game/shop/StateRewardAnim.h"
 
 BoosterType StateUnlockBooster::CurrentUnlockedBooster = BoosterType::Freeze;
 std::function<void()> StateUnlockBooster::CustomActionGetClick;
@@ -25,10 +25,6 @@ const bool kResetRegistered = [] {
     });
     return true;
 }();
-
-void NotBuilt(const char* what) {
-    engine::Log::Info("StateUnlockBooster - ", what, " not built yet");
-}
 
 struct Content {
     BoosterType type;
@@ -83,9 +79,15 @@ void StateUnlockBooster::OnGetClick() {
         }).Clock(engine::TweenClock::Real);
         return;
     }
-    // The fly-in shows the booster's starting count and adds none, so without it the player
-    // only misses the animation.
-    NotBuilt("reward fly-in of the unlocked booster");
+    // The fly-in shows the booster's starting count and adds none.
+    if (StateRewardAnim::Instance)
+        StateRewardAnim::Instance->SetUpReward(
+            0,
+            StateRewardAnim::BoosterList{
+                {CurrentUnlockedBooster,
+                 BoosterTypeExtensions::DefaultValue(CurrentUnlockedBooster), false}},
+            FadeOutDuration() - 0.1f, {});
+    if (StateManager* states = StateManager::I()) states->LoadPopup("StateRewardAnim");
 }
 
 void StateUnlockBooster::OnCloseClick() {

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -51,6 +52,24 @@ protected:
         return game->BoosterTutCanvasgroup->gameObject().activeInHierarchy();
     }
     std::string OverlayText() const { return game->BoosterTutInstructionText->text; }
+    // While a tile lesson shows, the level screen is drawn by the board camera and a camera
+    // stacked on it draws only the lesson's layer, so the lifted objects show over the overlay.
+    void ExpectLessonDrawnOverTheOverlay(bool shown) const {
+        engine::Camera* board = runner->GetCameraMain();
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(game->GameCanvas);
+        EXPECT_EQ(game->GameCanvas->renderMode, shown ? engine::ui::RenderMode::ScreenSpaceCamera
+                                                      : engine::ui::RenderMode::ScreenSpaceOverlay);
+        ASSERT_TRUE(game->TutorialCamera);
+        EXPECT_EQ(game->TutorialCamera->activeInHierarchy(), shown);
+        if (!shown) return;
+        EXPECT_EQ(game->GameCanvas->worldCamera.get(), board);
+        const auto* lesson = game->TutorialCamera->GetComponent<engine::Camera>();
+        ASSERT_NE(lesson, nullptr);
+        EXPECT_GT(lesson->depth, board->depth);
+        EXPECT_EQ(lesson->cullingMask, engine::LayerMask::GetMask({"Tutorial"}).value);
+        EXPECT_EQ(lesson->transform().position(), board->transform().position());
+    }
 
     StateGame* game = nullptr;
 };
@@ -193,6 +212,7 @@ TEST_F(TutorialsTest, HiddenTileLessonLiftsItsTileAndOnlyThatTileTakesATap) {
     EXPECT_EQ(covered->extraObjects[0]->gameObject().layer(), tutorialLayer);
     EXPECT_TRUE(OverlayShown());
     EXPECT_EQ(OverlayText(), "Tap to reveal\nthe <color=#E6D427>mysterious tiles</color>");
+    ExpectLessonDrawnOverTheOverlay(true);
 
     const float clockBefore = clock->RemainTime();
     tap(*other);
@@ -206,6 +226,7 @@ TEST_F(TutorialsTest, HiddenTileLessonLiftsItsTileAndOnlyThatTileTakesATap) {
     EXPECT_FALSE(runner->IsExtraObjectTutorial());
     EXPECT_TRUE(ended);
     EXPECT_TRUE(GameData::DidShowVideoTutorial("HiddenObject"));
+    ExpectLessonDrawnOverTheOverlay(false);
     EXPECT_EQ(runner->HoldObjects().size(), 1u) << "the tapped tile is then taken as usual";
     EXPECT_EQ(other->gameObject().layer(), DragableObject::kDragableLayer);
     tap(*other);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/screens/StateUnlockBooster.h"
+#include "game/shop/StateRewardAnim.h"
 
 namespace screens_end_test {
 namespace {
@@ -85,7 +86,17 @@ TEST_F(UnlockBoosterTest, GetRecordsTheUnlockAndRunsTheCallersActionOnceAsTheFad
     Open(BoosterType::Hint);
     const int hint = BoosterTypeExtensions::GetTotal(BoosterType::Hint);
     ASSERT_TRUE(Click("StateUnlockBooster/Panel/ButtonGet"));
+    ASSERT_TRUE(StateRewardAnim::Instance);
+    const StateRewardAnim& flyIn = *StateRewardAnim::Instance;
+    ASSERT_TRUE(flyIn._rewardList);
+    ASSERT_EQ(flyIn._rewardList->size(), 1u);
+    EXPECT_EQ(flyIn._rewardList->front().Type, BoosterType::Hint);
+    EXPECT_EQ(flyIn._rewardList->front().Quantity, 2);
+    EXPECT_FALSE(flyIn._rewardList->front().IsUnlimitedTime);
+    EXPECT_EQ(flyIn._coin, 0);
+    EXPECT_FLOAT_EQ(flyIn._delayBeforeAnim, popup->FadeOutDuration() - 0.1f);
     StepSeconds(1.0);
+    EXPECT_TRUE(Showing("StateRewardAnim"));
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowUnlock(BoosterType::Hint));
     EXPECT_EQ(BoosterTypeExtensions::GetTotal(BoosterType::Hint), hint);
