@@ -171,6 +171,8 @@ void StateGame::ShowTutAnimation2() {
     s.AppendInterval(1);
     s.Append(engine::ui::Fade(compliment, 0, 0.3f));
     s.AppendCallback(engine::Bound(this, [this] {
+        // The fade reaches the ribbon only; its "Great!" label goes with it.
+        if (Compliment) Compliment->gameObject().SetActive(false);
         AudioSystem::playEffect("Correct", 1);
         if (TextTutInstruction) TextTutInstruction->text = TutInstructionContent2;
     }));

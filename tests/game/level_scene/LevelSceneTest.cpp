@@ -276,6 +276,8 @@ TEST_F(LevelSceneTest, FirstLevelTeachesWithTheHandTheInstructionAndTheComplimen
     StepSeconds(2.5);
     EXPECT_EQ(game->TextTutInstruction->text,
               "Match <color=#E6D427>all</color> tiles to\nwin the level!");
+    EXPECT_FALSE(game->Compliment->gameObject().activeInHierarchy())
+        << "the compliment, its label too, has gone";
     EXPECT_FALSE(hand->activeSelf()) << "no tile of the first kind is left to point at";
 }
 
