@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
@@ -68,7 +70,16 @@ ParticipantDisplay* MakeRow(engine::Transform& parent, const std::string& name) 
     display->scoreText = L::Label(t, "Score", "", {170, 0}, {150, 80}, 40);
     engine::GameObject* icon = L::Panel(t, "Reward", {330, 0}, {90, 90});
     auto* reward = icon->AddComponent<RewardIconDisplay>();
+    // A gift box opens the pop-up of its rewards; a single reward is not tappable (Init).
+    auto* tap = icon->AddComponent<engine::ui::Button>();
+    engine::Ref<ParticipantDisplay> owner(display);
+    tap->onClick.AddListener([owner] {
+        if (!owner) return;
+        if (auto* message = engine::FindObjectOfType<GiftMessage>())
+            message->ShowGiftBoxInfo(*owner);
+    });
     reward->iconImage = L::Picture(icon->transform(), "Icon", "Sprites/UI/coin", {0, 0}, {80, 80});
+    reward->iconImage->raycastTarget = true;  // the icon is the gift box's button face
     reward->textAmount = L::Label(icon->transform(), "Amount", "", {0, -34}, {110, 40}, 30);
     reward->checkImage =
         L::Picture(icon->transform(), "Check", "Sprites/UI/booster_on", {26, 26}, {40, 40});
@@ -126,11 +137,15 @@ void ParticipantDisplay::Init(int placement, const std::shared_ptr<engine::Sprit
     if (pack->rewardsInPack.size() > 1) {
         icon->InitGraphic(pack->giftBoxIconClose, pack->giftBoxIconOpen, 0);
         if (icon->textAmount) icon->textAmount->gameObject().SetActive(false);
+        if (auto* tap = icon->gameObject().GetComponent<engine::ui::Button>())
+            tap->SetInteractable(true);
     } else {
         const Reward& only = pack->rewardsInPack.front();
         const auto sprite = config.rewardIconsList.GetRewardIcon(only.type);
         icon->InitGraphic(sprite, sprite, only.amount);
         if (icon->textAmount) icon->textAmount->gameObject().SetActive(true);
+        if (auto* tap = icon->gameObject().GetComponent<engine::ui::Button>())
+            tap->SetInteractable(false);
     }
     if (icon->checkImage) icon->checkImage->gameObject().SetActive(false);
     if (isPlayer && config.tournamentDataPrefs.GetHasClaimRewardPrefs() == 1)
@@ -424,6 +439,62 @@ void ClaimRewardDisplay::TurnOffUIAfterClaim() {
     Show(_source, true);
 }
 
+// --- the gift box pop-up ---
+
+void GiftMessage::Start() { Hide(); }
+
+void GiftMessage::Hide() {
+    if (LayoutTransform)
+        while (LayoutTransform->childCount() > 0) {
+            engine::GameObject& child = LayoutTransform->GetChild(0)->gameObject();
+            child.transform().SetParent(nullptr);
+            engine::GameObject::Destroy(&child);
+        }
+    Show(panel, false);
+}
+
+void GiftMessage::AdjustSizeOfPanelBackground(size_t rewardAmount) {
+    if (!PanelBackground) return;
+    PanelBackground->SetSizeDelta(
+        {rewardAmount == 2 ? sizeForTwo : sizeForThree, PanelBackground->sizeDelta.y});
+}
+
+void GiftMessage::ShowGiftBoxInfo(const ParticipantDisplay& row) {
+    if (!panel || !row.rewardPack) return;
+    Hide();
+    // Level with the row, a little above it; x stays.
+    engine::RectTransform& rect = RectOf(*panel->GetComponent<engine::Transform>());
+    if (engine::Transform* parent = rect.parent()) {
+        const engine::Vec3 local = parent->InverseTransformPoint(row.transform().position());
+        rect.SetAnchoredPosition({rect.anchoredPosition.x, local.y + 120});
+    }
+    panel->SetActive(true);
+    const auto& rewards = row.rewardPack->rewardsInPack;
+    AdjustSizeOfPanelBackground(rewards.size());
+    const auto& icons = TournamentBaseClass::Tuning().rewardIconsList;
+    const float step = 160;
+    const float first = -step * (static_cast<float>(rewards.size()) - 1) / 2;
+    for (size_t i = 0; i < rewards.size() && LayoutTransform; ++i) {
+        engine::GameObject* element =
+            L::Panel(*LayoutTransform, "RewardIconDisplay",
+                     {first + step * static_cast<float>(i), 0}, {140, 140});
+        auto* icon = element->AddComponent<RewardIconDisplay>();
+        icon->iconImage =
+            L::Picture(element->transform(), "Icon", "Sprites/UI/coin", {0, 14}, {100, 100});
+        icon->textAmount = L::Label(element->transform(), "Amount", "", {0, -50}, {150, 44}, 34);
+        icon->textAmount->color = engine::Color(0.24f, 0.15f, 0.14f, 1);
+        const auto sprite = icons.GetRewardIcon(rewards[i].type);
+        icon->InitGraphic(sprite, sprite, rewards[i].amount);
+    }
+    _openedFrame = engine::Time::frameCount();
+}
+
+void GiftMessage::Update() {
+    if (Showing() && engine::Time::frameCount() != _openedFrame &&
+        engine::Input::GetMouseButtonDown(0))
+        Hide();
+}
+
 // --- the frame ---
 
 void TimeDisplayText::Awake() { text = gameObject().GetComponent<engine::ui::Text>(); }
@@ -623,6 +694,16 @@ StateTournament* StateTournament::Create(engine::Transform* parent, int sortingO
         L::Panel(f, "Loading", {0, -40}, {128, 128}, "Sprites/UI/spinner_0");
     spinner->AddComponent<LoadingPanel>()->loadingIcon = spinner;
     spinner->SetActive(false);
+
+    // The gift box pop-up over the rows.
+    engine::GameObject* giftPanel = L::Panel(f, "GiftMessage", {0, 0}, {600, 220});
+    engine::GameObject* giftBack =
+        L::Panel(giftPanel->transform(), "PanelBackground", {0, 0}, {560, 220}, "Sprites/UI/Panel");
+    engine::GameObject* giftLayout = L::Panel(giftPanel->transform(), "Layout", {0, 0}, {560, 200});
+    auto* gifts = frame->AddComponent<GiftMessage>();
+    gifts->panel = giftPanel;
+    gifts->PanelBackground = giftBack->rectTransform();
+    gifts->LayoutTransform = giftLayout->rectTransform();
 
     // The claim: a dimmed layer, the animated gift and the pack's rewards with the claim button.
     auto* dim = Shade(panel, "ClaimLayer", 0.7f)->GetComponent<engine::ui::Image>();

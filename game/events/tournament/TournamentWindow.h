@@ -126,6 +126,29 @@ private:
     engine::Ref<engine::GameObject> _source;
 };
 
+// The pop-up of a row's gift box: the pack's rewards beside the row; any press hides it.
+class GiftMessage : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::RectTransform> LayoutTransform;
+    engine::Ref<engine::RectTransform> PanelBackground;
+    float sizeForThree = 560;
+    float sizeForTwo = 380;
+
+    void ShowGiftBoxInfo(const ParticipantDisplay& row);
+    void AdjustSizeOfPanelBackground(size_t rewardAmount);
+    void Hide();
+    bool Showing() const { return panel && panel->activeSelf(); }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    // The press that opened it is not the one that hides it.
+    int64_t _openedFrame = -1;
+};
+
 class TimeDisplayText : public engine::Behaviour {
 public:
     std::shared_ptr<SoSystem::StringVariable> timeValue;

@@ -4,8 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/events/tournament/TournamentWindow.h"
@@ -155,6 +157,47 @@ TEST_F(TournamentWindowTest, JoiningClearsTheLastTournamentsFlagsAndSpawnsTheRow
     EXPECT_EQ(ShownRows().size(),
               window->leaderBoard->participantDataTable->participantsList.size() + 1);
     EXPECT_GT(ShownRows().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TournamentWindowTest, AGiftBoxShowsItsRewardsUntilTheNextPress) {
+    ASSERT_TRUE(TournamentBaseClass::Tuning().rewardTable.SetNewRewardTable(
+        {{1, {{3, RewardType::Coin, nullptr}, {1, RewardType::Hint, nullptr}}, nullptr, nullptr},
+         {2,
+          {{3, RewardType::Coin, nullptr},
+           {1, RewardType::Hint, nullptr},
+           {2, RewardType::Thunder, nullptr}},
+          nullptr,
+          nullptr},
+         {3, {{5, RewardType::Freeze, nullptr}}, nullptr, nullptr}}));
+    Fill({100, 90, 80}, 10);
+    Prefs().SetHasJoinTournamentDataPrefs(1);
+    window->leaderBoard->ShowLeaderboardTournament();
+    auto* gift = engine::FindObjectOfType<GiftMessage>();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_FALSE(gift->Showing());
+    const auto rows = ShownRows();
+    struct Case {
+        size_t row, icons;
+        float width;
+    } cases[] = {{0, 2, gift->sizeForTwo}, {1, 3, gift->sizeForThree}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        gift->ShowGiftBoxInfo(*rows[c.row]);
+        ASSERT_TRUE(gift->Showing());
+        EXPECT_EQ(gift->LayoutTransform->childCount(), static_cast<int>(c.icons));
+        EXPECT_EQ(gift->PanelBackground->sizeDelta.x, c.width);
+    }
+    // A single reward's icon takes no taps.
+    auto* single = rows[2]->rewardIconDisplay->gameObject().GetComponent<engine::ui::Button>();
+    ASSERT_NE(single, nullptr);
+    EXPECT_FALSE(single->IsInteractable());
+    gift->Hide();
+    EXPECT_FALSE(gift->Showing());
+    EXPECT_EQ(gift->LayoutTransform->childCount(), 0);
 }
 
 }  // namespace
