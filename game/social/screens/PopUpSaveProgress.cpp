@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/social/screens/SocialLoginButtons.h"
 #include "game/social/screens/SocialPopUpManager.h"
 #include "game/social/services/SocialCommon.h"
 
@@ -63,12 +64,16 @@ void PopUpSaveProgress::SubscribeLoginButton() {
     subscription_ = SocialListener::OnLoggedIn().AddListener(this, [this](bool success) {
         if (success) OnExit();
     });
+    linkSubscription_ = SocialListener::OnLinked().AddListener(this, [this](bool success) {
+        if (success) OnExit();
+    });
 }
 
 void PopUpSaveProgress::UnsubscribeLoginButton() {
     if (subscription_ == 0) return;
     SocialListener::OnLoggedIn().RemoveListener(subscription_);
-    subscription_ = 0;
+    SocialListener::OnLinked().RemoveListener(linkSubscription_);
+    subscription_ = linkSubscription_ = 0;
 }
 
 void PopUpSaveProgress::OnEnter(bool animate) {
@@ -94,6 +99,5 @@ void PopUpSaveProgress::OnExit() {
 }
 
 void PopUpSaveProgress::OnClickFacebook() {
-    // The provider sign-in flows belong to the social services and are not built yet.
-    engine::Log::Info("PopUpSaveProgress - Facebook sign-in not built yet");
+    SocialLoginButtonManager::SignInWithProvider(SignInType::Facebook);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The save-progress popup: asks the player to sign in with Facebook so that the progress is
-// kept in the cloud. While it is active its Facebook button listens to the sign-in results and
-// closes the popup on a successful one.
+// kept in the cloud. While it is active its Facebook button listens to the sign-in and link
+// results and closes the popup on a successful one.
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -25,4 +25,5 @@ public:
 
 private:
     int subscription_ = 0;
+    int linkSubscription_ = 0;
 };

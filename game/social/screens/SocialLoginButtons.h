@@ -20,6 +20,13 @@ public:
     static std::string LastUserKey();
 
     void Awake() override;
+    // Once the backend is up, the sign-in of the last start is made again (a guest one when
+    // there is none).
+    void Start() override;
+    static void AutoSignIn();
+    // A provider button: the provider's own step, then a link to the signed-in account, or,
+    // when that provider account already belongs to another account, a switch to it.
+    static void SignInWithProvider(SignInType type);
     // After a sign-in attempt ended / a further provider was linked.
     static void OnLoggedIn(bool success);
     static void OnLinked(bool success);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/platform/Device.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/screens/StateSetting.h"
@@ -16,14 +17,18 @@
 #include "game/social/screens/SocialLoginButtons.h"
 #include "game/social/screens/SocialMailManager.h"
 #include "game/social/screens/SocialPopUpManager.h"
+#include "game/social/services/CloudFunctionManager.h"
 #include "game/social/services/FirebaseManager.h"
 #include "game/social/services/FirestoreManager.h"
+#include "game/social/services/LoginManager.h"
+#include "game/social/services/ProviderLogins.h"
 #include "game/social/services/SocialCommon.h"
 #include "game/social/services/SocialServicesSettings.h"
 #include "game/social/services/UserManager.h"
 #include "sdk/cloud/CloudControl.h"
 #include "sdk/cloud/LocalCloudAuth.h"
 #include "sdk/cloudstore/LocalDocumentStore.h"
+#include "sdk/signin/FacebookSdk.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -286,6 +291,53 @@ TEST_F(SocialScreensTest, TheSocialSettingIsOneShippedSettingsAsset) {
     // Flags are left to the countries table, and no leaderboard is named.
     EXPECT_FALSE(setting->LoginSetting);
     EXPECT_FALSE(setting->LeaderboardSetting);
+}
+
+TEST_F(SocialScreensTest, TheStartSignsInAgainAndTheFacebookButtonLinksOrSwitches) {
+    auto* services = engine::GameObject::Find("SocialServices");
+    ASSERT_NE(services, nullptr);
+    services->AddComponent<CloudFunctionManager>();
+    services->AddComponent<LoginManager>();
+    services->AddComponent<FacebookManager>();
+    auto* popups = SocialPopUpManager::Create(nullptr, 40);
+    popups->gameObject().AddComponent<SocialLoginButtonManager>();
+    Step(10);
+    // No stored sign-in: a guest one, kept for the next start.
+    const std::string guest = LoginManager::CurrentUserId();
+    ASSERT_FALSE(guest.empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SocialServices_LastSignInType"), "Guest");
+
+    // The popup's Facebook button links a new Facebook account to the guest and closes.
+    sdk::LocalFacebookSdk::Shared().ScriptLogin(sdk::LocalFacebookSdk::LoginOutcome::Token, "55");
+    popups->saveProgress()->OnEnter(false);
+    EXPECT_TRUE(Click("SocialPopUpManager/PopUpSaveProgress/Board/ButtonFacebook"));
+    Step(20);
+    EXPECT_EQ(LoginManager::CurrentUserId(), guest);
+    EXPECT_EQ(sdk::LocalDocumentStore::Shared()
+                  .Read(Collection::USER, guest)
+                  ->value("facebookUserId", ""),
+              "55");
+    EXPECT_FALSE(popups->IsShowingPopup());
+
+    // The next start signs in with the linked Facebook account (no guest token is given for
+    // an account with a provider).
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SocialServices_LastSignInType"), "Facebook");
+    sdk::LocalCloudAuth::Shared().SignOut();
+    SocialLoginButtonManager::AutoSignIn();
+    Step(10);
+    EXPECT_EQ(LoginManager::CurrentUserId(), guest);
+
+    // Another device's guest whose Facebook account is already taken switches to its owner.
+    LoginManager::SignOut();
+    engine::Device::SetUniqueIdentifier("other-device");
+    SocialLoginButtonManager::AutoSignIn();
+    Step(10);
+    ASSERT_EQ(LoginManager::CurrentUserId(), "otherdevice");
+    StepSeconds(1.1);  // past the identical-call window of the owner check
+    SocialLoginButtonManager::SignInWithProvider(SignInType::Facebook);
+    Step(20);
+    EXPECT_EQ(LoginManager::CurrentUserId(), guest);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SocialServices_LastSignInType"), "Facebook");
 }
 
 }  // namespace
