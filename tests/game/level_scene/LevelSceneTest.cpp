@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
@@ -34,6 +35,7 @@
 #include "game/core/loader/GameScenes.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/ObjectData.h"
+#include "game/level/content/TilePackTemplates.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
@@ -279,6 +281,30 @@ TEST_F(LevelSceneTest, FirstLevelTeachesWithTheHandTheInstructionAndTheComplimen
     EXPECT_FALSE(game->Compliment->gameObject().activeInHierarchy())
         << "the compliment, its label too, has gone";
     EXPECT_FALSE(hand->activeSelf()) << "no tile of the first kind is left to point at";
+}
+
+TEST_F(LevelSceneTest, FirstLevelInTheChristmasWindowShowsTheSeasonsThreeKinds) {
+    // Noon local time on 20 December 2025, and the season's tile models.
+    engine::DeviceClock::SetLocalOffsetMinutes(0);
+    const int64_t noon = engine::DateTime(2025, 12, 20, 12, 0, 0).Ticks();
+    engine::DeviceClock::SetSource([noon] { return noon; });
+    struct ClockBack {
+        ~ClockBack() { engine::DeviceClock::Reset(); }
+    } clockBack;
+    for (const char* id : {"Cube.012_Xmas", "Cube.004_Xmas", "Cube.022_Xmas"})
+        engine::Resources::RegisterPrefab(
+            std::string("Packs/PackXmas/") + id, engine::Prefab(id, [](engine::GameObject& root) {
+                root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
+                root.AddComponent<engine::MeshRenderer>()->size = TilePackTemplates::kModelSize;
+            }));
+    StartAsNewPlayer();
+    const auto& tiles = runner->DragableObjects();
+    ASSERT_EQ(tiles.size(), 9u);
+    const char* kinds[] = {"PackXmas_Cube.012_Xmas", "PackXmas_Cube.004_Xmas",
+                           "PackXmas_Cube.022_Xmas"};
+    for (size_t i = 0; i < 9; ++i) EXPECT_EQ(tiles[i]->ObjectData->UniqueID(), kinds[i / 3]) << i;
+    EXPECT_EQ(runner->TutorialHandTarget(), tiles[2].get())
+        << "the hand points at the last tile of the first seasonal kind";
 }
 
 TEST_F(LevelSceneTest, HeadlessPictureShowsTheTilesAndTheHolderWhereTheSceneSays) {

@@ -25,6 +25,7 @@
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/ObjectLoader.h"
+#include "game/level/content/SeasonalTiles.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/DragableObject.h"
@@ -56,15 +57,24 @@ int Folded(float angle) {
 // ---- the first level's board ----------------------------------------------------------------
 
 void GameManager::SpawnTutorial() {
-    const DataTable::ObjectDataList kinds =
+    DataTable::ObjectDataList kinds =
         DataTable::LocalModelManager::Instance().ObjectDataModel().GetObjectsByPackedName(
             ObjectLoader::kTutorialPack, 3);
+    // In the Christmas window the board wears the season's skin, when its models are there.
+    if (SeasonalTiles::IsSpawnXmasTile()) {
+        const auto xmas = SeasonalTiles::XmasTutorialKinds();
+        if (std::all_of(xmas.begin(), xmas.end(), [](const auto& k) {
+                return ObjectLoader::LoadObjectTemplate(*k) != nullptr;
+            }))
+            kinds.assign(xmas.begin(), xmas.end());
+        else
+            engine::Log::Warning("GameManager - no Christmas tile models; the usual kinds stay");
+    }
     if (kinds.size() < 3) {
         engine::Log::Error("GameManager - the tutorial pack has ", kinds.size(),
                            " tile types, 3 needed; no first-level board");
         return;
     }
-    // No seasonal tile event runs in this game: the board keeps the tutorial pack's kinds.
     _tutorialFirstTileUniqueID = kinds[0]->UniqueID();
     size_t place = 0;
     for (size_t kind = 0; kind < kinds.size(); ++kind) {
