@@ -24,6 +24,7 @@
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
+#include "game/level/play/tiles/LinkedObject.h"
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "game/level_runner/RunnerFixture.h"
 #include "game/screens/StateGame.h"
@@ -232,6 +233,36 @@ TEST_F(TutorialsTest, HiddenTileLessonLiftsItsTileAndOnlyThatTileTakesATap) {
     tap(*other);
     StepSeconds(0.6);
     EXPECT_EQ(runner->HoldObjects().size(), 2u) << "the board takes taps again";
+    EXPECT_FALSE(runner->CheckAndShowExtraObjectTutorial({})) << "once per player";
+}
+
+TEST_F(TutorialsTest, LinkedTileLessonLiftsTheVineWithBothTilesOverTheOverlay) {
+    mode->AllExtraObjectTypesInThisGame = {ExtraObjectType::LinkedObject};
+    StartLevel(3, {"A", "A", "A", "B", "B", "B"});
+    StepSeconds(0.5);
+    DragableObject* owner = TileOfKind("A");
+    DragableObject* dependent = TileOfKind("B");
+    auto* vine = dynamic_cast<LinkedObject*>(
+        owner->InitStepExtraObject(ExtraObjectType::LinkedObject, dependent));
+    ASSERT_NE(vine, nullptr);
+    owner->InitStep2({0, 0.4f, -1}, owner->OriginRotate, nullptr, 1);
+    dependent->InitStep2({0, 0.4f, -1}, dependent->OriginRotate, nullptr, 1);
+    StepSeconds(0.5);
+    bool ended = false;
+    ASSERT_TRUE(runner->CheckAndShowExtraObjectTutorial([&ended] { ended = true; }));
+    StepSeconds(0.5);
+    EXPECT_NEAR(vine->transform().position().y, 3, 0.01f);
+    const int tutorialLayer = engine::LayerMask::NameToLayer("Tutorial");
+    EXPECT_EQ(owner->gameObject().layer(), tutorialLayer);
+    EXPECT_EQ(dependent->gameObject().layer(), tutorialLayer);
+    EXPECT_EQ(OverlayText(), "Tiles attached with\n<color=#E6D427>VINES</color> move together");
+    ExpectLessonDrawnOverTheOverlay(true);
+
+    tap(*owner);
+    StepSeconds(0.8);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(GameData::DidShowVideoTutorial("LinkedObject"));
+    ExpectLessonDrawnOverTheOverlay(false);
     EXPECT_FALSE(runner->CheckAndShowExtraObjectTutorial({})) << "once per player";
 }
 
