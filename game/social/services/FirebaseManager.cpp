@@ -5,6 +5,7 @@
 
 #include "engine/core/PerEngine.h"
 #include "game/social/services/LoginManager.h"
+#include "game/social/services/ShareManager.h"
 #include "game/social/services/SocialCommon.h"
 #include "sdk/cloud/ICloudApp.h"
 
@@ -93,4 +94,12 @@ engine::Routine FirebaseManager::OnChangeDisplayName(std::string newName,
     co_await engine::Wait::Until(done);
     if (!**result) Logger::LogError("OnChangeDisplayName failed.");
     if (callback) callback(**result);
+}
+
+void FirebaseManager::OnAddShareManager() {
+    if (gameObject().GetComponent<ShareManager>()) {
+        Logger::LogError("ShareManager has already added.");
+        return;
+    }
+    gameObject().AddComponent<ShareManager>();
 }

@@ -32,6 +32,9 @@ public:
 
     engine::Routine InitFirebaseApp();
 
+    // The manager registry: adds the optional manager to this object, once.
+    void OnAddShareManager();
+
 private:
     engine::Routine OnChangeDisplayName(std::string newName, std::function<void(bool)> callback);
 };
