@@ -44,8 +44,12 @@
 #include "game/screens/StateForceInternet.h"
 #include "game/screens/StateForceUpdate.h"
 #include "game/screens/StateGame.h"
+#include "game/screens/StateGuild.h"
+#include "game/screens/StateGuildAutoShow.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateHomeAnimation.h"
+#include "game/screens/StateLeaderboard.h"
+#include "game/screens/StateMailBox.h"
 #include "game/screens/StateMiniGame.h"
 #include "game/screens/StateNewPack.h"
 #include "game/screens/StateNewPackProgress.h"
@@ -215,6 +219,10 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateSelectFakeAdMGLevel>(rig);
     AddPopup<StateMiniGame>(rig);
     AddPopup<StateSetting>(rig);
+    AddPopup<StateLeaderboard>(rig);
+    AddPopup<StateMailBox>(rig);
+    AddPopup<StateGuild>(rig);
+    AddPopup<StateGuildAutoShow>(rig);
     AddPopup<StateRating>(rig);
     AddPopup<StateFakeRating>(rig);
     AddPopup<StateUnlockBooster>(rig);

@@ -54,6 +54,7 @@
 #include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/PlayButton.h"
 #include "game/screens/StateBoosterSelection.h"
+#include "game/screens/StateGuildAutoShow.h"
 #include "game/screens/StateHomeAnimation.h"
 #include "game/screens/StateMiniGame.h"
 #include "game/screens/TimeFromEventHelper.h"
@@ -860,8 +861,12 @@ bool StateHome::CheckAndAutoShowOfflineAds() {
 }
 
 bool StateHome::CheckAndAutoShowGuildChatPopup() {
-    NotBuilt("StateGuildAutoShow::NeedToAutoShow");
-    return false;
+    StateManager* sm = Machine();
+    // A scene without the invitation (a test's) goes on with the sequence.
+    if (!sm || !sm->FindPopupByName("StateGuildAutoShow")) return false;
+    if (!StateGuildAutoShow::NeedToAutoShow()) return false;
+    sm->LoadPopup("StateGuildAutoShow");
+    return true;
 }
 
 bool StateHome::CheckAndAutoShowSpecialWeek() {

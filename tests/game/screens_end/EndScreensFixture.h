@@ -12,6 +12,7 @@
 #include "game/core/SaveGameManager.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/screens/StateGuildAutoShow.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
@@ -26,8 +27,9 @@ protected:
         engine::PlayerPrefs::SetInt("level", 5);
         // No chest due, so the home popup sequence opens nothing over these popups.
         engine::PlayerPrefs::SetInt("LevelChestReward", 100);
-        // The special offer was shown today already.
+        // The special offer was shown today already, and so was the team invitation.
         TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
+        StateGuildAutoShow::DidShowInThisSeasion() = true;
         TrackingManager::instance();
         GameScenes::Register();
         engine().scenes().LoadScene(GameScenes::kGameScene);

@@ -44,16 +44,6 @@ TEST(RatingThresholdsTest, TheRemoteTextOrElseTheDefault) {
 
 class GatesTest : public HomeFixture {
 protected:
-    template <class Popup>
-    Popup* Add() {
-        Popup* p = Popup::Create(nullptr, 30);
-        sm->popups.emplace_back(p);
-        return p;
-    }
-    bool OnTop(const char* name) {
-        const auto names = StackNames();
-        return !names.empty() && names.back() == name;
-    }
     void TearDown() override {
         engine::Network::SetOffline(false);
         HomeFixture::TearDown();

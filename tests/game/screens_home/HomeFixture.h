@@ -105,6 +105,17 @@ protected:
         for (auto& p : sm->ShowingPopups()) out.push_back(p->gameObject().name());
         return out;
     }
+    // A popup of the given class registered with the machine after it was built.
+    template <class Popup>
+    Popup* Add() {
+        Popup* p = Popup::Create(nullptr, 30);
+        sm->popups.emplace_back(p);
+        return p;
+    }
+    bool OnTop(const char* name) const {
+        const auto names = StackNames();
+        return !names.empty() && names.back() == name;
+    }
 
     StateManager* sm = nullptr;
     StateHome* home = nullptr;

@@ -1,0 +1,33 @@
+#include "game/screens/StateGuild.h"
+
+#include "game/core/GameStateTitleDetail.h"
+#include "game/core/StateManager.h"
+#include "game/screens/LevelEndLayout.h"
+#include "game/social/screens/SocialGuildManager.h"
+
+void StateGuild::OnEnter(bool /*isAnim*/) {
+    GameState::OnEnter(false);
+    SocialGuildManager::ShowGuild();
+}
+
+void StateGuild::OnExit(bool /*isAnim*/) {
+    GameState::OnExit(false);
+    SocialGuildManager::HideGuild();
+}
+
+void StateGuild::OnCloseClick() {
+    if (StateManager* states = StateManager::I()) states->ExitPopUp();
+}
+
+StateGuild* StateGuild::Create(engine::Transform* parent, int sortingOrder) {
+    using L = LevelEndLayout;
+    auto* popup = CreateScreen<StateGuild>("StateGuild", parent, sortingOrder);
+    engine::Transform& panel = popup->moveablePanel->transform();
+    engine::Ref<StateGuild> self(popup);
+    L::Panel(panel, "Board", {0, -40}, {940, 1300}, "Sprites/UI/popup_back");
+    popup->titleDetail = L::Title(panel, {0, 580}, "Team", [self] {
+        if (self) self->OnCloseClick();
+    });
+    L::Picture(panel, "Icon", "Sprites/UI/tab_guild", {0, 150}, {260, 260});
+    return popup;
+}

@@ -1,0 +1,52 @@
+#include "game/screens/StateLeaderboard.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameStateTitleDetail.h"
+#include "game/core/StateManager.h"
+#include "game/screens/LevelEndLayout.h"
+#include "game/social/screens/SocialLeaderboardManager.h"
+
+void StateLeaderboard::OnEnter(bool /*isAnim*/) {
+    engine::Log::Info(
+        "StateLeaderboard - StateHome::CheckAndPushScoreToLeaderboardIfNeeded not built yet");
+    GameState::OnEnter(false);
+    OnClickLeaderBoardButton(true);
+}
+
+void StateLeaderboard::OnExit(bool /*isAnim*/) { GameState::OnExit(false); }
+
+void StateLeaderboard::OnClickLeaderBoardButton(bool player) {
+    if (PlayerLeaderBoardButton) PlayerLeaderBoardButton->SetInteractable(!player);
+    if (GuildLeaderBoardButton) GuildLeaderBoardButton->SetInteractable(player);
+    SocialLeaderboardManager::ShowLeaderboard(player
+                                                  ? SocialLeaderboardManager::kPlayerLeaderboardId
+                                                  : SocialLeaderboardManager::kGuildLeaderboardId,
+                                              true, true);
+}
+
+void StateLeaderboard::OnCloseClicked() {
+    if (StateManager* states = StateManager::I()) states->ExitPopUp();
+    SocialLeaderboardManager::HideAllLeaderboard();
+}
+
+StateLeaderboard* StateLeaderboard::Create(engine::Transform* parent, int sortingOrder) {
+    using L = LevelEndLayout;
+    auto* popup = CreateScreen<StateLeaderboard>("StateLeaderboard", parent, sortingOrder);
+    engine::Transform& panel = popup->moveablePanel->transform();
+    engine::Ref<StateLeaderboard> self(popup);
+    L::Panel(panel, "Board", {0, -40}, {940, 1300}, "Sprites/UI/popup_back");
+    popup->titleDetail = L::Title(panel, {0, 580}, "Leaderboard", [self] {
+        if (self) self->OnCloseClicked();
+    });
+    L::Picture(panel, "Icon", "Sprites/UI/tab_leaderboard", {0, 150}, {260, 260});
+    popup->PlayerLeaderBoardButton =
+        L::Button(panel, "PlayerLeaderBoardButton", "Players", {-200, 400}, {360, 110}, [self] {
+            if (self) self->OnClickLeaderBoardButton(true);
+        });
+    popup->GuildLeaderBoardButton =
+        L::Button(panel, "GuildLeaderBoardButton", "Teams", {200, 400}, {360, 110}, [self] {
+            if (self) self->OnClickLeaderBoardButton(false);
+        });
+    return popup;
+}
