@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/PerEngine.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/UiEvent.h"
 #include "game/events/challenges/ChallengeConfig.h"
@@ -83,10 +84,33 @@ public:
     virtual void TrackClaimCheckPoint(const std::vector<int32_t>& indexList) = 0;
 };
 
+// A challenge's own singleton base: the first object made with T holds Instance; a later copy
+// removes its whole object at once. Nothing looks the instance up or makes it.
+template <int Variant, class T>
+class ChallengeMonoSingleton : public engine::Behaviour {
+public:
+    static T* Instance() { return Slot().get(); }
+    void Awake() override {
+        if (!Slot()) {
+            Slot() = static_cast<T*>(this);
+            return;
+        }
+        if (Slot().get() != this) engine::GameObject::Destroy(&gameObject());
+    }
+
+private:
+    static engine::Ref<T>& Slot() {
+        struct Held {
+            engine::Ref<T> instance;
+        };
+        return engine::PerEngine<Held>().instance;
+    }
+};
+
 // The variant's facade (0 weekly, 1 butterfly). The component installs the implementation that
 // its actionDelegateObject carries when it starts; the implementation stays installed.
 template <int Variant>
-class ActionDelegate : public engine::Behaviour {
+class ActionDelegate : public ChallengeMonoSingleton<Variant, ActionDelegate<Variant>> {
 public:
     engine::Ref<engine::GameObject> actionDelegateObject;
 

@@ -293,6 +293,17 @@ TEST_F(HooksTest, TheFacadeForwardsOnceItHasStarted) {
     EXPECT_EQ(hooks->played, std::vector<std::string>{});
 }
 
+TEST_F(HooksTest, ASecondFacadeRemovesItselfAndTheFirstStaysTheInstance) {
+    EXPECT_EQ(WC::ActionDelegate::Instance(), facade);
+    engine::Ref<engine::GameObject> second(engine::GameObject::Create("facade2"));
+    second->AddComponent<WC::ActionDelegate>();
+    Step();
+    EXPECT_FALSE(second) << "the copy's whole object is gone";
+    EXPECT_EQ(WC::ActionDelegate::Instance(), facade);
+    // The other variant has its own instance.
+    EXPECT_EQ(QVXGameEvent::ButterflyChallenge::ActionDelegate::Instance(), nullptr);
+}
+
 class ButterflyHooks : public engine::Behaviour,
                        public QVXGameEvent::IButterflyGameEventActionDelegate {
 public:

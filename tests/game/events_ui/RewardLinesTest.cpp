@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/events/framework/ui/GameEventSpriteAssetGenerator.h"
 #include "game/events/framework/ui/GameEventTemplates.h"
 #include "game/events/framework/ui/RewardData.h"
 #include "game/events/framework/ui/RewardItem.h"
@@ -119,6 +120,35 @@ TEST_F(RewardUi, ItemShowsPrefixQuantityDurationAndMarkers) {
         EXPECT_FLOAT_EQ(item->textQuantity->rectTransform()->anchoredPosition.x, c.textX);
         EXPECT_NEAR(item->imageIcon->transform().localEulerAngles().z, 0, 1e-3);
     }
+}
+
+TEST_F(RewardUi, TheInlineIconAssetIsReadAndNeverBuiltAtRunTime) {
+    using QVXGameEvent::DynamicReward::GameEventSpriteAssetGenerator;
+    auto* element = engine::GameObject::Create("Element")->AddComponent<GameEventElement>();
+    GameEventTemplates::UseFrameworkFolders(*element);
+    EXPECT_EQ(GameEventSpriteAssetGenerator::Load(*element), std::nullopt);  // none written yet
+    EXPECT_TRUE(
+        Logged("GameEventSpriteAssetGenerator - no sprite asset at GameEvent/Configs/"
+               "GameEventSpriteAsset"));
+    WriteAsset(dataFolder / "assets/GameEvent/Configs/GameEventSpriteAsset.json",
+               R"({"Texture": "GameEventSpriteAtlas", "Sprites": [
+                   {"Name": "C", "Sprite": "Icons/coin", "Rect": [0, 0, 64, 64]},
+                   {"Name": "H", "Sprite": "Icons/hint", "Rect": [64, 0, 64, 64]}]})");
+    auto generator = GameEventSpriteAssetGenerator::Load(*element);
+    ASSERT_TRUE(generator.has_value());
+    EXPECT_EQ(generator->Texture(), "GameEventSpriteAtlas");
+    ASSERT_NE(generator->RewardTypeList(), nullptr);
+    const auto* hint = generator->SpriteAsset().Find("H");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->Sprite, "Icons/hint");
+    EXPECT_EQ(hint->x, 64);
+    EXPECT_EQ(hint->width, 64);
+    EXPECT_EQ(generator->SpriteAsset().Find("Gold"), nullptr);
+    // The asset is written by its script, not by the game.
+    EXPECT_FALSE(generator->LoadAssets());
+    EXPECT_FALSE(generator->LoadSpriteAsset());
+    EXPECT_EQ(generator->CreateSpriteAsset("anywhere"), std::nullopt);
+    EXPECT_STREQ(GameEventSpriteAssetGenerator::SpriteAssetName, "GameEventSpriteAsset.asset");
 }
 
 }  // namespace
