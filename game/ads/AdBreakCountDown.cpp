@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -13,11 +13,12 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
-    engine::Engine::RegisterReset([] { AdBreakCountDown::IntersTimeCounterInMergeGame = 0; });
-    return true;
-}();
+struct Counter {
+    float seconds = 0;
+};
 }  // namespace
+
+float& AdBreakCountDown::IntersTimeCounterInMergeGame = engine::PerEngine<Counter>().seconds;
 
 void AdBreakCountDown::Awake() {
     if (!_text) {

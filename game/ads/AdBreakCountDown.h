@@ -16,7 +16,7 @@ class Text;
 class AdBreakCountDown : public MonoSingleton<AdBreakCountDown> {
 public:
     // The merge mode's interstitial counter, seconds; grows while the merge mode is open.
-    static inline float IntersTimeCounterInMergeGame = 0;
+    static float& IntersTimeCounterInMergeGame;  // per engine
     static constexpr float kCheckInterval = 0.5f;
     static constexpr float kShowBelowSeconds = 6.0f;
     static constexpr const char* kFormat = "Ad will appear in {0}s";

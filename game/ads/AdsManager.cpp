@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioListener.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "game/ads/AdsGameHooks.h"
 #include "game/ads/AppResumeManager.h"
 #include "game/ads/AudioAdListenerInstaller.h"
@@ -21,10 +21,9 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = [] {
-    engine::Engine::RegisterReset([] { AdsManager::isPause = false; });
-    return true;
-}();
+struct Paused {
+    bool isPause = false;
+};
 
 sdk::AdFormat ToFormat(AdsType type) {
     switch (type) {
@@ -48,6 +47,8 @@ AdsManager* Live() { return AdsManager::IsInstanceValid() ? AdsManager::instance
 sdk::IAdMediation& Mediation() { return sdk::IAdMediation::Current(); }
 
 }  // namespace
+
+bool& AdsManager::isPause = engine::PerEngine<Paused>().isPause;
 
 // ---- save record ----
 

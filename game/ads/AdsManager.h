@@ -28,7 +28,7 @@ public:
     };
 
     // True while a full-screen ad has paused the game.
-    static inline bool isPause = false;
+    static bool& isPause;  // per engine
 
     // How long the overlay stays before the interstitial: "Match" (in a level), others, and
     // when an offline ad stands in.

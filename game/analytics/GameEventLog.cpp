@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/PerEngine.h"
 #include "game/analytics/TrackingManager.h"
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
-    engine::Engine::RegisterReset([] { GameEventLog::sessionFlag = true; });
-    return true;
-}();
+struct Session {
+    bool flag = true;
+};
 }  // namespace
+
+bool& GameEventLog::sessionFlag = engine::PerEngine<Session>().flag;
 
 void GameEventLog::TrackAchievedLevel(int level) {
     if (level < 1 || level > 1200) return;

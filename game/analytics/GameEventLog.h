@@ -4,7 +4,7 @@ class GameEventLog {
 public:
     // While false, the next return of the app to the foreground shows no app-open ad. True at
     // start; cleared when the game itself sends the player out of the app.
-    static inline bool sessionFlag = true;
+    static bool& sessionFlag;  // per engine
 
     // Levels 1 to 1200: the limited event "af_level_achieved" with "af_level" = the level.
     static void TrackAchievedLevel(int level);

@@ -247,6 +247,7 @@ void FirebaseRemoteConfigMgr::ResetToDefaults() {
     socialServices = true;
     leaderboardEnable = 5;
     ExtraBoxCondition.clear();
+    ConnectivityGateSwitch = false;
     matchPassData.clear();
     tournament_remote_value.clear();
     customLevel.clear();

@@ -1,19 +1,19 @@
 #include "game/core/Utility.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/PerEngine.h"
 #include "engine/platform/Device.h"
 
 namespace AFramework {
 namespace {
-const bool kRegistered = [] {
-    engine::Engine::RegisterReset([] {
-        Utility::sDeviceUDID.clear();
-        Utility::sSavePath.clear();
-    });
-    return true;
-}();
+struct Cached {
+    std::string udid;
+    std::string savePath;
+};
 }  // namespace
+
+std::string& Utility::sDeviceUDID = engine::PerEngine<Cached>().udid;
+std::string& Utility::sSavePath = engine::PerEngine<Cached>().savePath;
 
 const std::string& Utility::GetUDID() {
     if (sDeviceUDID.empty()) sDeviceUDID = engine::Device::UniqueIdentifier();

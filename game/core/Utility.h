@@ -19,8 +19,9 @@ public:
         engine::Random::Shared().Shuffle(list);
     }
 
-    static inline std::string sDeviceUDID;
-    static inline std::string sSavePath;
+    // Per engine: a new engine asks the device and the files again.
+    static std::string& sDeviceUDID;
+    static std::string& sSavePath;
 };
 
 }  // namespace AFramework

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Bound.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -40,20 +40,24 @@ using EventTracking::ItemIDSource;
 
 namespace {
 
-const bool kResetRegistered = [] {
-    engine::Engine::RegisterReset([] {
-        StateBoosterSelection::Instance.reset();
-        StateBoosterSelection::_itemIDSinkPlacement = ItemIDSink::PrePlay;
-        StateBoosterSelection::ItemIDSourcePlacement = ItemIDSource::PrePlay;
-        StateBoosterSelection::Play_Placement = "play_home";
-        StateBoosterSelection::ActiveCloseButton = false;
-        StateBoosterSelection::oldStateCloseButton = false;
-        StateBoosterSelection::CancelAction = nullptr;
-    });
-    return true;
-}();
+struct Statics {
+    engine::Ref<StateBoosterSelection> instance;
+    ItemIDSink sink = ItemIDSink::PrePlay;
+    ItemIDSource source = ItemIDSource::PrePlay;
+    bool activeCloseButton = false;
+    bool oldStateCloseButton = false;
+    std::function<void()> cancelAction;
+};
+Statics& S() { return engine::PerEngine<Statics>(); }
 
 }  // namespace
+
+engine::Ref<StateBoosterSelection>& StateBoosterSelection::Instance = S().instance;
+ItemIDSink& StateBoosterSelection::_itemIDSinkPlacement = S().sink;
+ItemIDSource& StateBoosterSelection::ItemIDSourcePlacement = S().source;
+bool& StateBoosterSelection::ActiveCloseButton = S().activeCloseButton;
+bool& StateBoosterSelection::oldStateCloseButton = S().oldStateCloseButton;
+std::function<void()>& StateBoosterSelection::CancelAction = S().cancelAction;
 
 // ---- statics -----------------------------------------------------------------------------------
 

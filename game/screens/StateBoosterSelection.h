@@ -28,18 +28,17 @@ public:
     static constexpr auto kTryAgainSink = EventTracking::ItemIDSink::TryAgain;
     static constexpr auto kTryAgainSource = EventTracking::ItemIDSource::TryAgain;
 
-    static inline engine::Ref<StateBoosterSelection> Instance;
-    static inline EventTracking::ItemIDSink _itemIDSinkPlacement =
-        EventTracking::ItemIDSink::PrePlay;
-    static inline EventTracking::ItemIDSource ItemIDSourcePlacement =
-        EventTracking::ItemIDSource::PrePlay;
+    // Per engine (PerEngine values behind the references).
+    static engine::Ref<StateBoosterSelection>& Instance;
+    static EventTracking::ItemIDSink& _itemIDSinkPlacement;
+    static EventTracking::ItemIDSource& ItemIDSourcePlacement;
     // "play_home", "play_next", "restart" or "replay"; kept by the level runner, which reads it.
-    static inline std::string& Play_Placement = LevelEvents::playPlacement;
+    static inline std::string& Play_Placement = engine::PerEngine<LevelEvents::Placement>().play;
     // Show the title's close button on the next entry (consumed by the entry).
-    static inline bool ActiveCloseButton = false;
-    static inline bool oldStateCloseButton = false;
+    static bool& ActiveCloseButton;
+    static bool& oldStateCloseButton;
     // Runs when the player leaves with the close button (then cleared).
-    static inline std::function<void()> CancelAction;
+    static std::function<void()>& CancelAction;
 
     static EventTracking::ItemIDSink ItemIDSinkPlacement() { return _itemIDSinkPlacement; }
     static bool OldStateCloseButton() { return oldStateCloseButton; }

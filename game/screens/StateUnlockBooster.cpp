@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerEngine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -13,18 +13,20 @@
 #include "game/screens/LevelEndLayout.h"
 #include "game/shop/StateRewardAnim.h"
 
-BoosterType StateUnlockBooster::CurrentUnlockedBooster = BoosterType::Freeze;
-std::function<void()> StateUnlockBooster::CustomActionGetClick;
-
 namespace {
 
-const bool kResetRegistered = [] {
-    engine::Engine::RegisterReset([] {
-        StateUnlockBooster::CurrentUnlockedBooster = BoosterType::Freeze;
-        StateUnlockBooster::CustomActionGetClick = nullptr;
-    });
-    return true;
-}();
+struct Statics {
+    BoosterType unlocked = BoosterType::Freeze;
+    std::function<void()> customAction;
+};
+
+}  // namespace
+
+BoosterType& StateUnlockBooster::CurrentUnlockedBooster = engine::PerEngine<Statics>().unlocked;
+std::function<void()>& StateUnlockBooster::CustomActionGetClick =
+    engine::PerEngine<Statics>().customAction;
+
+namespace {
 
 struct Content {
     BoosterType type;

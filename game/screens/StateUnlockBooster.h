@@ -17,9 +17,9 @@ class Text;
 class StateUnlockBooster : public GameState {
 public:
     // The booster to present.
-    static BoosterType CurrentUnlockedBooster;
+    static BoosterType& CurrentUnlockedBooster;  // per engine
     // Run instead of the fly-in when set, once.
-    static std::function<void()> CustomActionGetClick;
+    static std::function<void()>& CustomActionGetClick;  // per engine
 
     engine::Ref<engine::ui::Image> boosterImage;
     engine::Ref<engine::ui::Text> introText, boosterName, boosterQuantity;

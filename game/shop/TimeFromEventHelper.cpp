@@ -2,20 +2,23 @@
 
 #include <charconv>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/screens/TimeFromEventHelper.h"
 
 namespace MetaLayer::DailyReward {
 
-std::function<engine::DateTime()> TimeFromEventHelper::GetCurrentDateTime;
+namespace {
+struct Clock {
+    std::function<engine::DateTime()> now;
+};
+}  // namespace
+
+std::function<engine::DateTime()>& TimeFromEventHelper::GetCurrentDateTime =
+    engine::PerEngine<Clock>().now;
 
 namespace {
-const bool kRegistered = [] {
-    engine::Engine::RegisterReset([] { TimeFromEventHelper::GetCurrentDateTime = nullptr; });
-    return true;
-}();
 
 int64_t DayNumber(engine::DateTime local) {
     return local.Date().Ticks() / engine::TimeSpan::TicksPerDay;

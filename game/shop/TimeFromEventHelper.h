@@ -15,7 +15,7 @@ namespace MetaLayer::DailyReward {
 class TimeFromEventHelper {
 public:
     // When set, Now() answers it; reset with every engine.
-    static std::function<engine::DateTime()> GetCurrentDateTime;
+    static std::function<engine::DateTime()>& GetCurrentDateTime;  // per engine
     // GetCurrentDateTime's value, else the device clock; always as a local time.
     static engine::DateTime Now();
 

@@ -1,23 +1,19 @@
 #include "game/core/connectivity/ForceInternetChecker.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/web/Network.h"
 #include "game/core/GameState.h"
 #include "game/core/StateManager.h"
 
-bool ForceInternetChecker::IsShowingPopup = false;
-
 namespace {
-const bool kRegistered = [] {
-    engine::Engine::RegisterReset([] {
-        ForceInternetChecker::ForceInternetToPlay = false;
-        ForceInternetChecker::IsShowingPopup = false;
-    });
-    return true;
-}();
+struct Showing {
+    bool popup = false;
+};
 }  // namespace
+
+bool& ForceInternetChecker::IsShowingPopup = engine::PerEngine<Showing>().popup;
 
 bool ForceInternetChecker::HasInternetConnection() {
     return engine::Network::Reachability() != engine::NetworkReachability::NotReachable;

@@ -14,7 +14,7 @@ public:
     // The gate is active; set by the remote configuration manager. Reset with every engine.
     static inline bool& ForceInternetToPlay = FirebaseRemoteConfigMgr::ConnectivityGateSwitch;
     // Set by the popup while it is shown; the level runner refuses tile taps meanwhile.
-    static bool IsShowingPopup;
+    static bool& IsShowingPopup;  // per engine
 
     // The force-internet popup's canvas.
     engine::Ref<engine::ui::Canvas> forceInternetCanvas;

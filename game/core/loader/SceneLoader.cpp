@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "game/ads/UmpManager.h"
@@ -18,14 +19,13 @@
 #include "game/shop/TimeFromEventHelper.h"
 #include "sdk/ios/IosSystemInfo.h"
 
-bool SceneLoader::IsShowAgreeTerm = true;
-
 namespace {
-const bool kRegistered = [] {
-    engine::Engine::RegisterReset([] { SceneLoader::IsShowAgreeTerm = true; });
-    return true;
-}();
+struct AgreeTerm {
+    bool show = true;
+};
 }  // namespace
+
+bool& SceneLoader::IsShowAgreeTerm = engine::PerEngine<AgreeTerm>().show;
 
 void SceneLoader::Awake() {
     engine::Log::SetEnabled(false);

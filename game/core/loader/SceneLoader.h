@@ -24,7 +24,7 @@ public:
     static constexpr int kGameSceneIndex = 2;
 
     // The terms panel is shown only while this is on (reset with every engine).
-    static bool IsShowAgreeTerm;
+    static bool& IsShowAgreeTerm;  // per engine
 
     // Set in the scene; the panel may be absent.
     engine::Ref<engine::GameObject> AgreeTermPanel;

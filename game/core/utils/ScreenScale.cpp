@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
-float ScreenScale::_ratioScale = 1;
-
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::RegisterReset([] { ScreenScale::_ratioScale = 1; });
-    return true;
-}();
+struct Ratio {
+    float scale = 1;
+};
 }  // namespace
+
+float& ScreenScale::_ratioScale = engine::PerEngine<Ratio>().scale;
 
 void ScreenScale::Awake() {
     InitScale();

@@ -7,7 +7,7 @@
 class ScreenScale : public MonoSingleton<ScreenScale> {
 public:
     // (width / height) / 0.5625 when below 1, else 1; 1 until computed.
-    static float _ratioScale;
+    static float& _ratioScale;  // per engine
 
     // Computes _ratioScale and scales the object by it (or to 1).
     void InitScale();

@@ -1,18 +1,20 @@
 #include "game/core/utils/QorvexLibs/Utilities.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Random.h"
 
 namespace QorvexLibs {
 
-engine::Color Utilities::tempColor = engine::Color::White();
+namespace {
+struct Temp {
+    engine::Color color = engine::Color::White();
+};
+}  // namespace
+
+engine::Color& Utilities::tempColor = engine::PerEngine<Temp>().color;
 
 namespace {
-const bool kResetRegistered = [] {
-    engine::Engine::RegisterReset([] { Utilities::tempColor = engine::Color::White(); });
-    return true;
-}();
 
 bool KeptInForm(unsigned char ch) {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||

@@ -14,7 +14,7 @@ namespace QorvexLibs {
 class Utilities {
 public:
     // The last result of ConvertToGrayScale; white at start.
-    static engine::Color tempColor;
+    static engine::Color& tempColor;  // per engine
 
     // Form-style URL escaping (a space becomes "+", every byte but letters, digits and "-._*"
     // becomes "%XX"), then every "+" replaced by "%20"; a "+" of the text itself stays "%2B".

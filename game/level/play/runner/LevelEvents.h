@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/PerEngine.h"
 #include "engine/ui/UiEvent.h"
 
 class DragableObject;
@@ -27,6 +28,10 @@ struct LevelEvents {
     // time-up popup opens and read by the continue.
     static bool IsTimeUp();
     static void IsTimeUp(bool value);
-    // The placement of the next level start: "play_home", "play_next", "restart" or "replay".
-    static inline std::string playPlacement = "play_home";
+    // The placement of the next level start: "play_home", "play_next", "restart" or "replay"
+    // (per engine; an alias binds to the same PerEngine value, never to this reference).
+    struct Placement {
+        std::string play = "play_home";
+    };
+    static inline std::string& playPlacement = engine::PerEngine<Placement>().play;
 };
