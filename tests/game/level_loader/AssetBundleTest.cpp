@@ -41,7 +41,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         server.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-            ++hits[req.path];
+            {
+                // The server answers on several threads at once: inserting into the map needs the lock.
+                std::lock_guard lock(m);
+                ++hits[req.path];
+            }
             while (held.count(req.path) && !released)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             std::lock_guard lock(m);
@@ -66,6 +70,10 @@ protected:
         std::lock_guard lock(m);
         files[path] = body;
     }
+    int Hits(const std::string& path) {
+        std::lock_guard lock(m);
+        return hits[path];
+    }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port) + path;
     }
@@ -85,7 +93,7 @@ protected:
     int port = 0;
     std::mutex m;
     std::map<std::string, std::string> files;
-    std::map<std::string, std::atomic<int>> hits;
+    std::map<std::string, int> hits;
     std::set<std::string> held;
     std::atomic<bool> released{false};
 };
@@ -221,7 +229,7 @@ TEST_F(AssetBundleTest, ManifestHashCachesTheBundleAndCrcRejectsAChangedOne) {
         Url("/tiles"), Url("/tiles.manifest"), "k2", [&](BundlePtr) { ok = true; }, nullptr, false);
     StepUntil([&] { return ok; });
     EXPECT_TRUE(Logged("tiles is cached : True"));
-    EXPECT_EQ(hits["/tiles"].load(), 1);
+    EXPECT_EQ(Hits("/tiles"), 1);
 
     // A manifest with a CRC but no hash: the bundle must match the CRC.
     Serve("/tiles.crc", "ManifestFileVersion: 0\nCRC: 12345\n");
@@ -267,7 +275,7 @@ TEST_F(AssetBundleTest, BundleObjectKeepsServingItsBackup) {
     EXPECT_TRUE(Logged("[BundleManager] Backup Download Success!: " + Url("/levels-v1")));
     ASSERT_NE(holder->GetData(), nullptr);
     EXPECT_EQ((*holder->GetData())[0]->text(), "one");
-    EXPECT_EQ(hits["/levels-v1"].load(), 1);  // the backup came from the cache
+    EXPECT_EQ(Hits("/levels-v1"), 1);  // the backup came from the cache
 
     ClearLog();
     holder->DownloadData(Url("/levels-v1"), 1, [&](bool ok) { last = ok; });
