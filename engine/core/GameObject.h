@@ -3,6 +3,7 @@
 // (or GameObject::Create in the active scene); owned by its scene; destroyed at the end of the
 // frame by Destroy.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,29 +21,59 @@ class Prefab;
 
 // Component casts for lookups by type. dynamic_cast walks the class graph (and compares type
 // names on a miss) on every call; the answer for one dynamic type and one asked type never
-// changes, so it is worked out once and kept: whether it matches and the offset to apply.
+// changes, so it is worked out once and kept: whether it matches and the offset to apply. The
+// answers sit in a small open-addressed table on the type's address (a game has well over a
+// hundred component types, and a list of them is too long to scan on every lookup).
 namespace detail {
 struct CastEntry {
-    const std::type_info* type;
-    std::ptrdiff_t offset;
-    bool match;
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool match = false;
 };
 template <class T>
 struct CastCache {
-    static inline std::vector<CastEntry> entries;
+    static inline std::vector<CastEntry> slots;  // a power of two in size, or empty
+    static inline size_t used = 0;
 };
+inline size_t CastSlot(const std::type_info* type, size_t mask) {
+    const auto a = reinterpret_cast<std::uintptr_t>(type);
+    return ((a >> 3) ^ (a >> 11)) & mask;
+}
+inline void CastPut(std::vector<CastEntry>& slots, const CastEntry& entry) {
+    const size_t mask = slots.size() - 1;
+    size_t i = CastSlot(entry.type, mask);
+    while (slots[i].type) i = (i + 1) & mask;
+    slots[i] = entry;
+}
+template <class T>
+void CastRemember(const CastEntry& entry) {
+    auto& slots = CastCache<T>::slots;
+    if ((CastCache<T>::used + 1) * 2 > slots.size()) {
+        std::vector<CastEntry> grown(slots.empty() ? 64 : slots.size() * 2);
+        for (const CastEntry& e : slots)
+            if (e.type) CastPut(grown, e);
+        slots.swap(grown);
+    }
+    CastPut(slots, entry);
+    ++CastCache<T>::used;
+}
 template <class T, class From>
 T* ComponentCast(From* c) {
     if constexpr (std::is_same_v<T, From> || std::is_same_v<T, Component>) {
         return c;
     } else {
         const std::type_info* type = &typeid(*c);
-        for (const CastEntry& e : CastCache<T>::entries)
-            if (e.type == type)
-                return e.match ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset)
+        const auto& slots = CastCache<T>::slots;
+        if (!slots.empty()) {
+            const size_t mask = slots.size() - 1;
+            for (size_t i = CastSlot(type, mask); slots[i].type; i = (i + 1) & mask)
+                if (slots[i].type == type)
+                    return slots[i].match
+                               ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slots[i].offset)
                                : nullptr;
+        }
         T* t = dynamic_cast<T*>(c);
-        CastCache<T>::entries.push_back(
+        CastRemember<T>(
             {type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0, t != nullptr});
         return t;
     }

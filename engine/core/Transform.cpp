@@ -68,6 +68,7 @@ void Transform::SetSiblingIndex(int index) {
     v.erase(it);
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
+    ++hierarchyVersion_;
     Touch();
 }
 
@@ -92,6 +93,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent && &newParent->gameObject().scene() != &go.scene())
         go.scene().MoveTree(go, newParent->gameObject().scene());
     SiblingList(*this).push_back(this);
+    ++hierarchyVersion_;
 
     if (worldPositionStays) {
         SetPosition(wp);

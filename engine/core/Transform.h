@@ -59,6 +59,9 @@ public:
 
     // Bumped on every change of this transform; physics uses it to notice moves by hand.
     uint64_t version() const { return version_; }
+    // Bumped whenever any transform changes parent or sibling order, so passes that cache what
+    // lies above or below an object know when to look again.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
     // This transform relative to its parent. A RectTransform places itself from its anchors.
     virtual Mat4 LocalMatrix() const {
@@ -75,6 +78,7 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
+    static inline uint64_t hierarchyVersion_ = 0;
 };
 
 class RectTransform : public Transform {

@@ -34,7 +34,8 @@ public:
     // The sortingOrder in effect: its own when it sorts on its own, else its parent canvas's.
     int effectiveSortingOrder() const;
 
-    // Brings every layout up to date now (layout otherwise runs before input and before draw).
+    // Brings every layout not under a switched-off canvas up to date now (layout otherwise runs
+    // before input and before draw).
     static void ForceUpdateCanvases();
 
     void OnEnable() override;

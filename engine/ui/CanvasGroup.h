@@ -21,6 +21,19 @@ public:
     static float EffectiveAlpha(const GameObject& go);
     static bool EffectiveInteractable(const GameObject& go);
     static bool EffectiveBlocksRaycasts(const GameObject& go);
+
+    // Whether the interactability any control could see may have changed since the last call:
+    // a group switched on or off, a group's interactable or ignoreParentGroups changed, or the
+    // hierarchy changed. MarkInteractionChanged makes the next call say yes.
+    static bool TakeInteractionChange();
+    static void MarkInteractionChanged();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool seenInteractable_ = true;
+    bool seenIgnoreParents_ = false;
 };
 
 }  // namespace engine::ui

@@ -1,10 +1,13 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -54,26 +57,51 @@ float Query(const RectTransform& rt, int axis, Kind kind) {
     return value;
 }
 
-// The enabled fitters and groups of this engine, in no order.
-std::vector<Component*>& Enlisted() {
-    static std::vector<Component*> list;
-    static const bool reset = (Engine::RegisterReset([] { list.clear(); }), true);
-    (void)reset;
-    return list;
-}
-
 // Objects a pass must enter: those holding an enlisted component and their ancestors, sorted;
 // or every object (an explicit rebuild of one branch).
 struct Route {
     std::vector<const GameObject*> objects;
     bool all = true;
+    bool hidden = false;  // whether it enters canvases that are switched off
     bool Enters(const GameObject& go) const {
         return all || std::binary_search(objects.begin(), objects.end(), &go);
     }
 };
 
+// The enabled fitters and groups of this engine, in no order, and the route to them, worked
+// out again only after one enlists or leaves or the hierarchy changes.
+struct Enlistment {
+    std::vector<Component*> list;
+    Route route{{}, false, false};
+    bool stale = true;
+    uint64_t hierarchy = 0;
+};
+Enlistment& Enlisted() { return PerEngine<Enlistment>(); }
+
+const Route& CurrentRoute() {
+    Enlistment& e = Enlisted();
+    if (!e.stale && e.hierarchy == Transform::hierarchyVersion()) return e.route;
+    e.stale = false;
+    e.hierarchy = Transform::hierarchyVersion();
+    auto& objects = e.route.objects;
+    objects.clear();
+    for (Component* c : e.list)
+        for (const GameObject* g = &c->gameObject(); g; g = g->parentObject()) objects.push_back(g);
+    std::sort(objects.begin(), objects.end());
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    return e.route;
+}
+
+// A switched-off canvas shows nothing and takes no input; its layout is brought up to date by
+// the first pass after it is switched on, which comes before it is drawn or hit.
+bool HiddenCanvas(const GameObject& go) {
+    const Canvas* c = go.GetComponent<Canvas>();
+    return c && !c->enabled();
+}
+
 void Rebuild(GameObject& go, const Route& route) {
     if (!go.activeSelf() || go.IsDestroyRequested() || !route.Enters(go)) return;
+    if (!route.hidden && HiddenCanvas(go)) return;
     if (go.rectTransform()) {
         go.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& f) {
             if (f.enabled()) f.SetLayout();
@@ -106,20 +134,12 @@ float LayoutRebuilder::GetFlexibleSize(const RectTransform& rt, int axis) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    Rebuild(root.gameObject(), Route{});
+    Rebuild(root.gameObject(), Route{{}, true, true});
 }
 
 void LayoutRebuilder::RebuildAll() {
-    if (!Engine::HasCurrent() || Enlisted().empty()) return;
-    static Route route;
-    route.all = false;
-    route.objects.clear();
-    for (Component* c : Enlisted())
-        for (const GameObject* g = &c->gameObject(); g; g = g->parentObject())
-            route.objects.push_back(g);
-    std::sort(route.objects.begin(), route.objects.end());
-    route.objects.erase(std::unique(route.objects.begin(), route.objects.end()),
-                        route.objects.end());
+    if (!Engine::HasCurrent() || Enlisted().list.empty()) return;
+    const Route& route = CurrentRoute();
     for (Scene* s : Engine::Current().scenes().LoadedScenes()) {
         auto roots = s->roots_;
         for (Transform* r : roots) Rebuild(r->gameObject(), route);
@@ -127,10 +147,15 @@ void LayoutRebuilder::RebuildAll() {
 }
 
 void LayoutRebuilder::Enlist(Component& c) {
-    auto& list = Enlisted();
-    if (std::find(list.begin(), list.end(), &c) == list.end()) list.push_back(&c);
+    Enlistment& e = Enlisted();
+    if (std::find(e.list.begin(), e.list.end(), &c) != e.list.end()) return;
+    e.list.push_back(&c);
+    e.stale = true;
 }
 
-void LayoutRebuilder::Delist(Component& c) { std::erase(Enlisted(), &c); }
+void LayoutRebuilder::Delist(Component& c) {
+    Enlistment& e = Enlisted();
+    if (std::erase(e.list, &c)) e.stale = true;
+}
 
 }  // namespace engine::ui

@@ -101,6 +101,7 @@ void Selectable::Awake() {
 void Selectable::OnEnable() {
     EventSystem::EnsureInstalled();
     Enabled().emplace_back(this);
+    CanvasGroup::MarkInteractionChanged();
     shown_ = false;
     EvaluateAndTransition(true);
 }
@@ -115,6 +116,9 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::RefreshAll() {
+    // A control's state changes by its own handlers and switch, which show it at once; only
+    // the groups above it change it from outside.
+    if (!CanvasGroup::TakeInteractionChange()) return;
     auto list = Enabled();
     for (auto& r : list)
         if (r) r->EvaluateAndTransition();

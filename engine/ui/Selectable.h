@@ -56,8 +56,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Brings every enabled control's state up to date (canvas groups may change at any time);
-    // the event system calls it each frame.
+    // Brings every enabled control's state up to date when a canvas group above any of them
+    // may have changed; the event system calls it each frame.
     static void RefreshAll();
 
 protected:

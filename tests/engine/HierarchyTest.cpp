@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "support/EngineFixture.h"
 
@@ -135,6 +137,35 @@ TEST_F(HierarchyTest, InterfaceLookupsStayRightAcrossCallsAndTypes) {
     GameObject* other = GameObject::Create("other");
     other->AddComponent<Deaf>();
     EXPECT_EQ(other->GetComponent<Listener>(), nullptr);
+}
+
+// Enough dynamic types that the remembered answers outgrow their first table: each answer must
+// survive the regrowth, hits and misses alike.
+template <int N>
+struct Numbered : Behaviour, Padding {};
+template <int N>
+struct NumberedListener : Behaviour, Padding, Listener {
+    int Heard() const override { return N; }
+};
+
+template <int... N>
+void AddNumbered(GameObject& go, std::integer_sequence<int, N...>) {
+    (go.AddComponent<Numbered<N>>(), ...);
+    (go.AddComponent<NumberedListener<N>>(), ...);
+}
+
+TEST_F(HierarchyTest, LookupsStayRightPastManyTypes) {
+    GameObject* go = GameObject::Create("go");
+    AddNumbered(*go, std::make_integer_sequence<int, 48>{});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Listener*> all = go->GetComponents<Listener>();
+        ASSERT_EQ(all.size(), 48u);
+        for (int i = 0; i < 48; ++i) EXPECT_EQ(all[i]->Heard(), i);
+        EXPECT_EQ(go->GetComponents<Padding>().size(), 96u);
+        EXPECT_EQ(go->GetComponent<NumberedListener<47>>(),
+                  dynamic_cast<NumberedListener<47>*>(all[47]));
+    }
 }
 
 }  // namespace

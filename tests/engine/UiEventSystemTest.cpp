@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,57 @@ TEST_F(UiEventSystemTest, ButtonClickFollowsInteractableAndShowsStateColours) {
     group->interactable = true;
     Step();
     EXPECT_NE(button->currentSelectionState(), SelectionState::Disabled);
+}
+
+// The controls' states are refreshed only when a group above one may have changed: each way a
+// group changes must still reach the button within the frame.
+TEST_F(UiEventSystemTest, ButtonStateFollowsEveryKindOfGroupChange) {
+    GameObject* canvas = MakeCanvas("C");
+    GameObject* outer = MakeImage("Outer", canvas, {}, {600, 600});
+    GameObject* inner = MakeImage("Inner", outer, {}, {400, 400});
+    GameObject* side = MakeImage("Side", canvas, {300, 300}, {100, 100});
+    GameObject* go = MakeImage("Play", inner);
+    auto* button = go->AddComponent<Button>();
+    auto* outerGroup = outer->AddComponent<CanvasGroup>();
+    auto* innerGroup = inner->AddComponent<CanvasGroup>();
+    auto* sideGroup = side->AddComponent<CanvasGroup>();
+    sideGroup->interactable = false;
+    Step();
+    ASSERT_EQ(button->currentSelectionState(), SelectionState::Normal);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool disabled;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, false},
+        {"outer group locked by its field", [&] { outerGroup->interactable = false; }, true},
+        {"inner group ignores its parents", [&] { innerGroup->ignoreParentGroups = true; }, false},
+        {"inner group listens again", [&] { innerGroup->ignoreParentGroups = false; }, true},
+        {"outer group switched off", [&] { outerGroup->SetEnabled(false); }, false},
+        {"outer group switched on", [&] { outerGroup->SetEnabled(true); }, true},
+        {"outer group unlocked", [&] { outerGroup->interactable = true; }, false},
+        {"button moved under a locked group",
+         [&] { go->transform().SetParent(&side->transform(), false); }, true},
+        {"locked group's object deactivated and the button moved back",
+         [&] {
+             go->transform().SetParent(&inner->transform(), false);
+             side->SetActive(false);
+         },
+         false},
+        {"inner group locked and destroyed in one frame",
+         [&] {
+             innerGroup->interactable = false;
+             GameObject::Destroy(innerGroup);
+         },
+         false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.change();
+        Step();
+        EXPECT_EQ(button->currentSelectionState() == SelectionState::Disabled, k.disabled);
+    }
 }
 
 TEST_F(UiEventSystemTest, ListenersCanBeRemovedById) {

@@ -196,6 +196,7 @@ TEST_F(UiLayoutTest, EachPassReachesEveryEnabledGroupWhereverItSits) {
     GameObject* a = GameObject::CreateUI("A", &canvas->transform());
     GameObject* b = GameObject::CreateUI("B", &a->transform());
     GameObject* other = GameObject::CreateUI("Other", &canvas->transform());
+    auto* otherCanvas = other->AddComponent<Canvas>();
     root->transform().SetParent(&b->transform(), false);
     auto kids = AddChildren({{100, 50}});
     HorizontalLayoutGroup* group = nullptr;
@@ -225,6 +226,9 @@ TEST_F(UiLayoutTest, EachPassReachesEveryEnabledGroupWhereverItSits) {
         {"its branch deactivated", [&] { a->SetActive(false); }, byHand},
         {"moved to an active branch",
          [&] { root->transform().SetParent(&other->transform(), false); }, placed},
+        // A hidden canvas is laid out once it shows, before it is drawn.
+        {"its canvas switched off", [&] { otherCanvas->SetEnabled(false); }, byHand},
+        {"its canvas switched on", [&] { otherCanvas->SetEnabled(true); }, placed},
         {"its object destroyed and a new group made",
          [&] {
              GameObject::Destroy(root);
