@@ -95,7 +95,12 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void SetLayer(int l) { layer_ = l; }
+    void SetLayer(int l) {
+        if (l != layer_) ++layerChanges_;
+        layer_ = l;
+    }
+    // Bumped whenever any object's layer changes.
+    static uint64_t layerChanges() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -218,6 +223,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     Scene* scene_;
     Transform* parent_ = nullptr;

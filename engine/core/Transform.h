@@ -62,6 +62,10 @@ public:
     // Bumped whenever any transform changes parent or sibling order, so passes that cache what
     // lies above or below an object know when to look again.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    // Bumped on every change of any transform, and of any that is not a UI rect: a pass over
+    // 3D objects can tell that nothing of theirs moved while the UI animates.
+    static uint64_t changeCount() { return changes_; }
+    static uint64_t plainChangeCount() { return plainChanges_; }
 
     // This transform relative to its parent. A RectTransform places itself from its anchors.
     virtual Mat4 LocalMatrix() const {
@@ -69,7 +73,12 @@ public:
     }
 
 protected:
-    void Touch() { ++version_; }
+    void Touch() {
+        ++version_;
+        ++changes_;
+        if (!rect_) ++plainChanges_;
+    }
+    bool rect_ = false;  // a RectTransform
     // Moves to a point given in the parent's space (SetPosition's last step).
     virtual void PlaceAtLocal(Vec3 local) { SetLocalPosition(local); }
 
@@ -79,10 +88,13 @@ private:
     Vec3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
     static inline uint64_t hierarchyVersion_ = 0;
+    static inline uint64_t changes_ = 0;
+    static inline uint64_t plainChanges_ = 0;
 };
 
 class RectTransform : public Transform {
 public:
+    RectTransform() { rect_ = true; }
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 anchoredPosition{};

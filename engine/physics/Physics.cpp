@@ -29,9 +29,10 @@ uint64_t g_epochs = 0;
 
 // A hash of the versions of a transform and its parents: changes whenever any of them moves,
 // is reparented or rescaled.
-uint64_t ChainStamp(const Transform& t) {
+uint64_t ChainStamp(const Transform& t, bool* underRect = nullptr) {
     uint64_t h = 1469598103934665603ull;
     for (const Transform* p = &t; p; p = p->parent()) {
+        if (underRect && p->gameObject().rectTransform()) *underRect = true;
         h ^= static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
         h *= 1099511628211ull;
         h ^= p->version();
@@ -181,7 +182,7 @@ void PhysicsScene::Build(Collider& c, Rigidbody* rb) {
         return;
     }
     if (entries_.size() <= id.index) entries_.resize(id.index + 1);
-    entries_[id.index] = {id, &c, rb, ChainStamp(t), scale, go.layer()};
+    entries_[id.index] = {id, &c, rb, ChainStamp(t, &underRects_), scale, go.layer()};
     c.body_ = id;
     c.epoch_ = epoch_;
     if (rb) {
@@ -373,6 +374,15 @@ void PhysicsScene::SyncJoints() {
 }
 
 void PhysicsScene::SyncTransforms() {
+    // Bodies placed since the last sync were built where their transforms stood.
+    const uint64_t changes = Transform::changeCount(), plain = Transform::plainChangeCount();
+    if ((underRects_ ? changes == syncedChanges_ : plain == syncedPlainChanges_) &&
+        GameObject::layerChanges() == syncedLayers_)
+        return;
+    syncedChanges_ = changes;
+    syncedPlainChanges_ = plain;
+    syncedLayers_ = GameObject::layerChanges();
+    underRects_ = false;
     for (Entry& e : entries_) {
         if (!e.id) continue;
         Collider& c = *e.collider;
@@ -385,7 +395,7 @@ void PhysicsScene::SyncTransforms() {
                 Log::Error(kTag, c.gameObject().name(), ": layer ", layer, " is outside 0..31");
         }
         Transform& t = c.transform();
-        uint64_t stamp = ChainStamp(t);
+        uint64_t stamp = ChainStamp(t, &underRects_);
         if (stamp == e.stamp) continue;
         e.stamp = stamp;
         Vec3 scale = t.lossyScale();

@@ -156,6 +156,12 @@ private:
     std::vector<std::pair<const void*, Kind>> kinds_;  // by type_info, most recently seen first
     uint64_t epoch_;
     int hook_ = 0;
+    // What the last full sync saw, so a sync when nothing moved is skipped: the transform and
+    // layer change counts, and whether any collider sits under a UI rect (then UI changes count).
+    uint64_t syncedChanges_ = ~uint64_t{0};
+    uint64_t syncedPlainChanges_ = ~uint64_t{0};
+    uint64_t syncedLayers_ = ~uint64_t{0};
+    bool underRects_ = false;
 };
 
 }  // namespace engine

@@ -179,6 +179,16 @@ TEST_F(PhysicsComponentsTest, BodiesMovedByHandAreHitWhereTheyNowStandBeforeAnyS
     box->SetLayer(kDragable);
     EXPECT_EQ(Below(5, 0, 1u << 0), "");
     EXPECT_EQ(Below(5, 0, 1u << kDragable), "Moved");
+
+    // A query with nothing moved finds the same; then a collider under a UI rect follows the
+    // rect's moves (the UI's own changes count only when a collider hangs under one).
+    EXPECT_EQ(Below(5, 0, 1u << kDragable), "Moved");
+    GameObject* panel = GameObject::CreateUI("Panel");
+    Box("OnPanel", {20, 0, 0}, 0, &panel->transform());
+    ASSERT_EQ(Below(20, 0), "OnPanel");
+    panel->transform().SetLocalPosition({0, 0, 5});
+    EXPECT_EQ(Below(20, 0), "");
+    EXPECT_EQ(Below(20, 5), "OnPanel");
 }
 
 // 20 boxes dropped from slightly staggered heights and angles; the poses after 3 s.
