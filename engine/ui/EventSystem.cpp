@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/AncestorRoute.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -23,6 +24,7 @@ namespace {
 struct Global {
     Engine* installedFor = nullptr;
     std::unique_ptr<EventSystem> system;
+    AncestorRoute raycasters;  // the enabled raycasters
 };
 
 Global& G() {
@@ -47,6 +49,8 @@ struct Walk {
 
 void Visit(const GameObject& go, Walk w, Vec2 p, std::vector<Hit>& hits, int& index) {
     if (!go.activeSelf() || go.IsDestroyRequested()) return;
+    // Outside a canvas that takes input, only a branch holding a raycaster can be hit.
+    if (!(w.inCanvas && w.raycast) && !G().raycasters.Enters(go)) return;
     if (Canvas* c = go.GetComponent<Canvas>()) {
         if (!c->enabled()) return;  // a switched-off canvas shows nothing below it
         if (!w.inCanvas || c->overrideSorting) {
@@ -94,6 +98,13 @@ void EventSystem::EnsureInstalled() {
     e.AddHook(FramePhase::Render, [] { LayoutRebuilder::RebuildAll(); });
 }
 
+void EventSystem::AddRaycaster(Component& raycaster) {
+    EnsureInstalled();
+    G().raycasters.Add(raycaster);
+}
+
+void EventSystem::RemoveRaycaster(Component& raycaster) { G().raycasters.Remove(raycaster); }
+
 EventSystem& EventSystem::current() {
     EnsureInstalled();
     if (!G().system) G().system = std::make_unique<EventSystem>();
@@ -102,7 +113,8 @@ EventSystem& EventSystem::current() {
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vec2 p) {
     std::vector<Hit> hits;
-    if (!Engine::HasCurrent()) return {};
+    if (!Engine::HasCurrent() || G().raycasters.empty()) return {};
+    G().raycasters.Refresh();
     int index = 0;
     for (Scene* s : Engine::Current().scenes().LoadedScenes())
         for (Transform* root : s->roots_) Visit(root->gameObject(), Walk{}, p, hits, index);

@@ -42,6 +42,9 @@ public:
     // draw, then event processing). Canvases, raycasters, selectables and the UI driver call it.
     static void EnsureInstalled();
     void Process();
+    // Raycasts go down only the branches that hold an enabled raycaster.
+    static void AddRaycaster(Component& raycaster);
+    static void RemoveRaycaster(Component& raycaster);
 
 private:
     void UpdateHover(GameObject* hit);

@@ -4,6 +4,8 @@
 
 namespace engine::ui {
 
-void GraphicRaycaster::OnEnable() { EventSystem::EnsureInstalled(); }
+void GraphicRaycaster::OnEnable() { EventSystem::AddRaycaster(*this); }
+
+void GraphicRaycaster::OnDisable() { EventSystem::RemoveRaycaster(*this); }
 
 }  // namespace engine::ui

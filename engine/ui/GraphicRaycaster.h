@@ -8,6 +8,7 @@ namespace engine::ui {
 class GraphicRaycaster : public Behaviour {
 public:
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine::ui

@@ -1,12 +1,12 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/AncestorRoute.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
@@ -57,40 +57,18 @@ float Query(const RectTransform& rt, int axis, Kind kind) {
     return value;
 }
 
-// Objects a pass must enter: those holding an enlisted component and their ancestors, sorted;
-// or every object (an explicit rebuild of one branch).
+// How a pass goes down: along the enlisted components' route, or into every object (an
+// explicit rebuild of one branch, which enters hidden canvases too).
 struct Route {
-    std::vector<const GameObject*> objects;
-    bool all = true;
-    bool hidden = false;  // whether it enters canvases that are switched off
-    bool Enters(const GameObject& go) const {
-        return all || std::binary_search(objects.begin(), objects.end(), &go);
-    }
+    const AncestorRoute* along = nullptr;
+    bool Enters(const GameObject& go) const { return !along || along->Enters(go); }
 };
 
-// The enabled fitters and groups of this engine, in no order, and the route to them, worked
-// out again only after one enlists or leaves or the hierarchy changes.
+// The enabled fitters and groups of this engine.
 struct Enlistment {
-    std::vector<Component*> list;
-    Route route{{}, false, false};
-    bool stale = true;
-    uint64_t hierarchy = 0;
+    AncestorRoute route;
 };
-Enlistment& Enlisted() { return PerEngine<Enlistment>(); }
-
-const Route& CurrentRoute() {
-    Enlistment& e = Enlisted();
-    if (!e.stale && e.hierarchy == Transform::hierarchyVersion()) return e.route;
-    e.stale = false;
-    e.hierarchy = Transform::hierarchyVersion();
-    auto& objects = e.route.objects;
-    objects.clear();
-    for (Component* c : e.list)
-        for (const GameObject* g = &c->gameObject(); g; g = g->parentObject()) objects.push_back(g);
-    std::sort(objects.begin(), objects.end());
-    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
-    return e.route;
-}
+AncestorRoute& Enlisted() { return PerEngine<Enlistment>().route; }
 
 // A switched-off canvas shows nothing and takes no input; its layout is brought up to date by
 // the first pass after it is switched on, which comes before it is drawn or hit.
@@ -101,7 +79,7 @@ bool HiddenCanvas(const GameObject& go) {
 
 void Rebuild(GameObject& go, const Route& route) {
     if (!go.activeSelf() || go.IsDestroyRequested() || !route.Enters(go)) return;
-    if (!route.hidden && HiddenCanvas(go)) return;
+    if (route.along && HiddenCanvas(go)) return;
     if (go.rectTransform()) {
         go.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& f) {
             if (f.enabled()) f.SetLayout();
@@ -134,28 +112,21 @@ float LayoutRebuilder::GetFlexibleSize(const RectTransform& rt, int axis) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    Rebuild(root.gameObject(), Route{{}, true, true});
+    Rebuild(root.gameObject(), Route{});
 }
 
 void LayoutRebuilder::RebuildAll() {
-    if (!Engine::HasCurrent() || Enlisted().list.empty()) return;
-    const Route& route = CurrentRoute();
+    if (!Engine::HasCurrent() || Enlisted().empty()) return;
+    Enlisted().Refresh();
+    const Route route{&Enlisted()};
     for (Scene* s : Engine::Current().scenes().LoadedScenes()) {
         auto roots = s->roots_;
         for (Transform* r : roots) Rebuild(r->gameObject(), route);
     }
 }
 
-void LayoutRebuilder::Enlist(Component& c) {
-    Enlistment& e = Enlisted();
-    if (std::find(e.list.begin(), e.list.end(), &c) != e.list.end()) return;
-    e.list.push_back(&c);
-    e.stale = true;
-}
+void LayoutRebuilder::Enlist(Component& c) { Enlisted().Add(c); }
 
-void LayoutRebuilder::Delist(Component& c) {
-    Enlistment& e = Enlisted();
-    if (std::erase(e.list, &c)) e.stale = true;
-}
+void LayoutRebuilder::Delist(Component& c) { Enlisted().Remove(c); }
 
 }  // namespace engine::ui

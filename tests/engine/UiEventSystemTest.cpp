@@ -343,6 +343,46 @@ TEST_F(UiEventSystemTest, ButtonStateFollowsEveryKindOfGroupChange) {
     }
 }
 
+// Raycasts go down only the branches that hold an enabled raycaster: each way one comes, goes
+// or moves must be seen by the next raycast.
+TEST_F(UiEventSystemTest, RaycastsFollowRaycastersAsTheyComeGoAndMove) {
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* other = GameObject::Create("Other");
+    GameObject* canvas = GameObject::CreateUI("C", &holder->transform());
+    canvas->AddComponent<Canvas>();
+    MakeImage("Target", canvas);
+    GraphicRaycaster* raycaster = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* hit;  // "" for none
+    };
+    const Case cases[] = {
+        {"no raycaster yet", [] {}, ""},
+        {"a raycaster added", [&] { raycaster = canvas->AddComponent<GraphicRaycaster>(); },
+         "Target"},
+        {"it is switched off", [&] { raycaster->SetEnabled(false); }, ""},
+        {"it is switched on", [&] { raycaster->SetEnabled(true); }, "Target"},
+        {"its canvas moved under another object",
+         [&] { canvas->transform().SetParent(&other->transform(), false); }, "Target"},
+        {"the old holder deactivated", [&] { holder->SetActive(false); }, "Target"},
+        {"its canvas deactivated", [&] { canvas->SetActive(false); }, ""},
+        {"its canvas activated again", [&] { canvas->SetActive(true); }, "Target"},
+        {"the raycaster destroyed",
+         [&] {
+             GameObject::Destroy(raycaster);
+             Step();
+         },
+         ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.change();
+        GameObject* hit = HitAt(centre);
+        EXPECT_EQ(hit ? hit->name() : "", k.hit);
+    }
+}
+
 TEST_F(UiEventSystemTest, ListenersCanBeRemovedById) {
     GameObject* canvas = MakeCanvas("C");
     auto* button = MakeImage("B", canvas)->AddComponent<Button>();
