@@ -26,6 +26,13 @@ struct GameDataEvents {
         };
         return engine::PerEngine<Listeners>().event;
     }
+    // Raised when a level or star chest was used up (its contents claimed): the chest bars redraw.
+    static engine::ui::UiEvent<>& ChestClaimed() {
+        struct Listeners {
+            engine::ui::UiEvent<> event;
+        };
+        return engine::PerEngine<Listeners>().event;
+    }
     // Raised when the shop closes.
     static engine::ui::UiEvent<>& ShopClosed() {
         struct Listeners {

@@ -120,6 +120,7 @@ void StateHome::Awake() {
 void StateHome::Start() {
     UpdateEventOfferAvailable();
     GameDataEvents::CoinChanged().AddListener(this, [this] { UpdateCoinQuanlity(); });
+    GameDataEvents::ChestClaimed().AddListener(this, [this] { UpdateProgressChest(); });
     // A level that changes while home shows (a cloud pull) shows on its play button at once.
     GameDataEvents::LevelChanged().AddListener(this, [this](int) {
         StateManager* states = Machine();
@@ -598,10 +599,9 @@ void StateHome::OnLevelChestClicked() {
     StateManager* sm = Machine();
     if (!sm) return;
     if (GameData::GetCurrentLevel() + 1 >= kLevelsPerChest * GameData::GetLevelChestRewardNext()) {
+        // The chest is used up when its contents are granted (StateOpenChest's claim).
         StateOpenChest::IsStarChest = false;
         sm->LoadPopup("OpenChest");
-        GameData::OnClaimLevelChest();
-        UpdateProgressChest();
     } else {
         sm->LoadPopup("StateLevelChest");
     }
@@ -613,8 +613,6 @@ void StateHome::OnStarChestClicked() {
     if (GameData::GetStarChestProgress() == kStarChestTarget) {
         StateOpenChest::IsStarChest = true;
         sm->LoadPopup("OpenChest");
-        GameData::ResetStarChestProgress();
-        UpdateProgressChest();
     } else {
         sm->LoadPopup("StateStarChest");
     }

@@ -1,12 +1,34 @@
 #pragma once
-// The popup "StateLevelChest": what the next level chest holds and how far it is.
-// Its own screen is not built yet: it opens as a placeholder that records the opening and
-// closes at once.
-#include "game/screens/components/PlaceholderPopup.h"
+// The popups "StateLevelChest" and "StateStarChest": how far the next level chest (every 5
+// levels) or the star chest (1000 stars) is, with a close and a continue button.
+#include "engine/core/Object.h"
+#include "game/core/GameState.h"
 
-class StateLevelChest : public PlaceholderPopup {
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+// Both info popups: close leaves, continue leaves and presses home's play button.
+class ChestInfoPopup : public GameState {
 public:
-    static StateLevelChest* Create(engine::Transform* parent = nullptr, int sortingOrder = 0) {
-        return CreateScreen<StateLevelChest>("StateLevelChest", parent, sortingOrder);
-    }
+    engine::Ref<engine::ui::Text> progressText;
+    engine::Ref<engine::ui::Image> progressBar;
+
+    void OnCloseClick();
+    void OnContinueClick();
+
+protected:
+    // The popup with its title, chest picture, progress and buttons.
+    template <class T>
+    static T* Build(const char* objectName, const char* title, const char* chestSprite,
+                    engine::Transform* parent, int sortingOrder);
+};
+
+class StateLevelChest : public ChestInfoPopup {
+public:
+    engine::Ref<engine::ui::Text> levelText;
+
+    void OnEnter(bool isAnim) override;
+    static StateLevelChest* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 };

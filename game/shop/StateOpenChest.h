@@ -1,15 +1,64 @@
 #pragma once
-// The popup "OpenChest": opens the level chest or the star chest.
-// Its own screen is not built yet: it opens as a placeholder that records the opening and
-// closes at once.
-#include "game/screens/components/PlaceholderPopup.h"
+// The popup "OpenChest": opens the level chest or the star chest, rolls its contents (a theme
+// piece, or two boosters and 6 to 19 coins), lets the player claim them, or double them for a
+// rewarded video, and flies them home. The chest is used up when its contents are granted, so a
+// player who leaves the game while the popup is up keeps the chest.
+#include <utility>
+#include <vector>
 
-class StateOpenChest : public PlaceholderPopup {
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/core/GameState.h"
+#include "game/level/play/boosters/BoosterType.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+class StateOpenChest : public GameState {
 public:
     // Which chest the next opening shows.
     static inline bool IsStarChest = false;
 
-    static StateOpenChest* Create(engine::Transform* parent = nullptr, int sortingOrder = 0) {
-        return CreateScreen<StateOpenChest>("OpenChest", parent, sortingOrder);
-    }
+    engine::Ref<engine::ui::Image> ImageChest, overlayChestImage;
+    engine::Ref<engine::ui::CanvasGroup> CanvasGroupReward;
+    engine::Ref<engine::ui::Text> TextCoinQuanlity, TextHintQuanlity, TextFreezeQuanlity,
+        TextTileReturnQuanlity, TextExtraBoxQuanlity;
+    // The block that shows a rolled theme piece, with its text.
+    engine::Ref<engine::GameObject> themePieceRewardUI;
+    engine::Ref<engine::ui::Text> themePieceText;
+    engine::Ref<engine::GameObject> shinyLightParticle, Option1Button, Option2Buttons;
+    engine::Color normalTextColor{1, 1, 1, 1};
+    engine::Color doubleTextColor{1, 0.92156863f, 0.015686275f, 1};
+
+    int coinReward = 0;
+    std::vector<BoosterType> rewards;
+    bool rewardsAreAvailable = false;
+    bool isCollectThemePiece = false;
+    std::pair<int, int> _themePieceReward{-1, -1};
+
+    void OnEnter(bool isAnim) override;
+    void OnExit(bool isAnim) override;
+    // The back key does nothing here (as for every screen): the chest has to be claimed.
+
+    void RandomRewards();
+    void StartPunchEffect();
+    void ShowFinalOption();
+    void UpdateRewardListUI();
+    // Whether the booster is among the rewards (its block shows then).
+    bool UpdateRewardUI(BoosterType boosterType, float delay, bool withPunchEffect);
+    void HideChestEffect();
+    void OnClaimClick();
+    void OnClaimDoubleClick();
+
+    static StateOpenChest* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
+
+private:
+    engine::ui::Text* TextOf(BoosterType boosterType) const;
+    void PunchText(engine::ui::Text* text, float delay, int count);
 };

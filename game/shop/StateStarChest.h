@@ -1,12 +1,9 @@
 #pragma once
-// The popup "StateStarChest": what the star chest holds and how far it is.
-// Its own screen is not built yet: it opens as a placeholder that records the opening and
-// closes at once.
-#include "game/screens/components/PlaceholderPopup.h"
+// The popup "StateStarChest": the stars collected towards the star chest.
+#include "game/shop/StateLevelChest.h"
 
-class StateStarChest : public PlaceholderPopup {
+class StateStarChest : public ChestInfoPopup {
 public:
-    static StateStarChest* Create(engine::Transform* parent = nullptr, int sortingOrder = 0) {
-        return CreateScreen<StateStarChest>("StateStarChest", parent, sortingOrder);
-    }
+    void OnEnter(bool isAnim) override;
+    static StateStarChest* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 };

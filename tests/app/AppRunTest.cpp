@@ -329,7 +329,9 @@ TEST_F(AppRunTest, TheBackKeyOpensPauseInALevelAndOnPauseGoesHome) {
 // who finished level 1 starts on the home screen.
 TEST_F(AppRunTest, TheGearOpensTheSettingsWhereMusicIsSwitchedOffForGood) {
     fs::create_directories(dir / "data");
-    Write("data/settings.json", std::string(R"({"int":{"level":14},)") + kSpecialOfferShown + "}");
+    // No chest due, so nothing opens over home by itself.
+    Write("data/settings.json",
+          std::string(R"({"int":{"level":14,"LevelChestReward":100},)") + kSpecialOfferShown + "}");
     const Result r = Play(
         "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/ButtonSetting\nuntil Setting 10\nwait 30\n"
         "tap ScreensCanvas/Setting/Panel/ButtonMusic\nwait 10\ndump end.json\n",

@@ -326,10 +326,12 @@ TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
     if (level == 1) {
         start = "wait 70\ntap LoaderCanvas/AgreeTermPanel/Accept\nuntil Game 20\n";
     } else {
-        // A player who has had the booster lessons: a highlighted booster would hold the board.
+        // A player who has had the booster lessons (a highlighted booster would hold the board) and
+        // has no chest due (its popup would wait over home to be claimed).
         std::ofstream(dir / "data" / "settings.json")
             << R"({"int":{"didShowTuthint":1,"didShowTuttileReturn":1,"didShowTutfreeze":1,"didShowTutextraBox":1,)"
-            << R"("level":)" << level - 1 << "}," << kSpecialOfferShown << "}";
+            << R"("LevelChestReward":100,"level":)" << level - 1 << "}," << kSpecialOfferShown
+            << "}";
         start =
             "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\n";
         // The second and third levels explain the clock and the combo bar first.

@@ -54,6 +54,8 @@ TEST_F(EntryScreensTest, TheTeamInvitationWaitsForTheTeamLevelAnd120HoursAndShow
 }
 
 TEST_F(EntryScreensTest, JoiningFromTheInvitationClosesItAndShowsTheTeamTab) {
+    // No chest due: the home sequence leaves no chest popup open over the team tab.
+    engine::PlayerPrefs::SetInt("LevelChestReward", 100);
     BuildHome(19);
     Add<StateGuildAutoShow>();
     StepSeconds(2);

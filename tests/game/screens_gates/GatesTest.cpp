@@ -94,6 +94,8 @@ TEST_F(GatesTest, AReviewWithoutAnAnswerFallsBackToTheStorePageAfter6Seconds) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        // No chest due: the home sequence opens nothing over the rating popup.
+        engine::PlayerPrefs::SetInt("LevelChestReward", 100);
         BuildHome(20);
         auto* rating = Add<StateFakeRating>();
         sdk::StoreReview::Shared().SetAnswer(c.answer);

@@ -76,14 +76,39 @@ protected:
         Step();
     }
 
-    // Steps one frame at a time until pred holds; the real time it took, or -1.
+    // Steps one frame at a time until pred holds; the real time it took, or -1. Like a player,
+    // it claims a chest the home sequence opened as soon as the chest popup is fully open
+    // (unless claimChests is off).
     double SecondsUntil(const std::function<bool()>& pred, double limit = 5) {
         const double start = engine::Time::realtimeSinceStartup();
         while (engine::Time::realtimeSinceStartup() - start < limit) {
             if (pred()) return engine::Time::realtimeSinceStartup() - start;
+            if (claimChests) ClaimShownChest();
             Step();
         }
         return pred() ? engine::Time::realtimeSinceStartup() - start : -1;
+    }
+
+    // Claims the contents of the chest popup when it is open and settled; whether it did.
+    bool ClaimShownChest() {
+        StateManager* states = StateManager::I();
+        if (!states || states->IsBusy()) return false;
+        auto* chest = dynamic_cast<StateOpenChest*>(states->FindPopupByName("OpenChest"));
+        if (!chest || !chest->CanvasEnabled() || !chest->rewardsAreAvailable) return false;
+        chest->OnClaimClick();
+        ++chestsClaimed;
+        return true;
+    }
+    bool claimChests = true;
+    int chestsClaimed = 0;
+    // Steps that long, claiming chests as above.
+    void RunSeconds(double seconds) {
+        SecondsUntil([] { return false; }, seconds);
+    }
+    static bool ChestShowing() {
+        StateManager* states = StateManager::I();
+        GameState* chest = states ? states->FindPopupByName("OpenChest") : nullptr;
+        return chest && chest->CanvasEnabled();
     }
 
     // Real time of the first play of the clip since `after`, or -1.

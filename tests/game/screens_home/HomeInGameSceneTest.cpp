@@ -30,10 +30,13 @@ TEST_F(HomeInGameSceneTest, GameSceneCarriesHomeAndTheHomePopups) {
           "StatePiggyBank", "DailyReward", "StateSelectFakeAdMGLevel", "StateBoosterSelect"})
         EXPECT_TRUE(sm->FindPopupByName(name)) << name;
 
-    // Level index 4 completes the first level chest: the entry opens it by itself.
+    // Level index 4 completes the first level chest: the entry opens it by itself; it is used
+    // up only when claimed.
     StepSeconds(1);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 1);
-    EXPECT_EQ(GameData::GetLevelChestRewardNext(), 2);
+    GameState* chest = sm->FindPopupByName("OpenChest");
+    ASSERT_TRUE(chest);
+    EXPECT_TRUE(chest->CanvasEnabled());
+    EXPECT_EQ(GameData::GetLevelChestRewardNext(), 1);
 }
 
 }  // namespace

@@ -10,28 +10,29 @@ class HomePopupSequenceTest : public HomeFixture {};
 
 TEST_F(HomePopupSequenceTest, FirstEntryShowsOnlyTheFirstDuePopupThenTheNextListAfterItCloses) {
     // Both chests can be opened: the first list takes the level chest, the short list the star
-    // chest, and after the second closing the sequence ends.
+    // chest, and after the second closing the sequence ends. Each chest is used up at its claim.
     GameData::SetStarChestProgress(1000);
     BuildHome(4);
-    ASSERT_GE(SecondsUntil([] { return PlaceholderPopup::OpenCount("OpenChest") == 1; }), 0);
+    ASSERT_GE(SecondsUntil([] { return ChestShowing(); }), 0);
     EXPECT_FALSE(StateOpenChest::IsStarChest);
-    EXPECT_EQ(GameData::GetStarChestProgress(), 1000);  // not yet claimed
+    EXPECT_EQ(GameData::GetLevelChestRewardNext(), 1);  // open, not claimed yet
+    EXPECT_EQ(GameData::GetStarChestProgress(), 1000);
     EXPECT_TRUE(home->AutoShowPopupCheck());
 
-    // The popup closes; the next check comes 0.4 s after home is on top again.
+    // Claimed; its fly-in plays and closes; the next check comes 0.4 s after home is on top.
     ASSERT_GE(SecondsUntil([&] { return home->_autoShowPopupStep == 1; }), 0);
-    const double next = SecondsUntil([] { return PlaceholderPopup::OpenCount("OpenChest") == 2; });
+    EXPECT_EQ(chestsClaimed, 1);
+    EXPECT_EQ(GameData::GetLevelChestRewardNext(), 2);
+    const double next = SecondsUntil([] { return ChestShowing() && StateOpenChest::IsStarChest; });
     EXPECT_NEAR(next, 0.4, 0.05);
-    EXPECT_TRUE(StateOpenChest::IsStarChest);
-    EXPECT_EQ(GameData::GetStarChestProgress(), 0);
+    EXPECT_EQ(GameData::GetStarChestProgress(), 1000);
 
     ASSERT_GE(SecondsUntil([&] { return home->_autoShowPopupStep == 2; }), 0);
-    StepSeconds(0.5);
+    EXPECT_EQ(GameData::GetStarChestProgress(), 0);
+    RunSeconds(0.5);
     EXPECT_FALSE(home->AutoShowPopupCheck());
-    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 2);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("StateLevelChest") +
-                  PlaceholderPopup::OpenCount("StateStarChest"),
-              0);
+    EXPECT_EQ(chestsClaimed, 2);
+    EXPECT_FALSE(ChestShowing());
 }
 
 TEST_F(HomePopupSequenceTest, SecondPopupOfAnEntryIsTheLastOne) {
@@ -39,14 +40,15 @@ TEST_F(HomePopupSequenceTest, SecondPopupOfAnEntryIsTheLastOne) {
     // same entry waits for the next entry.
     GameData::SetStarChestProgress(1000);
     BuildHome(9);
-    StepSeconds(3);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 2);
+    RunSeconds(6);
+    EXPECT_EQ(chestsClaimed, 2);
     EXPECT_FALSE(home->AutoShowPopupCheck());
     // A closing after the end runs the walk again, which does nothing.
     GameData::SetStarChestProgress(1000);
     home->OnAppearAfterDismissHigherState();
-    StepSeconds(1);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 2);
+    RunSeconds(1);
+    EXPECT_EQ(chestsClaimed, 2);
+    EXPECT_FALSE(ChestShowing());
 }
 
 TEST_F(HomePopupSequenceTest, NoLevelWonShowsNothingAndEndsAtOnce) {
@@ -56,8 +58,9 @@ TEST_F(HomePopupSequenceTest, NoLevelWonShowsNothingAndEndsAtOnce) {
     home->OnEnter(false);
     StepSeconds(0.1);
     EXPECT_FALSE(home->AutoShowPopupCheck());
-    StepSeconds(2);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 0);
+    RunSeconds(2);
+    EXPECT_EQ(chestsClaimed, 0);
+    EXPECT_FALSE(ChestShowing());
 }
 
 TEST_F(HomePopupSequenceTest, CampaignMiniGameRequestOpensItsLevelList) {
@@ -91,8 +94,8 @@ TEST_F(HomePopupSequenceTest, LaterEntryPlaysTheFlyInFirstThenTheChest) {
     EXPECT_NEAR(flyIn, 1.07 + 0.02, 0.06);
     EXPECT_EQ(home->TextLevelChestProgress->text, "5/5");
     EXPECT_EQ(StateHomeAnimation::accumStarChest(), 0);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 0);
-    const double chest = SecondsUntil([] { return PlaceholderPopup::OpenCount("OpenChest") == 1; });
+    EXPECT_FALSE(ChestShowing());
+    const double chest = SecondsUntil([] { return ChestShowing(); });
     EXPECT_NEAR(chest, 0.25, 0.05);
 }
 

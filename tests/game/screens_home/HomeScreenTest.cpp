@@ -85,33 +85,42 @@ TEST_F(HomeScreenTest, ChestBarsHoldWhileAFlyInIsPending) {
     EXPECT_EQ(home->TextLevelChestProgress->text, "4/5");
 }
 
-TEST_F(HomeScreenTest, ChestButtonsClaimWhenCompleteElseShowTheirInformation) {
+TEST_F(HomeScreenTest, ChestButtonsOpenWhenCompleteElseShowTheirInformation) {
     BuildHome(2);
     Settle();
     ASSERT_TRUE(engine::GameObject::Find("ButtonLevelChest"));
     ASSERT_TRUE(Click("ButtonLevelChest"));
     StepSeconds(0.5);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("StateLevelChest"), 1);
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"StateLevelChest"});
+    sm->ExitPopUp();
+    StepSeconds(0.5);
     ASSERT_TRUE(Click("ButtonStarChest"));
     StepSeconds(0.5);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("StateStarChest"), 1);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 0);
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"StateStarChest"});
+    sm->ExitPopUp();
+    StepSeconds(0.5);
 
-    // Level index 4 reaches the first chest; a full star chest.
+    // Level index 4 reaches the first chest; a full star chest. Each is used up at its claim.
+    claimChests = false;
     GameData::ForceUpdateLevel(4);
     GameData::SetStarChestProgress(1000);
     home->OnLevelChestClicked();
+    StepSeconds(0.5);
     EXPECT_FALSE(StateOpenChest::IsStarChest);
+    EXPECT_TRUE(ChestShowing());
+    EXPECT_EQ(GameData::GetLevelChestRewardNext(), 1);
+    ASSERT_TRUE(ClaimShownChest());
     EXPECT_EQ(GameData::GetLevelChestRewardNext(), 2);
     EXPECT_EQ(home->TextLevelChestProgress->text, "5/10");
     EXPECT_NEAR(home->ImageProgressLevel->fillAmount(), home->ProgressLevelStarBorderValue, 1e-5);
-    StepSeconds(0.5);
+    RunSeconds(3);
     home->OnStarChestClicked();
+    StepSeconds(0.5);
     EXPECT_TRUE(StateOpenChest::IsStarChest);
+    EXPECT_EQ(GameData::GetStarChestProgress(), 1000);
+    ASSERT_TRUE(ClaimShownChest());
     EXPECT_EQ(GameData::GetStarChestProgress(), 0);
     EXPECT_EQ(home->TextStarChestProgress->text, "0/1000");
-    StepSeconds(0.5);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("OpenChest"), 2);
 }
 
 TEST_F(HomeScreenTest, PiggyBankButtonFromLevelFive) {

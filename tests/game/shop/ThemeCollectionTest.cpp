@@ -2,27 +2,14 @@
 
 #include <string>
 
-#include "../screens_end/EndScreensFixture.h"
+#include "ThemeCollectionFixture.h"
 #include "game/core/GameData.h"
 #include "game/shop/YorpRewardData.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 
 namespace {
 
-class ThemeCollectionTest : public screens_end_test::EndScreensFixture {
-protected:
-    void SetUp() override {
-        EndScreensFixture::SetUp();
-        themes = ThemeCollectionManager::I();
-        ASSERT_NE(themes, nullptr);
-        ThemeCollectionManager::CheatGenThemePiece = false;
-    }
-    void TearDown() override {
-        ThemeCollectionManager::CheatGenThemePiece = false;
-        EndScreensFixture::TearDown();
-    }
-    ThemeCollectionManager* themes = nullptr;
-};
+using ThemeCollectionTest = shop_test::ThemeCollectionFixture;
 
 TEST_F(ThemeCollectionTest, ThemeSaveTextReadsPartByPart) {
     struct Case {
