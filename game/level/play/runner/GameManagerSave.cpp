@@ -46,8 +46,6 @@ namespace {
 
 using Record = nlohmann::ordered_json;
 
-void NotBuilt(const char* what) { engine::Log::Info("GameManager - ", what, " not built yet"); }
-
 // The words that mark a seasonal skin's kind.
 constexpr std::array<const char*, 5> kSeasonWords{"Xmas", "Valentine", "Easter", "MotherDay",
                                                   "Summer"};
