@@ -86,6 +86,7 @@ void AddObject(Fingerprint& f, const GameObject& go) {
     for (const MeshRenderer* m : go.GetComponents<MeshRenderer>()) {
         if (!m->enabled()) continue;
         f.Add(m->size), f.Add(m->color), f.Add(m->texture), f.Add(m->faceTextureMask);
+        f.Add(m->pictureOnly);
         f.Add(m->outline), f.Add(m->outlineColor), f.Add(m->outlineWidth);
     }
     for (const ui::Graphic* g : go.GetComponents<ui::Graphic>())

@@ -23,6 +23,9 @@ public:
     std::string texture;
     // Faces that show the texture; the others show the colour. Tiles lie face up (+Y).
     uint8_t faceTextureMask = FaceBit(BoxFace::PosY);
+    // A picture standing in the world (a pointing hand): only the textured faces draw, with
+    // nothing under the picture, so its see-through parts show what is behind it.
+    bool pictureOnly = false;
     bool outline = false;
     Color outlineColor{1, 0.85f, 0.2f, 1};
     float outlineWidth = 0.08f;  // in local units, added on every side

@@ -323,6 +323,7 @@ struct Renderer::Impl {
                 if (keys) keys[fi] = {farthest, mid};
                 bool withPicture =
                     textured && (m.faceTextureMask & FaceBit(f.face)) && Picture(m.texture);
+                if (textured && m.pictureOnly && !withPicture) continue;
                 float light = Shade(normal, r);
                 Color lit{color.r * light, color.g * light, color.b * light, color.a};
                 Face out{farthest, mid, order++, nullptr, {}};
@@ -331,7 +332,11 @@ struct Renderer::Impl {
                     out.v[k].color = ToSdl(lit);
                     out.v[k].tex_coord = {kU[k], kV[k]};
                 }
-                if (withPicture && color.a >= 1) {
+                if (withPicture && m.pictureOnly) {
+                    out.texture = Texture(m.texture);
+                    for (SDL_Vertex& v : out.v) v.color = ToSdl({light, light, light, color.a});
+                    faceList.push_back(out);
+                } else if (withPicture && color.a >= 1) {
                     // An opaque face: the picture and its light baked onto the colour.
                     out.texture = Baked(m.texture, ToSdl(color), light);
                     for (SDL_Vertex& v : out.v) v.color = {255, 255, 255, 255};

@@ -135,6 +135,7 @@ void StateGame::BuildTutorialOverlays(engine::Transform& panel) {
             auto* look = root.AddComponent<engine::MeshRenderer>();
             look->size = {0.9f, 0.02f, 0.9f};
             look->texture = "Sprites/UI/hand";
+            look->pictureOnly = true;
         }));
     // The camera that draws the lesson's objects (the "Tutorial" layer) over the dark overlay,
     // stacked on the board camera.

@@ -233,6 +233,28 @@ TEST_F(RenderTest, BoxFaceShowsItsPictureOverItsColour) {
     Rgba8 half =
         Bytes({kBackground.r * 0.5f, 0.5f + kBackground.g * 0.5f, kBackground.b * 0.5f, 1});
     EXPECT_TRUE(Near(At(TopFace(*pictured), 0.03f, 0.03f), half));
+
+    // A picture-only box draws no colour at all: the background shows through the picture's
+    // transparent corner and around it, where its side faces would be.
+    pictured->color = {0, 1, 0, 1};
+    pictured->pictureOnly = true;
+    Step();
+    EXPECT_TRUE(Near(At(TopFace(*pictured), 0.03f, 0.03f), Bytes(kBackground)));
+    centre = At(TopFace(*pictured), 0.5f, 0.5f);
+    EXPECT_GT(centre.r, 230);
+    EXPECT_GT(centre.b, 230);
+
+    // Its untextured faces are not drawn either: a tall one off the middle shows its side.
+    MeshRenderer* stand = Box("Stand", {-1.5f, 1.5f, 3}, {0.6f, 3, 0.6f}, {0, 1, 0, 1});
+    stand->texture = "Sprites/UI/Panel";
+    Step();
+    const Vec3 side = camera->WorldToScreenPoint({-1.2f, 1.5f, 3});
+    const Rgba8 shaded = window->PixelAt({side.x, side.y});  // green, in the side's shade
+    EXPECT_GT(shaded.g, 60);
+    EXPECT_LT(shaded.r + shaded.b, 20);
+    stand->pictureOnly = true;
+    Step();
+    EXPECT_TRUE(Near(window->PixelAt({side.x, side.y}), Bytes(kBackground)));
 }
 
 TEST_F(RenderTest, UiImagesDrawOverTheSceneInCanvasOrder) {
