@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -55,6 +56,13 @@ protected:
     std::string OverlayText() const { return game->BoosterTutInstructionText->text; }
     // While a tile lesson shows, the level screen is drawn by the board camera and a camera
     // stacked on it draws only the lesson's layer, so the lifted objects show over the overlay.
+    // Every box drawn for the object (its look is a child) is on the given layer.
+    static void ExpectEveryLookOnLayer(const DragableObject& tile, int layer) {
+        const auto looks = tile.gameObject().GetComponentsInChildren<engine::MeshRenderer>();
+        ASSERT_FALSE(looks.empty());
+        for (const engine::MeshRenderer* look : looks)
+            EXPECT_EQ(look->gameObject().layer(), layer) << look->gameObject().name();
+    }
     void ExpectLessonDrawnOverTheOverlay(bool shown) const {
         engine::Camera* board = runner->GetCameraMain();
         ASSERT_NE(board, nullptr);
@@ -211,6 +219,7 @@ TEST_F(TutorialsTest, HiddenTileLessonLiftsItsTileAndOnlyThatTileTakesATap) {
     ASSERT_GE(tutorialLayer, 0);
     EXPECT_EQ(covered->gameObject().layer(), tutorialLayer);
     EXPECT_EQ(covered->extraObjects[0]->gameObject().layer(), tutorialLayer);
+    ExpectEveryLookOnLayer(*covered, tutorialLayer);
     EXPECT_TRUE(OverlayShown());
     EXPECT_EQ(OverlayText(), "Tap to reveal\nthe <color=#E6D427>mysterious tiles</color>");
     ExpectLessonDrawnOverTheOverlay(true);
@@ -247,6 +256,9 @@ TEST_F(TutorialsTest, LinkedTileLessonLiftsTheVineWithBothTilesOverTheOverlay) {
     ASSERT_NE(vine, nullptr);
     owner->InitStep2({0, 0.4f, -1}, owner->OriginRotate, nullptr, 1);
     dependent->InitStep2({0, 0.4f, -1}, dependent->OriginRotate, nullptr, 1);
+    // As the tile packs build them: the face drawn by a child look.
+    for (DragableObject* tile : {owner, dependent})
+        engine::GameObject::Create("Look", &tile->transform())->AddComponent<engine::MeshRenderer>();
     StepSeconds(0.5);
     bool ended = false;
     ASSERT_TRUE(runner->CheckAndShowExtraObjectTutorial([&ended] { ended = true; }));
@@ -255,6 +267,8 @@ TEST_F(TutorialsTest, LinkedTileLessonLiftsTheVineWithBothTilesOverTheOverlay) {
     const int tutorialLayer = engine::LayerMask::NameToLayer("Tutorial");
     EXPECT_EQ(owner->gameObject().layer(), tutorialLayer);
     EXPECT_EQ(dependent->gameObject().layer(), tutorialLayer);
+    ExpectEveryLookOnLayer(*owner, tutorialLayer);
+    ExpectEveryLookOnLayer(*dependent, tutorialLayer);
     EXPECT_EQ(OverlayText(), "Tiles attached with\n<color=#E6D427>VINES</color> move together");
     ExpectLessonDrawnOverTheOverlay(true);
 
@@ -263,6 +277,12 @@ TEST_F(TutorialsTest, LinkedTileLessonLiftsTheVineWithBothTilesOverTheOverlay) {
     EXPECT_TRUE(ended);
     EXPECT_TRUE(GameData::DidShowVideoTutorial("LinkedObject"));
     ExpectLessonDrawnOverTheOverlay(false);
+    EXPECT_EQ(dependent->gameObject().layer(), DragableObject::kDragableLayer);
+    EXPECT_EQ(dependent->transform().GetChild(dependent->transform().childCount() - 1)
+                  ->gameObject()
+                  .layer(),
+              0)
+        << "the look is back on its own layer";
     EXPECT_FALSE(runner->CheckAndShowExtraObjectTutorial({})) << "once per player";
 }
 

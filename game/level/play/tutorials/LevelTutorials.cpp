@@ -195,6 +195,9 @@ void GameManager::MoveToTutorialLayer(engine::GameObject* go) {
     if (!go) return;
     layerDict.emplace_back(go, go->layer());
     go->SetLayer(engine::LayerMask::NameToLayer(tutorialLayerName));
+    // A tile's look is a child object: the lesson camera draws it only on the lesson's layer too.
+    for (int i = 0; i < go->transform().childCount(); ++i)
+        MoveToTutorialLayer(&go->transform().GetChild(i)->gameObject());
 }
 
 void GameManager::LiftForLesson(engine::GameObject& shown, engine::Vec3 turnTo,
