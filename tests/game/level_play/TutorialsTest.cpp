@@ -258,7 +258,8 @@ TEST_F(TutorialsTest, LinkedTileLessonLiftsTheVineWithBothTilesOverTheOverlay) {
     dependent->InitStep2({0, 0.4f, -1}, dependent->OriginRotate, nullptr, 1);
     // As the tile packs build them: the face drawn by a child look.
     for (DragableObject* tile : {owner, dependent})
-        engine::GameObject::Create("Look", &tile->transform())->AddComponent<engine::MeshRenderer>();
+        engine::GameObject::Create("Look", &tile->transform())
+            ->AddComponent<engine::MeshRenderer>();
     StepSeconds(0.5);
     bool ended = false;
     ASSERT_TRUE(runner->CheckAndShowExtraObjectTutorial([&ended] { ended = true; }));
@@ -278,7 +279,8 @@ TEST_F(TutorialsTest, LinkedTileLessonLiftsTheVineWithBothTilesOverTheOverlay) {
     EXPECT_TRUE(GameData::DidShowVideoTutorial("LinkedObject"));
     ExpectLessonDrawnOverTheOverlay(false);
     EXPECT_EQ(dependent->gameObject().layer(), DragableObject::kDragableLayer);
-    EXPECT_EQ(dependent->transform().GetChild(dependent->transform().childCount() - 1)
+    EXPECT_EQ(dependent->transform()
+                  .GetChild(dependent->transform().childCount() - 1)
                   ->gameObject()
                   .layer(),
               0)
