@@ -180,58 +180,21 @@ void ChallengeTimeFromEventHelper<V>::SetGameEvent(GameEvent* gameEvent) {
 }
 
 template <int V>
-engine::DateTime ChallengeTimeFromEventHelper<V>::Now() {
-    return TimeFromEventHelper::Now();
-}
-
-template <int V>
-std::optional<engine::DateTime> ChallengeTimeFromEventHelper<V>::Recorded(const std::string& key) {
+std::optional<std::string> ChallengeTimesStore<V>::Read(const std::string& key) {
     GameEvent* owner = C<V>().timesOwner;
     if (!owner || !GameEventPrefsExtensions::HasKey(owner->Prefs(), key)) return std::nullopt;
-    const std::string text = GameEventPrefsExtensions::GetString(owner->Prefs(), key, "");
-    auto when = TimeFromEventHelper::Unpack(text);
-    if (!when) engine::Log::Warning(Prefix<V>(), key, " holds no time: ", text);
-    return when;
+    return GameEventPrefsExtensions::GetString(owner->Prefs(), key, "");
 }
 
 template <int V>
-void ChallengeTimeFromEventHelper<V>::OnEventExecute(const std::string& key) {
+void ChallengeTimesStore<V>::Write(const std::string& key, const std::string& text) {
     if (GameEvent* owner = C<V>().timesOwner)
-        GameEventPrefsExtensions::SetString(owner->Prefs(), key, TimeFromEventHelper::Pack(Now()));
+        GameEventPrefsExtensions::SetString(owner->Prefs(), key, text);
 }
 
 template <int V>
-engine::TimeSpan ChallengeTimeFromEventHelper<V>::TimeFromEvent(const std::string& key) {
-    return TimeGates::Since(Recorded(key), Now());
-}
-
-template <int V>
-engine::TimeSpan ChallengeTimeFromEventHelper<V>::TimeToNewDay(const std::string& key) {
-    auto when = Recorded(key);
-    if (!when) return engine::TimeSpan::Zero();
-    return engine::TimeSpan(TimeGates::EndOfLocalDay(*when).Ticks() - Now().Ticks());
-}
-
-template <int V>
-engine::DateTime ChallengeTimeFromEventHelper<V>::GetDateTimeExecuteEvent(const std::string& key) {
-    auto when = Recorded(key);
-    if (!when) {
-        engine::Log::Error(Prefix<V>(), "no recorded time for ", key);
-        return engine::DateTime::MinValue();
-    }
-    return *when;
-}
-
-template <int V>
-bool ChallengeTimeFromEventHelper<V>::MeetConditionToExecuteNextEvent(const std::string& key,
-                                                                      int waitingHours) {
-    return TimeGates::HoursPassed(Recorded(key), Now(), waitingHours);
-}
-
-template <int V>
-bool ChallengeTimeFromEventHelper<V>::MeetConditionToExecuteNextEvent(
-    const std::string& key, const std::function<void()>& onSkip) {
-    return TimeGates::NextDay(TimeGates::DaysBetween(Recorded(key), Now()), onSkip);
+std::string ChallengeTimesStore<V>::LogPrefix() {
+    return Prefix<V>();
 }
 
 // --- timed boosters ---
@@ -436,6 +399,8 @@ template void ChallengeDateTimeEventManager<1>::SetEvents(const ButterflyChallen
                                                           std::optional<engine::DateTime>);
 template class ChallengeTimer<0>;
 template class ChallengeTimer<1>;
+template struct ChallengeTimesStore<0>;
+template struct ChallengeTimesStore<1>;
 template class ChallengeTimeFromEventHelper<0>;
 template class ChallengeTimeFromEventHelper<1>;
 template class TimeBoosterData<0>;

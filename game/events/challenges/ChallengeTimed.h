@@ -17,6 +17,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/ui/UiEvent.h"
 #include "game/events/challenges/ChallengeConfig.h"
+#include "game/events/framework/EventStoreTimes.h"
 
 namespace engine::ui {
 class Text;
@@ -111,23 +112,19 @@ private:
     RepeatingCall _repeat{0.5f};
 };
 
-// The challenge's own keyed event times: the game's time gates, with the times kept in the
-// owning event's store so that they travel with its file.
+// Where the challenge keeps its keyed event times: the owning event's store.
 template <int Variant>
-class ChallengeTimeFromEventHelper {
+struct ChallengeTimesStore {
+    static std::optional<std::string> Read(const std::string& key);
+    static void Write(const std::string& key, const std::string& text);
+    static std::string LogPrefix();
+};
+
+// The challenge's own keyed event times, kept in the owning event's store.
+template <int Variant>
+class ChallengeTimeFromEventHelper : public EventStoreTimes<ChallengeTimesStore<Variant>> {
 public:
     static void SetGameEvent(GameEvent* gameEvent);
-    static engine::DateTime Now();
-    static void OnEventExecute(const std::string& key);
-    static engine::TimeSpan TimeFromEvent(const std::string& key);
-    static engine::TimeSpan TimeToNewDay(const std::string& key);
-    static engine::DateTime GetDateTimeExecuteEvent(const std::string& key);
-    static bool MeetConditionToExecuteNextEvent(const std::string& key, int waitingHours);
-    static bool MeetConditionToExecuteNextEvent(const std::string& key,
-                                                const std::function<void()>& onSkip = nullptr);
-
-private:
-    static std::optional<engine::DateTime> Recorded(const std::string& key);
 };
 
 // The expiry times of the variant's timed boosters, by abbreviated name.

@@ -388,46 +388,13 @@ namespace {
 const std::string& PassStore() { return GameEventConstant::MISSION_PASS->Id; }
 }  // namespace
 
-engine::DateTime MetaLayer::SupportLib::TimeFromEventHelper::Now() {
-    return ::TimeFromEventHelper::Now();
-}
-
-void MetaLayer::SupportLib::TimeFromEventHelper::OnEventExecute(const std::string& key) {
-    GameEventPrefsManager::Prefs_SetString(PassStore(), key, ::TimeFromEventHelper::Pack(Now()));
-}
-
-std::optional<engine::DateTime> MetaLayer::SupportLib::TimeFromEventHelper::Recorded(
+std::optional<std::string> MetaLayer::SupportLib::MissionPassTimesStore::Read(
     const std::string& key) {
     if (!GameEventPrefsManager::Prefs_HasKey(PassStore(), key)) return std::nullopt;
-    return ::TimeFromEventHelper::Unpack(GameEventPrefsManager::Prefs_GetString(PassStore(), key));
+    return GameEventPrefsManager::Prefs_GetString(PassStore(), key);
 }
 
-engine::TimeSpan MetaLayer::SupportLib::TimeFromEventHelper::TimeFromEvent(const std::string& key) {
-    return TimeGates::Since(Recorded(key), Now());
-}
-
-engine::TimeSpan MetaLayer::SupportLib::TimeFromEventHelper::TimeToNewDay(const std::string& key) {
-    const auto when = Recorded(key);
-    if (!when) return engine::TimeSpan::Zero();
-    return engine::TimeSpan(TimeGates::EndOfLocalDay(*when).Ticks() - Now().Ticks());
-}
-
-engine::DateTime MetaLayer::SupportLib::TimeFromEventHelper::GetDateTimeExecuteEvent(
-    const std::string& key) {
-    const auto when = Recorded(key);
-    if (!when) {
-        engine::Log::Error("TimeFromEventHelper - no recorded time for ", key);
-        return engine::DateTime::MinValue();
-    }
-    return *when;
-}
-
-bool MetaLayer::SupportLib::TimeFromEventHelper::MeetConditionToExecuteNextEvent(
-    const std::string& key, int waitingHours) {
-    return TimeGates::HoursPassed(Recorded(key), Now(), waitingHours);
-}
-
-bool MetaLayer::SupportLib::TimeFromEventHelper::MeetConditionToExecuteNextEvent(
-    const std::string& key, const std::function<void()>& onSkip) {
-    return TimeGates::NextDay(TimeGates::DaysBetween(Recorded(key), Now()), onSkip);
+void MetaLayer::SupportLib::MissionPassTimesStore::Write(const std::string& key,
+                                                         const std::string& text) {
+    GameEventPrefsManager::Prefs_SetString(PassStore(), key, text);
 }

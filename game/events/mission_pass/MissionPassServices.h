@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/resources/Sprite.h"
 #include "game/core/Singleton.h"
+#include "game/events/framework/EventStoreTimes.h"
 #include "game/events/framework/ui/RewardData.h"
 #include "game/events/mission_pass/MissionPassConfig.h"
 #include "game/events/mission_pass/MissionPassEventConfig.h"
@@ -268,21 +269,12 @@ template <class T>
 using Singleton = AFramework::SingletonMono<T>;
 
 // The game's stored-event clock with its keys in the pass's event store instead of the settings
-// store; the times and gates are the game's (TimeGates).
-class TimeFromEventHelper {
-public:
-    static engine::DateTime Now();
-    static void OnEventExecute(const std::string& key);
-    static engine::TimeSpan TimeFromEvent(const std::string& key);
-    static engine::TimeSpan TimeToNewDay(const std::string& key);
-    // MinValue (logged) without a record.
-    static engine::DateTime GetDateTimeExecuteEvent(const std::string& key);
-    static bool MeetConditionToExecuteNextEvent(const std::string& key, int waitingHours);
-    static bool MeetConditionToExecuteNextEvent(const std::string& key,
-                                                const std::function<void()>& onSkip = nullptr);
-
-private:
-    static std::optional<engine::DateTime> Recorded(const std::string& key);
+// store.
+struct MissionPassTimesStore {
+    static std::optional<std::string> Read(const std::string& key);
+    static void Write(const std::string& key, const std::string& text);
+    static std::string LogPrefix() { return "TimeFromEventHelper - "; }
 };
+using TimeFromEventHelper = EventStoreTimes<MissionPassTimesStore>;
 
 }  // namespace MetaLayer::SupportLib
