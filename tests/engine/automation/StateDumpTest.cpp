@@ -64,8 +64,8 @@ TEST_F(StateDumpTest, HoldsTheGameTheStoreAndTheSceneInOrder) {
     auto game = FakeGame::Install();
     game->screen = "Home";
     game->popups = {"Settings", "Rate"};
-    game->tiles = {{"pack1_apple", {1.23456f, -0.0001f, 2}, false, 0},
-                   {"pack1_pear", {0, 0.5f, -3}, true, 0}};
+    game->tiles = {{.kind = "pack1_apple", .position = {1.23456f, -0.0001f, 2}},
+                   {.kind = "pack1_pear", .position = {0, 0.5f, -3}, .held = true}};
     game->tiles[0].screen = engine::Vec2{540.0004f, 960};
     game->tiles[0].faceHeight = 0.35f;
     game->tiles[0].outline = {{500, 900}, {580.25f, 1010}};

@@ -88,9 +88,9 @@ TEST_F(EventServices, LoopingSoundsPlayOncePerKeyUntilStopped) {
         EXPECT_FALSE(audio.IsLooping("Hum"));
         audio.PlaySound("Hum", true);
         audio.StopSound("Never");  // nothing
-        if (withHost)
+        if (withHost) {
             EXPECT_EQ(sounds.calls,
-                      (std::vector<std::string>{"loop hum", "remove hum", "loop hum"}));
+                      (std::vector<std::string>{"loop hum", "remove hum", "loop hum"})); }
     }
 }
 

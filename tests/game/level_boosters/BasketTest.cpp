@@ -113,9 +113,9 @@ TEST_F(BasketFixture, TheProgressAndInformationPanelsShowThePoints) {
         panel->ShowInfo();
         EXPECT_NEAR(info->ProgressImage->fillAmount(), c.infoFill, 1e-5);
         EXPECT_EQ(info->HeadObject->activeSelf(), points > 0);
-        if (points > 0)
+        if (points > 0) {
             EXPECT_FLOAT_EQ(info->HeadObject->transform().position().y,
-                            100.0f * static_cast<float>(points));
+                            100.0f * static_cast<float>(points)); }
         panel->OnExit();
         EXPECT_EQ(panel->ProgressText->text, "0/5");
         EXPECT_FALSE(info->gameObject().activeSelf());

@@ -149,7 +149,7 @@ TEST_F(MissionPassProgressTest, PendingProgressCountsPerKindAndItem) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(p.SubtractMissionData(c.type, c.take, c.item), c.answer) << c.item;
-        if (c.left >= 0) EXPECT_EQ(p.GetTempMissionData(c.type, c.item), c.left) << c.item;
+        if (c.left >= 0) { EXPECT_EQ(p.GetTempMissionData(c.type, c.item), c.left) << c.item; }
     }
     // Every change was saved.
     const auto stored = p.LoadData();
@@ -220,9 +220,9 @@ TEST_F(MissionPassProgressTest, TheStepVariantCollectsUpToItsMaximum) {
         for (int i = 0; i < c.times; ++i) p.OnTriggerSetDataIncreaseProgress(c.add);
         EXPECT_EQ(p.BonusBankData->RemainingToLevelCount, c.remainingAfter) << c.what;
         EXPECT_EQ(p.BonusBankData->IsCompletedBonusBankLevelProgress, c.complete) << c.what;
-        if (c.remainingAfter)
+        if (c.remainingAfter) {
             EXPECT_EQ(p.LoadCurrentBonusBankData().RemainingToLevelCount, c.remainingAfter)
-                << c.what;
+                << c.what; }
         p.DeleteBonusBankRewardPerStepData();
     }
 }

@@ -240,7 +240,7 @@ TEST_F(RemoteRecordTest, TheLocalValuesMakeARecordThatApplies) {
 }
 
 TEST_F(RemoteRecordTest, TheRemoteValueSwitchesTheTournamentOnForHomeOnlyWhenNotEmpty) {
-    for (const std::string value : {std::string(), Record("2/1/2027", 12, 40, 6, 100)}) {
+    for (const std::string& value : {std::string(), Record("2/1/2027", 12, 40, 6, 100)}) {
         Restart();
         TournamentBaseClass::Config() = TournamentConfig::BuiltIn();
         FirebaseRemoteConfigMgr::isFinish = false;

@@ -100,14 +100,19 @@ std::vector<engine::automation::BoardTile> AutomationProbe::Board() const {
     int index = 0;
     const engine::Camera* camera = BoardCamera(*runner);
     for (DragableObject* tile : BoardTiles(*runner)) {
-        engine::automation::BoardTile t{KindOf(*tile), tile->transform().position(), false,
-                                        index++};
+        engine::automation::BoardTile t{.kind = KindOf(*tile),
+                                        .position = tile->transform().position(),
+                                        .held = false,
+                                        .index = index++};
         if (camera) AddLook(*camera, *tile, t);
         out.push_back(std::move(t));
     }
     int slot = 0;
     auto addHeld = [&](const DragableObject* tile) {
-        if (tile) out.push_back({KindOf(*tile), tile->transform().position(), true, slot++});
+        if (tile) out.push_back({.kind = KindOf(*tile),
+                                  .position = tile->transform().position(),
+                                  .held = true,
+                                  .index = slot++});
     };
     for (const auto& ref : runner->HoldObjects()) addHeld(ref.get());
     for (const auto& entry : runner->TilesFlyingToHolder()) addHeld(entry.tile.get());
