@@ -200,7 +200,9 @@ TEST(AutoPlayerRules, ATripleIsStartedOnlyWhenTheHolderHasRoomToFinishIt) {
         for (const auto& [kind, n] : c.held) count += n;
         const std::optional<Tile> tap = NextTap(c.board, c.held, count);
         ASSERT_EQ(tap.has_value(), c.tap.has_value());
-        if (tap) { EXPECT_EQ(tap->kind, *c.tap); }
+        if (tap) {
+            EXPECT_EQ(tap->kind, *c.tap);
+        }
     }
 }
 

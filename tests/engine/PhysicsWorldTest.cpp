@@ -624,7 +624,9 @@ TEST(PhysicsSleep, OnlyWhatMovesFasterThanTheWakeSpeedWakesASleeper) {
             woke = woke || !w.IsSleeping(sleeper);
         }
         EXPECT_EQ(woke, c.wakes);
-        if (!c.trigger) { EXPECT_NEAR(w.GetPose(dropped).position.y, 1.5f, 0.05f); }
+        if (!c.trigger) {
+            EXPECT_NEAR(w.GetPose(dropped).position.y, 1.5f, 0.05f);
+        }
         if (c.trigger) {
             // Carried back through by hand: still asleep.
             w.SetPose(dropped, {0.2f, 0.5f, 0}, {});

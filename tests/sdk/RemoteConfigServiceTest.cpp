@@ -101,6 +101,8 @@ TEST_F(LocalRemoteConfigTest, ADeeplyNestedServerFileIsRefusedAndTheValuesKept) 
         rc.Activate(nullptr);
         Step();
         EXPECT_EQ(rc.GetValue("CoinToContinue").LongValue(), c.accepted ? 300 : 250);
-        if (!c.accepted) { EXPECT_EQ(rc.GetValue("Deep").StringValue(), "0") << "the previous value"; }
+        if (!c.accepted) {
+            EXPECT_EQ(rc.GetValue("Deep").StringValue(), "0") << "the previous value";
+        }
     }
 }

@@ -65,7 +65,9 @@ TEST_F(EventSchedule, ValidityNamesTheFirstProblem) {
         SCOPED_TRACE(c.json);
         ClearLog();
         EXPECT_EQ(Record(c.json).IsValid(), c.valid);
-        if (c.logged) { EXPECT_TRUE(LoggedLine(c.logged)); }
+        if (c.logged) {
+            EXPECT_TRUE(LoggedLine(c.logged));
+        }
     }
 }
 

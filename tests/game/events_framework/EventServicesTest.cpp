@@ -90,7 +90,8 @@ TEST_F(EventServices, LoopingSoundsPlayOncePerKeyUntilStopped) {
         audio.StopSound("Never");  // nothing
         if (withHost) {
             EXPECT_EQ(sounds.calls,
-                      (std::vector<std::string>{"loop hum", "remove hum", "loop hum"})); }
+                      (std::vector<std::string>{"loop hum", "remove hum", "loop hum"}));
+        }
     }
 }
 

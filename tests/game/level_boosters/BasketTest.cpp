@@ -115,7 +115,8 @@ TEST_F(BasketFixture, TheProgressAndInformationPanelsShowThePoints) {
         EXPECT_EQ(info->HeadObject->activeSelf(), points > 0);
         if (points > 0) {
             EXPECT_FLOAT_EQ(info->HeadObject->transform().position().y,
-                            100.0f * static_cast<float>(points)); }
+                            100.0f * static_cast<float>(points));
+        }
         panel->OnExit();
         EXPECT_EQ(panel->ProgressText->text, "0/5");
         EXPECT_FALSE(info->gameObject().activeSelf());

@@ -414,7 +414,9 @@ TEST_F(VideoTutorialsTest,
         StepSeconds(0.5);
         ASSERT_EQ(TopPopup(), c.popup);
         EXPECT_TRUE(GameData::DidShowVideoTutorial(c.shownName)) << "recorded as soon as it opens";
-        if (c.event) { EXPECT_EQ(Sent(c.event), 1); }
+        if (c.event) {
+            EXPECT_EQ(Sent(c.event), 1);
+        }
 
         engine::InputInjector::KeyDown(engine::KeyCode::Escape);
         StepSeconds(0.5);

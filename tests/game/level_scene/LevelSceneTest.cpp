@@ -586,9 +586,13 @@ TEST_F(LevelSceneTest, LevelsBringTheirLinkedHiddenAndMiniBoosterTilesOntoTheBoa
                 ++minis;
             }
         }
-        if (c.extra) { EXPECT_GE(extras[*c.extra], 1); }
+        if (c.extra) {
+            EXPECT_GE(extras[*c.extra], 1);
+        }
         for (auto& [type, n] : extras)
-            if (type != c.extra) { EXPECT_EQ(n, 0) << "an extra object the level does not have"; }
+            if (type != c.extra) {
+                EXPECT_EQ(n, 0) << "an extra object the level does not have";
+            }
         EXPECT_EQ(minis, c.mini == MiniBoosterType::Nope ? 0 : 5);
         // The triples stay whole: the mini-booster tiles are outside them.
         EXPECT_EQ((runner->DragableObjects().size() - minis) % 3, 0u);

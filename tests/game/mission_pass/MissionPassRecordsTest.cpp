@@ -149,7 +149,9 @@ TEST_F(MissionPassProgressTest, PendingProgressCountsPerKindAndItem) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(p.SubtractMissionData(c.type, c.take, c.item), c.answer) << c.item;
-        if (c.left >= 0) { EXPECT_EQ(p.GetTempMissionData(c.type, c.item), c.left) << c.item; }
+        if (c.left >= 0) {
+            EXPECT_EQ(p.GetTempMissionData(c.type, c.item), c.left) << c.item;
+        }
     }
     // Every change was saved.
     const auto stored = p.LoadData();
@@ -222,7 +224,8 @@ TEST_F(MissionPassProgressTest, TheStepVariantCollectsUpToItsMaximum) {
         EXPECT_EQ(p.BonusBankData->IsCompletedBonusBankLevelProgress, c.complete) << c.what;
         if (c.remainingAfter) {
             EXPECT_EQ(p.LoadCurrentBonusBankData().RemainingToLevelCount, c.remainingAfter)
-                << c.what; }
+                << c.what;
+        }
         p.DeleteBonusBankRewardPerStepData();
     }
 }

@@ -114,7 +114,9 @@ TEST_F(BottomBarTest, AMoveTellsOnlyTheLeavingAndTheArrivingPage) {
         EXPECT_EQ(pages->currentItem(), items[c.to]);
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(Active(k), c.active[k]) << kPages[k];
-            if (c.active[k]) { EXPECT_NEAR(X(k), c.endX[k] * 1080, 0.5f) << kPages[k]; }
+            if (c.active[k]) {
+                EXPECT_NEAR(X(k), c.endX[k] * 1080, 0.5f) << kPages[k];
+            }
         }
         EXPECT_EQ(journal[2] + "|" + journal[3],
                   std::string(kPages[c.from]) + " DidDismiss|" + kPages[c.to] + " DidPresent");

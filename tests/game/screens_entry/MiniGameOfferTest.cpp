@@ -63,7 +63,9 @@ TEST_F(MiniGameOfferTest, TextsThatDoNotParseOfferNothing) {
         Remote(c.text);
         EXPECT_FALSE(StateMiniGame::IsMiniGameAvailable());
         EXPECT_FALSE(StateMiniGame::NeedToPlayMiniGameNow());
-        if (c.logged) { EXPECT_TRUE(Logged(c.logged)); }
+        if (c.logged) {
+            EXPECT_TRUE(Logged(c.logged));
+        }
     }
 }
 

@@ -128,7 +128,9 @@ TEST_F(CalendarTest, ValidationNamesTheFirstFault) {
     for (const Case& c : cases) {
         ClearLog();
         EXPECT_EQ(DailyRewardConfig::VerifyConfig(c.config), c.logged == nullptr) << c.config;
-        if (c.logged) { EXPECT_TRUE(Logged(c.logged)) << c.logged; }
+        if (c.logged) {
+            EXPECT_TRUE(Logged(c.logged)) << c.logged;
+        }
     }
 }
 

@@ -136,7 +136,9 @@ TEST_F(TournamentSimulationTest, AJoinSpawnsBetweenHalfAndAllButOneOfTheMissingA
             ASSERT_TRUE(saved.has_value());
             EXPECT_EQ(saved->participantDataTableData.participantsList, Table().participantsList);
         }
-        if (c.high > c.low) { EXPECT_GT(counts.size(), 1u) << "the count is drawn"; }
+        if (c.high > c.low) {
+            EXPECT_GT(counts.size(), 1u) << "the count is drawn";
+        }
     }
     for (const auto& p : Table().participantsList) {
         EXPECT_FALSE(p.userName.empty());

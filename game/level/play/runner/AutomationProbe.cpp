@@ -109,10 +109,11 @@ std::vector<engine::automation::BoardTile> AutomationProbe::Board() const {
     }
     int slot = 0;
     auto addHeld = [&](const DragableObject* tile) {
-        if (tile) out.push_back({.kind = KindOf(*tile),
-                                  .position = tile->transform().position(),
-                                  .held = true,
-                                  .index = slot++});
+        if (tile)
+            out.push_back({.kind = KindOf(*tile),
+                           .position = tile->transform().position(),
+                           .held = true,
+                           .index = slot++});
     };
     for (const auto& ref : runner->HoldObjects()) addHeld(ref.get());
     for (const auto& entry : runner->TilesFlyingToHolder()) addHeld(entry.tile.get());
