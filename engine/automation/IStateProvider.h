@@ -18,12 +18,12 @@ struct BoardTile {
     // Not held: the index a script taps it by. Held: its slot in the holder.
     int index = 0;
     // Not held: where its top face's middle shows on the screen (pixels, origin bottom-left).
-    std::optional<Vec2> screen;
+    std::optional<Vec2> screen = std::nullopt;
     // With screen: the world height of that face middle, where the eight corners of the tile's
     // box show on the screen, and the world height of its highest corner. A player judges from
     // these whether another tile is drawn over the face.
     float faceHeight = 0;
-    std::vector<Vec2> outline;
+    std::vector<Vec2> outline = {};
     float top = 0;
 };
 

@@ -135,7 +135,8 @@ struct Walk {
 class ScreenWalkTest : public screens_look::GameSceneAtAspect {
 protected:
     std::vector<std::string> Faults() {
-        Walk walk{.safe = engine::Screen::SafeArea()};
+        Walk walk;
+        walk.safe = engine::Screen::SafeArea();
         for (engine::Scene* scene : engine().scenes().LoadedScenes())
             for (engine::GameObject* root : scene->GetRootGameObjects())
                 walk.Visit(root->transform(), false);
