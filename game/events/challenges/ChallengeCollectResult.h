@@ -79,8 +79,8 @@ public:
     GPoolManager::Template GetCollectResultIcon() {
         Event* event = GameEvent();
         if (!event) return nullptr;
-        const std::string name = engine::Text::Format("Theme{0}/CollectResultIcon",
-                                                      event->ThemeIndex());
+        const std::string name =
+            engine::Text::Format("Theme{0}/CollectResultIcon", event->ThemeIndex());
         auto prefab = engine::Resources::Load<engine::Prefab>(
             FolderPathExtensions::GetVariantTemplatePath(*event, name));
         if (!prefab) return nullptr;

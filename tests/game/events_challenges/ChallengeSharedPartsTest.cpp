@@ -82,7 +82,8 @@ TEST_F(SharedParts, TheDelegateServesTheEventItIsWiredTo) {
     auto* owner = engine::GameObject::Create("Delegate");
     auto* d = owner->AddComponent<Delegate>();
     d->gameEvent = event;
-    auto* facade = engine::GameObject::Create("Facade")->AddComponent<WeeklyChallenge::ActionDelegate>();
+    auto* facade =
+        engine::GameObject::Create("Facade")->AddComponent<WeeklyChallenge::ActionDelegate>();
     facade->actionDelegateObject = engine::Ref<engine::GameObject>(owner);
     Step();
     ASSERT_EQ(WeeklyChallenge::ActionDelegate::Installed(), d);
