@@ -100,12 +100,9 @@ TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
     RunnerProbe(runner).AddWeeklyTile(collectible);
     auto* butterflies =
         engine::GameObject::Create("Butterflies")->AddComponent<ButterflyLogicManager>();
-    butterflies->RestoreLogic(false, 4, 9, nullptr, {});
-    butterflies->_bcObjPath = "Events/Butterfly/Blue";
-    butterflies->_bcObjThemeIndex = 2;
     auto* flying = engine::GameObject::Create("Butterfly")->AddComponent<ButterflyObjectState>();
     flying->RestoreValue(1, 3);
-    butterflies->spawnedObjArray.push_back(flying);
+    butterflies->RestoreLogic(false, 4, 9, nullptr, {flying}, "Events/Butterfly/Blue", 2);
 
     record = runner->BuildGameData();
     EXPECT_EQ(KeysOf(record),
@@ -126,7 +123,8 @@ TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
     EXPECT_EQ(b["bcDraggableObjs"][0]["bcObjectBox"], 3);
 
     // Without butterflies in the air their array is left out too.
-    butterflies->spawnedObjArray.clear();
+    butterflies->ResetLogic();
+    butterflies->RestoreLogic(false, 4, 9, nullptr, {}, "Events/Butterfly/Blue", 2);
     EXPECT_FALSE(runner->BuildGameData()["bcLogicManager"].contains("bcDraggableObjs"));
 }
 

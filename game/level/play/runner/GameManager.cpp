@@ -694,8 +694,9 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
         }
     }
     const auto& [bcCount, bcTemplate, bcNextAppear] = mode->RequiredBCObjects;
-    if (bcCount > 0 && bcTemplate) NotBuilt("butterfly challenge objects");
-    (void)bcNextAppear;
+    if (bcCount > 0 && bcTemplate)
+        if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance())
+            butterflies->InitBCObj(bcTemplate, bcNextAppear);
     if (LessonOverlays* game = LessonOverlays::Current();
         game && game->CheckWillShowTileReturnBoosterTut())
         CheatForTileReturnBooster();
@@ -1020,8 +1021,10 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
         OganizeHoldObjects(0.3f);
 
         TileList same = Check(t->ObjectData.get());
-        GetIdObjArray(holdObjects);
-        NotBuilt("butterfly challenge holder hook");
+        if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance())
+            butterflies->OnObjStartGoingToBox(GetIdObjArray(holdObjects));
+        else
+            GetIdObjArray(holdObjects);
 
         if (same.size() == 3) {
             if (isStartTutorial && tutorialIndex == 1) {
@@ -1059,8 +1062,12 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
         co_await engine::Wait::Seconds(0.2f);
         if (generation != _holderQueueGeneration) co_return;
         if (t && t->gameObject().activeInHierarchy())
-            t->StartRoutine(
-                t->ActionAfterDropToHolder([] { NotBuilt("butterfly challenge landing hook"); }));
+            t->StartRoutine(t->ActionAfterDropToHolder([] {
+                GameManager* runner = GameManager::Existing();
+                ButterflyLogicManager* butterflies = ButterflyLogicManager::instance();
+                if (runner && butterflies)
+                    butterflies->OnObjDoneGoingToBox(runner->GetIdObjArray(runner->holdObjects));
+            }));
         if (CheckFull()) OnOutOfSpace();
     }
     isWaitingToHolderTime = false;
@@ -1113,7 +1120,8 @@ void GameManager::Match(TileList objects) {
                 break;
             }
         OganizeHoldObjects(0.3f);
-        NotBuilt("butterfly challenge match hook");
+        if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance())
+            butterflies->OnFinishMatching(static_cast<int>(holdObjects.size()), pairCount);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "game/core/GameData.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/events/challenges/ButterflyLogicManager.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/ObjectData.h"
@@ -35,8 +36,6 @@
 using NewFeature::ExtraBoxState;
 
 namespace {
-
-void NotBuilt(const char* what) { engine::Log::Info("GameManager - ", what, " not built yet"); }
 
 std::string KindOf(const DragableObject* t) {
     return t && t->ObjectData ? t->ObjectData->UniqueID() : std::string();
@@ -219,7 +218,14 @@ void GameManager::SetActiveBoxManager(bool isActive) {
 void GameManager::UpdateExtraBoxStatus(bool active, bool withAnim) {
     _isExtraBoxActive = active;
     SetActiveBoxManager(true);
-    NotBuilt("butterfly challenge slot positions");
+    if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance()) {
+        // A butterfly sits a little above and in front of its box.
+        std::vector<engine::Vec3> points;
+        if (BoxManager* box = GetBoxManager())
+            for (const auto& slot : box->BoxesList())
+                if (slot) points.push_back(slot->position() + engine::Vec3{0, 0.2f, 0.15f});
+        butterflies->SetBoxPosition(std::move(points));
+    }
     OganizeHoldObjects(0.3f);
     if (!active || !withAnim) return;
     if (ExtraBoxParticle) ExtraBoxParticle->Play();

@@ -176,19 +176,19 @@ nlohmann::ordered_json GameManager::BuildGameData() {
     if (!collectibles.empty()) Put(record, "wcDragableObjs", std::move(collectibles));
 
     ButterflyLogicManager* bc = ButterflyLogicManager::instance();
-    if (bc && bc->isEnable) {
+    if (bc && bc->IsEnable()) {
         Record b = ObjectWithRoomFor(6);
-        Put(b, "bcIsFirstTimeSpawn", bc->_isFirstTimeSpawn);
-        Put(b, "bcMatchCount", bc->_matchCount);
-        Put(b, "bcNextAppear", bc->_nextAppear);
-        Put(b, "bcThemeIndex", bc->_bcObjThemeIndex);
-        Put(b, "bcGOPath", bc->_bcObjPath);
+        Put(b, "bcIsFirstTimeSpawn", bc->IsFirstTimeSpawn());
+        Put(b, "bcMatchCount", bc->MatchCount());
+        Put(b, "bcNextAppear", bc->NextAppear());
+        Put(b, "bcThemeIndex", bc->BcObjThemeIndex());
+        Put(b, "bcGOPath", bc->BcObjPath());
         Record objects = Record::array();
-        for (auto& obj : bc->spawnedObjArray) {
+        for (auto& obj : bc->GetSpawnedButterflyObjs()) {
             if (!obj) continue;
             Record o = ObjectWithRoomFor(8);
             WritePlace(o, obj->transform());
-            Put(o, "bcObjectState", obj->currentState);
+            Put(o, "bcObjectState", static_cast<int>(obj->currentState));
             Put(o, "bcObjectBox", obj->boardingBox);
             objects.push_back(std::move(o));
         }
@@ -403,9 +403,7 @@ bool GameManager::RestoreGame() {
                 objects.emplace_back(state);
             }
             bcLogic->RestoreLogic(b.isFirstTimeSpawn, b.matchCount, b.nextAppear,
-                                  GPoolManager::Template(tmpl), std::move(objects));
-            bcLogic->_bcObjPath = path;
-            bcLogic->_bcObjThemeIndex = theme;
+                                  GPoolManager::Template(tmpl), std::move(objects), path, theme);
         }
     }
 

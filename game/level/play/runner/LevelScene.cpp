@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/events/challenges/ButterflyLogicManager.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/content/ObjectLoader.h"
@@ -289,6 +290,11 @@ void LevelScene::BuildForGameScene(const ScreenParts& screen) {
         basket->BasketInfoList.push_back(look);
     }
     runner._burstBasketInGame = basket;
+
+    // The butterfly challenge's side of the level, with its flight curves.
+    auto* butterflies = engine::GameObject::Create("ButterflyLogicManager");
+    butterflies->AddComponent<ButterflyLogicManager>()->mainCamera = rig.camera;
+    butterflies->AddComponent<PathManager>();
 
     // The tile loader, and the classic mode with the spawner that pours its boards.
     engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
