@@ -91,14 +91,10 @@ PathManager::PathManager()
 
 BezierCurve& PathManager::GetPath(PathType pathType) {
     switch (pathType) {
-        case PathType::Flying:
-            return flyingPath;
-        case PathType::Waiting:
-            return waitingPath;
-        case PathType::Collecting:
-            return collectingPath;
-        default:
-            return spawningPath;
+        case PathType::Flying: return flyingPath;
+        case PathType::Waiting: return waitingPath;
+        case PathType::Collecting: return collectingPath;
+        default: return spawningPath;
     }
 }
 
@@ -123,7 +119,8 @@ void Butterfly::FlyAway(engine::Vec3 departurePos, engine::Vec3 destinationPos,
                         PathManager::PathType pathType, float duration,
                         std::function<void()> callback) {
     StopFlight();
-    StartRoutine(Fly(departurePos, destinationPos, pathType, duration, std::move(callback), _flight));
+    StartRoutine(
+        Fly(departurePos, destinationPos, pathType, duration, std::move(callback), _flight));
 }
 
 engine::Routine Butterfly::Fly(engine::Vec3 from, engine::Vec3 to, PathManager::PathType pathType,

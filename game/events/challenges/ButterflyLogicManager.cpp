@@ -128,10 +128,9 @@ void ButterflyLogicManager::FlyToBox(ButterflyObjectState& obj, PathManager::Pat
     const bool waits = obj.boardingBox > BoxCount();
     engine::Ref<ButterflyObjectState> ref(&obj);
     // The arrival's state is the flight's: a redirect before it lands replaces this flight.
-    FlyingToPosition(obj, obj.transform().position(), BoxPoint(obj.boardingBox), pathType,
-                     duration, [ref, waits] {
-                         if (ref) ref->currentState = waits ? S::Waiting
-                                                            : S::OnBoard;
+    FlyingToPosition(obj, obj.transform().position(), BoxPoint(obj.boardingBox), pathType, duration,
+                     [ref, waits] {
+                         if (ref) ref->currentState = waits ? S::Waiting : S::OnBoard;
                      });
 }
 
@@ -170,8 +169,7 @@ void ButterflyLogicManager::OnObjStartGoingToBox(const std::vector<std::string>&
 void ButterflyLogicManager::CheckAndUpdateFlyingObjDestination(int boxLength) {
     for (auto& obj : spawnedObjArray) {
         // The new tile covers this box or the one before it.
-        if (!obj || obj->currentState != S::Flying || obj->boardingBox > boxLength + 1)
-            continue;
+        if (!obj || obj->currentState != S::Flying || obj->boardingBox > boxLength + 1) continue;
         const int old = obj->boardingBox;
         obj->boardingBox = GetDestinationBox(boxLength);
         engine::Log::Info("test boarding box old: ", old);
@@ -183,8 +181,7 @@ void ButterflyLogicManager::CheckAndUpdateFlyingObjDestination(int boxLength) {
 void ButterflyLogicManager::CheckAndCollectObject(int currentBoxCount) {
     for (auto it = spawnedObjArray.begin(); it != spawnedObjArray.end();) {
         engine::Ref<ButterflyObjectState> obj = *it;
-        if (!obj || obj->currentState != S::OnBoard ||
-            obj->boardingBox > currentBoxCount) {
+        if (!obj || obj->currentState != S::OnBoard || obj->boardingBox > currentBoxCount) {
             ++it;
             continue;
         }
@@ -247,8 +244,7 @@ void ButterflyLogicManager::UpdateButterflyPosition(float duration) {
             if (wings) wings->StopFlight();
             if (wings) wings->UpdateWingsAnim(true);
             engine::Ref<Butterfly> beating(wings);
-            engine::Tweens::MoveTo(obj->transform(), BoxPoint(obj->boardingBox),
-                                   duration * 0.666f)
+            engine::Tweens::MoveTo(obj->transform(), BoxPoint(obj->boardingBox), duration * 0.666f)
                 .OnComplete([beating] {
                     if (beating) beating->UpdateWingsAnim(false);
                 });

@@ -96,8 +96,8 @@ public:
         return spawnedObjArray;
     }
     void FlyingToPosition(ButterflyObjectState& obj, engine::Vec3 departure,
-                          engine::Vec3 destination, PathManager::PathType pathType,
-                          float duration, std::function<void()> callback);
+                          engine::Vec3 destination, PathManager::PathType pathType, float duration,
+                          std::function<void()> callback);
 
 private:
     int BoxCount() const { return static_cast<int>(boxPosition.size()); }

@@ -65,8 +65,8 @@ TEST_F(Butterflies, BoxChoiceKeepsClearOfTheTilesAndPassesTheLastBoxWhenNoneIsFr
         int boxes, tiles, lo, hi;
     };
     const Case cases[] = {
-        {7, 0, 5, 7}, {7, 2, 5, 7}, {7, 4, 6, 7}, {7, 5, 7, 7},
-        {7, 6, 8, 8},  // no free box: past the last
+        {7, 0, 5, 7}, {7, 2, 5, 7}, {7, 4, 6, 7},
+        {7, 5, 7, 7}, {7, 6, 8, 8},  // no free box: past the last
         {8, 6, 8, 8}, {8, 7, 9, 9},
     };
     for (const Case& c : cases) {
