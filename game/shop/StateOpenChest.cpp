@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
@@ -25,6 +28,7 @@
 #include "game/screens/LevelEndLayout.h"
 #include "game/shop/StateRewardAnim.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
+#include "game/shop/themes/ThemePieceViews.h"
 
 namespace {
 
@@ -53,13 +57,13 @@ void StateOpenChest::OnEnter(bool isAnim) {
     isCollectThemePiece = false;
     coinReward = 0;
     _themePieceReward = {-1, -1};
+    ParticleSystemOnElements.clear();
     ThemeCollectionManager* themes = ThemeCollectionManager::I();
     if (themes && ThemeCollectionManager::IsGenPieceReward() && themes->HasAnyAvailablePiece()) {
         _themePieceReward = themes->RandomCollectionPiece();
         isCollectThemePiece = true;
-        if (themePieceText)
-            themePieceText->text = "Theme " + std::to_string(_themePieceReward.first + 1) +
-                                   " piece " + std::to_string(_themePieceReward.second + 1) + "/9";
+        if (themePieceRewardUI)
+            themePieceRewardUI->InitUI(_themePieceReward.first, _themePieceReward.second, 0.8f);
         engine::Log::Info(
             "theme collection: random theme piece: themeIndex: ", _themePieceReward.first + 1,
             ", pieceIndex: ", _themePieceReward.second + 1);
@@ -87,20 +91,19 @@ void StateOpenChest::RandomRewards() {
 void StateOpenChest::StartPunchEffect() {
     if (ImageChest) ImageChest->sprite = {ChestSprite(false), {}};
     if (CanvasGroupReward) CanvasGroupReward->transform().SetLocalScale({0, 0, 0});
-    engine::Ref<StateOpenChest> self(this);
-    engine::Tweens::DelayedCall(this, 0.5f, [self] {
-        if (!self || !self->ImageChest) return;
-        engine::Tweens::PunchScale(self->ImageChest->transform(), {0, -0.3f, 0}, 0.3f, 10);
+    engine::Tweens::DelayedCall(this, 0.5f, [this] {
+        if (ImageChest)
+            engine::Tweens::PunchScale(ImageChest->transform(), {0, -0.3f, 0}, 0.3f, 10);
         AudioSystem::playEffect("Achievement 2", 1.0f);
+        if (shineEllowParticle) shineEllowParticle->Play();
     });
-    engine::Tweens::DelayedCall(this, 0.65f, [self] {
-        if (!self) return;
+    engine::Tweens::DelayedCall(this, 0.65f, [this] {
         AudioSystem::playEffect(kSparkle, 1.0f);
-        if (self->ImageChest) self->ImageChest->sprite = {ChestSprite(true), {}};
-        if (self->overlayChestImage) self->overlayChestImage->gameObject().SetActive(true);
-        Show(self->shinyLightParticle.get(), true);
-        if (self->CanvasGroupReward)
-            engine::Tweens::ScaleTo(self->CanvasGroupReward->transform(), 1.0f, 0.2f)
+        if (ImageChest) ImageChest->sprite = {ChestSprite(true), {}};
+        if (overlayChestImage) overlayChestImage->gameObject().SetActive(true);
+        Show(shinyLightParticle.get(), true);
+        if (CanvasGroupReward)
+            engine::Tweens::ScaleTo(CanvasGroupReward->transform(), 1.0f, 0.2f)
                 .Clock(engine::TweenClock::Real);
     }).Clock(engine::TweenClock::Real);
     if (TextCoinQuanlity) {
@@ -111,7 +114,7 @@ void StateOpenChest::StartPunchEffect() {
 }
 
 void StateOpenChest::UpdateRewardListUI() {
-    Show(themePieceRewardUI.get(), isCollectThemePiece);
+    Show(themePieceRewardUI ? &themePieceRewardUI->gameObject() : nullptr, isCollectThemePiece);
     Show(BlockOf(TextCoinQuanlity.get()), coinReward > 0);
     for (BoosterType b :
          {BoosterType::Hint, BoosterType::TileReturn, BoosterType::Freeze, BoosterType::ExtraBox})
@@ -129,23 +132,27 @@ engine::ui::Text* StateOpenChest::TextOf(BoosterType boosterType) const {
 }
 
 void StateOpenChest::PunchText(engine::ui::Text* text, float delay, int count) {
-    engine::Ref<engine::ui::Text> target(text);
-    engine::Ref<StateOpenChest> self(this);
-    engine::Tweens::DelayedCall(this, delay, [self, target, count] {
-        if (!self || !target) return;
+    engine::GameObject* block = BlockOf(text);
+    if (!block) {
+        if (text) text->text = "+" + std::to_string(count);
+        return;
+    }
+    // Bound to the block: the text is its child and goes with it.
+    engine::Tweens::DelayedCall(block, delay, [this, block, text, count] {
         AudioSystem::playEffect(kSparkle, 1.0f);
-        target->color = self->doubleTextColor;
-        engine::GameObject* block = BlockOf(target.get());
-        const std::string shown = "+" + std::to_string(count);
-        if (!block) {
-            target->text = shown;
-            return;
-        }
+        text->color = doubleTextColor;
         engine::Tweens::PunchScale(block->transform(), {0.55f, 0.55f, 0.55f}, 0.25f, 5)
-            .OnComplete([target, shown] {
-                if (target) target->text = shown;
-            });
+            .OnComplete([text, count] { text->text = "+" + std::to_string(count); });
+        PlayBlockParticle(block);
     });
+}
+
+void StateOpenChest::PlayBlockParticle(engine::GameObject* block) {
+    engine::Transform* effect = block ? block->transform().Find("Particle") : nullptr;
+    auto* particle = effect ? effect->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
+    if (!particle) return;
+    particle->Play();
+    ParticleSystemOnElements.emplace_back(particle);
 }
 
 bool StateOpenChest::UpdateRewardUI(BoosterType boosterType, float delay, bool withPunchEffect) {
@@ -162,10 +169,7 @@ bool StateOpenChest::UpdateRewardUI(BoosterType boosterType, float delay, bool w
     if (delay <= 0) {
         text->text = shown;
     } else {
-        engine::Ref<engine::ui::Text> target(text);
-        engine::Tweens::DelayedCall(this, delay, [target, shown] {
-            if (target) target->text = shown;
-        });
+        engine::Tweens::DelayedCall(text, delay, [text, shown] { text->text = shown; });
     }
     return true;
 }
@@ -173,37 +177,33 @@ bool StateOpenChest::UpdateRewardUI(BoosterType boosterType, float delay, bool w
 void StateOpenChest::ShowFinalOption() {
     Show(Option1Button.get(), false);
     Show(Option2Buttons.get(), false);
-    engine::Ref<StateOpenChest> self(this);
-    engine::Tweens::DelayedCall(this, 0.3f, [self] {
-        if (!self) return;
+    engine::Tweens::DelayedCall(this, 0.3f, [this] {
         const bool doubled = FirebaseRemoteConfigMgr::enableDoubleChest &&
-                             AdsManager::IsRewardAvailable() && !self->isCollectThemePiece;
-        Show(self->Option2Buttons.get(), doubled);
-        Show(self->Option1Button.get(), !doubled);
+                             AdsManager::IsRewardAvailable() && !isCollectThemePiece;
+        Show(Option2Buttons.get(), doubled);
+        Show(Option1Button.get(), !doubled);
     });
 }
 
 void StateOpenChest::OnClaimDoubleClick() {
-    engine::Ref<StateOpenChest> self(this);
     AdsManager::ShowRewardVideo(
-        [self](bool watched) {
-            if (!self || !watched || !self->rewardsAreAvailable) return;
-            self->coinReward *= 2;
-            const std::vector<BoosterType> once = self->rewards;
-            self->rewards.insert(self->rewards.end(), once.begin(), once.end());
-            Show(self->Option2Buttons.get(), false);
-            float d = 0;
-            for (BoosterType b : {BoosterType::Hint, BoosterType::TileReturn})
-                if (self->UpdateRewardUI(b, d, true)) d += 0.2f;
-            Show(BlockOf(self->TextCoinQuanlity.get()), true);
-            self->PunchText(self->TextCoinQuanlity.get(), d, self->coinReward);
-            d += 0.2f;
-            for (BoosterType b : {BoosterType::Freeze, BoosterType::ExtraBox})
-                if (self->UpdateRewardUI(b, d, true)) d += 0.2f;
-            engine::Tweens::DelayedCall(self.get(), d + 0.7f, [self] {
-                if (self) self->OnClaimClick();
-            });
-        },
+        engine::Bound(this,
+                      [this](bool watched) {
+                          if (!watched || !rewardsAreAvailable) return;
+                          coinReward *= 2;
+                          const std::vector<BoosterType> once = rewards;
+                          rewards.insert(rewards.end(), once.begin(), once.end());
+                          Show(Option2Buttons.get(), false);
+                          float d = 0;
+                          for (BoosterType b : {BoosterType::Hint, BoosterType::TileReturn})
+                              if (UpdateRewardUI(b, d, true)) d += 0.2f;
+                          Show(BlockOf(TextCoinQuanlity.get()), true);
+                          PunchText(TextCoinQuanlity.get(), d, coinReward);
+                          d += 0.2f;
+                          for (BoosterType b : {BoosterType::Freeze, BoosterType::ExtraBox})
+                              if (UpdateRewardUI(b, d, true)) d += 0.2f;
+                          engine::Tweens::DelayedCall(this, d + 0.7f, [this] { OnClaimClick(); });
+                      }),
         "DoubleChestRewards");
 }
 
@@ -254,14 +254,15 @@ void StateOpenChest::HideChestEffect() {
 void StateOpenChest::OnExit(bool isAnim) {
     if (isCollectThemePiece && canvasGroup()) {
         engine::ui::Fade(*canvasGroup(), 0, 0.3f);
-        engine::Ref<StateOpenChest> self(this);
-        engine::Tweens::DelayedCall(this, 0.3f, [self] {
-            if (self) self->GameState::OnExit(false);
-        });
+        engine::Tweens::DelayedCall(this, 0.3f, [this] { GameState::OnExit(false); });
     } else {
         GameState::OnExit(isAnim);
     }
     HideChestEffect();
+    if (shineEllowParticle) shineEllowParticle->Stop();
+    for (auto& particle : ParticleSystemOnElements)
+        if (particle) particle->Stop();
+    ParticleSystemOnElements.clear();
 }
 
 StateOpenChest* StateOpenChest::Create(engine::Transform* parent, int sortingOrder) {
@@ -275,6 +276,9 @@ StateOpenChest* StateOpenChest::Create(engine::Transform* parent, int sortingOrd
         &L::Picture(panel, "ShinyLight", "Sprites/UI/new_tile_glow", {0, 230}, {560, 560})
              ->gameObject();
     popup->shinyLightParticle->SetActive(false);
+    engine::GameObject* shine = L::Panel(panel, "ShineEffect", {0, 230}, {560, 560});
+    popup->shineEllowParticle = shine->AddComponent<engine::ParticleSystem>();
+    popup->shineEllowParticle->main.playOnAwake = false;
     popup->ImageChest = L::Picture(panel, "ImageChest", "Sprites/UI/chest", {0, 230}, {340, 340});
     popup->overlayChestImage =
         L::Picture(panel, "OverlayChest", "Sprites/UI/new_tile_glow", {0, 230}, {420, 420});
@@ -282,21 +286,30 @@ StateOpenChest* StateOpenChest::Create(engine::Transform* parent, int sortingOrd
 
     engine::GameObject* block = L::Panel(panel, "Rewards", {0, -150}, {860, 340});
     popup->CanvasGroupReward = block->AddComponent<engine::ui::CanvasGroup>();
+    // The shown blocks sit side by side, centred: hidden ones leave no gap.
+    auto* side = block->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    side->spacing = 20;
+    side->childControlWidth = side->childControlHeight = false;
+    side->childForceExpandWidth = side->childForceExpandHeight = false;
+    side->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     engine::Transform& b = block->transform();
-    auto item = [&b](const std::string& name, const char* sprite, engine::Vec2 at) {
-        engine::GameObject* cell = L::Panel(b, name, at, {190, 190});
+    auto item = [&b](const std::string& name, const char* sprite) {
+        engine::GameObject* cell = L::Panel(b, name, {}, {190, 190});
         L::Picture(cell->transform(), "Icon", sprite, {0, 20}, {130, 130});
+        engine::GameObject* effect = L::Panel(cell->transform(), "Particle", {0, 20}, {190, 190});
+        auto* particle = effect->AddComponent<engine::ParticleSystem>();
+        particle->main.playOnAwake = false;
+        particle->main.loop = false;
+        particle->main.duration = 0.3f;
+        particle->main.startLifetime = 0.6f;
         return L::Label(cell->transform(), "Quantity", "", {0, -70}, {190, 60}, 46);
     };
-    popup->TextCoinQuanlity = item("Coin", "Sprites/UI/coin", {-340, 0});
-    popup->TextHintQuanlity = item("Hint", "Sprites/UI/BoosterHint", {-170, 0});
-    popup->TextTileReturnQuanlity = item("TileReturn", "Sprites/UI/BoosterTileReturn", {0, 0});
-    popup->TextFreezeQuanlity = item("Freeze", "Sprites/UI/BoosterFreeze", {170, 0});
-    popup->TextExtraBoxQuanlity = item("ExtraBox", "Sprites/UI/BoosterExtraBox", {340, 0});
-    engine::GameObject* piece = L::Panel(b, "ThemePiece", {0, 0}, {500, 300});
-    L::Picture(piece->transform(), "Piece", "Sprites/UI/mystery_tile", {0, 40}, {180, 180});
-    popup->themePieceText = L::Label(piece->transform(), "PieceText", "", {0, -110}, {500, 60}, 40);
-    popup->themePieceRewardUI = piece;
+    popup->TextCoinQuanlity = item("Coin", "Sprites/UI/coin");
+    popup->TextHintQuanlity = item("Hint", "Sprites/UI/BoosterHint");
+    popup->TextTileReturnQuanlity = item("TileReturn", "Sprites/UI/BoosterTileReturn");
+    popup->TextFreezeQuanlity = item("Freeze", "Sprites/UI/BoosterFreeze");
+    popup->TextExtraBoxQuanlity = item("ExtraBox", "Sprites/UI/BoosterExtraBox");
+    popup->themePieceRewardUI = ThemePieceRewardUI::Build(b, "ThemePiece", {});
 
     popup->Option1Button = &L::Button(panel, "ButtonClaim", "Claim", {0, -440}, {420, 130}, [self] {
                                 if (self) self->OnClaimClick();

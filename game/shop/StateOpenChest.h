@@ -11,8 +11,10 @@
 #include "game/core/GameState.h"
 #include "game/level/play/boosters/BoosterType.h"
 
+class ThemePieceRewardUI;
 namespace engine {
 class GameObject;
+class ParticleSystem;
 namespace ui {
 class CanvasGroup;
 class Image;
@@ -29,9 +31,10 @@ public:
     engine::Ref<engine::ui::CanvasGroup> CanvasGroupReward;
     engine::Ref<engine::ui::Text> TextCoinQuanlity, TextHintQuanlity, TextFreezeQuanlity,
         TextTileReturnQuanlity, TextExtraBoxQuanlity;
-    // The block that shows a rolled theme piece, with its text.
-    engine::Ref<engine::GameObject> themePieceRewardUI;
-    engine::Ref<engine::ui::Text> themePieceText;
+    // Shows a rolled theme piece over its part of the theme's picture.
+    engine::Ref<ThemePieceRewardUI> themePieceRewardUI;
+    // The shine behind the chest.
+    engine::Ref<engine::ParticleSystem> shineEllowParticle;
     engine::Ref<engine::GameObject> shinyLightParticle, Option1Button, Option2Buttons;
     engine::Color normalTextColor{1, 1, 1, 1};
     engine::Color doubleTextColor{1, 0.92156863f, 0.015686275f, 1};
@@ -41,6 +44,8 @@ public:
     bool rewardsAreAvailable = false;
     bool isCollectThemePiece = false;
     std::pair<int, int> _themePieceReward{-1, -1};
+    // Effects started on reward blocks, stopped when the popup leaves.
+    std::vector<engine::Ref<engine::ParticleSystem>> ParticleSystemOnElements;
 
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
@@ -61,4 +66,6 @@ public:
 private:
     engine::ui::Text* TextOf(BoosterType boosterType) const;
     void PunchText(engine::ui::Text* text, float delay, int count);
+    // Starts the effect under a reward block, if it has one, and keeps it to stop on exit.
+    void PlayBlockParticle(engine::GameObject* block);
 };

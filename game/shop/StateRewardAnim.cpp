@@ -17,11 +17,14 @@
 #include "game/screens/components/FakeShadowText.h"
 #include "game/screens/components/RewardAnimController.h"
 #include "game/screens/components/TextFadeInThenFlyUp.h"
+#include "game/screens/components/ThemePieceAnimController.h"
 #include "game/screens/components/UIParticleAttractor.h"
+#include "game/shop/themes/ThemePieceViews.h"
 
 namespace {
 
-void NotBuilt(const char* what) { engine::Log::Info("StateRewardAnim - ", what, " not built yet"); }
+// The bottom bar's collection tab, where a theme piece flies.
+constexpr const char* kCollectionButtonPath = "Panel/BottomPanel/BottomNavigationBar/Tabs/TabCollection";
 
 void SetShield(engine::ui::Image* shield, bool blocks) {
     if (shield) shield->raycastTarget = blocks;
@@ -103,9 +106,13 @@ void StateRewardAnim::PlayThemePieceRewardAnim(int themeIndex, int pieceIndex,
     _delayBeforeAnim = delayBeforeAnim;
     isPlayThemePieceReward = true;
     SetShield(shield.get(), true);
-    // No collection button to fly to yet: the showing ends at once.
-    NotBuilt("the theme piece fly-in (the piece is granted without its flight)");
-    Finish();
+    if (!rewardAnimController) {
+        Finish();
+        return;
+    }
+    FindHomeTargets();
+    rewardAnimController->PlayThemePieceRewardAnim(themeIndex, pieceIndex,
+                                                   engine::Bound(this, [this] { Finish(); }));
 }
 
 engine::Routine StateRewardAnim::CoinAndBoosterRoutine() {
@@ -124,7 +131,10 @@ engine::Routine StateRewardAnim::CoinAndBoosterRoutine() {
 void StateRewardAnim::FindHomeTargets() {
     RewardAnimController* controller = rewardAnimController.get();
     StateManager* states = StateManager::I();
-    if (!controller || controller->desUICoinHome || !states) return;
+    if (!controller || (controller->desUICoinHome && controller->themePieceAnimController &&
+                        controller->themePieceAnimController->collectionButton) ||
+        !states)
+        return;
     GameState* home = states->FindStateByName("Home");
     if (!home) return;
     engine::Transform& h = home->transform();
@@ -134,6 +144,9 @@ void StateRewardAnim::FindHomeTargets() {
         controller->txtCoinHome = text->gameObject().GetComponent<engine::ui::Text>();
     if (auto* play = h.Find("Panel/Pages/HomePage/ButtonPlay"))
         controller->playButtonHome = play->gameObject().rectTransform();
+    if (auto* tab = h.Find(kCollectionButtonPath);
+        tab && controller->themePieceAnimController)
+        controller->themePieceAnimController->collectionButton = tab->gameObject().rectTransform();
 }
 
 void StateRewardAnim::Finish() {
@@ -222,7 +235,17 @@ StateRewardAnim* StateRewardAnim::Create(engine::Transform* parent, int sortingO
     boosters->container = &boostersGo->transform();
     boosters->boosterTemplate = BoosterItemTemplate();
 
+    // The theme piece, shown in the middle before it flies to the collection button.
+    engine::GameObject* pieceGo =
+        UiLayout::Create("ThemePiece", rig->transform(), {0.5f, 0.5f}, {0, 348}, {0, 0});
+    auto* pieceAnim = pieceGo->AddComponent<ThemePieceAnimController>();
+    pieceAnim->rectTransform = pieceGo->rectTransform();
+    pieceAnim->pieceRewardUI = ThemePieceRewardUI::Build(pieceGo->transform(), "Piece", {});
+    pieceAnim->icon = pieceGo;
+    pieceGo->SetActive(false);
+
     auto* controller = rig->AddComponent<RewardAnimController>();
+    controller->themePieceAnimController = pieceAnim;
     controller->coinFountainController = fountain;
     controller->boosterAnimController = boosters;
     popup->rewardAnimController = controller;

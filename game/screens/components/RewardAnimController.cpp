@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/components/BoosterAnimController.h"
 #include "game/screens/components/CoinFountainController.h"
+#include "game/screens/components/ThemePieceAnimController.h"
 
 void RewardAnimController::PlayRewardAnim(int coin, std::optional<RewardList> rewardList,
                                           std::function<void()> callback) {
@@ -30,6 +31,35 @@ engine::Routine RewardAnimController::PlayRewardAnimRoutine(int coin,
         co_await engine::Wait::NextFrame();
     } while (self && !(self->_doneCoinEffect && self->_doneBoosterEffect));
     if (callback) callback();
+}
+
+void RewardAnimController::PlayThemePieceRewardAnim(int themeIndex, int pieceIndex,
+                                                   std::function<void()> callback) {
+    StartRoutine(PlayThemePieceRewardAnimRoutine(themeIndex, pieceIndex, std::move(callback)));
+}
+
+engine::Routine RewardAnimController::PlayThemePieceRewardAnimRoutine(
+    int themeIndex, int pieceIndex, std::function<void()> callback) {
+    engine::Ref<RewardAnimController> self(this);
+    if (themeIndex >= 0 && pieceIndex >= 0) {
+        _doneThemePieceAnim = false;
+        PlayThemePieceAnim(themeIndex, pieceIndex,
+                           engine::Bound(this, [this] { _doneThemePieceAnim = true; }));
+    }
+    do {
+        co_await engine::Wait::NextFrame();
+    } while (self && !self->_doneThemePieceAnim);
+    if (callback) callback();
+}
+
+void RewardAnimController::PlayThemePieceAnim(int themeIndex, int pieceIndex,
+                                              std::function<void()> callback) {
+    if (!themePieceAnimController) {
+        engine::Log::Error("RewardAnimController - no theme piece fly-in");
+        if (callback) callback();
+        return;
+    }
+    themePieceAnimController->Play(themeIndex, pieceIndex, std::move(callback));
 }
 
 void RewardAnimController::PlayCoinAnim(int coins, engine::RectTransform* desGoalCoin,

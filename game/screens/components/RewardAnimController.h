@@ -17,6 +17,7 @@ class Text;
 }
 class BoosterAnimController;
 class CoinFountainController;
+class ThemePieceAnimController;
 
 class RewardAnimController : public engine::Behaviour {
 public:
@@ -27,11 +28,17 @@ public:
     engine::Ref<engine::ui::Text> txtCoinHome;
     engine::Ref<BoosterAnimController> boosterAnimController;
     engine::Ref<engine::RectTransform> playButtonHome;
+    engine::Ref<ThemePieceAnimController> themePieceAnimController;
 
     // rewardList nullopt: no boosters.
     void PlayRewardAnim(int coin, std::optional<RewardList> rewardList,
                         std::function<void()> callback = {});
     // Into desGoalCoin / txtCoin, or the home counter when they are not given.
+    // Flies the piece to the collection button when both indices are 0 or more, then calls
+    // back once it reports its end (at the first check when nothing flew).
+    void PlayThemePieceRewardAnim(int themeIndex, int pieceIndex,
+                                  std::function<void()> callback = {});
+    void PlayThemePieceAnim(int themeIndex, int pieceIndex, std::function<void()> callback);
     void PlayCoinAnim(int coins, engine::RectTransform* desGoalCoin = nullptr,
                       engine::ui::Text* txtCoin = nullptr, std::function<void()> callback = {});
     void PlayBoosterAnim(const RewardList& boosterItemList,
@@ -45,6 +52,10 @@ private:
     engine::Routine PlayRewardAnimRoutine(int coin, std::optional<RewardList> rewardList,
                                           std::function<void()> callback);
 
+    engine::Routine PlayThemePieceRewardAnimRoutine(int themeIndex, int pieceIndex,
+                                                    std::function<void()> callback);
+
     bool _doneCoinEffect = true;
+    bool _doneThemePieceAnim = true;
     bool _doneBoosterEffect = true;
 };

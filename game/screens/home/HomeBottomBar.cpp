@@ -17,6 +17,7 @@
 #include "game/screens/home/BottomController.h"
 #include "game/screens/home/BottomPanel.h"
 #include "game/screens/home/HomeView_CollectionPanel.h"
+#include "game/shop/themes/ThemeItemManager.h"
 #include "game/screens/home/HomeView_GuildPanel.h"
 #include "game/screens/home/HomeView_HomePanel.h"
 #include "game/screens/home/HomeView_LeaderBoardPanel.h"
@@ -188,6 +189,12 @@ HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar,
                 auto* collection = content->AddComponent<HomeView_CollectionPanel>();
                 collection->titleDetail = PageFrame(*content, "Collection");
                 collection->topBar = topBar;
+                collection->themeItemManager = ThemeItemManager::Build(*content);
+                engine::Ref<HomeView_CollectionPanel> panel(collection);
+                LevelEndLayout::Button(content->transform(), "InfoButton", "?", {420, 700},
+                                       {110, 110}, [panel] {
+                                           if (panel) panel->OnClickInfoBtn();
+                                       });
                 listener = collection;
                 break;
             }

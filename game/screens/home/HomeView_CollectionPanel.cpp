@@ -1,20 +1,14 @@
 #include "game/screens/home/HomeView_CollectionPanel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/GameStateTitleDetail.h"
-
-namespace {
-void NotBuilt(const char* what) {
-    engine::Log::Info("HomeView_CollectionPanel - ", what, " not built yet");
-}
-}  // namespace
+#include "game/shop/themes/ThemeItemManager.h"
 
 void HomeView_CollectionPanel::OnWillPresent() {
     if (titleDetail) titleDetail->FadeInAnimation(0, true);
-    NotBuilt("ThemeItemManager::OnEnter (the theme collection)");
+    if (themeItemManager) themeItemManager->OnEnter();
     if (topBar) topBar->SetActive(false);
 }
 
@@ -38,4 +32,6 @@ void HomeView_CollectionPanel::OnClickTab(int k) {
         if (collectionButtons[i]) collectionButtons[i]->SetInteractable(static_cast<int>(i) != k);
 }
 
-void HomeView_CollectionPanel::OnClickInfoBtn() { NotBuilt("ThemeItemManager::OpenInfoPopUp"); }
+void HomeView_CollectionPanel::OnClickInfoBtn() {
+    if (themeItemManager) themeItemManager->OpenInfoPopUp();
+}

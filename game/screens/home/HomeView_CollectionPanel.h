@@ -7,6 +7,7 @@
 #include "game/screens/home/IItemBottomListener.h"
 
 class GameStateTitleDetail;
+class ThemeItemManager;
 namespace engine {
 class GameObject;
 namespace ui {
@@ -20,6 +21,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> collectionTabs;
     std::vector<engine::Ref<engine::ui::Button>> collectionButtons;
     engine::Ref<engine::GameObject> topBar;
+    engine::Ref<ThemeItemManager> themeItemManager;
     int currentTabIndex = 0;
 
     void OnWillPresent() override;

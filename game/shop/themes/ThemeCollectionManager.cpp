@@ -15,6 +15,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameStateBackgroundDetail.h"
 #include "game/level/content/PlaneManager.h"
+#include "game/shop/themes/ThemeItemManager.h"
 
 using engine::PlayerPrefs;
 
@@ -91,6 +92,15 @@ void ThemeCollectionManager::SetBackground(int themeIndex) {
     for (auto& slot : backgroundList)
         if (slot) slot->ChangeTheme(sprite);
     if (PlaneManager* plane = PlaneManager::I()) plane->ChangeTextureMaterial(*texture);
+}
+
+engine::ui::Sprite ThemeCollectionManager::GetSpriteBackground(int themeIndex) {
+    const Collection::ThemeItemData* theme = Theme(themeIndex);
+    if (!theme) return {};
+    const std::string path = "Theme/" + theme->BackgroundName;
+    const auto texture = engine::Resources::Load<engine::Sprite>(path);
+    if (!texture) return {};
+    return {path, {static_cast<float>(texture->width), static_cast<float>(texture->height)}};
 }
 
 void ThemeCollectionManager::SelectTheme(int themeIndex) {
@@ -192,6 +202,15 @@ void ThemeCollectionManager::DeleteThemeCollectionData() {
     for (auto& theme : themeDataList.itemDataList) theme.ClearData();
     SetBackground(GetCurrentThemeIndex());
     LoadSavedThemeData();
+}
+
+void ThemeCollectionManager::CleanUpThemeItems() {
+    if (themeItemManager) themeItemManager->ClearThemeItems();
+}
+
+const Collection::ThemeItemUIData* ThemeCollectionManager::UIData(int themeIndex) const {
+    if (themeItemManager) return themeItemManager->ThemeUIDataList().At(themeIndex);
+    return Collection::ListThemeUIData::BuiltIn().At(themeIndex);
 }
 
 std::string ThemeCollectionSync::Export() {

@@ -8,12 +8,15 @@
 
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"
+#include "engine/ui/Image.h"
 #include "game/shop/themes/ThemeItemData.h"
+#include "game/shop/themes/ThemeItemUIData.h"
 
 namespace engine {
 class GameObject;
 }
 class GameStateBackgroundDetail;
+class ThemeItemManager;
 
 class ThemeCollectionManager : public MonoSingleton<ThemeCollectionManager> {
 public:
@@ -28,6 +31,8 @@ public:
     Collection::ListThemeData themeDataList;
     std::vector<engine::Ref<GameStateBackgroundDetail>> backgroundList;
     engine::Ref<engine::GameObject> notificationDot;
+    // The collection tab; it registers itself when it is created.
+    engine::Ref<ThemeItemManager> themeItemManager;
 
     void Awake() override;
 
@@ -38,6 +43,8 @@ public:
     static int GetCurrentThemeIndex();
     void SetBackground(int themeIndex);
     void SelectTheme(int themeIndex);
+    // The theme's picture, "Theme/" + its background name.
+    engine::ui::Sprite GetSpriteBackground(int themeIndex);
     bool HasAnyThemeToClaim() const;
     bool CheckAutoShowInfoPopup() const;
     static void SetAutoShowInfoPopup(bool shown);
@@ -53,6 +60,10 @@ public:
     void TrackThemeSelect(int themeIndex) const;
     void TrackThemeUnlock(int themeIndex) const;
     void DeleteThemeCollectionData();
+    // The collection tab destroys its cards (the home screen is left).
+    void CleanUpThemeItems();
+    // How theme i is shown: the collection tab's list, else the built-in one; none outside it.
+    const Collection::ThemeItemUIData* UIData(int themeIndex) const;
 
     // A theme by index; none outside the list.
     Collection::ThemeItemData* Theme(int themeIndex);

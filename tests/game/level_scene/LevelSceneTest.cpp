@@ -33,6 +33,7 @@
 #include "game/core/GameData.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/level/content/PlaneManager.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/ObjectData.h"
 #include "game/level/content/TilePackTemplates.h"
@@ -309,6 +310,9 @@ TEST_F(LevelSceneTest, FirstLevelInTheChristmasWindowShowsTheSeasonsThreeKinds) 
 
 TEST_F(LevelSceneTest, HeadlessPictureShowsTheTilesAndTheHolderWhereTheSceneSays) {
     StartAsNewPlayer();
+    // The selected background theme lies on the plane; places are read against its plain colour.
+    if (PlaneManager* plane = PlaneManager::I(); plane && plane->_plane)
+        plane->_plane->texture.clear();
     const std::string path = (dataFolder / "level.png").string();
     ASSERT_EQ(engine::RunHeadless(engine(), 1, path), 0);
     Picture pic(path);

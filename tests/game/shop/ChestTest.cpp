@@ -15,8 +15,12 @@
 #include "game/screens/StateHome.h"
 #include "game/shop/StateLevelChest.h"
 #include "game/shop/StateOpenChest.h"
+#include "game/shop/StateRewardAnim.h"
 #include "game/shop/StateStarChest.h"
+#include "game/screens/components/RewardAnimController.h"
+#include "game/screens/components/ThemePieceAnimController.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
+#include "game/shop/themes/ThemePieceViews.h"
 
 namespace {
 
@@ -168,13 +172,59 @@ TEST_F(ChestTest, AThemePieceIsTheWholeChestAndIsCollectedOnClaim) {
     const int piece = chest->_themePieceReward.second;
     EXPECT_TRUE(piece != 0 && piece != 2 && piece >= 0 && piece < 9) << piece;
     EXPECT_TRUE(chest->rewards.empty());
+    // The piece shows its own frame over its own third of the theme's picture.
+    ThemePieceRewardUI* view = chest->themePieceRewardUI.get();
+    ASSERT_TRUE(view && view->gameObject().activeInHierarchy());
+    EXPECT_EQ(view->pieceImg->sprite.path, "Sprites/Theme/piece_" + std::to_string(piece));
+    EXPECT_EQ(view->backgroundImg->sprite.path, "Theme/bg_beach");
+    const engine::Vec2 at = view->backgroundImg->gameObject().rectTransform()->anchoredPosition;
+    EXPECT_NEAR(at.x, (1 - piece % 3) * 180 * 0.8f, 1e-3);
+    EXPECT_NEAR(at.y, (piece / 3 - 1) * 320 * 0.8f, 1e-3);
     // No doubling with a piece.
     EXPECT_FALSE(engine::GameObject::Find("ScreensCanvas/OpenChest/Panel/Option2Buttons"));
     chest->OnClaimClick();
     EXPECT_EQ(GameData::GetGem(), 0);
     EXPECT_TRUE(themes->Theme(1)->HasPiece(piece));
     EXPECT_EQ(themes->ExportDataToSync(), "2047," + std::to_string(5 | 1 << piece) + ",0,0,0");
+    // The piece flies to the collection tab, and the fly-in closes itself a second later.
+    StepSeconds(0.5);
+    ASSERT_EQ(TopPopup(), "StateRewardAnim");
+    auto* flyIn = PopupAs<StateRewardAnim>("StateRewardAnim");
+    ASSERT_TRUE(flyIn->shield->raycastTarget);
+    auto* flight = flyIn->rewardAnimController->themePieceAnimController.get();
+    ASSERT_TRUE(flight && flight->collectionButton);
+    EXPECT_EQ(flight->pieceRewardUI->pieceImg->sprite.path, "Sprites/Theme/piece_" + std::to_string(piece));
+    StepSeconds(1.0);
+    EXPECT_NE(TopPopup(), "StateRewardAnim");
+    EXPECT_FALSE(flyIn->shield->raycastTarget);
     FirebaseRemoteConfigMgr::enableDoubleChest = false;
+}
+
+TEST_F(ChestTest, ShownRewardBlocksSitCentredWithoutGaps) {
+    NoPieceToGive();
+    GameData::ForceUpdateLevel(40);
+    Open("OpenChest");
+    StepSeconds(1.5);
+    StateOpenChest* chest = Chest();
+    std::vector<float> xs;
+    for (engine::ui::Text* text : {chest->TextCoinQuanlity.get(), chest->TextHintQuanlity.get(),
+                                   chest->TextTileReturnQuanlity.get(),
+                                   chest->TextFreezeQuanlity.get(),
+                                   chest->TextExtraBoxQuanlity.get()}) {
+        engine::GameObject& block = text->transform().parent()->gameObject();
+        if (block.activeSelf())
+            xs.push_back(block.transform().position().x -
+                         block.transform().parent()->position().x);
+    }
+    // Coins and one or two kinds of booster.
+    ASSERT_GE(xs.size(), 2u);
+    ASSERT_LE(xs.size(), 3u);
+    std::sort(xs.begin(), xs.end());
+    const float step = xs[1] - xs[0];
+    EXPECT_GT(step, 0);
+    EXPECT_NEAR(xs.front() + xs.back(), 0, 0.01f * step) << "the row is centred";
+    for (size_t i = 1; i < xs.size(); ++i)
+        EXPECT_NEAR(xs[i] - xs[i - 1], step, 0.01f * step) << "no gaps";
 }
 
 }  // namespace
