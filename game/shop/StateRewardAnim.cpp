@@ -24,7 +24,8 @@
 namespace {
 
 // The bottom bar's collection tab, where a theme piece flies.
-constexpr const char* kCollectionButtonPath = "Panel/BottomPanel/BottomNavigationBar/Tabs/TabCollection";
+constexpr const char* kCollectionButtonPath =
+    "Panel/BottomPanel/BottomNavigationBar/Tabs/TabCollection";
 
 void SetShield(engine::ui::Image* shield, bool blocks) {
     if (shield) shield->raycastTarget = blocks;
@@ -131,8 +132,9 @@ engine::Routine StateRewardAnim::CoinAndBoosterRoutine() {
 void StateRewardAnim::FindHomeTargets() {
     RewardAnimController* controller = rewardAnimController.get();
     StateManager* states = StateManager::I();
-    if (!controller || (controller->desUICoinHome && controller->themePieceAnimController &&
-                        controller->themePieceAnimController->collectionButton) ||
+    if (!controller ||
+        (controller->desUICoinHome && controller->themePieceAnimController &&
+         controller->themePieceAnimController->collectionButton) ||
         !states)
         return;
     GameState* home = states->FindStateByName("Home");
@@ -144,8 +146,7 @@ void StateRewardAnim::FindHomeTargets() {
         controller->txtCoinHome = text->gameObject().GetComponent<engine::ui::Text>();
     if (auto* play = h.Find("Panel/Pages/HomePage/ButtonPlay"))
         controller->playButtonHome = play->gameObject().rectTransform();
-    if (auto* tab = h.Find(kCollectionButtonPath);
-        tab && controller->themePieceAnimController)
+    if (auto* tab = h.Find(kCollectionButtonPath); tab && controller->themePieceAnimController)
         controller->themePieceAnimController->collectionButton = tab->gameObject().rectTransform();
 }
 

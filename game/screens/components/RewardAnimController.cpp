@@ -34,7 +34,7 @@ engine::Routine RewardAnimController::PlayRewardAnimRoutine(int coin,
 }
 
 void RewardAnimController::PlayThemePieceRewardAnim(int themeIndex, int pieceIndex,
-                                                   std::function<void()> callback) {
+                                                    std::function<void()> callback) {
     StartRoutine(PlayThemePieceRewardAnimRoutine(themeIndex, pieceIndex, std::move(callback)));
 }
 

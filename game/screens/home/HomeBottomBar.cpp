@@ -17,13 +17,13 @@
 #include "game/screens/home/BottomController.h"
 #include "game/screens/home/BottomPanel.h"
 #include "game/screens/home/HomeView_CollectionPanel.h"
-#include "game/shop/themes/ThemeItemManager.h"
 #include "game/screens/home/HomeView_GuildPanel.h"
 #include "game/screens/home/HomeView_HomePanel.h"
 #include "game/screens/home/HomeView_LeaderBoardPanel.h"
 #include "game/screens/home/HomeView_ShopPanel.h"
 #include "game/screens/home/ItemBottom.h"
 #include "game/screens/home/MovingBaseAnim.h"
+#include "game/shop/themes/ThemeItemManager.h"
 
 using engine::GameObject;
 using engine::RectTransform;

@@ -183,8 +183,8 @@ std::shared_ptr<engine::Prefab> ThemeItemUI::Template() {
             });
             engine::Transform& t = root.transform();
 
-            engine::GameObject* frame =
-                UiLayout::Create("FrameLine", t, {0.5f, 0.5f}, {0, 40}, kCardPicture + engine::Vec2{16, 16});
+            engine::GameObject* frame = UiLayout::Create("FrameLine", t, {0.5f, 0.5f}, {0, 40},
+                                                         kCardPicture + engine::Vec2{16, 16});
             card->frameLine = UiLayout::Picture(*frame, "");
             card->frameLine->flatColour = true;
             engine::GameObject* picture =
@@ -197,28 +197,32 @@ std::shared_ptr<engine::Prefab> ThemeItemUI::Template() {
             card->titleText = L::Label(t, "TitleText", "", {0, 300}, {400, 70}, 44);
 
             engine::GameObject* progress = L::Panel(t, "RewardProgress", {0, -290}, {400, 90});
-            engine::ui::Image* back =
-                L::Picture(progress->transform(), "Back", "Sprites/UI/progress_back", {-40, 0}, {300, 50});
+            engine::ui::Image* back = L::Picture(progress->transform(), "Back",
+                                                 "Sprites/UI/progress_back", {-40, 0}, {300, 50});
             (void)back;
             card->progressImage = L::Bar(progress->transform(), "Fill", {-40, 0}, {290, 40});
-            card->progressText = L::Label(progress->transform(), "Text", "", {-40, 0}, {300, 50}, 34);
-            card->rewardIcon = L::Picture(progress->transform(), "RewardIcon", "", {150, 0}, {80, 80});
-            card->rewardAmount = L::Label(progress->transform(), "RewardAmount", "", {150, -34}, {120, 40}, 28);
+            card->progressText =
+                L::Label(progress->transform(), "Text", "", {-40, 0}, {300, 50}, 34);
+            card->rewardIcon =
+                L::Picture(progress->transform(), "RewardIcon", "", {150, 0}, {80, 80});
+            card->rewardAmount =
+                L::Label(progress->transform(), "RewardAmount", "", {150, -34}, {120, 40}, 28);
             card->rewardProgress = progress;
 
             engine::GameObject* locked = L::Panel(t, "LockedStatus", {0, 40}, {400, 300});
             engine::ui::Image* lock =
                 L::Picture(locked->transform(), "IconLock", "Sprites/UI/lock", {0, 50}, {140, 140});
             card->iconLock = lock->gameObject().rectTransform();
-            card->lockedText = L::Label(locked->transform(), "LockedText", "", {0, -70}, {400, 60}, 40);
+            card->lockedText =
+                L::Label(locked->transform(), "LockedText", "", {0, -70}, {400, 60}, 40);
             card->lockedStatus = locked;
 
             card->openBtn = &L::Button(t, "OpenBtn", "Open", {0, -290}, {300, 100}, [self] {
-                                if (self) self->OnOpenBtnClick();
-                            })->gameObject();
+                                 if (self) self->OnOpenBtnClick();
+                             })->gameObject();
             card->selectBtn = &L::Button(t, "SelectBtn", "Select", {0, -290}, {300, 100}, [self] {
-                                  if (self) self->OnSelectBtnClick();
-                              })->gameObject();
+                                   if (self) self->OnSelectBtnClick();
+                               })->gameObject();
             engine::GameObject* inUse = L::Panel(t, "InUseStatus", {0, -290}, {300, 100});
             L::Label(inUse->transform(), "Text", "In use", {0, 0}, {300, 80}, 42);
             card->inUseStatus = inUse;
@@ -229,7 +233,8 @@ std::shared_ptr<engine::Prefab> ThemeItemUI::Template() {
 // ---- the tab ----
 
 void ThemeItemManager::Awake() {
-    if (ThemeCollectionManager* themes = ThemeCollectionManager::I()) themes->themeItemManager = this;
+    if (ThemeCollectionManager* themes = ThemeCollectionManager::I())
+        themes->themeItemManager = this;
 }
 
 void ThemeItemManager::OnEnter() {
@@ -295,20 +300,21 @@ void ThemeItemManager::OnThemeBackgroundSelect(int themeIndex) {
         if (i >= 0 && i < static_cast<int>(spawnedThemeItem.size()) &&
             spawnedThemeItem[static_cast<size_t>(i)])
             spawnedThemeItem[static_cast<size_t>(i)]->UpdateUI();
-    if (ThemeCollectionManager* themes = ThemeCollectionManager::I()) themes->SelectTheme(themeIndex);
+    if (ThemeCollectionManager* themes = ThemeCollectionManager::I())
+        themes->SelectTheme(themeIndex);
 }
 
 void ThemeItemManager::RegisterTemplates() {
-    engine::Resources::RegisterPrefab(kDetailPopUpPath,
-                                      engine::Prefab("ThemeDetailPopUp", ThemeDetailPopUp::Build, true));
-    engine::Resources::RegisterPrefab(kInfoPopUpPath,
-                                      engine::Prefab("ThemeTutorialPopUp", ThemeInfoPopUp::Build, true));
+    engine::Resources::RegisterPrefab(
+        kDetailPopUpPath, engine::Prefab("ThemeDetailPopUp", ThemeDetailPopUp::Build, true));
+    engine::Resources::RegisterPrefab(
+        kInfoPopUpPath, engine::Prefab("ThemeTutorialPopUp", ThemeInfoPopUp::Build, true));
 }
 
 ThemeItemManager* ThemeItemManager::Build(engine::GameObject& page) {
     RegisterTemplates();
-    engine::GameObject* root = UiLayout::Create("ThemeCollection", page.transform(), {0.5f, 0.5f},
-                                                {0, -60}, {1000, 1300});
+    engine::GameObject* root =
+        UiLayout::Create("ThemeCollection", page.transform(), {0.5f, 0.5f}, {0, -60}, {1000, 1300});
     auto* manager = root->AddComponent<ThemeItemManager>();
     manager->themeItemTemplate = ThemeItemUI::Template();
 
@@ -331,7 +337,8 @@ ThemeItemManager* ThemeItemManager::Build(engine::GameObject& page) {
     manager->contentParent = content->rectTransform();
 
     // The popups cover the whole page, over the list.
-    engine::GameObject* popups = UiLayout::Create("Popups", page.transform(), {0.5f, 0.5f}, {}, {0, 0});
+    engine::GameObject* popups =
+        UiLayout::Create("Popups", page.transform(), {0.5f, 0.5f}, {}, {0, 0});
     popups->rectTransform()->anchorMin = {0, 0};
     popups->rectTransform()->anchorMax = {1, 1};
     manager->popupParent = popups->rectTransform();

@@ -33,9 +33,9 @@ ThemePieceUI* ThemePieceUI::Build(engine::GameObject& picture) {
     const engine::Vec2 cell{size.x / 3, size.y / 3};
     for (int i = 0; i < 9; ++i) {
         const int col = i % 3, row = i / 3;
-        engine::GameObject* cover = UiLayout::Create(
-            "Cover" + std::to_string(i), picture.transform(), {0.5f, 0.5f},
-            {(col - 1) * cell.x, (1 - row) * cell.y}, cell);
+        engine::GameObject* cover =
+            UiLayout::Create("Cover" + std::to_string(i), picture.transform(), {0.5f, 0.5f},
+                             {(col - 1) * cell.x, (1 - row) * cell.y}, cell);
         view->uiPiecesList[static_cast<size_t>(i)] =
             UiLayout::Picture(*cover, "Sprites/Theme/cover");
     }
@@ -79,8 +79,8 @@ ThemePieceRewardUI* ThemePieceRewardUI::Build(engine::Transform& parent, const s
     const engine::Vec2 cell{kPictureSize.x / 3, kPictureSize.y / 3};
     for (int i = 0; i < 9; ++i) {
         const int col = i % 3, row = i / 3;
-        view->pieceSprites[static_cast<size_t>(i)] = {
-            "Sprites/Theme/piece_" + std::to_string(i), kPieceSpriteSize};
+        view->pieceSprites[static_cast<size_t>(i)] = {"Sprites/Theme/piece_" + std::to_string(i),
+                                                      kPieceSpriteSize};
         view->backgroundPositions[static_cast<size_t>(i)] = {(1 - col) * cell.x,
                                                              (row - 1) * cell.y};
     }

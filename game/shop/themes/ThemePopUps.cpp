@@ -126,22 +126,27 @@ void ThemeDetailPopUp::Build(engine::GameObject& root) {
         if (self) self->OnCloseClick();
     });
 
-    engine::GameObject* frame = L::Panel(p, "ThemeFrame", {0, 40}, kDetailPicture + engine::Vec2{24, 24});
+    engine::GameObject* frame =
+        L::Panel(p, "ThemeFrame", {0, 40}, kDetailPicture + engine::Vec2{24, 24});
     UiLayout::Picture(*frame, "")->flatColour = true;
     popup->themeFrame = frame;
-    engine::GameObject* picture = UiLayout::Create("ThemeBackground", p, {0.5f, 0.5f}, {0, 40}, kDetailPicture);
+    engine::GameObject* picture =
+        UiLayout::Create("ThemeBackground", p, {0.5f, 0.5f}, {0, 40}, kDetailPicture);
     popup->themeBackground = UiLayout::Picture(*picture, "");
     popup->backgroundMask = picture->AddComponent<engine::ui::RectMask2D>();
     popup->themePieceUI = ThemePieceUI::Build(*picture);
 
-    engine::GameObject* progress = L::Panel(p, "ProgressPart", {0, -kDetailPicture.y / 2 - 60}, {560, 110});
+    engine::GameObject* progress =
+        L::Panel(p, "ProgressPart", {0, -kDetailPicture.y / 2 - 60}, {560, 110});
     L::Picture(progress->transform(), "Back", "Sprites/UI/progress_back", {-50, 0}, {420, 60});
     popup->progressImage = L::Bar(progress->transform(), "Fill", {-50, 0}, {410, 48});
     popup->progressText = L::Label(progress->transform(), "Text", "", {-50, 0}, {420, 60}, 40);
     popup->rewardIcon = L::Picture(progress->transform(), "RewardIcon", "", {220, 0}, {100, 100});
-    popup->rewardAmount = L::Label(progress->transform(), "RewardAmount", "", {220, -44}, {140, 44}, 32);
+    popup->rewardAmount =
+        L::Label(progress->transform(), "RewardAmount", "", {220, -44}, {140, 44}, 32);
     popup->progressPart = progress;
-    engine::GameObject* complete = L::Panel(p, "CompletePart", {0, -kDetailPicture.y / 2 - 60}, {560, 110});
+    engine::GameObject* complete =
+        L::Panel(p, "CompletePart", {0, -kDetailPicture.y / 2 - 60}, {560, 110});
     L::Label(complete->transform(), "Text", "Completed!", {0, 0}, {560, 80}, 52);
     popup->completePart = complete;
 }
@@ -157,7 +162,8 @@ void ThemeInfoPopUp::PlayAnimation() {
         if (!images[k]) continue;
         engine::Transform& t = images[k]->transform();
         t.SetLocalScale({0, 0, 0});
-        const float delay = AnimationDuration * static_cast<float>(k + 1) / AnimationDurationDiff * 1.5f;
+        const float delay =
+            AnimationDuration * static_cast<float>(k + 1) / AnimationDurationDiff * 1.5f;
         engine::Tweens::ScaleTo(t, 1.0f, 2 * AnimationDuration)
             .Ease(engine::Ease::OutBack)
             .Delay(delay)
@@ -172,7 +178,8 @@ void ThemeInfoPopUp::StopAnimation() {
 
 void ThemeInfoPopUp::OnExit() {
     StopAnimation();
-    if (imageOverlay) engine::ui::Fade(*imageOverlay, 0, AnimationDuration).Clock(engine::TweenClock::Real);
+    if (imageOverlay)
+        engine::ui::Fade(*imageOverlay, 0, AnimationDuration).Clock(engine::TweenClock::Real);
     gameObject().SetActive(false);
     engine::GameObject::Destroy(&gameObject());
 }
@@ -197,7 +204,8 @@ void ThemeInfoPopUp::Build(engine::GameObject& root) {
     const Step steps[] = {
         {"Sprites/UI/chest", "Open chests to find theme pieces", 480},
         {"Sprites/Theme/piece_4", "Collect all 9 pieces of a theme", 0},
-        {"Sprites/Tournament/gift_box", "Complete it to win rewards and use it as your background", -480},
+        {"Sprites/Tournament/gift_box", "Complete it to win rewards and use it as your background",
+         -480},
     };
     int k = 0;
     for (const Step& step : steps) {

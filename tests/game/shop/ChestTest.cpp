@@ -13,12 +13,12 @@
 #include "game/core/GameData.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/screens/StateHome.h"
+#include "game/screens/components/RewardAnimController.h"
+#include "game/screens/components/ThemePieceAnimController.h"
 #include "game/shop/StateLevelChest.h"
 #include "game/shop/StateOpenChest.h"
 #include "game/shop/StateRewardAnim.h"
 #include "game/shop/StateStarChest.h"
-#include "game/screens/components/RewardAnimController.h"
-#include "game/screens/components/ThemePieceAnimController.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 #include "game/shop/themes/ThemePieceViews.h"
 
@@ -193,7 +193,8 @@ TEST_F(ChestTest, AThemePieceIsTheWholeChestAndIsCollectedOnClaim) {
     ASSERT_TRUE(flyIn->shield->raycastTarget);
     auto* flight = flyIn->rewardAnimController->themePieceAnimController.get();
     ASSERT_TRUE(flight && flight->collectionButton);
-    EXPECT_EQ(flight->pieceRewardUI->pieceImg->sprite.path, "Sprites/Theme/piece_" + std::to_string(piece));
+    EXPECT_EQ(flight->pieceRewardUI->pieceImg->sprite.path,
+              "Sprites/Theme/piece_" + std::to_string(piece));
     StepSeconds(1.0);
     EXPECT_NE(TopPopup(), "StateRewardAnim");
     EXPECT_FALSE(flyIn->shield->raycastTarget);
@@ -207,14 +208,13 @@ TEST_F(ChestTest, ShownRewardBlocksSitCentredWithoutGaps) {
     StepSeconds(1.5);
     StateOpenChest* chest = Chest();
     std::vector<float> xs;
-    for (engine::ui::Text* text : {chest->TextCoinQuanlity.get(), chest->TextHintQuanlity.get(),
-                                   chest->TextTileReturnQuanlity.get(),
-                                   chest->TextFreezeQuanlity.get(),
-                                   chest->TextExtraBoxQuanlity.get()}) {
+    for (engine::ui::Text* text :
+         {chest->TextCoinQuanlity.get(), chest->TextHintQuanlity.get(),
+          chest->TextTileReturnQuanlity.get(), chest->TextFreezeQuanlity.get(),
+          chest->TextExtraBoxQuanlity.get()}) {
         engine::GameObject& block = text->transform().parent()->gameObject();
         if (block.activeSelf())
-            xs.push_back(block.transform().position().x -
-                         block.transform().parent()->position().x);
+            xs.push_back(block.transform().position().x - block.transform().parent()->position().x);
     }
     // Coins and one or two kinds of booster.
     ASSERT_GE(xs.size(), 2u);

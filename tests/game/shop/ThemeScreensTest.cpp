@@ -59,11 +59,11 @@ TEST_F(ThemeScreensTest, EachCardShowsItsThemesState) {
         const char* progress;
     };
     const Case cases[] = {
-        {"2047,0", 9, "locked", 0, ""},             // unlocks at level 10
-        {"2047,1536", 9, "select", 9, ""},          // claimed skips the lock test
-        {"2047,5", 10, "progress", 7, "2/9"},       // pieces 0 and 2
-        {"2047,511", 10, "open", 0, ""},            // complete, not yet opened
-        {"2047,1023", 10, "select", 0, ""},         // opened
+        {"2047,0", 9, "locked", 0, ""},        // unlocks at level 10
+        {"2047,1536", 9, "select", 9, ""},     // claimed skips the lock test
+        {"2047,5", 10, "progress", 7, "2/9"},  // pieces 0 and 2
+        {"2047,511", 10, "open", 0, ""},       // complete, not yet opened
+        {"2047,1023", 10, "select", 0, ""},    // opened
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
@@ -149,7 +149,8 @@ TEST_F(ThemeScreensTest, CardsOpenTheDetailWhenUnlockedAndShakeTheLockOtherwise)
     detail = popups.GetChild(0)->gameObject().GetComponent<ThemeDetailPopUp>();
     EXPECT_EQ(detail->progressText->text, "2/9");
     int covers = 0;
-    for (auto& cover : detail->themePieceUI->uiPiecesList) covers += cover->gameObject().activeSelf();
+    for (auto& cover : detail->themePieceUI->uiPiecesList)
+        covers += cover->gameObject().activeSelf();
     EXPECT_EQ(covers, 7);
 }
 
