@@ -18,7 +18,9 @@ void ICloudFunctions::Install(std::shared_ptr<ICloudFunctions> functions) {
 LocalCloudFunctions& LocalCloudFunctions::Shared() { return Slot::Shared(); }
 
 LocalCloudFunctions::LocalCloudFunctions() {
-    for (auto& [name, handler] : backend::AccountFunctions()) Register(name, std::move(handler));
+    for (auto functions :
+         {backend::AccountFunctions(), backend::LeaderboardFunctions(), backend::TeamFunctions()})
+        for (auto& [name, handler] : functions) Register(name, std::move(handler));
 }
 
 void LocalCloudFunctions::Register(const std::string& name, Handler handler) {

@@ -6,6 +6,7 @@
 #include "sdk/cloud/Deferred.h"
 #include "sdk/cloud/ICloudAuth.h"
 #include "sdk/cloud/ServiceSlot.h"
+#include "sdk/cloudstore/SocialRules.h"
 #include "sdk/cloudstore/UserRules.h"
 
 namespace sdk {
@@ -42,6 +43,11 @@ std::string Denied(const std::string& reason) { return "permission-denied: " + r
 
 LocalDocumentStore::LocalDocumentStore() {
     SetRule(backend::kUserCollection, backend::UserDocumentRule());
+    for (const char* c :
+         {backend::kTeamCollection, backend::kBoardCollection, backend::kHistoryCollection})
+        SetRule(c, backend::ServerWrittenRule());
+    SetRule(backend::kApplicationCollection, backend::ApplicationRule());
+    SetRule(backend::kInvitationCollection, backend::InvitationRule());
 }
 
 void LocalDocumentStore::SetRule(const std::string& collection, DocumentRule rule) {
@@ -100,6 +106,19 @@ std::vector<DocumentSnapshot> LocalDocumentStore::ReadAll(const std::string& col
 bool LocalDocumentStore::Write(const std::string& collection, const std::string& id,
                                const nlohmann::json& doc) {
     return doc.is_object() && Commit(collection, id, doc, false);
+}
+
+bool LocalDocumentStore::MergeFields(const std::string& collection, const std::string& id,
+                                     const nlohmann::json& fields) {
+    return fields.is_object() && Commit(collection, id, fields, true);
+}
+
+bool LocalDocumentStore::Remove(const std::string& collection, const std::string& id) {
+    if (!ValidPlace(collection, id) || !CloudDatabase::Shared().Remove(kSpace, collection, id))
+        return false;
+    ++writes_;
+    Changed(collection);
+    return true;
 }
 
 bool LocalDocumentStore::Commit(const std::string& collection, const std::string& id,
@@ -219,11 +238,8 @@ void LocalDocumentStore::Delete(const std::string& collection, const std::string
                 error = "invalid-argument";
             } else if ((no = Refusal({DocumentAccess::Kind::Delete, caller, collection, id}))) {
                 error = Denied(*no);
-            } else if (!(ok = CloudDatabase::Shared().Remove(kSpace, collection, id))) {
+            } else if (!(ok = Remove(collection, id))) {
                 error = "internal";
-            } else {
-                ++writes_;
-                Changed(collection);
             }
             if (done) done(ok, error);
         });

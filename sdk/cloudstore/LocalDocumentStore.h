@@ -36,6 +36,13 @@ public:
     std::optional<nlohmann::json> Read(const std::string& collection, const std::string& id) const;
     bool Write(const std::string& collection, const std::string& id, const nlohmann::json& doc);
     std::vector<DocumentSnapshot> ReadAll(const std::string& collection) const;
+    // The server's own writes, past the access rules: a merge-write (markers resolved) and a
+    // removal; live queries see them like any commit.
+    bool MergeFields(const std::string& collection, const std::string& id,
+                     const nlohmann::json& fields);
+    bool Remove(const std::string& collection, const std::string& id);
+    // A new 20-character document id.
+    std::string NewId();
 
     // The rule of a top-level collection and its sub-collections (replacing any earlier one).
     void SetRule(const std::string& collection, DocumentRule rule);
@@ -61,7 +68,6 @@ private:
                 bool merge);
     void Changed(const std::string& collection);
     void Deliver(int registration);
-    std::string NewId();
     // The refusal of the rule that governs the access, or none.
     std::optional<std::string> Refusal(const DocumentAccess& access) const;
     void Redact(const std::string& caller, DocumentSnapshot& doc) const;
