@@ -245,7 +245,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     engine::GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>();
     // The social services' scene object: the backend start-up and the managers on it.
     auto* social = engine::GameObject::Create("SocialServices");
-    social->AddComponent<FirebaseManager>();
+    auto* firebase = social->AddComponent<FirebaseManager>();
     social->AddComponent<FirestoreManager>();
     social->AddComponent<CloudFunctionManager>();
     social->AddComponent<UserManager>();
@@ -253,6 +253,9 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     social->AddComponent<FacebookManager>();
     social->AddComponent<AppleManager>();
     social->AddComponent<GameCenterManager>();
+    firebase->OnAddLeaderboardManager();
+    firebase->OnAddFriendManager();
+    firebase->OnAddGuildManager();
     // The social screens' popups over the game's, and what follows a sign-in.
     auto* socialPopups = SocialPopUpManager::Create(&rig.screens, kPopupOrder + 5);
     socialPopups->gameObject().AddComponent<SocialLoginButtonManager>();

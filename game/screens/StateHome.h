@@ -10,6 +10,7 @@
 // Parts of the home screen that other subsystems still have to build (the bottom bar, the
 // offers, the daily reward, the seasonal tutorials, the campaign mini-game, the tournament, the
 // live events' buttons) say so in the log and count as absent.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,9 @@ public:
     void SwitchToHomeView();
     void RefreshGameEvents();
     void RefreshHome();
+    // The home screen pushes no score of its own (the board screens push after their sign-in):
+    // nothing is pushed and the callback is not called.
+    void CheckAndPushScoreToLeaderboardIfNeeded(const std::function<void()>& /*callback*/) {}
     void OnPlayClicked();
     void UpdateBottomPanelPosition();
     // The home screen has no top-right button: both do nothing.

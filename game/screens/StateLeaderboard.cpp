@@ -5,11 +5,13 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/screens/LevelEndLayout.h"
+#include "game/screens/StateHome.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
 
 void StateLeaderboard::OnEnter(bool /*isAnim*/) {
-    engine::Log::Info(
-        "StateLeaderboard - StateHome::CheckAndPushScoreToLeaderboardIfNeeded not built yet");
+    if (StateManager* states = StateManager::I())
+        if (StateHome* home = states->StateHome.get())
+            home->CheckAndPushScoreToLeaderboardIfNeeded(nullptr);
     GameState::OnEnter(false);
     OnClickLeaderBoardButton(true);
 }

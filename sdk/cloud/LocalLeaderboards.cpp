@@ -201,9 +201,8 @@ std::optional<std::string> CloseSeason(const std::string& leaderboardId, int64_t
                  {"endTime", document::Timestamp(endTime, 0)},
                  {"ttl", document::Timestamp(endTime + kHistoryLifetimeSeconds, 0)}});
     auto ranked = Ranked(leaderboardId, *board, std::nullopt);
-    const int keep = seasonal.value("historyTopCount", 0) > 0
-                         ? seasonal.value("historyTopCount", 0)
-                         : TopItems(*board);
+    const int keep = seasonal.value("historyTopCount", 0) > 0 ? seasonal.value("historyTopCount", 0)
+                                                              : TopItems(*board);
     const std::string items = std::string(kHistoryCollection) + "/" + id + "/TopItems";
     for (int i = 0; i < static_cast<int>(ranked.size()) && i < keep; ++i)
         store.Write(items, ranked[i].value("uid", ""), ranked[i]);

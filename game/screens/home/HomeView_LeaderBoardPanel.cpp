@@ -8,13 +8,16 @@
 #include "engine/web/Network.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/GameStateTitleDetail.h"
+#include "game/core/StateManager.h"
+#include "game/screens/StateHome.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
 
 void HomeView_LeaderBoardPanel::OnWillPresent() {
     engine::Log::Info("HomeView_LeaderBoardPanel WillPresent");
-    engine::Log::Info(
-        "HomeView_LeaderBoardPanel - StateHome::CheckAndPushScoreToLeaderboardIfNeeded not built yet");
+    if (StateManager* states = StateManager::I())
+        if (StateHome* home = states->StateHome.get())
+            home->CheckAndPushScoreToLeaderboardIfNeeded(nullptr);
     if (title) title->FadeInAnimation(0, true);
     engine::Tweens::DelayedCall(this, 0.2f, [this] {
         OnClickLeaderBoardButton(true);

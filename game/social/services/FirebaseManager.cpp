@@ -3,7 +3,10 @@
 #include <exception>
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/PerEngine.h"
+#include "game/social/services/GuildManager.h"
+#include "game/social/services/LeaderboardManager.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/ShareManager.h"
 #include "game/social/services/SocialCommon.h"
@@ -96,10 +99,22 @@ engine::Routine FirebaseManager::OnChangeDisplayName(std::string newName,
     if (callback) callback(**result);
 }
 
-void FirebaseManager::OnAddShareManager() {
-    if (gameObject().GetComponent<ShareManager>()) {
-        Logger::LogError("ShareManager has already added.");
+namespace {
+template <class M>
+void AddOnce(engine::GameObject& go, const char* name) {
+    if (go.GetComponent<M>()) {
+        Logger::LogError(std::string(name) + " has already added.");
         return;
     }
-    gameObject().AddComponent<ShareManager>();
+    go.AddComponent<M>();
 }
+}  // namespace
+
+void FirebaseManager::OnAddShareManager() { AddOnce<ShareManager>(gameObject(), "ShareManager"); }
+void FirebaseManager::OnAddLeaderboardManager() {
+    AddOnce<LeaderboardManager>(gameObject(), "LeaderboardManager");
+}
+void FirebaseManager::OnAddFriendManager() {
+    AddOnce<FriendManager>(gameObject(), "FriendManager");
+}
+void FirebaseManager::OnAddGuildManager() { AddOnce<GuildManager>(gameObject(), "GuildManager"); }

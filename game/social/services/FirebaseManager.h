@@ -34,6 +34,9 @@ public:
 
     // The manager registry: adds the optional manager to this object, once.
     void OnAddShareManager();
+    void OnAddLeaderboardManager();
+    void OnAddFriendManager();
+    void OnAddGuildManager();
 
 private:
     engine::Routine OnChangeDisplayName(std::string newName, std::function<void(bool)> callback);

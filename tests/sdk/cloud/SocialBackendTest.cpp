@@ -78,8 +78,11 @@ TEST_F(SocialBackendTest, APushAppliesTheBoardsAggregation) {
         const char* sorting;
         int expected;
     };
-    const Case cases[] = {{"last", "desc", 4}, {"minimum", "desc", 2}, {"maximum", "desc", 9},
-                          {"sum", "desc", 15}, {"maximum", "asc", 9}};
+    const Case cases[] = {{"last", "desc", 4},
+                          {"minimum", "desc", 2},
+                          {"maximum", "desc", 9},
+                          {"sum", "desc", 15},
+                          {"maximum", "asc", 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.aggregation) + " " + c.sorting);
         const std::string board = std::string("b_") + c.aggregation + c.sorting;
@@ -103,13 +106,14 @@ TEST_F(SocialBackendTest, APushAppliesTheBoardsAggregation) {
 
 TEST_F(SocialBackendTest, RanksNeighboursAndTopListsFollowTheSortingAndTheFilter) {
     Board("week", "last");
-    const std::pair<const char*, int> scores[] = {{"ann", 50}, {"bob", 80}, {"cat", 60},
-                                                  {"dan", 70}};
+    const std::pair<const char*, int> scores[] = {
+        {"ann", 50}, {"bob", 80}, {"cat", 60}, {"dan", 70}};
     for (auto [uid, v] : scores)
         Call(uid, "pushLeaderboardData",
              {{"leaderboardId", "week"},
               {"value", v},
-              {"filterValue", std::string(uid) == "ann" || std::string(uid) == "cat" ? "VN" : "US"}});
+              {"filterValue",
+               std::string(uid) == "ann" || std::string(uid) == "cat" ? "VN" : "US"}});
     struct RankCase {
         const char* caller;
         ordered_json data;
@@ -150,13 +154,13 @@ TEST_F(SocialBackendTest, ATeamEntryIsAlwaysTheCallersOwnTeam) {
     Board("teams", "sum");
     const std::string team = TeamOfTwo();
     // The data cannot name another team: the entry goes to the caller's.
-    ASSERT_TRUE(Call("bob", "pushLeaderboardData",
-                     {{"isGuild", true}, {"uid", "someone-else"}, {"leaderboardId", "teams"},
-                      {"value", 5}})
-                    .ok);
     ASSERT_TRUE(
-        Call("ann", "pushLeaderboardData", {{"isGuild", true}, {"leaderboardId", "teams"}, {"value", 7}})
+        Call("bob", "pushLeaderboardData",
+             {{"isGuild", true}, {"uid", "someone-else"}, {"leaderboardId", "teams"}, {"value", 5}})
             .ok);
+    ASSERT_TRUE(Call("ann", "pushLeaderboardData",
+                     {{"isGuild", true}, {"leaderboardId", "teams"}, {"value", 7}})
+                    .ok);
     auto top = Call("cat", "getTopRanks", {{"leaderboardId", "teams"}, {"filterValue", nullptr}});
     ASSERT_EQ(top.value.size(), 1u);
     EXPECT_EQ(top.value[0]["uid"], team);
@@ -237,8 +241,7 @@ TEST_F(SocialBackendTest, TeamFunctionsCheckTheCallersRoleAndMembership) {
 
 TEST_F(SocialBackendTest, KicksInvitationsHandOversAndLeaving) {
     const std::string team = TeamOfTwo();
-    ASSERT_TRUE(
-        Call("ann", "kickGuildMember", {{"memberId", "bob"}, {"addToBlackList", true}}).ok);
+    ASSERT_TRUE(Call("ann", "kickGuildMember", {{"memberId", "bob"}, {"addToBlackList", true}}).ok);
     EXPECT_EQ(TeamOf("bob"), "");
     EXPECT_EQ(Call("bob", "sendGuildApplication", {{"guildId", team}}).code, "permission-denied");
 
@@ -249,8 +252,7 @@ TEST_F(SocialBackendTest, KicksInvitationsHandOversAndLeaving) {
     EXPECT_EQ(TeamOf("cat"), team);
     EXPECT_TRUE(store().ReadAll("GuildInvitation").empty());
 
-    ASSERT_TRUE(
-        Call("ann", "updateGuildMemberRole", {{"memberId", "cat"}, {"role", "leader"}}).ok);
+    ASSERT_TRUE(Call("ann", "updateGuildMemberRole", {{"memberId", "cat"}, {"role", "leader"}}).ok);
     EXPECT_EQ(Call("ann", "updateGuildInfo", {{"name", "Again"}}).code, "permission-denied");
     ASSERT_TRUE(Call("cat", "leaveGuild", ordered_json::object()).ok);
     json doc = Team(team);

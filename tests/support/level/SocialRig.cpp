@@ -11,7 +11,8 @@ namespace testing_support {
 
 engine::GameObject* CreateSocialServices(bool autoInit) {
     auto* go = engine::GameObject::Create("SocialServices");
-    go->AddComponent<FirebaseManager>()->autoInit = autoInit;
+    auto* firebase = go->AddComponent<FirebaseManager>();
+    firebase->autoInit = autoInit;
     go->AddComponent<FirestoreManager>();
     go->AddComponent<CloudFunctionManager>();
     go->AddComponent<UserManager>();
@@ -19,6 +20,9 @@ engine::GameObject* CreateSocialServices(bool autoInit) {
     go->AddComponent<FacebookManager>();
     go->AddComponent<AppleManager>();
     go->AddComponent<GameCenterManager>();
+    firebase->OnAddLeaderboardManager();
+    firebase->OnAddFriendManager();
+    firebase->OnAddGuildManager();
     return go;
 }
 

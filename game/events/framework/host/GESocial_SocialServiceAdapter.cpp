@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/events/framework/GESocial_CountriesConfig.h"
 #include "game/social/screens/SSSetting.h"
+#include "game/social/services/LeaderboardManager.h"
 #include "game/social/services/UserManager.h"
 
 namespace QVXGameEvent {
@@ -22,18 +23,23 @@ struct Slot {
 };
 Slot& S() { return engine::PerEngine<Slot>(); }
 
-// Until the leaderboard service registers its request, every request fails, so the caller is
-// answered with generated players.
+// A registered request goes first (tests stand one in); else the leaderboard manager asks the
+// backend, whose answer reaches every adapter through its listener event. Without either every
+// request fails, so the caller is answered with generated players.
 void RequestAroundRanks(GESocial_SocialServiceAdapter& adapter, const nlohmann::json& parameters) {
     Slot& slot = S();
     if (slot.request) {
         slot.request(parameters);
         return;
     }
+    if (LeaderboardManager* boards = LeaderboardManager::instance()) {
+        boards->GetAroundRanks(parameters.value("leaderboardId", ""), parameters.value("count", 0),
+                               std::nullopt, parameters.value("filtered", false));
+        return;
+    }
     if (!slot.saidMissing) {
         slot.saidMissing = true;
-        engine::Log::Info(
-            "GESocial_SocialServiceAdapter - LeaderboardManager::GetAroundRanks not built yet");
+        engine::Log::Info("GESocial_SocialServiceAdapter - no leaderboard service");
     }
     adapter.OnGetAroundRanks(true, "no leaderboard service", parameters, nlohmann::json::object());
 }
@@ -87,6 +93,15 @@ void GESocial_SocialServiceAdapter::GetAroundUsers(const std::string& Leaderboar
     _onGetAroundRanksCallBack = std::move(callBack);
     _onGetAroundRanks_num = numberOfUser;
     _pendingParameters = AroundRanksParameters(LeaderboardID, numberOfUser + 1);
+    if (!_listening) {
+        _listening = true;
+        LeaderboardListener::OnGetAroundRanks().AddListener(
+            this, [this](bool failed, std::optional<std::string> error,
+                         nlohmann::ordered_json parameters, CloudValue result) {
+                OnGetAroundRanks(failed, error.value_or(""), nlohmann::json(parameters),
+                                 result ? nlohmann::json(*result) : nlohmann::json::object());
+            });
+    }
     const uint64_t serial = ++_requestSerial;
     engine::Tweens::DelayedCall(this, kAroundRanksTimeoutSeconds, [this, serial] {
         if (serial != _requestSerial || !_onGetAroundRanksCallBack) return;

@@ -42,8 +42,9 @@ public:
     // The parameters of an around-players request as the leaderboard service receives them.
     static nlohmann::json AroundRanksParameters(const std::string& leaderboardId, int count);
 
-    // The leaderboard service's around-players request, registered by the service; it answers
-    // every adapter through OnGetAroundRanks. Without one every request fails at once.
+    // A stand-in for the leaderboard manager's around-players request; it answers every adapter
+    // through OnGetAroundRanks. Without one (and without a leaderboard manager) every request
+    // fails at once.
     using AroundRanksRequest = std::function<void(const nlohmann::json& parameters)>;
     static void SetAroundRanksRequest(AroundRanksRequest request);
 
@@ -54,6 +55,7 @@ private:
     int32_t _onGetAroundRanks_num = 0;
     nlohmann::json _pendingParameters;
     uint64_t _requestSerial = 0;
+    bool _listening = false;  // to the leaderboard manager's around-players answers
 };
 
 }  // namespace QVXGameEvent
