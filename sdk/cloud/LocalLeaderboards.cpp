@@ -131,31 +131,38 @@ FunctionResult Push(const std::string& caller, const ordered_json& data) {
     return Fn::Value({{"success", true}});
 }
 
-FunctionResult GetRank(const std::string& caller, const ordered_json& data) {
+// A rank question: the board, whose entry is asked about, and the entries it ranks among.
+struct Question {
+    std::string subject;
+    std::vector<json> ranked;
+    std::optional<FunctionResult> refusal;
+};
+Question Ask(const std::string& caller, const ordered_json& data) {
     const std::string boardId = data.value("leaderboardId", "");
     auto board = Board(boardId);
-    if (!board) return Fn::Error("not-found", "Leaderboard not found.");
+    if (!board) return {"", {}, Fn::Error("not-found", "Leaderboard not found.")};
     const std::string subject = Subject(caller, data);
-    if (subject.empty()) return Fn::Error("unauthenticated", "sign in first");
-    const auto ranked = Ranked(boardId, *board, FilterOf(boardId, subject, data));
-    return Fn::Value({{"currentRank", RankOf(ranked, subject)}});
+    if (subject.empty()) return {"", {}, Fn::Error("unauthenticated", "sign in first")};
+    return {subject, Ranked(boardId, *board, FilterOf(boardId, subject, data)), std::nullopt};
+}
+
+FunctionResult GetRank(const std::string& caller, const ordered_json& data) {
+    const Question q = Ask(caller, data);
+    if (q.refusal) return *q.refusal;
+    return Fn::Value({{"currentRank", RankOf(q.ranked, q.subject)}});
 }
 
 FunctionResult GetAroundPlayers(const std::string& caller, const ordered_json& data) {
-    const std::string boardId = data.value("leaderboardId", "");
-    auto board = Board(boardId);
-    if (!board) return Fn::Error("not-found", "Leaderboard not found.");
-    const std::string subject = Subject(caller, data);
-    if (subject.empty()) return Fn::Error("unauthenticated", "sign in first");
+    const Question q = Ask(caller, data);
+    if (q.refusal) return *q.refusal;
     const int count = std::max(0, data.value("count", 0));
-    const auto ranked = Ranked(boardId, *board, FilterOf(boardId, subject, data));
-    const int rank = RankOf(ranked, subject);
+    const int rank = RankOf(q.ranked, q.subject);
     ordered_json around = ordered_json::array();
     if (rank >= 0 && count > 0) {
-        const int n = static_cast<int>(ranked.size());
+        const int n = static_cast<int>(q.ranked.size());
         const int to = std::min(n, std::max(0, rank - count / 2) + count);
         for (int i = std::max(0, to - count); i < to; ++i) {
-            ordered_json e = ranked[i];
+            ordered_json e = q.ranked[i];
             e["currentRank"] = i;
             around.push_back(std::move(e));
         }

@@ -8,16 +8,13 @@
 #include "engine/web/Network.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/GameStateTitleDetail.h"
-#include "game/core/StateManager.h"
-#include "game/screens/StateHome.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
 
 void HomeView_LeaderBoardPanel::OnWillPresent() {
     engine::Log::Info("HomeView_LeaderBoardPanel WillPresent");
-    if (StateManager* states = StateManager::I())
-        if (StateHome* home = states->StateHome.get())
-            home->CheckAndPushScoreToLeaderboardIfNeeded(nullptr);
+    // The home screen's score push before showing the boards pushes nothing
+    // (StateHome::CheckAndPushScoreToLeaderboardIfNeeded), so there is nothing to wait for.
     if (title) title->FadeInAnimation(0, true);
     engine::Tweens::DelayedCall(this, 0.2f, [this] {
         OnClickLeaderBoardButton(true);

@@ -16,18 +16,23 @@ std::optional<sdk::DocumentSnapshot> SnapshotFromValue(const ordered_json& value
                                  nlohmann::json(value["data"])};
 }
 
+std::string TextField(const nlohmann::json& doc, const char* key) {
+    auto it = doc.find(key);
+    return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 bool CachedRead::Serve(const ReadAnswer& answer) const {
     if (!cache || !cache->InCaching(key)) return false;
     if (answer) answer(false, std::nullopt, cache->Data->at(key).Data);
     return true;
 }
 
-void CachedRead::Fail(const ReadAnswer& answer, const std::string& text) const {
+namespace {
+void Failed(const ReadAnswer& answer, const std::string& text) {
     Logger::LogError(text);
     if (answer) answer(true, text, nullptr);
 }
 
-namespace {
 // The answer of a read that worked: raised first, saved after, so a handler that empties the
 // cache does not lose this result's entry to its own clearing.
 void Succeed(const std::weak_ptr<CachingManager>& cache, const std::string& key,
@@ -36,6 +41,10 @@ void Succeed(const std::weak_ptr<CachingManager>& cache, const std::string& key,
     if (auto c = cache.lock()) c->Save(key, std::move(value));
 }
 }  // namespace
+
+void CachedRead::Fail(const ReadAnswer& answer, const std::string& text) const {
+    Failed(answer, text);
+}
 
 void CachedRead::Get(const std::string& collection, const std::string& id,
                      ReadAnswer answer) const {

@@ -14,6 +14,9 @@
 nlohmann::ordered_json SnapshotToValue(const sdk::DocumentSnapshot& snapshot);
 std::optional<sdk::DocumentSnapshot> SnapshotFromValue(const nlohmann::ordered_json& value);
 
+// A document's text field, empty when missing or of another kind.
+std::string TextField(const nlohmann::json& doc, const char* key);
+
 // (isFaulted, failure, result)
 using ReadAnswer = std::function<void(bool, const std::optional<std::string>&, const CloudValue&)>;
 

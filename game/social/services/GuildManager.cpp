@@ -16,11 +16,6 @@ struct Events {
 };
 Events& E() { return engine::PerEngine<Events>(); }
 
-std::string Text(const json& doc, const char* key) {
-    auto it = doc.find(key);
-    return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 // An answer raised on the event (reaching only the handlers there at the time).
 ReadAnswer To(GuildEvent& event) {
     return [&event](bool faulted, const std::optional<std::string>& failure,
@@ -46,8 +41,8 @@ ordered_json WithFields(const std::optional<ordered_json>& customFields) {
 MemberInfo MemberInfo::FromValue(const json& value) {
     MemberInfo m;
     if (!value.is_object()) return m;
-    m.uid = Text(value, "uid");
-    m.role = Text(value, "role");
+    m.uid = TextField(value, "uid");
+    m.role = TextField(value, "role");
     if (auto t = Utils::FromDocumentValue(value.value("joinedAt", json()))) m.joinedAt = *t;
     return m;
 }
@@ -55,15 +50,16 @@ MemberInfo MemberInfo::FromValue(const json& value) {
 GuildInfo GuildInfo::FromDocument(const sdk::DocumentSnapshot& doc) {
     GuildInfo g;
     g.id = doc.id;
-    g.name = Text(doc.data, "name");
-    g.description = Text(doc.data, "description");
+    g.name = TextField(doc.data, "name");
+    g.description = TextField(doc.data, "description");
     if (auto it = doc.data.find("members"); it != doc.data.end() && it->is_array())
         for (const json& m : *it) g.members.push_back(MemberInfo::FromValue(m));
     return g;
 }
 
 GuildApplication GuildApplication::FromDocument(const sdk::DocumentSnapshot& doc) {
-    return {doc.id, Text(doc.data, "guildId"), Text(doc.data, "uid"), Text(doc.data, "inviteBy")};
+    return {doc.id, TextField(doc.data, "guildId"), TextField(doc.data, "uid"),
+            TextField(doc.data, "inviteBy")};
 }
 
 GuildEvent& GuildListener::OnSearch() { return E().search; }

@@ -1,14 +1,10 @@
 #include "game/social/services/LeaderboardRecords.h"
 
+#include "game/social/services/CachedReads.h"
 #include "game/social/services/SocialCommon.h"
 
 namespace {
 using nlohmann::json;
-
-std::string Text(const json& doc, const char* key) {
-    auto it = doc.find(key);
-    return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 int32_t Int(const json& doc, const char* key) {
     auto it = doc.find(key);
@@ -26,18 +22,18 @@ int64_t Seconds(const json& doc, const char* key) {
 LeaderboardInfo LeaderboardInfo::FromDocument(const sdk::DocumentSnapshot& doc) {
     LeaderboardInfo r;
     r.id = doc.id;
-    r.name = Text(doc.data, "name");
-    r.aggregation = Text(doc.data, "aggregation");
+    r.name = TextField(doc.data, "name");
+    r.aggregation = TextField(doc.data, "aggregation");
     r.topItemsLimit = Int(doc.data, "topItemsLimit");
-    r.sorting = Text(doc.data, "sorting");
-    r.type = Text(doc.data, "type");
+    r.sorting = TextField(doc.data, "sorting");
+    r.type = TextField(doc.data, "type");
     return r;
 }
 
 SeasonalInfo SeasonalInfo::FromValue(const json& value) {
     SeasonalInfo r;
     if (!value.is_object()) return r;
-    r.lifeCycle = Text(value, "lifeCycle");
+    r.lifeCycle = TextField(value, "lifeCycle");
     r.historyTopCount = Int(value, "historyTopCount");
     return r;
 }
@@ -54,8 +50,8 @@ SeasonalLeaderboardInfo SeasonalLeaderboardInfo::FromDocument(const sdk::Documen
 SeasonalHistory SeasonalHistory::FromDocument(const sdk::DocumentSnapshot& doc) {
     SeasonalHistory r;
     r.id = doc.id;
-    r.leaderboardId = Text(doc.data, "leaderboardId");
-    r.type = Text(doc.data, "type");
+    r.leaderboardId = TextField(doc.data, "leaderboardId");
+    r.type = TextField(doc.data, "type");
     r.seasonal = SeasonalInfo::FromValue(doc.data.value("seasonal", json()));
     r.StartTime = Seconds(doc.data, "startTime");
     r.EndTime = Seconds(doc.data, "endTime");
@@ -66,9 +62,9 @@ SeasonalHistory SeasonalHistory::FromDocument(const sdk::DocumentSnapshot& doc) 
 LeaderboardRank LeaderboardRank::FromDocument(const sdk::DocumentSnapshot& doc) {
     LeaderboardRank r;
     r.id = doc.id;
-    r.leaderboardId = Text(doc.data, "leaderboardId");
-    r.uid = Text(doc.data, "uid");
-    r.filterValue = Text(doc.data, "filterValue");
+    r.leaderboardId = TextField(doc.data, "leaderboardId");
+    r.uid = TextField(doc.data, "uid");
+    r.filterValue = TextField(doc.data, "filterValue");
     r.value = Int(doc.data, "value");
     return r;
 }

@@ -226,7 +226,9 @@ TEST_F(SocialBackendTest, TeamFunctionsCheckTheCallersRoleAndMembership) {
         SCOPED_TRACE(std::string(c.caller) + " " + c.function + " " + c.data.dump());
         auto r = Call(c.caller, c.function, c.data);
         EXPECT_EQ(r.ok, c.ok) << r.code << " " << r.message;
-        if (!r.ok) EXPECT_FALSE(r.message.empty());
+        if (!r.ok) {
+            EXPECT_FALSE(r.message.empty());
+        }
     }
     const json doc = Team(team);
     EXPECT_EQ(doc["name"], "Tilers");
