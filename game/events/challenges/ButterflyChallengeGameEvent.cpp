@@ -2,7 +2,55 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
+#include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+#include "game/core/TimeServerManager.h"
+#include "game/events/challenges/ChallengeProgress.h"
+#include "game/events/framework/GameEventPrefs.h"
+#include "game/events/framework/ui/GameEventUiExtensions.h"
+#include "game/events/framework/ui/RewardData.h"
+
+namespace {
+
+using QVXGameEvent::ButterflyChallenge::UserProgress;
+using QVXGameEvent::DynamicReward::RewardData;
+namespace Prefs = GameEventPrefsExtensions;
+
+const char* const kLog = "Butterfly Challenge - ";
+
+// The pending grant as stored: the checkpoint indexes and the reward lines.
+nlohmann::json PendingToJson(const std::vector<int>& indexes,
+                             const std::vector<RewardData>& lines) {
+    nlohmann::json j{{"checkpoints", indexes}, {"rewards", nlohmann::json::array()}};
+    for (const RewardData& r : lines)
+        j["rewards"].push_back(
+            {{"name", r.RewardName}, {"quantity", r.Quantity}, {"double", r.DoubleCollect}});
+    return j;
+}
+
+bool PendingFromJson(const std::string& text, std::vector<int>& indexes,
+                     std::vector<RewardData>& lines) {
+    const auto j = engine::ParseUntrusted(text);
+    if (!j.is_object() || !j.contains("checkpoints") || !j.contains("rewards")) return false;
+    if (!j["checkpoints"].is_array() || !j["rewards"].is_array()) return false;
+    for (const auto& i : j["checkpoints"])
+        if (i.is_number_integer()) indexes.push_back(i.get<int>());
+    for (const auto& r : j["rewards"]) {
+        if (!r.is_object() || !r.contains("name") || !r["name"].is_string() ||
+            !r.contains("quantity") || !r["quantity"].is_number_integer())
+            continue;
+        lines.emplace_back(r["name"].get<std::string>(), r["quantity"].get<int32_t>(),
+                           r.value("double", false));
+    }
+    return !lines.empty();
+}
+
+}  // namespace
 
 bool ButterflyChallengeGameEvent::IsOwnObjectPath(const std::string& path) const {
     return !path.empty() &&
@@ -10,9 +58,283 @@ bool ButterflyChallengeGameEvent::IsOwnObjectPath(const std::string& path) const
 }
 
 ButterflyChallengeGameEvent* ButterflyChallengeGameEvent::From(QVXGameEvent::GameEvent* event) {
-    if (!event) return nullptr;
-    // The challenge events are not built yet: no event of the hub is this one.
-    engine::Log::Info(
-        "ButterflyChallengeGameEvent - challenge event not built yet; event not recognised");
-    return nullptr;
+    return dynamic_cast<ButterflyChallengeGameEvent*>(event);
+}
+
+const GameEventInfo& ButterflyChallengeGameEvent::GameEventType() const {
+    return *GameEventConstant::BUTTERFLY_CHALLENGE;
+}
+
+void ButterflyChallengeGameEvent::FetchConfig() {
+    engine::Log::Info(kLog, "Fetch Config");
+    _configsFromFirebase = GameEventExtensions::FetchEvents<Config>(this, GameEventType().Id);
+}
+
+const QVXGameEvent::ButterflyChallenge::ConfigData* ButterflyChallengeGameEvent::ConfigData() {
+    if (!_configData) {
+        _configData.emplace();
+        const std::string path = FolderPathExtensions::GetConfigFilePath(*this, "ConfigData");
+        if (auto asset = engine::Resources::Load<engine::TextAsset>(path)) {
+            const auto j = engine::ParseUntrusted(asset->text());
+            if (j.is_object()) _configData->Read(j);
+        }
+    }
+    return &*_configData;
+}
+
+const QVXGameEvent::DynamicReward::GameEventRewardTypeList*
+ButterflyChallengeGameEvent::GameEventRewardTypeList() {
+    return GameEventExtensions::GetGameEventRewardTypeList();
+}
+
+QVXGameEvent::ButterflyChallenge::CheckPointManager*
+ButterflyChallengeGameEvent::CheckPointManager() {
+    auto* track = gameObject().GetComponent<QVXGameEvent::ButterflyChallenge::CheckPointManager>();
+    if (!track)
+        track = gameObject().AddComponent<QVXGameEvent::ButterflyChallenge::CheckPointManager>();
+    return track;
+}
+
+void ButterflyChallengeGameEvent::SetupGameEvent() {
+    if (!TimeServer::TimeServerManager::CheckInitialized()) {
+        _timeServerInit = false;
+        engine::Log::Info("Time Server Manager Is Not Initialized yet");
+        return;
+    }
+    _timeServerInit = true;
+    if (!_configsFromFirebase) {
+        engine::Log::Error(kLog, "Config Fetch From Firebase Is Null");
+        return;
+    }
+    // A theme counts when its butterfly template ships.
+    objectPaths.clear();
+    while (true) {
+        const std::string path = FolderPathExtensions::GetVariantTemplatePath(
+            *this, "Theme" + std::to_string(objectPaths.size()) + "/ThemeObject");
+        if (!engine::Resources::Load<engine::Prefab>(path)) break;
+        objectPaths.push_back(path);
+    }
+    const int themes = static_cast<int>(objectPaths.size());
+    _configHandler.emplace(*_configsFromFirebase, *ConfigData(),
+                           QVXGameEvent::RewardSprites(GameEventRewardTypeList()), themes, this);
+    UserProgress::Init(&*_configData, this);
+    _initialized = true;
+}
+
+void ButterflyChallengeGameEvent::UpdateGameEvent() {
+    if (!_initialized) {
+        engine::Log::Warning(kLog, "Game Event Is Not Initialized Yet");
+        return;
+    }
+    // A grant left open by an earlier run comes first: its season's progress is gone already.
+    ShowPendingRewards();
+    const bool loaded = UserProgress::Load();
+    UserProgress& progress = UserProgress::Instance();
+    auto choice = _configHandler->GetConfigToUse(loaded, progress.ChallengeConfigIndex(),
+                                                 progress.CurrentSeason());
+    if (choice.reset) {
+        if (choice.savedConfig) ClaimAllRemainingRewards(*choice.savedConfig);
+        progress.Clear();
+        progress.Save();
+    }
+    _spawnObjectCount = progress.TempObject();
+    _currentLevel = progress.TempLevel();
+    _currentObjectCountGameEventElement = progress.TempObjectCollectedInLevel();
+
+    auto* track = CheckPointManager();
+    if (choice.config) {
+        const Config& config = *choice.config;
+        const auto& themes = config.Objects ? *config.Objects : std::vector<int32_t>{};
+        int entry = 0;
+        if (config.IsLoop() && !themes.empty())
+            entry = std::max(config.GetCurrentSeason() - 1, 0) % static_cast<int>(themes.size());
+        _themeIndex = themes.empty() ? 0 : std::max(themes[static_cast<size_t>(entry)] - 1, 0);
+        track->Init(GameEventRewardTypeList());
+        track->ProcessCheckPointData(config.Checkpoints ? &*config.Checkpoints : nullptr,
+                                     *_configData);
+        if (!choice.reset)
+            track->SetCheckPointsData(progress.CurrentCheckPointIndex(), progress.CurrentProgress(),
+                                      progress.CheckPointsStatus());
+    }
+    progress.SetData(*track, choice.config ? &*choice.config : nullptr, _spawnObjectCount,
+                     _currentLevel, _currentObjectCountGameEventElement);
+    _configInUse = choice.config;
+    _isEnable = _configInUse && _configInUse->IsDuringChallenge();
+}
+
+void ButterflyChallengeGameEvent::ClaimAllRemainingRewards(const Config& previousConfig) {
+    const auto& status = UserProgress::Instance().CheckPointsStatus();
+    const int count =
+        previousConfig.Checkpoints ? static_cast<int>(previousConfig.Checkpoints->size()) : 0;
+    const std::string& doubleName = ConfigData()->DoubleCollectInfo().AbbreviatedName();
+    std::vector<RewardData> lines;
+    std::vector<int> indexes;
+    for (const auto& s : status) {
+        if (!s.available || s.claimed || s.index < 0 || s.index >= count) continue;
+        for (const auto& reward :
+             (*previousConfig.Checkpoints)[static_cast<size_t>(s.index)].rewardsInPack)
+            lines.emplace_back(reward.type, reward.amount, reward.type == doubleName);
+        indexes.push_back(s.index);
+    }
+    if (lines.empty()) return;
+    // Stored before the progress is cleared, and dropped only once the panel has granted it.
+    Prefs::SetString(Prefs(), kPendingRewardsKey, PendingToJson(indexes, lines).dump());
+    Prefs::ForceSaveToFileNow(Prefs());
+    ShowPendingRewards();
+}
+
+void ButterflyChallengeGameEvent::ShowPendingRewards() {
+    if (_claimingPending || !Prefs::HasKey(Prefs(), kPendingRewardsKey)) return;
+    std::vector<int> indexes;
+    std::vector<RewardData> lines;
+    if (!PendingFromJson(Prefs::GetString(Prefs(), kPendingRewardsKey), indexes, lines)) {
+        Prefs::DeleteKey(Prefs(), kPendingRewardsKey);
+        return;
+    }
+    _claimingPending = true;
+    engine::Ref<ButterflyChallengeGameEvent> self(this);
+    GameEventExtensions::ShowClaimAllReward(this, lines, "", [self, indexes] {
+        if (!self) return;
+        self->_claimingPending = false;
+        Prefs::DeleteKey(self->Prefs(), kPendingRewardsKey);
+        Prefs::ForceSaveToFileNow(self->Prefs());
+        self->TrackClaimCheckPoint(indexes);
+    });
+}
+
+void ButterflyChallengeGameEvent::TrackClaimCheckPoint(const std::vector<int>& indexes) {
+    for (int i : indexes) {
+        engine::Log::Info(kLog, "Tracking Event Open Check Point ", i + 1);
+        const nlohmann::json parameters{{"checkpoint", i + 1}};
+        GameEventExtensions::TrackEvent(this, "gowClaim", &parameters);
+    }
+}
+
+void ButterflyChallengeGameEvent::UpdateCheckPointManager() {
+    UserProgress::Instance().UpdateCheckPointManager(*CheckPointManager());
+}
+
+void ButterflyChallengeGameEvent::EnterHome(int32_t inHomeCount) {
+    if (!_timeServerInit) {
+        SetupGameEvent();
+        UpdateGameEvent();
+    }
+    GameEvent::EnterHome(inHomeCount);
+}
+
+bool ButterflyChallengeGameEvent::CheckAutoShow(int32_t /*inHomeCount*/) {
+    // Blocked once every checkpoint is claimed; the popups that would show are not here.
+    return false;
+}
+
+bool ButterflyChallengeGameEvent::NeedToBackHome() {
+    if (!_isEnable) return false;
+    const auto list = CheckPointManager()->GetAvailableCheckPointsToClaim();
+    return list && !list->empty();
+}
+
+void ButterflyChallengeGameEvent::PlayGame() {
+    _currentObjectCountGameEventElement = 0;
+    if (!_isEnable) return;
+    _currentLevel = GameEventExtensions::GetCurrentLevel(this) + 1;
+    UserProgress& progress = UserProgress::Instance();
+    auto* track = CheckPointManager();
+    const bool online = TimeServer::TimeServerManager::CheckInternetConnection();
+    if (_currentLevel < StartLevel() || track->IsComplete() || !online) {
+        _canShowGameplayIcon = false;
+        _needToHideGameplayIconBecauseClearAll = track->IsComplete();
+        return;
+    }
+    if (_currentLevel == progress.TempLevel()) {
+        _spawnObjectCount = progress.TempObject();
+        _currentObjectCount = _currentObjectCountGameEventElement =
+            progress.TempObjectCollectedInLevel();
+    } else {
+        _spawnObjectCount = engine::Random::Shared().Range(_configData->MinObjectsSpawnPerLevel(),
+                                                           _configData->MaxObjectsSpawnPerLevel());
+        if (_configData->AutoShowForNewInstallOnly() ||
+            Prefs::HasKey(Prefs(), QVXGameEvent::ChallengeConfigData::AutoShowNotification) ||
+            Prefs::HasKey(Prefs(),
+                          QVXGameEvent::ChallengeConfigData::AutoShowNotificationAtStartLevel))
+            progress.UpdateTempData(_spawnObjectCount, _currentLevel, 0);
+        else
+            _spawnObjectCount = 0;
+    }
+    _canShowGameplayIcon = _spawnObjectCount >= 1 && _currentLevel >= StartLevel();
+    _needToHideGameplayIconBecauseClearAll = track->IsComplete();
+}
+
+void ButterflyChallengeGameEvent::GetLevelData(const LevelDataCallback& callback) {
+    engine::Log::Info(kLog, "Get Level Data");
+    if (!callback) return;
+    if (!_isEnable || !_canShowGameplayIcon || !_configInUse) {
+        callback(0, nullptr, 0, 0);
+        return;
+    }
+    _currentLevel = GameEventExtensions::GetCurrentLevel(this) + 1;
+    auto prefab =
+        engine::Resources::Load<engine::Prefab>(FolderPathExtensions::GetVariantTemplatePath(
+            *this, "Theme" + std::to_string(_themeIndex) + "/ThemeObject"));
+    callback(_spawnObjectCount, prefab ? GPoolManager::Template(prefab) : nullptr,
+             _currentObjectCountGameEventElement, _configInUse->NextAppear);
+}
+
+namespace {
+struct MatchHandlers {
+    std::vector<std::function<void(float)>> list;
+};
+}  // namespace
+
+std::vector<std::function<void(float)>>& ButterflyChallengeGameEvent::OnMatchEvent() {
+    // Kept per engine, so a new engine starts without the old one's listeners.
+    return engine::PerEngine<MatchHandlers>().list;
+}
+
+void ButterflyChallengeGameEvent::OnMatch(float delayBeforeAnim) {
+    engine::Log::Info(kLog, "On Match");
+    _currentObjectCount += 1;
+    _currentObjectCountGameEventElement = _currentObjectCount;
+    for (const auto& handler : OnMatchEvent())
+        if (handler) handler(delayBeforeAnim);
+}
+
+void ButterflyChallengeGameEvent::OnMessage(const std::string& handler,
+                                            nlohmann::json& dictionary) {
+    if (handler != "OnMatch") return;
+    const auto it = dictionary.find("delayBeforeAnim");
+    OnMatch(it != dictionary.end() && it->is_number() ? it->get<float>() : 0.0f);
+}
+
+void ButterflyChallengeGameEvent::CompleteLevel(nlohmann::json* /*parameters*/) {
+    if (!_isEnable) return;
+    IncreaseProgress(_currentObjectCount);
+    _currentObjectCount = 0;
+    _spawnObjectCount = 0;
+    UserProgress::Instance().UpdateTempData(0, 0, 0);
+    const std::string key =
+        QVXGameEvent::ButterflyChallenge::ConfigData::CountLevelToShowButterflyOffer;
+    Prefs::SetInt(Prefs(), key, Prefs::GetInt(Prefs(), key) + 1);
+}
+
+void ButterflyChallengeGameEvent::IncreaseProgress(int count) {
+    if (count < 1) return;
+    auto* track = CheckPointManager();
+    if (track->IsComplete()) return;
+    track->IncreaseProgress(count);
+    UpdateCheckPointManager();
+    engine::Log::Warning(kLog, "Progress Increased");
+}
+
+void ButterflyChallengeGameEvent::LevelFail() {
+    if (!_isEnable) return;
+    _currentObjectCount = 0;
+    _currentObjectCountGameEventElement = 0;
+    UserProgress& progress = UserProgress::Instance();
+    progress.UpdateTempData(progress.TempObject(), progress.TempLevel(), 0);
+}
+
+void ButterflyChallengeGameEvent::SaveCurrentGame() {
+    if (!_isEnable) return;
+    UserProgress::Instance().UpdateTempData(_spawnObjectCount, _currentLevel,
+                                            _currentObjectCountGameEventElement);
 }

@@ -1,24 +1,107 @@
 #pragma once
-// The butterfly challenge, as far as a level in play asks of it: its current theme, the start
-// level of the configuration in use and the template of its butterfly object per theme.
+// The butterfly challenge: a live event whose butterflies come out in levels from its start
+// level on (the level side is the butterfly logic); each one collected counts toward a track of
+// checkpoints with several rewards each. A season's config is chosen remotely; at a new season
+// the rewards reached but not claimed in the old one are granted in one claim-all panel.
+//
+// Those rewards are kept as a pending grant in the event's store until the panel has granted
+// them, so closing the app during the claim loses nothing: the next setup offers them again.
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace QVXGameEvent {
-class GameEvent;
-}
+#include "game/core/pool/GPoolManager.h"
+#include "game/events/challenges/ChallengeConfig.h"
+#include "game/events/challenges/ChallengeHooks.h"
+#include "game/events/challenges/CheckPointManager.h"
+#include "game/events/framework/GameEvent.h"
 
-class ButterflyChallengeGameEvent {
+class ButterflyChallengeGameEvent : public QVXGameEvent::GameEvent {
 public:
-    int themeIndex = 0;
-    // The start level of the configuration in use; -1 without one.
-    int StartLevel = -1;
+    using Config = QVXGameEvent::ButterflyChallengeEventConfig;
+    using LevelDataCallback = std::function<void(
+        int objectCount, GPoolManager::Template objectTemplate, int alreadyTaken, int nextAppear)>;
+    static constexpr const char* kPendingRewardsKey = "pending_season_rewards";
+
     // The resource paths of this event's butterfly templates; a saved butterfly is only
     // spawned again from one of these.
     std::vector<std::string> objectPaths;
-
     bool IsOwnObjectPath(const std::string& path) const;
 
     // The butterfly challenge behind an event the hub returned; none when it is another event.
     static ButterflyChallengeGameEvent* From(QVXGameEvent::GameEvent* event);
+
+    // --- the framework's hooks ---
+    const GameEventInfo& GameEventType() const override;
+    void FetchConfig() override;
+    void SetData(const std::string&) override {}
+    std::optional<std::string> GetData() override { return std::nullopt; }
+    void EnterHome(int32_t inHomeCount) override;
+    bool IsEnableInHomeUI() override { return _isEnable; }
+    bool CheckAutoShow(int32_t inHomeCount) override;
+    bool NeedToBackHome() override;
+    void CompleteLevel(nlohmann::json* parameters) override;
+    void LevelFail() override;
+    void PlayGame() override;
+    void SaveCurrentGame() override;
+    void RestorePreviousGame() override { PlayGame(); }
+    void OnMessage(const std::string& handler, nlohmann::json& dictionary) override;
+
+    // --- the level's side ---
+    // The board set-up asks how many butterflies this level has and which one.
+    void GetLevelData(const LevelDataCallback& callback);
+    // One butterfly collected; the counter's hit plays after delayBeforeAnim seconds.
+    void OnMatch(float delayBeforeAnim);
+    // Raised at each collected butterfly with its delay.
+    static std::vector<std::function<void(float)>>& OnMatchEvent();
+
+    // --- what the screens and the delegate read ---
+    // The config's first level; -1 without a config.
+    int StartLevel() const { return _configInUse ? _configInUse->StartLevel : -1; }
+    int ThemeIndex() const { return _themeIndex; }
+    bool CanShowGameplayIcon() const { return _canShowGameplayIcon; }
+    int CurrentObjectCount() const { return _currentObjectCount; }
+    int CurrentObjectCollectedForGameEventElement() const {
+        return _currentObjectCountGameEventElement;
+    }
+    const std::optional<Config>& ConfigInUse() const { return _configInUse; }
+    const QVXGameEvent::ButterflyChallenge::ConfigData* ConfigData();
+    const QVXGameEvent::ThemeData* ThemeData() { return nullptr; }
+    const QVXGameEvent::DynamicReward::GameEventRewardTypeList* GameEventRewardTypeList();
+    QVXGameEvent::ButterflyChallenge::CheckPointManager* CheckPointManager();
+    bool IsEnable() const { return _isEnable; }
+
+    // Records the checkpoint state after claims on the track or in the main popup.
+    void UpdateCheckPointManager();
+    // "gowClaim" per claimed checkpoint, numbered from 1.
+    void TrackClaimCheckPoint(const std::vector<int>& indexes);
+    // The reached, unclaimed rewards of the previous season's config, granted in one panel.
+    void ClaimAllRemainingRewards(const Config& previousConfig);
+
+    // Opens the claim-all panel for the pending grant, if one is stored.
+    void ShowPendingRewards();
+
+    // Setup and config choice; the home entry runs them until network time is ready.
+    void SetupGameEvent();
+    void UpdateGameEvent();
+
+private:
+    void IncreaseProgress(int count);
+    std::optional<QVXGameEvent::ButterflyChallenge::ConfigData> _configData;
+    std::optional<QVXGameEvent::ButterflyChallenge::ConfigHandler> _configHandler;
+    std::optional<std::vector<Config>> _configsFromFirebase;
+    std::optional<Config> _configInUse;
+    int _themeIndex = 0;
+    int _spawnObjectCount = 0;
+    int _currentLevel = 0;
+    int _currentObjectCount = 0;
+    int _currentObjectCountGameEventElement = 0;
+    bool _isEnable = false;
+    bool _canShowGameplayIcon = false;
+    bool _needToHideGameplayIconBecauseClearAll = false;
+    bool _initialized = false;
+    bool _timeServerInit = false;
+    bool _claimingPending = false;
 };

@@ -17,6 +17,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameState.h"
 #include "game/core/StateManager.h"
+#include "game/events/challenges/ButterflyChallengeGameEvent.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/JsonConfigLevelManager.h"
 #include "game/level/content/LocalModelManager.h"
@@ -216,7 +217,12 @@ engine::Routine MainGameModeController::SetupGameEventObjects(TileList /*tiles*/
     // The events answer through OnWeeklyChallengeLevelData and OnWeeklyChallengeTutorial.
     SendGameEventMessage("WeeklyChallenge::GetLevelData");
     RequiredBCObjects = {0, nullptr, 0};
-    SendGameEventMessage("ButterflyChallenge::GetLevelData");
+    if (auto* butterfly = ButterflyChallengeGameEvent::From(
+            GameEventManager::I()->GetGameEvent(GameEventConstant::BUTTERFLY_CHALLENGE)))
+        butterfly->GetLevelData(
+            [this](int count, GPoolManager::Template tmpl, int taken, int nextAppear) {
+                OnButterflyChallengeLevelData(count, std::move(tmpl), taken, nextAppear);
+            });
 
     // Real time, so that a board still spawns while the game stands at time scale 0.
     float timeout = 0.2f;

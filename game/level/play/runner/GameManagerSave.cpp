@@ -386,7 +386,7 @@ bool GameManager::RestoreGame() {
         const SavedLevelRecord::Butterflies& b = data.butterflies;
         const std::string& path = b.path;
         const int theme = b.themeIndex;
-        auto tmpl = theme == butterfly->themeIndex && butterfly->IsOwnObjectPath(path) && loader
+        auto tmpl = theme == butterfly->ThemeIndex() && butterfly->IsOwnObjectPath(path) && loader
                         ? loader->GetLoadedGOFromPath(path)
                         : nullptr;
         if (tmpl) {
