@@ -292,8 +292,7 @@ void LoginManager::OnSignedIn(SignInType type) {
         OnLoginFailed();
         return;
     }
-    engine::Ref<LoginManager> self(this);
-    users->LoadUser([self, type](bool loadSuccess, bool hasUser) {
+    users->LoadUser([type](bool loadSuccess, bool hasUser) {
         UserManager* users = UserManager::instance();
         if (!loadSuccess || !users) {
             Logger::Log("OnSignedIn LoadUser failed.");

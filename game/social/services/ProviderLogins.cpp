@@ -3,6 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/core/Bound.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
@@ -265,17 +266,18 @@ void AppleManager::SignIn(std::function<void(std::optional<AppleCredential>)> on
         if (onSignedIn) onSignedIn(std::nullopt);
         return;
     }
-    engine::Ref<AppleManager> self(this);
+    // The caller hears back even when this manager is gone; only the kept ids need it.
+    auto keep = engine::Bound(this, [this](const sdk::AppleSignInAnswer& answer) {
+        userId = answer.UserId;
+        appleIdToken = answer.IdToken;
+    });
     sdk::LocalAppleSignIn::Shared().SignIn(
-        [self, rawNonce, onSignedIn](std::optional<sdk::AppleSignInAnswer> answer) {
+        [keep, rawNonce, onSignedIn](std::optional<sdk::AppleSignInAnswer> answer) {
             if (!answer) {
                 if (onSignedIn) onSignedIn(std::nullopt);
                 return;
             }
-            if (self) {
-                self->userId = answer->UserId;
-                self->appleIdToken = answer->IdToken;
-            }
+            keep(*answer);
             if (onSignedIn)
                 onSignedIn(AppleCredential{answer->UserId, answer->IdToken, answer->AccessToken,
                                            rawNonce, std::nullopt});
@@ -407,8 +409,10 @@ void FacebookManager::Awake() {
 }
 
 void FacebookManager::LogIn(TokenCallback onLoggedIn) {
-    engine::Ref<FacebookManager> self(this);
-    auto deliver = [self, onLoggedIn](std::optional<sdk::FacebookAccessToken> token) {
+    auto keep = engine::Bound(this, [this](const std::optional<sdk::FacebookAccessToken>& token) {
+        accessToken = token;
+    });
+    auto deliver = [onLoggedIn](std::optional<sdk::FacebookAccessToken> token) {
         if (onLoggedIn)
             onLoggedIn(token);
         else
@@ -421,12 +425,12 @@ void FacebookManager::LogIn(TokenCallback onLoggedIn) {
         return;
     }
     fb.LogInWithReadPermissions(
-        {"public_profile", "email"}, [self, deliver](sdk::FacebookLoginResult r) {
+        {"public_profile", "email"}, [keep, deliver](sdk::FacebookLoginResult r) {
             sdk::IFacebookSdk& fb = sdk::IFacebookSdk::Current();
             if (fb.IsLoggedIn() || (r.Error.empty() && !r.Cancelled)) {
                 Logger::Log("FB: Logged In");
                 auto token = r.AccessToken ? r.AccessToken : fb.CurrentAccessToken();
-                if (self) self->accessToken = token;
+                keep(token);
                 deliver(token);
             } else if (r.Cancelled && r.Error.empty()) {
                 Logger::Log("FB: User cancel");

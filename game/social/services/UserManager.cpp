@@ -1,5 +1,6 @@
 #include "game/social/services/UserManager.h"
 
+#include "engine/core/Bound.h"
 #include "game/social/services/CloudFunctionManager.h"
 #include "game/social/services/FirebaseManager.h"
 #include "game/social/services/FirestoreManager.h"
@@ -38,17 +39,17 @@ void UserManager::LoadUser(std::function<void(bool, bool)> callback) {
         if (callback) callback(false, false);
         return;
     }
-    engine::Ref<UserManager> self(this);
-    store->GetData(kUsersCollection, uid, [self, uid, callback](FirestoreQueryResult r) {
-        if (!self) return;
-        // A load that lands after the account changed says nothing about the current one.
-        if (LoginManager::CurrentUserId() != uid) r.Success = false;
-        if (r.Success && r.DocSnapshot)
-            self->_currentUser = WithoutPendingTimes(r.DocSnapshot->data);
-        else
-            self->_currentUser.reset();
-        if (callback) callback(r.Success, r.Success && r.DocSnapshot.has_value());
-    });
+    store->GetData(kUsersCollection, uid,
+                   engine::Bound(this, [this, uid, callback](FirestoreQueryResult r) {
+                       // A load that lands after the account changed says nothing about the
+                       // current one.
+                       if (LoginManager::CurrentUserId() != uid) r.Success = false;
+                       if (r.Success && r.DocSnapshot)
+                           _currentUser = WithoutPendingTimes(r.DocSnapshot->data);
+                       else
+                           _currentUser.reset();
+                       if (callback) callback(r.Success, r.Success && r.DocSnapshot.has_value());
+                   }));
 }
 
 void UserManager::UpdateProfile(const json& data, std::function<void(bool)> callback) {
@@ -65,27 +66,28 @@ void UserManager::UpdateProfile(const json& data, std::function<void(bool)> call
         report(false);
         return;
     }
-    engine::Ref<UserManager> self(this);
     const json copy = data;
-    store->UpdateData(
-        kUsersCollection, uid, copy, [self, uid, copy, report](FirestoreQueryResult r) {
-            if (!r.Success) {
-                report(false);
-                return;
-            }
-            if (self && LoginManager::CurrentUserId() == uid) {
-                if (!self->_currentUser) self->_currentUser = json::object();
-                sdk::document::Merge(*self->_currentUser, copy, nullptr);
-            }
-            auto name = copy.find("displayName");
-            FirebaseManager* firebase = FirebaseManager::instance();
-            if (name != copy.end() && firebase) {
-                firebase->ChangeDisplayName(
-                    name->is_string() ? name->get<std::string>() : name->dump(), report);
-                return;
-            }
-            report(true);
-        });
+    // The caller hears back even when this manager is gone; only the local copy needs it.
+    auto keep = engine::Bound(this, [this, uid, copy] {
+        if (LoginManager::CurrentUserId() != uid) return;
+        if (!_currentUser) _currentUser = json::object();
+        sdk::document::Merge(*_currentUser, copy, nullptr);
+    });
+    store->UpdateData(kUsersCollection, uid, copy, [keep, copy, report](FirestoreQueryResult r) {
+        if (!r.Success) {
+            report(false);
+            return;
+        }
+        keep();
+        auto name = copy.find("displayName");
+        FirebaseManager* firebase = FirebaseManager::instance();
+        if (name != copy.end() && firebase) {
+            firebase->ChangeDisplayName(name->is_string() ? name->get<std::string>() : name->dump(),
+                                        report);
+            return;
+        }
+        report(true);
+    });
 }
 
 void UserManager::GetUserInfo(SignInType type, const std::string& providerId,

@@ -12,6 +12,7 @@
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/ProviderLogins.h"
 #include "game/social/services/SocialCommon.h"
+#include "game/social/services/SocialServicesSettings.h"
 #include "game/social/services/UserManager.h"
 #include "sdk/cloud/CloudControl.h"
 #include "sdk/cloud/LocalCloudAuth.h"
@@ -371,6 +372,97 @@ TEST_F(SignInTest, FacebookRequestsAndTheApplePieces) {
     EXPECT_EQ(apple.GetFullName(), "Dr Annie Jr");
     apple.FullName = PersonName{"", "", "", "Dr", "", ""};
     EXPECT_EQ(apple.GetFullName(), "");
+}
+
+TEST_F(SignInTest, AppleAndGameCenterSignInWhenTheirPlatformsAnswer) {
+    struct Case {
+        SignInType type;
+        const char* field;
+        const char* providerUid;
+        const char* storedType;
+    };
+    const Case cases[] = {{SignInType::Apple, "appleUserId", "apple-001", "Apple"},
+                          {SignInType::GameCenter, "gamecenterUserId", "G:42", "GameCenter"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedType);
+        // Unscripted, neither platform has a player: the sign-in fails.
+        events.clear();
+        login->SignIn(c.type, std::nullopt);
+        Step(6);
+        EXPECT_EQ(events, std::vector<std::string>{"loggedIn false"});
+        EXPECT_FALSE(LoginManager::IsLoggedIn());
+
+        sdk::LocalAppleSignIn::Shared().Script(
+            sdk::AppleSignInAnswer{"apple-001", "apple-id-token", "apple-access"});
+        sdk::LocalSocialPlatform::Shared().Script(
+            sdk::LocalPlayerProfile{"Ann", "G:42", "L:7", true});
+        events.clear();
+        ClearLog();
+        // With the services' info log on, the sign-in says who signed in, never the flag.
+        ASSERT_NE(SocialServicesScriptable::I(), nullptr);
+        SocialServicesScriptable::I()->EnableInfoLog = true;
+        login->SignIn(c.type, std::nullopt);
+        Step(10);
+        SocialServicesScriptable::I()->EnableInfoLog = false;
+        if (c.type == SignInType::GameCenter)
+            EXPECT_TRUE(Logged("GameCenter signIn: Username: Ann"));
+        EXPECT_EQ(events, std::vector<std::string>{"loggedIn true"});
+        const std::string uid = LoginManager::CurrentUserId();
+        ASSERT_FALSE(uid.empty());
+        EXPECT_EQ(Doc(uid).value(c.field, ""), c.providerUid);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(kTypeKey), c.storedType);
+        for (const auto& line : LogLines()) {
+            EXPECT_EQ(line.find("nderage"), std::string::npos) << line;
+            EXPECT_EQ(line.find("apple-id-token"), std::string::npos) << line;
+        }
+        LoginManager::SignOut();
+        sdk::LocalAppleSignIn::Shared().Script(std::nullopt);
+        sdk::LocalSocialPlatform::Shared().Script(std::nullopt);
+    }
+}
+
+TEST_F(SignInTest, AFacebookSdkThatFailsToStartAndGraphErrors) {
+    auto& fb = sdk::LocalFacebookSdk::Shared();
+    EXPECT_EQ(fb.activations(), 1);  // a started SDK counts the app's activation
+    // A relaunch whose SDK start fails: no activation.
+    Restart();
+    sdk::LocalFacebookSdk::Shared().SetInitOk(false);
+    testing_support::CreateSocialServices();
+    Step(3);
+    auto& failed = sdk::LocalFacebookSdk::Shared();
+    EXPECT_FALSE(failed.IsInitialized());
+    EXPECT_EQ(failed.activations(), 0);
+
+    FacebookManager* facebook = FacebookManager::instance();
+    ASSERT_NE(facebook, nullptr);
+    std::vector<std::string> seen;
+    FacebookListener::OnFetchUserProfile().AddListener(
+        [&](bool ok, const std::optional<json>& profile) {
+            seen.push_back(std::string("profile ") + (ok ? "ok" : "failed") +
+                           (profile ? " " + profile->value("name", "") : ""));
+        });
+    FacebookListener::OnFetchAvatar().AddListener(
+        [&](bool ok, const std::string& id, const std::shared_ptr<engine::Sprite>& picture) {
+            seen.push_back("avatar " + id + (ok && picture ? " ok" : " failed"));
+        });
+    facebook->FetchUserProfile(std::nullopt);  // nobody logged in: no request
+    EXPECT_EQ(seen, std::vector<std::string>{"profile failed"});
+    EXPECT_TRUE(failed.graphPaths().empty());
+
+    facebook->LogIn(nullptr);
+    Step(3);
+    failed.ScriptGraph("/me?fields=id,name", sdk::FacebookGraphResult{true, "", {}, false});
+    sdk::FacebookGraphResult picture;
+    picture.HasPicture = true;
+    failed.ScriptGraph("/5/picture?type=large&width=8&height=8", picture);
+    seen.clear();
+    facebook->FetchUserProfile(std::nullopt);                   // cancelled
+    facebook->FetchUserProfile(std::vector<std::string>{"x"});  // an error: no such path
+    facebook->FetchAvatar("6", 8, 8);                           // an error
+    facebook->FetchAvatar("5", 8, 8);
+    Step(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"profile failed", "profile failed", "avatar 6 failed",
+                                              "avatar 5 ok"}));
 }
 
 }  // namespace
