@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -87,6 +88,10 @@ struct Face {
     uint32_t order;  // keeps equal depths in scene order
     SDL_Texture* texture;
     SDL_Vertex v[4];
+    Vec3 cam[4];          // the corners in camera space
+    bool opaque = false;  // paints every pixel it covers over whatever was there
+    // The parts of it still to draw: a range of cellVerts, four a cell.
+    uint32_t firstCell = 0, cells = 0;
 };
 
 struct CachedText {
@@ -128,6 +133,8 @@ struct Renderer::Impl {
     int64_t frame = 0;
     int faces = 0, graphics = 0;
     std::vector<Face> faceList;
+    Coverage coverage;
+    std::vector<SDL_Vertex> cellVerts;
     std::vector<const Camera*> drawnCameras;  // this frame's screen cameras so far
     std::vector<SDL_Vertex> batchVerts;
     std::vector<Vec2> polygonScratch;
@@ -326,14 +333,16 @@ struct Renderer::Impl {
                 if (textured && m.pictureOnly && !withPicture) continue;
                 float light = Shade(normal, r);
                 Color lit{color.r * light, color.g * light, color.b * light, color.a};
-                Face out{farthest, mid, order++, nullptr, {}};
+                Face out{farthest, mid, order++, nullptr, {}, {}, color.a >= 1};
                 for (int k = 0; k < 4; ++k) {
                     out.v[k].position = view.Project(cam[idx[k]]);
                     out.v[k].color = ToSdl(lit);
                     out.v[k].tex_coord = {kU[k], kV[k]};
+                    out.cam[k] = cam[idx[k]];
                 }
                 if (withPicture && m.pictureOnly) {
                     out.texture = Texture(m.texture);
+                    out.opaque = false;
                     for (SDL_Vertex& v : out.v) v.color = ToSdl({light, light, light, color.a});
                     faceList.push_back(out);
                 } else if (withPicture && color.a >= 1) {
@@ -344,6 +353,7 @@ struct Renderer::Impl {
                 } else if (withPicture) {
                     // A see-through face: its colour, then the picture over it, lit the same
                     // way. Same keys, so the picture draws right after the face.
+                    out.opaque = false;
                     faceList.push_back(out);
                     out.order = order++;
                     out.texture = Texture(m.texture);
@@ -431,16 +441,99 @@ struct Renderer::Impl {
             if (a.mid != b.mid) return a.mid > b.mid;
             return a.order < b.order;
         });
+        CutHidden(view);
+        // Opaque colour faces go unblended: the software renderer fills them several times
+        // faster than blended ones, to the same pixels.
+        SDL_BlendMode was = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(target, &was);
         SDL_Texture* current = nullptr;
+        bool currentOpaque = false;
+        int drawn = 0;
         for (const Face& f : faceList) {
-            if (f.texture != current) {
+            if (!f.cells) continue;
+            if (f.texture != current || (!f.texture && f.opaque != currentOpaque)) {
                 Flush(current);
                 current = f.texture;
+                currentOpaque = f.opaque;
+                if (!current)
+                    SDL_SetRenderDrawBlendMode(target,
+                                               f.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             }
-            AddQuad(f.v);
+            for (uint32_t c = 0; c < f.cells; ++c) AddQuad(&cellVerts[(f.firstCell + c) * 4]);
+            ++drawn;
         }
         Flush(current);
-        faces = (clear ? 0 : faces) + static_cast<int>(faceList.size());
+        SDL_SetRenderDrawBlendMode(target, was);
+        faces = (clear ? 0 : faces) + drawn;
+    }
+
+    // Cuts each face into cells of about kCell pixels and keeps the cells that nearer opaque
+    // faces do not paint over entirely and that lie on the picture: the software renderer's
+    // cost is in the pixels it fills, and a pile hides most of its lower tiles. Walks near to
+    // far, so only faces drawn later count as cover. Cells also keep each face's picture
+    // closer to its perspective than two triangles would.
+    void CutHidden(const View& view) {
+        constexpr float kCell = 24;  // pixels
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(target, &sx, &sy);
+        coverage.Reset(static_cast<int>(std::lround(view.width * sx)),
+                       static_cast<int>(std::lround(view.height * sy)));
+        cellVerts.clear();
+        auto pixels = [&](SDL_FPoint p) { return Vec2{p.x * sx, p.y * sy}; };
+        for (auto f = faceList.rbegin(); f != faceList.rend(); ++f) {
+            Vec2 corners[4];
+            for (int k = 0; k < 4; ++k) corners[k] = pixels(f->v[k].position);
+            f->firstCell = static_cast<uint32_t>(cellVerts.size() / 4);
+            f->cells = 0;
+            if (coverage.Hidden(corners)) continue;
+            auto length = [](Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); };
+            const float wide = std::max(length(corners[0], corners[1]),
+                                        length(corners[3], corners[2])),
+                        tall = std::max(length(corners[1], corners[2]),
+                                        length(corners[0], corners[3]));
+            // Only opaque faces are cut: SDL's software renderer can leave a line of pixels
+            // between two triangles that meet on a long edge, so cells overlap by a pixel,
+            // which a see-through face would show as a darker line.
+            const int across =
+                f->opaque ? std::clamp(static_cast<int>(std::ceil(wide / kCell)), 1, 32) : 1;
+            const int down =
+                f->opaque ? std::clamp(static_cast<int>(std::ceil(tall / kCell)), 1, 32) : 1;
+            const float overlapU =
+                            across > 1 ? static_cast<float>(across) / std::max(wide, 1.0f) : 0,
+                        overlapV = down > 1 ? static_cast<float>(down) / std::max(tall, 1.0f) : 0;
+            // Corners 0..3 sit at (u, v) = (0,0) (1,0) (1,1) (0,1); a face is a parallelogram.
+            // (i, j) is a grid point in cells, widened by a pixel's overlap.
+            auto point = [&](float i, float j) {
+                const float u = std::clamp(i / static_cast<float>(across), 0.0f, 1.0f),
+                            v = std::clamp(j / static_cast<float>(down), 0.0f, 1.0f);
+                SDL_Vertex out = f->v[0];
+                const Vec3 c =
+                    f->cam[0] + (f->cam[1] - f->cam[0]) * u + (f->cam[3] - f->cam[0]) * v;
+                out.position = view.Project(c);
+                out.tex_coord = {u, v};
+                return out;
+            };
+            for (int j = 0; j < down; ++j)
+                for (int i = 0; i < across; ++i) {
+                    SDL_Vertex cell[4];
+                    if (across == 1 && down == 1)
+                        std::copy(f->v, f->v + 4, cell);
+                    else {
+                        const float i0 = static_cast<float>(i) - overlapU,
+                                    i1 = static_cast<float>(i + 1) + overlapU,
+                                    j0 = static_cast<float>(j) - overlapV,
+                                    j1 = static_cast<float>(j + 1) + overlapV;
+                        cell[0] = point(i0, j0), cell[1] = point(i1, j0);
+                        cell[2] = point(i1, j1), cell[3] = point(i0, j1);
+                    }
+                    Vec2 at[4];
+                    for (int k = 0; k < 4; ++k) at[k] = pixels(cell[k].position);
+                    if (coverage.Hidden(at)) continue;
+                    cellVerts.insert(cellVerts.end(), cell, cell + 4);
+                    ++f->cells;
+                }
+            if (f->opaque) coverage.Cover(corners);
+        }
     }
 
     // ---- UI ----

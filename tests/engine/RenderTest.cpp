@@ -212,6 +212,64 @@ TEST_F(RenderTest, HiddenBoxesAreNotDrawn) {
     EXPECT_TRUE(Near(At(TopFace(*culled), 0.5f, 0.5f), Bytes(kPlane)));
 }
 
+// Faces that nearer opaque faces paint over, or that lie off the picture, are left out; what
+// shows stays the same.
+TEST_F(RenderTest, FacesPaintedOverOrOffThePictureAreLeftOut) {
+    const Color kCover{1, 0, 0, 1}, kLower{0, 1, 0, 1}, kBoth{0.5f, 0.5f, 0, 1};
+    struct Seen {
+        Vec2 uv;  // on the lower box's top face
+        Color color;
+    };
+    const struct {
+        const char* name;
+        Vec3 lowerAt;
+        float coverAlpha;
+        bool lowerDrawn;
+        std::vector<Seen> seen;
+    } cases[] = {
+        {"under an opaque box", {0, 0.4f, 0}, 1, false, {{{0.5f, 0.5f}, kCover}}},
+        {"half out from under it",
+         {1.0f, 0.4f, 0},
+         1,
+         true,
+         {{{0.9f, 0.5f}, kLower}, {{0.1f, 0.5f}, kCover}}},
+        {"under a see-through box", {0, 0.4f, 0}, 0.5f, true, {{{0.5f, 0.5f}, kBoth}}},
+        {"off the picture", {40, 0.4f, 0}, 1, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRenderer* board = Plane();
+        MeshRenderer* cover =
+            Box("Cover", {0, 1.5f, 0}, {2, 0.6f, 2}, {kCover.r, kCover.g, kCover.b, c.coverAlpha});
+        Step();
+        const int without = window->renderer().facesDrawn();
+        MeshRenderer* lower = Box("Lower", c.lowerAt, {0.8f, 0.6f, 0.8f}, kLower);
+        Step();
+        const int with = window->renderer().facesDrawn();
+        EXPECT_EQ(with > without, c.lowerDrawn) << without << " faces, then " << with;
+        const Rect r = TopFace(*lower);
+        for (const Seen& s : c.seen)
+            EXPECT_TRUE(Near(At(r, s.uv.x, s.uv.y), Bytes(s.color))) << s.uv.x << ", " << s.uv.y;
+        for (MeshRenderer* m : {board, cover, lower})
+            GameObject::DestroyImmediate(&m->gameObject());
+    }
+}
+
+// A large face goes to the renderer in cells; they meet without a line of other pixels.
+TEST_F(RenderTest, LargeFaceShowsNoSeamsBetweenItsCells) {
+    MeshRenderer* board = Box("Board", {0, 0, 0}, {4, 0.2f, 4}, kPlane);
+    Step();
+    const Rect r = TopFace(*board);
+    ASSERT_GT(r.width, 100);
+    const Rgba8 middle = At(r, 0.5f, 0.5f);
+    int off = 0;
+    for (float u = 0.3f; u <= 0.7f; u += 0.5f / r.width)
+        for (float v : {0.4f, 0.5f, 0.6f}) off += !Near(At(r, u, v), middle, 4);
+    for (float v = 0.3f; v <= 0.7f; v += 0.5f / r.height)
+        for (float u : {0.4f, 0.5f, 0.6f}) off += !Near(At(r, u, v), middle, 4);
+    EXPECT_EQ(off, 0);
+}
+
 TEST_F(RenderTest, BoxFaceShowsItsPictureOverItsColour) {
     // The generated panel: near-white, with transparent rounded corners.
     MeshRenderer* pictured = Box("Pictured", {-1.1f, 0.4f, 0}, {2, 0.6f, 2}, {0, 1, 0, 1});
