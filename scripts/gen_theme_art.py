@@ -210,7 +210,7 @@ def piece_frame(index):
 def cover():
     from PIL import Image, ImageDraw
     w, h = W // 3, H // 3
-    im = Image.new("RGBA", (w, h), (40, 34, 70, 235))
+    im = Image.new("RGBA", (w, h), (40, 34, 70, 250))
     d = ImageDraw.Draw(im)
     d.rectangle((0, 0, w - 1, h - 1), outline=(255, 255, 255, 90), width=2)
     icon = emoji_art.fitted(emoji_art.emoji_text("1F9E9"), 96, 4)

@@ -27,7 +27,8 @@ namespace {
 
 using L = LevelEndLayout;
 constexpr engine::Vec2 kCardSize{440, 700};
-constexpr engine::Vec2 kCardPicture{360, 540};  // the pictures' 9:16 at card size
+constexpr engine::Vec2 kCardPicture{340, 500};
+const engine::Color kCardText{0.33f, 0.2f, 0.55f, 1};
 const engine::Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
 
 int DisplayedLevel() { return GameData::GetCurrentLevel() + 1; }
@@ -183,20 +184,21 @@ std::shared_ptr<engine::Prefab> ThemeItemUI::Template() {
             });
             engine::Transform& t = root.transform();
 
-            engine::GameObject* frame = UiLayout::Create("FrameLine", t, {0.5f, 0.5f}, {0, 40},
+            engine::GameObject* frame = UiLayout::Create("FrameLine", t, {0.5f, 0.5f}, {0, 20},
                                                          kCardPicture + engine::Vec2{16, 16});
             card->frameLine = UiLayout::Picture(*frame, "");
             card->frameLine->flatColour = true;
             engine::GameObject* picture =
-                UiLayout::Create("Background", t, {0.5f, 0.5f}, {0, 40}, kCardPicture);
+                UiLayout::Create("Background", t, {0.5f, 0.5f}, {0, 20}, kCardPicture);
             card->backgroundImage = UiLayout::Picture(*picture, "");
             card->backgroundMask = picture->AddComponent<engine::ui::RectMask2D>();
             card->themePieceUI = ThemePieceUI::Build(*picture);
 
-            card->titleImage = L::Picture(t, "TitleImage", "", {0, 300}, {380, 90});
-            card->titleText = L::Label(t, "TitleText", "", {0, 300}, {400, 70}, 44);
+            card->titleImage = L::Picture(t, "TitleImage", "", {0, 310}, {380, 70});
+            card->titleText = L::Label(t, "TitleText", "", {0, 310}, {400, 60}, 40);
+            card->titleText->color = kCardText;
 
-            engine::GameObject* progress = L::Panel(t, "RewardProgress", {0, -290}, {400, 90});
+            engine::GameObject* progress = L::Panel(t, "RewardProgress", {0, -292}, {400, 90});
             engine::ui::Image* back = L::Picture(progress->transform(), "Back",
                                                  "Sprites/UI/progress_back", {-40, 0}, {300, 50});
             (void)back;
@@ -209,7 +211,7 @@ std::shared_ptr<engine::Prefab> ThemeItemUI::Template() {
                 L::Label(progress->transform(), "RewardAmount", "", {150, -34}, {120, 40}, 28);
             card->rewardProgress = progress;
 
-            engine::GameObject* locked = L::Panel(t, "LockedStatus", {0, 40}, {400, 300});
+            engine::GameObject* locked = L::Panel(t, "LockedStatus", {0, 20}, {400, 300});
             engine::ui::Image* lock =
                 L::Picture(locked->transform(), "IconLock", "Sprites/UI/lock", {0, 50}, {140, 140});
             card->iconLock = lock->gameObject().rectTransform();
@@ -217,14 +219,14 @@ std::shared_ptr<engine::Prefab> ThemeItemUI::Template() {
                 L::Label(locked->transform(), "LockedText", "", {0, -70}, {400, 60}, 40);
             card->lockedStatus = locked;
 
-            card->openBtn = &L::Button(t, "OpenBtn", "Open", {0, -290}, {300, 100}, [self] {
+            card->openBtn = &L::Button(t, "OpenBtn", "Open", {0, -292}, {300, 100}, [self] {
                                  if (self) self->OnOpenBtnClick();
                              })->gameObject();
-            card->selectBtn = &L::Button(t, "SelectBtn", "Select", {0, -290}, {300, 100}, [self] {
+            card->selectBtn = &L::Button(t, "SelectBtn", "Select", {0, -292}, {300, 100}, [self] {
                                    if (self) self->OnSelectBtnClick();
                                })->gameObject();
-            engine::GameObject* inUse = L::Panel(t, "InUseStatus", {0, -290}, {300, 100});
-            L::Label(inUse->transform(), "Text", "In use", {0, 0}, {300, 80}, 42);
+            engine::GameObject* inUse = L::Panel(t, "InUseStatus", {0, -292}, {300, 100});
+            L::Label(inUse->transform(), "Text", "In use", {0, 0}, {300, 80}, 42)->color = kCardText;
             card->inUseStatus = inUse;
         },
         true);
@@ -263,6 +265,8 @@ void ThemeItemManager::SpawnThemeItemUI() {
     for (int i = 0; i < themes->ThemeCount(); ++i) {
         engine::GameObject* go = engine::GameObject::Instantiate(
             *themeItemTemplate, contentParent ? &contentParent->transform() : &transform());
+        // Named by its theme, so each card can be found.
+        go->SetName("ThemeItem" + std::to_string(i));
         auto* card = go->GetComponent<ThemeItemUI>();
         const Collection::ThemeItemUIData* ui = themeUIDataList.At(i);
         const Collection::ThemeItemUIData none;
@@ -314,12 +318,12 @@ void ThemeItemManager::RegisterTemplates() {
 ThemeItemManager* ThemeItemManager::Build(engine::GameObject& page) {
     RegisterTemplates();
     engine::GameObject* root =
-        UiLayout::Create("ThemeCollection", page.transform(), {0.5f, 0.5f}, {0, -60}, {1000, 1300});
+        UiLayout::Create("ThemeCollection", page.transform(), {0.5f, 0.5f}, {0, -10}, {1000, 1220});
     auto* manager = root->AddComponent<ThemeItemManager>();
     manager->themeItemTemplate = ThemeItemUI::Template();
 
     engine::GameObject* view =
-        UiLayout::Create("Scroll", root->transform(), {0.5f, 0.5f}, {}, {1000, 1300});
+        UiLayout::Create("Scroll", root->transform(), {0.5f, 0.5f}, {}, {1000, 1220});
     view->AddComponent<engine::ui::RectMask2D>();
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->horizontal = false;

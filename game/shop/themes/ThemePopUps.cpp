@@ -41,6 +41,14 @@ engine::GameObject* FullScreen(engine::GameObject& root, const std::string& name
     return go;
 }
 
+// A popup's root covers its parent (the collection page).
+void Stretch(engine::GameObject& root) {
+    engine::RectTransform* rt = root.rectTransform();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->SetSizeDelta({0, 0});
+}
+
 }  // namespace
 
 void ShowRewardPreview(engine::ui::Image* icon, engine::ui::Text* amount,
@@ -64,6 +72,9 @@ void ShowRewardPreview(engine::ui::Image* icon, engine::ui::Text* amount,
 void ThemeDetailPopUp::OnEnter(const engine::ui::Sprite& sprite, int themeIndex, bool animate) {
     if (themeBackground) themeBackground->sprite = sprite;
     InitUI(themeIndex);
+    if (const ThemeCollectionManager* themes = ThemeCollectionManager::I(); themes && title)
+        if (const Collection::ThemeItemUIData* ui = themes->UIData(themeIndex))
+            title->UpdateTitle(ui->ThemeTitle);
     if (title) title->FadeInAnimation(0, true);
     if (!panelRectTransform) return;
     engine::Transform& panel = panelRectTransform->transform();
@@ -111,6 +122,7 @@ void ThemeDetailPopUp::OnExit(bool animate) {
 }
 
 void ThemeDetailPopUp::Build(engine::GameObject& root) {
+    Stretch(root);
     auto* popup = root.AddComponent<ThemeDetailPopUp>();
     engine::Ref<ThemeDetailPopUp> self(popup);
     engine::GameObject* dim = FullScreen(root, "Overlay");
@@ -185,6 +197,7 @@ void ThemeInfoPopUp::OnExit() {
 }
 
 void ThemeInfoPopUp::Build(engine::GameObject& root) {
+    Stretch(root);
     auto* popup = root.AddComponent<ThemeInfoPopUp>();
     engine::Ref<ThemeInfoPopUp> self(popup);
     engine::GameObject* dim = FullScreen(root, "Overlay");
@@ -202,16 +215,23 @@ void ThemeInfoPopUp::Build(engine::GameObject& root) {
         float y;
     };
     const Step steps[] = {
-        {"Sprites/UI/chest", "Open chests to find theme pieces", 480},
-        {"Sprites/Theme/piece_4", "Collect all 9 pieces of a theme", 0},
+        {"Sprites/UI/chest", "Open chests to find theme pieces", 500},
+        {"", "Collect all 9 pieces of a theme", 80},
         {"Sprites/Tournament/gift_box", "Complete it to win rewards and use it as your background",
-         -480},
+         -340},
     };
     int k = 0;
     for (const Step& step : steps) {
         engine::GameObject* row = UiLayout::Create("Step" + std::to_string(k++), root.transform(),
                                                    {0.5f, 0.5f}, {0, step.y}, {900, 400});
-        L::Picture(row->transform(), "Picture", step.picture, {0, 60}, {220, 220});
+        if (*step.picture) {
+            L::Picture(row->transform(), "Picture", step.picture, {0, 60}, {220, 220});
+        } else {
+            // A piece of the first theme over its part of the picture.
+            ThemePieceRewardUI* piece =
+                ThemePieceRewardUI::Build(row->transform(), "Piece", {0, 40});
+            piece->InitUI(0, 4, 0.8f);
+        }
         L::Label(row->transform(), "Text", step.text, {0, -130}, {900, 110}, 44);
         // The row's own clear image is what pops in, with its picture and text.
         engine::ui::Image* pop = UiLayout::Picture(*row, "");
