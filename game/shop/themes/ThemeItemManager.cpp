@@ -226,7 +226,8 @@ std::shared_ptr<engine::Prefab> ThemeItemUI::Template() {
                                    if (self) self->OnSelectBtnClick();
                                })->gameObject();
             engine::GameObject* inUse = L::Panel(t, "InUseStatus", {0, -292}, {300, 100});
-            L::Label(inUse->transform(), "Text", "In use", {0, 0}, {300, 80}, 42)->color = kCardText;
+            L::Label(inUse->transform(), "Text", "In use", {0, 0}, {300, 80}, 42)->color =
+                kCardText;
             card->inUseStatus = inUse;
         },
         true);
