@@ -121,6 +121,16 @@ std::vector<std::pair<std::string, nlohmann::json>> CloudDatabase::List(const st
     return out;
 }
 
+bool CloudDatabase::Clear(const std::string& space) {
+    if (!Open()) return false;
+    Statement s(db_->db, "DELETE FROM records WHERE space = ?1");
+    if (!s.ok()) return false;
+    s.Text(1, space);
+    if (s.Step() != SQLITE_DONE) return false;
+    ++commits_;
+    return true;
+}
+
 bool CloudDatabase::Put(const std::string& space, const std::string& group, const std::string& key,
                         const nlohmann::json& value) {
     return Update(space, group, key, [&](std::optional<nlohmann::json>& v) {

@@ -32,6 +32,8 @@ public:
     // Every record of a group, by key.
     std::vector<std::pair<std::string, nlohmann::json>> List(const std::string& space,
                                                              const std::string& group);
+    // Removes every record of a space (one statement, so all or nothing).
+    bool Clear(const std::string& space);
     // Reads, changes and writes one record in one transaction: change gets the stored value
     // (none when missing) and answers false to leave it; a value set to none removes it.
     bool Update(const std::string& space, const std::string& group, const std::string& key,

@@ -46,6 +46,9 @@ public:
     virtual int Listen(const std::string& collection, const std::vector<QueryStep>& steps,
                        std::function<void(QueryResult)> onResult) = 0;
     virtual void StopListening(int registration) = 0;
+    // Offline persistence: on, the device keeps the documents it has read and answers reads
+    // from them while offline; off, offline reads fail.
+    virtual void SetPersistence(bool enabled) = 0;
 
     static IDocumentStore& Current();
     static void Install(std::shared_ptr<IDocumentStore> store);

@@ -14,6 +14,13 @@ namespace {
 
 using Slot = ServiceSlot<IDocumentStore, LocalDocumentStore>;
 constexpr const char* kSpace = "doc";
+// The device's own copies of documents it has read (offline persistence).
+constexpr const char* kDeviceCache = "deviceCache";
+
+// A read that finds the service unreachable (not one failed on purpose) may use the cache.
+bool Unreachable(const std::optional<CloudError>& fault) {
+    return fault && fault->code == "unavailable";
+}
 
 bool ValidPlace(const std::string& collection, const std::string& id) {
     return document::ValidCollection(collection) && document::ValidId(id);
@@ -75,6 +82,20 @@ void IDocumentStore::Install(std::shared_ptr<IDocumentStore> store) {
     Slot::Install(std::move(store));
 }
 LocalDocumentStore& LocalDocumentStore::Shared() { return Slot::Shared(); }
+
+void LocalDocumentStore::SetPersistence(bool enabled) {
+    persistence_ = enabled;
+    if (!enabled) CloudDatabase::Shared().Clear(kDeviceCache);
+}
+
+void LocalDocumentStore::Remember(const std::string& collection, const std::string& id,
+                                  const std::optional<nlohmann::json>& doc) {
+    if (!persistence_) return;
+    if (doc)
+        CloudDatabase::Shared().Put(kDeviceCache, collection, id, *doc);
+    else
+        CloudDatabase::Shared().Remove(kDeviceCache, collection, id);
+}
 
 void LocalDocumentStore::SetOffline(bool offline) { CloudControl::Shared().SetOffline(offline); }
 
@@ -159,7 +180,11 @@ void LocalDocumentStore::Get(const std::string& collection, const std::string& i
     Deferred::Post(CloudControl::Shared().Delay(CloudCall::Get), [this, collection, id, caller,
                                                                   fault, done = std::move(done)] {
         DocumentResult r;
-        if (fault) {
+        if (Unreachable(fault) && persistence_ && ValidPlace(collection, id)) {
+            r.document = CloudDatabase::Shared().Get(kDeviceCache, collection, id);
+            r.ok = r.document.has_value();
+            if (!r.ok) r.error = "unavailable: offline and not kept on the device";
+        } else if (fault) {
             r.error = fault->code + ": " + fault->message;
         } else if (!ValidPlace(collection, id)) {
             r.error = "invalid-argument";
@@ -173,6 +198,7 @@ void LocalDocumentStore::Get(const std::string& collection, const std::string& i
                 Redact(caller, snap);
                 r.document = std::move(snap.data);
             }
+            Remember(collection, id, r.document);
         }
         if (done) done(std::move(r));
     });
@@ -252,7 +278,15 @@ void LocalDocumentStore::Query(const std::string& collection, const std::vector<
     Deferred::Post(CloudControl::Shared().Delay(CloudCall::Query),
                    [this, collection, steps, caller, fault, done = std::move(done)] {
                        QueryResult r;
-                       if (fault) {
+                       if (Unreachable(fault) && persistence_ &&
+                           document::ValidCollection(collection)) {
+                           std::vector<DocumentSnapshot> kept;
+                           for (auto& [id, data] :
+                                CloudDatabase::Shared().List(kDeviceCache, collection))
+                               kept.push_back({collection, id, std::move(data)});
+                           r.ok = true;
+                           r.documents = document::RunQuery(std::move(kept), steps);
+                       } else if (fault) {
                            r.error = fault->code + ": " + fault->message;
                        } else if (!document::ValidCollection(collection)) {
                            r.error = "invalid-argument";
@@ -262,7 +296,10 @@ void LocalDocumentStore::Query(const std::string& collection, const std::vector<
                        } else {
                            r.ok = true;
                            r.documents = document::RunQuery(ReadAll(collection), steps);
-                           for (auto& d : r.documents) Redact(caller, d);
+                           for (auto& d : r.documents) {
+                               Redact(caller, d);
+                               Remember(collection, d.id, d.data);
+                           }
                        }
                        if (done) done(std::move(r));
                    });

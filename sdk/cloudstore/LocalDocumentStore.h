@@ -31,6 +31,9 @@ public:
     int Listen(const std::string& collection, const std::vector<QueryStep>& steps,
                std::function<void(QueryResult)> onResult) override;
     void StopListening(int registration) override;
+    // The device's cache lives in the embedded database too, so it outlives a relaunch.
+    void SetPersistence(bool enabled) override;
+    bool persistence() const { return persistence_; }
 
     // Immediate access, for seeding and inspecting the store (markers are resolved).
     std::optional<nlohmann::json> Read(const std::string& collection, const std::string& id) const;
@@ -73,7 +76,11 @@ private:
     void Redact(const std::string& caller, DocumentSnapshot& doc) const;
     const DocumentRule* RuleOf(const std::string& collection) const;
 
+    // Keeps what a read brought to the device (none: the document is gone).
+    void Remember(const std::string& collection, const std::string& id,
+                  const std::optional<nlohmann::json>& doc);
     std::map<std::string, DocumentRule> rules_;
+    bool persistence_ = false;  // until the database client switches it on
 
     int writes_ = 0;
     int nextListener_ = 1;

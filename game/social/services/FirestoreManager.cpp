@@ -38,7 +38,12 @@ void ListenerRegistration::Stop() {
     id_ = 0;
 }
 
-void FirestoreManager::Awake() { SetInstance(this); }
+void FirestoreManager::Awake() {
+    SetInstance(this);
+    sdk::IDocumentStore::Current().SetPersistence(Persistence);
+}
+
+void FirestoreManager::Start() { sdk::IDocumentStore::Current().SetPersistence(Persistence); }
 
 bool FirestoreManager::CheckInitialized(const Callback& callback) {
     if (FirebaseManager::IsInitialized()) return true;

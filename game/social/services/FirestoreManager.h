@@ -73,10 +73,12 @@ private:
 class FirestoreManager : public MonoSingleton<FirestoreManager> {
 public:
     using Callback = std::function<void(FirestoreQueryResult)>;
-    // The database client's offline cache; the local database has none to switch.
+    // The database client's offline persistence (reads answered from the device while
+    // offline); the scene may change it before the first frame.
     bool Persistence = true;
 
     void Awake() override;
+    void Start() override;
 
     void CreateData(const std::string& collection, const nlohmann::json& data, Callback callback);
     void UpdateData(const std::string& collection, const std::string& document,

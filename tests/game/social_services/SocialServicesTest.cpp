@@ -358,4 +358,57 @@ TEST_F(SocialServicesTest, DisplayNameChangesNeedASignedInUser) {
     EXPECT_TRUE(Logged("User not logged in."));
 }
 
+TEST_F(SocialServicesTest, PersistenceAnswersOfflineReadsFromWhatTheDeviceRead) {
+    // Each engine has its own stand-in: reach the current one.
+    auto store = []() -> sdk::LocalDocumentStore& { return sdk::LocalDocumentStore::Shared(); };
+    store().Write("Board", "a", {{"value", 1}});
+    store().Write("Board", "b", {{"value", 2}});
+    struct Case {
+        bool persistence;
+        bool answered;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.persistence);
+        Restart();
+        MakeServices();
+        firestore->Persistence = c.persistence;  // as the scene sets it
+        Step(3);
+        ASSERT_TRUE(FirebaseManager::IsInitialized());
+        EXPECT_EQ(store().persistence(), c.persistence);
+        std::optional<FirestoreQueryResult> got;
+        auto keep = [&](FirestoreQueryResult r) { got = std::move(r); };
+        firestore->GetData("Board", "a", keep);
+        Step(3);
+        ASSERT_TRUE(got && got->Success && got->DocSnapshot);
+
+        store().SetOffline(true);
+        got.reset();
+        firestore->GetData("Board", "a", keep);
+        Step(3);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->Success, c.answered);
+        if (c.answered) {
+            ASSERT_TRUE(got->DocSnapshot);
+            EXPECT_EQ(got->DocSnapshot->data["value"], 1);
+        }
+        // Only what was read is on the device: the query finds "a" alone.
+        got.reset();
+        firestore->QueryData("Board", {}, keep);
+        Step(3);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->Success, c.answered);
+        if (c.answered) {
+            ASSERT_TRUE(got->Query);
+            ASSERT_EQ(got->Query->size(), 1u);
+            EXPECT_EQ(got->Query->front().id, "a");
+        }
+        got.reset();
+        firestore->GetData("Board", "b", keep);
+        Step(3);
+        ASSERT_TRUE(got);
+        EXPECT_FALSE(got->Success);
+        store().SetOffline(false);
+    }
+}
+
 }  // namespace

@@ -460,6 +460,8 @@ TEST_F(BoardsAndTeamsTest, TheRegistryAddsEachManagerOnce) {
     EXPECT_EQ(go->GetComponent<LeaderboardManager>(), boards);
     EXPECT_EQ(go->GetComponent<GuildManager>(), teams);
     EXPECT_TRUE(go->GetComponent<FriendManager>());
+    for (const char* name : {"LeaderboardManager", "FriendManager", "GuildManager"})
+        EXPECT_TRUE(Logged(std::string(name) + " has already added.")) << name;
 }
 
 TEST_F(BoardsAndTeamsTest, TheEventsSocialAdapterHearsThePlayersAroundTheUser) {
