@@ -82,6 +82,7 @@
 #include "game/social/services/FirebaseStorageManager.h"
 #include "game/social/services/FirestoreManager.h"
 #include "game/social/services/LoginManager.h"
+#include "game/social/services/MailManager.h"
 #include "game/social/services/ProviderLogins.h"
 #include "game/social/services/UserManager.h"
 
@@ -250,6 +251,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     social->AddComponent<CloudFunctionManager>();
     social->AddComponent<UserManager>();
     social->AddComponent<LoginManager>();
+    social->AddComponent<MailManager>();
     social->AddComponent<FacebookManager>();
     social->AddComponent<AppleManager>();
     social->AddComponent<GameCenterManager>();

@@ -6,6 +6,7 @@
 #include "sdk/cloud/Deferred.h"
 #include "sdk/cloud/ICloudAuth.h"
 #include "sdk/cloud/ServiceSlot.h"
+#include "sdk/cloudstore/ChatMailRules.h"
 #include "sdk/cloudstore/SocialRules.h"
 #include "sdk/cloudstore/UserRules.h"
 
@@ -46,6 +47,19 @@ std::string Caller() {
 
 std::string Denied(const std::string& reason) { return "permission-denied: " + reason; }
 
+// The server-time markers of a write become null, as a pending write shows them.
+void UnsetServerTimes(const nlohmann::json& fields, nlohmann::json& doc) {
+    if (!fields.is_object() || !doc.is_object()) return;
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        auto at = doc.find(it.key());
+        if (at == doc.end()) continue;
+        if (it.value() == document::ServerTimestamp())
+            *at = nullptr;
+        else if (it.value().is_object())
+            UnsetServerTimes(it.value(), *at);
+    }
+}
+
 }  // namespace
 
 LocalDocumentStore::LocalDocumentStore() {
@@ -55,6 +69,8 @@ LocalDocumentStore::LocalDocumentStore() {
         SetRule(c, backend::ServerWrittenRule());
     SetRule(backend::kApplicationCollection, backend::ApplicationRule());
     SetRule(backend::kInvitationCollection, backend::InvitationRule());
+    SetRule(backend::kChatCollection, backend::ChatDocumentRule());
+    SetRule(backend::kMailCollection, backend::MailDocumentRule());
 }
 
 void LocalDocumentStore::SetRule(const std::string& collection, DocumentRule rule) {
@@ -208,6 +224,9 @@ void LocalDocumentStore::Merge(const std::string& collection, const std::string&
                                const nlohmann::json& fields, Done done) {
     auto fault = CloudControl::Shared().Begin(CloudCall::Set, collection);
     const std::string caller = Caller();
+    if (localEcho_ && !fault && ValidPlace(collection, id) && fields.is_object() &&
+        !Refusal({DocumentAccess::Kind::Write, caller, collection, id, &fields}))
+        Echo(collection, id, fields, true);
     Deferred::Post(
         CloudControl::Shared().Delay(CloudCall::Set),
         [this, collection, id, fields, caller, fault, done = std::move(done)] {
@@ -231,6 +250,9 @@ void LocalDocumentStore::Add(const std::string& collection, const nlohmann::json
     auto fault = CloudControl::Shared().Begin(CloudCall::Add, collection);
     const std::string id = NewId();
     const std::string caller = Caller();
+    if (localEcho_ && !fault && document::ValidCollection(collection) && fields.is_object() &&
+        !Refusal({DocumentAccess::Kind::Create, caller, collection, id, &fields}))
+        Echo(collection, id, fields, false);
     Deferred::Post(CloudControl::Shared().Delay(CloudCall::Add), [this, collection, id, fields,
                                                                   caller, fault,
                                                                   done = std::move(done)] {
@@ -330,6 +352,43 @@ void LocalDocumentStore::Changed(const std::string& collection) {
     }
 }
 
+void LocalDocumentStore::Echo(const std::string& collection, const std::string& id,
+                              const nlohmann::json& fields, bool merge) {
+    // The query still sorts by the client's estimate of the server's time.
+    const nlohmann::json estimate = ServerTime();
+    nlohmann::json doc;
+    if (merge) {
+        doc = Read(collection, id).value_or(nlohmann::json::object());
+        document::Merge(doc, fields, estimate);
+    } else {
+        doc = document::Resolve(fields, estimate);
+    }
+    const std::string caller = Caller();
+    for (auto& [registration, l] : listeners_) {
+        if (l.collection != collection || l.faultFirst) continue;
+        if (Refusal({DocumentAccess::Kind::List, caller, collection, "", nullptr, &l.steps}))
+            continue;
+        std::vector<DocumentSnapshot> docs;
+        for (auto& d : ReadAll(collection))
+            if (d.id != id) docs.push_back(std::move(d));
+        docs.push_back({collection, id, doc});
+        QueryResult r;
+        r.ok = true;
+        r.documents = document::RunQuery(std::move(docs), l.steps);
+        for (auto& d : r.documents) {
+            if (d.id == id) UnsetServerTimes(fields, d.data);
+            Redact(caller, d);
+        }
+        l.last = ResultKey(r.documents);
+        Deferred::Post(0, [this, registration = registration, r = std::move(r)]() mutable {
+            auto it = listeners_.find(registration);
+            if (it == listeners_.end()) return;
+            auto onResult = it->second.onResult;
+            if (onResult) onResult(std::move(r));
+        });
+    }
+}
+
 void LocalDocumentStore::Deliver(int registration) {
     auto it = listeners_.find(registration);
     if (it == listeners_.end()) return;
@@ -344,11 +403,24 @@ void LocalDocumentStore::Deliver(int registration) {
         if (onResult) onResult(std::move(r));
         return;
     }
-    if (!document::ValidCollection(l.collection)) {
-        r.error = "invalid-argument";
-    } else {
+    const std::string caller = Caller();
+    // The rules see every delivery: a caller that lost its access (signed out, left the team)
+    // gets the refusal once, and the query ends, as the database's does.
+    auto no = document::ValidCollection(l.collection)
+                  ? Refusal({DocumentAccess::Kind::List, caller, l.collection, "", nullptr,
+                             &l.steps})
+                  : std::optional<std::string>("invalid-argument");
+    if (no) {
+        r.error = document::ValidCollection(l.collection) ? Denied(*no) : *no;
+        auto onResult = std::move(l.onResult);
+        listeners_.erase(it);
+        if (onResult) onResult(std::move(r));
+        return;
+    }
+    {
         r.ok = true;
         r.documents = document::RunQuery(ReadAll(l.collection), l.steps);
+        for (auto& d : r.documents) Redact(caller, d);
         nlohmann::json key = ResultKey(r.documents);
         if (l.last && *l.last == key) return;
         l.last = std::move(key);

@@ -50,6 +50,10 @@ public:
     // The rule of a top-level collection and its sub-collections (replacing any earlier one).
     void SetRule(const std::string& collection, DocumentRule rule);
 
+    // Like the database client's own cache: a live query delivers a write of this client at
+    // once, with its server times still unset (null), and again once the write is committed.
+    void SetLocalEcho(bool on) { localEcho_ = on; }
+
     // Shorthands of CloudControl.
     void SetOffline(bool offline);
     void SetDelay(double seconds);
@@ -67,6 +71,10 @@ private:
         std::string faultText;
         bool pending = false;
     };
+    // Delivers, to each live query of the collection, its result as if the pending write of
+    // fields (a merge onto the stored document, or a new one) had landed.
+    void Echo(const std::string& collection, const std::string& id, const nlohmann::json& fields,
+              bool merge);
     bool Commit(const std::string& collection, const std::string& id, const nlohmann::json& fields,
                 bool merge);
     void Changed(const std::string& collection);
@@ -82,6 +90,7 @@ private:
     std::map<std::string, DocumentRule> rules_;
     bool persistence_ = false;  // until the database client switches it on
 
+    bool localEcho_ = false;
     int writes_ = 0;
     int nextListener_ = 1;
     std::map<int, Listener> listeners_;

@@ -2,20 +2,47 @@
 
 #include <charconv>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/social/services/FirestoreManager.h"
+#include "game/social/services/ChatManager.h"
 #include "game/social/services/SocialCommon.h"
 
 namespace {
+// The team chat's listener: counts each delivery's messages newer than the last look.
+struct TeamChatListener : IChatListener {
+    void OnGetPublicMessages(const std::string&,
+                             const std::vector<std::shared_ptr<IChatMessage>>& messages) override {
+        const int64_t seen = SocialGuildManager::ChatSeenAt();
+        int fresh = 0;
+        for (const auto& m : messages) {
+            auto at = Utils::FromDocumentValue(m->createdAt());
+            if (at && Utils::ConvertFirestoreTimestampTo(*at) > seen) ++fresh;
+        }
+        SocialGuildManager::CountNewMessages(fresh);
+    }
+};
+
 struct State {
     bool shown = false;
     bool saidNotBuilt = false;
-    ListenerRegistration channel;
+    engine::Ref<ChatManager> chat;
+    std::string channel;
     engine::ui::UiEvent<int> newMessage;
 };
 State& S() { return engine::PerEngine<State>(); }
+
+IChat* Chat() {
+    if (!S().chat) {
+        S().chat = engine::GameObject::Create("TeamChat")->AddComponent<ChatManager>();
+        S().chat->Initialize<ChatMessage>();
+        // Stateless, so it may outlive any engine the chat object belongs to.
+        static TeamChatListener listener;
+        S().chat->AddListener(&listener);
+    }
+    return S().chat->Client();
+}
 }  // namespace
 
 void SocialGuildManager::ShowGuild() {
@@ -34,18 +61,23 @@ engine::ui::UiEvent<int>& SocialGuildManager::OnGetNewMessage() { return S().new
 
 void SocialGuildManager::StartChat(const std::string& teamId) {
     StopChat();
-    FirestoreManager* firestore = FirestoreManager::instance();
-    if (teamId.empty() || !firestore) return;
-    S().channel = firestore->ListenData(
-        Collection::USER_CHAT,
-        {{FirestoreQueryMethod::EQUAL, {"channel", teamId}, {}},
-         {FirestoreQueryMethod::ORDER_DESCENDING, "updatedAt", {}},
-         {FirestoreQueryMethod::LIMIT, kChatLimit, {}}},
-        [](std::vector<sdk::DocumentSnapshot> messages) { OnChannelDelivered(false, messages); });
+    if (teamId.empty()) return;
+    IChat* chat = Chat();
+    if (!chat) return;
+    S().channel = teamId;
+    chat->Listen({teamId}, kChatLimit);
 }
 
-void SocialGuildManager::StopChat() { S().channel.Stop(); }
-bool SocialGuildManager::IsChatListening() { return S().channel.active(); }
+void SocialGuildManager::StopChat() {
+    if (S().channel.empty() || !S().chat) return;
+    if (IChat* chat = S().chat->Client()) chat->StopListening(std::vector{S().channel});
+    S().channel.clear();
+}
+
+bool SocialGuildManager::IsChatListening() {
+    return !S().channel.empty() && S().chat && S().chat->Client() &&
+           S().chat->Client()->IsListening(S().channel);
+}
 
 int64_t SocialGuildManager::ChatSeenAt() {
     // A value that does not read as a number counts as never seen.
@@ -59,16 +91,6 @@ void SocialGuildManager::MarkChatSeen() {
     engine::PlayerPrefs::SetString(kChatSeenKey, std::to_string(Utils::CurrentTime()));
 }
 
-void SocialGuildManager::OnChannelDelivered(bool isFaulted,
-                                            const std::vector<sdk::DocumentSnapshot>& messages) {
-    if (isFaulted) return;
-    const int64_t seen = ChatSeenAt();
-    int fresh = 0;
-    for (const auto& m : messages) {
-        const auto it = m.data.find("createdAt");
-        if (it == m.data.end()) continue;
-        auto at = Utils::FromDocumentValue(*it);
-        if (at && Utils::ConvertFirestoreTimestampTo(*at) > seen) ++fresh;
-    }
+void SocialGuildManager::CountNewMessages(int fresh) {
     if (fresh > 0) S().newMessage.Invoke(fresh);
 }

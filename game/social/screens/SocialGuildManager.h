@@ -4,10 +4,8 @@
 // yet: showing it records it and says so in the log.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/ui/UiEvent.h"
-#include "sdk/cloudstore/DocumentValue.h"
 
 class SocialGuildManager {
 public:
@@ -24,12 +22,12 @@ public:
     // player last saw, with their number.
     static engine::ui::UiEvent<int>& OnGetNewMessage();
 
-    // Listens to the team channel of teamId ("UserChat", channel = teamId).
+    // Listens to the team channel of teamId through the team chat's backend.
     static void StartChat(const std::string& teamId);
     static void StopChat();
     static bool IsChatListening();
-    static void OnChannelDelivered(bool isFaulted,
-                                   const std::vector<sdk::DocumentSnapshot>& messages);
+    // A delivery of the team channel held fresh messages newer than the last look.
+    static void CountNewMessages(int fresh);
     // The player saw the chat now: older messages no longer count as new.
     static void MarkChatSeen();
     static int64_t ChatSeenAt();

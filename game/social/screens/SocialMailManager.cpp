@@ -4,14 +4,13 @@
 #include "engine/core/PerEngine.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/social/screens/SocialGuildManager.h"
-#include "game/social/services/FirestoreManager.h"
-#include "game/social/services/LoginManager.h"
+#include "game/social/services/MailManager.h"
 
 namespace {
 struct State {
     bool shown = false;
     int count = 0;
-    ListenerRegistration inbox;
+    bool subscribed = false;
     bool saidNoRequest = false;
     engine::ui::UiEvent<int> mailChange;
     engine::ui::UiEvent<const std::string&, int> receiveDonate;
@@ -33,20 +32,29 @@ engine::ui::UiEvent<const std::string&, int>& SocialMailManager::OnReceiveDonate
 }
 
 void SocialMailManager::StartListening() {
-    StopListening();
-    const std::string uid = LoginManager::CurrentUserId();
-    FirestoreManager* firestore = FirestoreManager::instance();
-    if (uid.empty() || !firestore) return;
+    MailManager* mail = MailManager::instance();
+    if (!mail) return;
+    if (!S().subscribed) {
+        S().subscribed = true;
+        MailListener::OnReloaded().AddListener([](bool isFaulted,
+                                                  const std::optional<std::string>& error,
+                                                  const std::vector<sdk::DocumentSnapshot>* mails) {
+            OnReloaded(isFaulted, error.value_or(""),
+                       mails ? *mails : std::vector<sdk::DocumentSnapshot>{});
+        });
+    }
     // The inbox is the signed-in player's own: the query names the uid the session proves.
-    S().inbox = firestore->ListenData(
-        Collection::USER_MAIL,
-        {{FirestoreQueryMethod::EQUAL, {"uid", uid}, {}},
-         {FirestoreQueryMethod::LIMIT, kInboxLimit, {}}},
-        [](std::vector<sdk::DocumentSnapshot> mails) { OnReloaded(false, "", mails); });
+    mail->Listen(kInboxLimit);
 }
 
-void SocialMailManager::StopListening() { S().inbox.Stop(); }
-bool SocialMailManager::IsListening() { return S().inbox.active(); }
+void SocialMailManager::StopListening() {
+    if (MailManager* mail = MailManager::instance()) mail->StopListening();
+}
+
+bool SocialMailManager::IsListening() {
+    MailManager* mail = MailManager::instance();
+    return mail && mail->IsListening();
+}
 
 void SocialMailManager::OnReloaded(bool isFaulted, const std::string& error,
                                    const std::vector<sdk::DocumentSnapshot>& mails) {

@@ -8,6 +8,7 @@
 #include "game/social/services/GuildManager.h"
 #include "game/social/services/LeaderboardManager.h"
 #include "game/social/services/LoginManager.h"
+#include "game/social/services/MailManager.h"
 #include "game/social/services/ShareManager.h"
 #include "game/social/services/SocialCommon.h"
 #include "sdk/cloud/ICloudApp.h"
@@ -118,3 +119,4 @@ void FirebaseManager::OnAddFriendManager() {
     AddOnce<FriendManager>(gameObject(), "FriendManager");
 }
 void FirebaseManager::OnAddGuildManager() { AddOnce<GuildManager>(gameObject(), "GuildManager"); }
+void FirebaseManager::OnAddMailManager() { AddOnce<MailManager>(gameObject(), "MailManager"); }

@@ -37,6 +37,7 @@ public:
     void OnAddLeaderboardManager();
     void OnAddFriendManager();
     void OnAddGuildManager();
+    void OnAddMailManager();
 
 private:
     engine::Routine OnChangeDisplayName(std::string newName, std::function<void(bool)> callback);

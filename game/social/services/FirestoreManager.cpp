@@ -34,7 +34,8 @@ struct WriteAnswer {
 }  // namespace
 
 void ListenerRegistration::Stop() {
-    if (id_ != 0) sdk::IDocumentStore::Current().StopListening(id_);
+    if (live_ && *live_) sdk::IDocumentStore::Current().StopListening(id_);
+    if (live_) *live_ = false;
     id_ = 0;
 }
 
@@ -135,15 +136,17 @@ void FirestoreManager::DeleteData(const std::string& collection, const std::stri
 ListenerRegistration FirestoreManager::ListenData(
     const std::string& collection, const std::vector<FirestoreQueryParameter>& parameters,
     std::function<void(std::vector<sdk::DocumentSnapshot>)> callback) {
+    auto live = std::make_shared<bool>(true);
     const int id = sdk::IDocumentStore::Current().Listen(
-        collection, CreateQuery(parameters), [callback](sdk::QueryResult r) {
-            if (!r.ok || !callback) return;
+        collection, CreateQuery(parameters), [callback, live](sdk::QueryResult r) {
+            if (!r.ok || !callback || !*live) return;
             // Deliveries reach game state through the main-thread queue, like every answer.
             MainThreadDispatcher::instance();
-            MainThreadDispatcher::Enqueue(
-                [callback, docs = std::move(r.documents)] { callback(docs); });
+            MainThreadDispatcher::Enqueue([callback, live, docs = std::move(r.documents)] {
+                if (*live) callback(docs);
+            });
         });
-    return ListenerRegistration(id);
+    return ListenerRegistration(id, live);
 }
 
 // ---- the routines -----------------------------------------------------------------------------

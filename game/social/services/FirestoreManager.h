@@ -2,6 +2,7 @@
 // The one way the social services read and write the cloud document database: every call runs
 // as a routine of this component and answers on the main loop with a FirestoreQueryResult.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,16 +59,18 @@ struct Collection {
     static constexpr const char* USER_MAIL = "UserMail";
 };
 
-// A live query's registration; Stop ends the deliveries.
+// A live query's registration; Stop ends the deliveries, also those already on their way to
+// the main thread. Copies share one registration.
 class ListenerRegistration {
 public:
     ListenerRegistration() = default;
-    explicit ListenerRegistration(int id) : id_(id) {}
+    ListenerRegistration(int id, std::shared_ptr<bool> live) : id_(id), live_(std::move(live)) {}
     void Stop();
-    bool active() const { return id_ != 0; }
+    bool active() const { return id_ != 0 && live_ && *live_; }
 
 private:
     int id_ = 0;
+    std::shared_ptr<bool> live_;
 };
 
 class FirestoreManager : public MonoSingleton<FirestoreManager> {

@@ -21,6 +21,7 @@
 #include "game/social/services/FirebaseManager.h"
 #include "game/social/services/FirestoreManager.h"
 #include "game/social/services/LoginManager.h"
+#include "game/social/services/MailManager.h"
 #include "game/social/services/ProviderLogins.h"
 #include "game/social/services/SocialCommon.h"
 #include "game/social/services/SocialServicesSettings.h"
@@ -65,6 +66,7 @@ protected:
         auto* go = engine::GameObject::Create("SocialServices");
         go->AddComponent<FirebaseManager>();
         go->AddComponent<FirestoreManager>();
+        go->AddComponent<MailManager>();
         users = go->AddComponent<UserManager>();
         host = engine::GameObject::Create("Home")->AddComponent<RecordingHost>();
         ISocialServicesData::SetDelegate(host, host);
@@ -150,15 +152,16 @@ TEST_F(SocialScreensTest, SocialServicesOffReachNothing) {
 }
 
 TEST_F(SocialScreensTest, TheMailCounterCountsOnlyFaultFreeReloads) {
+    auto Mail = [](const char* uid) {
+        return json{{"uid", uid}, {"createdAt", Utils::ToDocumentValue({1800000000, 0})}};
+    };
     std::vector<int> counts;
     SocialMailManager::OnMailChange().AddListener([&](int n) { counts.push_back(n); });
     sdk::LocalCloudAuth::Shared().SetSignedInUser("ann");
     SocialMailManager::StartListening();
     Step(4);
-    ASSERT_TRUE(
-        sdk::LocalDocumentStore::Shared().Write(Collection::USER_MAIL, "m1", {{"uid", "ann"}}));
-    ASSERT_TRUE(
-        sdk::LocalDocumentStore::Shared().Write(Collection::USER_MAIL, "m2", {{"uid", "bob"}}));
+    ASSERT_TRUE(sdk::LocalDocumentStore::Shared().Write(Collection::USER_MAIL, "m1", Mail("ann")));
+    ASSERT_TRUE(sdk::LocalDocumentStore::Shared().Write(Collection::USER_MAIL, "m2", Mail("bob")));
     Step(4);
     EXPECT_EQ(counts, (std::vector<int>{0, 1}));
 
@@ -190,6 +193,8 @@ TEST_F(SocialScreensTest, TheChatCounterCountsMessagesNewerThanTheLastLook) {
                     {"updatedAt", Utils::ToDocumentValue({at, 0})}};
     };
     auto& store = sdk::LocalDocumentStore::Shared();
+    Document("ann", {{"guild", "team1"}});
+    sdk::LocalCloudAuth::Shared().SetSignedInUser("ann");
     ASSERT_TRUE(store.Write(Collection::USER_CHAT, "old", message("team1", 1800000000 - 5)));
     SocialGuildManager::StartChat("team1");
     Step(4);
@@ -203,8 +208,7 @@ TEST_F(SocialScreensTest, TheChatCounterCountsMessagesNewerThanTheLastLook) {
     Step(4);
     EXPECT_EQ(counts, (std::vector<int>{1, 2}));
 
-    SocialGuildManager::OnChannelDelivered(
-        true, sdk::LocalDocumentStore::Shared().ReadAll(Collection::USER_CHAT));
+    SocialGuildManager::CountNewMessages(0);
     EXPECT_EQ(counts.size(), 2u);
     engine::PlayerPrefs::SetString(SocialGuildManager::kChatSeenKey, "garbage");
     EXPECT_EQ(SocialGuildManager::ChatSeenAt(), 0);

@@ -160,13 +160,13 @@ TEST_F(SocialServicesTest, ALiveQueryDeliversEveryNewResult) {
     BringUp();
     std::vector<size_t> sizes;
     auto reg = firestore->ListenData(
-        "UserMail", {{FirestoreQueryMethod::EQUAL, {"uid", "me"}, {}}},
+        "Notes", {{FirestoreQueryMethod::EQUAL, {"uid", "me"}, {}}},
         [&](std::vector<sdk::DocumentSnapshot> d) { sizes.push_back(d.size()); });
     Step(3);
-    firestore->CreateData("UserMail", {{"uid", "me"}}, nullptr);
+    firestore->CreateData("Notes", {{"uid", "me"}}, nullptr);
     Step(4);
     reg.Stop();
-    firestore->CreateData("UserMail", {{"uid", "me"}}, nullptr);
+    firestore->CreateData("Notes", {{"uid", "me"}}, nullptr);
     Step(4);
     EXPECT_EQ(sizes, (std::vector<size_t>{0, 1}));
 }

@@ -144,31 +144,31 @@ TEST_F(CloudStandInTest, OrderTiesBreakByIdAndTimestampsCompare) {
 
 TEST_F(CloudStandInTest, AddDeleteAndFaultsOnDemand) {
     std::string id;
-    store().Add("UserMail", {{"uid", "u"}}, [&](bool ok, std::string, std::string newId) {
+    store().Add("Notes", {{"uid", "u"}}, [&](bool ok, std::string, std::string newId) {
         if (ok) id = newId;
     });
     Step(2);
     ASSERT_EQ(id.size(), 20u);
-    EXPECT_TRUE(store().Read("UserMail", id));
+    EXPECT_TRUE(store().Read("Notes", id));
 
     sdk::CloudControl::Shared().FaultNext(sdk::CloudCall::Delete, 1);
     std::vector<bool> results;
     for (int i = 0; i < 2; ++i)
-        store().Delete("UserMail", id, [&](bool ok, std::string) { results.push_back(ok); });
+        store().Delete("Notes", id, [&](bool ok, std::string) { results.push_back(ok); });
     Step(2);
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
-    EXPECT_FALSE(store().Read("UserMail", id));
-    EXPECT_EQ(sdk::CloudControl::Shared().Count(sdk::CloudCall::Delete, "UserMail"), 2);
+    EXPECT_FALSE(store().Read("Notes", id));
+    EXPECT_EQ(sdk::CloudControl::Shared().Count(sdk::CloudCall::Delete, "Notes"), 2);
 
     store().SetOffline(true);
-    auto r = RunQuery("UserMail", {});
+    auto r = RunQuery("Notes", {});
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("unavailable"), std::string::npos);
 }
 
 TEST_F(CloudStandInTest, ALiveQueryDeliversNextFrameAndAfterEachChangingCommit) {
     std::vector<std::vector<std::string>> deliveries;
-    const int reg = store().Listen("UserMail", {QueryStep::Where("uid", WhereOp::Equal, "me")},
+    const int reg = store().Listen("Notes", {QueryStep::Where("uid", WhereOp::Equal, "me")},
                                    [&](sdk::QueryResult r) {
                                        ASSERT_TRUE(r.ok);
                                        deliveries.push_back(Ids(r.documents));
@@ -178,23 +178,23 @@ TEST_F(CloudStandInTest, ALiveQueryDeliversNextFrameAndAfterEachChangingCommit) 
     ASSERT_EQ(deliveries.size(), 1u);
     EXPECT_TRUE(deliveries[0].empty());
 
-    ASSERT_TRUE(store().Write("UserMail", "m1", {{"uid", "me"}}));
-    ASSERT_TRUE(store().Write("UserMail", "x1", {{"uid", "other"}}));  // result unchanged
+    ASSERT_TRUE(store().Write("Notes", "m1", {{"uid", "me"}}));
+    ASSERT_TRUE(store().Write("Notes", "x1", {{"uid", "other"}}));  // result unchanged
     Step(2);
     ASSERT_EQ(deliveries.size(), 2u);
     EXPECT_EQ(deliveries[1], std::vector<std::string>{"m1"});
-    ASSERT_TRUE(store().Write("UserMail", "x2", {{"uid", "other"}}));
+    ASSERT_TRUE(store().Write("Notes", "x2", {{"uid", "other"}}));
     Step(2);
     EXPECT_EQ(deliveries.size(), 2u);
 
     store().StopListening(reg);
-    ASSERT_TRUE(store().Write("UserMail", "m2", {{"uid", "me"}}));
+    ASSERT_TRUE(store().Write("Notes", "m2", {{"uid", "me"}}));
     Step(2);
     EXPECT_EQ(deliveries.size(), 2u);
 
     sdk::CloudControl::Shared().FaultNext(sdk::CloudCall::Listen, 1);
     bool faulted = false;
-    store().Listen("UserMail", {}, [&](sdk::QueryResult r) { faulted = !r.ok; });
+    store().Listen("Notes", {}, [&](sdk::QueryResult r) { faulted = !r.ok; });
     Step(2);
     EXPECT_TRUE(faulted);
     EXPECT_EQ(store().listenerCount(), 0);

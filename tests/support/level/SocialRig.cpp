@@ -4,6 +4,7 @@
 #include "game/social/services/FirebaseManager.h"
 #include "game/social/services/FirestoreManager.h"
 #include "game/social/services/LoginManager.h"
+#include "game/social/services/MailManager.h"
 #include "game/social/services/ProviderLogins.h"
 #include "game/social/services/UserManager.h"
 
@@ -17,6 +18,7 @@ engine::GameObject* CreateSocialServices(bool autoInit) {
     go->AddComponent<CloudFunctionManager>();
     go->AddComponent<UserManager>();
     go->AddComponent<LoginManager>();
+    go->AddComponent<MailManager>();
     go->AddComponent<FacebookManager>();
     go->AddComponent<AppleManager>();
     go->AddComponent<GameCenterManager>();
