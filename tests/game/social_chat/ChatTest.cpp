@@ -167,6 +167,7 @@ public:
         return Local().Listen(c, steps, std::move(onResult));
     }
     void StopListening(int r) override { Local().StopListening(r); }
+    void SetPersistence(bool on) override { Local().SetPersistence(on); }
     static sdk::LocalDocumentStore& Local() { return sdk::LocalDocumentStore::Shared(); }
     std::vector<std::vector<sdk::QueryStep>> listens;
 };
