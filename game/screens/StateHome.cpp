@@ -67,6 +67,7 @@
 #include "game/screens/home/ItemBottom.h"
 #include "game/screens/home/MovingBaseAnim.h"
 #include "game/screens/home/SpineBtnAnimManager.h"
+#include "game/shop/PiggyBankController.h"
 #include "game/shop/SpecialOfferController.h"
 #include "game/shop/StateDailyReward.h"
 #include "game/shop/StateEventOffer.h"
@@ -833,8 +834,10 @@ bool StateHome::CheckAndAutoShowSpecialOffer() {
 
 bool StateHome::CheckAndAutoShowPiggyBank() {
     if (!TimeFromEventHelper::MeetConditionToExecuteNextEvent(AutoShowPiggyBank)) return false;
-    NotBuilt("PiggyBankController::CanBuy (the piggy bank holds nothing to buy)");
-    return false;
+    if (!PiggyBankController::CanBreak()) return false;
+    Log::Info("AUTOSHOW ", "PiggyBank");
+    OpenAutoPopup("StatePiggyBank", StatePiggyBank::ShouldShowWithoutAnim);
+    return true;
 }
 
 bool StateHome::CheckAndAutoShowMissionPass() {

@@ -14,30 +14,20 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/screens/LevelEndLayout.h"
+#include "game/shop/PiggyBankController.h"
 
 namespace {
-// The piggy bank's store belongs to the shop's PiggyBankController, which is not built yet; the
-// three operations this popup needs work on its settings key here until it is.
-constexpr const char* kPiggyBankProgress = "PiggyBankProgress";
-constexpr int kPiggyBankMax = 600;
-int PiggyProgress() { return engine::PlayerPrefs::GetInt(kPiggyBankProgress, 0); }
-bool PiggyFull() { return PiggyProgress() == kPiggyBankMax; }
-void PiggyIncrease(int amount) {
-    engine::PlayerPrefs::SetInt(kPiggyBankProgress,
-                                std::min(PiggyProgress() + amount, kPiggyBankMax));
-}
-
 const engine::Vec3 kUp{0, 1, 0};
 }  // namespace
 
 void StatePiggyBankAnimation::OnEnter(bool isAnim) {
     _ended = false;
-    if (PiggyFull()) {
+    if (PiggyBankController::IsFull()) {
         if (PiggyQuantity) PiggyQuantity->text = "FULL";
         PlayAnimCoinToPiggyAndOut();
     } else {
-        PiggyIncrease(kCoinsPerLevel);
-        quantityFrom = PiggyProgress() - kCoinsPerLevel;
+        PiggyBankController::IncreaseProgress(kCoinsPerLevel);
+        quantityFrom = PiggyBankController::GetPiggybankProgress() - kCoinsPerLevel;
         if (PiggyQuantity) PiggyQuantity->text = std::to_string(quantityFrom);
         PlayAnimCoinToPiggy();
     }
@@ -127,19 +117,20 @@ void StatePiggyBankAnimation::CoinToPiggyAndOut() {
     coin->transform().SetLocalScale({1, 1, 1});
     const engine::Vec3 m = (s * 2.0f + e * 3.0f) / 5.0f + kUp * (0.6f * std::fabs(s.x - e.x));
     engine::Ref<engine::GameObject> ref(coin);
-    engine::Ref<StatePiggyBankAnimation> self(this);
-    FlyAlong(*coin, s, e, m).Ease(engine::Ease::InSine).OnComplete([ref, self] {
+    FlyAlong(*coin, s, e, m).Ease(engine::Ease::InSine);
+    // The second leg belongs to this popup: it is dropped with it.
+    Later(0.8f, [this, ref] {
         if (!ref) return;
-        if (!self || !self->OutsidePB || !self->LeftBorder) {
+        if (!OutsidePB || !LeftBorder) {
             GPoolManager::instance()->Despawn(ref.get());
             return;
         }
-        const engine::Vec3 s2 = self->OutsidePB->position();
-        const engine::Vec3 e2 = self->LeftBorder->position();
+        const engine::Vec3 s2 = OutsidePB->position();
+        const engine::Vec3 e2 = LeftBorder->position();
         ref->transform().SetPosition(s2);
-        ref->transform().SetParent(self->CoinEffectParent.get());
+        ref->transform().SetParent(CoinEffectParent.get());
         const engine::Vec3 m2 = (s2 + e2) / 2.0f + kUp * (0.3f * std::fabs(s2.x - e2.x));
-        self->FlyAlong(*ref, s2, e2, m2).OnComplete([ref] {
+        FlyAlong(*ref, s2, e2, m2).OnComplete([ref] {
             if (ref) GPoolManager::instance()->Despawn(ref.get());
         });
     });

@@ -29,6 +29,7 @@ protected:
         engine::PlayerPrefs::SetInt("LevelChestReward", 100);
         // The special offer was shown today already, and so was the team invitation.
         TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
+        TimeFromEventHelper::OnEventExecute("AutoShowPiggyBank");
         StateGuildAutoShow::DidShowInThisSeasion() = true;
         TrackingManager::instance();
         GameScenes::Register();
