@@ -72,7 +72,6 @@
 #include "game/shop/StateDailyReward.h"
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StateOpenChest.h"
-#include "game/shop/StatePiggyBank.h"
 #include "game/shop/StateShop.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/Yorp_GameEventClaimAllReward.h"
@@ -836,7 +835,7 @@ bool StateHome::CheckAndAutoShowPiggyBank() {
     if (!TimeFromEventHelper::MeetConditionToExecuteNextEvent(AutoShowPiggyBank)) return false;
     if (!PiggyBankController::CanBreak()) return false;
     Log::Info("AUTOSHOW ", "PiggyBank");
-    OpenAutoPopup("StatePiggyBank", StatePiggyBank::ShouldShowWithoutAnim);
+    OpenAutoPopup("StatePiggyBank", PiggyBankController::popupShouldShowWithoutAnim);
     return true;
 }
 

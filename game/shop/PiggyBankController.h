@@ -9,6 +9,11 @@ public:
     static constexpr int MAX = 600;
     static constexpr int BreakThreshold = 300;
     static constexpr const char* PROGRESS = "PiggyBankProgress";
+    // When its popup last showed with a breakable piggy bank (the home's once-a-day gate).
+    static constexpr const char* AutoShowKey = "AutoShowPiggyBank";
+    // Set by the home sequence while the popup opens as its first, so it opens without its
+    // entry animation.
+    static inline bool popupShouldShowWithoutAnim = false;
 
     static int GetPiggybankProgress();
     // Never beyond MAX.

@@ -14,7 +14,6 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/screens/LevelEndLayout.h"
-#include "game/screens/StateHome.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/PiggyBankController.h"
 #include "game/shop/StateRewardAnim.h"
@@ -41,7 +40,7 @@ void StatePiggyBank::ResetInstruction() {
 
 void StatePiggyBank::OnEnter(bool isAnim) {
     const bool canBreak = PiggyBankController::CanBreak();
-    if (canBreak) TimeFromEventHelper::OnEventExecute(StateHome::AutoShowPiggyBank);
+    if (canBreak) TimeFromEventHelper::OnEventExecute(PiggyBankController::AutoShowKey);
     ResetInstruction();
     if (InstructionText) InstructionText->color.a = 0;
     if (PiggyTakeButton) PiggyTakeButton->SetInteractable(canBreak);
@@ -77,7 +76,6 @@ void StatePiggyBank::OnTakeClicked() {
     if (StateRewardAnim::Instance) StateRewardAnim::Instance->SetUpReward(coins, {}, 0, {});
     if (states) states->LoadPopup("StateRewardAnim");
     PiggyBankController::Reset();
-    if (states && states->StateHome) states->StateHome->UpdatePiggyBankUI();
     SocialAccountData::PushPlayerDataToServer();
 }
 

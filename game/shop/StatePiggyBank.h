@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/core/GameState.h"
+#include "game/shop/PiggyBankController.h"
 
 namespace engine::ui {
 class Button;
@@ -18,7 +19,7 @@ class RectTransform;
 class StatePiggyBank : public GameState {
 public:
     // While set, the popup opens without its entry animation; the opener clears it.
-    static inline bool ShouldShowWithoutAnim = false;
+    static inline bool& ShouldShowWithoutAnim = PiggyBankController::popupShouldShowWithoutAnim;
     static constexpr const char* FullText =
         "Your piggy bank is full! Break it now to get all the coins.";
     static constexpr const char* BreakableText =
