@@ -8,6 +8,7 @@
                                    edges, thin where the piece meets its neighbours)
   assets/Sprites/Theme/cover.png   what a missing piece shows over its part of the picture
   assets/Sprites/Theme/card.png    the frame of a theme's card
+  assets/Sprites/SeasonTiles/Cube.NNN_Xmas.png  the 28 tile faces of the Christmas pack (emoji)
 
 Shapes are drawn with Pillow; the script re-runs itself under /usr/bin/python3 when the python3 on
 PATH has no Pillow. `--check` writes into a temporary folder and fails when a committed file differs.
@@ -230,8 +231,25 @@ def card():
     return im
 
 
-def write_all(root):
+# The Christmas pack's 28 tile faces, by pack position: emoji of the season.
+XMAS_TILES = ["1F384", "1F385", "1F936", "26C4", "1F9C1", "1F381", "1F514", "2B50", "1F98C",
+              "1F36A", "1F56F FE0F", "1F9E6", "1F380", "2744 FE0F", "1F427", "1F36C", "1F36D",
+              "1F9E3", "1F9E4", "1F6F7", "1F3BF", "1F3C2", "1F95B", "1F36B", "1F47C", "1F9F8",
+              "1F370", "1F3B5"]
+TILE = 96
+
+
+def write_xmas_tiles(root):
     written = []
+    for i, code in enumerate(XMAS_TILES):
+        path = os.path.join(root, "Sprites", "SeasonTiles", "Cube.%03d_Xmas.png" % i)
+        save(emoji_art.fitted(emoji_art.emoji_text(code), TILE, 8), path)
+        written.append(path)
+    return written
+
+
+def write_all(root):
+    written = write_xmas_tiles(root)
     for name, draw in THEMES.items():
         path = os.path.join(root, "Theme", name + ".png")
         save(draw(), path)

@@ -23,6 +23,7 @@
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
+#include "game/level/content/SeasonalTiles.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelEvents.h"
@@ -37,11 +38,6 @@ namespace {
 // The services below belong to subsystems that are not built yet. Until they are, each call
 // says so in the log and answers what the game does when the feature is off.
 
-// Seasonal tile skins (shop and rewards): none is on.
-bool AnySeasonalSkinOn() {
-    engine::Log::Info("MainGameModeController - seasonal tile skins not built yet; none is on");
-    return false;
-}
 // The live-event hub: nothing is running, so nobody answers.
 void SendGameEventMessage(const char* function) {
     engine::Log::Info("MainGameModeController - live-event manager not built yet; ", function,
@@ -112,11 +108,30 @@ GameModeController::TileList MainGameModeController::SpawnAllObjects(int count) 
     const int typeCount = loader ? static_cast<int>(loader->UnPrioritizeObjects().size()) : 0;
     const int level = GameData::GetCurrentLevel();
     const DataTable::ClassicLevelData& data = LevelData(level);
-    // Seasonal skins would replace some triples here; while none is on every triple is plain.
-    AnySeasonalSkinOn();
+    auto& rnd = engine::Random::Shared();
+    // The first season whose skin is on dresses some triples; the positions are drawn first.
+    const SeasonalTiles::Season* skin = SeasonalTiles::FirstSpawning();
+    const int m = data.mGObject.empty() ? count : static_cast<int>(data.mGObject.size());
+    const std::vector<bool> seasonal =
+        skin ? SeasonalTriples(m, level, rnd) : std::vector<bool>(static_cast<size_t>(m), false);
+    // Three tiles of one pack position of the skin; false (nothing made) without its model.
+    auto seasonalTriple = [&](int index, int firstClone) {
+        auto [tmpl, kind] = skin->LoadTileInPack(skin->GetRandomIndexInPack());
+        if (!tmpl) {
+            engine::Log::Warning("MainGameModeController - no model for ", kind->UniqueID(),
+                                 "; a plain triple instead");
+            return false;
+        }
+        for (int c = 0; c < 3; ++c)
+            if (DragableObject* tile =
+                    MakeTile(GPoolManager::I()->Spawn(tmpl), kind, index, firstClone + c))
+                tiles.emplace_back(tile);
+        return true;
+    };
 
     if (!data.mGObject.empty()) {
         for (size_t j = 0; j < data.mGObject.size(); ++j) {
+            if (seasonal[j] && seasonalTriple(0, 3 * static_cast<int>(j))) continue;
             const DataTable::ObjectDataPtr& entry = data.mGObject[j];
             std::shared_ptr<engine::Prefab> tmpl =
                 entry ? ObjectLoader::LoadObjectTemplate(*entry) : nullptr;
@@ -141,11 +156,11 @@ GameModeController::TileList MainGameModeController::SpawnAllObjects(int count) 
     }
     const int start = GetCurrentStartIndex();
     const float share = GetPercentageOfSameObjectTypeByLevel(level);
-    auto& rnd = engine::Random::Shared();
     int n = 0;
     for (int i = 0; i < count; ++i) {
         const int k = typeCount > 0 ? n % typeCount : n;
-        for (int c = 0; c < 3; ++c) {
+        const bool dressed = seasonal[static_cast<size_t>(i)] && seasonalTriple(k, 3 * i);
+        for (int c = 0; c < 3 && !dressed; ++c) {
             const ObjectLoader::SpawnResult spawned = loader->SpawnNewGame(k, start);
             DragableObject* tile = MakeTile(spawned.first, spawned.second, k, 3 * i + c);
             if (tile) tiles.emplace_back(tile);
@@ -153,6 +168,14 @@ GameModeController::TileList MainGameModeController::SpawnAllObjects(int count) 
         if (rnd.Value() >= share) ++n;
     }
     return tiles;
+}
+
+std::vector<bool> MainGameModeController::SeasonalTriples(int m, int level,
+                                                          engine::Random& random) {
+    std::vector<bool> marked(static_cast<size_t>(std::max(m, 0)), level < 4);
+    if (level < 4 || m < 2) return marked;
+    for (int draw = 0; draw < m / 2; ++draw) marked[static_cast<size_t>(random.Range(0, m))] = true;
+    return marked;
 }
 
 int MainGameModeController::PlaceExtraObjects(const TileList& tiles, ExtraObjectType type,

@@ -12,6 +12,10 @@
 
 class BaseExtraObject;
 
+namespace engine {
+class Random;
+}
+
 class MainGameModeController : public GameModeController {
 public:
     // The rating prompt's thresholds and stored flag, the level-complete popup's openings since
@@ -74,6 +78,10 @@ public:
     // attempts made (0: the pair is skipped and its type not recorded).
     static int PlaceExtraObjects(const TileList& tiles, ExtraObjectType type, float percent,
                                  const AttachExtraObject& attach);
+
+    // Which of m triples wear a seasonal skin at `level`: all below level 4; from level 4 on,
+    // m / 2 uniform draws in [0, m), so at most half.
+    static std::vector<bool> SeasonalTriples(int m, int level, engine::Random& random);
 
     // Whether the rating popup is due on Next: v the number of the coming level, first and step
     // the remote rating numbers, opened the level-complete openings since launch.

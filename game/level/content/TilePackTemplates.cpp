@@ -1,11 +1,15 @@
 #include "game/level/content/TilePackTemplates.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/level/content/ConfigObjects.h"
 #include "game/level/content/DragableObjectHelper.h"
+#include "game/level/content/SeasonalTiles.h"
 #include "game/level/content/TileFace.h"
 
 namespace {
@@ -17,29 +21,44 @@ namespace {
 
 }  // namespace
 
+void TilePackTemplates::Register(const std::string& pack, const std::string& id,
+                                 const std::string& face) {
+    engine::Resources::RegisterPrefab(
+        "Packs/" + pack + "/" + id, engine::Prefab(id, [face](engine::GameObject& root) {
+            // Authored in the tiles' resting orientation, as the look is turned to show
+            // upright in it: a new instance poured from a pile starts face up and upright.
+            root.transform().SetLocalEulerAngles(kRestingAngles);
+            root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
+            root.AddComponent<DragableObjectHelper>();
+            root.AddComponent<TileFace>()->facePath = face;
+            auto* look = engine::GameObject::Create(kLookName, &root.transform());
+            look->transform().SetLocalEulerAngles(kRestingAngles);
+            auto* box = look->AddComponent<engine::MeshRenderer>();
+            box->size = kModelSize;
+            box->color = kTileColor;
+            box->texture = face;
+        }));
+}
+
 int TilePackTemplates::RegisterAll(const ConfigObjects& table) {
     int count = 0;
     for (const auto& row : table.GetAllConfig()) {
         std::string pack = ConfigObjectsRecord::GetValue(row->PackID);
         std::string id = ConfigObjectsRecord::GetValue(row->ID);
         if (pack.empty() || id.empty()) continue;
-        std::string face = std::string(kFaceFolder) + id;
-        engine::Resources::RegisterPrefab(
-            "Packs/" + pack + "/" + id, engine::Prefab(id, [face](engine::GameObject& root) {
-                // Authored in the tiles' resting orientation, as the look is turned to show
-                // upright in it: a new instance poured from a pile starts face up and upright.
-                root.transform().SetLocalEulerAngles(kRestingAngles);
-                root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
-                root.AddComponent<DragableObjectHelper>();
-                root.AddComponent<TileFace>()->facePath = face;
-                auto* look = engine::GameObject::Create(kLookName, &root.transform());
-                look->transform().SetLocalEulerAngles(kRestingAngles);
-                auto* box = look->AddComponent<engine::MeshRenderer>();
-                box->size = kModelSize;
-                box->color = kTileColor;
-                box->texture = face;
-            }));
+        Register(pack, id, std::string(kFaceFolder) + id);
         ++count;
     }
+    // The seasonal packs are in no table: a season's tile is there when its face is.
+    for (const SeasonalTiles::Season& season : SeasonalTiles::Seasons())
+        for (int i = 0; i < season.tilesInPack; ++i) {
+            const std::string id = season.TileId(i);
+            const std::string face = std::string(kSeasonFaceFolder) + id;
+            std::error_code missing;
+            if (!std::filesystem::exists(engine::Resources::Root() / (face + ".png"), missing))
+                continue;
+            Register(season.packId, id, face);
+            ++count;
+        }
     return count;
 }

@@ -11,6 +11,8 @@ class ConfigObjects;
 class TilePackTemplates {
 public:
     static constexpr const char* kFaceFolder = "Sprites/Tiles/";
+    // The seasonal skins' faces, by tile id ("Cube.007_Xmas").
+    static constexpr const char* kSeasonFaceFolder = "Sprites/SeasonTiles/";
     // The model box: the tile scales its object by (33, 17.6, 33), which makes a tile of
     // 1 x 0.35 x 1 on the board (a layer step of the layered boards high).
     static constexpr engine::Vec3 kModelSize{1.0f / 33, 0.35f / 17.6f, 1.0f / 33};
@@ -21,6 +23,8 @@ public:
     // A tile's resting angles on the board and in the holder (its OriginRotate).
     static constexpr engine::Vec3 kRestingAngles{0, 180, 0};
     static constexpr engine::Color kTileColor{0.97f, 0.93f, 0.84f, 1};
-    // Returns the number of templates registered.
+    // Every tile type of the table, and every seasonal tile whose face is there; returns the
+    // number of templates registered.
     static int RegisterAll(const ConfigObjects& table);
+    static void Register(const std::string& pack, const std::string& id, const std::string& face);
 };

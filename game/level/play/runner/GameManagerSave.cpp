@@ -34,6 +34,7 @@
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/PlaneManager.h"
+#include "game/level/content/SeasonalTiles.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelEvents.h"
 #include "game/level/play/runner/LevelStars.h"
@@ -45,10 +46,6 @@
 namespace {
 
 using Record = nlohmann::ordered_json;
-
-// The words that mark a seasonal skin's kind.
-constexpr std::array<const char*, 5> kSeasonWords{"Xmas", "Valentine", "Easter", "MotherDay",
-                                                  "Summer"};
 
 // Every key of a record is written once, in its order: appended, without the search for an
 // existing key that operator[] makes on each one (a level writes some 3,000 of them).
@@ -81,11 +78,9 @@ DataTable::ObjectDataPtr FindObjectData(const std::string& kind) {
         return data;
     if (kind.find(MiniBoosterTypeExtensions::kPackID) != std::string::npos)
         return MiniBoosterTypeExtensions::CheckMiniBoosterObjectData(kind);
-    for (const char* word : kSeasonWords)
-        if (kind.find(word) != std::string::npos) {
-            engine::Log::Info("GameManager - seasonal skin manager for ", word, " not built yet");
-            return nullptr;
-        }
+    // A seasonal skin's kind comes back inside its window or outside it.
+    if (const SeasonalTiles::Season* season = SeasonalTiles::SeasonOfKind(kind))
+        return season->GetObjectData(kind);
     return nullptr;
 }
 

@@ -60,15 +60,16 @@ void GameManager::SpawnTutorial() {
     DataTable::ObjectDataList kinds =
         DataTable::LocalModelManager::Instance().ObjectDataModel().GetObjectsByPackedName(
             ObjectLoader::kTutorialPack, 3);
-    // In the Christmas window the board wears the season's skin, when its models are there.
-    if (SeasonalTiles::IsSpawnXmasTile()) {
-        const auto xmas = SeasonalTiles::XmasTutorialKinds();
-        if (std::all_of(xmas.begin(), xmas.end(), [](const auto& k) {
+    // In a season's window the board wears the first season's skin, when its models are there.
+    if (const SeasonalTiles::Season* season = SeasonalTiles::FirstSpawning()) {
+        const auto skin = season->GetListObjDataForTutorial();
+        if (std::all_of(skin.begin(), skin.end(), [](const auto& k) {
                 return ObjectLoader::LoadObjectTemplate(*k) != nullptr;
             }))
-            kinds.assign(xmas.begin(), xmas.end());
+            kinds.assign(skin.begin(), skin.end());
         else
-            engine::Log::Warning("GameManager - no Christmas tile models; the usual kinds stay");
+            engine::Log::Warning("GameManager - no ", season->word,
+                                 " tile models; the usual kinds stay");
     }
     if (kinds.size() < 3) {
         engine::Log::Error("GameManager - the tutorial pack has ", kinds.size(),
