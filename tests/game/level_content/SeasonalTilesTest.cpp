@@ -6,8 +6,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
-#include "game/level/content/MainGameModeController.h"
 #include "game/level/content/ConfigObjects.h"
+#include "game/level/content/MainGameModeController.h"
 #include "game/level/content/SeasonalTiles.h"
 #include "game/level/content/TilePackTemplates.h"
 #include "support/EngineFixture.h"
@@ -84,7 +84,9 @@ TEST_F(SeasonalTilesTest, TileLookupsNameThePacksKinds) {
     const auto back = easter.GetObjectData("PackEaster_Cube.007_Easter");
     EXPECT_EQ(back->PackID, "PackEaster");
     EXPECT_EQ(back->ID, "Cube.007_Easter");
-    EXPECT_EQ(SeasonalTiles::Of(SeasonId::MotherDay).GetObjectData("PackMotherDay_Cube.039_MotherDay")->ID,
+    EXPECT_EQ(SeasonalTiles::Of(SeasonId::MotherDay)
+                  .GetObjectData("PackMotherDay_Cube.039_MotherDay")
+                  ->ID,
               "Cube.039_MotherDay");
 
     // The Christmas pack's 28 models are there; a position past it has none.
