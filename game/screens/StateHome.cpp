@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
 #include "engine/ui/UiShine.h"
@@ -45,6 +46,7 @@
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/mission_pass/MissionPassButton.h"
 #include "game/events/mission_pass/MissionPassGameEvent.h"
+#include "game/events/mission_pass/MissionPassGameEventDelegates.h"
 #include "game/events/tournament/TournamentGlue.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/PlaneManager.h"
@@ -208,8 +210,6 @@ void StateHome::OnEnter(bool isAnim) {
             });
     }
 
-    if (missionPassGameEvent && !missionPassGameEvent->IsInitialized())
-        Log::Info("StateHome - mission pass not started by the live-event framework yet");
     if (iconBtnAnimManager) iconBtnAnimManager->DoAnim(false);
     if (spineBtnAnimManager) spineBtnAnimManager->PlayAnim();
     TeamChatNotification::Subscription(true);
@@ -492,10 +492,14 @@ void StateHome::CheckDailyRewardAvailable() {
 }
 
 void StateHome::UpdateGameEventButtons() {
-    NotBuilt("GameEventManager::OnEnterHome and the event nodes");
-    if (missionPassGameEvent && missionPassGameEvent->IsInitialized() &&
-        missionPassGameEvent->IsNotEnoughLevel())
+    RefreshGameEvents();
+    NotBuilt("the live-event nodes (GameEventNode::OnShow)");
+    if (missionPassGameEvent && missionPassGameEvent->Initialized() &&
+        missionPassGameEvent->IsNotEnoughLevel()) {
+        auto* layout = missionPassGameEvent->gameObject().GetComponent<engine::ui::LayoutElement>();
+        if (layout) layout->ignoreLayout = true;
         missionPassGameEvent->SetActiveButtonMissionPass(false);
+    }
 }
 
 std::string StateHome::FormatTimeLeft(double totalSeconds) {
@@ -840,8 +844,17 @@ bool StateHome::CheckAndAutoShowPiggyBank() {
 }
 
 bool StateHome::CheckAndAutoShowMissionPass() {
+    const auto events = GameEventManager::I()->GetGameEvents({GameEventConstant::MISSION_PASS});
     _doubleCheckAutoShowMisssionPass = 0;
-    NotBuilt("GameEventManager::GetGameEvents (no mission pass to show)");
+    for (QVXGameEvent::GameEvent* event : events) {
+        if (!event || !event->CheckAutoShow(count)) continue;
+        _doubleCheckAutoShowMisssionPass = 1;
+        Later(1.0f, [this] {
+            if (_doubleCheckAutoShowMisssionPass != 2) _doubleCheckAutoShowMisssionPass = 0;
+        });
+        event->Show();
+        return true;
+    }
     return false;
 }
 
@@ -1142,10 +1155,17 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     // Live events and the merge mode down the right side (shown by their own events).
     engine::GameObject* missionPass =
         UiLayout::Create("ButtonMissionPass", panel, {1, 0.5f}, {-110, 300}, {160, 160});
-    UiLayout::Picture(*missionPass, kIconBack);
+    UiLayout::Picture(*missionPass, kIconBack, true);
+    missionPass->AddComponent<engine::ui::Button>();
     auto* missionPassButton = missionPass->AddComponent<MissionPassButton>();
-    auto* missionPassEvent = missionPass->AddComponent<MissionPassGameEvent>();
-    missionPassEvent->button = missionPassButton;
+    // The event stays awake while its button is hidden, so it sits on its own object.
+    engine::GameObject* missionPassEventObject =
+        UiLayout::Create("MissionPassGameEvent", panel, {1, 0.5f}, {}, {});
+    auto* missionPassEvent = missionPassEventObject->AddComponent<MissionPassGameEvent>();
+    missionPassEvent->missionPassButton = missionPassButton;
+    // The pass's fronts are bound to this event and its popup.
+    missionPassEventObject->AddComponent<MissionPassGameEventDelegates>();
+    missionPassEventObject->AddComponent<MissionPassDelegates>();
     screen->missionPassGameEvent = missionPassEvent;
     engine::GameObject* missionPassHome = UiLayout::Create(
         "MissionPassHomeIcon", missionPass->transform(), {0.5f, 0.5f}, {}, {130, 130});

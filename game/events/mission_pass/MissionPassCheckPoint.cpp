@@ -441,6 +441,18 @@ bool MissionPassCheckPointManager::HasRewardToClaim() const {
            BankFull(*record, *_missionPassConfigData);
 }
 
+int MissionPassCheckPointManager::FirstCheckPointWithSideToClaim() const {
+    const MissionPassUserProgress* record = MissionPassGameEventDataManager::UserProgress();
+    if (!record) return -1;
+    for (size_t k = 0; k < _matchPassCheckPoints.size(); ++k) {
+        const Data::CheckPoint* saved = record->GetCheckPoint(static_cast<int>(k));
+        if (saved && (Counts(_matchPassCheckPoints[k].GetRewardFree(), saved->rewardDataFree) ||
+                      Counts(_matchPassCheckPoints[k].GetRewardVip(), saved->rewardDataVip)))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
 bool MissionPassCheckPointManager::AnyClaimableReward(
     const MissionPassUserProgress& progress, const MissionPassConfigData& missionPassConfigData) {
     auto track = GetCheckPointListFromConfig(progress);

@@ -162,6 +162,10 @@ public:
     // Writes mission values and completions into the held record and saves it.
     void CheckAndSaveCheckPointsList();
     bool HasRewardToClaim() const;
+    // A saved checkpoint with an unclaimed earned side that the track's checkpoint has.
+    bool HasSideToClaim() const { return FirstCheckPointWithSideToClaim() >= 0; }
+    // Its index; -1 for none.
+    int FirstCheckPointWithSideToClaim() const;
 
     static bool AnyClaimableReward(const MissionPassUserProgress& progress,
                                    const MissionPassConfigData& missionPassConfigData);

@@ -9,6 +9,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/Limits.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/shop/themes/ThemeCollectionSync.h"
@@ -21,6 +22,12 @@ namespace {
 
 void NotBuilt(const char* what) {
     engine::Log::Info("Yorp_SocialAccountData - ", what, " not built yet: not synced");
+}
+
+// The scene's mission pass event; none without the hub or the event.
+QVXGameEvent::GameEvent* MissionPassEvent() {
+    if (!GameEventManager::IsInstanceValid()) return nullptr;
+    return GameEventManager::I()->GetGameEvent(GameEventConstant::MISSION_PASS);
 }
 
 }  // namespace
@@ -83,7 +90,12 @@ nlohmann::json Yorp_SocialAccountData::PlayerDataToPushToServer() {
     d["star"] = GameData::GetStarChestProgress();
     NotBuilt("BoosterTypeExtensions::GetTotal");
     if (!FirebaseRemoteConfigMgr::eventOffer.empty()) NotBuilt("StateEventOffer::EventOfferIndex");
-    NotBuilt("GameEventManager::GetGameEvent");
+    if (QVXGameEvent::GameEvent* pass = MissionPassEvent()) {
+        if (const auto text = pass->GetData(); text && !text->empty()) {
+            engine::Log::Info("Yorp_SocialAccountData push GESMatchPassData: ", *text);
+            d["GESMatchPassData"] = *text;
+        }
+    }
     d["matchPassData"] = "";
     NotBuilt("MergeGameDataSerializer::ExportUserDataString");
     if (const std::string collection = ThemeCollectionSync::Export(); !collection.empty())
@@ -119,7 +131,12 @@ void Yorp_SocialAccountData::PullPlayerDataFromServer(const nlohmann::json& serv
     }
 
     if (auto v = ReadInt(serverData, "star"); v && *v >= 0) GameData::SetStarChestProgress(*v);
-    if (serverData.contains("GESMatchPassData")) NotBuilt("GameEventManager::GetGameEvent");
+    if (auto v = serverData.find("GESMatchPassData");
+        v != serverData.end() && v->is_string() && !v->get<std::string>().empty()) {
+        const std::string text = v->get<std::string>();
+        engine::Log::Info("Yorp_SocialAccountData pull MatchPassData: ", text);
+        if (QVXGameEvent::GameEvent* pass = MissionPassEvent()) pass->SetData(text);
+    }
     if (serverData.contains("eventOffer") && serverData.contains("eventOfferIndex"))
         NotBuilt("StateEventOffer::SetData");
     if (serverData.contains("boosterTutorialStatus"))
