@@ -75,6 +75,7 @@
 #include "game/shop/StateStarChest.h"
 #include "game/shop/Yorp_GameEventClaimAllReward.h"
 #include "game/shop/themes/ThemeCollectionSync.h"
+#include "game/shop/themes/XmasTheme.h"
 #include "game/social/screens/SocialLoginButtons.h"
 #include "game/social/screens/SocialPopUpManager.h"
 #include "game/social/services/CloudFunctionManager.h"
@@ -186,6 +187,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
                                    game->FreezeBoosterButton, game->ExtraBoxBoosterButton,
                                    game->Clock.get()});
     StateHomeTransition::Create(&rig.screens, kCoverOrder);
+    // The Christmas theme dresses the screens and the board made above.
+    XmasEventManager::AddToScene();
 
     AddPopup<StatePause>(rig, 25);
     AddPopup<StateRestartConfirm>(rig, 26);

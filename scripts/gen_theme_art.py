@@ -9,6 +9,8 @@
   assets/Sprites/Theme/cover.png   what a missing piece shows over its part of the picture
   assets/Sprites/Theme/card.png    the frame of a theme's card
   assets/Sprites/SeasonTiles/Cube.NNN_Xmas.png  the 28 tile faces of the Christmas pack (emoji)
+  assets/Sprites/Xmas/*.png        the Christmas theme's snow layers and snowy ground
+  assets/Sounds/Xmas_BG_Music*.wav the Christmas theme's two music loops (the UI generator's synth)
 
 Shapes are drawn with Pillow; the script re-runs itself under /usr/bin/python3 when the python3 on
 PATH has no Pillow. `--check` writes into a temporary folder and fails when a committed file differs.
@@ -248,8 +250,56 @@ def write_xmas_tiles(root):
     return written
 
 
+def snow_cap(w, h, seed):
+    """A lumpy white snow layer with a few icicles, to lie over the top of a widget."""
+    from PIL import Image, ImageDraw
+    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    rnd = random.Random(seed)
+    d.rounded_rectangle((0, 0, w - 1, h * 0.45), radius=h * 0.2, fill=(250, 252, 255, 255))
+    x = h * 0.2
+    while x < w - h * 0.2:
+        r = rnd.uniform(h * 0.16, h * 0.3)
+        d.ellipse((x - r, h * 0.35 - r, x + r, h * 0.35 + r), fill=(250, 252, 255, 255))
+        if rnd.random() < 0.4:
+            d.polygon([(x - 5, h * 0.5), (x + 5, h * 0.5), (x, h * 0.5 + rnd.uniform(h * 0.2, h * 0.45))],
+                      fill=(225, 240, 255, 255))
+        x += r * 1.4
+    return im
+
+
+def snow_ground():
+    """The board's ground in the Christmas theme: snow with soft blue drifts and sparkles."""
+    from PIL import ImageDraw
+    im = vertical_gradient((232, 242, 252), (206, 224, 245), 256, 256)
+    d = ImageDraw.Draw(im)
+    rnd = random.Random(41)
+    for _ in range(60):
+        x, y, r = rnd.randrange(256), rnd.randrange(256), rnd.choice((1, 2, 2, 3))
+        d.ellipse((x - r, y - r, x + r, y + r), fill=(255, 255, 255))
+    return im
+
+
+def write_xmas_sprites(root):
+    folder = os.path.join(root, "Sprites", "Xmas")
+    pictures = {"play_snow": snow_cap(560, 90, 1), "wc_snow": snow_cap(180, 60, 2),
+                "timer_snow": snow_cap(460, 60, 3), "ground": snow_ground()}
+    written = []
+    for name, im in pictures.items():
+        path = os.path.join(folder, name + ".png")
+        save(im, path)
+        written.append(path)
+    # The theme's two music loops: home first, then levels.
+    import gen_art_and_sounds as sounds
+    for i, name in enumerate(("Xmas_BG_Music1", "Xmas_BG_Music2")):
+        path = os.path.join(root, "Sounds", name + ".wav")
+        sounds.write_wav(path, sounds.music(7 + i, bpm=112))
+        written.append(path)
+    return written
+
+
 def write_all(root):
-    written = write_xmas_tiles(root)
+    written = write_xmas_tiles(root) + write_xmas_sprites(root)
     for name, draw in THEMES.items():
         path = os.path.join(root, "Theme", name + ".png")
         save(draw(), path)

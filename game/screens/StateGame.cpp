@@ -44,6 +44,7 @@
 #include "game/screens/components/LightEffectNoLoop.h"
 #include "game/screens/home/IconBtnAnimManager.h"
 #include "game/screens/home/SpineBtnAnimManager.h"
+#include "game/shop/themes/XmasTheme.h"
 
 using engine::Tweens;
 
@@ -196,11 +197,14 @@ void StateGame::OnEnter(bool /*isAnim*/) {
     if (auto* spines = engine::FindObjectOfType<SpineBtnAnimManager>()) spines->StopAnim();
     TrackingHelper::GameScreenId = InGameScreenId::MainGameplay;
     TrackingHelper::CurrentGameMode = GameMode::Main;
-    NotBuilt("Christmas theme particles");
+    if (XmasEventManager::IsEnableXmasTheme())
+        if (XmasEventManager* xmas = XmasEventManager::I()) xmas->PlayParticleInGameplay();
     TqLevelEndTracker::StartLevelAdRevenueTracking();
 }
 
 void StateGame::OnExit(bool /*isAnim*/) {
+    if (XmasEventManager::IsEnableXmasTheme())
+        if (XmasEventManager* xmas = XmasEventManager::I()) xmas->StopParticleInGameplay();
     NotBuilt("audio-ad icon removal");
     NotBuilt("live-event widgets of the level");
     GameManager* runner = Runner();

@@ -1,0 +1,154 @@
+#include "game/shop/themes/XmasTheme.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/GameData.h"
+#include "game/core/GameStateBackgroundDetail.h"
+#include "game/core/audio/MusicManager.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/events/challenges/ChallengeHooks.h"
+#include "game/events/framework/GameEventManager.h"
+#include "game/level/content/PlaneManager.h"
+#include "game/level/content/SeasonalTiles.h"
+
+namespace {
+
+struct StartState {
+    bool isInitialized = false;
+    std::vector<std::function<void()>> actionOnInitializing;
+};
+StartState& Started() { return engine::PerEngine<StartState>(); }
+
+void ShowSnow(engine::ui::Image* image, const engine::ui::Sprite& sprite) {
+    if (!image) return;
+    image->sprite = sprite;
+    image->gameObject().SetActive(true);
+}
+
+// A snow layer over the top of a widget, hidden until the theme shows it.
+engine::ui::Image* SnowLayer(engine::Transform* widget, engine::Vec2 at, engine::Vec2 size) {
+    if (!widget) return nullptr;
+    engine::GameObject* go = UiLayout::Create("XmasSnow", *widget, {0.5f, 1}, at, size);
+    engine::ui::Image* image = UiLayout::Picture(*go, "");
+    go->SetActive(false);
+    return image;
+}
+
+}  // namespace
+
+const XmasThemeAsset& XmasThemeAsset::Load() {
+    static const XmasThemeAsset asset{
+        {"Theme/bg_xmas", {540, 960}},
+        {"Sprites/Xmas/play_snow", {}},
+        {"Sprites/Xmas/wc_snow", {}},
+        {"Sprites/Xmas/timer_snow", {}},
+        {1, 1, 1, 1},
+        "Sprites/Xmas/ground",
+    };
+    return asset;
+}
+
+void XmasThemeManager::Initialize() {
+    if (!XmasEventManager::IsEnableXmasTheme()) return;
+    const XmasThemeAsset& theme = XmasThemeAsset::Load();
+    if (gameBG) {
+        gameBG->ForceDestroy();
+        gameBG->customBackGroundSprite = theme.xmasBackground;
+        gameBG->InstantiateIfNeed();
+    }
+    if (shopBG) shopBG->customBackGroundSprite = theme.xmasBackground;
+    if (PlaneManager* plane = PlaneManager::I())
+        plane->SetMaterial({theme.groundColor, theme.xmasGroundTexture});
+    ShowSnow(playBtnImg.get(), theme.playBtnSnow);
+    ShowSnow(wcBtnImg.get(), theme.wcBtnSnow);
+    ShowSnow(timerSnowImg.get(), theme.timerSnowSprite);
+    // The first track plays at home, the second in levels.
+    MusicManager::SetMusic({{"Xmas_BG_Music1", 0.5f}, {"Xmas_BG_Music2", 0.5f}});
+    MusicManager::RefreshCurrentMusic(0);
+    // The weekly challenge's own music themes keep the game's music quiet while it shows.
+    engine::Tweens::DelayedCall(this, 1.0f, [] {
+        if (!GameEventManager::IsInstanceValid()) return;
+        QVXGameEvent::GameEvent* weekly =
+            GameEventManager::I()->GetGameEvent(GameEventConstant::WEEKLY_CHALLENGE);
+        if (!weekly) return;
+        const int theme = QVXGameEvent::ActionDelegate<0>::ThemeIndex();
+        if (theme == 4 || theme == 5) weekly->PauseGameMusicOnShow = true;
+    }).Clock(engine::TweenClock::Real);
+    // Set up before it wakes, so it waits for a level.
+    engine::GameObject* snow = engine::GameObject::Create("XmasGameplayParticle");
+    snow->SetActive(false);
+    _particleInGameplay = snow->AddComponent<engine::ParticleSystem>();
+    _particleInGameplay->main.playOnAwake = false;
+    _particleInGameplay->main.duration = theme.snowDuration;
+    _particleInGameplay->main.startLifetime = theme.snowLifetime;
+    snow->SetActive(true);
+    if (GameData::GetCurrentLevel() == 0) _particleInGameplay->Play();
+}
+
+void XmasThemeManager::PlayParticleInGameplay() {
+    if (_particleInGameplay) _particleInGameplay->Play();
+}
+
+void XmasThemeManager::StopParticleInGameplay() {
+    if (_particleInGameplay) _particleInGameplay->Stop();
+}
+
+const DefaultEventConfig& XmasEventManager::xmasThemeConfig() {
+    static const DefaultEventConfig config = [] {
+        const SeasonalTiles::Season& xmas = SeasonalTiles::Of(SeasonId::Xmas);
+        return xmas.Window();
+    }();
+    return config;
+}
+
+bool XmasEventManager::isInitialized() { return Started().isInitialized; }
+
+bool XmasEventManager::IsEnableXmasTheme() {
+    const DefaultEventConfig& config = xmasThemeConfig();
+    return config.enable && config.IsInEvent();
+}
+
+void XmasEventManager::WaitForInitializing(std::function<void()> action) {
+    if (!action) return;
+    if (Started().isInitialized)
+        action();
+    else
+        Started().actionOnInitializing.push_back(std::move(action));
+}
+
+void XmasEventManager::Awake() { SetInstance(this); }
+
+void XmasEventManager::Start() {
+    Started().isInitialized = true;
+    // The actions stay subscribed.
+    for (const auto& action : Started().actionOnInitializing)
+        if (action) action();
+    if (xmasThemeManager) xmasThemeManager->Initialize();
+}
+
+void XmasEventManager::PlayParticleInGameplay() {
+    if (xmasThemeManager) xmasThemeManager->PlayParticleInGameplay();
+}
+
+void XmasEventManager::StopParticleInGameplay() {
+    if (xmasThemeManager) xmasThemeManager->StopParticleInGameplay();
+}
+
+XmasEventManager* XmasEventManager::AddToScene() {
+    engine::GameObject* go = engine::GameObject::Create("XmasEventManager");
+    auto* manager = go->AddComponent<XmasEventManager>();
+    auto* theme = go->AddComponent<XmasThemeManager>();
+    manager->xmasThemeManager = theme;
+    auto find = [](const char* path) -> engine::Transform* {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        return go ? &go->transform() : nullptr;
+    };
+    theme->playBtnImg = SnowLayer(find("ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay"),
+                                  {0, -20}, {560, 90});
+    theme->timerSnowImg = SnowLayer(find("ScreensCanvas/Game/Panel/TimeProgress"), {0, -10},
+                                    {460, 60});
+    return manager;
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/fx/ParticleSystem.h"
+#include "game/core/StateManager.h"
+#include "game/core/audio/MusicManager.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/level/content/PlaneManager.h"
+#include "game/shop/themes/XmasTheme.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::DateTime;
+
+class XmasThemeTest : public testing_support::EngineFixture {
+protected:
+    // A game scene started at this device local time (two hours ahead of UTC), at this level.
+    void StartSceneAt(DateTime local, int level) {
+        Restart();
+        engine::DeviceClock::SetLocalOffsetMinutes(120);
+        SetNow(DateTime(local.Ticks(), engine::DateTimeKind::Utc).AddHours(-2));
+        engine::PlayerPrefs::SetInt("level", level);
+        engine::PlayerPrefs::SetInt("LevelChestReward", 100);
+        GameScenes::Register();
+        engine().scenes().LoadScene(GameScenes::kGameScene);
+        Step(3);
+        xmas = XmasEventManager::I();
+        ASSERT_TRUE(xmas && xmas->xmasThemeManager);
+    }
+    bool Playing() const {
+        auto* snow = xmas->xmasThemeManager->_particleInGameplay.get();
+        return snow && snow->isPlaying();
+    }
+    XmasEventManager* xmas = nullptr;
+};
+
+TEST_F(XmasThemeTest, ASceneStartedInTheWindowGetsTheMusicGroundAndSnow) {
+    struct Case {
+        const char* what;
+        DateTime local;
+        int level;
+        bool themed;
+        bool snowAtStart;
+    };
+    const Case cases[] = {
+        {"first day, first level", DateTime(2025, 12, 1, 0, 0, 0), 0, true, true},
+        {"last second, later level", DateTime(2026, 1, 15, 23, 59, 59), 7, true, false},
+        {"the end day", DateTime(2026, 1, 16, 0, 0, 0), 0, false, false},
+        {"the day before", DateTime(2025, 11, 30, 23, 59, 59), 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The theme does not depend on the tile choice.
+        engine::PlayerPrefs::SetInt("useXmasTile", 0);
+        StartSceneAt(c.local, c.level);
+        EXPECT_TRUE(XmasEventManager::isInitialized());
+        EXPECT_EQ(XmasEventManager::IsEnableXmasTheme(), c.themed);
+        const auto& music = MusicManager::musics();
+        ASSERT_EQ(music.size(), 2u);
+        EXPECT_EQ(music[0].first, c.themed ? "Xmas_BG_Music1" : "MusicBG1");
+        EXPECT_EQ(music[1].first, c.themed ? "Xmas_BG_Music2" : "MusicBG2");
+        PlaneManager* plane = PlaneManager::I();
+        ASSERT_TRUE(plane && plane->_mainMaterial);
+        EXPECT_EQ(plane->_mainMaterial->texture == "Sprites/Xmas/ground", c.themed);
+        EXPECT_EQ(static_cast<bool>(xmas->xmasThemeManager->_particleInGameplay), c.themed);
+        EXPECT_EQ(Playing(), c.snowAtStart);
+        auto* snowLayer = xmas->xmasThemeManager->playBtnImg.get();
+        ASSERT_TRUE(snowLayer);
+        EXPECT_EQ(snowLayer->gameObject().activeSelf(), c.themed);
+    }
+}
+
+TEST_F(XmasThemeTest, SnowFallsOnlyWhileALevelIsOnScreen) {
+    StartSceneAt(DateTime(2025, 12, 20, 12, 0, 0), 7);
+    EXPECT_FALSE(Playing());
+    StateManager* states = StateManager::I();
+    ASSERT_TRUE(states);
+    states->LoadState("Game");
+    Step(3);
+    EXPECT_TRUE(Playing());
+    ASSERT_EQ(states->CurrentStateName(), "Game");
+    // Leaving the level screen stops the snow.
+    states->CurrentState()->OnExit(false);
+    EXPECT_FALSE(Playing());
+}
+
+}  // namespace
