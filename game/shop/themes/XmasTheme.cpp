@@ -146,9 +146,9 @@ XmasEventManager* XmasEventManager::AddToScene() {
         engine::GameObject* go = engine::GameObject::Find(path);
         return go ? &go->transform() : nullptr;
     };
-    theme->playBtnImg = SnowLayer(find("ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay"),
-                                  {0, -20}, {560, 90});
-    theme->timerSnowImg = SnowLayer(find("ScreensCanvas/Game/Panel/TimeProgress"), {0, -10},
-                                    {460, 60});
+    theme->playBtnImg =
+        SnowLayer(find("ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay"), {0, -20}, {560, 90});
+    theme->timerSnowImg =
+        SnowLayer(find("ScreensCanvas/Game/Panel/TimeProgress"), {0, -10}, {460, 60});
     return manager;
 }
