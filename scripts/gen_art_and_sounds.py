@@ -45,7 +45,8 @@ SOUNDS = [
     # Named by the live events and the mission pass.
     "button", "open_popup", "BonusBankClicked",
 ]
-MUSIC = ["MusicBG1", "MusicBG2"]
+# The game's home and level loops, then the Christmas theme's two.
+MUSIC = ["MusicBG1", "MusicBG2", "Xmas_BG_Music1", "Xmas_BG_Music2"]
 RATE = 22050
 
 

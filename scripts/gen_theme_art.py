@@ -10,7 +10,6 @@
   assets/Sprites/Theme/card.png    the frame of a theme's card
   assets/Sprites/SeasonTiles/Cube.NNN_Xmas.png  the 28 tile faces of the Christmas pack (emoji)
   assets/Sprites/Xmas/*.png        the Christmas theme's snow layers and snowy ground
-  assets/Sounds/Xmas_BG_Music*.wav the Christmas theme's two music loops (the UI generator's synth)
 
 Shapes are drawn with Pillow; the script re-runs itself under /usr/bin/python3 when the python3 on
 PATH has no Pillow. `--check` writes into a temporary folder and fails when a committed file differs.
@@ -288,12 +287,6 @@ def write_xmas_sprites(root):
     for name, im in pictures.items():
         path = os.path.join(folder, name + ".png")
         save(im, path)
-        written.append(path)
-    # The theme's two music loops: home first, then levels.
-    import gen_art_and_sounds as sounds
-    for i, name in enumerate(("Xmas_BG_Music1", "Xmas_BG_Music2")):
-        path = os.path.join(root, "Sounds", name + ".wav")
-        sounds.write_wav(path, sounds.music(7 + i, bpm=112))
         written.append(path)
     return written
 
