@@ -1,6 +1,8 @@
 // One headless frame of a 300-tile board (Screen 1080x1920, drawn into the front end's 540x960
 // picture, and for comparison at full size): the 3D tiles with their face pictures, the board,
-// and a small UI (holder slots, a text). The frame budget is 16 ms. Debian's benchmark library
+// and a small UI (holder slots, a text). The frame budget is 16 ms. BM_RenderFrame moves one
+// tile a frame, so the 3D layer is drawn every time; BM_RenderFrameStill keeps it still, so
+// the frame copies the 3D layer it kept and draws the UI over it. Debian's benchmark library
 // is a debug build; the drawing code (ours and SDL's) is not.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -61,7 +64,7 @@ void BuildBoard(int tiles) {
     text->fontSize = 60;
 }
 
-void BM_RenderFrame(benchmark::State& state) {
+void RenderFrames(benchmark::State& state, bool moving) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Engine engine;
     Screen::SetSize(1080, 1920);
@@ -74,11 +77,21 @@ void BM_RenderFrame(benchmark::State& state) {
         return;
     }
     engine.Step(1.0f / 60);  // loads the pictures once
-    for (auto _ : state) window->Draw();
+    Transform& moved = GameObject::Find("Tile")->transform();
+    const Vec3 at = moved.position();
+    int frame = 0;
+    for (auto _ : state) {
+        if (moving) moved.SetPosition(at + Vec3{0.01f * static_cast<float>(++frame % 2), 0, 0});
+        window->Draw();
+    }
     state.counters["faces"] = window->renderer().facesDrawn();
 }
+
+void BM_RenderFrame(benchmark::State& state) { RenderFrames(state, true); }
+void BM_RenderFrameStill(benchmark::State& state) { RenderFrames(state, false); }
 // Second argument 0: the front end's picture (540x960); 1: the full reference resolution.
 BENCHMARK(BM_RenderFrame)->Args({300, 0})->Args({300, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameStill)->Args({300, 0})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -43,6 +43,19 @@ struct Fingerprint {
     void Add(const Mat4& m) { Bytes(&m, sizeof m); }
 };
 
+void AddBox(Fingerprint& f, const MeshRenderer& m) {
+    f.Add(m.size), f.Add(m.color), f.Add(m.texture), f.Add(m.faceTextureMask);
+    f.Add(m.pictureOnly);
+    f.Add(m.outline), f.Add(m.outlineColor), f.Add(m.outlineWidth);
+}
+
+void AddCamera(Fingerprint& f, const Camera& cam) {
+    f.Add(cam.transform().localToWorldMatrix());
+    f.Add(cam.orthographic), f.Add(cam.fieldOfView), f.Add(cam.orthographicSize);
+    f.Add(cam.nearClipPlane), f.Add(cam.farClipPlane), f.Add(cam.cullingMask);
+    f.Add(cam.backgroundColor);
+}
+
 void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
     f.Add(g.color);
     f.Add(g.tint());
@@ -83,12 +96,8 @@ void AddObject(Fingerprint& f, const GameObject& go) {
         f.Add(cam->orthographic), f.Add(cam->fieldOfView), f.Add(cam->orthographicSize);
         f.Add(cam->cullingMask), f.Add(cam->backgroundColor);
     }
-    for (const MeshRenderer* m : go.GetComponents<MeshRenderer>()) {
-        if (!m->enabled()) continue;
-        f.Add(m->size), f.Add(m->color), f.Add(m->texture), f.Add(m->faceTextureMask);
-        f.Add(m->pictureOnly);
-        f.Add(m->outline), f.Add(m->outlineColor), f.Add(m->outlineWidth);
-    }
+    for (const MeshRenderer* m : go.GetComponents<MeshRenderer>())
+        if (m->enabled()) AddBox(f, *m);
     for (const ui::Graphic* g : go.GetComponents<ui::Graphic>())
         if (g->enabled()) AddGraphic(f, *g);
     const int children = t.childCount();
@@ -102,18 +111,31 @@ uint64_t DrawnStateFingerprint(const Renderer& renderer) {
     Fingerprint f;
     f.Add(Screen::Width()), f.Add(Screen::Height());
     f.Add(renderer.lightDirection), f.Add(renderer.ambient), f.Add(renderer.diffuse);
-    if (const Camera* cam = Camera::main()) {
-        f.Add(cam->transform().localToWorldMatrix());
-        f.Add(cam->orthographic), f.Add(cam->fieldOfView), f.Add(cam->orthographicSize);
-        f.Add(cam->nearClipPlane), f.Add(cam->farClipPlane), f.Add(cam->cullingMask);
-        f.Add(cam->backgroundColor);
-    }
+    if (const Camera* cam = Camera::main()) AddCamera(f, *cam);
     if (!Engine::HasCurrent()) return f.h;
     for (const Scene* s : Engine::Current().scenes().LoadedScenes()) {
         const std::vector<GameObject*> roots = s->GetRootGameObjects();
         f.Add(roots.size());
         for (const GameObject* root : roots) AddObject(f, *root);
     }
+    return f.h;
+}
+
+uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera) {
+    Fingerprint f;
+    f.Add(Screen::Width()), f.Add(Screen::Height());
+    f.Add(renderer.lightDirection), f.Add(renderer.ambient), f.Add(renderer.diffuse);
+    AddCamera(f, camera);
+    if (!Engine::HasCurrent()) return f.h;
+    for (const Scene* s : Engine::Current().scenes().LoadedScenes())
+        for (const GameObject* root : s->GetRootGameObjects())
+            for (const MeshRenderer* m : root->GetComponentsInChildren<MeshRenderer>()) {
+                if (!m->enabled()) continue;
+                const int layer = m->gameObject().layer();
+                if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1u << layer))) continue;
+                f.Add(m->transform().localToWorldMatrix());
+                AddBox(f, *m);
+            }
     return f.h;
 }
 

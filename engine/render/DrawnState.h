@@ -13,4 +13,10 @@ class Renderer;
 
 uint64_t DrawnStateFingerprint(const Renderer& renderer);
 
+class Camera;
+
+// The part of it a camera's 3D layer comes from: the screen size, the light, the camera and
+// every enabled MeshRenderer on a layer it culls in. The same value draws the same 3D layer.
+uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera);
+
 }  // namespace engine

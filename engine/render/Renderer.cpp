@@ -21,6 +21,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Coverage.h"
+#include "engine/render/DrawnState.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -133,6 +134,11 @@ struct Renderer::Impl {
     int64_t frame = 0;
     int faces = 0, graphics = 0;
     std::vector<Face> faceList;
+    // The main camera's 3D layer as last drawn, and what it was drawn from.
+    SDL_Texture* sceneCache = nullptr;
+    int sceneCacheW = 0, sceneCacheH = 0;
+    uint64_t sceneCacheKey = 0;
+    bool sceneCacheValid = false;
     Coverage coverage;
     std::vector<SDL_Vertex> cellVerts;
     std::vector<const Camera*> drawnCameras;  // this frame's screen cameras so far
@@ -159,6 +165,7 @@ struct Renderer::Impl {
             if (t) SDL_DestroyTexture(t);
         for (auto& [_, t] : targets)
             if (t.texture) SDL_DestroyTexture(t.texture);
+        if (sceneCache) SDL_DestroyTexture(sceneCache);
         for (auto& [_, p] : pictures)
             if (p) SDL_FreeSurface(p);
         for (auto& [_, t] : texts)
@@ -401,6 +408,42 @@ struct Renderer::Impl {
             DrawScene(r, cam, static_cast<float>(t.width), static_cast<float>(t.height));
             SDL_SetRenderTarget(target, nullptr);
         }
+    }
+
+    // The main camera's 3D layer, drawn into a picture of the target's own pixel size and kept
+    // while nothing it shows changed: a frame whose UI alone moved then costs a copy. Falls
+    // back to drawing straight onto the target where render targets are not supported.
+    void DrawCachedScene(const Renderer& r, Camera& cam, float w, float h) {
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(target, &sx, &sy);
+        const int pw = static_cast<int>(std::lround(w * sx)),
+                  ph = static_cast<int>(std::lround(h * sy));
+        if (!sceneCache || sceneCacheW != pw || sceneCacheH != ph) {
+            if (sceneCache) SDL_DestroyTexture(sceneCache);
+            sceneCache = SDL_RenderTargetSupported(target)
+                             ? SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_TARGET, pw, ph)
+                             : nullptr;
+            sceneCacheW = pw, sceneCacheH = ph;
+            sceneCacheValid = false;
+            if (sceneCache) SDL_SetTextureBlendMode(sceneCache, SDL_BLENDMODE_NONE);
+        }
+        if (!sceneCache) {
+            DrawScene(r, &cam, w, h);
+            return;
+        }
+        const uint64_t key = DrawnSceneFingerprint(r, cam);
+        faces = 0;
+        if (!sceneCacheValid || key != sceneCacheKey) {
+            SDL_SetRenderTarget(target, sceneCache);
+            SDL_RenderSetScale(target, sx, sy);  // the same pixels as drawn on the target
+            DrawScene(r, &cam, w, h);
+            SDL_SetRenderTarget(target, nullptr);
+            sceneCacheKey = key;
+            sceneCacheValid = true;
+        }
+        const SDL_FRect all{0, 0, w, h};
+        SDL_RenderCopyF(target, sceneCache, nullptr, &all);
     }
 
     // A stacked camera (`clear` false) draws over what the cameras before it left.
@@ -956,7 +999,10 @@ void Renderer::DrawFrame() {
     if (screenCamera && screenCamera->targetTexture.valid()) screenCamera = nullptr;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     d.CollectUi(fh);
-    d.DrawScene(*this, screenCamera, fw, fh);
+    if (screenCamera)
+        d.DrawCachedScene(*this, *screenCamera, fw, fh);
+    else
+        d.DrawScene(*this, screenCamera, fw, fh);
     if (screenCamera) {
         d.DrawUi(fh, screenCamera);
         // Cameras of a higher depth stack on the main one, each over the last with its canvases.

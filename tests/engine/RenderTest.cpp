@@ -255,6 +255,59 @@ TEST_F(RenderTest, FacesPaintedOverOrOffThePictureAreLeftOut) {
     }
 }
 
+// The 3D layer is drawn again only when something it shows changed; a frame whose UI alone
+// changed copies the last one.
+TEST_F(RenderTest, SceneLayerIsRedrawnOnlyWhenItChanged) {
+    Plane();
+    MeshRenderer* box = Box("Box", {0, 0.4f, 0}, {1, 0.6f, 1}, {1, 0, 0, 1});
+    GameObject* canvas = MakeCanvas("Canvas");
+    ui::Image* img = MakeImage(canvas, "Panel", {-120, -250}, {60, 60}, {0, 1, 0, 1});
+    window->Draw();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool redrawn;
+        Color boxSeen;  // where the box first stood
+    } cases[] = {
+        {"a UI colour",
+         [&] {
+             img->color = {0, 0, 1, 1};
+         },
+         false,
+         {1, 0, 0, 1}},
+        {"nothing", {}, false, {1, 0, 0, 1}},
+        {"a box's colour",
+         [&] {
+             box->color = {1, 1, 0, 1};
+         },
+         true,
+         {1, 1, 0, 1}},
+        {"a box moved",
+         [&] {
+             box->transform().SetPosition({1.5f, 0.4f, 0});
+         },
+         true, kPlane},
+        {"the box moved back",
+         [&] {
+             box->transform().SetPosition({0, 0.4f, 0});
+         },
+         true,
+         {1, 1, 0, 1}},
+        {"the box switched off", [&] { box->SetEnabled(false); }, true, kPlane},
+        // The board's top then gets 0.2 + 0.7 x 0.92 of its grey.
+        {"the light", [&] { window->renderer().ambient = 0.2f; }, true, {0.42f, 0.42f, 0.42f, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        if (c.apply) c.apply();
+        window->Draw();
+        EXPECT_EQ(window->renderer().facesDrawn() > 0, c.redrawn);
+        const Vec3 at = camera->WorldToScreenPoint({0, 0.7f, 0});
+        EXPECT_TRUE(Near(window->PixelAt({at.x, at.y}), Bytes(c.boxSeen)));
+        EXPECT_TRUE(Near(At(ScreenRect(*img), 0.5f, 0.5f), Bytes(img->color)));
+    }
+}
+
 // A large face goes to the renderer in cells; they meet without a line of other pixels.
 TEST_F(RenderTest, LargeFaceShowsNoSeamsBetweenItsCells) {
     MeshRenderer* board = Box("Board", {0, 0, 0}, {4, 0.2f, 4}, kPlane);
