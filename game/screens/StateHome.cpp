@@ -263,11 +263,9 @@ void StateHome::UpdateEventOfferAvailable() {
                    StateEventOffer::EventOfferIndex() < StateEventOffer::TotalPack() - 1 &&
                    L + 1 >= StateEventOffer::RequiredLevel;
     if (offered) {
-        const auto fields =
-            engine::Text::Split(FirebaseRemoteConfigMgr::GetStringValue("EventOffer", ""), ',');
-        engine::DateTime end;
-        offered = !fields.empty() && engine::DateTime::TryParse(fields[0], end);
-        if (offered) EndDateOfEventOffer = end;
+        const auto end = StateEventOffer::EndDate();
+        offered = end.has_value();
+        if (end) EndDateOfEventOffer = *end;
     }
     if (ButtonEventOffer) ButtonEventOffer->SetActive(offered);
 }
@@ -818,7 +816,7 @@ bool StateHome::CheckAndAutoShowEventOffer() {
     if (!TimeFromEventHelper::MeetConditionToExecuteNextEvent(StateEventOffer::AutoShowEventOffer))
         return false;
     if (!ButtonEventOffer || !ButtonEventOffer->activeSelf()) return false;
-    if (!StateEventOffer::HasSomeThingToBuy()) return false;
+    if (!StateEventOffer::HasPackLeft()) return false;
     Log::Info("AUTOSHOW ", "EventOffer");
     OpenAutoPopup("StateEventOffer", StateEventOffer::ShouldShowWithoutAnim);
     return true;

@@ -1,40 +1,261 @@
 #include "game/shop/StateEventOffer.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameData.h"
+#include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
+#include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/pool/GPoolManager.h"
+#include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/screens/LevelEndLayout.h"
+#include "game/screens/TimeFromEventHelper.h"
+#include "game/social/screens/SocialAccountData.h"
 
-const std::vector<std::string>& StateEventOffer::SupportTypesInThisVersion() {
-    static const std::vector<std::string> none;
-    return none;
+namespace {
+
+namespace Offer = NewFeature::EventOfferHalloween2022;
+using Offer::RewardType;
+
+const char* RewardName(RewardType t) {
+    switch (t) {
+        case RewardType::Coin: return "Coins";
+        case RewardType::Hint: return "Hint";
+        case RewardType::Freeze: return "Freeze";
+        case RewardType::ExtraTime: return "Extra Time";
+        case RewardType::Thunder: return "Thunder";
+        case RewardType::ExtraBox: return "Extra Box";
+        case RewardType::TileReturn: return "Tile Return";
+        default: return "";
+    }
 }
 
-bool StateEventOffer::IsSessionNameAvailable() {
-    const std::string value = FirebaseRemoteConfigMgr::GetStringValue("EventOffer", "");
-    if (value.empty()) return false;
-    const auto fields = engine::Text::Split(value, ',');
-    const auto& supported = SupportTypesInThisVersion();
-    if (fields.size() > 1 && std::find(supported.begin(), supported.end(),
-                                       engine::Text::Trim(fields[1])) != supported.end())
-        return true;
-    return !supported.empty();
+}  // namespace
+
+void StateEventOffer::Init() {
+    GameState::Init();
+    if (_packParent) _packParent->SetActive(false);
 }
 
-int StateEventOffer::EventOfferIndex() {
-    engine::Log::Info("StateEventOffer - pack data not built yet: no next pack");
-    return -1;
+void StateEventOffer::UpdateDataPacks() {
+    using L = LevelEndLayout;
+    const auto& all = Offer::EventOfferPackData::I().PackDatas;
+    // A closed offer shows no card.
+    const std::vector<PackData> packs(all.begin(),
+                                      all.begin() + std::min<size_t>(all.size(), TotalPack()));
+    engine::Ref<StateEventOffer> self(this);
+    while (ListEventOfferPack2.size() < packs.size() && _packParent) {
+        const int i = static_cast<int>(ListEventOfferPack2.size());
+        Card card;
+        engine::GameObject* root = L::Panel(_packParent->transform(), "Pack" + std::to_string(i),
+                                            {0, 0}, {820, 170}, "Sprites/UI/popup_back");
+        card.root = root;
+        card.title = L::Label(root->transform(), "PackName", "", {-150, 40}, {440, 60}, 40);
+        card.contents = L::Label(root->transform(), "Contents", "", {-130, -30}, {520, 70}, 30);
+        card.button =
+            L::Button(root->transform(), "ButtonTake", "", {250, 0}, {240, 110}, [self, i] {
+                if (self) self->OnPackClicked(i);
+            });
+        if (engine::Transform* label = card.button->transform().Find("Text"))
+            card.caption = label->gameObject().GetComponent<engine::ui::Text>();
+        ListEventOfferPack2.push_back(card);
+    }
+    for (size_t i = 0; i < ListEventOfferPack2.size(); ++i) {
+        Card& card = ListEventOfferPack2[i];
+        if (i >= packs.size()) {
+            if (card.root) card.root->SetActive(false);
+            continue;
+        }
+        const PackData& pack = packs[i];
+        if (card.title) card.title->text = pack.PackName;
+        std::string contents;
+        for (const auto& r : pack.Rewards) {
+            if (r.RewardType == RewardType::None) continue;
+            if (!contents.empty()) contents += "  ";
+            contents += std::to_string(r.Quantity) + " " + RewardName(r.RewardType);
+        }
+        if (card.contents) card.contents->text = contents;
+        if (card.caption) card.caption->text = pack.isFree ? "FREE" : "TAKE";
+    }
 }
 
-int StateEventOffer::TotalPack() {
-    engine::Log::Info("StateEventOffer - pack data not built yet: no packs");
-    return 0;
+void StateEventOffer::UpdateUIPacks() {
+    const int n = std::min(static_cast<int>(ListEventOfferPack2.size()), TotalPack());
+    const int k = EventOfferIndex();
+    float y = 280;
+    for (int i = n; i < static_cast<int>(ListEventOfferPack2.size()); ++i)
+        if (auto& root = ListEventOfferPack2[static_cast<size_t>(i)].root) root->SetActive(false);
+    for (int i = 0; i < n; ++i) {
+        Card& card = ListEventOfferPack2[static_cast<size_t>(i)];
+        card.collapsed = k >= 0 && i <= k;
+        card.unlocked = i == k + 1;
+        if (card.root) card.root->SetActive(!card.collapsed);
+        if (card.button) card.button->SetInteractable(card.unlocked);
+        if (card.caption && !card.unlocked) card.caption->text = "LOCKED";
+        if (card.collapsed || !card.root) continue;
+        card.root->rectTransform()->SetAnchoredPosition({0, y});
+        y -= 190;
+    }
 }
 
-bool StateEventOffer::HasSomeThingToBuy() {
-    engine::Log::Info("StateEventOffer - pack data not built yet: nothing to buy");
-    return false;
+void StateEventOffer::OnEnter(bool isAnim) {
+    indexForSyncData = EventOfferIndex();
+    _isShowing = true;
+    _timer = 0.5f;
+    if (_packParent) _packParent->SetActive(true);
+    TimeFromEventHelper::OnEventExecute(AutoShowEventOffer);
+    UpdateDataPacks();
+    UpdateUIPacks();
+    const bool withAnim = !ShouldShowWithoutAnim;
+    ShouldShowWithoutAnim = false;
+    GameState::OnEnter(withAnim && isAnim);
+    if (CoinQuanlity) CoinQuanlity->text = std::to_string(GameData::GetGem());
+    engine::Tweens::DelayedCall(this, 0.3f,
+                                [] { AudioSystem::playEffect("Game Bonus_2_Points", 1); });
+}
+
+void StateEventOffer::Update() {
+    if (!_isShowing) return;
+    _timer += engine::Time::deltaTime();
+    if (_timer < 0.5f) return;
+    _timer = 0;
+    const auto end = EndDate();
+    if (TimeLeft)
+        TimeLeft->text = end ? EventOfferCountdownText(*end - engine::DateTime::Now()) : "";
+}
+
+void StateEventOffer::OnPackClicked(int index) {
+    if (index < 0 || index >= TotalPack()) return;
+    const PackData pack = Offer::EventOfferPackData::I().PackDatas[static_cast<size_t>(index)];
+    SetData(RemoteValue(), index);
+    StateManager* states = StateManager::I();
+    if (pack.isFree && states) states->EnableShield();
+    IncreaseItem(pack);
+    UpdateUIPacks();
+    if (pack.isFree && states)
+        engine::Tweens::DelayedCall(this, 1.3f, [] {
+            if (StateManager* s = StateManager::I()) s->DisableShield();
+        });
+    if (index == TotalPack() - 1) {
+        if (!BtnClose && titleDetail) BtnClose = titleDetail->buttonClose();
+        if (BtnClose) BtnClose->SetInteractable(false);
+        engine::Tweens::DelayedCall(this, 2.0f, [this] {
+            if (BtnClose) BtnClose->SetInteractable(true);
+            if (StateManager* s = StateManager::I()) s->ExitPopUp();
+        });
+    }
+}
+
+void StateEventOffer::IncreaseItem(const PackData& pack) {
+    std::map<RewardType, int> last;
+    for (const auto& r : pack.Rewards)
+        if (r.RewardType != RewardType::None) last[r.RewardType] = r.Quantity;
+    const std::pair<RewardType, BoosterType> boosters[] = {
+        {RewardType::Hint, BoosterType::Hint},
+        {RewardType::Freeze, BoosterType::Freeze},
+        {RewardType::Thunder, BoosterType::Thunder},
+        {RewardType::ExtraTime, BoosterType::ExtraTime},
+        {RewardType::TileReturn, BoosterType::TileReturn},
+        {RewardType::ExtraBox, BoosterType::ExtraBox}};
+    for (const auto& [type, booster] : boosters)
+        if (last[type] > 0) BoosterTypeExtensions::Increase(booster, last[type]);
+    const int coins = last[RewardType::Coin];
+    if (coins < 1)
+        AudioSystem::playEffect("Sound -009", 1);
+    else
+        DoAnimIncreaseGem(coins);
+}
+
+namespace {
+engine::Routine Fountain(StateEventOffer* offer, int amount) {
+    engine::Ref<StateEventOffer> owner(offer);
+    co_await engine::Wait::RealSeconds(0.1);
+    GPoolManager* pool = GPoolManager::I();
+    for (int i = 0; i < std::min(amount, 10) && owner && owner->CoinTemplate && pool; ++i) {
+        engine::GameObject* coin =
+            pool->Spawn(GPoolManager::Template(owner->CoinTemplate.get()), &owner->transform());
+        if (!coin) continue;
+        engine::RectTransform* rect = coin->rectTransform();
+        coin->transform().SetLocalScale({1, 1, 1});
+        if (rect) rect->SetAnchoredPosition({0, 0});
+        auto& rng = engine::Random::Shared();
+        const engine::Vec2 spot{static_cast<float>(rng.Range(-150, 150)),
+                                static_cast<float>(rng.Range(-150, 150))};
+        if (rect) engine::Tweens::AnchorTo(*rect, spot, 0.3f).Clock(engine::TweenClock::Real);
+        const engine::Vec3 target =
+            owner->Coin ? owner->Coin->position() : coin->transform().position();
+        engine::Ref<engine::GameObject> ref(coin);
+        engine::Tweens::MoveTo(coin->transform(), target, 0.5f)
+            .Delay(0.3f + 0.02f * static_cast<float>(i))
+            .Ease(engine::Ease::InBack)
+            .Clock(engine::TweenClock::Real)
+            .OnComplete([ref] {
+                QorvexLibs::Vibrate::VibrateManager::Haptic(
+                    QorvexLibs::Vibrate::HapticTypes::LightImpact);
+                if (ref) GPoolManager::I()->Despawn(ref.get());
+            });
+    }
+    co_await engine::Wait::RealSeconds(0.7);
+    AudioSystem::playEffect("Coin Fountain", 1);
+    co_await engine::Wait::RealSeconds(0.3);
+    if (owner && owner->CoinQuanlity)
+        owner->CoinQuanlity->text = std::to_string(GameData::GetGem());
+    if (StateManager* s = StateManager::I()) s->DisableShield();
+}
+}  // namespace
+
+void StateEventOffer::DoAnimIncreaseGem(int amount) {
+    GameData::IncreaseGem(amount, "unknow");
+    _lastFountainCoins = std::min(amount, 10);
+    if (StateManager* s = StateManager::I()) s->EnableShield();
+    StartRoutine(Fountain(this, amount));
+}
+
+void StateEventOffer::OnExit(bool isAnim) {
+    _isShowing = false;
+    GameState::OnExit(isAnim);
+    if (_packParent) _packParent->SetActive(false);
+    if (EventOfferIndex() != indexForSyncData) SocialAccountData::PushPlayerDataToServer();
+}
+
+void StateEventOffer::OnCloseClicked() {
+    if (StateManager* s = StateManager::I()) s->ExitPopUp();
+}
+
+StateEventOffer* StateEventOffer::Create(engine::Transform* parent, int sortingOrder) {
+    using L = LevelEndLayout;
+    auto* popup = CreateScreen<StateEventOffer>("StateEventOffer", parent, sortingOrder);
+    engine::Ref<StateEventOffer> self(popup);
+    engine::Transform& panel = popup->moveablePanel->transform();
+    L::Panel(panel, "Background", {0, -80}, {940, 1200}, "Sprites/UI/popup_back");
+    popup->titleDetail = L::Title(panel, {0, 480}, "EVENT OFFER", [self] {
+        if (self) self->OnCloseClicked();
+    });
+    popup->TimeLeft = L::Label(panel, "TimeLeft", "", {0, 395}, {600, 60}, 40);
+    auto* coin = L::Picture(panel, "Coin", "Sprites/UI/coin", {-80, -590}, {90, 90});
+    popup->Coin = coin->gameObject().rectTransform();
+    popup->CoinQuanlity = L::Label(panel, "CoinQuanlity", "0", {60, -590}, {240, 80}, 44);
+    popup->CoinTemplate = L::Template(panel, "FlyingCoin", "Sprites/UI/coin", {70, 70});
+    popup->_packParent = L::Panel(panel, "PackParent", {0, 0}, {900, 1100});
+    return popup;
 }

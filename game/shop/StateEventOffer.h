@@ -1,33 +1,84 @@
 #pragma once
-// The popup "StateEventOffer": the seasonal event offer and its packs.
-// Its own screen and its pack data are not built yet: it opens as a placeholder that records
-// the opening and closes at once, and it has no packs to sell.
+// The popup "StateEventOffer": the seasonal event offer, a chain of packs taken one after the
+// other, each unlocking the next, some free (the record and its rules: EventOfferRecord).
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "game/screens/components/PlaceholderPopup.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Object.h"
+#include "game/core/GameState.h"
+#include "game/shop/EventOfferRecord.h"
 
-class StateEventOffer : public PlaceholderPopup {
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+class StateEventOffer : public GameState {
 public:
+    using PackData = NewFeature::EventOfferHalloween2022::PackData;
+
     // While set, the popup opens without its entry animation; the opener clears it.
     static inline bool ShouldShowWithoutAnim = false;
-    static constexpr int RequiredLevel = 5;
-    // The key of the once-a-day gate of the automatic showing.
+    static constexpr int RequiredLevel = EventOfferRecord::RequiredLevel;
     static constexpr const char* AutoShowEventOffer = "AutoShowEventOffer";
-    // The offer session names this version supports; none so far.
-    static const std::vector<std::string>& SupportTypesInThisVersion();
-
-    // False for an empty remote "EventOffer"; true when its second field is a supported session
-    // name; otherwise true exactly when some session name is supported.
-    static bool IsSessionNameAvailable();
-    // The next pack; -1 while the pack data is not built.
-    static int EventOfferIndex();
-    // Packs of the loaded pack data; 0 while it is not built.
-    static int TotalPack();
-    // Packs remain and the end date lies ahead; false while the pack data is not built.
-    static bool HasSomeThingToBuy();
-
-    static StateEventOffer* Create(engine::Transform* parent = nullptr, int sortingOrder = 0) {
-        return CreateScreen<StateEventOffer>("StateEventOffer", parent, sortingOrder);
+    static std::vector<std::string>& SupportTypesInThisVersion() {
+        return EventOfferRecord::SupportTypesInThisVersion();
     }
+    static std::string RemoteValue() { return EventOfferRecord::RemoteValue(); }
+    static std::optional<engine::DateTime> EndDate() { return EventOfferRecord::EndDate(); }
+    static bool IsSessionNameAvailable() { return EventOfferRecord::IsSessionNameAvailable(); }
+    static std::string GetResourcePath() { return EventOfferRecord::GetResourcePath(); }
+    static int EventOfferIndex() { return EventOfferRecord::EventOfferIndex(); }
+    static void SetData(const std::string& key, int index) {
+        EventOfferRecord::SetData(key, index);
+    }
+    static int TotalPack() { return EventOfferRecord::TotalPack(); }
+    static bool HasPackLeft() { return EventOfferRecord::HasPackLeft(); }
+
+    struct Card {
+        engine::Ref<engine::GameObject> root;
+        engine::Ref<engine::ui::Text> title;
+        engine::Ref<engine::ui::Text> contents;
+        engine::Ref<engine::ui::Button> button;
+        engine::Ref<engine::ui::Text> caption;
+        bool unlocked = false;
+        bool collapsed = false;
+    };
+    std::vector<Card> ListEventOfferPack2;
+    engine::Ref<engine::ui::Text> CoinQuanlity;
+    engine::Ref<engine::ui::Text> TimeLeft;
+    engine::Ref<engine::ui::Button> BtnClose;
+    engine::Ref<engine::RectTransform> Coin;
+    engine::Ref<engine::GameObject> CoinTemplate;
+    engine::Ref<engine::GameObject> _packParent;
+
+    void Init() override;
+    void OnEnter(bool isAnim) override;
+    void OnExit(bool isAnim) override;
+    void Update() override;
+
+    void OnPackClicked(int index);
+    void OnCloseClicked();
+    // How many coins flew in the last fountain.
+    int LastFountainCoins() const { return _lastFountainCoins; }
+
+    static StateEventOffer* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
+
+private:
+    void UpdateDataPacks();
+    void UpdateUIPacks();
+    void IncreaseItem(const PackData& pack);
+    void DoAnimIncreaseGem(int amount);
+
+    bool _isShowing = false;
+    int indexForSyncData = -1;
+    float _timer = 0;
+    int _lastFountainCoins = 0;
 };

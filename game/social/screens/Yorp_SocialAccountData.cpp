@@ -12,6 +12,7 @@
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
+#include "game/shop/EventOfferRecord.h"
 #include "game/shop/themes/ThemeCollectionSync.h"
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/screens/SocialLoginButtons.h"
@@ -89,7 +90,10 @@ nlohmann::json Yorp_SocialAccountData::PlayerDataToPushToServer() {
     d["progressPack"] = NewPackController::GetLevelProgressUnlockPack();
     d["star"] = GameData::GetStarChestProgress();
     NotBuilt("BoosterTypeExtensions::GetTotal");
-    if (!FirebaseRemoteConfigMgr::eventOffer.empty()) NotBuilt("StateEventOffer::EventOfferIndex");
+    if (!FirebaseRemoteConfigMgr::eventOffer.empty()) {
+        d["eventOfferIndex"] = EventOfferRecord::EventOfferIndex();
+        d["eventOffer"] = FirebaseRemoteConfigMgr::eventOffer;
+    }
     if (QVXGameEvent::GameEvent* pass = MissionPassEvent()) {
         if (const auto text = pass->GetData(); text && !text->empty()) {
             engine::Log::Info("Yorp_SocialAccountData push GESMatchPassData: ", *text);
@@ -137,8 +141,11 @@ void Yorp_SocialAccountData::PullPlayerDataFromServer(const nlohmann::json& serv
         engine::Log::Info("Yorp_SocialAccountData pull MatchPassData: ", text);
         if (QVXGameEvent::GameEvent* pass = MissionPassEvent()) pass->SetData(text);
     }
-    if (serverData.contains("eventOffer") && serverData.contains("eventOfferIndex"))
-        NotBuilt("StateEventOffer::SetData");
+    if (serverData.contains("eventOffer") && serverData.contains("eventOfferIndex")) {
+        const int index = ReadInt(serverData, "eventOfferIndex").value_or(0);
+        const auto& key = serverData["eventOffer"];
+        if (index >= 0 && key.is_string()) EventOfferRecord::SetData(key.get<std::string>(), index);
+    }
     if (serverData.contains("boosterTutorialStatus"))
         NotBuilt("BoosterTypeExtensions::BoosterTutorialStatus");
     if (serverData.contains("PalvineMergeStr") || serverData.contains("PalvineMerge"))

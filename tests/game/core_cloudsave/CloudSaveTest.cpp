@@ -8,6 +8,7 @@
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
+#include "game/shop/EventOfferRecord.h"
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/screens/Yorp_SocialAccountData.h"
 #include "game/social/services/LoginManager.h"
@@ -266,6 +267,31 @@ TEST_F(CloudSaveTest, PushedDocumentOutlivesARelaunchAndAnOfflineWriteChangesNot
     EXPECT_FALSE(result);
     EXPECT_EQ(users->CurrentUser()->at("gameData").value("level", -1), 9);
     EXPECT_EQ(CloudGameData().value("level", -1), 9);
+}
+
+TEST_F(CloudSaveTest, TheEventOffersChainTravelsUnderItsRemoteValue) {
+    SignIn({{"gamecenterUserId", "gc"}});
+    FirebaseRemoteConfigMgr::eventOffer.clear();
+    EXPECT_FALSE(Yorp_SocialAccountData::PlayerDataToPushToServer().contains("eventOffer"));
+
+    const std::string season = "12/31/2099 23:00:00,Christmas";
+    FirebaseRemoteConfigMgr::eventOffer = season;
+    EventOfferRecord::SetData(season, 1);
+    const auto pushed = Yorp_SocialAccountData::PlayerDataToPushToServer();
+    EXPECT_EQ(pushed.value("eventOfferIndex", -9), 1);
+    EXPECT_EQ(pushed.value("eventOffer", ""), season);
+
+    // A pulled index is stored under its own remote value; a negative one is ignored.
+    Yorp_SocialAccountData::PullPlayerDataFromServer(
+        {{"eventOffer", season}, {"eventOfferIndex", 2}});
+    EXPECT_EQ(EventOfferRecord::EventOfferIndex(), 2);
+    Yorp_SocialAccountData::PullPlayerDataFromServer(
+        {{"eventOffer", season}, {"eventOfferIndex", -1}});
+    EXPECT_EQ(EventOfferRecord::EventOfferIndex(), 2);
+    Yorp_SocialAccountData::PullPlayerDataFromServer(
+        {{"eventOffer", "1/1/2099 0:00:00,Christmas"}, {"eventOfferIndex", 3}});
+    EXPECT_EQ(EventOfferRecord::EventOfferIndex(), 2) << "another season's chain";
+    FirebaseRemoteConfigMgr::eventOffer.clear();
 }
 
 }  // namespace

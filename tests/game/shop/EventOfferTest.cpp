@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../screens_end/EndScreensFixture.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/GameData.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/shop/EventOfferRecord.h"
+#include "game/shop/StateEventOffer.h"
+
+namespace {
+
+using Record = EventOfferRecord;
+const std::string kSeason = "12/31/2099 23:00:00,Christmas";
+
+TEST(EventOfferCountdownTest, DaysAboveADayElseTheClock) {
+    using engine::TimeSpan;
+    struct Case {
+        TimeSpan left;
+        const char* text;
+    };
+    const Case cases[] = {
+        {TimeSpan::FromHours(24 * 3 + 5), "3 DAYS"},
+        {TimeSpan::FromHours(24 * 2 + 1), "2 DAYS"},
+        {TimeSpan::FromHours(48), "2 DAY"},
+        {TimeSpan::FromHours(30), "1 DAY"},
+        {TimeSpan::FromHours(24), "00:00:00"},
+        {TimeSpan::FromSeconds(5 * 3600 + 3 * 60 + 9), "05:03:09"},
+        {TimeSpan::FromSeconds(-5), "00:00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EventOfferCountdownText(c.left), c.text);
+}
+
+class EventOfferTest : public screens_end_test::EndScreensFixture {
+protected:
+    void TearDown() override {
+        FirebaseRemoteConfigMgr::eventOffer.clear();
+        EndScreensFixture::TearDown();
+    }
+    StateEventOffer* Popup() { return PopupAs<StateEventOffer>("StateEventOffer"); }
+    bool Take(int card) {
+        return Click("ScreensCanvas/StateEventOffer/Panel/PackParent/Pack" + std::to_string(card) +
+                     "/ButtonTake");
+    }
+};
+
+TEST_F(EventOfferTest, TheRemoteValueOpensTheOfferAndEachValueHasItsOwnChain) {
+    EXPECT_EQ(Record::EventOfferIndex(), -1);
+    EXPECT_FALSE(Record::IsSessionNameAvailable());
+    EXPECT_FALSE(Record::HasPackLeft());
+
+    FirebaseRemoteConfigMgr::eventOffer = kSeason;
+    EXPECT_TRUE(Record::IsSessionNameAvailable());
+    EXPECT_EQ(Record::GetResourcePath(), "EventOffer/Christmas");
+    EXPECT_EQ(Record::TotalPack(), 4);
+    EXPECT_TRUE(Record::HasPackLeft());
+    Record::SetData(kSeason, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("EventOffer" + kSeason, -9), 0);
+    Record::SetData(kSeason, 2);
+    EXPECT_TRUE(Record::HasPackLeft()) << "the last pack is still to take";
+    Record::SetData(kSeason, 3);
+    EXPECT_FALSE(Record::HasPackLeft());
+
+    // A new end date starts the chain again.
+    FirebaseRemoteConfigMgr::eventOffer = "11/30/2099 23:00:00,Christmas";
+    EXPECT_EQ(Record::EventOfferIndex(), -1);
+    EXPECT_TRUE(Record::HasPackLeft());
+    // An unknown season falls back to the first one this build carries; a past date closes it.
+    FirebaseRemoteConfigMgr::eventOffer = "1/1/2020 0:00:00,Halloween";
+    EXPECT_EQ(Record::GetResourcePath(), "EventOffer/Christmas");
+    EXPECT_FALSE(Record::HasPackLeft());
+    FirebaseRemoteConfigMgr::eventOffer = "not a date,Christmas";
+    EXPECT_FALSE(Record::EndDate().has_value());
+    EXPECT_FALSE(Record::HasPackLeft());
+}
+
+TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
+    FirebaseRemoteConfigMgr::eventOffer = kSeason;
+    GameData::SetGem(0);
+    Open("StateEventOffer");
+    StateEventOffer* p = Popup();
+    ASSERT_EQ(p->ListEventOfferPack2.size(), 4u);
+    EXPECT_TRUE(p->ListEventOfferPack2[0].button->interactable());
+    EXPECT_FALSE(p->ListEventOfferPack2[1].button->interactable());
+    ASSERT_TRUE(Take(1));
+    EXPECT_EQ(Record::EventOfferIndex(), -1) << "a locked pack takes no tap";
+
+    // Pack 0: 50 coins in a fountain of 10 coins at most.
+    ASSERT_TRUE(Take(0));
+    EXPECT_EQ(GameData::GetGem(), 50);
+    EXPECT_EQ(p->LastFountainCoins(), 10);
+    EXPECT_EQ(Record::EventOfferIndex(), 0);
+    EXPECT_FALSE(p->ListEventOfferPack2[0].root->activeSelf()) << "taken packs fold away";
+    EXPECT_TRUE(p->ListEventOfferPack2[1].button->interactable());
+    StepSeconds(1.5);
+
+    // Pack 1: boosters only.
+    const int hints = BoosterTypeExtensions::GetTotal(BoosterType::Hint);
+    ASSERT_TRUE(Take(1));
+    EXPECT_EQ(BoosterTypeExtensions::GetTotal(BoosterType::Hint), hints + 2);
+    EXPECT_EQ(GameData::GetGem(), 50);
+    StepSeconds(1.5);
+    ASSERT_TRUE(Take(2));
+    StepSeconds(1.5);
+    EXPECT_EQ(GameData::GetGem(), 250);
+
+    // The last pack closes the screen 2 s later, its close button off until then.
+    ASSERT_TRUE(Take(3));
+    EXPECT_EQ(GameData::GetGem(), 750);
+    EXPECT_FALSE(p->BtnClose && p->BtnClose->interactable());
+    StepSeconds(1.0);
+    EXPECT_TRUE(Showing("StateEventOffer"));
+    StepSeconds(1.5);
+    EXPECT_FALSE(Showing("StateEventOffer"));
+    EXPECT_FALSE(Record::HasPackLeft());
+}
+
+}  // namespace
