@@ -43,6 +43,7 @@
 #include "game/core/ui/CustomBaseButton.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
+#include "game/events/challenges/ui/WeeklyChallengeTemplates.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/mission_pass/MissionPassButton.h"
 #include "game/events/mission_pass/MissionPassGameEvent.h"
@@ -1185,6 +1186,8 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
         UiLayout::Create("TournamentButton", panel, {1, 0.5f}, {-110, -270}, {160, 160});
     UiLayout::Picture(*screen->TournamentButton, "Sprites/Tournament/medal_1");
     screen->TournamentButton->SetActive(false);
+    // The weekly challenge, its button on the left under the daily reward.
+    QVXGameEvent::WeeklyChallenge::WeeklyChallengeTemplates::AddToHome(panel, screen->transform());
 
     HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500}, {110, 110}, home,
                &StateHome::OnMailBoxClicked, "Sprites/UI/Mail");

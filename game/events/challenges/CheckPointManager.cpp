@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/events/framework/GameEventObjectPool.h"
 
 namespace QVXGameEvent {
 namespace {
@@ -20,6 +21,11 @@ template <int V>
 void ChallengeCheckPointManager<V>::Init(
     const DynamicReward::GameEventRewardTypeList* rewardTypeList) {
     _gameEventRewardTypeList = rewardTypeList;
+}
+
+template <int V>
+void ChallengeCheckPointManager<V>::DeSpawnAllCheckPoint() {
+    if (_checkPointTemplate) GameEventObjectPool::Instance()->DespawnAll(_checkPointTemplate);
 }
 
 template <int V>

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/events/framework/GameEventObjectPool.h"
+#include "game/core/pool/GPoolManager.h"
 #include "game/events/challenges/ChallengeConfig.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/challenges/CheckPoint.h"
@@ -29,6 +33,9 @@ struct CheckPointTypes<1> {
     using Data = ButterflyChallenge::CheckPointData;
 };
 
+// Where a weekly checkpoint's view stands in the list.
+enum class CheckPointPosition { First = 0, Last = 1, Middle = 2, Only = 3 };
+
 template <int Variant>
 class ChallengeCheckPointManager : public engine::Behaviour {
 public:
@@ -37,6 +44,21 @@ public:
 
     // Keeps the reward kind list that checks the records' reward names.
     void Init(const DynamicReward::GameEventRewardTypeList* rewardTypeList);
+    // Also keeps the view template spawned per checkpoint.
+    void Init(GPoolManager::Template checkPointTemplate,
+              const DynamicReward::GameEventRewardTypeList* rewardTypeList) {
+        _checkPointTemplate = std::move(checkPointTemplate);
+        Init(rewardTypeList);
+    }
+    const GPoolManager::Template& CheckPointTemplate() const { return _checkPointTemplate; }
+    // Every spawned view of the template goes back to the events' pool.
+    void DeSpawnAllCheckPoint();
+    // Weekly: one view per checkpoint from the events' pool under the container, each given
+    // View::Init(index, isActive, isClaimed, reward line, position); the current one is kept.
+    template <class View>
+    void PopulateUiWitchCheckPoints(engine::Transform* container);
+    // The view of the current checkpoint from the last fill; none when there is none.
+    engine::Behaviour* CurrentCheckPointView() const { return _currentCheckPointMono.get(); }
     // Builds the track from the records; false (logged, the track invalid) for no records, none
     // or a reward name that is neither a listed kind nor the double-collect booster's.
     bool ProcessCheckPointData(const std::vector<CheckPointData>* checkPointData,
@@ -77,7 +99,36 @@ private:
     std::vector<CheckPoint> _checkPoints;
     const DynamicReward::GameEventRewardTypeList* _gameEventRewardTypeList = nullptr;
     std::optional<int32_t> _currentActiveIndex;
+    GPoolManager::Template _checkPointTemplate;
+    engine::Ref<engine::Behaviour> _currentCheckPointMono;
 };
+
+template <int Variant>
+template <class View>
+void ChallengeCheckPointManager<Variant>::PopulateUiWitchCheckPoints(engine::Transform* container) {
+    if (!_isValid) {
+        engine::Log::Info(ChallengeDetail::LogPrefix(Variant),
+                          "Can't Generate Check Point UI Because Data Is Invalid");
+        return;
+    }
+    _currentCheckPointMono = {};
+    const int32_t n = static_cast<int32_t>(_checkPoints.size());
+    for (int32_t i = 0; i < n; ++i) {
+        const CheckPointPosition position = n == 1       ? CheckPointPosition::Only
+                                            : i == n - 1 ? CheckPointPosition::Last
+                                            : i == 0     ? CheckPointPosition::First
+                                                         : CheckPointPosition::Middle;
+        engine::GameObject* go = GameEventObjectPool::Instance()->Spawn(_checkPointTemplate);
+        View* view = go ? go->GetComponent<View>() : nullptr;
+        if (!view) continue;
+        go->transform().SetParent(container, false);
+        go->transform().SetLocalScale({1, 1, 1});
+        const bool isActive = _currentActiveIndex && *_currentActiveIndex == i;
+        view->Init(i, isActive, _checkPoints[static_cast<size_t>(i)].IsClaimed,
+                   _checkPoints[static_cast<size_t>(i)].RewardData, position);
+        if (isActive) _currentCheckPointMono = view;
+    }
+}
 
 extern template class ChallengeCheckPointManager<0>;
 extern template class ChallengeCheckPointManager<1>;

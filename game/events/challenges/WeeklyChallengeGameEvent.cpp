@@ -1,18 +1,830 @@
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
+#include "engine/core/Bound.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/TimeServerManager.h"
+#include "game/events/challenges/ChallengeDependency.h"
+#include "game/events/challenges/ui/WeeklyChallengeOfferButtonGeneral.h"
+#include "game/events/challenges/ui/WeeklyHomeButton.h"
+#include "game/events/challenges/ui/WeeklyHomeRewardAnimator.h"
+#include "game/events/challenges/ui/WeeklyPopupManager.h"
+#include "game/events/challenges/ui/WeeklyUiProgressMono.h"
+#include "game/events/framework/GameEventManager.h"
+#include "game/events/framework/GameEventPrefs.h"
+#include "game/events/framework/host/WeeklyChallengeLink.h"
+#include "game/events/framework/ui/GameEventUiExtensions.h"
+
+namespace QVXGameEvent::WeeklyChallenge {
+namespace {
+
+using engine::Log;
+namespace Prefs = GameEventPrefsExtensions;
+
+constexpr const char* kLog = "Weekly Challenge - ";
+
+struct Events {
+    engine::ui::UiEvent<engine::Vec3> onMatch;
+    engine::ui::UiEvent<> failGame;
+    engine::ui::UiEvent<> restoreGame;
+    engine::ui::UiEvent<int32_t> completeLevelCollectedCount;
+};
+Events& E() { return engine::PerEngine<Events>(); }
+
+UserProgress& Progress() { return UserProgress::Instance(); }
+
+engine::DateTime NetworkNow() { return TimeServer::TimeServerManager::CurrentDateTime(); }
+
+}  // namespace
+
+engine::ui::UiEvent<engine::Vec3>& WeeklyChallengeGameEvent::OnMatchEvent() { return E().onMatch; }
+engine::ui::UiEvent<>& WeeklyChallengeGameEvent::NotifyFailGame() { return E().failGame; }
+engine::ui::UiEvent<>& WeeklyChallengeGameEvent::NotifyRestoreGame() { return E().restoreGame; }
+engine::ui::UiEvent<int32_t>& WeeklyChallengeGameEvent::OnCompleteLevelCollectedCount() {
+    return E().completeLevelCollectedCount;
+}
+
+WeeklyChallengeGameEvent* WeeklyChallengeGameEvent::From(GameEvent* event) {
+    return dynamic_cast<WeeklyChallengeGameEvent*>(event);
+}
+
+const GameEventInfo& WeeklyChallengeGameEvent::GameEventType() const {
+    return *GameEventConstant::WEEKLY_CHALLENGE;
+}
+
+void WeeklyChallengeGameEvent::FetchConfig() {
+    Log::Info(kLog, "Fetch Config");
+    _configsFromFirebase = GameEventExtensions::FetchEvents<WeeklyChallengeEventConfig>(
+        this, GameEventType().Id);
+}
+
+// ---- assets and templates ----
+
+const WeeklyChallenge::ConfigData* WeeklyChallengeGameEvent::ConfigData() {
+    if (!_configData) {
+        _configData = std::make_shared<WeeklyChallenge::ConfigData>();
+        auto asset = engine::Resources::Load<engine::TextAsset>(
+            FolderPathExtensions::GetConfigFilePath(*this, "ConfigData"));
+        if (asset) {
+            const auto doc = engine::ParseUntrusted(asset->text());
+            if (!doc.is_discarded()) _configData->Read(doc);
+        }
+    }
+    return _configData.get();
+}
+
+HomeButton* WeeklyChallengeGameEvent::GetHomeButton() const { return _homeButton.get(); }
+
+const QVXGameEvent::ThemeData* WeeklyChallengeGameEvent::ThemeData() const {
+    if (_themeIndex < 0 || _themeIndex >= static_cast<int32_t>(_themeDataCache.size()))
+        return nullptr;
+    return &_themeDataCache[static_cast<size_t>(_themeIndex)];
+}
+
+const DynamicReward::GameEventRewardTypeList* WeeklyChallengeGameEvent::GameEventRewardTypeList()
+    const {
+    return GameEventExtensions::GetGameEventRewardTypeList();
+}
+
+GPoolManager::Template WeeklyChallengeGameEvent::LoadTemplate(const std::string& name) const {
+    auto prefab = engine::Resources::Load<engine::Prefab>(
+        FolderPathExtensions::GetVariantTemplatePath(*this, name));
+    if (!prefab) return nullptr;
+    return GPoolManager::Template(prefab);
+}
+
+static std::string Themed(const char* pattern, int32_t theme) {
+    return engine::Text::Format(pattern, theme);
+}
+
+GPoolManager::Template WeeklyChallengeGameEvent::OfferButton() const {
+    return LoadTemplate(Themed("Theme{0}/OfferButton", _themeIndex));
+}
+GPoolManager::Template WeeklyChallengeGameEvent::ShopButton() const {
+    return LoadTemplate(Themed("Theme{0}/ShopButton", _themeIndex));
+}
+GPoolManager::Template WeeklyChallengeGameEvent::CheckPointTemplate() const {
+    return LoadTemplate(Themed("Theme{0}/CheckPoint", _themeIndex));
+}
+GPoolManager::Template WeeklyChallengeGameEvent::ThemeObject() const {
+    return LoadTemplate(Themed("Theme{0}/ThemeObject", _themeIndex));
+}
+GPoolManager::Template WeeklyChallengeGameEvent::HomeRewardPanel() const {
+    return LoadTemplate("Shared/HomeReward");
+}
+
+std::string WeeklyChallengeGameEvent::ThemeObjectPath(int32_t themeIndex) const {
+    return FolderPathExtensions::GetVariantTemplatePath(
+        *this, Themed("Theme{0}/ThemeObject", themeIndex));
+}
 
 bool WeeklyChallengeGameEvent::IsOwnObjectPath(const std::string& path) const {
-    return !path.empty() &&
-           std::find(objectPaths.begin(), objectPaths.end(), path) != objectPaths.end();
+    if (path.empty()) return false;
+    for (int32_t t = 0; t < static_cast<int32_t>(_themeDataCache.size()); ++t)
+        if (ThemeObjectPath(t) == path) return true;
+    return false;
 }
 
-WeeklyChallengeGameEvent* WeeklyChallengeGameEvent::From(QVXGameEvent::GameEvent* event) {
-    if (!event) return nullptr;
-    // The challenge events are not built yet: no event of the hub is this one.
-    engine::Log::Info(
-        "WeeklyChallengeGameEvent - challenge event not built yet; event not recognised");
-    return nullptr;
+// ---- set-up ----
+
+void WeeklyChallengeGameEvent::InitIfNeeded() {
+    if (_init) return;
+    _init = true;
+    TimeFromEventHelper::SetGameEvent(this);
+    const auto* config = ConfigData();
+    TimeBoosterData::Init({config->DoubleCollectInfo()}, this);
+    auto& eventDependency = ChallengeDependency<WeeklyChallengeGameEvent>::Load(
+        FolderPathExtensions::GetConfigFilePath(*this, "Shared/GameEventDependency"));
+    auto& popupDependency = ChallengeDependency<PopupManager>::Load(
+        FolderPathExtensions::GetConfigFilePath(*this, "Shared/PopupManagerDependency"));
+    auto& trackDependency = ChallengeDependency<CheckPointManager>::Load(
+        FolderPathExtensions::GetConfigFilePath(*this, "Shared/CheckPointManagerDependency"));
+    if (popupManager) popupManager->Init(this, _configData.get());
+    eventDependency.Init(this);
+    popupDependency.Init(popupManager.get());
+    trackDependency.Init(checkPointManager.get());
+
+    _themeDataCache.clear();
+    for (int32_t i = 0;; ++i) {
+        auto asset = engine::Resources::Load<engine::TextAsset>(
+            FolderPathExtensions::GetConfigFilePath(*this, Themed("Theme{0}/ThemeData", i)));
+        if (!asset) break;
+        QVXGameEvent::ThemeData theme;
+        const auto doc = engine::ParseUntrusted(asset->text());
+        if (!doc.is_discarded() && doc.is_object()) {
+            const std::string icon = doc.value("doubleCollectIcon", std::string());
+            if (!icon.empty()) theme.doubleCollectIcon = engine::Resources::Load<engine::Sprite>(icon);
+        }
+        _themeDataCache.push_back(std::move(theme));
+    }
+    _scoreFromPreviousLevels.clear();
 }
+
+void WeeklyChallengeGameEvent::SetupGameEvent() {
+    if (!TimeServer::TimeServerManager::CheckInitialized()) {
+        _timeServerInit = false;
+        Log::Info("Time Server Manager Is Not Initialized yet");
+        return;
+    }
+    _timeServerInit = true;
+    if (!dateTimeEventManager || !checkPointManager) {
+        Log::Error(kLog, "Date Time Event Manager Or Check Point Manager Is Null");
+        return;
+    }
+    if (!_configsFromFirebase) {
+        Log::Error(kLog, "Config Fetch From Firebase Is Null");
+        return;
+    }
+    const auto* config = ConfigData();
+    _configHandler = std::make_unique<ConfigHandler>(
+        *_configsFromFirebase, *config, RewardSprites(GameEventRewardTypeList()),
+        static_cast<int32_t>(_themeDataCache.size()), this);
+    dateTimeEventManager->Init(config);
+    UserProgress::Init(config, this);
+    _initialized = true;
+}
+
+int32_t WeeklyChallengeGameEvent::GetCurrentThemeIndex(
+    const std::optional<WeeklyChallengeEventConfig>& config) {
+    if (!config) {
+        Log::Error(kLog, "Get Current Theme Index With Null Config");
+        return -1;
+    }
+    const std::vector<int32_t> objects = config->Objects.value_or(std::vector<int32_t>{});
+    if (objects.empty()) return 0;
+    int32_t entry = 0;
+    if (config->IsLoop()) {
+        const int32_t season = config->GetCurrentSeason();
+        entry = season >= 2 ? season - 1 : 0;
+    }
+    entry %= static_cast<int32_t>(objects.size());
+    return std::max(objects[static_cast<size_t>(entry)] - 1, 0);
+}
+
+void WeeklyChallengeGameEvent::UpdateGameEvent() {
+    if (!_initialized) {
+        Log::Warning(kLog, "Game Event Is Not Initialized Yet");
+        return;
+    }
+    const bool loaded = UserProgress::Load();
+    UserProgress& progress = Progress();
+    ConfigChoice<WeeklyChallengeEventConfig> choice = _configHandler->GetConfigToUse(
+        loaded, progress.ChallengeConfigIndex(), progress.CurrentSeason());
+    if (choice.reset) {
+        progress.Clear();
+        progress.Save();
+    }
+    _spawnObjectCount = progress.TempObject();
+    _currentLevel = progress.TempLevel();
+    _currentObjectCountGameEventElement = progress.TempObjectCollectedInLevel();
+
+    if (choice.config) {
+        _themeIndex = GetCurrentThemeIndex(choice.config);
+        _configInUse = choice.config;
+        CreateMainButton();
+        UiProgressMono* bar = _homeButton ? _homeButton->GetUiProgressMono() : nullptr;
+        if (homeRewardAnimator) homeRewardAnimator->Init(bar, HomeRewardPanel());
+        checkPointManager->Init(CheckPointTemplate(), GameEventRewardTypeList());
+        checkPointManager->ProcessCheckPointData(
+            choice.config->Checkpoints ? &*choice.config->Checkpoints : nullptr, *ConfigData());
+        if (!choice.reset)
+            checkPointManager->SetCheckPointsData(progress.CurrentCheckPointIndex(),
+                                                  progress.CurrentProgress(),
+                                                  progress.CheckPointsStatus());
+        if (!checkPointManager->IsClaimAll() && bar) {
+            if (CheckPoint* first = checkPointManager->GetFirstCheckPointAvailable()) {
+                const QVXGameEvent::ThemeData* theme = ThemeData();
+                bar->Init(&first->RewardData, first->Progress(),
+                          theme ? theme->DoubleCollectIcon() : nullptr);
+            }
+        }
+        dateTimeEventManager->SetEvents(*choice.config);
+        _eventEndTime.reset();
+        const auto end = choice.config->IsLoop() ? choice.config->GetCurrentSeasonEndDate()
+                                                 : choice.config->EndDate();
+        if (end) _eventEndTime = end->AddSeconds(-1);
+        TimeBoosterData::Start();
+        if (choice.reset) OnNewCheckPointReach().Invoke(0, 1);
+    } else {
+        _configInUse.reset();
+    }
+    progress.SetData(*checkPointManager, choice.config ? &*choice.config : nullptr,
+                     _spawnObjectCount, _currentLevel, _currentObjectCountGameEventElement);
+    _configInUse = choice.config;
+    _isEnable = choice.config.has_value() && choice.config->IsDuringChallenge();
+    RegisterTrackingSource();
+}
+
+void WeeklyChallengeGameEvent::RegisterTrackingSource() {
+    auto states = engine::Bound(this, [this](bool toAnimate) {
+        std::vector<WeeklyCheckpointState> out;
+        if (!checkPointManager) return out;
+        auto add = [&out](const CheckPoint& c) {
+            out.push_back({c.Index, c.Progress().Target(), c.IsFull()});
+        };
+        if (toAnimate) {
+            for (CheckPoint* c : _checkPointToClaim) add(*c);
+        } else {
+            for (const CheckPoint& c : checkPointManager->GetCheckpointsList()) add(c);
+        }
+        return out;
+    });
+    WeeklyChallengeLink::SetSource(
+        {engine::Bound(this,
+                       [this]() -> std::optional<WeeklyTrackingRecord> {
+                           if (!_configInUse) return std::nullopt;
+                           const auto& c = *_configInUse;
+                           return WeeklyTrackingRecord{c.Key(), c.GetCurrentSeasonStartDate(),
+                                                       c.GetCurrentSeason()};
+                       }),
+         [states] { return states(false); }, [states] { return states(true); }});
+}
+
+void WeeklyChallengeGameEvent::CreateMainButton() {
+    if (_homeButton) {
+        engine::GameObject::Destroy(&_homeButton->gameObject());
+        _homeButton = {};
+    }
+    if (!InHomeButton || InHomeButton->transform().childCount() < 1) {
+        Log::Warning(kLog, "the in-home button has no slot for the main button");
+        return;
+    }
+    engine::Transform* parent = InHomeButton->transform().GetChild(0);
+    auto prefab = engine::Resources::Load<engine::Prefab>(FolderPathExtensions::GetVariantTemplatePath(
+        *this, Themed("Theme{0}/MainButton", _themeIndex)));
+    if (!prefab) return;
+    engine::GameObject* go = engine::GameObject::Instantiate(*prefab, parent);
+    _homeButton = go ? go->GetComponent<HomeButton>() : nullptr;
+    if (!_homeButton) return;
+    auto* button = InHomeButton->GetComponent<engine::ui::Button>();
+    _homeButton->Init(ConfigData()->StartLevel(), button);
+    if (button)
+        button->onClick.AddListener(this, [this] {
+            if (popupManager) popupManager->ShowPopup(PopupID::Main);
+        });
+}
+
+// ---- levels ----
+
+bool WeeklyChallengeGameEvent::IsComplete() const {
+    return checkPointManager && checkPointManager->IsComplete();
+}
+
+bool WeeklyChallengeGameEvent::IsDuringChallenge() const {
+    return _configInUse && _configInUse->IsDuringChallenge();
+}
+
+bool WeeklyChallengeGameEvent::IsLevelAvailable() {
+    return GameEventExtensions::GetCurrentLevel(this) + 1 >= ConfigData()->StartLevel();
+}
+
+void WeeklyChallengeGameEvent::PlayGame() {
+    _inHomeScreen = false;
+    _currentObjectCountGameEventElement = 0;
+    if (!_isEnable) {
+        if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
+        return;
+    }
+    const auto* config = ConfigData();
+    if (_scoreFromPreviousLevels.empty())
+        _multiplyBonus =
+            TimeBoosterData::IsActive(config->DoubleCollectInfo().AbbreviatedName()) ? 2 : 1;
+    _onPlayIsConnected = TimeServer::TimeServerManager::CheckInternetConnection();
+    _currentLevel = GameEventExtensions::GetCurrentLevel(this) + 1;
+    UserProgress& progress = Progress();
+    bool resumed = false;
+    if (_currentLevel < config->StartLevel() || IsComplete() || !_onPlayIsConnected) {
+        _canShowGameplayIcon = false;
+    } else {
+        if (_currentLevel == progress.TempLevel()) {
+            resumed = true;
+            _spawnObjectCount = progress.TempObject();
+            _currentObjectCount = progress.TempObjectCollectedInLevel();
+            _currentObjectCountGameEventElement = _currentObjectCount;
+        } else {
+            _spawnObjectCount = engine::Random::Shared().Range(config->MinObjectsSpawnPerLevel(),
+                                                               config->MaxObjectsSpawnPerLevel());
+            CheckPoint* current = checkPointManager->CurrentCheckPoint();
+            if (current && current->Index == 0) _spawnObjectCount = current->Progress().Target();
+            const bool shown = popupManager && popupManager->DidShowAnyNotification();
+            if (config->AutoShowForNewInstallOnly() || shown)
+                progress.UpdateTempData(_spawnObjectCount, _currentLevel, 0);
+            else
+                _spawnObjectCount = 0;
+        }
+        _canShowGameplayIcon = _spawnObjectCount >= 1 && _currentLevel >= config->StartLevel();
+    }
+    _needToHideGameplayIconBecauseClearAll = IsComplete();
+    StopUpdateConnectionForUiRoutine();
+    if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
+    if (_homeButton) _homeButton->StopUpdateTimer();
+    NotifyPlayGame().Invoke();
+    if (resumed) NotifyRestoreGame().Invoke();
+}
+
+void WeeklyChallengeGameEvent::OnMessage(const std::string& handler, nlohmann::json& dictionary) {
+    if (handler == "OnMatch") OnMatch(dictionary);
+    // "GetLevelData" carries functions, which a dictionary cannot: the board set-up calls
+    // GetLevelData with its typed request.
+}
+
+void WeeklyChallengeGameEvent::GetLevelData(const LevelDataRequest& request) {
+    Log::Info(kLog, "Get Level Data");
+    if (!request.callback) return;
+    if (!_isEnable || !_canShowGameplayIcon) {
+        request.callback(0, nullptr, 0);
+        return;
+    }
+    _currentLevel = GameEventExtensions::GetCurrentLevel(this) + 1;
+    request.callback(_spawnObjectCount, ThemeObject(), _currentObjectCountGameEventElement);
+    if (!request.tutorial) return;
+    const bool show = _currentLevel >= ConfigData()->StartLevel() && _spawnObjectCount != 0 &&
+                      Prefs::GetInt(Prefs(), kDidShowTut) != 1;
+    if (show) Prefs::SetInt(Prefs(), kDidShowTut, 1);
+    request.tutorial(show, ConfigData()->GetTutorialText());
+}
+
+void WeeklyChallengeGameEvent::OnMatch(const nlohmann::json& dictionary) {
+    Log::Info(kLog, "On Match");
+    ++_currentObjectCount;
+    _currentObjectCountGameEventElement = _currentObjectCount;
+    if (OnMatchEvent().listenerCount() > 0) {
+        engine::Vec3 at;
+        const auto it = dictionary.find("screenPosition");
+        if (it != dictionary.end() && it->is_array()) {
+            if (it->size() > 0 && (*it)[0].is_number()) at.x = (*it)[0].get<float>();
+            if (it->size() > 1 && (*it)[1].is_number()) at.y = (*it)[1].get<float>();
+            if (it->size() > 2 && (*it)[2].is_number()) at.z = (*it)[2].get<float>();
+        }
+        OnMatchEvent().Invoke(at);
+    }
+}
+
+void WeeklyChallengeGameEvent::CompleteLevel(nlohmann::json* /*parameters*/) {
+    if (!_isEnable) return;
+    _scoreFromPreviousLevels.push_back(_currentObjectCount);
+    IncreaseProgress(_currentObjectCount);
+    OnCompleteLevelCollectedCount().Invoke(_currentObjectCount);
+    _currentObjectCount = 0;
+    _spawnObjectCount = 0;
+    Progress().UpdateTempData(0, 0, 0);
+    const std::string key = WeeklyChallenge::ConfigData::GetCountLevelToShowWeeklyOfferKey();
+    Prefs::SetInt(Prefs(), key, Prefs::GetInt(Prefs(), key) + 1);
+}
+
+void WeeklyChallengeGameEvent::IncreaseProgress(int32_t count) {
+    if (count < 1 || !checkPointManager) return;
+    const std::optional<int32_t> before = checkPointManager->CurrentCheckPointIndex();
+    const int32_t e = before.value_or(-1);
+    if (!IsComplete()) {
+        if (homeRewardAnimator)
+            homeRewardAnimator->UpdateObjectCollectData(
+                std::accumulate(_scoreFromPreviousLevels.begin(), _scoreFromPreviousLevels.end(),
+                                0),
+                _multiplyBonus);
+        checkPointManager->IncreaseProgress(count * _multiplyBonus);
+        Progress().UpdateCheckPointManager(*checkPointManager);
+        Log::Warning(kLog, "Progress Increased");
+    }
+    if (e == -1) return;
+    if (CheckPoint* current = checkPointManager->CurrentCheckPoint()) {
+        if (current->Index != e) OnNewCheckPointReach().Invoke(e + 1, current->Index + 1);
+    } else {
+        OnNewCheckPointReach().Invoke(e + 1, checkPointManager->GetTotalCheckPointCount());
+    }
+}
+
+void WeeklyChallengeGameEvent::LevelFail() {
+    if (!_isEnable) return;
+    _currentObjectCount = 0;
+    _currentObjectCountGameEventElement = 0;
+    UserProgress& progress = Progress();
+    progress.UpdateTempData(progress.TempObject(), progress.TempLevel(), 0);
+    NotifyFailGame().Invoke();
+}
+
+void WeeklyChallengeGameEvent::SaveCurrentGame() {
+    if (!_isEnable) return;
+    Progress().UpdateTempData(_spawnObjectCount, _currentLevel,
+                              _currentObjectCountGameEventElement);
+}
+
+// ---- home ----
+
+void WeeklyChallengeGameEvent::EnterHome(int32_t inHomeCount) {
+    InitIfNeeded();
+    if (!_timeServerInit) {
+        SetupGameEvent();
+        UpdateGameEvent();
+    }
+    _inHomeScreen = true;
+    if (dateTimeEventManager && dateTimeEventManager->GetEventCount() > 0 && !_isEnable)
+        dateTimeEventManager->StartUpdate();
+    _scoreFromPreviousLevels.clear();
+    if (_isEnable) {
+        UpdateHomeButtonUi(IsDuringChallenge());
+        UpdateRewardList();
+        UpdateProgressAnimationData();
+        UpdateOfferButtons();
+        StartUpdateConnectionForUiRoutine();
+        if (_homeButton) _homeButton->StartUpdateTimer();
+        if (dateTimeEventManager) dateTimeEventManager->StartUpdate();
+        NotifyEnterHome().Invoke();
+        CheckAndHandleEndEvent();
+    }
+    GameEvent::EnterHome(inHomeCount);
+}
+
+void WeeklyChallengeGameEvent::UpdateHomeButtonUi(bool isDuringChallenge) {
+    if (!_homeButton || !checkPointManager) return;
+    _homeButton->UpdateUi(TimeServer::TimeServerManager::CheckInternetConnection(),
+                          IsLevelAvailable(), isDuringChallenge,
+                          homeRewardAnimator && homeRewardAnimator->IsAnimationPending(),
+                          *checkPointManager);
+}
+
+void WeeklyChallengeGameEvent::UpdateRewardList() {
+    auto list = checkPointManager ? checkPointManager->GetCheckPointListForAnimation()
+                                  : std::nullopt;
+    if (!list || list->empty()) {
+        Log::Warning(kLog, "Update Reward List Empty");
+        return;
+    }
+    _checkPointToClaim = *list;
+    if (!_checkPointToClaim.back()->IsFull()) _checkPointToClaim.pop_back();
+    _checkPointToClaimSet = true;
+}
+
+void WeeklyChallengeGameEvent::UpdateProgressAnimationData() {
+    auto list = checkPointManager ? checkPointManager->GetCheckPointListForAnimation()
+                                  : std::nullopt;
+    if (!list || list->empty()) {
+        Log::Warning(kLog, "Update Progress Animation Data List Is Empty");
+        return;
+    }
+    auto rewards = std::make_shared<RewardQueue>();
+    auto progresses = std::make_shared<ProgressQueue>();
+    for (CheckPoint* c : *list) {
+        rewards->push_back(c->RewardData);
+        progresses->push_back(c->Progress());
+    }
+    if (UiProgressMono* bar = _homeButton ? _homeButton->GetUiProgressMono() : nullptr) {
+        auto barRewards = std::make_shared<RewardQueue>(rewards->begin() + 1, rewards->end());
+        bar->SetupDataForAnimation(barRewards, progresses);
+    }
+    if (homeRewardAnimator) homeRewardAnimator->UpdateProgressAnimationData(rewards, progresses);
+}
+
+bool WeeklyChallengeGameEvent::CheckRewardsOnButtonAtHome() {
+    if (!_checkPointToClaimSet) return false;
+    const bool pending = homeRewardAnimator && homeRewardAnimator->IsAnimationPending();
+    if (pending && !homeRewardAnimator->IsAnimating()) homeRewardAnimator->PlayAnimation();
+    if (!_checkPointToClaim.empty()) return pending;
+    return pending && ConfigData()->WaitHomeAnimationEvenWithoutReward();
+}
+
+void WeeklyChallengeGameEvent::ReportHomeRewardsDone() {
+    GameEventExtensions::CompletedShowRewardsOnButtonAtHome(this);
+    CheckAndHandleEndEvent();
+}
+
+void WeeklyChallengeGameEvent::OnHomeAnimationDone() {
+    if (_checkPointToClaim.empty()) {
+        ReportHomeRewardsDone();
+        return;
+    }
+    std::vector<DynamicReward::RewardData> rewards;
+    for (CheckPoint* c : _checkPointToClaim) rewards.push_back(c->RewardData);
+    GameEventExtensions::ShowClaimAllReward(this, rewards, "", engine::Bound(this, [this] {
+        for (CheckPoint* c : _checkPointToClaim) {
+            c->SetFull();
+            c->SetClaim();
+        }
+        _checkPointToClaim.clear();
+        Progress().UpdateCheckPointManager(*checkPointManager);
+        if (IsComplete()) UpdateHomeButtonUi(IsDuringChallenge());
+        ReportHomeRewardsDone();
+    }));
+}
+
+bool WeeklyChallengeGameEvent::NeedToBackHome() {
+    if (!_isEnable || !checkPointManager) return false;
+    auto list = checkPointManager->GetCheckPointListForAnimation();
+    if (!list || list->empty()) return false;
+    if (list->size() >= 2) return true;
+    const CheckPoint* only = list->front();
+    return only->Index + 1 == checkPointManager->GetTotalCheckPointCount() && only->IsFull();
+}
+
+bool WeeklyChallengeGameEvent::CheckAutoShow(int32_t inHomeCount) {
+    if (!_isEnable || IsComplete() || !IsDuringChallenge() ||
+        (homeRewardAnimator && homeRewardAnimator->IsAnimationPending()) || _checkingEndEvent ||
+        _updatingGameEvent || !popupManager)
+        return false;
+    return popupManager->CheckAutoShow(GameEventExtensions::GetCurrentLevel(this) + 1,
+                                       inHomeCount);
+}
+
+void WeeklyChallengeGameEvent::Show() {
+    if (popupManager) popupManager->Show();
+}
+
+const engine::Sprite* WeeklyChallengeGameEvent::GetInternalItemSprite(const std::string& itemID) {
+    if (itemID != ConfigData()->DoubleCollectInfo().AbbreviatedName()) return nullptr;
+    const QVXGameEvent::ThemeData* theme = ThemeData();
+    return theme ? theme->DoubleCollectIcon() : nullptr;
+}
+
+void WeeklyChallengeGameEvent::IncreaseInternalItem(const std::string& itemID, int32_t amount) {
+    const std::string name = ConfigData()->DoubleCollectInfo().AbbreviatedName();
+    if (itemID != name) return;
+    engine::Tweens::DelayedCall(this, ConfigData()->DelayIncreaseInternalItem(), [name, amount] {
+        TimeBoosterData::ExtendExpireTime(name, amount);
+    }).Clock(engine::TweenClock::Real);
+}
+
+void WeeklyChallengeGameEvent::UpdateOfferButtons() {
+    for (WeeklyChallengeOfferButtonGeneral* b : _offerButtons) {
+        if (b->Initialized()) continue;
+        b->Init(b->GetButtonType() == OfferButtonType::InHome ? OfferButton() : ShopButton());
+    }
+    const bool show = GameEventExtensions::GetCurrentLevel(this) + 1 >=
+                          ConfigData()->StartOfferLevel() &&
+                      IsDuringChallenge();
+    for (WeeklyChallengeOfferButtonGeneral* b : _offerButtons) {
+        if (show)
+            b->WeeklyChallengeCallShow();
+        else
+            b->WeeklyChallengeCallHide();
+    }
+}
+
+void WeeklyChallengeGameEvent::SetOfferButtonGeneral(WeeklyChallengeOfferButtonGeneral* button) {
+    if (!button) return;
+    _offerButtons.insert(button);
+    if (_isEnable && !_endChallengeEventPending && !_endIntervalPending) UpdateOfferButtons();
+}
+
+std::optional<std::string> WeeklyChallengeGameEvent::TimeLeftText(engine::DateTime now) const {
+    if (_appPause || !_configInUse) return std::nullopt;
+    if (_eventEndTime && now >= *_eventEndTime) return std::string(Constant::EventOutOfTime);
+    if (!_configInUse->IsDuringChallenge(now)) return std::string();
+    const auto left = _configInUse->GetTimeSpanTillEndSeason(now);
+    if (!left) return std::string();
+    if (left->Ticks() <= 0) return std::string(Constant::EventOutOfTime);
+    return engine::Text::Format("{0}d {1:00}h {2:00}m",
+                                static_cast<int>(std::floor(left->TotalDays())), left->Hours(),
+                                left->Minutes());
+}
+
+void WeeklyChallengeGameEvent::UpdateTimeLeft(engine::ui::Text* text) {
+    if (!text) return;
+    if (auto written = TimeLeftText(NetworkNow())) text->text = *written;
+}
+
+void WeeklyChallengeGameEvent::CheatIncreaseProgress(int32_t amount) {
+    if (amount <= 0) return;
+    PlayGame();
+    _currentObjectCount = amount;
+    CompleteLevel(nullptr);
+    EnterHome(10);
+    CheckRewardsOnButtonAtHome();
+}
+
+// ---- connectivity, pause and seasons ----
+
+void WeeklyChallengeGameEvent::OnConnectivityChanged() {
+    ++_connectionChangedCount;
+    if (_isEnable && _homeButton) UpdateConnectionForUi();
+}
+
+void WeeklyChallengeGameEvent::StartUpdateConnectionForUiRoutine() {
+    if (_connectionCheck.IsRunning()) {
+        Log::Warning(kLog, "Start Update Connection For Ui Duplicated So Return Instead");
+        return;
+    }
+    Log::Info(kLog, "Start Update Connection For Ui");
+    _connectionCheck.Interval(static_cast<float>(ConfigData()->CheckConnectionInterval()));
+    _connectionCheck.Start();
+    UpdateConnectionForUi();
+}
+
+void WeeklyChallengeGameEvent::StopUpdateConnectionForUiRoutine() {
+    Log::Info(kLog, "Stop Update Connection For Ui");
+    _connectionCheck.Stop();
+}
+
+void WeeklyChallengeGameEvent::UpdateConnectionForUi() {
+    if (!_inHomeScreen) {
+        Log::Warning(kLog, "Update Connection For Ui In Gameplay Is Wrong");
+        return;
+    }
+    if (!IsDuringChallenge()) {
+        Log::Warning(kLog, "Update Connection For Ui When Not During Challenge Is Wrong");
+        return;
+    }
+    if (_connectionChangedCount > 0) {
+        --_connectionChangedCount;
+        UpdateHomeButtonUi(true);
+        Log::Info(kLog, "Checking Update Connection For Ui Every ",
+                  ConfigData()->CheckConnectionInterval(), "s");
+        if (_connectionChangedCount > 0) return;
+    }
+    _connectionChangedCount = 0;
+    _connectionCheck.Stop();
+}
+
+void WeeklyChallengeGameEvent::Update() {
+    _connectionCheck.Tick(engine::Time::deltaTime(), [this] { UpdateConnectionForUi(); });
+}
+
+void WeeklyChallengeGameEvent::OnApplicationPause(bool pause) {
+    if (!_isEnable) return;
+    if (!pause) {
+        Log::Info(kLog, "On App Resume");
+        StopRoutine(_waitToSetAppResumeRoutine);
+        _waitToSetAppResumeRoutine = StartRoutine(WaitToSetAppResume());
+        return;
+    }
+    Log::Info(kLog, "On App Pause");
+    _appPause = true;
+    StopRoutine(_waitToSetAppResumeRoutine);
+    _waitToSetAppResumeRoutine = {};
+    if (!_inHomeScreen || !IsDuringChallenge() || !IsLevelAvailable()) return;
+    if (!_endChallengeEventPending && !_endIntervalPending) StopUpdateConnectionForUiRoutine();
+    if (!IsComplete() && _homeButton) _homeButton->ShowOfflineUi();
+}
+
+engine::Routine WeeklyChallengeGameEvent::WaitToSetAppResume() {
+    co_await engine::Wait::RealSeconds(1);
+    _appPause = false;
+    if (IsDuringChallenge() && _inHomeScreen && !_endChallengeEventPending &&
+        !_endIntervalPending && !IsComplete() && IsLevelAvailable()) {
+        UpdateHomeButtonUi(true);
+        StartUpdateConnectionForUiRoutine();
+    }
+    _waitToSetAppResumeRoutine = {};
+}
+
+void WeeklyChallengeGameEvent::OnEnable() {
+    _subscriptions.clear();
+    _subscriptions.emplace_back(&DateTimeEventManager::OnEndChallenge(),
+                                DateTimeEventManager::OnEndChallenge().AddListener(
+                                    this, [this] { OnEndChallenge(); }));
+    _subscriptions.emplace_back(&DateTimeEventManager::OnEndInterval(),
+                                DateTimeEventManager::OnEndInterval().AddListener(
+                                    this, [this] { OnEndInterval(); }));
+    _subscriptions.emplace_back(
+        &DateTimeEventManager::CanStart(),
+        DateTimeEventManager::CanStart().AddListener(this, [this] { OnCanStart(); }));
+    _subscriptions.emplace_back(&HomeRewardAnimator::OnDoneAnimationEvent(),
+                                HomeRewardAnimator::OnDoneAnimationEvent().AddListener(
+                                    this, [this] { OnHomeAnimationDone(); }));
+    if (!_listensToConnectivity) {
+        _listensToConnectivity = true;
+        TimeServer::TimeServerManager::AddListenerOnConnectivityChanged(
+            &gameObject(), [this] { OnConnectivityChanged(); });
+    }
+}
+
+void WeeklyChallengeGameEvent::OnDisable() {
+    for (auto& [event, id] : _subscriptions) event->RemoveListener(id);
+    _subscriptions.clear();
+}
+
+void WeeklyChallengeGameEvent::OnDestroy() {
+    if (_listensToConnectivity)
+        TimeServer::TimeServerManager::RemoveListenerOnConnectivityChanged(&gameObject());
+    WeeklyChallengeLink::ClearSource();
+}
+
+void WeeklyChallengeGameEvent::OnEndChallenge() {
+    _endChallengeEventPending = true;
+    CheckAndHandleEndEvent();
+}
+
+void WeeklyChallengeGameEvent::OnEndInterval() {
+    _endIntervalPending = true;
+    CheckAndHandleEndEvent();
+}
+
+void WeeklyChallengeGameEvent::OnCanStart() {
+    if (_isEnable) {
+        Log::Error(kLog, "React On Can Start Event Suppose To Have IsEnable == false");
+        return;
+    }
+    StartRoutine(C_UpdateGameEvent());
+}
+
+void WeeklyChallengeGameEvent::CheckAndHandleEndEvent() {
+    if (_checkingEndEvent) return;
+    if (homeRewardAnimator &&
+        (homeRewardAnimator->IsAnimating() || homeRewardAnimator->IsAnimationPending()))
+        return;
+    if (!_endChallengeEventPending && !_endIntervalPending) return;
+    _checkingEndEvent = true;
+    if (_homeButton) {
+        _homeButton->StopUpdateTimer();
+        _homeButton->SetInteractable(false);
+    }
+    for (WeeklyChallengeOfferButtonGeneral* b : _offerButtons) b->WeeklyChallengeCallHide();
+    if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
+    if (popupManager) popupManager->CloseAll();
+    StopUpdateConnectionForUiRoutine();
+    StartRoutine(C_UpdateGameEvent());
+}
+
+void WeeklyChallengeGameEvent::RefreshAfterSetup() {
+    UpdateHomeButtonUi(IsDuringChallenge());
+    UpdateRewardList();
+    UpdateProgressAnimationData();
+    UpdateOfferButtons();
+    StartUpdateConnectionForUiRoutine();
+    if (_homeButton) _homeButton->StartUpdateTimer();
+    if (dateTimeEventManager) dateTimeEventManager->StartUpdate();
+}
+
+engine::Routine WeeklyChallengeGameEvent::C_UpdateGameEvent() {
+    co_await engine::Wait::RealSeconds(1);
+    _updatingGameEvent = true;
+    ResetStateData();
+    UpdateGameEvent();
+    if (_isEnable) RefreshAfterSetup();
+    RefreshInHomeButton();
+    _updatingGameEvent = false;
+}
+
+void WeeklyChallengeGameEvent::ResetStateData() {
+    _endChallengeEventPending = false;
+    _endIntervalPending = false;
+    _checkingEndEvent = false;
+    _spawnObjectCount = 0;
+    _currentLevel = 0;
+    _currentObjectCountGameEventElement = 0;
+    _scoreFromPreviousLevels.clear();
+    _canShowGameplayIcon = false;
+    _needToHideGameplayIconBecauseClearAll = false;
+    GameEventExtensions::ClearInternalItemCache(this);
+    if (dateTimeEventManager) dateTimeEventManager->ClearEvent();
+    if (_homeButton) {
+        engine::GameObject::Destroy(&_homeButton->gameObject());
+        _homeButton = {};
+    }
+    _checkPointToClaim.clear();
+    _checkPointToClaimSet = false;
+    for (WeeklyChallengeOfferButtonGeneral* b : _offerButtons) b->ResetData();
+}
+
+}  // namespace QVXGameEvent::WeeklyChallenge

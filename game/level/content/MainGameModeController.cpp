@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "game/core/GameState.h"
 #include "game/core/StateManager.h"
 #include "game/events/challenges/ButterflyChallengeGameEvent.h"
+#include "game/events/challenges/WeeklyChallengeGameEvent.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/JsonConfigLevelManager.h"
 #include "game/level/content/LocalModelManager.h"
@@ -237,8 +239,23 @@ engine::Routine MainGameModeController::SetupGameEventObjects(TileList /*tiles*/
     RequiredWCObjects = {0, nullptr};
     _wcCallbackDone = false;
     _wcTutorialDone = false;
-    // The events answer through OnWeeklyChallengeLevelData and OnWeeklyChallengeTutorial.
-    SendGameEventMessage("WeeklyChallenge::GetLevelData");
+    // The weekly challenge answers through OnWeeklyChallengeLevelData and
+    // OnWeeklyChallengeTutorial; its request carries the two answers as functions.
+    engine::Log::Info("MainGameModeController - SendMessage(WeeklyChallenge::GetLevelData)");
+    if (auto* weekly = ::WeeklyChallengeGameEvent::From(
+            GameEventManager::IsInstanceValid()
+                ? GameEventManager::I()->GetGameEvent(GameEventConstant::WEEKLY_CHALLENGE)
+                : nullptr))
+        weekly->GetLevelData(
+            {engine::Bound(this,
+                           [this](int32_t count, GPoolManager::Template objectTemplate,
+                                  int32_t collected) {
+                               OnWeeklyChallengeLevelData(count, std::move(objectTemplate),
+                                                          collected);
+                           }),
+             engine::Bound(this, [this](bool show, std::string text) {
+                 OnWeeklyChallengeTutorial(show, std::move(text));
+             })});
     RequiredBCObjects = {0, nullptr, 0};
     if (auto* butterfly = ButterflyChallengeGameEvent::From(
             GameEventManager::I()->GetGameEvent(GameEventConstant::BUTTERFLY_CHALLENGE)))

@@ -49,7 +49,10 @@ class ClockController;
 class DragableObject;
 class GameModeController;
 class PlaneManager;
+namespace QVXGameEvent::WeeklyChallenge {
 class WeeklyChallengeGameEvent;
+}
+using WeeklyChallengeGameEvent = QVXGameEvent::WeeklyChallenge::WeeklyChallengeGameEvent;
 class LevelScene;
 namespace testing_support {
 struct RunnerProbe;

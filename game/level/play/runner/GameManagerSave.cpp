@@ -365,7 +365,7 @@ bool GameManager::RestoreGame() {
             go->transform().SetLocalEulerAngles(place.rotation);
             DragableObject* tile = DragableObject::OfSpawned(*go);
             const WeeklyChallengeObject* wc = go->GetComponent<WeeklyChallengeObject>();
-            if (wc && wc->themeIndex == weekly->themeIndex) {
+            if (wc && wc->themeIndex == weekly->ThemeIndex()) {
                 tile->InitStep1(0, 0);
                 weeklyChallengeDragableObjects.emplace_back(tile);
                 tile->InitStep2(place.position, place.rotation, nullptr, 1);
@@ -455,7 +455,7 @@ bool GameManager::RestoreGame() {
 
 bool GameManager::NeedConfirmWeeklyChallengeWhenRestart() {
     const ::WeeklyChallengeGameEvent* weekly = WeeklyChallengeGameEvent();
-    return weekly && weekly->_currentObjectCount > 0;
+    return weekly && weekly->CurrentObjectCount() > 0;
 }
 
 engine::Vec3 GameManager::CollectWCObjectTarget() {

@@ -1,0 +1,330 @@
+#include "game/events/challenges/ui/WeeklyChallengeTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/events/challenges/ChallengeCollectResult.h"
+#include "game/events/challenges/ChallengeGameEventActionDelegate.h"
+#include "game/events/challenges/ChallengeGameEventPopup.h"
+#include "game/events/challenges/ChallengeResultIcon.h"
+#include "game/events/challenges/WeeklyChallengeGameEvent.h"
+#include "game/events/challenges/WeeklyChallengeObject.h"
+#include "game/events/challenges/WeeklyCheckPointMono.h"
+#include "game/events/challenges/ui/WeeklyHomeButton.h"
+#include "game/events/challenges/ui/WeeklyHomeRewardAnimator.h"
+#include "game/events/challenges/ui/WeeklyMainPopup.h"
+#include "game/events/challenges/ui/WeeklyPopupManager.h"
+#include "game/events/challenges/ui/WeeklyUiProgressMono.h"
+#include "game/events/framework/GameEventManager.h"
+#include "game/level/content/DragableObjectHelper.h"
+#include "game/level/content/TileFace.h"
+#include "game/level/content/TilePackTemplates.h"
+
+namespace QVXGameEvent::WeeklyChallenge {
+namespace {
+
+constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
+// The themes shipped: their board object's face and their colour.
+struct Theme {
+    const char* face;
+    engine::Color colour;
+};
+constexpr Theme kThemes[] = {{"Sprites/UI/star", {0.99f, 0.78f, 0.2f, 1}}};
+
+std::string Path(const std::string& name) {
+    return std::string(WeeklyChallengeGameEvent::kTemplateFolder) + "/" + name + "_Variant";
+}
+std::string Themed(int theme, const char* name) {
+    return "Theme" + std::to_string(theme) + "/" + name;
+}
+
+engine::ui::Text* Label(engine::Transform& parent, const std::string& name, int size,
+                        engine::Vec2 at, engine::Vec2 box) {
+    engine::ui::Text* t = UiLayout::Label(parent, name, "", size);
+    UiLayout::Place(t->gameObject(), kMiddle, at, box);
+    return t;
+}
+
+// A filled bar with its back, the object icon at its start, the count on it and the reward at
+// its end.
+UiProgressMono* BuildBar(engine::GameObject& root, engine::Vec2 at, float width, int theme) {
+    engine::GameObject* barRoot = UiLayout::Create("UiProgressMono", root.transform(), kMiddle, at,
+                                                   {width, 56});
+    auto* bar = barRoot->AddComponent<UiProgressMono>();
+    UiLayout::Picture(*barRoot, "Sprites/UI/progress_back");
+    engine::GameObject* fill =
+        UiLayout::Create("ProgressFill", barRoot->transform(), kMiddle, {}, {width - 12, 44});
+    auto* fillImage = UiLayout::Picture(*fill, "Sprites/UI/progress_fill");
+    fillImage->type = engine::ui::ImageType::Filled;
+    fillImage->fillMethod = engine::ui::FillMethod::Horizontal;
+    fillImage->SetFillAmount(0);
+    bar->progressBar = fillImage;
+    engine::GameObject* icon = UiLayout::Create("ObjectIcon", barRoot->transform(), {0, 0.5f},
+                                                {0, 0}, {70, 70});
+    bar->objectIcon = UiLayout::Picture(*icon, kThemes[theme].face);
+    bar->objectIcon->preserveAspect = true;
+    bar->numericalProgress = Label(barRoot->transform(), "NumericalProgress", 30, {0, 0}, {width, 50});
+    engine::GameObject* reward = UiLayout::Create("RewardIcon", barRoot->transform(), {1, 0.5f},
+                                                  {0, 0}, {72, 72});
+    auto* item = reward->AddComponent<AssignableRewardItem>();
+    engine::GameObject* rewardImage =
+        UiLayout::Create("Icon", reward->transform(), kMiddle, {0, 6}, {62, 62});
+    item->imageIcon = UiLayout::Picture(*rewardImage, "Sprites/UI/coin");
+    item->imageIcon->preserveAspect = true;
+    item->textQuantity = Label(reward->transform(), "Quantity", 24, {0, -34}, {120, 30});
+    bar->rewardIcon = item;
+    return bar;
+}
+
+void BuildMainButton(engine::GameObject& root, int theme) {
+    root.rectTransform()->SetSizeDelta({250, 210});
+    auto* button = root.AddComponent<HomeButton>();
+    UiLayout::Picture(root, "Sprites/UI/round_back")->color = kThemes[theme].colour;
+    engine::GameObject* icon = UiLayout::Create("ThemeIcon", root.transform(), kMiddle, {0, 40},
+                                                {110, 110});
+    UiLayout::Picture(*icon, kThemes[theme].face)->preserveAspect = true;
+    engine::GameObject* box = UiLayout::Create("BackGroundBox", root.transform(), kMiddle,
+                                               {0, -45}, {250, 70});
+    button->backGroundBoxUI = UiLayout::Picture(*box, "Sprites/UI/Panel");
+    button->backGroundBoxUI->color = {0.16f, 0.13f, 0.3f, 0.85f};
+    engine::GameObject* available =
+        UiLayout::Create("AvailableUiGroup", root.transform(), kMiddle, {}, {250, 210});
+    button->availableUiGroup = available;
+    button->progressMono = BuildBar(*available, {10, -45}, 200, theme);
+    engine::GameObject* timerGroup =
+        UiLayout::Create("TimerUiGroup", root.transform(), kMiddle, {0, -92}, {250, 40});
+    button->timerUiGroup = timerGroup;
+    auto* timer = timerGroup->AddComponent<ChallengeTimer>();
+    timer->textTimeLeft = Label(timerGroup->transform(), "TextTimeLeft", 26, {}, {250, 40});
+    button->timer = timer;
+    engine::GameObject* unavailable =
+        UiLayout::Create("UnavailableUiGroup", root.transform(), kMiddle, {0, -60}, {250, 90});
+    button->unavailableUiGroup = unavailable;
+    button->textLevelToUnlock =
+        Label(unavailable->transform(), "TextLevelToUnlock", 26, {}, {250, 90});
+    engine::GameObject* offline =
+        UiLayout::Create("OfflineIndicator", root.transform(), {1, 1}, {-20, -20}, {50, 50});
+    UiLayout::Picture(*offline, "Sprites/UI/notification_dot")->color = {0.45f, 0.45f, 0.45f, 1};
+    button->offlineIndicator = offline;
+    unavailable->SetActive(false);
+    offline->SetActive(false);
+}
+
+void BuildCheckPoint(engine::GameObject& root, int theme) {
+    root.rectTransform()->SetSizeDelta({820, 170});
+    auto* element = root.AddComponent<engine::ui::LayoutElement>();
+    element->preferredHeight = 170;
+    auto* mono = root.AddComponent<CheckPointMono>();
+    CheckPointMonoDatum& d = mono->checkPointMonoDatum;
+    d.IndexTextBackgroundDoneSprite = {"Sprites/UI/star", {}};
+    d.IndexTextBackgroundNormalSprite = {"Sprites/UI/star_empty", {}};
+    d.CheckPointBodyActiveSprite = {"Sprites/UI/daily_cell_today", {}};
+    d.CheckPointBodyNormalSprite = {"Sprites/UI/daily_cell", {}};
+    d.CheckPointLadderDoneSprite = {"Sprites/UI/progress_fill", {}};
+    d.CheckPointLadderNormalSprite = {"Sprites/UI/progress_back", {}};
+    engine::GameObject* line =
+        UiLayout::Create("CheckPointSeparateLine", root.transform(), {0.5f, 0}, {0, 0}, {700, 6});
+    UiLayout::Picture(*line, "Sprites/UI/progress_band");
+    mono->checkPointSeparateLine = line;
+    engine::GameObject* upper =
+        UiLayout::Create("UpperPole", root.transform(), {0, 0.5f}, {110, 60}, {14, 60});
+    UiLayout::Picture(*upper, "Sprites/UI/progress_back");
+    mono->upperPole = upper;
+    engine::GameObject* lower =
+        UiLayout::Create("LowerPole", root.transform(), {0, 0.5f}, {110, -60}, {14, 60});
+    UiLayout::Picture(*lower, "Sprites/UI/progress_back");
+    mono->lowerPole = lower;
+    engine::GameObject* before =
+        UiLayout::Create("BeforeLadder", root.transform(), {0, 0.5f}, {110, 70}, {14, 40});
+    mono->beforeLadder = UiLayout::Picture(*before, "Sprites/UI/progress_back");
+    engine::GameObject* after =
+        UiLayout::Create("AfterLadder", root.transform(), {0, 0.5f}, {110, -70}, {14, 40});
+    mono->afterLadder = UiLayout::Picture(*after, "Sprites/UI/progress_back");
+    engine::GameObject* body =
+        UiLayout::Create("CheckPointBody", root.transform(), kMiddle, {60, 0}, {600, 140});
+    mono->checkPointBody = UiLayout::Picture(*body, "Sprites/UI/daily_cell");
+    engine::GameObject* badge =
+        UiLayout::Create("IndexTextBackground", root.transform(), {0, 0.5f}, {110, 0}, {110, 110});
+    mono->indexTextBackground = UiLayout::Picture(*badge, "Sprites/UI/star_empty");
+    mono->checkPointIndexText = Label(badge->transform(), "CheckPointIndexText", 40, {}, {110, 60});
+    engine::GameObject* reward =
+        UiLayout::Create("RewardItem", body->transform(), kMiddle, {150, 0}, {120, 120});
+    auto* item = reward->AddComponent<CheckPointDisplayedRewardItem>();
+    engine::GameObject* rewardIcon =
+        UiLayout::Create("Icon", reward->transform(), kMiddle, {0, 12}, {90, 90});
+    item->inUseImageIcon = UiLayout::Picture(*rewardIcon, "Sprites/UI/coin");
+    item->inUseImageIcon->preserveAspect = true;
+    engine::GameObject* frame =
+        UiLayout::Create("QuantityFrame", reward->transform(), kMiddle, {0, -44}, {110, 36});
+    item->quantityFrame = frame;
+    item->normalQuantity = Label(frame->transform(), "NormalQuantity", 30, {}, {110, 36});
+    item->timeQuantity = Label(reward->transform(), "TimeQuantity", 30, {0, -44}, {110, 36});
+    engine::GameObject* clock =
+        UiLayout::Create("Clock", reward->transform(), kMiddle, {44, 40}, {40, 40});
+    UiLayout::Picture(*clock, "Sprites/UI/clock");
+    item->clock = clock;
+    engine::GameObject* infinite =
+        UiLayout::Create("InfiniteIcon", reward->transform(), kMiddle, {-44, 40}, {40, 40});
+    UiLayout::Picture(*infinite, "Sprites/UI/booster_on");
+    item->infiniteIcon = infinite;
+    engine::GameObject* tag =
+        UiLayout::Create("DoubleCollectTag", reward->transform(), kMiddle, {44, -10}, {50, 50});
+    UiLayout::Picture(*tag, kThemes[theme].face);
+    item->doubleCollectTag = tag;
+    mono->rewardItem = item;
+    engine::GameObject* done =
+        UiLayout::Create("CollectedMark", body->transform(), kMiddle, {-120, 0}, {80, 80});
+    UiLayout::Picture(*done, "Sprites/UI/star");
+    auto* collected = done->AddComponent<CheckPointMonoSubObject>();
+    collected->ActivatesWhenLocked = false;
+    collected->ActivatesWhenInProgress = false;
+    mono->subObjects.emplace_back(collected);
+    engine::GameObject* lock =
+        UiLayout::Create("LockMark", body->transform(), kMiddle, {-120, 0}, {70, 70});
+    UiLayout::Picture(*lock, "Sprites/UI/lock");
+    auto* locked = lock->AddComponent<CheckPointMonoSubObject>();
+    locked->ActivatesWhenInProgress = false;
+    locked->ActivatesWhenCollected = false;
+    mono->subObjects.emplace_back(locked);
+}
+
+// The board object: a tile with the theme's face, marked as the challenge's.
+void BuildThemeObject(engine::GameObject& root, int theme, const std::string& path) {
+    root.transform().SetLocalEulerAngles(TilePackTemplates::kRestingAngles);
+    root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
+    root.AddComponent<DragableObjectHelper>();
+    root.AddComponent<TileFace>()->facePath = kThemes[theme].face;
+    auto* marker = root.AddComponent<::WeeklyChallengeObject>();
+    marker->filepath = path;
+    marker->themeIndex = theme;
+    auto* look = engine::GameObject::Create(TilePackTemplates::kLookName, &root.transform());
+    look->transform().SetLocalEulerAngles(TilePackTemplates::kRestingAngles);
+    auto* box = look->AddComponent<engine::MeshRenderer>();
+    box->size = TilePackTemplates::kModelSize;
+    box->color = kThemes[theme].colour;
+    box->texture = kThemes[theme].face;
+}
+
+void BuildResultIcon(engine::GameObject& root, int theme) {
+    root.rectTransform()->SetSizeDelta({120, 120});
+    auto* icon = root.AddComponent<ResultIcon>();
+    icon->prefix = "x";
+    engine::GameObject* image = UiLayout::Create("Icon", root.transform(), kMiddle, {0, 10}, {90, 90});
+    UiLayout::Picture(*image, kThemes[theme].face)->preserveAspect = true;
+    icon->quantity = Label(root.transform(), "Quantity", 34, {0, -48}, {120, 40});
+}
+
+void BuildHomeRewardPanel(engine::GameObject& root) {
+    auto* rt = root.rectTransform();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->SetSizeDelta({0, 0});
+    auto* panel = root.AddComponent<HomeRewardPanel>();
+    engine::GameObject* objectIcon =
+        UiLayout::Create("ObjectIcon", root.transform(), kMiddle, {0, 0}, {110, 110});
+    auto* icon = objectIcon->AddComponent<ObjectIcon>();
+    icon->iconImage = UiLayout::Picture(*objectIcon, kThemes[0].face);
+    icon->objectCount = Label(objectIcon->transform(), "ObjectCount", 44, {0, -70}, {160, 60});
+    panel->objectIcon = icon;
+    objectIcon->SetActive(false);
+    engine::GameObject* reward =
+        UiLayout::Create("RewardIcon", root.transform(), kMiddle, {0, 0}, {90, 90});
+    auto* item = reward->AddComponent<AssignableRewardItem>();
+    engine::GameObject* image = UiLayout::Create("Icon", reward->transform(), kMiddle, {}, {80, 80});
+    item->imageIcon = UiLayout::Picture(*image, "Sprites/UI/coin");
+    item->textQuantity = Label(reward->transform(), "Quantity", 26, {0, -46}, {120, 34});
+    panel->rewardIcon = item;
+    reward->SetActive(false);
+}
+
+void BuildFrame(engine::GameObject& root) {
+    auto* rt = root.rectTransform();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->SetSizeDelta({0, 0});
+    root.AddComponent<WeeklyChallengeGameEventPopup>();
+    auto* dim = UiLayout::Picture(root, "", true);
+    dim->flatColour = true;
+    dim->color = {0, 0, 0, 0.6f};
+}
+
+}  // namespace
+
+void WeeklyChallengeTemplates::Register() {
+    using engine::Prefab;
+    using engine::Resources;
+    Resources::RegisterPrefab(Path("GE_Popup"), Prefab("GE_Popup", BuildFrame, true));
+    Resources::RegisterPrefab(Path("Shared/HomeReward"),
+                              Prefab("HomeReward", BuildHomeRewardPanel, true));
+    for (int theme = 0; theme < static_cast<int>(std::size(kThemes)); ++theme) {
+        Resources::RegisterPrefab(Path(Themed(theme, "MainButton")),
+                                  Prefab("MainButton", [theme](engine::GameObject& root) {
+                                      BuildMainButton(root, theme);
+                                  }, true));
+        Resources::RegisterPrefab(Path(Themed(theme, "CheckPoint")),
+                                  Prefab("CheckPoint", [theme](engine::GameObject& root) {
+                                      BuildCheckPoint(root, theme);
+                                  }, true));
+        const std::string objectPath = Path(Themed(theme, "ThemeObject"));
+        Resources::RegisterPrefab(objectPath,
+                                  Prefab("ThemeObject", [theme, objectPath](engine::GameObject& root) {
+                                      BuildThemeObject(root, theme, objectPath);
+                                  }));
+        Resources::RegisterPrefab(Path(Themed(theme, "CollectResultIcon")),
+                                  Prefab("CollectResultIcon", [theme](engine::GameObject& root) {
+                                      BuildResultIcon(root, theme);
+                                  }, true));
+        MainPopup::RegisterTemplates(Path(Themed(theme, "MainPopup")),
+                                     Path(Themed(theme, "NotificationPopup")), theme);
+    }
+}
+
+WeeklyChallengeGameEvent* WeeklyChallengeTemplates::AddToHome(engine::Transform& homePanel,
+                                                               engine::Transform& parent) {
+    Register();
+    // The in-home button: a tap target whose first child is the main button's slot.
+    engine::GameObject* inHome = UiLayout::Create("WeeklyChallengeButton", homePanel, {0, 0.5f},
+                                                  {150, -470}, {250, 210});
+    auto* hit = inHome->AddComponent<engine::ui::Image>();
+    hit->flatColour = true;
+    hit->color.a = 0;
+    inHome->AddComponent<engine::ui::Button>();
+    engine::GameObject* slot = UiLayout::Create("Slot", inHome->transform(), kMiddle, {}, {250, 210});
+    (void)slot;
+
+    engine::GameObject* go = engine::GameObject::CreateUI("WeeklyChallenge", &parent);
+    auto* event = go->AddComponent<WeeklyChallengeGameEvent>();
+    event->TemplateFolderPath = WeeklyChallengeGameEvent::kTemplateFolder;
+    event->ConfigFilesFolderPath = WeeklyChallengeGameEvent::kConfigFolder;
+    event->InHomeButton = inHome;
+    event->popupManager = go->AddComponent<PopupManager>();
+    event->dateTimeEventManager = go->AddComponent<DateTimeEventManager>();
+    event->checkPointManager = go->AddComponent<CheckPointManager>();
+    event->homeRewardAnimator = go->AddComponent<HomeRewardAnimator>();
+    go->AddComponent<TrackingEvent>();
+    auto* implementation =
+        go->AddComponent<ChallengeGameEventActionDelegate<WeeklyChallengeGameEvent>>();
+    implementation->gameEvent = event;
+    auto* facade = go->AddComponent<ActionDelegate>();
+    facade->actionDelegateObject = go;
+    ActionDelegate::Install(implementation);
+    inHome->SetActive(false);
+
+    GameEventManager* hub = GameEventManager::I();
+    hub->AddEvent(event);
+    // A list read before the event existed is read for it now.
+    if (hub->Config()) event->FetchConfig();
+    return event;
+}
+
+}  // namespace QVXGameEvent::WeeklyChallenge
