@@ -37,14 +37,6 @@
 
 namespace {
 
-// The services below belong to subsystems that are not built yet. Until they are, each call
-// says so in the log and answers what the game does when the feature is off.
-
-// The live-event hub: nothing is running, so nobody answers.
-void SendGameEventMessage(const char* function) {
-    engine::Log::Info("MainGameModeController - live-event manager not built yet; ", function,
-                      " not sent");
-}
 BaseExtraObject* InitStepExtraObject(DragableObject& owner, ExtraObjectType type,
                                      DragableObject& partner) {
     return owner.InitStepExtraObject(type, &partner);

@@ -14,13 +14,13 @@ struct State {
 };
 State& S() { return engine::PerEngine<State>(); }
 
-// The weekly challenge event registers itself once it is built into the scene.
+// The weekly challenge event registers itself once it has chosen its record.
 bool HasSource() {
     State& s = S();
     if (s.source.record) return true;
     if (!s.saidMissing) {
         s.saidMissing = true;
-        engine::Log::Info("WeeklyChallengeLink - weekly challenge event not built yet");
+        engine::Log::Info("WeeklyChallengeLink - no weekly challenge registered");
     }
     return false;
 }

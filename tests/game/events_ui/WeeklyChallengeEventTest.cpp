@@ -1,0 +1,380 @@
+// The weekly challenge as the game drives it: network time from loopback sources, the remote
+// record from the local remote configuration, the event on a home panel with its companions.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/core/TimeServerManager.h"
+#include "game/events/challenges/ChallengeCollectResult.h"
+#include "game/events/challenges/ChallengeProgress.h"
+#include "game/events/challenges/WeeklyChallengeGameEvent.h"
+#include "game/events/challenges/ui/WeeklyChallengeTemplates.h"
+#include "game/events/challenges/ui/WeeklyHomeButton.h"
+#include "game/events/challenges/ui/WeeklyHomeRewardAnimator.h"
+#include "game/events/challenges/ui/WeeklyPopupManager.h"
+#include "game/events/framework/GameEventPrefs.h"
+#include "game/events/framework/ui/GameEventClaimAllReward.h"
+#include "game/events/framework/ui/GameEventFloatingReward.h"
+#include "sdk/remoteconfig/LocalRemoteConfig.h"
+#include "tests/game/events_ui/EventUiKit.h"
+
+namespace {
+
+using namespace QVXGameEvent;
+using namespace QVXGameEvent::WeeklyChallenge;
+using QVXGameEvent::DynamicReward::GameEventClaimAllReward;
+using QVXGameEvent::DynamicReward::GameEventFloatingReward;
+using TimeServer::TimeServerManager;
+namespace Prefs = GameEventPrefsExtensions;
+
+// Seven-day seasons from 2026-12-01 with a one-day pause; checkpoints of 5, 10 and 15.
+const char* kRecord =
+    R"({"enable":true,"startDate":"2026-12-01","endDate":"","loop":{"type":"day","value":7,"delay":1},)"
+    R"("Objects":[1],"Checkpoints":[{"name":1,"mission":5,"reward":50,"type":"C"},)"
+    R"({"name":2,"mission":10,"reward":2,"type":"H"},{"name":3,"mission":15,"reward":30,"type":"DC"}]})";
+
+class WeeklyEvent : public events_ui::EventUiFixture {
+protected:
+    void SetUp() override {
+        EventUiFixture::SetUp();
+        server.set_keep_alive_max_count(1);  // a stop need not wait out an idle connection
+        port = server.bind_to_any_port("127.0.0.1");
+        server.Get(".*", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Date", "Wed, 02 Dec 2026 10:00:00 GMT");
+        });
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::string base = "http://127.0.0.1:" + std::to_string(port);
+        engine::PlayerPrefs::SetString(TimeServerManager::kUrlsSetting,
+                                       "[\"" + base + "/g\",\"" + base + "/m\",\"" + base + "/a\"]");
+        const auto root = dataFolder / "assets/GameEvent/WeeklyChallenge/Configs";
+        WriteAsset(root / "ConfigData.json", config);
+        WriteAsset(root / "Theme0/ThemeData.json", R"({"doubleCollectIcon": "Icons/gold"})");
+    }
+    void TearDown() override {
+        server.stop();
+        thread.join();
+        EventUiFixture::TearDown();
+    }
+    // Network time ready, the record published, the event on a home panel.
+    void Build(const std::string& record = kRecord) {
+        TimeServerManager::CreateOneIfNeeded();
+        for (int i = 0; i < 600 && !TimeServerManager::CheckInitialized(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(TimeServerManager::CheckInitialized());
+        auto& remote = sdk::LocalRemoteConfig::Shared();
+        remote.SetServerValue("GameEvent", R"({"events":[{"key":"WC","type":"collectobject"}]})");
+        remote.SetServerValue("WC", record);
+        bool fetched = false, activated = false;
+        remote.Fetch(0, [&](sdk::FetchStatus) { fetched = true; });
+        for (int i = 0; i < 30 && !fetched; ++i) Step();
+        remote.Activate([&](bool) { activated = true; });
+        for (int i = 0; i < 30 && !activated; ++i) Step();
+        panel = GameEventClaimAllReward::Create(nullptr, 50);
+        GameEventFloatingReward::Create(nullptr, 60);
+        auto* canvas = engine::GameObject::CreateUI("Home");
+        event = WeeklyChallengeTemplates::AddToHome(*canvas->rectTransform(), canvas->transform());
+        ASSERT_TRUE(GameEventManager::FetchConfig());
+        Step();
+    }
+    void Home(int visit = 1) { GameEventManager::I()->OnEnterHome(visit); }
+    // A level: started, `taken` objects collected, then won or lost.
+    void Level(int taken, bool win = true) {
+        GameEventManager::I()->OnPlayGame();
+        nlohmann::json message = nlohmann::json::object();
+        for (int i = 0; i < taken; ++i)
+            GameEventManager::I()->SendMessage(GameEventFunction::WeeklyChallenge::OnMatch, message);
+        if (win)
+            GameEventManager::I()->OnCompleteLevel();
+        else
+            GameEventManager::I()->OnLevelFail();
+    }
+    CheckPointManager& Track() { return *event->checkPointManager; }
+    std::vector<std::pair<int, int>> reached;
+    void ListenReached() {
+        WeeklyChallengeGameEvent::OnNewCheckPointReach().AddListener(
+            [this](int32_t a, int32_t b) { reached.emplace_back(a, b); });
+    }
+
+    const std::string config =
+        R"({"startLevel": 5, "minObjectsSpawnPerLevel": 2, "maxObjectsSpawnPerLevel": 5,)"
+        R"( "autoShowForNewInstallOnly": true, "doubleCollectInfo": {"fullName": "DCExpiry",)"
+        R"( "abbreviatedName": "DC"}, "tutorialText": "Tap\\nthe stars"})";
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    WeeklyChallengeGameEvent* event = nullptr;
+    GameEventClaimAllReward* panel = nullptr;
+};
+
+TEST_F(WeeklyEvent, ALevelCarriesTheFirstCheckpointsTargetAndAnswersTheBoard) {
+    Build();
+    Home(0);
+    ASSERT_TRUE(event->IsEnable());
+    ASSERT_TRUE(event->IsEnableInHomeUI());
+    EXPECT_TRUE(event->InHomeButton->activeSelf());
+    GameEventManager::I()->OnPlayGame();
+    EXPECT_EQ(event->SpawnObjectCount(), 5) << "the first checkpoint's target";
+    EXPECT_TRUE(event->CanShowGameplayIcon());
+    int count = -1, taken = -1;
+    GPoolManager::Template objectTemplate;
+    bool show = false;
+    std::string text;
+    const LevelDataRequest request{
+        [&](int32_t c, GPoolManager::Template t, int32_t a) {
+            count = c;
+            objectTemplate = t;
+            taken = a;
+        },
+        [&](bool s, std::string t) {
+            show = s;
+            text = t;
+        }};
+    event->GetLevelData(request);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(taken, 0);
+    EXPECT_TRUE(objectTemplate);
+    EXPECT_TRUE(show);
+    EXPECT_EQ(text, "Tap\nthe stars");
+    event->GetLevelData(request);
+    EXPECT_FALSE(show) << "the tutorial is offered once";
+    EXPECT_EQ(Prefs::GetInt(event->Prefs(), "didShowTut"), 1);
+    // The level's save keeps the count for a resumed level.
+    EXPECT_EQ(UserProgress::Instance().TempObject(), 5);
+    EXPECT_EQ(UserProgress::Instance().TempLevel(), 8);
+}
+
+TEST_F(WeeklyEvent, NoObjectsBelowTheStartLevelOrOffline) {
+    // The tuning is read at the first home visit.
+    WriteAsset(dataFolder / "assets/GameEvent/WeeklyChallenge/Configs/ConfigData.json",
+               R"({"startLevel": 20, "doubleCollectInfo": {"abbreviatedName": "DC"}})");
+    Build();
+    Home(0);
+    GameEventManager::I()->OnPlayGame();
+    EXPECT_FALSE(event->CanShowGameplayIcon());
+    int count = -1;
+    event->GetLevelData({[&](int32_t c, GPoolManager::Template, int32_t) { count = c; }, nullptr});
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(WeeklyEvent, WinsFillOneThenTwoCheckpointsWithTheirEvents) {
+    Build();
+    ListenReached();
+    Home(0);
+    EXPECT_EQ(reached, (std::vector<std::pair<int, int>>{{0, 1}})) << "a new season's track";
+    reached.clear();
+    Level(5);  // the first checkpoint exactly
+    EXPECT_EQ(reached, (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_TRUE(Track().GetCheckPointByIndex(0)->IsAvailable);
+    EXPECT_EQ(Track().CurrentCheckPointIndex(), 1);
+    EXPECT_EQ(Prefs::GetInt(event->Prefs(), "count_level_to_show_weekly_offer"), 1);
+    EXPECT_EQ(event->CurrentObjectCount(), 0);
+    EXPECT_EQ(event->CurrentObjectCollectedForGameEventElement(), 5) << "kept for the level end";
+
+    // 24 fill checkpoint 2 (10) and leave 14 of 15 in checkpoint 3.
+    reached.clear();
+    event->CheatIncreaseProgress(24);
+    EXPECT_EQ(reached, (std::vector<std::pair<int, int>>{{2, 3}}));
+    EXPECT_EQ(Track().CurrentCheckPoint()->Progress().Current(), 14);
+
+    reached.clear();
+    Level(1);
+    EXPECT_EQ(reached, (std::vector<std::pair<int, int>>{{3, 3}})) << "the last reaches the end";
+    EXPECT_TRUE(Track().IsComplete());
+    // Saved: every checkpoint reached, none claimed.
+    const auto& status = UserProgress::Instance().CheckPointsStatus();
+    ASSERT_EQ(status.size(), 3u);
+    for (const auto& s : status) EXPECT_TRUE(s.available && !s.claimed);
+}
+
+TEST_F(WeeklyEvent, FillingTwoCheckpointsAtOnceRaisesOneRange) {
+    Build();
+    Home(0);
+    ListenReached();
+    event->CheatIncreaseProgress(15);  // checkpoints 1 and 2 in one level
+    EXPECT_EQ(reached, (std::vector<std::pair<int, int>>{{1, 3}}));
+    EXPECT_TRUE(Track().GetCheckPointByIndex(0)->IsAvailable);
+    EXPECT_TRUE(Track().GetCheckPointByIndex(1)->IsAvailable);
+    EXPECT_EQ(Track().CurrentCheckPointIndex(), 2);
+    EXPECT_TRUE(event->NeedToBackHome()) << "two checkpoints wait for the home animation";
+}
+
+TEST_F(WeeklyEvent, ALostLevelKeepsItsCountAndARetryResumesIt) {
+    Build();
+    Home(0);
+    int restored = 0, failed = 0;
+    WeeklyChallengeGameEvent::NotifyRestoreGame().AddListener([&] { ++restored; });
+    WeeklyChallengeGameEvent::NotifyFailGame().AddListener([&] { ++failed; });
+    Level(3, false);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(event->CurrentObjectCount(), 0);
+    EXPECT_EQ(Track().CurrentCheckPoint()->Progress().Current(), 0) << "a loss counts nothing";
+    EXPECT_EQ(UserProgress::Instance().TempObject(), 5);
+    EXPECT_EQ(UserProgress::Instance().TempObjectCollectedInLevel(), 0);
+
+    GameEventManager::I()->OnPlayGame();
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(event->SpawnObjectCount(), 5) << "the retry carries the same objects";
+    EXPECT_EQ(event->CurrentObjectCount(), 0);
+
+    // A saved level comes back with what was taken.
+    nlohmann::json message = nlohmann::json::object();
+    event->OnMatch(message);
+    event->OnMatch(message);
+    GameEventManager::I()->OnSaveCurrentGame();
+    EXPECT_EQ(UserProgress::Instance().TempObjectCollectedInLevel(), 2);
+    GameEventManager::I()->OnRestorePreviousGame();
+    EXPECT_EQ(event->CurrentObjectCount(), 2);
+    EXPECT_EQ(restored, 2);
+}
+
+TEST_F(WeeklyEvent, DoubleCollectAtTheFirstLevelCountsTwiceUntilTheNextVisit) {
+    Build();
+    Home(0);
+    Level(5);  // checkpoint 1 filled, 1 is current with 0 of 10
+    Home(1);
+    WeeklyChallenge::TimeBoosterData::ExtendExpireTime("DC", 30);
+    Level(2);
+    EXPECT_EQ(event->MultiplyBonus(), 2);
+    EXPECT_EQ(Track().CurrentCheckPoint()->Progress().Current(), 4);
+    WeeklyChallenge::TimeBoosterData::Clear();  // the booster ends before the next level of the same visit
+    Level(1);
+    EXPECT_EQ(Track().CurrentCheckPoint()->Progress().Current(), 6) << "still doubled";
+    Home(2);
+    Level(1);
+    EXPECT_EQ(event->MultiplyBonus(), 1);
+    EXPECT_EQ(Track().CurrentCheckPoint()->Progress().Current(), 7);
+}
+
+TEST_F(WeeklyEvent, AWinWithNothingTakenCountsOnlyTowardTheOffer) {
+    Build();
+    Home(0);
+    ListenReached();
+    Level(0);
+    EXPECT_TRUE(reached.empty());
+    EXPECT_EQ(Track().CurrentCheckPoint()->Progress().Current(), 0);
+    EXPECT_EQ(Prefs::GetInt(event->Prefs(), "count_level_to_show_weekly_offer"), 1);
+}
+
+TEST_F(WeeklyEvent, CountdownTexts) {
+    Build();
+    Home(0);
+    // Season 1 runs 2026-12-01 to 12-08 (then one day's pause).
+    struct Case {
+        engine::DateTime now;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {engine::DateTime(2026, 12, 2, 10, 0, 0), "5d 14h 00m"},
+        {engine::DateTime(2026, 12, 7, 23, 58, 30), "0d 00h 01m"},
+        {engine::DateTime(2026, 12, 7, 23, 59, 59), "CHALLENGE ENDED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(event->TimeLeftText(c.now), c.text);
+    }
+    engine::ui::Text text;
+    event->UpdateTimeLeft(&text);
+    EXPECT_EQ(text.text, event->TimeLeftText(TimeServerManager::CurrentDateTime()));
+    EXPECT_EQ(text.text.rfind("5d 1", 0), 0u) << text.text;
+    event->OnApplicationPause(true);
+    text.text = "kept";
+    event->UpdateTimeLeft(&text);
+    EXPECT_EQ(text.text, "kept") << "not rewritten while paused";
+}
+
+TEST_F(WeeklyEvent, TheHomeVisitAnimatesThenGrantsTheReachedRewards) {
+    Build();
+    Home(0);
+    Level(5);
+    Home(1);
+    ASSERT_TRUE(event->homeRewardAnimator->IsAnimationPending());
+    ASSERT_EQ(event->CheckPointToClaim().size(), 1u);
+    bool done = false;
+    GameEventManager::I()->CheckRewardsOnButtonAtHome([&] { done = true; });
+    EXPECT_TRUE(event->homeRewardAnimator->IsAnimating());
+    StepSeconds(4);
+    EXPECT_TRUE(panel->IsShowing()) << "the claim-all panel follows the animation";
+    StepSeconds(0.3);
+    ASSERT_TRUE(Click("GameEventClaimAllReward/ButtonClaim"));
+    StepSeconds(1.5);
+    EXPECT_TRUE(done);
+    ASSERT_FALSE(host->granted.empty());
+    EXPECT_EQ(host->granted.back().rewards, (GameEventRewards{{"C", 50}}));
+    EXPECT_TRUE(Track().GetCheckPointByIndex(0)->IsClaimed);
+    EXPECT_TRUE(UserProgress::Instance().CheckPointsStatus()[0].claimed);
+}
+
+TEST_F(WeeklyEvent, TheCollectResultShowsTheLevelsCount) {
+    Build();
+    Home(0);
+    auto* go = engine::GameObject::CreateUI("CollectResult");
+    go->AddComponent<engine::ui::LayoutElement>();
+    auto* result = go->AddComponent<ChallengeCollectResult<0, WeeklyChallengeGameEvent>>();
+    Level(3);
+    EXPECT_TRUE(result->OnShow());
+    ASSERT_NE(result->Icon(), nullptr);
+    EXPECT_EQ(result->Icon()->quantity->text, "x3");
+}
+
+}  // namespace
+
+namespace {
+
+// The track's views as the main popup places them.
+TEST_F(WeeklyEvent, TheTrackViewsShowPlaceStateAndReward) {
+    std::string record = kRecord;
+    const std::string hint = R"("reward":2,"type":"H")";
+    record.replace(record.find(hint), hint.size(), R"("reward":90,"type":"ETime")");
+    Build(record);
+    Home(0);
+    Level(5);  // checkpoint 1 reached, checkpoint 2 current
+    Track().GetCheckPointByIndex(0)->SetClaim();
+    auto* container = engine::GameObject::CreateUI("Container");
+    Track().PopulateUiWitchCheckPoints<CheckPointMono>(&container->transform());
+    ASSERT_EQ(container->transform().childCount(), 3);
+    struct Row {
+        bool line, upper, lower, collected, locked;
+        std::string badge;
+    };
+    const std::vector<Row> rows{{true, true, false, true, false, "1"},
+                                {true, false, false, false, false, "2"},
+                                {false, false, true, false, true, "3"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* view = container->transform().GetChild(i)->gameObject().GetComponent<CheckPointMono>();
+        ASSERT_NE(view, nullptr);
+        const Row& r = rows[static_cast<size_t>(i)];
+        EXPECT_EQ(view->checkPointSeparateLine->activeSelf(), r.line);
+        EXPECT_EQ(view->upperPole->activeSelf(), r.upper);
+        EXPECT_EQ(view->lowerPole->activeSelf(), r.lower);
+        EXPECT_EQ(view->subObjects[0]->gameObject().activeSelf(), r.collected);
+        EXPECT_EQ(view->subObjects[1]->gameObject().activeSelf(), r.locked);
+        EXPECT_EQ(view->checkPointIndexText->text, r.badge);
+    }
+    auto* timed = dynamic_cast<CheckPointDisplayedRewardItem*>(
+        container->transform().GetChild(1)->gameObject().GetComponent<CheckPointMono>()->rewardItem.get());
+    ASSERT_NE(timed, nullptr);
+    EXPECT_EQ(timed->timeQuantity->text, "90m") << "minutes stay minutes";
+    EXPECT_TRUE(timed->clock->activeSelf());
+    EXPECT_FALSE(timed->quantityFrame->activeSelf());
+    auto* booster = dynamic_cast<CheckPointDisplayedRewardItem*>(
+        container->transform().GetChild(2)->gameObject().GetComponent<CheckPointMono>()->rewardItem.get());
+    EXPECT_TRUE(booster->doubleCollectTag->activeSelf());
+    EXPECT_EQ(booster->normalQuantity->text, "30");
+    EXPECT_EQ(Track().CurrentCheckPointView(), container->transform().GetChild(1)->gameObject().GetComponent<CheckPointMono>());
+
+    Track().DeSpawnAllCheckPoint();
+    EXPECT_EQ(container->transform().childCount(), 0) << "back to the pool";
+}
+
+}  // namespace
