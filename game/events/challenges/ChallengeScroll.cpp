@@ -21,9 +21,8 @@ engine::Vec2 CalculateFocusedScrollPosition(const engine::ui::ScrollRect& scroll
     float* o[2] = {&out.x, &out.y};
     for (int axis = 0; axis < 2; ++axis) {
         if (!(v[axis] < cs[axis] * scale[axis]) || !scrolls[axis]) continue;
-        *o[axis] = std::clamp((p[axis] * scale[axis] - v[axis] / 2) /
-                                  (cs[axis] * scale[axis] - v[axis]),
-                              0.0f, 1.0f);
+        *o[axis] = std::clamp(
+            (p[axis] * scale[axis] - v[axis] / 2) / (cs[axis] * scale[axis] - v[axis]), 0.0f, 1.0f);
     }
     return out;
 }

@@ -11,11 +11,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/events/framework/GameEventObjectPool.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/challenges/ChallengeConfig.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/challenges/CheckPoint.h"
+#include "game/events/framework/GameEventObjectPool.h"
 #include "game/events/framework/ui/RewardData.h"
 
 namespace QVXGameEvent {

@@ -66,8 +66,8 @@ const GameEventInfo& WeeklyChallengeGameEvent::GameEventType() const {
 
 void WeeklyChallengeGameEvent::FetchConfig() {
     Log::Info(kLog, "Fetch Config");
-    _configsFromFirebase = GameEventExtensions::FetchEvents<WeeklyChallengeEventConfig>(
-        this, GameEventType().Id);
+    _configsFromFirebase =
+        GameEventExtensions::FetchEvents<WeeklyChallengeEventConfig>(this, GameEventType().Id);
 }
 
 // ---- assets and templates ----
@@ -126,8 +126,8 @@ GPoolManager::Template WeeklyChallengeGameEvent::HomeRewardPanel() const {
 }
 
 std::string WeeklyChallengeGameEvent::ThemeObjectPath(int32_t themeIndex) const {
-    return FolderPathExtensions::GetVariantTemplatePath(
-        *this, Themed("Theme{0}/ThemeObject", themeIndex));
+    return FolderPathExtensions::GetVariantTemplatePath(*this,
+                                                        Themed("Theme{0}/ThemeObject", themeIndex));
 }
 
 bool WeeklyChallengeGameEvent::IsOwnObjectPath(const std::string& path) const {
@@ -165,7 +165,8 @@ void WeeklyChallengeGameEvent::InitIfNeeded() {
         const auto doc = engine::ParseUntrusted(asset->text());
         if (!doc.is_discarded() && doc.is_object()) {
             const std::string icon = doc.value("doubleCollectIcon", std::string());
-            if (!icon.empty()) theme.doubleCollectIcon = engine::Resources::Load<engine::Sprite>(icon);
+            if (!icon.empty())
+                theme.doubleCollectIcon = engine::Resources::Load<engine::Sprite>(icon);
         }
         _themeDataCache.push_back(std::move(theme));
     }
@@ -302,8 +303,9 @@ void WeeklyChallengeGameEvent::CreateMainButton() {
         return;
     }
     engine::Transform* parent = InHomeButton->transform().GetChild(0);
-    auto prefab = engine::Resources::Load<engine::Prefab>(FolderPathExtensions::GetVariantTemplatePath(
-        *this, Themed("Theme{0}/MainButton", _themeIndex)));
+    auto prefab =
+        engine::Resources::Load<engine::Prefab>(FolderPathExtensions::GetVariantTemplatePath(
+            *this, Themed("Theme{0}/MainButton", _themeIndex)));
     if (!prefab) return;
     engine::GameObject* go = engine::GameObject::Instantiate(*prefab, parent);
     _homeButton = go ? go->GetComponent<HomeButton>() : nullptr;
@@ -496,8 +498,8 @@ void WeeklyChallengeGameEvent::UpdateHomeButtonUi(bool isDuringChallenge) {
 }
 
 void WeeklyChallengeGameEvent::UpdateRewardList() {
-    auto list = checkPointManager ? checkPointManager->GetCheckPointListForAnimation()
-                                  : std::nullopt;
+    auto list =
+        checkPointManager ? checkPointManager->GetCheckPointListForAnimation() : std::nullopt;
     if (!list || list->empty()) {
         Log::Warning(kLog, "Update Reward List Empty");
         return;
@@ -508,8 +510,8 @@ void WeeklyChallengeGameEvent::UpdateRewardList() {
 }
 
 void WeeklyChallengeGameEvent::UpdateProgressAnimationData() {
-    auto list = checkPointManager ? checkPointManager->GetCheckPointListForAnimation()
-                                  : std::nullopt;
+    auto list =
+        checkPointManager ? checkPointManager->GetCheckPointListForAnimation() : std::nullopt;
     if (!list || list->empty()) {
         Log::Warning(kLog, "Update Progress Animation Data List Is Empty");
         return;
@@ -547,16 +549,17 @@ void WeeklyChallengeGameEvent::OnHomeAnimationDone() {
     }
     std::vector<DynamicReward::RewardData> rewards;
     for (CheckPoint* c : _checkPointToClaim) rewards.push_back(c->RewardData);
-    GameEventExtensions::ShowClaimAllReward(this, rewards, "", engine::Bound(this, [this] {
-        for (CheckPoint* c : _checkPointToClaim) {
-            c->SetFull();
-            c->SetClaim();
-        }
-        _checkPointToClaim.clear();
-        Progress().UpdateCheckPointManager(*checkPointManager);
-        if (IsComplete()) UpdateHomeButtonUi(IsDuringChallenge());
-        ReportHomeRewardsDone();
-    }));
+    GameEventExtensions::ShowClaimAllReward(
+        this, rewards, "", engine::Bound(this, [this] {
+            for (CheckPoint* c : _checkPointToClaim) {
+                c->SetFull();
+                c->SetClaim();
+            }
+            _checkPointToClaim.clear();
+            Progress().UpdateCheckPointManager(*checkPointManager);
+            if (IsComplete()) UpdateHomeButtonUi(IsDuringChallenge());
+            ReportHomeRewardsDone();
+        }));
 }
 
 bool WeeklyChallengeGameEvent::NeedToBackHome() {
@@ -573,8 +576,7 @@ bool WeeklyChallengeGameEvent::CheckAutoShow(int32_t inHomeCount) {
         (homeRewardAnimator && homeRewardAnimator->IsAnimationPending()) || _checkingEndEvent ||
         _updatingGameEvent || !popupManager)
         return false;
-    return popupManager->CheckAutoShow(GameEventExtensions::GetCurrentLevel(this) + 1,
-                                       inHomeCount);
+    return popupManager->CheckAutoShow(GameEventExtensions::GetCurrentLevel(this) + 1, inHomeCount);
 }
 
 void WeeklyChallengeGameEvent::Show() {
@@ -600,9 +602,9 @@ void WeeklyChallengeGameEvent::UpdateOfferButtons() {
         if (b->Initialized()) continue;
         b->Init(b->GetButtonType() == OfferButtonType::InHome ? OfferButton() : ShopButton());
     }
-    const bool show = GameEventExtensions::GetCurrentLevel(this) + 1 >=
-                          ConfigData()->StartOfferLevel() &&
-                      IsDuringChallenge();
+    const bool show =
+        GameEventExtensions::GetCurrentLevel(this) + 1 >= ConfigData()->StartOfferLevel() &&
+        IsDuringChallenge();
     for (WeeklyChallengeOfferButtonGeneral* b : _offerButtons) {
         if (show)
             b->WeeklyChallengeCallShow();
@@ -720,12 +722,12 @@ engine::Routine WeeklyChallengeGameEvent::WaitToSetAppResume() {
 
 void WeeklyChallengeGameEvent::OnEnable() {
     _subscriptions.clear();
-    _subscriptions.emplace_back(&DateTimeEventManager::OnEndChallenge(),
-                                DateTimeEventManager::OnEndChallenge().AddListener(
-                                    this, [this] { OnEndChallenge(); }));
-    _subscriptions.emplace_back(&DateTimeEventManager::OnEndInterval(),
-                                DateTimeEventManager::OnEndInterval().AddListener(
-                                    this, [this] { OnEndInterval(); }));
+    _subscriptions.emplace_back(
+        &DateTimeEventManager::OnEndChallenge(),
+        DateTimeEventManager::OnEndChallenge().AddListener(this, [this] { OnEndChallenge(); }));
+    _subscriptions.emplace_back(
+        &DateTimeEventManager::OnEndInterval(),
+        DateTimeEventManager::OnEndInterval().AddListener(this, [this] { OnEndInterval(); }));
     _subscriptions.emplace_back(
         &DateTimeEventManager::CanStart(),
         DateTimeEventManager::CanStart().AddListener(this, [this] { OnCanStart(); }));

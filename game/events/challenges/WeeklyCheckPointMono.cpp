@@ -36,7 +36,8 @@ void CheckPointDisplayedRewardItem::InitUI(const DynamicReward::RewardData& rewa
     _inUseRewardTypeList = ActionDelegate::GameEventRewardTypeList();
     _themData = ActionDelegate::ThemeData();
     if (inUseImageIcon)
-        inUseImageIcon->sprite = DynamicReward::GameEventTemplates::ImageSprite(IconFor(rewardData));
+        inUseImageIcon->sprite =
+            DynamicReward::GameEventTemplates::ImageSprite(IconFor(rewardData));
     const bool timed = rewardData.IsTimed();
     const std::string minutes = engine::Text::Format("{0}m", rewardData.Quantity);
     if (timed && rewardData.DoubleCollect) {
@@ -86,10 +87,12 @@ void CheckPointMono::Init(int32_t checkPointIndex, bool isActiveIndex, bool isCo
     }
     for (const auto& sub : subObjects)
         if (sub) sub->UpdateUIWithStatus(isCompleted, isActiveIndex);
-    SetSprite(indexTextBackground, isActiveIndex ? d.IndexTextBackgroundDoneSprite
-                                                 : d.IndexTextBackgroundNormalSprite);
-    const bool line = position == CheckPointPosition::First || position == CheckPointPosition::Middle;
-    const bool upper = position == CheckPointPosition::First || position == CheckPointPosition::Only;
+    SetSprite(indexTextBackground,
+              isActiveIndex ? d.IndexTextBackgroundDoneSprite : d.IndexTextBackgroundNormalSprite);
+    const bool line =
+        position == CheckPointPosition::First || position == CheckPointPosition::Middle;
+    const bool upper =
+        position == CheckPointPosition::First || position == CheckPointPosition::Only;
     const bool lower = position == CheckPointPosition::Last || position == CheckPointPosition::Only;
     Toggle(checkPointSeparateLine, line);
     Toggle(upperPole, upper);

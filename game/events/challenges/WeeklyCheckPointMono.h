@@ -79,8 +79,7 @@ public:
 
     // The caller passes the claimed flag as isCompleted.
     virtual void Init(int32_t checkPointIndex, bool isActiveIndex, bool isCompleted,
-                      const DynamicReward::RewardData& rewardItemData,
-                      CheckPointPosition position);
+                      const DynamicReward::RewardData& rewardItemData, CheckPointPosition position);
 };
 
 // Centres the scroll view on the current checkpoint's view; nothing when every one is full.

@@ -239,12 +239,11 @@ engine::Routine MainGameModeController::SetupGameEventObjects(TileList /*tiles*/
                 ? GameEventManager::I()->GetGameEvent(GameEventConstant::WEEKLY_CHALLENGE)
                 : nullptr))
         weekly->GetLevelData(
-            {engine::Bound(this,
-                           [this](int32_t count, GPoolManager::Template objectTemplate,
-                                  int32_t collected) {
-                               OnWeeklyChallengeLevelData(count, std::move(objectTemplate),
-                                                          collected);
-                           }),
+            {engine::Bound(
+                 this,
+                 [this](int32_t count, GPoolManager::Template objectTemplate, int32_t collected) {
+                     OnWeeklyChallengeLevelData(count, std::move(objectTemplate), collected);
+                 }),
              engine::Bound(this, [this](bool show, std::string text) {
                  OnWeeklyChallengeTutorial(show, std::move(text));
              })});

@@ -52,8 +52,9 @@ protected:
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const std::string base = "http://127.0.0.1:" + std::to_string(port);
-        engine::PlayerPrefs::SetString(TimeServerManager::kUrlsSetting,
-                                       "[\"" + base + "/g\",\"" + base + "/m\",\"" + base + "/a\"]");
+        engine::PlayerPrefs::SetString(
+            TimeServerManager::kUrlsSetting,
+            "[\"" + base + "/g\",\"" + base + "/m\",\"" + base + "/a\"]");
         const auto root = dataFolder / "assets/GameEvent/WeeklyChallenge/Configs";
         WriteAsset(root / "ConfigData.json", config);
         WriteAsset(root / "Theme0/ThemeData.json", R"({"doubleCollectIcon": "Icons/gold"})");
@@ -92,7 +93,8 @@ protected:
         GameEventManager::I()->OnPlayGame();
         nlohmann::json message = nlohmann::json::object();
         for (int i = 0; i < taken; ++i)
-            GameEventManager::I()->SendMessage(GameEventFunction::WeeklyChallenge::OnMatch, message);
+            GameEventManager::I()->SendMessage(GameEventFunction::WeeklyChallenge::OnMatch,
+                                               message);
         if (win)
             GameEventManager::I()->OnCompleteLevel();
         else
@@ -129,16 +131,15 @@ TEST_F(WeeklyEvent, ALevelCarriesTheFirstCheckpointsTargetAndAnswersTheBoard) {
     GPoolManager::Template objectTemplate;
     bool show = false;
     std::string text;
-    const LevelDataRequest request{
-        [&](int32_t c, GPoolManager::Template t, int32_t a) {
-            count = c;
-            objectTemplate = t;
-            taken = a;
-        },
-        [&](bool s, std::string t) {
-            show = s;
-            text = t;
-        }};
+    const LevelDataRequest request{[&](int32_t c, GPoolManager::Template t, int32_t a) {
+                                       count = c;
+                                       objectTemplate = t;
+                                       taken = a;
+                                   },
+                                   [&](bool s, std::string t) {
+                                       show = s;
+                                       text = t;
+                                   }};
     event->GetLevelData(request);
     EXPECT_EQ(count, 5);
     EXPECT_EQ(taken, 0);
@@ -246,7 +247,8 @@ TEST_F(WeeklyEvent, DoubleCollectAtTheFirstLevelCountsTwiceUntilTheNextVisit) {
     Level(2);
     EXPECT_EQ(event->MultiplyBonus(), 2);
     EXPECT_EQ(Track().CurrentCheckPoint()->Progress().Current(), 4);
-    WeeklyChallenge::TimeBoosterData::Clear();  // the booster ends before the next level of the same visit
+    WeeklyChallenge::TimeBoosterData::
+        Clear();  // the booster ends before the next level of the same visit
     Level(1);
     EXPECT_EQ(Track().CurrentCheckPoint()->Progress().Current(), 6) << "still doubled";
     Home(2);
@@ -351,7 +353,8 @@ TEST_F(WeeklyEvent, TheTrackViewsShowPlaceStateAndReward) {
                                 {false, false, true, false, true, "3"}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        auto* view = container->transform().GetChild(i)->gameObject().GetComponent<CheckPointMono>();
+        auto* view =
+            container->transform().GetChild(i)->gameObject().GetComponent<CheckPointMono>();
         ASSERT_NE(view, nullptr);
         const Row& r = rows[static_cast<size_t>(i)];
         EXPECT_EQ(view->checkPointSeparateLine->activeSelf(), r.line);
@@ -361,17 +364,24 @@ TEST_F(WeeklyEvent, TheTrackViewsShowPlaceStateAndReward) {
         EXPECT_EQ(view->subObjects[1]->gameObject().activeSelf(), r.locked);
         EXPECT_EQ(view->checkPointIndexText->text, r.badge);
     }
-    auto* timed = dynamic_cast<CheckPointDisplayedRewardItem*>(
-        container->transform().GetChild(1)->gameObject().GetComponent<CheckPointMono>()->rewardItem.get());
+    auto* timed = dynamic_cast<CheckPointDisplayedRewardItem*>(container->transform()
+                                                                   .GetChild(1)
+                                                                   ->gameObject()
+                                                                   .GetComponent<CheckPointMono>()
+                                                                   ->rewardItem.get());
     ASSERT_NE(timed, nullptr);
     EXPECT_EQ(timed->timeQuantity->text, "90m") << "minutes stay minutes";
     EXPECT_TRUE(timed->clock->activeSelf());
     EXPECT_FALSE(timed->quantityFrame->activeSelf());
-    auto* booster = dynamic_cast<CheckPointDisplayedRewardItem*>(
-        container->transform().GetChild(2)->gameObject().GetComponent<CheckPointMono>()->rewardItem.get());
+    auto* booster = dynamic_cast<CheckPointDisplayedRewardItem*>(container->transform()
+                                                                     .GetChild(2)
+                                                                     ->gameObject()
+                                                                     .GetComponent<CheckPointMono>()
+                                                                     ->rewardItem.get());
     EXPECT_TRUE(booster->doubleCollectTag->activeSelf());
     EXPECT_EQ(booster->normalQuantity->text, "30");
-    EXPECT_EQ(Track().CurrentCheckPointView(), container->transform().GetChild(1)->gameObject().GetComponent<CheckPointMono>());
+    EXPECT_EQ(Track().CurrentCheckPointView(),
+              container->transform().GetChild(1)->gameObject().GetComponent<CheckPointMono>());
 
     Track().DeSpawnAllCheckPoint();
     EXPECT_EQ(container->transform().childCount(), 0) << "back to the pool";

@@ -58,8 +58,8 @@ engine::ui::Text* Label(engine::Transform& parent, const std::string& name, int 
 // A filled bar with its back, the object icon at its start, the count on it and the reward at
 // its end.
 UiProgressMono* BuildBar(engine::GameObject& root, engine::Vec2 at, float width, int theme) {
-    engine::GameObject* barRoot = UiLayout::Create("UiProgressMono", root.transform(), kMiddle, at,
-                                                   {width, 56});
+    engine::GameObject* barRoot =
+        UiLayout::Create("UiProgressMono", root.transform(), kMiddle, at, {width, 56});
     auto* bar = barRoot->AddComponent<UiProgressMono>();
     UiLayout::Picture(*barRoot, "Sprites/UI/progress_back");
     engine::GameObject* fill =
@@ -69,13 +69,14 @@ UiProgressMono* BuildBar(engine::GameObject& root, engine::Vec2 at, float width,
     fillImage->fillMethod = engine::ui::FillMethod::Horizontal;
     fillImage->SetFillAmount(0);
     bar->progressBar = fillImage;
-    engine::GameObject* icon = UiLayout::Create("ObjectIcon", barRoot->transform(), {0, 0.5f},
-                                                {0, 0}, {70, 70});
+    engine::GameObject* icon =
+        UiLayout::Create("ObjectIcon", barRoot->transform(), {0, 0.5f}, {0, 0}, {70, 70});
     bar->objectIcon = UiLayout::Picture(*icon, kThemes[theme].face);
     bar->objectIcon->preserveAspect = true;
-    bar->numericalProgress = Label(barRoot->transform(), "NumericalProgress", 30, {0, 0}, {width, 50});
-    engine::GameObject* reward = UiLayout::Create("RewardIcon", barRoot->transform(), {1, 0.5f},
-                                                  {0, 0}, {72, 72});
+    bar->numericalProgress =
+        Label(barRoot->transform(), "NumericalProgress", 30, {0, 0}, {width, 50});
+    engine::GameObject* reward =
+        UiLayout::Create("RewardIcon", barRoot->transform(), {1, 0.5f}, {0, 0}, {72, 72});
     auto* item = reward->AddComponent<AssignableRewardItem>();
     engine::GameObject* rewardImage =
         UiLayout::Create("Icon", reward->transform(), kMiddle, {0, 6}, {62, 62});
@@ -90,11 +91,11 @@ void BuildMainButton(engine::GameObject& root, int theme) {
     root.rectTransform()->SetSizeDelta({250, 210});
     auto* button = root.AddComponent<HomeButton>();
     UiLayout::Picture(root, "Sprites/UI/round_back")->color = kThemes[theme].colour;
-    engine::GameObject* icon = UiLayout::Create("ThemeIcon", root.transform(), kMiddle, {0, 40},
-                                                {110, 110});
+    engine::GameObject* icon =
+        UiLayout::Create("ThemeIcon", root.transform(), kMiddle, {0, 40}, {110, 110});
     UiLayout::Picture(*icon, kThemes[theme].face)->preserveAspect = true;
-    engine::GameObject* box = UiLayout::Create("BackGroundBox", root.transform(), kMiddle,
-                                               {0, -45}, {250, 70});
+    engine::GameObject* box =
+        UiLayout::Create("BackGroundBox", root.transform(), kMiddle, {0, -45}, {250, 70});
     button->backGroundBoxUI = UiLayout::Picture(*box, "Sprites/UI/Panel");
     button->backGroundBoxUI->color = {0.16f, 0.13f, 0.3f, 0.85f};
     engine::GameObject* available =
@@ -219,7 +220,8 @@ void BuildResultIcon(engine::GameObject& root, int theme) {
     root.rectTransform()->SetSizeDelta({120, 120});
     auto* icon = root.AddComponent<ResultIcon>();
     icon->prefix = "x";
-    engine::GameObject* image = UiLayout::Create("Icon", root.transform(), kMiddle, {0, 10}, {90, 90});
+    engine::GameObject* image =
+        UiLayout::Create("Icon", root.transform(), kMiddle, {0, 10}, {90, 90});
     UiLayout::Picture(*image, kThemes[theme].face)->preserveAspect = true;
     icon->quantity = Label(root.transform(), "Quantity", 34, {0, -48}, {120, 40});
 }
@@ -240,7 +242,8 @@ void BuildHomeRewardPanel(engine::GameObject& root) {
     engine::GameObject* reward =
         UiLayout::Create("RewardIcon", root.transform(), kMiddle, {0, 0}, {90, 90});
     auto* item = reward->AddComponent<AssignableRewardItem>();
-    engine::GameObject* image = UiLayout::Create("Icon", reward->transform(), kMiddle, {}, {80, 80});
+    engine::GameObject* image =
+        UiLayout::Create("Icon", reward->transform(), kMiddle, {}, {80, 80});
     item->imageIcon = UiLayout::Picture(*image, "Sprites/UI/coin");
     item->textQuantity = Label(reward->transform(), "Quantity", 26, {0, -46}, {120, 34});
     panel->rewardIcon = item;
@@ -267,39 +270,43 @@ void WeeklyChallengeTemplates::Register() {
     Resources::RegisterPrefab(Path("Shared/HomeReward"),
                               Prefab("HomeReward", BuildHomeRewardPanel, true));
     for (int theme = 0; theme < static_cast<int>(std::size(kThemes)); ++theme) {
-        Resources::RegisterPrefab(Path(Themed(theme, "MainButton")),
-                                  Prefab("MainButton", [theme](engine::GameObject& root) {
-                                      BuildMainButton(root, theme);
-                                  }, true));
-        Resources::RegisterPrefab(Path(Themed(theme, "CheckPoint")),
-                                  Prefab("CheckPoint", [theme](engine::GameObject& root) {
-                                      BuildCheckPoint(root, theme);
-                                  }, true));
+        Resources::RegisterPrefab(
+            Path(Themed(theme, "MainButton")),
+            Prefab(
+                "MainButton", [theme](engine::GameObject& root) { BuildMainButton(root, theme); },
+                true));
+        Resources::RegisterPrefab(
+            Path(Themed(theme, "CheckPoint")),
+            Prefab(
+                "CheckPoint", [theme](engine::GameObject& root) { BuildCheckPoint(root, theme); },
+                true));
         const std::string objectPath = Path(Themed(theme, "ThemeObject"));
-        Resources::RegisterPrefab(objectPath,
-                                  Prefab("ThemeObject", [theme, objectPath](engine::GameObject& root) {
-                                      BuildThemeObject(root, theme, objectPath);
-                                  }));
-        Resources::RegisterPrefab(Path(Themed(theme, "CollectResultIcon")),
-                                  Prefab("CollectResultIcon", [theme](engine::GameObject& root) {
-                                      BuildResultIcon(root, theme);
-                                  }, true));
+        Resources::RegisterPrefab(
+            objectPath, Prefab("ThemeObject", [theme, objectPath](engine::GameObject& root) {
+                BuildThemeObject(root, theme, objectPath);
+            }));
+        Resources::RegisterPrefab(
+            Path(Themed(theme, "CollectResultIcon")),
+            Prefab(
+                "CollectResultIcon",
+                [theme](engine::GameObject& root) { BuildResultIcon(root, theme); }, true));
         MainPopup::RegisterTemplates(Path(Themed(theme, "MainPopup")),
                                      Path(Themed(theme, "NotificationPopup")), theme);
     }
 }
 
 WeeklyChallengeGameEvent* WeeklyChallengeTemplates::AddToHome(engine::Transform& homePanel,
-                                                               engine::Transform& parent) {
+                                                              engine::Transform& parent) {
     Register();
     // The in-home button: a tap target whose first child is the main button's slot.
-    engine::GameObject* inHome = UiLayout::Create("WeeklyChallengeButton", homePanel, {0, 0.5f},
-                                                  {150, -470}, {250, 210});
+    engine::GameObject* inHome =
+        UiLayout::Create("WeeklyChallengeButton", homePanel, {0, 0.5f}, {150, -470}, {250, 210});
     auto* hit = inHome->AddComponent<engine::ui::Image>();
     hit->flatColour = true;
     hit->color.a = 0;
     inHome->AddComponent<engine::ui::Button>();
-    engine::GameObject* slot = UiLayout::Create("Slot", inHome->transform(), kMiddle, {}, {250, 210});
+    engine::GameObject* slot =
+        UiLayout::Create("Slot", inHome->transform(), kMiddle, {}, {250, 210});
     (void)slot;
 
     engine::GameObject* go = engine::GameObject::CreateUI("WeeklyChallenge", &parent);

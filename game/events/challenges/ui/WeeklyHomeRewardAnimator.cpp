@@ -226,7 +226,8 @@ void HomeRewardAnimator::ObjectFlight() {
         if (iconRef) iconRef->SetObjectCountAlpha(0);
     });
     seq.InsertCallback(1.75f, [this, iconRef] {
-        if (iconRef) SpawnAppearEffect(iconRef->transform().parent(), Anchored(iconRef->transform()));
+        if (iconRef)
+            SpawnAppearEffect(iconRef->transform().parent(), Anchored(iconRef->transform()));
         ActionDelegate::PlayAudio(DisappearSound(), false);
     });
     seq.Insert(1.75f, engine::Tweens::ScaleTo(t, 1.2f, 0.1f));

@@ -44,8 +44,8 @@ void Stretch(engine::GameObject& root) {
 void BuildMain(engine::GameObject& root, int theme) {
     Stretch(root);
     auto* popup = root.AddComponent<MainPopup>();
-    engine::GameObject* panel = UiLayout::Create("Panel", root.transform(), kMiddle, {0, -20},
-                                                 {960, 1560});
+    engine::GameObject* panel =
+        UiLayout::Create("Panel", root.transform(), kMiddle, {0, -20}, {960, 1560});
     UiLayout::Picture(*panel, "Sprites/UI/popup_back", true);
     engine::GameObject* ribbon =
         UiLayout::Create("Title", panel->transform(), {0.5f, 1}, {0, -30}, {760, 150});
@@ -74,7 +74,8 @@ void BuildMain(engine::GameObject& root, int theme) {
     engine::GameObject* icon =
         UiLayout::Create("ObjectIcon", barRoot->transform(), {0, 0.5f}, {-10, 0}, {90, 90});
     bar->objectIcon = UiLayout::Picture(*icon, "Sprites/UI/star");
-    bar->numericalProgress = Label(barRoot->transform(), "NumericalProgress", "", 36, {}, {400, 56});
+    bar->numericalProgress =
+        Label(barRoot->transform(), "NumericalProgress", "", 36, {}, {400, 56});
     engine::GameObject* reward =
         UiLayout::Create("RewardIcon", barRoot->transform(), {1, 0.5f}, {20, 0}, {90, 90});
     auto* item = reward->AddComponent<AssignableRewardItem>();
@@ -141,14 +142,13 @@ void BuildNotification(engine::GameObject& root, int theme) {
 void MainPopup::RegisterTemplates(const std::string& mainPath, const std::string& notificationPath,
                                   int theme) {
     engine::Resources::RegisterPrefab(
-        mainPath,
-        engine::Prefab(kName, [theme](engine::GameObject& root) { BuildMain(root, theme); }, true));
+        mainPath, engine::Prefab(
+                      kName, [theme](engine::GameObject& root) { BuildMain(root, theme); }, true));
     engine::Resources::RegisterPrefab(
-        notificationPath, engine::Prefab("WeeklyChallengeNotificationPopup",
-                                         [theme](engine::GameObject& root) {
-                                             BuildNotification(root, theme);
-                                         },
-                                         true));
+        notificationPath,
+        engine::Prefab(
+            "WeeklyChallengeNotificationPopup",
+            [theme](engine::GameObject& root) { BuildNotification(root, theme); }, true));
 }
 
 void MainPopup::OnEnter() {

@@ -64,9 +64,7 @@ void PopupManager::Init(QVXGameEvent::GameEvent* gameEvent, const ConfigData* co
     _currentPopups.clear();
 }
 
-GameEventPrefs* PopupManager::Prefs() const {
-    return _gameEvent ? &_gameEvent->Prefs() : nullptr;
-}
+GameEventPrefs* PopupManager::Prefs() const { return _gameEvent ? &_gameEvent->Prefs() : nullptr; }
 
 bool PopupManager::DidShowAnyNotification() const {
     GameEventPrefs* p = Prefs();
@@ -86,8 +84,8 @@ bool PopupManager::CheckAutoShow(int32_t currentLevel, int32_t inHomeCount) {
         _popupToAutoShow = PopupID::Notification;
         return true;
     }
-    if (inHomeCount == 0 &&
-        TimeFromEventHelper::MeetConditionToExecuteNextEvent(ConfigData::GetAutoShowNotificationKey())) {
+    if (inHomeCount == 0 && TimeFromEventHelper::MeetConditionToExecuteNextEvent(
+                                ConfigData::GetAutoShowNotificationKey())) {
         _popupToAutoShow = PopupID::Notification;
         return true;
     }
@@ -98,11 +96,12 @@ bool PopupManager::CheckAutoShow(int32_t currentLevel, int32_t inHomeCount) {
         return true;
     }
     const bool offerLevel = currentLevel >= c.StartOfferLevel();
-    const bool daily = offerLevel && TimeFromEventHelper::MeetConditionToExecuteNextEvent(offerKey) &&
+    const bool daily = offerLevel &&
+                       TimeFromEventHelper::MeetConditionToExecuteNextEvent(offerKey) &&
                        (inHomeCount == 0 || _weeklyOfferShownCount == 0);
-    const bool counted =
-        c.LevelsToShowWeeklyOffer() >= 1 && offerLevel &&
-        Prefs::GetInt(*p, ConfigData::GetCountLevelToShowWeeklyOfferKey()) >= c.LevelsToShowWeeklyOffer();
+    const bool counted = c.LevelsToShowWeeklyOffer() >= 1 && offerLevel &&
+                         Prefs::GetInt(*p, ConfigData::GetCountLevelToShowWeeklyOfferKey()) >=
+                             c.LevelsToShowWeeklyOffer();
     if (daily || counted) {
         _weeklyOfferShownCount = 1;
         _popupToAutoShow = PopupID::Offer;
@@ -125,8 +124,8 @@ bool PopupManager::IsOpen(PopupID id) const {
 
 GPoolManager::Template PopupManager::GetPopupTemplate(PopupID id) const {
     if (!_gameEvent) return nullptr;
-    const std::string name = engine::Text::Format("Theme{0}/{1}Popup", ActionDelegate::ThemeIndex(),
-                                                  PopupIDName(id));
+    const std::string name =
+        engine::Text::Format("Theme{0}/{1}Popup", ActionDelegate::ThemeIndex(), PopupIDName(id));
     auto prefab = engine::Resources::Load<engine::Prefab>(
         FolderPathExtensions::GetVariantTemplatePath(*_gameEvent, name));
     return prefab ? GPoolManager::Template(prefab) : GPoolManager::Template();
@@ -155,7 +154,8 @@ void PopupManager::ShowPopup(PopupID id) {
     if (id == PopupID::Null || IsOpen(id) || !_gameEvent) return;
     if (!_currentGameEventPopup) {
         _currentGameEventPopup = GameEventExtensions::Show(
-            _gameEvent.get(), FolderPathExtensions::GetVariantTemplatePath(*_gameEvent, "GE_Popup"));
+            _gameEvent.get(),
+            FolderPathExtensions::GetVariantTemplatePath(*_gameEvent, "GE_Popup"));
         if (!_currentGameEventPopup) {
             engine::Log::Error("Weekly Challenge - no frame popup for ", PopupIDName(id));
             return;

@@ -58,7 +58,9 @@ public:
     engine::ui::Image* ObjectIconImage() const { return objectIcon.get(); }
     AssignableRewardItem* RewardIcon() const { return rewardIcon.get(); }
     virtual bool IsAnimating() const { return _isAnimating; }
-    virtual bool IsAnimationPending() const { return _progressesToShow && !_progressesToShow->empty(); }
+    virtual bool IsAnimationPending() const {
+        return _progressesToShow && !_progressesToShow->empty();
+    }
     // Both queues are required; the bar keeps the caller's own queues.
     virtual void SetupDataForAnimation(std::shared_ptr<RewardQueue> rewardIconsToShow,
                                        std::shared_ptr<ProgressQueue> progressesToShow);
