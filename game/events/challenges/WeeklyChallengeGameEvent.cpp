@@ -476,13 +476,7 @@ void WeeklyChallengeGameEvent::EnterHome(int32_t inHomeCount) {
         dateTimeEventManager->StartUpdate();
     _scoreFromPreviousLevels.clear();
     if (_isEnable) {
-        UpdateHomeButtonUi(IsDuringChallenge());
-        UpdateRewardList();
-        UpdateProgressAnimationData();
-        UpdateOfferButtons();
-        StartUpdateConnectionForUiRoutine();
-        if (_homeButton) _homeButton->StartUpdateTimer();
-        if (dateTimeEventManager) dateTimeEventManager->StartUpdate();
+        RefreshAfterSetup();
         NotifyEnterHome().Invoke();
         CheckAndHandleEndEvent();
     }
