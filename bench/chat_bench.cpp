@@ -45,14 +45,15 @@ struct Channel {
         std::vector<sdk::DocumentSnapshot> docs;
         for (int i = first + kMessages - 1; i >= first; --i) {
             const nlohmann::json at = sdk::document::Timestamp(kT + i, 123456789);
-            docs.push_back({"UserChat", "message" + std::to_string(i),
-                            {{"channel", "team1"},
-                             {"sender", "user" + std::to_string(i % 7)},
-                             {"message", "A message of an ordinary length, number " +
-                                             std::to_string(i)},
-                             {"createdAt", at},
-                             {"updatedAt", at},
-                             {"ttl", sdk::document::Timestamp(kT + 86400 + i, 0)}}});
+            docs.push_back(
+                {"UserChat",
+                 "message" + std::to_string(i),
+                 {{"channel", "team1"},
+                  {"sender", "user" + std::to_string(i % 7)},
+                  {"message", "A message of an ordinary length, number " + std::to_string(i)},
+                  {"createdAt", at},
+                  {"updatedAt", at},
+                  {"ttl", sdk::document::Timestamp(kT + 86400 + i, 0)}}});
         }
         return docs;
     }
