@@ -83,12 +83,13 @@
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 #include "game/social/screens/ISocialServicesData.h"
+#include "game/social/screens/MailBoxButton.h"
 #include "game/social/screens/NotificationDot.h"
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
+#include "game/social/screens/TeamChatNotification.h"
 #include "game/social/screens/Yorp_SocialAccountData.h"
 #include "game/social/services/LoginManager.h"
-#include "game/social/services/TeamChatNotification.h"
 #include "game/social/services/UserManager.h"
 #include "sdk/android/LocalAndroidActivity.h"
 
@@ -1189,8 +1190,17 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     // The weekly challenge, its button on the left under the daily reward.
     QVXGameEvent::WeeklyChallenge::WeeklyChallengeTemplates::AddToHome(panel, screen->transform());
 
-    HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500}, {110, 110}, home,
-               &StateHome::OnMailBoxClicked, "Sprites/UI/Mail");
+    CustomBaseButton* mailBox = HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500},
+                                           {110, 110}, home, &StateHome::OnMailBoxClicked,
+                                           "Sprites/UI/Mail");
+    {
+        // The dot shows while the inbox holds a mail.
+        engine::GameObject* dot = UiLayout::Create("NotificationDot", mailBox->transform(),
+                                                   {1, 1}, {-12, -12}, {40, 40});
+        UiLayout::Picture(*dot, "Sprites/UI/notification_dot");
+        dot->SetActive(false);
+        mailBox->gameObject().AddComponent<MailBoxButton>()->NotificationDot = dot;
+    }
     screen->NoAdButton = UiLayout::Create("NoAdButton", panel, {0, 1}, {80, -500}, {110, 110});
     UiLayout::Picture(*screen->NoAdButton, "Sprites/UI/NoAds");
 
@@ -1235,6 +1245,16 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     screen->bottomController = tabs.pages;
     screen->ItemBottom_Home = tabs.items[static_cast<int>(TabType::Home)];
     screen->ItemBottom_Guild = tabs.items[static_cast<int>(TabType::Guild)];
+    if (auto& guildTab = tabs.tabs->_tabItem[static_cast<int>(TabType::Guild)]) {
+        // The unread team-chat badge, beside the tab's own dot.
+        engine::GameObject* badge = UiLayout::Create("TeamChatNotification", guildTab->transform(),
+                                                     {0.5f, 0}, {-44, 128}, {40, 40});
+        engine::GameObject* dot = UiLayout::Create("NotificationDot", badge->transform(),
+                                                   {0.5f, 0.5f}, {}, {40, 40});
+        UiLayout::Picture(*dot, "Sprites/UI/notification_dot");
+        dot->SetActive(false);
+        badge->AddComponent<TeamChatNotification>()->NotificationDot = dot;
+    }
 
     // The idle animations of the buttons, one after another; no home button is skeletal yet.
     auto* iconAnims = screen->gameObject().AddComponent<IconBtnAnimManager>();

@@ -1,5 +1,6 @@
 #include "game/shop/StateShop.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -19,8 +20,11 @@ std::function<void()>& CloseAction() { return engine::PerEngine<OnClose>().actio
 }  // namespace
 
 void StateShop::UpdateCoinText(float delay) {
+    engine::Log::Info("StateShop called UpdateCoinText function");
     if (delay > 0) {
-        engine::Tweens::DelayedCall(delay, [] { OnUpdateCoin().Invoke(); });
+        // Real time: the counters refresh while the game is paused too.
+        engine::Tweens::DelayedCall(delay, [] { OnUpdateCoin().Invoke(); })
+            .Clock(engine::TweenClock::Real);
         return;
     }
     OnUpdateCoin().Invoke();

@@ -4,7 +4,7 @@
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/social/screens/SocialGuildManager.h"
-#include "game/social/services/TeamChatNotification.h"
+#include "game/social/screens/TeamChatNotification.h"
 
 void HomeView_GuildPanel::OnWillPresent() {
     SocialGuildManager::ShowGuild();

@@ -8,7 +8,7 @@
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
-#include "game/social/services/TeamChatNotification.h"
+#include "game/social/screens/TeamChatNotification.h"
 
 namespace {
 

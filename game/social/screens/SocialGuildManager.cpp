@@ -74,6 +74,14 @@ void SocialGuildManager::StopChat() {
     S().channel.clear();
 }
 
+void SocialGuildManager::SendGiftRequest() {
+    if (!IsChatListening()) return;
+    ChatMessage request;
+    request.Channel = S().channel;
+    request.Message = kGiftRequestText;
+    S().chat->Client()->SendPublicMessage(request, kGiftRequestExpiry);
+}
+
 bool SocialGuildManager::IsChatListening() {
     return !S().channel.empty() && S().chat && S().chat->Client() &&
            S().chat->Client()->IsListening(S().channel);

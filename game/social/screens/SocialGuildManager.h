@@ -25,6 +25,11 @@ public:
     // Listens to the team channel of teamId through the team chat's backend.
     static void StartChat(const std::string& teamId);
     static void StopChat();
+    // Posts a request for gifts on the team channel listened to; nothing without one.
+    static void SendGiftRequest();
+    static constexpr const char* kGiftRequestText = "Gift request";
+    // A request stays in the channel for a day.
+    static constexpr double kGiftRequestExpiry = 86400;
     static bool IsChatListening();
     // A delivery of the team channel held fresh messages newer than the last look.
     static void CountNewMessages(int fresh);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/social/screens/SocialAccountData.h"
 #include "game/social/screens/SocialGuildManager.h"
 #include "game/social/services/MailManager.h"
 
@@ -11,7 +12,6 @@ struct State {
     bool shown = false;
     int count = 0;
     bool subscribed = false;
-    bool saidNoRequest = false;
     engine::ui::UiEvent<int> mailChange;
     engine::ui::UiEvent<const std::string&, int> receiveDonate;
 };
@@ -71,9 +71,11 @@ int SocialMailManager::MailCount() { return S().count; }
 void SocialMailLayer::Hide() { SocialMailManager::HideMail(); }
 
 void SocialMailLayer::OnClickRequest() {
-    if (S().saidNoRequest) return;
-    S().saidNoRequest = true;
-    engine::Log::Info("SocialMailLayer - the team chat's gift request not built yet");
+    // Gifts come from the team: without one, the team layer shows instead, to join one.
+    if (!SocialAccountData::HasGuild()) return OnClickJoin();
+    SocialMailManager::HideMail();
+    SocialGuildManager::SendGiftRequest();
+    SocialGuildManager::ShowGuild();
 }
 
 void SocialMailLayer::OnClickJoin() {

@@ -36,7 +36,7 @@ public:
 class SocialMailLayer {
 public:
     static void Hide();
-    // Asks the team for gifts; the team chat that carries the request is not built yet.
+    // Asks the team for gifts with a message on the team channel, and shows the team layer.
     static void OnClickRequest();
     // Without a team, the team layer shows instead, to join one.
     static void OnClickJoin();
