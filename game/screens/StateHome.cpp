@@ -1190,13 +1190,12 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     // The weekly challenge, its button on the left under the daily reward.
     QVXGameEvent::WeeklyChallenge::WeeklyChallengeTemplates::AddToHome(panel, screen->transform());
 
-    CustomBaseButton* mailBox = HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500},
-                                           {110, 110}, home, &StateHome::OnMailBoxClicked,
-                                           "Sprites/UI/Mail");
+    CustomBaseButton* mailBox = HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500}, {110, 110},
+                                           home, &StateHome::OnMailBoxClicked, "Sprites/UI/Mail");
     {
         // The dot shows while the inbox holds a mail.
-        engine::GameObject* dot = UiLayout::Create("NotificationDot", mailBox->transform(),
-                                                   {1, 1}, {-12, -12}, {40, 40});
+        engine::GameObject* dot =
+            UiLayout::Create("NotificationDot", mailBox->transform(), {1, 1}, {-12, -12}, {40, 40});
         UiLayout::Picture(*dot, "Sprites/UI/notification_dot");
         dot->SetActive(false);
         mailBox->gameObject().AddComponent<MailBoxButton>()->NotificationDot = dot;
@@ -1249,8 +1248,8 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
         // The unread team-chat badge, beside the tab's own dot.
         engine::GameObject* badge = UiLayout::Create("TeamChatNotification", guildTab->transform(),
                                                      {0.5f, 0}, {-44, 128}, {40, 40});
-        engine::GameObject* dot = UiLayout::Create("NotificationDot", badge->transform(),
-                                                   {0.5f, 0.5f}, {}, {40, 40});
+        engine::GameObject* dot =
+            UiLayout::Create("NotificationDot", badge->transform(), {0.5f, 0.5f}, {}, {40, 40});
         UiLayout::Picture(*dot, "Sprites/UI/notification_dot");
         dot->SetActive(false);
         badge->AddComponent<TeamChatNotification>()->NotificationDot = dot;

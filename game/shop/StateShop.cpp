@@ -23,8 +23,9 @@ void StateShop::UpdateCoinText(float delay) {
     engine::Log::Info("StateShop called UpdateCoinText function");
     if (delay > 0) {
         // Real time: the counters refresh while the game is paused too.
-        engine::Tweens::DelayedCall(delay, [] { OnUpdateCoin().Invoke(); })
-            .Clock(engine::TweenClock::Real);
+        engine::Tweens::DelayedCall(delay, [] {
+            OnUpdateCoin().Invoke();
+        }).Clock(engine::TweenClock::Real);
         return;
     }
     OnUpdateCoin().Invoke();

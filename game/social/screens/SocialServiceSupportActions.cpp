@@ -85,4 +85,6 @@ void SocialServiceSupportActions::UpdateCoint(float delayTime) {
     AfterRealSeconds(delayTime, [] { StateShop::UpdateCoinText(0); });
 }
 
-void SocialServiceSupportActions::PlayDeclineSound() { AudioSystem::playEffect("ui_decline", 1.0f); }
+void SocialServiceSupportActions::PlayDeclineSound() {
+    AudioSystem::playEffect("ui_decline", 1.0f);
+}

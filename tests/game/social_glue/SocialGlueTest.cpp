@@ -36,8 +36,9 @@ protected:
     }
     int Handled(int n) const {
         const std::string line = "TeamChatButton OnGetNewMessage call " + std::to_string(n);
-        return static_cast<int>(std::count_if(LogLines().begin(), LogLines().end(),
-                                              [&](const auto& l) { return l.find(line) != std::string::npos; }));
+        return static_cast<int>(
+            std::count_if(LogLines().begin(), LogLines().end(),
+                          [&](const auto& l) { return l.find(line) != std::string::npos; }));
     }
     GameObject* dot = nullptr;
 };
@@ -113,7 +114,8 @@ TEST_F(SocialGlueTest, ALabelSitsWhereItsButtonsPictureWantsIt) {
         engine::Vec3 at;
     };
     const engine::Vec3 pos1{10, 0, 0}, pos2{-10, 5, 0};
-    const Case cases[] = {{"sprite1", on, pos1}, {"sprite2", off, pos2}, {"any other", other, pos2}};
+    const Case cases[] = {
+        {"sprite1", on, pos1}, {"sprite2", off, pos2}, {"any other", other, pos2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameObject* button = GameObject::Create("Button");
