@@ -226,7 +226,6 @@ engine::Routine Fountain(StateEventOffer* offer, int amount) {
 
 void StateEventOffer::DoAnimIncreaseGem(int amount) {
     GameData::IncreaseGem(amount, "unknow");
-    _lastFountainCoins = std::min(amount, 10);
     if (StateManager* s = StateManager::I()) s->EnableShield();
     StartRoutine(Fountain(this, amount));
 }

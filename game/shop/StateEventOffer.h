@@ -66,8 +66,6 @@ public:
 
     void OnPackClicked(int index);
     void OnCloseClicked();
-    // How many coins flew in the last fountain.
-    int LastFountainCoins() const { return _lastFountainCoins; }
 
     static StateEventOffer* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 
@@ -80,5 +78,4 @@ private:
     bool _isShowing = false;
     int indexForSyncData = -1;
     float _timer = 0;
-    int _lastFountainCoins = 0;
 };

@@ -43,6 +43,16 @@ protected:
         EndScreensFixture::TearDown();
     }
     StateEventOffer* Popup() { return PopupAs<StateEventOffer>("StateEventOffer"); }
+    // Coins in flight over the screen.
+    int FlyingCoins() {
+        int n = 0;
+        engine::Transform& t = Popup()->transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            if (t.GetChild(i)->gameObject().activeSelf() &&
+                t.GetChild(i)->gameObject().name().rfind("FlyingCoin", 0) == 0)
+                ++n;
+        return n;
+    }
     bool Take(int card) {
         return Click("ScreensCanvas/StateEventOffer/Panel/PackParent/Pack" + std::to_string(card) +
                      "/ButtonTake");
@@ -93,11 +103,14 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     // Pack 0: 50 coins in a fountain of 10 coins at most.
     ASSERT_TRUE(Take(0));
     EXPECT_EQ(GameData::GetGem(), 50);
-    EXPECT_EQ(p->LastFountainCoins(), 10);
+    StepSeconds(0.2);
+    EXPECT_EQ(FlyingCoins(), 10);
+    StepSeconds(1.3);
+    EXPECT_EQ(FlyingCoins(), 0) << "back in the pool once they reached the coin count";
+    EXPECT_EQ(p->CoinQuanlity->text, "50");
     EXPECT_EQ(Record::EventOfferIndex(), 0);
     EXPECT_FALSE(p->ListEventOfferPack2[0].root->activeSelf()) << "taken packs fold away";
     EXPECT_TRUE(p->ListEventOfferPack2[1].button->interactable());
-    StepSeconds(1.5);
 
     // Pack 1: boosters only.
     const int hints = BoosterTypeExtensions::GetTotal(BoosterType::Hint);
