@@ -75,6 +75,7 @@
 #include "game/shop/StateStarChest.h"
 #include "game/shop/Yorp_GameEventClaimAllReward.h"
 #include "game/shop/themes/ThemeCollectionSync.h"
+#include "game/shop/themes/SeasonalSkinUI.h"
 #include "game/shop/themes/XmasTheme.h"
 #include "game/social/screens/SocialLoginButtons.h"
 #include "game/social/screens/SocialPopUpManager.h"
@@ -189,6 +190,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     StateHomeTransition::Create(&rig.screens, kCoverOrder);
     // The Christmas theme dresses the screens and the board made above.
     XmasEventManager::AddToScene();
+    SeasonEventManager::AddToScene();
 
     AddPopup<StatePause>(rig, 25);
     AddPopup<StateRestartConfirm>(rig, 26);
@@ -232,6 +234,10 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateUnlockBooster>(rig);
     AddPopup<StateForceUpdate>(rig);
     AddPopup<StateTournament>(rig)->ConnectHomeButton(home->TournamentButton);
+    // The seasons' tile choice popups, one per season.
+    for (const SeasonalTiles::Season& season : SeasonalTiles::Seasons())
+        rig.states.popups.emplace_back(FitToSafeArea(
+            StateChooseSeasonTile::Create(season.id, &rig.screens, kPopupOrder)));
     // The reward fly-in over the popup that granted, which fades out below it.
     AddPopup<StateRewardAnim>(rig, kPopupOrder + 5);
     // The live events' screens over the popups: their popups, the claim-all panel, the reward

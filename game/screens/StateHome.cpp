@@ -81,6 +81,7 @@
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
+#include "game/shop/themes/SeasonalSkinUI.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/MailBoxButton.h"
@@ -227,6 +228,7 @@ void StateHome::UpdateTabNotificationDots() {
 void StateHome::OnDestroy() { ISocialServicesData::SetDelegate(nullptr, nullptr); }
 
 void StateHome::OnExit(bool isAnim) {
+    if (ThemeCollectionManager* themes = ThemeCollectionManager::I()) themes->CleanUpThemeItems();
     if (GameManager* runner = Runner())
         if (BoxManager* box = runner->GetBoxManager()) box->gameObject().SetActive(true);
     if (ImageSetting) {
@@ -779,12 +781,22 @@ bool StateHome::CheckAndOpenStarChest() {
     return true;
 }
 
-// The seasonal managers of the shop are not built: no seasonal tutorial is due.
-bool StateHome::CheckAndShowXmasEventTutorial() { return false; }
-bool StateHome::CheckAndShowValentineEventTutorial() { return false; }
-bool StateHome::CheckAndShowEasterEventTutorial() { return false; }
-bool StateHome::CheckAndShowMotherDayEventTutorial() { return false; }
-bool StateHome::CheckAndShowSummerEventTutorial() { return false; }
+// A season's home-button tutorial, once a calendar year while its window is open.
+static bool ShowSeasonTutorial(SeasonId season) {
+    SeasonEventManager* manager = SeasonEventManager::Of(season);
+    if (!manager || !manager->CheckShowTutorial()) return false;
+    manager->StartTutorial();
+    return true;
+}
+bool StateHome::CheckAndShowXmasEventTutorial() { return ShowSeasonTutorial(SeasonId::Xmas); }
+bool StateHome::CheckAndShowValentineEventTutorial() {
+    return ShowSeasonTutorial(SeasonId::Valentine);
+}
+bool StateHome::CheckAndShowEasterEventTutorial() { return ShowSeasonTutorial(SeasonId::Easter); }
+bool StateHome::CheckAndShowMotherDayEventTutorial() {
+    return ShowSeasonTutorial(SeasonId::MotherDay);
+}
+bool StateHome::CheckAndShowSummerEventTutorial() { return ShowSeasonTutorial(SeasonId::Summer); }
 
 bool StateHome::CheckAndShowTutorialMiniGameAtHome() {
     if (ForceShowFakeAdMiniGamePopup) {
