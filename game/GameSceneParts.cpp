@@ -74,8 +74,8 @@
 #include "game/shop/StateSpecialOffer.h"
 #include "game/shop/StateStarChest.h"
 #include "game/shop/Yorp_GameEventClaimAllReward.h"
-#include "game/shop/themes/ThemeCollectionSync.h"
 #include "game/shop/themes/SeasonalSkinUI.h"
+#include "game/shop/themes/ThemeCollectionSync.h"
 #include "game/shop/themes/XmasTheme.h"
 #include "game/social/screens/SocialLoginButtons.h"
 #include "game/social/screens/SocialPopUpManager.h"
@@ -236,8 +236,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateTournament>(rig)->ConnectHomeButton(home->TournamentButton);
     // The seasons' tile choice popups, one per season.
     for (const SeasonalTiles::Season& season : SeasonalTiles::Seasons())
-        rig.states.popups.emplace_back(FitToSafeArea(
-            StateChooseSeasonTile::Create(season.id, &rig.screens, kPopupOrder)));
+        rig.states.popups.emplace_back(
+            FitToSafeArea(StateChooseSeasonTile::Create(season.id, &rig.screens, kPopupOrder)));
     // The reward fly-in over the popup that granted, which fades out below it.
     AddPopup<StateRewardAnim>(rig, kPopupOrder + 5);
     // The live events' screens over the popups: their popups, the claim-all panel, the reward

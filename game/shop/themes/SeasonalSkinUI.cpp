@@ -153,8 +153,8 @@ void SeasonEventManager::AddToScene() {
         btn->transparentBlackImg = UiLayout::Picture(*layer, "", true);
         btn->transparentBlackImg->flatColour = true;
         btn->transparentBlackImg->color = {0, 0, 0, 0};
-        engine::GameObject* bubble = L::Panel(layer->transform(), "TextBox", {0, 0}, {700, 260},
-                                              "Sprites/UI/popup_back");
+        engine::GameObject* bubble =
+            L::Panel(layer->transform(), "TextBox", {0, 0}, {700, 260}, "Sprites/UI/popup_back");
         btn->tutorialText = L::Label(bubble->transform(), "Text", "", {0, 0}, {640, 220}, 40);
         btn->tutorialTextBox = bubble;
         bubble->SetActive(false);
@@ -220,11 +220,10 @@ StateChooseSeasonTile* StateChooseSeasonTile::Create(SeasonId season, engine::Tr
     popup->titleDetail = L::Title(panel, {0, 300}, "Tile Skin", [self] {
         if (self) self->OnCloseClick();
     });
-    auto choice = [&](const char* name, const std::string& picture, const char* caption,
-                      float x, bool isUse) {
-        engine::GameObject* outline =
-            L::Panel(panel, std::string(name) + "Outline", {x, -20}, {330, 420},
-                     "Sprites/UI/daily_outline");
+    auto choice = [&](const char* name, const std::string& picture, const char* caption, float x,
+                      bool isUse) {
+        engine::GameObject* outline = L::Panel(panel, std::string(name) + "Outline", {x, -20},
+                                               {330, 420}, "Sprites/UI/daily_outline");
         engine::ui::Button* button =
             L::Button(panel, name, caption, {x, -20}, {300, 390}, [self, isUse] {
                 if (self) self->UseSeasonTile(isUse);

@@ -42,7 +42,8 @@ protected:
 TEST_F(SeasonalSkinUITest, OnlyTheOpenSeasonsButtonShowsAndItsTutorialRunsOncePerYear) {
     StartSceneAt(DateTime(2025, 12, 20, 12, 0, 0, engine::DateTimeKind::Utc));
     StepSeconds(2);
-    for (SeasonId s : {SeasonId::Valentine, SeasonId::Easter, SeasonId::MotherDay, SeasonId::Summer})
+    for (SeasonId s :
+         {SeasonId::Valentine, SeasonId::Easter, SeasonId::MotherDay, SeasonId::Summer})
         ASSERT_TRUE(Button(s) && !Button(s)->gameObject().activeSelf());
     SeasonHomeBtn* xmas = Button(SeasonId::Xmas);
     ASSERT_TRUE(xmas && xmas->gameObject().activeSelf());
