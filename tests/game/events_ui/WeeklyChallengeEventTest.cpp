@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "game/core/TimeServerManager.h"
 #include "game/events/challenges/ChallengeCollectResult.h"
@@ -18,10 +20,12 @@
 #include "game/events/challenges/ui/WeeklyChallengeTemplates.h"
 #include "game/events/challenges/ui/WeeklyHomeButton.h"
 #include "game/events/challenges/ui/WeeklyHomeRewardAnimator.h"
+#include "game/events/challenges/ui/WeeklyMainPopup.h"
 #include "game/events/challenges/ui/WeeklyPopupManager.h"
 #include "game/events/framework/GameEventPrefs.h"
 #include "game/events/framework/ui/GameEventClaimAllReward.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
+#include "game/events/framework/ui/GameEventPopupManager.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "tests/game/events_ui/EventUiKit.h"
 
@@ -83,6 +87,8 @@ protected:
         panel = GameEventClaimAllReward::Create(nullptr, 50);
         GameEventFloatingReward::Create(nullptr, 60);
         auto* canvas = engine::GameObject::CreateUI("Home");
+        canvas->AddComponent<engine::ui::Canvas>();
+        canvas->AddComponent<engine::ui::GraphicRaycaster>();
         event = WeeklyChallengeTemplates::AddToHome(*canvas->rectTransform(), canvas->transform());
         ASSERT_TRUE(GameEventManager::FetchConfig());
         Step();
@@ -385,6 +391,111 @@ TEST_F(WeeklyEvent, TheTrackViewsShowPlaceStateAndReward) {
 
     Track().DeSpawnAllCheckPoint();
     EXPECT_EQ(container->transform().childCount(), 0) << "back to the pool";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeeklyEvent, TappingTheHomeButtonOpensTheMainPopupWithTheTrack) {
+    GameEventPopupManager::Create(nullptr, 40);
+    Build();
+    Home(0);
+    Level(5);
+    Home(1);
+    ASSERT_NE(event->GetHomeButton(), nullptr);
+    EXPECT_TRUE(event->GetHomeButton()->gameObject().activeInHierarchy());
+    EXPECT_EQ(event->GetHomeButton()->GetUiProgressMono()->numericalProgress->text, "0/5")
+        << "the bar fills in the home animation";
+    ASSERT_TRUE(Click("Home/WeeklyChallengeButton"));
+    Step(3);
+    const auto& open = event->popupManager->CurrentPopups();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->PopupId(), PopupID::Main);
+    auto* main = dynamic_cast<MainPopup*>(open[0]);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->IsDataSet());
+    EXPECT_EQ(main->checkPointContainer->childCount(), 3);
+    event->popupManager->ShowPopup(PopupID::Main);
+    EXPECT_EQ(event->popupManager->CurrentPopups().size(), 1u) << "one of each";
+
+    main->Close();
+    EXPECT_TRUE(event->popupManager->CurrentPopups().empty());
+    EXPECT_EQ(main->checkPointContainer->childCount(), 0) << "the views went back to the pool";
+}
+
+TEST_F(WeeklyEvent, AutoShowRulesAndTheirKeys) {
+    Build();
+    Home(0);
+    PopupManager& popups = *event->popupManager;
+    const auto has = [&](const char* key) { return Prefs::HasKey(event->Prefs(), key); };
+    // Level 8 is past the start level 5 and the tuning shows only to new installs: the first
+    // rule is skipped, the daily one opens the notification on the first visit of the run.
+    EXPECT_FALSE(popups.CheckAutoShow(4, 0)) << "below the start level";
+    EXPECT_FALSE(has("auto_show_notification_start_level"));
+    EXPECT_TRUE(popups.CheckAutoShow(8, 0));
+    EXPECT_EQ(popups.PopupToAutoShow(), PopupID::Notification);
+    EXPECT_FALSE(popups.CheckAutoShow(8, 1)) << "later visits of the run";
+    EXPECT_TRUE(popups.CheckAutoShow(5, 1)) << "exactly the start level: the first rule";
+    EXPECT_TRUE(has("auto_show_notification_start_level"));
+    EXPECT_FALSE(popups.CheckAutoShow(8, 1)) << "a notification was shown";
+    // The offer from its level on: once by its own key, then once a day.
+    EXPECT_FALSE(popups.CheckAutoShow(24, 1));
+    EXPECT_TRUE(popups.CheckAutoShow(25, 1));
+    EXPECT_EQ(popups.PopupToAutoShow(), PopupID::Offer);
+    EXPECT_TRUE(has("auto_show_weekly_offer"));
+    WeeklyChallenge::TimeFromEventHelper::OnEventExecute("auto_show_weekly_offer");  // the offer was entered
+    WeeklyChallenge::TimeFromEventHelper::OnEventExecute("auto_show_notification");
+    EXPECT_FALSE(popups.CheckAutoShow(25, 1)) << "entered today";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeeklyEvent, TheHomeButtonsLookByConnectionLevelAndTrack) {
+    Build();
+    Home(0);
+    HomeButton& b = *event->GetHomeButton();
+    CheckPointManager& track = Track();
+    enum Look { Hidden, Available, Offline, Completed, Locked, NoInternet };
+    struct Case {
+        const char* name;
+        bool connected, levelAvailable, running, done;
+        Look look;
+    };
+    const std::vector<Case> cases{
+        {"online, running", true, true, true, false, Available},
+        {"online, not running", true, true, false, false, Hidden},
+        {"online, locked", true, false, true, false, Locked},
+        {"online, locked, not running", true, false, false, false, Hidden},
+        {"offline, running", false, true, true, false, Offline},
+        {"offline, locked", false, false, true, false, NoInternet},
+        // Every checkpoint claimed from here on.
+        {"online, done", true, true, true, true, Completed},
+        {"offline, done", false, true, true, true, Completed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        b.gameObject().SetActive(true);
+        if (c.done)
+            for (auto& cp : track.GetCheckpointsList()) {
+                cp.SetFull();
+                cp.SetClaim();
+            }
+        b.UpdateUi(c.connected, c.levelAvailable, c.running, false, track);
+        EXPECT_EQ(b.gameObject().activeSelf(), c.look != Hidden);
+        if (c.look == Hidden) continue;
+        EXPECT_EQ(b.availableUiGroup->activeSelf(), c.look == Available || c.look == Offline);
+        EXPECT_EQ(b.offlineIndicator->activeSelf(), c.look == Offline);
+        EXPECT_EQ(b.timerUiGroup->activeSelf(), c.look == Available);
+        EXPECT_EQ(b.Button()->interactable(), c.look == Available);
+        const char* message = c.look == Completed    ? "CHALLENGE COMPLETED"
+                              : c.look == NoInternet ? "NO INTERNET"
+                              : c.look == Locked     ? "UNLOCK AT\nLEVEL 5"
+                                                     : nullptr;
+        if (message) EXPECT_EQ(b.textLevelToUnlock->text, message);
+    }
 }
 
 }  // namespace
