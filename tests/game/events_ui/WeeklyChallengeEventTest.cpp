@@ -444,7 +444,8 @@ TEST_F(WeeklyEvent, AutoShowRulesAndTheirKeys) {
     EXPECT_TRUE(popups.CheckAutoShow(25, 1));
     EXPECT_EQ(popups.PopupToAutoShow(), PopupID::Offer);
     EXPECT_TRUE(has("auto_show_weekly_offer"));
-    WeeklyChallenge::TimeFromEventHelper::OnEventExecute("auto_show_weekly_offer");  // the offer was entered
+    WeeklyChallenge::TimeFromEventHelper::OnEventExecute(
+        "auto_show_weekly_offer");  // the offer was entered
     WeeklyChallenge::TimeFromEventHelper::OnEventExecute("auto_show_notification");
     EXPECT_FALSE(popups.CheckAutoShow(25, 1)) << "entered today";
 }
