@@ -26,6 +26,7 @@
 #include "game/events/challenges/ui/WeeklyPopupManager.h"
 #include "game/events/challenges/ui/WeeklyUiProgressMono.h"
 #include "game/events/framework/GameEventManager.h"
+#include "game/events/framework/ui/GameEventTemplates.h"
 #include "game/level/content/DragableObjectHelper.h"
 #include "game/level/content/TileFace.h"
 #include "game/level/content/TilePackTemplates.h"
@@ -78,6 +79,7 @@ UiProgressMono* BuildBar(engine::GameObject& root, engine::Vec2 at, float width,
     engine::GameObject* reward =
         UiLayout::Create("RewardIcon", barRoot->transform(), {1, 0.5f}, {0, 0}, {72, 72});
     auto* item = reward->AddComponent<AssignableRewardItem>();
+    DynamicReward::GameEventTemplates::UseFrameworkFolders(*item);
     engine::GameObject* rewardImage =
         UiLayout::Create("Icon", reward->transform(), kMiddle, {0, 6}, {62, 62});
     item->imageIcon = UiLayout::Picture(*rewardImage, "Sprites/UI/coin");
@@ -157,7 +159,8 @@ void BuildCheckPoint(engine::GameObject& root, int theme) {
     engine::GameObject* badge =
         UiLayout::Create("IndexTextBackground", root.transform(), {0, 0.5f}, {110, 0}, {110, 110});
     mono->indexTextBackground = UiLayout::Picture(*badge, "Sprites/UI/star_empty");
-    mono->checkPointIndexText = Label(badge->transform(), "CheckPointIndexText", 40, {}, {110, 60});
+    mono->checkPointIndexText = Label(badge->transform(), "CheckPointIndexText", 40, {0, -4}, {110, 60});
+    mono->checkPointIndexText->color = {0.27f, 0.16f, 0.45f, 1};  // dark on the pale star
     engine::GameObject* reward =
         UiLayout::Create("RewardItem", body->transform(), kMiddle, {150, 0}, {120, 120});
     auto* item = reward->AddComponent<CheckPointDisplayedRewardItem>();
@@ -242,6 +245,7 @@ void BuildHomeRewardPanel(engine::GameObject& root) {
     engine::GameObject* reward =
         UiLayout::Create("RewardIcon", root.transform(), kMiddle, {0, 0}, {90, 90});
     auto* item = reward->AddComponent<AssignableRewardItem>();
+    DynamicReward::GameEventTemplates::UseFrameworkFolders(*item);
     engine::GameObject* image =
         UiLayout::Create("Icon", reward->transform(), kMiddle, {}, {80, 80});
     item->imageIcon = UiLayout::Picture(*image, "Sprites/UI/coin");

@@ -1,5 +1,7 @@
 #include "game/events/challenges/ui/WeeklyMainPopup.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
@@ -15,6 +17,7 @@
 #include "game/events/challenges/ChallengeTimed.h"
 #include "game/events/challenges/WeeklyCheckPointMono.h"
 #include "game/events/challenges/ui/WeeklyUiProgressMono.h"
+#include "game/events/framework/ui/GameEventTemplates.h"
 
 namespace QVXGameEvent::WeeklyChallenge {
 namespace {
@@ -50,7 +53,7 @@ void BuildMain(engine::GameObject& root, int theme) {
     engine::GameObject* ribbon =
         UiLayout::Create("Title", panel->transform(), {0.5f, 1}, {0, -30}, {760, 150});
     UiLayout::Picture(*ribbon, "Sprites/UI/title_ribbon");
-    Label(ribbon->transform(), "TitleText", "WEEKLY CHALLENGE", 56, {0, 10}, {700, 90});
+    Label(ribbon->transform(), "TitleText", "WEEKLY CHALLENGE", 46, {0, 10}, {700, 90});
     auto* helper = root.AddComponent<ClosePopupHelper>();
     helper->closeButton = CloseButton(panel->transform(), {-40, -40});
 
@@ -79,6 +82,7 @@ void BuildMain(engine::GameObject& root, int theme) {
     engine::GameObject* reward =
         UiLayout::Create("RewardIcon", barRoot->transform(), {1, 0.5f}, {20, 0}, {90, 90});
     auto* item = reward->AddComponent<AssignableRewardItem>();
+    DynamicReward::GameEventTemplates::UseFrameworkFolders(*item);
     engine::GameObject* rewardImage =
         UiLayout::Create("Icon", reward->transform(), kMiddle, {0, 8}, {80, 80});
     item->imageIcon = UiLayout::Picture(*rewardImage, "Sprites/UI/coin");
@@ -97,12 +101,10 @@ void BuildMain(engine::GameObject& root, int theme) {
     contentRect->pivot = {0.5f, 1};
     contentRect->SetSizeDelta({860, 0});
     auto* layout = content->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->spacing = 14;
+    layout->spacing = MainPopup::kRowSpacing;
     layout->childForceExpandHeight = false;
     layout->childControlHeight = false;
     layout->childAlignment = engine::ui::TextAnchor::UpperCenter;
-    auto* fitter = content->AddComponent<engine::ui::ContentSizeFitter>();
-    fitter->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
     auto* scroll = viewport->AddComponent<engine::ui::ScrollRect>();
     scroll->horizontal = false;
     scroll->content = contentRect;
@@ -121,7 +123,7 @@ void BuildNotification(engine::GameObject& root, int theme) {
     engine::GameObject* ribbon =
         UiLayout::Create("Title", panel->transform(), {0.5f, 1}, {0, -30}, {760, 150});
     UiLayout::Picture(*ribbon, "Sprites/UI/title_ribbon");
-    Label(ribbon->transform(), "TitleText", "WEEKLY CHALLENGE", 56, {0, 10}, {700, 90});
+    Label(ribbon->transform(), "TitleText", "WEEKLY CHALLENGE", 46, {0, 10}, {700, 90});
     engine::GameObject* icon =
         UiLayout::Create("ThemeIcon", panel->transform(), kMiddle, {0, 90}, {260, 260});
     UiLayout::Picture(*icon, "Sprites/UI/star")->preserveAspect = true;
@@ -170,6 +172,13 @@ engine::Routine MainPopup::C_Init() {
     if (!_isDataSet) co_return;
     CheckPointManager& track = *_checkPointManager;
     track.PopulateUiWitchCheckPoints<CheckPointMono>(checkPointContainer.get());
+    // The list starts at the top of the view even when it is shorter than the view.
+    if (checkPointContainer && checkPointScrollView && checkPointScrollView->viewport) {
+        const int n = checkPointContainer->childCount();
+        const float rows = n * kRowHeight + std::max(0, n - 1) * kRowSpacing;
+        const float view = checkPointScrollView->viewport->sizeDelta.y;
+        checkPointContainer->SetSizeDelta({checkPointContainer->sizeDelta.x, std::max(rows, view)});
+    }
     if (!track.IsComplete() && uiProgressMono) {
         if (CheckPoint* first = track.GetFirstCheckPointAvailable()) {
             const QVXGameEvent::ThemeData* theme = ActionDelegate::ThemeData();

@@ -18,6 +18,9 @@ class MainPopup : public ManagedPopup {
 public:
     static constexpr const char* kName = "WeeklyChallengeMainPopup";
     static constexpr float kScrollDelay = 0.2f;
+    // A checkpoint's row in the track and the gap between rows.
+    static constexpr float kRowHeight = 170;
+    static constexpr float kRowSpacing = 14;
 
     bool controlBanner = true;
     engine::Ref<engine::RectTransform> checkPointContainer;
