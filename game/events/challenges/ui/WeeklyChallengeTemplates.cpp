@@ -159,7 +159,8 @@ void BuildCheckPoint(engine::GameObject& root, int theme) {
     engine::GameObject* badge =
         UiLayout::Create("IndexTextBackground", root.transform(), {0, 0.5f}, {110, 0}, {110, 110});
     mono->indexTextBackground = UiLayout::Picture(*badge, "Sprites/UI/star_empty");
-    mono->checkPointIndexText = Label(badge->transform(), "CheckPointIndexText", 40, {0, -4}, {110, 60});
+    mono->checkPointIndexText =
+        Label(badge->transform(), "CheckPointIndexText", 40, {0, -4}, {110, 60});
     mono->checkPointIndexText->color = {0.27f, 0.16f, 0.45f, 1};  // dark on the pale star
     engine::GameObject* reward =
         UiLayout::Create("RewardItem", body->transform(), kMiddle, {150, 0}, {120, 120});
