@@ -90,6 +90,7 @@
 #include "game/social/screens/SocialLeaderboardManager.h"
 #include "game/social/screens/TeamChatNotification.h"
 #include "game/social/screens/Yorp_SocialAccountData.h"
+#include "game/social/services/GuildListener.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/UserManager.h"
 #include "sdk/android/LocalAndroidActivity.h"
@@ -131,7 +132,11 @@ void StateHome::Start() {
         StateManager* states = Machine();
         if (states && states->CurrentState() == this) RefreshPlayButton();
     });
-    NotBuilt("guild events (GuildListener::OnCreate / OnUpdateInfo)");
+    // Coin texts refresh a moment after a team is made or its information changes.
+    for (GuildEvent* event : {&GuildListener::OnCreate(), &GuildListener::OnUpdateInfo()})
+        event->AddListener(this, [](bool, std::optional<std::string>, CloudValue) {
+            StateShop::UpdateCoinText(0.2f);
+        });
     SpecialOfferController::SetHomeButton(ButtonSpecialOffer ? &ButtonSpecialOffer->gameObject()
                                                              : nullptr);
     SpecialOfferController::WindowStarted().AddListener(this, [this] { UpdatePrizeBoxSprite(); });

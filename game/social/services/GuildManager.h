@@ -12,10 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/UiEvent.h"
 #include "game/core/Singleton.h"
 #include "game/social/services/CloudFunctionManager.h"
 #include "game/social/services/FirestoreManager.h"
+#include "game/social/services/GuildListener.h"
 #include "game/social/services/SocialCommon.h"
 
 class IGuildInfo {
@@ -55,33 +55,6 @@ struct GuildInfo : IGuildInfo {
 struct GuildApplication {
     std::string id, guildId, uid, inviteBy;
     static GuildApplication FromDocument(const sdk::DocumentSnapshot& doc);
-};
-
-// (isFaulted, failure, result)
-using GuildEvent = engine::ui::UiEvent<bool, std::optional<std::string>, CloudValue>;
-
-struct GuildListener {
-    static GuildEvent& OnSearch();
-    static GuildEvent& OnCreate();
-    static GuildEvent& OnGetInfo();
-    static GuildEvent& OnLoadInfo();
-    static GuildEvent& OnLoadList();
-    static GuildEvent& OnLoadMembers();
-    static GuildEvent& OnLoadApplications();
-    static GuildEvent& OnSendApplication();
-    static GuildEvent& OnAcceptApplication();
-    static GuildEvent& OnDenyApplication();
-    static GuildEvent& OnLoadInvitations();
-    static GuildEvent& OnSendInvitation();
-    static GuildEvent& OnAcceptInvitation();
-    static GuildEvent& OnDenyInvitation();
-    static GuildEvent& OnUpdateMemberRole();
-    static GuildEvent& OnUpdateMemberInfo();
-    static GuildEvent& OnUpdateInfo();
-    static GuildEvent& OnUpdateSharedData();
-    static GuildEvent& OnKickMember();
-    static GuildEvent& OnLeave();
-    static void RemoveAllListeners();
 };
 
 class GuildManager : public MonoSingleton<GuildManager> {
