@@ -15,4 +15,8 @@ bool Image::SetNativeSize() {
     return true;
 }
 
+void Image::UseOwnMaterial() {
+    material = material ? std::make_shared<Material>(*material) : std::make_shared<Material>();
+}
+
 }  // namespace engine::ui

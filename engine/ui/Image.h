@@ -1,8 +1,10 @@
 #pragma once
 // An image: a sprite named by its resource path, drawn whole or filled to fillAmount.
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Material.h"
 
 namespace engine::ui {
 
@@ -28,6 +30,11 @@ public:
     // A plain box of its colour on purpose (a dimmer, a backdrop, a bar). An image with neither
     // a sprite nor this mark is an authoring error and draws nothing.
     bool flatColour = false;
+    // The material its effect reads; shared with the images it was set on or copied to.
+    std::shared_ptr<Material> material;
+    // Replaces the material with a copy of its own (an empty one without any), so that changing
+    // it changes this image alone.
+    void UseOwnMaterial();
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.
