@@ -518,10 +518,89 @@ struct PhysicsWorld::Impl {
         }
     };
 
-    struct ClosestRay : btCollisionWorld::ClosestRayResultCallback, Filtered {
-        ClosestRay(const Filtered& f, const btVector3& from, const btVector3& to)
-            : ClosestRayResultCallback(from, to), Filtered(f) {}
-        bool needsCollision(btBroadphaseProxy* p) const override { return Accepts(p); }
+    // The entry of a ray into a box of half extents `half` standing in `frame`, by slabs: the
+    // exact distance, where the library's general convex cast is approximate near edges and by
+    // its collision margin. A ray that starts inside the box does not hit it.
+    static bool RayBox(const btTransform& frame, const btVector3& half, const btVector3& from,
+                       const btVector3& dir, btScalar maxT, btScalar& t, btVector3& normal) {
+        const btTransform inv = frame.inverse();
+        const btVector3 o = inv(from), d = inv.getBasis() * dir;
+        btScalar lo = -BT_LARGE_FLOAT, hi = BT_LARGE_FLOAT, sign = 0;
+        int axis = -1;
+        for (int a = 0; a < 3; ++a) {
+            if (std::fabs(d[a]) < btScalar(1e-12)) {
+                if (std::fabs(o[a]) > half[a]) return false;
+                continue;
+            }
+            btScalar t0 = (-half[a] - o[a]) / d[a], t1 = (half[a] - o[a]) / d[a], s = -1;
+            if (t0 > t1) std::swap(t0, t1), s = 1;
+            if (t0 > lo) lo = t0, axis = a, sign = s;
+            hi = std::min(hi, t1);
+            if (lo > hi) return false;
+        }
+        if (axis < 0 || lo < 0 || lo > maxT) return false;
+        btVector3 n(0, 0, 0);
+        n[axis] = sign;
+        t = lo;
+        normal = frame.getBasis() * n;
+        return true;
+    }
+
+    // The nearest hit along a ray: boxes (alone or under an offset) by RayBox, any other shape
+    // by the library's test of that one object; only the broadphase's candidates are tried.
+    struct NearestRay : btBroadphaseRayCallback {
+        const Impl* impl;
+        Filtered filter;
+        btVector3 from, to, dir;
+        btScalar best;
+        const btCollisionObject* object = nullptr;
+        btVector3 normal{0, 1, 0};
+
+        NearestRay(const Filtered& f, const btVector3& a, const btVector3& b)
+            : impl(f.impl),
+              filter(f),
+              from(a),
+              to(b),
+              dir((b - a).normalized()),
+              best((b - a).length()) {
+            for (int i = 0; i < 3; ++i) {
+                m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+                m_signs[i] = m_rayDirectionInverse[i] < 0;
+            }
+            m_lambda_max = best;
+        }
+
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (!impl->Passes(o, filter.mask, filter.triggers)) return true;
+            const btCollisionShape* shape = o->getCollisionShape();
+            btTransform frame = o->getWorldTransform();
+            if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+                const auto* c = static_cast<const btCompoundShape*>(shape);
+                if (c->getNumChildShapes() == 1 &&
+                    c->getChildShape(0)->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+                    frame = frame * c->getChildTransform(0);
+                    shape = c->getChildShape(0);
+                }
+            }
+            if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+                btScalar t = 0;
+                btVector3 n;
+                const btVector3 half =
+                    static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+                if (RayBox(frame, half, from, dir, best, t, n)) best = t, object = o, normal = n;
+                return true;
+            }
+            btTransform a = btTransform::getIdentity(), b = btTransform::getIdentity();
+            a.setOrigin(from);
+            b.setOrigin(to);
+            btCollisionWorld::ClosestRayResultCallback single(from, to);
+            btCollisionWorld::rayTestSingle(a, b, const_cast<btCollisionObject*>(o),
+                                            o->getCollisionShape(), o->getWorldTransform(), single);
+            const btScalar t = single.m_closestHitFraction * (to - from).length();
+            if (single.hasHit() && t < best) best = t, object = o, normal = single.m_hitNormalWorld;
+            return true;
+        }
     };
 
     struct AllRays : btCollisionWorld::RayResultCallback, Filtered {
@@ -1050,11 +1129,11 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
     if (!dir || !Finite(origin) || BodyCount() == 0) return std::nullopt;
     float length = impl_->CastLength(origin, maxDistance, 0);
     btVector3 from = ToBt(origin), to = ToBt(origin + *dir * length);
-    Impl::ClosestRay cb({impl_.get(), mask, includeTriggers}, from, to);
-    impl_->world.rayTest(from, to, cb);
-    if (!cb.hasHit()) return std::nullopt;
-    return RaycastHit{impl_->IdOf(cb.m_collisionObject), FromBt(cb.m_hitPointWorld),
-                      FromBt(cb.m_hitNormalWorld).Normalized(), cb.m_closestHitFraction * length};
+    Impl::NearestRay cb({impl_.get(), mask, includeTriggers}, from, to);
+    impl_->broadphase.rayTest(from, to, cb);
+    if (!cb.object) return std::nullopt;
+    return RaycastHit{impl_->IdOf(cb.object), FromBt(from + cb.dir * cb.best),
+                      FromBt(cb.normal).Normalized(), cb.best};
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,

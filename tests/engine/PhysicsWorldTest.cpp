@@ -196,6 +196,53 @@ TEST(PhysicsRaycast, BoxCentreOffsetAndMeshAreHitWhereTheyLie) {
 
 // --- sphere casts and overlaps -----------------------------------------------------------
 
+// A box turned 45 degrees about y is a diamond from above: |x| + |z| <= 0.5 * sqrt(2). Rays
+// near its corners and edges get the exact distance into it, and the face they enter by.
+TEST(PhysicsRaycast, DistanceIsTheExactEntryIntoTurnedAndOffsetBoxes) {
+    PhysicsWorld w;
+    BodyDesc turned = Box({0, 0, 0}, 0, 0, {0.5f, 0.1f, 0.5f});
+    turned.rotation = Quat::Euler(0, 45, 0);
+    w.CreateBody(turned);
+    // Offset: the box stands 0.5 past its body's position, along x.
+    BodyDesc offset;
+    offset.shape = ShapeDesc::Box({0.25f, 0.25f, 0.25f}, {0.5f, 0, 0});
+    offset.position = {0, 0, 5};
+    w.CreateBody(offset);
+    const float corner = 0.5f * std::sqrt(2.0f);
+    const struct {
+        const char* name;
+        Vec3 origin, dir;
+        float distance;  // < 0: no hit
+        Vec3 normal;
+    } cases[] = {
+        {"onto the corner", {-5, 0, 0}, {1, 0, 0}, 5 - corner, Vec3{-1, 0, -1}.Normalized()},
+        {"grazing the far corner",
+         {-5, 0, corner - 0.02f},
+         {1, 0, 0},
+         5 - 0.02f,
+         Vec3{-1, 0, 1}.Normalized()},
+        {"just past the corner", {-5, 0, corner + 0.01f}, {1, 0, 0}, -1, {}},
+        {"down onto the top", {0.2f, 5, 0.1f}, {0, -1, 0}, 4.9f, {0, 1, 0}},
+        {"down at a slant",
+         {0, 5, -1},
+         Vec3{0, -4.9f, 1}.Normalized(),
+         Vec3{0, 4.9f, 1}.Length(),
+         {0, 1, 0}},
+        {"from inside", {0, 0, 0}, {1, 0, 0}, -1, {}},
+        {"onto the offset box", {-5, 0, 5}, {1, 0, 0}, 5.25f, {-1, 0, 0}},
+        {"where the offset box's body stands", {0, 5, 5}, {0, -1, 0}, -1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto hit = w.Raycast(c.origin, c.dir, 50);
+        ASSERT_EQ(hit.has_value(), c.distance >= 0);
+        if (!hit) continue;
+        EXPECT_NEAR(hit->distance, c.distance, 1e-4f);
+        ExpectVecNear(hit->point, c.origin + c.dir.Normalized() * c.distance, 1e-4f);
+        ExpectVecNear(hit->normal, c.normal, 1e-4f);
+    }
+}
+
 TEST(PhysicsSphereCast, FindsEdgeThatARayWouldMiss) {
     PhysicsWorld w;
     BodyId box = w.CreateBody(Box({5, 0, 0}));
