@@ -23,8 +23,11 @@
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/events/framework/ui/GameEventPopupManager.h"
 #include "game/events/framework/ui/GameEventToolTip.h"
+#include "game/events/tournament/SpecialWeekManager.h"
+#include "game/events/tournament/SpecialWeekTemplates.h"
 #include "game/events/tournament/TournamentWindow.h"
 #include "game/level/content/LocalModelManager.h"
+#include "game/level/content/MahjongMapSpawnObjectManager.h"
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/SpecialWeekGameModeController.h"
@@ -58,6 +61,7 @@
 #include "game/screens/StateRating.h"
 #include "game/screens/StateRestartConfirm.h"
 #include "game/screens/StateSetting.h"
+#include "game/screens/StateSpecialWeek.h"
 #include "game/screens/StateStarMultiple.h"
 #include "game/screens/StateTimeUp.h"
 #include "game/screens/StateUnlockBooster.h"
@@ -158,6 +162,33 @@ void SpecialWeekGameModeController::OnEnterClearState(StateClear* stateClear) {
     if (stateClear) stateClear->OnEnterWithSpecialWeekGameController(RunningType());
 }
 
+SpecialWeekGameModeController* SpecialWeekManager::GameModeController() const {
+    return _gameModeController.get();
+}
+void SpecialWeekManager::RefreshGameModeWithNewEvent() {
+    if (_gameModeController) _gameModeController->RefreshWithNewSpecialWeekEvent();
+}
+
+namespace {
+// The special week: its host table, manager and game mode, its themes' templates, and the popup
+// its screens are placed in.
+void AddSpecialWeek(GameScenes::ScreenRig& rig) {
+    SpecialWeekTemplates::Register();
+    auto* popup = AddPopup<StateSpecialWeek>(rig);
+    engine::GameObject* root = engine::GameObject::Create("SpecialWeekManager");
+    root->AddComponent<SpecialWeekActionsInit>();
+    auto* modeObject = engine::GameObject::Create("SpecialWeekGameModeController");
+    auto* mode = modeObject->AddComponent<SpecialWeekGameModeController>();
+    mode->SpawnObjectManager = engine::GameObject::Create("MahjongMapSpawnObjectManager")
+                                   ->AddComponent<MahjongMapSpawnObjectManager>();
+    auto* manager = root->AddComponent<SpecialWeekManager>();
+    manager->_gameModeController = mode;
+    manager->_canvas = popup->Canvas();
+    manager->_uiGroupParent =
+        popup->moveablePanel ? &popup->moveablePanel->transform() : &popup->transform();
+}
+}  // namespace
+
 void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The live-event hub first: a list read while the loader ran is read again at its creation.
     // The game's side of the events' bridges sits on the hub's object.
@@ -238,6 +269,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     for (const SeasonalTiles::Season& season : SeasonalTiles::Seasons())
         rig.states.popups.emplace_back(
             FitToSafeArea(StateChooseSeasonTile::Create(season.id, &rig.screens, kPopupOrder)));
+    AddSpecialWeek(rig);
     // The reward fly-in over the popup that granted, which fades out below it.
     AddPopup<StateRewardAnim>(rig, kPopupOrder + 5);
     // The live events' screens over the popups: their popups, the claim-all panel, the reward

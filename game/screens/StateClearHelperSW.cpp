@@ -40,11 +40,8 @@ std::string CutPercent(float value) { return PercentFirst(static_cast<int>(value
 }  // namespace
 
 bool StateClearHelperSW::RewardClaimed(int level) {
-    // The week's record keeps one bit per level chest; its own claimed-reward test is not
-    // built yet.
     auto& record = SpecialWeekUserData::Instance();
-    if (!record || level < 0 || level >= 64) return false;
-    return ((record->ClaimedReward >> level) & 1u) != 0;
+    return !record || record->CheckClaimedReward(level);
 }
 
 void StateClearHelperSW::OnShow() {
@@ -92,11 +89,10 @@ void StateClearHelperSW::SpecialWeekProgressShowReward() {
         IncreaseSpecialWeekProgressAnimation(0, 0, false);
         return;
     }
-    engine::Log::Info("StateClearHelperSW - the week's reward presentation not built yet; level ",
-                      level - 1, " not forced");
+    SpecialWeekManager* manager = SpecialWeekManager::instance();
+    if (manager) manager->SetForceShowRewardOnLevel(level - 1);
     if (StateManager* states = StateManager::I()) states->ExitPopUp();
-    if (SpecialWeekManager* manager = SpecialWeekManager::instance())
-        manager->ForceShowInNextTurn();
+    if (manager) manager->ForceShowInNextTurn();
     engine::Tweens::DelayedCall(0, [] {
         if (StateManager* states = StateManager::I()) states->LoadState("Home", false);
         if (GameManager* runner = GameManager::Existing()) runner->OnGameToHome();

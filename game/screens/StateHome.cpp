@@ -48,6 +48,8 @@
 #include "game/events/mission_pass/MissionPassButton.h"
 #include "game/events/mission_pass/MissionPassGameEvent.h"
 #include "game/events/mission_pass/MissionPassGameEventDelegates.h"
+#include "game/events/tournament/SpecialWeekButton.h"
+#include "game/events/tournament/SpecialWeekManager.h"
 #include "game/events/tournament/TournamentGlue.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/PlaneManager.h"
@@ -900,8 +902,12 @@ bool StateHome::CheckAndAutoShowGuildChatPopup() {
 }
 
 bool StateHome::CheckAndAutoShowSpecialWeek() {
-    NotBuilt("SpecialWeekManager::NeedToShow");
-    return false;
+    SpecialWeekManager* week = SpecialWeekManager::instance();
+    if (!week || !week->NeedToShow()) return false;
+    if (SpecialWeekActionsRequired::OnShowPopupSpecialWeek)
+        SpecialWeekActionsRequired::OnShowPopupSpecialWeek();
+    MusicManager::playMusicAtHome();
+    return true;
 }
 
 void StateHome::OnAppearAfterDismissHigherState() {
@@ -1206,6 +1212,9 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     screen->TournamentButton->SetActive(false);
     // The weekly challenge, its button on the left under the daily reward.
     QVXGameEvent::WeeklyChallenge::WeeklyChallengeTemplates::AddToHome(panel, screen->transform());
+    // The special week's holder hides itself until a week is open.
+    UiLayout::Create("SpecialWeekButton", panel, {1, 0.5f}, {-110, -460}, {160, 190})
+        ->AddComponent<SpecialWeekButton>();
 
     CustomBaseButton* mailBox = HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500}, {110, 110},
                                            home, &StateHome::OnMailBoxClicked, "Sprites/UI/Mail");

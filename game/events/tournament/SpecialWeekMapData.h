@@ -30,4 +30,8 @@ public:
     };
 
     std::vector<Map> Maps;
+
+    // The theme's built-in asset at `path` (a JSON text asset); no maps when it is missing or
+    // does not read.
+    static SpecialWeekMapData Load(const std::string& path);
 };

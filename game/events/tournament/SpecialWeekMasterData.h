@@ -1,10 +1,11 @@
 #pragma once
-// The running special week: its theme, open window and the layouts of its games. Building it
-// from the remote value (validation and loading the theme's assets) belongs to the special-week
-// manager and is not done here yet: a default-constructed record is an uninitialised week,
-// which answers as a closed one.
+// The running special week, built from one remote text: its theme, open window, the layouts of
+// its games and the rewards of its days. A week whose text is refused (or a default-constructed
+// one) is uninitialised and answers as a closed week.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "game/events/tournament/SpecialWeekMapData.h"
@@ -13,6 +14,12 @@
 
 class SpecialWeekMasterData {
 public:
+    static constexpr const char* kKeyMasterData = "special_week_master_data";
+
+    SpecialWeekMasterData() = default;
+    // Validates the text, reads its fields and loads the theme's assets; refused: uninitialised.
+    explicit SpecialWeekMasterData(const std::string& remoteText);
+
     bool IsInitialized = false;
     int GamesPerLevel = 3;
     std::string _startDateString;
@@ -38,15 +45,30 @@ public:
     // The highest progress level playable today; 0 when not open.
     int HighestLevelUnlockedToDay();
     int HighestLevelOnThisEvent();
+    // Until midnight `_days` days after the start; negative once closed, zero when uninitialised.
+    engine::TimeSpan GetTimeLeft();
 
     // By progress level: the board description (empty out of range), triple count (10 out of
     // range) and time in seconds (600 out of range).
     SpecialWeekMapData::MetaData GetMapByLevel(int level) const;
     int GetObjectCountByLevel(int level) const;
     float GetTimeByLevel(int level) const;
+    // The rewards of main level m in asset order; empty out of range.
+    std::vector<std::pair<SpecialWeek::RewardType, int>> GetRewardByMainLevel(int mainLevel) const;
 
     // "M/d/yyyy" at midnight; none for an empty or other text.
     static std::optional<engine::DateTime> ConvertDateTimeFromString(const std::string& text);
+    // The week text as received and the start date of an acceptable text; none (with the
+    // refusal logged) for a text that is not a JSON object, has no start date, starts later than
+    // now, names no theme or a theme this build does not accept.
+    static std::optional<std::pair<std::string, engine::DateTime>> QuickCheckMasterData(
+        const std::string& text);
+
+    // The last accepted remote text in the settings store.
+    static bool HasMasterData();
+    static std::string LoadMasterData();
+    static void DeleteMasterData();
+    void SaveMasterData() const;
 
 private:
     int RewardDays() const { return static_cast<int>(_specialWeekRewardData.Rewards.size()); }

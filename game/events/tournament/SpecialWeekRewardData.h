@@ -31,4 +31,8 @@ public:
     };
 
     std::vector<RewardOnDay> Rewards;
+
+    // The theme's built-in asset at `path` (a JSON text asset); no days when it is missing or
+    // does not read. A reward kind outside the enumeration reads as None.
+    static SpecialWeekRewardData Load(const std::string& path);
 };

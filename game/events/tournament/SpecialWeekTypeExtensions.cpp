@@ -1,7 +1,9 @@
 #include "game/events/tournament/SpecialWeekTypeExtensions.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 
 namespace {
 
@@ -45,4 +47,31 @@ std::string SpecialWeekTypeExtensions::OriginName(SpecialWeekType type) {
 std::string SpecialWeekTypeExtensions::DisplayName(SpecialWeekType type) {
     const Names* n = Find(type);
     return n ? n->display : "";
+}
+
+std::vector<SpecialWeekType> SpecialWeekTypeExtensions::SupportTypesInThisVersion() {
+    std::vector<SpecialWeekType> types;
+    const char* setting = std::getenv("TESSERA_SPECIAL_WEEK_TYPES");
+    if (!setting) return types;
+    std::string_view rest(setting);
+    while (!rest.empty()) {
+        const size_t comma = rest.find(',');
+        std::string_view word = rest.substr(0, comma);
+        while (!word.empty() && std::isspace(static_cast<unsigned char>(word.front())))
+            word.remove_prefix(1);
+        while (!word.empty() && std::isspace(static_cast<unsigned char>(word.back())))
+            word.remove_suffix(1);
+        const SpecialWeekType type = Convert(word);
+        if (type != SpecialWeekType::Unknow &&
+            std::find(types.begin(), types.end(), type) == types.end())
+            types.push_back(type);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return types;
+}
+
+bool SpecialWeekTypeExtensions::IsAvailableInThisVersion(SpecialWeekType type) {
+    const auto types = SupportTypesInThisVersion();
+    return std::find(types.begin(), types.end(), type) != types.end();
 }

@@ -7,6 +7,8 @@
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/events/tournament/SpecialWeekManager.h"
+#include "game/events/tournament/SpecialWeekMasterData.h"
+#include "game/events/tournament/SpecialWeekTypeExtensions.h"
 
 namespace {
 struct State {
@@ -37,7 +39,7 @@ std::string SpecialWeekUserData::ToJson() const {
 }
 
 void SpecialWeekUserData::LoadData() {
-    const std::string text = engine::PlayerPrefs::GetString(kKey, "");
+    const std::string text = GetData();
     engine::Log::Info("SpecialWeekUserData LoadData ", text);
     if (text.empty()) return;
     const nlohmann::json j = engine::ParseUntrusted(text);
@@ -93,4 +95,53 @@ void SpecialWeekUserData::IncreaseLevel() {
 void SpecialWeekUserData::IncreaseStartObjectIndex(int amount) {
     StartObjectIndex += amount;
     SaveData();
+}
+
+std::string SpecialWeekUserData::GetData() { return engine::PlayerPrefs::GetString(kKey, ""); }
+
+void SpecialWeekUserData::SetData(const std::string& text) {
+    engine::PlayerPrefs::SetString(kKey, text);
+}
+
+void SpecialWeekUserData::ClaimRewardOnLevel(int mainLevel, bool save) {
+    if (mainLevel < 0 || mainLevel > 63) return;
+    ClaimedReward |= uint64_t{1} << mainLevel;
+    engine::Log::Info("SpecialWeekUserData ClaimRewardOnLevel ", ClaimedReward);
+    if (save) SaveData();
+}
+
+bool SpecialWeekUserData::CheckClaimedReward(int mainLevel) const {
+    if (mainLevel < 0 || mainLevel > 63) return true;
+    const uint64_t bit = uint64_t{1} << mainLevel;
+    return ClaimedReward == (ClaimedReward | bit);
+}
+
+SpecialWeekType SpecialWeekUserData::SpecialWeekType() const {
+    return SpecialWeekTypeExtensions::Convert(_specialWeekString);
+}
+
+engine::DateTime SpecialWeekUserData::StartDate() {
+    if (_startDate) return *_startDate;
+    if (auto parsed = SpecialWeekMasterData::ConvertDateTimeFromString(_startDateString)) {
+        _startDate = parsed;
+        return *parsed;
+    }
+    return engine::DateTime::Today();
+}
+
+bool SpecialWeekUserData::IsMatchWithMasterData(const SpecialWeekMasterData& masterData) const {
+    if (SpecialWeekType() == ::SpecialWeekType::Unknow) {
+        engine::Log::Info("SpecialWeekUserData.IsMatchWithMasterData: SpecialWeekType Unknow");
+        return false;
+    }
+    if (masterData.SpecialWeekType() == ::SpecialWeekType::Unknow) {
+        engine::Log::Info(
+            "SpecialWeekUserData.IsMatchWithMasterData: masterData.SpecialWeekType Unknow");
+        return false;
+    }
+    if (_startDateString != masterData.StartDateString()) {
+        engine::Log::Info("StartDateString is not match");
+        return false;
+    }
+    return true;
 }

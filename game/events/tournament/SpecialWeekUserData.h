@@ -3,8 +3,14 @@
 // "special_week_user_data" at every change.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "engine/core/DateTime.h"
+#include "game/events/tournament/SpecialWeekType.h"
+
+class SpecialWeekMasterData;
 
 class SpecialWeekUserData {
 public:
@@ -28,6 +34,8 @@ public:
     static void LoadData();
     static void SaveData();
     static void DeleteData();
+    static std::string GetData();
+    static void SetData(const std::string& text);
 
     // (main level, sub level) of the progress level, by the running week's games per level.
     std::pair<int, int> CurrentLevel() const;
@@ -35,5 +43,20 @@ public:
     void IncreaseLevel();
     void IncreaseStartObjectIndex(int amount);
 
+    // Bit m of the chest mask, for main levels 0 to 63; others cannot be claimed and always
+    // count as claimed. Claiming saves at once unless told otherwise (a caller that saves its
+    // grants with the claim).
+    void ClaimRewardOnLevel(int mainLevel, bool save = true);
+    bool CheckClaimedReward(int mainLevel) const;
+
+    ::SpecialWeekType SpecialWeekType() const;
+    engine::DateTime StartDate();
+    // Both themes known and the same start date text; the theme texts themselves are the
+    // manager's to compare.
+    bool IsMatchWithMasterData(const SpecialWeekMasterData& masterData) const;
+
     std::string ToJson() const;
+
+private:
+    std::optional<engine::DateTime> _startDate;
 };

@@ -9,12 +9,12 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/web/Network.h"
-#include "game/analytics/BoosterTrackingHelper.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/RestorePanel.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/events/tournament/EventRewardGrant.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/social/services/SocialCommon.h"
 #include "game/social/services/UserManager.h"
@@ -253,19 +253,9 @@ void YorpTournamentActionRequired::Awake() {
     using A = TournamentActionsRequired;
     A::GetCurrentLevel = [] { return GameData::GetCurrentLevel() + 1; };
     A::OnReceiveReward = [](RewardType type, int amount) {
-        EventTracking::ItemType item;
-        if (type == RewardType::Coin) {
-            GameData::IncreaseGem(amount, "unknow");
-            item = EventTracking::ItemType::Coin;
-        } else if (auto booster = BoosterOf(type)) {
-            BoosterTypeExtensions::Increase(*booster, amount);
-            item = BoosterTypeExtensions::ToEventTrackingItemType(*booster);
-        } else {
-            return;
-        }
-        EventTracking::BoosterTrackingHelper::TrackClaim(EventTracking::ItemIDSource::Tournament,
-                                                         item, amount,
-                                                         GameData::GetCurrentLevel() + 1, false);
+        const auto booster = BoosterOf(type);
+        if (!booster && type != RewardType::Coin) return;
+        GrantEventReward(booster, amount, EventTracking::ItemIDSource::Tournament);
     };
     A::ShowPanel = [](const std::string& message) {
         auto* panel = engine::FindObjectOfType<RestorePanel>();

@@ -201,8 +201,9 @@ TEST_F(ClearTest, NextOnTheFirstRatingLevelAsksForARatingThenGoesOn) {
 }
 
 TEST_F(ClearTest, TheSpecialWeekModeShowsItsWeeksPart) {
-    auto* manager =
-        engine::GameObject::Create("SpecialWeekManager")->AddComponent<SpecialWeekManager>();
+    // The game scene's own manager.
+    auto* manager = SpecialWeekManager::instance();
+    ASSERT_NE(manager, nullptr);
     auto master = std::make_shared<SpecialWeekMasterData>();
     master->IsInitialized = true;
     master->_specialWeekString = "halloween";

@@ -1,0 +1,256 @@
+// The looks of every theme of the special week, built in code: the UI group with its four panels
+// ("SpecialWeek/<theme>/MainUIGroup") and the home button ("SpecialWeek/<theme>/InHomeEventButton").
+// The themes share one layout and differ in their title.
+#include "game/events/tournament/SpecialWeekTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/events/tournament/SpecialWeekButton.h"
+#include "game/events/tournament/SpecialWeekScreens.h"
+#include "game/events/tournament/SpecialWeekTypeExtensions.h"
+#include "game/screens/LevelEndLayout.h"
+
+using L = LevelEndLayout;
+using R = SpecialWeek::RewardType;
+
+namespace {
+
+constexpr int kNodes = 7;
+
+engine::GameObject* HiddenPanel(engine::Transform& parent, const std::string& name) {
+    engine::GameObject* go = L::Panel(parent, name, {0, 0}, {1000, 1700});
+    // Built hidden, so that the group's first hiding does not run the panels' exits.
+    go->SetActive(false);
+    return go;
+}
+
+engine::GameObject* Light(engine::Transform& parent, engine::Vec2 at, float size) {
+    engine::ui::Image* light =
+        L::Picture(parent, "Light", "Sprites/UI/new_tile_glow", at, {size, size});
+    light->gameObject().SetActive(false);
+    return &light->gameObject();
+}
+
+std::string Icon(R type) {
+    switch (type) {
+        case R::Coin: return "Sprites/UI/coin";
+        case R::Hint: return "Sprites/UI/BoosterHint";
+        case R::Freeze: return "Sprites/UI/BoosterFreeze";
+        case R::ExtraTime: return "Sprites/UI/booster_extra_time";
+        case R::Thunder: return "Sprites/UI/booster_thunder";
+        case R::ExtraBox: return "Sprites/UI/BoosterExtraBox";
+        case R::TileReturn: return "Sprites/UI/BoosterTileReturn";
+        case R::None: break;
+    }
+    return "";
+}
+
+SpecialWeekLevelMono* LevelNode(engine::Transform& parent, int i, engine::Vec2 at,
+                                engine::Vec2 previous) {
+    // The connector from the previous node, drawn under the node.
+    std::vector<engine::ui::Image*> lines;
+    if (i > 0) {
+        const engine::Vec2 mid{(at.x + previous.x) / 2, (at.y + previous.y) / 2};
+        engine::ui::Image* line =
+            L::Bar(parent, "Line" + std::to_string(i), mid, {std::abs(at.x - previous.x) + 24, 24});
+        lines.push_back(line);
+    }
+    engine::GameObject* root = L::Panel(parent, "LevelNode" + std::to_string(i), at, {260, 140});
+    auto* node = root->AddComponent<SpecialWeekLevelMono>();
+    node->_isSpecialChest = i == kNodes - 1;
+    for (auto* line : lines) node->_linesFromPreviousLevel.emplace_back(line);
+    engine::Transform& t = root->transform();
+
+    engine::GameObject* unlock = L::Panel(t, "Unlock", {0, 0}, {260, 140}, "Sprites/UI/daily_cell");
+    node->_unlock_Part = unlock;
+    engine::Transform& u = unlock->transform();
+    node->_levelText = L::Label(u, "Level", std::to_string(i + 1), {-95, 35}, {60, 50}, 36);
+    const std::string chest = node->_isSpecialChest ? "Sprites/UI/star_chest" : "Sprites/UI/chest";
+    node->_unlock_ImageChest = L::Picture(u, "Chest", chest, {10, 12}, {90, 90});
+    node->_unlock_ClaimedChestImage = {
+        node->_isSpecialChest ? "Sprites/UI/star_chest_open" : "Sprites/UI/chest_open", {}};
+    engine::GameObject* now = L::Panel(u, "Now", {0, 0}, {260, 140});
+    node->_unlock_NowPart = now;
+    node->_unlock_ChestProgressFront = L::Bar(now->transform(), "Progress", {0, -48}, {200, 30});
+    node->_unlock_LevelProgressText =
+        L::Label(now->transform(), "ProgressText", "0/3", {0, -48}, {200, 30}, 26);
+    engine::GameObject* tomorrow = L::Panel(u, "Tomorrow", {0, 0}, {260, 140});
+    node->_unlock_TomorrowPart = tomorrow;
+    node->_unlock_TextComingSoon =
+        L::Label(tomorrow->transform(), "ComingSoon", "", {0, -48}, {240, 30}, 26);
+    tomorrow->SetActive(false);
+
+    engine::GameObject* lock = L::Panel(t, "Lock", {0, 0}, {260, 140}, "Sprites/UI/daily_cell");
+    node->_lock_Part = lock;
+    L::Label(lock->transform(), "Level", std::to_string(i + 1), {-95, 35}, {60, 50}, 36);
+    L::Picture(lock->transform(), "LockIcon", "Sprites/UI/lock", {0, 0}, {80, 90});
+    lock->SetActive(false);
+    return node;
+}
+
+void BuildMap(engine::Transform& root, SpecialWeekUIGroup& group, SpecialWeekType type) {
+    engine::GameObject* go = HiddenPanel(root, "MainPanel");
+    auto* map = go->AddComponent<SpecialWeekMainPanel>();
+    group._mainPanel = map;
+    engine::Transform& t = go->transform();
+    L::Panel(t, "Board", {0, -40}, {1000, 1560}, "Sprites/UI/popup_back");
+    engine::Ref<SpecialWeekMainPanel> self(map);
+    L::Picture(t, "Ribbon", "Sprites/UI/title_ribbon", {0, 740}, {860, 160});
+    L::Label(t, "Title", SpecialWeekTypeExtensions::DisplayName(type), {0, 750}, {640, 100}, 60);
+    engine::GameObject* close =
+        UiLayout::Create("ButtonClose", t, {0.5f, 0.5f}, {430, 720}, {110, 110});
+    UiLayout::Picture(*close, "Sprites/UI/close_button", true);
+    close->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+        if (self) self->OnCloseButtonClicked();
+    });
+    map->_textTimeLeft = L::Label(t, "TimeLeft", "", {0, 610}, {600, 60}, 42);
+    // Main level 1 at the bottom, winding upwards.
+    engine::Vec2 previous{};
+    for (int i = 0; i < kNodes; ++i) {
+        const engine::Vec2 at{i % 2 == 0 ? -200.0f : 200.0f, -460.0f + 150.0f * i};
+        map->_levelNodes.emplace_back(LevelNode(t, i, at, previous));
+        previous = at;
+    }
+    map->_playButton = L::Button(t, "ButtonPlay", "Play", {0, -650}, {460, 140}, [self] {
+        if (self) self->OnPlayButtonClicked();
+    });
+    map->_playButton_text = map->_playButton->gameObject().transform().Find("Text")
+                                ? map->_playButton->gameObject()
+                                      .transform()
+                                      .Find("Text")
+                                      ->gameObject()
+                                      .GetComponent<engine::ui::Text>()
+                                : nullptr;
+    map->_playButton_FinishText = "Finished";
+    map->_startSound = "open_popup";
+
+    engine::GameObject* notice =
+        L::Panel(t, "ComingTomorrow", {0, 0}, {760, 420}, "Sprites/UI/popup_back");
+    L::Label(notice->transform(), "Message", "The next level opens tomorrow!", {0, 70}, {700, 140},
+             44);
+    L::Button(notice->transform(), "ButtonOk", "OK", {0, -110}, {300, 120}, [self] {
+        if (self) self->OnComingTomorrowButtonClick();
+    });
+    map->_comingTomorrowPopup = notice;
+}
+
+void BuildChest(engine::Transform& root, SpecialWeekUIGroup& group) {
+    engine::GameObject* go = HiddenPanel(root, "ChestPanel");
+    auto* chest = go->AddComponent<SpecialWeekChestPanel>();
+    group._chestPanel = chest;
+    engine::Transform& t = go->transform();
+    L::Panel(t, "Board", {0, 0}, {900, 1100}, "Sprites/UI/popup_back");
+    L::Label(t, "Title", "Level complete!", {0, 440}, {800, 100}, 60);
+    chest->_imageChest = L::Picture(t, "Chest", "Sprites/UI/chest", {0, 200}, {300, 300});
+    chest->_chestCloseImage = {"Sprites/UI/chest", {}};
+    chest->_chestOpenedImage = {"Sprites/UI/chest_open", {}};
+    chest->_specialChestCloseImage = {"Sprites/UI/star_chest", {}};
+    chest->_specialChestOpenedImage = {"Sprites/UI/star_chest_open", {}};
+    auto row = [&t](const std::string& name, float y) {
+        engine::GameObject* r = L::Panel(t, name, {0, y}, {820, 150});
+        auto* layout = r->AddComponent<engine::ui::HorizontalLayoutGroup>();
+        layout->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+        return layout;
+    };
+    chest->_horGroupReward = row("Rewards", -40);
+    chest->_horGroupReward2 = row("Rewards2", -200);
+    chest->_canvasGroupRewardSpacing = {0, 80, 50};
+    chest->_rewardNodeTemplates = engine::Prefab(
+        "RewardNode",
+        [](engine::GameObject& node) {
+            auto* rect = node.GetComponent<engine::RectTransform>();
+            if (rect) rect->SetSizeDelta({150, 150});
+            auto* part = node.AddComponent<SpecialWeekRewardNode>();
+            part->_image =
+                L::Picture(node.transform(), "Icon", "Sprites/UI/coin", {0, 15}, {100, 100});
+            part->_textQuanlity =
+                L::Label(node.transform(), "Quantity", "", {0, -55}, {150, 44}, 36);
+        },
+        true);
+    for (int k = 1; k <= static_cast<int>(R::TileReturn); ++k)
+        chest->_rewardIconList.push_back(
+            {static_cast<R>(k), {Icon(static_cast<R>(k)), {}}, {100, 100}});
+    engine::Ref<SpecialWeekChestPanel> self(chest);
+    L::Button(t, "ButtonClaim", "Claim", {0, -400}, {420, 140}, [self] {
+        if (self) self->OnClaimButtonClicked();
+    });
+}
+
+template <class Panel>
+Panel* Notice(engine::Transform& root, const std::string& name, const std::string& title,
+              const std::string& message) {
+    engine::GameObject* go = HiddenPanel(root, name);
+    auto* panel = go->AddComponent<Panel>();
+    engine::Transform& t = go->transform();
+    panel->_light = Light(t, {0, 160}, 520);
+    L::Panel(t, "Board", {0, 0}, {860, 900}, "Sprites/UI/popup_back");
+    L::Label(t, "Title", title, {0, 340}, {780, 100}, 60);
+    L::Picture(t, "Chest", "Sprites/UI/star_chest", {0, 150}, {260, 260});
+    L::Label(t, "Message", message, {0, -80}, {760, 160}, 42);
+    engine::Ref<Panel> self(panel);
+    L::Button(t, "ButtonOk", "OK", {0, -320}, {360, 130}, [self] {
+        if (self) self->OnButtonClicked();
+    });
+    return panel;
+}
+
+void BuildGroup(engine::GameObject& root, SpecialWeekType type) {
+    auto* rect = root.GetComponent<engine::RectTransform>();
+    if (rect) {
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->SetSizeDelta({0, 0});
+    }
+    auto* group = root.AddComponent<SpecialWeekUIGroup>();
+    group->UIGroupProperties._musics = {{"MusicBG1", 0.5f}, {"MusicBG2", 0.5f}};
+    engine::Transform& t = root.transform();
+    BuildMap(t, *group, type);
+    BuildChest(t, *group);
+    auto* notEnough = Notice<SpecialWeekNotEnoughLevelPanel>(
+        t, "NotEnoughLevelPanel", "Almost there!", "Reach level @x to play the special week!");
+    notEnough->_textMission = t.Find("NotEnoughLevelPanel")
+                                  ->Find("Message")
+                                  ->gameObject()
+                                  .GetComponent<engine::ui::Text>();
+    group->_notEnoughLevelPanel = notEnough;
+    group->_eventHasEndedPanel = Notice<SpecialWeekHasEndedPanel>(
+        t, "HasEndedPanel", "The week is over", "See you at the next special week!");
+    group->HideAll();
+}
+
+void BuildButton(engine::GameObject& root) {
+    if (auto* rect = root.GetComponent<engine::RectTransform>()) rect->SetSizeDelta({160, 190});
+    auto* part = root.AddComponent<SpecialWeekButtonTemplate>();
+    engine::Transform& t = root.transform();
+    part->_light = Light(t, {0, 15}, 230);
+    engine::GameObject* button = UiLayout::Create("Button", t, {0.5f, 0.5f}, {0, 15}, {160, 160});
+    UiLayout::Picture(*button, "Sprites/UI/star_chest", true);
+    part->_button = button->AddComponent<engine::ui::Button>();
+    engine::Ref<SpecialWeekButtonTemplate> self(part);
+    part->_button->onClick.AddListener([self] {
+        if (self) self->OnClicked();
+    });
+    part->_textTimeLeft = L::Label(t, "TimeLeft", "", {0, -75}, {190, 44}, 28);
+}
+
+}  // namespace
+
+void SpecialWeekTemplates::Register() {
+    for (int i = 1; i <= static_cast<int>(SpecialWeekType::Valentine); ++i) {
+        const auto type = static_cast<SpecialWeekType>(i);
+        const std::string folder = "SpecialWeek/" + SpecialWeekTypeExtensions::OriginName(type);
+        engine::Resources::RegisterPrefab(
+            folder + "/MainUIGroup",
+            engine::Prefab(
+                "MainUIGroup", [type](engine::GameObject& root) { BuildGroup(root, type); }, true));
+        engine::Resources::RegisterPrefab(folder + "/InHomeEventButton",
+                                          engine::Prefab("InHomeEventButton", BuildButton, true));
+    }
+}

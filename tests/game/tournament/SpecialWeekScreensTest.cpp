@@ -1,0 +1,435 @@
+// The special week in play: the manager's reconciliation of the remote value with the stored
+// week, the home's question, the panel choice with its view events, the map's nodes, the chest
+// and its claim, the time labels and the home button.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/web/Network.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/GameData.h"
+#include "game/core/StateManager.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/events/tournament/SpecialWeekButton.h"
+#include "game/events/tournament/SpecialWeekManager.h"
+#include "game/events/tournament/SpecialWeekScreens.h"
+#include "game/events/tournament/SpecialWeekTemplates.h"
+#include "game/events/tournament/SpecialWeekUserData.h"
+#include "game/level/content/SpecialWeekGameModeController.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/runner/GameManager.h"
+#include "sdk/analytics/AnalyticsJournal.h"
+#include "support/EngineFixture.h"
+
+using engine::DateTime;
+using engine::DateTimeKind;
+using A = SpecialWeekActionsRequired;
+using R = SpecialWeek::RewardType;
+
+namespace {
+
+std::string Remote(const std::string& week, const std::string& start) {
+    return R"({"special_week":")" + week + R"(","start_date":")" + start + R"("})";
+}
+
+class SpecialWeekScreensTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        setenv("TESSERA_SPECIAL_WEEK_TYPES", "xmas", 1);
+        SpecialWeekTemplates::Register();
+        button =
+            engine::GameObject::CreateUI("SpecialWeekButton")->AddComponent<SpecialWeekButton>();
+        manager =
+            engine::GameObject::Create("SpecialWeekManager")->AddComponent<SpecialWeekManager>();
+        A::GetCurrentLevel = [] { return GameData::GetCurrentLevel(); };
+        A::TrackEvent = [this](const std::string& name) { events.push_back({name, {}}); };
+        A::TrackEventPara = [this](const std::string& name, const A::Params& params) {
+            events.push_back({name, params});
+        };
+        A::OnGetReward = [this](R type, int amount) { granted.emplace_back(type, amount); };
+        A::OnClosePopupSpecialWeek = [this] { ++closed; };
+        GameData::ForceUpdateLevel(4);
+    }
+    void TearDown() override {
+        unsetenv("TESSERA_SPECIAL_WEEK_TYPES");
+        EngineFixture::TearDown();
+    }
+    void Open(const std::string& text = Remote("xmas", "1/1/2027")) {
+        manager->CheckSpecialWeekAvailable(text);
+        Step();
+    }
+    SpecialWeekUserData& Record() { return *SpecialWeekUserData::Instance(); }
+    SpecialWeekUIGroup& Group() { return *manager->_uiGroup; }
+    SpecialWeekMainPanel& Map() { return *Group()._mainPanel; }
+    SpecialWeekLevelMono& Node(int i) { return *Map()._levelNodes[static_cast<size_t>(i)]; }
+    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+    // The view events sent, as (screen, location).
+    std::vector<std::pair<std::string, std::string>> Views() const {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& [name, params] : events)
+            if (name == "Specialweek_view") {
+                std::string screen, location;
+                for (const auto& [k, v] : params) (k == "screen_name" ? screen : location) = v;
+                out.emplace_back(screen, location);
+            }
+        return out;
+    }
+    int Sent(const std::string& name) const {
+        int n = 0;
+        for (const auto& e : events) n += e.first == name;
+        return n;
+    }
+
+    SpecialWeekButton* button = nullptr;
+    SpecialWeekManager* manager = nullptr;
+    std::vector<std::pair<std::string, A::Params>> events;
+    std::vector<std::pair<R, int>> granted;
+    int closed = 0;
+};
+
+TEST_F(SpecialWeekScreensTest, RemoteWeekIsReconciledWithTheStoredOne) {
+    struct Case {
+        const char* name;
+        std::string storedMaster;  // empty: nothing stored
+        int storedProgress;
+        std::string remote;
+        int progressAfter;  // -1: no week
+        const char* log;
+    };
+    const Case cases[] = {
+        {"new week", "", 0, Remote("xmas", "1/1/2027"), 0, "InitData success"},
+        {"same week again", Remote("xmas", "12/30/2026"), 4, Remote("xmas", "12/30/2026"), 4,
+         "Load saved userData with new MasterData"},
+        {"letter case differs", Remote("xmas", "12/30/2026"), 4, Remote("XMas", "12/30/2026"), 0,
+         "SpecialWeek delete userData with new MasterData"},
+        {"start differs", Remote("xmas", "12/30/2026"), 4, Remote("xmas", "12/31/2026"), 0,
+         "SpecialWeek delete userData with new MasterData"},
+        {"refused remote keeps the stored week", Remote("xmas", "12/30/2026"), 4, "", 4,
+         "Load saved userData with saved MasterData"},
+        {"refused remote, nothing stored", "", 0, "", -1, "configData null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteAll();
+        SpecialWeekUserData::Instance().reset();
+        if (!c.storedMaster.empty()) {
+            engine::PlayerPrefs::SetString("special_week_master_data", c.storedMaster);
+            const auto start =
+                nlohmann::json::parse(c.storedMaster)["start_date"].get<std::string>();
+            SpecialWeekUserData::Instance() = std::make_shared<SpecialWeekUserData>(start, "xmas");
+            Record().CurrentProgressLevel = c.storedProgress;
+            SpecialWeekUserData::SaveData();
+            SpecialWeekUserData::Instance().reset();
+        }
+        ClearLog();
+        Open(c.remote);
+        EXPECT_TRUE(Logged(c.log));
+        if (c.progressAfter < 0) {
+            EXPECT_FALSE(SpecialWeekUserData::HasData());
+            EXPECT_FALSE(SpecialWeekMasterData::HasMasterData());
+            EXPECT_FALSE(button->gameObject().activeSelf());
+            continue;
+        }
+        ASSERT_TRUE(manager->Initialized());
+        ASSERT_TRUE(SpecialWeekUserData::Instance());
+        EXPECT_EQ(Record().CurrentProgressLevel, c.progressAfter);
+        EXPECT_TRUE(SpecialWeekUserData::HasData());
+        // The running week's text is what is stored, and the week shows.
+        EXPECT_EQ(SpecialWeekMasterData::LoadMasterData(), manager->MasterData()->_rawData);
+        EXPECT_TRUE(manager->_uiGroup);
+        EXPECT_TRUE(button->IsButtonActive());
+    }
+}
+
+TEST_F(SpecialWeekScreensTest, HomeOpensTheMapOnceASessionAndSendsItsView) {
+    Open();
+    EXPECT_TRUE(manager->NeedToShow());
+    EXPECT_EQ(manager->_showLocation, "auto_show");
+    manager->OnEnter();
+    EXPECT_TRUE(Map().gameObject().activeSelf());
+    EXPECT_EQ(Views(), (std::vector<std::pair<std::string, std::string>>{{"map", "auto_show"}}));
+    EXPECT_TRUE(manager->_showLocation.empty());
+
+    // Seen this session: not again by itself, unless the level flow asks for it.
+    manager->OnExit();
+    EXPECT_FALSE(Map().gameObject().activeSelf());
+    EXPECT_FALSE(manager->NeedToShow());
+    manager->ForceShowInNextTurn();
+    EXPECT_TRUE(manager->NeedToShow());
+    manager->OnEnter();
+    EXPECT_FALSE(manager->NeedToShow());
+    EXPECT_EQ(Views().size(), 1u);  // a forced show has no location: no view event
+}
+
+TEST_F(SpecialWeekScreensTest, PlayersBelowTheRequiredLevelGetTheNotice) {
+    const std::pair<int, bool> cases[] = {{3, true}, {4, false}};
+    for (const auto& [finished, notice] : cases) {
+        SCOPED_TRACE(finished);
+        GameData::ForceUpdateLevel(finished);
+        Open();
+        EXPECT_EQ(manager->IsNotEnoughLevel(), notice);
+        EXPECT_EQ(manager->NeedToShow(), !notice);
+        manager->_showLocation = "button_clicked";
+        manager->OnEnter();
+        EXPECT_EQ(Group()._notEnoughLevelPanel->gameObject().activeSelf(), notice);
+        EXPECT_EQ(Map().gameObject().activeSelf(), !notice);
+        EXPECT_EQ(Views().back().first, notice ? "not_enough_level" : "map");
+        manager->OnExit();
+    }
+    GameData::ForceUpdateLevel(3);
+    Open();
+    auto& panel = *Group()._notEnoughLevelPanel;
+    panel._textMission->text = "Level @x opens it: reach @x!";
+    panel._initialized = false;
+    manager->OnEnter();
+    EXPECT_EQ(panel._textMission->text, "Level 5 opens it: reach 5!");
+    EXPECT_TRUE(Shown(panel._light));
+    closed = 0;
+    panel.OnButtonClicked();
+    EXPECT_EQ(closed, 1);
+    A::OnClosePopupSpecialWeek = nullptr;
+    panel.OnButtonClicked();
+    EXPECT_TRUE(Logged("You must set action OnClosePopupSpecialWeek"));
+}
+
+TEST_F(SpecialWeekScreensTest, MapNodesFollowTheProgressAndTheDay) {
+    Open();
+    // Day 0, first view: nothing animates; node 0 playable at 0/3, the rest locked.
+    manager->OnEnter();
+    Step();
+    EXPECT_TRUE(Shown(Node(0)._unlock_NowPart));
+    EXPECT_EQ(Node(0)._unlock_LevelProgressText->text, "0/3");
+    for (int i = 1; i < 7; ++i) EXPECT_TRUE(Shown(Node(i)._lock_Part)) << i;
+    EXPECT_TRUE(Map()._playButton->interactable());
+    manager->OnExit();
+
+    // Day 0 with its three games won: node 1 waits for tomorrow; the notice follows its line.
+    Record().CurrentProgressLevel = 3;
+    Record().ClaimRewardOnLevel(0);
+    manager->OnEnter();
+    EXPECT_FALSE(Map()._playButton->interactable());
+    EXPECT_FALSE(Shown(Map()._comingTomorrowPopup));
+    StepSeconds(1.7);
+    EXPECT_EQ(Node(0)._unlock_LevelProgressText->text, "3/3");
+    EXPECT_EQ(Node(0)._unlock_ImageChest->sprite.path, Node(0)._unlock_ClaimedChestImage.path);
+    EXPECT_TRUE(Shown(Node(1)._unlock_TomorrowPart));
+    EXPECT_FALSE(Shown(Node(1)._unlock_NowPart));
+    EXPECT_EQ(Node(1)._unlock_TextComingSoon->text.rfind("14:59:5", 0), 0u)
+        << Node(1)._unlock_TextComingSoon->text;
+    EXPECT_TRUE(Shown(Map()._comingTomorrowPopup));
+    EXPECT_EQ(Map()._comingSoonLevel.get(), &Node(1));
+    manager->OnExit();
+
+    // The next day the node unlocks and the game can be played.
+    SetNow(DateTime(2027, 1, 2, 9, 0, 0, DateTimeKind::Utc));
+    Record().CurrentProgressLevel = 4;
+    manager->OnEnter();
+    StepSeconds(2);
+    EXPECT_TRUE(Shown(Node(1)._unlock_NowPart));
+    EXPECT_EQ(Node(1)._unlock_LevelProgressText->text, "1/3");
+    EXPECT_TRUE(Map()._playButton->interactable());
+    manager->OnExit();
+
+    // The whole week done: the finish is sent on each view, Play is shut and says so.
+    SetNow(DateTime(2027, 1, 7, 9, 0, 0, DateTimeKind::Utc));
+    Record().CurrentProgressLevel = 21;
+    for (int view = 1; view <= 2; ++view) {
+        manager->OnEnter();
+        EXPECT_EQ(Sent("Specialweek_complete"), view);
+        manager->OnExit();
+    }
+    EXPECT_FALSE(Map()._playButton->interactable());
+    EXPECT_EQ(Map()._playButton_text->text, "Finished");
+}
+
+TEST_F(SpecialWeekScreensTest, ChestRowsSplitAndTakeTheirSpacing) {
+    Open();
+    auto& chest = *Group()._chestPanel;
+    ASSERT_EQ(chest._canvasGroupRewardSpacing, (std::vector<float>{0, 80, 50}));
+    struct Case {
+        int rewards;
+        size_t first, second;
+        float firstSpacing, secondSpacing;
+    };
+    const Case cases[] = {{1, 1, 0, 0, -1},
+                          {4, 4, 0, 50, -1},
+                          {5, 2, 3, 80, 50},
+                          {6, 3, 3, 50, 50},
+                          {2, 2, 0, 80, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rewards);
+        SpecialWeekChestPanel::Rewards().clear();
+        for (int k = 0; k < c.rewards; ++k)
+            SpecialWeekChestPanel::Rewards().emplace_back(static_cast<R>(1 + k), 10 + k);
+        chest.gameObject().SetActive(true);
+        chest.OnEnter();
+        auto shownIn = [](engine::ui::HorizontalLayoutGroup& row) {
+            size_t n = 0;
+            for (int i = 0; i < row.transform().childCount(); ++i)
+                n += row.transform().GetChild(i)->gameObject().activeSelf();
+            return n;
+        };
+        EXPECT_EQ(shownIn(*chest._horGroupReward), c.first);
+        EXPECT_EQ(chest._horGroupReward2->gameObject().activeSelf(), c.second > 0);
+        if (c.second > 0) EXPECT_EQ(shownIn(*chest._horGroupReward2), c.second);
+        EXPECT_FLOAT_EQ(chest._horGroupReward->spacing, c.firstSpacing);
+        if (c.secondSpacing >= 0) EXPECT_FLOAT_EQ(chest._horGroupReward2->spacing, c.secondSpacing);
+        // Nodes show their reward in order, and the rows open after the lid.
+        EXPECT_EQ(chest._rewardNodes[0]->_textQuanlity->text, "+10");
+        EXPECT_EQ(chest._rewardNodes[0]->RewardType, R::Coin);
+        StepSeconds(1);
+        EXPECT_EQ(chest._imageChest->sprite.path, "Sprites/UI/chest_open");
+        EXPECT_FLOAT_EQ(chest._horGroupReward->transform().localScale().x, 1);
+        chest.gameObject().SetActive(false);
+    }
+}
+
+// A chest stays unclaimed until Claim, which grants and marks it in one save; leaving before
+// that offers it again on the next entry.
+TEST_F(SpecialWeekScreensTest, ChestIsClaimedOnlyByItsClaimButton) {
+    Open();
+    Record().CurrentProgressLevel = 3;
+    manager->SetForceShowRewardOnLevel(0);
+    manager->OnEnter();
+    auto& chest = *Group()._chestPanel;
+    ASSERT_TRUE(chest.gameObject().activeSelf());
+    EXPECT_EQ(manager->ForceShowRewardOnLevel(), -1);
+    EXPECT_FALSE(Record().CheckClaimedReward(0));
+    manager->OnExit();
+
+    manager->SetForceShowRewardOnLevel(0);
+    manager->OnEnter();
+    ASSERT_TRUE(chest.gameObject().activeSelf());
+    const auto rewards = manager->MasterData()->GetRewardByMainLevel(0);
+    ASSERT_FALSE(rewards.empty());
+    EXPECT_EQ(SpecialWeekChestPanel::Rewards(), rewards);
+    const size_t viewsBefore = Views().size();
+    chest.OnClaimButtonClicked();
+    EXPECT_EQ(granted, rewards);
+    EXPECT_TRUE(Record().CheckClaimedReward(0));
+    // The stored record carries the claim.
+    SpecialWeekUserData::Instance().reset();
+    SpecialWeekUserData::LoadData();
+    EXPECT_TRUE(Record().CheckClaimedReward(0));
+    // Then the map, without a view event.
+    EXPECT_FALSE(chest.gameObject().activeSelf());
+    EXPECT_TRUE(Map().gameObject().activeSelf());
+    EXPECT_EQ(Views().size(), viewsBefore);
+
+    // A claimed chest is not offered again.
+    manager->OnExit();
+    manager->SetForceShowRewardOnLevel(0);
+    manager->OnEnter();
+    EXPECT_FALSE(chest.gameObject().activeSelf());
+    EXPECT_EQ(manager->ForceShowRewardOnLevel(), -1);
+}
+
+TEST_F(SpecialWeekScreensTest, TimeLeftLabelsAndTheButtonHidingAtTheEnd) {
+    using engine::TimeSpan;
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan(1, 23, 0, 0), "1 DAY"}, {TimeSpan(2, 12, 0, 0), "2 DAYS"},
+        {TimeSpan(1, 12, 0, 0), "1 DAY"}, {TimeSpan(0, 23, 5, 9), "23:05:09"},
+        {TimeSpan(), "Finished"},         {TimeSpan(0, 0, 0, -5), "Finished"},
+    };
+    for (const auto& [left, text] : cases)
+        EXPECT_EQ(SpecialWeekManager::FormatTimeLeft(left), text) << text;
+
+    Open(R"({"special_week":"xmas","start_date":"1/1/2027","days":"1"})");
+    ASSERT_TRUE(button->IsButtonActive());
+    auto* label = button->_buttonTemplate->_textTimeLeft.get();
+    Step(40);
+    EXPECT_EQ(label->text.rfind("14:59:5", 0), 0u) << label->text;
+    SetNow(DateTime(2027, 1, 2, 0, 0, 1, DateTimeKind::Utc));
+    Step(40);
+    EXPECT_EQ(label->text, "Finished");
+    EXPECT_FALSE(button->gameObject().activeSelf());
+    EXPECT_EQ(SpecialWeekManager::GetCountDownToTomorrowString().rfind("23:59:5", 0), 0u);
+}
+
+// The game's grants: coins and every booster by its name, each tracked as a claim; None grants
+// nothing.
+TEST_F(SpecialWeekScreensTest, TheGamesGrantAddsCoinsAndBoosters) {
+    TrackingManager::instance();
+    Step(3);  // the analytics back ends start
+    engine::GameObject::Create("SpecialWeekActionsInit")->AddComponent<SpecialWeekActionsInit>();
+    const int coins = GameData::GetGem();
+    const std::pair<R, BoosterType> boosters[] = {
+        {R::Hint, BoosterType::Hint},           {R::Freeze, BoosterType::Freeze},
+        {R::ExtraTime, BoosterType::ExtraTime}, {R::Thunder, BoosterType::Thunder},
+        {R::ExtraBox, BoosterType::ExtraBox},   {R::TileReturn, BoosterType::TileReturn}};
+    A::OnGetReward(R::Coin, 50);
+    A::OnGetReward(R::None, 7);
+    EXPECT_EQ(GameData::GetGem(), coins + 50);
+    for (const auto& [reward, booster] : boosters) {
+        const int before = BoosterTypeExtensions::GetTotal(booster);
+        A::OnGetReward(reward, 2);
+        EXPECT_EQ(BoosterTypeExtensions::GetTotal(booster), before + 2) << static_cast<int>(reward);
+    }
+    int claims = 0;
+    for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general"))
+        if (r.params.count("currency") && r.params.count("itemType") &&
+            std::get<std::string>(r.params.at("itemType")) == "claim")
+            ++claims;
+    EXPECT_EQ(claims, 7);
+    EXPECT_EQ(A::GetCurrentLevel(), GameData::GetCurrentLevel());
+}
+
+class SpecialWeekInGameSceneTest : public testing_support::EngineFixture {
+protected:
+    void TearDown() override {
+        unsetenv("TESSERA_SPECIAL_WEEK_TYPES");
+        engine::Network::SetReachabilitySource(nullptr);
+        EngineFixture::TearDown();
+    }
+};
+
+// Play inside the game scene: below the Thunder level the game starts at once, from it the
+// booster selection opens.
+TEST_F(SpecialWeekInGameSceneTest, PlayStartsTheWeeksGameOrItsBoosterSelection) {
+    setenv("TESSERA_SPECIAL_WEEK_TYPES", "xmas", 1);
+    for (const auto& [finished, popup] : {std::pair{10, ""}, std::pair{14, "StateBoosterSelect"}}) {
+        SCOPED_TRACE(finished);
+        Restart();
+        GameData::ForceUpdateLevel(finished);
+        engine::Network::SetReachabilitySource(
+            [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
+        GameScenes::Register();
+        engine().scenes().LoadScene(GameScenes::kGameScene);
+        Step(2);
+        auto* manager = SpecialWeekManager::instance();
+        ASSERT_TRUE(manager);
+        manager->CheckSpecialWeekAvailable(Remote("xmas", "1/1/2027"));
+        StateManager* sm = StateManager::I();
+        // What home opens by itself first is closed.
+        StepSeconds(2);
+        sm->ExitPopUpAll();
+        StepSeconds(1);
+        ASSERT_TRUE(sm->LoadPopup("SpecialWeek"));
+        Step(30);
+        auto& map = *manager->_uiGroup->_mainPanel;
+        ASSERT_TRUE(map.gameObject().activeInHierarchy());
+        map._playButton->onClick.Invoke();
+        StepSeconds(3);
+        GameManager* runner = GameManager::Existing();
+        ASSERT_TRUE(runner);
+        EXPECT_EQ(runner->GameModeController.get(), manager->GameModeController());
+        if (*popup) {
+            EXPECT_TRUE(sm->IsPopupShowing(popup));
+        } else {
+            EXPECT_EQ(sm->CurrentStateName(), "Game");
+            EXPECT_FALSE(sm->IsPopupShowing("StateBoosterSelect"));
+        }
+    }
+}
+
+}  // namespace
