@@ -106,8 +106,8 @@ TEST_F(SocialGlueTest, TheMailboxDotFollowsTheInboxCount) {
 }
 
 TEST_F(SocialGlueTest, ALabelSitsWhereItsButtonsPictureWantsIt) {
-    const engine::ui::Sprite on{"Sprites/UI/button_on"}, off{"Sprites/UI/button_off"},
-        other{"Sprites/UI/other"};
+    const engine::ui::Sprite on{"Sprites/UI/button_on", {}}, off{"Sprites/UI/button_off", {}},
+        other{"Sprites/UI/other", {}};
     struct Case {
         const char* what;
         engine::ui::Sprite shows;
