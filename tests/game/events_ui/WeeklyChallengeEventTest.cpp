@@ -495,7 +495,9 @@ TEST_F(WeeklyEvent, TheHomeButtonsLookByConnectionLevelAndTrack) {
                               : c.look == NoInternet ? "NO INTERNET"
                               : c.look == Locked     ? "UNLOCK AT\nLEVEL 5"
                                                      : nullptr;
-        if (message) { EXPECT_EQ(b.textLevelToUnlock->text, message); }
+        if (message) {
+            EXPECT_EQ(b.textLevelToUnlock->text, message);
+        }
     }
 }
 

@@ -74,7 +74,9 @@ TEST_F(ThemeScreensTest, EachCardShowsItsThemesState) {
         const ThemeItemUI& card = *tab->spawnedThemeItem[1];
         EXPECT_EQ(Shown(card), c.shown);
         EXPECT_EQ(Covers(card), c.covers);
-        if (*c.progress) { EXPECT_EQ(card.progressText->text, c.progress); }
+        if (*c.progress) {
+            EXPECT_EQ(card.progressText->text, c.progress);
+        }
         if (std::string(c.shown) == "locked") {
             EXPECT_EQ(card.lockedText->text, "Unlock at lv.10");
             EXPECT_FALSE(card.IsUnlocked());

@@ -405,7 +405,8 @@ TEST_F(SignInTest, AppleAndGameCenterSignInWhenTheirPlatformsAnswer) {
         Step(10);
         SocialServicesScriptable::I()->EnableInfoLog = false;
         if (c.type == SignInType::GameCenter) {
-            EXPECT_TRUE(Logged("GameCenter signIn: Username: Ann")); }
+            EXPECT_TRUE(Logged("GameCenter signIn: Username: Ann"));
+        }
         EXPECT_EQ(events, std::vector<std::string>{"loggedIn true"});
         const std::string uid = LoginManager::CurrentUserId();
         ASSERT_FALSE(uid.empty());

@@ -70,7 +70,9 @@ TEST_F(SpecialWeekDataTest, RemoteValueIsRefusedAtTheFirstFailingStep) {
         ClearLog();
         const auto result = SpecialWeekMasterData::QuickCheckMasterData(c.text);
         EXPECT_EQ(result.has_value(), c.accepted);
-        if (c.warning) { EXPECT_TRUE(Logged(c.warning)); }
+        if (c.warning) {
+            EXPECT_TRUE(Logged(c.warning));
+        }
         if (!c.accepted) {
             EXPECT_TRUE(Logged("QuickCheckMasterData initialized fail"));
             EXPECT_FALSE(SpecialWeekMasterData(c.text).IsInitialized);

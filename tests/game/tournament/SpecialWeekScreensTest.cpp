@@ -281,9 +281,13 @@ TEST_F(SpecialWeekScreensTest, ChestRowsSplitAndTakeTheirSpacing) {
         };
         EXPECT_EQ(shownIn(*chest._horGroupReward), c.first);
         EXPECT_EQ(chest._horGroupReward2->gameObject().activeSelf(), c.second > 0);
-        if (c.second > 0) { EXPECT_EQ(shownIn(*chest._horGroupReward2), c.second); }
+        if (c.second > 0) {
+            EXPECT_EQ(shownIn(*chest._horGroupReward2), c.second);
+        }
         EXPECT_FLOAT_EQ(chest._horGroupReward->spacing, c.firstSpacing);
-        if (c.secondSpacing >= 0) { EXPECT_FLOAT_EQ(chest._horGroupReward2->spacing, c.secondSpacing); }
+        if (c.secondSpacing >= 0) {
+            EXPECT_FLOAT_EQ(chest._horGroupReward2->spacing, c.secondSpacing);
+        }
         // Nodes show their reward in order, and the rows open after the lid.
         EXPECT_EQ(chest._rewardNodes[0]->_textQuanlity->text, "+10");
         EXPECT_EQ(chest._rewardNodes[0]->RewardType, R::Coin);
