@@ -552,7 +552,12 @@ struct Renderer::Impl {
                 SDL_Vertex out = f->v[0];
                 const Vec3 c =
                     f->cam[0] + (f->cam[1] - f->cam[0]) * u + (f->cam[3] - f->cam[0]) * v;
-                out.position = view.Project(c);
+                // On whole pixels: SDL draws a cell that happens to be an exact upright
+                // rectangle as a rect, truncating its corner and size apart, and its
+                // neighbours as triangles; only on whole pixels do the two agree, so the
+                // face's edge stays straight where cells meet.
+                const SDL_FPoint p = view.Project(c);
+                out.position = {std::round(p.x * sx) / sx, std::round(p.y * sy) / sy};
                 out.tex_coord = {u, v};
                 return out;
             };

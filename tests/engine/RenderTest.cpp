@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,46 @@ TEST_F(RenderTest, LargeFaceShowsNoSeamsBetweenItsCells) {
     for (float v = 0.3f; v <= 0.7f; v += 0.5f / r.height)
         for (float u : {0.4f, 0.5f, 0.6f}) off += !Near(At(r, u, v), middle, 4);
     EXPECT_EQ(off, 0);
+}
+
+// Cells of a face seen square-on meet its edges on the same pixel rows and columns as the
+// whole face would: no steps where cells join. The offsets move the corners through fractions
+// of a pixel, where drawing one cell as a rectangle and the next as triangles rounds apart.
+TEST_F(RenderTest, CellsOfAFaceKeepItsEdgesStraight) {
+    const Color kTile{0.9f, 0.85f, 0.7f, 1};
+    for (int step = 0; step < 24; ++step) {
+        const float shift = 0.013f * static_cast<float>(step);
+        SCOPED_TRACE(shift);
+        MeshRenderer* tile =
+            Box("Tile", {-0.4f + shift, 0.4f, 0.3f - shift}, {1.9f + shift, 0.6f, 1.7f}, kTile);
+        Step();
+        const Rect r = TopFace(*tile);
+        ASSERT_GT(r.width, 60);
+        ASSERT_GT(r.height, 60);
+        const Rgba8 face = At(r, 0.5f, 0.5f);
+        auto on = [&](int x, int y) {
+            return Near(window->PixelAt({x + 0.5f, y + 0.5f}), face, 4) ? 1 : 0;
+        };
+        const int x0 = static_cast<int>(r.x), x1 = static_cast<int>(r.x + r.width);
+        const int y0 = static_cast<int>(r.y), y1 = static_cast<int>(r.y + r.height);
+        // The run of face pixels in every column and every row away from the corners.
+        std::set<int> tall, wide;
+        for (int x = x0 + 3; x < x1 - 3; ++x) {
+            int n = 0;
+            for (int y = y0 - 3; y <= y1 + 3; ++y) n += on(x, y);
+            tall.insert(n);
+        }
+        for (int y = y0 + 3; y < y1 - 3; ++y) {
+            int n = 0;
+            for (int x = x0 - 3; x <= x1 + 3; ++x) n += on(x, y);
+            wide.insert(n);
+        }
+        EXPECT_EQ(tall.size(), 1u) << *tall.begin() << " to " << *tall.rbegin() << " rows";
+        EXPECT_EQ(wide.size(), 1u) << *wide.begin() << " to " << *wide.rbegin() << " columns";
+        EXPECT_NEAR(*tall.begin(), r.height, 1.0f);
+        EXPECT_NEAR(*wide.begin(), r.width, 1.0f);
+        GameObject::DestroyImmediate(&tile->gameObject());
+    }
 }
 
 TEST_F(RenderTest, BoxFaceShowsItsPictureOverItsColour) {
