@@ -88,7 +88,6 @@
 #include "game/social/services/FirebaseStorageManager.h"
 #include "game/social/services/FirestoreManager.h"
 #include "game/social/services/LoginManager.h"
-#include "game/social/services/MailManager.h"
 #include "game/social/services/ProviderLogins.h"
 #include "game/social/services/UserManager.h"
 
@@ -292,13 +291,13 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     social->AddComponent<CloudFunctionManager>();
     social->AddComponent<UserManager>();
     social->AddComponent<LoginManager>();
-    social->AddComponent<MailManager>();
     social->AddComponent<FacebookManager>();
     social->AddComponent<AppleManager>();
     social->AddComponent<GameCenterManager>();
     firebase->OnAddLeaderboardManager();
     firebase->OnAddFriendManager();
     firebase->OnAddGuildManager();
+    firebase->OnAddMailManager();
     // The social screens' popups over the game's, and what follows a sign-in.
     auto* socialPopups = SocialPopUpManager::Create(&rig.screens, kPopupOrder + 5);
     socialPopups->gameObject().AddComponent<SocialLoginButtonManager>();

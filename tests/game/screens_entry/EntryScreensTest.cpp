@@ -1,12 +1,14 @@
 // The entry screens that open other subsystems' content from home: the team invitation's rule
 // (team level, 120 hours, once a run, never for a player with a team) and its Join, the mailbox's
-// team gifts (only known rewards, capped, while the mailbox is up), and the leaderboard and team
-// popups passing their entry and exit on to the social screens.
+// team gifts (only known rewards, capped, while the mailbox is up, each tracked as a team
+// donation), and the leaderboard and team popups passing their entry and exit on to the social
+// screens.
 #include <gtest/gtest.h>
 
 #include "../screens_home/HomeFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "game/analytics/EventTracking.h"
 #include "game/screens/StateGuild.h"
 #include "game/screens/StateGuildAutoShow.h"
 #include "game/screens/StateLeaderboard.h"
@@ -16,6 +18,7 @@
 #include "game/social/screens/SocialGuildManager.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
 #include "game/social/screens/SocialMailManager.h"
+#include "sdk/analytics/AnalyticsJournal.h"
 
 namespace {
 
@@ -129,6 +132,66 @@ TEST_F(EntryScreensTest, TheMailboxGrantsTeamGiftsOnlyWhileItIsUp) {
     SocialMailManager::OnReceiveDonate().Invoke("coin", 10);
     StepSeconds(0.5);
     EXPECT_EQ(GameData::GetGem(), coins + StateMailBox::kMaxGiftCoins + 10);
+}
+
+TEST_F(EntryScreensTest, AClaimedTeamGiftIsTrackedAsATeamDonationOfWhatWasGranted) {
+    using EventTracking::ItemType;
+    BuildHome(19);
+    Add<StateMailBox>();
+    StepSeconds(2);
+    sm->LoadPopup("StateMailBox");
+    StepSeconds(1);
+    ASSERT_TRUE(OnTop("StateMailBox"));
+
+    struct Case {
+        const char* item;
+        int amount;
+        bool tracked;
+        ItemType currency;
+        int trackedAmount;
+        bool timed;
+    };
+    const Case cases[] = {
+        {"coin", 40, true, ItemType::Coin, 40, false},
+        {"coin", 5000, true, ItemType::Coin, StateMailBox::kMaxGiftCoins, false},
+        {"H", 2, true, ItemType::Hint, 2, false},
+        {"R", 4, true, ItemType::TileReturn, 4, false},
+        // The boosters themselves, not their unlimited minutes.
+        {"E", 1, true, ItemType::ExtraTime, 1, false},
+        {"T", 3, true, ItemType::Thunder, 3, false},
+        {"ETime", 30, true, ItemType::ExtraTime, 30, true},
+        {"TTime", 500, true, ItemType::Thunder, StateMailBox::kMaxGiftMinutes, true},
+        {"gold-bars", 7, false, ItemType::Coin, 0, false},
+        {"Star", 3, false, ItemType::Coin, 0, false},
+        {"coin", 0, false, ItemType::Coin, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.amount));
+        sdk::AnalyticsJournal::Clear();
+        SocialMailManager::OnReceiveDonate().Invoke(c.item, c.amount);
+        StepSeconds(1);
+        std::vector<sdk::AnalyticsParams> lines;
+        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general"))
+            if (r.name == "resource_change") lines.push_back(r.params);
+        if (!c.tracked) {
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        const sdk::AnalyticsParams expected{
+            {"flowType", std::string("source")},
+            {"itemType", EventTracking::ToText(EventTracking::SourceType::Claim)},
+            {"itemID", EventTracking::ToText(EventTracking::ItemIDSource::TeamDonate)},
+            {"currency", EventTracking::ToText(c.currency)},
+            {"amount", int64_t{c.trackedAmount}},
+            // 19 levels finished: the player is on level 20.
+            {"level", int64_t{20}},
+            {"isTime", c.timed}};
+        for (const auto& [key, value] : expected) {
+            ASSERT_TRUE(lines[0].count(key)) << key;
+            EXPECT_EQ(lines[0].at(key), value) << key;
+        }
+    }
 }
 
 TEST_F(EntryScreensTest, TheLeaderboardAndTeamPopupsShowTheirSocialLayersWhileUp) {

@@ -13,6 +13,7 @@
 #include "game/social/services/GuildManager.h"
 #include "game/social/services/LeaderboardManager.h"
 #include "game/social/services/LoginManager.h"
+#include "game/social/services/MailManager.h"
 #include "game/social/services/UserManager.h"
 #include "sdk/cloud/CloudControl.h"
 #include "sdk/cloud/LocalBackend.h"
@@ -452,16 +453,35 @@ TEST_F(TeamsTest, AnotherAccountNeverSeesTheCachedTeamApplicationsOrInvitations)
     EXPECT_EQ(applications.back().result->size(), 1u);
 }
 
+template <class M>
+size_t CountOf(engine::GameObject& go) {
+    return go.GetComponents<M>().size();
+}
+
 TEST_F(BoardsAndTeamsTest, TheRegistryAddsEachManagerOnce) {
     auto* firebase = go->GetComponent<FirebaseManager>();
-    firebase->OnAddLeaderboardManager();
-    firebase->OnAddFriendManager();
-    firebase->OnAddGuildManager();
+    struct Case {
+        const char* name;
+        void (FirebaseManager::*add)();
+        size_t (*count)(engine::GameObject&);
+    };
+    const Case cases[] = {
+        {"LeaderboardManager", &FirebaseManager::OnAddLeaderboardManager,
+         &CountOf<LeaderboardManager>},
+        {"FriendManager", &FirebaseManager::OnAddFriendManager, &CountOf<FriendManager>},
+        {"GuildManager", &FirebaseManager::OnAddGuildManager, &CountOf<GuildManager>},
+        {"MailManager", &FirebaseManager::OnAddMailManager, &CountOf<MailManager>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearLog();
+        (firebase->*c.add)();
+        EXPECT_EQ(c.count(*go), 1u);
+        EXPECT_TRUE(Logged(std::string(c.name) + " has already added."));
+    }
+    // The managers the rig added are the ones still in use.
     EXPECT_EQ(go->GetComponent<LeaderboardManager>(), boards);
     EXPECT_EQ(go->GetComponent<GuildManager>(), teams);
-    EXPECT_TRUE(go->GetComponent<FriendManager>());
-    for (const char* name : {"LeaderboardManager", "FriendManager", "GuildManager"})
-        EXPECT_TRUE(Logged(std::string(name) + " has already added.")) << name;
 }
 
 TEST_F(BoardsAndTeamsTest, TheEventsSocialAdapterHearsThePlayersAroundTheUser) {

@@ -4,7 +4,6 @@
 #include "game/social/services/FirebaseManager.h"
 #include "game/social/services/FirestoreManager.h"
 #include "game/social/services/LoginManager.h"
-#include "game/social/services/MailManager.h"
 #include "game/social/services/ProviderLogins.h"
 #include "game/social/services/UserManager.h"
 
@@ -18,13 +17,13 @@ engine::GameObject* CreateSocialServices(bool autoInit) {
     go->AddComponent<CloudFunctionManager>();
     go->AddComponent<UserManager>();
     go->AddComponent<LoginManager>();
-    go->AddComponent<MailManager>();
     go->AddComponent<FacebookManager>();
     go->AddComponent<AppleManager>();
     go->AddComponent<GameCenterManager>();
     firebase->OnAddLeaderboardManager();
     firebase->OnAddFriendManager();
     firebase->OnAddGuildManager();
+    firebase->OnAddMailManager();
     return go;
 }
 
