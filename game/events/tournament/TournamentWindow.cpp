@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -295,31 +296,29 @@ void ClaimRewardDisplay::ShowClaimReward() {
     if (!IsUserHaveReward() || Animating()) return;
     const int placement = PlayerPlacementInLeaderboard(*participantDataTable);
     Show(blockInputPanel, true);
-    engine::Ref<ClaimRewardDisplay> self(this);
-    engine::Tweens::DelayedCall(this, 0.5f, [self] {
-        if (self && self->leaderBoard) self->_source = self->leaderBoard->GetObjectForAnimation();
+    engine::Tweens::DelayedCall(this, 0.5f, [this] {
+        if (leaderBoard) _source = leaderBoard->GetObjectForAnimation();
     });
-    engine::Tweens::DelayedCall(this, 1.0f, [self, placement] {
-        if (!self) return;
-        if (self->rewardHolder)
-            while (self->rewardHolder->childCount() > 0) {
-                engine::GameObject& child = self->rewardHolder->GetChild(0)->gameObject();
+    engine::Tweens::DelayedCall(this, 1.0f, [this, placement] {
+        if (rewardHolder)
+            while (rewardHolder->childCount() > 0) {
+                engine::GameObject& child = rewardHolder->GetChild(0)->gameObject();
                 child.transform().SetParent(nullptr);
                 engine::GameObject::Destroy(&child);
             }
         const RewardPack* pack = FindRewardPackWithPlacement(placement);
-        self->_rewardsForPlayer.clear();
+        _rewardsForPlayer.clear();
         if (!pack) return;
-        self->_rewardsForPlayer = pack->rewardsInPack;
-        self->_chestClose = pack->giftBoxIconClose;
-        self->_chestOpen = pack->giftBoxIconOpen;
+        _rewardsForPlayer = pack->rewardsInPack;
+        _chestClose = pack->giftBoxIconClose;
+        _chestOpen = pack->giftBoxIconOpen;
         const auto& icons = Tuning().rewardIconsList;
         const float step = 170;
-        const float first = -step * (static_cast<float>(self->_rewardsForPlayer.size()) - 1) / 2;
-        for (size_t i = 0; i < self->_rewardsForPlayer.size() && self->rewardHolder; ++i) {
-            const Reward& r = self->_rewardsForPlayer[i];
+        const float first = -step * (static_cast<float>(_rewardsForPlayer.size()) - 1) / 2;
+        for (size_t i = 0; i < _rewardsForPlayer.size() && rewardHolder; ++i) {
+            const Reward& r = _rewardsForPlayer[i];
             engine::GameObject* element =
-                L::Panel(*self->rewardHolder, "RewardClaimElement",
+                L::Panel(*rewardHolder, "RewardClaimElement",
                          {first + step * static_cast<float>(i), 0}, {150, 150});
             auto* icon = element->AddComponent<RewardIconDisplay>();
             icon->iconImage =
@@ -329,16 +328,16 @@ void ClaimRewardDisplay::ShowClaimReward() {
             const auto sprite = icons.GetRewardIcon(r.type);
             icon->InitGraphic(sprite, sprite, r.amount);
         }
-        engine::GameObject* source = self->_source.get();
+        engine::GameObject* source = _source.get();
         if (!source) {
-            Show(self->buttonClaim, true);
-            Show(self->blockInputPanel, false);
+            Show(buttonClaim, true);
+            Show(blockInputPanel, false);
             return;
         }
-        if (self->_rewardsForPlayer.size() > 1)
-            self->PlayGiftBoxAnimation(*source);
+        if (_rewardsForPlayer.size() > 1)
+            PlayGiftBoxAnimation(*source);
         else
-            self->PlaySingleRewardAnimation(*source);
+            PlaySingleRewardAnimation(*source);
     });
 }
 
@@ -369,31 +368,30 @@ void ClaimRewardDisplay::PlayGiftBoxAnimation(engine::GameObject& source) {
     engine::GameObject* copy = CopyOf(source, false);
     if (!copy) return;
     _source = &source;
-    engine::Ref<ClaimRewardDisplay> self(this);
-    engine::Ref<engine::GameObject> held(copy);
     engine::Tweens::LocalMoveTo(copy->transform(), {0, 150, 0}, jumpDuration);
-    engine::Tweens::ScaleTo(copy->transform(), 3, jumpDuration).OnComplete([self, held] {
-        if (!self || !held) return;
-        if (self->overlayObject) self->overlayObject->color.a = self->_overlayObjectAlpha;
-        SetSprite(held->GetComponent<engine::ui::Image>(), self->_chestClose);
-        if (self->rewardHolder) self->rewardHolder->SetLocalScale({0, 0, 1});
-        engine::Tweens::PunchScale(held->transform(), {0, -0.2f, 0}, 0.3f, 10).Delay(0.5f);
-        engine::Tweens::DelayedCall(self.get(), 0.65f, [self, held] {
-            if (!self || !held) return;
-            if (TournamentActionsRequired::OnOpenGiftBoxSound)
-                TournamentActionsRequired::OnOpenGiftBoxSound();
-            SetSprite(held->GetComponent<engine::ui::Image>(), self->_chestOpen);
-            held->transform().SetLocalPosition(held->transform().localPosition() +
-                                               engine::Vec3{0, 150, 0});
-            if (self->rewardHolder) engine::Tweens::ScaleTo(*self->rewardHolder, 1, 0.2f);
-            Show(self->buttonClaim, true);
-            if (self->buttonClaim) {
-                self->buttonClaim->transform().SetLocalScale({0, 0, 1});
-                engine::Tweens::ScaleTo(self->buttonClaim->transform(), 1, 0.2f);
-            }
-            Show(self->blockInputPanel, false);
-        });
-    });
+    // The tween dies with the copy; the end also needs this display.
+    engine::Tweens::ScaleTo(copy->transform(), 3, jumpDuration)
+        .OnComplete(engine::Bound(this, [this, copy] {
+            if (overlayObject) overlayObject->color.a = _overlayObjectAlpha;
+            SetSprite(copy->GetComponent<engine::ui::Image>(), _chestClose);
+            if (rewardHolder) rewardHolder->SetLocalScale({0, 0, 1});
+            engine::Tweens::PunchScale(copy->transform(), {0, -0.2f, 0}, 0.3f, 10).Delay(0.5f);
+            engine::Tweens::DelayedCall(
+                copy, 0.65f, engine::Bound(this, [this, copy] {
+                    if (TournamentActionsRequired::OnOpenGiftBoxSound)
+                        TournamentActionsRequired::OnOpenGiftBoxSound();
+                    SetSprite(copy->GetComponent<engine::ui::Image>(), _chestOpen);
+                    copy->transform().SetLocalPosition(copy->transform().localPosition() +
+                                                       engine::Vec3{0, 150, 0});
+                    if (rewardHolder) engine::Tweens::ScaleTo(*rewardHolder, 1, 0.2f);
+                    Show(buttonClaim, true);
+                    if (buttonClaim) {
+                        buttonClaim->transform().SetLocalScale({0, 0, 1});
+                        engine::Tweens::ScaleTo(buttonClaim->transform(), 1, 0.2f);
+                    }
+                    Show(blockInputPanel, false);
+                }));
+        }));
 }
 
 void ClaimRewardDisplay::PlaySingleRewardAnimation(engine::GameObject& source) {
@@ -401,25 +399,22 @@ void ClaimRewardDisplay::PlaySingleRewardAnimation(engine::GameObject& source) {
     engine::GameObject* copy = CopyOf(source, true);
     if (!copy) return;
     _source = &source;
-    engine::Ref<ClaimRewardDisplay> self(this);
-    engine::Ref<engine::GameObject> held(copy);
     engine::Tweens::LocalMoveTo(copy->transform(), {0, 150, 0}, jumpDuration);
-    engine::Tweens::ScaleTo(copy->transform(), 1.5f, jumpDuration).OnComplete([self, held] {
-        if (!self || !held) return;
-        if (self->overlayObject) self->overlayObject->color.a = self->_overlayObjectAlpha;
-        engine::Tweens::ScaleTo(held->transform(), 4, 0.3f).Delay(0.5f);
-        engine::Tweens::DelayedCall(self.get(), 0.65f, [self] {
-            if (!self) return;
-            if (TournamentActionsRequired::OnOpenGiftBoxSound)
-                TournamentActionsRequired::OnOpenGiftBoxSound();
-            Show(self->buttonClaim, true);
-            if (self->buttonClaim) {
-                self->buttonClaim->transform().SetLocalScale({0, 0, 1});
-                engine::Tweens::ScaleTo(self->buttonClaim->transform(), 1, 0.2f);
-            }
-            Show(self->blockInputPanel, false);
-        });
-    });
+    engine::Tweens::ScaleTo(copy->transform(), 1.5f, jumpDuration)
+        .OnComplete(engine::Bound(this, [this, copy] {
+            if (overlayObject) overlayObject->color.a = _overlayObjectAlpha;
+            engine::Tweens::ScaleTo(copy->transform(), 4, 0.3f).Delay(0.5f);
+            engine::Tweens::DelayedCall(this, 0.65f, [this] {
+                if (TournamentActionsRequired::OnOpenGiftBoxSound)
+                    TournamentActionsRequired::OnOpenGiftBoxSound();
+                Show(buttonClaim, true);
+                if (buttonClaim) {
+                    buttonClaim->transform().SetLocalScale({0, 0, 1});
+                    engine::Tweens::ScaleTo(buttonClaim->transform(), 1, 0.2f);
+                }
+                Show(blockInputPanel, false);
+            });
+        }));
 }
 
 void ClaimRewardDisplay::OnClaim() {
@@ -526,11 +521,11 @@ void TournamentOverlay::OnCloseWithButton(std::function<void()> closed) {
         return;
     }
     engine::Tweens::Kill(&movablePanel->transform());
-    engine::Ref<TournamentOverlay> self(this);
+    // The caller's close runs even if this overlay went first.
     engine::Tweens::ScaleTo(movablePanel->transform(), 0.9f, durationOut)
         .Delay(fadeOutDelayTime)
-        .OnComplete([self, closed] {
-            if (self) Show(self->background, false);
+        .OnComplete([hide = engine::Bound(this, [this] { Show(background, false); }), closed] {
+            hide();
             if (closed) closed();
         });
 }
@@ -617,10 +612,9 @@ void StateTournament::OnJoin() {
 void StateTournament::OnClose() {
     if (leaderBoard) leaderBoard->OncloseLeaderboardPanel();
     TournamentBaseClass::Tuning().tournamentDataPrefs.SetScoreChangeAmountSinceLastClose(0);
-    engine::Ref<StateTournament> self(this);
-    const auto exit = [self] {
-        if (StateManager* states = StateManager::I(); self && states) states->ExitPopUp();
-    };
+    const auto exit = engine::Bound(this, [] {
+        if (StateManager* states = StateManager::I()) states->ExitPopUp();
+    });
     if (overlay)
         overlay->OnCloseWithButton(exit);
     else

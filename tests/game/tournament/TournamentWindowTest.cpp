@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/events/tournament/TournamentWindow.h"
@@ -89,6 +90,46 @@ TEST_F(TournamentWindowTest, RowsShowPlacesMedalsAndThePlayerAfterEqualScores) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(rows[0]->IsPlayer());
     EXPECT_EQ(window->leaderBoard->scrollViewContentTransform->childCount(), 6);
+}
+
+// The player's row sticks to the end of the list past which its real row is scrolled, and
+// neither sticky row shows while the real row is in view.
+TEST_F(TournamentWindowTest, ThePlayerRowSticksToTheEndItIsScrolledPast) {
+    struct Case {
+        const char* name;
+        int playerScore;   // 30 participants score 1000, 990, ..., 710
+        float scroll;      // 1 is the top of the list, 0 its bottom
+        bool top, bottom;  // the sticky rows expected
+    };
+    const Case cases[] = {
+        {"second, list at the top", 995, 1, false, false},
+        {"second, list at the bottom", 995, 0, true, false},
+        {"last, list at the top", 0, 1, false, true},
+        {"last, list at the bottom", 0, 0, false, false},
+    };
+    std::vector<int> scores;
+    for (int i = 0; i < 30; ++i) scores.push_back(1000 - 10 * i);
+    Prefs().SetHasJoinTournamentDataPrefs(1);
+    LeaderBoardDisplay& board = *window->leaderBoard;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(scores, c.playerScore);
+        board.ShowLeaderboardTournament();
+        board.scrollView->SetVerticalNormalizedPosition(c.scroll);
+        // Start from the wrong rows so each case shows the check setting both.
+        board.topDisplay->gameObject().SetActive(!c.top);
+        board.botDisplay->gameObject().SetActive(!c.bottom);
+        Step(2);
+        ASSERT_NE(board.UserDisplay(), nullptr);
+        EXPECT_EQ(board.topDisplay->gameObject().activeSelf(), c.top);
+        EXPECT_EQ(board.botDisplay->gameObject().activeSelf(), c.bottom);
+        // A sticky row stands for the player.
+        if (c.top || c.bottom) {
+            const ParticipantDisplay* shown =
+                c.top ? board.topDisplay.get() : board.botDisplay.get();
+            EXPECT_EQ(shown->placementText->text, board.UserDisplay()->placementText->text);
+        }
+    }
 }
 
 TEST_F(TournamentWindowTest, TheClaimOpensTheGiftAndGrantsThePackOnce) {
