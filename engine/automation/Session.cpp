@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -43,7 +44,9 @@ bool Session::Begin(const SessionOptions& options, std::string& error) {
     if (options.seed) Random::Shared().Seed(*options.seed);
     // Answers from the outside world (network time above all) would differ between a run and
     // its replay: automated runs play offline.
-    if (options.automated()) {
+    if (options.automated() && !options.webFile.empty()) {
+        if (!SetUpWeb(options, error)) return false;
+    } else if (options.automated()) {
         Network::SetOffline(true);
         offline_ = true;
     }
@@ -66,6 +69,51 @@ bool Session::Begin(const SessionOptions& options, std::string& error) {
         // that asked for a log keeps it on from the first line.
         Log::KeepEnabled(true);
     }
+    return true;
+}
+
+bool Session::SetUpWeb(const SessionOptions& options, std::string& error) {
+    std::ifstream in(options.webFile, std::ios::binary);
+    if (!in) {
+        error = "cannot read the web answers file \"" + options.webFile + "\"";
+        return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const JsonValue root = ParseUntrusted<JsonValue>(text);
+    auto refuse = [&](const std::string& why) {
+        error = "the web answers file \"" + options.webFile + "\" " + why;
+        badInput_ = true;
+        return false;
+    };
+    if (!root.is_object()) return refuse("is not a JSON object");
+    Network::CannedAnswers answers;
+    for (const auto& [url, entry] : root.items()) {
+        if (!entry.is_object()) return refuse("has an answer that is not an object: " + url);
+        CannedAnswer answer;
+        const auto status = entry.find("status");
+        if (status != entry.end()) {
+            if (!status->is_number_integer() || status->get<long>() < 100 ||
+                status->get<long>() > 599)
+                return refuse("has a status that is not 100 to 599: " + url);
+            answer.status = status->get<long>();
+        }
+        const auto headers = entry.find("headers");
+        if (headers != entry.end()) {
+            if (!headers->is_object()) return refuse("has headers that are not an object: " + url);
+            for (const auto& [name, value] : headers->items()) {
+                if (!value.is_string()) return refuse("has a header that is not text: " + url);
+                answer.headers.emplace_back(name, value.get<std::string>());
+            }
+        }
+        const auto body = entry.find("body");
+        if (body != entry.end()) {
+            if (!body->is_string()) return refuse("has a body that is not text: " + url);
+            answer.body = body->get<std::string>();
+        }
+        answers.emplace(url, std::move(answer));
+    }
+    Network::SetCannedAnswers(std::move(answers));
+    canned_ = true;
     return true;
 }
 
@@ -109,6 +157,7 @@ void Session::End() {
     ended_ = true;
     if (fixedClock_) DeviceClock::Reset();
     if (offline_) Network::SetOffline(false);
+    if (canned_) Network::SetCannedAnswers(std::nullopt);
     if (log_) {
         Log::KeepEnabled(false);
         Log::SetEnabled(false);

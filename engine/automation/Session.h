@@ -3,7 +3,8 @@
 // temporary one unless named, for automated and headless runs; a windowed run plays in the
 // player's profile), the seed of the random source, the device clock (from the start
 // instant, advancing with the engine's real time, so with the frames), the log file, and no
-// network for an automated run (what outside servers answer is not part of a replay). Begin
+// network for an automated run (what outside servers answer is not part of a replay, unless a
+// file of their answers is, which then stands for the whole outside world). Begin
 // before the engine exists (the folder and clock).
 #include <cstdio>
 #include <filesystem>
@@ -39,11 +40,13 @@ public:
 
 private:
     bool SetUpClock(const SessionOptions& options, std::string& error);
+    bool SetUpWeb(const SessionOptions& options, std::string& error);
 
     std::filesystem::path dataFolder_;
     bool fresh_ = false;
     bool fixedClock_ = false;
     bool offline_ = false;
+    bool canned_ = false;
     int64_t startTicks_ = 0;
     std::FILE* log_ = nullptr;
     bool ended_ = false;

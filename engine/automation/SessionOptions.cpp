@@ -93,6 +93,10 @@ std::vector<Valued> ValuedOptions() {
         {"--log", "FILE", "write the engine log to FILE", text(&SessionOptions::log)},
         {"--record", "FILE", "write this run's input as a script that replays it",
          text(&SessionOptions::record)},
+        {"--web", "FILE",
+         "what outside servers answer in an automated run (a JSON object by address); any "
+         "other address fails as offline",
+         text(&SessionOptions::webFile)},
     };
 }
 
@@ -106,9 +110,9 @@ SessionOptions::Parsed SessionOptions::Parse(int argc, const char* const* argv, 
     out = SessionOptions{};
     CLI::App app("Tessera, a triple tile-match puzzle game.", "tessera");
     app.footer(
-        "Any of --seed, --clock, --now, --script, --dump and --record makes the run automated: "
+        "Any of --seed, --clock, --now, --script, --dump, --record and --web makes the run automated: "
         "it fixes the device clock (at --now, else 2027-01-01T09:00:00Z, unless --clock names a "
-        "file) and plays offline. Exit codes: 0 done, 1 a failure (named on stderr), 2 a bad "
+        "file) and plays offline (with --web, against the answers it lists). Exit codes: 0 done, 1 a failure (named on stderr), 2 a bad "
         "command line or script, 3 a script step failed.");
     app.add_flag("--headless", out.headless, "no window (also without a display)");
     const std::vector<Valued> valued = ValuedOptions();

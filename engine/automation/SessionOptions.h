@@ -15,12 +15,16 @@
 //   --script FILE              input script (see InputScript.h)
 //   --dump FILE                a state dump at the end (see StateDump.h)
 //   --log FILE                 the engine log, written to FILE
+//   --web FILE                 what outside servers answer in an automated run, a JSON object
+//                              {"address": {"status": 200, "headers": {..}, "body": ".."}}; any
+//                              other address fails as if offline
 //   --record FILE              writes the input of this run as a script (with the window: what
 //                              the player did); the game then draws and prints a seed when none
 //                              is given, so the script replays the run
-// A run is automated when any of --seed, --clock, --now, --script, --dump or --record is given;
-// every automated run fixes the device clock (at --now, else kDefaultNow, unless --clock names a
-// file) and plays offline (no web requests reach out). Under a fixed clock local time is UTC.
+// A run is automated when any of --seed, --clock, --now, --script, --dump, --record or --web is
+// given; every automated run fixes the device clock (at --now, else kDefaultNow, unless --clock
+// names a file) and plays offline (no web requests reach out; with --web, only the answers it
+// lists come back). Under a fixed clock local time is UTC.
 // Unknown options, stray arguments, a repeated option and a missing or malformed value are
 // refused.
 #include <cstdint>
@@ -46,9 +50,11 @@ struct SessionOptions {
     std::string dump;
     std::string log;
     std::string record;
+    std::string webFile;
 
     bool automated() const {
-        return seed || fixedClock || now || !script.empty() || !dump.empty() || !record.empty();
+        return seed || fixedClock || now || !script.empty() || !dump.empty() || !record.empty() ||
+               !webFile.empty();
     }
 
     static constexpr const char* kDefaultNow = "2027-01-01T09:00:00Z";

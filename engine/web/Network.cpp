@@ -13,6 +13,11 @@ Network::ReachabilitySource& Source() {
 
 bool offline = false;
 
+std::optional<Network::CannedAnswers>& Canned() {
+    static std::optional<Network::CannedAnswers> answers;
+    return answers;
+}
+
 }  // namespace
 
 NetworkReachability Network::Reachability() {
@@ -26,5 +31,18 @@ void Network::SetReachabilitySource(ReachabilitySource source) { Source() = std:
 void Network::SetOffline(bool value) { offline = value; }
 
 bool Network::IsOffline() { return offline; }
+
+void Network::SetCannedAnswers(std::optional<CannedAnswers> answers) {
+    Canned() = std::move(answers);
+}
+
+const CannedAnswer* Network::FindCannedAnswer(const std::string& url) {
+    const auto& answers = Canned();
+    if (!answers) return nullptr;
+    auto it = answers->find(url);
+    return it == answers->end() ? nullptr : &it->second;
+}
+
+bool Network::HasCannedAnswers() { return Canned().has_value(); }
 
 }  // namespace engine

@@ -2,8 +2,20 @@
 // What the device says about its connection, and a switch that takes the network away.
 // Reachability only reports; it does not promise that a request will get through.
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
+
+// What an outside server answers to one address in a run that plays against a fixed world.
+struct CannedAnswer {
+    long status = 200;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+};
 
 enum class NetworkReachability {
     NotReachable,
@@ -24,6 +36,15 @@ public:
     // and Reachability() reports NotReachable. Requests already in flight are left alone.
     static void SetOffline(bool offline);
     static bool IsOffline();
+
+    // A fixed outside world: while set, no request leaves the machine; a request to an address
+    // in the table (compared whole) gets its answer in the next poll, any other fails as if
+    // offline. Reachability reports what it would without the table. Empty restores the network.
+    using CannedAnswers = std::map<std::string, CannedAnswer>;
+    static void SetCannedAnswers(std::optional<CannedAnswers> answers);
+    // The answer for the address, or none; only while a table is set.
+    static const CannedAnswer* FindCannedAnswer(const std::string& url);
+    static bool HasCannedAnswers();
 };
 
 }  // namespace engine

@@ -132,6 +132,23 @@ std::shared_ptr<WebRequest> WebRequest::Send() {
         WebClient::Shared().Complete(self);
         return self;
     }
+    if (Network::HasCannedAnswers()) {
+        if (const CannedAnswer* answer = Network::FindCannedAnswer(url_)) {
+            responseCode_ = answer->status;
+            responseHeaders_ = answer->headers;
+            if (method_ != "HEAD") body_ = answer->body;
+            if (answer->status >= 400)
+                Finish(WebRequestResult::ProtocolError,
+                       "HTTP status " + std::to_string(answer->status));
+            else
+                Finish(WebRequestResult::Success, "");
+        } else {
+            Finish(WebRequestResult::ConnectionError,
+                   "Cannot connect to destination host: no answer for this address in this run");
+        }
+        WebClient::Shared().Complete(self);
+        return self;
+    }
     WebClient::Shared().Start(self);
     return self;
 }

@@ -15,6 +15,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/web/Network.h"
+#include "engine/web/WebClient.h"
+#include "engine/web/WebRequest.h"
 
 using namespace engine;
 using namespace engine::automation;
@@ -79,7 +81,8 @@ TEST(SessionOptionsTest, EveryAutomatedOptionFixesTheClock) {
                                                          {"--dump", "d.json"},
                                                          {"--record", "r.txt"},
                                                          {"--now", "2027-01-01T00:00:00Z"},
-                                                         {"--clock", "fixed"}};
+                                                         {"--clock", "fixed"},
+                                                         {"--web", "answers.json"}};
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0]);
         SessionOptions o;
@@ -150,7 +153,7 @@ TEST(SessionOptionsTest, HelpListsEveryOption) {
     ASSERT_EQ(ParseArgs({"--frames", "3", "--help"}, o, text), SessionOptions::Parsed::Help);
     for (const char* option : {"--headless", "--frames", "--screenshot", "--data", "--data-dir",
                                "--remote", "--remote-config", "--seed", "--clock", "--now",
-                               "--step", "--script", "--dump", "--log", "--record", "--help"})
+                               "--step", "--script", "--dump", "--log", "--record", "--web", "--help"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
@@ -242,6 +245,81 @@ TEST_F(SessionTest, AnAutomatedRunGetsAFreshFolderAndNoNetworkUntilTheEnd) {
     session.End();
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_FALSE(Network::IsOffline());
+}
+
+// A run against a file of answers: listed addresses answer as written, in the next poll; any
+// other fails as offline would, and no request leaves the machine (an unlisted local port that
+// would answer is never asked).
+TEST_F(SessionTest, AWebAnswersFileStandsForTheOutsideWorld) {
+    const auto file = scratch / "web.json";
+    std::ofstream(file) << R"({"https://time.example/": {"headers": {"date": "Tue, 05 Jan 2027 )"
+                           R"(09:00:00 GMT"}, "body": "ok"},
+                           "https://gone.example/": {"status": 404}})";
+    SessionOptions o;
+    o.dataDir = scratch.string();
+    o.webFile = file.string();
+    Session session;
+    std::string error;
+    ASSERT_TRUE(session.Begin(o, error)) << error;
+    EXPECT_FALSE(Network::IsOffline());
+    EXPECT_EQ(Network::Reachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+
+    struct Case {
+        const char* url;
+        WebRequestResult result;
+        long status;
+        const char* body;
+    };
+    for (const Case& c : {Case{"https://time.example/", WebRequestResult::Success, 200, "ok"},
+                          Case{"https://gone.example/", WebRequestResult::ProtocolError, 404, ""},
+                          Case{"https://time.example/other", WebRequestResult::ConnectionError,
+                               0, ""},
+                          Case{"http://127.0.0.1:1/", WebRequestResult::ConnectionError, 0, ""}}) {
+        SCOPED_TRACE(c.url);
+        bool called = false;
+        auto request = WebRequest::Get(c.url);
+        request->OnComplete([&](WebRequest&) { called = true; });
+        request->Send();
+        EXPECT_FALSE(called);  // answers come on a later poll, as a real server's would
+        WebClient::Shared().Poll();
+        EXPECT_TRUE(called);
+        EXPECT_EQ(request->Result(), c.result);
+        EXPECT_EQ(request->ResponseCode(), c.status);
+        EXPECT_EQ(request->Text(), c.body);
+    }
+    auto dated = WebRequest::Get("https://time.example/");
+    dated->Send();
+    WebClient::Shared().Poll();
+    EXPECT_EQ(dated->GetResponseHeader("Date").value_or(""), "Tue, 05 Jan 2027 09:00:00 GMT");
+    session.End();
+    EXPECT_FALSE(Network::HasCannedAnswers());
+}
+
+TEST_F(SessionTest, AMalformedWebAnswersFileIsRefusedAsBadInput) {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"[1]", "is not a JSON object"},
+        {R"({"https://a/": 5})", "not an object"},
+        {R"({"https://a/": {"status": 99}})", "100 to 599"},
+        {R"({"https://a/": {"headers": {"date": 1}}})", "not text"},
+        {R"({"https://a/": {"body": {}}})", "not text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto file = scratch / "web.json";
+        std::ofstream(file, std::ios::trunc) << c.text;
+        SessionOptions o;
+        o.dataDir = scratch.string();
+        o.webFile = file.string();
+        Session session;
+        std::string error;
+        EXPECT_FALSE(session.Begin(o, error));
+        EXPECT_TRUE(session.badInput());
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        EXPECT_FALSE(Network::HasCannedAnswers());
+    }
 }
 
 TEST_F(SessionTest, TheLogFileKeepsLinesAfterTheGameSwitchesLoggingOff) {
