@@ -151,9 +151,10 @@ TEST(SessionOptionsTest, HelpListsEveryOption) {
     SessionOptions o;
     std::string text;
     ASSERT_EQ(ParseArgs({"--frames", "3", "--help"}, o, text), SessionOptions::Parsed::Help);
-    for (const char* option : {"--headless", "--frames", "--screenshot", "--data", "--data-dir",
-                               "--remote", "--remote-config", "--seed", "--clock", "--now",
-                               "--step", "--script", "--dump", "--log", "--record", "--web", "--help"})
+    for (const char* option :
+         {"--headless", "--frames", "--screenshot", "--data", "--data-dir", "--remote",
+          "--remote-config", "--seed", "--clock", "--now", "--step", "--script", "--dump", "--log",
+          "--record", "--web", "--help"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
@@ -270,11 +271,11 @@ TEST_F(SessionTest, AWebAnswersFileStandsForTheOutsideWorld) {
         long status;
         const char* body;
     };
-    for (const Case& c : {Case{"https://time.example/", WebRequestResult::Success, 200, "ok"},
-                          Case{"https://gone.example/", WebRequestResult::ProtocolError, 404, ""},
-                          Case{"https://time.example/other", WebRequestResult::ConnectionError,
-                               0, ""},
-                          Case{"http://127.0.0.1:1/", WebRequestResult::ConnectionError, 0, ""}}) {
+    for (const Case& c :
+         {Case{"https://time.example/", WebRequestResult::Success, 200, "ok"},
+          Case{"https://gone.example/", WebRequestResult::ProtocolError, 404, ""},
+          Case{"https://time.example/other", WebRequestResult::ConnectionError, 0, ""},
+          Case{"http://127.0.0.1:1/", WebRequestResult::ConnectionError, 0, ""}}) {
         SCOPED_TRACE(c.url);
         bool called = false;
         auto request = WebRequest::Get(c.url);
