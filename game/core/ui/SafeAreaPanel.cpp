@@ -31,14 +31,17 @@ void SafeAreaPanel::calculate() {
     // A canvas covers the screen, so its pixel rectangle is the screen's.
     const float width = static_cast<float>(engine::Screen::Width());
     const float height = static_cast<float>(engine::Screen::Height());
-    if (width == safeArea.width && height == safeArea.height) return;
-    if (width <= 0 || height <= 0) return;
     engine::RectTransform* panel = m_panel ? m_panel.get() : gameObject().rectTransform();
-    if (!panel) return;
-    panel->anchorMin = {safeArea.x / width, safeArea.y / height};
-    panel->anchorMax = {(safeArea.x + safeArea.width) / width,
-                        (safeArea.y + safeArea.height) / height};
-    panel->SetAnchoredPosition(panel->anchoredPosition);  // marks the rect as changed
+    if (panel) FitAnchors(*panel, width, height, safeArea);
+}
+
+void SafeAreaPanel::FitAnchors(engine::RectTransform& panel, float width, float height,
+                               engine::Rect safe) {
+    if (width == safe.width && height == safe.height) return;
+    if (width <= 0 || height <= 0) return;
+    panel.anchorMin = {safe.x / width, safe.y / height};
+    panel.anchorMax = {(safe.x + safe.width) / width, (safe.y + safe.height) / height};
+    panel.SetAnchoredPosition(panel.anchoredPosition);  // marks the rect as changed
 }
 
 void SafeAreaPanel::CoverWholeScreen(engine::RectTransform& child) {

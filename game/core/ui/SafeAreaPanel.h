@@ -19,6 +19,10 @@ public:
     void Start() override;
     // Sets the panel's anchors to the safe area, unless the area covers the whole canvas.
     void calculate();
+    // Anchors the panel to the safe area of a canvas of width x height pixels; leaves it when the
+    // area is the canvas's size or the canvas has none.
+    static void FitAnchors(engine::RectTransform& panel, float width, float height,
+                           engine::Rect safe);
 
     // Anchors a child of a panel fitted to the safe area so that it covers the whole screen
     // again (a dimmer behind the panel's content).

@@ -5,16 +5,20 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
+#include "game/events/mission_pass/MissionPassButtonActive.h"
 #include "game/events/mission_pass/MissionPassServices.h"
 #include "game/events/mission_pass/ui/BlinkEffect.h"
 #include "game/events/mission_pass/ui/CustomButton.h"
 #include "game/events/mission_pass/ui/GrayScaleButton.h"
+#include "game/events/mission_pass/ui/SafeAreaPanel.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -138,6 +142,81 @@ TEST_F(PassWidgetsTest, AShineCycleLastsFourAndAHalfSecondsAndARestartKeepsOneSe
     EXPECT_EQ(object->rectTransform()->anchoredPosition.x, -100);
     blink->StopAnimation();
     EXPECT_FALSE(blink->IsPlaying());
+}
+
+TEST_F(PassWidgetsTest, APanelTakesTheSafeAreaAsFractionsOfItsCanvas) {
+    struct Case {
+        const char* name;
+        bool underCanvas;
+        engine::Rect safe;
+        engine::Vec2 min, max;
+    } cases[] = {
+        {"no insets: left as laid out", true, {0, 0, 1080, 1920}, {0.1f, 0.2f}, {0.9f, 0.8f}},
+        {"a notch on top", true, {0, 0, 1080, 1824}, {0, 0}, {1, 0.95f}},
+        {"insets on every side", true, {54, 96, 972, 1728}, {0.05f, 0.05f}, {0.95f, 0.95f}},
+        {"no canvas above", false, {0, 0, 1080, 1824}, {0.1f, 0.2f}, {0.9f, 0.8f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Screen::SetSafeArea(c.safe);
+        engine::GameObject* root = engine::GameObject::CreateUI("Popup");
+        if (c.underCanvas) root->AddComponent<engine::ui::Canvas>();
+        engine::GameObject* panel = engine::GameObject::CreateUI("Panel", &root->transform());
+        panel->rectTransform()->anchorMin = {0.1f, 0.2f};
+        panel->rectTransform()->anchorMax = {0.9f, 0.8f};
+        // Set on another object than the panel, as the screens do.
+        auto* fit = root->AddComponent<MetaLayer::SupportLib::SafeAreaPanel>();
+        fit->m_panel = panel->rectTransform();
+        Step();
+        EXPECT_EQ(fit->canvas.get(), root->GetComponent<engine::ui::Canvas>());
+        EXPECT_NEAR(panel->rectTransform()->anchorMin.x, c.min.x, 1e-5);
+        EXPECT_NEAR(panel->rectTransform()->anchorMin.y, c.min.y, 1e-5);
+        EXPECT_NEAR(panel->rectTransform()->anchorMax.x, c.max.x, 1e-5);
+        EXPECT_NEAR(panel->rectTransform()->anchorMax.y, c.max.y, 1e-5);
+        engine::GameObject::Destroy(root);
+        Step();
+    }
+}
+
+TEST_F(PassWidgetsTest, TheVipTrackIndicatorAlwaysShowsTheActivePictureAndTakesNoTaps) {
+    struct Case {
+        const char* name;
+        bool greyBefore;
+        std::vector<std::string> sprites;
+        std::string picture;
+    } cases[] = {
+        {"grey before", true, {"vip_locked", "vip_active"}, "vip_active"},
+        {"normal before", false, {"vip_locked", "vip_active"}, "vip_active"},
+        {"no active picture set", true, {"vip_locked"}, "as_laid_out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* object = engine::GameObject::CreateUI("Vip");
+        auto* image = object->AddComponent<engine::ui::Image>();
+        image->sprite.path = "as_laid_out";
+        image->color = {1, 0, 0, 1};
+        auto* button = object->AddComponent<engine::ui::Button>();
+        button->targetGraphic = image;
+        auto* grey = object->AddComponent<GrayScaleButton>();
+        grey->_imageButton = image;
+        grey->_maskableGraphics = {engine::Ref<engine::ui::Graphic>(image)};
+        grey->Awake();  // takes the colours set above
+        auto* indicator = object->AddComponent<MissionPassButtonActive>();
+        indicator->buttonActivate = button;
+        indicator->grayScaleButton = grey;
+        for (const auto& path : c.sprites) indicator->spritesActivate.push_back({path, {}});
+        if (c.greyBefore) grey->SetGrayScale();
+
+        indicator->SetActiveButton(false);  // no effect: the refresh decides everything
+        indicator->UpdateUI();
+        EXPECT_EQ(image->color, (engine::Color{1, 0, 0, 1}));
+        EXPECT_FLOAT_EQ(image->material->GetFloat(GrayScaleButton::EffectAmount), 0);
+        EXPECT_EQ(image->sprite.path, c.picture);
+        EXPECT_FALSE(button->interactable());
+        EXPECT_FALSE(indicator->IsButtonActive());
+        engine::GameObject::Destroy(object);
+        Step();
+    }
 }
 
 }  // namespace
