@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the background themes and of the Christmas season (same bytes every run).
+"""Writes the pictures of the background themes and of the seasons (same bytes every run).
 
   assets/Theme/bg_*.png            one background picture per theme of the collection (540 x 960),
                                    drawn as simple landscapes from shapes
@@ -8,7 +8,8 @@
                                    edges, thin where the piece meets its neighbours)
   assets/Sprites/Theme/cover.png   what a missing piece shows over its part of the picture
   assets/Sprites/Theme/card.png    the frame of a theme's card
-  assets/Sprites/SeasonTiles/Cube.NNN_Xmas.png  the 28 tile faces of the Christmas pack (emoji)
+  assets/Sprites/SeasonTiles/Cube.NNN_<Season>.png  the tile faces of the five seasonal packs
+                                   (emoji): Xmas 28, Valentine, Easter, MotherDay and Summer 40
   assets/Sprites/Xmas/*.png        the Christmas theme's snow layers and snowy ground
 
 Shapes are drawn with Pillow; the script re-runs itself under /usr/bin/python3 when the python3 on
@@ -232,20 +233,46 @@ def card():
     return im
 
 
-# The Christmas pack's 28 tile faces, by pack position: emoji of the season.
-XMAS_TILES = ["1F384", "1F385", "1F936", "26C4", "1F9C1", "1F381", "1F514", "2B50", "1F98C",
-              "1F36A", "1F56F FE0F", "1F9E6", "1F380", "2744 FE0F", "1F427", "1F36C", "1F36D",
-              "1F9E3", "1F9E4", "1F6F7", "1F3BF", "1F3C2", "1F95B", "1F36B", "1F47C", "1F9F8",
-              "1F370", "1F3B5"]
+# Each season's tile faces, by pack position: emoji of the season. The lists are as long as the
+# packs the game draws from (Christmas 28, the others 40); the three tiles of a season's tutorial
+# (Christmas 12, 4, 22; Valentine 2, 10, 11; Easter 18, 0, 27; Mother's Day 0, 27, 18; Summer 8,
+# 38, 3) are its plainest pictures.
+SEASON_TILES = {
+    "Xmas": ["1F384", "1F385", "1F936", "26C4", "1F9C1", "1F381", "1F514", "2B50", "1F98C",
+             "1F36A", "1F56F FE0F", "1F9E6", "1F380", "2744 FE0F", "1F427", "1F36C", "1F36D",
+             "1F9E3", "1F9E4", "1F6F7", "1F3BF", "1F3C2", "1F95B", "1F36B", "1F47C", "1F9F8",
+             "1F370", "1F3B5"],
+    "Valentine": ["1F48B", "1F339", "2764 FE0F", "1F490", "1F36B", "1F48D", "1F495", "1F9F8",
+                  "1F381", "1F388", "1F498", "1F48C", "1F370", "1F353", "1F37E", "1F942", "1F49D",
+                  "1F337", "1F9C1", "1F60D", "1F970", "1F491", "1F496", "1F48E", "1F380", "1F3F9",
+                  "1F54A FE0F", "1F9A2", "1F484", "1F460", "1F36D", "1F369", "1F352", "1F3B8",
+                  "1F56F FE0F", "1F31F", "1F98B", "1F3BB", "1F49C", "1F3B6"],
+    "Easter": ["1F430", "1F407", "1F423", "1F424", "1F414", "1F337", "1F33C", "1F33B", "1F338",
+               "1F955", "1F36B", "1F9FA", "1F41D", "1F41E", "1F98B", "1F40C", "1F331", "1F340",
+               "1F95A", "1F308", "2600 FE0F", "1F986", "1F411", "1F54A FE0F", "1F9C1", "1F36C",
+               "1F36D", "1F425", "1F369", "1F950", "1F380", "1F381", "1F3A8", "1F58C FE0F",
+               "1F344", "1F438", "1F426", "1F490", "2614", "1F370"],
+    "MotherDay": ["1F490", "1F484", "1F337", "1F338", "1F33A", "1F33B", "1F33C", "1FAB7", "1FAD6",
+                  "1F495", "1F49D", "1F48C", "1F381", "1F380", "1F382", "1F370", "1F9C1", "2615",
+                  "2764 FE0F", "1F36A", "1F353", "1F48D", "1F48E", "1F453", "1F452", "1F457",
+                  "1F460", "1F339", "1F485", "1F9F6", "1F3E1", "1F469", "1F37C", "1F9F8", "1F388",
+                  "1F4F8", "1F5BC FE0F", "1F98B", "1F54A FE0F", "1F36B"],
+    "Summer": ["2600 FE0F", "1F3C4", "1F30A", "1F3D6 FE0F", "1F3DD FE0F", "1F334", "1F965", "1F349",
+               "1F34D", "1F34B", "1F34A", "1F96D", "1F366", "1F367", "1F379", "1F964", "1F420",
+               "1F42C", "1F433", "1F41A", "1F980", "1F419", "1F988", "1F422", "26F5", "1F3D0",
+               "1FA81", "1FA74", "1F576 FE0F", "1F459", "1F452", "1F3A1", "1F33A", "1F3A3",
+               "1F3D5 FE0F", "1F9F4", "1F9A9", "1F6F6", "1F31E", "1F347"],
+}
 TILE = 96
 
 
-def write_xmas_tiles(root):
+def write_season_tiles(root):
     written = []
-    for i, code in enumerate(XMAS_TILES):
-        path = os.path.join(root, "Sprites", "SeasonTiles", "Cube.%03d_Xmas.png" % i)
-        save(emoji_art.fitted(emoji_art.emoji_text(code), TILE, 8), path)
-        written.append(path)
+    for word, codes in SEASON_TILES.items():
+        for i, code in enumerate(codes):
+            path = os.path.join(root, "Sprites", "SeasonTiles", "Cube.%03d_%s.png" % (i, word))
+            save(emoji_art.fitted(emoji_art.emoji_text(code), TILE, 8), path)
+            written.append(path)
     return written
 
 
@@ -292,7 +319,7 @@ def write_xmas_sprites(root):
 
 
 def write_all(root):
-    written = write_xmas_tiles(root) + write_xmas_sprites(root)
+    written = write_season_tiles(root) + write_xmas_sprites(root)
     for name, draw in THEMES.items():
         path = os.path.join(root, "Theme", name + ".png")
         save(draw(), path)

@@ -95,6 +95,36 @@ class CommittedFaces(unittest.TestCase):
         self.assertEqual(close, [])
 
 
+class SeasonFaces(unittest.TestCase):
+    """The seasonal packs' faces under assets/Sprites/SeasonTiles (written by gen_theme_art.py)."""
+    # As many as each season's pack draws from in game (SeasonalTiles).
+    PACKS = {"Xmas": 28, "Valentine": 40, "Easter": 40, "MotherDay": 40, "Summer": 40}
+    # Two faces of one pack closer than this in both main colour and shape read as one at tile
+    # size (a seasonal pack is a picture set of its own, looser than the level packs' rule).
+    NEAR_COLOUR = 30
+    NEAR_SHAPE = 14
+
+    def test_each_pack_has_a_face_at_every_position_and_no_two_look_alike(self):
+        folder = os.path.join(ASSETS, "Sprites", "SeasonTiles")
+        found = {}
+        for n in sorted(os.listdir(folder)):
+            stem, _, word = n[:-len(".png")].partition("_")
+            found.setdefault(word, []).append(stem)
+        self.assertEqual(set(found), set(self.PACKS))
+        for word, count in self.PACKS.items():
+            self.assertEqual(found[word], ["Cube.%03d" % i for i in range(count)], word)
+            faces = []
+            for stem in found[word]:
+                im = Image.open(os.path.join(folder, "%s_%s.png" % (stem, word))).convert("RGBA")
+                self.assertEqual(im.size, (96, 96), stem + word)
+                self.assertIsNotNone(im.getbbox(), stem + word)
+                faces.append((stem, emoji_art.main_colour(im), emoji_art.difference_hash(im)))
+            close = ["%s ~ %s" % (a[0], b[0]) for a, b in itertools.combinations(faces, 2)
+                     if emoji_art.colour_distance(a[1], b[1]) < self.NEAR_COLOUR
+                     and emoji_art.hash_distance(a[2], b[2]) < self.NEAR_SHAPE]
+            self.assertEqual(close, [], word)
+
+
 class TileGenerator(unittest.TestCase):
     def test_two_runs_write_the_same_bytes_as_the_committed_files(self):
         with tempfile.TemporaryDirectory() as a, tempfile.TemporaryDirectory() as b:

@@ -75,12 +75,13 @@ TEST_F(SeasonalTilesTest, TheChoiceTurnsTheSkinOffAndOn) {
 }
 
 TEST_F(SeasonalTilesTest, TileLookupsNameThePacksKinds) {
+    // Registered first: the loader remembers a path it did not find.
+    TilePackTemplates::RegisterAll(ConfigObjects());
     const Season& easter = SeasonalTiles::Of(SeasonId::Easter);
-    const auto [tmpl, kind] = easter.LoadTileInPack(7);
+    const auto kind = easter.LoadTileInPack(7).second;
     EXPECT_EQ(kind->PackID, "PackEaster");
     EXPECT_EQ(kind->ID, "Cube.007_Easter");
     EXPECT_EQ(kind->UniqueID(), "PackEaster_Cube.007_Easter");
-    EXPECT_EQ(tmpl, nullptr) << "no Easter models ship";
     const auto back = easter.GetObjectData("PackEaster_Cube.007_Easter");
     EXPECT_EQ(back->PackID, "PackEaster");
     EXPECT_EQ(back->ID, "Cube.007_Easter");
@@ -89,11 +90,14 @@ TEST_F(SeasonalTilesTest, TileLookupsNameThePacksKinds) {
                   ->ID,
               "Cube.039_MotherDay");
 
-    // The Christmas pack's 28 models are there; a position past it has none.
-    TilePackTemplates::RegisterAll(ConfigObjects());
+    // Every season's pack has a model at each of its positions; a position past it has none.
+    for (const Season& season : SeasonalTiles::Seasons()) {
+        SCOPED_TRACE(season.word);
+        for (int i = 0; i < season.tilesInPack; ++i)
+            EXPECT_NE(season.LoadTileInPack(i).first, nullptr) << i;
+        EXPECT_EQ(season.LoadTileInPack(season.tilesInPack).first, nullptr);
+    }
     const Season& xmas = SeasonalTiles::Of(SeasonId::Xmas);
-    for (int i = 0; i < 28; ++i) EXPECT_NE(xmas.LoadTileInPack(i).first, nullptr) << i;
-    EXPECT_EQ(xmas.LoadTileInPack(28).first, nullptr);
     std::set<int> drawn;
     for (int i = 0; i < 2000; ++i) drawn.insert(xmas.GetRandomIndexInPack());
     EXPECT_EQ(drawn.size(), 28u);
