@@ -599,6 +599,57 @@ TEST_F(AppRunTest, TheWindowGoesOnThroughAScriptsPauseAndKeepsTheLevelItIsClosed
     EXPECT_EQ(held(tiles), 1) << "the tile taken before the close is in the holder again";
 }
 
+// A running weekly challenge needs network time: the three time servers answer through --web.
+// Its home button opens the main popup over the home screen.
+TEST_F(AppRunTest, ARunningWeeklyChallengeOpensItsMainPopupFromHome) {
+    const std::string settings =
+        std::string(R"({"int":{"level":12,"LevelChestReward":100},)") + kSpecialOfferShown + "}";
+    for (const char* folder : {"data", "offline"}) {
+        fs::create_directories(dir / folder);
+        Write(std::string(folder) + "/settings.json", settings);
+    }
+    Json web = Json::object();
+    for (const char* address :
+         {"https://www.google.com/", "https://www.microsoft.com/en-us/", "https://www.amazon.com/"})
+        web[address] = {{"status", 200},
+                        {"headers", {{"date", "Fri, 01 Jan 2027 09:00:00 GMT"}}},
+                        {"body", ""}};
+    Write("web.json", web.dump());
+    // Weekly seasons from 28 December 2026: the fixed clock's 1 January is in the first one.
+    const Json record = {{"enable", true},
+                         {"startDate", "2026-12-28"},
+                         {"endDate", ""},
+                         {"loop", {{"type", "day"}, {"value", 7}, {"delay", 1}}},
+                         {"Objects", {1}},
+                         {"Checkpoints",
+                          {{{"name", 1}, {"mission", 5}, {"reward", 50}, {"type", "C"}},
+                           {{"name", 2}, {"mission", 10}, {"reward", 2}, {"type", "H"}}}}};
+    const Json remote = {{"GameEvent", R"({"events":[{"key":"WC","type":"collectobject"}]})"},
+                         {"WC", record.dump()}};
+    Write("remote.json", remote.dump());
+    const std::string script =
+        "until Home 20\nwait 120\n"
+        "tap ScreensCanvas/Home/Panel/Pages/HomePage/WeeklyChallengeButton\n"
+        "until WeeklyChallengeMainPopup 10\nwait 30\n";
+    const Result r = Play(script, "end.json", "--data data --remote remote.json --web web.json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json end = ReadJson("end.json");
+    EXPECT_EQ(end["screen"], "Home");
+    EXPECT_EQ(end["popups"], Json::array({"GE_Popup", "WeeklyChallengeMainPopup"}));
+    // The season's first checkpoint was tracked at home, and the frame popup's showing.
+    std::vector<Json> tracked;
+    for (const auto& e : end["analytics"])
+        if (e["name"] == "weeklychallenge" || e["name"] == "ges_show") tracked.push_back(e);
+    ASSERT_EQ(tracked.size(), 2u) << end["analytics"].dump();
+    EXPECT_EQ(tracked[0]["params"]["checkpoint"], 1);
+    EXPECT_EQ(tracked[1]["params"]["type"], "collectobject");
+
+    // Without the time servers the challenge stays off: its button is not there to tap.
+    const Result offline = Play(script, "offline.json", "--data offline --remote remote.json");
+    EXPECT_EQ(offline.code, 3);
+    EXPECT_NE(offline.err.find("WeeklyChallengeButton"), std::string::npos) << offline.err;
+}
+
 TEST_F(AppRunTest, TheLogGoesToTheNamedFile) {
     const Result r = Play("wait 5\n", "end.json", "--log run.log");
     ASSERT_EQ(r.code, 0) << r.err;

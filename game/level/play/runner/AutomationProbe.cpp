@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameState.h"
 #include "game/core/StateManager.h"
+#include "game/events/framework/ui/GameEventPopupManager.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "sdk/analytics/AnalyticsJournal.h"
@@ -90,6 +91,24 @@ std::vector<std::string> AutomationProbe::PopupStack() const {
     if (const StateManager* machine = Machine())
         for (const auto& popup : machine->ShowingPopups())
             if (popup) out.push_back(popup->gameObject().name());
+    // The live events' popups stand on their own layer above the machine's; a frame popup
+    // holds its event's own popups as children, the last one on top. They are named by their
+    // templates, without the copy's suffix.
+    auto templateName = [](const engine::GameObject& go) {
+        const std::string& name = go.name();
+        const std::string suffix = "(Clone)";
+        return name.ends_with(suffix) ? name.substr(0, name.size() - suffix.size()) : name;
+    };
+    if (const GameEventPopupManager* events = GameEventPopupManager::I())
+        for (const auto& popup : events->CurrentPopups()) {
+            if (!popup) continue;
+            out.push_back(templateName(popup->gameObject()));
+            const engine::Transform& frame = popup->transform();
+            for (int i = 0; i < frame.childCount(); ++i)
+                if (const engine::GameObject& child = frame.GetChild(i)->gameObject();
+                    child.activeSelf())
+                    out.push_back(templateName(child));
+        }
     return out;
 }
 
