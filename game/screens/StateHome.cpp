@@ -72,6 +72,7 @@
 #include "game/screens/home/ItemBottom.h"
 #include "game/screens/home/MovingBaseAnim.h"
 #include "game/screens/home/SpineBtnAnimManager.h"
+#include "game/shop/EventOfferEntryPoints.h"
 #include "game/shop/PiggyBankController.h"
 #include "game/shop/SpecialOfferController.h"
 #include "game/shop/StateDailyReward.h"
@@ -126,6 +127,7 @@ void StateHome::Awake() {
 }
 
 void StateHome::Start() {
+    if (ButtonEventOffer) ButtonEventOffer->_canvas = Canvas();
     UpdateEventOfferAvailable();
     GameDataEvents::CoinChanged().AddListener(this, [this] { UpdateCoinQuanlity(); });
     GameDataEvents::ChestClaimed().AddListener(this, [this] { UpdateProgressChest(); });
@@ -247,7 +249,7 @@ void StateHome::OnExit(bool isAnim) {
     Later(GameState::durationOut + 0.5f, [] {
         if (auto& hide = MetaLayer::DailyReward::DailyRewardButton::OnSetActive()) hide(false);
     });
-    if (ButtonEventOffer) ButtonEventOffer->SetActive(false);
+    if (ButtonEventOffer) ButtonEventOffer->gameObject().SetActive(false);
     if (TEMP_SnowParticle) {
         if (TEMP_SnowParticle->isPlaying()) TEMP_SnowParticle->Stop();
         TEMP_SnowParticle->gameObject().SetActive(false);
@@ -278,7 +280,9 @@ void StateHome::UpdateEventOfferAvailable() {
         offered = end.has_value();
         if (end) EndDateOfEventOffer = *end;
     }
-    if (ButtonEventOffer) ButtonEventOffer->SetActive(offered);
+    if (!ButtonEventOffer) return;
+    if (offered) ButtonEventOffer->SetActiveButton(true);
+    ButtonEventOffer->gameObject().SetActive(offered);
 }
 
 void StateHome::UpdatePrizeBoxSprite() {
@@ -302,6 +306,8 @@ void StateHome::Update() {
     };
     StateManager* states = Machine();
     if (!shows(this) && !(states && shows(states->FindPopupByName("Shop")))) return;
+    if (ButtonEventOffer && ButtonEventOffer->gameObject().activeInHierarchy())
+        ButtonEventOffer->CheckUpdateUIButton(EndDateOfEventOffer);
     SpecialOfferController* offer = SpecialOfferController::I();
     offer->_Update();
     if (TimeLeft) TimeLeft->text = offer->TimeLeftText();
@@ -836,7 +842,7 @@ bool StateHome::CheckAndAutoShowEventOffer() {
     if (GameData::GetCurrentLevel() == 0) return false;
     if (!TimeFromEventHelper::MeetConditionToExecuteNextEvent(StateEventOffer::AutoShowEventOffer))
         return false;
-    if (!ButtonEventOffer || !ButtonEventOffer->activeSelf()) return false;
+    if (!ButtonEventOffer || !ButtonEventOffer->IsButtonActive()) return false;
     if (!StateEventOffer::HasPackLeft()) return false;
     Log::Info("AUTOSHOW ", "EventOffer");
     OpenAutoPopup("StateEventOffer", StateEventOffer::ShouldShowWithoutAnim);
@@ -1169,10 +1175,13 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     screen->RedPrizeBox.path = "Sprites/UI/prize_red";
     screen->TimeLeft = Label("TimeLeft", special->transform(), "", 28, {0, -70}, {190, 44});
 
-    CustomBaseButton* eventOffer =
-        HomeButton("ButtonEventOffer", panel, {0, 0.5f}, {110, -80}, {160, 160}, home,
-                   &StateHome::OnEventClicked, "Sprites/UI/event");
-    screen->ButtonEventOffer = &eventOffer->gameObject();
+    // The season brings the event offer's button; the holder loads it.
+    engine::GameObject* eventOffer =
+        UiLayout::Create("ButtonEventOffer", panel, {0, 0.5f}, {110, -80}, {160, 160});
+    screen->ButtonEventOffer = eventOffer->AddComponent<::ButtonEventOffer>();
+    screen->ButtonEventOffer->OnClickAction = [home] {
+        if (home) home->OnEventClicked();
+    };
     screen->dailyRewardButton = DailyRewardHomeButton(panel);
 
     // Live events and the merge mode down the right side (shown by their own events).
@@ -1298,8 +1307,7 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
         iconAnims->iconBtnAnimList.emplace_back(jump);
     }
     for (engine::GameObject* button :
-         {&eventOffer->gameObject(), &screen->dailyRewardButton->gameObject(), missionPass,
-          merge}) {
+         {eventOffer, &screen->dailyRewardButton->gameObject(), missionPass, merge}) {
         auto* zoom = button->AddComponent<IconZoomingAnim>();
         zoom->delayBeforeStart = delay;
         delay += 0.3f;

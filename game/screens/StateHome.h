@@ -38,6 +38,7 @@ namespace SoSystem {
 class GameEvent;
 }
 class BottomController;
+class ButtonEventOffer;
 class BottomPanel;
 class IconBtnAnimManager;
 class ItemBottom;
@@ -99,8 +100,8 @@ public:
     engine::Ref<ItemBottom> ItemBottom_Guild;
     engine::Ref<IconBtnAnimManager> iconBtnAnimManager;
     engine::Ref<SpineBtnAnimManager> spineBtnAnimManager;
-    // The event offer button's object.
-    engine::Ref<engine::GameObject> ButtonEventOffer;
+    // The holder of the event offer's season button.
+    engine::Ref<::ButtonEventOffer> ButtonEventOffer;
     engine::DateTime EndDateOfEventOffer;
     engine::Ref<MetaLayer::DailyReward::DailyRewardButton> dailyRewardButton;
     engine::Ref<engine::ui::Image> PrizeBox;

@@ -72,6 +72,13 @@ const Offer::EventOfferPackData& Offer::EventOfferPackData::I() {
     return *cached;
 }
 
+std::map<RewardType, int> EventOfferRewardTotals(const Offer::PackData& pack) {
+    std::map<RewardType, int> last;
+    for (const auto& r : pack.Rewards)
+        if (r.RewardType != RewardType::None) last[r.RewardType] = r.Quantity;
+    return last;
+}
+
 std::string EventOfferCountdownText(engine::TimeSpan left) {
     const double days = left.TotalDays();
     if (days > 2) return std::to_string(left.Days()) + " DAYS";

@@ -2,6 +2,7 @@
 // The seasonal event offer's record: the remote value "EventOffer" ("end date,season"), the
 // season's resource folder and pack data, and the chain's progress kept per remote value text
 // (so a new date or season starts the chain afresh). The cloud save reads and writes it.
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ struct EventOfferPackData {
     static const EventOfferPackData& I();
 };
 }  // namespace NewFeature::EventOfferHalloween2022
+
+// What a pack grants: for each kind its last quantity in the pack (None left out).
+std::map<NewFeature::EventOfferHalloween2022::RewardType, int> EventOfferRewardTotals(
+    const NewFeature::EventOfferHalloween2022::PackData& pack);
 
 // The countdown of the home button and the shop card: "N DAYS" above two days, "N DAY" above
 // one, else "hh:mm:ss".

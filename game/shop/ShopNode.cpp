@@ -28,6 +28,7 @@
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/TimeFromEventHelper.h"
+#include "game/shop/EventOfferEntryPoints.h"
 #include "game/shop/RewardGrant.h"
 #include "game/shop/SpecialOfferController.h"
 #include "game/shop/StateShop.h"
@@ -45,8 +46,6 @@ struct Slot {
     engine::Ref<ShopNode> node;
 };
 Slot& S() { return engine::PerEngine<Slot>(); }
-
-void NotBuilt(const char* what) { Log::Info("Shop - ", what, " not built yet"); }
 
 // The card's contents burst out of it (from the card's place in the root canvas, plus its
 // offset) and are granted when the burst has shown them all. A scene without the burst grants at
@@ -212,7 +211,7 @@ void ShopNode::OnEnter(engine::ui::Canvas* canvas, engine::Transform* parent, bo
         SpecialBeginnerTitle->text = GameData::GetCurrentLevel() > 29 ? SpecialBeginnerTitleMaster
                                                                       : SpecialBeginnerTitleDefault;
     UpdateQuanlityText();
-    NotBuilt("EventOfferInShopBundle (the event offer's card stays hidden)");
+    if (EventOffer) EventOffer->InitUI();
     UpdateUIShopPerSecond();
     if (PackVideo) PackVideo->transform().SetSiblingIndex(9);
     if (ButtonMoreOffers) ButtonMoreOffers->gameObject().SetActive(true);
@@ -291,6 +290,8 @@ void ShopNode::InitUI(const std::vector<std::string>& configNames) {
         } else if (key.starts_with("Pack ")) {
             const int index = key.back() - '0';
             if (index >= 1 && index <= 6) show(packs[index - 1]);
+        } else if (key == "EventOffer") {
+            if (EventOffer && EventOffer->isActive()) show(EventOffer.get());
         } else if (key == "WeeklyChallenge") {
             if (WeeklyChallengePack) {
                 show(WeeklyChallengePack.get());
@@ -300,7 +301,6 @@ void ShopNode::InitUI(const std::vector<std::string>& configNames) {
             for (int i = 0; i < 5; ++i)
                 if (key == bundleKeys[i]) show(bundles[i]);
         }
-        // "EventOffer" has no card while the seasonal event offer is not built.
     }
     SetActiveForFreeCoinAndVideoCoinPack();
 }
@@ -321,6 +321,7 @@ void ShopNode::SetActiveForFreeCoinAndVideoCoinPack() {
 }
 
 void ShopNode::UpdateUIShopPerSecond() {
+    if (EventOffer) EventOffer->UpdateTimeLeft();
     const std::string specialTimeLeft = SpecialOfferController::I()->TimeLeftText();
     for (auto& text : TimeLefts)
         if (text) text->text = specialTimeLeft;
@@ -556,6 +557,9 @@ ShopNode* ShopNode::Create(engine::Transform& parent) {
     for (ShopBundle* special : {node->SpecialBeginner.get(), node->SpecialNoAds.get()})
         node->TimeLefts.emplace_back(
             CardLabel(special->transform(), "TimeLeft", "", {250, 100}, {260, 50}, 34));
+    // The season's card template sets the card's size when it loads.
+    node->EventOffer = UiLayout::Create("EventOffer", list, {0.5f, 1}, {0, 0}, {kCardWidth, 0})
+                           ->AddComponent<EventOfferInShopBundle>();
     node->Master = Bundle(list, node, "Master", "MASTER PACK", "Master");
     node->Super = Bundle(list, node, "Super", "SUPER PACK", "Super");
     node->Mega = Bundle(list, node, "Mega", "MEGA PACK", "Mega");

@@ -10,6 +10,7 @@
 #include "game/core/pool/GPoolManager.h"
 #include "game/shop/OfferContents.h"
 
+class EventOfferInShopBundle;
 class GameEventNode;
 
 namespace engine::ui {
@@ -77,6 +78,8 @@ public:
     // The weekly challenge's own card, when that event gives the shop one (it stays hidden
     // otherwise).
     engine::Ref<GameEventNode> WeeklyChallengePack;
+    // The seasonal event offer's card, while the offer is open.
+    engine::Ref<EventOfferInShopBundle> EventOffer;
     float _stateShopDeltaTime = 0;
 
     void Awake() override;

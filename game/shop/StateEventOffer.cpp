@@ -30,6 +30,7 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/TimeFromEventHelper.h"
+#include "game/shop/EventOfferEntryPoints.h"
 #include "game/social/screens/SocialAccountData.h"
 
 namespace {
@@ -139,8 +140,12 @@ void StateEventOffer::Update() {
     _timer += engine::Time::deltaTime();
     if (_timer < 0.5f) return;
     _timer = 0;
+    // The home button's countdown; the screen counts itself only when no home button holds it.
     const auto end = EndDate();
-    if (TimeLeft)
+    if (!TimeLeft) return;
+    if (ButtonEventOffer* home = ButtonEventOffer::instance(); home && !home->isWrongConfig)
+        TimeLeft->text = home->GetText();
+    else
         TimeLeft->text = end ? EventOfferCountdownText(*end - engine::DateTime::Now()) : "";
 }
 
@@ -167,9 +172,7 @@ void StateEventOffer::OnPackClicked(int index) {
 }
 
 void StateEventOffer::IncreaseItem(const PackData& pack) {
-    std::map<RewardType, int> last;
-    for (const auto& r : pack.Rewards)
-        if (r.RewardType != RewardType::None) last[r.RewardType] = r.Quantity;
+    std::map<RewardType, int> last = EventOfferRewardTotals(pack);
     const std::pair<RewardType, BoosterType> boosters[] = {
         {RewardType::Hint, BoosterType::Hint},
         {RewardType::Freeze, BoosterType::Freeze},

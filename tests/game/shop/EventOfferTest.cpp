@@ -3,14 +3,19 @@
 #include <string>
 
 #include "../screens_end/EndScreensFixture.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/screens/StateHome.h"
+#include "game/shop/EventOfferEntryPoints.h"
 #include "game/shop/EventOfferRecord.h"
+#include "game/shop/ShopNode.h"
 #include "game/shop/StateEventOffer.h"
 
 namespace {
@@ -131,6 +136,104 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     StepSeconds(1.5);
     EXPECT_FALSE(Showing("StateEventOffer"));
     EXPECT_FALSE(Record::HasPackLeft());
+}
+
+TEST(EventOfferRewardsTest, EachKindCountsItsLastQuantity) {
+    using namespace NewFeature::EventOfferHalloween2022;
+    PackData pack;
+    pack.Rewards = {{RewardType::Coin, 100},
+                    {RewardType::Hint, 2},
+                    {RewardType::None, 7},
+                    {RewardType::Coin, 50},
+                    {RewardType::Hint, 0}};
+    const auto totals = EventOfferRewardTotals(pack);
+    EXPECT_EQ(totals.at(RewardType::Coin), 50) << "the last of two coin rewards wins";
+    EXPECT_EQ(totals.at(RewardType::Hint), 0);
+    EXPECT_EQ(totals.count(RewardType::None), 0u);
+    EXPECT_EQ(totals.count(RewardType::Freeze), 0u);
+}
+
+// The home button and the shop card, with the device clock on UTC: the end date reads as that.
+TEST_F(EventOfferTest, TheHomeButtonAndTheShopCardCountDownAndCloseWithTheSeason) {
+    using engine::DateTime;
+    using engine::DateTimeKind;
+    const DateTime end(2099, 12, 30, 23, 0, 0, DateTimeKind::Utc);
+    SetNow(end.AddHours(-84));
+    FirebaseRemoteConfigMgr::eventOffer = "12/30/2099 23:00:00,Christmas";
+    // Already shown by itself today, so going home opens nothing over the test.
+    TimeFromEventHelper::OnEventExecute(StateEventOffer::AutoShowEventOffer);
+    StateHome* home = states->StateHome.get();
+    ASSERT_NE(home, nullptr);
+    home->UpdateEventOfferAvailable();
+    Step(2);
+    ButtonEventOffer* button = home->ButtonEventOffer.get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(ButtonEventOffer::instance(), button);
+    EXPECT_FALSE(button->isWrongConfig);
+    EXPECT_TRUE(button->IsButtonActive());
+    EXPECT_EQ(button->GetText(), "3 DAYS");
+
+    // The shop card holds the season's template and shows the same countdown.
+    Open("Shop");
+    EventOfferInShopBundle* card = ShopNode::instance()->EventOffer.get();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->_currentTemplate);
+    EXPECT_EQ(card->_currentResourcePath, "EventOffer/Christmas/PackEventOfferInShop");
+    EXPECT_TRUE(card->isActive());
+    // The card is on the more-offers list.
+    EXPECT_FALSE(card->gameObject().activeSelf());
+    ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/ButtonMoreOffers"));
+    EXPECT_TRUE(card->gameObject().activeSelf());
+    EXPECT_EQ(card->_currentTemplate->TimeLeft->text, "3 DAYS");
+    EXPECT_EQ(card->_currentTemplate->RealSize().y, 200);
+
+    // Details closes the shop and opens the offer 0.7 s later.
+    ASSERT_TRUE(
+        Click("Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/EventOffer/"
+              "PackEventOfferInShop(Clone)/ButtonDetail"));
+    StepSeconds(0.5);
+    EXPECT_FALSE(Showing("StateEventOffer"));
+    StepSeconds(0.6);
+    EXPECT_TRUE(Showing("StateEventOffer"));
+    EXPECT_FALSE(Showing("Shop"));
+    StepSeconds(0.6);
+    EXPECT_EQ(Popup()->TimeLeft->text, "3 DAYS") << "the screen copies the home button's text";
+    states->ExitPopUp();
+    StepSeconds(1);
+
+    // The season ends while home shows: the button and its holder hide within a frame...
+    SetNow(end.AddSeconds(-1));
+    Step();
+    EXPECT_EQ(button->GetText(), "00:00:00");
+    EXPECT_TRUE(button->gameObject().activeSelf());
+    StepSeconds(1.5);
+    EXPECT_FALSE(button->gameObject().activeSelf());
+    EXPECT_FALSE(button->IsButtonActive());
+    // ...and the shop, opened after, drops the card's old template and shows no card.
+    engine::Ref<EventOfferInShopTemplate> old = card->_currentTemplate;
+    Open("Shop");
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(card->isActive());
+    ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/ButtonMoreOffers"));
+    EXPECT_FALSE(card->gameObject().activeSelf());
+}
+
+TEST_F(EventOfferTest, ABoosterOnlyPackPlaysTheDeclineSoundInsteadOfTheFountain) {
+    FirebaseRemoteConfigMgr::eventOffer = kSeason;
+    Record::SetData(kSeason, 0);
+    Open("StateEventOffer");
+    const auto plays = [](const std::string& clip) {
+        int n = 0;
+        for (const auto& e : engine::AudioRecorder::Events())
+            if (e.clip == clip && e.kind == engine::AudioEventKind::Play) ++n;
+        return n;
+    };
+    const int declines = plays("Sound -009"), fountains = plays("Coin Fountain");
+    ASSERT_TRUE(Take(1));
+    StepSeconds(1.5);
+    EXPECT_EQ(plays("Sound -009"), declines + 1);
+    EXPECT_EQ(plays("Coin Fountain"), fountains);
+    EXPECT_EQ(FlyingCoins(), 0);
 }
 
 }  // namespace
