@@ -1,6 +1,22 @@
 #include "game/social/services/ShareManager.h"
 
+#include <exception>
+#include <filesystem>
+#include <source_location>
+#include <system_error>
+
 #include "game/social/services/LoginManager.h"
+
+std::optional<std::string> ShareConfig::ResolvePluginFile() {
+    try {
+        const std::string file = std::source_location::current().file_name();
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    } catch (const std::exception& e) {
+        Logger::Log(e.what());
+    }
+    return std::nullopt;
+}
 
 void ShareManager::GenerateLink(std::function<void(std::optional<std::string>)> callback) {
     if (!LoginManager::CurrentUser()) Logger::LogError("Firebase not logged in.");

@@ -11,6 +11,9 @@
 
 struct ShareConfig {
     static inline bool shareEnabled = false;
+    // The source file of the sharing code, when that file is on this machine (a developer's
+    // checkout); absent elsewhere.
+    static std::optional<std::string> ResolvePluginFile();
 };
 
 class ShareManager : public MonoSingleton<ShareManager> {

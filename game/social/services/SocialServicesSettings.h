@@ -8,6 +8,10 @@
 
 #include "game/core/so/AssetLibrary.h"
 
+namespace engine {
+class Prefab;
+}
+
 class EditorAssets {
 public:
     // A settings asset exists at path + "/" + fileName (just fileName when path is empty).
@@ -27,6 +31,20 @@ public:
                                             const std::string& /*fileName*/) {
         return std::make_shared<T>();
     }
+
+    // Folder and template tooling acts in the editor only; the game gets empty answers.
+    static std::vector<std::string> SubFolders(const std::string& /*path*/) { return {}; }
+    static std::vector<std::string> FindAssets(const std::string& /*type*/,
+                                               const std::vector<std::string>& /*folders*/) {
+        return {};
+    }
+    static void CreateFolders(const std::string& /*path*/) {}
+    static bool CreateVariantTemplate(const std::string& /*fromPath*/,
+                                      const std::string& /*toPath*/,
+                                      const std::string& /*fileName*/) {
+        return false;
+    }
+    static const engine::Prefab* LoadTemplate(const std::string& /*path*/) { return nullptr; }
 
 private:
     static std::string Name(const std::string& path, const std::string& fileName);
