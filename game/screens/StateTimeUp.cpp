@@ -34,6 +34,7 @@
 #include "game/level/play/runner/LevelStars.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/TimeFromEventHelper.h"
+#include "game/shop/OfferBanner.h"
 
 namespace {
 ::GameModeController* Mode() {
@@ -82,8 +83,8 @@ engine::Transform* StateTimeUp::Step1PanelTransform() const {
 }
 
 bool StateTimeUp::PiggyBannerActive() const {
-    // The offer banners of the shop are not built yet: no piggy bank banner on this popup.
-    return false;
+    return offerBannerManager &&
+           offerBannerManager->IsBannerActive(OfferBanner::OfferBannerList::PiggyBanner);
 }
 
 void StateTimeUp::OnEnter(bool isAnim) {
@@ -91,7 +92,8 @@ void StateTimeUp::OnEnter(bool isAnim) {
     SetActive(Step1Panel, false);
     SetActive(Step2Panel, false);
     AudioAdListenerInstaller::RemoveAudioAdIcon();
-    engine::Log::Info("StateTimeUp - live-event nodes and offer banners not built yet; none shown");
+    engine::Log::Info("StateTimeUp - live-event nodes not built yet; none shown");
+    if (offerBannerManager) offerBannerManager->LoadOfferBanners();
     if (SadStarparent) {
         SadStarparent->gameObject().SetActive(false);
         SadStarparent->SetSizeDelta({SadStarparent->sizeDelta.x, 0});
@@ -155,6 +157,7 @@ void StateTimeUp::OnExit(bool isAnim) {
         AdsManager::ShowBanner();
         BannerCalculator::ShowBannerBackground();
     }
+    if (offerBannerManager) offerBannerManager->Exit();
     if (CurrentStepPanel) CurrentStepPanel->SetActive(false);
     CurrentStepPanel.reset();
     GameState::OnExit(isAnim);
@@ -570,6 +573,9 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
     popup->VideoTimeText =
         L::Label(popup->InactivePart->transform(), "VideoTimeText", "", {0, 0}, {400, 80});
     popup->InactivePart->SetActive(false);
+
+    popup->offerBannerManager = L::Panel(panel, "OfferBanners", {0, -330}, {640, 150})
+                                    ->AddComponent<OfferBanner::OfferBannerManager>();
 
     L::Button(panel, "NoThanks", "No Thanks", {0, -460}, {400, 100},
               call(&StateTimeUp::OnNoThanksClicked));

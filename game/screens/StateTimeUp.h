@@ -20,6 +20,10 @@ class LayoutElement;
 class Text;
 }  // namespace engine::ui
 
+namespace OfferBanner {
+class OfferBannerManager;
+}
+
 class StateTimeUp : public GameState {
 public:
     // Settings-store keys of the daily video continue.
@@ -53,6 +57,8 @@ public:
     // The option groups of the three layouts.
     engine::Ref<engine::GameObject> FreePart;
     engine::Ref<engine::GameObject> CoinPart;
+    // The offer banners (the piggy bank's) where the video reward would be.
+    engine::Ref<OfferBanner::OfferBannerManager> offerBannerManager;
     engine::Ref<engine::GameObject> FreeContinueLevel1To10Part;
     engine::Ref<engine::ui::Text> CoinValue;
     std::vector<engine::Ref<engine::ui::Text>> TextCoinToContinues;

@@ -47,29 +47,6 @@ struct Slot {
 };
 Slot& S() { return engine::PerEngine<Slot>(); }
 
-// The card's contents burst out of it (from the card's place in the root canvas, plus its
-// offset) and are granted when the burst has shown them all. A scene without the burst grants at
-// once, so a take never loses its contents.
-void FlyAndGrant(engine::Behaviour& card, engine::Vec3 offset, engine::Transform* rootCanvas,
-                 const std::vector<OfferContentsConfig::RewardData>& lines) {
-    using QVXGameEvent::DynamicReward::GameEventFloatingReward;
-    std::vector<QVXGameEvent::DynamicReward::RewardData> rewards;
-    for (const auto& line : lines)
-        rewards.emplace_back(line.RewardName, line.Quantity, line.DoubleCollect);
-    GameEventFloatingReward* burst = GameEventFloatingReward::Instance();
-    if (!burst) {
-        Log::Error("Shop - no floating reward burst in the scene: rewards granted without flight");
-        GameEventRewards granted;
-        for (const auto& line : rewards) granted.emplace_back(line.RewardName, line.Quantity);
-        GameEventExtensions::OnGetRewards(granted);
-        return;
-    }
-    engine::Vec3 at = card.transform().position();
-    if (rootCanvas) at = rootCanvas->InverseTransformPoint(at);
-    at = {at.x + offset.x, at.y + offset.y, at.z + offset.z};
-    burst->PlayAnimation(nullptr, rewards, at, false, 1, true, true);
-}
-
 std::string Clock(engine::TimeSpan t) {
     char text[32];
     const int64_t seconds = std::max<int64_t>(0, t.Ticks() / engine::TimeSpan::TicksPerSecond);
@@ -144,7 +121,7 @@ void ShopBundle::UpdateUI(const std::string& key) {
 
 void ShopBundle::PlayClaimAnimation(engine::Transform* rootCanvas) {
     if (_rewards.empty()) return;
-    FlyAndGrant(*this, RewardEffectPosition, rootCanvas, _rewards);
+    FlyAndGrantRewards(transform(), RewardEffectPosition, rootCanvas, _rewards);
 }
 
 void ShopPack::UpdateUI(const std::string& key) {
@@ -159,7 +136,7 @@ void ShopPack::UpdateUI(const std::string& key) {
 
 void ShopPack::PlayClaimAnimation(engine::Transform* rootCanvas) {
     if (_rewards.empty()) return;
-    FlyAndGrant(*this, RewardEffectPosition, rootCanvas, _rewards);
+    FlyAndGrantRewards(transform(), RewardEffectPosition, rootCanvas, _rewards);
     using EventTracking::BoosterTrackingHelper;
     using EventTracking::ItemIDSource;
     using EventTracking::ItemType;

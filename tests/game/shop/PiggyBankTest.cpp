@@ -3,14 +3,26 @@
 #include <string>
 
 #include "../screens_end/EndScreensFixture.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/StateManager.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/events/mission_pass/ui/GrayScaleButton.h"
+#include "game/screens/StateGuildAutoShow.h"
+#include "game/screens/StateTimeUp.h"
+#include "game/screens/TimeFromEventHelper.h"
+#include "game/shop/OfferBanner.h"
 #include "game/shop/PiggyBankController.h"
 #include "game/shop/StatePiggyBank.h"
 #include "game/shop/StateRewardAnim.h"
+#include "support/level/RemoteValues.h"
 
 namespace {
 
@@ -100,6 +112,141 @@ TEST_F(PiggyBankPopupTest, BelowThresholdTheStandInButtonExplainsAndNothingIsGra
     EXPECT_NEAR(p->InstructionText->color.a, 0, 1e-3f) << "faded out at the end";
     EXPECT_EQ(GameData::GetGem(), 10);
     EXPECT_EQ(Piggy::GetPiggybankProgress(), 100);
+}
+
+// The home's own popup sequence: the piggy bank's popup opens by itself at most once a calendar
+// day, and only while the piggy bank can be broken.
+class PiggyBankHomeGateTest : public testing_support::EngineFixture {
+protected:
+    // Starts the game at home with amount coins in the piggy bank; true when home opened the
+    // popup.
+    bool HomeOpensThePopup(int amount) {
+        engine::PlayerPrefs::SetInt("level", 12);
+        // Nothing else of the sequence opens before it: no chest due, the special offer and the
+        // team invitation already shown.
+        engine::PlayerPrefs::SetInt("LevelChestReward", 100);
+        TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
+        StateGuildAutoShow::DidShowInThisSeasion() = true;
+        engine::PlayerPrefs::SetInt(Piggy::PROGRESS, amount);
+        TrackingManager::instance();
+        GameScenes::Register();
+        engine().scenes().LoadScene(GameScenes::kGameScene);
+        StepSeconds(3);
+        for (auto& p : StateManager::I()->ShowingPopups())
+            if (p && p->gameObject().name() == "StatePiggyBank" && p->CanvasEnabled()) return true;
+        return false;
+    }
+};
+
+TEST_F(PiggyBankHomeGateTest, TheHomeOpensItOnceACalendarDayFromThreeHundredCoins) {
+    using engine::DateTime;
+    const DateTime today(2027, 1, 5, 15, 0, 0, engine::DateTimeKind::Utc);
+    struct Case {
+        const char* what;
+        int amount;
+        int shownDaysAgo;  // -1: never shown
+        bool opens;
+    };
+    const Case cases[] = {
+        {"never shown, breakable", 450, -1, true}, {"exactly the threshold", 300, -1, true},
+        {"below the threshold", 250, -1, false},   {"already shown today", 450, 0, false},
+        {"shown yesterday", 450, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        engine::PlayerPrefs::DeleteKey(Piggy::AutoShowKey);
+        if (c.shownDaysAgo >= 0) {
+            SetNow(today.AddHours(-(24.0 * c.shownDaysAgo + 3)));
+            TimeFromEventHelper::OnEventExecute(Piggy::AutoShowKey);
+        }
+        SetNow(today);
+        EXPECT_EQ(HomeOpensThePopup(c.amount), c.opens);
+        // Showing it with a breakable piggy bank is what starts the day's wait.
+        if (c.opens) {
+            EXPECT_LT(TimeFromEventHelper::TimeFromEvent(Piggy::AutoShowKey).TotalHours(), 1);
+        }
+    }
+}
+
+// The piggy bank's banner on the time-up popup, in its one-option layout (coins only), where it
+// takes the video reward's place.
+class PiggyBannerTest : public screens_end_test::EndScreensFixture {
+protected:
+    static constexpr const char* kBanner = "TimeUp/Panel/OfferBanners/PanelPiggyBankOffer(Clone)";
+    static bool Shown(StateTimeUp* timeUp) {
+        return timeUp->offerBannerManager->IsBannerActive(
+            OfferBanner::OfferBannerList::PiggyBanner);
+    }
+    StateTimeUp* OpenTimeUp(bool remoteOn, int levelIndex, int coins) {
+        testing_support::SetRemoteValue("PiggyBanner", remoteOn ? "true" : "false",
+                                        [this] { Step(); });
+        FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
+        engine::PlayerPrefs::SetInt("level", levelIndex);
+        engine::PlayerPrefs::SetInt(Piggy::PROGRESS, coins);
+        StateTimeUp::IsTimeUp(true);
+        Open("TimeUp");
+        return PopupAs<StateTimeUp>("TimeUp");
+    }
+};
+
+TEST_F(PiggyBannerTest, ShowsFromDisplayedLevelFiveAndThreeHundredCoinsWhileSwitchedOn) {
+    struct Case {
+        const char* what;
+        bool remoteOn;
+        int levelIndex, coins;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"all met", true, 4, 450, true},
+        {"switched off", false, 4, 450, false},
+        {"displayed level 4", true, 3, 600, false},
+        {"one coin short", true, 10, 299, false},
+        {"again, all met", true, 10, 300, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StateTimeUp* timeUp = OpenTimeUp(c.remoteOn, c.levelIndex, c.coins);
+        ASSERT_NE(timeUp, nullptr);
+        EXPECT_EQ(Shown(timeUp), c.shown);
+        EXPECT_EQ(Active(std::string("ScreensCanvas/") + kBanner + "/MainPanel"), c.shown);
+        EXPECT_EQ(timeUp->VideoReward->gameObject().activeSelf(), !c.shown);
+        if (c.shown) {
+            auto* banner = engine::GameObject::Find(std::string("ScreensCanvas/") + kBanner)
+                               ->GetComponent<OfferBanner::PiggyBankOffer>();
+            StepSeconds(0.6);
+            EXPECT_EQ(banner->textCurrentCoin->text, std::to_string(c.coins));
+            EXPECT_NEAR(banner->imageProgress->fillAmount(), c.coins / 600.0f, 1e-4f);
+            EXPECT_EQ(banner->textCheckPoint1->text, "300");
+        }
+        states->ExitPopUp();
+        StepSeconds(1);
+    }
+}
+
+TEST_F(PiggyBannerTest, BreakingHandsOutEveryCoinEmptiesTheBarAndHidesTheBanners) {
+    GameData::SetGem(10);
+    StateTimeUp* timeUp = OpenTimeUp(true, 10, 450);
+    ASSERT_NE(timeUp, nullptr);
+    ASSERT_TRUE(Shown(timeUp));
+    StepSeconds(0.6);
+    ASSERT_TRUE(Click(std::string(kBanner) + "/MainPanel/ButtonBreak"));
+    EXPECT_EQ(Piggy::GetPiggybankProgress(), 0);
+    auto* banner = engine::GameObject::Find(std::string("ScreensCanvas/") + kBanner)
+                       ->GetComponent<OfferBanner::PiggyBankOffer>();
+    EXPECT_FALSE(
+        banner->buttonActive->gameObject().GetComponent<engine::ui::Button>()->interactable());
+    StepSeconds(4);
+    EXPECT_EQ(GameData::GetGem(), 460) << "granted when the burst has shown them";
+    EXPECT_NEAR(banner->imageProgress->fillAmount(), 0, 1e-4f);
+    EXPECT_EQ(banner->textCurrentCoin->text, "0");
+    EXPECT_FALSE(timeUp->offerBannerManager->gameObject().activeSelf());
+    EXPECT_FALSE(Shown(timeUp));
+    // The next showing has nothing to break.
+    states->ExitPopUp();
+    StepSeconds(1);
+    Open("TimeUp");
+    EXPECT_FALSE(Shown(timeUp));
 }
 
 }  // namespace
