@@ -19,6 +19,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/BannerCalculator.h"
+#include "game/analytics/BoosterTrackingHelper.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
@@ -31,6 +34,7 @@
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/EventOfferEntryPoints.h"
+#include "game/shop/SpecialOfferController.h"
 #include "game/social/screens/SocialAccountData.h"
 
 namespace {
@@ -131,12 +135,25 @@ void StateEventOffer::OnEnter(bool isAnim) {
     ShouldShowWithoutAnim = false;
     GameState::OnEnter(withAnim && isAnim);
     if (CoinQuanlity) CoinQuanlity->text = std::to_string(GameData::GetGem());
-    engine::Tweens::DelayedCall(this, 0.3f,
-                                [] { AudioSystem::playEffect("Game Bonus_2_Points", 1); });
+    HideBannerAd();
+    currentTime = 0;
+    engine::Tweens::DelayedCall(
+        this, 0.3f, [this] { _soundObject = AudioSystem::playEffect("Game Bonus_2_Points", 1); });
+}
+
+void StateEventOffer::HideBannerAd() {
+    AdsManager::HideBanner();
+    BannerCalculator::HideBannerBackground();
 }
 
 void StateEventOffer::Update() {
     if (!_isShowing) return;
+    // An ad shown meanwhile may bring the banner back: hide it again every 3 s.
+    currentTime += engine::Time::deltaTime();
+    if (currentTime >= 3) {
+        HideBannerAd();
+        currentTime = 0;
+    }
     _timer += engine::Time::deltaTime();
     if (_timer < 0.5f) return;
     _timer = 0;
@@ -157,6 +174,8 @@ void StateEventOffer::OnPackClicked(int index) {
     if (pack.isFree && states) states->EnableShield();
     IncreaseItem(pack);
     UpdateUIPacks();
+    // The home's special-offer button may change with what was granted.
+    SpecialOfferController::AvailabilityChanged().Invoke();
     if (pack.isFree && states)
         engine::Tweens::DelayedCall(this, 1.3f, [] {
             if (StateManager* s = StateManager::I()) s->DisableShield();
@@ -180,13 +199,25 @@ void StateEventOffer::IncreaseItem(const PackData& pack) {
         {RewardType::ExtraTime, BoosterType::ExtraTime},
         {RewardType::TileReturn, BoosterType::TileReturn},
         {RewardType::ExtraBox, BoosterType::ExtraBox}};
-    for (const auto& [type, booster] : boosters)
-        if (last[type] > 0) BoosterTypeExtensions::Increase(booster, last[type]);
+    const int level = GameData::GetCurrentLevel() + 1;
+    using EventTracking::ItemIDSource;
+    for (const auto& [type, booster] : boosters) {
+        if (last[type] <= 0) continue;
+        BoosterTypeExtensions::Increase(booster, last[type]);
+        if (pack.isFree)
+            EventTracking::BoosterTrackingHelper::TrackClaim(
+                ItemIDSource::EventOffer, BoosterTypeExtensions::ToEventTrackingItemType(booster),
+                last[type], level, false);
+    }
     const int coins = last[RewardType::Coin];
-    if (coins < 1)
+    if (coins < 1) {
         AudioSystem::playEffect("Sound -009", 1);
-    else
-        DoAnimIncreaseGem(coins);
+        return;
+    }
+    DoAnimIncreaseGem(coins);
+    if (pack.isFree)
+        EventTracking::BoosterTrackingHelper::TrackClaim(
+            ItemIDSource::EventOffer, EventTracking::ItemType::Coin, coins, level, false);
 }
 
 namespace {
@@ -237,6 +268,13 @@ void StateEventOffer::OnExit(bool isAnim) {
     _isShowing = false;
     GameState::OnExit(isAnim);
     if (_packParent) _packParent->SetActive(false);
+    // The entry sound goes once the screen has faded out.
+    engine::Tweens::DelayedCall(this, durationOut, [this] {
+        if (_soundObject) AudioSystem::RemoveEffect(_soundObject.get());
+        _soundObject = nullptr;
+    });
+    AdsManager::ShowBanner();
+    BannerCalculator::ShowBannerBackground();
     if (EventOfferIndex() != indexForSyncData) SocialAccountData::PushPlayerDataToServer();
 }
 

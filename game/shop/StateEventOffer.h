@@ -20,6 +20,8 @@ class GameObject;
 class RectTransform;
 }  // namespace engine
 
+class sfxCtrl;
+
 class StateEventOffer : public GameState {
 public:
     using PackData = NewFeature::EventOfferHalloween2022::PackData;
@@ -75,7 +77,13 @@ private:
     void IncreaseItem(const PackData& pack);
     void DoAnimIncreaseGem(int amount);
 
+    void HideBannerAd();
+
     bool _isShowing = false;
     int indexForSyncData = -1;
     float _timer = 0;
+    // Seconds towards hiding the banner ad again.
+    float currentTime = 0;
+    // The entry sound, removed once the screen has faded out.
+    engine::Ref<sfxCtrl> _soundObject;
 };

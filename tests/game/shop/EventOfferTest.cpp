@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../screens_end/EndScreensFixture.h"
 #include "engine/audio/AudioRecorder.h"
@@ -112,6 +113,15 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     EXPECT_EQ(FlyingCoins(), 10);
     StepSeconds(1.3);
     EXPECT_EQ(FlyingCoins(), 0) << "back in the pool once they reached the coin count";
+    // A free pack's grant is tracked as a claim from the offer.
+    const auto claims = [this] {
+        std::vector<std::string> out;
+        for (const auto& e : Events("resource_change"))
+            if (TextParam(e, "itemID") == "event_offer")
+                out.push_back(TextParam(e, "currency") + " " + TextParam(e, "amount"));
+        return out;
+    };
+    EXPECT_EQ(claims(), (std::vector<std::string>{"coin 50"}));
     EXPECT_EQ(p->CoinQuanlity->text, "50");
     EXPECT_EQ(Record::EventOfferIndex(), 0);
     EXPECT_FALSE(p->ListEventOfferPack2[0].root->activeSelf()) << "taken packs fold away";
@@ -122,6 +132,7 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     ASSERT_TRUE(Take(1));
     EXPECT_EQ(BoosterTypeExtensions::GetTotal(BoosterType::Hint), hints + 2);
     EXPECT_EQ(GameData::GetGem(), 50);
+    EXPECT_EQ(claims().size(), 1u) << "a pack that is not free is not a claim";
     StepSeconds(1.5);
     ASSERT_TRUE(Take(2));
     StepSeconds(1.5);
