@@ -150,5 +150,10 @@ XmasEventManager* XmasEventManager::AddToScene() {
         SnowLayer(find("ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay"), {0, -20}, {560, 90});
     theme->timerSnowImg =
         SnowLayer(find("ScreensCanvas/Game/Panel/TimeProgress"), {0, -10}, {460, 60});
+    // Over the weekly challenge's in-home button (hidden until its event shows it), above the
+    // slot its main button loads into.
+    engine::Transform* homePage = find("ScreensCanvas/Home/Panel/Pages/HomePage");
+    theme->wcBtnImg =
+        SnowLayer(homePage ? homePage->Find("WeeklyChallengeButton") : nullptr, {0, -8}, {180, 60});
     return manager;
 }

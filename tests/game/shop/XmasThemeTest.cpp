@@ -68,9 +68,15 @@ TEST_F(XmasThemeTest, ASceneStartedInTheWindowGetsTheMusicGroundAndSnow) {
         EXPECT_EQ(plane->_mainMaterial->texture == "Sprites/Xmas/ground", c.themed);
         EXPECT_EQ(static_cast<bool>(xmas->xmasThemeManager->_particleInGameplay), c.themed);
         EXPECT_EQ(Playing(), c.snowAtStart);
-        auto* snowLayer = xmas->xmasThemeManager->playBtnImg.get();
-        ASSERT_TRUE(snowLayer);
-        EXPECT_EQ(snowLayer->gameObject().activeSelf(), c.themed);
+        // Snow on the play button, the level timer and the weekly challenge button.
+        XmasThemeManager& manager = *xmas->xmasThemeManager;
+        for (auto* snowLayer :
+             {manager.playBtnImg.get(), manager.timerSnowImg.get(), manager.wcBtnImg.get()}) {
+            ASSERT_TRUE(snowLayer);
+            EXPECT_EQ(snowLayer->gameObject().activeSelf(), c.themed);
+        }
+        EXPECT_EQ(manager.wcBtnImg->transform().parent()->gameObject().name(),
+                  "WeeklyChallengeButton");
     }
 }
 
