@@ -62,6 +62,31 @@ def emoji_text(codepoints):
     return "".join(chr(int(c, 16)) for c in codepoints.split())
 
 
+def write_or_check(write_all, root, description, script):
+    """A generator's command line: writes everything under --out (default root), or with --check
+    writes into a temporary folder and fails when a committed file differs."""
+    import argparse
+    import filecmp
+    import tempfile
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--out", default=root, help="the assets folder to write into")
+    parser.add_argument("--check", action="store_true", help="compare with the committed files")
+    args = parser.parse_args()
+    if not args.check:
+        print("wrote %d files under %s" % (len(write_all(args.out)), os.path.normpath(args.out)))
+        return
+    with tempfile.TemporaryDirectory() as tmp:
+        bad = []
+        for path in write_all(tmp):
+            rel = os.path.relpath(path, tmp)
+            committed = os.path.join(args.out, rel)
+            if not os.path.exists(committed) or not filecmp.cmp(path, committed, shallow=False):
+                bad.append(rel)
+        if bad:
+            sys.exit("not as generated (run scripts/%s): %s" % (script, ", ".join(bad)))
+        print("%s: files as generated" % script)
+
+
 # --- how alike two pictures look ---------------------------------------------------------------
 
 def main_colour(im):

@@ -1,9 +1,25 @@
 #!/usr/bin/env python3
-"""Writes the special week's built-in data of every theme under assets/SpecialWeek/<theme>/:
-SpecialWeekMapData.json (3 games x 7 days, in play order, over the layered-board shapes) and
-SpecialWeekRewardData.json (the chest of each of the 7 days). Run from the repository root."""
+"""Writes the special week's built-in data of every theme (same bytes every run):
+
+  assets/SpecialWeek/<theme>/SpecialWeekMapData.json     3 games x 7 days, in play order, over the
+                                                         layered-board shapes
+  assets/SpecialWeek/<theme>/SpecialWeekRewardData.json  the chest of each of the 7 days
+  assets/Sprites/SpecialWeekTiles/<theme>_NN.png         the theme's 24 tile faces (emoji)
+
+The faces are emoji of the Noto colour font drawn with Pillow; the script re-runs itself under
+/usr/bin/python3 when the python3 on PATH has no Pillow. `--check` writes into a temporary folder
+and fails when a committed file differs.
+
+Run from anywhere: python3 scripts/gen_special_week_data.py [--out ASSETS_FOLDER] [--check]
+"""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import emoji_art  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 GAMES_PER_DAY = 3
 DAYS = 7
@@ -70,16 +86,65 @@ def rewards_of(theme):
                         for d in range(DAYS)]}
 
 
-def main():
+# Each theme's tile faces, by pack position. The game counts a theme's faces from the files
+# there, so a theme is playable with any number of them.
+TILES = {
+    "autumn": ["1F342", "1F341", "1F344", "1F330", "1F34E", "1F350", "1F347", "1F33D", "1F994",
+               "1F43F FE0F", "1F989", "1F9E3", "1F302", "2602 FE0F", "1F327 FE0F", "1F95C",
+               "1F360", "1F967", "1F36F", "1F41E", "1F33E", "1F98A", "1F343", "1F375"],
+    "halloween": ["1F383", "1F47B", "1F987", "1F577 FE0F", "1F578 FE0F", "1F480", "2620 FE0F",
+                  "1F9D9", "1F9DB", "1F9DF", "1F36C", "1F36D", "1F36B", "1F52E", "26B0 FE0F",
+                  "1F56F FE0F", "1F315", "1F408", "1F9F9", "1F47D", "1F47E", "1F47A", "1F9B4",
+                  "1F921"],
+    "xmas": ["1F384", "1F385", "1F936", "26C4", "1F9C1", "1F381", "1F514", "2B50", "1F98C",
+             "1F36A", "1F56F FE0F", "1F9E6", "1F380", "2744 FE0F", "1F427", "1F36C", "1F36D",
+             "1F9E3", "1F9E4", "1F6F7", "1F3BF", "1F95B", "1F47C", "1F9F8"],
+    "newyear": ["1F386", "1F387", "1F389", "1F38A", "1F942", "1F37E", "1F973", "1F388", "23F0",
+                "1F570 FE0F", "1F4C5", "1F38D", "1F9E7", "1F3EE", "1F409", "1F9E8", "1F38F",
+                "1F95F", "1F3B5", "1F3B7", "1F3A9", "1F4AB", "2728", "1F320"],
+    "thanksgiving": ["1F983", "1F967", "1F33D", "1F360", "1F35E", "1F950", "1F357", "1F356",
+                     "1F954", "1F955", "1F96C", "1F33E", "1F34F", "1F34A", "1F347", "1F966",
+                     "1F9C8", "1F36F", "1F957", "1F9C0", "1F95B", "1F342", "1F3E1", "1F64F"],
+    "valentine": ["2764 FE0F", "1F495", "1F496", "1F498", "1F49D", "1F48C", "1F339", "1F490",
+                  "1F36B", "1F48D", "1F48E", "1F618", "1F60D", "1F970", "1F48B", "1F9F8", "1F370",
+                  "1F353", "1F352", "1F337", "1F49E", "1F49F", "1F9C1", "1F491"],
+}
+TILE = 96
+
+
+def save_png(im, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    # Always RGBA: the renderer reads 32-bit pixels.
+    im.convert("RGBA").save(path, format="PNG", optimize=True)
+
+
+def save_json(data, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def write_all(root):
+    written = []
     for theme in THEMES:
-        folder = os.path.join("assets", "SpecialWeek", theme)
-        os.makedirs(folder, exist_ok=True)
+        folder = os.path.join(root, "SpecialWeek", theme)
         for name, data in (("SpecialWeekMapData", maps_of(theme)),
                            ("SpecialWeekRewardData", rewards_of(theme))):
-            with open(os.path.join(folder, name + ".json"), "w", encoding="utf-8") as f:
-                json.dump(data, f, indent=1)
-                f.write("\n")
+            path = os.path.join(folder, name + ".json")
+            save_json(data, path)
+            written.append(path)
+        for i, code in enumerate(TILES[theme]):
+            path = os.path.join(root, "Sprites", "SpecialWeekTiles", "%s_%02d.png" % (theme, i))
+            save_png(emoji_art.fitted(emoji_art.emoji_text(code), TILE, 8), path)
+            written.append(path)
+    return written
+
+
+def main():
+    emoji_art.write_or_check(write_all, ROOT, "Writes the special week's data and pictures.", 'gen_special_week_data.py')
 
 
 if __name__ == "__main__":
+    emoji_art.use_debian_python()
     main()

@@ -129,7 +129,8 @@ engine::Routine MahjongMapSpawnObjectManager::ISpawnObjects(TileList tiles) {
             rb->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
         engine::Transform& tr = tile->transform();
         const engine::Vec3 scale = tr.localScale();
-        tr.SetLocalScale({0, 0, 0});
+        // Nearly nothing rather than nothing: the tile's box collider cannot be empty.
+        tr.SetLocalScale(scale * 0.001f);
         const float delay = std::max(tr.position().y - base, 0.0f);
         maxDelay = std::max(maxDelay, delay);
 

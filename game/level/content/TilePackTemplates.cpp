@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -21,23 +22,44 @@ namespace {
 
 }  // namespace
 
+engine::Prefab TilePackTemplates::Template(const std::string& id, const std::string& face) {
+    return engine::Prefab(id, [face](engine::GameObject& root) {
+        // Authored in the tiles' resting orientation, as the look is turned to show upright in
+        // it: a new instance poured from a pile starts face up and upright.
+        root.transform().SetLocalEulerAngles(kRestingAngles);
+        root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
+        root.AddComponent<DragableObjectHelper>();
+        root.AddComponent<TileFace>()->facePath = face;
+        auto* look = engine::GameObject::Create(kLookName, &root.transform());
+        look->transform().SetLocalEulerAngles(kRestingAngles);
+        auto* box = look->AddComponent<engine::MeshRenderer>();
+        box->size = kModelSize;
+        box->color = kTileColor;
+        box->texture = face;
+    });
+}
+
 void TilePackTemplates::Register(const std::string& pack, const std::string& id,
                                  const std::string& face) {
-    engine::Resources::RegisterPrefab(
-        "Packs/" + pack + "/" + id, engine::Prefab(id, [face](engine::GameObject& root) {
-            // Authored in the tiles' resting orientation, as the look is turned to show
-            // upright in it: a new instance poured from a pile starts face up and upright.
-            root.transform().SetLocalEulerAngles(kRestingAngles);
-            root.AddComponent<engine::BoxCollider>()->SetSize(TilePackTemplates::kModelSize);
-            root.AddComponent<DragableObjectHelper>();
-            root.AddComponent<TileFace>()->facePath = face;
-            auto* look = engine::GameObject::Create(kLookName, &root.transform());
-            look->transform().SetLocalEulerAngles(kRestingAngles);
-            auto* box = look->AddComponent<engine::MeshRenderer>();
-            box->size = kModelSize;
-            box->color = kTileColor;
-            box->texture = face;
-        }));
+    engine::Resources::RegisterPrefab("Packs/" + pack + "/" + id, Template(id, face));
+}
+
+SpecialPack TilePackTemplates::SpecialWeekPacks(const std::vector<std::string>& themes) {
+    SpecialPack out;
+    for (const std::string& theme : themes) {
+        Pack pack;
+        pack.packName = theme;
+        for (int i = 0; i < 100; ++i) {
+            const std::string id = theme + (i < 10 ? "_0" : "_") + std::to_string(i);
+            const std::string face = std::string(kSpecialWeekFaceFolder) + id;
+            std::error_code missing;
+            if (!std::filesystem::exists(engine::Resources::Root() / (face + ".png"), missing))
+                break;
+            pack.objectList.push_back(Template(id, face));
+        }
+        if (!pack.objectList.empty()) out._packs.push_back(std::move(pack));
+    }
+    return out;
 }
 
 int TilePackTemplates::RegisterAll(const ConfigObjects& table) {

@@ -3,8 +3,11 @@
 // with a collider, the measuring helper, its face picture "Sprites/Tiles/<ID>" and the look that
 // draws it.
 #include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "game/level/content/SpecialPack.h"
 
 class ConfigObjects;
 
@@ -13,6 +16,8 @@ public:
     static constexpr const char* kFaceFolder = "Sprites/Tiles/";
     // The seasonal skins' faces, by tile id ("Cube.007_Xmas").
     static constexpr const char* kSeasonFaceFolder = "Sprites/SeasonTiles/";
+    // The special-week themes' faces, by tile id ("xmas_07").
+    static constexpr const char* kSpecialWeekFaceFolder = "Sprites/SpecialWeekTiles/";
     // The model box: the tile scales its object by (33, 17.6, 33), which makes a tile of
     // 1 x 0.35 x 1 on the board (a layer step of the layered boards high).
     static constexpr engine::Vec3 kModelSize{1.0f / 33, 0.35f / 17.6f, 1.0f / 33};
@@ -27,4 +32,9 @@ public:
     // number of templates registered.
     static int RegisterAll(const ConfigObjects& table);
     static void Register(const std::string& pack, const std::string& id, const std::string& face);
+    // The template of one tile type (what Register files under its path).
+    static engine::Prefab Template(const std::string& id, const std::string& face);
+    // One pack per theme, named by it, of the theme's faces "<theme>_00", "<theme>_01", ... up
+    // to the first one missing; a theme without faces gets no pack.
+    static SpecialPack SpecialWeekPacks(const std::vector<std::string>& themes);
 };

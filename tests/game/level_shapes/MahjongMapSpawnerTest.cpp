@@ -123,8 +123,10 @@ TEST_F(MahjongSpawnerTest, TilesAppearLayerByLayerFromTheBottom) {
     // Cell order is layer order: 42, 35, 28, 21, 14, 7 cells.
     const int firstOfLayer[6] = {0, 42, 77, 105, 126, 140};
     const float revealAt[6] = {0, 0.302064f, 0.654128f, 1.006192f, 1.358256f, 1.71032f};
+    // A tile waits at a thousandth of its size (its collider cannot be empty).
     auto grown = [&](int layer) {
-        return tiles[static_cast<size_t>(firstOfLayer[layer])]->transform().localScale().x > 0;
+        const DragableObject& t = *tiles[static_cast<size_t>(firstOfLayer[layer])];
+        return t.transform().localScale().x > 0.01f * t.BoardScale().x;
     };
     for (int layer = 0; layer < 6; ++layer) EXPECT_FALSE(grown(layer)) << layer;
     const auto rb = tiles[60]->Rig();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -24,9 +27,12 @@
 #include "game/events/tournament/SpecialWeekScreens.h"
 #include "game/events/tournament/SpecialWeekTemplates.h"
 #include "game/events/tournament/SpecialWeekUserData.h"
+#include "game/level/content/ObjectData.h"
 #include "game/level/content/SpecialWeekGameModeController.h"
+#include "game/level/content/TileFace.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/tiles/DragableObject.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 
@@ -395,15 +401,10 @@ protected:
         engine::Network::SetReachabilitySource(nullptr);
         EngineFixture::TearDown();
     }
-};
-
-// Play inside the game scene: below the Thunder level the game starts at once, from it the
-// booster selection opens.
-TEST_F(SpecialWeekInGameSceneTest, PlayStartsTheWeeksGameOrItsBoosterSelection) {
-    setenv("TESSERA_SPECIAL_WEEK_TYPES", "xmas", 1);
-    for (const auto& [finished, popup] : {std::pair{10, ""}, std::pair{14, "StateBoosterSelect"}}) {
-        SCOPED_TRACE(finished);
-        Restart();
+    // The game scene with a Christmas week from 1 January 2027 and whatever home opened first
+    // closed; the player has `finished` levels behind them.
+    SpecialWeekManager* OpenWeekInGameScene(int finished) {
+        setenv("TESSERA_SPECIAL_WEEK_TYPES", "xmas", 1);
         GameData::ForceUpdateLevel(finished);
         engine::Network::SetReachabilitySource(
             [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
@@ -411,19 +412,49 @@ TEST_F(SpecialWeekInGameSceneTest, PlayStartsTheWeeksGameOrItsBoosterSelection) 
         engine().scenes().LoadScene(GameScenes::kGameScene);
         Step(2);
         auto* manager = SpecialWeekManager::instance();
-        ASSERT_TRUE(manager);
+        if (!manager) return nullptr;
         manager->CheckSpecialWeekAvailable(Remote("xmas", "1/1/2027"));
-        StateManager* sm = StateManager::I();
-        // What home opens by itself first is closed.
         StepSeconds(2);
-        sm->ExitPopUpAll();
+        StateManager::I()->ExitPopUpAll();
         StepSeconds(1);
-        ASSERT_TRUE(sm->LoadPopup("SpecialWeek"));
+        return manager;
+    }
+    void PressPlayOnTheMap(SpecialWeekManager& manager) {
+        ASSERT_TRUE(StateManager::I()->LoadPopup("SpecialWeek"));
         Step(30);
-        auto& map = *manager->_uiGroup->_mainPanel;
+        auto& map = *manager._uiGroup->_mainPanel;
         ASSERT_TRUE(map.gameObject().activeInHierarchy());
         map._playButton->onClick.Invoke();
         StepSeconds(3);
+    }
+    // Whether a tap on the tile's screen point would reach it (nothing lies over it).
+    static bool Open(const DragableObject& tile) {
+        engine::Camera* camera = GameManager::Existing()->GetCameraMain();
+        const engine::Vec3 p = camera->WorldToScreenPoint(tile.transform().position());
+        engine::RaycastHit hit;
+        return engine::Physics::Raycast(camera->ScreenPointToRay({p.x, p.y, 0}), hit,
+                                        GameManager::kRayLength,
+                                        DragableObject::DragableLayerMask()) &&
+               hit.collider && &hit.collider->gameObject() == &tile.gameObject();
+    }
+    void Take(const DragableObject& tile) {
+        engine::Camera* camera = GameManager::Existing()->GetCameraMain();
+        const engine::Vec3 p = camera->WorldToScreenPoint(tile.transform().position());
+        Tap({p.x, p.y});
+        StepSeconds(0.4);
+    }
+};
+
+// Play inside the game scene: below the Thunder level the game starts at once, from it the
+// booster selection opens.
+TEST_F(SpecialWeekInGameSceneTest, PlayStartsTheWeeksGameOrItsBoosterSelection) {
+    for (const auto& [finished, popup] : {std::pair{10, ""}, std::pair{14, "StateBoosterSelect"}}) {
+        SCOPED_TRACE(finished);
+        Restart();
+        auto* manager = OpenWeekInGameScene(finished);
+        ASSERT_TRUE(manager);
+        StateManager* sm = StateManager::I();
+        PressPlayOnTheMap(*manager);
         GameManager* runner = GameManager::Existing();
         ASSERT_TRUE(runner);
         EXPECT_EQ(runner->GameModeController.get(), manager->GameModeController());
@@ -434,6 +465,75 @@ TEST_F(SpecialWeekInGameSceneTest, PlayStartsTheWeeksGameOrItsBoosterSelection) 
             EXPECT_FALSE(sm->IsPopupShowing("StateBoosterSelect"));
         }
     }
+}
+
+// The week's first game lays the theme's own tiles on every cell of its board, in triples, and a
+// player taking only tiles nothing lies on clears it (at a level with no booster lesson over
+// the board).
+TEST_F(SpecialWeekInGameSceneTest, TheWeeksGameIsFilledWithTheThemesTilesAndCanBeWon) {
+    auto* manager = OpenWeekInGameScene(5);
+    ASSERT_TRUE(manager);
+    PressPlayOnTheMap(*manager);
+    GameManager* runner = GameManager::Existing();
+    ASSERT_TRUE(runner);
+    StepSeconds(3);
+    ASSERT_FALSE(runner->IsSpawning());
+    const auto& first = manager->_masterData->_specialWeekMapData.Maps.at(0);
+    ASSERT_GT(first.ObjectTripleCount, 0);
+    std::map<std::string, std::vector<DragableObject*>> byKind;
+    for (const auto& t : runner->DragableObjects()) {
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->ObjectData->PackID, "xmas");
+        // Every tile shows one of the theme's faces.
+        auto* face = t->gameObject().GetComponent<TileFace>();
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->facePath.rfind("Sprites/SpecialWeekTiles/xmas_", 0), 0u) << face->facePath;
+        byKind[t->ObjectData->ID].push_back(t.get());
+    }
+    EXPECT_EQ(runner->DragableObjects().size(), static_cast<size_t>(3 * first.ObjectTripleCount));
+    EXPECT_GT(byKind.size(), 5u);
+    for (const auto& [kind, tiles] : byKind) EXPECT_EQ(tiles.size() % 3, 0u) << kind;
+
+    // Takes a kind the holder can finish from open tiles, else one open tile of the kind most
+    // in reach while the holder has room for it.
+    std::map<std::string, int> held;
+    for (int round = 0; round < 400 && !runner->DragableObjects().empty(); ++round) {
+        std::map<std::string, std::vector<DragableObject*>> open;
+        for (const auto& t : runner->DragableObjects())
+            if (t && !runner->IsHeld(t.get()) && !runner->IsQueued(t.get()) && Open(*t))
+                open[t->ObjectData->ID].push_back(t.get());
+        ASSERT_FALSE(open.empty())
+            << "no open tile with " << runner->DragableObjects().size() << " left";
+        std::string pick;
+        for (const auto& [kind, tiles] : open)
+            if (held[kind] + static_cast<int>(tiles.size()) >= 3 &&
+                (pick.empty() || held[kind] > held[pick]))
+                pick = kind;
+        int holding = 0;
+        for (const auto& [kind, n] : held) holding += n;
+        int take = pick.empty() ? 1 : 3 - held[pick];
+        if (pick.empty()) {
+            ASSERT_LT(holding, 5) << "the holder would fill up";
+            for (const auto& [kind, tiles] : open)
+                if (pick.empty() || held[kind] + tiles.size() > held[pick] + open[pick].size())
+                    pick = kind;
+        }
+        for (int k = 0; k < take; ++k) Take(*open[pick][static_cast<size_t>(k)]);
+        held[pick] = (held[pick] + take) % 3;
+        StepSeconds(0.6);
+    }
+    EXPECT_TRUE(runner->DragableObjects().empty());
+    StepSeconds(3);
+    EXPECT_EQ(SpecialWeekUserData::Instance()->CurrentProgressLevel, 1);
+    // The won level's end screens follow: from the fifth level the piggy bank and the star
+    // multiplier.
+    auto top = [] {
+        const auto& popups = StateManager::I()->ShowingPopups();
+        return popups.empty() || !popups.back() ? std::string()
+                                                : popups.back()->gameObject().name();
+    };
+    for (int i = 0; i < 15 && top() != "StarMultiple"; ++i) StepSeconds(1);
+    EXPECT_EQ(top(), "StarMultiple");
 }
 
 }  // namespace

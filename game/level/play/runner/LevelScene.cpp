@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
@@ -22,11 +23,13 @@
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/events/challenges/ButterflyLogicManager.h"
+#include "game/events/tournament/SpecialWeekTypeExtensions.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/PilesSpawnObjectManager.h"
 #include "game/level/content/PlaneManager.h"
+#include "game/level/content/TilePackTemplates.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BurstBasketInGame.h"
 #include "game/level/play/boosters/BurstStatePanel.h"
@@ -297,7 +300,12 @@ void LevelScene::BuildForGameScene(const ScreenParts& screen) {
     butterflies->AddComponent<PathManager>();
 
     // The tile loader, and the classic mode with the spawner that pours its boards.
-    engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
+    auto* loader = engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
+    std::vector<std::string> themes;
+    for (int t = 1; !SpecialWeekTypeExtensions::OriginName(static_cast<SpecialWeekType>(t)).empty();
+         ++t)
+        themes.push_back(SpecialWeekTypeExtensions::OriginName(static_cast<SpecialWeekType>(t)));
+    loader->_specialWeekPack = TilePackTemplates::SpecialWeekPacks(themes);
     auto* modeObject = engine::GameObject::Create("MainGameModeController");
     auto* mode = modeObject->AddComponent<MainGameModeController>();
     mode->SpawnObjectManager = PilesSpawnObjectManager::Build(&modeObject->transform());
