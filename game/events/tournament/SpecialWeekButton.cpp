@@ -91,15 +91,15 @@ void SpecialWeekButtonTemplate::UpdateRedDotForMissionPass() {
     engine::Transform& dot = _rtRedDotButtonSpecialWeek->transform();
     dot.SetLocalScale({1, 1, 1});
     dot.SetLocalEulerAngles({0, 0, 0});
+    // The 1.2 s wait comes once, before the first wiggle; each loop is the wiggle and its pause.
     auto& seq = engine::Tweens::Sequence();
-    seq.AppendInterval(1.2f);
     const float angles[] = {-28, 28, -24, 15, 0};
     const float times[] = {0.0875f, 0.175f, 0.175f, 0.175f, 0.175f};
     for (int i = 0; i < 5; ++i)
         seq.Append(engine::Tweens::LocalRotateTo(dot, {0, 0, angles[i]}, times[i])
                        .Ease(engine::Ease::InOutSine));
     seq.AppendInterval(1);
-    seq.Loops(-1).Clock(engine::TweenClock::Real);
+    seq.Delay(1.2f).Loops(-1).Clock(engine::TweenClock::Real);
     RedDotThemeSequence = seq;
 }
 

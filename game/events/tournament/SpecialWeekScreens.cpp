@@ -1,6 +1,7 @@
 #include "game/events/tournament/SpecialWeekScreens.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -68,10 +69,17 @@ void SetRotatingLight(engine::GameObject* light, bool on) {
     }
     light->SetActive(true);
     Tweens::Kill(&t);
+    // Driven by the angle turned, not by a target rotation: a whole turn ends where it began,
+    // so a rotation tween would not move at all.
     const engine::Vec3 from = t.localEulerAngles();
-    Tweens::LocalRotateTo(t, {from.x, from.y, from.z + 360}, 8)
+    engine::Transform* p = &t;
+    Tweens::To(t, std::function<float()>([] { return 0.0f; }),
+               std::function<void(float)>([p, from](float turned) {
+                   p->SetLocalEulerAngles({from.x, from.y, from.z + turned});
+               }),
+               360, 8)
         .Ease(engine::Ease::Linear)
-        .Loops(-1, engine::LoopType::Incremental)
+        .Loops(-1, engine::LoopType::Restart)
         .Clock(TweenClock::Real);
 }
 

@@ -3,7 +3,9 @@
 // and its claim, the time labels and the home button.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -364,6 +367,89 @@ TEST_F(SpecialWeekScreensTest, TimeLeftLabelsAndTheButtonHidingAtTheEnd) {
     EXPECT_EQ(label->text, "Finished");
     EXPECT_FALSE(button->gameObject().activeSelf());
     EXPECT_EQ(SpecialWeekManager::GetCountDownToTomorrowString().rfind("23:59:5", 0), 0u);
+}
+
+// How far a light has turned about the axis facing the viewer since `from`, in [0, 360).
+float TurnedSince(const engine::GameObject& light, float from) {
+    float d = std::fmod(light.transform().localEulerAngles().z - from, 360.0f);
+    return d < 0 ? d + 360 : d;
+}
+
+// The notices' and the home button's lights turn once in 8 s at an even pace while shown, on
+// real time, and stop when hidden.
+TEST_F(SpecialWeekScreensTest, LightsTurnWhileShownAndStopWhenHidden) {
+    Open();
+    ASSERT_TRUE(button->_buttonTemplate);
+    struct Case {
+        const char* name;
+        engine::GameObject* light;
+        std::function<void(bool)> show;
+    };
+    auto& notEnough = *Group()._notEnoughLevelPanel;
+    auto& ended = *Group()._eventHasEndedPanel;
+    auto& part = *button->_buttonTemplate;
+    const Case cases[] = {
+        {"not enough", notEnough._light.get(),
+         [&](bool on) { on ? notEnough.OnEnter() : notEnough.OnExit(); }},
+        {"has ended", ended._light.get(), [&](bool on) { on ? ended.OnEnter() : ended.OnExit(); }},
+        {"home button", part._light.get(), [&](bool on) { part.SetActiveLight(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.light);
+        c.show(true);
+        EXPECT_TRUE(c.light->activeSelf());
+        const float from = c.light->transform().localEulerAngles().z;
+        engine::Time::SetTimeScale(0);  // a paused game does not stop it
+        StepSeconds(2);
+        EXPECT_NEAR(TurnedSince(*c.light, from), 90, 2);
+        StepSeconds(7);  // past a whole turn it goes on
+        EXPECT_NEAR(TurnedSince(*c.light, from), 45, 2);
+        engine::Time::SetTimeScale(1);
+        c.show(false);
+        EXPECT_FALSE(c.light->activeSelf());
+        const float stopped = c.light->transform().localEulerAngles().z;
+        StepSeconds(1);
+        EXPECT_FLOAT_EQ(c.light->transform().localEulerAngles().z, stopped);
+    }
+}
+
+// The home button's red dot waits 1.2 s, then wiggles -28, +28, -24, +15 and back to 0 degrees
+// and rests 1 s, again and again; with the level too low it hides and does not wiggle.
+TEST_F(SpecialWeekScreensTest, RedDotWigglesAfterItsDelayAndHidesBelowTheLevel) {
+    Open();
+    ASSERT_TRUE(button->_buttonTemplate);
+    auto& part = *button->_buttonTemplate;
+    engine::GameObject* dot = engine::GameObject::CreateUI("RedDot", &part.transform());
+    part._rtRedDotButtonSpecialWeek = dot;
+    dot->transform().SetLocalEulerAngles({0, 0, 40});
+    button->UpdateRedDotForMissionPass();
+    EXPECT_TRUE(dot->activeSelf());
+    auto angle = [&] {
+        const float z = dot->transform().localEulerAngles().z;
+        return z > 180 ? z - 360 : z;
+    };
+    EXPECT_FLOAT_EQ(angle(), 0);  // set upright first
+    // Instants (from the start) and the angle there: the ends of each step, a cycle of 1.7875 s.
+    const std::pair<double, float> marks[] = {
+        {1.1, 0},    {1.2875, -28}, {1.4625, 28},  {1.6375, -24}, {1.8125, 15},
+        {1.9875, 0}, {2.9, 0},      {3.0750, -28}, {3.2500, 28},
+    };
+    // Whole frames from the start, so the checks fall on the instants without drifting.
+    int frames = 0;
+    for (const auto& [t, expected] : marks) {
+        const int to = static_cast<int>(std::lround(t * 60));
+        Step(to - frames);
+        frames = to;
+        EXPECT_NEAR(angle(), expected, 3) << t;
+    }
+
+    // Below the week's level the dot hides.
+    GameData::ForceUpdateLevel(0);
+    button->UpdateRedDotForMissionPass();
+    EXPECT_FALSE(dot->activeSelf());
+    button->StopAnimationRedDotSpecialWeek();
+    EXPECT_FALSE(part.RedDotThemeSequence.IsActive());
 }
 
 // The game's grants: coins and every booster by its name, each tracked as a claim; None grants
