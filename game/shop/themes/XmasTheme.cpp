@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateBackgroundDetail.h"
@@ -13,6 +14,7 @@
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/PlaneManager.h"
 #include "game/level/content/SeasonalTiles.h"
+#include "game/level/content/TilePackTemplates.h"
 
 namespace {
 
@@ -77,6 +79,12 @@ void XmasThemeManager::Initialize() {
         const int theme = QVXGameEvent::ActionDelegate<0>::ThemeIndex();
         if (theme == 4 || theme == 5) weekly->PauseGameMusicOnShow = true;
     }).Clock(engine::TweenClock::Real);
+    if (btnIcon) {
+        XmasTileIcon::RegisterTemplate();
+        if (auto prefab = engine::Resources::Load<engine::Prefab>(XmasTileIcon::TemplatePath))
+            engine::GameObject::Instantiate(*prefab, &btnIcon->transform());
+        btnIcon->SetEnabled(false);
+    }
     // Set up before it wakes, so it waits for a level.
     engine::GameObject* snow = engine::GameObject::Create("XmasGameplayParticle");
     snow->SetActive(false);
@@ -86,6 +94,43 @@ void XmasThemeManager::Initialize() {
     _particleInGameplay->main.startLifetime = theme.snowLifetime;
     snow->SetActive(true);
     if (GameData::GetCurrentLevel() == 0) _particleInGameplay->Play();
+}
+
+void XmasTileIcon::OnEnable() {
+    sway_.Kill();
+    transform().SetLocalEulerAngles({0, 0, -8});
+    sway_ = engine::Tweens::LocalRotateTo(transform(), {0, 0, 8}, 1.0f)
+                .Ease(engine::Ease::InOutQuad)
+                .Loops(-1, engine::LoopType::Yoyo);
+}
+
+void XmasTileIcon::OnDisable() { sway_.Kill(); }
+
+void XmasTileIcon::RegisterTemplate() {
+    engine::Resources::RegisterPrefab(
+        TemplatePath,
+        engine::Prefab(
+            "XmasTileIcon",
+            [](engine::GameObject& root) {
+                auto* rt = root.rectTransform();
+                // Fills the icon it sits in.
+                rt->anchorMin = {0, 0};
+                rt->anchorMax = {1, 1};
+                rt->SetSizeDelta({0, 0});
+                auto* tile = root.AddComponent<engine::ui::Image>();
+                tile->flatColour = true;
+                tile->color = TilePackTemplates::kTileColor;
+                engine::GameObject* face =
+                    UiLayout::Create("Face", root.transform(), {0.5f, 0.5f}, {}, {96, 96});
+                auto* faceRect = face->rectTransform();
+                faceRect->anchorMin = {0.08f, 0.08f};
+                faceRect->anchorMax = {0.92f, 0.92f};
+                faceRect->SetSizeDelta({0, 0});
+                UiLayout::Picture(*face, std::string(TilePackTemplates::kSeasonFaceFolder) +
+                                             SeasonalTiles::Of(SeasonId::Xmas).TileId(0));
+                root.AddComponent<XmasTileIcon>();
+            },
+            true));
 }
 
 void XmasThemeManager::PlayParticleInGameplay() {
@@ -148,6 +193,9 @@ XmasEventManager* XmasEventManager::AddToScene() {
     };
     theme->playBtnImg =
         SnowLayer(find("ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay"), {0, -20}, {560, 90});
+    if (engine::Transform* play = find("ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay"))
+        if (engine::Transform* icon = play->Find("Icon"))
+            theme->btnIcon = icon->gameObject().GetComponent<engine::ui::Image>();
     theme->timerSnowImg =
         SnowLayer(find("ScreensCanvas/Game/Panel/TimeProgress"), {0, -10}, {460, 60});
     // Over the weekly challenge's in-home button (hidden until its event shows it), above the

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/core/Singleton.h"
 #include "game/events/framework/DefaultEventConfig.h"
@@ -34,10 +35,24 @@ struct XmasThemeAsset {
     static const XmasThemeAsset& Load();
 };
 
+// The theme's animated tile icon: a Christmas tile that sways while it shows.
+class XmasTileIcon : public engine::Behaviour {
+public:
+    static constexpr const char* TemplatePath = "Xmas/TileAnim";
+    void OnEnable() override;
+    void OnDisable() override;
+    static void RegisterTemplate();
+
+private:
+    engine::TweenHandle sway_;
+};
+
 class XmasThemeManager : public engine::Behaviour {
 public:
     engine::Ref<GameStateBackgroundDetail> gameBG, shopBG;
     engine::Ref<engine::ui::Image> playBtnImg, wcBtnImg, timerSnowImg;
+    // The play button's tile icon: the theme's animated tile takes its place.
+    engine::Ref<engine::ui::Image> btnIcon;
     engine::Ref<engine::ParticleSystem> _particleInGameplay;
 
     void Initialize();

@@ -77,6 +77,10 @@ TEST_F(XmasThemeTest, ASceneStartedInTheWindowGetsTheMusicGroundAndSnow) {
         }
         EXPECT_EQ(manager.wcBtnImg->transform().parent()->gameObject().name(),
                   "WeeklyChallengeButton");
+        // The animated Christmas tile takes the play button's tile icon's place.
+        ASSERT_TRUE(manager.btnIcon);
+        EXPECT_EQ(manager.btnIcon->enabled(), !c.themed);
+        EXPECT_EQ(manager.btnIcon->transform().Find("XmasTileIcon(Clone)") != nullptr, c.themed);
     }
 }
 
