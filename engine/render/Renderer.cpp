@@ -23,6 +23,7 @@
 #include "engine/render/Coverage.h"
 #include "engine/render/DrawnState.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpanFill.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -88,6 +89,7 @@ struct Face {
     float mid;
     uint32_t order;  // keeps equal depths in scene order
     SDL_Texture* texture;
+    SDL_Surface* picture = nullptr;  // the texture's pixels, for drawing without SDL
     SDL_Vertex v[4];
     Vec3 cam[4];          // the corners in camera space
     bool opaque = false;  // paints every pixel it covers over whatever was there
@@ -119,7 +121,11 @@ struct Renderer::Impl {
     std::unordered_map<std::string, SDL_Surface*> pictures;  // null: not found (asked once)
     std::unordered_map<std::string, bool> opaque;
     std::unordered_map<std::string, SDL_Texture*> textures;
-    std::unordered_map<std::string, SDL_Texture*> baked;
+    struct BakedFace {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* picture = nullptr;
+    };
+    std::unordered_map<std::string, BakedFace> baked;
     // Render textures by name, with the size they were made at.
     struct Target {
         SDL_Texture* texture = nullptr;
@@ -140,6 +146,7 @@ struct Renderer::Impl {
     uint64_t sceneCacheKey = 0;
     bool sceneCacheValid = false;
     Coverage coverage;
+    SpanLayer layer;
     std::vector<SDL_Vertex> cellVerts;
     std::vector<const Camera*> drawnCameras;  // this frame's screen cameras so far
     std::vector<SDL_Vertex> batchVerts;
@@ -161,8 +168,10 @@ struct Renderer::Impl {
     ~Impl() {
         for (auto& [_, t] : textures)
             if (t) SDL_DestroyTexture(t);
-        for (auto& [_, t] : baked)
-            if (t) SDL_DestroyTexture(t);
+        for (auto& [_, t] : baked) {
+            if (t.texture) SDL_DestroyTexture(t.texture);
+            if (t.picture) SDL_FreeSurface(t.picture);
+        }
         for (auto& [_, t] : targets)
             if (t.texture) SDL_DestroyTexture(t.texture);
         if (sceneCache) SDL_DestroyTexture(sceneCache);
@@ -209,7 +218,7 @@ struct Renderer::Impl {
     // The picture laid over an opaque face colour and lit, as an opaque texture. The software
     // renderer maps an opaque, unmodulated texture several times faster than a blended or
     // tinted one, and tiles are most of what a frame draws. Light comes in 32 steps.
-    SDL_Texture* Baked(const std::string& path, SDL_Color face, float light) {
+    const BakedFace& Baked(const std::string& path, SDL_Color face, float light) {
         int level = std::clamp(static_cast<int>(std::lround(light * 31)), 0, 31);
         std::string key = path;
         key += '\x1f';
@@ -217,7 +226,7 @@ struct Renderer::Impl {
             key += static_cast<char>(b);
         auto it = baked.find(key);
         if (it != baked.end()) return it->second;
-        SDL_Texture* tex = nullptr;
+        BakedFace made;
         if (SDL_Surface* pic = Picture(path)) {
             SDL_Surface* out =
                 SDL_CreateRGBSurfaceWithFormat(0, pic->w, pic->h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -240,13 +249,12 @@ struct Renderer::Impl {
                                  mix(0, face.b);
                     }
                 }
-                tex = SDL_CreateTextureFromSurface(target, out);
-                SDL_FreeSurface(out);
-                if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+                made.texture = SDL_CreateTextureFromSurface(target, out);
+                made.picture = out;
+                if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_NONE);
             }
         }
-        baked.emplace(key, tex);
-        return tex;
+        return baked.emplace(key, made).first->second;
     }
 
     TTF_Font* Font(int pixelSize) {
@@ -340,7 +348,7 @@ struct Renderer::Impl {
                 if (textured && m.pictureOnly && !withPicture) continue;
                 float light = Shade(normal, r);
                 Color lit{color.r * light, color.g * light, color.b * light, color.a};
-                Face out{farthest, mid, order++, nullptr, {}, {}, color.a >= 1};
+                Face out{farthest, mid, order++, nullptr, nullptr, {}, {}, color.a >= 1};
                 for (int k = 0; k < 4; ++k) {
                     out.v[k].position = view.Project(cam[idx[k]]);
                     out.v[k].color = ToSdl(lit);
@@ -349,12 +357,15 @@ struct Renderer::Impl {
                 }
                 if (withPicture && m.pictureOnly) {
                     out.texture = Texture(m.texture);
+                    out.picture = Picture(m.texture);
                     out.opaque = false;
                     for (SDL_Vertex& v : out.v) v.color = ToSdl({light, light, light, color.a});
                     faceList.push_back(out);
                 } else if (withPicture && color.a >= 1) {
                     // An opaque face: the picture and its light baked onto the colour.
-                    out.texture = Baked(m.texture, ToSdl(color), light);
+                    const BakedFace& bakedFace = Baked(m.texture, ToSdl(color), light);
+                    out.texture = bakedFace.texture;
+                    out.picture = bakedFace.picture;
                     for (SDL_Vertex& v : out.v) v.color = {255, 255, 255, 255};
                     faceList.push_back(out);
                 } else if (withPicture) {
@@ -364,6 +375,7 @@ struct Renderer::Impl {
                     faceList.push_back(out);
                     out.order = order++;
                     out.texture = Texture(m.texture);
+                    out.picture = Picture(m.texture);
                     for (SDL_Vertex& v : out.v) v.color = ToSdl({light, light, light, color.a});
                     faceList.push_back(out);
                 } else {
@@ -411,8 +423,9 @@ struct Renderer::Impl {
     }
 
     // The main camera's 3D layer, drawn into a picture of the target's own pixel size and kept
-    // while nothing it shows changed: a frame whose UI alone moved then costs a copy. Falls
-    // back to drawing straight onto the target where render targets are not supported.
+    // while nothing it shows changed: a frame whose UI alone moved then costs a copy. The
+    // picture is filled by our own span filler, not by SDL (see SpanFill.h). Falls back to
+    // drawing straight onto the target where the picture cannot be made or written.
     void DrawCachedScene(const Renderer& r, Camera& cam, float w, float h) {
         float sx = 1, sy = 1;
         SDL_RenderGetScale(target, &sx, &sy);
@@ -420,10 +433,8 @@ struct Renderer::Impl {
                   ph = static_cast<int>(std::lround(h * sy));
         if (!sceneCache || sceneCacheW != pw || sceneCacheH != ph) {
             if (sceneCache) SDL_DestroyTexture(sceneCache);
-            sceneCache = SDL_RenderTargetSupported(target)
-                             ? SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
-                                                 SDL_TEXTUREACCESS_TARGET, pw, ph)
-                             : nullptr;
+            sceneCache = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, pw, ph);
             sceneCacheW = pw, sceneCacheH = ph;
             sceneCacheValid = false;
             if (sceneCache) SDL_SetTextureBlendMode(sceneCache, SDL_BLENDMODE_NONE);
@@ -435,10 +446,16 @@ struct Renderer::Impl {
         const uint64_t key = DrawnSceneFingerprint(r, cam);
         faces = 0;
         if (!sceneCacheValid || key != sceneCacheKey) {
-            SDL_SetRenderTarget(target, sceneCache);
-            SDL_RenderSetScale(target, sx, sy);  // the same pixels as drawn on the target
-            DrawScene(r, &cam, w, h);
-            SDL_SetRenderTarget(target, nullptr);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(sceneCache, nullptr, &pixels, &pitch) != 0) {
+                DrawScene(r, &cam, w, h);
+                return;
+            }
+            const Pixels into{static_cast<uint32_t*>(pixels), pw, ph,
+                              pitch / static_cast<int>(sizeof(uint32_t))};
+            DrawScene(r, &cam, w, h, true, &into);
+            SDL_UnlockTexture(sceneCache);
             sceneCacheKey = key;
             sceneCacheValid = true;
         }
@@ -446,14 +463,18 @@ struct Renderer::Impl {
         SDL_RenderCopyF(target, sceneCache, nullptr, &all);
     }
 
-    // A stacked camera (`clear` false) draws over what the cameras before it left.
-    void DrawScene(const Renderer& r, Camera* cam, float w, float h, bool clear = true) {
+    // A stacked camera (`clear` false) draws over what the cameras before it left. With `into`,
+    // the faces go into that picture (of the target's pixel size) instead of through SDL.
+    void DrawScene(const Renderer& r, Camera* cam, float w, float h, bool clear = true,
+                   const Pixels* into = nullptr) {
         Color bg = cam ? cam->backgroundColor : Color::Black();
         // A render texture keeps its background's alpha, so a preview can be see-through.
         const bool toTexture = cam && cam->targetTexture.valid();
-        SDL_SetRenderDrawColor(target, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b),
-                               toTexture ? ToByte(bg.a) : 255);
-        if (clear) SDL_RenderClear(target);
+        if (!into) {
+            SDL_SetRenderDrawColor(target, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b),
+                                   toTexture ? ToByte(bg.a) : 255);
+            if (clear) SDL_RenderClear(target);
+        }
         if (!cam) return;
         View view;
         view.position = cam->transform().position();
@@ -484,7 +505,27 @@ struct Renderer::Impl {
             if (a.mid != b.mid) return a.mid > b.mid;
             return a.order < b.order;
         });
-        CutHidden(view);
+        CutHidden(view, into != nullptr);
+        if (into) {
+            float sx = 1, sy = 1;
+            SDL_RenderGetScale(target, &sx, &sy);
+            bool seeThrough = false;
+            for (const Face& f : faceList) seeThrough = seeThrough || (f.cells && !f.opaque);
+            layer.Reset(*into, seeThrough);
+            int filled = 0;
+            for (size_t i = faceList.size(); i-- > 0;)
+                if (faceList[i].cells && faceList[i].opaque)
+                    FillCells(faceList[i], static_cast<uint32_t>(i + 1), view, sx, sy), ++filled;
+            // The background only where no opaque face is: each pixel is written once.
+            layer.FillBackground(uint32_t{toTexture ? ToByte(bg.a) : uint8_t{255}} << 24 |
+                                 uint32_t{ToByte(bg.r)} << 16 | uint32_t{ToByte(bg.g)} << 8 |
+                                 ToByte(bg.b));
+            for (size_t i = 0; i < faceList.size(); ++i)
+                if (faceList[i].cells && !faceList[i].opaque)
+                    FillCells(faceList[i], static_cast<uint32_t>(i + 1), view, sx, sy), ++filled;
+            faces = (clear ? 0 : faces) + filled;
+            return;
+        }
         // Opaque colour faces go unblended: the software renderer fills them several times
         // faster than blended ones, to the same pixels.
         SDL_BlendMode was = SDL_BLENDMODE_BLEND;
@@ -510,12 +551,43 @@ struct Renderer::Impl {
         faces = (clear ? 0 : faces) + drawn;
     }
 
+    // The cells of a face, two triangles each as SDL would be given them; `number` is its
+    // place in the far-to-near order, from 1.
+    void FillCells(const Face& f, uint32_t number, const View& view, float sx, float sy) {
+        SpanStyle style;
+        const SDL_Color c = f.v[0].color;
+        style.r = c.r, style.g = c.g, style.b = c.b, style.a = c.a;
+        if (f.picture) {
+            style.paint = f.opaque ? SpanPaint::Copy : SpanPaint::ModulateBlend;
+            style.picture = {static_cast<const uint32_t*>(f.picture->pixels), f.picture->w,
+                             f.picture->h, f.picture->pitch / static_cast<int>(sizeof(uint32_t))};
+        } else {
+            style.paint = f.opaque ? SpanPaint::Solid : SpanPaint::Blend;
+        }
+        for (uint32_t cell = 0; cell < f.cells; ++cell) {
+            const SDL_Vertex* q = &cellVerts[(f.firstCell + cell) * 4];
+            SpanVertex at[4];
+            // Uncut, a face's cell is the face itself, whose corners' distances are known.
+            for (int k = 0; k < 4; ++k)
+                at[k] = {q[k].position.x * sx, q[k].position.y * sy, q[k].tex_coord.x,
+                         q[k].tex_coord.y, view.orthographic || f.cells != 1 ? 1.0f : f.cam[k].z};
+            for (const auto& [b, c] : {std::pair{1, 2}, std::pair{2, 3}}) {
+                if (f.opaque)
+                    layer.FillOpaque(at[0], at[b], at[c], style, number);
+                else
+                    layer.FillOver(at[0], at[b], at[c], style, number);
+            }
+        }
+    }
+
     // Cuts each face into cells of about kCell pixels and keeps the cells that nearer opaque
     // faces do not paint over entirely and that lie on the picture: the software renderer's
     // cost is in the pixels it fills, and a pile hides most of its lower tiles. Walks near to
     // far, so only faces drawn later count as cover. Cells also keep each face's picture
     // closer to its perspective than two triangles would.
-    void CutHidden(const View& view) {
+    // Our own filler (`ownFill`) needs no cells: it has no seams, fills hidden parts of a face
+    // at the cost of their rows, and keeps a picture's perspective itself.
+    void CutHidden(const View& view, bool ownFill) {
         constexpr float kCell = 24;  // pixels
         float sx = 1, sy = 1;
         SDL_RenderGetScale(target, &sx, &sy);
@@ -537,10 +609,10 @@ struct Renderer::Impl {
             // Only opaque faces are cut: SDL's software renderer can leave a line of pixels
             // between two triangles that meet on a long edge, so cells overlap by a pixel,
             // which a see-through face would show as a darker line.
+            const bool cut = !ownFill && f->opaque;
             const int across =
-                f->opaque ? std::clamp(static_cast<int>(std::ceil(wide / kCell)), 1, 32) : 1;
-            const int down =
-                f->opaque ? std::clamp(static_cast<int>(std::ceil(tall / kCell)), 1, 32) : 1;
+                cut ? std::clamp(static_cast<int>(std::ceil(wide / kCell)), 1, 32) : 1;
+            const int down = cut ? std::clamp(static_cast<int>(std::ceil(tall / kCell)), 1, 32) : 1;
             const float overlapU =
                             across > 1 ? static_cast<float>(across) / std::max(wide, 1.0f) : 0,
                         overlapV = down > 1 ? static_cast<float>(down) / std::max(tall, 1.0f) : 0;

@@ -1,0 +1,322 @@
+#include "engine/render/SpanFill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int64_t kSub = 16;  // sub-pixel steps per pixel
+
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+    int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// x / 255 rounded, for x in 0..255 x 255.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// s over d by alpha a (0..255), alpha included.
+inline uint32_t Mix(uint32_t d, uint32_t sr, uint32_t sg, uint32_t sb, uint32_t a) {
+    const uint32_t na = 255 - a;
+    const uint32_t r = Div255(sr * a + ((d >> 16) & 0xFF) * na),
+                   g = Div255(sg * a + ((d >> 8) & 0xFF) * na),
+                   b = Div255(sb * a + (d & 0xFF) * na), oa = a + Div255((d >> 24) * na);
+    return oa << 24 | r << 16 | g << 8 | b;
+}
+
+// An edge from a to b, in sub-pixels. Inside is where dx (py - ay) - dy (px - ax) >= bias:
+// an edge owns the pixel centres lying on it when it runs down (or right, when level), and
+// its twin running the other way does not, so shared edges are filled exactly once.
+struct Edge {
+    int64_t ax, ay, dx, dy, bias;
+    Edge(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
+        : ax(x0), ay(y0), dx(x1 - x0), dy(y1 - y0), bias(dy > 0 || (dy == 0 && dx > 0) ? 0 : 1) {}
+    int64_t At(int64_t px, int64_t py) const { return dx * (py - ay) - dy * (px - ax); }
+};
+
+// One row of a triangle: pixels [lo, hi] of row y, the texel coordinates at lo and their steps.
+struct Row {
+    int y, lo, hi;
+    float u, v, dudx, dvdx;
+};
+
+// Calls row(Row) for every row of the triangle that has pixels on the picture.
+template <class Fn>
+void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, const SpanVertex& vc,
+            const ConstPixels* pic, Fn&& row) {
+    const SpanVertex* v[3] = {&va, &vb, &vc};
+    int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(v[i]->x) || !std::isfinite(v[i]->y)) return;
+        // Far outside any picture: nothing sensible to draw, and the sums below stay in range.
+        if (std::fabs(v[i]->x) > 1e6f || std::fabs(v[i]->y) > 1e6f) return;
+        X[i] = std::llround(v[i]->x * static_cast<float>(kSub));
+        Y[i] = std::llround(v[i]->y * static_cast<float>(kSub));
+    }
+    int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(v[1], v[2]);
+        std::swap(X[1], X[2]);
+        std::swap(Y[1], Y[2]);
+        area = -area;
+    }
+    const Edge e12(X[1], Y[1], X[2], Y[2]), e20(X[2], Y[2], X[0], Y[0]),
+        e01(X[0], Y[0], X[1], Y[1]);
+    const Edge* edges[3] = {&e12, &e20, &e01};  // opposite vertex 0, 1, 2
+
+    const int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
+    const int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
+    // Rows and columns whose centres (16 k + 8) can lie inside.
+    const int64_t y0 = std::max<int64_t>(0, -FloorDiv(-(minY - kSub / 2), kSub)),
+                  y1 = std::min<int64_t>(height - 1, FloorDiv(maxY - kSub / 2, kSub));
+    const int64_t x0 = std::max<int64_t>(0, -FloorDiv(-(minX - kSub / 2), kSub)),
+                  x1 = std::min<int64_t>(width - 1, FloorDiv(maxX - kSub / 2, kSub));
+    if (y0 > y1 || x0 > x1) return;
+
+    // The picture's coordinates over the distance, and one over the distance, as planes over
+    // the sub-pixel position (the barycentric weights are the edge functions over the area):
+    // those vary linearly on the screen, the coordinates themselves do not.
+    const double inv = 1.0 / static_cast<double>(area);
+    double pq[3] = {0, 0, 0}, pu[3] = {0, 0, 0}, pv[3] = {0, 0, 0};  // d/dpx, d/dpy, constant
+    if (pic) {
+        for (int i = 0; i < 3; ++i) {
+            const Edge& e = *edges[i];
+            const double q = 1.0 / std::max(1e-6, static_cast<double>(v[i]->z));
+            const double tu = static_cast<double>(v[i]->u) * pic->width * q,
+                         tv = static_cast<double>(v[i]->v) * pic->height * q;
+            const double a = static_cast<double>(-e.dy), b = static_cast<double>(e.dx),
+                         c = static_cast<double>(e.dy * e.ax - e.dx * e.ay);
+            pq[0] += a * q, pq[1] += b * q, pq[2] += c * q;
+            pu[0] += a * tu, pu[1] += b * tu, pu[2] += c * tu;
+            pv[0] += a * tv, pv[1] += b * tv, pv[2] += c * tv;
+        }
+        for (int k = 0; k < 3; ++k) pq[k] *= inv, pu[k] *= inv, pv[k] *= inv;
+    }
+    // Texel coordinates at a pixel.
+    auto texelAt = [&](int64_t x, int64_t y, float& u, float& w) {
+        const double px = static_cast<double>(x * kSub + kSub / 2),
+                     py = static_cast<double>(y * kSub + kSub / 2);
+        const double q = pq[0] * px + pq[1] * py + pq[2];
+        u = static_cast<float>((pu[0] * px + pu[1] * py + pu[2]) / q);
+        w = static_cast<float>((pv[0] * px + pv[1] * py + pv[2]) / q);
+    };
+
+    // Each edge bounds a row's span at floor(k / d) (dy > 0: the last pixel; dy < 0: one
+    // before the first), where k grows by 16 dx a row: stepped as quotient and remainder,
+    // since a division per edge and row cost more than filling the row.
+    struct Bound {
+        bool level, upper;
+        int64_t q, r, d, qs, rs;
+    } bounds[3];
+    const int64_t pyFirst = y0 * kSub + kSub / 2;
+    for (int i = 0; i < 3; ++i) {
+        const Edge& e = *edges[i];
+        // dx (py - ay) - dy (16 x + 8 - ax) >= bias, solved for x.
+        const int64_t k = e.dx * (pyFirst - e.ay) + e.dy * e.ax - e.bias - e.dy * (kSub / 2);
+        Bound& b = bounds[i];
+        b.level = e.dy == 0;
+        b.upper = e.dy > 0;
+        if (b.level) {
+            b.q = k, b.r = 0, b.d = 1, b.qs = e.dx * kSub, b.rs = 0;  // inside while q >= 0
+            continue;
+        }
+        b.d = (e.dy > 0 ? e.dy : -e.dy) * kSub;
+        b.q = FloorDiv(k, b.d);
+        b.r = k - b.q * b.d;
+        const int64_t step = e.dx * kSub;
+        b.qs = FloorDiv(step, b.d);
+        b.rs = step - b.qs * b.d;
+    }
+    for (int64_t y = y0; y <= y1; ++y) {
+        int64_t lo = x0, hi = x1;
+        for (Bound& b : bounds) {
+            if (b.level) {
+                if (b.q < 0) lo = hi + 1;
+                b.q += b.qs;
+                continue;
+            }
+            if (b.upper)
+                hi = std::min(hi, b.q);
+            else
+                lo = std::max(lo, -b.q);
+            b.q += b.qs;
+            b.r += b.rs;
+            if (b.r >= b.d) b.r -= b.d, ++b.q;
+        }
+        if (lo > hi) continue;
+        // Exact at both ends of the row, straight between: a row of a face is short enough
+        // that the difference stays far under a texel.
+        float u = 0, w = 0, dudx = 0, dvdx = 0;
+        if (pic) {
+            texelAt(lo, y, u, w);
+            if (hi > lo) {
+                float u1, w1;
+                texelAt(hi, y, u1, w1);
+                const float n = static_cast<float>(hi - lo);
+                dudx = (u1 - u) / n, dvdx = (w1 - w) / n;
+            }
+        }
+        row(Row{static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi), u, w, dudx, dvdx});
+    }
+}
+
+// Paints pixels [from, to] of a row whose texel coordinates at `from` are (u, v).
+void Paint(uint32_t* row, int from, int to, float u, float v, float dudx, float dvdx,
+           const SpanStyle& style) {
+    const ConstPixels& pic = style.picture;
+    const int maxU = pic.width - 1, maxV = pic.height - 1;
+    auto texel = [&](float fu, float fv) {
+        return pic.pixels[std::clamp(static_cast<int>(fv), 0, maxV) * pic.pitch +
+                          std::clamp(static_cast<int>(fu), 0, maxU)];
+    };
+    switch (style.paint) {
+        case SpanPaint::Solid:
+            std::fill(row + from, row + to + 1,
+                      0xFF000000u | uint32_t{style.r} << 16 | uint32_t{style.g} << 8 | style.b);
+            break;
+        case SpanPaint::Blend:
+            for (int x = from; x <= to; ++x)
+                row[x] = Mix(row[x], style.r, style.g, style.b, style.a);
+            break;
+        case SpanPaint::Copy: {
+            // Most rows stay inside the picture from end to end: no clamping there.
+            const float n = static_cast<float>(to - from), u1 = u + n * dudx, v1 = v + n * dvdx;
+            const float hu = static_cast<float>(pic.width) - 0.01f,
+                        hv = static_cast<float>(pic.height) - 0.01f;
+            if (std::min(u, u1) >= 0.01f && std::max(u, u1) <= hu && std::min(v, v1) >= 0.01f &&
+                std::max(v, v1) <= hv) {
+                for (int x = from; x <= to; ++x, u += dudx, v += dvdx)
+                    row[x] = pic.pixels[static_cast<int>(v) * pic.pitch + static_cast<int>(u)];
+            } else {
+                for (int x = from; x <= to; ++x, u += dudx, v += dvdx) row[x] = texel(u, v);
+            }
+            break;
+        }
+        case SpanPaint::ModulateBlend:
+            for (int x = from; x <= to; ++x, u += dudx, v += dvdx) {
+                const uint32_t t = texel(u, v);
+                const uint32_t ta = Div255((t >> 24) * style.a);
+                if (ta == 0) continue;
+                row[x] = Mix(row[x], Div255(((t >> 16) & 0xFF) * style.r),
+                             Div255(((t >> 8) & 0xFF) * style.g), Div255((t & 0xFF) * style.b), ta);
+            }
+            break;
+    }
+}
+
+bool Textured(const SpanStyle& style) {
+    return style.paint == SpanPaint::Copy || style.paint == SpanPaint::ModulateBlend;
+}
+
+// The picture to map, or null; false when a textured style has no usable picture.
+bool PictureOf(const SpanStyle& style, const ConstPixels*& pic) {
+    pic = nullptr;
+    if (!Textured(style)) return true;
+    const ConstPixels& p = style.picture;
+    if (!p.pixels || p.width <= 0 || p.height <= 0) return false;
+    pic = &p;
+    return true;
+}
+
+}  // namespace
+
+void FillTriangle(const Pixels& out, const SpanVertex& a, const SpanVertex& b, const SpanVertex& c,
+                  const SpanStyle& style) {
+    const ConstPixels* pic = nullptr;
+    if (!PictureOf(style, pic)) return;
+    Raster(out.width, out.height, a, b, c, pic, [&](const Row& r) {
+        Paint(out.pixels + static_cast<ptrdiff_t>(r.y) * out.pitch, r.lo, r.hi, r.u, r.v, r.dudx,
+              r.dvdx, style);
+    });
+}
+
+void SpanLayer::Reset(const Pixels& out, bool seeThroughFaces) {
+    out_ = out;
+    taken_.resize(static_cast<size_t>(std::max(0, out.height)));
+    for (auto& runs : taken_) runs.clear();
+    owners_ = seeThroughFaces;
+    if (owners_) owner_.assign(static_cast<size_t>(out.width) * std::max(0, out.height), 0);
+}
+
+void SpanLayer::FillOpaque(const SpanVertex& a, const SpanVertex& b, const SpanVertex& c,
+                           const SpanStyle& style, uint32_t face) {
+    const ConstPixels* pic = nullptr;
+    if (!PictureOf(style, pic)) return;
+    Raster(out_.width, out_.height, a, b, c, pic, [&](const Row& r) {
+        auto& runs = taken_[static_cast<size_t>(r.y)];
+        uint32_t* row = out_.pixels + static_cast<ptrdiff_t>(r.y) * out_.pitch;
+        auto gap = [&](int from, int to) {
+            const float k = static_cast<float>(from - r.lo);
+            Paint(row, from, to, r.u + k * r.dudx, r.v + k * r.dvdx, r.dudx, r.dvdx, style);
+            if (owners_)
+                std::fill_n(owner_.begin() + static_cast<ptrdiff_t>(r.y) * out_.width + from,
+                            to - from + 1, face);
+        };
+        // The runs that overlap or touch [lo, hi]: fill what lies between them, then make
+        // them one run.
+        const auto first = std::partition_point(
+            runs.begin(), runs.end(), [&](const auto& run) { return run.second < r.lo - 1; });
+        auto last = first;
+        int cursor = r.lo;
+        for (; last != runs.end() && last->first <= r.hi + 1; ++last) {
+            if (last->first > cursor) gap(cursor, last->first - 1);
+            cursor = std::max(cursor, last->second + 1);
+        }
+        if (cursor <= r.hi) gap(cursor, r.hi);
+        if (last == first) {
+            runs.insert(first, {r.lo, r.hi});
+        } else {
+            first->first = std::min(first->first, r.lo);
+            first->second = std::max(r.hi, std::prev(last)->second);
+            runs.erase(std::next(first), last);
+        }
+    });
+}
+
+void SpanLayer::FillBackground(uint32_t argb) {
+    for (int y = 0; y < out_.height; ++y) {
+        uint32_t* row = out_.pixels + static_cast<ptrdiff_t>(y) * out_.pitch;
+        int from = 0;
+        for (const auto& [a, b] : taken_[static_cast<size_t>(y)]) {
+            std::fill(row + from, row + a, argb);
+            from = b + 1;
+        }
+        std::fill(row + from, row + out_.width, argb);
+    }
+}
+
+void SpanLayer::FillOver(const SpanVertex& a, const SpanVertex& b, const SpanVertex& c,
+                         const SpanStyle& style, uint32_t face) {
+    const ConstPixels* pic = nullptr;
+    if (!PictureOf(style, pic)) return;
+    Raster(out_.width, out_.height, a, b, c, pic, [&](const Row& r) {
+        uint32_t* row = out_.pixels + static_cast<ptrdiff_t>(r.y) * out_.pitch;
+        if (!owners_) {
+            Paint(row, r.lo, r.hi, r.u, r.v, r.dudx, r.dvdx, style);
+            return;
+        }
+        const uint32_t* owner = owner_.data() + static_cast<ptrdiff_t>(r.y) * out_.width;
+        // Runs of pixels whose opaque face lies behind this one.
+        for (int x = r.lo; x <= r.hi;) {
+            if (owner[x] > face) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < r.hi && owner[end + 1] <= face) ++end;
+            const float k = static_cast<float>(x - r.lo);
+            Paint(row, x, end, r.u + k * r.dudx, r.v + k * r.dvdx, r.dudx, r.dvdx, style);
+            x = end + 1;
+        }
+    });
+}
+
+}  // namespace engine
