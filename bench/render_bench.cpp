@@ -2,8 +2,10 @@
 // picture, and for comparison at full size): the 3D tiles with their face pictures, the board,
 // and a small UI (holder slots, a text). The frame budget is 16 ms. BM_RenderFrame moves one
 // tile a frame, so the 3D layer is drawn every time; BM_RenderFrameStill keeps it still, so
-// the frame copies the 3D layer it kept and draws the UI over it. Debian's benchmark library
-// is a debug build; the drawing code (ours and SDL's) is not.
+// the frame copies the 3D layer it kept and draws the UI over it. BM_RenderFrameThroughSdl is
+// the baseline of the same run: the same moving board drawn by SDL's own triangle filler (the
+// path of a camera with a render texture, here one of the picture's size), with the same UI.
+// Debian's benchmark library is a debug build; the drawing code (ours and SDL's) is not.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -64,13 +66,16 @@ void BuildBoard(int tiles) {
     text->fontSize = 60;
 }
 
-void RenderFrames(benchmark::State& state, bool moving) {
+void RenderFrames(benchmark::State& state, bool moving, bool throughSdl = false) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Engine engine;
     Screen::SetSize(1080, 1920);
     BuildBoard(static_cast<int>(state.range(0)));
     WindowOptions options{.headless = true};
     if (state.range(1)) options.width = 1080, options.height = 1920;
+    if (throughSdl)
+        Camera::main()->targetTexture = {"Board", options.width > 0 ? options.width : 540,
+                                         options.height > 0 ? options.height : 960};
     auto window = Window::Open(engine, options);
     if (!window) {
         state.SkipWithError("no headless window");
@@ -89,9 +94,11 @@ void RenderFrames(benchmark::State& state, bool moving) {
 
 void BM_RenderFrame(benchmark::State& state) { RenderFrames(state, true); }
 void BM_RenderFrameStill(benchmark::State& state) { RenderFrames(state, false); }
+void BM_RenderFrameThroughSdl(benchmark::State& state) { RenderFrames(state, true, true); }
 // Second argument 0: the front end's picture (540x960); 1: the full reference resolution.
 BENCHMARK(BM_RenderFrame)->Args({300, 0})->Args({300, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrameStill)->Args({300, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameThroughSdl)->Args({300, 0})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
