@@ -134,6 +134,12 @@ struct Renderer::Impl {
     std::unordered_map<std::string, Target> targets;
     std::unordered_map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, CachedText> texts;
+    // UI pictures scaled once to the target pixels they are drawn at, by path and size.
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        int64_t lastUsed = 0;
+    };
+    std::unordered_map<std::string, Scaled> scaled;
     std::string fontPath;
     bool fontWarned = false;
     bool ttfStarted = false;
@@ -178,6 +184,8 @@ struct Renderer::Impl {
         for (auto& [_, p] : pictures)
             if (p) SDL_FreeSurface(p);
         for (auto& [_, t] : texts)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        for (auto& [_, t] : scaled)
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [_, f] : fonts)
             if (f) TTF_CloseFont(f);
@@ -826,14 +834,60 @@ struct Renderer::Impl {
             return true;
         }
         const bool opaque = color.a == 255 && Opaque(path);
+        SDL_FRect at = dst;
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(target, &sx, &sy);
+        // The pixels SDL's software renderer lands the copy on: it truncates the scaled
+        // corner and size apart. A copy pre-scaled to that size lands on the same pixels
+        // when its own rect maps back exactly (always at the scales of a half or a whole).
+        auto land = [](float v, float scale) { return static_cast<int>(v * scale); };
+        const int px = land(dst.x, sx), py = land(dst.y, sy), pw = land(dst.w, sx),
+                  ph = land(dst.h, sy);
+        const SDL_FRect exact{static_cast<float>(px) / sx, static_cast<float>(py) / sy,
+                              static_cast<float>(pw) / sx, static_cast<float>(ph) / sy};
+        const bool mapsBack = land(exact.x, sx) == px && land(exact.y, sy) == py &&
+                              land(exact.w, sx) == pw && land(exact.h, sy) == ph;
+        if (SDL_Texture* ready = mapsBack ? ScaledTexture(path, pw, ph) : nullptr) {
+            // Already the size it lands at: SDL copies it without scaling.
+            tex = ready;
+            at = exact;
+        }
         SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(tex, color.a);
-        SDL_RenderCopyF(target, tex, nullptr, &dst);
+        SDL_RenderCopyF(target, tex, nullptr, &at);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         return true;
+    }
+
+    // The picture at a path scaled to w x h target pixels, made the second frame it is drawn
+    // at that size (an image whose size animates is scaled as it is drawn, as before) and
+    // dropped two frames after its last use; null where SDL would not scale it anyway.
+    SDL_Texture* ScaledTexture(const std::string& path, int w, int h) {
+        SDL_Surface* pic = Picture(path);
+        if (!pic || w <= 0 || h <= 0 || w > 4096 || h > 4096 || (w == pic->w && h == pic->h))
+            return nullptr;
+        std::string key = path;
+        key += '\x1f';
+        key += std::to_string(w) + 'x' + std::to_string(h);
+        auto [it, fresh] = scaled.try_emplace(key);
+        Scaled& s = it->second;
+        const bool again = !fresh && s.lastUsed < frame;
+        s.lastUsed = frame;
+        if (s.texture || !again) return s.texture;
+        if (SDL_Surface* out =
+                SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_BlendMode was = SDL_BLENDMODE_BLEND;
+            SDL_GetSurfaceBlendMode(pic, &was);
+            SDL_SetSurfaceBlendMode(pic, SDL_BLENDMODE_NONE);  // the texels as they are
+            if (SDL_BlitScaled(pic, nullptr, out, nullptr) == 0)
+                s.texture = SDL_CreateTextureFromSurface(target, out);
+            SDL_SetSurfaceBlendMode(pic, was);
+            SDL_FreeSurface(out);
+        }
+        return s.texture;
     }
 
     // Whether every pixel of the picture at a path is fully opaque (worked out once).
@@ -1034,6 +1088,17 @@ struct Renderer::Impl {
         SDL_RenderSetClipRect(target, nullptr);
     }
 
+    void DropUnusedScaled() {
+        for (auto it = scaled.begin(); it != scaled.end();) {
+            if (it->second.lastUsed + 2 < frame) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = scaled.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
     void DropUnusedTexts() {
         for (auto it = texts.begin(); it != texts.end();) {
             if (it->second.lastUsed + 2 < frame) {
@@ -1097,6 +1162,7 @@ void Renderer::DrawFrame() {
     }
     d.DrawUi(fh, nullptr);
     d.DropUnusedTexts();
+    d.DropUnusedScaled();
 }
 
 }  // namespace engine

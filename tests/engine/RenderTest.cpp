@@ -682,6 +682,56 @@ struct Picture {
     SDL_Surface* surface = nullptr;
 };
 
+// A UI picture drawn at the same size frame after frame is scaled once and then copied: the
+// copies must land on the same pixels as the first frame's scaled drawing, on a window of half
+// the Screen's size (as the front end's) and at a position off the pixel grid. (SDL's scaling
+// and plain copies round a blend apart by one.)
+TEST_F(RenderTest, UiPictureScaledOnceLooksTheSameEveryFrame) {
+    camera->gameObject().SetActive(false);
+    window = Window::Open(engine(), {.headless = true, .width = kW / 2, .height = kH / 2});
+    ASSERT_TRUE(window);
+    const auto dir = std::filesystem::path(::testing::TempDir());
+    const auto file = dir / "tessera_texels.png";
+    {
+        // Every texel its own colour, half of them half see-through, so a shift shows.
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(s);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x)
+                static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
+                    ((x + y) % 2 ? 0x80000000u : 0xFF000000u) | uint32_t(x * 36) << 16 |
+                    uint32_t(y * 60) << 8 | uint32_t((x * y * 9) & 0xFF);
+        ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    GameObject* canvas = MakeCanvas("Canvas");
+    MakeImage(canvas, "Under", {0, 0}, {300, 300}, {0.2f, 0.6f, 0.3f, 1});
+    ui::Image* img = MakeImage(canvas, "Picture", {-13.3f, 21.7f}, {171, 117}, {1, 1, 1, 1});
+    img->flatColour = false;
+    img->sprite.path = file.string();
+    std::vector<std::string> shots;
+    for (int frame = 0; frame < 3; ++frame) {
+        shots.push_back((dir / ("tessera_scaled_" + std::to_string(frame) + ".png")).string());
+        window->Draw();
+        ASSERT_TRUE(window->Screenshot(shots.back()));
+    }
+    const Picture first(shots[0]);
+    ASSERT_TRUE(first.surface);
+    for (size_t k = 1; k < shots.size(); ++k) {
+        SCOPED_TRACE(k);
+        const Picture later(shots[k]);
+        ASSERT_TRUE(later.surface);
+        int differ = 0;
+        for (int y = 0; y < first.surface->h; ++y)
+            for (int x = 0; x < first.surface->w; ++x)
+                differ += !Near(first.At(x, y), later.At(x, y), 2);
+        EXPECT_EQ(differ, 0);
+    }
+    if (!HasFailure())
+        for (const std::string& shot : shots) std::filesystem::remove(shot);
+    std::filesystem::remove(file);
+}
+
 TEST_F(RenderTest, TextIsDrawnAlignedWithItsTagsStrippedAndColouredByThem) {
     camera->gameObject().SetActive(false);
     GameObject* canvas = MakeCanvas("Canvas");
