@@ -1088,22 +1088,13 @@ struct Renderer::Impl {
         SDL_RenderSetClipRect(target, nullptr);
     }
 
-    void DropUnusedScaled() {
-        for (auto it = scaled.begin(); it != scaled.end();) {
+    // Drops the textures of a cache (texts, scaled pictures) not used in the last two frames.
+    template <class Cache>
+    void DropUnused(Cache& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
             if (it->second.lastUsed + 2 < frame) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = scaled.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
-    void DropUnusedTexts() {
-        for (auto it = texts.begin(); it != texts.end();) {
-            if (it->second.lastUsed + 2 < frame) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = texts.erase(it);
+                it = cache.erase(it);
             } else {
                 ++it;
             }
@@ -1161,8 +1152,8 @@ void Renderer::DrawFrame() {
         }
     }
     d.DrawUi(fh, nullptr);
-    d.DropUnusedTexts();
-    d.DropUnusedScaled();
+    d.DropUnused(d.texts);
+    d.DropUnused(d.scaled);
 }
 
 }  // namespace engine
