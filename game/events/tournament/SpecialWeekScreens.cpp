@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/audio/MusicManager.h"
+#include "game/core/effects/Spin.h"
 #include "game/events/tournament/SpecialWeekManager.h"
 #include "game/events/tournament/SpecialWeekUserData.h"
 #include "game/screens/components/LightEffect.h"
@@ -69,18 +70,7 @@ void SetRotatingLight(engine::GameObject* light, bool on) {
     }
     light->SetActive(true);
     Tweens::Kill(&t);
-    // Driven by the angle turned, not by a target rotation: a whole turn ends where it began,
-    // so a rotation tween would not move at all.
-    const engine::Vec3 from = t.localEulerAngles();
-    engine::Transform* p = &t;
-    Tweens::To(t, std::function<float()>([] { return 0.0f; }),
-               std::function<void(float)>([p, from](float turned) {
-                   p->SetLocalEulerAngles({from.x, from.y, from.z + turned});
-               }),
-               360, 8)
-        .Ease(engine::Ease::Linear)
-        .Loops(-1, engine::LoopType::Restart)
-        .Clock(TweenClock::Real);
+    Effects::SpinForever(t, 360, 8).Clock(TweenClock::Real);
 }
 
 // ---- level node ----

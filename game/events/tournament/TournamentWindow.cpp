@@ -16,6 +16,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
+#include "game/core/effects/Spin.h"
 #include "game/screens/LevelEndLayout.h"
 
 namespace Tournament {
@@ -500,9 +501,7 @@ void TimeDisplayText::Update() {
 
 void LoadingPanel::Start() {
     if (!loadingIcon) return;
-    engine::Tweens::LocalRotateTo(loadingIcon->transform(), {0, 0, -360}, 1)
-        .Ease(engine::Ease::Linear)
-        .Loops(-1);
+    Effects::SpinForever(loadingIcon->transform(), -360, 1);
 }
 
 void TournamentOverlay::OnEnable() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,6 +240,27 @@ TEST_F(TournamentWindowTest, AGiftBoxShowsItsRewardsUntilTheNextPress) {
     gift->Hide();
     EXPECT_FALSE(gift->Showing());
     EXPECT_EQ(gift->LayoutTransform->childCount(), 0);
+}
+
+// The loading icon, once shown, turns clockwise once a second at an even pace, and
+// keeps turning past a whole turn.
+TEST_F(TournamentWindowTest, TheLoadingIconTurnsOnceASecond) {
+    auto* panel = engine::FindObjectOfType<LoadingPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->loadingIcon);
+    engine::Transform& icon = panel->loadingIcon->transform();
+    const float from = icon.localEulerAngles().z;
+    panel->loadingIcon->SetActive(true);
+    // How far it has turned clockwise since shown, in [0, 360).
+    auto turned = [&] {
+        const float d = std::fmod(from - icon.localEulerAngles().z, 360.0f);
+        return d < 0 ? d + 360 : d;
+    };
+    const std::pair<double, float> marks[] = {{0.25, 90}, {0.25, 180}, {1.0, 180}, {0.25, 270}};
+    for (const auto& [seconds, expected] : marks) {
+        StepSeconds(seconds);
+        EXPECT_NEAR(turned(), expected, 7);  // it starts a frame (6 degrees) after it is shown
+    }
 }
 
 }  // namespace
