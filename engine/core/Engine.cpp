@@ -83,17 +83,21 @@ void Engine::RegisterComponent(Component* c) {
     if (c->registered_) return;
     c->registered_ = true;
     updateList_.push_back(c);
+    fixedUpdaters_.push_back(c);
+    updaters_.push_back(c);
+    lateUpdaters_.push_back(c);
     if (!c->started_) startList_.push_back(c);
 }
 
 void Engine::UnregisterComponent(Component* c) {
     if (!c->registered_) return;
     c->registered_ = false;
-    for (auto it = updateList_.rbegin(); it != updateList_.rend(); ++it)
-        if (*it == c) {
-            *it = nullptr;
-            break;
-        }
+    for (auto* list : {&updateList_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        for (auto it = list->rbegin(); it != list->rend(); ++it)
+            if (*it == c) {
+                *it = nullptr;
+                break;
+            }
     for (auto& s : startList_)
         if (s == c) s = nullptr;
     updateListDirty_ = true;
@@ -271,6 +275,24 @@ void Engine::Quit() {
     quit_ = true;
 }
 
+template <class F>
+void Engine::RunCallback(std::vector<Component*>& list, uint8_t emptyFlag, const char* what,
+                         F call) {
+    // Components registered meanwhile wait for the next frame; the list only grows at its end
+    // and is compacted after the frame, so an index stays valid.
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        if (c->emptyCallbacks_ & emptyFlag) {
+            list[i] = nullptr;
+            updateListDirty_ = true;
+            continue;
+        }
+        if (c->started_ && c->isActiveAndEnabled()) Call(c, what, [&] { call(c); });
+    }
+}
+
 void Engine::Step(float realDelta) {
     if (realDelta < 0) realDelta = 0;
     // 1. Clocks.
@@ -288,13 +310,8 @@ void Engine::Step(float realDelta) {
     while (clock.fixedDelta > 0 && clock.fixedAccumulator + 1e-7 >= clock.fixedDelta) {
         clock.fixedAccumulator -= clock.fixedDelta;
         clock.fixedTime += clock.fixedDelta;
-        size_t n = updateList_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = updateList_[i];
-            if (c && c->started_ && !(c->emptyCallbacks_ & Component::kNoFixedUpdate) &&
-                c->isActiveAndEnabled())
-                Call(c, "FixedUpdate", [&] { c->FixedUpdate(); });
-        }
+        RunCallback(fixedUpdaters_, Component::kNoFixedUpdate, "FixedUpdate",
+                    [](Component* c) { c->FixedUpdate(); });
         RunHooks(FramePhase::FixedStep);
     }
 
@@ -314,13 +331,7 @@ void Engine::Step(float realDelta) {
     }
 
     // 5. Update.
-    size_t n = updateList_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
-        if (c && c->started_ && !(c->emptyCallbacks_ & Component::kNoUpdate) &&
-            c->isActiveAndEnabled())
-            Call(c, "Update", [&] { c->Update(); });
-    }
+    RunCallback(updaters_, Component::kNoUpdate, "Update", [](Component* c) { c->Update(); });
 
     // 6. Routines.
     routines_.Tick(false);
@@ -329,13 +340,8 @@ void Engine::Step(float realDelta) {
     RunHooks(FramePhase::Animate);
 
     // 8. LateUpdate.
-    n = updateList_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
-        if (c && c->started_ && !(c->emptyCallbacks_ & Component::kNoLateUpdate) &&
-            c->isActiveAndEnabled())
-            Call(c, "LateUpdate", [&] { c->LateUpdate(); });
-    }
+    RunCallback(lateUpdaters_, Component::kNoLateUpdate, "LateUpdate",
+                [](Component* c) { c->LateUpdate(); });
 
     // 9. Draw.
     RunHooks(FramePhase::Render);
@@ -351,8 +357,8 @@ void Engine::Step(float realDelta) {
     RunHooks(FramePhase::FrameEnd);
 
     if (updateListDirty_) {
-        updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr),
-                          updateList_.end());
+        for (auto* list : {&updateList_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+            list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
         updateListDirty_ = false;
     }
     hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](auto& h) { return !h.fn; }),

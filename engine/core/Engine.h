@@ -107,7 +107,14 @@ private:
     };
     std::vector<Hook> hooks_;
     int nextHook_ = 1;
-    std::vector<Component*> updateList_;
+    // Runs one per-frame callback over its list; components found not to override it leave
+    // the list, so a frame visits only those with work (most hold data or answer events).
+    template <class F>
+    void RunCallback(std::vector<Component*>& list, uint8_t emptyFlag, const char* what, F call);
+
+    std::vector<Component*> updateList_;  // every registered component, in registration order
+    // Those whose FixedUpdate, Update and LateUpdate may still do something, in the same order.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> startList_;
     bool updateListDirty_ = false;
     struct PendingDestroy {

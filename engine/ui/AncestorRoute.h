@@ -22,10 +22,11 @@ public:
         if (std::erase(members_, &c)) stale_ = true;
     }
     bool empty() const { return members_.empty(); }
+    const std::vector<Component*>& members() const { return members_; }
 
-    // Call before a pass: brings the route up to date when something changed.
-    void Refresh() {
-        if (!stale_ && hierarchy_ == Transform::hierarchyVersion()) return;
+    // Call before a pass: brings the route up to date when something changed; true when it did.
+    bool Refresh() {
+        if (!stale_ && hierarchy_ == Transform::hierarchyVersion()) return false;
         stale_ = false;
         hierarchy_ = Transform::hierarchyVersion();
         objects_.clear();
@@ -34,6 +35,7 @@ public:
                 objects_.push_back(g);
         std::sort(objects_.begin(), objects_.end());
         objects_.erase(std::unique(objects_.begin(), objects_.end()), objects_.end());
+        return true;
     }
     // Whether go holds a member or lies above one (as of the last Refresh).
     bool Enters(const GameObject& go) const {

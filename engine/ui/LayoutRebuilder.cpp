@@ -57,39 +57,74 @@ float Query(const RectTransform& rt, int axis, Kind kind) {
     return value;
 }
 
-// How a pass goes down: along the enlisted components' route, or into every object (an
-// explicit rebuild of one branch, which enters hidden canvases too).
-struct Route {
-    const AncestorRoute* along = nullptr;
-    bool Enters(const GameObject& go) const { return !along || along->Enters(go); }
+// The enabled fitters and groups of this engine, and the order a pass down the hierarchy meets
+// them in (worked out again only when the set or the hierarchy changed, so a frame's pass costs
+// a few checks per member instead of a walk over every branch that leads to one).
+struct Entry {
+    Component* member;
+    bool fitter;
+    size_t firstCanvas, canvasCount;  // the canvases at and above its object, in `canvases`
 };
-
-// The enabled fitters and groups of this engine.
 struct Enlistment {
     AncestorRoute route;
+    std::vector<Entry> order;
+    std::vector<Ref<Canvas>> canvases;
 };
-AncestorRoute& Enlisted() { return PerEngine<Enlistment>().route; }
+Enlistment& Enlisted() { return PerEngine<Enlistment>(); }
 
-// A switched-off canvas shows nothing and takes no input; its layout is brought up to date by
-// the first pass after it is switched on, which comes before it is drawn or hit.
-bool HiddenCanvas(const GameObject& go) {
-    const Canvas* c = go.GetComponent<Canvas>();
-    return c && !c->enabled();
+void LayOut(GameObject& go) {
+    if (!go.rectTransform()) return;
+    go.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& f) {
+        if (f.enabled()) f.SetLayout();
+    });
+    go.ForEachComponent<LayoutGroup>([](LayoutGroup& g) {
+        if (g.enabled()) g.SetLayout();
+    });
 }
 
-void Rebuild(GameObject& go, const Route& route) {
-    if (!go.activeSelf() || go.IsDestroyRequested() || !route.Enters(go)) return;
-    if (route.along && HiddenCanvas(go)) return;
-    if (go.rectTransform()) {
-        go.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& f) {
-            if (f.enabled()) f.SetLayout();
-        });
-        go.ForEachComponent<LayoutGroup>([](LayoutGroup& g) {
-            if (g.enabled()) g.SetLayout();
-        });
-    }
+// An explicit rebuild of one branch: every object, hidden canvases too.
+void RebuildBranch(GameObject& go) {
+    if (!go.activeSelf() || go.IsDestroyRequested()) return;
+    LayOut(go);
     // A layout pass never reparents; index the list so it needs no copy.
-    for (size_t i = 0; i < go.children_.size(); ++i) Rebuild(go.children_[i]->gameObject(), route);
+    for (size_t i = 0; i < go.children_.size(); ++i) RebuildBranch(go.children_[i]->gameObject());
+}
+
+// Lists the members top-down, as the pass used to meet them walking the hierarchy: an object's
+// fitters before its groups, an object before its children.
+void Order(GameObject& go, Enlistment& e, const std::vector<Component*>& members,
+           std::vector<Ref<Canvas>>& above) {
+    if (!e.route.Enters(go)) return;
+    const size_t depth = above.size();
+    if (Canvas* c = go.GetComponent<Canvas>()) above.emplace_back(c);
+    auto add = [&](Component& c, bool fitter) {
+        // Only members: one that is not (switched off, not yet woken) may go without notice.
+        if (!std::binary_search(members.begin(), members.end(), &c)) return;
+        const size_t first = e.canvases.size();
+        e.canvases.insert(e.canvases.end(), above.begin(), above.end());
+        e.order.push_back({&c, fitter, first, above.size()});
+    };
+    if (go.rectTransform()) {
+        go.ForEachComponent<ContentSizeFitter>([&](ContentSizeFitter& f) { add(f, true); });
+        go.ForEachComponent<LayoutGroup>([&](LayoutGroup& g) { add(g, false); });
+    }
+    for (size_t i = 0; i < go.children_.size(); ++i)
+        Order(go.children_[i]->gameObject(), e, members, above);
+    above.resize(depth);
+}
+
+// Whether the pass lays this member out now: enabled, on a live active branch, and under no
+// switched-off canvas.
+bool Due(const Enlistment& e, const Entry& entry) {
+    const Component& c = *entry.member;
+    if (!c.enabled() || c.IsDestroyRequested()) return false;
+    for (const GameObject* g = &c.gameObject(); g; g = g->parentObject())
+        if (!g->activeSelf() || g->IsDestroyRequested()) return false;
+    for (size_t i = 0; i < entry.canvasCount; ++i) {
+        const Canvas* canvas = e.canvases[entry.firstCanvas + i].get();
+        if (canvas && !canvas->enabled()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -112,21 +147,36 @@ float LayoutRebuilder::GetFlexibleSize(const RectTransform& rt, int axis) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    Rebuild(root.gameObject(), Route{});
+    RebuildBranch(root.gameObject());
 }
 
 void LayoutRebuilder::RebuildAll() {
-    if (!Engine::HasCurrent() || Enlisted().empty()) return;
-    Enlisted().Refresh();
-    const Route route{&Enlisted()};
-    for (Scene* s : Engine::Current().scenes().LoadedScenes()) {
-        auto roots = s->roots_;
-        for (Transform* r : roots) Rebuild(r->gameObject(), route);
+    if (!Engine::HasCurrent()) return;
+    Enlistment& e = Enlisted();
+    if (e.route.empty()) return;
+    if (e.route.Refresh()) {
+        e.order.clear();
+        e.canvases.clear();
+        std::vector<Component*> members = e.route.members();
+        std::sort(members.begin(), members.end());
+        std::vector<Ref<Canvas>> above;
+        for (Scene* s : Engine::Current().scenes().LoadedScenes())
+            for (Transform* r : s->roots_) Order(r->gameObject(), e, members, above);
+    }
+    // Index the list: a member's layout may enlist or delist others, which only marks the
+    // route for the next pass.
+    for (size_t i = 0; i < e.order.size(); ++i) {
+        const Entry& entry = e.order[i];
+        if (!Due(e, entry)) continue;
+        if (entry.fitter)
+            static_cast<ContentSizeFitter*>(entry.member)->SetLayout();
+        else
+            static_cast<LayoutGroup*>(entry.member)->SetLayout();
     }
 }
 
-void LayoutRebuilder::Enlist(Component& c) { Enlisted().Add(c); }
+void LayoutRebuilder::Enlist(Component& c) { Enlisted().route.Add(c); }
 
-void LayoutRebuilder::Delist(Component& c) { Enlisted().Remove(c); }
+void LayoutRebuilder::Delist(Component& c) { Enlisted().route.Remove(c); }
 
 }  // namespace engine::ui

@@ -1,10 +1,11 @@
 #pragma once
-// The layout pass: size fitters and layout groups top-down over the active hierarchy. It runs
-// by itself before input and before draw each frame, goes down only the branches that hold an
-// enabled fitter or group (a scene without any costs nothing), and skips what lies under a
-// switched-off canvas until the canvas is switched on; code that reads rects right after
-// changing a layout, or under a hidden canvas, calls ForceRebuildLayoutImmediate. The size queries combine what an object's content
-// says (a layout group, a text's estimate, an image's sprite size) with its LayoutElement.
+// The layout pass: size fitters and groups top-down over the active hierarchy. It runs by itself
+// before input and before draw each frame, over the enabled fitters and groups alone, in the
+// order a walk down the hierarchy meets them (kept until the set or the hierarchy changes; a
+// scene without any costs nothing), and skips those under a switched-off canvas until the canvas
+// is switched on; code that reads rects right after changing a layout, or under a hidden canvas,
+// calls ForceRebuildLayoutImmediate. The size queries combine what an object's content says (a
+// layout group, a text's estimate, an image's sprite size) with its LayoutElement.
 #include "engine/core/Transform.h"
 
 namespace engine::ui {

@@ -11,6 +11,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "support/EngineFixture.h"
 
@@ -247,5 +248,68 @@ TEST_F(UiLayoutTest, EachPassReachesEveryEnabledGroupWhereverItSits) {
         k.change();
         Step();
         ExpectRect(FromTopLeft(*kids[0]), k.want);
+    }
+}
+
+// What a group reads from its children changes by plain writes and switches, not only through
+// setters: each must show in the next frame's layout, nested groups included (the outer group
+// sizes the row before the row places its label).
+TEST_F(UiLayoutTest, EveryChangeAGroupReadsShowsInTheNextFrame) {
+    auto* group = root->AddComponent<HorizontalLayoutGroup>();
+    group->childForceExpandWidth = false;
+    root->AddComponent<ContentSizeFitter>()->horizontalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
+    auto addText = [](const char* name, GameObject& parent, const char* text) {
+        GameObject* go = GameObject::CreateUI(name, &parent.transform());
+        auto* t = go->AddComponent<Text>();
+        t->fontSize = 10;  // 5 wide a character
+        t->text = text;
+        return t;
+    };
+    Text* label = addText("Label", *root, "abcd");
+    GameObject* box = GameObject::CreateUI("Box", &root->transform());
+    auto* boxSize = box->AddComponent<LayoutElement>();
+    boxSize->preferredWidth = 50;
+    GameObject* row = GameObject::CreateUI("Row", &root->transform());
+    row->AddComponent<HorizontalLayoutGroup>();
+    Text* inner = addText("Inner", *row, "ab");
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float width, boxX, rowWidth, height;
+    };
+    GameObject* added = nullptr;
+    const Case cases[] = {
+        {"as built", [] {}, 20 + 50 + 10, 20, 10, 300},
+        {"text", [&] { label->text = "abcdefgh"; }, 40 + 50 + 10, 40, 10, 300},
+        {"font size", [&] { label->fontSize = 20; }, 80 + 50 + 10, 80, 10, 300},
+        {"element size", [&] { boxSize->preferredWidth = 70; }, 80 + 70 + 10, 80, 10, 300},
+        {"text in the nested row", [&] { inner->text = "abcdef"; }, 80 + 70 + 30, 80, 30, 300},
+        {"rect size", [&] { root->rectTransform()->sizeDelta.y = 120; }, 180, 80, 30, 120},
+        {"child switched off", [&] { label->gameObject().SetActive(false); }, 70 + 30, 0, 30, 120},
+        {"child switched on", [&] { label->gameObject().SetActive(true); }, 180, 80, 30, 120},
+        {"child added",
+         [&] {
+             added = GameObject::CreateUI("Added", &root->transform());
+             added->AddComponent<LayoutElement>()->preferredWidth = 25;
+         },
+         205, 80, 30, 120},
+        {"child moved first", [&] { added->transform().SetAsFirstSibling(); }, 205, 105, 30, 120},
+        {"child removed", [&] { GameObject::Destroy(added); }, 180, 80, 30, 120},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.change();
+        Step();
+        // A removed child leaves at the end of its frame, so it is gone from the next layout.
+        if (added && added->IsDestroyRequested()) Step();
+        EXPECT_FLOAT_EQ(root->rectTransform()->rect().width, k.width);
+        EXPECT_FLOAT_EQ(root->rectTransform()->rect().height, k.height);
+        EXPECT_FLOAT_EQ(FromTopLeft(*box->rectTransform()).x, k.boxX);
+        EXPECT_FLOAT_EQ(row->rectTransform()->rect().width, k.rowWidth);
+        // The row's own layout ran after the outer group gave it its size.
+        EXPECT_FLOAT_EQ(inner->gameObject().rectTransform()->rect().width, k.rowWidth);
+        EXPECT_FLOAT_EQ(inner->gameObject().rectTransform()->rect().height, k.height);
     }
 }
