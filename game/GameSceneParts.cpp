@@ -15,6 +15,9 @@
 #include "game/core/firebase/CrashlyticsInit.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/ui/SafeAreaPanel.h"
+#include "game/events/challenges/ButterflyChallengeGameplayIcon.h"
+#include "game/events/challenges/ButterflyLogicManager.h"
+#include "game/events/challenges/ui/ButterflyChallengeTemplates.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/host/CustomGameEventDelegate.h"
 #include "game/events/framework/host/GESocial_SocialServiceAdapter.h"
@@ -218,6 +221,17 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
                                    game->FreezeBoosterButton, game->ExtraBoxBoosterButton,
                                    game->Clock.get()});
     StateHomeTransition::Create(&rig.screens, kCoverOrder);
+    // The butterfly challenge beside the home screen's events, its counter on the level screen;
+    // the butterfly logic sends collected butterflies to the counter.
+    QVXGameEvent::ButterflyChallenge::ButterflyChallengeTemplates::AddToScene(home->transform());
+    if (game->moveablePanel) {
+        auto* counter =
+            QVXGameEvent::ButterflyChallenge::ButterflyChallengeTemplates::AddGameplayIcon(
+                game->moveablePanel->transform());
+        game->ListGameEventNodes.emplace_back(counter);
+        if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance())
+            butterflies->butterflyChallengeGameplayIcon = &counter->transform();
+    }
     // The Christmas theme dresses the screens and the board made above.
     XmasEventManager::AddToScene();
     SeasonEventManager::AddToScene();

@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
@@ -16,6 +17,9 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/events/challenges/ButterflyChallengeGameEvent.h"
+#include "game/events/challenges/ChallengeCollectResult.h"
+#include "game/events/challenges/WeeklyChallengeGameEvent.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/SpecialWeekGameModeController.h"
 #include "game/level/play/runner/GameManager.h"
@@ -46,6 +50,8 @@ void StateClear::OnEnter(bool isAnim) {
     gameObject().SetActive(true);
     AudioSystem::playEffect("LevelComplete", 1);
     GameState::OnEnter(isAnim);
+    for (auto& node : ListGameEventNodes)
+        if (node) node->OnShow();
 
     if (::GameModeController* mode = Mode())
         mode->OnEnterClearState(this);
@@ -56,6 +62,8 @@ void StateClear::OnEnter(bool isAnim) {
 void StateClear::OnExit(bool isAnim) {
     GameState::OnExit(isAnim);
     if (_currentStateClearHelper) _currentStateClearHelper->OnHide();
+    for (auto& node : ListGameEventNodes)
+        if (node) node->OnHide();
 }
 
 void StateClear::OnAppearAfterDismissHigherState() {
@@ -167,6 +175,20 @@ void StateClear::OnHomeClicked() {
     TqLevelEndTracker::LogEvent();
 }
 
+namespace {
+// One event's result in the level-end row, 120 wide.
+template <class Result>
+Result* AddResult(engine::GameObject& row, const char* name) {
+    engine::GameObject* go = engine::GameObject::CreateUI(name, &row.transform());
+    go->rectTransform()->SetSizeDelta({120, 120});
+    auto* element = go->AddComponent<engine::ui::LayoutElement>();
+    element->preferredWidth = 120;
+    element->preferredHeight = 120;
+    element->ignoreLayout = true;
+    return go->AddComponent<Result>();
+}
+}  // namespace
+
 StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     using L = LevelEndLayout;
     auto* popup = CreateScreen<StateClear>("Clear", parent, sortingOrder);
@@ -177,6 +199,18 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
         L::Panel(panel, "PanelImage", {0, 0}, {900, StateClearHelperMain::kPanelHeight},
                  "Sprites/UI/popup_back");
     popup->titleDetail = L::Title(panel, {0, 420}, "LEVEL COMPLETE");
+    // What the live events gained in the level, side by side; an event that gained nothing
+    // takes no room.
+    engine::GameObject* results = L::Panel(panel, "GameEventResults", {0, 290}, {800, 130});
+    auto* row = results->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    row->spacing = 40;
+    popup->ListGameEventNodes.emplace_back(
+        AddResult<QVXGameEvent::ChallengeCollectResult<0, ::WeeklyChallengeGameEvent>>(
+            *results, "WeeklyChallengeCollectResult"));
+    popup->ListGameEventNodes.emplace_back(
+        AddResult<QVXGameEvent::ChallengeCollectResult<1, ::ButterflyChallengeGameEvent>>(
+            *results, "ButterflyChallengeCollectResult"));
 
     // The main mode's part.
     engine::GameObject* mainObject = L::Panel(panel, "StateClearHelperMain", {0, 60}, {800, 320});

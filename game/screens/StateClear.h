@@ -13,8 +13,12 @@ class Button;
 class StateClearHelper;
 class StateClearHelperSW;
 
+class GameEventNode;
+
 class StateClear : public GameState {
 public:
+    // The live events' results of the level (the challenges' collected objects).
+    std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
     engine::Ref<StateClearHelper> _mainStateClearHelper;
     engine::Ref<StateClearHelperSW> _specialWeekStateClearHelper;
     engine::Ref<StateClearHelper> _currentStateClearHelper;

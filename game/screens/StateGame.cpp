@@ -1,5 +1,7 @@
 #include "game/screens/StateGame.h"
 
+#include "game/events/framework/GameEvent.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -167,10 +169,15 @@ void StateGame::FadeBoosterBarIn() {
         });
 }
 
+void StateGame::ShowGameEventNodes() {
+    for (auto& node : ListGameEventNodes)
+        if (node) node->OnShow();
+}
+
 void StateGame::OnEnter(bool /*isAnim*/) {
     // The screen's own entry; the base fade of canvas, background and nodes is not wanted here.
     if (auto* r = Raycaster()) r->SetEnabled(true);
-    NotBuilt("live-event widgets of the level");
+    ShowGameEventNodes();
     if (_coinPart) _coinPart->UpdateCoinText();
     FadeBoosterBarIn();
     if (ComboBar* bar = ComboBar::I()) bar->gameObject().SetActive(true);
@@ -206,7 +213,8 @@ void StateGame::OnExit(bool /*isAnim*/) {
     if (XmasEventManager::IsEnableXmasTheme())
         if (XmasEventManager* xmas = XmasEventManager::I()) xmas->StopParticleInGameplay();
     NotBuilt("audio-ad icon removal");
-    NotBuilt("live-event widgets of the level");
+    for (auto& node : ListGameEventNodes)
+        if (node) node->OnHide();
     GameManager* runner = Runner();
     if (runner && runner->GetClockController()) runner->GetClockController()->EndFreeze();
     if (engine::ui::CanvasGroup* group = BoosterCanvasGroup.get()) {
@@ -646,6 +654,10 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
         if (self) self->OnOpenShop();
     });
     screen->TRButton = tr;
+    // The board's spawn shows the level's event widgets again, with the level's own counts.
+    GameManager::BoardSpawning().AddListener(screen, [self] {
+        if (self) self->ShowGameEventNodes();
+    });
 
     // Title.
     screen->TextLevel = UiLayout::Label(panel, "TextLevel", "LEVEL 1", 60);

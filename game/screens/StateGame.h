@@ -37,10 +37,15 @@ class GameManager;
 class LightEffectNoLoop;
 class SafeAreaPanel;
 
+class GameEventNode;
+
 class StateGame : public GameState, public LessonOverlays {
 public:
     engine::Ref<engine::Camera> CameraMain;
     std::vector<engine::Ref<LightEffectNoLoop>> LightEffectNoLoops;
+    // The live events' widgets of the level (the challenges' counters).
+    std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
+    void ShowGameEventNodes();
     engine::Ref<engine::RectTransform> MagicPos;
     engine::Ref<engine::RectTransform> PreboosterTimeImage;
     engine::Ref<engine::RectTransform> Clock;

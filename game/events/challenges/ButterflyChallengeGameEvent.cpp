@@ -280,22 +280,24 @@ void ButterflyChallengeGameEvent::GetLevelData(const LevelDataCallback& callback
 }
 
 namespace {
-struct MatchHandlers {
-    std::vector<std::function<void(float)>> list;
+struct Notices {
+    engine::ui::UiEvent<float> match;
+    engine::ui::UiEvent<> failGame;
+    engine::ui::UiEvent<> restoreGame;
 };
+// Kept per engine, so a new engine starts without the old one's listeners.
+Notices& N() { return engine::PerEngine<Notices>(); }
 }  // namespace
 
-std::vector<std::function<void(float)>>& ButterflyChallengeGameEvent::OnMatchEvent() {
-    // Kept per engine, so a new engine starts without the old one's listeners.
-    return engine::PerEngine<MatchHandlers>().list;
-}
+engine::ui::UiEvent<float>& ButterflyChallengeGameEvent::OnMatchEvent() { return N().match; }
+engine::ui::UiEvent<>& ButterflyChallengeGameEvent::NotifyFailGame() { return N().failGame; }
+engine::ui::UiEvent<>& ButterflyChallengeGameEvent::NotifyRestoreGame() { return N().restoreGame; }
 
 void ButterflyChallengeGameEvent::OnMatch(float delayBeforeAnim) {
     engine::Log::Info(kLog, "On Match");
     _currentObjectCount += 1;
     _currentObjectCountGameEventElement = _currentObjectCount;
-    for (const auto& handler : OnMatchEvent())
-        if (handler) handler(delayBeforeAnim);
+    OnMatchEvent().Invoke(delayBeforeAnim);
 }
 
 void ButterflyChallengeGameEvent::OnMessage(const std::string& handler,
@@ -331,6 +333,12 @@ void ButterflyChallengeGameEvent::LevelFail() {
     _currentObjectCountGameEventElement = 0;
     UserProgress& progress = UserProgress::Instance();
     progress.UpdateTempData(progress.TempObject(), progress.TempLevel(), 0);
+    NotifyFailGame().Invoke();
+}
+
+void ButterflyChallengeGameEvent::RestorePreviousGame() {
+    PlayGame();
+    NotifyRestoreGame().Invoke();
 }
 
 void ButterflyChallengeGameEvent::SaveCurrentGame() {

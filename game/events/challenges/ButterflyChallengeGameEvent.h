@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiEvent.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/challenges/ChallengeConfig.h"
 #include "game/events/challenges/ChallengeHooks.h"
@@ -24,6 +25,8 @@ public:
     using LevelDataCallback = std::function<void(
         int objectCount, GPoolManager::Template objectTemplate, int alreadyTaken, int nextAppear)>;
     static constexpr const char* kPendingRewardsKey = "pending_season_rewards";
+    static constexpr const char* kTemplateFolder = "GameEvent/ButterflyChallenge/Templates";
+    static constexpr const char* kConfigFolder = "GameEvent/ButterflyChallenge/Configs";
 
     // The resource paths of this event's butterfly templates; a saved butterfly is only
     // spawned again from one of these.
@@ -46,7 +49,7 @@ public:
     void LevelFail() override;
     void PlayGame() override;
     void SaveCurrentGame() override;
-    void RestorePreviousGame() override { PlayGame(); }
+    void RestorePreviousGame() override;
     void OnMessage(const std::string& handler, nlohmann::json& dictionary) override;
 
     // --- the level's side ---
@@ -55,13 +58,19 @@ public:
     // One butterfly collected; the counter's hit plays after delayBeforeAnim seconds.
     void OnMatch(float delayBeforeAnim);
     // Raised at each collected butterfly with its delay.
-    static std::vector<std::function<void(float)>>& OnMatchEvent();
+    static engine::ui::UiEvent<float>& OnMatchEvent();
+    // Raised when a level is lost and when a saved level is restored: the counter shows again.
+    static engine::ui::UiEvent<>& NotifyFailGame();
+    static engine::ui::UiEvent<>& NotifyRestoreGame();
 
     // --- what the screens and the delegate read ---
     // The config's first level; -1 without a config.
     int StartLevel() const { return _configInUse ? _configInUse->StartLevel : -1; }
     int ThemeIndex() const { return _themeIndex; }
     bool CanShowGameplayIcon() const { return _canShowGameplayIcon; }
+    bool NeedToHideGameplayIconBecauseClearAll() const {
+        return _needToHideGameplayIconBecauseClearAll;
+    }
     int CurrentObjectCount() const { return _currentObjectCount; }
     int CurrentObjectCollectedForGameEventElement() const {
         return _currentObjectCountGameEventElement;

@@ -126,12 +126,12 @@ TEST_F(ButterflySeasonEnd, WithoutAConfigTheStartLevelIsMinusOne) {
     EXPECT_EQ(calls, 1);
     // A collected butterfly counts for the level and reaches the counter's listeners.
     float heard = -1;
-    ButterflyChallengeGameEvent::OnMatchEvent().push_back([&](float delay) { heard = delay; });
+    ButterflyChallengeGameEvent::OnMatchEvent().AddListener([&](float delay) { heard = delay; });
     nlohmann::json message{{"delayBeforeAnim", 2.0f}};
     GameEventManager::I()->SendMessage(GameEventFunction::ButterflyChallenge::OnMatch, message);
     EXPECT_EQ(event->CurrentObjectCount(), 1);
     EXPECT_FLOAT_EQ(heard, 2);
-    ButterflyChallengeGameEvent::OnMatchEvent().clear();
+    ButterflyChallengeGameEvent::OnMatchEvent().RemoveAllListeners();
 }
 
 }  // namespace

@@ -3,17 +3,23 @@
 // event with one collectible of its own, and a fixture whose assets folder holds a small reward
 // kind list and sound list, with the icons registered in code.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "game/core/TimeServerManager.h"
 #include "game/events/framework/GameEventManager.h"
+#include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "support/EngineFixture.h"
 
 namespace events_ui {
@@ -72,6 +78,33 @@ inline constexpr const char* kKinds = R"({"DynamicRewards": [
     {"RewardName": "NoIcon", "RewardPrefix": "+"},
     {"RewardName": "ETime2", "Sprite": "Icons/doubleclock", "RewardPrefix": "+"}]})";
 
+// The three time servers on loopback, all answering one date; the network-time manager is
+// pointed at them. Serving stops with the object.
+class LoopbackTimeServers {
+public:
+    explicit LoopbackTimeServers(std::string date) {
+        server.set_keep_alive_max_count(1);  // a stop need not wait out an idle connection
+        const int port = server.bind_to_any_port("127.0.0.1");
+        server.Get(".*", [date](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Date", date);
+        });
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::string base = "http://127.0.0.1:" + std::to_string(port);
+        engine::PlayerPrefs::SetString(
+            TimeServer::TimeServerManager::kUrlsSetting,
+            "[\"" + base + "/g\",\"" + base + "/m\",\"" + base + "/a\"]");
+    }
+    ~LoopbackTimeServers() {
+        server.stop();
+        thread.join();
+    }
+
+private:
+    httplib::Server server;
+    std::thread thread;
+};
+
 class EventUiFixture : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
@@ -95,6 +128,25 @@ protected:
     static void WriteAsset(const std::filesystem::path& path, const std::string& text) {
         std::filesystem::create_directories(path.parent_path());
         ASSERT_TRUE(engine::Files::WriteTextAtomic(path, text));
+    }
+    // Network time from the loopback servers, then the event list and one record published
+    // and activated in the local remote configuration.
+    void StartNetworkTimeAndPublish(const std::string& eventList, const std::string& key,
+                                    const std::string& record) {
+        TimeServer::TimeServerManager::CreateOneIfNeeded();
+        for (int i = 0; i < 600 && !TimeServer::TimeServerManager::CheckInitialized(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(TimeServer::TimeServerManager::CheckInitialized());
+        auto& remote = sdk::LocalRemoteConfig::Shared();
+        remote.SetServerValue("GameEvent", eventList);
+        remote.SetServerValue(key, record);
+        bool fetched = false, activated = false;
+        remote.Fetch(0, [&](sdk::FetchStatus) { fetched = true; });
+        for (int i = 0; i < 30 && !fetched; ++i) Step();
+        remote.Activate([&](bool) { activated = true; });
+        for (int i = 0; i < 30 && !activated; ++i) Step();
     }
     // A manager with the kit event listed.
     KitEvent* MakeEvent() {

@@ -1,10 +1,10 @@
 // The weekly challenge as the game drives it: network time from loopback sources, the remote
 // record from the local remote configuration, the event on a home panel with its companions.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,42 +48,20 @@ class WeeklyEvent : public events_ui::EventUiFixture {
 protected:
     void SetUp() override {
         EventUiFixture::SetUp();
-        server.set_keep_alive_max_count(1);  // a stop need not wait out an idle connection
-        port = server.bind_to_any_port("127.0.0.1");
-        server.Get(".*", [](const httplib::Request&, httplib::Response& res) {
-            res.set_header("Date", "Wed, 02 Dec 2026 10:00:00 GMT");
-        });
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const std::string base = "http://127.0.0.1:" + std::to_string(port);
-        engine::PlayerPrefs::SetString(
-            TimeServerManager::kUrlsSetting,
-            "[\"" + base + "/g\",\"" + base + "/m\",\"" + base + "/a\"]");
+        servers.emplace("Wed, 02 Dec 2026 10:00:00 GMT");
         const auto root = dataFolder / "assets/GameEvent/WeeklyChallenge/Configs";
         WriteAsset(root / "ConfigData.json", config);
         WriteAsset(root / "Theme0/ThemeData.json", R"({"doubleCollectIcon": "Icons/gold"})");
     }
     void TearDown() override {
-        server.stop();
-        thread.join();
+        servers.reset();
         EventUiFixture::TearDown();
     }
     // Network time ready, the record published, the event on a home panel.
     void Build(const std::string& record = kRecord) {
-        TimeServerManager::CreateOneIfNeeded();
-        for (int i = 0; i < 600 && !TimeServerManager::CheckInitialized(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(TimeServerManager::CheckInitialized());
-        auto& remote = sdk::LocalRemoteConfig::Shared();
-        remote.SetServerValue("GameEvent", R"({"events":[{"key":"WC","type":"collectobject"}]})");
-        remote.SetServerValue("WC", record);
-        bool fetched = false, activated = false;
-        remote.Fetch(0, [&](sdk::FetchStatus) { fetched = true; });
-        for (int i = 0; i < 30 && !fetched; ++i) Step();
-        remote.Activate([&](bool) { activated = true; });
-        for (int i = 0; i < 30 && !activated; ++i) Step();
+        StartNetworkTimeAndPublish(R"({"events":[{"key":"WC","type":"collectobject"}]})", "WC",
+                                   record);
+        if (HasFatalFailure()) return;
         panel = GameEventClaimAllReward::Create(nullptr, 50);
         GameEventFloatingReward::Create(nullptr, 60);
         auto* canvas = engine::GameObject::CreateUI("Home");
@@ -117,9 +95,7 @@ protected:
         R"({"startLevel": 5, "minObjectsSpawnPerLevel": 2, "maxObjectsSpawnPerLevel": 5,)"
         R"( "autoShowForNewInstallOnly": true, "doubleCollectInfo": {"fullName": "DCExpiry",)"
         R"( "abbreviatedName": "DC"}, "tutorialText": "Tap\\nthe stars"})";
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    std::optional<events_ui::LoopbackTimeServers> servers;
     WeeklyChallengeGameEvent* event = nullptr;
     GameEventClaimAllReward* panel = nullptr;
 };

@@ -78,11 +78,15 @@ constexpr engine::Vec3 kHolder8Scale{0.89100003f, 0.1252679f, 0.22336194f};
 namespace {
 struct HolderEvent {
     engine::ui::UiEvent<> event;
+    engine::ui::UiEvent<> spawning;
 };
 }  // namespace
 
 engine::ui::UiEvent<>& GameManager::HolderObjectsChanged() {
     return engine::PerEngine<HolderEvent>().event;
+}
+engine::ui::UiEvent<>& GameManager::BoardSpawning() {
+    return engine::PerEngine<HolderEvent>().spawning;
 }
 
 LevelBoard* LevelBoard::Existing() { return GameManager::Existing(); }
@@ -646,7 +650,7 @@ void GameManager::UpdatePairCount() {
 }
 
 engine::Routine GameManager::SpawnDragableObject(int objectCount) {
-    NotBuilt("in-level event widgets");
+    BoardSpawning().Invoke();
     isSpawning = true;
     co_await engine::Wait::Seconds(0.1f);
 

@@ -90,6 +90,8 @@ public:
     // Raised whenever the holder's tiles change (one event per engine); the in-level screen
     // refreshes its booster buttons on it.
     static engine::ui::UiEvent<>& HolderObjectsChanged();
+    // Raised as a level's board starts to spawn; the in-level screen shows its event widgets.
+    static engine::ui::UiEvent<>& BoardSpawning();
 
     // The runner of the loaded scenes if there is one; never creates one.
     static GameManager* Existing();

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Writes the butterfly challenge's pictures (same bytes every run).
+
+  assets/Sprites/Butterfly/butterfly.png  the butterfly seen from above, wings open (256 x 256),
+                                          drawn on the board as a flat picture
+  assets/Sprites/Butterfly/icon.png       the challenge's icon for the level's counter, the home
+                                          button and the level-end result (160 x 160)
+  assets/Sprites/Butterfly/burst.png      the ring of sparks shown when a butterfly reaches the
+                                          counter (160 x 160)
+
+Shapes are drawn with Pillow at four times the size and scaled down for smooth edges; the script
+re-runs itself under /usr/bin/python3 when the python3 on PATH has no Pillow. `--check` writes
+into a temporary folder and fails when a committed file differs.
+
+Run from anywhere: python3 scripts/gen_butterfly_art.py [--out ASSETS_FOLDER] [--check]
+"""
+import argparse
+import filecmp
+import math
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import emoji_art  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+SS = 4  # drawn at four times the size
+
+
+def save(im, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    # Always RGBA: the renderer reads 32-bit pixels.
+    im.convert("RGBA").save(path, format="PNG", optimize=True)
+
+
+def ellipse_points(cx, cy, rx, ry, turn, n=48):
+    c, s = math.cos(turn), math.sin(turn)
+    pts = []
+    for k in range(n):
+        a = 2 * math.pi * k / n
+        x, y = rx * math.cos(a), ry * math.sin(a)
+        pts.append((cx + x * c - y * s, cy + x * s + y * c))
+    return pts
+
+
+def wing_pair(draw, cx, cy, s, outer, inner, edge):
+    """Two upper and two lower wings, mirrored about the body's axis, with a dark rim."""
+    for side in (-1, 1):
+        for fx, fy, rx, ry, turn, colour in ((0.2, -0.12, 0.23, 0.17, -0.45, outer),
+                                             (0.15, 0.15, 0.16, 0.13, 0.5, inner)):
+            x, y = cx + side * fx * s, cy + fy * s
+            draw.polygon(ellipse_points(x, y, rx * s, ry * s, side * turn), fill=edge)
+            draw.polygon(ellipse_points(x, y, rx * s * 0.82, ry * s * 0.76, side * turn),
+                         fill=colour)
+        # Spots on the upper wing.
+        for fx, fy, r in ((0.27, -0.17, 0.055), (0.17, -0.07, 0.035)):
+            x, y = cx + side * fx * s, cy + fy * s
+            draw.ellipse((x - r * s, y - r * s, x + r * s, y + r * s), fill=(255, 246, 214))
+
+
+def body(draw, cx, cy, s):
+    dark = (58, 34, 60)
+    draw.ellipse((cx - 0.04 * s, cy - 0.22 * s, cx + 0.04 * s, cy + 0.26 * s), fill=dark)
+    draw.ellipse((cx - 0.055 * s, cy - 0.3 * s, cx + 0.055 * s, cy - 0.19 * s), fill=dark)
+    for side in (-1, 1):
+        draw.line((cx, cy - 0.27 * s, cx + side * 0.13 * s, cy - 0.44 * s), fill=dark,
+                  width=max(1, int(0.018 * s)))
+        x, y, r = cx + side * 0.13 * s, cy - 0.44 * s, 0.03 * s
+        draw.ellipse((x - r, y - r, x + r, y + r), fill=dark)
+
+
+def butterfly(size, outer=(243, 128, 42), inner=(250, 190, 60), edge=(92, 44, 70)):
+    from PIL import Image, ImageDraw
+    big = size * SS
+    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    wing_pair(d, big / 2, big / 2 + 0.04 * big, big, outer, inner, edge)
+    body(d, big / 2, big / 2 + 0.04 * big, big)
+    return im.resize((size, size), Image.LANCZOS)
+
+
+def icon(size=160):
+    """The butterfly on a pale round badge."""
+    from PIL import Image, ImageDraw
+    big = size * SS
+    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    m = 0.04 * big
+    d.ellipse((m, m, big - m, big - m), fill=(120, 70, 160))
+    m2 = 0.1 * big
+    d.ellipse((m2, m2, big - m2, big - m2), fill=(236, 222, 255))
+    fly = butterfly(int(big * 0.8) // SS * SS).resize((int(big * 0.8), int(big * 0.8)))
+    im.alpha_composite(fly, (int(big * 0.1), int(big * 0.08)))
+    return im.resize((size, size), Image.LANCZOS)
+
+
+def burst(size=160):
+    """Short sparks around a ring, fading outwards."""
+    from PIL import Image, ImageDraw
+    big = size * SS
+    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    c = big / 2
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        r0, r1 = 0.22 * big, (0.46 if k % 2 == 0 else 0.38) * big
+        w = int(0.05 * big)
+        d.line((c + r0 * math.cos(a), c + r0 * math.sin(a), c + r1 * math.cos(a),
+                c + r1 * math.sin(a)), fill=(255, 236, 140, 255), width=w)
+        x, y, r = c + r1 * math.cos(a), c + r1 * math.sin(a), w / 2
+        d.ellipse((x - r, y - r, x + r, y + r), fill=(255, 236, 140, 255))
+    d.ellipse((c - 0.12 * big, c - 0.12 * big, c + 0.12 * big, c + 0.12 * big),
+              fill=(255, 255, 230, 200))
+    return im.resize((size, size), Image.LANCZOS)
+
+
+def write_all(root):
+    folder = os.path.join(root, "Sprites", "Butterfly")
+    written = []
+    for name, draw in (("butterfly", lambda: butterfly(256)), ("icon", icon), ("burst", burst)):
+        path = os.path.join(folder, name + ".png")
+        save(draw(), path)
+        written.append(path)
+    return written
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Writes the butterfly challenge's pictures.")
+    parser.add_argument("--out", default=ROOT, help="the assets folder to write into")
+    parser.add_argument("--check", action="store_true", help="compare with the committed files")
+    args = parser.parse_args()
+    if not args.check:
+        print("wrote %d pictures under %s" % (len(write_all(args.out)), os.path.normpath(args.out)))
+        return
+    with tempfile.TemporaryDirectory() as tmp:
+        bad = []
+        for path in write_all(tmp):
+            rel = os.path.relpath(path, tmp)
+            committed = os.path.join(args.out, rel)
+            if not os.path.exists(committed) or not filecmp.cmp(path, committed, shallow=False):
+                bad.append(rel)
+        if bad:
+            sys.exit("not as generated (run scripts/gen_butterfly_art.py): " + ", ".join(bad))
+        print("butterfly pictures as generated")
+
+
+if __name__ == "__main__":
+    emoji_art.use_debian_python()
+    main()
