@@ -201,7 +201,8 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     popup->titleDetail = L::Title(panel, {0, 420}, "LEVEL COMPLETE");
     // What the live events gained in the level, side by side; an event that gained nothing
     // takes no room.
-    engine::GameObject* results = L::Panel(panel, "GameEventResults", {0, 290}, {800, 130});
+    engine::GameObject* results = L::Panel(panel, "GameEventResults", {0, 300}, {800, 130});
+    results->transform().SetLocalScale({0.85f, 0.85f, 1});
     auto* row = results->AddComponent<engine::ui::HorizontalLayoutGroup>();
     row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     row->spacing = 40;

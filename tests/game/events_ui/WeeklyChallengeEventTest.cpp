@@ -344,6 +344,8 @@ TEST_F(WeeklyEvent, TheTrackViewsShowPlaceStateAndReward) {
         EXPECT_EQ(view->lowerPole->activeSelf(), r.lower);
         EXPECT_EQ(view->subObjects[0]->gameObject().activeSelf(), r.collected);
         EXPECT_EQ(view->subObjects[1]->gameObject().activeSelf(), r.locked);
+        EXPECT_EQ(view->subObjects[2]->gameObject().activeSelf(), i == 1)
+            << "the glow only on the checkpoint in progress";
         EXPECT_EQ(view->checkPointIndexText->text, r.badge);
     }
     auto* timed = dynamic_cast<CheckPointDisplayedRewardItem*>(container->transform()

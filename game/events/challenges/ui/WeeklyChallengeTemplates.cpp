@@ -25,6 +25,7 @@
 #include "game/events/challenges/ui/WeeklyMainPopup.h"
 #include "game/events/challenges/ui/WeeklyPopupManager.h"
 #include "game/events/challenges/ui/WeeklyUiProgressMono.h"
+#include "game/events/challenges/ui/Yorp_WC_CheckpointSkins.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/ui/GameEventTemplates.h"
 #include "game/level/content/DragableObjectHelper.h"
@@ -155,7 +156,17 @@ void BuildCheckPoint(engine::GameObject& root, int theme) {
     mono->afterLadder = UiLayout::Picture(*after, "Sprites/UI/progress_back");
     engine::GameObject* body =
         UiLayout::Create("CheckPointBody", root.transform(), kMiddle, {60, 0}, {600, 140});
-    mono->checkPointBody = UiLayout::Picture(*body, "Sprites/UI/daily_cell");
+    mono->checkPointBody = UiLayout::Picture(*body, "Sprites/UI/daily_cell", true);
+    // The active checkpoint's badge pulses in a glow.
+    engine::GameObject* aura =
+        UiLayout::Create("CheckpointAura", root.transform(), {0, 0.5f}, {110, 0}, {170, 170});
+    engine::GameObject* glow =
+        UiLayout::Create("AdditiveImage", aura->transform(), kMiddle, {}, {170, 170});
+    UiLayout::Picture(*glow, "Sprites/UI/new_tile_glow");
+    aura->AddComponent<Yorp_WC_CheckpointAura>()->_additiveImage = glow;
+    auto* auraInProgress = aura->AddComponent<CheckPointMonoSubObject>();
+    auraInProgress->ActivatesWhenLocked = false;
+    auraInProgress->ActivatesWhenCollected = false;
     engine::GameObject* badge =
         UiLayout::Create("IndexTextBackground", root.transform(), {0, 0.5f}, {110, 0}, {110, 110});
     mono->indexTextBackground = UiLayout::Picture(*badge, "Sprites/UI/star_empty");
@@ -201,6 +212,11 @@ void BuildCheckPoint(engine::GameObject& root, int theme) {
     locked->ActivatesWhenInProgress = false;
     locked->ActivatesWhenCollected = false;
     mono->subObjects.emplace_back(locked);
+    mono->subObjects.emplace_back(auraInProgress);
+    // A press swells the body and the badge; letting go shakes a shown lock.
+    auto* press = body->AddComponent<Yorp_WC_CheckpointMain>();
+    press->allObjects = {body, badge};
+    press->lockGO = lock;
 }
 
 // The board object: a tile with the theme's face, marked as the challenge's.
