@@ -52,6 +52,8 @@ using engine::Tweens;
 
 namespace {
 
+constexpr int kTitleFontSize = 60;  // the in-level title's size when it fits
+
 void NotBuilt(const char* what) { engine::Log::Info("StateGame - ", what, " not built yet"); }
 
 GameManager* Runner() { return GameManager::Existing(); }
@@ -397,9 +399,14 @@ void StateGame::WriteTitle() {
     const std::string title = mode ? mode->GetLevelTitleString(level) : std::string();
     const std::string levelString = mode ? mode->GetLevelString(level) : std::to_string(level + 1);
     if (TextTitleLevel) TextTitleLevel->gameObject().SetActive(false);
-    if (TextLevel)
-        TextLevel->text =
-            title.empty() ? "LEVEL " + levelString : title + " - LEVEL " + levelString;
+    if (!TextLevel) return;
+    TextLevel->text = title.empty() ? "LEVEL " + levelString : title + " - LEVEL " + levelString;
+    // One line in its box: a themed week's name before the level would wrap at the full size,
+    // so the font shrinks to fit (a capital takes about 0.6 of the font size).
+    const auto* box = static_cast<const engine::RectTransform*>(&TextLevel->transform());
+    const size_t letters = std::max<size_t>(1, TextLevel->visibleText().size());
+    const int fits = static_cast<int>(box->rect().width / (0.6f * static_cast<float>(letters)));
+    TextLevel->fontSize = std::clamp(fits, 1, kTitleFontSize);
 }
 
 void StateGame::UpdateLevelText() {
@@ -660,7 +667,7 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     });
 
     // Title.
-    screen->TextLevel = UiLayout::Label(panel, "TextLevel", "LEVEL 1", 60);
+    screen->TextLevel = UiLayout::Label(panel, "TextLevel", "LEVEL 1", kTitleFontSize);
     UiLayout::Place(screen->TextLevel->gameObject(), {0.5f, 1}, {0, -70}, {420, 80});
     screen->TextTitleLevel = UiLayout::Label(panel, "TextTitleLevel", "", 34);
     UiLayout::Place(screen->TextTitleLevel->gameObject(), {0.5f, 1}, {0, -128}, {420, 44});

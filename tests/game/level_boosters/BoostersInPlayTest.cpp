@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/level/content/MainGameModeController.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/boosters/ComboBar.h"
@@ -415,6 +416,34 @@ TEST_F(BoostersFixture, CountUpPlaysOnlyOnTheFourInLevelButtons) {
     EXPECT_TRUE(game->HintBoosterButton->increaseAnimSeq.IsActive());
     StepSeconds(1.2);
     EXPECT_EQ(game->HintBoosterButton->QuanlityText->text, "5");
+}
+
+// The main game's rules under a themed week's name.
+class NamedWeekMode : public MainGameModeController {
+public:
+    std::string name;
+    std::string GetLevelTitleString(int) override { return name; }
+};
+
+// The in-level title keeps to one line: at its full size when short, smaller when a week's name
+// comes before the level, so it would not wrap in its box.
+TEST_F(BoostersFixture, LevelTitleShrinksToStayOnOneLine) {
+    StartLevel(0, {"A", "A", "A"});
+    auto* mode = runner->gameObject().AddComponent<NamedWeekMode>();
+    runner->GameModeController = mode;
+    struct Case {
+        const char* name;
+        const char* text;
+        int smallest, largest;  // the long one must shrink, yet stay readable
+    } cases[] = {{"", "LEVEL 1", 60, 60}, {"Xmas", "Xmas - LEVEL 1", 40, 52}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        mode->name = c.name;
+        game->UpdateLevelText();
+        EXPECT_EQ(game->TextLevel->text, c.text);
+        EXPECT_GE(game->TextLevel->fontSize, c.smallest);
+        EXPECT_LE(game->TextLevel->fontSize, c.largest);
+    }
 }
 
 TEST_F(BoostersFixture, LevelTitleAndNewLevelReset) {
