@@ -1,6 +1,9 @@
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "engine/tween/TweenManager.h"
 
@@ -160,6 +163,21 @@ Tween& Tweens::PunchRotation(Transform& t, Vec3 punch, float duration, int swing
               1.0f, duration)
         .Ease(engine::Ease::Linear)
         .OnKill([p, rest] { p->SetLocalEulerAngles(rest); });
+}
+
+Tween& Tweens::JumpTo(Transform& t, Vec3 world, float height, int jumps, float duration) {
+    Transform* p = &t;
+    auto start = std::make_shared<std::optional<Vec3>>();
+    const float hops = static_cast<float>(std::max(jumps, 1));
+    return To(t, std::function<float()>([] { return 0.0f; }),
+              std::function<void(float)>([p, start, world, height, hops](float s) {
+                  if (!*start) *start = p->position();
+                  const Vec3 from = **start;
+                  const float arc = s >= 1 ? 0 : std::fabs(std::sin(s * kPi * hops)) * height;
+                  p->SetPosition(from + (world - from) * s + Vec3{0, arc, 0});
+              }),
+              1.0f, duration)
+        .Ease(engine::Ease::Linear);
 }
 
 int Tweens::Kill(TweenTarget target, bool complete) {

@@ -60,6 +60,10 @@ public:
     // Local rotation swings by punch (Euler degrees) to both sides and back, `swings` whole
     // swings that die out to exactly the current rotation; a kill puts it back at rest too.
     static Tween& PunchRotation(Transform& t, Vec3 punch, float duration, int swings);
+    // World position travels in a straight line to `world` while it hops `jumps` times, each
+    // hop rising `height` above that line (world y) and landing back on it; it ends exactly on
+    // `world`. The start is where the transform stands when the tween first runs.
+    static Tween& JumpTo(Transform& t, Vec3 world, float height, int jumps, float duration);
 
     static engine::Sequence& Sequence();
     // Calls fn after seconds (game time unless .Clock(TweenClock::Real)); 0 means next frame.

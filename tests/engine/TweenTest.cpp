@@ -397,6 +397,33 @@ TEST_F(TweenTest, PunchRotationSwingsBothWaysAndEndsAtRest) {
     EXPECT_NEAR(t.localEulerAngles().z, 0, 1e-3f);
 }
 
+TEST_F(TweenTest, JumpToHopsAboveTheStraightLineAndLandsOnTheTarget) {
+    GameObject* go = GameObject::Create("Jumper");
+    Transform& t = go->transform();
+    t.SetPosition({0, 10, 0});
+    // Two hops of height 200 over 60 frames, after a delay that moves the start point.
+    Tweens::JumpTo(t, {120, 10, 0}, 200, 2, 1.0f).Delay(0.5f);
+    Step(15);
+    t.SetPosition({-60, 10, 0});  // moved before the tween runs: the jump starts here
+    Step(15);
+    std::vector<Vec3> path;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        path.push_back(t.position());
+    }
+    // Each hop's top is about 200 above the line; between them it touches the line.
+    float firstTop = 0, secondTop = 0;
+    for (int i = 0; i < 30; ++i) firstTop = std::max(firstTop, path[i].y - 10);
+    for (int i = 30; i < 60; ++i) secondTop = std::max(secondTop, path[i].y - 10);
+    EXPECT_NEAR(firstTop, 200, 5);
+    EXPECT_NEAR(secondTop, 200, 5);
+    EXPECT_NEAR(path[29].y, 10, 1e-3f);
+    // x runs straight from the moved start to the target.
+    EXPECT_NEAR(path[29].x, -60 + 180 * 0.5f, 1e-3f);
+    EXPECT_LT(path[0].x, -55);
+    EXPECT_EQ(t.position(), (Vec3{120, 10, 0}));
+}
+
 TEST_F(TweenTest, FadesDriveGroupAlphaAndGraphicAlphaOnly) {
     GameObject* panel = GameObject::CreateUI("Panel");
     auto* group = panel->AddComponent<ui::CanvasGroup>();
