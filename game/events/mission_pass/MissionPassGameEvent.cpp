@@ -13,6 +13,9 @@
 #include "game/events/mission_pass/MissionPassCheckPoint.h"
 #include "game/events/mission_pass/MissionPassGameEventDataManager.h"
 #include "game/events/mission_pass/MissionPassServices.h"
+#include "game/events/mission_pass/ui/MissionPassBonusBank.h"
+#include "game/events/mission_pass/ui/MissionPassPopup.h"
+#include "game/events/mission_pass/ui/MissionPassTemplates.h"
 
 namespace {
 
@@ -21,12 +24,6 @@ struct Flags {
     bool hasShowBonusBankReward = false;
 };
 Flags& F() { return engine::PerEngine<Flags>(); }
-
-// Parts of the pass's screens not built yet: each is logged once and falls back as documented.
-void NotBuilt(const std::string& what) {
-    if (engine::PerEngine<std::set<std::string>>().insert(what).second)
-        engine::Log::Info("MissionPassGameEvent - ", what, " not built yet");
-}
 
 const std::string& Store() { return GameEventConstant::MISSION_PASS->Id; }
 
@@ -53,6 +50,7 @@ const MissionPassConfigData& MissionPassGameEvent::ConfigData() { return *Shared
 void MissionPassGameEvent::Awake() {
     if (TemplateFolderPath.empty()) TemplateFolderPath = kTemplateFolder;
     if (ConfigFilesFolderPath.empty()) ConfigFilesFolderPath = kConfigFolder;
+    MissionPassTemplates::Register();
     InitUserProgress();
     BindButton();
     // The event joins the hub of its scene; a list read before it came is read for it now.
@@ -217,7 +215,7 @@ void MissionPassGameEvent::InitData(const std::string& rawData) {
         return;
     }
     _initialized = true;
-    NotBuilt("MissionPassPopup::InitCheckPoint (the main popup builds its rows when it opens)");
+    MissionPassPopup::InitCheckPoint() = true;
     manager->InitDataCheckPoint(rawData);
     if (MissionPassUserProgress* record = MissionPassGameEventDataManager::UserProgress())
         record->InitDataForBonusBankRewardPerStep();
@@ -267,7 +265,7 @@ void MissionPassGameEvent::WriteDataToDevice(const std::string& text) {
         MissionPassGameEventDataManager::SetUserProgress(reloaded);
     }
     InitData(rawBefore);
-    NotBuilt("MissionPassPopupMainManager::SetAsLastSiblingBonusBank");
+    MissionPassPopupMainManager::SetAsLastSiblingBonusBank();
 }
 
 bool MissionPassGameEvent::IsNotEnoughLevel() {
@@ -292,9 +290,11 @@ void MissionPassGameEvent::IncreaseProgress(int valueToAdd) {
         record->CountTempData(MissionType::Level, valueToAdd, "");
         return;
     }
-    // The step bank counts only while its view exists; until then the plain bank fills.
-    if (ConfigData().EnableBonusBankRewardProgressStep)
-        NotBuilt("MissionPassBonusBankRewardPerStep (the plain bonus bank fills)");
+    if (ConfigData().EnableBonusBankRewardProgressStep &&
+        MissionPassBonusBankRewardPerStep::IsInstanceValid()) {
+        record->OnTriggerSetDataIncreaseProgress(valueToAdd);
+        return;
+    }
     record->IncreaseBonusBankLevel(valueToAdd);
 }
 
@@ -462,9 +462,10 @@ void MissionPassGameEvent::UpdateUIButtonMissionPass() {
 void MissionPassGameEvent::OnShowPopupBonusBankReward(
     const std::vector<QVXGameEvent::DynamicReward::RewardData>& rewards) {
     // Without a node to show there is nothing to wait for.
-    NotBuilt("MissionPassBonusBankRewardNode::LoadBonusBankRewardNode (" +
-             std::to_string(rewards.size()) + " lines go to the claim-all panel alone)");
-    HasShowBonusBankReward() = true;
+    if (!MissionPassBonusBankRewardNode::LoadBonusBankRewardNode(
+            *this, parentToSpawn ? parentToSpawn.get() : gameObject().rectTransform(), rewards,
+            gameObject().rectTransform()))
+        HasShowBonusBankReward() = true;
 }
 
 void MissionPassGameEvent::TriggerShowEndSeasonReward(
