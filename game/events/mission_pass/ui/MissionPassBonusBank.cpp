@@ -21,14 +21,10 @@
 #include "game/events/mission_pass/ui/MissionPassPopup.h"
 
 using engine::Tweens;
+using MissionPassUi::FillTo;
+using MissionPassUi::Tuning;
 
 namespace {
-
-const MissionPassConfigData& Tuning() {
-    static const MissionPassConfigData defaults;
-    const MissionPassConfigData* data = MissionPassGameEventManager::GetConfigData();
-    return data ? *data : defaults;
-}
 
 void Replace(std::string& text, const std::string& what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos;
@@ -38,13 +34,6 @@ void Replace(std::string& text, const std::string& what, const std::string& with
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
-}
-
-engine::Tween& FillTo(engine::ui::Image& image, float to, float duration) {
-    engine::ui::Image* p = &image;
-    return Tweens::To(image, std::function<float()>([p] { return p->fillAmount(); }),
-                      std::function<void(float)>([p](float v) { p->SetFillAmount(v); }), to,
-                      duration);
 }
 
 std::string Ratio(int a, int b) { return engine::Text::Format("{0}/{1}", a, b); }

@@ -23,14 +23,23 @@
 #include "game/events/mission_pass/ui/MissionPassPopup.h"
 
 using engine::Tweens;
+using MissionPassUi::FillTo;
+using MissionPassUi::Tuning;
 
-namespace {
-
-const MissionPassConfigData& Tuning() {
+const MissionPassConfigData& MissionPassUi::Tuning() {
     static const MissionPassConfigData defaults;
     const MissionPassConfigData* data = MissionPassGameEventManager::GetConfigData();
     return data ? *data : defaults;
 }
+
+engine::Tween& MissionPassUi::FillTo(engine::ui::Image& image, float to, float duration) {
+    engine::ui::Image* p = &image;
+    return Tweens::To(image, std::function<float()>([p] { return p->fillAmount(); }),
+                      std::function<void(float)>([p](float v) { p->SetFillAmount(v); }), to,
+                      duration);
+}
+
+namespace {
 
 void ShowTip(engine::Vec3 at, const std::string& message) {
     if (QVXGameEvent::GameEvent* event = MissionPassGameEventManager::GetMissionPassGameEvent())
@@ -50,27 +59,18 @@ std::string Kind(const MetaLayer::MissionPass::RewardData& reward) {
     return reward.RewardType ? reward.RewardType->AbbreviationName : std::string();
 }
 
-engine::Tween& FillTo(engine::ui::Image& image, float to, float duration) {
-    engine::ui::Image* p = &image;
-    return Tweens::To(image, std::function<float()>([p] { return p->fillAmount(); }),
-                      std::function<void(float)>([p](float v) { p->SetFillAmount(v); }), to,
-                      duration);
-}
-
 }  // namespace
 
 const MissionPassSpriteManager& MissionPassSprites::Chests() {
     struct Held {
         MissionPassSpriteManager manager;
         Held() {
-            auto add = [this](const std::string& name, const char* path) {
+            auto add = [this](const std::string& name) {
                 manager._sprites.push_back(std::make_shared<engine::Sprite>(
-                    engine::Sprite{name, std::string("Sprites/UI/") + path, 0, 0}));
+                    engine::Sprite{name, "Sprites/MissionPass/" + name, 0, 0}));
             };
-            add("KVRQ_MPass_ChestFree", "chest");
-            const char* vip[] = {"star_chest", "prize_blue", "prize_red", "star_chest", "prize_blue",
-                                 "prize_red"};
-            for (int n = 1; n <= 6; ++n) add("KVRQ_MPass_Chest" + std::to_string(n), vip[n - 1]);
+            add("KVRQ_MPass_ChestFree");
+            for (int n = 1; n <= 6; ++n) add("KVRQ_MPass_Chest" + std::to_string(n));
         }
     };
     return engine::PerEngine<Held>().manager;
@@ -654,13 +654,10 @@ void MissionPassScrollView::ScrollToItem(engine::RectTransform* target, float du
 }
 
 engine::Vec3 MissionPassScrollView::GetWidgetWorldPoint(engine::RectTransform& target) {
-    const engine::Rect box = target.rect();
-    const engine::Vec2 size{box.width, box.height};
-    const engine::Vec3 local = target.localPosition() +
-                               engine::Vec3{(0.5f - target.pivot.x) * size.x,
-                                            (0.5f - target.pivot.y) * size.y, 0};
-    engine::Transform* parent = target.parent();
-    return parent ? parent->TransformPoint(local) : local;
+    // The rectangle's centre, whatever its pivot: halfway between opposite world corners.
+    engine::Vec3 corners[4];
+    target.GetWorldCorners(corners);
+    return (corners[0] + corners[2]) * 0.5f;
 }
 
 engine::Vec3 MissionPassScrollView::GetWorldPointInWidget(engine::RectTransform& target,

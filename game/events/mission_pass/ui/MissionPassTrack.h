@@ -30,6 +30,13 @@ class BlinkEffect;
 class MissionPassBonusBank;
 class MissionPassSpriteManager;
 
+namespace MissionPassUi {
+// The installed pass's tuning, else the built-in one.
+const MissionPassConfigData& Tuning();
+// A bar's fill running to `to`.
+engine::Tween& FillTo(engine::ui::Image& image, float to, float duration);
+}  // namespace MissionPassUi
+
 // The pass's chest pictures by name, built once per engine.
 class MissionPassSprites {
 public:
