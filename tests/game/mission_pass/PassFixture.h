@@ -25,7 +25,6 @@
 
 namespace pass_test {
 
-
 // The host game as the events see it: a level, and what it was asked to track and show.
 class Host : public IGameEventManager {
 public:
@@ -49,7 +48,8 @@ const std::string kRunning =
 const std::string kPaused =
     R"("enable":true,"startDate":"2026-12-31","loop":{"type":"day","value":1,"delay":1})";
 
-inline std::string Point(const std::string& mission, const std::string& free, const std::string& vip) {
+inline std::string Point(const std::string& mission, const std::string& free,
+                         const std::string& vip) {
     std::string text =
         R"({"checkpoint":{"missions":[")" + mission + R"("],"free":[")" + free + "\"]";
     if (!vip.empty()) text += R"(,"vip":[")" + vip + "\"]";
@@ -60,7 +60,8 @@ inline std::string Point(const std::string& mission, const std::string& free, co
 const std::string kTrack = R"("checkpoints":[)" + Point("L,0", "C,50", "H,1") + "," +
                            Point("L,1", "C,10", "H,1") + "," + Point("L,2", "C,20", "H,1") + "]";
 
-inline std::string Entry(const std::string& schedule, const std::string& track = kTrack, int level = 5) {
+inline std::string Entry(const std::string& schedule, const std::string& track = kTrack,
+                         int level = 5) {
     return "{" + schedule + ",\"levelRequired\":" + std::to_string(level) + ",\"themes\":[0]," +
            track + "}";
 }

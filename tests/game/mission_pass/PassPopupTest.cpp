@@ -75,24 +75,20 @@ TEST(PassFormats, DurationsChestPicturesAndTimeLeft) {
         SCOPED_TRACE(minutes);
         EXPECT_EQ(MissionPassRewardView::GetFormatTimeReward(minutes), text);
     }
-    const std::pair<int, std::string> chests[] = {{0, "KVRQ_MPass_Chest6"},
-                                                  {3, "KVRQ_MPass_Chest6"},
-                                                  {5, "KVRQ_MPass_Chest1"},
-                                                  {12, "KVRQ_MPass_Chest2"},
-                                                  {25, "KVRQ_MPass_Chest5"},
-                                                  {30, "KVRQ_MPass_Chest6"}};
+    const std::pair<int, std::string> chests[] = {
+        {0, "KVRQ_MPass_Chest6"},  {3, "KVRQ_MPass_Chest6"},  {5, "KVRQ_MPass_Chest1"},
+        {12, "KVRQ_MPass_Chest2"}, {25, "KVRQ_MPass_Chest5"}, {30, "KVRQ_MPass_Chest6"}};
     for (const auto& [index, name] : chests) {
         SCOPED_TRACE(index);
         EXPECT_EQ(MissionPassRewardVipView::ChestSpriteName(index), name);
         EXPECT_NE(MissionPassSprites::Chests().GetSpriteByName(name), nullptr);
     }
     using engine::TimeSpan;
-    const std::pair<TimeSpan, std::string> left[] = {
-        {TimeSpan::FromHours(27), "1 Day"},
-        {TimeSpan::FromHours(49), "2 Days"},
-        {TimeSpan::FromHours(23), "23:00:00"},
-        {TimeSpan::Zero(), "Finished"},
-        {TimeSpan::FromHours(-1), "Finished"}};
+    const std::pair<TimeSpan, std::string> left[] = {{TimeSpan::FromHours(27), "1 Day"},
+                                                     {TimeSpan::FromHours(49), "2 Days"},
+                                                     {TimeSpan::FromHours(23), "23:00:00"},
+                                                     {TimeSpan::Zero(), "Finished"},
+                                                     {TimeSpan::FromHours(-1), "Finished"}};
     for (const auto& [span, text] : left) {
         SCOPED_TRACE(text);
         EXPECT_EQ(MissionPassPopup::FormatTimeLeft(span), text);
@@ -111,16 +107,15 @@ TEST_F(MissionPassEventTest, PendingLevelsMoveTheTrackOneCheckpointAtATime) {
         int leftPending;
     };
     const Case cases[] = {
-        {"two missions, then single ones", R"("checkpoints":[)" + twoMissions + "," +
-                                               Point("L,1", "C,2", "H,1") + "," +
-                                               Point("L,1", "C,3", "H,1") + "," +
-                                               Point("L,1", "C,4", "H,1") + "]",
+        {"two missions, then single ones",
+         R"("checkpoints":[)" + twoMissions + "," + Point("L,1", "C,2", "H,1") + "," +
+             Point("L,1", "C,3", "H,1") + "," + Point("L,1", "C,4", "H,1") + "]",
          3, 2, 0},
-        {"part of a checkpoint", R"("checkpoints":[)" + Point("L,3", "C,2", "H,1") + "," +
-                                     Point("L,1", "C,3", "H,1") + "]",
+        {"part of a checkpoint",
+         R"("checkpoints":[)" + Point("L,3", "C,2", "H,1") + "," + Point("L,1", "C,3", "H,1") + "]",
          2, 0, 0},
-        {"more than the track holds", R"("checkpoints":[)" + Point("L,1", "C,2", "H,1") + "," +
-                                          Point("L,1", "C,3", "H,1") + "]",
+        {"more than the track holds",
+         R"("checkpoints":[)" + Point("L,1", "C,2", "H,1") + "," + Point("L,1", "C,3", "H,1") + "]",
          5, 1, 3},
     };
     for (const Case& c : cases) {
@@ -133,9 +128,9 @@ TEST_F(MissionPassEventTest, PendingLevelsMoveTheTrackOneCheckpointAtATime) {
         ASSERT_NE(record, nullptr);
         record->CountTempData(MissionType::Level, c.pending, "");
         int current = record->currentCheckPoint;
-        EXPECT_EQ(GetTargetIndex(*MissionPassGameEventDataManager::CheckPointManager(), *record,
-                                 current),
-                  c.current);
+        EXPECT_EQ(
+            GetTargetIndex(*MissionPassGameEventDataManager::CheckPointManager(), *record, current),
+            c.current);
         EXPECT_EQ(current, c.current);
         EXPECT_EQ(record->currentCheckPoint, c.current);
         EXPECT_EQ(record->GetTempMissionData(MissionType::Level, ""), c.leftPending);
@@ -266,8 +261,8 @@ TEST_F(MissionPassEventTest, TheBankTextsCountTheStagesAndTheReward) {
     Build(Entry(kRunning, Track(31)));
     EnterHome();
     pass->SharedConfigData()->BonusBankRewards.front().Quantity = 2000;
-    EXPECT_EQ(MissionPassBonusBank::GetTextBenefit().rfind("Complete all 30 Mission Pass stages", 0),
-              0u)
+    EXPECT_EQ(
+        MissionPassBonusBank::GetTextBenefit().rfind("Complete all 30 Mission Pass stages", 0), 0u)
         << MissionPassBonusBank::GetTextBenefit();
     EXPECT_EQ(MissionPassBonusBank::GetTextMission(),
               "Earn 2000 gold for every 15 levels passed until the event ends.");
@@ -283,10 +278,10 @@ TEST_F(MissionPassEventTest, TheStepViewFillsWholeStepsAndKeepsTheRest) {
     record->BonusBankData->ProgressLevelCount = 3;
     engine::GameObject* go = engine::GameObject::CreateUI("PerStep");
     auto* view = go->AddComponent<MissionPassBonusBankRewardPerStep>();
-    view->progressLevelAmountTMP = engine::GameObject::CreateUI("Level", &go->transform())
-                                       ->AddComponent<engine::ui::Text>();
-    view->progressBonusBankAmountTMP = engine::GameObject::CreateUI("Coins", &go->transform())
-                                           ->AddComponent<engine::ui::Text>();
+    view->progressLevelAmountTMP =
+        engine::GameObject::CreateUI("Level", &go->transform())->AddComponent<engine::ui::Text>();
+    view->progressBonusBankAmountTMP =
+        engine::GameObject::CreateUI("Coins", &go->transform())->AddComponent<engine::ui::Text>();
     view->levelProgressImg = engine::GameObject::CreateUI("LevelBar", &go->transform())
                                  ->AddComponent<engine::ui::Image>();
     view->PrepareForData();
@@ -355,7 +350,8 @@ TEST_F(PassPopupTest, BelowTheLevelThePassOpensTheNotEnoughLevelPanel) {
     EnterHome();
     host->level = 10;
     ASSERT_TRUE(MissionPassGameEventDataManager::EventConfig());
-    GameEventExtensions::Show(pass, FolderPathExtensions::GetVariantTemplatePath(*pass, "GE_Popup"));
+    GameEventExtensions::Show(pass,
+                              FolderPathExtensions::GetVariantTemplatePath(*pass, "GE_Popup"));
     Step(2);
     auto* panel = engine::FindObjectOfType<MissionPassPopupNotEnoughLevel>();
     ASSERT_NE(panel, nullptr);

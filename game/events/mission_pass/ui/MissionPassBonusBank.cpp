@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/events/framework/ui/GameEventUiExtensions.h"
-#include "game/events/mission_pass/MissionPassCheckPoint.h"
 #include "game/events/mission_pass/MissionPassButton.h"
+#include "game/events/mission_pass/MissionPassCheckPoint.h"
 #include "game/events/mission_pass/MissionPassGameEvent.h"
 #include "game/events/mission_pass/MissionPassGameEventDataManager.h"
 #include "game/events/mission_pass/MissionPassServices.h"
@@ -52,7 +52,8 @@ void MissionPassBonusBank::Start() {
 std::string MissionPassBonusBank::GetTextMission() {
     const MissionPassConfigData& tuning = Tuning();
     std::string text = tuning.TextBonusBankMission;
-    const int quantity = tuning.BonusBankRewards.empty() ? 0 : tuning.BonusBankRewards.front().Quantity;
+    const int quantity =
+        tuning.BonusBankRewards.empty() ? 0 : tuning.BonusBankRewards.front().Quantity;
     Replace(text, "X2", std::to_string(quantity));
     Replace(text, "X3", std::to_string(tuning.BonusBankValueNeededPerClaim));
     return text;
@@ -64,7 +65,8 @@ std::string MissionPassBonusBank::GetTextBenefit() {
     if (!points) return "_TextBenefit";
     const MissionPassConfigData& tuning = Tuning();
     std::string text = tuning.GetTextBonusBankBenefit();
-    const int quantity = tuning.BonusBankRewards.empty() ? 0 : tuning.BonusBankRewards.front().Quantity;
+    const int quantity =
+        tuning.BonusBankRewards.empty() ? 0 : tuning.BonusBankRewards.front().Quantity;
     Replace(text, "X1", std::to_string(static_cast<int>(points->size()) - 1));
     Replace(text, "X2", std::to_string(quantity));
     Replace(text, "X3", std::to_string(tuning.BonusBankValueNeededPerClaim));
@@ -126,7 +128,7 @@ void MissionPassBonusBank::OnBonusBankClicked() {
     std::string message;
     if (open)
         message = isCustomizedText && !textInfoWhenUnlocked.empty() ? textInfoWhenUnlocked
-                                                                     : GetTextMission();
+                                                                    : GetTextMission();
     else
         message = isCustomizedText && !textInfoWhenLocked.empty()
                       ? textInfoWhenLocked
@@ -144,8 +146,10 @@ void MissionPassBonusBank::OnClaimClicked() {
     }
     MissionPassUserProgress* record = MissionPassGameEventDataManager::UserProgress();
     if (!record) return;
-    const auto lines = MissionPassUtilities::ConvertToGameEventSystemReward(&Tuning().BonusBankRewards);
-    const engine::Vec3 from = transformReward ? transformReward->position() : transform().position();
+    const auto lines =
+        MissionPassUtilities::ConvertToGameEventSystemReward(&Tuning().BonusBankRewards);
+    const engine::Vec3 from =
+        transformReward ? transformReward->position() : transform().position();
     FloatingRewardAndClaimAllRewardManager::PlayAnimationClaim(
         lines ? *lines : std::vector<QVXGameEvent::DynamicReward::RewardData>{}, from, false, 1,
         false);
@@ -167,7 +171,8 @@ void MissionPassBonusBank::StopAnimation() {
 
 void MissionPassBonusBank::StartHandleUIBonusBankRewardPerStep() {
     const MissionPassUserProgress* record = MissionPassGameEventDataManager::UserProgress();
-    if (!Tuning().EnableBonusBankRewardProgressStep || !record || !record->IsCompleteAllCheckPoint())
+    if (!Tuning().EnableBonusBankRewardProgressStep || !record ||
+        !record->IsCompleteAllCheckPoint())
         return;
     SetActive(textCoinAmount, true);
     SetActive(textLevelCheckPoint, false);
@@ -207,7 +212,8 @@ void MissionPassBonusBankRewardPerStep::PrepareForData() {
         return;
     }
     set(levelProgressImg,
-        P > 0 ? static_cast<float>(_bonusBankData.ProgressLevelCount) / P * fullProgressUIRatio : 0);
+        P > 0 ? static_cast<float>(_bonusBankData.ProgressLevelCount) / P * fullProgressUIRatio
+              : 0);
     text(progressLevelAmountTMP, _bonusBankData.ProgressLevelCount, P);
     set(bonusBankProgress,
         M > 0 ? static_cast<float>(_bonusBankData.ProgressBonusBankCollectedCount) / M : 0);
@@ -220,8 +226,9 @@ void MissionPassBonusBankRewardPerStep::TriggerProgressAnim(std::function<void()
         return;
     }
     const int P = _levelAmountPerStep, M = _totalCoinValue;
-    const int T = std::clamp(_bonusBankData.RemainingToLevelCount + _bonusBankData.ProgressLevelCount,
-                             0, std::max(P, 0));
+    const int T =
+        std::clamp(_bonusBankData.RemainingToLevelCount + _bonusBankData.ProgressLevelCount, 0,
+                   std::max(P, 0));
     if (progressLevelAmountTMP) progressLevelAmountTMP->text = Ratio(T, P);
     auto afterBar = [this, T, P, M, callback] {
         MissionPassUserProgress* record = MissionPassGameEventDataManager::UserProgress();
@@ -294,8 +301,8 @@ bool MissionPassBonusBankRewardNode::LoadBonusBankRewardNode(
     engine::RectTransform* buttonRectForStartAnim) {
     const MissionPassEventConfig* config = MissionPassGameEventDataManager::EventConfig();
     const int theme = config ? config->GetThemeIndex() : 0;
-    const std::string path = FolderPathExtensions::GetVariantTemplatePath(
-        owner, engine::Text::Format(kTemplate, theme));
+    const std::string path =
+        FolderPathExtensions::GetVariantTemplatePath(owner, engine::Text::Format(kTemplate, theme));
     auto prefab = engine::Resources::Load<engine::Prefab>(path);
     if (!prefab) {
         engine::Log::Warning("MissionPassBonusBankRewardNode - no template at ", path);
@@ -340,6 +347,7 @@ void MissionPassBonusBankRewardNode::OnHide() {
 }
 
 ::MissionPassGameEvent* MissionPassBonusBankRewardNode::MissionPassGameEvent() {
-    if (!_missionPassGameEvent) _missionPassGameEvent = dynamic_cast<::MissionPassGameEvent*>(Owner());
+    if (!_missionPassGameEvent)
+        _missionPassGameEvent = dynamic_cast<::MissionPassGameEvent*>(Owner());
     return _missionPassGameEvent.get();
 }

@@ -113,7 +113,8 @@ public:
     static constexpr const char* kTemplate = "Theme{0}/MissionPassBonusBankRewardNode";
 
     bool isCustomizeSetUpRewardUI = false;
-    engine::ui::UiEvent<std::vector<QVXGameEvent::DynamicReward::RewardData>, engine::RectTransform*>
+    engine::ui::UiEvent<std::vector<QVXGameEvent::DynamicReward::RewardData>,
+                        engine::RectTransform*>
         triggerSetUpRewardUI;
     bool isCustomizeUIAtEnter = false;
     engine::ui::UiEvent<> triggerShowEnterUI;

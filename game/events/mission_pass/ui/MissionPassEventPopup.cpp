@@ -66,7 +66,8 @@ public:
     }
     void PlayAnimationIncrease(int startIndex, int current, bool skip,
                                std::function<void()> action) override {
-        if (auto* m = Main()) m->PlayAnimationIncrease(startIndex, current, skip, std::move(action));
+        if (auto* m = Main())
+            m->PlayAnimationIncrease(startIndex, current, skip, std::move(action));
     }
     void CenterOnItem(engine::RectTransform* target, float duration, float delay) override {
         if (auto* m = Main()) m->CenterOnItem(target, duration, delay);
@@ -75,7 +76,8 @@ public:
         if (_popup) _popup->Dismiss();
     }
     void SetEnableBannerAds(bool enable) override {
-        if (IGameEventManager* host = GameEventManager::Delegate()) host->SetEnableBannerAds(enable);
+        if (IGameEventManager* host = GameEventManager::Delegate())
+            host->SetEnableBannerAds(enable);
     }
     void ShowPopupNotEnoughLevel() override {
         if (_popup) _popup->ShowPopupNotEnoughLevel();
@@ -136,9 +138,8 @@ void MissionPassPanelInfo::OnExit() {
     StopAnimation();
     if (!imageOverlay) return;
     engine::ui::Image* overlay = imageOverlay.get();
-    engine::ui::Fade(*overlay, 0, AnimationDuration / (3 * AnimationDurationDiff)).OnComplete([overlay] {
-        overlay->gameObject().SetActive(false);
-    });
+    engine::ui::Fade(*overlay, 0, AnimationDuration / (3 * AnimationDurationDiff))
+        .OnComplete([overlay] { overlay->gameObject().SetActive(false); });
 }
 
 void MissionPassPanelInfo::StopAnimation() {
@@ -249,11 +250,10 @@ bool MissionPassEventPopup::HandOutRewardsAfterEnd() {
     auto lines = MissionPassUtilities::ConvertToGameEventSystemReward(&*rewards);
     if (!lines) return false;
     engine::Ref<QVXGameEvent::GameEvent> owner = gameEvent;
-    GameEventExtensions::ShowClaimAllReward(gameEvent.get(), *lines,
-                                            tuning->TextCollectUnclaimedRewardsDescription,
-                                            [owner] {
-                                                if (owner) owner->RefreshInHomeButton();
-                                            });
+    GameEventExtensions::ShowClaimAllReward(
+        gameEvent.get(), *lines, tuning->TextCollectUnclaimedRewardsDescription, [owner] {
+            if (owner) owner->RefreshInHomeButton();
+        });
     return true;
 }
 

@@ -198,7 +198,8 @@ void MissionPassPopup::OnEnter() {
         panel->SetLocalScale({1, 1, 1});
     }
     using Times = MetaLayer::SupportLib::TimeFromEventHelper;
-    if (Times::MeetConditionToExecuteNextEvent(GetKeyAutoShow())) Times::OnEventExecute(GetKeyAutoShow());
+    if (Times::MeetConditionToExecuteNextEvent(GetKeyAutoShow()))
+        Times::OnEventExecute(GetKeyAutoShow());
     if (InitCheckPoint()) {
         MissionPassPopupMainManager::Init();
         InitCheckPoint() = false;
@@ -262,7 +263,8 @@ void MissionPassPopup::PlayAnimationIncrease(int startIndex, int currentCheckPoi
 
 void MissionPassPopup::CenterOnItem(engine::RectTransform* transformCenter, float duration,
                                     float delay) {
-    if (missionPassScrollView) missionPassScrollView->CenterOnItem(transformCenter, duration, delay);
+    if (missionPassScrollView)
+        missionPassScrollView->CenterOnItem(transformCenter, duration, delay);
 }
 
 void MissionPassPopup::UpdateUIBonusBank(bool isCompleteAllCheckPoint) {
@@ -313,7 +315,8 @@ void MissionPassPopup::GenerateCheckPoint() {
     auto* points = track ? track->GetCheckPoints() : nullptr;
     if (points)
         for (size_t i = 0; i < points->size(); ++i)
-            if (MissionPassCheckPointMono* row = CreateUICheckPoint((*points)[i], static_cast<int>(i)))
+            if (MissionPassCheckPointMono* row =
+                    CreateUICheckPoint((*points)[i], static_cast<int>(i)))
                 missionPassCheckPointMonos.emplace_back(row);
     FitContent();
 }
@@ -406,9 +409,8 @@ void MissionPassPopup::CheckPointProgress() {
     const bool skip = SkipAnimationProgress();
     if (!skip) {
         engine::RectTransform* first = Row(start);
-        Tweens::DelayedCall(this, 0.001f, [first] {
-            MissionPassPopupMainManager::CenterOnItem(first, 0, 0);
-        });
+        Tweens::DelayedCall(this, 0.001f,
+                            [first] { MissionPassPopupMainManager::CenterOnItem(first, 0, 0); });
     } else {
         MissionPassPopupMainManager::CenterOnItem(Row(StartIndex()), 0, 0);
         engine::RectTransform* aim = allComplete && start == current

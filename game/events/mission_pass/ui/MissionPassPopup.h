@@ -16,7 +16,7 @@
 namespace engine {
 class GameObject;
 class Prefab;
-}
+}  // namespace engine
 namespace engine::ui {
 class CanvasGroup;
 class Image;
@@ -50,7 +50,8 @@ public:
     virtual bool ClaimBonusBankReady() = 0;
     virtual void InitDataProgressView() = 0;
     virtual void PlayAnimationIncrease(int startIndex, int currentCheckPointIndex,
-                                       bool skipAnimationProgress, std::function<void()> action) = 0;
+                                       bool skipAnimationProgress,
+                                       std::function<void()> action) = 0;
     virtual void CenterOnItem(engine::RectTransform* transformCenter, float duration,
                               float delay) = 0;
     virtual void Dismiss() = 0;

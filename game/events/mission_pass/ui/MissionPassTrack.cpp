@@ -145,17 +145,17 @@ void MissionPassRewardView::ShowObject(engine::Transform& transform, float delay
 
 void MissionPassRewardView::HideObject(engine::Transform& transform, float delay) {
     engine::Transform* p = &transform;
-    Tweens::ScaleTo(transform, 0.0f, 0.2f)
-        .Ease(engine::Ease::InBack)
-        .Delay(delay)
-        .OnComplete([p] { p->gameObject().SetActive(false); });
+    Tweens::ScaleTo(transform, 0.0f, 0.2f).Ease(engine::Ease::InBack).Delay(delay).OnComplete([p] {
+        p->gameObject().SetActive(false);
+    });
 }
 
 void MissionPassRewardView::UpdateReward(bool isChest) {
     if (!missionPassReward || missionPassReward->GetRewards().empty()) return;
     if (isChest) {
         if (chestRewardIcon)
-            if (const engine::Sprite* icon = GetChestIcon()) chestRewardIcon->sprite = {icon->path, {}};
+            if (const engine::Sprite* icon = GetChestIcon())
+                chestRewardIcon->sprite = {icon->path, {}};
         return;
     }
     const MetaLayer::MissionPass::RewardData& reward = missionPassReward->GetRewards().front();
@@ -304,7 +304,8 @@ void MissionPassCheckPointMono::InitData(MissionPassCheckPoint& checkPoint, int 
     _checkPointIndex = checkPointIndex;
     if (const MissionPassUserProgress* record = MissionPassGameEventDataManager::UserProgress())
         if (checkPointIndex >= 0 && static_cast<int>(record->checkPoints.size()) > checkPointIndex)
-            checkPoint.GetMission().SetMissionProgress(record->checkPoints[checkPointIndex].progresses);
+            checkPoint.GetMission().SetMissionProgress(
+                record->checkPoints[checkPointIndex].progresses);
     InitUI();
     HideLineYellow(false, false);
 }
@@ -340,10 +341,9 @@ void MissionPassCheckPointMono::UpdateUI(bool hasAnimation) {
     auto* saved = record->GetCheckPoint(_checkPointIndex);
     if (const MissionPassReward* vip = missionPassCheckPoint->GetRewardVip(); vip && _rewardVIP) {
         if (reached) {
-            const bool first = std::any_of(vip->GetRewards().begin(), vip->GetRewards().end(),
-                                           [](const auto& r) {
-                                               return Kind(r).find("Vip0") != std::string::npos;
-                                           });
+            const bool first = std::any_of(
+                vip->GetRewards().begin(), vip->GetRewards().end(),
+                [](const auto& r) { return Kind(r).find("Vip0") != std::string::npos; });
             // The pass's own first VIP reward is never offered for claiming.
             if (first && saved) {
                 if (!saved->rewardDataVip) saved->rewardDataVip.emplace();
@@ -359,8 +359,7 @@ void MissionPassCheckPointMono::UpdateUI(bool hasAnimation) {
     }
     if (missionPassCheckPoint->GetRewardFree() && _rewardFree) {
         if (reached) {
-            const bool claimed =
-                saved && saved->rewardDataFree && saved->rewardDataFree->isClaimed;
+            const bool claimed = saved && saved->rewardDataFree && saved->rewardDataFree->isClaimed;
             _rewardFree->SetState(claimed ? RewardState::AlreadyClaim : RewardState::ReadyToClaim,
                                   hasAnimation);
         } else {
@@ -494,13 +493,15 @@ void MissionPassProgressView::ShowBankIcon(bool bank) {
         textCoinAmountTMP->gameObject().SetActive(bank);
         if (bank) textCoinAmountTMP->text = std::to_string(Tuning().BonusBankStepCoinValue);
     }
-    if (iconProgressImage) iconProgressImage->sprite = bank ? iconProgressCoinSprite : iconProgressLevelSprite;
+    if (iconProgressImage)
+        iconProgressImage->sprite = bank ? iconProgressCoinSprite : iconProgressLevelSprite;
 }
 
 void MissionPassProgressView::UpdateUI() {
     const int progress = _missionPassMission ? _missionPassMission->GetProgress() : 0;
     const float fill =
-        _target >= 1 ? fullProgress * static_cast<float>(progress) / static_cast<float>(_target) : 1;
+        _target >= 1 ? fullProgress * static_cast<float>(progress) / static_cast<float>(_target)
+                     : 1;
     ShowFill(fill, progress);
     ShowBankIcon(IsBonusBankMode());
 }
@@ -539,7 +540,8 @@ void MissionPassProgressView::PlayAnimationIncrease(int startIndex, int endIndex
         if (engine::RectTransform* rect = MissionPassPopupMainManager::GetTransformBonusBank())
             _bonusBank = rect->gameObject().GetComponent<MissionPassBonusBank>();
         if (_bonusBank)
-            if (MissionPassBonusBankRewardPerStep* perStep = _bonusBank->GetRewardPerStepComponent())
+            if (MissionPassBonusBankRewardPerStep* perStep =
+                    _bonusBank->GetRewardPerStepComponent())
                 perStep->OnEnter();
     }
     if (skipAnimation && !bank) {
@@ -572,7 +574,8 @@ void MissionPassProgressView::PlayAnimationIncrease(int startIndex, int endIndex
             s.Append(FillTo(*_imageProgress, end, 0.15f)
                          .Ease(engine::Ease::Linear)
                          .OnStart([end, fillAtBuild] {
-                             if (end != fillAtBuild) MissionPassSoundDelegate::PlaySound("FillProgressStart");
+                             if (end != fillAtBuild)
+                                 MissionPassSoundDelegate::PlaySound("FillProgressStart");
                          })
                          .OnComplete([this, missions, point, i, several] {
                              UpdateTempUI(*missions, i);
@@ -583,8 +586,11 @@ void MissionPassProgressView::PlayAnimationIncrease(int startIndex, int endIndex
                                  PlayParticle();
                                  if (_panelCurrentCheckPointNuber) {
                                      auto& bounce = Tweens::Sequence();
-                                     bounce.Append(Tweens::ScaleTo(*_panelCurrentCheckPointNuber, 1.1f, 0.1f))
-                                         .Append(Tweens::ScaleTo(*_panelCurrentCheckPointNuber, 1.0f, 0.1f));
+                                     bounce
+                                         .Append(Tweens::ScaleTo(*_panelCurrentCheckPointNuber,
+                                                                 1.1f, 0.1f))
+                                         .Append(Tweens::ScaleTo(*_panelCurrentCheckPointNuber,
+                                                                 1.0f, 0.1f));
                                  }
                              }
                              MissionPassSoundDelegate::PlaySound("FillProgressFull");
@@ -628,21 +634,23 @@ void MissionPassScrollView::ScrollToItem(engine::RectTransform* target, float du
     const float y = target->anchoredPosition.y;
     engine::ui::ScrollRect* scroll = scrollView.get();
     if (y > -H / 2) {
-        engine::Log::Warning("MissionPassScrollView - the rect is in the first half of the scroll "
-                             "view: no need to scroll");
+        engine::Log::Warning(
+            "MissionPassScrollView - the rect is in the first half of the scroll "
+            "view: no need to scroll");
         return;
     }
     if (y < -C + H / 2) {
-        engine::Log::Warning("MissionPassScrollView - the rect is at the very bottom of the "
-                             "content, so just scroll there");
+        engine::Log::Warning(
+            "MissionPassScrollView - the rect is at the very bottom of the "
+            "content, so just scroll there");
         scroll->SetVerticalNormalizedPosition(0);
         return;
     }
     const float aim = target == bank ? 0 : CalculateFocusedScrollPosition(*scroll, *target).y;
     if (duration > 0) {
         Tweens::To(*scroll, std::function<float()>([scroll] {
-                       return scroll->verticalNormalizedPosition();
-                   }),
+            return scroll->verticalNormalizedPosition();
+        }),
                    std::function<void(float)>(
                        [scroll](float v) { scroll->SetVerticalNormalizedPosition(v); }),
                    aim, duration)
@@ -672,8 +680,8 @@ engine::Vec2 MissionPassScrollView::CalculateFocusedScrollPosition(
     const engine::Rect box = content.rect();
     const engine::Vec2 size{box.width, box.height};
     return CalculateFocusedScrollPosition(
-        scrollView, engine::Vec2{centre.x + size.x * content.pivot.x,
-                                 centre.y + size.y * content.pivot.y});
+        scrollView,
+        engine::Vec2{centre.x + size.x * content.pivot.x, centre.y + size.y * content.pivot.y});
 }
 
 engine::Vec2 MissionPassScrollView::CalculateFocusedScrollPosition(
@@ -725,7 +733,8 @@ void MissionPassPopupNotEnoughLevel::OnEnter() {
         std::string text = Tuning().TextNotEnoughLevel;
         const MissionPassEventConfig* config = MissionPassGameEventDataManager::EventConfig();
         const std::string level = std::to_string(config ? config->levelRequired : 0);
-        for (size_t at = text.find('x'); at != std::string::npos; at = text.find('x', at + level.size()))
+        for (size_t at = text.find('x'); at != std::string::npos;
+             at = text.find('x', at + level.size()))
             text.replace(at, 1, level);
         _textMission->text = text;
     }
@@ -755,8 +764,9 @@ void MissionPassPopupNotEnoughLevel::SetActiveLight(bool isActive) {
     engine::Transform* light = _light.get();
     // Each turn goes on from where the last one ended.
     _turn = Tweens::To(*light, std::function<float()>([] { return 0.0f; }),
-                       std::function<void(float)>(
-                           [light](float a) { light->SetLocalEulerAngles({0, 0, -a}); }),
+                       std::function<void(float)>([light](float a) {
+                           light->SetLocalEulerAngles({0, 0, -a});
+                       }),
                        360.0f, 8)
                 .Ease(engine::Ease::Linear)
                 .Loops(-1);

@@ -67,7 +67,6 @@ public:
     float buttonClaimShowUpDelay = 0.2f;
     std::vector<engine::Ref<BlinkEffect>> blinkEffects;
 
-
     virtual void InitData(const MissionPassReward& rewardData, int index);
     virtual void InitUI();
     virtual void SetState(RewardState state, bool hasAnimation);
@@ -133,7 +132,6 @@ public:
     engine::Ref<engine::RectTransform> _rectTransformLineYellow;
     float _progressAnimationTimeDiff = 1;
 
-
     void InitData(MissionPassCheckPoint& checkPoint, int checkPointIndex);
     void InitUI();
     void UpdateUI(bool hasAnimation);
@@ -172,7 +170,6 @@ public:
     engine::ui::Sprite iconProgressCoinSprite;
     engine::Ref<engine::ui::Text> textCoinAmountTMP;
     engine::Ref<MissionPassBonusBank> _bonusBank;
-
 
     void InitData(MissionPassMission& missionPassMission);
     void InitUI();
