@@ -16,6 +16,8 @@ enum class RewardListType { FreeOnly = 0, VipOnly = 1, Both = 2 };
 }  // namespace MissionPassEnums
 
 namespace MissionPassConstant {
+// Where the pass's templates are registered.
+inline constexpr const char* TemplateFolder = "MissionPass/Templates";
 inline constexpr const char* KeyConditionUnlock = "condition_to_unlock";
 inline constexpr const char* KeyCheckPoints = "checkpoints";
 inline constexpr const char* KeyCheckPoint = "checkpoint";

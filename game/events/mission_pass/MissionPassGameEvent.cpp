@@ -21,7 +21,6 @@ namespace {
 
 struct Flags {
     bool autoShow = true;
-    bool hasShowBonusBankReward = false;
 };
 Flags& F() { return engine::PerEngine<Flags>(); }
 
@@ -37,7 +36,9 @@ std::vector<QVXGameEvent::DynamicReward::RewardData> Lines(
 }  // namespace
 
 bool& MissionPassGameEvent::AutoShow() { return F().autoShow; }
-bool& MissionPassGameEvent::HasShowBonusBankReward() { return F().hasShowBonusBankReward; }
+bool& MissionPassGameEvent::HasShowBonusBankReward() {
+    return MissionPassGameEventDataManager::HasShowBonusBankReward();
+}
 
 std::shared_ptr<MissionPassConfigData> MissionPassGameEvent::SharedConfigData() {
     // The tuning is built in: its defaults are the pass's values.

@@ -27,7 +27,7 @@ class RectTransform;
 
 class MissionPassGameEvent : public QVXGameEvent::GameEvent {
 public:
-    static constexpr const char* kTemplateFolder = "MissionPass/Templates";
+    static constexpr const char* kTemplateFolder = MissionPassConstant::TemplateFolder;
     static constexpr const char* kConfigFolder = "MissionPass/Configs";
 
     // The home button; taken from the event's own object when unset.

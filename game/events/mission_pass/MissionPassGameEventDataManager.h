@@ -32,4 +32,6 @@ public:
     static void SetCheckPointManager(std::shared_ptr<MissionPassCheckPointManager> manager);
     // False without a record.
     static bool IsCompleteAllCheckPoint();
+    // The season-end bonus bank reward was shown and closed, or there was none.
+    static bool& HasShowBonusBankReward();
 };

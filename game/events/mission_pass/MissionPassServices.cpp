@@ -222,6 +222,13 @@ void MissionPassGameEventDataManager::SetCheckPointManager(
     std::shared_ptr<MissionPassCheckPointManager> manager) {
     GameEventData().CheckPointManager = std::move(manager);
 }
+bool& MissionPassGameEventDataManager::HasShowBonusBankReward() {
+    struct Flag {
+        bool shown = false;
+    };
+    return engine::PerEngine<Flag>().shown;
+}
+
 bool MissionPassGameEventDataManager::IsCompleteAllCheckPoint() {
     const MissionPassUserProgress* progress = UserProgress();
     return progress && progress->IsCompleteAllCheckPoint();

@@ -11,9 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/events/framework/ui/GameEventUiExtensions.h"
-#include "game/events/mission_pass/MissionPassButton.h"
 #include "game/events/mission_pass/MissionPassCheckPoint.h"
-#include "game/events/mission_pass/MissionPassGameEvent.h"
 #include "game/events/mission_pass/MissionPassGameEventDataManager.h"
 #include "game/events/mission_pass/MissionPassServices.h"
 #include "game/events/mission_pass/ui/BlinkEffect.h"
@@ -337,17 +335,19 @@ void MissionPassBonusBankRewardNode::SetupRewardData(
 }
 
 void MissionPassBonusBankRewardNode::OnHide() {
-    if (::MissionPassGameEvent::HasShowBonusBankReward()) return;
+    if (MissionPassGameEventDataManager::HasShowBonusBankReward()) return;
     if (!isCustomizeUIAtClose || triggerResetExitUI.listenerCount() == 0) return;
     engine::GameObject* go = &gameObject();
     triggerResetExitUI.Invoke([go] {
-        ::MissionPassGameEvent::HasShowBonusBankReward() = true;
+        MissionPassGameEventDataManager::HasShowBonusBankReward() = true;
         engine::GameObject::Destroy(go);
     });
 }
 
-::MissionPassGameEvent* MissionPassBonusBankRewardNode::MissionPassGameEvent() {
+QVXGameEvent::GameEvent* MissionPassBonusBankRewardNode::MissionPassGameEvent() {
     if (!_missionPassGameEvent)
-        _missionPassGameEvent = dynamic_cast<::MissionPassGameEvent*>(Owner());
+        if (QVXGameEvent::GameEvent* owner = Owner();
+            owner && owner->GameEventType().Id == GameEventConstant::MISSION_PASS->Id)
+            _missionPassGameEvent = owner;
     return _missionPassGameEvent.get();
 }

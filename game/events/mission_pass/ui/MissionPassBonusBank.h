@@ -28,7 +28,6 @@ class Text;
 }  // namespace engine::ui
 class BlinkEffect;
 class GrayScaleButton;
-class MissionPassGameEvent;
 
 class MissionPassBonusBankRewardPerStep
     : public AFramework::SingletonMono<MissionPassBonusBankRewardPerStep> {
@@ -134,10 +133,11 @@ public:
     void SetupRewardData(const std::vector<QVXGameEvent::DynamicReward::RewardData>& rewardList,
                          engine::RectTransform* buttonRectForStartAnim);
     void OnButtonActiveClicked() { OnHide(); }
-    ::MissionPassGameEvent* MissionPassGameEvent();
+    // The owner, when it is the pass event.
+    QVXGameEvent::GameEvent* MissionPassGameEvent();
 
 private:
-    engine::Ref<::MissionPassGameEvent> _missionPassGameEvent;
+    engine::Ref<QVXGameEvent::GameEvent> _missionPassGameEvent;
 };
 
 class MissionPassBonusBankProgressView : public MissionPassProgressView {};

@@ -14,8 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/events/mission_pass/MissionPassButton.h"
-#include "game/events/mission_pass/MissionPassGameEvent.h"
+#include "game/events/mission_pass/MissionPassConfig.h"
 #include "game/events/mission_pass/ui/MissionPassBonusBank.h"
 #include "game/events/mission_pass/ui/MissionPassEventPopup.h"
 #include "game/events/mission_pass/ui/MissionPassPopup.h"
@@ -28,7 +27,7 @@ constexpr int kThemes = 4;
 constexpr float kRowHeight = 230;
 
 std::string Path(const std::string& name) {
-    return std::string(MissionPassGameEvent::kTemplateFolder) + "/" + name + "_Variant";
+    return std::string(MissionPassConstant::TemplateFolder) + "/" + name + "_Variant";
 }
 
 void Stretch(engine::GameObject& root) {
