@@ -223,7 +223,10 @@ TEST_F(PassPopupTest, AReadySideClaimsOnlineAndShowsNoInternetOffline) {
     EXPECT_TRUE(claims->calls.empty());
 
     engine::Network::SetOffline(false);
-    free0->OnClaimClicked();
+    // A player's tap on the side's claim button.
+    ASSERT_TRUE(Click("GameEventPopupManager/GE_Popup(Clone)/MissionPassPanelMain(Clone)/Panel/"
+                      "Viewport/Content/MissionPassCheckPoint(Clone)/RewardFree/ButtonClaim"));
+    Step(2);
     EXPECT_TRUE(Record()->GetCheckPoint(0)->rewardDataFree->isClaimed);
     ASSERT_EQ(claims->calls.size(), 1u);
     ASSERT_EQ(claims->calls[0].lines.size(), 1u);

@@ -6,6 +6,7 @@
 #include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/core/OverlayCanvas.h"
 #include "game/events/framework/GameEventAudioManager.h"
 #include "game/events/framework/GameEventManager.h"
@@ -29,6 +30,8 @@ GameEventPopupManager* GameEventPopupManager::I() {
 
 GameEventPopupManager* GameEventPopupManager::Create(engine::Transform* parent, int sortingOrder) {
     engine::GameObject* go = CreateOverlayCanvas("GameEventPopupManager", parent, sortingOrder);
+    // Its own sorting canvas: without a raycaster no tap would reach the popups on it.
+    go->AddComponent<engine::ui::GraphicRaycaster>();
     return go->AddComponent<GameEventPopupManager>();
 }
 
