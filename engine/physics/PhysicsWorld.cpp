@@ -546,6 +546,38 @@ struct PhysicsWorld::Impl {
         return true;
     }
 
+    // The box a shape is, alone or as the one child of an offset, in world space; false for
+    // any other shape. Queries test boxes exactly and cheaply here instead of through the
+    // library's general convex algorithms.
+    static bool AsBox(const btCollisionObject* o, btTransform& frame, btVector3& half) {
+        const btCollisionShape* shape = o->getCollisionShape();
+        frame = o->getWorldTransform();
+        if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+            const auto* c = static_cast<const btCompoundShape*>(shape);
+            if (c->getNumChildShapes() != 1 ||
+                c->getChildShape(0)->getShapeType() != BOX_SHAPE_PROXYTYPE)
+                return false;
+            frame = frame * c->getChildTransform(0);
+            shape = c->getChildShape(0);
+        }
+        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+        half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        return true;
+    }
+
+    // Whether a sphere reaches into (or just touches) a box: the box's nearest point to the
+    // centre lies within the radius.
+    static bool SphereTouchesBox(const btTransform& frame, const btVector3& half,
+                                 const btVector3& center, btScalar radius) {
+        const btVector3 c = frame.invXform(center);
+        btScalar d2 = 0;
+        for (int a = 0; a < 3; ++a) {
+            const btScalar out = std::fabs(c[a]) - half[a];
+            if (out > 0) d2 += out * out;
+        }
+        return d2 <= radius * radius;
+    }
+
     // The nearest hit along a ray: boxes (alone or under an offset) by RayBox, any other shape
     // by the library's test of that one object; only the broadphase's candidates are tried.
     struct NearestRay : btBroadphaseRayCallback {
@@ -573,21 +605,11 @@ struct PhysicsWorld::Impl {
         bool process(const btBroadphaseProxy* proxy) override {
             auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (!impl->Passes(o, filter.mask, filter.triggers)) return true;
-            const btCollisionShape* shape = o->getCollisionShape();
-            btTransform frame = o->getWorldTransform();
-            if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
-                const auto* c = static_cast<const btCompoundShape*>(shape);
-                if (c->getNumChildShapes() == 1 &&
-                    c->getChildShape(0)->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-                    frame = frame * c->getChildTransform(0);
-                    shape = c->getChildShape(0);
-                }
-            }
-            if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            btTransform frame;
+            btVector3 half;
+            if (AsBox(o, frame, half)) {
                 btScalar t = 0;
                 btVector3 n;
-                const btVector3 half =
-                    static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
                 if (RayBox(frame, half, from, dir, best, t, n)) best = t, object = o, normal = n;
                 return true;
             }
@@ -632,12 +654,34 @@ struct PhysicsWorld::Impl {
         bool needsCollision(btBroadphaseProxy* p) const override { return Accepts(p); }
     };
 
-    struct Overlaps : btCollisionWorld::ContactResultCallback, Filtered {
-        const btCollisionObject* probe;
+    // Bodies a sphere overlaps among the broadphase's candidates: boxes by SphereTouchesBox,
+    // any other shape by the library's contact test of that one pair.
+    struct Overlaps : btBroadphaseAabbCallback, btCollisionWorld::ContactResultCallback, Filtered {
+        btCollisionWorld* world;
+        btCollisionObject* probe;
+        btVector3 center;
+        btScalar radius;
         std::vector<int> found;
-        Overlaps(const Filtered& f, const btCollisionObject* p)
-            : ContactResultCallback(), Filtered(f), probe(p) {}
-        bool needsCollision(btBroadphaseProxy* p) const override { return Accepts(p); }
+        Overlaps(const Filtered& f, btCollisionWorld* w, btCollisionObject* p, btScalar r)
+            : ContactResultCallback(),
+              Filtered(f),
+              world(w),
+              probe(p),
+              center(p->getWorldTransform().getOrigin()),
+              radius(r) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (!impl->Passes(o, mask, triggers)) return true;
+            btTransform frame;
+            btVector3 half;
+            if (AsBox(o, frame, half)) {
+                if (SphereTouchesBox(frame, half, center, radius))
+                    found.push_back(o->getUserIndex());
+                return true;
+            }
+            world->contactPairTest(probe, o, *this);
+            return true;
+        }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                  const btCollisionObjectWrapper* w1, int, int) override {
             // Points within the contact margin are near misses; only real overlap counts.
@@ -1176,8 +1220,9 @@ std::vector<BodyId> PhysicsWorld::OverlapSphere(Vec3 center, float radius, Layer
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    Impl::Overlaps cb({impl_.get(), mask, includeTriggers}, &probe);
-    impl_->world.contactTest(&probe, cb);
+    Impl::Overlaps cb({impl_.get(), mask, includeTriggers}, &impl_->world, &probe, radius);
+    const btVector3 reach(radius, radius, radius);
+    impl_->broadphase.aabbTest(ToBt(center) - reach, ToBt(center) + reach, cb);
     std::sort(cb.found.begin(), cb.found.end());
     cb.found.erase(std::unique(cb.found.begin(), cb.found.end()), cb.found.end());
     for (int index : cb.found)

@@ -292,6 +292,46 @@ TEST(PhysicsOverlap, SphereFindsTouchedBodiesOnMask) {
     }
 }
 
+// The box's nearest point decides: a sphere off a turned box's corner misses what its bounds
+// would catch, and an offset box is met where it stands, not at its body's position. The
+// pyramid (a hull, not a box) goes through the library's own test.
+TEST(PhysicsOverlap, SphereMeetsTurnedOffsetAndHullShapesWhereTheyAre) {
+    PhysicsWorld w;
+    BodyDesc turned = Box({0, 0, 0}, 0, 0, {0.5f, 0.1f, 0.5f});
+    turned.rotation = Quat::Euler(0, 45, 0);
+    BodyId diamond = w.CreateBody(turned);
+    BodyDesc offset;
+    offset.shape = ShapeDesc::Box({0.25f, 0.25f, 0.25f}, {0.5f, 0, 0});
+    offset.position = {0, 0, 5};
+    BodyId moved = w.CreateBody(offset);
+    BodyDesc hull;
+    hull.shape = ShapeDesc::Hull({{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}, {0, 2, 0}});
+    hull.position = {10, 0, 0};
+    BodyId pyramid = w.CreateBody(hull);
+    const float corner = 0.5f * std::sqrt(2.0f);
+    const struct {
+        const char* name;
+        Vec3 center;
+        float radius;
+        std::vector<BodyId> expected;
+    } cases[] = {
+        {"reaching the corner", {corner + 0.2f, 0, 0}, 0.25f, {diamond}},
+        {"short of the corner", {corner + 0.2f, 0, 0}, 0.15f, {}},
+        // Within the unturned box's bounds, but outside the diamond.
+        {"beside the corner's edge", {0.45f, 0, 0.45f}, 0.1f, {}},
+        {"above the top", {0, 0.3f, 0}, 0.25f, {diamond}},
+        {"clear of the top", {0, 0.3f, 0}, 0.15f, {}},
+        {"on the offset box", {0.5f, 0.4f, 5}, 0.2f, {moved}},
+        {"on its body's position", {-0.1f, 0, 5}, 0.1f, {}},
+        {"on the pyramid's tip", {10, 2.1f, 0}, 0.2f, {pyramid}},
+        {"above the pyramid's tip", {10, 2.3f, 0}, 0.2f, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(w.OverlapSphere(c.center, c.radius), c.expected);
+    }
+}
+
 // --- triggers ----------------------------------------------------------------------------
 
 TEST(PhysicsTrigger, QueriesSkipTriggersUnlessAsked) {
