@@ -284,18 +284,54 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Whether two boxes come within `margin` of each other, by separating axes (the three
+    // face normals of each and the nine edge crossings).
+    static bool BoxesWithin(const btTransform& fa, const btVector3& ha, const btTransform& fb,
+                            const btVector3& hb, btScalar margin) {
+        const btMatrix3x3& a = fa.getBasis();
+        const btMatrix3x3& b = fb.getBasis();
+        btVector3 ax[3] = {a.getColumn(0), a.getColumn(1), a.getColumn(2)};
+        btVector3 bx[3] = {b.getColumn(0), b.getColumn(1), b.getColumn(2)};
+        const btVector3 d = fb.getOrigin() - fa.getOrigin();
+        auto apart = [&](const btVector3& axis) {
+            const btScalar len2 = axis.length2();
+            if (len2 < btScalar(1e-10)) return false;  // parallel edges: a face axis decides
+            btScalar ra = 0, rb = 0;
+            for (int i = 0; i < 3; ++i) {
+                ra += ha[i] * std::fabs(ax[i].dot(axis));
+                rb += hb[i] * std::fabs(bx[i].dot(axis));
+            }
+            return std::fabs(d.dot(axis)) > ra + rb + margin * std::sqrt(len2);
+        };
+        for (int i = 0; i < 3; ++i)
+            if (apart(ax[i]) || apart(bx[i])) return false;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (apart(ax[i].cross(bx[j]))) return false;
+        return true;
+    }
+
     // Bodies resting on one that goes away or jumps must not keep floating asleep: everything
-    // whose bounds touch its bounds wakes (parked ones turn dynamic again).
+    // that touches it wakes (parked ones turn dynamic again). Boxes are tested as boxes: in a
+    // heap of turned tiles the bounds of a tile reach many it does not touch.
     void WakeTouching(const btCollisionObject* o) {
         const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
         if (!proxy) return;
         struct Near : btBroadphaseAabbCallback {
             std::vector<int>* found;
             const btBroadphaseProxy* self;
+            bool box;
+            btTransform frame;
+            btVector3 half;
             bool process(const btBroadphaseProxy* p) override {
-                if (p != self)
-                    found->push_back(
-                        static_cast<btCollisionObject*>(p->m_clientObject)->getUserIndex());
+                if (p == self) return true;
+                auto* other = static_cast<btCollisionObject*>(p->m_clientObject);
+                btTransform otherFrame;
+                btVector3 otherHalf;
+                if (box && AsBox(other, otherFrame, otherHalf) &&
+                    !BoxesWithin(frame, half, otherFrame, otherHalf, kWakeMargin))
+                    return true;
+                found->push_back(other->getUserIndex());
                 return true;
             }
         } near;
@@ -303,6 +339,7 @@ struct PhysicsWorld::Impl {
         found.clear();
         near.found = &found;
         near.self = proxy;
+        near.box = AsBox(o, near.frame, near.half);
         const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
         broadphase.aabbTest(proxy->m_aabbMin - margin, proxy->m_aabbMax + margin, near);
         // Waking pairs bodies up through the broadphase: walk a copy, not the tree.

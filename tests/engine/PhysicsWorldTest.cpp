@@ -647,6 +647,29 @@ TEST(PhysicsSleep, TakingOneBoxWakesOnlyWhatItsBoundsTouch) {
     EXPECT_NEAR(w.GetPose(row[1]).position.y, 0.5f, 0.02f);
 }
 
+// A tile turned 45 degrees about y has bounds far wider than itself. Taking it wakes the box
+// resting on it, not the box standing clear of it inside the corner of its bounds.
+TEST(PhysicsSleep, TakingATurnedTileWakesWhatTouchesItNotWhatItsBoundsReach) {
+    PhysicsWorld w;
+    AddFloor(w);
+    BodyDesc turned = Box({0, 0.175f, 0}, 1, 0, {0.5f, 0.175f, 0.5f});
+    turned.rotation = Quat::Euler(0, 45, 0);
+    BodyId tile = w.CreateBody(turned);
+    BodyId onTop = w.CreateBody(Box({0, 0.6f, 0}, 1, 0, {0.25f, 0.25f, 0.25f}));
+    BodyId inCorner = w.CreateBody(Box({0.75f, 0.25f, 0.75f}, 1, 0, {0.25f, 0.25f, 0.25f}));
+    int steps = 0;
+    while (w.AwakeCount() > 0 && steps < 600) {
+        w.Step(kDt);
+        ++steps;
+    }
+    ASSERT_EQ(w.AwakeCount(), 0u) << "after " << steps << " steps";
+    w.DestroyBody(tile);
+    EXPECT_FALSE(w.IsSleeping(onTop));
+    EXPECT_TRUE(w.IsSleeping(inCorner));
+    StepN(w, 60);
+    EXPECT_NEAR(w.GetPose(onTop).position.y, 0.25f, 0.02f);
+}
+
 TEST(PhysicsSleep, SleepersWakeWhenSomethingMovingLandsOnThem) {
     // Put to sleep before any step, as a restored board is: no contact pair has formed yet.
     PhysicsWorld w;
