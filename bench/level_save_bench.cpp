@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -117,28 +118,52 @@ struct SavedLevel {
     void Relaunch() { mode->SetCurrentGameData(nlohmann::ordered_json::object()); }
 };
 
+using Clock = std::chrono::steady_clock;
+
 // The player goes home (which empties the board) with the record saved, in one session or with
 // the app closed and opened meanwhile; then the level comes back and plays on a few frames.
-// Only the restore is timed.
-void RestoreAfterGoingHome(SavedLevel& level, benchmark::State& state, bool relaunched) {
+// Only the restore is timed; its time is returned.
+Clock::duration RestoreAfterGoingHome(SavedLevel& level, benchmark::State& state, bool relaunched) {
     state.PauseTiming();
     level.GoHome();
     if (relaunched) level.Relaunch();
     state.ResumeTiming();
+    const auto start = Clock::now();
     if (!level.runner->RestoreGame()) state.SkipWithError("the level did not come back");
+    const auto took = Clock::now() - start;
     state.PauseTiming();
     for (int f = 0; f < 12; ++f) level.engine.Step(kFrame);
     state.ResumeTiming();
+    return took;
 }
 
+// The bare JSON library's parse and dump of a record's text, timed (the baseline).
+Clock::duration ParseAndDump(const std::string& text) {
+    const auto start = Clock::now();
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
+    std::string out = j.dump();
+    benchmark::DoNotOptimize(out);
+    return Clock::now() - start;
+}
+
+// Counter ratio: the save and restore against the baseline on the same record, both timed in
+// every iteration of this run.
 void BM_LevelSaveAndRestore(benchmark::State& state, bool relaunched) {
     SavedLevel level;
+    Clock::duration whole{}, bare{};
     for (auto _ : state) {
+        const auto start = Clock::now();
         level.runner->UpdateGameData();
-        RestoreAfterGoingHome(level, state, relaunched);
+        whole += Clock::now() - start;
+        whole += RestoreAfterGoingHome(level, state, relaunched);
+        state.PauseTiming();
+        bare += ParseAndDump(GameData::GetGameData());
+        state.ResumeTiming();
     }
     benchmark::DoNotOptimize(level.runner->DragableObjects().size());
     state.counters["tiles"] = static_cast<double>(level.runner->DragableObjects().size());
+    state.counters["ratio"] = static_cast<double>(whole.count()) /
+                              static_cast<double>(std::max<Clock::rep>(1, bare.count()));
 }
 BENCHMARK_CAPTURE(BM_LevelSaveAndRestore, in_session, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelSaveAndRestore, after_relaunch, true)->Unit(benchmark::kMicrosecond);
@@ -178,7 +203,7 @@ BENCHMARK(BM_LevelSave)->Unit(benchmark::kMicrosecond);
 void BM_LevelRestore(benchmark::State& state) {
     SavedLevel level;
     level.runner->UpdateGameData();
-    for (auto _ : state) RestoreAfterGoingHome(level, state, false);
+    for (auto _ : state) benchmark::DoNotOptimize(RestoreAfterGoingHome(level, state, false));
     benchmark::DoNotOptimize(level.runner->DragableObjects().size());
 }
 BENCHMARK(BM_LevelRestore)->Unit(benchmark::kMicrosecond);
@@ -190,11 +215,7 @@ void BM_JsonParseAndDumpSameRecord(benchmark::State& state) {
     SavedLevel level;
     level.runner->UpdateGameData();
     const std::string text = GameData::GetGameData();
-    for (auto _ : state) {
-        nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
-        std::string out = j.dump();
-        benchmark::DoNotOptimize(out);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(ParseAndDump(text));
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_JsonParseAndDumpSameRecord)->Unit(benchmark::kMicrosecond);
