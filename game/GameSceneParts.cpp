@@ -39,6 +39,7 @@
 #include "game/level/play/runner/LevelScene.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/minigames/CampaignHandler.h"
+#include "game/minigames/FakeAdMGHomeManager.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
 #include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/RatingCotroller.h"
@@ -215,6 +216,15 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
         game->panelSafeArea = game->moveablePanel->gameObject().GetComponent<SafeAreaPanel>();
     rig.states.states.emplace_back(home);
     rig.states.states.emplace_back(game);
+    // The campaign mini-game hub lives on the home screen and puts its button beside Play.
+    auto* miniGameHub = home->gameObject().AddComponent<FakeAdMGHomeManager>();
+    if (home->ButtonPlay) miniGameHub->mainGameButton = &home->ButtonPlay->gameObject();
+    engine::Ref<FakeAdMGHomeManager> heldHub(miniGameHub);
+    rig.states.miniGameHubInit = [heldHub] {
+        if (!heldHub) return false;
+        heldHub->Init();
+        return heldHub->IsEnable();
+    };
 
     // The level's 3D rig before the popups, so they can find the runner and its holders.
     LevelScene::BuildForGameScene({game->HintBoosterButton, game->TileReturnBoosterButton,
@@ -266,6 +276,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StatePiggyBank>(rig);
     AddPopup<StateDailyReward>(rig);
     AddPopup<StateEventOffer>(rig);
+    LinkingLevelItemGenerator::RegisterTemplates();
     AddPopup<StateSelectFakeAdMGLevel>(rig);
     AddPopup<StateMiniGame>(rig);
     AddPopup<StateSetting>(rig);

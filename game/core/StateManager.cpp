@@ -61,10 +61,7 @@ bool StateManager::IsShieldOn() const { return Shield && Shield->raycastTarget; 
 
 // ---- start and frame --------------------------------------------------------------------------
 
-bool StateManager::MiniGameHubEnabled() {
-    Log::Info("StateManager - mini-game hub not built yet: no campaign mini-game");
-    return false;
-}
+bool StateManager::MiniGameHubEnabled() { return miniGameHubInit && miniGameHubInit(); }
 
 void StateManager::Awake() {
     // The ads layer reads the general interstitial rule through its hooks.

@@ -38,6 +38,9 @@ public:
     engine::Ref<::StateShop> StateShop;
     engine::Ref<::StateGame> StateGame;
     engine::Ref<::StateHome> StateHome;
+    // Switches the campaign mini-game hub on when it applies and answers whether it is on; set
+    // by the scene that carries the hub, asked once before the first screen is chosen.
+    std::function<bool()> miniGameHubInit;
     engine::Ref<::StateSetting> StateSetting;
 
     // Switches to the named screen; ignored while busy; to the current screen only logs.

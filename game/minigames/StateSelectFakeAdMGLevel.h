@@ -1,14 +1,20 @@
 #pragma once
-// The popup "StateSelectFakeAdMGLevel": the level list of the campaign mini-game.
-// Its own screen is not built yet: it opens as a placeholder that records the opening and
-// closes at once.
-#include "game/screens/components/PlaceholderPopup.h"
+// The popup "StateSelectFakeAdMGLevel": the level list of the campaign mini-game, built afresh
+// at each opening from the tile-game level the player has reached.
+#include "engine/core/Object.h"
+#include "game/core/GameState.h"
 
-class StateSelectFakeAdMGLevel : public PlaceholderPopup {
+namespace engine {
+class RectTransform;
+}
+
+class StateSelectFakeAdMGLevel : public GameState {
 public:
+    engine::Ref<engine::RectTransform> container;
+
+    void OnEnter(bool isAnim) override;
+    void OnCloseClick();
+
     static StateSelectFakeAdMGLevel* Create(engine::Transform* parent = nullptr,
-                                            int sortingOrder = 0) {
-        return CreateScreen<StateSelectFakeAdMGLevel>("StateSelectFakeAdMGLevel", parent,
-                                                      sortingOrder);
-    }
+                                            int sortingOrder = 0);
 };

@@ -68,7 +68,7 @@ TEST_F(HomePopupSequenceTest, CampaignMiniGameRequestOpensItsLevelList) {
     home->ForceShowFakeAdMiniGamePopup = true;
     home->OnEnter(false);
     StepSeconds(0.5);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("StateSelectFakeAdMGLevel"), 1);
+    EXPECT_TRUE(sm->IsPopupShowing("StateSelectFakeAdMGLevel"));
     EXPECT_FALSE(home->ForceShowFakeAdMiniGamePopup);
 }
 
