@@ -224,8 +224,9 @@ TEST_F(PassPopupTest, AReadySideClaimsOnlineAndShowsNoInternetOffline) {
 
     engine::Network::SetOffline(false);
     // A player's tap on the side's claim button.
-    ASSERT_TRUE(Click("GameEventPopupManager/GE_Popup(Clone)/MissionPassPanelMain(Clone)/Panel/"
-                      "Viewport/Content/MissionPassCheckPoint(Clone)/RewardFree/ButtonClaim"));
+    ASSERT_TRUE(
+        Click("GameEventPopupManager/GE_Popup(Clone)/MissionPassPanelMain(Clone)/Panel/"
+              "Viewport/Content/MissionPassCheckPoint(Clone)/RewardFree/ButtonClaim"));
     Step(2);
     EXPECT_TRUE(Record()->GetCheckPoint(0)->rewardDataFree->isClaimed);
     ASSERT_EQ(claims->calls.size(), 1u);
