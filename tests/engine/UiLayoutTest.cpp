@@ -280,6 +280,7 @@ TEST_F(UiLayoutTest, EveryChangeAGroupReadsShowsInTheNextFrame) {
         float width, boxX, rowWidth, height;
     };
     GameObject* added = nullptr;
+    bool removing = false;
     const Case cases[] = {
         {"as built", [] {}, 20 + 50 + 10, 20, 10, 300},
         {"text", [&] { label->text = "abcdefgh"; }, 40 + 50 + 10, 40, 10, 300},
@@ -296,14 +297,21 @@ TEST_F(UiLayoutTest, EveryChangeAGroupReadsShowsInTheNextFrame) {
          },
          205, 80, 30, 120},
         {"child moved first", [&] { added->transform().SetAsFirstSibling(); }, 205, 105, 30, 120},
-        {"child removed", [&] { GameObject::Destroy(added); }, 180, 80, 30, 120},
+        {"child removed",
+         [&] {
+             GameObject::Destroy(added);
+             added = nullptr;  // freed at the end of the frame
+             removing = true;
+         },
+         180, 80, 30, 120},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         k.change();
         Step();
         // A removed child leaves at the end of its frame, so it is gone from the next layout.
-        if (added && added->IsDestroyRequested()) Step();
+        if (removing) Step();
+        removing = false;
         EXPECT_FLOAT_EQ(root->rectTransform()->rect().width, k.width);
         EXPECT_FLOAT_EQ(root->rectTransform()->rect().height, k.height);
         EXPECT_FLOAT_EQ(FromTopLeft(*box->rectTransform()).x, k.boxX);
