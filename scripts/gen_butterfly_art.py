@@ -14,12 +14,9 @@ into a temporary folder and fails when a committed file differs.
 
 Run from anywhere: python3 scripts/gen_butterfly_art.py [--out ASSETS_FOLDER] [--check]
 """
-import argparse
-import filecmp
 import math
 import os
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import emoji_art  # noqa: E402
@@ -126,23 +123,8 @@ def write_all(root):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Writes the butterfly challenge's pictures.")
-    parser.add_argument("--out", default=ROOT, help="the assets folder to write into")
-    parser.add_argument("--check", action="store_true", help="compare with the committed files")
-    args = parser.parse_args()
-    if not args.check:
-        print("wrote %d pictures under %s" % (len(write_all(args.out)), os.path.normpath(args.out)))
-        return
-    with tempfile.TemporaryDirectory() as tmp:
-        bad = []
-        for path in write_all(tmp):
-            rel = os.path.relpath(path, tmp)
-            committed = os.path.join(args.out, rel)
-            if not os.path.exists(committed) or not filecmp.cmp(path, committed, shallow=False):
-                bad.append(rel)
-        if bad:
-            sys.exit("not as generated (run scripts/gen_butterfly_art.py): " + ", ".join(bad))
-        print("butterfly pictures as generated")
+    emoji_art.write_or_check(write_all, ROOT, "Writes the butterfly challenge's pictures.",
+                             "gen_butterfly_art.py")
 
 
 if __name__ == "__main__":
