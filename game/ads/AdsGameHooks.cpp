@@ -2,9 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
+#include "game/core/NotBuilt.h"
 
 namespace {
-void Missing(const char* name) { engine::Log::Warning("AdsGameHooks - ", name, " not built yet"); }
+void Missing(const char* name) { NotBuilt(engine::Log::Concat("AdsGameHooks - ", name)); }
 }  // namespace
 
 AdsGameHooks::Handlers& AdsGameHooks::Get() { return engine::PerEngine<Handlers>(); }

@@ -2,7 +2,7 @@
 // Where the ads layer reaches parts of the game that own the state it acts on (the level
 // runner's interstitial counters, the combo bar, the screen machine's general counter, the
 // merge mode, the offline-ad manager). Those parts install their handler here when they start;
-// a call without a handler logs "AdsGameHooks - <name> not built yet" and returns the fallback
+// a call without a handler is a seam ("AdsGameHooks - <name>", logged once) and returns the fallback
 // given below. Handlers start afresh with every engine.
 #include <functional>
 #include <string>

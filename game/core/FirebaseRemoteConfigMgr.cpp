@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "game/ads/AudioAdRemoteConfigManager.h"
 #include "game/core/MainThreadDispatcher.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/firebase/FirebaseInstance.h"
 #include "sdk/attribution/ICostCenterConfig.h"
 #include "sdk/remoteconfig/IRemoteConfig.h"
@@ -183,13 +184,11 @@ const std::vector<std::pair<const char*, Rule>>& Rules() {
         {Mgr::AUTO_HINT_CONFIG, [](const sdk::ConfigValue& v) { Text(v, Mgr::AutoHintConfig); }},
         {Mgr::BANNER_MANUAL_ENABLE,
          [](const sdk::ConfigValue&) {
-             engine::Log::Info(
-                 "FirebaseRemoteConfigMgr - BannerConfig::BannerManualEnable: post-bid not built yet");
+             NotBuilt("FirebaseRemoteConfigMgr - post-bid BannerConfig::BannerManualEnable");
          }},
         {Mgr::BANNER_MANUAL_REFRESH_RATE,
          [](const sdk::ConfigValue&) {
-             engine::Log::Info(
-                 "FirebaseRemoteConfigMgr - BannerConfig::BannerManualRefreshRate: post-bid not built yet");
+             NotBuilt("FirebaseRemoteConfigMgr - post-bid BannerConfig::BannerManualRefreshRate");
          }},
         {Mgr::CUSTOM_SEGMENT, [](const sdk::ConfigValue& v) { Text(v, Mgr::customSegment); }},
         {Mgr::FORCE_INTERNET_TO_PLAY,
@@ -385,8 +384,7 @@ void FirebaseRemoteConfigMgr::UpdatePalvineBurst(const std::string& text) {
 
 void FirebaseRemoteConfigMgr::UpdateOfflineAdsJsonValue(const std::string& text) {
     (void)text;
-    engine::Log::Info(
-        "FirebaseRemoteConfigMgr - OfflineAdsRuntimeConfig::ApplyJson: offline ads not built yet");
+    NotBuilt("FirebaseRemoteConfigMgr - offline ads OfflineAdsRuntimeConfig::ApplyJson");
 }
 
 void FirebaseRemoteConfigMgr::ReadKey(const std::string& key, const sdk::ConfigValue& value) {
@@ -477,8 +475,7 @@ engine::Routine FirebaseRemoteConfigMgr::WaitUntilFirebaseInitialized() {
 void FirebaseRemoteConfigMgr::FetchData() {
     auto pairs = DefaultsDictionary();
     std::map<std::string, std::string> defaults(pairs.begin(), pairs.end());
-    engine::Log::Info(
-        "FirebaseRemoteConfigMgr - Amazon publisher services defaults: post-bid not built yet");
+    NotBuilt("FirebaseRemoteConfigMgr - post-bid Amazon publisher services defaults");
     try {
         sdk::IRemoteConfig::Current().SetDefaults(
             std::move(defaults), [] { MainThreadDispatcher::Enqueue([] { StartFetch(); }); });

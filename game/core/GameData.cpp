@@ -14,6 +14,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameDataEvents.h"
 #include "game/core/Limits.h"
+#include "game/core/NotBuilt.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -466,7 +467,7 @@ void GameData::DeleteDeviceData() {
     for (const char* key : {"level", "FailedOnThisLevel", "startIndex", "diamond"}) {
         PlayerPrefs::DeleteKey(key);
     }
-    engine::Log::Warning("GameData - booster keys not deleted: boosters not built yet");
+    NotBuilt("GameData - boosters (their keys not deleted)");
     for (const char* key :
          {"StarChestProgress", "UnlimitHeartExpiryDate", "lastLevelPushLeaderboard", "gameData"}) {
         PlayerPrefs::DeleteKey(key);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
+#include "game/core/NotBuilt.h"
 
 void GameStateBackground::CacheRootDetail() {
     if (didCachedRootDetail || !Image) return;
@@ -17,8 +18,7 @@ void GameStateBackground::FadeInAnimation(float /*delayTime*/, bool /*isAnim*/) 
         customParticleSystem->Play();
     }
     if (IsDynamicBackground && Image)
-        engine::Log::Info("GameStateBackground - dynamic background: the level runner's game ",
-                          "mode is not built yet, the sprite stays");
+        NotBuilt("GameStateBackground - dynamic background from the game mode (the sprite stays)");
 }
 
 void GameStateBackground::FadeOutAnimation(float /*delayTime*/) {

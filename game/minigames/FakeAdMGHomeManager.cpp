@@ -1,23 +1,15 @@
 #include "game/minigames/FakeAdMGHomeManager.h"
 
-#include <set>
-
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/CampaignHandler.h"
 
 using engine::Log;
-
-namespace {
-void NotBuilt(const char* what) {
-    static std::set<std::string> said;
-    if (said.insert(what).second) Log::Info("FakeAdMGHomeManager - ", what, " not built yet");
-}
-}  // namespace
 
 void FakeAdMGHomeManager::Awake() {
     SetInstance(this);
@@ -71,7 +63,7 @@ void FakeAdMGHomeManager::EnableMiniGameButtonLayout() {
 
 void FakeAdMGHomeManager::StartTutorialMainGame() {
     NeedToPlayHintOnMainGameButton = false;
-    NotBuilt("the pointing hand on the play button");
+    NotBuilt("FakeAdMGHomeManager - the pointing hand on the play button");
 }
 
 void FakeAdMGHomeManager::OnMiniGameBtnClick() {

@@ -1,7 +1,6 @@
 #include "game/minigames/MiniGameLevelItems.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
 #include "game/screens/LevelEndLayout.h"
@@ -18,10 +18,6 @@
 using engine::Log;
 
 namespace {
-void NotBuilt(const char* what) {
-    static std::set<std::string> said;
-    if (said.insert(what).second) Log::Info("MiniGameLevelItem - ", what, " not built yet");
-}
 
 int IntMember(const nlohmann::json& object, const char* key) {
     const auto it = object.find(key);
@@ -103,7 +99,8 @@ void LinkingLevelItem::OnClick() {
     record.currentLevel = _levelItemData.Level;
     record.coinReward = _levelItemData.CoinReward;
     // Leaving home for a game that cannot start would strand the player, so the row stops here.
-    NotBuilt("the linking game (PellarinManager::StartGame) and its play screen");
+    NotBuilt(
+        "MiniGameLevelItem - the linking game (PellarinManager::StartGame) and its play screen");
 }
 
 void LinkingLevelItem::Build(engine::GameObject& root) {

@@ -2,27 +2,22 @@
 
 #include "engine/core/Log.h"
 #include "game/ads/AdsGameHooks.h"
-
-namespace {
-void NotBuilt(const std::string& what) {
-    engine::Log::Info("OfflineAdsManager - ", what, " not built yet");
-}
-}  // namespace
+#include "game/core/NotBuilt.h"
 
 bool OfflineAdsManager::CanShowAds(AdsType) {
-    NotBuilt("offline-ad providers");
+    NotBuilt("OfflineAdsManager - offline-ad providers");
     return false;
 }
 
 void OfflineAdsManager::ShowInterstitial(std::function<void(bool)> callback,
                                          const std::string& reason) {
-    NotBuilt("offline interstitial (" + reason + ")");
+    NotBuilt("OfflineAdsManager - offline interstitial (" + reason + ")");
     if (callback) callback(false);
 }
 
 void OfflineAdsManager::ShowRewarded(std::function<void(bool)> callback,
                                      const std::string& reason) {
-    NotBuilt("offline rewarded (" + reason + ")");
+    NotBuilt("OfflineAdsManager - offline rewarded (" + reason + ")");
     if (callback) callback(false);
 }
 

@@ -7,13 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/core/NotBuilt.h"
 #include "game/level/content/NewPackController.h"
 #include "game/screens/LevelEndLayout.h"
 
 bool StateClearHelperMain::RewardWaitsAtHome() {
     if (GameData::GetStarChestProgress() == 1000) return true;
     if (GameData::GetCurrentLevel() + 1 >= 5 * GameData::GetLevelChestRewardNext()) return true;
-    engine::Log::Info("StateClearHelperMain - live events' call home not built yet; none asks");
+    NotBuilt("StateClearHelperMain - live events' call home (none asks)");
     return false;
 }
 

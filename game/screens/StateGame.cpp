@@ -1,5 +1,6 @@
 #include "game/screens/StateGame.h"
 
+#include "game/core/NotBuilt.h"
 #include "game/events/framework/GameEvent.h"
 
 #include <algorithm>
@@ -53,8 +54,6 @@ using engine::Tweens;
 namespace {
 
 constexpr int kTitleFontSize = 60;  // the in-level title's size when it fits
-
-void NotBuilt(const char* what) { engine::Log::Info("StateGame - ", what, " not built yet"); }
 
 GameManager* Runner() { return GameManager::Existing(); }
 
@@ -214,7 +213,7 @@ void StateGame::OnEnter(bool /*isAnim*/) {
 void StateGame::OnExit(bool /*isAnim*/) {
     if (XmasEventManager::IsEnableXmasTheme())
         if (XmasEventManager* xmas = XmasEventManager::I()) xmas->StopParticleInGameplay();
-    NotBuilt("audio-ad icon removal");
+    NotBuilt("StateGame - audio-ad icon removal");
     for (auto& node : ListGameEventNodes)
         if (node) node->OnHide();
     GameManager* runner = Runner();

@@ -29,6 +29,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameDataEvents.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/RestorePanel.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
@@ -105,9 +106,6 @@ using engine::Tweens;
 namespace Vibrate = QorvexLibs::Vibrate;
 
 namespace {
-
-// A neighbour of the home screen that another subsystem still has to build.
-void NotBuilt(const char* what) { Log::Info("StateHome - ", what, " not built yet"); }
 
 StateManager* Machine() { return engine::FindObjectOfType<StateManager>(); }
 
@@ -508,7 +506,7 @@ void StateHome::CheckDailyRewardAvailable() {
 
 void StateHome::UpdateGameEventButtons() {
     RefreshGameEvents();
-    NotBuilt("the live-event nodes (GameEventNode::OnShow)");
+    NotBuilt("StateHome - the live-event nodes (GameEventNode::OnShow)");
     if (missionPassGameEvent && missionPassGameEvent->Initialized() &&
         missionPassGameEvent->IsNotEnoughLevel()) {
         auto* layout = missionPassGameEvent->gameObject().GetComponent<engine::ui::LayoutElement>();
@@ -815,10 +813,11 @@ bool StateHome::CheckAndShowTutorialMiniGameAtHome() {
     if (ForceShowFakeAdMiniGamePopup) {
         ForceShowFakeAdMiniGamePopup = false;
         if (StateManager* sm = Machine()) sm->LoadPopup("StateSelectFakeAdMGLevel");
-        NotBuilt("FakeAdMGHomeManager::StopRedDotIconAnim");
+        NotBuilt("StateHome - FakeAdMGHomeManager::StopRedDotIconAnim");
         return true;
     }
-    NotBuilt("FakeAdMGHomeManager::CheckTutorialMiniGameAtHome (no mini-game tutorial)");
+    NotBuilt(
+        "StateHome - FakeAdMGHomeManager::CheckTutorialMiniGameAtHome (no mini-game tutorial)");
     return false;
 }
 
@@ -894,7 +893,7 @@ bool StateHome::CheckAndAutoShowTournament(int inHomeCount) {
 }
 
 bool StateHome::CheckAndAutoShowOfflineAds() {
-    NotBuilt("StateOfflineAds::NeedToShowPopup");
+    NotBuilt("StateHome - StateOfflineAds::NeedToShowPopup");
     return false;
 }
 
@@ -985,7 +984,7 @@ void StateHome::DeleteDeviceDataForAccountDeletion() {
     BoosterTypeExtensions::DeletePrefKeyForDeleteAccount();
     if (ThemeCollectionManager* themes = ThemeCollectionManager::I())
         themes->DeleteThemeCollectionData();
-    NotBuilt("ObjectLoader::UpdateTemplatesAndTempTemplates");
+    NotBuilt("StateHome - ObjectLoader::UpdateTemplatesAndTempTemplates");
     RefreshHome();
     RefreshGameEvents();
 }

@@ -1,6 +1,5 @@
 #include "game/screens/StateMiniGame.h"
 
-#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -9,16 +8,11 @@
 #include "engine/core/Text.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/MusicManager.h"
 
 namespace {
-
-// Each seam is named in the log once.
-void NotBuilt(const char* what) {
-    static std::set<std::string> said;
-    if (said.insert(what).second) engine::Log::Info("StateMiniGame - ", what, " not built yet");
-}
 
 struct Rule {
     std::string _lastInitString;
@@ -113,14 +107,16 @@ void StateMiniGame::OnEnter(bool isAnim) {
     if (_miniGameIndexWithCurrentLevel < 0 || _miniGameIndexWithCurrentLevel >= hostGames)
         _miniGameIndexWithCurrentLevel = 0;
     _previousGameMode = TrackingHelper::CurrentGameMode;
-    NotBuilt("the mini-game shell and host (YorpMiniGameUI, MiniGames::MiniGameManager)");
+    NotBuilt(
+        "StateMiniGame - the mini-game shell and host (YorpMiniGameUI, MiniGames::MiniGameManager)");
     // Without a shell to ask the player, the offer counts as skipped on this level.
     CallBackFromMiniGameUI(SkippedAtStart);
     PlaceholderPopup::OnEnter(isAnim);
 }
 
 void StateMiniGame::CallBackFromMiniGameUI(int status) {
-    if (status == PlayedAndLeft) NotBuilt("MiniGameManager stored level of the mini-game");
+    if (status == PlayedAndLeft)
+        NotBuilt("StateMiniGame - MiniGameManager stored level of the mini-game");
     if (status == PlayedAndLeft || status == SkippedAtStart)
         engine::PlayerPrefs::SetInt(_lastLevelMiniGamePlayedKey, GameData::GetCurrentLevel());
 }

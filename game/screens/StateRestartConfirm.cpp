@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
@@ -22,7 +23,7 @@ void Show(engine::Ref<engine::GameObject>& part, bool on) {
 }  // namespace
 
 int StateRestartConfirm::BasketPoints() {
-    Log::Info("StateRestartConfirm - the basket is not built yet: no basket points at stake");
+    NotBuilt("StateRestartConfirm - the basket (no basket points at stake)");
     return 0;
 }
 

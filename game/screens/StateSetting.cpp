@@ -17,6 +17,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/privacy/PolicyController.h"
@@ -158,8 +159,8 @@ void StateSetting::OnHelpShiftClicked() {
     const std::string cloud = LoginManager::CurrentUserId();
     std::string userId = cloud;
     if (!instance.empty()) userId = cloud.empty() ? instance : instance + "|" + cloud;
-    Log::Info("StateSetting - HelpShiftManager::ShowFAQs (the help centre) not built yet; user id ",
-              userId);
+    NotBuilt("StateSetting - HelpShiftManager::ShowFAQs (the help centre)");
+    Log::Info("StateSetting - help centre user id ", userId);
 }
 
 void StateSetting::OnSetupProfileClicked() {

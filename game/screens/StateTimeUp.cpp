@@ -23,6 +23,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
@@ -92,7 +93,7 @@ void StateTimeUp::OnEnter(bool isAnim) {
     SetActive(Step1Panel, false);
     SetActive(Step2Panel, false);
     AudioAdListenerInstaller::RemoveAudioAdIcon();
-    engine::Log::Info("StateTimeUp - live-event nodes not built yet; none shown");
+    NotBuilt("StateTimeUp - live-event nodes (none shown)");
     if (offerBannerManager) offerBannerManager->LoadOfferBanners();
     if (SadStarparent) {
         SadStarparent->gameObject().SetActive(false);
@@ -419,7 +420,7 @@ void StateTimeUp::UpdateStep() {
     }
     if (_step == 2) {
         GameManager* runner = GameManager::Existing();
-        engine::Log::Info("StateTimeUp - basket points not built yet; no basket panel");
+        NotBuilt("StateTimeUp - basket points (no basket panel)");
         const int burstPoints = 0;
         if (runner && runner->IsMainGameModeController() && burstPoints > 0) {
             AudioSystem::playEffect("GameOver", 1);
@@ -490,7 +491,7 @@ void StateTimeUp::HandOverToFail() {
     if (mode) mode->OnFailedOrRestart();
     if (failCount <= 10) TrackingManager::TrackEvent("Level_fail_x", "nFail", int64_t{failCount});
     if (Step2Panel && Step2Panel->activeSelf())
-        engine::Log::Info("StateTimeUp - basket-streak panel not built yet; nothing to exit");
+        NotBuilt("StateTimeUp - basket-streak panel (nothing to exit)");
 }
 
 // ---- layout ----

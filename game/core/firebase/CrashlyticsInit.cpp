@@ -1,5 +1,6 @@
 #include "game/core/firebase/CrashlyticsInit.h"
 
+#include "engine/core/Bound.h"
 #include "engine/core/Log.h"
 #include "game/core/firebase/FirebaseInstance.h"
 #include "game/core/firebase/FirebaseMessaging.h"
@@ -8,10 +9,7 @@ using AFramework::FirebaseService::FirebaseInstance;
 using AFramework::FirebaseService::FirebaseMessaging;
 
 void CrashlyticsInit::Start() {
-    engine::Ref<CrashlyticsInit> self(this);
-    FirebaseInstance::ChecAndTryInit([self] {
-        if (self) self->Subscribe();
-    });
+    FirebaseInstance::ChecAndTryInit(engine::Bound(this, [this] { Subscribe(); }));
 }
 
 void CrashlyticsInit::Subscribe() {

@@ -17,6 +17,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameState.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/events/challenges/ButterflyChallengeGameEvent.h"
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
@@ -430,8 +431,7 @@ void MainGameModeController::StateClearOnNextButtonClicked() {
         }
         // Without the prompt the player would be left on a closed popup; the day's prompt is
         // kept for when it exists.
-        engine::Log::Info("MainGameModeController - rating popup ", ratingPopup,
-                          " not built yet; on to the next level");
+        NotBuilt(engine::Log::Concat("MainGameModeController - rating popup ", ratingPopup));
     }
     StateManager::I()->ExitPopUp();
     LevelEvents::playPlacement = "play_next";

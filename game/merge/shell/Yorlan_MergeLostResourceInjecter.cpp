@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/core/NotBuilt.h"
 #include "game/screens/StateTimeUp.h"
 
 std::optional<int> Yorlan_MergeLostResourceInjecter::HeartsToShow(int levelNumber,
@@ -19,8 +20,7 @@ std::optional<int> Yorlan_MergeLostResourceInjecter::HeartsToShow(int levelNumbe
 
 std::optional<Yorlan_MergeLostResourceInjecter::MergeHearts>
 Yorlan_MergeLostResourceInjecter::ReadMergeHearts() {
-    engine::Log::Info(
-        "Yorlan_MergeLostResourceInjecter - merge mode not built yet; no hearts shown");
+    NotBuilt("Yorlan_MergeLostResourceInjecter - merge mode (no hearts shown)");
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 
 namespace {
@@ -23,7 +24,7 @@ void PlaceholderPopup::OnEnter(bool isAnim) {
     GameState::OnEnter(isAnim);
     const std::string& name = gameObject().name();
     ++engine::PerEngine<Openings>().count[name];
-    engine::Log::Info(name, " - not built yet: closing at once");
+    NotBuilt(engine::Log::Concat(name, " - its screen (closing at once)"));
     StartRoutine(CloseWhenOpened());
 }
 

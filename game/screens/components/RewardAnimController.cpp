@@ -15,7 +15,7 @@ void RewardAnimController::PlayRewardAnim(int coin, std::optional<RewardList> re
 engine::Routine RewardAnimController::PlayRewardAnimRoutine(int coin,
                                                             std::optional<RewardList> rewardList,
                                                             std::function<void()> callback) {
-    engine::Ref<RewardAnimController> self(this);
+    // The routine is this component's: it stops if the component goes, so no guard is needed.
     if (coin > 0) {
         _doneCoinEffect = false;
         PlayCoinAnim(coin, nullptr, nullptr,
@@ -29,7 +29,7 @@ engine::Routine RewardAnimController::PlayRewardAnimRoutine(int coin,
     // Checked once per frame.
     do {
         co_await engine::Wait::NextFrame();
-    } while (self && !(self->_doneCoinEffect && self->_doneBoosterEffect));
+    } while (!(_doneCoinEffect && _doneBoosterEffect));
     if (callback) callback();
 }
 
@@ -40,7 +40,6 @@ void RewardAnimController::PlayThemePieceRewardAnim(int themeIndex, int pieceInd
 
 engine::Routine RewardAnimController::PlayThemePieceRewardAnimRoutine(
     int themeIndex, int pieceIndex, std::function<void()> callback) {
-    engine::Ref<RewardAnimController> self(this);
     if (themeIndex >= 0 && pieceIndex >= 0) {
         _doneThemePieceAnim = false;
         PlayThemePieceAnim(themeIndex, pieceIndex,
@@ -48,7 +47,7 @@ engine::Routine RewardAnimController::PlayThemePieceRewardAnimRoutine(
     }
     do {
         co_await engine::Wait::NextFrame();
-    } while (self && !self->_doneThemePieceAnim);
+    } while (!_doneThemePieceAnim);
     if (callback) callback();
 }
 

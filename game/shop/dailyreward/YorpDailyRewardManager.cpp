@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "game/core/GameStateTitleDetail.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
@@ -58,6 +59,6 @@ void YorpDailyRewardManager::OnBtnClaimClick(int index) {
 
 void YorpDailyRewardManager::ShowMessage(engine::Transform& anchor, const std::string& message) {
     // The mission pass's message bubble shows the tooltip; until it exists the text goes to the log.
-    Log::Info("DailyReward - MissionPassMessage::ShowMessage not built yet: ",
-              anchor.gameObject().name(), ": ", message);
+    NotBuilt("DailyReward - MissionPassMessage::ShowMessage");
+    Log::Info("DailyReward - ", anchor.gameObject().name(), ": ", message);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
+#include "game/core/NotBuilt.h"
 #include "game/social/services/ChatManager.h"
 #include "game/social/services/SocialCommon.h"
 
@@ -26,7 +27,6 @@ struct TeamChatListener : IChatListener {
 
 struct State {
     bool shown = false;
-    bool saidNotBuilt = false;
     engine::Ref<ChatManager> chat;
     std::string channel;
     engine::ui::UiEvent<int> newMessage;
@@ -47,11 +47,7 @@ IChat* Chat() {
 
 void SocialGuildManager::ShowGuild() {
     S().shown = true;
-    if (!S().saidNotBuilt) {
-        S().saidNotBuilt = true;
-        engine::Log::Info(
-            "SocialGuildManager - guild layer (and the team level refresh) not built yet");
-    }
+    NotBuilt("SocialGuildManager - guild layer (and the team level refresh)");
 }
 
 void SocialGuildManager::HideGuild() { S().shown = false; }

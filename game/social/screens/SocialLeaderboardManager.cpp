@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/core/NotBuilt.h"
 
 namespace {
 struct State {
     std::string shown;
-    bool saidNotBuilt = false;
 };
 State& S() { return engine::PerEngine<State>(); }
 }  // namespace
@@ -18,11 +18,8 @@ void SocialLeaderboardManager::ShowLeaderboard(const std::string& leaderboardId,
     S().shown = leaderboardId;
     TrackingManager::TrackEvent(leaderboardId == kGuildLeaderboardId ? "leaderboard_team_view"
                                                                      : "leaderboard_view");
-    if (!S().saidNotBuilt) {
-        S().saidNotBuilt = true;
-        engine::Log::Info("SocialLeaderboardManager - leaderboard layers",
-                          checkAndPush ? " and the score push" : "", " not built yet");
-    }
+    NotBuilt(checkAndPush ? "SocialLeaderboardManager - leaderboard layers and the score push"
+                          : "SocialLeaderboardManager - leaderboard layers");
 }
 
 void SocialLeaderboardManager::HideAllLeaderboard() { S().shown.clear(); }

@@ -9,6 +9,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/Limits.h"
+#include "game/core/NotBuilt.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
@@ -20,10 +21,6 @@
 #include "game/social/services/UserManager.h"
 
 namespace {
-
-void NotBuilt(const char* what) {
-    engine::Log::Info("Yorp_SocialAccountData - ", what, " not built yet: not synced");
-}
 
 // The scene's mission pass event; none without the hub or the event.
 QVXGameEvent::GameEvent* MissionPassEvent() {
@@ -84,12 +81,12 @@ nlohmann::json Yorp_SocialAccountData::PlayerDataToPushToServer() {
     nlohmann::json d = nlohmann::json::object();
     d["level"] = GameData::GetCurrentLevel();
     d["coin"] = GameData::GetGem();
-    NotBuilt("BoosterTypeExtensions::BoosterTutorialStatus");
+    NotBuilt("Yorp_SocialAccountData - BoosterTypeExtensions::BoosterTutorialStatus");
     d["lastLevelPushLeaderboard"] = GameData::GetLastLevelPushLeaderboard();
     d["totalPack"] = NewPackController::GetTotalPackUnlocked();
     d["progressPack"] = NewPackController::GetLevelProgressUnlockPack();
     d["star"] = GameData::GetStarChestProgress();
-    NotBuilt("BoosterTypeExtensions::GetTotal");
+    NotBuilt("Yorp_SocialAccountData - BoosterTypeExtensions::GetTotal");
     if (!FirebaseRemoteConfigMgr::eventOffer.empty()) {
         d["eventOfferIndex"] = EventOfferRecord::EventOfferIndex();
         d["eventOffer"] = FirebaseRemoteConfigMgr::eventOffer;
@@ -101,7 +98,7 @@ nlohmann::json Yorp_SocialAccountData::PlayerDataToPushToServer() {
         }
     }
     d["matchPassData"] = "";
-    NotBuilt("MergeGameDataSerializer::ExportUserDataString");
+    NotBuilt("Yorp_SocialAccountData - MergeGameDataSerializer::ExportUserDataString");
     if (const std::string collection = ThemeCollectionSync::Export(); !collection.empty())
         d["themeCollection"] = collection;
     return d;
@@ -117,7 +114,7 @@ void Yorp_SocialAccountData::PullPlayerDataFromServer(const nlohmann::json& serv
         if (*level > 0) GameData::ForceUpdateLevel(*level);
     }
     if (auto coin = ReadInt(serverData, "coin"); coin && *coin >= 0) GameData::SetGem(*coin);
-    NotBuilt("BoosterTypeExtensions::SetTotal");
+    NotBuilt("Yorp_SocialAccountData - BoosterTypeExtensions::SetTotal");
     if (auto v = ReadInt(serverData, "lastLevelPushLeaderboard"); v && *v >= 0)
         GameData::SetLastLevelPushLeaderboard(*v);
 
@@ -147,13 +144,13 @@ void Yorp_SocialAccountData::PullPlayerDataFromServer(const nlohmann::json& serv
         if (index >= 0 && key.is_string()) EventOfferRecord::SetData(key.get<std::string>(), index);
     }
     if (serverData.contains("boosterTutorialStatus"))
-        NotBuilt("BoosterTypeExtensions::BoosterTutorialStatus");
+        NotBuilt("Yorp_SocialAccountData - BoosterTypeExtensions::BoosterTutorialStatus");
     if (serverData.contains("PalvineMergeStr") || serverData.contains("PalvineMerge"))
-        NotBuilt("MergeGameDataSerializer::ImportUserDataString");
+        NotBuilt("Yorp_SocialAccountData - MergeGameDataSerializer::ImportUserDataString");
     if (auto v = serverData.find("themeCollection");
         v != serverData.end() && v->is_string() && !v->get<std::string>().empty())
         ThemeCollectionSync::Import(v->get<std::string>());
-    NotBuilt("StateHome::RefreshHome");
+    NotBuilt("Yorp_SocialAccountData - StateHome::RefreshHome");
 }
 
 bool Yorp_SocialAccountData::HaveAnyProvider() {
@@ -170,9 +167,9 @@ bool Yorp_SocialAccountData::HaveAnyProvider() {
 }
 
 void Yorp_SocialAccountData::DeleteDeviceData() {
-    NotBuilt("MergeGameDataSerializer::ResetUserData");
+    NotBuilt("Yorp_SocialAccountData - MergeGameDataSerializer::ResetUserData");
     if (!FirebaseRemoteConfigMgr::socialServices) return;
     GameData::DeleteDeviceData();
     NewPackController::DeleteDeviceData();
-    NotBuilt("GameEventManager::DeteteAllGameEventData");
+    NotBuilt("Yorp_SocialAccountData - GameEventManager::DeteteAllGameEventData");
 }

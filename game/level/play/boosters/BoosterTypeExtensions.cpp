@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "game/analytics/BoosterTrackingHelper.h"
 #include "game/core/GameData.h"
+#include "game/core/NotBuilt.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -189,7 +190,7 @@ void BoosterTypeExtensions::DeletePrefKey(BoosterType type) {
 
 void BoosterTypeExtensions::DeletePrefKey() {
     for (BoosterType b : AllBoosters) DeletePrefKey(b);
-    engine::Log::Info("BoosterTypeExtensions - mini-booster keys not built yet; not deleted");
+    NotBuilt("BoosterTypeExtensions - mini-booster keys (not deleted)");
 }
 
 void BoosterTypeExtensions::DeletePrefKeyForDeleteAccount(BoosterType type) {
@@ -199,7 +200,7 @@ void BoosterTypeExtensions::DeletePrefKeyForDeleteAccount(BoosterType type) {
 
 void BoosterTypeExtensions::DeletePrefKeyForDeleteAccount() {
     for (BoosterType b : AllBoosters) DeletePrefKeyForDeleteAccount(b);
-    engine::Log::Info("BoosterTypeExtensions - mini-booster keys not built yet; not deleted");
+    NotBuilt("BoosterTypeExtensions - mini-booster keys (not deleted)");
 }
 
 bool BoosterTypeExtensions::CanBeUnlimitableBooster(BoosterType type) {

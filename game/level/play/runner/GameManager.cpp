@@ -33,6 +33,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/SaveGameManager.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
@@ -336,9 +337,6 @@ void GameManager::HideAllBoostersWaitingForCalculation() {
 // ---- level flow -------------------------------------------------------------------------------
 
 namespace {
-
-// Calls into parts of the game that are not built yet: each says so and does nothing.
-void NotBuilt(const char* what) { engine::Log::Info("GameManager - ", what, " not built yet"); }
 
 StateManager* States() { return StateManager::I(); }
 
@@ -1079,7 +1077,7 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
 
 void GameManager::OnOutOfSpace() {
     AudioSystem::playEffect("ClockEnd", 1);
-    NotBuilt("time-up popup variant (out of space)");
+    NotBuilt("GameManager - time-up popup variant (out of space)");
     isOutOfBox = true;
     LevelEvents::IsTimeUp(false);
     States()->LoadPopup("TimeUp");
@@ -1230,7 +1228,7 @@ bool GameManager::BasicCheckCanShowInterWhenMatch(AdCheckMap& map) {
 }
 
 void GameManager::OnClear() {
-    NotBuilt("audio-ad icon removal");
+    NotBuilt("GameManager - audio-ad icon removal");
     disableTouch = true;
     if (GameModeController) {
         GameModeController->TrackLevelEnd(true, "");

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/level/play/runner/LevelEvents.h"
@@ -32,7 +33,7 @@ void ClockController::Init(float current, float max) {
     _endingFreeze = false;
     _overlayFade.Kill();
     SetOverlayAlpha(0);
-    engine::Log::Info("ClockController - booster button refresh not built yet");
+    NotBuilt("ClockController - booster button refresh");
     remainTime = current;
     maxTime = max;
     isAnimating = true;
