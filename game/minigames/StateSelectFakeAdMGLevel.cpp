@@ -1,11 +1,6 @@
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
 
 #include "engine/tween/Tweens.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
@@ -46,30 +41,10 @@ StateSelectFakeAdMGLevel* StateSelectFakeAdMGLevel::Create(engine::Transform* pa
         if (self) self->OnCloseClick();
     });
 
-    engine::GameObject* viewport =
-        UiLayout::Create("Viewport", panel, {0.5f, 0.5f}, {0, -40}, {900, 1040});
-    viewport->AddComponent<engine::ui::RectMask2D>();
-    // Drags anywhere in the list scroll it, between the rows too.
-    auto* dragArea = viewport->AddComponent<engine::ui::Image>();
-    dragArea->flatColour = true;
-    dragArea->color = engine::Color::Clear();
-    dragArea->raycastTarget = true;
-    engine::GameObject* content = engine::GameObject::CreateUI("Container", &viewport->transform());
-    auto* rect = content->rectTransform();
-    rect->anchorMin = rect->anchorMax = {0.5f, 1};
-    rect->pivot = {0.5f, 1};
-    rect->SetSizeDelta({880, 0});
-    auto* layout = content->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->spacing = LinkingLevelItemGenerator::kRowPitch - 380;
-    layout->childForceExpandHeight = false;
-    layout->childControlHeight = false;
-    layout->childAlignment = engine::ui::TextAnchor::UpperCenter;
-    content->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = viewport->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->content = rect;
-    scroll->viewport = viewport->rectTransform();
-    popup->container = rect;
+    popup->container = UiLayout::ScrollList(panel, {0, -40}, {900, 1040}, 880,
+                                            {.spacing = LinkingLevelItemGenerator::kRowPitch - 380,
+                                             .fitContent = true,
+                                             .dragAnywhere = true})
+                           .content;
     return popup;
 }

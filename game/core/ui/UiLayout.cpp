@@ -1,7 +1,11 @@
 #include "game/core/ui/UiLayout.h"
 
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 engine::RectTransform* UiLayout::Place(engine::GameObject& go, engine::Vec2 anchor,
                                        engine::Vec2 position, engine::Vec2 size) {
@@ -38,4 +42,40 @@ engine::ui::Image* UiLayout::Picture(engine::GameObject& go, const std::string& 
     image->sprite.path = sprite;
     image->raycastTarget = takesTaps;
     return image;
+}
+
+UiLayout::VerticalList UiLayout::ScrollList(engine::Transform& parent, engine::Vec2 position,
+                                            engine::Vec2 viewportSize, float contentWidth,
+                                            const ListRows& rows) {
+    VerticalList list;
+    list.viewport = Create("Viewport", parent, {0.5f, 0.5f}, position, viewportSize);
+    list.viewport->AddComponent<engine::ui::RectMask2D>();
+    if (rows.dragAnywhere) {
+        // A clear picture: drawn as nothing, it makes the whole viewport a drag target.
+        auto* dragArea = list.viewport->AddComponent<engine::ui::Image>();
+        dragArea->flatColour = true;
+        dragArea->color = engine::Color::Clear();
+        dragArea->raycastTarget = true;
+    }
+    engine::GameObject* content =
+        engine::GameObject::CreateUI("Content", &list.viewport->transform());
+    list.content = content->rectTransform();
+    list.content->anchorMin = list.content->anchorMax = {0.5f, 1};
+    list.content->pivot = {0.5f, 1};
+    list.content->SetSizeDelta({contentWidth, 0});
+    if (rows.stacked) {
+        auto* layout = content->AddComponent<engine::ui::VerticalLayoutGroup>();
+        layout->spacing = rows.spacing;
+        layout->childForceExpandHeight = false;
+        layout->childControlHeight = false;
+        layout->childAlignment = engine::ui::TextAnchor::UpperCenter;
+        if (rows.fitContent)
+            content->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
+                engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+    }
+    list.scroll = list.viewport->AddComponent<engine::ui::ScrollRect>();
+    list.scroll->horizontal = false;
+    list.scroll->content = list.content;
+    list.scroll->viewport = list.viewport->rectTransform();
+    return list;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The pieces screens are laid out from, in the 1080 x 1920 reference canvas: an object placed at
-// an anchor point, a centred label that takes no taps, and a picture.
+// an anchor point, a centred label that takes no taps, a picture, and a vertical scroll list.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +8,7 @@
 
 namespace engine::ui {
 class Image;
+class ScrollRect;
 class Text;
 }  // namespace engine::ui
 
@@ -26,4 +27,26 @@ public:
     // The object's image of `sprite`; it takes taps only when asked (a button's own image).
     static engine::ui::Image* Picture(engine::GameObject& go, const std::string& sprite,
                                       bool takesTaps = false);
+
+    // How a vertical list's rows are placed: stacked down from the top `spacing` apart (the
+    // content then grows to hold them when `fitContent`), or, unstacked, where the caller puts
+    // them (the caller then sizes the content).
+    struct ListRows {
+        bool stacked = true;
+        float spacing = 0;
+        bool fitContent = false;
+        // Drags between the rows scroll too, not only drags that start on a row.
+        bool dragAnywhere = false;
+    };
+    struct VerticalList {
+        engine::GameObject* viewport = nullptr;
+        engine::RectTransform* content = nullptr;
+        engine::ui::ScrollRect* scroll = nullptr;
+    };
+    // A masked "Viewport" of `viewportSize` at `position` from the parent's centre, and its
+    // "Content", `contentWidth` wide, hanging from the viewport's top edge; it scrolls up and
+    // down only.
+    static VerticalList ScrollList(engine::Transform& parent, engine::Vec2 position,
+                                   engine::Vec2 viewportSize, float contentWidth,
+                                   const ListRows& rows);
 };

@@ -11,12 +11,12 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/effects/Spin.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/screens/LevelEndLayout.h"
 
 namespace Tournament {
@@ -666,17 +666,8 @@ StateTournament* StateTournament::Create(engine::Transform* parent, int sortingO
 
     // The leaderboard: rows in a scroll view and the player's row stuck to either end.
     engine::GameObject* board = L::Panel(f, "LeaderBoard", {0, -100}, {900, 1160});
-    engine::GameObject* viewport = L::Panel(board->transform(), "Viewport", {0, 0}, {900, 940});
-    viewport->AddComponent<engine::ui::RectMask2D>();
-    engine::GameObject* content = engine::GameObject::CreateUI("Content", &viewport->transform());
-    auto* contentRect = static_cast<engine::RectTransform*>(&content->transform());
-    contentRect->anchorMin = contentRect->anchorMax = {0.5f, 1};
-    contentRect->pivot = {0.5f, 1};
-    contentRect->SetSizeDelta({900, 0});
-    auto* scroll = viewport->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->content = contentRect;
-    scroll->viewport = static_cast<engine::RectTransform*>(&viewport->transform());
+    const UiLayout::VerticalList list =
+        UiLayout::ScrollList(board->transform(), {0, 0}, {900, 940}, 900, {.stacked = false});
     ParticipantDisplay* top = MakeRow(board->transform(), "TopDisplay");
     RectOf(*top).SetAnchoredPosition({0, 525});
     top->gameObject().SetActive(false);
@@ -748,9 +739,9 @@ StateTournament* StateTournament::Create(engine::Transform* parent, int sortingO
     leaderboard->eventCheckConditionStartTournament = Channel();
     leaderboard->eventLeaderBoardDisplayShowClaimReward = Channel();
     leaderboard->leaderBoardTournament = board;
-    leaderboard->scrollViewContentTransform = contentRect;
-    leaderboard->scrollView = scroll;
-    leaderboard->viewportRect = static_cast<engine::RectTransform*>(&viewport->transform());
+    leaderboard->scrollViewContentTransform = list.content;
+    leaderboard->scrollView = list.scroll;
+    leaderboard->viewportRect = list.viewport->rectTransform();
     leaderboard->topDisplay = top;
     leaderboard->botDisplay = bot;
     auto* claim = system->AddComponent<ClaimRewardDisplay>();

@@ -6,11 +6,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/challenges/ChallengeDependency.h"
 #include "game/events/challenges/ChallengeHooks.h"
@@ -92,25 +89,10 @@ void BuildMain(engine::GameObject& root, int theme) {
     popup->uiProgressMono = bar;
 
     // The track.
-    engine::GameObject* viewport =
-        UiLayout::Create("Viewport", panel->transform(), kMiddle, {0, -170}, {880, 1120});
-    viewport->AddComponent<engine::ui::RectMask2D>();
-    engine::GameObject* content = engine::GameObject::CreateUI("Content", &viewport->transform());
-    auto* contentRect = content->rectTransform();
-    contentRect->anchorMin = contentRect->anchorMax = {0.5f, 1};
-    contentRect->pivot = {0.5f, 1};
-    contentRect->SetSizeDelta({860, 0});
-    auto* layout = content->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->spacing = MainPopup::kRowSpacing;
-    layout->childForceExpandHeight = false;
-    layout->childControlHeight = false;
-    layout->childAlignment = engine::ui::TextAnchor::UpperCenter;
-    auto* scroll = viewport->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->content = contentRect;
-    scroll->viewport = viewport->rectTransform();
-    popup->checkPointContainer = contentRect;
-    popup->checkPointScrollView = scroll;
+    const UiLayout::VerticalList track = UiLayout::ScrollList(
+        panel->transform(), {0, -170}, {880, 1120}, 860, {.spacing = MainPopup::kRowSpacing});
+    popup->checkPointContainer = track.content;
+    popup->checkPointScrollView = track.scroll;
     (void)theme;
 }
 

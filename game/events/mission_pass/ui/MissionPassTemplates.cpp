@@ -9,10 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/mission_pass/MissionPassConfig.h"
 #include "game/events/mission_pass/ui/MissionPassBonusBank.h"
@@ -234,27 +232,13 @@ void BuildMain(engine::GameObject& root) {
     Label(panel->transform(), "HeaderVip", "VIP", 40, {280, -340}, {300, 50}, {0.5f, 1});
 
     // The track.
-    engine::GameObject* viewport =
-        UiLayout::Create("Viewport", panel->transform(), kMiddle, {0, -200}, {940, 1280});
-    viewport->AddComponent<engine::ui::RectMask2D>();
-    engine::GameObject* content = engine::GameObject::CreateUI("Content", &viewport->transform());
-    auto* contentRect = content->rectTransform();
-    contentRect->anchorMin = contentRect->anchorMax = {0.5f, 1};
-    contentRect->pivot = {0.5f, 1};
-    contentRect->SetSizeDelta({900, 0});
-    auto* layout = content->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->childForceExpandHeight = false;
-    layout->childControlHeight = false;
-    layout->childAlignment = engine::ui::TextAnchor::UpperCenter;
-    auto* scroll = viewport->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->content = contentRect;
-    scroll->viewport = viewport->rectTransform();
-    auto* scrollView = viewport->AddComponent<MissionPassScrollView>();
-    scrollView->scrollView = scroll;
+    const UiLayout::VerticalList track =
+        UiLayout::ScrollList(panel->transform(), {0, -200}, {940, 1280}, 900, {});
+    auto* scrollView = track.viewport->AddComponent<MissionPassScrollView>();
+    scrollView->scrollView = track.scroll;
     popup->missionPassScrollView = scrollView;
-    popup->_transformScrollParent = &content->transform();
-    BuildBank(content->transform(), *popup);
+    popup->_transformScrollParent = track.content;
+    BuildBank(*track.content, *popup);
 }
 
 void BuildPanel(engine::GameObject& root, MissionPassPanelInfo& info, const std::string& title,
