@@ -16,7 +16,7 @@
 #include "game/events/challenges/ButterflyChallengeGameplayIcon.h"
 #include "game/events/challenges/ButterflyObjectState.h"
 #include "game/events/challenges/ChallengeResultIcon.h"
-#include "game/events/framework/GameEventManager.h"
+#include "game/events/challenges/ChallengeSetup.h"
 
 namespace QVXGameEvent::ButterflyChallenge {
 namespace {
@@ -134,14 +134,8 @@ void ButterflyChallengeTemplates::Register() {
 
 ButterflyChallengeGameEvent* ButterflyChallengeTemplates::AddToScene(engine::Transform& parent) {
     Register();
-    engine::GameObject* go = engine::GameObject::CreateUI("ButterflyChallenge", &parent);
-    auto* event = go->AddComponent<ButterflyChallengeGameEvent>();
-    event->TemplateFolderPath = ButterflyChallengeGameEvent::kTemplateFolder;
-    event->ConfigFilesFolderPath = ButterflyChallengeGameEvent::kConfigFolder;
-    GameEventManager* hub = GameEventManager::I();
-    hub->AddEvent(event);
-    // A list read before the event existed is read for it now.
-    if (hub->Config()) event->FetchConfig();
+    auto* event = CreateChallengeEvent<ButterflyChallengeGameEvent>("ButterflyChallenge", parent);
+    JoinEventHub(*event);
     return event;
 }
 

@@ -17,6 +17,7 @@
 #include "game/events/challenges/ChallengeGameEventActionDelegate.h"
 #include "game/events/challenges/ChallengeGameEventPopup.h"
 #include "game/events/challenges/ChallengeResultIcon.h"
+#include "game/events/challenges/ChallengeSetup.h"
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/events/challenges/WeeklyCheckPointMono.h"
@@ -26,7 +27,6 @@
 #include "game/events/challenges/ui/WeeklyPopupManager.h"
 #include "game/events/challenges/ui/WeeklyUiProgressMono.h"
 #include "game/events/challenges/ui/Yorp_WC_CheckpointSkins.h"
-#include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/ui/GameEventTemplates.h"
 #include "game/level/content/DragableObjectHelper.h"
 #include "game/level/content/TileFace.h"
@@ -330,10 +330,8 @@ WeeklyChallengeGameEvent* WeeklyChallengeTemplates::AddToHome(engine::Transform&
         UiLayout::Create("Slot", inHome->transform(), kMiddle, {}, {250, 210});
     (void)slot;
 
-    engine::GameObject* go = engine::GameObject::CreateUI("WeeklyChallenge", &parent);
-    auto* event = go->AddComponent<WeeklyChallengeGameEvent>();
-    event->TemplateFolderPath = WeeklyChallengeGameEvent::kTemplateFolder;
-    event->ConfigFilesFolderPath = WeeklyChallengeGameEvent::kConfigFolder;
+    auto* event = CreateChallengeEvent<WeeklyChallengeGameEvent>("WeeklyChallenge", parent);
+    engine::GameObject* go = &event->gameObject();
     event->InHomeButton = inHome;
     event->popupManager = go->AddComponent<PopupManager>();
     event->dateTimeEventManager = go->AddComponent<DateTimeEventManager>();
@@ -348,10 +346,7 @@ WeeklyChallengeGameEvent* WeeklyChallengeTemplates::AddToHome(engine::Transform&
     ActionDelegate::Install(implementation);
     inHome->SetActive(false);
 
-    GameEventManager* hub = GameEventManager::I();
-    hub->AddEvent(event);
-    // A list read before the event existed is read for it now.
-    if (hub->Config()) event->FetchConfig();
+    JoinEventHub(*event);
     return event;
 }
 
