@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
+
 namespace QVXGameEvent::ChallengeScroll {
 
 engine::Vec2 CalculateFocusedScrollPosition(const engine::ui::ScrollRect& scroll,
@@ -46,6 +48,36 @@ void FocusAtPoint(engine::ui::ScrollRect& scroll, engine::Vec2 point) {
 
 void FocusOnItem(engine::ui::ScrollRect& scroll, const engine::RectTransform& item) {
     scroll.SetNormalizedPosition(CalculateFocusedScrollPosition(scroll, item));
+}
+
+engine::Routine LerpToScrollPositionRoutine(engine::Ref<engine::ui::ScrollRect> scroll,
+                                            engine::Vec2 target, float speed) {
+    if (!scroll) co_return;
+    const engine::Vec2 start = scroll->normalizedPosition();
+    float t = 0;
+    for (;;) {
+        t += speed * engine::Time::unscaledDeltaTime();
+        if (!scroll) co_return;
+        if (t >= 1) break;
+        const float k = 1 - (1 - t) * (1 - t);
+        scroll->SetNormalizedPosition(start + (target - start) * k);
+        co_await engine::Wait::NextFrame();
+    }
+    scroll->SetNormalizedPosition(target);
+}
+
+engine::Routine FocusAtPointRoutine(engine::Ref<engine::ui::ScrollRect> scroll, engine::Vec2 point,
+                                    float speed) {
+    if (!scroll) co_return;
+    co_await LerpToScrollPositionRoutine(scroll, CalculateFocusedScrollPosition(*scroll, point),
+                                         speed);
+}
+
+engine::Routine FocusOnItemRoutine(engine::Ref<engine::ui::ScrollRect> scroll,
+                                   engine::Ref<engine::RectTransform> item, float speed) {
+    if (!scroll || !item) co_return;
+    co_await LerpToScrollPositionRoutine(scroll, CalculateFocusedScrollPosition(*scroll, *item),
+                                         speed);
 }
 
 }  // namespace QVXGameEvent::ChallengeScroll

@@ -1,6 +1,8 @@
 #pragma once
 // Scrolling a scroll view so that a point, or an item, of its content comes into focus.
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -15,5 +17,14 @@ engine::Vec2 CalculateFocusedScrollPosition(const engine::ui::ScrollRect& scroll
                                             const engine::RectTransform& item);
 void FocusAtPoint(engine::ui::ScrollRect& scroll, engine::Vec2 point);
 void FocusOnItem(engine::ui::ScrollRect& scroll, const engine::RectTransform& item);
+
+// Routines that glide there on real time with an ease-out, `speed` times the glide per second
+// (2 takes half a second), ending exactly on the target. The target is fixed at the start.
+engine::Routine LerpToScrollPositionRoutine(engine::Ref<engine::ui::ScrollRect> scroll,
+                                            engine::Vec2 target, float speed);
+engine::Routine FocusAtPointRoutine(engine::Ref<engine::ui::ScrollRect> scroll, engine::Vec2 point,
+                                    float speed);
+engine::Routine FocusOnItemRoutine(engine::Ref<engine::ui::ScrollRect> scroll,
+                                   engine::Ref<engine::RectTransform> item, float speed);
 
 }  // namespace QVXGameEvent::ChallengeScroll

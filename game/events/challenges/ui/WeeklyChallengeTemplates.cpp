@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
@@ -21,6 +22,7 @@
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/events/challenges/WeeklyCheckPointMono.h"
+#include "game/events/challenges/ui/ChallengeWidgets.h"
 #include "game/events/challenges/ui/WeeklyHomeButton.h"
 #include "game/events/challenges/ui/WeeklyHomeRewardAnimator.h"
 #include "game/events/challenges/ui/WeeklyMainPopup.h"
@@ -189,6 +191,15 @@ void BuildCheckPoint(engine::GameObject& root, int theme) {
         UiLayout::Create("Clock", reward->transform(), kMiddle, {44, 40}, {40, 40});
     UiLayout::Picture(*clock, "Sprites/UI/clock");
     item->clock = clock;
+    engine::GameObject* needle =
+        UiLayout::Create("Needle", clock->transform(), kMiddle, {}, {4, 16});
+    needle->rectTransform()->pivot = {0.5f, 0};
+    auto* hand = UiLayout::Picture(*needle, "");
+    hand->flatColour = true;
+    hand->color = {0.2f, 0.15f, 0.3f, 1};
+    auto* ticking = reward->AddComponent<ClockAnimation>();
+    ticking->transformNeedle = &needle->transform();
+    ticking->clock = clock;
     engine::GameObject* infinite =
         UiLayout::Create("InfiniteIcon", reward->transform(), kMiddle, {-44, 40}, {40, 40});
     UiLayout::Picture(*infinite, "Sprites/UI/booster_on");
@@ -196,6 +207,7 @@ void BuildCheckPoint(engine::GameObject& root, int theme) {
     engine::GameObject* tag =
         UiLayout::Create("DoubleCollectTag", reward->transform(), kMiddle, {44, -10}, {50, 50});
     UiLayout::Picture(*tag, kThemes[theme].face);
+    tag->AddComponent<RotateYoYo>();
     item->doubleCollectTag = tag;
     mono->rewardItem = item;
     engine::GameObject* done =
@@ -271,6 +283,17 @@ void BuildHomeRewardPanel(engine::GameObject& root) {
     reward->SetActive(false);
 }
 
+// The sparkle of the home reward sequence: a short burst that goes back to its pool.
+void BuildAppearEffect(engine::GameObject& root) {
+    root.rectTransform()->SetSizeDelta({160, 160});
+    auto* particles = root.AddComponent<engine::ParticleSystem>();
+    particles->main.loop = false;
+    particles->main.playOnAwake = false;
+    particles->main.duration = 0.2f;
+    particles->main.startLifetime = 0.4f;
+    root.AddComponent<UiEffect>()->particle = particles;
+}
+
 void BuildFrame(engine::GameObject& root) {
     auto* rt = root.rectTransform();
     rt->anchorMin = {0, 0};
@@ -288,6 +311,8 @@ void WeeklyChallengeTemplates::Register() {
     using engine::Prefab;
     using engine::Resources;
     Resources::RegisterPrefab(Path("GE_Popup"), Prefab("GE_Popup", BuildFrame, true));
+    Resources::RegisterPrefab(Path("Shared/AppearEffect"),
+                              Prefab("AppearEffect", BuildAppearEffect, true));
     Resources::RegisterPrefab(Path("Shared/HomeReward"),
                               Prefab("HomeReward", BuildHomeRewardPanel, true));
     for (int theme = 0; theme < static_cast<int>(std::size(kThemes)); ++theme) {
