@@ -3,12 +3,44 @@
 #include <cmath>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 #include "game/core/GameStateTitle.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/events/challenges/ButterflyChallengeGameEvent.h"
+#include "game/events/challenges/ChallengeCollectResult.h"
+#include "game/events/challenges/WeeklyChallengeGameEvent.h"
+
+namespace {
+// One event's result in the row, 120 wide.
+template <class Result>
+Result* AddResult(engine::GameObject& row, const char* name) {
+    engine::GameObject* go = engine::GameObject::CreateUI(name, &row.transform());
+    go->rectTransform()->SetSizeDelta({120, 120});
+    auto* element = go->AddComponent<engine::ui::LayoutElement>();
+    element->preferredWidth = 120;
+    element->preferredHeight = 120;
+    element->ignoreLayout = true;
+    return go->AddComponent<Result>();
+}
+}  // namespace
+
+void LevelEndLayout::AddGameEventResults(engine::GameObject& row,
+                                         std::vector<engine::Ref<GameEventNode>>& nodes) {
+    auto* layout = row.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    layout->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    layout->spacing = 40;
+    nodes.emplace_back(
+        AddResult<QVXGameEvent::ChallengeCollectResult<0, ::WeeklyChallengeGameEvent>>(
+            row, "WeeklyChallengeCollectResult"));
+    nodes.emplace_back(
+        AddResult<QVXGameEvent::ChallengeCollectResult<1, ::ButterflyChallengeGameEvent>>(
+            row, "ButterflyChallengeCollectResult"));
+}
 
 engine::GameObject* LevelEndLayout::Panel(engine::Transform& parent, const std::string& name,
                                           engine::Vec2 position, engine::Vec2 size,

@@ -4,9 +4,11 @@
 // positions at the parent's centre, in the 1080 x 1920 reference canvas.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine::ui {
 class Button;
@@ -14,6 +16,7 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
+class GameEventNode;
 class GameStateTitleDetail;
 
 class LevelEndLayout {
@@ -44,6 +47,12 @@ public:
     // The tile-unlock progress of a failed or cleared level: "0%" and "Let's begin your
     // progress!" before any level counted, else the rounded percentage of progress / needed.
     static std::string UnlockDescription(int progress, int needed);
+
+    // Makes `row` a centred row of what the live events gained in the level (the challenges'
+    // collected objects), after the children it already has; a result that shows nothing takes
+    // no room. The results are added to `nodes` for the screen to show and hide.
+    static void AddGameEventResults(engine::GameObject& row,
+                                    std::vector<engine::Ref<GameEventNode>>& nodes);
 
     // An inactive object used as a pool template (a flying coin or star).
     static engine::GameObject* Template(engine::Transform& parent, const std::string& name,

@@ -7,7 +7,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
@@ -17,9 +16,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
-#include "game/events/challenges/ButterflyChallengeGameEvent.h"
-#include "game/events/challenges/ChallengeCollectResult.h"
-#include "game/events/challenges/WeeklyChallengeGameEvent.h"
+#include "game/events/framework/GameEvent.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/SpecialWeekGameModeController.h"
 #include "game/level/play/runner/GameManager.h"
@@ -175,20 +172,6 @@ void StateClear::OnHomeClicked() {
     TqLevelEndTracker::LogEvent();
 }
 
-namespace {
-// One event's result in the level-end row, 120 wide.
-template <class Result>
-Result* AddResult(engine::GameObject& row, const char* name) {
-    engine::GameObject* go = engine::GameObject::CreateUI(name, &row.transform());
-    go->rectTransform()->SetSizeDelta({120, 120});
-    auto* element = go->AddComponent<engine::ui::LayoutElement>();
-    element->preferredWidth = 120;
-    element->preferredHeight = 120;
-    element->ignoreLayout = true;
-    return go->AddComponent<Result>();
-}
-}  // namespace
-
 StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     using L = LevelEndLayout;
     auto* popup = CreateScreen<StateClear>("Clear", parent, sortingOrder);
@@ -203,15 +186,7 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     // takes no room.
     engine::GameObject* results = L::Panel(panel, "GameEventResults", {0, 300}, {800, 130});
     results->transform().SetLocalScale({0.85f, 0.85f, 1});
-    auto* row = results->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
-    row->spacing = 40;
-    popup->ListGameEventNodes.emplace_back(
-        AddResult<QVXGameEvent::ChallengeCollectResult<0, ::WeeklyChallengeGameEvent>>(
-            *results, "WeeklyChallengeCollectResult"));
-    popup->ListGameEventNodes.emplace_back(
-        AddResult<QVXGameEvent::ChallengeCollectResult<1, ::ButterflyChallengeGameEvent>>(
-            *results, "ButterflyChallengeCollectResult"));
+    L::AddGameEventResults(*results, popup->ListGameEventNodes);
 
     // The main mode's part.
     engine::GameObject* mainObject = L::Panel(panel, "StateClearHelperMain", {0, 60}, {800, 320});

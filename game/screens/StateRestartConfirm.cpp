@@ -7,6 +7,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/events/framework/GameEvent.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/StateGame.h"
@@ -36,15 +37,18 @@ void StateRestartConfirm::OnEnter(bool isAnim) {
 }
 
 void StateRestartConfirm::OnExit(bool isAnim) {
-    // The live events' result widgets are not part of this layout yet: nothing to hide.
+    for (auto& node : ListGameEventNodes)
+        if (node) node->OnHide();
     GameState::OnExit(isAnim);
 }
 
 void StateRestartConfirm::UpdateStep() {
     if (_step <= 1) {
         const int stars = StateGame::StarCount();
-        // The live events' collections would add to what is at stake; none are shown yet.
-        const bool atStake = stars > 0;
+        bool atStake = stars > 0;
+        // Every node is asked, so each shows its own result.
+        for (auto& node : ListGameEventNodes)
+            if (node && node->OnShow()) atStake = true;
         if (SadStarQuantity) {
             // Appended rather than "x" + text: g++ 12 warns falsely about the operator+ form.
             std::string quantity = "x";
@@ -93,12 +97,18 @@ StateRestartConfirm* StateRestartConfirm::Create(engine::Transform* parent, int 
     auto& step1 = popup->Step1Panel->transform();
     LevelEndLayout::Label(step1, "Message", "You will lose what you earned in this level!",
                           {0, 140}, {760, 120}, 40);
-    engine::GameObject* starLine = LevelEndLayout::Panel(step1, "StarLine", {0, -40}, {400, 140});
+    // The stars and the events' results share one centred row.
+    engine::GameObject* lossRow = LevelEndLayout::Panel(step1, "LossRow", {0, -40}, {760, 140});
+    engine::GameObject* starLine =
+        LevelEndLayout::Panel(lossRow->transform(), "StarLine", {0, 0}, {300, 140});
     popup->StarLayoutElement = starLine->AddComponent<engine::ui::LayoutElement>();
+    popup->StarLayoutElement->preferredWidth = 300;
+    popup->StarLayoutElement->preferredHeight = 140;
     LevelEndLayout::Picture(starLine->transform(), "SadStar", "Sprites/UI/star", {-80, 0},
                             {120, 120});
     popup->SadStarQuantity = LevelEndLayout::Label(starLine->transform(), "SadStarQuantity", "x0",
                                                    {80, 0}, {180, 100}, 56);
+    LevelEndLayout::AddGameEventResults(*lossRow, popup->ListGameEventNodes);
 
     popup->Step2Panel = LevelEndLayout::Panel(panel, "Step2Panel", {0, 80}, {800, 420});
     LevelEndLayout::Label(popup->Step2Panel->transform(), "Message",

@@ -4,6 +4,8 @@
 // step 2 (classic mode only): the basket points of the win streak. Each press of its restart
 // button moves one step on; a step with nothing at stake is skipped; after the last the level
 // restarts. Cancel resumes the level. The back key is ignored.
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/core/GameState.h"
@@ -12,6 +14,7 @@ namespace engine::ui {
 class LayoutElement;
 class Text;
 }  // namespace engine::ui
+class GameEventNode;
 
 class StateRestartConfirm : public GameState {
 public:
@@ -19,6 +22,8 @@ public:
     engine::Ref<engine::ui::LayoutElement> StarLayoutElement;
     engine::Ref<engine::GameObject> Step1Panel;
     engine::Ref<engine::GameObject> Step2Panel;
+    // The live events' results of the level; one that shows something is at stake too.
+    std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
     int _step = 1;
 
     void OnEnter(bool isAnim) override;

@@ -29,6 +29,7 @@
 #include "game/core/loader/GameScenes.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
+#include "game/events/framework/GameEvent.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelEvents.h"
@@ -93,7 +94,8 @@ void StateTimeUp::OnEnter(bool isAnim) {
     SetActive(Step1Panel, false);
     SetActive(Step2Panel, false);
     AudioAdListenerInstaller::RemoveAudioAdIcon();
-    NotBuilt("StateTimeUp - live-event nodes (none shown)");
+    for (auto& node : ListGameEventNodes)
+        if (node) node->OnShow();
     if (offerBannerManager) offerBannerManager->LoadOfferBanners();
     if (SadStarparent) {
         SadStarparent->gameObject().SetActive(false);
@@ -161,6 +163,8 @@ void StateTimeUp::OnExit(bool isAnim) {
     if (offerBannerManager) offerBannerManager->Exit();
     if (CurrentStepPanel) CurrentStepPanel->SetActive(false);
     CurrentStepPanel.reset();
+    for (auto& node : ListGameEventNodes)
+        if (node) node->OnHide();
     GameState::OnExit(isAnim);
 }
 
@@ -595,11 +599,16 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
     engine::GameObject* block = L::Panel(popup->Step1Panel->transform(), "SadStarParent", {0, 80},
                                          {700, popup->SadStarParentHeight});
     popup->SadStarparent = block->rectTransform();
-    engine::GameObject* row = L::Panel(block->transform(), "StarsRow", {0, 0}, {600, 120});
+    // The stars and the events' results share one centred row.
+    engine::GameObject* lossRow = L::Panel(block->transform(), "LossRow", {0, 0}, {700, 130});
+    engine::GameObject* row = L::Panel(lossRow->transform(), "StarsRow", {0, 0}, {280, 120});
     popup->StarLayoutElement = row->AddComponent<engine::ui::LayoutElement>();
+    popup->StarLayoutElement->preferredWidth = 280;
+    popup->StarLayoutElement->preferredHeight = 120;
     L::Picture(row->transform(), "Star", "Sprites/UI/star", {-80, 0}, {100, 100});
     popup->SadStarQuantity =
         L::Label(row->transform(), "SadStarQuantity", "x0", {60, 0}, {160, 90});
+    L::AddGameEventResults(*lossRow, popup->ListGameEventNodes);
     popup->Step2Panel = lossPanel("Step2Panel");
 
     popup->CoinTemplate =

@@ -20,6 +20,7 @@ class LayoutElement;
 class Text;
 }  // namespace engine::ui
 
+class GameEventNode;
 namespace OfferBanner {
 class OfferBannerManager;
 }
@@ -47,6 +48,8 @@ public:
     // The two loss panels.
     engine::Ref<engine::GameObject> Step1Panel;
     engine::Ref<engine::GameObject> Step2Panel;
+    // The live events' results of the level: what giving up would lose besides the stars.
+    std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
     // Background size and place: the two-option layout, and the others.
     engine::Vec2 TimeUpPartSizedeltaFull{900, 1300};
     engine::Vec2 TimeUpPartSizedeltaNotFull{900, 1050};
