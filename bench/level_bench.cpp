@@ -161,13 +161,19 @@ struct Game {
     }
 };
 
+// Counted untimed on every seventh frame (prime to the gap between triples, so the samples
+// fall at every point after a take): walking the board costs a few microseconds itself.
 struct Averages {
+    static constexpr int64_t kEvery = 7;
     double board = 0, awake = 0;
-    int64_t frames = 0;
-    void Add(const Game& g) {
+    int64_t frames = 0, seen = 0;
+    void Add(benchmark::State& state, const Game& g) {
+        if (seen++ % kEvery != 0) return;
+        state.PauseTiming();
         board += static_cast<double>(g.Board());
         awake += static_cast<double>(g.AwakeBodies());
         ++frames;
+        state.ResumeTiming();
     }
     void Report(benchmark::State& state) const {
         if (frames == 0) return;
@@ -212,7 +218,7 @@ void PlayFrames(benchmark::State& state, bool flat) {
             taken += game->TakeTriple();
         }
         game->engine.Step(kFrame);
-        avg.Add(*game);
+        avg.Add(state, *game);
     }
     avg.Report(state);
 }
@@ -230,7 +236,7 @@ void BM_LevelFrameIdle(benchmark::State& state) {
     Averages avg;
     for (auto _ : state) {
         game->engine.Step(kFrame);
-        avg.Add(*game);
+        avg.Add(state, *game);
     }
     avg.Report(state);
 }
@@ -247,7 +253,7 @@ void BM_FirstLevelFrame(benchmark::State& state) {
     Averages avg;
     for (auto _ : state) {
         game.engine.Step(kFrame);
-        avg.Add(game);
+        avg.Add(state, game);
     }
     avg.Report(state);
 }

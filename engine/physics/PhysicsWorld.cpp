@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string>
@@ -163,6 +164,12 @@ struct PhysicsWorld::Impl {
 
     std::vector<PairKey> touching;  // sorted, as of the last step
     std::vector<PairKey> scratch;   // this step's pairs, kept to spare an allocation a step
+    std::vector<PairKey> merged;    // the same with the resting ones
+    // Pairs in touch when one side parked against something static (or parked): their broadphase
+    // pair is dropped, so the contact is kept here, sorted, until either side moves or goes.
+    std::vector<PairKey> resting;
+    std::vector<btBroadphaseProxy*> proxyScratch;
+    btManifoldArray manifoldScratch;
     std::vector<int> nearScratch;
     std::vector<ContactPair> events;
     SettleSettings settle;
@@ -176,6 +183,9 @@ struct PhysicsWorld::Impl {
         // Friction in both directions of every contact plane, not just along the slide: with
         // one direction a body at rest on a slope or in a heap creeps sideways for seconds.
         world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+        // Only awake bodies get new bounds each step: static and parked ones change place only
+        // through SetPose or re-insertion, which update theirs there.
+        world.setForceUpdateAllAabbs(false);
         fixedBody.setMassProps(0, btVector3(0, 0, 0));
     }
 
@@ -256,6 +266,7 @@ struct PhysicsWorld::Impl {
 
     void Detach(BodySlot& s) {
         WakeTouching(s.body.get());
+        ForgetResting(s);
         world.removeRigidBody(s.body.get());
     }
 
@@ -365,12 +376,63 @@ struct PhysicsWorld::Impl {
         b->forceActivationState(ISLAND_SLEEPING);
         s.parked = true;
         s.still = 0;
+        DropStillPairs(s);
+    }
+
+    // A parked body's pairs with static or parked ones would only be walked each step for
+    // nothing (neither side moves): they go, and those in touch are kept in `resting`.
+    void DropStillPairs(BodySlot& s) {
+        btBroadphaseProxy* proxy = s.body->getBroadphaseHandle();
+        if (!proxy) return;
+        struct Near : btBroadphaseAabbCallback {
+            std::vector<btBroadphaseProxy*>* found;
+            const btBroadphaseProxy* self;
+            bool process(const btBroadphaseProxy* p) override {
+                if (p != self) found->push_back(const_cast<btBroadphaseProxy*>(p));
+                return true;
+            }
+        } near;
+        proxyScratch.clear();
+        near.found = &proxyScratch;
+        near.self = proxy;
+        // Pairs form between the broadphase's enlarged bounds: reach past the body's own.
+        const btVector3 reach(0.1f, 0.1f, 0.1f);
+        broadphase.aabbTest(proxy->m_aabbMin - reach, proxy->m_aabbMax + reach, near);
+        btOverlappingPairCache* cache = world.getPairCache();
+        const BodyId self = IdOf(s.body.get());
+        for (btBroadphaseProxy* other : proxyScratch) {
+            auto* o = static_cast<const btCollisionObject*>(other->m_clientObject);
+            if (!o->isStaticObject()) continue;  // kinematic and dynamic partners still move
+            btBroadphasePair* pair = cache->findPair(proxy, other);
+            if (!pair) continue;
+            bool touch = false;
+            if (pair->m_algorithm) {
+                manifoldScratch.resize(0);
+                pair->m_algorithm->getAllContactManifolds(manifoldScratch);
+                for (int i = 0; i < manifoldScratch.size(); ++i)
+                    touch = touch || manifoldScratch[i]->getNumContacts() > 0;
+            }
+            const BodyId id = IdOf(o);
+            if (touch && id) {
+                PairKey k{self, id, s.desc.trigger || bodies[id.index].desc.trigger};
+                if (k.b.index < k.a.index) std::swap(k.a, k.b);
+                resting.insert(std::lower_bound(resting.begin(), resting.end(), k), k);
+            }
+            cache->removeOverlappingPair(proxy, other, &dispatcher);
+        }
+    }
+
+    void ForgetResting(const BodySlot& s) {
+        const uint32_t index = static_cast<uint32_t>(s.body->getUserIndex());
+        std::erase_if(resting,
+                      [&](const PairKey& k) { return k.a.index == index || k.b.index == index; });
     }
 
     void Unpark(BodySlot& s) {
         if (!s.parked) return;
         s.parked = false;
         s.still = 0;
+        ForgetResting(s);  // its pairs come back below and report touch from the next step
         btRigidBody* b = s.body.get();
         btVector3 inertia(0, 0, 0);
         b->getCollisionShape()->calculateLocalInertia(s.desc.mass, inertia);
@@ -500,6 +562,10 @@ struct PhysicsWorld::Impl {
             now.push_back({a, b, trig});
         }
         std::sort(now.begin(), now.end());
+        merged.clear();
+        std::merge(now.begin(), now.end(), resting.begin(), resting.end(),
+                   std::back_inserter(merged));
+        std::swap(now, merged);
         now.erase(std::unique(now.begin(), now.end(),
                               [](const PairKey& x, const PairKey& y) { return x.Same(y); }),
                   now.end());
@@ -1270,6 +1336,7 @@ std::vector<BodyId> PhysicsWorld::OverlapSphere(Vec3 center, float radius, Layer
 std::vector<ContactPair> PhysicsWorld::TakeContactEvents() {
     std::vector<ContactPair> out;
     out.swap(impl_->events);
+    impl_->events.reserve(out.size());  // about as many next step: a pile at rest reports each
     return out;
 }
 

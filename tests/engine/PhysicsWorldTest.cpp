@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -423,6 +425,37 @@ TEST(PhysicsContacts, EnterOnceThenStayThenExitWhenMovedAway) {
     w.DestroyBody(box);
     w.Step(kDt);
     EXPECT_TRUE(w.TakeContactEvents().empty());
+}
+
+// Bodies at rest keep their contacts while they sleep, with the floor and with each other; one
+// woken and thrown off ends its contact, the others go on.
+TEST(PhysicsContacts, RestingContactsLastUntilABodyLeaves) {
+    PhysicsWorld w;
+    w.SetSettle({0.1f, 0.1f, 0.2f});
+    BodyId floor = AddFloor(w);
+    BodyId bottom = w.CreateBody(Box({0, 0.5f, 0}, 1));
+    BodyId top = w.CreateBody(Box({0, 1.5f, 0}, 1));
+    StepN(w, 60);
+    ASSERT_TRUE(w.IsSleeping(bottom));
+    ASSERT_TRUE(w.IsSleeping(top));
+    w.TakeContactEvents();
+    auto phases = [&](int steps) {
+        std::vector<std::pair<BodyId, ContactPhase>> out;  // the partner of `bottom`, by phase
+        StepN(w, steps);
+        for (const ContactPair& p : w.TakeContactEvents())
+            out.push_back({p.a == bottom ? p.b : p.a, p.phase});
+        return out;
+    };
+    using P = std::pair<BodyId, ContactPhase>;
+    EXPECT_EQ(phases(1), (std::vector<P>{{floor, ContactPhase::Stay}, {top, ContactPhase::Stay}}));
+
+    w.AddForce(top, {0, 8, 0}, ForceMode::VelocityChange);
+    std::vector<P> seen = phases(10);
+    auto exit = std::find(seen.begin(), seen.end(), P{top, ContactPhase::Exit});
+    ASSERT_NE(exit, seen.end()) << "the thrown box still reported touching after it left";
+    EXPECT_EQ(std::count(exit, seen.end(), P{top, ContactPhase::Stay}), 0);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), P{floor, ContactPhase::Exit}), 0);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), P{floor, ContactPhase::Stay}), 10);
 }
 
 // --- determinism -------------------------------------------------------------------------
