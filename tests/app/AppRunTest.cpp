@@ -150,10 +150,12 @@ protected:
         r.err = Read("err.txt");
         return r;
     }
-    Result Play(const std::string& script, const std::string& dump, const std::string& extra = "") {
+    Result Play(const std::string& script, const std::string& dump, const std::string& extra = "",
+                const std::string& env = "") {
         Write("script.txt", script);
-        return Run("--headless --seed 7 --clock fixed --script script.txt --dump " + dump + " " +
-                   extra);
+        return Run(
+            "--headless --seed 7 --clock fixed --script script.txt --dump " + dump + " " + extra,
+            env);
     }
     static std::vector<std::string> EventNames(const Json& dump) {
         std::vector<std::string> names;
@@ -228,6 +230,26 @@ protected:
     static int Setting(const Json& dump, const char* key, int otherwise) {
         const Json& s = dump["settings"];
         return s.contains(key) ? s[key]["value"].get<int>() : otherwise;
+    }
+    // Whether the dump shows the object at `path` (false when it is not there at all).
+    static bool Visible(const Json& dump, const std::string& path) {
+        for (const auto& scene : dump["scenes"])
+            for (const auto& o : scene["objects"])
+                if (o["path"] == path) return o["visible"].get<bool>();
+        return false;
+    }
+    static const Json* Event(const Json& dump, const std::string& name) {
+        for (const auto& e : dump["analytics"])
+            if (e["name"] == name) return &e;
+        return nullptr;
+    }
+    // The three time servers answer with `date`, so network time runs in the automated run.
+    void WriteTimeServers(const std::string& name, const std::string& date) {
+        Json web = Json::object();
+        for (const char* address : {"https://www.google.com/", "https://www.microsoft.com/en-us/",
+                                    "https://www.amazon.com/"})
+            web[address] = {{"status", 200}, {"headers", {{"date", date}}}, {"body", ""}};
+        Write(name, web.dump());
     }
 
     fs::path dir;
@@ -608,13 +630,7 @@ TEST_F(AppRunTest, ARunningWeeklyChallengeOpensItsMainPopupFromHome) {
         fs::create_directories(dir / folder);
         Write(std::string(folder) + "/settings.json", settings);
     }
-    Json web = Json::object();
-    for (const char* address :
-         {"https://www.google.com/", "https://www.microsoft.com/en-us/", "https://www.amazon.com/"})
-        web[address] = {{"status", 200},
-                        {"headers", {{"date", "Fri, 01 Jan 2027 09:00:00 GMT"}}},
-                        {"body", ""}};
-    Write("web.json", web.dump());
+    WriteTimeServers("web.json", "Fri, 01 Jan 2027 09:00:00 GMT");
     // Weekly seasons from 28 December 2026: the fixed clock's 1 January is in the first one.
     const Json record = {{"enable", true},
                          {"startDate", "2026-12-28"},
@@ -648,6 +664,90 @@ TEST_F(AppRunTest, ARunningWeeklyChallengeOpensItsMainPopupFromHome) {
     const Result offline = Play(script, "offline.json", "--data offline --remote remote.json");
     EXPECT_EQ(offline.code, 3);
     EXPECT_NE(offline.err.find("WeeklyChallengeButton"), std::string::npos) << offline.err;
+}
+
+// A tournament that starts today opens its window by itself at the first home visit of a level-14
+// player; Join spawns the opponents and shows the ranked rows.
+TEST_F(AppRunTest, ARunningTournamentOpensByItselfAtHomeAndJoinShowsTheRankedRows) {
+    fs::create_directories(dir / "data");
+    Write("data/settings.json",
+          std::string(R"({"int":{"level":14,"LevelChestReward":100},)") + kSpecialOfferShown + "}");
+    WriteTimeServers("web.json", "Fri, 01 Jan 2027 09:00:00 GMT");
+    const Json record = {
+        {"LevelOpenTournament", 10},
+        {"MaxUsersAllow", 50},
+        {"MaxUpdateCoefficient", 4},
+        {"TimeInput", {{"DateStart", "1/1/2027"}, {"DaysLast", 7}, {"DaysBetweenEvent", 0}}},
+        {"RewardTable",
+         {{"rewardPacks",
+           {{{"placement", 1}, {"rewardsInPack", {{{"amount", 500}, {"type", 3}}}}}}}}}};
+    Write("remote.json", Json{{"StarTournament", record.dump()}}.dump());
+    const std::string frame = "ScreensCanvas/StateTournament/Panel/Frame/";
+    const std::string script =
+        "until Home 20\nuntil StateTournament 10\nwait 60\ndump opened.json\n"
+        "tap " +
+        frame + "JoinScreen/ButtonJoin\nwait 1s\n";
+    const Result r = Play(script, "end.json",
+                          "--data data --remote remote.json --web web.json "
+                          "--now 2027-01-01T09:00:00Z");
+    ASSERT_EQ(r.code, 0) << r.err;
+
+    const Json opened = ReadJson("opened.json");
+    EXPECT_EQ(opened["popups"], Json::array({"StateTournament"}));
+    EXPECT_TRUE(Visible(opened, frame + "JoinScreen"));
+    EXPECT_FALSE(Visible(opened, frame + "LeaderBoard"));
+    EXPECT_EQ(Setting(opened, "Has_Join_Tournament", -1), 0);
+
+    const Json end = ReadJson("end.json");
+    EXPECT_EQ(Setting(end, "Has_Join_Tournament", -1), 1);
+    EXPECT_FALSE(Visible(end, frame + "JoinScreen"));
+    EXPECT_TRUE(Visible(end, frame + "LeaderBoard"));
+    // At least half of the 49 missing opponents, and the player.
+    int rows = 0;
+    while (Visible(end, frame + "LeaderBoard/Viewport/Content/Row" + std::to_string(rows))) ++rows;
+    EXPECT_GE(rows, 25);
+    EXPECT_LE(rows, 50);
+    const Json* join = Event(end, "StarTournament_Join");
+    ASSERT_NE(join, nullptr) << end["analytics"].dump();
+    EXPECT_EQ((*join)["params"], Json::object());
+}
+
+// A special week that starts today opens its map by itself on the player's second home visit of
+// the run (the first visit's sequence has no special week).
+TEST_F(AppRunTest, ARunningSpecialWeekOpensItsMapByItselfOnTheSecondHomeVisit) {
+    fs::create_directories(dir / "data");
+    Write("data/settings.json",
+          std::string(R"({"int":{"level":5,"LevelChestReward":100},)") + kSpecialOfferShown + "}");
+    WriteTimeServers("web.json", "Fri, 01 Jan 2027 09:00:00 GMT");
+    Write("remote.json",
+          Json{{"SpecialWeek", R"({"special_week":"xmas","start_date":"1/1/2027"})"}}.dump());
+    const std::string script =
+        "until Home 20\nwait 60\ndump first.json\n"
+        "tap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\nwait 10s\n"
+        "tap ScreensCanvas/Game/Panel/TRButton/PauseButton\nuntil Pause 10\nwait 30\n"
+        "tap ScreensCanvas/Pause/Panel/ButtonHome\nuntil SpecialWeek 20\nwait 60\n";
+    const Result r = Play(script, "end.json",
+                          "--data data --remote remote.json --web web.json "
+                          "--now 2027-01-01T09:00:00Z",
+                          "TESSERA_SPECIAL_WEEK_TYPES=xmas");
+    ASSERT_EQ(r.code, 0) << r.err;
+
+    const Json first = ReadJson("first.json");
+    EXPECT_EQ(first["popups"], Json::array());
+    EXPECT_EQ(Event(first, "Specialweek_view"), nullptr);
+
+    const Json end = ReadJson("end.json");
+    EXPECT_EQ(end["popups"], Json::array({"SpecialWeek"}));
+    EXPECT_TRUE(Visible(end, "ScreensCanvas/SpecialWeek/Panel/MainUIGroup(Clone)/MainPanel"));
+    ASSERT_TRUE(end["settings"].contains("special_week_user_data"));
+    const Json progress =
+        Json::parse(end["settings"]["special_week_user_data"]["value"].get<std::string>());
+    EXPECT_EQ(progress["_specialWeekString"], "xmas");
+    EXPECT_EQ(progress["CurrentProgressLevel"], 0);
+    const Json* view = Event(end, "Specialweek_view");
+    ASSERT_NE(view, nullptr) << end["analytics"].dump();
+    EXPECT_EQ((*view)["params"]["screen_name"], "map");
+    EXPECT_EQ((*view)["params"]["location"], "auto_show");
 }
 
 TEST_F(AppRunTest, TheLogGoesToTheNamedFile) {
