@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
@@ -59,11 +60,9 @@ void SpecialWeekManager::Start() {
         UpdateFromRemoteConfigData();
         return;
     }
-    // The event outlives this object; the handle reads empty once it is gone.
-    engine::Ref<SpecialWeekManager> self(this);
-    FirebaseRemoteConfigMgr::OnFetchedData.Subscribe([self] {
-        if (self) self->UpdateFromRemoteConfigData();
-    });
+    // The event outlives this object.
+    FirebaseRemoteConfigMgr::OnFetchedData.Subscribe(
+        engine::Bound(this, [this] { UpdateFromRemoteConfigData(); }));
 }
 
 void SpecialWeekManager::UpdateFromRemoteConfigData() {

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/web/Network.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
@@ -158,6 +159,30 @@ TEST_F(SpecialWeekScreensTest, RemoteWeekIsReconciledWithTheStoredOne) {
         EXPECT_TRUE(manager->_uiGroup);
         EXPECT_TRUE(button->IsButtonActive());
     }
+}
+
+// A manager that starts before the remote values are read takes the week when they arrive; one
+// destroyed meanwhile is not called.
+TEST_F(SpecialWeekScreensTest, TheRemoteWeekArrivingAfterStartIsTakenWhileTheManagerLives) {
+    FirebaseRemoteConfigMgr::isFinish = false;
+    FirebaseRemoteConfigMgr::specialWeekData = Remote("xmas", "1/1/2027");
+    Step();
+    EXPECT_FALSE(manager->Initialized());
+    FirebaseRemoteConfigMgr::OnFetchedData.Invoke();
+    Step();
+    EXPECT_TRUE(manager->Initialized());
+    ASSERT_NE(manager->MasterData(), nullptr);
+    EXPECT_TRUE(manager->MasterData()->IsOpening());
+
+    auto* late =
+        engine::GameObject::Create("SpecialWeekManager2")->AddComponent<SpecialWeekManager>();
+    Step();
+    engine::GameObject::Destroy(&late->gameObject());
+    Step();
+    FirebaseRemoteConfigMgr::OnFetchedData.Invoke();
+    Step();
+    EXPECT_TRUE(manager->Initialized());
+    FirebaseRemoteConfigMgr::specialWeekData.clear();
 }
 
 TEST_F(SpecialWeekScreensTest, HomeOpensTheMapOnceASessionAndSendsItsView) {
