@@ -5,6 +5,8 @@
                                                          layered-board shapes
   assets/SpecialWeek/<theme>/SpecialWeekRewardData.json  the chest of each of the 7 days
   assets/Sprites/SpecialWeekTiles/<theme>_NN.png         the theme's 24 tile faces (emoji)
+  assets/SpecialWeek/<theme>/Background.png              the in-level background (540 x 960)
+  assets/SpecialWeek/<theme>/Board.png                   the board plane's picture (256 x 256)
 
 The faces are emoji of the Noto colour font drawn with Pillow; the script re-runs itself under
 /usr/bin/python3 when the python3 on PATH has no Pillow. `--check` writes into a temporary folder
@@ -111,6 +113,50 @@ TILES = {
 }
 TILE = 96
 
+# Each theme's sky (top, bottom) and board colour; a few of its faces float faintly over both.
+LOOK = {
+    "autumn": ((250, 196, 120), (190, 96, 48), (214, 150, 92)),
+    "halloween": ((58, 32, 86), (20, 12, 36), (92, 60, 110)),
+    "xmas": ((120, 170, 220), (228, 240, 250), (206, 226, 240)),
+    "newyear": ((24, 30, 80), (90, 50, 130), (70, 66, 130)),
+    "thanksgiving": ((246, 210, 150), (176, 110, 60), (200, 150, 100)),
+    "valentine": ((250, 190, 210), (210, 80, 120), (240, 170, 190)),
+}
+
+
+def gradient(top, bottom, w, h):
+    from PIL import Image
+    im = Image.new("RGBA", (w, h))
+    px = im.load()
+    for y in range(h):
+        t = y / (h - 1)
+        c = tuple(round(a + (b - a) * t) for a, b in zip(top, bottom)) + (255,)
+        for x in range(w):
+            px[x, y] = c
+    return im
+
+
+def scatter(im, theme, spots, size, alpha):
+    """The theme's faces at fixed spots, faint, so the picture stays behind the tiles."""
+    for i, (x, y) in enumerate(spots):
+        face = emoji_art.fitted(emoji_art.emoji_text(TILES[theme][i % len(TILES[theme])]), size, 4)
+        a = face.getchannel("A").point(lambda v: v * alpha // 255)
+        face.putalpha(a)
+        im.alpha_composite(face, (x - size // 2, y - size // 2))
+    return im
+
+
+def background(theme):
+    top, bottom, _ = LOOK[theme]
+    spots = [(80, 120), (460, 210), (150, 420), (420, 560), (90, 760), (470, 880), (270, 300)]
+    return scatter(gradient(top, bottom, 540, 960), theme, spots, 120, 70)
+
+
+def board(theme):
+    c = LOOK[theme][2]
+    spots = [(64, 64), (192, 192), (192, 64), (64, 192)]
+    return scatter(gradient(c, c, 256, 256), theme, spots, 96, 40)
+
 
 def save_png(im, path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -137,6 +183,10 @@ def write_all(root):
         for i, code in enumerate(TILES[theme]):
             path = os.path.join(root, "Sprites", "SpecialWeekTiles", "%s_%02d.png" % (theme, i))
             save_png(emoji_art.fitted(emoji_art.emoji_text(code), TILE, 8), path)
+            written.append(path)
+        for name, picture in (("Background", background), ("Board", board)):
+            path = os.path.join(folder, name + ".png")
+            save_png(picture(theme), path)
             written.append(path)
     return written
 

@@ -210,6 +210,12 @@ void BuildGroup(engine::GameObject& root, SpecialWeekType type) {
     }
     auto* group = root.AddComponent<SpecialWeekUIGroup>();
     group->UIGroupProperties._musics = {{"MusicBG1", 0.5f}, {"MusicBG2", 0.5f}};
+    // The theme's own look in its levels: the screen's background and the board's picture.
+    const std::string folder = "SpecialWeek/" + SpecialWeekTypeExtensions::OriginName(type);
+    group->UIGroupProperties._backgroundSprite =
+        engine::Resources::Load<engine::Sprite>(folder + "/Background");
+    group->UIGroupProperties._planeMaterial =
+        PlaneManager::Material{engine::Color::White(), folder + "/Board"};
     engine::Transform& t = root.transform();
     BuildMap(t, *group, type);
     BuildChest(t, *group);
