@@ -6,7 +6,7 @@
                             the screens' icons (coin, star, clock, chests, toggles ...), bars,
                             popup backs and play buttons
   assets/Sprites/MissionPass/*.png  the mission pass chests, closed and open
-  assets/Sprites/Tournament/*.png   the tournament's medals, row backgrounds and gift box
+  assets/Sprites/Tournament/*.png   the tournament's medals, row backgrounds and gift boxes
   assets/Sounds/*.wav       one short synthesised clip per sound name, two music loops
 
 Shapes are drawn with the standard library; the icons in EMOJI_ICONS are emoji from the colour
@@ -925,31 +925,33 @@ def medal_layers(s, metal, dark):
             (polygon(star_points(c, s * 0.63, s * 0.17, s * 0.07)), dark)]
 
 
-def gift_layers(s, open_lid=False):
-    """The tournament's gift box: a red box with a gold ribbon, its lid raised when opened."""
-    red, dark = (229, 57, 53), (160, 27, 27)
+def gift_layers(s, open_lid=False, red=(229, 57, 53), dark=(160, 27, 27), ribbon=GOLD):
+    """A tournament gift box (red with a gold ribbon unless told), its lid raised when opened."""
     x0, w = s * 0.16, s * 0.68
     lid_y = s * 0.1 if open_lid else s * 0.3
     layers = []
     if open_lid:
         layers.append((disc(s / 2, s * 0.5, s * 0.42), (255, 241, 118, 150)))
     layers += [(box(x0, s * 0.44, w, s * 0.46, 8), dark), (box(x0 + 5, s * 0.48, w - 10, s * 0.38, 6), red),
-               (box(s * 0.44, s * 0.44, s * 0.12, s * 0.46, 2), GOLD),
+               (box(s * 0.44, s * 0.44, s * 0.12, s * 0.46, 2), ribbon),
                (box(x0 - s * 0.04, lid_y, w + s * 0.08, s * 0.16, 6), dark),
                (box(x0 - s * 0.02, lid_y + 4, w + s * 0.04, s * 0.16 - 8, 5), red),
-               (box(s * 0.44, lid_y, s * 0.12, s * 0.16, 2), GOLD),
-               (disc(s * 0.4, lid_y - s * 0.03, s * 0.07), GOLD), (disc(s * 0.6, lid_y - s * 0.03, s * 0.07), GOLD)]
+               (box(s * 0.44, lid_y, s * 0.12, s * 0.16, 2), ribbon),
+               (disc(s * 0.4, lid_y - s * 0.03, s * 0.07), ribbon), (disc(s * 0.6, lid_y - s * 0.03, s * 0.07), ribbon)]
     return layers
 
 
 # The tournament window: medals for places 1 to 3, a row's background (the player's row stands
-# out in gold) and the gift box of a pack of several rewards.
+# out in gold) and the gift boxes of a pack of several rewards.
 TOURNAMENT_ICONS = {
     "medal_1": (120, lambda s: medal_layers(s, GOLD, GOLD_DARK)),
     "medal_2": (120, lambda s: medal_layers(s, (207, 216, 220), (120, 144, 156))),
     "medal_3": (120, lambda s: medal_layers(s, (215, 140, 80), (141, 85, 36))),
     "gift_box": (150, gift_layers),
     "gift_box_open": (150, lambda s: gift_layers(s, True)),
+    # The first place's own: a gold box with a red ribbon.
+    "gift_box_first": (150, lambda s: gift_layers(s, False, GOLD, GOLD_DARK, (229, 57, 53))),
+    "gift_box_first_open": (150, lambda s: gift_layers(s, True, GOLD, GOLD_DARK, (229, 57, 53))),
 }
 TOURNAMENT_ROWS = {
     "row_normal": ((250, 250, 245), (224, 222, 210), (190, 180, 160)),

@@ -71,13 +71,15 @@ std::shared_ptr<TournamentConfig> TournamentConfig::BuiltIn() {
     for (const auto& [type, path] : icons)
         c->rewardIconsList.rewardDefineData.push_back(
             {type, engine::Resources::Load<engine::Sprite>(path)});
-    // Gift boxes: the first place's shows the star chest, the others the tournament's gift box.
+    // Gift boxes: the first place's gold one, the tournament's red one for the others.
     const auto open = engine::Resources::Load<engine::Sprite>("Sprites/Tournament/gift_box_open");
     const auto closed = engine::Resources::Load<engine::Sprite>("Sprites/Tournament/gift_box");
-    const auto starOpen = engine::Resources::Load<engine::Sprite>("Sprites/UI/star_chest_open");
-    const auto starClosed = engine::Resources::Load<engine::Sprite>("Sprites/UI/star_chest");
+    const auto firstOpen =
+        engine::Resources::Load<engine::Sprite>("Sprites/Tournament/gift_box_first_open");
+    const auto firstClosed =
+        engine::Resources::Load<engine::Sprite>("Sprites/Tournament/gift_box_first");
     c->rewardIconsList.giftBoxIcons = {
-        {starOpen, starClosed}, {open, closed}, {open, closed}, {open, closed}};
+        {firstOpen, firstClosed}, {open, closed}, {open, closed}, {open, closed}};
     c->userLabels.NormalLabel =
         engine::Resources::Load<engine::Sprite>("Sprites/Tournament/row_normal");
     c->userLabels.UserLabel =

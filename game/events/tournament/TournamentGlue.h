@@ -3,11 +3,13 @@
 // rules, the stars that become tournament score, the home screen's rule for opening the window
 // by itself, and the host callbacks filled with the game's rewards, sounds, overlay and
 // analytics.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiEvent.h"
 #include "game/events/tournament/TournamentSimulation.h"
 
 namespace Tournament {
@@ -71,6 +73,16 @@ public:
     bool CheckTournamentStateToShowPopup();
     // As a tap on the home's tournament button.
     void AutoShowTournament();
+
+    // Raised when the window is closed with its button.
+    engine::ui::UiEvent<> OnCloseUIEvent;
+    int AddListenerToOnClose(const engine::Object* owner, std::function<void()> method) {
+        return OnCloseUIEvent.AddListener(owner, std::move(method));
+    }
+    void RemoveListener(int listener) { OnCloseUIEvent.RemoveListener(listener); }
+    void InvokeOnCloseEvent() const {
+        if (OnCloseUIEvent.listenerCount() > 0) OnCloseUIEvent.Invoke();
+    }
 
 private:
     TournamentState State() const;

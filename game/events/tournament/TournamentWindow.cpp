@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/GameData.h"
+#include "game/core/GameStateBackground.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/effects/Spin.h"
@@ -515,6 +516,7 @@ void TournamentOverlay::OnEnable() {
 
 void TournamentOverlay::OnCloseWithButton(std::function<void()> closed) {
     if (isOpeningUI) isOpeningUI->SetValue(false);
+    if (tournamentUtility) tournamentUtility->InvokeOnCloseEvent();
     if (!movablePanel) {
         if (closed) closed();
         return;
@@ -531,6 +533,41 @@ void TournamentOverlay::OnCloseWithButton(std::function<void()> closed) {
 
 void JoinScreen::ShowJoinScreen() {
     Show(joinScreenUI, Tuning().tournamentDataPrefs.GetHasJoinTournamentDataPrefs() == 0);
+}
+
+void TournamentScreenFades::FadeIn() {
+    if (titleDetail) {
+        engine::Ref<GameStateNode> title(static_cast<GameStateNode*>(titleDetail.get()));
+        if (std::find(AllStateNodes.begin(), AllStateNodes.end(), title) == AllStateNodes.end())
+            AllStateNodes.insert(AllStateNodes.begin(), title);
+    }
+    if (background) background->FadeInAnimation(0, true);
+    float delay = 0;
+    for (const auto& node : AllStateNodes) {
+        if (!node) continue;
+        node->FadeInAnimation(delay, true);
+        delay += node->durationIn * 0.5f;
+    }
+}
+
+void TournamentScreenFades::FadeOut() {
+    float delay = 0;
+    for (size_t i = AllStateNodes.size(); i-- > 0;) {
+        if (!AllStateNodes[i]) continue;
+        AllStateNodes[i]->FadeOutAnimation(delay);
+        delay += AllStateNodes[i]->durationOut * 0.5f;
+    }
+    if (background) background->FadeOutAnimation(delay);
+}
+
+void YorpTournamentJoinScreen::ShowJoinScreen() {
+    if (Tuning().tournamentDataPrefs.GetHasJoinTournamentDataPrefs() == 0) fades.FadeIn();
+    JoinScreen::ShowJoinScreen();
+}
+
+void YorpTournamentLeaderBoardDisplay::ShowLeaderboardTournament() {
+    if (Tuning().tournamentDataPrefs.GetHasJoinTournamentDataPrefs() == 1) fades.FadeIn();
+    LeaderBoardDisplay::ShowLeaderboardTournament();
 }
 
 void JoinScreen::TrackJoinButton() {
@@ -609,7 +646,11 @@ void StateTournament::OnJoin() {
 }
 
 void StateTournament::OnClose() {
-    if (leaderBoard) leaderBoard->OncloseLeaderboardPanel();
+    if (leaderBoard) {
+        leaderBoard->OncloseLeaderboardPanel();
+        leaderBoard->OnFadeOutTitle();
+    }
+    if (joinScreen) joinScreen->OnFadeOutTitle();
     TournamentBaseClass::Tuning().tournamentDataPrefs.SetScoreChangeAmountSinceLastClose(0);
     const auto exit = engine::Bound(this, [] {
         if (StateManager* states = StateManager::I()) states->ExitPopUp();
@@ -732,7 +773,8 @@ StateTournament* StateTournament::Create(engine::Transform* parent, int sortingO
     utility->dataManager = data;
     utility->tournamentState = s.state;
 
-    auto* leaderboard = system->AddComponent<LeaderBoardDisplay>();
+    auto* leaderboard = system->AddComponent<YorpTournamentLeaderBoardDisplay>();
+    leaderboard->fades.titleDetail = popup->titleDetail;
     leaderboard->isOpeningUI = s.isOpeningUI;
     leaderboard->participantDataTable = s.table;
     leaderboard->tournamentStateData = s.state;
@@ -753,8 +795,9 @@ StateTournament* StateTournament::Create(engine::Transform* parent, int sortingO
     claim->panelParent = animated;
     claim->blockInputPanel = blocker;
     claim->leaderBoard = leaderboard;
-    auto* joinScreen = system->AddComponent<JoinScreen>();
+    auto* joinScreen = system->AddComponent<YorpTournamentJoinScreen>();
     joinScreen->joinScreenUI = join;
+    joinScreen->fades.titleDetail = popup->titleDetail;
     auto* frameOverlay = frame->AddComponent<TournamentOverlay>();
     frameOverlay->movablePanel = frame;
     frameOverlay->background = back;

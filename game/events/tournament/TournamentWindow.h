@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
+#include "game/core/GameStateNode.h"
 #include "game/events/tournament/TournamentGlue.h"
 
 namespace engine::ui {
@@ -68,7 +69,7 @@ public:
     engine::Ref<engine::RectTransform> viewportRect;
     engine::Ref<ParticipantDisplay> botDisplay, topDisplay;
 
-    void ShowLeaderboardTournament();
+    virtual void ShowLeaderboardTournament();
     void ScrollToTop();
     void ParticipantPoolHandler();
     // The reward icon object the claim animates: the bottom sticky row's when it shows, else the
@@ -190,8 +191,37 @@ class JoinScreen : public TournamentBaseClass {
 public:
     engine::Ref<engine::GameObject> joinScreenUI;
 
-    void ShowJoinScreen();
+    virtual void ShowJoinScreen();
     static void TrackJoinButton();
+};
+
+// The game's screen animation on a screen of the window: the title first, then the other nodes,
+// each later by half of the one before; out again in reverse, the background last.
+struct TournamentScreenFades {
+    engine::Ref<GameStateTitleDetail> titleDetail;
+    engine::Ref<GameStateBackground> background;
+    std::vector<engine::Ref<GameStateNode>> AllStateNodes;
+
+    void FadeIn();
+    void FadeOut();
+};
+
+class YorpTournamentJoinScreen : public JoinScreen {
+public:
+    TournamentScreenFades fades;
+
+    // Fades in while the player has not joined; the join screen's own rule in every case.
+    void ShowJoinScreen() override;
+    void OnFadeOutTitle() { fades.FadeOut(); }
+};
+
+class YorpTournamentLeaderBoardDisplay : public LeaderBoardDisplay {
+public:
+    TournamentScreenFades fades;
+
+    // Fades in once the player has joined; the leaderboard's own rule in every case.
+    void ShowLeaderboardTournament() override;
+    void OnFadeOutTitle() { fades.FadeOut(); }
 };
 
 // The window's controls, as the scene's buttons reach them.
@@ -221,9 +251,9 @@ public:
 
 class StateTournament : public GameState {
 public:
-    engine::Ref<Tournament::LeaderBoardDisplay> leaderBoard;
+    engine::Ref<Tournament::YorpTournamentLeaderBoardDisplay> leaderBoard;
     engine::Ref<Tournament::ClaimRewardDisplay> claimReward;
-    engine::Ref<Tournament::JoinScreen> joinScreen;
+    engine::Ref<Tournament::YorpTournamentJoinScreen> joinScreen;
     engine::Ref<Tournament::TournamentOverlay> overlay;
     engine::Ref<Tournament::DataManager> dataManager;
     engine::Ref<Tournament::TournamentUtility> utility;

@@ -12,6 +12,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/core/GameStateNode.h"
+#include "game/core/GameStateTitleDetail.h"
 #include "game/events/tournament/TournamentWindow.h"
 #include "support/EngineFixture.h"
 
@@ -244,6 +246,95 @@ TEST_F(TournamentWindowTest, AGiftBoxShowsItsRewardsUntilTheNextPress) {
 
 // The loading icon, once shown, turns clockwise once a second at an even pace, and
 // keeps turning past a whole turn.
+// A node that notes the delays it was faded with.
+class NotedNode : public GameStateNode {
+public:
+    std::vector<float> in, out;
+    void FadeInAnimation(float delay, bool) override { in.push_back(delay); }
+    void FadeOutAnimation(float delay) override { out.push_back(delay); }
+};
+
+// Each screen of the window fades its nodes in one after another only when it is the screen
+// the player sees (join screen before joining, leaderboard after), and out in reverse.
+TEST_F(TournamentWindowTest, EachScreenFadesItsNodesInTurnWhenItIsTheOneShown) {
+    auto* holder = engine::GameObject::Create("Nodes");
+    NotedNode* nodes[3];
+    const float durationsIn[3] = {0.4f, 0.2f, 0.3f};
+    const float durationsOut[3] = {0.3f, 0.1f, 0.2f};
+    for (int i = 0; i < 3; ++i) {
+        nodes[i] = holder->AddComponent<NotedNode>();
+        nodes[i]->durationIn = durationsIn[i];
+        nodes[i]->durationOut = durationsOut[i];
+    }
+    const auto noted = [&](TournamentScreenFades& fades) {
+        fades.titleDetail = nullptr;
+        fades.AllStateNodes.assign(std::begin(nodes), std::end(nodes));
+        for (NotedNode* n : nodes) n->in.clear(), n->out.clear();
+    };
+    struct Case {
+        const char* name;
+        int joined;
+        bool joinFades, boardFades;
+    };
+    const Case cases[] = {{"not joined", 0, true, false}, {"joined", 1, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().SetHasJoinTournamentDataPrefs(c.joined);
+        for (bool join : {true, false}) {
+            SCOPED_TRACE(join ? "join screen" : "leaderboard");
+            auto& fades = join ? window->joinScreen->fades : window->leaderBoard->fades;
+            noted(fades);
+            if (join)
+                window->joinScreen->ShowJoinScreen();
+            else
+                window->leaderBoard->ShowLeaderboardTournament();
+            const bool fadesIn = join ? c.joinFades : c.boardFades;
+            if (!fadesIn) {
+                EXPECT_TRUE(nodes[0]->in.empty());
+                continue;
+            }
+            // Each later by half of the one before.
+            for (int i = 0; i < 3; ++i) ASSERT_EQ(nodes[i]->in.size(), 1u);
+            EXPECT_FLOAT_EQ(nodes[0]->in[0], 0);
+            EXPECT_FLOAT_EQ(nodes[1]->in[0], 0.2f);
+            EXPECT_FLOAT_EQ(nodes[2]->in[0], 0.3f);
+        }
+        EXPECT_EQ(window->joinScreen->joinScreenUI->activeSelf(), c.joined == 0);
+        EXPECT_EQ(window->leaderBoard->leaderBoardTournament->activeSelf(), c.joined == 1);
+    }
+
+    // Out from the last node to the first.
+    TournamentScreenFades& fades = window->leaderBoard->fades;
+    noted(fades);
+    fades.FadeOut();
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(nodes[i]->out.size(), 1u);
+    EXPECT_FLOAT_EQ(nodes[2]->out[0], 0);
+    EXPECT_FLOAT_EQ(nodes[1]->out[0], 0.1f);
+    EXPECT_FLOAT_EQ(nodes[0]->out[0], 0.15f);
+    // The window's own title goes first among the nodes when it is not listed.
+    TournamentScreenFades titled;
+    titled.titleDetail = window->titleDetail;
+    titled.AllStateNodes.assign(std::begin(nodes), std::end(nodes));
+    titled.FadeIn();
+    titled.FadeIn();
+    ASSERT_EQ(titled.AllStateNodes.size(), 4u);
+    EXPECT_EQ(titled.AllStateNodes[0].get(),
+              static_cast<GameStateNode*>(window->titleDetail.get()));
+}
+
+// Closing the window with its button tells the close listeners once; a removed one is not told.
+TEST_F(TournamentWindowTest, TheCloseButtonTellsTheCloseListeners) {
+    TournamentUtility& utility = *window->utility;
+    int told = 0, removed = 0;
+    utility.AddListenerToOnClose(&utility, [&] { ++told; });
+    const int gone = utility.AddListenerToOnClose(&utility, [&] { ++removed; });
+    utility.RemoveListener(gone);
+    window->OnClose();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(removed, 0);
+    EXPECT_FALSE(window->isOpeningUI->Value());
+}
+
 TEST_F(TournamentWindowTest, TheLoadingIconTurnsOnceASecond) {
     auto* panel = engine::FindObjectOfType<LoadingPanel>(true);
     ASSERT_NE(panel, nullptr);
