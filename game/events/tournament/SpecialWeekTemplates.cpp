@@ -231,13 +231,16 @@ void BuildGroup(engine::GameObject& root, SpecialWeekType type) {
     group->HideAll();
 }
 
-void BuildButton(engine::GameObject& root) {
+void BuildButton(engine::GameObject& root, SpecialWeekType type) {
     if (auto* rect = root.GetComponent<engine::RectTransform>()) rect->SetSizeDelta({160, 190});
     auto* part = root.AddComponent<SpecialWeekButtonTemplate>();
     engine::Transform& t = root.transform();
     part->_light = Light(t, {0, 15}, 230);
     engine::GameObject* button = UiLayout::Create("Button", t, {0.5f, 0.5f}, {0, 15}, {160, 160});
-    UiLayout::Picture(*button, "Sprites/UI/star_chest", true);
+    // The theme's first face, so the button does not pass for the star chest beside it.
+    UiLayout::Picture(
+        *button, "Sprites/SpecialWeekTiles/" + SpecialWeekTypeExtensions::OriginName(type) + "_00",
+        true);
     part->_button = button->AddComponent<engine::ui::Button>();
     engine::Ref<SpecialWeekButtonTemplate> self(part);
     part->_button->onClick.AddListener([self] {
@@ -256,7 +259,10 @@ void SpecialWeekTemplates::Register() {
             folder + "/MainUIGroup",
             engine::Prefab(
                 "MainUIGroup", [type](engine::GameObject& root) { BuildGroup(root, type); }, true));
-        engine::Resources::RegisterPrefab(folder + "/InHomeEventButton",
-                                          engine::Prefab("InHomeEventButton", BuildButton, true));
+        engine::Resources::RegisterPrefab(
+            folder + "/InHomeEventButton",
+            engine::Prefab(
+                "InHomeEventButton", [type](engine::GameObject& root) { BuildButton(root, type); },
+                true));
     }
 }

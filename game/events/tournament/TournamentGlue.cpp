@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bound.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
@@ -274,6 +275,26 @@ void YorpTournamentActionRequired::Awake() {
                                     static_cast<int64_t>(placement));
     };
     A::TrackJoinTournamentEvent = [] { TrackingManager::TrackEvent("StarTournament_Join"); };
+}
+
+void DemoActionRequired::Awake() {
+    TournamentBaseClass::Awake();
+    using A = TournamentActionsRequired;
+    using engine::Log;
+    A::GetCurrentLevel = engine::Bound(this, [this] { return CurrentLevel; });
+    A::OnReceiveReward = [](RewardType type, int amount) {
+        Log::Info("DemoActionRequired - receive reward ", static_cast<int>(type), " x", amount);
+    };
+    A::ShowPanel = [](const std::string& message) {
+        Log::Info("DemoActionRequired - show panel ", message);
+    };
+    A::HidePanel = [] { Log::Info("DemoActionRequired - hide panel"); };
+    A::OnOpenTourSound = [] { Log::Info("DemoActionRequired - open tournament sound"); };
+    A::OnOpenGiftBoxSound = [] { Log::Info("DemoActionRequired - open gift box sound"); };
+    A::TrackPlacement = [](int placement) {
+        Log::Info("DemoActionRequired - track placement ", placement);
+    };
+    A::TrackJoinTournamentEvent = [] { Log::Info("DemoActionRequired - track join"); };
 }
 
 void YorpTournamentActionRequired::OnDestroy() {

@@ -105,4 +105,13 @@ protected:
     void OnDestroy() override;
 };
 
+// The module's sample binding: every callback only logs, and the current level is its own.
+class DemoActionRequired : public TournamentBaseClass {
+public:
+    int CurrentLevel = 1;
+
+protected:
+    void Awake() override;
+};
+
 }  // namespace Tournament

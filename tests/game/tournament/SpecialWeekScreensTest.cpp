@@ -32,6 +32,7 @@
 #include "game/events/tournament/SpecialWeekTemplates.h"
 #include "game/events/tournament/SpecialWeekUserData.h"
 #include "game/level/content/ObjectData.h"
+#include "game/level/content/PlaneManager.h"
 #include "game/level/content/SpecialWeekGameModeController.h"
 #include "game/level/content/TileFace.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
@@ -569,6 +570,14 @@ TEST_F(SpecialWeekInGameSceneTest, PlayStartsTheWeeksGameOrItsBoosterSelection) 
         GameManager* runner = GameManager::Existing();
         ASSERT_TRUE(runner);
         EXPECT_EQ(runner->GameModeController.get(), manager->GameModeController());
+        // The week's own look: its board's picture and, for a dynamic background, its sky.
+        PlaneManager* plane = PlaneManager::instance();
+        ASSERT_TRUE(plane && plane->_mainMaterial);
+        EXPECT_EQ(plane->_mainMaterial->texture, "SpecialWeek/xmas/Board");
+        const auto sky = runner->GameModeController->GetGameStateBackgroundSprite();
+        ASSERT_TRUE(sky);
+        EXPECT_EQ(sky->path, "SpecialWeek/xmas/Background");
+        EXPECT_GT(sky->width, 0);
         if (*popup) {
             EXPECT_TRUE(sm->IsPopupShowing(popup));
         } else {

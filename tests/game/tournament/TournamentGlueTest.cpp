@@ -162,6 +162,21 @@ TEST_F(TournamentGlueTest, TheGamesCallbacksGrantCoinsAndBoostersAndTrackThem) {
     EXPECT_EQ(std::get<int64_t>(records.back().params.at("location")), 2);
 }
 
+// The sample binding grants nothing and answers its own level, and nothing once it is gone.
+TEST_F(TournamentGlueTest, TheSampleBindingOnlyLogsAndAnswersItsOwnLevel) {
+    auto* demo = engine::GameObject::Create("Demo")->AddComponent<DemoActionRequired>();
+    demo->CurrentLevel = 42;
+    Step();
+    const int coins = GameData::GetGem();
+    TournamentActionsRequired::OnReceiveReward(RewardType::Coin, 500);
+    EXPECT_EQ(GameData::GetGem(), coins);
+    EXPECT_TRUE(Logged("DemoActionRequired - receive reward"));
+    EXPECT_EQ(TournamentActionsRequired::GetCurrentLevel(), 42);
+    engine::GameObject::Destroy(&demo->gameObject());
+    Step();
+    EXPECT_EQ(TournamentActionsRequired::GetCurrentLevel(), 0);
+}
+
 TEST_F(TournamentGlueTest, StarsCountForTheRankOnlyWhileTheTournamentRuns) {
     for (auto s : {TournamentState::Active, TournamentState::Concluded, TournamentState::Disable}) {
         engine::PlayerPrefs::DeleteAll();
