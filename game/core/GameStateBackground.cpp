@@ -1,9 +1,18 @@
 #include "game/core/GameStateBackground.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/PerEngine.h"
 #include "engine/fx/ParticleSystem.h"
-#include "game/core/NotBuilt.h"
+
+namespace {
+struct DynamicSource {
+    GameStateBackground::SpriteSource source;
+};
+}  // namespace
+
+void GameStateBackground::SetDynamicSpriteSource(SpriteSource source) {
+    engine::PerEngine<DynamicSource>().source = std::move(source);
+}
 
 void GameStateBackground::CacheRootDetail() {
     if (didCachedRootDetail || !Image) return;
@@ -17,8 +26,14 @@ void GameStateBackground::FadeInAnimation(float /*delayTime*/, bool /*isAnim*/) 
         customParticleSystem->gameObject().SetActive(true);
         customParticleSystem->Play();
     }
-    if (IsDynamicBackground && Image)
-        NotBuilt("GameStateBackground - dynamic background from the game mode (the sprite stays)");
+    if (!IsDynamicBackground || !Image) return;
+    const SpriteSource& source = engine::PerEngine<DynamicSource>().source;
+    if (!source) return;
+    const engine::ui::Sprite sprite = source();
+    // A mode without a background of its own leaves the theme's (or the template's) in place.
+    if (sprite.empty()) return;
+    CacheRootDetail();
+    Image->sprite = sprite;
 }
 
 void GameStateBackground::FadeOutAnimation(float /*delayTime*/) {

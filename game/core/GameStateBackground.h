@@ -2,6 +2,8 @@
 // A screen background: an image (with an optional black overlay and particle effect) whose
 // sprite may come from the game mode of the level. The setters remember the image's sprite and
 // colour as first seen, so they can be restored.
+#include <functional>
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -30,6 +32,12 @@ public:
     void SetIsDynamicBackground(bool on);
     void ResetBackgroundColor();
     void SetBackgroundColor(engine::Color color);
+
+    // Where a dynamic background's sprite comes from: the level runner sets it to its game
+    // mode's background (core knows no game mode). Without one, or when it gives no sprite,
+    // a dynamic background keeps the sprite it has.
+    using SpriteSource = std::function<engine::ui::Sprite()>;
+    static void SetDynamicSpriteSource(SpriteSource source);
 
 protected:
     void CacheRootDetail();

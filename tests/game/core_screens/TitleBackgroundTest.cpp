@@ -103,6 +103,48 @@ TEST_F(TitleBackgroundTest, BackgroundSpritesAndThemes) {
     EXPECT_FLOAT_EQ(copy->Image->rectTransform()->sizeDelta.y, 2100);
 }
 
+// A dynamic slot's copy shows the sprite of the mode being played; a static one, or a mode with
+// no background of its own, keeps the theme's.
+TEST_F(TitleBackgroundTest, DynamicBackgroundTakesTheModesSprite) {
+    struct Case {
+        const char* name;
+        bool dynamic;
+        bool hasSource;
+        const char* modeSprite;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"dynamic, mode has one", true, true, "Backgrounds/Week", "Backgrounds/Week"},
+        {"dynamic, mode has none", true, true, "", "Backgrounds/Summer"},
+        {"dynamic, no level runner", true, false, "", "Backgrounds/Summer"},
+        {"static", false, true, "Backgrounds/Week", "Backgrounds/Summer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int asked = 0;
+        if (c.hasSource)
+            GameStateBackground::SetDynamicSpriteSource([&asked, &c] {
+                ++asked;
+                return engine::ui::Sprite{c.modeSprite, {800, 1600}};
+            });
+        else
+            GameStateBackground::SetDynamicSpriteSource(nullptr);
+        auto* slot = MakeBackgroundSlot();
+        slot->ChangeTheme({"Backgrounds/Summer", {1100, 2100}});
+        slot->SetIsDynamicBackground(c.dynamic);
+        slot->FadeInAnimation(0, true);
+        ASSERT_TRUE(slot->_instantiateBackground);
+        EXPECT_EQ(slot->_instantiateBackground->IsDynamicBackground, c.dynamic);
+        EXPECT_EQ(slot->_instantiateBackground->Image->sprite.path, c.shown);
+        EXPECT_EQ(asked > 0, c.dynamic && c.hasSource);
+        // Back to the template's own sprite once the mode's is no longer wanted.
+        slot->_instantiateBackground->SetBackgroundSprite({});
+        EXPECT_EQ(slot->_instantiateBackground->Image->sprite.path, "Backgrounds/Default");
+        slot->ForceDestroy();
+    }
+    GameStateBackground::SetDynamicSpriteSource(nullptr);
+}
+
 TEST_F(TitleBackgroundTest, PreloadHolderShowsUntilHideInstance) {
     GameStateBackgroundDetailPreload::HideInstance();  // no holder: nothing happens
     auto* slot = MakeBackgroundSlot();

@@ -33,6 +33,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/GameStateBackground.h"
 #include "game/core/NotBuilt.h"
 #include "game/core/SaveGameManager.h"
 #include "game/core/StateHomeTransition.h"
@@ -118,6 +119,15 @@ void GameManager::Awake() {
     world.SetSolverIterations(kTileSolverIterations);
     disablePause = false;
     _defaultGameModeController = GameModeController;
+    // A screen background marked dynamic shows the background of the mode being played.
+    GameStateBackground::SetDynamicSpriteSource(engine::Bound(this, [this] {
+        ::GameModeController* mode = GameModeController.get();
+        const std::shared_ptr<engine::Sprite> sprite =
+            mode ? mode->GetGameStateBackgroundSprite() : nullptr;
+        if (!sprite) return engine::ui::Sprite{};
+        return engine::ui::Sprite{sprite->path, {static_cast<float>(sprite->width),
+                                                 static_cast<float>(sprite->height)}};
+    }));
 
     // The ads layer reads and resets the in-level interstitial counter through its hooks.
     auto& hooks = AdsGameHooks::Get();
