@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -148,12 +149,10 @@ void PiggyBankOffer::OnBreakClicked() {
     engine::Transform& from = rectTransformReward ? *rectTransformReward : transform();
     FlyAndGrantRewards(from, {0, 0, 0}, canvas, {{"C", amount, false}});
     // The bar empties; then the time-up popup's banners go.
-    engine::Ref<PiggyBankOffer> self(this);
-    AnimateAmount(amount, 0, engine::Ease::InQuad, [self] {
-        if (!self) return;
-        if (auto* manager = self->gameObject().GetComponentInParent<OfferBannerManager>())
-            manager->gameObject().SetActive(false);
-    });
+    AnimateAmount(amount, 0, engine::Ease::InQuad, engine::Bound(this, [this] {
+                      if (auto* manager = gameObject().GetComponentInParent<OfferBannerManager>())
+                          manager->gameObject().SetActive(false);
+                  }));
     coinGetFromPiggyBank = 0;
     StateShop::UpdateCoinText(0);
     PiggyBankController::Reset();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,7 @@
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/screens/LevelEndLayout.h"
+#include "game/screens/StateHome.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/EventOfferEntryPoints.h"
 #include "game/shop/SpecialOfferController.h"
@@ -68,7 +70,6 @@ void StateEventOffer::UpdateDataPacks() {
     // A closed offer shows no card.
     const std::vector<PackData> packs(all.begin(),
                                       all.begin() + std::min<size_t>(all.size(), TotalPack()));
-    engine::Ref<StateEventOffer> self(this);
     while (ListEventOfferPack2.size() < packs.size() && _packParent) {
         const int i = static_cast<int>(ListEventOfferPack2.size());
         Card card;
@@ -78,9 +79,7 @@ void StateEventOffer::UpdateDataPacks() {
         card.title = L::Label(root->transform(), "PackName", "", {-150, 40}, {440, 60}, 40);
         card.contents = L::Label(root->transform(), "Contents", "", {-130, -30}, {520, 70}, 30);
         card.button =
-            L::Button(root->transform(), "ButtonTake", "", {250, 0}, {240, 110}, [self, i] {
-                if (self) self->OnPackClicked(i);
-            });
+            L::Button(root->transform(), "ButtonTake", "", {250, 0}, {240, 110}, engine::Bound(this, [this, i] { OnPackClicked(i); }));
         if (engine::Transform* label = card.button->transform().Find("Text"))
             card.caption = label->gameObject().GetComponent<engine::ui::Text>();
         ListEventOfferPack2.push_back(card);
@@ -266,6 +265,9 @@ void StateEventOffer::DoAnimIncreaseGem(int amount) {
 
 void StateEventOffer::OnExit(bool isAnim) {
     _isShowing = false;
+    // A pack taken here may have closed the offer: home shows or hides its button again.
+    if (StateManager* states = StateManager::I())
+        if (::StateHome* home = states->StateHome.get()) home->UpdateEventOfferAvailable();
     GameState::OnExit(isAnim);
     if (_packParent) _packParent->SetActive(false);
     // The entry sound goes once the screen has faded out.

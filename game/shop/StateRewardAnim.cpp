@@ -117,9 +117,8 @@ void StateRewardAnim::PlayThemePieceRewardAnim(int themeIndex, int pieceIndex,
 }
 
 engine::Routine StateRewardAnim::CoinAndBoosterRoutine() {
-    engine::Ref<StateRewardAnim> self(this);
+    // The routine stops with its owner, so nothing below runs on a destroyed screen.
     co_await engine::Wait::Seconds(_delayBeforeAnim);
-    if (!self) co_return;
     SetShield(shield.get(), true);
     if (!rewardAnimController) {
         Finish();

@@ -9,7 +9,7 @@
 #include "game/events/framework/ui/RewardData.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace YorpRewardData {

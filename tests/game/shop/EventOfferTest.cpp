@@ -98,6 +98,10 @@ TEST_F(EventOfferTest, TheRemoteValueOpensTheOfferAndEachValueHasItsOwnChain) {
 TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     FirebaseRemoteConfigMgr::eventOffer = kSeason;
     GameData::SetGem(0);
+    StateHome* home = states->StateHome.get();
+    ASSERT_TRUE(home && home->ButtonEventOffer);
+    home->UpdateEventOfferAvailable();
+    ASSERT_TRUE(home->ButtonEventOffer->gameObject().activeSelf());
     Open("StateEventOffer");
     StateEventOffer* p = Popup();
     ASSERT_EQ(p->ListEventOfferPack2.size(), 4u);
@@ -147,6 +151,8 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     StepSeconds(1.5);
     EXPECT_FALSE(Showing("StateEventOffer"));
     EXPECT_FALSE(Record::HasPackLeft());
+    EXPECT_FALSE(home->ButtonEventOffer->gameObject().activeSelf())
+        << "home hides the button of a finished offer as the screen exits";
 }
 
 TEST(EventOfferRewardsTest, EachKindCountsItsLastQuantity) {
