@@ -78,8 +78,8 @@ void StateEventOffer::UpdateDataPacks() {
         card.root = root;
         card.title = L::Label(root->transform(), "PackName", "", {-150, 40}, {440, 60}, 40);
         card.contents = L::Label(root->transform(), "Contents", "", {-130, -30}, {520, 70}, 30);
-        card.button =
-            L::Button(root->transform(), "ButtonTake", "", {250, 0}, {240, 110}, engine::Bound(this, [this, i] { OnPackClicked(i); }));
+        card.button = L::Button(root->transform(), "ButtonTake", "", {250, 0}, {240, 110},
+                                engine::Bound(this, [this, i] { OnPackClicked(i); }));
         if (engine::Transform* label = card.button->transform().Find("Text"))
             card.caption = label->gameObject().GetComponent<engine::ui::Text>();
         ListEventOfferPack2.push_back(card);

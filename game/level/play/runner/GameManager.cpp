@@ -125,8 +125,8 @@ void GameManager::Awake() {
         const std::shared_ptr<engine::Sprite> sprite =
             mode ? mode->GetGameStateBackgroundSprite() : nullptr;
         if (!sprite) return engine::ui::Sprite{};
-        return engine::ui::Sprite{sprite->path, {static_cast<float>(sprite->width),
-                                                 static_cast<float>(sprite->height)}};
+        return engine::ui::Sprite{
+            sprite->path, {static_cast<float>(sprite->width), static_cast<float>(sprite->height)}};
     }));
 
     // The ads layer reads and resets the in-level interstitial counter through its hooks.
