@@ -17,6 +17,7 @@
 #include "game/events/mission_pass/ui/MissionPassEventPopup.h"
 #include "game/events/mission_pass/ui/MissionPassPopup.h"
 #include "game/events/mission_pass/ui/MissionPassTrack.h"
+#include "game/shop/Yorp_MP_TrackClaim.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ View* BuildSide(engine::GameObject& row, const std::string& name, float x, engin
     auto* picture = UiLayout::Picture(*root, "Sprites/UI/daily_cell", true);
     picture->color = back;
     auto* view = root->AddComponent<View>();
+    root->AddComponent<Yorp_MP_TrackClaimCheckpoint>()->missionPassRewardView = view;
     root->AddComponent<engine::ui::Button>()->onClick.AddListener(
         [view] { view->OnRewardClicked(); });
     // Icon, quantity and claim button stacked so none covers another.
@@ -148,6 +150,7 @@ void BuildBank(engine::Transform& content, MissionPassPopup& popup) {
     root->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 330;
     UiLayout::Picture(*root, "Sprites/UI/Panel", true)->color = {0.25f, 0.2f, 0.45f, 1};
     auto* bank = root->AddComponent<MissionPassBonusBank>();
+    root->AddComponent<Yorp_MP_TrackClaimBonusBank>()->missionPassBonusBank = bank;
     root->AddComponent<engine::ui::Button>()->onClick.AddListener(
         [bank] { bank->OnBonusBankClicked(); });
     bank->bonusBankRect = root->rectTransform();
