@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/BannerCalculator.h"
 #include "game/analytics/BoosterTrackingHelper.h"
@@ -44,19 +45,6 @@ namespace {
 namespace Offer = NewFeature::EventOfferHalloween2022;
 using Offer::RewardType;
 
-const char* RewardName(RewardType t) {
-    switch (t) {
-        case RewardType::Coin: return "Coins";
-        case RewardType::Hint: return "Hint";
-        case RewardType::Freeze: return "Freeze";
-        case RewardType::ExtraTime: return "Extra Time";
-        case RewardType::Thunder: return "Thunder";
-        case RewardType::ExtraBox: return "Extra Box";
-        case RewardType::TileReturn: return "Tile Return";
-        default: return "";
-    }
-}
-
 }  // namespace
 
 void StateEventOffer::Init() {
@@ -65,60 +53,48 @@ void StateEventOffer::Init() {
 }
 
 void StateEventOffer::UpdateDataPacks() {
-    using L = LevelEndLayout;
     const auto& all = Offer::EventOfferPackData::I().PackDatas;
     // A closed offer shows no card.
-    const std::vector<PackData> packs(all.begin(),
-                                      all.begin() + std::min<size_t>(all.size(), TotalPack()));
-    while (ListEventOfferPack2.size() < packs.size() && _packParent) {
+    const size_t count = std::min<size_t>(all.size(), static_cast<size_t>(std::max(0, TotalPack())));
+    while (ListEventOfferPack2.size() < count && _packParent) {
         const int i = static_cast<int>(ListEventOfferPack2.size());
-        Card card;
-        engine::GameObject* root = L::Panel(_packParent->transform(), "Pack" + std::to_string(i),
-                                            {0, 0}, {820, 170}, "Sprites/UI/popup_back");
-        card.root = root;
-        card.title = L::Label(root->transform(), "PackName", "", {-150, 40}, {440, 60}, 40);
-        card.contents = L::Label(root->transform(), "Contents", "", {-130, -30}, {520, 70}, 30);
-        card.button = L::Button(root->transform(), "ButtonTake", "", {250, 0}, {240, 110},
-                                engine::Bound(this, [this, i] { OnPackClicked(i); }));
-        if (engine::Transform* label = card.button->transform().Find("Text"))
-            card.caption = label->gameObject().GetComponent<engine::ui::Text>();
-        ListEventOfferPack2.push_back(card);
+        ListEventOfferPack2.push_back(
+            EventOfferPack2::Create(_packParent->transform(), "Pack" + std::to_string(i),
+                                    engine::Bound(this, [this, i] { OnPackClicked(i); })));
     }
     for (size_t i = 0; i < ListEventOfferPack2.size(); ++i) {
-        Card& card = ListEventOfferPack2[i];
-        if (i >= packs.size()) {
-            if (card.root) card.root->SetActive(false);
-            continue;
-        }
-        const PackData& pack = packs[i];
-        if (card.title) card.title->text = pack.PackName;
-        std::string contents;
-        for (const auto& r : pack.Rewards) {
-            if (r.RewardType == RewardType::None) continue;
-            if (!contents.empty()) contents += "  ";
-            contents += std::to_string(r.Quantity) + " " + RewardName(r.RewardType);
-        }
-        if (card.contents) card.contents->text = contents;
-        if (card.caption) card.caption->text = pack.isFree ? "FREE" : "TAKE";
+        EventOfferPack2* card = ListEventOfferPack2[i].get();
+        if (!card) continue;
+        card->gameObject().SetActive(i < count);
+        if (i < count) card->SetPack(all[i]);
     }
 }
 
 void StateEventOffer::UpdateUIPacks() {
     const int n = std::min(static_cast<int>(ListEventOfferPack2.size()), TotalPack());
     const int k = EventOfferIndex();
-    float y = 280;
-    for (int i = n; i < static_cast<int>(ListEventOfferPack2.size()); ++i)
-        if (auto& root = ListEventOfferPack2[static_cast<size_t>(i)].root) root->SetActive(false);
     for (int i = 0; i < n; ++i) {
-        Card& card = ListEventOfferPack2[static_cast<size_t>(i)];
-        card.collapsed = k >= 0 && i <= k;
-        card.unlocked = i == k + 1;
-        if (card.root) card.root->SetActive(!card.collapsed);
-        if (card.button) card.button->SetInteractable(card.unlocked);
-        if (card.caption && !card.unlocked) card.caption->text = "LOCKED";
-        if (card.collapsed || !card.root) continue;
-        card.root->rectTransform()->SetAnchoredPosition({0, y});
-        y -= 190;
+        EventOfferPack2* card = ListEventOfferPack2[static_cast<size_t>(i)].get();
+        if (!card) continue;
+        card->UpdateUI(false);
+        if (k >= 0 && i <= k)
+            card->SetHideSize();
+        else
+            card->SetFullSize();
+    }
+    if (k + 1 < n)
+        if (EventOfferPack2* next = ListEventOfferPack2[static_cast<size_t>(k + 1)].get())
+            next->UpdateUI(true);
+}
+
+engine::Routine StateEventOffer::IdleRoutine() {
+    while (_isShowing && !ListEventOfferPack2.empty()) {
+        for (size_t i = 0; i < ListEventOfferPack2.size() && _isShowing; ++i) {
+            EventOfferPack2* card = ListEventOfferPack2[i].get();
+            const float length = card && card->gameObject().activeSelf() ? card->DoAnimIdle() : 0;
+            co_await engine::Wait::RealSeconds(length > 0 ? length : 0.1f);
+        }
+        co_await engine::Wait::RealSeconds(1.0);
     }
 }
 
@@ -136,8 +112,10 @@ void StateEventOffer::OnEnter(bool isAnim) {
     if (CoinQuanlity) CoinQuanlity->text = std::to_string(GameData::GetGem());
     HideBannerAd();
     currentTime = 0;
-    engine::Tweens::DelayedCall(
-        this, 0.3f, [this] { _soundObject = AudioSystem::playEffect("Game Bonus_2_Points", 1); });
+    engine::Tweens::DelayedCall(this, 0.3f, [this] {
+        _soundObject = AudioSystem::playEffect("Game Bonus_2_Points", 1);
+        StartRoutine(IdleRoutine());
+    });
 }
 
 void StateEventOffer::HideBannerAd() {
@@ -172,7 +150,17 @@ void StateEventOffer::OnPackClicked(int index) {
     StateManager* states = StateManager::I();
     if (pack.isFree && states) states->EnableShield();
     IncreaseItem(pack);
-    UpdateUIPacks();
+    const auto card = [this](int i) -> EventOfferPack2* {
+        return i >= 0 && i < static_cast<int>(ListEventOfferPack2.size())
+                   ? ListEventOfferPack2[static_cast<size_t>(i)].get()
+                   : nullptr;
+    };
+    if (EventOfferPack2* taken = card(index)) taken->DoAnimDone(0);
+    if (EventOfferPack2* next = card(index + 1)) {
+        next->DoAnimUnlock(0);
+        engine::Log::Info("DoAnimUnlock: ", index + 1);
+    }
+    if (EventOfferPack2* shown = card(index + 3)) shown->DoAnimShow(0);
     // The home's special-offer button may change with what was granted.
     SpecialOfferController::AvailabilityChanged().Invoke();
     if (pack.isFree && states)
@@ -287,17 +275,21 @@ void StateEventOffer::OnCloseClicked() {
 StateEventOffer* StateEventOffer::Create(engine::Transform* parent, int sortingOrder) {
     using L = LevelEndLayout;
     auto* popup = CreateScreen<StateEventOffer>("StateEventOffer", parent, sortingOrder);
-    engine::Ref<StateEventOffer> self(popup);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -80}, {940, 1200}, "Sprites/UI/popup_back");
-    popup->titleDetail = L::Title(panel, {0, 480}, "EVENT OFFER", [self] {
-        if (self) self->OnCloseClicked();
-    });
+    popup->titleDetail = L::Title(panel, {0, 480}, "EVENT OFFER",
+                                  engine::Bound(popup, [popup] { popup->OnCloseClicked(); }));
     popup->TimeLeft = L::Label(panel, "TimeLeft", "", {0, 395}, {600, 60}, 40);
     auto* coin = L::Picture(panel, "Coin", "Sprites/UI/coin", {-80, -590}, {90, 90});
     popup->Coin = coin->gameObject().rectTransform();
     popup->CoinQuanlity = L::Label(panel, "CoinQuanlity", "0", {60, -590}, {240, 80}, 44);
     popup->CoinTemplate = L::Template(panel, "FlyingCoin", "Sprites/UI/coin", {70, 70});
-    popup->_packParent = L::Panel(panel, "PackParent", {0, 0}, {900, 1100});
+    popup->_packParent = L::Panel(panel, "PackParent", {0, -10}, {900, 760});
+    // Taken cards fold to no height, so the ones left close up.
+    auto* column = popup->_packParent->AddComponent<engine::ui::VerticalLayoutGroup>();
+    column->spacing = 20;
+    column->childAlignment = engine::ui::TextAnchor::UpperCenter;
+    column->childControlWidth = column->childControlHeight = false;
+    column->childForceExpandWidth = column->childForceExpandHeight = false;
     return popup;
 }

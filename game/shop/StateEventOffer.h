@@ -8,7 +8,9 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/core/GameState.h"
+#include "game/shop/EventOfferPack2.h"
 #include "game/shop/EventOfferRecord.h"
 
 namespace engine::ui {
@@ -44,16 +46,9 @@ public:
     static int TotalPack() { return EventOfferRecord::TotalPack(); }
     static bool HasPackLeft() { return EventOfferRecord::HasPackLeft(); }
 
-    struct Card {
-        engine::Ref<engine::GameObject> root;
-        engine::Ref<engine::ui::Text> title;
-        engine::Ref<engine::ui::Text> contents;
-        engine::Ref<engine::ui::Button> button;
-        engine::Ref<engine::ui::Text> caption;
-        bool unlocked = false;
-        bool collapsed = false;
-    };
-    std::vector<Card> ListEventOfferPack2;
+    using EventOfferPack2 = NewFeature::EventOfferHalloween2022::EventOfferPack2;
+    // The cards, in chain order.
+    std::vector<engine::Ref<EventOfferPack2>> ListEventOfferPack2;
     engine::Ref<engine::ui::Text> CoinQuanlity;
     engine::Ref<engine::ui::Text> TimeLeft;
     engine::Ref<engine::ui::Button> BtnClose;
@@ -76,6 +71,8 @@ private:
     void UpdateUIPacks();
     void IncreaseItem(const PackData& pack);
     void DoAnimIncreaseGem(int amount);
+    // Each card bounces its icons in turn while the screen shows.
+    engine::Routine IdleRoutine();
 
     void HideBannerAd();
 

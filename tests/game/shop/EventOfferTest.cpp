@@ -105,8 +105,8 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     Open("StateEventOffer");
     StateEventOffer* p = Popup();
     ASSERT_EQ(p->ListEventOfferPack2.size(), 4u);
-    EXPECT_TRUE(p->ListEventOfferPack2[0].button->interactable());
-    EXPECT_FALSE(p->ListEventOfferPack2[1].button->interactable());
+    EXPECT_TRUE(p->ListEventOfferPack2[0]->_button->interactable());
+    EXPECT_FALSE(p->ListEventOfferPack2[1]->_button->interactable());
     ASSERT_TRUE(Take(1));
     EXPECT_EQ(Record::EventOfferIndex(), -1) << "a locked pack takes no tap";
 
@@ -128,8 +128,10 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     EXPECT_EQ(claims(), (std::vector<std::string>{"coin 50"}));
     EXPECT_EQ(p->CoinQuanlity->text, "50");
     EXPECT_EQ(Record::EventOfferIndex(), 0);
-    EXPECT_FALSE(p->ListEventOfferPack2[0].root->activeSelf()) << "taken packs fold away";
-    EXPECT_TRUE(p->ListEventOfferPack2[1].button->interactable());
+    StepSeconds(1.1);
+    EXPECT_FLOAT_EQ(p->ListEventOfferPack2[0]->_rectTransformPanel->sizeDelta.y, 0)
+        << "taken packs fold away";
+    EXPECT_TRUE(p->ListEventOfferPack2[1]->_button->interactable());
 
     // Pack 1: boosters only.
     const int hints = BoosterTypeExtensions::GetTotal(BoosterType::Hint);
