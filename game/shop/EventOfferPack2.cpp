@@ -117,7 +117,7 @@ void EventOfferPack2::SetPack(const PackData& pack) {
     packData = pack;
     if (_textName) _textName->text = pack.PackName;
     for (auto& item : _imageItems)
-        if (item) engine::Object::Destroy(&item->gameObject());
+        if (item) engine::GameObject::Destroy(&item->gameObject());
     _imageItems.clear();
     float x = -320;
     for (const Reward& r : pack.Rewards) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PassFixture.h"
 #include "engine/core/Find.h"
+#include "game/core/GameData.h"
+#include "game/events/mission_pass/MissionPassGameEventDataManager.h"
 #include "game/events/framework/ui/GameEventPopupManager.h"
 #include "game/events/mission_pass/ui/MissionPassBonusBank.h"
 #include "game/events/mission_pass/ui/MissionPassPopup.h"
