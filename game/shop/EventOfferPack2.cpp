@@ -14,8 +14,8 @@ namespace NewFeature::EventOfferHalloween2022 {
 
 namespace {
 
-using engine::Tweens;
 using engine::TweenClock;
+using engine::Tweens;
 
 constexpr engine::Vec2 kCardSize{820, 170};
 
@@ -40,10 +40,12 @@ EventOfferPack2_TextDetail* TextBlock(engine::Transform& button, const std::stri
     engine::GameObject* block = L::Panel(button, name, {0, 0}, {240, 110});
     auto* detail = block->AddComponent<EventOfferPack2_TextDetail>();
     // The take label starts a little off centre, room for a price tag the slide takes away.
-    engine::ui::Text* take = L::Label(block->transform(), "TextTake", "TAKE", {16, 0}, {200, 60}, 40);
-    engine::ui::Text* free = L::Label(block->transform(), "TextFree", "FREE", {0, 0}, {200, 60}, 40);
-    engine::ui::Text* video = L::Label(block->transform(), "TextRewardVideo", "WATCH", {0, 0},
-                                       {200, 60}, 40);
+    engine::ui::Text* take =
+        L::Label(block->transform(), "TextTake", "TAKE", {16, 0}, {200, 60}, 40);
+    engine::ui::Text* free =
+        L::Label(block->transform(), "TextFree", "FREE", {0, 0}, {200, 60}, 40);
+    engine::ui::Text* video =
+        L::Label(block->transform(), "TextRewardVideo", "WATCH", {0, 0}, {200, 60}, 40);
     take->color = free->color = video->color = color;
     detail->_gameObjectTextTake = &take->gameObject();
     detail->_gameObjectTextFree = &free->gameObject();
@@ -123,8 +125,8 @@ void EventOfferPack2::SetPack(const PackData& pack) {
     for (const Reward& r : pack.Rewards) {
         if (r.RewardType == RewardType::None) continue;
         engine::ui::Image* icon =
-            L::Picture(transform(), "Item" + std::to_string(_imageItems.size()), IconOf(r.RewardType),
-                       {x, -30}, {64, 64});
+            L::Picture(transform(), "Item" + std::to_string(_imageItems.size()),
+                       IconOf(r.RewardType), {x, -30}, {64, 64});
         icon->preserveAspect = true;
         L::Label(icon->transform(), "Quantity", std::to_string(r.Quantity), {70, 0}, {110, 56}, 32);
         _imageItems.push_back(icon->gameObject().rectTransform());
@@ -204,7 +206,10 @@ void EventOfferPack2::DoAnimDone(float delay) {
         engine::RectTransform* p = &panel;
         Tweens::To(
             p, [p] { return p->sizeDelta.y; },
-            [p](float h) { p->SetSizeDelta({p->sizeDelta.x, h}); }, 0, 1.0f)
+            [p](float h) {
+                p->SetSizeDelta({p->sizeDelta.x, h});
+            },
+            0, 1.0f)
             .Delay(delay + 1.5f)
             .Ease(engine::Ease::OutQuad)
             .Clock(TweenClock::Real);

@@ -55,7 +55,8 @@ void StateEventOffer::Init() {
 void StateEventOffer::UpdateDataPacks() {
     const auto& all = Offer::EventOfferPackData::I().PackDatas;
     // A closed offer shows no card.
-    const size_t count = std::min<size_t>(all.size(), static_cast<size_t>(std::max(0, TotalPack())));
+    const size_t count =
+        std::min<size_t>(all.size(), static_cast<size_t>(std::max(0, TotalPack())));
     while (ListEventOfferPack2.size() < count && _packParent) {
         const int i = static_cast<int>(ListEventOfferPack2.size());
         ListEventOfferPack2.push_back(

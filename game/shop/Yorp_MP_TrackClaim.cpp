@@ -62,6 +62,7 @@ void Yorp_MP_TrackClaimCheckpoint::TrackCheckpointClaim(int checkpointIndex) {
     const MissionPassCheckPoint* checkpoint =
         track ? track->GetCheckPointByIndex(checkpointIndex) : nullptr;
     if (!checkpoint) return;
-    const bool vip = dynamic_cast<MissionPassRewardVipView*>(missionPassRewardView.get()) != nullptr;
+    const bool vip =
+        dynamic_cast<MissionPassRewardVipView*>(missionPassRewardView.get()) != nullptr;
     TrackClaim(checkpointIndex, checkpoint->GetMission().GetTarget(), vip ? "vip" : "common");
 }

@@ -5,8 +5,8 @@
 #include "PassFixture.h"
 #include "engine/core/Find.h"
 #include "game/core/GameData.h"
-#include "game/events/mission_pass/MissionPassGameEventDataManager.h"
 #include "game/events/framework/ui/GameEventPopupManager.h"
+#include "game/events/mission_pass/MissionPassGameEventDataManager.h"
 #include "game/events/mission_pass/ui/MissionPassBonusBank.h"
 #include "game/events/mission_pass/ui/MissionPassPopup.h"
 #include "game/events/mission_pass/ui/MissionPassTrack.h"
@@ -73,8 +73,8 @@ TEST_F(PassClaimTrackingTest, CheckpointAndBankClaimsSendTheGamesClaimEvent) {
     ASSERT_NE(popup, nullptr);
     ASSERT_GE(popup->missionPassCheckPointMonos.size(), 3u);
     ASSERT_NE(Record(), nullptr);
-    const std::string id = MissionPassClaimTracking::EventId(
-        MissionPassGameEventDataManager::EventConfig(), Record());
+    const std::string id =
+        MissionPassClaimTracking::EventId(MissionPassGameEventDataManager::EventConfig(), Record());
     EXPECT_EQ(id.rfind("MP_A_2026", 0), 0u) << id;
 
     struct Case {

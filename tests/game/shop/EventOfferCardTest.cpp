@@ -38,7 +38,8 @@ TEST_F(EventOfferCardTest, EachLookShowsTheLabelOfItsKind) {
     struct Case {
         bool unlocked, free;
     };
-    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+    for (const Case c :
+         {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
         SCOPED_TRACE(std::string(c.unlocked ? "unlocked " : "locked ") +
                      (c.free ? "free" : "paid"));
         EventOfferPack2* card = Card(c.free);
@@ -47,7 +48,8 @@ TEST_F(EventOfferCardTest, EachLookShowsTheLabelOfItsKind) {
         EXPECT_EQ(card->_button->interactable(), c.unlocked);
         EXPECT_FALSE(card->_rectTransformTick->gameObject().activeSelf());
         const EventOfferPack2_TextDetail& look = c.unlocked ? *card->UnlockedText : *card->LockText;
-        const EventOfferPack2_TextDetail& other = c.unlocked ? *card->LockText : *card->UnlockedText;
+        const EventOfferPack2_TextDetail& other =
+            c.unlocked ? *card->LockText : *card->UnlockedText;
         EXPECT_FALSE(other.gameObject().activeSelf());
         EXPECT_EQ(Shown(look._gameObjectTextFree), c.free);
         EXPECT_EQ(Shown(look._gameObjectTextTake), !c.free);
