@@ -144,6 +144,7 @@ void StateHome::Start() {
     SpecialOfferController::WindowStarted().AddListener(this, [this] { UpdatePrizeBoxSprite(); });
     SpecialOfferController::AvailabilityChanged().AddListener(
         this, [this] { UpdateSpecialOfferAvailability(); });
+    StateEventOffer::Exited().AddListener(this, [this] { UpdateEventOfferAvailable(); });
 }
 
 void StateHome::Later(float seconds, std::function<void()> fn) {

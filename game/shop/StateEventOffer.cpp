@@ -34,7 +34,6 @@
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/screens/LevelEndLayout.h"
-#include "game/screens/StateHome.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/EventOfferEntryPoints.h"
 #include "game/shop/SpecialOfferController.h"
@@ -46,6 +45,13 @@ namespace Offer = NewFeature::EventOfferHalloween2022;
 using Offer::RewardType;
 
 }  // namespace
+
+engine::ui::UiEvent<>& StateEventOffer::Exited() {
+    struct Events {
+        engine::ui::UiEvent<> exited;
+    };
+    return engine::PerEngine<Events>().exited;
+}
 
 void StateEventOffer::Init() {
     GameState::Init();
@@ -255,8 +261,7 @@ void StateEventOffer::DoAnimIncreaseGem(int amount) {
 void StateEventOffer::OnExit(bool isAnim) {
     _isShowing = false;
     // A pack taken here may have closed the offer: home shows or hides its button again.
-    if (StateManager* states = StateManager::I())
-        if (::StateHome* home = states->StateHome.get()) home->UpdateEventOfferAvailable();
+    Exited().Invoke();
     GameState::OnExit(isAnim);
     if (_packParent) _packParent->SetActive(false);
     // The entry sound goes once the screen has faded out.

@@ -9,6 +9,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/UiEvent.h"
 #include "game/core/GameState.h"
 #include "game/shop/EventOfferPack2.h"
 #include "game/shop/EventOfferRecord.h"
@@ -60,6 +61,9 @@ public:
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
     void Update() override;
+
+    // Raised as the screen exits.
+    static engine::ui::UiEvent<>& Exited();
 
     void OnPackClicked(int index);
     void OnCloseClicked();
