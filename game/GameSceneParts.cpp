@@ -9,6 +9,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/GameStateBackgroundDetail.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/connectivity/ForceInternetChecker.h"
@@ -243,7 +244,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
             butterflies->butterflyChallengeGameplayIcon = &counter->transform();
     }
     // The Christmas theme dresses the screens and the board made above.
-    XmasEventManager::AddToScene();
+    XmasEventManager* xmas = XmasEventManager::AddToScene();
     SeasonEventManager::AddToScene();
 
     AddPopup<StatePause>(rig, 25);
@@ -262,7 +263,11 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateShopTileReturn>(rig);
     AddPopup<StateShopThunder>(rig);
     AddPopup<StateShopTime>(rig);
-    AddPopup<StateShop>(rig);
+    StateShop* shop = AddPopup<StateShop>(rig);
+    // In its season the Christmas theme brings the shop's background too.
+    if (shop && xmas->xmasThemeManager)
+        xmas->xmasThemeManager->shopBG =
+            dynamic_cast<GameStateBackgroundDetail*>(shop->background.get());
     AddPopup<StatePiggyBankAnimation>(rig);
     AddPopup<StateStarMultiple>(rig);
     AddPopup<StateNewPackProgress>(rig);

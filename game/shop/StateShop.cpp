@@ -11,6 +11,7 @@
 #include "game/core/StateManager.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/shop/ShopNode.h"
+#include "game/shop/themes/ThemeBackgrounds.h"
 
 namespace {
 struct OnClose {
@@ -71,5 +72,7 @@ StateShop* StateShop::Create(engine::Transform* parent, int sortingOrder) {
     engine::GameObject* holder = L::Panel(panel, "ShopNodeParent", {0, -250}, {980, 1180});
     popup->shopNodeParent = &holder->transform();
     ShopNode::Create(holder->transform());
+    // The theme's picture behind the shop; in its season the Christmas theme brings its own.
+    ThemeBackgrounds::AddSlot(*popup);
     return popup;
 }

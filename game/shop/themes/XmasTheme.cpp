@@ -15,6 +15,7 @@
 #include "game/level/content/PlaneManager.h"
 #include "game/level/content/SeasonalTiles.h"
 #include "game/level/content/TilePackTemplates.h"
+#include "game/shop/themes/ThemeBackgrounds.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ engine::ui::Image* SnowLayer(engine::Transform* widget, engine::Vec2 at, engine:
 
 const XmasThemeAsset& XmasThemeAsset::Load() {
     static const XmasThemeAsset asset{
-        {"Theme/bg_xmas", {540, 960}},
+        ThemeBackgrounds::Template("Theme/bg_xmas"),
         {"Sprites/Xmas/play_snow", {}},
         {"Sprites/Xmas/wc_snow", {}},
         {"Sprites/Xmas/timer_snow", {}},
@@ -58,10 +59,10 @@ void XmasThemeManager::Initialize() {
     const XmasThemeAsset& theme = XmasThemeAsset::Load();
     if (gameBG) {
         gameBG->ForceDestroy();
-        gameBG->customBackGroundSprite = theme.xmasBackground;
+        gameBG->rootBackground = theme.xmasBackground;
         gameBG->InstantiateIfNeed();
     }
-    if (shopBG) shopBG->customBackGroundSprite = theme.xmasBackground;
+    if (shopBG) shopBG->rootBackground = theme.xmasBackground;
     if (PlaneManager* plane = PlaneManager::I())
         plane->SetMaterial({theme.groundColor, theme.xmasGroundTexture});
     ShowSnow(playBtnImg.get(), theme.playBtnSnow);

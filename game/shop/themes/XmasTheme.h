@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/core/Singleton.h"
+#include "game/core/pool/GPoolManager.h"
 #include "game/events/framework/DefaultEventConfig.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ class GameStateBackgroundDetail;
 // What the theme puts on the game, as authored.
 struct XmasThemeAsset {
     static constexpr const char* kPath = "ScriptableObj/XmasThemeAsset";
-    engine::ui::Sprite xmasBackground;
+    // The background template of the game and the shop in the season.
+    GPoolManager::Template xmasBackground;
     engine::ui::Sprite playBtnSnow, wcBtnSnow, timerSnowSprite;
     // The ground's material: its colour and texture.
     engine::Color groundColor{1, 1, 1, 1};

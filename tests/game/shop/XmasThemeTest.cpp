@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/fx/ParticleSystem.h"
+#include "game/core/GameStateBackgroundDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/MusicManager.h"
 #include "game/core/loader/GameScenes.h"
@@ -81,6 +82,17 @@ TEST_F(XmasThemeTest, ASceneStartedInTheWindowGetsTheMusicGroundAndSnow) {
         ASSERT_TRUE(manager.btnIcon);
         EXPECT_EQ(manager.btnIcon->enabled(), !c.themed);
         EXPECT_EQ(manager.btnIcon->transform().Find("XmasTileIcon(Clone)") != nullptr, c.themed);
+        // The shop opens over its background: the Christmas one in the season, else the theme's.
+        ASSERT_TRUE(manager.shopBG);
+        StateManager::I()->LoadPopup("Shop");
+        StepSeconds(1);
+        GameStateBackground* shown = manager.shopBG->_instantiateBackground.get();
+        ASSERT_TRUE(shown && shown->Image);
+        EXPECT_EQ(shown->Image->sprite.path, c.themed ? "Theme/bg_xmas" : "Theme/bg_meadow");
+        EXPECT_TRUE(shown->gameObject().activeInHierarchy());
+        StateManager::I()->ExitPopUp();
+        StepSeconds(1);
+        EXPECT_FALSE(manager.shopBG->_instantiateBackground) << "back in the pool";
     }
 }
 
