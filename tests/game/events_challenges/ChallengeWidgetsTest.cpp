@@ -9,10 +9,13 @@
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/challenges/ChallengeScroll.h"
 #include "game/events/challenges/ui/ChallengeWidgets.h"
+#include "game/events/challenges/ui/Yorp_WC_ObjectSkins.h"
 #include "game/events/framework/GameEventObjectPool.h"
 #include "support/EngineFixture.h"
 
@@ -218,6 +221,51 @@ TEST_F(Glide, SpeedTwoArrivesInHalfASecondOfRealTimeWhateverTheTimeScale) {
     StepSeconds(0.27);
     EXPECT_EQ(scroll->normalizedPosition().y, 1.0f);
     engine::Time::SetTimeScale(1);
+}
+
+}  // namespace
+
+namespace {
+
+// The weekly badge skin over a dark layer, as the home reward sequence writes it.
+TEST_F(Widgets, TheWeeklyBadgeHighlightsTheSecondCountAfterASpriteAndDarkensTheButton) {
+    engine::GameObject* button = engine::GameObject::CreateUI("MainButton");
+    engine::GameObject* dark = engine::GameObject::CreateUI("BlackLayer", &button->transform());
+    dark->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.5f};
+    auto* layer = dark->AddComponent<Yorp_WC_MainButton_Blacklayer>();
+    EXPECT_FALSE(dark->activeSelf()) << "hidden until played";
+    ASSERT_EQ(Yorp_WC_MainButton_Blacklayer::instance(), layer);
+
+    engine::GameObject* go = engine::GameObject::CreateUI("ObjectIcon");
+    auto* badge = go->AddComponent<Yorp_WC_ObjectIcon>();
+    badge->objectCount = UiLayout::Label(go->transform(), "ObjectCount", "", 40);
+    const engine::Color normal{0.9f, 0.8f, 0.2f, 1};
+    badge->objectCount->color = normal;
+
+    badge->ChangeSprite(nullptr);
+    struct Write {
+        int count;
+        const char* text;
+        bool highlighted;
+    };
+    const Write writes[] = {{4, "+4", false}, {8, "+8", true}, {0, "", false}, {3, "+3", false}};
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.count);
+        badge->ChangeObjectCountTo(w.count);
+        EXPECT_EQ(badge->objectCount->text, w.text);
+        EXPECT_EQ(badge->objectCount->color, w.highlighted ? badge->_highlightColor : normal);
+    }
+
+    auto* shade = dark->GetComponent<engine::ui::Image>();
+    EXPECT_TRUE(dark->activeSelf());
+    EXPECT_NEAR(shade->color.a, 0, 0.01f);
+    StepSeconds(0.25);
+    EXPECT_NEAR(shade->color.a, 0.5f, 0.01f) << "faded in over 0.2 s";
+    StepSeconds(1.5);
+    EXPECT_NEAR(shade->color.a, 0.5f, 0.01f) << "held for 1.6 s";
+    StepSeconds(1.0);
+    EXPECT_NEAR(shade->color.a, 0, 0.01f) << "faded out over 0.8 s";
+    EXPECT_TRUE(dark->activeSelf()) << "it stays shown, transparent";
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "game/events/challenges/ui/WeeklyPopupManager.h"
 #include "game/events/challenges/ui/WeeklyUiProgressMono.h"
 #include "game/events/challenges/ui/Yorp_WC_CheckpointSkins.h"
+#include "game/events/challenges/ui/Yorp_WC_ObjectSkins.h"
 #include "game/events/framework/ui/GameEventTemplates.h"
 #include "game/level/content/DragableObjectHelper.h"
 #include "game/level/content/TileFace.h"
@@ -124,6 +125,13 @@ void BuildMainButton(engine::GameObject& root, int theme) {
     button->offlineIndicator = offline;
     unavailable->SetActive(false);
     offline->SetActive(false);
+    // The layer that darkens the button while collected objects fly in.
+    engine::GameObject* dark =
+        UiLayout::Create("BlackLayer", root.transform(), kMiddle, {}, {250, 210});
+    auto* shade = UiLayout::Picture(*dark, "Sprites/UI/round_back");
+    shade->color = {0, 0, 0, 0.55f};
+    shade->raycastTarget = false;
+    dark->AddComponent<Yorp_WC_MainButton_Blacklayer>();
 }
 
 void BuildCheckPoint(engine::GameObject& root, int theme) {
@@ -266,7 +274,7 @@ void BuildHomeRewardPanel(engine::GameObject& root) {
     auto* panel = root.AddComponent<HomeRewardPanel>();
     engine::GameObject* objectIcon =
         UiLayout::Create("ObjectIcon", root.transform(), kMiddle, {0, 0}, {110, 110});
-    auto* icon = objectIcon->AddComponent<ObjectIcon>();
+    auto* icon = objectIcon->AddComponent<Yorp_WC_ObjectIcon>();
     icon->iconImage = UiLayout::Picture(*objectIcon, kThemes[0].face);
     icon->objectCount = Label(objectIcon->transform(), "ObjectCount", 44, {0, -70}, {160, 60});
     panel->objectIcon = icon;
