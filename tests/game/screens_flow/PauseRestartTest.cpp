@@ -4,6 +4,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/events/framework/DefaultEventConfig.h"
+#include "game/events/framework/GameEvent.h"
 
 namespace screens_flow_test {
 namespace {
@@ -191,6 +193,59 @@ TEST_F(PauseRestartTest, WithStarsAtStakeTheConfirmationAsksThenRunsTheFailHooks
     EXPECT_EQ(mode->starts, starts + 1);
     StepSeconds(0.6);
     EXPECT_FALSE(Showing("RestartConfirm"));
+}
+
+// An event result on the confirmation, answering as it is told.
+class ResultNode : public GameEventNode {
+public:
+    bool showsSomething = false;
+    int shown = 0;
+    int hidden = 0;
+    const GameEventInfo& GameEventType() const override {
+        return *::GameEventConstant::WEEKLY_CHALLENGE;
+    }
+    bool OnShow() override {
+        ++shown;
+        return showsSomething;
+    }
+    void OnHide() override { ++hidden; }
+};
+
+TEST_F(PauseRestartTest, EventResultsAreAskedAndOneThatShowsIsAtStakeWithoutStars) {
+    const bool answers[][2] = {{false, false}, {false, true}, {true, true}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(std::to_string(answer[0]) + std::to_string(answer[1]));
+        confirm->ListGameEventNodes.clear();
+        ResultNode* nodes[2];
+        for (int i = 0; i < 2; ++i) {
+            nodes[i] = engine::GameObject::CreateUI("Result")->AddComponent<ResultNode>();
+            nodes[i]->showsSomething = answer[i];
+            confirm->ListGameEventNodes.emplace_back(nodes[i]);
+        }
+        const bool atStake = answer[0] || answer[1];
+        StateGame::StarCount(0);
+        OpenPause();
+        // As the pause popup opens it when collected objects are at stake.
+        states->ExitPopUp();
+        states->LoadPopup("RestartConfirm");
+        StepSeconds(0.9);
+        EXPECT_EQ(nodes[0]->shown, 1) << "every result is asked, not only up to the first";
+        EXPECT_EQ(nodes[1]->shown, 1);
+        EXPECT_EQ(confirm->Step1Panel->activeSelf(), atStake);
+        EXPECT_FALSE(confirm->StarLayoutElement->gameObject().activeSelf())
+            << "no stars: the row holds only the results";
+        if (atStake) {
+            EXPECT_EQ(Fails(), 0);
+            confirm->OnRestartClick();
+        }
+        StepSeconds(0.9);
+        EXPECT_EQ(Fails(), 1) << "the level restarts, at once when nothing is at stake";
+        EXPECT_FALSE(Showing("RestartConfirm"));
+        if (atStake) {
+            EXPECT_GE(nodes[0]->hidden, 1) << "leaving the confirmation hides them";
+        }
+        StepSeconds(0.6);
+    }
 }
 
 TEST_F(PauseRestartTest, CancellingTheConfirmationResumesTheLevel) {
