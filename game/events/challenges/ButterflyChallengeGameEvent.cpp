@@ -1,15 +1,20 @@
 #include "game/events/challenges/ButterflyChallengeGameEvent.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/ui/Text.h"
 #include "game/core/TimeServerManager.h"
+#include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/framework/GameEventPrefs.h"
 #include "game/events/framework/ui/GameEventUiExtensions.h"
@@ -192,14 +197,12 @@ void ButterflyChallengeGameEvent::ShowPendingRewards() {
         return;
     }
     _claimingPending = true;
-    engine::Ref<ButterflyChallengeGameEvent> self(this);
-    GameEventExtensions::ShowClaimAllReward(this, lines, "", [self, indexes] {
-        if (!self) return;
-        self->_claimingPending = false;
-        Prefs::DeleteKey(self->Prefs(), kPendingRewardsKey);
-        Prefs::ForceSaveToFileNow(self->Prefs());
-        self->TrackClaimCheckPoint(indexes);
-    });
+    GameEventExtensions::ShowClaimAllReward(this, lines, "", engine::Bound(this, [this, indexes] {
+                                                _claimingPending = false;
+                                                Prefs::DeleteKey(Prefs(), kPendingRewardsKey);
+                                                Prefs::ForceSaveToFileNow(Prefs());
+                                                TrackClaimCheckPoint(indexes);
+                                            }));
 }
 
 void ButterflyChallengeGameEvent::TrackClaimCheckPoint(const std::vector<int>& indexes) {
@@ -322,9 +325,37 @@ void ButterflyChallengeGameEvent::IncreaseProgress(int count) {
     if (count < 1) return;
     auto* track = CheckPointManager();
     if (track->IsComplete()) return;
+    const std::optional<int32_t> before = track->CurrentCheckPointIndex();
     track->IncreaseProgress(count);
     UpdateCheckPointManager();
     engine::Log::Warning(kLog, "Progress Increased");
+    if (!before) return;
+    // Indexes from 0 here: the tracker numbers each completed checkpoint from 1.
+    const auto* current = track->CurrentCheckPoint();
+    const int32_t now = current ? current->Index : track->GetTotalCheckPointCount();
+    if (now != *before) OnNewCheckPointReach().Invoke(*before, now);
+}
+
+engine::ui::UiEvent<int32_t, int32_t>& ButterflyChallengeGameEvent::OnNewCheckPointReach() {
+    return QVXGameEvent::ButterflyChallenge::Notifications::OnNewCheckPointReach();
+}
+
+std::optional<std::string> ButterflyChallengeGameEvent::TimeLeftText(engine::DateTime now) const {
+    if (!_configInUse) return std::nullopt;
+    if (!_configInUse->IsDuringChallenge(now)) return std::string();
+    const auto left = _configInUse->GetTimeSpanTillEndSeason(now);
+    if (!left) return std::string();
+    if (left->Ticks() <= 0)
+        return std::string(QVXGameEvent::ButterflyChallenge::Constant::EventOutOfTime);
+    return engine::Text::Format("{0}d {1:00}h {2:00}m",
+                                static_cast<int>(std::floor(left->TotalDays())), left->Hours(),
+                                left->Minutes());
+}
+
+void ButterflyChallengeGameEvent::UpdateTimeLeft(engine::ui::Text* text) {
+    if (!text) return;
+    if (auto written = TimeLeftText(TimeServer::TimeServerManager::CurrentDateTime()))
+        text->text = *written;
 }
 
 void ButterflyChallengeGameEvent::LevelFail() {

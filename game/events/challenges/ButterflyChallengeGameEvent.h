@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/ui/UiEvent.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/challenges/ChallengeConfig.h"
+#include "game/events/challenges/ChallengeGameEventActionDelegate.h"
 #include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/challenges/CheckPointManager.h"
 #include "game/events/framework/GameEvent.h"
@@ -82,6 +84,13 @@ public:
     QVXGameEvent::ButterflyChallenge::CheckPointManager* CheckPointManager();
     bool IsEnable() const { return _isEnable; }
 
+    // Raised with (checkpoint that was current, the new current one or the count when all are
+    // full) when a level's butterflies fill checkpoints.
+    static engine::ui::UiEvent<int32_t, int32_t>& OnNewCheckPointReach();
+    // The season's countdown ("2d 05h 07m"); none while there is no config.
+    std::optional<std::string> TimeLeftText(engine::DateTime now) const;
+    void UpdateTimeLeft(engine::ui::Text* text);
+
     // Records the checkpoint state after claims on the track or in the main popup.
     void UpdateCheckPointManager();
     // "gowClaim" per claimed checkpoint, numbered from 1.
@@ -113,4 +122,17 @@ private:
     bool _initialized = false;
     bool _timeServerInit = false;
     bool _claimingPending = false;
+};
+
+// What the butterfly challenge's screens reach through its ActionDelegate.
+class ButterflyChallengeGameEventActionDelegate
+    : public QVXGameEvent::ChallengeGameEventActionDelegate<
+          ButterflyChallengeGameEvent, QVXGameEvent::IButterflyGameEventActionDelegate> {
+public:
+    void UpdateCheckPointManager() override {
+        if (gameEvent) gameEvent->UpdateCheckPointManager();
+    }
+    void TrackClaimCheckPoint(const std::vector<int32_t>& indexList) override {
+        if (gameEvent) gameEvent->TrackClaimCheckPoint(indexList);
+    }
 };

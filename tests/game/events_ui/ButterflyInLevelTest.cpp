@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -29,11 +30,15 @@ using Counter = ButterflyChallengeGameplayIcon;
 using CollectResult = QVXGameEvent::ChallengeCollectResult<1, ButterflyChallengeGameEvent>;
 
 // Seven-day seasons from 2026-12-01; the kit's host plays level 8.
-std::string Record(int startLevel) {
+std::string Record(int startLevel, const std::vector<int>& missions = {5}) {
+    std::string checkpoints;
+    for (size_t i = 0; i < missions.size(); ++i)
+        checkpoints += (i ? "," : "") + std::string(R"({"name":)") + std::to_string(i + 1) +
+                       R"(,"mission":)" + std::to_string(missions[i]) +
+                       R"(,"rewardsInPack":[{"amount":50,"type":"C"}]})";
     return R"({"enable":true,"startDate":"2026-12-01","endDate":"","loop":{"type":"day","value":7,"delay":1},)"
            R"("Objects":[1],"NextAppear":2,"StartLevel":)" +
-           std::to_string(startLevel) +
-           R"(,"Checkpoints":[{"name":1,"mission":5,"rewardsInPack":[{"amount":50,"type":"C"}]}]})";
+           std::to_string(startLevel) + R"(,"Checkpoints":[)" + checkpoints + "]}";
 }
 
 class ButterflyInLevel : public events_ui::EventUiFixture {
@@ -52,9 +57,9 @@ protected:
     }
     // Network time ready, the record published, the event placed, the first home visit made and
     // a level started; the counter and the result are placed as the screens place them.
-    void Build(int startLevel = 1) {
+    void Build(int startLevel = 1, const std::vector<int>& missions = {5}) {
         StartNetworkTimeAndPublish(R"({"events":[{"key":"BC","type":"butterflychallenge"}]})", "BC",
-                                   Record(startLevel));
+                                   Record(startLevel, missions));
         if (HasFatalFailure()) return;
         // The claim-all panel carries the reward kinds the record is checked against.
         GameEventClaimAllReward::Create(nullptr, 50);
@@ -171,6 +176,56 @@ TEST_F(ButterflyInLevel, TheLevelEndResultShowsTheButterfliesOfTheLevel) {
     ASSERT_NE(result->Icon(), nullptr);
     EXPECT_EQ(result->Icon()->quantity->text, "x2");
     EXPECT_TRUE(result->InLayout());
+}
+
+TEST_F(ButterflyInLevel, FilledCheckpointsAreTrackedOnceEachNumberedFromOne) {
+    Build(1, {1, 1, 5});
+    std::vector<std::pair<int32_t, int32_t>> reached;
+    ButterflyChallengeGameEvent::OnNewCheckPointReach().AddListener(
+        [&](int32_t from, int32_t to) { reached.emplace_back(from, to); });
+    const auto completes = [this] {
+        std::vector<std::string> out;
+        for (const auto& t : host->tracked)
+            if (t.rfind("gowComplete", 0) == 0) out.push_back(t);
+        return out;
+    };
+    struct Step {
+        int collected;
+        std::pair<int32_t, int32_t> reached;
+        std::vector<std::string> tracked;
+    };
+    const Step steps[] = {
+        // Two butterflies fill the first two checkpoints at once.
+        {2, {0, 2}, {R"(gowComplete{"checkpoint":1})", R"(gowComplete{"checkpoint":2})"}},
+        // The last one fills past its target: the end is the checkpoint count.
+        {7, {2, 3}, {R"(gowComplete{"checkpoint":3})"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.collected);
+        reached.clear();
+        host->tracked.clear();
+        GameEventManager::I()->OnPlayGame();
+        for (int i = 0; i < step.collected; ++i) Collect();
+        GameEventManager::I()->OnCompleteLevel();
+        ASSERT_EQ(reached.size(), 1u);
+        EXPECT_EQ(reached[0], step.reached);
+        EXPECT_EQ(completes(), step.tracked);
+    }
+    // A full track takes no more and tracks nothing.
+    host->tracked.clear();
+    GameEventManager::I()->OnPlayGame();
+    Collect();
+    GameEventManager::I()->OnCompleteLevel();
+    EXPECT_TRUE(completes().empty());
+    ButterflyChallengeGameEvent::OnNewCheckPointReach().RemoveAllListeners();
+}
+
+TEST_F(ButterflyInLevel, TheCountdownRunsToTheSeasonsEnd) {
+    Build();
+    engine::ui::Text* text = engine::GameObject::CreateUI("Left")->AddComponent<engine::ui::Text>();
+    event->UpdateTimeLeft(text);
+    // Network time is 2 Dec 10:00 plus the moments since it was read; the season ends 8 Dec.
+    EXPECT_TRUE(text->text == "5d 13h 59m" || text->text == "5d 14h 00m") << text->text;
 }
 
 }  // namespace

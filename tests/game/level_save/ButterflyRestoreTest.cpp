@@ -94,6 +94,21 @@ TEST_F(ButterflyRestore, ASavedFlyingButterflyComesBackAndFliesOnToItsBox) {
     EXPECT_EQ(record["bcLogicManager"]["bcDraggableObjs"][0]["bcObjectBox"], 6);
 }
 
+TEST_F(ButterflyRestore, AButterflyLeftOnItsBoxGoesWithTheBoardAtTheWin) {
+    RestoreWithButterfly(0);
+    ASSERT_EQ(logic->GetSpawnedButterflyObjs().size(), 1u);
+    engine::Ref<ButterflyObjectState> b = logic->GetSpawnedButterflyObjs()[0];
+    StepSeconds(1.7);
+    ASSERT_EQ(b->currentState, S::OnBoard);
+    // Three triples, never more than three tiles in the holder: box 6 is never reached.
+    for (const char* kind : {"A", "A", "A", "B", "B", "B", "C", "C", "C"}) Take(kind);
+    StepSeconds(0.5);
+    ASSERT_TRUE(runner->DragableObjects().empty()) << "the level is won";
+    EXPECT_TRUE(logic->GetSpawnedButterflyObjs().empty());
+    EXPECT_FALSE(logic->IsEnable());
+    EXPECT_FALSE(b && b->gameObject().activeSelf()) << "back in the pool, not over the holder";
+}
+
 TEST_F(ButterflyRestore, AnotherThemesButterflyIsNotRestored) {
     RestoreWithButterfly(1);
     EXPECT_FALSE(logic->IsEnable());

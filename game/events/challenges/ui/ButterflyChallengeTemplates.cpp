@@ -135,6 +135,13 @@ void ButterflyChallengeTemplates::Register() {
 ButterflyChallengeGameEvent* ButterflyChallengeTemplates::AddToScene(engine::Transform& parent) {
     Register();
     auto* event = CreateChallengeEvent<ButterflyChallengeGameEvent>("ButterflyChallenge", parent);
+    engine::GameObject* go = &event->gameObject();
+    go->AddComponent<TrackingEvent>();
+    auto* implementation = go->AddComponent<ButterflyChallengeGameEventActionDelegate>();
+    implementation->gameEvent = event;
+    auto* facade = go->AddComponent<ActionDelegate>();
+    facade->actionDelegateObject = go;
+    ActionDelegate::Install(implementation);
     JoinEventHub(*event);
     return event;
 }

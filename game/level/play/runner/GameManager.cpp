@@ -1173,6 +1173,10 @@ void GameManager::OnDragableObjectsRemove() {
         return;
     }
     isComplete = true;
+    // An emptied holder never reaches a butterfly still waiting on its box: it goes with the
+    // board instead of staying over the level-end screens.
+    if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance())
+        butterflies->ResetLogic();
     if (GameModeController) GameModeController->ClearSaveGame();
     if (States()) States()->EnableShield();
     if (LessonOverlays* game = LessonOverlays::Current()) game->EndTut();
