@@ -234,7 +234,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     StateHomeTransition::Create(&rig.screens, kCoverOrder);
     // The butterfly challenge beside the home screen's events, its counter on the level screen;
     // the butterfly logic sends collected butterflies to the counter.
-    QVXGameEvent::ButterflyChallenge::ButterflyChallengeTemplates::AddToScene(home->transform());
+    QVXGameEvent::ButterflyChallenge::ButterflyChallengeTemplates::AddToScene(
+        home->transform(), home->butterflyChallengeButton.get());
     if (game->moveablePanel) {
         auto* counter =
             QVXGameEvent::ButterflyChallenge::ButterflyChallengeTemplates::AddGameplayIcon(

@@ -12,10 +12,14 @@
 #include "engine/core/Text.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/TimeServerManager.h"
 #include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/challenges/ChallengeProgress.h"
+#include "game/events/challenges/ChallengeTimed.h"
+#include "game/events/challenges/ui/ButterflyHomeButton.h"
+#include "game/events/challenges/ui/ButterflyPopupManager.h"
 #include "game/events/framework/GameEventPrefs.h"
 #include "game/events/framework/ui/GameEventUiExtensions.h"
 #include "game/events/framework/ui/RewardData.h"
@@ -123,6 +127,7 @@ void ButterflyChallengeGameEvent::SetupGameEvent() {
     _configHandler.emplace(*_configsFromFirebase, *ConfigData(),
                            QVXGameEvent::RewardSprites(GameEventRewardTypeList()), themes, this);
     UserProgress::Init(&*_configData, this);
+    QVXGameEvent::ButterflyChallenge::TimeFromEventHelper::SetGameEvent(this);
     _initialized = true;
 }
 
@@ -154,7 +159,11 @@ void ButterflyChallengeGameEvent::UpdateGameEvent() {
         if (config.IsLoop() && !themes.empty())
             entry = std::max(config.GetCurrentSeason() - 1, 0) % static_cast<int>(themes.size());
         _themeIndex = themes.empty() ? 0 : std::max(themes[static_cast<size_t>(entry)] - 1, 0);
-        track->Init(GameEventRewardTypeList());
+        auto box =
+            engine::Resources::Load<engine::Prefab>(FolderPathExtensions::GetVariantTemplatePath(
+                *this, "Theme" + std::to_string(_themeIndex) + "/BCCheckPoint"));
+        track->Init(box ? GPoolManager::Template(box) : GPoolManager::Template(),
+                    GameEventRewardTypeList());
         track->ProcessCheckPointData(config.Checkpoints ? &*config.Checkpoints : nullptr,
                                      *_configData);
         if (!choice.reset)
@@ -165,6 +174,49 @@ void ButterflyChallengeGameEvent::UpdateGameEvent() {
                      _currentLevel, _currentObjectCountGameEventElement);
     _configInUse = choice.config;
     _isEnable = _configInUse && _configInUse->IsDuringChallenge();
+    if (popupManager) popupManager->Init(this, &*_configData, track, StartLevel());
+    if (_configInUse) CreateMainButton();
+}
+
+QVXGameEvent::ButterflyChallenge::HomeButton* ButterflyChallengeGameEvent::GetHomeButton() const {
+    return _homeButton.get();
+}
+
+void ButterflyChallengeGameEvent::CreateMainButton() {
+    using QVXGameEvent::ButterflyChallenge::HomeButton;
+    if (_homeButton) {
+        engine::GameObject::Destroy(&_homeButton->gameObject());
+        _homeButton = {};
+    }
+    if (!InHomeButton) return;
+    auto prefab =
+        engine::Resources::Load<engine::Prefab>(FolderPathExtensions::GetVariantTemplatePath(
+            *this, "Theme" + std::to_string(_themeIndex) + "/MainButton"));
+    engine::GameObject* go =
+        prefab ? engine::GameObject::Instantiate(*prefab, &InHomeButton->transform()) : nullptr;
+    _homeButton = go ? go->GetComponent<HomeButton>() : nullptr;
+    if (!_homeButton) return;
+    auto* button = InHomeButton->GetComponent<engine::ui::Button>();
+    if (!button) button = InHomeButton->AddComponent<engine::ui::Button>();
+    _homeButton->Init(StartLevel(), button);
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(this, [this] {
+        if (popupManager) popupManager->ShowPopup(QVXGameEvent::ButterflyChallenge::PopupID::Main);
+    });
+}
+
+void ButterflyChallengeGameEvent::RefreshInHomeButton() {
+    GameEvent::RefreshInHomeButton();
+    if (!_homeButton) return;
+    const bool during = _configInUse && _configInUse->IsDuringChallenge();
+    _homeButton->UpdateUi(TimeServer::TimeServerManager::CheckInternetConnection(),
+                          GameEventExtensions::GetCurrentLevel(this) + 1 >= StartLevel(), during,
+                          false, *CheckPointManager());
+    if (_homeButton->gameObject().activeSelf()) _homeButton->StartUpdateTimer();
+}
+
+void ButterflyChallengeGameEvent::Show() {
+    if (popupManager) popupManager->Show();
 }
 
 void ButterflyChallengeGameEvent::ClaimAllRemainingRewards(const Config& previousConfig) {
@@ -225,9 +277,12 @@ void ButterflyChallengeGameEvent::EnterHome(int32_t inHomeCount) {
     GameEvent::EnterHome(inHomeCount);
 }
 
-bool ButterflyChallengeGameEvent::CheckAutoShow(int32_t /*inHomeCount*/) {
-    // Blocked once every checkpoint is claimed; the popups that would show are not here.
-    return false;
+bool ButterflyChallengeGameEvent::CheckAutoShow(int32_t inHomeCount) {
+    // Still open while reached boxes wait: the popup is where they are claimed.
+    if (!_isEnable || !popupManager || CheckPointManager()->IsClaimAll() ||
+        !_configInUse->IsDuringChallenge())
+        return false;
+    return popupManager->CheckAutoShow(GameEventExtensions::GetCurrentLevel(this) + 1, inHomeCount);
 }
 
 bool ButterflyChallengeGameEvent::NeedToBackHome() {

@@ -21,6 +21,11 @@
 #include "game/events/challenges/CheckPointManager.h"
 #include "game/events/framework/GameEvent.h"
 
+namespace QVXGameEvent::ButterflyChallenge {
+class HomeButton;
+class PopupManager;
+}  // namespace QVXGameEvent::ButterflyChallenge
+
 class ButterflyChallengeGameEvent : public QVXGameEvent::GameEvent {
 public:
     using Config = QVXGameEvent::ButterflyChallengeEventConfig;
@@ -33,6 +38,9 @@ public:
     // The resource paths of this event's butterfly templates; a saved butterfly is only
     // spawned again from one of these.
     std::vector<std::string> objectPaths;
+    // Opens the main popup by itself on home entries and from the home button.
+    engine::Ref<QVXGameEvent::ButterflyChallenge::PopupManager> popupManager;
+    QVXGameEvent::ButterflyChallenge::HomeButton* GetHomeButton() const;
     bool IsOwnObjectPath(const std::string& path) const;
 
     // The butterfly challenge behind an event the hub returned; none when it is another event.
@@ -46,6 +54,8 @@ public:
     void EnterHome(int32_t inHomeCount) override;
     bool IsEnableInHomeUI() override { return _isEnable; }
     bool CheckAutoShow(int32_t inHomeCount) override;
+    void Show() override;
+    void RefreshInHomeButton() override;
     bool NeedToBackHome() override;
     void CompleteLevel(nlohmann::json* parameters) override;
     void LevelFail() override;
@@ -107,6 +117,8 @@ public:
 
 private:
     void IncreaseProgress(int count);
+    void CreateMainButton();
+    engine::Ref<QVXGameEvent::ButterflyChallenge::HomeButton> _homeButton;
     std::optional<QVXGameEvent::ButterflyChallenge::ConfigData> _configData;
     std::optional<QVXGameEvent::ButterflyChallenge::ConfigHandler> _configHandler;
     std::optional<std::vector<Config>> _configsFromFirebase;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/framework/GameEventObjectPool.h"
 
 namespace QVXGameEvent {
@@ -194,6 +195,15 @@ bool ChallengeCheckPointManager<V>::CheckHaveRewardToClaim() const {
 template <int V>
 int32_t ChallengeCheckPointManager<V>::GetLatestUnlockCheckpointIndex() const {
     return _currentActiveIndex.value_or(static_cast<int32_t>(_checkPoints.size()));
+}
+
+template <int V>
+void ChallengeCheckPointManager<V>::UpdateDataAfterClaimingCheckpoint(int32_t index) {
+    CheckPoint* c = GetCheckPointByIndex(index);
+    if (!c) return;
+    c->SetFull();
+    c->SetClaim();
+    ActionDelegate<V>::UpdateCheckPointManager();
 }
 
 template class ChallengeCheckPointManager<0>;

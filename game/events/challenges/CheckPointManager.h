@@ -3,6 +3,7 @@
 // order by collected objects, restored from the saved progress. The current checkpoint is the
 // first one not yet full; a full one waits (available) until it is claimed. One copy per variant
 // (0 weekly, 1 butterfly); the weekly home animation walks its own list of checkpoints.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,6 +58,14 @@ public:
     // View::Init(index, isActive, isClaimed, reward line, position); the current one is kept.
     template <class View>
     void PopulateUiWitchCheckPoints(engine::Transform* container);
+    // Butterfly: one box per checkpoint along the bar at the given x positions (checkpoints past
+    // the list get none), each given View::Init(index, rewards, isFull, isClaimed, position,
+    // this manager).
+    template <class View>
+    void PopulateUiWitchCheckPoints(engine::Transform* container,
+                                    const std::vector<float>& anchorXs);
+    // Butterfly: checkpoint i claimed on its box; the event stores the new statuses.
+    void UpdateDataAfterClaimingCheckpoint(int32_t index);
     // The view of the current checkpoint from the last fill; none when there is none.
     engine::Behaviour* CurrentCheckPointView() const { return _currentCheckPointMono.get(); }
     // Builds the track from the records; false (logged, the track invalid) for no records, none
@@ -127,6 +136,31 @@ void ChallengeCheckPointManager<Variant>::PopulateUiWitchCheckPoints(engine::Tra
         view->Init(i, isActive, _checkPoints[static_cast<size_t>(i)].IsClaimed,
                    _checkPoints[static_cast<size_t>(i)].RewardData, position);
         if (isActive) _currentCheckPointMono = view;
+    }
+}
+
+template <int Variant>
+template <class View>
+void ChallengeCheckPointManager<Variant>::PopulateUiWitchCheckPoints(
+    engine::Transform* container, const std::vector<float>& anchorXs) {
+    if (!_isValid) {
+        engine::Log::Info(ChallengeDetail::LogPrefix(Variant),
+                          "Can't Generate Check Point UI Because Data Is Invalid");
+        return;
+    }
+    _currentCheckPointMono = {};
+    const size_t n = std::min(_checkPoints.size(), anchorXs.size());
+    for (size_t i = 0; i < n; ++i) {
+        engine::GameObject* go = GameEventObjectPool::Instance()->Spawn(_checkPointTemplate);
+        View* view = go ? go->GetComponent<View>() : nullptr;
+        if (!view) continue;
+        go->transform().SetParent(container, false);
+        go->transform().SetLocalScale({1, 1, 1});
+        const CheckPoint& c = _checkPoints[i];
+        view->Init(static_cast<int32_t>(i), c.RewardDataList, c.IsFull(), c.IsClaimed,
+                   engine::Vec3{anchorXs[i], 0, 0}, this);
+        if (_currentActiveIndex && *_currentActiveIndex == static_cast<int32_t>(i))
+            _currentCheckPointMono = view;
     }
 }
 

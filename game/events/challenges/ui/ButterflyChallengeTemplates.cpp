@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/UiLayout.h"
@@ -15,8 +16,13 @@
 #include "game/events/challenges/ButterflyChallengeGameEvent.h"
 #include "game/events/challenges/ButterflyChallengeGameplayIcon.h"
 #include "game/events/challenges/ButterflyObjectState.h"
+#include "game/events/challenges/ChallengeGameEventPopup.h"
 #include "game/events/challenges/ChallengeResultIcon.h"
 #include "game/events/challenges/ChallengeSetup.h"
+#include "game/events/challenges/ChallengeTimed.h"
+#include "game/events/challenges/ui/ButterflyHomeButton.h"
+#include "game/events/challenges/ui/ButterflyMainPopup.h"
+#include "game/events/challenges/ui/ButterflyPopupManager.h"
 
 namespace QVXGameEvent::ButterflyChallenge {
 namespace {
@@ -101,6 +107,139 @@ void BuildResultIcon(engine::GameObject& root, int theme) {
     UiLayout::Place(icon->quantity->gameObject(), kMiddle, {0, -48}, {120, 40});
 }
 
+engine::ui::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text,
+                        int size, engine::Vec2 at, engine::Vec2 box) {
+    engine::ui::Text* t = UiLayout::Label(parent, name, text, size);
+    UiLayout::Place(t->gameObject(), kMiddle, at, box);
+    return t;
+}
+
+engine::GameObject* Group(engine::Transform& parent, const char* name) {
+    return UiLayout::Create(name, parent, kMiddle, {}, {160, 160});
+}
+
+void BuildFrame(engine::GameObject& root) {
+    auto* rt = root.rectTransform();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->SetSizeDelta({0, 0});
+    root.AddComponent<ButterflyChallengeGameEventPopup>();
+    auto* dim = UiLayout::Picture(root, "", true);
+    dim->flatColour = true;
+    dim->color = {0, 0, 0, 0.6f};
+}
+
+// The home button: the butterfly on a round back, the time left under it while playable.
+void BuildMainButton(engine::GameObject& root, int theme) {
+    root.rectTransform()->SetSizeDelta({160, 160});
+    auto* button = root.AddComponent<HomeButton>();
+    UiLayout::Picture(root, "Sprites/UI/round_back", true)->color = {0.55f, 0.85f, 0.95f, 1};
+    engine::GameObject* icon =
+        UiLayout::Create("ThemeIcon", root.transform(), kMiddle, {0, 12}, {120, 120});
+    UiLayout::Picture(*icon, kThemes[theme].icon)->preserveAspect = true;
+    engine::GameObject* available = Group(root.transform(), "AvailableUiGroup");
+    button->availableUiGroup = available;
+    engine::GameObject* timerBack =
+        UiLayout::Create("Timer", available->transform(), kMiddle, {0, -66}, {170, 40});
+    UiLayout::Picture(*timerBack, "Sprites/UI/coin_bar");
+    auto* timer = timerBack->AddComponent<ChallengeTimer>();
+    timer->textTimeLeft = Label(timerBack->transform(), "TextTimeLeft", "", 24, {}, {160, 36});
+    button->timer = timer;
+    engine::GameObject* offline = Group(root.transform(), "OfflineUiGroup");
+    Label(offline->transform(), "Offline", Constant::NoInternet, 22, {0, -66}, {170, 40});
+    button->offlineUiGroup = offline;
+    engine::GameObject* unavailable = Group(root.transform(), "UnavailableUiGroup");
+    button->unavailableUiGroup = unavailable;
+    auto* veil = UiLayout::Picture(*unavailable, "Sprites/UI/round_back");
+    veil->color = {0.1f, 0.1f, 0.15f, 0.6f};
+    button->textLevelToUnlock =
+        Label(unavailable->transform(), "TextLevelToUnlock", "", 24, {0, -4}, {150, 70});
+    offline->SetActive(false);
+    unavailable->SetActive(false);
+}
+
+// A gift box on the bar; its claim button grants the box, a tap on the gift lists it.
+void BuildBox(engine::GameObject& root) {
+    auto* rt = root.rectTransform();
+    rt->anchorMin = rt->anchorMax = {0, 0.5f};
+    rt->SetSizeDelta({120, 120});
+    auto* box = root.AddComponent<BCCheckPointMono>();
+    box->closeGiftSprite = {"Sprites/Tournament/gift_box", {}};
+    box->openGiftSprite = {"Sprites/Tournament/gift_box_open", {}};
+    engine::GameObject* glow = UiLayout::Create("Glow", root.transform(), kMiddle, {}, {170, 170});
+    UiLayout::Picture(*glow, "Sprites/UI/new_tile_glow");
+    box->glowGiftSprite = glow;
+    engine::GameObject* gift = UiLayout::Create("Gift", root.transform(), kMiddle, {}, {110, 110});
+    box->giftImage = UiLayout::Picture(*gift, "Sprites/Tournament/gift_box", true);
+    box->giftImage->preserveAspect = true;
+    gift->AddComponent<engine::ui::Button>()->onClick.AddListener(box,
+                                                                  [box] { box->OnShowRewards(); });
+    engine::GameObject* mark =
+        UiLayout::Create("CheckMark", root.transform(), kMiddle, {34, -34}, {56, 56});
+    UiLayout::Picture(*mark, "Sprites/UI/star");
+    box->checkMark = mark;
+    engine::GameObject* claim =
+        UiLayout::Create("ButtonClaim", root.transform(), kMiddle, {0, -88}, {150, 62});
+    UiLayout::Picture(*claim, "Sprites/UI/ButtonGreen", true);
+    Label(claim->transform(), "Text", "CLAIM", 28, {0, 2}, {140, 50});
+    claim->AddComponent<engine::ui::Button>()->onClick.AddListener(box,
+                                                                   [box] { box->OnClickClaim(); });
+    box->buttonClaim = claim;
+}
+
+void BuildMainPopup(engine::GameObject& root, int theme) {
+    auto* rt = root.rectTransform();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->SetSizeDelta({0, 0});
+    auto* popup = root.AddComponent<MainPopup>();
+    engine::GameObject* panel =
+        UiLayout::Create("MainPanel", root.transform(), kMiddle, {0, 0}, {960, 1000});
+    UiLayout::Picture(*panel, "Sprites/UI/popup_back", true);
+    popup->mainPanel = panel;
+    engine::GameObject* ribbon =
+        UiLayout::Create("Title", panel->transform(), {0.5f, 1}, {0, -30}, {760, 150});
+    UiLayout::Picture(*ribbon, "Sprites/UI/title_ribbon");
+    Label(ribbon->transform(), "TitleText", "BUTTERFLY CHALLENGE", 44, {0, 10}, {700, 90});
+    engine::GameObject* close =
+        UiLayout::Create("ButtonClose", panel->transform(), {1, 1}, {-40, -40}, {110, 110});
+    UiLayout::Picture(*close, "Sprites/UI/close_button", true);
+    close->AddComponent<engine::ui::Button>()->onClick.AddListener(popup,
+                                                                   [popup] { popup->Close(); });
+    engine::GameObject* icon =
+        UiLayout::Create("ObjectIcon", panel->transform(), {0.5f, 1}, {0, -250}, {200, 200});
+    UiLayout::Picture(*icon, kThemes[theme].picture)->preserveAspect = true;
+    engine::GameObject* timerBack =
+        UiLayout::Create("Timer", panel->transform(), {0.5f, 1}, {0, -380}, {420, 56});
+    UiLayout::Picture(*timerBack, "Sprites/UI/coin_bar");
+    auto* timer = timerBack->AddComponent<ChallengeTimer>();
+    timer->textTimeLeft = Label(timerBack->transform(), "TextTimeLeft", "", 32, {}, {400, 50});
+
+    engine::GameObject* back =
+        UiLayout::Create("ProgressBack", panel->transform(), kMiddle, {0, -20}, {780, 52});
+    UiLayout::Picture(*back, "Sprites/UI/progress_back");
+    engine::GameObject* fill =
+        UiLayout::Create("ProgressBar", back->transform(), kMiddle, {}, {768, 40});
+    auto* bar = UiLayout::Picture(*fill, "Sprites/UI/progress_fill");
+    bar->type = engine::ui::ImageType::Filled;
+    bar->fillMethod = engine::ui::FillMethod::Horizontal;
+    bar->SetFillAmount(0);
+    popup->progressBar = bar;
+    popup->checkpointPercentList = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    popup->progressText = Label(panel->transform(), "ProgressText", "", 34, {0, -170}, {820, 60});
+
+    engine::GameObject* play =
+        UiLayout::Create("ButtonPlay", panel->transform(), {0.5f, 0}, {0, 120}, {380, 120});
+    auto* updater = play->AddComponent<MainBtnUpdater>();
+    updater->buttonImage = UiLayout::Picture(*play, "Sprites/UI/ButtonGreen", true);
+    updater->enableSprite = {"Sprites/UI/ButtonGreen", {}};
+    updater->disableSprite = {"Sprites/UI/Button", {}};
+    updater->buttonText = Label(play->transform(), "Text", "CONTINUE", 44, {0, 4}, {360, 90});
+    updater->mainButton = play->AddComponent<engine::ui::Button>();
+    updater->mainButton->onClick.AddListener(popup, [popup] { popup->OnPlayButtonClick(); });
+    popup->mainBtnUpdater = updater;
+}
+
 void BuildBurst(engine::GameObject& root) {
     root.rectTransform()->SetSizeDelta({160, 160});
     UiLayout::Picture(root, kBurst);
@@ -113,6 +252,7 @@ void ButterflyChallengeTemplates::Register() {
     using engine::Resources;
     Resources::RegisterPrefab(Path("Shared/GameplayObjectEffect"),
                               Prefab("GameplayObjectEffect", BuildBurst, true));
+    Resources::RegisterPrefab(Path("GE_Popup"), Prefab("GE_Popup", BuildFrame, true));
     for (int theme = 0; theme < static_cast<int>(std::size(kThemes)); ++theme) {
         const std::string objectPath = Path(Themed(theme, "ThemeObject"));
         Resources::RegisterPrefab(
@@ -125,6 +265,18 @@ void ButterflyChallengeTemplates::Register() {
                 "GameplayIcon",
                 [theme](engine::GameObject& root) { BuildGameplayIcon(root, theme); }, true));
         Resources::RegisterPrefab(
+            Path(Themed(theme, "MainButton")),
+            Prefab(
+                "MainButton", [theme](engine::GameObject& root) { BuildMainButton(root, theme); },
+                true));
+        Resources::RegisterPrefab(
+            Path(Themed(theme, "MainPopup")),
+            Prefab(
+                MainPopup::kName,
+                [theme](engine::GameObject& root) { BuildMainPopup(root, theme); }, true));
+        Resources::RegisterPrefab(Path(Themed(theme, "BCCheckPoint")),
+                                  Prefab("BCCheckPoint", BuildBox, true));
+        Resources::RegisterPrefab(
             Path(Themed(theme, "CollectResultIcon")),
             Prefab(
                 "CollectResultIcon",
@@ -132,10 +284,13 @@ void ButterflyChallengeTemplates::Register() {
     }
 }
 
-ButterflyChallengeGameEvent* ButterflyChallengeTemplates::AddToScene(engine::Transform& parent) {
+ButterflyChallengeGameEvent* ButterflyChallengeTemplates::AddToScene(engine::Transform& parent,
+                                                                     engine::GameObject* homeSlot) {
     Register();
     auto* event = CreateChallengeEvent<ButterflyChallengeGameEvent>("ButterflyChallenge", parent);
     engine::GameObject* go = &event->gameObject();
+    event->InHomeButton = homeSlot;
+    event->popupManager = go->AddComponent<PopupManager>();
     go->AddComponent<TrackingEvent>();
     auto* implementation = go->AddComponent<ButterflyChallengeGameEventActionDelegate>();
     implementation->gameEvent = event;
