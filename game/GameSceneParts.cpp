@@ -27,6 +27,7 @@
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/events/framework/ui/GameEventPopupManager.h"
 #include "game/events/framework/ui/GameEventToolTip.h"
+#include "game/events/mission_pass/ui/MissionPassMessage.h"
 #include "game/events/tournament/SpecialWeekManager.h"
 #include "game/events/tournament/SpecialWeekTemplates.h"
 #include "game/events/tournament/TournamentWindow.h"
@@ -308,6 +309,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     Yorp_GameEventClaimAllReward::Create(&rig.screens, kPopupOrder + 6);
     QVXGameEvent::DynamicReward::GameEventFloatingReward::Create(&rig.screens, kPopupOrder + 7);
     QVXGameEvent::ToolTip::GameEventToolTipLoader::Create(&rig.screens, kPopupOrder + 8);
+    // The pass's and the daily reward's message bubble, over the popups it points into.
+    MissionPassMessage::Create(&rig.screens, kPopupOrder + 9);
     // The connectivity popup over everything; the gate watches its canvas.
     auto* offline = StateForceInternet::Create(&rig.screens, kPopupOrder + 10);
     rig.states.popups.emplace_back(offline);

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "game/core/GameStateTitleDetail.h"
-#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
+#include "game/events/mission_pass/ui/MissionPassMessage.h"
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
 #include "game/shop/dailyreward/RewardUI.h"
@@ -58,7 +58,5 @@ void YorpDailyRewardManager::OnBtnClaimClick(int index) {
 }
 
 void YorpDailyRewardManager::ShowMessage(engine::Transform& anchor, const std::string& message) {
-    // The mission pass's message bubble shows the tooltip; until it exists the text goes to the log.
-    NotBuilt("DailyReward - MissionPassMessage::ShowMessage");
-    Log::Info("DailyReward - ", anchor.gameObject().name(), ": ", message);
+    if (MissionPassMessage* bubble = MissionPassMessage::I()) bubble->ShowMessage(anchor, message);
 }

@@ -189,6 +189,24 @@ TEST_F(PassPopupTest, OpeningShowsOneRowPerCheckpointAndFillsTheReachedRowsInTur
     EXPECT_EQ(Row(4)->GetRewardFree()->GetRewardState(), RewardState::Unlocked);
 }
 
+TEST_F(PassPopupTest, AReopenedPassReusesItsPanelAndRowObjects) {
+    Open(5, 0);
+    MissionPassPopup* main = Main();
+    ASSERT_NE(main, nullptr);
+    std::vector<engine::GameObject*> rows;
+    for (int i = 0; i < 5; ++i) rows.push_back(&Row(i)->gameObject());
+    main->OnCloseClicked();
+    StepSeconds(2);
+    EXPECT_FALSE(main->IsShowing());
+    pass->Show();
+    Step(2);
+    ASSERT_EQ(Main(), main) << "the closed popup is kept for the next opening";
+    EXPECT_TRUE(main->IsShowing());
+    ASSERT_EQ(main->GetCheckPointCount(), 5);
+    EXPECT_EQ(main->spawnedTemplates.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(&Row(i)->gameObject(), rows[i]) << i;
+}
+
 TEST_F(PassPopupTest, PendingLevelsBeyondTheTrackStopAtTheLastAndTheFinishIsTrackedOnce) {
     Open(3, 5);
     EXPECT_EQ(Record()->currentCheckPoint, 2);

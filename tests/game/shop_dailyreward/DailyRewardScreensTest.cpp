@@ -19,6 +19,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/TimeServerManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/events/mission_pass/ui/MissionPassMessage.h"
 #include "game/shop/StateDailyReward.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardButton.h"
@@ -459,17 +460,18 @@ TEST_F(CalendarPopupTest, ClaimButtonsReachTheCalendarByIndex) {
 }
 
 TEST_F(CalendarPopupTest, TooltipOnlyForDaysAheadOrTodayWithSeveralRewards) {
+    MissionPassMessage* bubble = MissionPassMessage::Create(nullptr, 90);
     DailyRewardManager::OnShow().Invoke();  // what the popup's entry raises
-    ClearLog();
     cells[0]->OnClick();  // today, one reward
+    EXPECT_FALSE(bubble->isShowed);
     cells[2]->OnClick();  // ahead, two rewards
-    EXPECT_FALSE(Logged("<sprite name=C> +20"));
-    EXPECT_TRUE(Logged("Day3: <sprite name=C> +22  <sprite name=H> +6\n"));
+    EXPECT_TRUE(bubble->isShowed);
+    EXPECT_EQ(bubble->_textMessage->text, "<sprite name=C> +22  <sprite name=H> +6\n");
     // Once claimed, day 1 is done and day 3 stays ahead.
+    bubble->HideMessage();
     cells[2]->UpdateUI({R("C", 22), R("H", 6)}, 1, false, false);
-    ClearLog();
     cells[2]->OnClick();
-    EXPECT_FALSE(Logged("sprite name"));
+    EXPECT_FALSE(bubble->isShowed);
 }
 
 // The whole game scene: the home button and the automatic opening.

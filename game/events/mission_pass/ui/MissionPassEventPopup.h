@@ -61,6 +61,8 @@ public:
     static constexpr const char* kBank = "Theme{0}/MissionPassPanelBonusBankReward";
     static constexpr const char* kNotEnoughLevel = "Theme{0}/MissionPassPanelNotEnoughLevel";
 
+    // Kept for the next showing: its main panel reuses the rows it made.
+    bool AutoDestroyAfterUse() override { return false; }
     void Awake() override;
     void InitWithGameEvent(QVXGameEvent::GameEvent* owner) override;
     void OnShow() override;
