@@ -750,6 +750,58 @@ TEST_F(AppRunTest, ARunningSpecialWeekOpensItsMapByItselfOnTheSecondHomeVisit) {
     EXPECT_EQ((*view)["params"]["location"], "auto_show");
 }
 
+// The mission pass's home button opens its main panel with a row for each checkpoint. The
+// season started the day before; nothing is claimable yet, so the pass does not open by itself.
+TEST_F(AppRunTest, TheMissionPassButtonOpensTheMainPanelWithARowPerCheckpoint) {
+    fs::create_directories(dir / "data");
+    // The special offer was shown on the run's day: it stays shut.
+    Write("data/settings.json",
+          R"({"int":{"level":12,"LevelChestReward":100},)"
+          R"("string":{"AutoShowSpecialOffer":"5251033382427387904"}})");
+    Json web = Json::object();
+    for (const char* address :
+         {"https://www.google.com/", "https://www.microsoft.com/en-us/", "https://www.amazon.com/"})
+        web[address] = {{"status", 200},
+                        {"headers", {{"date", "Tue, 05 Jan 2027 09:00:00 GMT"}}},
+                        {"body", ""}};
+    Write("web.json", web.dump());
+    Json checkpoints = Json::array();
+    for (int i = 0; i < 4; ++i)
+        checkpoints.push_back({{"checkpoint",
+                                {{"missions", {"L,1"}},
+                                 {"free", {"C," + std::to_string(50 + 10 * i)}},
+                                 {"vip", {"H,1"}}}}});
+    const Json season = {{"enable", true},
+                         {"startDate", "2027-01-04"},
+                         {"loop", {{"type", "day"}, {"value", 7}, {"delay", 0}}},
+                         {"levelRequired", 5},
+                         {"themes", {0}},
+                         {"checkpoints", checkpoints}};
+    const Json remote = {{"GameEvent", R"({"events":[{"key":"MP_A","type":"missionpass"}]})"},
+                         {"MP_A", season.dump()}};
+    Write("remote.json", remote.dump());
+    const std::string script =
+        "until Home 20\nwait 120\ndump home.json\n"
+        "tap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonMissionPass\nwait 2s\n";
+    const Result r = Play(script, "end.json",
+                          "--now 2027-01-05T09:00:00Z --data data --remote remote.json --web web.json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(ReadJson("home.json")["popups"], Json::array()) << "opened by the tap, not by itself";
+    const Json end = ReadJson("end.json");
+    EXPECT_EQ(end["screen"], "Home");
+    EXPECT_EQ(end["popups"], Json::array({"GE_Popup", "MissionPassPanelMain"}));
+    int rows = 0;
+    for (const auto& scene : end["scenes"])
+        for (const auto& o : scene["objects"]) {
+            const std::string path = o["path"];
+            const std::string row = "/Viewport/Content/MissionPassCheckPoint(Clone)";
+            if (path.find("MissionPassPanelMain") != std::string::npos && path.size() > row.size() &&
+                path.compare(path.size() - row.size(), row.size(), row) == 0 && o["visible"] == true)
+                ++rows;
+        }
+    EXPECT_EQ(rows, 4);
+}
+
 TEST_F(AppRunTest, TheLogGoesToTheNamedFile) {
     const Result r = Play("wait 5\n", "end.json", "--log run.log");
     ASSERT_EQ(r.code, 0) << r.err;

@@ -8,6 +8,7 @@
 #include "engine/core/PerEngine.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/GameEventPrefs.h"
+#include "game/events/framework/ui/GameEventPopupManager.h"
 #include "game/events/framework/ui/GameEventUiExtensions.h"
 #include "game/events/mission_pass/MissionPassButton.h"
 #include "game/events/mission_pass/MissionPassCheckPoint.h"
@@ -388,6 +389,10 @@ bool MissionPassGameEvent::CheckAutoShow(int32_t inHomeCount) {
 }
 
 void MissionPassGameEvent::Show() {
+    // A tap on the button while the auto-show is opening the pass would stack a second popup.
+    if (const GameEventPopupManager* popups = GameEventPopupManager::I())
+        for (const auto& popup : popups->CurrentPopups())
+            if (popup && popup->gameEvent.get() == this) return;
     if (!MissionPassUtilities::HasInternetConnection()) {
         PanelNoInternetManager::Show();
         return;

@@ -207,6 +207,16 @@ TEST_F(PassPopupTest, AReopenedPassReusesItsPanelAndRowObjects) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(&Row(i)->gameObject(), rows[i]) << i;
 }
 
+TEST_F(PassPopupTest, ASecondShowWhileThePassIsOpeningOrOpenAddsNoPopup) {
+    Open(3, 0);
+    pass->Show();  // the button tapped just as the auto-show opened it
+    Step(2);
+    pass->Show();
+    Step(2);
+    EXPECT_EQ(GameEventPopupManager::I()->CurrentPopups().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<MissionPassEventPopup>().size(), 1u);
+}
+
 TEST_F(PassPopupTest, PendingLevelsBeyondTheTrackStopAtTheLastAndTheFinishIsTrackedOnce) {
     Open(3, 5);
     EXPECT_EQ(Record()->currentCheckPoint, 2);
