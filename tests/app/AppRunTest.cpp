@@ -755,9 +755,8 @@ TEST_F(AppRunTest, ARunningSpecialWeekOpensItsMapByItselfOnTheSecondHomeVisit) {
 TEST_F(AppRunTest, TheMissionPassButtonOpensTheMainPanelWithARowPerCheckpoint) {
     fs::create_directories(dir / "data");
     // The special offer was shown on the run's day: it stays shut.
-    Write("data/settings.json",
-          R"({"int":{"level":12,"LevelChestReward":100},)"
-          R"("string":{"AutoShowSpecialOffer":"5251033382427387904"}})");
+    Write("data/settings.json", R"({"int":{"level":12,"LevelChestReward":100},)"
+                                R"("string":{"AutoShowSpecialOffer":"5251033382427387904"}})");
     Json web = Json::object();
     for (const char* address :
          {"https://www.google.com/", "https://www.microsoft.com/en-us/", "https://www.amazon.com/"})
@@ -783,8 +782,9 @@ TEST_F(AppRunTest, TheMissionPassButtonOpensTheMainPanelWithARowPerCheckpoint) {
     const std::string script =
         "until Home 20\nwait 120\ndump home.json\n"
         "tap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonMissionPass\nwait 2s\n";
-    const Result r = Play(script, "end.json",
-                          "--now 2027-01-05T09:00:00Z --data data --remote remote.json --web web.json");
+    const Result r =
+        Play(script, "end.json",
+             "--now 2027-01-05T09:00:00Z --data data --remote remote.json --web web.json");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(ReadJson("home.json")["popups"], Json::array()) << "opened by the tap, not by itself";
     const Json end = ReadJson("end.json");
@@ -795,8 +795,10 @@ TEST_F(AppRunTest, TheMissionPassButtonOpensTheMainPanelWithARowPerCheckpoint) {
         for (const auto& o : scene["objects"]) {
             const std::string path = o["path"];
             const std::string row = "/Viewport/Content/MissionPassCheckPoint(Clone)";
-            if (path.find("MissionPassPanelMain") != std::string::npos && path.size() > row.size() &&
-                path.compare(path.size() - row.size(), row.size(), row) == 0 && o["visible"] == true)
+            if (path.find("MissionPassPanelMain") != std::string::npos &&
+                path.size() > row.size() &&
+                path.compare(path.size() - row.size(), row.size(), row) == 0 &&
+                o["visible"] == true)
                 ++rows;
         }
     EXPECT_EQ(rows, 4);
