@@ -802,6 +802,17 @@ TEST_F(AppRunTest, TheMissionPassButtonOpensTheMainPanelWithARowPerCheckpoint) {
                 ++rows;
         }
     EXPECT_EQ(rows, 4);
+
+    // On a day the special offer opens by itself, a tap while it comes in leaves the pass shut:
+    // the pass would cover the offer.
+    fs::create_directories(dir / "offer");
+    Write("offer/settings.json", R"({"int":{"level":12,"LevelChestReward":100}})");
+    const Result offer = Play(
+        "until Home 20\nwait 25\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonMissionPass\n"
+        "wait 2s\n",
+        "offer.json", "--now 2027-01-05T09:00:00Z --data offer --remote remote.json --web web.json");
+    ASSERT_EQ(offer.code, 0) << offer.err;
+    EXPECT_EQ(ReadJson("offer.json")["popups"], Json::array({"StateSpecialOffer"}));
 }
 
 TEST_F(AppRunTest, TheLogGoesToTheNamedFile) {

@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
+#include "game/core/StateManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/GameEventPrefs.h"
 #include "game/events/framework/ui/GameEventPopupManager.h"
@@ -393,6 +394,9 @@ void MissionPassGameEvent::Show() {
     if (const GameEventPopupManager* popups = GameEventPopupManager::I())
         for (const auto& popup : popups->CurrentPopups())
             if (popup && popup->gameEvent.get() == this) return;
+    // A home popup on its way in would end up behind the pass.
+    if (const StateManager* states = StateManager::I(); states && !states->ShowingPopups().empty())
+        return;
     if (!MissionPassUtilities::HasInternetConnection()) {
         PanelNoInternetManager::Show();
         return;

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/core/Bound.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -419,11 +420,10 @@ void MissionPassPopup::CheckPointProgress() {
         const float t = IsOpenFromProgressBar() ? 0.5f : 0;
         MissionPassPopupMainManager::CenterOnItem(aim, t, t);
     }
-    engine::Ref<MissionPassPopup> self(this);
     MissionPassPopupMainManager::PlayAnimationIncrease(
-        start, current, skip, [self, start, current, reached, allComplete] {
-            if (self) self->AfterProgress(start, current, reached, allComplete);
-        });
+        start, current, skip, engine::Bound(this, [this, start, current, reached, allComplete] {
+            AfterProgress(start, current, reached, allComplete);
+        }));
     track->CheckAndSaveCheckPointsList();
     MissionPassPopupMainManager::UpdateUIBonusBank(
         MissionPassGameEventDataManager::IsCompleteAllCheckPoint());
