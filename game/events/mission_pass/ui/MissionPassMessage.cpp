@@ -18,15 +18,17 @@ MissionPassMessage* MissionPassMessage::Create(engine::Transform* parent, int so
     // Built before the component wakes, so that it finds its parts.
     engine::GameObject* arrow =
         UiLayout::Create("Arrow", root->transform(), {0.5f, 0.5f}, {}, {40, 30});
-    UiLayout::Picture(*arrow, "Sprites/UI/pointer")->color = {1, 1, 1, 0.95f};
+    // The pointer takes the bubble's colour, so that it reads as the bubble's tail.
+    const engine::Color bubbleColour{0.16f, 0.13f, 0.3f, 0.95f};
+    UiLayout::Picture(*arrow, "Sprites/UI/pointer")->color = bubbleColour;
     engine::GameObject* back =
         UiLayout::Create("Background", arrow->transform(), {0.5f, 0.5f}, {}, {420, 150});
-    UiLayout::Picture(*back, "Sprites/UI/Panel")->color = {0.16f, 0.13f, 0.3f, 0.95f};
+    UiLayout::Picture(*back, "Sprites/UI/Panel")->color = bubbleColour;
     engine::ui::Text* text = UiLayout::Label(back->transform(), "TextMessage", "", 30);
     UiLayout::Place(text->gameObject(), {0.5f, 0.5f}, {}, {400, 140});
     engine::GameObject* rewards =
         UiLayout::Create("ObjectBackground", arrow->transform(), {0.5f, 0.5f}, {}, {420, 150});
-    UiLayout::Picture(*rewards, "Sprites/UI/Panel")->color = {0.16f, 0.13f, 0.3f, 0.95f};
+    UiLayout::Picture(*rewards, "Sprites/UI/Panel")->color = bubbleColour;
     auto* grid = rewards->AddComponent<engine::ui::GridLayoutGroup>();
     grid->cellSize = {90, 60};
     grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedRowCount;

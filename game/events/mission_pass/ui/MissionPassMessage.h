@@ -38,10 +38,11 @@ public:
     engine::Ref<engine::ui::Image> _spriteReward;
     engine::Ref<engine::GameObject> _iconTime;
     engine::Ref<engine::ui::Text> _textRewardQuantity;
-    engine::Vec2 _topLeftPosition{-160, -90};
-    engine::Vec2 _topRightPosition{160, -90};
-    engine::Vec2 _bottomLeftPosition{-160, 90};
-    engine::Vec2 _bottomRightPosition{160, 90};
+    // The background lies towards the screen's middle: below an upper element, away from its side.
+    engine::Vec2 _topLeftPosition{160, -85};
+    engine::Vec2 _topRightPosition{-160, -85};
+    engine::Vec2 _bottomLeftPosition{160, 85};
+    engine::Vec2 _bottomRightPosition{-160, 85};
     float yOffset = 10;
     bool isShowed = false;
     bool usePlusSign = false;
