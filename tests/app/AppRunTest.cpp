@@ -810,7 +810,8 @@ TEST_F(AppRunTest, TheMissionPassButtonOpensTheMainPanelWithARowPerCheckpoint) {
     const Result offer = Play(
         "until Home 20\nwait 25\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonMissionPass\n"
         "wait 2s\n",
-        "offer.json", "--now 2027-01-05T09:00:00Z --data offer --remote remote.json --web web.json");
+        "offer.json",
+        "--now 2027-01-05T09:00:00Z --data offer --remote remote.json --web web.json");
     ASSERT_EQ(offer.code, 0) << offer.err;
     EXPECT_EQ(ReadJson("offer.json")["popups"], Json::array({"StateSpecialOffer"}));
 }
