@@ -757,13 +757,7 @@ TEST_F(AppRunTest, TheMissionPassButtonOpensTheMainPanelWithARowPerCheckpoint) {
     // The special offer was shown on the run's day: it stays shut.
     Write("data/settings.json", R"({"int":{"level":12,"LevelChestReward":100},)"
                                 R"("string":{"AutoShowSpecialOffer":"5251033382427387904"}})");
-    Json web = Json::object();
-    for (const char* address :
-         {"https://www.google.com/", "https://www.microsoft.com/en-us/", "https://www.amazon.com/"})
-        web[address] = {{"status", 200},
-                        {"headers", {{"date", "Tue, 05 Jan 2027 09:00:00 GMT"}}},
-                        {"body", ""}};
-    Write("web.json", web.dump());
+    WriteTimeServers("web.json", "Tue, 05 Jan 2027 09:00:00 GMT");
     Json checkpoints = Json::array();
     for (int i = 0; i < 4; ++i)
         checkpoints.push_back({{"checkpoint",
