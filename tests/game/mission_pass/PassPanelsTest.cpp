@@ -20,7 +20,8 @@ protected:
         engine::GameObject* text = engine::GameObject::CreateUI("Text", &root->transform());
         std::vector<engine::Ref<engine::Transform>> popped;
         for (int i = 0; i < 3; ++i) {
-            engine::GameObject* picture = engine::GameObject::CreateUI("Picture", &root->transform());
+            engine::GameObject* picture =
+                engine::GameObject::CreateUI("Picture", &root->transform());
             picture->AddComponent<engine::ui::Image>();
             popped.emplace_back(&picture->transform());
         }
@@ -56,9 +57,9 @@ protected:
 TEST_F(PassPanelsTest, ThePicturesPopInOneAfterTheOtherAndTheTextLast) {
     for (const bool bank : {false, true}) {
         SCOPED_TRACE(bank ? "bonus bank" : "info");
-        MissionPassPanelInfo* panel = bank ? static_cast<MissionPassPanelInfo*>(
-                                                 Make<MissionPassPanelBonusBankReward>())
-                                           : Make<MissionPassPanelInfo>();
+        MissionPassPanelInfo* panel =
+            bank ? static_cast<MissionPassPanelInfo*>(Make<MissionPassPanelBonusBankReward>())
+                 : Make<MissionPassPanelInfo>();
         EXPECT_FALSE(panel->imageOverlay->gameObject().activeSelf()) << "hidden until entered";
         const std::vector<double> starts = PopInStarts(panel);
         const double expected[] = {0.3, 0.6, 0.9, 2.1};
