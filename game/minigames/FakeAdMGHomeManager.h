@@ -2,18 +2,30 @@
 // The campaign mini-game on the home screen: on for a player whose install campaign picked a
 // mini-game (remote switch "MiniGameForCampaign"), it adds a mini-game button beside Play that
 // opens the mini-game's level list, whose levels unlock as the tile game goes on.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "game/core/Singleton.h"
 #include "game/minigames/MiniGameLevelItems.h"
 #include "game/minigames/MiniGameType.h"
 
+namespace engine::ui {
+class Button;
+class Canvas;
+class GraphicRaycaster;
+class Image;
+}  // namespace engine::ui
+
 class FakeAdMGHomeManager : public MonoSingleton<FakeAdMGHomeManager> {
 public:
+    // 1 once the mini-game button's tutorial has ended.
+    static constexpr const char* kTutorialKey = "showTutorialMiniGameButton";
+
     struct LevelItemGeneratorDetail {
         MiniGameType miniGameType;
         std::shared_ptr<MiniGameLevelItemGenerator> generator;
@@ -22,6 +34,12 @@ public:
     // The home screen's Play; the mini-game button goes beside it.
     engine::Ref<engine::GameObject> mainGameButton;
     engine::Ref<engine::GameObject> miniGameButton;
+    engine::Ref<engine::GameObject> redDotNotiIcon;
+    // The tutorial's dark layer and the hand's layer over the home screen, off until one runs.
+    engine::Ref<engine::ui::Canvas> homeTutorialCanvas;
+    engine::Ref<engine::ui::Canvas> handGestureCanvas;
+    engine::Ref<engine::ui::Image> transparentBlackImg;
+    engine::Ref<engine::RectTransform> handGesture;
     std::vector<LevelItemGeneratorDetail> levelsGeneratorList;
 
     std::optional<MiniGameType> currentMiniGame;
@@ -34,11 +52,41 @@ public:
     void Init();
     bool IsEnable() const { return _isEnable; }
     bool CheckTutorialMainGameAtHome() const { return _isEnable && NeedToPlayHintOnMainGameButton; }
+    bool CheckTutorialMiniGameAtHome() const;
+    bool IsTutorial() const { return _isTutorial; }
+    // The hand on the mini-game button; a tap on it moves the hand on to the level list.
+    void StartTutorialMiniGame();
+    // The hand on Play, when nothing in the list is left to play.
     void StartTutorialMainGame();
+    // The level list's step: the hand on that row half a second later.
+    void AdjustHandGesture(engine::GameObject& row);
+    void EndTutorial();
     void OnMiniGameBtnClick();
+
+    // On each home entry, with the tile-game level being played: the red dot wiggles while a
+    // mini-game level has come within reach that the list has not shown yet.
+    void CheckAndEnableNotification(int levelNumber);
+    void StopRedDotIconAnim();
+    bool IsRedDotShown() const;
 
 private:
     void InitData();
     void EnableMiniGameButtonLayout();
+    void BuildTutorialLayers();
+    void EnableRedDotIconAnim();
+    void PlayHandAnimation(engine::ui::Button& button, std::function<void()> clickAction);
+    // The control draws above the dark layer and keeps taking taps.
+    void Highlight(engine::GameObject& control);
+    void Unhighlight();
+    void HideTutorialLayers();
+    void EndTutorialStep1();
+    void EndTutorialMainButton();
     bool _isEnable = false;
+    bool _isTutorial = false;
+    engine::TweenHandle handSequence;
+    engine::TweenHandle redDotThemeSequence;
+    engine::Ref<engine::ui::Canvas> overrideCanvas;
+    engine::Ref<engine::ui::GraphicRaycaster> graphicRaycaster;
+    engine::Ref<engine::ui::Button> _tutorialButton;
+    int _tutorialListener = -1;
 };

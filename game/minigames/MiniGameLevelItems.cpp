@@ -95,6 +95,9 @@ void LinkingLevelItem::UpdateUI(const void* data) {
 }
 
 void LinkingLevelItem::OnClick() {
+    // Playing a row is the hand tutorial's last step.
+    if (FakeAdMGHomeManager* hub = FakeAdMGHomeManager::instance())
+        if (hub->IsTutorial()) hub->EndTutorial();
     Pellarin::UserData& record = Pellarin::CurrentUserData();
     record.currentLevel = _levelItemData.Level;
     record.coinReward = _levelItemData.CoinReward;
@@ -210,6 +213,7 @@ void LinkingLevelItemGenerator::GenerateLevelItems(int mainGameLevel,
     const auto& ranges = config.unlockLevelsData;
     const int last = ranges.back().to;
     Pellarin::UserData& record = Pellarin::CurrentUserData();
+    engine::GameObject* firstUnlockedRow = nullptr;
     int unlocked = 0, locked = 0, firstUnlocked = 0, lastUnlocked = 0, firstLocked = 0;
     size_t idx = 0;
     for (int level = 1; level <= last + 1; ++level) {
@@ -230,12 +234,20 @@ void LinkingLevelItemGenerator::GenerateLevelItems(int mainGameLevel,
             lastUnlocked = level;
             if (!firstUnlocked) firstUnlocked = level;
         }
-        AddItem(&data, verticalContainer);
+        MiniGameLevelItem* row = AddItem(&data, verticalContainer);
+        if (row && level == firstUnlocked && data.State == State::Unlock)
+            firstUnlockedRow = &row->gameObject();
     }
     const int scrollTo = firstUnlocked ? firstUnlocked : firstLocked ? firstLocked : last + 1;
     if (scrollTo != 1) verticalContainer.SetAnchoredPosition({0, scrollTo * kRowPitch - 599});
     if (lastUnlocked && record.lastUnlockLevel < lastUnlocked)
         record.lastUnlockLevel = lastUnlocked;
+    if (FakeAdMGHomeManager* hub = FakeAdMGHomeManager::instance(); hub && hub->IsTutorial()) {
+        if (firstUnlockedRow)
+            hub->AdjustHandGesture(*firstUnlockedRow);
+        else
+            hub->EndTutorial();
+    }
     Log::Info("GenerateLevelItems unlockLevelCount: ", unlocked, " lockLevelCount: ", locked);
     if (unlocked == 0 && locked > 0) {
         if (FakeAdMGHomeManager* hub = FakeAdMGHomeManager::instance())

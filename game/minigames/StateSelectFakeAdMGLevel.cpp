@@ -22,10 +22,7 @@ void StateSelectFakeAdMGLevel::OnCloseClick() {
     if (StateManager* states = StateManager::I()) states->ExitPopUp();
     FakeAdMGHomeManager* hub = FakeAdMGHomeManager::instance();
     if (hub && hub->CheckTutorialMainGameAtHome()) {
-        engine::Ref<FakeAdMGHomeManager> held(hub);
-        engine::Tweens::DelayedCall(0.5f, [held] {
-            if (held) held->StartTutorialMainGame();
-        });
+        engine::Tweens::DelayedCall(hub, 0.5f, [hub] { hub->StartTutorialMainGame(); });
     }
 }
 
@@ -35,11 +32,9 @@ StateSelectFakeAdMGLevel* StateSelectFakeAdMGLevel::Create(engine::Transform* pa
     auto* popup =
         CreateScreen<StateSelectFakeAdMGLevel>("StateSelectFakeAdMGLevel", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateSelectFakeAdMGLevel> self(popup);
     L::Panel(panel, "Board", {0, 0}, {960, 1200}, "Sprites/UI/popup_back");
-    popup->titleDetail = L::Title(panel, {0, 580}, "Levels", [self] {
-        if (self) self->OnCloseClick();
-    });
+    // The title's close button is the popup's own child: it cannot outlive the popup.
+    popup->titleDetail = L::Title(panel, {0, 580}, "Levels", [popup] { popup->OnCloseClick(); });
 
     popup->container = UiLayout::ScrollList(panel, {0, -40}, {900, 1040}, 880,
                                             {.spacing = LinkingLevelItemGenerator::kRowPitch - 380,

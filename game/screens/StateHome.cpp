@@ -57,6 +57,7 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/ClockController.h"
+#include "game/minigames/FakeAdMGHomeManager.h"
 #include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/PlayButton.h"
 #include "game/screens/StateBoosterSelection.h"
@@ -224,6 +225,8 @@ void StateHome::OnEnter(bool isAnim) {
     if (iconBtnAnimManager) iconBtnAnimManager->DoAnim(false);
     if (spineBtnAnimManager) spineBtnAnimManager->PlayAnim();
     TeamChatNotification::Subscription(true);
+    if (FakeAdMGHomeManager* hub = FakeAdMGHomeManager::instance())
+        hub->CheckAndEnableNotification(GameData::GetCurrentLevel() + 1);
     TrackingHelper::GameScreenId = InGameScreenId::HomeScreen;
 }
 
@@ -811,15 +814,16 @@ bool StateHome::CheckAndShowMotherDayEventTutorial() {
 bool StateHome::CheckAndShowSummerEventTutorial() { return ShowSeasonTutorial(SeasonId::Summer); }
 
 bool StateHome::CheckAndShowTutorialMiniGameAtHome() {
+    FakeAdMGHomeManager* hub = FakeAdMGHomeManager::instance();
     if (ForceShowFakeAdMiniGamePopup) {
         ForceShowFakeAdMiniGamePopup = false;
         if (StateManager* sm = Machine()) sm->LoadPopup("StateSelectFakeAdMGLevel");
-        NotBuilt("StateHome - FakeAdMGHomeManager::StopRedDotIconAnim");
+        if (hub) hub->StopRedDotIconAnim();
         return true;
     }
-    NotBuilt(
-        "StateHome - FakeAdMGHomeManager::CheckTutorialMiniGameAtHome (no mini-game tutorial)");
-    return false;
+    if (!hub || !hub->CheckTutorialMiniGameAtHome()) return false;
+    hub->StartTutorialMiniGame();
+    return true;
 }
 
 bool StateHome::CheckAndAutoShowDailyReward() {
@@ -1173,7 +1177,8 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     screen->PrizeBox = UiLayout::Picture(*prize, "Sprites/UI/prize_red");
     screen->BluePrizeBox.path = "Sprites/UI/prize_blue";
     screen->RedPrizeBox.path = "Sprites/UI/prize_red";
-    screen->TimeLeft = Label("TimeLeft", special->transform(), "", 28, {0, -70}, {190, 44});
+    // Under the circle, not across its rim.
+    screen->TimeLeft = Label("TimeLeft", special->transform(), "", 28, {0, -104}, {190, 44});
 
     // The season brings the event offer's button; the holder loads it.
     engine::GameObject* eventOffer =
