@@ -28,6 +28,15 @@ void FakeAdMGHomeManager::Awake() {
             {MiniGameType::FlowerSort, std::make_shared<MiniGameLevelItemGenerator>()}};
 }
 
+void FakeAdMGHomeManager::OnApplicationPause(bool paused) {
+    Log::Info(paused ? "Paused" : "resumed");
+    if (paused && _isEnable) Pellarin::SaveUserData();
+}
+
+void FakeAdMGHomeManager::OnApplicationQuit() {
+    if (_isEnable) Pellarin::SaveUserData();
+}
+
 void FakeAdMGHomeManager::Init() {
     if (!FirebaseRemoteConfigMgr::GetBooleanValue(FirebaseRemoteConfigMgr::MINIGAME_FOR_CAMPAIGN,
                                                   false))

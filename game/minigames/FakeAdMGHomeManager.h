@@ -48,6 +48,9 @@ public:
     bool NeedToPlayHintOnMainGameButton = false;
 
     void Awake() override;
+    // The linking game's record is saved when the app goes to the background and on quit.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     // Once, before the first screen is chosen.
     void Init();
     bool IsEnable() const { return _isEnable; }

@@ -4,7 +4,6 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -41,13 +40,6 @@ LevelUnlockConfig LevelUnlockConfig::FromJson(const std::string& text) {
         [](const UnlockLevelData& a, const UnlockLevelData& b) { return a.to < b.to; });
     return config;
 }
-
-bool Pellarin::UserData::CheckCompleteLevel(int level) const {
-    return std::find(completeLevelList.begin(), completeLevelList.end(), level) !=
-           completeLevelList.end();
-}
-
-Pellarin::UserData& Pellarin::CurrentUserData() { return engine::PerEngine<UserData>(); }
 
 std::vector<int> LevelRequirements(const LevelUnlockConfig& config, int start, bool redDotWalk) {
     const auto& ranges = config.unlockLevelsData;

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/minigames/LinkingSave.h"
 
 namespace engine {
 class RectTransform;
@@ -31,21 +32,6 @@ struct LevelUnlockConfig {
     // unreadable text or member gives no ranges.
     static LevelUnlockConfig FromJson(const std::string& text);
 };
-
-// The linking game's saved progress that the list reads and moves on.
-namespace Pellarin {
-struct UserData {
-    int currentLevel = 1;
-    int coinReward = 1;
-    std::vector<int> completeLevelList;
-    int lastUnlockLevel = 0;
-    bool trackEnterGame = false;
-
-    bool CheckCompleteLevel(int level) const;
-};
-// The record in use for this run.
-UserData& CurrentUserData();
-}  // namespace Pellarin
 
 // The tile-game level each mini-game level 1 .. T + 1 needs, T being the last range's `to`,
 // the running requirement starting at `start`. The red-dot check walks on past the last range
