@@ -55,8 +55,11 @@ Pellarin::UserData Load() {
         if (auto text = engine::Files::ReadText(file))
             if (auto record = Pellarin::UserData::Read(*text, &error)) return *record;
         Log::Error(kLog, file, " does not read: ", error);
-        // Kept for a look later: the fresh record must not be saved over it.
-        const std::string aside = file + ".bad";
+        // Kept for a look later beside the earlier ones: the fresh record must not be saved
+        // over it.
+        std::string aside;
+        for (int n = 1; aside.empty() || engine::Files::Exists(aside); ++n)
+            aside = file + ".corrupt-" + std::to_string(n);
         if (engine::Files::Move(file, aside))
             Log::Warning(kLog, "the unreadable ", file, " was set aside as ", aside);
         else {

@@ -37,7 +37,7 @@ inline constexpr const char* kUserDataFile = "UserData.txt";
 
 // The record in use for this run, read from the file on first use: a fresh one when there is
 // no file (and the file is written), or when it does not read (that file is set aside as
-// "UserData.txt.bad" for a look later, never saved over).
+// "UserData.txt.corrupt-<n>", the first free n, never saved over).
 UserData& CurrentUserData();
 // Writes the record in use over the file (a temporary file renamed into place); false, logged,
 // when it could not be written.

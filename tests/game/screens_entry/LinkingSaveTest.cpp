@@ -76,12 +76,17 @@ TEST_F(LinkingSaveTest, ReadingRefusesDamagedTextsAndMendsOnlyWhatIsSafe) {
     }
 }
 
-TEST_F(LinkingSaveTest, AnUnreadableFileIsSetAsideNotSavedOver) {
-    const std::string damaged = "{\"currentLevel\":12, trailing";
-    ASSERT_TRUE(engine::Files::WriteTextAtomic(Pellarin::kUserDataFile, damaged));
-    EXPECT_EQ(Pellarin::CurrentUserData(), UserData{});
-    EXPECT_EQ(engine::Files::ReadText(std::string(Pellarin::kUserDataFile) + ".bad"), damaged);
-    EXPECT_EQ(UserData::Read(FileText()), UserData{});
+TEST_F(LinkingSaveTest, AnUnreadableFileIsSetAsideBesideTheEarlierOnesNotSavedOver) {
+    const std::string file = Pellarin::kUserDataFile;
+    for (const std::string damaged : {"{\"currentLevel\":12, trailing", "[]"}) {
+        SCOPED_TRACE(damaged);
+        ASSERT_TRUE(engine::Files::WriteTextAtomic(file, damaged));
+        Restart();
+        EXPECT_EQ(Pellarin::CurrentUserData(), UserData{});
+        EXPECT_EQ(UserData::Read(FileText()), UserData{});
+    }
+    EXPECT_EQ(engine::Files::ReadText(file + ".corrupt-1"), "{\"currentLevel\":12, trailing");
+    EXPECT_EQ(engine::Files::ReadText(file + ".corrupt-2"), "[]");
 }
 
 TEST_F(LinkingSaveTest, AFailedWriteLeavesTheLastSavedRecord) {
