@@ -181,9 +181,7 @@ void BM_LevelRecordSaveAndRead(benchmark::State& state, bool relaunched) {
             level.Relaunch();
             state.ResumeTiming();
         }
-        const nlohmann::ordered_json* stored = level.mode->GetSavedGameData();
-        std::optional<SavedLevelRecord> read =
-            stored ? SavedLevelRecord::Read(*stored, wrong) : std::nullopt;
+        std::optional<SavedLevelRecord> read = level.mode->ReadSavedGame(wrong);
         if (!read || read->tiles.size() != static_cast<size_t>(kTiles))
             state.SkipWithError("the record did not read back");
         benchmark::DoNotOptimize(read);

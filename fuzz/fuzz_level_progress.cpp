@@ -1,12 +1,14 @@
 // The level in progress (the JSON record under "gameData"): any text either restores a level or
 // is refused and deleted, without a crash; a restored level saves a record that restores to the
-// same tiles, places and clock.
+// same tiles, places and clock. The record read straight from the text is the one read from the
+// JSON library's tree of it, and only text the library parses is read.
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +19,7 @@
 #include "game/level/content/TilePackTemplates.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
+#include "game/level/play/runner/SavedLevelRecord.h"
 #include "game/level/play/tiles/ClockController.h"
 
 namespace {
@@ -75,7 +78,21 @@ void CheckSame(const nlohmann::ordered_json& first, const nlohmann::ordered_json
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Init();
     SetUpLevel();
-    GameData::SaveGame(std::string(fuzz::Text(data, size)));
+    const std::string text(fuzz::Text(data, size));
+    {
+        std::string wrong, treeWrong;
+        bool isJson = false;
+        const auto read = SavedLevelRecord::Read(text, wrong, isJson);
+        const auto tree = engine::ParseUntrusted<SavedLevelRecord::Json>(text);
+        fuzz::Check(isJson == !tree.is_discarded(), "the text reader and the JSON library differ");
+        if (isJson) {
+            fuzz::Check(read == SavedLevelRecord::Read(tree, treeWrong) && wrong == treeWrong,
+                        "the record read from the text is not the one read from its tree");
+        } else {
+            fuzz::Check(!read, "text that is not JSON was read");
+        }
+    }
+    GameData::SaveGame(text);
     if (runner->RestoreGame()) {
         const nlohmann::ordered_json first = runner->BuildGameData();
         if (first.contains("dragableObjs")) {

@@ -14,6 +14,15 @@ bool GameModeController::HasSaveGame() {
     return IsSaveGameEnableOnThisMode() && GetSavedGameData() != nullptr;
 }
 
+std::optional<SavedLevelRecord> GameModeController::ReadSavedGame(std::string& wrong) {
+    const nlohmann::ordered_json* stored = GetSavedGameData();
+    if (!stored) {
+        wrong = "none stored, or it does not parse";
+        return std::nullopt;
+    }
+    return SavedLevelRecord::Read(*stored, wrong);
+}
+
 int GameModeController::FindRandomIndexHasFalseValue(const std::vector<bool>& flags,
                                                      int exception) {
     std::vector<int> candidates;

@@ -19,6 +19,7 @@
 #include "game/core/pool/GPoolManager.h"
 #include "game/level/content/ExtraObjectTypeExtensions.h"
 #include "game/level/content/SpawnObjectManager.h"
+#include "game/level/play/runner/SavedLevelRecord.h"
 
 class DragableObject;
 class StateClear;
@@ -70,12 +71,15 @@ public:
     // The stored record parsed, kept as the current one and handed out as it; null when there
     // is none or it does not parse. Valid until the current record changes.
     virtual const nlohmann::ordered_json* GetSavedGameData() = 0;
+    // The stored record read into its values, for the restore; none when there is none or it is
+    // unusable, with why in `wrong`. By default read from GetSavedGameData().
+    virtual std::optional<SavedLevelRecord> ReadSavedGame(std::string& wrong);
     virtual std::shared_ptr<engine::Sprite> GetGameStateBackgroundSprite() = 0;
     virtual std::string GetLevelString(int level) = 0;
     virtual std::string GetLevelTitleString(int level) = 0;
 
     // True when this mode saves and a saved level is there.
-    bool HasSaveGame();
+    virtual bool HasSaveGame();
 
     // A random position whose flag is clear, other than `exception`. Without one: -1 for an
     // empty list, 0 for a list of one, else some position other than `exception` (flagged, so

@@ -445,10 +445,12 @@ void MainGameModeController::ClearSaveGame() { GameData::SaveGame(""); }
 void MainGameModeController::SetCurrentGameData(nlohmann::ordered_json data) {
     GameModeController::SetCurrentGameData(std::move(data));
     _currentGameDataText.clear();
+    _currentGameDataUnparsed = false;
 }
 
 void MainGameModeController::SaveGame() {
-    _currentGameDataText = _currentGameData.dump();
+    // A record taken over unparsed is stored as the text it was read from.
+    if (!_currentGameDataUnparsed) _currentGameDataText = _currentGameData.dump();
     GameData::SaveGame(_currentGameDataText);
 }
 
@@ -457,7 +459,14 @@ const nlohmann::ordered_json* MainGameModeController::GetSavedGameData() {
     if (text.empty()) return nullptr;
     // Play asks twice (whether there is a level, then the restore), and within a session the
     // stored text is usually the one written here: the same text is the same record.
-    if (text == _currentGameDataText) return &_currentGameData;
+    if (text == _currentGameDataText) {
+        if (_currentGameDataUnparsed) {
+            // Checked as JSON when it was read.
+            _currentGameData = engine::ParseUntrusted<nlohmann::ordered_json>(text);
+            _currentGameDataUnparsed = false;
+        }
+        return &_currentGameData;
+    }
     nlohmann::ordered_json node = engine::ParseUntrusted<nlohmann::ordered_json>(text);
     if (node.is_discarded()) {
         // Kept in the store as it is; the player gets a new level instead of a broken one.
@@ -468,7 +477,47 @@ const nlohmann::ordered_json* MainGameModeController::GetSavedGameData() {
     // Kept as the mode's current record (what the next save writes back), and handed on.
     _currentGameData = std::move(node);
     _currentGameDataText = std::move(text);
+    _currentGameDataUnparsed = false;
     return &_currentGameData;
+}
+
+void MainGameModeController::ReadStored(const std::string& text) {
+    if (text == _readText && !text.empty()) return;
+    _read = SavedLevelRecord::Read(text, _readWrong, _readIsJson);
+    _readText = text;
+}
+
+bool MainGameModeController::HasSaveGame() {
+    const std::string text = GameData::GetGameData();
+    if (text.empty()) return false;
+    if (text == _currentGameDataText) return true;
+    ReadStored(text);
+    if (!_readIsJson)
+        engine::Log::Error("MainGameModeController - saved level ", _readWrong,
+                           "; no level to restore");
+    return _readIsJson;
+}
+
+std::optional<SavedLevelRecord> MainGameModeController::ReadSavedGame(std::string& wrong) {
+    std::string text = GameData::GetGameData();
+    if (text.empty()) {
+        wrong = "none stored";
+        return std::nullopt;
+    }
+    if (text == _currentGameDataText && !_currentGameDataUnparsed)
+        return SavedLevelRecord::Read(_currentGameData, wrong);
+    // After a relaunch: the stored text read straight into the values, without a JSON tree.
+    ReadStored(text);
+    wrong = _readWrong;
+    std::optional<SavedLevelRecord> read = std::move(_read);
+    const bool isJson = _readIsJson;
+    _readText.clear();
+    if (isJson && text != _currentGameDataText) {
+        // Kept as the mode's current record (what the next save writes back).
+        _currentGameDataText = std::move(text);
+        _currentGameDataUnparsed = true;
+    }
+    return read;
 }
 
 std::shared_ptr<engine::Sprite> MainGameModeController::GetGameStateBackgroundSprite() {

@@ -57,6 +57,8 @@ public:
     void SetCurrentGameData(nlohmann::ordered_json data) override;
     void SaveGame() override;
     const nlohmann::ordered_json* GetSavedGameData() override;
+    std::optional<SavedLevelRecord> ReadSavedGame(std::string& wrong) override;
+    bool HasSaveGame() override;
     std::shared_ptr<engine::Sprite> GetGameStateBackgroundSprite() override;
     std::string GetLevelString(int level) override;
     std::string GetLevelTitleString(int level) override;
@@ -96,6 +98,16 @@ private:
     // The text the current record was last stored as (empty when it was not): reading that
     // text back gives the current record without parsing it again.
     std::string _currentGameDataText;
+    // The current record is `_currentGameDataText` itself, its JSON tree not built: a restore
+    // reads the stored text straight into its values, and the tree is built only when asked for.
+    bool _currentGameDataUnparsed = false;
+    // The stored text last read into its values and what came of it: Play asks whether there is
+    // a level, then restores it, and one read serves both.
+    std::string _readText;
+    std::optional<SavedLevelRecord> _read;
+    std::string _readWrong;
+    bool _readIsJson = false;
+    void ReadStored(const std::string& text);
 
     bool _wcCallbackDone = false;
     bool _wcTutorialDone = false;

@@ -252,7 +252,7 @@ TEST_F(LevelSave, RestoredRecordBecomesTheModesCurrentOne) {
     Step();
     ASSERT_EQ(runner->HoldObjects().size(), 2u);
 
-    EXPECT_EQ(mode->store->_currentGameData, Ordered::parse(saved));
+    EXPECT_EQ(*mode->store->GetSavedGameData(), Ordered::parse(saved));
     // Storing it again without a new hand-over writes back the same text.
     GameData::SaveGame("");
     mode->store->SaveGame();

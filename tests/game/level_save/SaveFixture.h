@@ -39,6 +39,10 @@ public:
         store->ClearSaveGame();
     }
     const nlohmann::ordered_json* GetSavedGameData() override { return store->GetSavedGameData(); }
+    std::optional<SavedLevelRecord> ReadSavedGame(std::string& wrong) override {
+        return store->ReadSavedGame(wrong);
+    }
+    bool HasSaveGame() override { return saves && store->HasSaveGame(); }
 };
 
 class SaveFixture : public testing_support::GameSceneFixture {

@@ -227,10 +227,8 @@ bool GameManager::RestoreGame() {
     }
     // Read and checked before anything changes, so an unusable record costs the player nothing
     // but the record itself.
-    const Record* stored = GameModeController->GetSavedGameData();
-    std::string wrong = "does not parse";
-    const std::optional<SavedLevelRecord> saved =
-        stored ? SavedLevelRecord::Read(*stored, wrong) : std::nullopt;
+    std::string wrong;
+    const std::optional<SavedLevelRecord> saved = GameModeController->ReadSavedGame(wrong);
     if (!saved) {
         engine::Log::Error("GameManager - RestoreGame: the saved level is unusable (", wrong,
                            "); it is deleted and a new level starts");

@@ -4,6 +4,7 @@
 // board from what it holds.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,9 +12,12 @@
 #include "engine/core/Math.h"
 
 struct SavedLevelRecord {
+    using Json = nlohmann::ordered_json;
+
     struct Place {
         engine::Vec3 position{};
         engine::Vec3 rotation{};
+        bool operator==(const Place&) const = default;
     };
     struct Tile {
         Place place;
@@ -21,15 +25,18 @@ struct SavedLevelRecord {
         std::string kind;  // "uniqueID"; empty when missing
         int cloneIndex = 0;
         bool isHold = false;
+        bool operator==(const Tile&) const = default;
     };
     struct Collectible {
         Place place;
         std::string path;  // "wcObjectPath"
+        bool operator==(const Collectible&) const = default;
     };
     struct Butterfly {
         Place place;
         int state = 0;
         int box = 0;
+        bool operator==(const Butterfly&) const = default;
     };
     struct Butterflies {
         bool isFirstTimeSpawn = true;
@@ -38,6 +45,7 @@ struct SavedLevelRecord {
         int themeIndex = -1;
         std::string path;  // "bcGOPath"
         std::vector<Butterfly> objects;
+        bool operator==(const Butterflies&) const = default;
     };
 
     float remainTime = 0;
@@ -51,12 +59,19 @@ struct SavedLevelRecord {
     bool hasButterflies = false;  // "bcLogicManager" is an object
     Butterflies butterflies;
     // The extra objects' own records ("extraObjs"), read by the extra objects.
-    std::vector<nlohmann::ordered_json> extraObjects;
+    std::vector<Json> extraObjects;
+
+    bool operator==(const SavedLevelRecord&) const = default;
 
     // The record's values; none when it is unusable, with what is wrong in `wrong`: not an
     // object, a top-level value missing or of another type, or no tile record. Inside a tile,
     // collectible or butterfly record a missing or mistyped value takes its default, and a
     // number beyond float range counts as missing.
-    static std::optional<SavedLevelRecord> Read(const nlohmann::ordered_json& data,
-                                                std::string& wrong);
+    static std::optional<SavedLevelRecord> Read(const Json& data, std::string& wrong);
+
+    // The same values and refusals as Read of the parsed text, read straight from the stored
+    // text without building its JSON tree. Text the JSON library would not parse (or nested
+    // deeper than engine::kMaxJsonDepth) is refused too, with `isJson` false.
+    static std::optional<SavedLevelRecord> Read(std::string_view text, std::string& wrong,
+                                                bool& isJson);
 };
