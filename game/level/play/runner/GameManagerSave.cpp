@@ -315,6 +315,12 @@ bool GameManager::RestoreGame() {
         tile->InitStep1(index, clone);
         dragableObjects.emplace_back(tile);
         if (hold) holdObjects.emplace_back(tile);
+        if (!hold) {
+            // Fully placed before InitStep2 switches the tile on and builds its body: the body
+            // starts where it was saved, with no move left for the physics to catch up with.
+            tile->transform().SetLocalScale(tile->OriginScale());
+            tile->FixedThisPositionOnInitStep2();
+        }
         tile->InitStep2(place.position, place.rotation, nullptr, 1);
         // A holder tile keeps its place and shows at the holder's size.
         if (hold) {

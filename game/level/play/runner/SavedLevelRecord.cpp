@@ -473,7 +473,7 @@ private:
         for (bool more = true; more;) {
             if (!Expect('"') || !String(&key_) || !Expect(':')) return false;
             Space();
-            if (!member(key_) || !Next('}', more)) return false;
+            if (!member(std::string_view(key_)) || !Next('}', more)) return false;
         }
         return true;
     }
@@ -494,7 +494,7 @@ private:
     bool At(char c) const { return p_ < end_ && *p_ == c; }
 
     // A place's key: read into `place` and true, or false when `key` is none of them.
-    bool PlaceMember(const std::string& key, SavedLevelRecord::Place& place, bool& ok,
+    bool PlaceMember(std::string_view key, SavedLevelRecord::Place& place, bool& ok,
                      size_t depth) {
         float* field = key == "posx"   ? &place.position.x
                        : key == "posy" ? &place.position.y
@@ -514,7 +514,7 @@ private:
     template <class Read>
     bool ObjectOrSkip(size_t depth, Read&& read) {
         if (!At('{')) return Skip(depth);
-        return Members(depth, [&](const std::string& key) {
+        return Members(depth, [&](std::string_view key) {
             bool ok = true;
             if (!read(key, ok)) ok = Skip(depth + 1);
             return ok;
@@ -522,7 +522,7 @@ private:
     }
 
     bool Tile(SavedLevelRecord::Tile& t, bool& isEvent, size_t depth) {
-        return Members(depth, [&](const std::string& key) {
+        return Members(depth, [&](std::string_view key) {
             bool ok = true;
             if (PlaceMember(key, t.place, ok, depth + 1)) return ok;
             if (key == "index") {
@@ -551,13 +551,13 @@ private:
     }
 
     bool Butterflies(SavedLevelRecord::Butterflies& bc, size_t depth) {
-        return Members(depth, [&](const std::string& key) {
+        return Members(depth, [&](std::string_view key) {
             if (key == "bcDraggableObjs") {
                 bc.objects.clear();
                 if (!At('[')) return Skip(depth + 1);
                 return Elements(depth + 1, [&] {
                     SavedLevelRecord::Butterfly& o = bc.objects.emplace_back();
-                    return ObjectOrSkip(depth + 2, [&](const std::string& k, bool& ok) {
+                    return ObjectOrSkip(depth + 2, [&](std::string_view k, bool& ok) {
                         if (PlaceMember(k, o.place, ok, depth + 3)) return true;
                         int* field = k == "bcObjectState" ? &o.state
                                      : k == "bcObjectBox" ? &o.box
@@ -588,7 +588,7 @@ private:
     bool Record(SavedLevelRecord& level, std::string& wrong) {
         Value remain, max, stars, extraBox, outOfBox;
         size_t tileRecords = 0;
-        const bool ok = Members(0, [&](const std::string& key) {
+        const bool ok = Members(0, [&](std::string_view key) {
             if (key == "dragableObjs") {
                 level.tiles.clear();
                 level.anyEventObject = false;
@@ -608,7 +608,7 @@ private:
                 if (!At('[')) return Skip(1);
                 return Elements(1, [&] {
                     SavedLevelRecord::Collectible& c = level.collectibles.emplace_back();
-                    return ObjectOrSkip(2, [&](const std::string& k, bool& ok) {
+                    return ObjectOrSkip(2, [&](std::string_view k, bool& ok) {
                         if (PlaceMember(k, c.place, ok, 3)) return true;
                         if (k != "wcObjectPath") return false;
                         ok = Scalar(&value_, 3);
