@@ -494,8 +494,7 @@ private:
     bool At(char c) const { return p_ < end_ && *p_ == c; }
 
     // A place's key: read into `place` and true, or false when `key` is none of them.
-    bool PlaceMember(std::string_view key, SavedLevelRecord::Place& place, bool& ok,
-                     size_t depth) {
+    bool PlaceMember(std::string_view key, SavedLevelRecord::Place& place, bool& ok, size_t depth) {
         float* field = key == "posx"   ? &place.position.x
                        : key == "posy" ? &place.position.y
                        : key == "posz" ? &place.position.z
