@@ -81,7 +81,9 @@ TEST_F(PassMessageTest, TapsOnElementsMoveHideAndKeepTheBubble) {
         ASSERT_TRUE(Click(c.tap));
         StepSeconds(0.5);
         EXPECT_EQ(Shown(), c.shown);
-        if (c.text) EXPECT_EQ(bubble->_textMessage->text, c.text);
+        if (c.text) {
+            EXPECT_EQ(bubble->_textMessage->text, c.text);
+        }
     }
 }
 
