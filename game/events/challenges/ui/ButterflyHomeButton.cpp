@@ -2,17 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "game/events/challenges/ChallengeHooks.h"
+#include "game/events/challenges/ui/HomeButtonLook.h"
 
 namespace QVXGameEvent::ButterflyChallenge {
 namespace {
 
 void Set(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
-}
-
-void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -24,37 +20,34 @@ void HomeButton::Init(int startLevel, engine::ui::Button* button) {
 
 std::string HomeButton::LevelToUnlockText() {
     if (CustomTextLevelToUnlock.empty()) CustomTextLevelToUnlock = kDefaultLevelToUnlock;
-    std::string text = CustomTextLevelToUnlock;
-    ReplaceAll(text, "<br>", "\n");
-    ReplaceAll(text, "{x}", std::to_string(_startLevel));
-    return text;
+    return Challenge::LevelToUnlockText(CustomTextLevelToUnlock, _startLevel);
 }
 
 void HomeButton::UpdateUi(bool isConnected, bool isLevelAvailable, bool isDuringChallenge,
                           bool isAnimationPending, CheckPointManager& checkPointManager) {
-    const bool active = isDuringChallenge || isAnimationPending;
     const bool done =
         checkPointManager.IsComplete() && !checkPointManager.GetFirstCheckPointAvailable();
-    if (isLevelAvailable) {
-        if (!active) {
-            Hide();
-        } else if (done) {
+    switch (Challenge::ChooseHomeButtonLook(isConnected, isLevelAvailable, isDuringChallenge,
+                                            isAnimationPending, done)) {
+        case Challenge::HomeButtonLook::Hidden: Hide(); return;
+        case Challenge::HomeButtonLook::Finished:
             // No completed look here: the finished track still opens the popup.
             Show();
-        } else if (isConnected) {
+            return;
+        case Challenge::HomeButtonLook::Available:
             Show();
             ShowAvailableUi();
-        } else {
-            ShowOfflineUi();
-        }
-        return;
+            return;
+        case Challenge::HomeButtonLook::Offline: ShowOfflineUi(); return;
+        case Challenge::HomeButtonLook::LevelLocked:
+            Show();
+            ShowUnavailableUi(LevelToUnlockText());
+            return;
+        case Challenge::HomeButtonLook::LockedOffline:
+            Show();
+            ShowUnavailableUi(std::string(Constant::NoInternet));
+            return;
     }
-    if (!isDuringChallenge) {
-        Hide();
-        return;
-    }
-    Show();
-    ShowUnavailableUi(isConnected ? LevelToUnlockText() : std::string(Constant::NoInternet));
 }
 
 void HomeButton::Show() {
