@@ -38,7 +38,7 @@ void ChallengeClockNeedle::AddAngle() {
     const float from = needle->localEulerAngles().z;
     const float to = from - 90;
     _turn = engine::Tweens::To(
-                needle, [needle, from] { return from; },
+                needle, [from] { return from; },
                 [needle](float z) {
                     engine::Vec3 e = needle->localEulerAngles();
                     needle->SetLocalEulerAngles({e.x, e.y, z});

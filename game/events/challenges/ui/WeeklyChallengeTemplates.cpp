@@ -354,7 +354,7 @@ WeeklyChallengeGameEvent* WeeklyChallengeTemplates::AddToHome(engine::Transform&
     Register();
     // The in-home button: a tap target whose first child is the main button's slot.
     engine::GameObject* inHome =
-        UiLayout::Create("WeeklyChallengeButton", homePanel, {0, 0.5f}, {150, -470}, {250, 210});
+        UiLayout::Create("WeeklyChallengeButton", homePanel, {0, 0.5f}, {132, -470}, {250, 210});
     auto* hit = inHome->AddComponent<engine::ui::Image>();
     hit->flatColour = true;
     hit->color.a = 0;

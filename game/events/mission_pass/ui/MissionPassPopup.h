@@ -30,7 +30,7 @@ class MissionPassScrollView;
 class MissionPassUserProgress;
 class MissionPassCheckPointManager;
 namespace engine {
-class TimeSpan;
+struct TimeSpan;
 }
 
 class IMissionPassGameEventPopup {
