@@ -218,7 +218,8 @@ GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent,
     for (const auto& c : original.components_) {
         if (c->IsDestroyRequested()) continue;
         if (!c->copier_) {
-            Log::Warning("Engine - ", original.name(), ": a ", typeid(*c).name(),
+            const Component& uncopyable = *c;
+            Log::Warning("Engine - ", original.name(), ": a ", typeid(uncopyable).name(),
                          " cannot be copied; the copy has none");
             continue;
         }
