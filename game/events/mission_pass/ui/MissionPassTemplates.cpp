@@ -236,7 +236,7 @@ void BuildMain(engine::GameObject& root) {
 
     // The track.
     const UiLayout::VerticalList track =
-        UiLayout::ScrollList(panel->transform(), {0, -200}, {940, 1280}, 900, {});
+        UiLayout::ScrollList(panel->transform(), {0, -200}, {940, 1280}, 900, {.dragAnywhere = true});
     auto* scrollView = track.viewport->AddComponent<MissionPassScrollView>();
     scrollView->scrollView = track.scroll;
     popup->missionPassScrollView = scrollView;
