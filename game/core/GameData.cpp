@@ -46,8 +46,7 @@ void WritePackedDate(const char* key, DateTime value) {
 // The basket feature's first level belongs to the level-play boosters, which are not built yet.
 int RequiredLevelPalvineBurst() {
     if (!FirebaseRemoteConfigMgr::PalvineBurstEnable) return INT_MAX;
-    engine::Log::Warning(
-        "GameData - basket start level not available yet (mini boosters not built)");
+    NotBuilt("GameData - the basket's start level (mini boosters)");
     return INT_MAX;
 }
 

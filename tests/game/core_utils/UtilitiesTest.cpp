@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/utils/QorvexLibs/Utilities.h"
 #include "support/EngineFixture.h"
 
@@ -110,6 +112,43 @@ TEST_F(UtilitiesTest, TempColourIsWhiteAgainForANewEngine) {
     Utilities::ConvertToGrayScale({0, 0, 0, 1});
     Restart();
     EXPECT_EQ(Utilities::tempColor, engine::Color::White());
+}
+
+// Tweens on a target and by id: stop pauses them where they are, play restarts them from their
+// start, their delay included; tweens of other targets and ids go on.
+TEST_F(UtilitiesTest, StopPausesAndPlayRestartsOnlyTheNamedTweens) {
+    auto* a = engine::GameObject::Create("A");
+    auto* b = engine::GameObject::Create("B");
+    engine::Transform& ta = a->transform();
+    engine::Transform& tb = b->transform();
+    engine::Tweens::LocalMoveX(ta, 10, 1).Delay(0.5f);
+    engine::Tweens::LocalMoveX(tb, 10, 1).Delay(0.5f).Id("pulse");
+    StepSeconds(1.0);  // half way: x is about 5 on both
+    const float ax = ta.localPosition().x, bx = tb.localPosition().x;
+    ASSERT_GT(ax, 2);
+    ASSERT_LT(ax, 8);
+
+    Utilities::StopAnimation(&ta);
+    Utilities::StopAnimation(std::string("pulse"));
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(ta.localPosition().x, ax) << "paused on its target";
+    EXPECT_FLOAT_EQ(tb.localPosition().x, bx) << "paused by its id";
+
+    Utilities::PlayAnimation(&ta);
+    Step();
+    EXPECT_FLOAT_EQ(ta.localPosition().x, 0) << "back at its start, waiting out its delay";
+    EXPECT_FLOAT_EQ(tb.localPosition().x, bx) << "another id stays paused";
+    StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(ta.localPosition().x, 0) << "still in the delay";
+    StepSeconds(1.3);
+    EXPECT_FLOAT_EQ(ta.localPosition().x, 10);
+
+    Utilities::PlayAnimation(std::string("pulse"));
+    StepSeconds(1.7);
+    EXPECT_FLOAT_EQ(tb.localPosition().x, 10);
+    // Neither a missing target nor an unknown id is a fault.
+    Utilities::StopAnimation(static_cast<const engine::Component*>(nullptr));
+    Utilities::PlayAnimation(std::string("none"));
 }
 
 }  // namespace

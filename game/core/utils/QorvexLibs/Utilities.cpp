@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
 
 namespace QorvexLibs {
 
@@ -110,32 +111,17 @@ engine::Color Utilities::ConvertToGrayScale(engine::Color color) {
     return tempColor;
 }
 
-// The engine's tween layer cannot yet restart or pause tweens by target or id; until it can,
-// these say so and leave the tweens as they are.
-void Utilities::PlayAnimation(const engine::Component* /*target*/) {
-    engine::Log::Warning(
-        "Utilities - PlayAnimation: restarting tweens by target is not "
-        "available yet, nothing restarted");
+// Restart (delays included) or pause every tween whose target or id this is.
+void Utilities::PlayAnimation(const engine::Component* target) {
+    if (target) engine::Tweens::Restart(target);
 }
 
-void Utilities::PlayAnimation(const std::string& tweenId) {
-    engine::Log::Warning(
-        "Utilities - PlayAnimation: restarting tweens by id is not available "
-        "yet, nothing restarted for ",
-        tweenId);
+void Utilities::PlayAnimation(const std::string& tweenId) { engine::Tweens::RestartById(tweenId); }
+
+void Utilities::StopAnimation(const engine::Component* target) {
+    if (target) engine::Tweens::Pause(target);
 }
 
-void Utilities::StopAnimation(const engine::Component* /*target*/) {
-    engine::Log::Warning(
-        "Utilities - StopAnimation: pausing tweens by target is not available "
-        "yet, nothing paused");
-}
-
-void Utilities::StopAnimation(const std::string& tweenId) {
-    engine::Log::Warning(
-        "Utilities - StopAnimation: pausing tweens by id is not available yet, "
-        "nothing paused for ",
-        tweenId);
-}
+void Utilities::StopAnimation(const std::string& tweenId) { engine::Tweens::PauseById(tweenId); }
 
 }  // namespace QorvexLibs
