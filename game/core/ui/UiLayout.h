@@ -35,8 +35,9 @@ public:
         bool stacked = true;
         float spacing = 0;
         bool fitContent = false;
-        // Drags between the rows scroll too, not only drags that start on a row.
-        bool dragAnywhere = false;
+        // Drags between the rows scroll too, not only drags that start on a row: a player
+        // presses anywhere on a list to move it.
+        bool dragAnywhere = true;
     };
     struct VerticalList {
         engine::GameObject* viewport = nullptr;

@@ -235,8 +235,8 @@ void BuildMain(engine::GameObject& root) {
     Label(panel->transform(), "HeaderVip", "VIP", 40, {280, -340}, {300, 50}, {0.5f, 1});
 
     // The track.
-    const UiLayout::VerticalList track = UiLayout::ScrollList(
-        panel->transform(), {0, -200}, {940, 1280}, 900, {.dragAnywhere = true});
+    const UiLayout::VerticalList track =
+        UiLayout::ScrollList(panel->transform(), {0, -200}, {940, 1280}, 900, {});
     auto* scrollView = track.viewport->AddComponent<MissionPassScrollView>();
     scrollView->scrollView = track.scroll;
     popup->missionPassScrollView = scrollView;
