@@ -390,7 +390,7 @@ TEST_F(WeeklyEvent, TappingTheHomeButtonOpensTheMainPopupWithTheTrack) {
     const auto& open = event->popupManager->CurrentPopups();
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0]->PopupId(), PopupID::Main);
-    auto* main = dynamic_cast<MainPopup*>(open[0]);
+    auto* main = dynamic_cast<MainPopup*>(open[0].get());
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->IsDataSet());
     EXPECT_EQ(main->checkPointContainer->childCount(), 3);

@@ -23,11 +23,14 @@
 #include "game/events/challenges/ui/ButterflyHomeButton.h"
 #include "game/events/challenges/ui/ButterflyMainPopup.h"
 #include "game/events/challenges/ui/ButterflyPopupManager.h"
+#include "game/events/challenges/ui/ChallengeTemplateParts.h"
 
 namespace QVXGameEvent::ButterflyChallenge {
 namespace {
 
-constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
+using ChallengeTemplates::kMiddle;
+using ChallengeTemplates::PlacedLabel;
+using ChallengeTemplates::Themed;
 // The themes shipped: the butterfly seen from above and its icon.
 struct Theme {
     const char* picture;
@@ -40,10 +43,7 @@ constexpr const char* kLookName = "ButterflyLook";
 constexpr float kLookSize = 1.5f;
 
 std::string Path(const std::string& name) {
-    return std::string(ButterflyChallengeGameEvent::kTemplateFolder) + "/" + name + "_Variant";
-}
-std::string Themed(int theme, const char* name) {
-    return "Theme" + std::to_string(theme) + "/" + name;
+    return ChallengeTemplates::VariantPath(ButterflyChallengeGameEvent::kTemplateFolder, name);
 }
 
 // The wing beat: while the butterfly flies its picture narrows and widens about the body.
@@ -96,37 +96,8 @@ void BuildGameplayIcon(engine::GameObject& root, int theme) {
     icon->Hide();
 }
 
-void BuildResultIcon(engine::GameObject& root, int theme) {
-    root.rectTransform()->SetSizeDelta({120, 120});
-    auto* icon = root.AddComponent<ResultIcon>();
-    icon->prefix = "x";
-    engine::GameObject* image =
-        UiLayout::Create("Icon", root.transform(), kMiddle, {0, 10}, {90, 90});
-    UiLayout::Picture(*image, kThemes[theme].icon)->preserveAspect = true;
-    icon->quantity = UiLayout::Label(root.transform(), "Quantity", "", 34);
-    UiLayout::Place(icon->quantity->gameObject(), kMiddle, {0, -48}, {120, 40});
-}
-
-engine::ui::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text,
-                        int size, engine::Vec2 at, engine::Vec2 box) {
-    engine::ui::Text* t = UiLayout::Label(parent, name, text, size);
-    UiLayout::Place(t->gameObject(), kMiddle, at, box);
-    return t;
-}
-
 engine::GameObject* Group(engine::Transform& parent, const char* name) {
     return UiLayout::Create(name, parent, kMiddle, {}, {160, 160});
-}
-
-void BuildFrame(engine::GameObject& root) {
-    auto* rt = root.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
-    root.AddComponent<ButterflyChallengeGameEventPopup>();
-    auto* dim = UiLayout::Picture(root, "", true);
-    dim->flatColour = true;
-    dim->color = {0, 0, 0, 0.6f};
 }
 
 // The home button: the butterfly on a round back, the time left under it while playable.
@@ -143,17 +114,18 @@ void BuildMainButton(engine::GameObject& root, int theme) {
         UiLayout::Create("Timer", available->transform(), kMiddle, {0, -66}, {170, 40});
     UiLayout::Picture(*timerBack, "Sprites/UI/coin_bar");
     auto* timer = timerBack->AddComponent<ChallengeTimer>();
-    timer->textTimeLeft = Label(timerBack->transform(), "TextTimeLeft", "", 24, {}, {160, 36});
+    timer->textTimeLeft =
+        PlacedLabel(timerBack->transform(), "TextTimeLeft", "", 24, {}, {160, 36});
     button->timer = timer;
     engine::GameObject* offline = Group(root.transform(), "OfflineUiGroup");
-    Label(offline->transform(), "Offline", Constant::NoInternet, 22, {0, -66}, {170, 40});
+    PlacedLabel(offline->transform(), "Offline", Constant::NoInternet, 22, {0, -66}, {170, 40});
     button->offlineUiGroup = offline;
     engine::GameObject* unavailable = Group(root.transform(), "UnavailableUiGroup");
     button->unavailableUiGroup = unavailable;
     auto* veil = UiLayout::Picture(*unavailable, "Sprites/UI/round_back");
     veil->color = {0.1f, 0.1f, 0.15f, 0.6f};
     button->textLevelToUnlock =
-        Label(unavailable->transform(), "TextLevelToUnlock", "", 24, {0, -4}, {150, 70});
+        PlacedLabel(unavailable->transform(), "TextLevelToUnlock", "", 24, {0, -4}, {150, 70});
     offline->SetActive(false);
     unavailable->SetActive(false);
 }
@@ -181,17 +153,14 @@ void BuildBox(engine::GameObject& root) {
     engine::GameObject* claim =
         UiLayout::Create("ButtonClaim", root.transform(), kMiddle, {0, -88}, {150, 62});
     UiLayout::Picture(*claim, "Sprites/UI/ButtonGreen", true);
-    Label(claim->transform(), "Text", "CLAIM", 28, {0, 2}, {140, 50});
+    PlacedLabel(claim->transform(), "Text", "CLAIM", 28, {0, 2}, {140, 50});
     claim->AddComponent<engine::ui::Button>()->onClick.AddListener(box,
                                                                    [box] { box->OnClickClaim(); });
     box->buttonClaim = claim;
 }
 
 void BuildMainPopup(engine::GameObject& root, int theme) {
-    auto* rt = root.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
+    ChallengeTemplates::StretchOverParent(*root.rectTransform());
     auto* popup = root.AddComponent<MainPopup>();
     engine::GameObject* panel =
         UiLayout::Create("MainPanel", root.transform(), kMiddle, {0, 0}, {960, 1000});
@@ -200,7 +169,7 @@ void BuildMainPopup(engine::GameObject& root, int theme) {
     engine::GameObject* ribbon =
         UiLayout::Create("Title", panel->transform(), {0.5f, 1}, {0, -30}, {760, 150});
     UiLayout::Picture(*ribbon, "Sprites/UI/title_ribbon");
-    Label(ribbon->transform(), "TitleText", "BUTTERFLY CHALLENGE", 44, {0, 10}, {700, 90});
+    PlacedLabel(ribbon->transform(), "TitleText", "BUTTERFLY CHALLENGE", 44, {0, 10}, {700, 90});
     engine::GameObject* close =
         UiLayout::Create("ButtonClose", panel->transform(), {1, 1}, {-40, -40}, {110, 110});
     UiLayout::Picture(*close, "Sprites/UI/close_button", true);
@@ -213,7 +182,8 @@ void BuildMainPopup(engine::GameObject& root, int theme) {
         UiLayout::Create("Timer", panel->transform(), {0.5f, 1}, {0, -380}, {420, 56});
     UiLayout::Picture(*timerBack, "Sprites/UI/coin_bar");
     auto* timer = timerBack->AddComponent<ChallengeTimer>();
-    timer->textTimeLeft = Label(timerBack->transform(), "TextTimeLeft", "", 32, {}, {400, 50});
+    timer->textTimeLeft =
+        PlacedLabel(timerBack->transform(), "TextTimeLeft", "", 32, {}, {400, 50});
 
     engine::GameObject* back =
         UiLayout::Create("ProgressBack", panel->transform(), kMiddle, {0, -20}, {780, 52});
@@ -226,7 +196,8 @@ void BuildMainPopup(engine::GameObject& root, int theme) {
     bar->SetFillAmount(0);
     popup->progressBar = bar;
     popup->checkpointPercentList = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
-    popup->progressText = Label(panel->transform(), "ProgressText", "", 34, {0, -170}, {820, 60});
+    popup->progressText =
+        PlacedLabel(panel->transform(), "ProgressText", "", 34, {0, -170}, {820, 60});
 
     engine::GameObject* play =
         UiLayout::Create("ButtonPlay", panel->transform(), {0.5f, 0}, {0, 120}, {380, 120});
@@ -234,7 +205,7 @@ void BuildMainPopup(engine::GameObject& root, int theme) {
     updater->buttonImage = UiLayout::Picture(*play, "Sprites/UI/ButtonGreen", true);
     updater->enableSprite = {"Sprites/UI/ButtonGreen", {}};
     updater->disableSprite = {"Sprites/UI/Button", {}};
-    updater->buttonText = Label(play->transform(), "Text", "CONTINUE", 44, {0, 4}, {360, 90});
+    updater->buttonText = PlacedLabel(play->transform(), "Text", "CONTINUE", 44, {0, 4}, {360, 90});
     updater->mainButton = play->AddComponent<engine::ui::Button>();
     updater->mainButton->onClick.AddListener(popup, [popup] { popup->OnPlayButtonClick(); });
     popup->mainBtnUpdater = updater;
@@ -252,35 +223,29 @@ void ButterflyChallengeTemplates::Register() {
     using engine::Resources;
     Resources::RegisterPrefab(Path("Shared/GameplayObjectEffect"),
                               Prefab("GameplayObjectEffect", BuildBurst, true));
-    Resources::RegisterPrefab(Path("GE_Popup"), Prefab("GE_Popup", BuildFrame, true));
+    Resources::RegisterPrefab(
+        Path("GE_Popup"),
+        Prefab("GE_Popup", ChallengeTemplates::BuildFrame<ButterflyChallengeGameEventPopup>, true));
+    const char* folder = ButterflyChallengeGameEvent::kTemplateFolder;
     for (int theme = 0; theme < static_cast<int>(std::size(kThemes)); ++theme) {
         const std::string objectPath = Path(Themed(theme, "ThemeObject"));
         Resources::RegisterPrefab(
             objectPath, Prefab("ThemeObject", [theme, objectPath](engine::GameObject& root) {
                 BuildButterfly(root, theme, objectPath);
             }));
-        Resources::RegisterPrefab(
-            Path(Themed(theme, "GameplayIcon")),
-            Prefab(
-                "GameplayIcon",
-                [theme](engine::GameObject& root) { BuildGameplayIcon(root, theme); }, true));
-        Resources::RegisterPrefab(
-            Path(Themed(theme, "MainButton")),
-            Prefab(
-                "MainButton", [theme](engine::GameObject& root) { BuildMainButton(root, theme); },
-                true));
-        Resources::RegisterPrefab(
-            Path(Themed(theme, "MainPopup")),
-            Prefab(
-                MainPopup::kName,
-                [theme](engine::GameObject& root) { BuildMainPopup(root, theme); }, true));
+        ChallengeTemplates::RegisterThemed(folder, theme, "GameplayIcon", "GameplayIcon",
+                                           BuildGameplayIcon);
+        ChallengeTemplates::RegisterThemed(folder, theme, "MainButton", "MainButton",
+                                           BuildMainButton);
+        ChallengeTemplates::RegisterThemed(folder, theme, "MainPopup", MainPopup::kName,
+                                           BuildMainPopup);
         Resources::RegisterPrefab(Path(Themed(theme, "BCCheckPoint")),
                                   Prefab("BCCheckPoint", BuildBox, true));
-        Resources::RegisterPrefab(
-            Path(Themed(theme, "CollectResultIcon")),
-            Prefab(
-                "CollectResultIcon",
-                [theme](engine::GameObject& root) { BuildResultIcon(root, theme); }, true));
+        ChallengeTemplates::RegisterThemed(folder, theme, "CollectResultIcon", "CollectResultIcon",
+                                           [](engine::GameObject& root, int t) {
+                                               ChallengeTemplates::BuildResultIcon<ResultIcon>(
+                                                   root, kThemes[t].icon);
+                                           });
     }
 }
 

@@ -4,45 +4,23 @@
 // opens the challenge's main popup.
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "game/events/challenges/ChallengeTimed.h"
-#include "game/events/challenges/CheckPointManager.h"
+#include "game/events/challenges/ui/ChallengeHomeButton.h"
 
 namespace QVXGameEvent::ButterflyChallenge {
 
-class HomeButton : public engine::Behaviour {
+class HomeButton : public Challenge::HomeButtonBase<1> {
 public:
-    static constexpr const char* kDefaultLevelToUnlock = "UNLOCK AT<br>LEVEL {x}";
-
-    engine::Ref<engine::GameObject> availableUiGroup;
     engine::Ref<engine::GameObject> offlineUiGroup;
-    engine::Ref<engine::GameObject> unavailableUiGroup;
-    engine::Ref<engine::ui::Text> textLevelToUnlock;
-    std::string CustomTextLevelToUnlock = kDefaultLevelToUnlock;
-    engine::Ref<ChallengeTimer> timer;
 
-    void Init(int startLevel, engine::ui::Button* button);
-    void UpdateUi(bool isConnected, bool isLevelAvailable, bool isDuringChallenge,
-                  bool isAnimationPending, CheckPointManager& checkPointManager);
-    void Show();
-    void Hide();
-    void ShowAvailableUi();
-    void ShowUnavailableUi(const std::string& message);
-    void ShowOfflineUi();
-    void StartUpdateTimer();
-    void StopUpdateTimer();
-    void SetInteractable(bool value);
+    void ShowAvailableUi() override;
+    void ShowUnavailableUi(const std::string& message) override;
+    void ShowOfflineUi() override;
     void OnClickMainButton();
-    // The lock message: "<br>" as a line break, "{x}" as the start level.
-    std::string LevelToUnlockText();
-    engine::ui::Button* Button() const { return _button.get(); }
 
-private:
-    int _startLevel = 0;
-    engine::Ref<engine::ui::Button> _button;
+protected:
+    // No completed look here: the finished track still opens the popup.
+    void ShowFinishedUi() override {}
 };
 
 }  // namespace QVXGameEvent::ButterflyChallenge

@@ -22,6 +22,7 @@
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/events/challenges/WeeklyCheckPointMono.h"
+#include "game/events/challenges/ui/ChallengeTemplateParts.h"
 #include "game/events/challenges/ui/ChallengeWidgets.h"
 #include "game/events/challenges/ui/WeeklyHomeButton.h"
 #include "game/events/challenges/ui/WeeklyHomeRewardAnimator.h"
@@ -38,7 +39,8 @@
 namespace QVXGameEvent::WeeklyChallenge {
 namespace {
 
-constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
+using ChallengeTemplates::kMiddle;
+using ChallengeTemplates::Themed;
 // The themes shipped: their board object's face and their colour.
 struct Theme {
     const char* face;
@@ -47,17 +49,12 @@ struct Theme {
 constexpr Theme kThemes[] = {{"Sprites/UI/star", {0.99f, 0.78f, 0.2f, 1}}};
 
 std::string Path(const std::string& name) {
-    return std::string(WeeklyChallengeGameEvent::kTemplateFolder) + "/" + name + "_Variant";
-}
-std::string Themed(int theme, const char* name) {
-    return "Theme" + std::to_string(theme) + "/" + name;
+    return ChallengeTemplates::VariantPath(WeeklyChallengeGameEvent::kTemplateFolder, name);
 }
 
 engine::ui::Text* Label(engine::Transform& parent, const std::string& name, int size,
                         engine::Vec2 at, engine::Vec2 box) {
-    engine::ui::Text* t = UiLayout::Label(parent, name, "", size);
-    UiLayout::Place(t->gameObject(), kMiddle, at, box);
-    return t;
+    return ChallengeTemplates::PlacedLabel(parent, name, "", size, at, box);
 }
 
 // A filled bar with its back, the object icon at its start, the count on it and the reward at
@@ -256,21 +253,8 @@ void BuildThemeObject(engine::GameObject& root, int theme, const std::string& pa
     box->texture = kThemes[theme].face;
 }
 
-void BuildResultIcon(engine::GameObject& root, int theme) {
-    root.rectTransform()->SetSizeDelta({120, 120});
-    auto* icon = root.AddComponent<ResultIcon>();
-    icon->prefix = "x";
-    engine::GameObject* image =
-        UiLayout::Create("Icon", root.transform(), kMiddle, {0, 10}, {90, 90});
-    UiLayout::Picture(*image, kThemes[theme].face)->preserveAspect = true;
-    icon->quantity = Label(root.transform(), "Quantity", 34, {0, -48}, {120, 40});
-}
-
 void BuildHomeRewardPanel(engine::GameObject& root) {
-    auto* rt = root.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
+    ChallengeTemplates::StretchOverParent(*root.rectTransform());
     auto* panel = root.AddComponent<HomeRewardPanel>();
     engine::GameObject* objectIcon =
         UiLayout::Create("ObjectIcon", root.transform(), kMiddle, {0, 0}, {110, 110});
@@ -302,48 +286,34 @@ void BuildAppearEffect(engine::GameObject& root) {
     root.AddComponent<UiEffect>()->particle = particles;
 }
 
-void BuildFrame(engine::GameObject& root) {
-    auto* rt = root.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
-    root.AddComponent<WeeklyChallengeGameEventPopup>();
-    auto* dim = UiLayout::Picture(root, "", true);
-    dim->flatColour = true;
-    dim->color = {0, 0, 0, 0.6f};
-}
-
 }  // namespace
 
 void WeeklyChallengeTemplates::Register() {
     using engine::Prefab;
     using engine::Resources;
-    Resources::RegisterPrefab(Path("GE_Popup"), Prefab("GE_Popup", BuildFrame, true));
+    Resources::RegisterPrefab(
+        Path("GE_Popup"),
+        Prefab("GE_Popup", ChallengeTemplates::BuildFrame<WeeklyChallengeGameEventPopup>, true));
     Resources::RegisterPrefab(Path("Shared/AppearEffect"),
                               Prefab("AppearEffect", BuildAppearEffect, true));
     Resources::RegisterPrefab(Path("Shared/HomeReward"),
                               Prefab("HomeReward", BuildHomeRewardPanel, true));
+    const char* folder = WeeklyChallengeGameEvent::kTemplateFolder;
     for (int theme = 0; theme < static_cast<int>(std::size(kThemes)); ++theme) {
-        Resources::RegisterPrefab(
-            Path(Themed(theme, "MainButton")),
-            Prefab(
-                "MainButton", [theme](engine::GameObject& root) { BuildMainButton(root, theme); },
-                true));
-        Resources::RegisterPrefab(
-            Path(Themed(theme, "CheckPoint")),
-            Prefab(
-                "CheckPoint", [theme](engine::GameObject& root) { BuildCheckPoint(root, theme); },
-                true));
+        ChallengeTemplates::RegisterThemed(folder, theme, "MainButton", "MainButton",
+                                           BuildMainButton);
+        ChallengeTemplates::RegisterThemed(folder, theme, "CheckPoint", "CheckPoint",
+                                           BuildCheckPoint);
         const std::string objectPath = Path(Themed(theme, "ThemeObject"));
         Resources::RegisterPrefab(
             objectPath, Prefab("ThemeObject", [theme, objectPath](engine::GameObject& root) {
                 BuildThemeObject(root, theme, objectPath);
             }));
-        Resources::RegisterPrefab(
-            Path(Themed(theme, "CollectResultIcon")),
-            Prefab(
-                "CollectResultIcon",
-                [theme](engine::GameObject& root) { BuildResultIcon(root, theme); }, true));
+        ChallengeTemplates::RegisterThemed(folder, theme, "CollectResultIcon", "CollectResultIcon",
+                                           [](engine::GameObject& root, int t) {
+                                               ChallengeTemplates::BuildResultIcon<ResultIcon>(
+                                                   root, kThemes[t].face);
+                                           });
         MainPopup::RegisterTemplates(Path(Themed(theme, "MainPopup")),
                                      Path(Themed(theme, "NotificationPopup")), theme);
     }

@@ -1,71 +1,19 @@
 #include "game/events/challenges/ui/WeeklyHomeButton.h"
 
-#include "engine/core/GameObject.h"
 #include "game/events/challenges/ChallengeHooks.h"
-#include "game/events/challenges/ui/HomeButtonLook.h"
 #include "game/events/challenges/ui/WeeklyUiProgressMono.h"
 
 namespace QVXGameEvent::WeeklyChallenge {
-namespace {
 
-void Set(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-}  // namespace
-
-void HomeButton::Init(int startLevel, engine::ui::Button* button) {
-    _startLevel = startLevel;
-    _button = button;
-}
-
-std::string HomeButton::LevelToUnlockText() {
-    if (CustomTextLevelToUnlock.empty()) CustomTextLevelToUnlock = kDefaultLevelToUnlock;
-    return Challenge::LevelToUnlockText(CustomTextLevelToUnlock, _startLevel);
-}
-
-void HomeButton::UpdateUi(bool isConnected, bool isLevelAvailable, bool isDuringChallenge,
-                          bool isAnimationPending, CheckPointManager& checkPointManager) {
-    const bool done =
-        checkPointManager.IsComplete() && !checkPointManager.GetFirstCheckPointAvailable();
-    switch (Challenge::ChooseHomeButtonLook(isConnected, isLevelAvailable, isDuringChallenge,
-                                            isAnimationPending, done)) {
-        case Challenge::HomeButtonLook::Hidden: Hide(); return;
-        case Challenge::HomeButtonLook::Finished:
-            Show();
-            ShowUnavailableUi(Constant::EventCompleted);
-            return;
-        case Challenge::HomeButtonLook::Available:
-            Show();
-            ShowAvailableUi();
-            return;
-        case Challenge::HomeButtonLook::Offline: ShowOfflineUi(); return;
-        case Challenge::HomeButtonLook::LevelLocked:
-            Show();
-            ShowUnavailableUi(LevelToUnlockText());
-            return;
-        case Challenge::HomeButtonLook::LockedOffline:
-            Show();
-            ShowUnavailableUi(std::string(Constant::NoInternet));
-            return;
-    }
-}
-
-void HomeButton::Show() {
-    if (!gameObject().activeSelf()) gameObject().SetActive(true);
-}
-
-void HomeButton::Hide() {
-    if (gameObject().activeSelf()) gameObject().SetActive(false);
-}
+void HomeButton::ShowFinishedUi() { ShowUnavailableUi(Constant::EventCompleted); }
 
 void HomeButton::ShowAvailableUi() {
-    Set(availableUiGroup, true);
-    Set(unavailableUiGroup, false);
-    Set(offlineIndicator, false);
+    SetActive(availableUiGroup, true);
+    SetActive(unavailableUiGroup, false);
+    SetActive(offlineIndicator, false);
     if (backGroundBoxUI) backGroundBoxUI->SetEnabled(true);
     SetInteractable(true);
-    Set(timerUiGroup, true);
+    SetActive(timerUiGroup, true);
     if (progressMono) {
         progressMono->ChangeProgressUiColor(engine::Color::White());
         progressMono->ShowDoubleCollect();
@@ -73,38 +21,26 @@ void HomeButton::ShowAvailableUi() {
 }
 
 void HomeButton::ShowUnavailableUi(const std::string& message) {
-    Set(availableUiGroup, false);
-    Set(unavailableUiGroup, true);
-    Set(offlineIndicator, false);
+    SetActive(availableUiGroup, false);
+    SetActive(unavailableUiGroup, true);
+    SetActive(offlineIndicator, false);
     if (backGroundBoxUI) backGroundBoxUI->SetEnabled(false);
     SetInteractable(false);
-    Set(timerUiGroup, false);
+    SetActive(timerUiGroup, false);
     if (textLevelToUnlock) textLevelToUnlock->text = message;
 }
 
 void HomeButton::ShowOfflineUi() {
-    Set(availableUiGroup, true);
-    Set(unavailableUiGroup, false);
-    Set(offlineIndicator, true);
+    SetActive(availableUiGroup, true);
+    SetActive(unavailableUiGroup, false);
+    SetActive(offlineIndicator, true);
     if (backGroundBoxUI) backGroundBoxUI->SetEnabled(true);
     SetInteractable(false);
-    Set(timerUiGroup, false);
+    SetActive(timerUiGroup, false);
     if (progressMono) {
         progressMono->ChangeProgressUiColor(Constant::HomeProgressUiOfflineColor);
         progressMono->HideDoubleCollect();
     }
-}
-
-void HomeButton::StartUpdateTimer() {
-    if (timer && timer->gameObject().activeSelf()) timer->StartUpdate();
-}
-
-void HomeButton::StopUpdateTimer() {
-    if (timer) timer->StopUpdate();
-}
-
-void HomeButton::SetInteractable(bool value) {
-    if (_button) _button->SetInteractable(value);
 }
 
 }  // namespace QVXGameEvent::WeeklyChallenge

@@ -1,0 +1,62 @@
+#include "game/events/challenges/ui/ChallengeTemplateParts.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/events/challenges/ChallengeResultIcon.h"
+
+namespace QVXGameEvent::ChallengeTemplates {
+
+std::string VariantPath(const char* folder, const std::string& name) {
+    return std::string(folder) + "/" + name + "_Variant";
+}
+
+std::string Themed(int theme, const char* name) {
+    return "Theme" + std::to_string(theme) + "/" + name;
+}
+
+engine::ui::Text* PlacedLabel(engine::Transform& parent, const std::string& name,
+                              const std::string& text, int size, engine::Vec2 at,
+                              engine::Vec2 box) {
+    engine::ui::Text* t = UiLayout::Label(parent, name, text, size);
+    UiLayout::Place(t->gameObject(), kMiddle, at, box);
+    return t;
+}
+
+void StretchOverParent(engine::RectTransform& rt) {
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.SetSizeDelta({0, 0});
+}
+
+void RegisterThemed(const char* folder, int theme, const char* name, const std::string& rootName,
+                    ThemedBuilder build) {
+    engine::Resources::RegisterPrefab(
+        VariantPath(folder, Themed(theme, name)),
+        engine::Prefab(
+            rootName,
+            [theme, build = std::move(build)](engine::GameObject& root) { build(root, theme); },
+            true));
+}
+
+void AddFrameShade(engine::GameObject& root) {
+    auto* dim = UiLayout::Picture(root, "", true);
+    dim->flatColour = true;
+    dim->color = {0, 0, 0, 0.6f};
+}
+
+template <class Icon>
+void BuildResultIcon(engine::GameObject& root, const char* picture) {
+    root.rectTransform()->SetSizeDelta({120, 120});
+    auto* icon = root.AddComponent<Icon>();
+    icon->prefix = "x";
+    engine::GameObject* image =
+        UiLayout::Create("Icon", root.transform(), kMiddle, {0, 10}, {90, 90});
+    UiLayout::Picture(*image, picture)->preserveAspect = true;
+    icon->quantity = PlacedLabel(root.transform(), "Quantity", "", 34, {0, -48}, {120, 40});
+}
+
+template void BuildResultIcon<ChallengeResultIcon<0>>(engine::GameObject&, const char*);
+template void BuildResultIcon<ChallengeResultIcon<1>>(engine::GameObject&, const char*);
+
+}  // namespace QVXGameEvent::ChallengeTemplates

@@ -1,0 +1,43 @@
+#pragma once
+// Building blocks both challenges' templates are made of: their paths, the popup frame, the
+// level-end count icon and placed labels. Each variant keeps its own looks.
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace QVXGameEvent::ChallengeTemplates {
+
+inline constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
+
+// "<folder>/<name>_Variant", where the challenge's templates are looked up.
+std::string VariantPath(const char* folder, const std::string& name);
+// "Theme<theme>/<name>".
+std::string Themed(int theme, const char* name);
+// A label centred at `at` in a box of `box`.
+engine::ui::Text* PlacedLabel(engine::Transform& parent, const std::string& name,
+                              const std::string& text, int size, engine::Vec2 at, engine::Vec2 box);
+// Anchored to its parent's corners, without offsets.
+void StretchOverParent(engine::RectTransform& rt);
+
+using ThemedBuilder = std::function<void(engine::GameObject& root, int theme)>;
+// Registers a screen-space template of a theme at VariantPath(folder, Themed(theme, name)).
+void RegisterThemed(const char* folder, int theme, const char* name, const std::string& rootName,
+                    ThemedBuilder build);
+
+void AddFrameShade(engine::GameObject& root);
+
+// The framework popup the challenge's popups open in: a dark veil over the screen.
+template <class Frame>
+void BuildFrame(engine::GameObject& root) {
+    StretchOverParent(*root.rectTransform());
+    root.AddComponent<Frame>();
+    AddFrameShade(root);
+}
+
+// The count of objects collected in a level, as shown on the level-end screens.
+template <class Icon>
+void BuildResultIcon(engine::GameObject& root, const char* picture);
+
+}  // namespace QVXGameEvent::ChallengeTemplates
