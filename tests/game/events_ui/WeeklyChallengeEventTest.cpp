@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "game/core/TimeServerManager.h"
+#include "game/core/ui/SafeAreaPanel.h"
 #include "game/events/challenges/ChallengeCollectResult.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
@@ -21,6 +23,7 @@
 #include "game/events/challenges/ui/WeeklyHomeButton.h"
 #include "game/events/challenges/ui/WeeklyHomeRewardAnimator.h"
 #include "game/events/challenges/ui/WeeklyMainPopup.h"
+#include "game/events/challenges/ui/WeeklyOfferPopup.h"
 #include "game/events/challenges/ui/WeeklyPopupManager.h"
 #include "game/events/framework/GameEventPrefs.h"
 #include "game/events/framework/ui/GameEventClaimAllReward.h"
@@ -477,6 +480,170 @@ TEST_F(WeeklyEvent, TheHomeButtonsLookByConnectionLevelAndTrack) {
             EXPECT_EQ(b.textLevelToUnlock->text, message);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The offer from level 8 on (the host's level 7 plays level 8), with a home and a shop slot.
+class WeeklyOffer : public WeeklyEvent {
+protected:
+    void SetUp() override {
+        WeeklyEvent::SetUp();
+        std::string tuning = config;
+        tuning.insert(tuning.rfind('}'), R"(, "startOfferLevel": )" + std::to_string(offerLevel) +
+                                             R"(, "levelsToShowWeeklyOffer": 3)");
+        WriteAsset(dataFolder / "assets/GameEvent/WeeklyChallenge/Configs/ConfigData.json", tuning);
+    }
+    void BuildWithSlots() {
+        Build();
+        if (HasFatalFailure()) return;
+        engine::Transform& home = *engine::GameObject::Find("Home")->rectTransform();
+        homeSlot = WeeklyChallengeTemplates::AddOfferButton(home, OfferButtonType::InHome,
+                                                            {0, 0.5f}, {132, -700}, {150, 150});
+        shopSlot = WeeklyChallengeTemplates::AddOfferButton(home, OfferButtonType::InShop,
+                                                            {0.5f, 0}, {0, 300}, {900, 200});
+        Home(0);
+        // The hosts show their nodes on entry; the nodes register with the challenge then.
+        homeSlot->OnShow();
+        shopSlot->OnShow();
+        Step(2);
+    }
+    OfferPopup* OpenOffer() {
+        const auto& open = event->popupManager->CurrentPopups();
+        for (const auto& p : open)
+            if (p && p->PopupId() == PopupID::Offer) return dynamic_cast<OfferPopup*>(p.get());
+        return nullptr;
+    }
+    int offerLevel = 8;
+    WeeklyChallengeOfferButtonGeneral* homeSlot = nullptr;
+    WeeklyChallengeOfferButtonGeneral* shopSlot = nullptr;
+};
+
+TEST_F(WeeklyOffer, TheSlotsShowTheirButtonsAndATapOpensTheOfferOnce) {
+    GameEventPopupManager::Create(nullptr, 40);
+    BuildWithSlots();
+    for (auto* slot : {homeSlot, shopSlot}) {
+        SCOPED_TRACE(slot->gameObject().name());
+        EXPECT_TRUE(slot->Initialized());
+        ASSERT_NE(slot->Instance(), nullptr);
+        EXPECT_TRUE(slot->Instance()->activeSelf());
+        EXPECT_FALSE(slot->layoutElement->ignoreLayout) << "shown buttons take their place";
+    }
+    EXPECT_NE(homeSlot->Instance()->GetComponent<OfferButton>(), nullptr);
+    EXPECT_NE(shopSlot->Instance()->GetComponent<ShopButton>(), nullptr);
+
+    ASSERT_TRUE(Click("WeeklyChallengeShopButton/" + shopSlot->Instance()->name() + "/ButtonOpen"));
+    OfferPopup* offer = OpenOffer();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(Click("WeeklyChallengeOfferButton/" + homeSlot->Instance()->name()));
+    EXPECT_EQ(event->popupManager->CurrentPopups().size(), 1u) << "one offer open";
+    ASSERT_EQ(offer->rewardItems.size(), offer->offerReward.size());
+    EXPECT_EQ(offer->rewardItems[0]->textQuantity->text, "+500") << "the lines are shown";
+}
+
+class WeeklyOfferOneLevelLater : public WeeklyOffer {
+protected:
+    WeeklyOfferOneLevelLater() { offerLevel = 9; }
+};
+
+TEST_F(WeeklyOfferOneLevelLater, BelowTheOfferLevelTheSlotsStayHiddenAndTakeNoPlace) {
+    BuildWithSlots();
+    for (auto* slot : {homeSlot, shopSlot}) {
+        SCOPED_TRACE(slot->gameObject().name());
+        EXPECT_TRUE(slot->Initialized()) << "registered and given its template";
+        EXPECT_EQ(slot->Instance(), nullptr);
+        EXPECT_TRUE(slot->layoutElement->ignoreLayout);
+    }
+}
+
+TEST_F(WeeklyOffer, AnInactiveSlotSetsItselfUpOnlyWhenShownActive) {
+    Build();
+    engine::Transform& home = *engine::GameObject::Find("Home")->rectTransform();
+    auto* slot = WeeklyChallengeTemplates::AddOfferButton(home, OfferButtonType::InHome, {0, 0.5f},
+                                                          {132, -700}, {150, 150});
+    Home(0);
+    slot->gameObject().SetActive(false);
+    slot->OnShow();
+    EXPECT_FALSE(slot->Initialized());
+    slot->gameObject().SetActive(true);
+    slot->OnShow();
+    EXPECT_TRUE(slot->Initialized());
+    ASSERT_NE(slot->Instance(), nullptr);
+    slot->WeeklyChallengeCallHide();
+    EXPECT_FALSE(slot->Instance()->activeSelf());
+    EXPECT_TRUE(slot->layoutElement->ignoreLayout);
+}
+
+TEST_F(WeeklyOffer, EnteringResetsItsGatesAndTakingGrantsEveryLine) {
+    GameEventPopupManager::Create(nullptr, 40);
+    Build();
+    Home(0);
+    GameEventPrefs& prefs = event->Prefs();
+    for (int i = 0; i < 3; ++i) Level(0);
+    ASSERT_EQ(Prefs::GetInt(prefs, "count_level_to_show_weekly_offer"), 3);
+    event->popupManager->ShowPopup(PopupID::Offer);
+    OfferPopup* offer = OpenOffer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(Prefs::HasKey(prefs, "count_level_to_show_weekly_offer"));
+    EXPECT_FALSE(WeeklyChallenge::TimeFromEventHelper::MeetConditionToExecuteNextEvent(
+        "auto_show_weekly_offer"))
+        << "stamped today";
+    EXPECT_FALSE(event->popupManager->CheckAutoShow(8, 1)) << "neither gate is open";
+
+    // Kinds this fixture knows: the lines granted are the popup's own, whatever they are.
+    offer->offerReward = {{"C", 120}, {"H", 3}};
+    Step(2);
+    ASSERT_TRUE(Click(offer->gameObject().name() + "/SafeArea/Panel/ButtonTake"));
+    EXPECT_TRUE(event->popupManager->CurrentPopups().empty()) << "the offer closed";
+    StepSeconds(0.5);
+    ASSERT_TRUE(panel->IsShowing());
+    ASSERT_TRUE(Click("GameEventClaimAllReward/ButtonClaim"));
+    StepSeconds(1.5);
+    ASSERT_FALSE(host->granted.empty());
+    EXPECT_EQ(host->granted.back().rewards, (GameEventRewards{{"C", 120}, {"H", 3}}));
+}
+
+TEST_F(WeeklyOffer, TheButtonsCountdownsFollowHomeAndLevels) {
+    BuildWithSlots();
+    WeeklyChallenge::ChallengeTimer& home =
+        *homeSlot->Instance()->GetComponent<OfferButton>()->timer;
+    WeeklyChallenge::ChallengeTimer& shop =
+        *shopSlot->Instance()->GetComponent<ShopButton>()->timer;
+    EXPECT_TRUE(home.IsUpdating());
+    EXPECT_TRUE(shop.IsUpdating());
+    Level(0);  // a level starts and is won
+    EXPECT_FALSE(home.IsUpdating()) << "stopped when the level started";
+    Home(1);
+    EXPECT_TRUE(home.IsUpdating()) << "again on the home screen";
+    shopSlot->WeeklyChallengeCallHide();
+    EXPECT_FALSE(shop.IsUpdating()) << "the shop's runs while it is shown";
+}
+
+TEST_F(WeeklyOffer, AReopenedOfferIsRefittedToTheSafeArea) {
+    GameEventPopupManager::Create(nullptr, 40);
+    Build();
+    Home(0);
+    PopupManager& popups = *event->popupManager;
+    popups.ShowPopup(PopupID::Offer);
+    OfferPopup* offer = OpenOffer();
+    ASSERT_NE(offer, nullptr);
+    Step(2);
+    auto* fitter = offer->gameObject().GetComponentInChildren<SafeAreaPanel>();
+    ASSERT_NE(fitter, nullptr);
+    engine::RectTransform& area = *fitter->gameObject().rectTransform();
+    const float w = static_cast<float>(engine::Screen::Width());
+    const float h = static_cast<float>(engine::Screen::Height());
+    // A strip of 10 % unsafe at the top.
+    fitter->safeArea = engine::Rect{0, 0, w, h * 0.9f};
+    offer->Close();
+    area.anchorMax = {1, 1};
+    popups.ShowPopup(PopupID::Offer);
+    ASSERT_EQ(OpenOffer(), offer) << "the pooled popup again";
+    EXPECT_FLOAT_EQ(area.anchorMax.y, 1) << "not at once";
+    StepSeconds(0.05);
+    EXPECT_NEAR(area.anchorMax.y, 0.9f, 1e-4) << "refitted after the short delay";
 }
 
 }  // namespace

@@ -45,6 +45,24 @@ void AddFrameShade(engine::GameObject& root) {
     dim->color = {0, 0, 0, 0.6f};
 }
 
+engine::GameObject* TitledPanel(engine::Transform& parent, const std::string& title,
+                                engine::Vec2 at, engine::Vec2 size) {
+    engine::GameObject* panel = UiLayout::Create("Panel", parent, kMiddle, at, size);
+    UiLayout::Picture(*panel, "Sprites/UI/popup_back", true);
+    engine::GameObject* ribbon =
+        UiLayout::Create("Title", panel->transform(), {0.5f, 1}, {0, -30}, {760, 150});
+    UiLayout::Picture(*ribbon, "Sprites/UI/title_ribbon");
+    PlacedLabel(ribbon->transform(), "TitleText", title, 46, {0, 10}, {700, 90});
+    return panel;
+}
+
+engine::ui::Button* CloseButton(engine::Transform& panel) {
+    engine::GameObject* close =
+        UiLayout::Create("ButtonClose", panel, {1, 1}, {-40, -40}, {110, 110});
+    UiLayout::Picture(*close, "Sprites/UI/close_button", true);
+    return close->AddComponent<engine::ui::Button>();
+}
+
 template <class Icon>
 void BuildResultIcon(engine::GameObject& root, const char* picture) {
     root.rectTransform()->SetSizeDelta({120, 120});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace QVXGameEvent::ChallengeTemplates {
@@ -27,6 +28,12 @@ void RegisterThemed(const char* folder, int theme, const char* name, const std::
                     ThemedBuilder build);
 
 void AddFrameShade(engine::GameObject& root);
+
+// A popup's panel: its back, and its title on a ribbon along the top.
+engine::GameObject* TitledPanel(engine::Transform& parent, const std::string& title,
+                                engine::Vec2 at, engine::Vec2 size);
+// The close button in a panel's top right corner.
+engine::ui::Button* CloseButton(engine::Transform& panel);
 
 // The framework popup the challenge's popups open in: a dark veil over the screen.
 template <class Frame>

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/events/challenges/ChallengeDependency.h"
+#include "game/events/challenges/ui/WeeklyOfferPopup.h"
 #include "game/events/challenges/ui/WeeklyPopupManager.h"
 #include "game/events/framework/DefaultEventConfig.h"
 
@@ -49,7 +50,12 @@ void WeeklyChallengeOfferButtonGeneral::WeeklyChallengeCallShow() {
         if (go) {
             go->transform().SetParent(&transform(), false);
             _offerButton = go;
-            _button = go->GetComponentInChildren<engine::ui::Button>();
+            // A home node's instance is itself the button; the shop's card holds one.
+            if (offerButtonType == OfferButtonType::InHome) {
+                _button = go->GetComponent<engine::ui::Button>();
+            } else if (auto* card = go->GetComponent<ShopButton>()) {
+                _button = card->Button();
+            }
             if (_button)
                 _button->onClick.AddListener(this, [this] {
                     if (_popupManager) _popupManager->ShowPopup(PopupID::Offer);

@@ -27,6 +27,7 @@
 #include "game/events/challenges/ui/WeeklyHomeButton.h"
 #include "game/events/challenges/ui/WeeklyHomeRewardAnimator.h"
 #include "game/events/challenges/ui/WeeklyMainPopup.h"
+#include "game/events/challenges/ui/WeeklyOfferPopup.h"
 #include "game/events/challenges/ui/WeeklyPopupManager.h"
 #include "game/events/challenges/ui/WeeklyUiProgressMono.h"
 #include "game/events/challenges/ui/Yorp_WC_CheckpointSkins.h"
@@ -316,6 +317,9 @@ void WeeklyChallengeTemplates::Register() {
                                            });
         MainPopup::RegisterTemplates(Path(Themed(theme, "MainPopup")),
                                      Path(Themed(theme, "NotificationPopup")), theme);
+        OfferPopup::RegisterTemplates(Path(Themed(theme, "OfferPopup")),
+                                      Path(Themed(theme, "OfferButton")),
+                                      Path(Themed(theme, "ShopButton")), theme);
     }
 }
 
@@ -351,6 +355,23 @@ WeeklyChallengeGameEvent* WeeklyChallengeTemplates::AddToHome(engine::Transform&
 
     JoinEventHub(*event);
     return event;
+}
+
+WeeklyChallengeOfferButtonGeneral* WeeklyChallengeTemplates::AddOfferButton(
+    engine::Transform& parent, OfferButtonType type, engine::Vec2 anchor, engine::Vec2 at,
+    engine::Vec2 size) {
+    engine::GameObject* slot =
+        UiLayout::Create(type == OfferButtonType::InHome ? "WeeklyChallengeOfferButton"
+                                                         : "WeeklyChallengeShopButton",
+                         parent, anchor, at, size);
+    auto* element = slot->AddComponent<engine::ui::LayoutElement>();
+    element->preferredWidth = size.x;
+    element->preferredHeight = size.y;
+    element->ignoreLayout = true;
+    auto* node = slot->AddComponent<WeeklyChallengeOfferButtonGeneral>();
+    node->offerButtonType = type;
+    node->layoutElement = element;
+    return node;
 }
 
 }  // namespace QVXGameEvent::WeeklyChallenge

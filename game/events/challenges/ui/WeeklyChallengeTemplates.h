@@ -1,8 +1,11 @@
 #pragma once
 // The weekly challenge's templates, described in code and registered under its template folder
 // ("<folder>/<name>_Variant"): the frame popup, the main button, a checkpoint, the board object
-// and the result icon of each theme, and the home reward layer.
+// and the result icon of each theme, the offer popup with its home and shop buttons, and the
+// home reward layer.
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "game/events/challenges/ui/WeeklyChallengeOfferButtonGeneral.h"
 
 namespace QVXGameEvent::WeeklyChallenge {
 
@@ -16,6 +19,12 @@ public:
     // the home panel; registered with the live-event hub.
     static WeeklyChallengeGameEvent* AddToHome(engine::Transform& homePanel,
                                                engine::Transform& parent);
+    // A host screen's slot for the offer button, hidden until the challenge shows it; the host
+    // shows and hides it with its other live-event nodes.
+    static WeeklyChallengeOfferButtonGeneral* AddOfferButton(engine::Transform& parent,
+                                                             OfferButtonType type,
+                                                             engine::Vec2 anchor, engine::Vec2 at,
+                                                             engine::Vec2 size);
 };
 
 }  // namespace QVXGameEvent::WeeklyChallenge

@@ -13,52 +13,34 @@
 #include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/challenges/ChallengeTimed.h"
 #include "game/events/challenges/WeeklyCheckPointMono.h"
+#include "game/events/challenges/ui/ChallengeTemplateParts.h"
 #include "game/events/challenges/ui/WeeklyUiProgressMono.h"
 #include "game/events/framework/ui/GameEventTemplates.h"
 
 namespace QVXGameEvent::WeeklyChallenge {
 namespace {
 
-constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
-
-engine::ui::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text,
-                        int size, engine::Vec2 at, engine::Vec2 box) {
-    engine::ui::Text* t = UiLayout::Label(parent, name, text, size);
-    UiLayout::Place(t->gameObject(), kMiddle, at, box);
-    return t;
-}
-
-engine::ui::Button* CloseButton(engine::Transform& parent, engine::Vec2 at) {
-    engine::GameObject* close = UiLayout::Create("ButtonClose", parent, {1, 1}, at, {110, 110});
-    UiLayout::Picture(*close, "Sprites/UI/close_button", true);
-    return close->AddComponent<engine::ui::Button>();
-}
+using ChallengeTemplates::kMiddle;
+using ChallengeTemplates::PlacedLabel;
 
 void Stretch(engine::GameObject& root) {
-    auto* rt = root.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
+    ChallengeTemplates::StretchOverParent(*root.rectTransform());
 }
 
 void BuildMain(engine::GameObject& root, int theme) {
     Stretch(root);
     auto* popup = root.AddComponent<MainPopup>();
-    engine::GameObject* panel =
-        UiLayout::Create("Panel", root.transform(), kMiddle, {0, -20}, {960, 1560});
-    UiLayout::Picture(*panel, "Sprites/UI/popup_back", true);
-    engine::GameObject* ribbon =
-        UiLayout::Create("Title", panel->transform(), {0.5f, 1}, {0, -30}, {760, 150});
-    UiLayout::Picture(*ribbon, "Sprites/UI/title_ribbon");
-    Label(ribbon->transform(), "TitleText", "WEEKLY CHALLENGE", 46, {0, 10}, {700, 90});
+    engine::GameObject* panel = ChallengeTemplates::TitledPanel(
+        root.transform(), "WEEKLY CHALLENGE", {0, -20}, {960, 1560});
     auto* helper = root.AddComponent<ClosePopupHelper>();
-    helper->closeButton = CloseButton(panel->transform(), {-40, -40});
+    helper->closeButton = ChallengeTemplates::CloseButton(panel->transform());
 
     engine::GameObject* timerGroup =
         UiLayout::Create("Timer", panel->transform(), {0.5f, 1}, {0, -150}, {500, 56});
     UiLayout::Picture(*timerGroup, "Sprites/UI/coin_bar");
     auto* timer = timerGroup->AddComponent<ChallengeTimer>();
-    timer->textTimeLeft = Label(timerGroup->transform(), "TextTimeLeft", "", 34, {}, {480, 50});
+    timer->textTimeLeft =
+        PlacedLabel(timerGroup->transform(), "TextTimeLeft", "", 34, {}, {480, 50});
 
     // The bar of the checkpoint being filled.
     engine::GameObject* barRoot =
@@ -75,7 +57,7 @@ void BuildMain(engine::GameObject& root, int theme) {
         UiLayout::Create("ObjectIcon", barRoot->transform(), {0, 0.5f}, {-10, 0}, {90, 90});
     bar->objectIcon = UiLayout::Picture(*icon, "Sprites/UI/star");
     bar->numericalProgress =
-        Label(barRoot->transform(), "NumericalProgress", "", 36, {}, {400, 56});
+        PlacedLabel(barRoot->transform(), "NumericalProgress", "", 36, {}, {400, 56});
     engine::GameObject* reward =
         UiLayout::Create("RewardIcon", barRoot->transform(), {1, 0.5f}, {20, 0}, {90, 90});
     auto* item = reward->AddComponent<AssignableRewardItem>();
@@ -84,7 +66,7 @@ void BuildMain(engine::GameObject& root, int theme) {
         UiLayout::Create("Icon", reward->transform(), kMiddle, {0, 8}, {80, 80});
     item->imageIcon = UiLayout::Picture(*rewardImage, "Sprites/UI/coin");
     item->imageIcon->preserveAspect = true;
-    item->textQuantity = Label(reward->transform(), "Quantity", "", 28, {0, -44}, {140, 36});
+    item->textQuantity = PlacedLabel(reward->transform(), "Quantity", "", 28, {0, -44}, {140, 36});
     bar->rewardIcon = item;
     popup->uiProgressMono = bar;
 
@@ -100,24 +82,19 @@ void BuildNotification(engine::GameObject& root, int theme) {
     Stretch(root);
     auto* popup = root.AddComponent<NotificationPopup>();
     engine::GameObject* panel =
-        UiLayout::Create("Panel", root.transform(), kMiddle, {0, 0}, {900, 900});
-    UiLayout::Picture(*panel, "Sprites/UI/popup_back", true);
-    engine::GameObject* ribbon =
-        UiLayout::Create("Title", panel->transform(), {0.5f, 1}, {0, -30}, {760, 150});
-    UiLayout::Picture(*ribbon, "Sprites/UI/title_ribbon");
-    Label(ribbon->transform(), "TitleText", "WEEKLY CHALLENGE", 46, {0, 10}, {700, 90});
+        ChallengeTemplates::TitledPanel(root.transform(), "WEEKLY CHALLENGE", {0, 0}, {900, 900});
     engine::GameObject* icon =
         UiLayout::Create("ThemeIcon", panel->transform(), kMiddle, {0, 90}, {260, 260});
     UiLayout::Picture(*icon, "Sprites/UI/star")->preserveAspect = true;
-    Label(panel->transform(), "Text", "Collect the stars in your levels\nand win rewards!", 44,
-          {0, -130}, {820, 160});
+    PlacedLabel(panel->transform(), "Text", "Collect the stars in your levels\nand win rewards!",
+                44, {0, -130}, {820, 160});
     engine::GameObject* cont =
         UiLayout::Create("ButtonContinue", panel->transform(), {0.5f, 0}, {0, 130}, {420, 140});
     UiLayout::Picture(*cont, "Sprites/UI/ButtonGreen", true);
-    Label(cont->transform(), "Text", "Continue", 52, {}, {400, 120});
+    PlacedLabel(cont->transform(), "Text", "Continue", 52, {}, {400, 120});
     popup->continueButton = cont->AddComponent<engine::ui::Button>();
     auto* helper = root.AddComponent<ClosePopupHelper>();
-    helper->closeButton = CloseButton(panel->transform(), {-40, -40});
+    helper->closeButton = ChallengeTemplates::CloseButton(panel->transform());
     (void)theme;
 }
 
