@@ -18,6 +18,7 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -130,8 +131,18 @@ void StateEventOffer::HideBannerAd() {
     BannerCalculator::HideBannerBackground();
 }
 
+void StateEventOffer::MoveBackground() {
+    if (!movingBackGround || !_packParent) return;
+    const engine::RectTransform* list = _packParent->rectTransform();
+    if (!list) return;
+    engine::Vec2 at = movingBackGround->anchoredPosition;
+    at.y = list->rect().height * movingBackGroundSpeed + movingBackGroundYOffset;
+    movingBackGround->SetAnchoredPosition(at);
+}
+
 void StateEventOffer::Update() {
-    if (!_isShowing) return;
+    if (!_isShowing || !CanvasEnabled()) return;
+    MoveBackground();
     // An ad shown meanwhile may bring the banner back: hide it again every 3 s.
     currentTime += engine::Time::deltaTime();
     if (currentTime >= 3) {
@@ -290,12 +301,25 @@ StateEventOffer* StateEventOffer::Create(engine::Transform* parent, int sortingO
     popup->Coin = coin->gameObject().rectTransform();
     popup->CoinQuanlity = L::Label(panel, "CoinQuanlity", "0", {60, -590}, {240, 80}, 44);
     popup->CoinTemplate = L::Template(panel, "FlyingCoin", "Sprites/UI/coin", {70, 70});
-    popup->_packParent = L::Panel(panel, "PackParent", {0, -10}, {900, 760});
-    // Taken cards fold to no height, so the ones left close up.
+    // Snow lies under the last card: it hangs from the list's top, so it goes down as the list
+    // grows (a negative speed) and rises as taken cards fold away.
+    auto* snow = L::Picture(panel, "MovingBackGround", "Sprites/Xmas/play_snow", {0, 370},
+                            {820, 130});
+    popup->movingBackGround = snow->gameObject().rectTransform();
+    popup->movingBackGround->pivot = {0.5f, 1};
+    popup->movingBackGroundSpeed = -1;
+    // Tucked 10 units under the last card's bottom edge.
+    popup->movingBackGroundYOffset = 370 - 10;
+    // The list's top stays put and its height is what its cards need; taken cards fold to no
+    // height, so the ones left close up.
+    popup->_packParent = L::Panel(panel, "PackParent", {0, 370}, {900, 760});
+    popup->_packParent->rectTransform()->pivot = {0.5f, 1};
     auto* column = popup->_packParent->AddComponent<engine::ui::VerticalLayoutGroup>();
     column->spacing = 20;
     column->childAlignment = engine::ui::TextAnchor::UpperCenter;
     column->childControlWidth = column->childControlHeight = false;
     column->childForceExpandWidth = column->childForceExpandHeight = false;
+    auto* fitter = popup->_packParent->AddComponent<engine::ui::ContentSizeFitter>();
+    fitter->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
     return popup;
 }

@@ -56,6 +56,10 @@ public:
     engine::Ref<engine::RectTransform> Coin;
     engine::Ref<engine::GameObject> CoinTemplate;
     engine::Ref<engine::GameObject> _packParent;
+    // A picture that follows the cards' list as it grows and shrinks.
+    engine::Ref<engine::RectTransform> movingBackGround;
+    float movingBackGroundSpeed = 1;
+    float movingBackGroundYOffset = 0;
 
     void Init() override;
     void OnEnter(bool isAnim) override;
@@ -79,6 +83,7 @@ private:
     engine::Routine IdleRoutine();
 
     void HideBannerAd();
+    void MoveBackground();
 
     bool _isShowing = false;
     int indexForSyncData = -1;

@@ -1,13 +1,18 @@
 #include "game/shop/themes/XmasTheme.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SkeletonAnimation.h"
+#include "engine/fx/SkeletonData.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateBackgroundDetail.h"
+#include "game/core/StateHomeTransition.h"
 #include "game/core/audio/MusicManager.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/challenges/ChallengeHooks.h"
@@ -40,6 +45,38 @@ engine::ui::Image* SnowLayer(engine::Transform* widget, engine::Vec2 at, engine:
     return image;
 }
 
+// Fills its parent.
+void Fill(engine::GameObject& go) {
+    auto* rt = go.rectTransform();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->SetSizeDelta({0, 0});
+}
+
+engine::Prefab TransitionTemplate() {
+    return engine::Prefab(
+        "XmasTransition",
+        [](engine::GameObject& root) {
+            Fill(root);
+            // Its lengths match the themed durations the transition switches to.
+            auto data = std::make_shared<engine::SkeletonData>();
+            data->AddAnimation("Start", StateHomeTransition::kThemedFadeDuration);
+            data->AddAnimation("IDLE", StateHomeTransition::kThemedWaitDuration);
+            data->AddAnimation("End", StateHomeTransition::kThemedFadeDuration);
+            root.AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(data);
+            engine::GameObject* picture = engine::GameObject::CreateUI("Picture", &root.transform());
+            Fill(*picture);
+            UiLayout::Picture(*picture, "Theme/bg_xmas");
+            engine::GameObject* snow =
+                UiLayout::Create("Snow", root.transform(), {0.5f, 1}, {0, -60}, {1080, 170});
+            snow->rectTransform()->anchorMin = {0, 1};
+            snow->rectTransform()->anchorMax = {1, 1};
+            snow->rectTransform()->SetSizeDelta({0, 170});
+            UiLayout::Picture(*snow, "Sprites/Xmas/play_snow");
+        },
+        true);
+}
+
 }  // namespace
 
 const XmasThemeAsset& XmasThemeAsset::Load() {
@@ -50,6 +87,9 @@ const XmasThemeAsset& XmasThemeAsset::Load() {
         {"Sprites/Xmas/timer_snow", {}},
         {1, 1, 1, 1},
         "Sprites/Xmas/ground",
+        5,
+        4,
+        TransitionTemplate(),
     };
     return asset;
 }
@@ -80,6 +120,8 @@ void XmasThemeManager::Initialize() {
         const int theme = QVXGameEvent::ActionDelegate<0>::ThemeIndex();
         if (theme == 4 || theme == 5) weekly->PauseGameMusicOnShow = true;
     }).Clock(engine::TweenClock::Real);
+    if (StateHomeTransition* transition = StateHomeTransition::instance.get())
+        transition->SpawnTransitionTemplate(theme.transitionTemplate);
     if (btnIcon) {
         XmasTileIcon::RegisterTemplate();
         if (auto prefab = engine::Resources::Load<engine::Prefab>(XmasTileIcon::TemplatePath))

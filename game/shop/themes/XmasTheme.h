@@ -33,6 +33,8 @@ struct XmasThemeAsset {
     // The snow of a level: how it falls.
     float snowDuration = 5;
     float snowLifetime = 4;
+    // The cover between home and a level: the Christmas picture under snow.
+    engine::Prefab transitionTemplate;
 
     static const XmasThemeAsset& Load();
 };

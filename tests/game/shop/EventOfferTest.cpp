@@ -157,6 +157,28 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
         << "home hides the button of a finished offer as the screen exits";
 }
 
+TEST_F(EventOfferTest, TheMovingBackgroundFollowsTheListAsTakenCardsFoldAway) {
+    FirebaseRemoteConfigMgr::eventOffer = kSeason;
+    Open("StateEventOffer");
+    StateEventOffer* p = Popup();
+    ASSERT_TRUE(p->movingBackGround && p->_packParent);
+    const auto listHeight = [p] { return p->_packParent->rectTransform()->rect().height; };
+    const auto backgroundY = [p] { return p->movingBackGround->anchoredPosition.y; };
+    const float cardHeight = p->ListEventOfferPack2[0]->_rectTransformPanel->sizeDelta.y;
+    // Four cards and the gaps between them.
+    const float full = listHeight();
+    EXPECT_GT(full, 4 * cardHeight);
+    EXPECT_FLOAT_EQ(backgroundY(),
+                    full * p->movingBackGroundSpeed + p->movingBackGroundYOffset);
+    ASSERT_TRUE(Take(0));
+    StepSeconds(3);
+    EXPECT_LE(listHeight(), full - cardHeight) << "the taken card folded to no height";
+    EXPECT_FLOAT_EQ(backgroundY(),
+                    listHeight() * p->movingBackGroundSpeed + p->movingBackGroundYOffset);
+    // The list hangs from its top, so a shorter list lifts the picture under it.
+    EXPECT_GT(backgroundY(), full * p->movingBackGroundSpeed + p->movingBackGroundYOffset);
+}
+
 TEST(EventOfferRewardsTest, EachKindCountsItsLastQuantity) {
     using namespace NewFeature::EventOfferHalloween2022;
     PackData pack;

@@ -5,7 +5,9 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SkeletonAnimation.h"
 #include "game/core/GameStateBackgroundDetail.h"
+#include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/MusicManager.h"
 #include "game/core/loader/GameScenes.h"
@@ -82,6 +84,14 @@ TEST_F(XmasThemeTest, ASceneStartedInTheWindowGetsTheMusicGroundAndSnow) {
         ASSERT_TRUE(manager.btnIcon);
         EXPECT_EQ(manager.btnIcon->enabled(), !c.themed);
         EXPECT_EQ(manager.btnIcon->transform().Find("XmasTileIcon(Clone)") != nullptr, c.themed);
+        // The cover between home and a level is the Christmas one, with its own timing.
+        StateHomeTransition* transition = StateHomeTransition::instance.get();
+        ASSERT_TRUE(transition && transition->transitionSkeleton);
+        EXPECT_EQ(transition->transitionSkeleton->gameObject().name() == "XmasTransition(Clone)",
+                  c.themed);
+        EXPECT_FLOAT_EQ(transition->WaittingDuration, c.themed
+                                                          ? StateHomeTransition::kThemedWaitDuration
+                                                          : StateHomeTransition::kDefaultDuration);
         // The shop opens over its background: the Christmas one in the season, else the theme's.
         ASSERT_TRUE(manager.shopBG);
         StateManager::I()->LoadPopup("Shop");
