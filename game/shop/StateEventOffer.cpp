@@ -303,8 +303,8 @@ StateEventOffer* StateEventOffer::Create(engine::Transform* parent, int sortingO
     popup->CoinTemplate = L::Template(panel, "FlyingCoin", "Sprites/UI/coin", {70, 70});
     // Snow lies under the last card: it hangs from the list's top, so it goes down as the list
     // grows (a negative speed) and rises as taken cards fold away.
-    auto* snow = L::Picture(panel, "MovingBackGround", "Sprites/Xmas/play_snow", {0, 370},
-                            {820, 130});
+    auto* snow =
+        L::Picture(panel, "MovingBackGround", "Sprites/Xmas/play_snow", {0, 370}, {820, 130});
     popup->movingBackGround = snow->gameObject().rectTransform();
     popup->movingBackGround->pivot = {0.5f, 1};
     popup->movingBackGroundSpeed = -1;

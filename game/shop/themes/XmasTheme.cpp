@@ -64,7 +64,8 @@ engine::Prefab TransitionTemplate() {
             data->AddAnimation("IDLE", StateHomeTransition::kThemedWaitDuration);
             data->AddAnimation("End", StateHomeTransition::kThemedFadeDuration);
             root.AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(data);
-            engine::GameObject* picture = engine::GameObject::CreateUI("Picture", &root.transform());
+            engine::GameObject* picture =
+                engine::GameObject::CreateUI("Picture", &root.transform());
             Fill(*picture);
             UiLayout::Picture(*picture, "Theme/bg_xmas");
             engine::GameObject* snow =

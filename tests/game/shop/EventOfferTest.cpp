@@ -168,8 +168,7 @@ TEST_F(EventOfferTest, TheMovingBackgroundFollowsTheListAsTakenCardsFoldAway) {
     // Four cards and the gaps between them.
     const float full = listHeight();
     EXPECT_GT(full, 4 * cardHeight);
-    EXPECT_FLOAT_EQ(backgroundY(),
-                    full * p->movingBackGroundSpeed + p->movingBackGroundYOffset);
+    EXPECT_FLOAT_EQ(backgroundY(), full * p->movingBackGroundSpeed + p->movingBackGroundYOffset);
     ASSERT_TRUE(Take(0));
     StepSeconds(3);
     EXPECT_LE(listHeight(), full - cardHeight) << "the taken card folded to no height";
