@@ -86,6 +86,8 @@
 #include "game/shop/Yorp_GameEventClaimAllReward.h"
 #include "game/shop/themes/SeasonalSkinUI.h"
 #include "game/shop/themes/ThemeCollectionSync.h"
+#include "game/shop/CustomRewardItem.h"
+#include "game/shop/themes/XmasBackgroundSetters.h"
 #include "game/shop/themes/XmasTheme.h"
 #include "game/social/screens/SocialLoginButtons.h"
 #include "game/social/screens/SocialPopUpManager.h"
@@ -194,7 +196,13 @@ void AddSpecialWeek(GameScenes::ScreenRig& rig) {
 }
 }  // namespace
 
+void GameScenes::DressLoaderScene(engine::GameObject& loaderCanvas) {
+    LaunchScreenBGSetter::AddTo(loaderCanvas);
+}
+
 void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
+    // The events' reward items carry the game's own class.
+    CustomRewardItem::UseOnRewardItemTemplate();
     // The live-event hub first: a list read while the loader ran is read again at its creation.
     // The game's side of the events' bridges sits on the hub's object.
     engine::GameObject& hub = GameEventManager::I()->gameObject();

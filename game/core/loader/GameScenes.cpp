@@ -158,6 +158,12 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     // The panel keeps to the safe area; its dimmer still covers the whole screen.
     Fill(*terms);
     FitToSafeArea(*terms);
+    // The launch picture again, under the dimmer, so that a seasonal look can give the panel its
+    // own picture.
+    engine::GameObject* termsPicture =
+        engine::GameObject::CreateUI("Background", &terms->transform());
+    Fill(*termsPicture);
+    termsPicture->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/loading_background";
     engine::GameObject* dimmer = engine::GameObject::CreateUI("Dimmer", &terms->transform());
     SafeAreaPanel::CoverWholeScreen(Rect(*dimmer));
     auto* termsBack = dimmer->AddComponent<engine::ui::Image>();
@@ -185,6 +191,8 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     privacy->onClick.AddListener([loaderRef] {
         if (loaderRef) loaderRef->OnPrivacyPolicyButtonClicked();
     });
+
+    DressLoaderScene(canvas);
 
     // The privacy-policy viewer, above everything else.
     engine::GameObject& policyCanvas = RootCanvas(scene, "PolicyCanvas", 100);

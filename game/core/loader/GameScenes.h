@@ -14,8 +14,9 @@
 
 class StateManager;
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 class GameScenes {
 public:
@@ -45,6 +46,9 @@ public:
     // Also there: connects the app-wide services above core to core's notices (the install
     // campaign record to the attribution's conversion data), before any scene starts.
     static void ConnectAppServices();
+    // Also there: what the game's other folders add to the loader's canvas once it is built (its
+    // seasonal look).
+    static void DressLoaderScene(engine::GameObject& loaderCanvas);
 
     // Adds the three scenes to the engine's build list (once per engine).
     static void Register();

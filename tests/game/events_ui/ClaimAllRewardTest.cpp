@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/events/framework/ui/GameEventClaimAllReward.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/events/framework/ui/GameEventUiExtensions.h"
+#include "game/shop/CustomRewardItem.h"
 #include "game/shop/Yorp_GameEventClaimAllReward.h"
 #include "tests/game/events_ui/EventUiKit.h"
 
@@ -115,6 +117,24 @@ TEST_F(ClaimAll, TheKindListAndTheMissingPanel) {
 }
 
 // Another event than the weekly challenge.
+TEST_F(ClaimAll, TheRewardItemTemplateCarriesTheGamesClassOnceGivenAndShowsLinesAlike) {
+    const auto prefab =
+        engine::Resources::Load<engine::Prefab>("GameEvent/Templates/GE_RewardItem_Variant");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* plain = engine::GameObject::Instantiate(*prefab);
+    ASSERT_TRUE(plain->GetComponent<RewardItem>());
+    EXPECT_FALSE(plain->GetComponent<CustomRewardItem>());
+
+    CustomRewardItem::UseOnRewardItemTemplate();
+    GameEventExtensions::ShowClaimAllReward(event, {{"H", 2}, {"C", 100}, {"Pearl", 4}}, "",
+                                            nullptr);
+    StepSeconds(0.2);
+    ASSERT_EQ(panel->RewardItems().size(), 3u);
+    for (const auto& item : panel->RewardItems())
+        EXPECT_TRUE(dynamic_cast<CustomRewardItem*>(item.get()));
+    EXPECT_EQ(ItemTexts(), (std::vector<std::string>{"4", "+100", "x2"}));
+}
+
 class ButterflyKit : public events_ui::KitEvent {
 public:
     const GameEventInfo& GameEventType() const override {

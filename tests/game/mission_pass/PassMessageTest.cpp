@@ -106,13 +106,14 @@ TEST_F(PassMessageTest, TheBackgroundSitsOnTheSideAwayFromTheElementsCorner) {
         engine::Vec2 background;
         float arrowShift;  // the arrow is moved off the element by yOffset
         engine::ui::GridLayoutGroup::Corner corner;
+        float pointerTurn;  // the pointer's picture points up; a bubble above points down
     };
     using Corner = engine::ui::GridLayoutGroup::Corner;
     const Case cases[] = {
-        {"UpperLeft", {0.2f, 0.8f}, bubble->_topLeftPosition, -10, Corner::LowerLeft},
-        {"UpperRight", {0.8f, 0.8f}, bubble->_topRightPosition, -10, Corner::LowerRight},
-        {"LowerLeft", {0.2f, 0.2f}, bubble->_bottomLeftPosition, 10, Corner::UpperLeft},
-        {"LowerRight", {0.8f, 0.2f}, bubble->_bottomRightPosition, 10, Corner::UpperRight},
+        {"UpperLeft", {0.2f, 0.8f}, bubble->_topLeftPosition, -10, Corner::LowerLeft, 0},
+        {"UpperRight", {0.8f, 0.8f}, bubble->_topRightPosition, -10, Corner::LowerRight, 0},
+        {"LowerLeft", {0.2f, 0.2f}, bubble->_bottomLeftPosition, 10, Corner::UpperLeft, 180},
+        {"LowerRight", {0.8f, 0.2f}, bubble->_bottomRightPosition, 10, Corner::UpperRight, 180},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,6 +125,8 @@ TEST_F(PassMessageTest, TheBackgroundSitsOnTheSideAwayFromTheElementsCorner) {
         EXPECT_NEAR(bubble->_rectTransformArrow->position().y,
                     element->transform().position().y + c.arrowShift, 1e-3);
         EXPECT_EQ(bubble->gridLayout->startCorner, c.corner);
+        ASSERT_TRUE(bubble->_rectTransformPointer);
+        EXPECT_NEAR(bubble->_rectTransformPointer->localEulerAngles().z, c.pointerTurn, 1e-3);
     }
 }
 

@@ -6,12 +6,14 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SkeletonAnimation.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameStateBackgroundDetail.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/MusicManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/level/content/PlaneManager.h"
+#include "game/shop/themes/XmasBackgroundSetters.h"
 #include "game/shop/themes/XmasTheme.h"
 #include "support/EngineFixture.h"
 
@@ -118,6 +120,95 @@ TEST_F(XmasThemeTest, SnowFallsOnlyWhileALevelIsOnScreen) {
     // Leaving the level screen stops the snow.
     states->CurrentState()->OnExit(false);
     EXPECT_FALSE(Playing());
+}
+
+// The two screens shown before the game scene pick their pictures from the window alone.
+class XmasStartScreensTest : public testing_support::EngineFixture {
+protected:
+    void AtLocal(DateTime local) {
+        engine::DeviceClock::SetLocalOffsetMinutes(120);
+        SetNow(DateTime(local.Ticks(), engine::DateTimeKind::Utc).AddHours(-2));
+    }
+    // Under the loader's canvas, shown or not.
+    static engine::Transform* At(const char* path) {
+        engine::GameObject* canvas = engine::GameObject::Find("LoaderCanvas");
+        return canvas ? canvas->transform().Find(path) : nullptr;
+    }
+    static engine::ui::Image* ImageAt(const char* path) {
+        engine::Transform* t = At(path);
+        return t ? t->gameObject().GetComponent<engine::ui::Image>() : nullptr;
+    }
+};
+
+TEST_F(XmasStartScreensTest, TheLaunchScreenAndItsTermsPanelWearChristmasOnlyInTheWindow) {
+    struct Case {
+        const char* what;
+        DateTime local;
+        bool themed;
+    };
+    const Case cases[] = {
+        {"last second", DateTime(2026, 1, 15, 23, 59, 59), true},
+        {"the end day", DateTime(2026, 1, 16, 0, 0, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        AtLocal(c.local);
+        GameScenes::Register();
+        engine().scenes().LoadScene(GameScenes::kLoaderScene);
+        Step(2);
+        engine::ui::Image* launch = ImageAt("Background");
+        engine::ui::Image* terms = ImageAt("AgreeTermPanel/Background");
+        ASSERT_TRUE(launch && terms);
+        const char* picture = c.themed ? "Theme/bg_xmas" : "Sprites/UI/loading_background";
+        EXPECT_EQ(launch->sprite.path, picture);
+        EXPECT_EQ(terms->sprite.path, picture);
+        const engine::Rect rect = terms->gameObject().rectTransform()->rect();
+        if (c.themed) {
+            EXPECT_FLOAT_EQ(rect.width, 1550);
+            EXPECT_FLOAT_EQ(rect.height, 2100);
+        } else {
+            // The panel's own size: it fills the panel.
+            const engine::Rect panel =
+                At("AgreeTermPanel")->gameObject().rectTransform()->rect();
+            EXPECT_FLOAT_EQ(rect.width, panel.width);
+            EXPECT_FLOAT_EQ(rect.height, panel.height);
+        }
+    }
+}
+
+TEST_F(XmasStartScreensTest, TheTrackingScreenSwapsItsBackgroundsAndLogoOnlyInTheWindow) {
+    for (const bool themed : {true, false}) {
+        SCOPED_TRACE(themed ? "in the window" : "after it");
+        Restart();
+        AtLocal(themed ? DateTime(2025, 12, 1, 0, 0, 0) : DateTime(2025, 11, 30, 23, 59, 59));
+        const auto picture = [](engine::GameObject& parent, const char* name, bool active) {
+            engine::GameObject* go = engine::GameObject::CreateUI(name, &parent.transform());
+            go->SetActive(active);
+            auto* image = go->AddComponent<engine::ui::Image>();
+            image->sprite.path = std::string("Sprites/UI/") + name;
+            return image;
+        };
+        engine::GameObject* screen = engine::GameObject::CreateUI("ATTController");
+        auto* setter = screen->AddComponent<AttBGSetter>();
+        setter->askShowNativeEventBg = picture(*screen, "NativeEventBg", false);
+        setter->askShowSettingEventBg = picture(*screen, "SettingEventBg", false);
+        setter->askShowSettingBg = picture(*screen, "SettingBg", true);
+        setter->eventLogo = picture(*screen, "EventLogo", false);
+        engine::ui::Image* normalLogo = picture(*screen, "NormalLogo", true);
+        setter->normalLogo = &normalLogo->gameObject();
+        setter->xmasLogoSprite = {"Sprites/Xmas/logo", {}};
+        Step();
+        for (engine::ui::Image* seasonal :
+             {setter->askShowNativeEventBg.get(), setter->askShowSettingEventBg.get()}) {
+            EXPECT_EQ(seasonal->gameObject().activeSelf(), themed);
+            EXPECT_EQ(seasonal->sprite.path == "Theme/bg_xmas", themed);
+        }
+        EXPECT_EQ(setter->askShowSettingBg->enabled(), !themed);
+        EXPECT_EQ(normalLogo->gameObject().activeSelf(), !themed);
+        EXPECT_EQ(setter->eventLogo->gameObject().activeSelf(), themed);
+        EXPECT_EQ(setter->eventLogo->sprite.path == "Sprites/Xmas/logo", themed);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/events/framework/ui/GameEventTemplates.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PerEngine.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/UiLayout.h"
@@ -70,6 +71,16 @@ engine::ui::Sprite GameEventTemplates::ImageSprite(const engine::Sprite* sprite)
     return {sprite->path, {static_cast<float>(sprite->width), static_cast<float>(sprite->height)}};
 }
 
+namespace {
+struct ItemClass {
+    GameEventTemplates::RewardItemAdder adder;
+};
+}  // namespace
+
+void GameEventTemplates::SetRewardItemClass(RewardItemAdder adder) {
+    engine::PerEngine<ItemClass>().adder = std::move(adder);
+}
+
 void GameEventTemplates::Register() {
     engine::Resources::RegisterPrefab(
         TemplatePath(RewardItem::kTemplateName),
@@ -78,7 +89,9 @@ void GameEventTemplates::Register() {
             [](engine::GameObject& root) {
                 root.rectTransform()->SetSizeDelta({180, 200});
                 const auto parts = BuildRewardParts(root, {180, 200}, 46);
-                auto* item = root.AddComponent<RewardItem>();
+                const RewardItemAdder& adder = engine::PerEngine<ItemClass>().adder;
+                RewardItem* item = adder ? adder(root) : nullptr;
+                if (!item) item = root.AddComponent<RewardItem>();
                 UseFrameworkFolders(*item);
                 item->imageIcon = parts.icon;
                 item->textQuantity = parts.quantity;

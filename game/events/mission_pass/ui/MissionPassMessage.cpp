@@ -20,7 +20,11 @@ MissionPassMessage* MissionPassMessage::Create(engine::Transform* parent, int so
         UiLayout::Create("Arrow", root->transform(), {0.5f, 0.5f}, {}, {40, 30});
     // The pointer takes the bubble's colour, so that it reads as the bubble's tail.
     const engine::Color bubbleColour{0.16f, 0.13f, 0.3f, 0.95f};
-    UiLayout::Picture(*arrow, "Sprites/UI/pointer")->color = bubbleColour;
+    // The pointer is a child, so that it can turn towards the element without turning the
+    // bubble that hangs from the arrow.
+    engine::GameObject* pointer =
+        UiLayout::Create("Pointer", arrow->transform(), {0.5f, 0.5f}, {}, {40, 30});
+    UiLayout::Picture(*pointer, "Sprites/UI/pointer")->color = bubbleColour;
     engine::GameObject* back =
         UiLayout::Create("Background", arrow->transform(), {0.5f, 0.5f}, {}, {420, 150});
     UiLayout::Picture(*back, "Sprites/UI/Panel")->color = bubbleColour;
@@ -48,6 +52,7 @@ MissionPassMessage* MissionPassMessage::Create(engine::Transform* parent, int so
 
     auto* bubble = root->AddComponent<MissionPassMessage>();
     bubble->_rectTransformArrow = arrow->rectTransform();
+    bubble->_rectTransformPointer = pointer->rectTransform();
     bubble->_rectTransformBackground = back->rectTransform();
     bubble->_rectTransformObjectBackground = rewards->rectTransform();
     bubble->_textMessage = text;
@@ -192,6 +197,8 @@ void MissionPassMessage::CheckAndSetPanelBackgroundPosition(engine::Vec3 positio
     engine::Vec3 arrowAt = _rectTransformArrow->position();
     arrowAt.y += lower ? yOffset : -yOffset;
     _rectTransformArrow->SetPosition(arrowAt);
+    // The picture points up; a bubble above its element points down at it.
+    if (_rectTransformPointer) _rectTransformPointer->SetLocalEulerAngles({0, 0, lower ? 180.f : 0.f});
     engine::RectTransform& back = *_currentRectTransformBackground;
     back.SetAnchoredPosition(p.at);
     back.SetEulerAngles(p.backRotation);

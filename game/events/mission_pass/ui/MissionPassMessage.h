@@ -30,6 +30,8 @@ public:
     engine::Ref<engine::RectTransform> _rectTransformObjectBackground;
     engine::Ref<engine::GameObject> _plusSignObject;
     engine::Ref<engine::RectTransform> _rectTransformArrow;
+    // The arrow's picture, turned to point at the element.
+    engine::Ref<engine::RectTransform> _rectTransformPointer;
     engine::Ref<engine::RectTransform> _currentRectTransformBackground;
     std::vector<engine::Ref<engine::GameObject>> listRewardObjectInMessage;
     engine::Ref<engine::ui::GridLayoutGroup> gridLayout;
