@@ -169,8 +169,7 @@ TEST_F(XmasStartScreensTest, TheLaunchScreenAndItsTermsPanelWearChristmasOnlyInT
             EXPECT_FLOAT_EQ(rect.height, 2100);
         } else {
             // The panel's own size: it fills the panel.
-            const engine::Rect panel =
-                At("AgreeTermPanel")->gameObject().rectTransform()->rect();
+            const engine::Rect panel = At("AgreeTermPanel")->gameObject().rectTransform()->rect();
             EXPECT_FLOAT_EQ(rect.width, panel.width);
             EXPECT_FLOAT_EQ(rect.height, panel.height);
         }

@@ -198,7 +198,8 @@ void MissionPassMessage::CheckAndSetPanelBackgroundPosition(engine::Vec3 positio
     arrowAt.y += lower ? yOffset : -yOffset;
     _rectTransformArrow->SetPosition(arrowAt);
     // The picture points up; a bubble above its element points down at it.
-    if (_rectTransformPointer) _rectTransformPointer->SetLocalEulerAngles({0, 0, lower ? 180.f : 0.f});
+    if (_rectTransformPointer)
+        _rectTransformPointer->SetLocalEulerAngles({0, 0, lower ? 180.f : 0.f});
     engine::RectTransform& back = *_currentRectTransformBackground;
     back.SetAnchoredPosition(p.at);
     back.SetEulerAngles(p.backRotation);
