@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -18,6 +20,7 @@
 #include "game/events/mission_pass/ui/BlinkEffect.h"
 #include "game/events/mission_pass/ui/CustomButton.h"
 #include "game/events/mission_pass/ui/GrayScaleButton.h"
+#include "game/events/mission_pass/ui/MissionPassTrack.h"
 #include "game/events/mission_pass/ui/SafeAreaPanel.h"
 #include "support/EngineFixture.h"
 
@@ -217,6 +220,46 @@ TEST_F(PassWidgetsTest, TheVipTrackIndicatorAlwaysShowsTheActivePictureAndTakesN
         engine::GameObject::Destroy(object);
         Step();
     }
+}
+
+TEST_F(PassWidgetsTest, TheParticleSwitchFollowsItsObjectAndTheLightTurnsWhileOn) {
+    engine::GameObject* holder = engine::GameObject::CreateUI("Effects");
+    auto* particle = holder->AddComponent<engine::ParticleSystem>();
+    particle->main.playOnAwake = false;
+    auto* sparkle = holder->AddComponent<UIParticleManager>();
+    sparkle->_particle = particle;
+    holder->SetActive(false);
+    EXPECT_FALSE(particle->isPlaying());
+    holder->SetActive(true);
+    EXPECT_TRUE(particle->isPlaying()) << "shown: plays";
+    holder->SetActive(false);
+    EXPECT_FALSE(particle->isPlaying()) << "hidden: stops";
+
+    engine::GameObject* panelGo = engine::GameObject::CreateUI("NotEnoughLevel");
+    engine::GameObject* lightGo = engine::GameObject::CreateUI("Light", &panelGo->transform());
+    auto* panel = panelGo->AddComponent<MissionPassPopupNotEnoughLevel>();
+    panel->_light = &lightGo->transform();
+    panel->Init();
+    EXPECT_FALSE(lightGo->activeSelf());
+    const auto turned = [&] {
+        // Degrees turned clockwise from rest, 0 to 360.
+        const float z = lightGo->transform().localEulerAngles().z;
+        return std::fmod(360.0f - z, 360.0f);
+    };
+    panel->SetActiveLight(true);
+    EXPECT_TRUE(lightGo->activeSelf());
+    StepSeconds(2);
+    EXPECT_NEAR(turned(), 90, 2) << "a full turn every 8 s";
+    StepSeconds(8);
+    EXPECT_NEAR(turned(), 90, 2) << "each turn goes on from the last";
+    // Shown again, it starts from rest.
+    panel->SetActiveLight(true);
+    EXPECT_NEAR(turned(), 0, 1e-3);
+    panel->SetActiveLight(false);
+    EXPECT_FALSE(lightGo->activeSelf());
+    const float stopped = lightGo->transform().localEulerAngles().z;
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(lightGo->transform().localEulerAngles().z, stopped) << "stopped";
 }
 
 }  // namespace
