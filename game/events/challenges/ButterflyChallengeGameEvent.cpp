@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
@@ -10,8 +11,10 @@
 #include "engine/core/PerEngine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/TimeServerManager.h"
@@ -19,6 +22,7 @@
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/challenges/ChallengeTimed.h"
 #include "game/events/challenges/ui/ButterflyHomeButton.h"
+#include "game/events/challenges/ui/ButterflyHomeRewardAnimator.h"
 #include "game/events/challenges/ui/ButterflyPopupManager.h"
 #include "game/events/framework/GameEventPrefs.h"
 #include "game/events/framework/ui/GameEventUiExtensions.h"
@@ -26,6 +30,8 @@
 
 namespace {
 
+using QVXGameEvent::ButterflyChallenge::HomeRewardAnimator;
+using QVXGameEvent::ButterflyChallenge::TimeBoosterData;
 using QVXGameEvent::ButterflyChallenge::UserProgress;
 using QVXGameEvent::DynamicReward::RewardData;
 namespace Prefs = GameEventPrefsExtensions;
@@ -124,6 +130,9 @@ void ButterflyChallengeGameEvent::SetupGameEvent() {
         objectPaths.push_back(path);
     }
     const int themes = static_cast<int>(objectPaths.size());
+    LoadThemeData();
+    TimeBoosterData::Init({ConfigData()->DoubleCollectInfo()}, this);
+    if (dateTimeEventManager) dateTimeEventManager->Init(ConfigData());
     _configHandler.emplace(*_configsFromFirebase, *ConfigData(),
                            QVXGameEvent::RewardSprites(GameEventRewardTypeList()), themes, this);
     UserProgress::Init(&*_configData, this);
@@ -175,7 +184,47 @@ void ButterflyChallengeGameEvent::UpdateGameEvent() {
     _configInUse = choice.config;
     _isEnable = _configInUse && _configInUse->IsDuringChallenge();
     if (popupManager) popupManager->Init(this, &*_configData, track, StartLevel());
-    if (_configInUse) CreateMainButton();
+    if (!_configInUse) return;
+    CreateMainButton();
+    if (homeRewardAnimator)
+        homeRewardAnimator->Init(_homeButton.get(), [this]() -> GPoolManager::Template {
+            auto prefab = engine::Resources::Load<engine::Prefab>(
+                FolderPathExtensions::GetVariantTemplatePath(*this, "Shared/HomeReward"));
+            return prefab ? GPoolManager::Template(prefab) : GPoolManager::Template();
+        }());
+    if (dateTimeEventManager) dateTimeEventManager->SetEvents(*_configInUse);
+    TimeBoosterData::Start();
+}
+
+void ButterflyChallengeGameEvent::LoadThemeData() {
+    _themeDataCache.clear();
+    for (int i = 0;; ++i) {
+        auto asset =
+            engine::Resources::Load<engine::TextAsset>(FolderPathExtensions::GetConfigFilePath(
+                *this, "Theme" + std::to_string(i) + "/ThemeData"));
+        if (!asset) break;
+        QVXGameEvent::ThemeData theme;
+        const auto doc = engine::ParseUntrusted(asset->text());
+        if (doc.is_object()) {
+            const std::string icon = doc.value("doubleCollectIcon", std::string());
+            if (!icon.empty())
+                theme.doubleCollectIcon = engine::Resources::Load<engine::Sprite>(icon);
+        }
+        _themeDataCache.push_back(std::move(theme));
+    }
+}
+
+const QVXGameEvent::ThemeData* ButterflyChallengeGameEvent::ThemeData() const {
+    if (_themeIndex < 0 || _themeIndex >= static_cast<int>(_themeDataCache.size())) return nullptr;
+    return &_themeDataCache[static_cast<size_t>(_themeIndex)];
+}
+
+bool ButterflyChallengeGameEvent::IsDuringChallenge() const {
+    return _configInUse && _configInUse->IsDuringChallenge();
+}
+
+bool ButterflyChallengeGameEvent::IsLevelAvailable() {
+    return GameEventExtensions::GetCurrentLevel(this) + 1 >= StartLevel();
 }
 
 QVXGameEvent::ButterflyChallenge::HomeButton* ButterflyChallengeGameEvent::GetHomeButton() const {
@@ -208,11 +257,16 @@ void ButterflyChallengeGameEvent::CreateMainButton() {
 void ButterflyChallengeGameEvent::RefreshInHomeButton() {
     GameEvent::RefreshInHomeButton();
     if (!_homeButton) return;
-    const bool during = _configInUse && _configInUse->IsDuringChallenge();
-    _homeButton->UpdateUi(TimeServer::TimeServerManager::CheckInternetConnection(),
-                          GameEventExtensions::GetCurrentLevel(this) + 1 >= StartLevel(), during,
-                          false, *CheckPointManager());
+    UpdateHomeButtonUi(IsDuringChallenge());
     if (_homeButton->gameObject().activeSelf()) _homeButton->StartUpdateTimer();
+}
+
+void ButterflyChallengeGameEvent::UpdateHomeButtonUi(bool isDuringChallenge) {
+    if (!_homeButton) return;
+    _homeButton->UpdateUi(TimeServer::TimeServerManager::CheckInternetConnection(),
+                          IsLevelAvailable(), isDuringChallenge,
+                          homeRewardAnimator && homeRewardAnimator->IsAnimationPending(),
+                          *CheckPointManager());
 }
 
 void ButterflyChallengeGameEvent::Show() {
@@ -274,13 +328,57 @@ void ButterflyChallengeGameEvent::EnterHome(int32_t inHomeCount) {
         SetupGameEvent();
         UpdateGameEvent();
     }
+    _inHomeScreen = true;
+    if (dateTimeEventManager && dateTimeEventManager->GetEventCount() > 0 && !_isEnable)
+        dateTimeEventManager->StartUpdate();
+    _scoreFromPreviousLevels.clear();
+    if (_isEnable) {
+        RefreshAfterSetup();
+        QVXGameEvent::ButterflyChallenge::Notifications::OnEnterHome().Invoke();
+        CheckAndHandleEndEvent();
+    }
     GameEvent::EnterHome(inHomeCount);
+}
+
+void ButterflyChallengeGameEvent::RefreshAfterSetup() {
+    UpdateHomeButtonUi(IsDuringChallenge());
+    StartUpdateConnectionForUiRoutine();
+    if (_homeButton) _homeButton->StartUpdateTimer();
+    if (dateTimeEventManager) dateTimeEventManager->StartUpdate();
+}
+
+bool ButterflyChallengeGameEvent::CheckRewardsOnButtonAtHome() {
+    if (!homeRewardAnimator) return false;
+    const bool pending = homeRewardAnimator->IsAnimationPending();
+    if (pending && !homeRewardAnimator->IsAnimating()) homeRewardAnimator->PlayAnimation();
+    return pending && ConfigData()->WaitHomeAnimationEvenWithoutReward();
+}
+
+void ButterflyChallengeGameEvent::OnHomeAnimationDone() {
+    GameEventExtensions::CompletedShowRewardsOnButtonAtHome(this);
+    CheckAndHandleEndEvent();
+}
+
+const engine::Sprite* ButterflyChallengeGameEvent::GetInternalItemSprite(
+    const std::string& itemID) {
+    if (itemID != ConfigData()->DoubleCollectInfo().AbbreviatedName()) return nullptr;
+    const QVXGameEvent::ThemeData* theme = ThemeData();
+    return theme ? theme->DoubleCollectIcon() : nullptr;
+}
+
+void ButterflyChallengeGameEvent::IncreaseInternalItem(const std::string& itemID, int32_t amount) {
+    const std::string name = ConfigData()->DoubleCollectInfo().AbbreviatedName();
+    if (itemID != name) return;
+    engine::Tweens::DelayedCall(this, ConfigData()->DelayIncreaseInternalItem(), [name, amount] {
+        TimeBoosterData::ExtendExpireTime(name, amount);
+    }).Clock(engine::TweenClock::Real);
 }
 
 bool ButterflyChallengeGameEvent::CheckAutoShow(int32_t inHomeCount) {
     // Still open while reached boxes wait: the popup is where they are claimed.
-    if (!_isEnable || !popupManager || CheckPointManager()->IsClaimAll() ||
-        !_configInUse->IsDuringChallenge())
+    if (!_isEnable || !popupManager || CheckPointManager()->IsClaimAll() || !IsDuringChallenge() ||
+        (homeRewardAnimator && homeRewardAnimator->IsAnimationPending()) || _checkingEndEvent ||
+        _updatingGameEvent)
         return false;
     return popupManager->CheckAutoShow(GameEventExtensions::GetCurrentLevel(this) + 1, inHomeCount);
 }
@@ -292,8 +390,20 @@ bool ButterflyChallengeGameEvent::NeedToBackHome() {
 }
 
 void ButterflyChallengeGameEvent::PlayGame() {
+    _inHomeScreen = false;
     _currentObjectCountGameEventElement = 0;
-    if (!_isEnable) return;
+    if (!_isEnable) {
+        if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
+        return;
+    }
+    // The multiplier of the first level since the last home visit holds until the next visit.
+    if (_scoreFromPreviousLevels.empty())
+        _multiplyBonus =
+            TimeBoosterData::IsActive(_configData->DoubleCollectInfo().AbbreviatedName()) ? 2 : 1;
+    StopUpdateConnectionForUiRoutine();
+    if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
+    if (_homeButton) _homeButton->StopUpdateTimer();
+    QVXGameEvent::ButterflyChallenge::Notifications::OnPlayGame().Invoke();
     _currentLevel = GameEventExtensions::GetCurrentLevel(this) + 1;
     UserProgress& progress = UserProgress::Instance();
     auto* track = CheckPointManager();
@@ -367,6 +477,7 @@ void ButterflyChallengeGameEvent::OnMessage(const std::string& handler,
 
 void ButterflyChallengeGameEvent::CompleteLevel(nlohmann::json* /*parameters*/) {
     if (!_isEnable) return;
+    _scoreFromPreviousLevels.push_back(_currentObjectCount);
     IncreaseProgress(_currentObjectCount);
     _currentObjectCount = 0;
     _spawnObjectCount = 0;
@@ -381,7 +492,11 @@ void ButterflyChallengeGameEvent::IncreaseProgress(int count) {
     auto* track = CheckPointManager();
     if (track->IsComplete()) return;
     const std::optional<int32_t> before = track->CurrentCheckPointIndex();
-    track->IncreaseProgress(count);
+    if (homeRewardAnimator)
+        homeRewardAnimator->UpdateObjectCollectData(
+            std::accumulate(_scoreFromPreviousLevels.begin(), _scoreFromPreviousLevels.end(), 0),
+            _multiplyBonus);
+    track->IncreaseProgress(count * _multiplyBonus);
     UpdateCheckPointManager();
     engine::Log::Warning(kLog, "Progress Increased");
     if (!before) return;
@@ -396,7 +511,7 @@ engine::ui::UiEvent<int32_t, int32_t>& ButterflyChallengeGameEvent::OnNewCheckPo
 }
 
 std::optional<std::string> ButterflyChallengeGameEvent::TimeLeftText(engine::DateTime now) const {
-    if (!_configInUse) return std::nullopt;
+    if (_appPause || !_configInUse) return std::nullopt;
     if (!_configInUse->IsDuringChallenge(now)) return std::string();
     const auto left = _configInUse->GetTimeSpanTillEndSeason(now);
     if (!left) return std::string();
@@ -431,4 +546,165 @@ void ButterflyChallengeGameEvent::SaveCurrentGame() {
     if (!_isEnable) return;
     UserProgress::Instance().UpdateTempData(_spawnObjectCount, _currentLevel,
                                             _currentObjectCountGameEventElement);
+}
+
+// ---- connectivity, pause and seasons ----
+
+void ButterflyChallengeGameEvent::OnConnectivityChanged() {
+    ++_connectionChangedCount;
+    if (_isEnable && _homeButton) UpdateConnectionForUi();
+}
+
+void ButterflyChallengeGameEvent::StartUpdateConnectionForUiRoutine() {
+    if (_connectionCheck.IsRunning()) {
+        engine::Log::Warning(kLog, "Start Update Connection For Ui Duplicated So Return Instead");
+        return;
+    }
+    engine::Log::Info(kLog, "Start Update Connection For Ui");
+    _connectionCheck.Interval(static_cast<float>(ConfigData()->CheckConnectionInterval()));
+    _connectionCheck.Start();
+    UpdateConnectionForUi();
+}
+
+void ButterflyChallengeGameEvent::StopUpdateConnectionForUiRoutine() {
+    engine::Log::Info(kLog, "Stop Update Connection For Ui");
+    _connectionCheck.Stop();
+}
+
+void ButterflyChallengeGameEvent::UpdateConnectionForUi() {
+    if (!_inHomeScreen) {
+        engine::Log::Warning(kLog, "Update Connection For Ui In Gameplay Is Wrong");
+        return;
+    }
+    if (!IsDuringChallenge()) {
+        engine::Log::Warning(kLog, "Update Connection For Ui When Not During Challenge Is Wrong");
+        return;
+    }
+    // One change shown per interval, so a flapping connection does not flicker the button.
+    if (_connectionChangedCount > 0) {
+        --_connectionChangedCount;
+        UpdateHomeButtonUi(true);
+        engine::Log::Info(kLog, "Checking Update Connection For Ui Every ",
+                          ConfigData()->CheckConnectionInterval(), "s");
+        if (_connectionChangedCount > 0) return;
+    }
+    _connectionChangedCount = 0;
+    _connectionCheck.Stop();
+}
+
+void ButterflyChallengeGameEvent::Update() {
+    _connectionCheck.Tick(engine::Time::deltaTime(), [this] { UpdateConnectionForUi(); });
+}
+
+void ButterflyChallengeGameEvent::OnApplicationPause(bool pause) {
+    if (!_isEnable) return;
+    if (!pause) {
+        engine::Log::Info(kLog, "On App Resume");
+        StopRoutine(_waitToSetAppResumeRoutine);
+        _waitToSetAppResumeRoutine = StartRoutine(WaitToSetAppResume());
+        return;
+    }
+    engine::Log::Info(kLog, "On App Pause");
+    _appPause = true;
+    StopRoutine(_waitToSetAppResumeRoutine);
+    _waitToSetAppResumeRoutine = {};
+    if (!_inHomeScreen || !IsDuringChallenge() || !IsLevelAvailable()) return;
+    if (!_endChallengeEventPending && !_endIntervalPending) StopUpdateConnectionForUiRoutine();
+    if (!CheckPointManager()->IsComplete() && _homeButton) _homeButton->ShowOfflineUi();
+}
+
+engine::Routine ButterflyChallengeGameEvent::WaitToSetAppResume() {
+    co_await engine::Wait::RealSeconds(1);
+    _appPause = false;
+    if (IsDuringChallenge() && _inHomeScreen && !_endChallengeEventPending &&
+        !_endIntervalPending && !CheckPointManager()->IsComplete() && IsLevelAvailable()) {
+        UpdateHomeButtonUi(true);
+        StartUpdateConnectionForUiRoutine();
+    }
+    _waitToSetAppResumeRoutine = {};
+}
+
+void ButterflyChallengeGameEvent::OnEnable() {
+    using QVXGameEvent::ButterflyChallenge::DateTimeEventManager;
+    _subscriptions.clear();
+    auto listen = [this](engine::ui::UiEvent<>& event, auto handler) {
+        _subscriptions.emplace_back(&event, event.AddListener(this, handler));
+    };
+    listen(DateTimeEventManager::OnEndChallenge(), [this] {
+        _endChallengeEventPending = true;
+        CheckAndHandleEndEvent();
+    });
+    listen(DateTimeEventManager::OnEndInterval(), [this] {
+        _endIntervalPending = true;
+        CheckAndHandleEndEvent();
+    });
+    listen(DateTimeEventManager::CanStart(), [this] {
+        if (_isEnable) {
+            engine::Log::Error(kLog, "React On Can Start Event Suppose To Have IsEnable == false");
+            return;
+        }
+        StartRoutine(C_UpdateGameEvent());
+    });
+    listen(HomeRewardAnimator::OnDoneAnimationEvent(), [this] { OnHomeAnimationDone(); });
+    if (!_listensToConnectivity) {
+        _listensToConnectivity = true;
+        TimeServer::TimeServerManager::AddListenerOnConnectivityChanged(
+            &gameObject(), [this] { OnConnectivityChanged(); });
+    }
+}
+
+void ButterflyChallengeGameEvent::OnDisable() {
+    for (auto& [event, id] : _subscriptions) event->RemoveListener(id);
+    _subscriptions.clear();
+}
+
+void ButterflyChallengeGameEvent::OnDestroy() {
+    if (_listensToConnectivity)
+        TimeServer::TimeServerManager::RemoveListenerOnConnectivityChanged(&gameObject());
+}
+
+void ButterflyChallengeGameEvent::CheckAndHandleEndEvent() {
+    if (_checkingEndEvent) return;
+    // The greeting of the last levels plays out before the season is closed.
+    if (homeRewardAnimator &&
+        (homeRewardAnimator->IsAnimating() || homeRewardAnimator->IsAnimationPending()))
+        return;
+    if (!_endChallengeEventPending && !_endIntervalPending) return;
+    _checkingEndEvent = true;
+    if (_homeButton) {
+        _homeButton->StopUpdateTimer();
+        _homeButton->SetInteractable(false);
+    }
+    if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
+    if (popupManager) popupManager->CloseAll();
+    StopUpdateConnectionForUiRoutine();
+    StartRoutine(C_UpdateGameEvent());
+}
+
+engine::Routine ButterflyChallengeGameEvent::C_UpdateGameEvent() {
+    co_await engine::Wait::RealSeconds(1);
+    _updatingGameEvent = true;
+    ResetStateData();
+    UpdateGameEvent();
+    if (_isEnable) RefreshAfterSetup();
+    RefreshInHomeButton();
+    _updatingGameEvent = false;
+}
+
+void ButterflyChallengeGameEvent::ResetStateData() {
+    _endChallengeEventPending = false;
+    _endIntervalPending = false;
+    _checkingEndEvent = false;
+    _spawnObjectCount = 0;
+    _currentLevel = 0;
+    _currentObjectCountGameEventElement = 0;
+    _scoreFromPreviousLevels.clear();
+    _canShowGameplayIcon = false;
+    _needToHideGameplayIconBecauseClearAll = false;
+    GameEventExtensions::ClearInternalItemCache(this);
+    if (dateTimeEventManager) dateTimeEventManager->ClearEvent();
+    if (_homeButton) {
+        engine::GameObject::Destroy(&_homeButton->gameObject());
+        _homeButton = {};
+    }
 }

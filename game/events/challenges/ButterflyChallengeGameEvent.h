@@ -13,16 +13,19 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/UiEvent.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/challenges/ChallengeConfig.h"
 #include "game/events/challenges/ChallengeGameEventActionDelegate.h"
 #include "game/events/challenges/ChallengeHooks.h"
+#include "game/events/challenges/ChallengeTimed.h"
 #include "game/events/challenges/CheckPointManager.h"
 #include "game/events/framework/GameEvent.h"
 
 namespace QVXGameEvent::ButterflyChallenge {
 class HomeButton;
+class HomeRewardAnimator;
 class PopupManager;
 }  // namespace QVXGameEvent::ButterflyChallenge
 
@@ -40,6 +43,10 @@ public:
     std::vector<std::string> objectPaths;
     // Opens the main popup by itself on home entries and from the home button.
     engine::Ref<QVXGameEvent::ButterflyChallenge::PopupManager> popupManager;
+    // The season's end, the delay after it and the next season's start.
+    engine::Ref<QVXGameEvent::ButterflyChallenge::DateTimeEventManager> dateTimeEventManager;
+    // The butterflies collected since the last home visit, shown flying into the button.
+    engine::Ref<QVXGameEvent::ButterflyChallenge::HomeRewardAnimator> homeRewardAnimator;
     QVXGameEvent::ButterflyChallenge::HomeButton* GetHomeButton() const;
     bool IsOwnObjectPath(const std::string& path) const;
 
@@ -54,6 +61,9 @@ public:
     void EnterHome(int32_t inHomeCount) override;
     bool IsEnableInHomeUI() override { return _isEnable; }
     bool CheckAutoShow(int32_t inHomeCount) override;
+    bool CheckRewardsOnButtonAtHome() override;
+    const engine::Sprite* GetInternalItemSprite(const std::string& itemID) override;
+    void IncreaseInternalItem(const std::string& itemID, int32_t amount) override;
     void Show() override;
     void RefreshInHomeButton() override;
     bool NeedToBackHome() override;
@@ -89,10 +99,12 @@ public:
     }
     const std::optional<Config>& ConfigInUse() const { return _configInUse; }
     const QVXGameEvent::ButterflyChallenge::ConfigData* ConfigData();
-    const QVXGameEvent::ThemeData* ThemeData() { return nullptr; }
+    const QVXGameEvent::ThemeData* ThemeData() const;
     const QVXGameEvent::DynamicReward::GameEventRewardTypeList* GameEventRewardTypeList();
     QVXGameEvent::ButterflyChallenge::CheckPointManager* CheckPointManager();
     bool IsEnable() const { return _isEnable; }
+    // 2 while the double-collect booster ran at the first level since the last home visit.
+    int MultiplyBonus() const { return _multiplyBonus; }
 
     // Raised with (checkpoint that was current, the new current one or the count when all are
     // full) when a level's butterflies fill checkpoints.
@@ -118,6 +130,26 @@ public:
 private:
     void IncreaseProgress(int count);
     void CreateMainButton();
+    void LoadThemeData();
+    bool IsDuringChallenge() const;
+    bool IsLevelAvailable();
+    void UpdateHomeButtonUi(bool isDuringChallenge);
+    void RefreshAfterSetup();
+    void OnHomeAnimationDone();
+    void CheckAndHandleEndEvent();
+    void ResetStateData();
+    engine::Routine C_UpdateGameEvent();
+    engine::Routine WaitToSetAppResume();
+    void OnConnectivityChanged();
+    void StartUpdateConnectionForUiRoutine();
+    void StopUpdateConnectionForUiRoutine();
+    void UpdateConnectionForUi();
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnApplicationPause(bool pause) override;
+
     engine::Ref<QVXGameEvent::ButterflyChallenge::HomeButton> _homeButton;
     std::optional<QVXGameEvent::ButterflyChallenge::ConfigData> _configData;
     std::optional<QVXGameEvent::ButterflyChallenge::ConfigHandler> _configHandler;
@@ -134,6 +166,20 @@ private:
     bool _initialized = false;
     bool _timeServerInit = false;
     bool _claimingPending = false;
+    bool _inHomeScreen = false;
+    bool _appPause = false;
+    bool _endChallengeEventPending = false;
+    bool _endIntervalPending = false;
+    bool _checkingEndEvent = false;
+    bool _updatingGameEvent = false;
+    bool _listensToConnectivity = false;
+    int _multiplyBonus = 1;
+    int _connectionChangedCount = 0;
+    std::vector<int> _scoreFromPreviousLevels;
+    std::vector<QVXGameEvent::ThemeData> _themeDataCache;
+    QVXGameEvent::RepeatingCall _connectionCheck{5};
+    engine::RoutineHandle _waitToSetAppResumeRoutine;
+    std::vector<std::pair<engine::ui::UiEvent<>*, int>> _subscriptions;
 };
 
 // What the butterfly challenge's screens reach through its ActionDelegate.

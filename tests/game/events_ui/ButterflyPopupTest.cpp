@@ -160,6 +160,9 @@ TEST_F(ButterflyAtHome, ThePopupOpensItselfOnceADayAndOnceForEachNewCheckpoint) 
     EXPECT_FALSE(event->CheckAutoShow(0)) << "stamped by the popup: not again today";
     EXPECT_FALSE(event->CheckAutoShow(1)) << "the first checkpoint opens nothing";
     WinWith(2);
+    GameEventManager::I()->OnEnterHome(2);
+    GameEventManager::I()->CheckRewardsOnButtonAtHome(nullptr);
+    StepSeconds(1.2);
     EXPECT_TRUE(event->CheckAutoShow(2)) << "the second checkpoint is current";
     event->Show();
     ASSERT_NE(Popup(), nullptr);

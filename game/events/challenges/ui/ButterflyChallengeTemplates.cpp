@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/UiLayout.h"
@@ -21,6 +22,7 @@
 #include "game/events/challenges/ChallengeSetup.h"
 #include "game/events/challenges/ChallengeTimed.h"
 #include "game/events/challenges/ui/ButterflyHomeButton.h"
+#include "game/events/challenges/ui/ButterflyHomeRewardAnimator.h"
 #include "game/events/challenges/ui/ButterflyMainPopup.h"
 #include "game/events/challenges/ui/ButterflyPopupManager.h"
 #include "game/events/challenges/ui/ChallengeTemplateParts.h"
@@ -216,6 +218,22 @@ void BuildBurst(engine::GameObject& root) {
     UiLayout::Picture(root, kBurst);
 }
 
+// The layer over the home screen that carries the badge of butterflies collected in the levels
+// since the last visit; the badge waits hidden beside the button.
+void BuildHomeRewardPanel(engine::GameObject& root) {
+    root.rectTransform()->SetSizeDelta({160, 160});
+    auto* panel = root.AddComponent<HomeRewardPanel>();
+    engine::GameObject* badge = UiLayout::Create("ObjectIcon2", root.transform(), kMiddle,
+                                                 {ObjectIcon::kStartX, 0}, {120, 120});
+    auto* icon = badge->AddComponent<ObjectIcon>();
+    icon->canvasGroup = badge->AddComponent<engine::ui::CanvasGroup>();
+    icon->iconImage = UiLayout::Picture(*badge, kThemes[0].icon);
+    icon->iconImage->preserveAspect = true;
+    icon->objectCount = PlacedLabel(badge->transform(), "ObjectCount", "", 40, {0, -58}, {140, 50});
+    panel->objectIcon2 = icon;
+    badge->SetActive(false);
+}
+
 }  // namespace
 
 void ButterflyChallengeTemplates::Register() {
@@ -226,6 +244,10 @@ void ButterflyChallengeTemplates::Register() {
     Resources::RegisterPrefab(
         Path("GE_Popup"),
         Prefab("GE_Popup", ChallengeTemplates::BuildFrame<ButterflyChallengeGameEventPopup>, true));
+    Resources::RegisterPrefab(Path("Shared/AppearEffect"),
+                              Prefab("AppearEffect", BuildBurst, true));
+    Resources::RegisterPrefab(Path("Shared/HomeReward"),
+                              Prefab("HomeReward", BuildHomeRewardPanel, true));
     const char* folder = ButterflyChallengeGameEvent::kTemplateFolder;
     for (int theme = 0; theme < static_cast<int>(std::size(kThemes)); ++theme) {
         const std::string objectPath = Path(Themed(theme, "ThemeObject"));
@@ -256,6 +278,8 @@ ButterflyChallengeGameEvent* ButterflyChallengeTemplates::AddToScene(engine::Tra
     engine::GameObject* go = &event->gameObject();
     event->InHomeButton = homeSlot;
     event->popupManager = go->AddComponent<PopupManager>();
+    event->dateTimeEventManager = go->AddComponent<DateTimeEventManager>();
+    event->homeRewardAnimator = go->AddComponent<HomeRewardAnimator>();
     go->AddComponent<TrackingEvent>();
     auto* implementation = go->AddComponent<ButterflyChallengeGameEventActionDelegate>();
     implementation->gameEvent = event;
