@@ -342,7 +342,7 @@ void ButterflyChallengeGameEvent::EnterHome(int32_t inHomeCount) {
 
 void ButterflyChallengeGameEvent::RefreshAfterSetup() {
     UpdateHomeButtonUi(IsDuringChallenge());
-    StartUpdateConnectionForUiRoutine();
+    _connection.Start(static_cast<float>(ConfigData()->CheckConnectionInterval()));
     if (_homeButton) _homeButton->StartUpdateTimer();
     if (dateTimeEventManager) dateTimeEventManager->StartUpdate();
 }
@@ -400,7 +400,7 @@ void ButterflyChallengeGameEvent::PlayGame() {
     if (_scoreFromPreviousLevels.empty())
         _multiplyBonus =
             TimeBoosterData::IsActive(_configData->DoubleCollectInfo().AbbreviatedName()) ? 2 : 1;
-    StopUpdateConnectionForUiRoutine();
+    _connection.Stop();
     if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
     if (_homeButton) _homeButton->StopUpdateTimer();
     QVXGameEvent::ButterflyChallenge::Notifications::OnPlayGame().Invoke();
@@ -550,51 +550,7 @@ void ButterflyChallengeGameEvent::SaveCurrentGame() {
 
 // ---- connectivity, pause and seasons ----
 
-void ButterflyChallengeGameEvent::OnConnectivityChanged() {
-    ++_connectionChangedCount;
-    if (_isEnable && _homeButton) UpdateConnectionForUi();
-}
-
-void ButterflyChallengeGameEvent::StartUpdateConnectionForUiRoutine() {
-    if (_connectionCheck.IsRunning()) {
-        engine::Log::Warning(kLog, "Start Update Connection For Ui Duplicated So Return Instead");
-        return;
-    }
-    engine::Log::Info(kLog, "Start Update Connection For Ui");
-    _connectionCheck.Interval(static_cast<float>(ConfigData()->CheckConnectionInterval()));
-    _connectionCheck.Start();
-    UpdateConnectionForUi();
-}
-
-void ButterflyChallengeGameEvent::StopUpdateConnectionForUiRoutine() {
-    engine::Log::Info(kLog, "Stop Update Connection For Ui");
-    _connectionCheck.Stop();
-}
-
-void ButterflyChallengeGameEvent::UpdateConnectionForUi() {
-    if (!_inHomeScreen) {
-        engine::Log::Warning(kLog, "Update Connection For Ui In Gameplay Is Wrong");
-        return;
-    }
-    if (!IsDuringChallenge()) {
-        engine::Log::Warning(kLog, "Update Connection For Ui When Not During Challenge Is Wrong");
-        return;
-    }
-    // One change shown per interval, so a flapping connection does not flicker the button.
-    if (_connectionChangedCount > 0) {
-        --_connectionChangedCount;
-        UpdateHomeButtonUi(true);
-        engine::Log::Info(kLog, "Checking Update Connection For Ui Every ",
-                          ConfigData()->CheckConnectionInterval(), "s");
-        if (_connectionChangedCount > 0) return;
-    }
-    _connectionChangedCount = 0;
-    _connectionCheck.Stop();
-}
-
-void ButterflyChallengeGameEvent::Update() {
-    _connectionCheck.Tick(engine::Time::deltaTime(), [this] { UpdateConnectionForUi(); });
-}
+void ButterflyChallengeGameEvent::Update() { _connection.Tick(engine::Time::deltaTime()); }
 
 void ButterflyChallengeGameEvent::OnApplicationPause(bool pause) {
     if (!_isEnable) return;
@@ -609,7 +565,7 @@ void ButterflyChallengeGameEvent::OnApplicationPause(bool pause) {
     StopRoutine(_waitToSetAppResumeRoutine);
     _waitToSetAppResumeRoutine = {};
     if (!_inHomeScreen || !IsDuringChallenge() || !IsLevelAvailable()) return;
-    if (!_endChallengeEventPending && !_endIntervalPending) StopUpdateConnectionForUiRoutine();
+    if (!_endChallengeEventPending && !_endIntervalPending) _connection.Stop();
     if (!CheckPointManager()->IsComplete() && _homeButton) _homeButton->ShowOfflineUi();
 }
 
@@ -619,7 +575,7 @@ engine::Routine ButterflyChallengeGameEvent::WaitToSetAppResume() {
     if (IsDuringChallenge() && _inHomeScreen && !_endChallengeEventPending &&
         !_endIntervalPending && !CheckPointManager()->IsComplete() && IsLevelAvailable()) {
         UpdateHomeButtonUi(true);
-        StartUpdateConnectionForUiRoutine();
+        _connection.Start(static_cast<float>(ConfigData()->CheckConnectionInterval()));
     }
     _waitToSetAppResumeRoutine = {};
 }
@@ -649,7 +605,7 @@ void ButterflyChallengeGameEvent::OnEnable() {
     if (!_listensToConnectivity) {
         _listensToConnectivity = true;
         TimeServer::TimeServerManager::AddListenerOnConnectivityChanged(
-            &gameObject(), [this] { OnConnectivityChanged(); });
+            &gameObject(), [this] { _connection.Changed(_isEnable && _homeButton); });
     }
 }
 
@@ -677,7 +633,7 @@ void ButterflyChallengeGameEvent::CheckAndHandleEndEvent() {
     }
     if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
     if (popupManager) popupManager->CloseAll();
-    StopUpdateConnectionForUiRoutine();
+    _connection.Stop();
     StartRoutine(C_UpdateGameEvent());
 }
 

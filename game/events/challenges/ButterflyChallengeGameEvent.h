@@ -140,10 +140,6 @@ private:
     void ResetStateData();
     engine::Routine C_UpdateGameEvent();
     engine::Routine WaitToSetAppResume();
-    void OnConnectivityChanged();
-    void StartUpdateConnectionForUiRoutine();
-    void StopUpdateConnectionForUiRoutine();
-    void UpdateConnectionForUi();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -174,10 +170,12 @@ private:
     bool _updatingGameEvent = false;
     bool _listensToConnectivity = false;
     int _multiplyBonus = 1;
-    int _connectionChangedCount = 0;
     std::vector<int> _scoreFromPreviousLevels;
     std::vector<QVXGameEvent::ThemeData> _themeDataCache;
-    QVXGameEvent::RepeatingCall _connectionCheck{5};
+    QVXGameEvent::ConnectionRefresh _connection{
+        "Butterfly Challenge - ",
+        {[this] { return _inHomeScreen; }, [this] { return IsDuringChallenge(); },
+         [this] { UpdateHomeButtonUi(true); }}};
     engine::RoutineHandle _waitToSetAppResumeRoutine;
     std::vector<std::pair<engine::ui::UiEvent<>*, int>> _subscriptions;
 };

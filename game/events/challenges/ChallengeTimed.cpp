@@ -25,6 +25,46 @@ void RepeatingCall::Tick(float deltaTime, const std::function<void()>& action) {
     action();
 }
 
+void ConnectionRefresh::Changed(bool apply) {
+    ++_changedCount;
+    if (apply) Update();
+}
+
+void ConnectionRefresh::Start(float interval) {
+    if (_check.IsRunning()) {
+        engine::Log::Warning(_log, "Start Update Connection For Ui Duplicated So Return Instead");
+        return;
+    }
+    engine::Log::Info(_log, "Start Update Connection For Ui");
+    _check.Interval(interval);
+    _check.Start();
+    Update();
+}
+
+void ConnectionRefresh::Stop() {
+    engine::Log::Info(_log, "Stop Update Connection For Ui");
+    _check.Stop();
+}
+
+void ConnectionRefresh::Update() {
+    if (!_hooks.inHome()) {
+        engine::Log::Warning(_log, "Update Connection For Ui In Gameplay Is Wrong");
+        return;
+    }
+    if (!_hooks.duringChallenge()) {
+        engine::Log::Warning(_log, "Update Connection For Ui When Not During Challenge Is Wrong");
+        return;
+    }
+    if (_changedCount > 0) {
+        --_changedCount;
+        _hooks.refreshButton();
+        engine::Log::Info(_log, "Checking Update Connection For Ui Every ", _check.Interval(), "s");
+        if (_changedCount > 0) return;
+    }
+    _changedCount = 0;
+    _check.Stop();
+}
+
 const char* EventIDName(EventID id) {
     switch (id) {
         case EventID::OnEndSeason: return "OnEndSeason";

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,7 @@ public:
     }
     void Stop() { _running = false; }
     void Interval(float interval) { _interval = interval; }
+    float Interval() const { return _interval; }
     // Runs the action once per interval that passed (at most once a frame).
     void Tick(float deltaTime, const std::function<void()>& action);
 
@@ -45,6 +47,36 @@ private:
     float _interval;
     float _elapsed = 0;
     bool _running = false;
+};
+
+// The home button's refresh after connectivity changes, the same for both challenges: each
+// change is shown once, one per interval, so a flapping connection does not flicker the button;
+// changes seen during a level wait for the next home entry.
+class ConnectionRefresh {
+public:
+    struct Hooks {
+        std::function<bool()> inHome;
+        std::function<bool()> duringChallenge;
+        std::function<void()> refreshButton;
+    };
+    ConnectionRefresh(const char* logPrefix, Hooks hooks)
+        : _log(logPrefix), _hooks(std::move(hooks)) {}
+    // One change; shown at once when apply is set.
+    void Changed(bool apply);
+    // Shows a change now and then one per interval while changes wait; a second start is refused.
+    void Start(float interval);
+    void Stop();
+    void Update();
+    void Tick(float deltaTime) {
+        _check.Tick(deltaTime, [this] { Update(); });
+    }
+    bool IsRunning() const { return _check.IsRunning(); }
+
+private:
+    const char* _log;
+    Hooks _hooks;
+    int32_t _changedCount = 0;
+    RepeatingCall _check{5};
 };
 
 enum class EventID { OnEndSeason = 0, OnEndDelay = 1, CanStart = 2 };

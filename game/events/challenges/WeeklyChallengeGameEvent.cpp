@@ -369,7 +369,7 @@ void WeeklyChallengeGameEvent::PlayGame() {
         _canShowGameplayIcon = _spawnObjectCount >= 1 && _currentLevel >= config->StartLevel();
     }
     _needToHideGameplayIconBecauseClearAll = IsComplete();
-    StopUpdateConnectionForUiRoutine();
+    _connection.Stop();
     if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
     if (_homeButton) _homeButton->StopUpdateTimer();
     NotifyPlayGame().Invoke();
@@ -641,50 +641,7 @@ void WeeklyChallengeGameEvent::CheatIncreaseProgress(int32_t amount) {
 
 // ---- connectivity, pause and seasons ----
 
-void WeeklyChallengeGameEvent::OnConnectivityChanged() {
-    ++_connectionChangedCount;
-    if (_isEnable && _homeButton) UpdateConnectionForUi();
-}
-
-void WeeklyChallengeGameEvent::StartUpdateConnectionForUiRoutine() {
-    if (_connectionCheck.IsRunning()) {
-        Log::Warning(kLog, "Start Update Connection For Ui Duplicated So Return Instead");
-        return;
-    }
-    Log::Info(kLog, "Start Update Connection For Ui");
-    _connectionCheck.Interval(static_cast<float>(ConfigData()->CheckConnectionInterval()));
-    _connectionCheck.Start();
-    UpdateConnectionForUi();
-}
-
-void WeeklyChallengeGameEvent::StopUpdateConnectionForUiRoutine() {
-    Log::Info(kLog, "Stop Update Connection For Ui");
-    _connectionCheck.Stop();
-}
-
-void WeeklyChallengeGameEvent::UpdateConnectionForUi() {
-    if (!_inHomeScreen) {
-        Log::Warning(kLog, "Update Connection For Ui In Gameplay Is Wrong");
-        return;
-    }
-    if (!IsDuringChallenge()) {
-        Log::Warning(kLog, "Update Connection For Ui When Not During Challenge Is Wrong");
-        return;
-    }
-    if (_connectionChangedCount > 0) {
-        --_connectionChangedCount;
-        UpdateHomeButtonUi(true);
-        Log::Info(kLog, "Checking Update Connection For Ui Every ",
-                  ConfigData()->CheckConnectionInterval(), "s");
-        if (_connectionChangedCount > 0) return;
-    }
-    _connectionChangedCount = 0;
-    _connectionCheck.Stop();
-}
-
-void WeeklyChallengeGameEvent::Update() {
-    _connectionCheck.Tick(engine::Time::deltaTime(), [this] { UpdateConnectionForUi(); });
-}
+void WeeklyChallengeGameEvent::Update() { _connection.Tick(engine::Time::deltaTime()); }
 
 void WeeklyChallengeGameEvent::OnApplicationPause(bool pause) {
     if (!_isEnable) return;
@@ -699,7 +656,7 @@ void WeeklyChallengeGameEvent::OnApplicationPause(bool pause) {
     StopRoutine(_waitToSetAppResumeRoutine);
     _waitToSetAppResumeRoutine = {};
     if (!_inHomeScreen || !IsDuringChallenge() || !IsLevelAvailable()) return;
-    if (!_endChallengeEventPending && !_endIntervalPending) StopUpdateConnectionForUiRoutine();
+    if (!_endChallengeEventPending && !_endIntervalPending) _connection.Stop();
     if (!IsComplete() && _homeButton) _homeButton->ShowOfflineUi();
 }
 
@@ -709,7 +666,7 @@ engine::Routine WeeklyChallengeGameEvent::WaitToSetAppResume() {
     if (IsDuringChallenge() && _inHomeScreen && !_endChallengeEventPending &&
         !_endIntervalPending && !IsComplete() && IsLevelAvailable()) {
         UpdateHomeButtonUi(true);
-        StartUpdateConnectionForUiRoutine();
+        _connection.Start(static_cast<float>(ConfigData()->CheckConnectionInterval()));
     }
     _waitToSetAppResumeRoutine = {};
 }
@@ -731,7 +688,7 @@ void WeeklyChallengeGameEvent::OnEnable() {
     if (!_listensToConnectivity) {
         _listensToConnectivity = true;
         TimeServer::TimeServerManager::AddListenerOnConnectivityChanged(
-            &gameObject(), [this] { OnConnectivityChanged(); });
+            &gameObject(), [this] { _connection.Changed(_isEnable && _homeButton); });
     }
 }
 
@@ -778,7 +735,7 @@ void WeeklyChallengeGameEvent::CheckAndHandleEndEvent() {
     for (WeeklyChallengeOfferButtonGeneral* b : _offerButtons) b->WeeklyChallengeCallHide();
     if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
     if (popupManager) popupManager->CloseAll();
-    StopUpdateConnectionForUiRoutine();
+    _connection.Stop();
     StartRoutine(C_UpdateGameEvent());
 }
 
@@ -787,7 +744,7 @@ void WeeklyChallengeGameEvent::RefreshAfterSetup() {
     UpdateRewardList();
     UpdateProgressAnimationData();
     UpdateOfferButtons();
-    StartUpdateConnectionForUiRoutine();
+    _connection.Start(static_cast<float>(ConfigData()->CheckConnectionInterval()));
     if (_homeButton) _homeButton->StartUpdateTimer();
     if (dateTimeEventManager) dateTimeEventManager->StartUpdate();
 }

@@ -143,11 +143,7 @@ public:
     void SetupGameEvent();
     void UpdateGameEvent();
     void IncreaseProgress(int32_t count);
-    void UpdateConnectionForUi();
-    void StartUpdateConnectionForUiRoutine();
-    void StopUpdateConnectionForUiRoutine();
     void CheckAndHandleEndEvent();
-    void OnConnectivityChanged();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -190,7 +186,6 @@ private:
     int32_t _currentLevel = 0;
     int32_t _currentObjectCount = 0;
     int32_t _currentObjectCountGameEventElement = 0;
-    int32_t _connectionChangedCount = 0;
     int32_t _multiplyBonus = 1;
     bool _isEnable = false;
     bool _appPause = false;
@@ -209,7 +204,10 @@ private:
     std::set<WeeklyChallengeOfferButtonGeneral*> _offerButtons;
     bool _init = false;
     bool _updatingGameEvent = false;
-    RepeatingCall _connectionCheck{5};
+    ConnectionRefresh _connection{
+        "Weekly Challenge - ",
+        {[this] { return _inHomeScreen; }, [this] { return IsDuringChallenge(); },
+         [this] { UpdateHomeButtonUi(true); }}};
     std::vector<std::pair<engine::ui::UiEvent<>*, int>> _subscriptions;
     int _animationDoneSubscription = -1;
     bool _listensToConnectivity = false;

@@ -22,15 +22,6 @@ namespace {
 
 constexpr const char* kLog = "Butterfly Challenge - ";
 
-const std::string& AppearSound() {
-    static const std::string name = AudioIDName(AudioID::ObjectCollectedInHomeAppear);
-    return name;
-}
-const std::string& DisappearSound() {
-    static const std::string name = AudioIDName(AudioID::ObjectCollectedInHomeDisappear);
-    return name;
-}
-
 GPoolManager::Template VariantTemplate(const char* name) {
     const auto path = ActionDelegate::GetVariantTemplatePath(name);
     auto prefab = path ? engine::Resources::Load<engine::Prefab>(*path) : nullptr;
@@ -76,7 +67,9 @@ void ObjectIcon::PlayAnimation(engine::RectTransform* mainBtnRectTransform,
     engine::Ref<ObjectIcon> self(this);
     engine::Ref<engine::RectTransform> button(mainBtnRectTransform);
     auto& seq = engine::Tweens::Sequence();
-    seq.InsertCallback(0, [] { ActionDelegate::PlayAudio(AppearSound(), false); });
+    seq.InsertCallback(0, [] {
+        ActionDelegate::PlayAudio(AudioIDName(AudioID::ObjectCollectedInHomeAppear), false);
+    });
     seq.Insert(0, engine::Tweens::AnchorX(*rt, kRestX * s, 0.2f));
     if (canvasGroup)
         seq.Insert(0, engine::ui::Fade(*canvasGroup, 1, 0.2f).Ease(engine::Ease::OutQuad));
@@ -99,7 +92,7 @@ void ObjectIcon::PlayAnimation(engine::RectTransform* mainBtnRectTransform,
             }
         }
         if (self->isVibrate) GameEventVibrateManager::TriggerLightImpact();
-        ActionDelegate::PlayAudio(DisappearSound(), false);
+        ActionDelegate::PlayAudio(AudioIDName(AudioID::ObjectCollectedInHomeDisappear), false);
     });
     if (button) {
         seq.Insert(kHit, engine::Tweens::ScaleTo(*button, 0.9f, 0.05f));
