@@ -21,6 +21,7 @@
 #include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/challenges/ChallengeTimed.h"
+#include "game/events/challenges/ui/ButterflyChallengeOfferButtonGeneral.h"
 #include "game/events/challenges/ui/ButterflyHomeButton.h"
 #include "game/events/challenges/ui/ButterflyHomeRewardAnimator.h"
 #include "game/events/challenges/ui/ButterflyPopupManager.h"
@@ -342,9 +343,42 @@ void ButterflyChallengeGameEvent::EnterHome(int32_t inHomeCount) {
 
 void ButterflyChallengeGameEvent::RefreshAfterSetup() {
     UpdateHomeButtonUi(IsDuringChallenge());
+    UpdateOfferButtons();
     _connection.Start(static_cast<float>(ConfigData()->CheckConnectionInterval()));
     if (_homeButton) _homeButton->StartUpdateTimer();
     if (dateTimeEventManager) dateTimeEventManager->StartUpdate();
+}
+
+void ButterflyChallengeGameEvent::UpdateOfferButtons() {
+    using QVXGameEvent::ButterflyChallenge::OfferButtonType;
+    for (auto& b : _offerButtons) {
+        if (!b || b->Initialized()) continue;
+        const char* name =
+            b->GetButtonType() == OfferButtonType::InHome ? "/OfferButton" : "/ShopButton";
+        auto prefab =
+            engine::Resources::Load<engine::Prefab>(FolderPathExtensions::GetVariantTemplatePath(
+                *this, "Theme" + std::to_string(_themeIndex) + name));
+        b->Init(prefab ? GPoolManager::Template(prefab) : GPoolManager::Template());
+    }
+    // This challenge has no offer: a show request leaves the slots hidden.
+    const bool show =
+        IsLevelAvailable() && IsDuringChallenge() &&
+        GameEventExtensions::GetCurrentLevel(this) + 1 >= ConfigData()->StartOfferLevel();
+    for (auto& b : _offerButtons) {
+        if (!b) continue;
+        if (show)
+            b->ButterflyChallengeCallShow();
+        else
+            b->ButterflyChallengeCallHide();
+    }
+}
+
+void ButterflyChallengeGameEvent::SetOfferButtonGeneral(
+    QVXGameEvent::ButterflyChallenge::ButterflyChallengeOfferButtonGeneral* button) {
+    if (!button) return;
+    if (std::find(_offerButtons.begin(), _offerButtons.end(), button) == _offerButtons.end())
+        _offerButtons.emplace_back(button);
+    if (_isEnable && !_endChallengeEventPending && !_endIntervalPending) UpdateOfferButtons();
 }
 
 bool ButterflyChallengeGameEvent::CheckRewardsOnButtonAtHome() {
@@ -432,7 +466,8 @@ void ButterflyChallengeGameEvent::PlayGame() {
     _needToHideGameplayIconBecauseClearAll = track->IsComplete();
 }
 
-void ButterflyChallengeGameEvent::GetLevelData(const LevelDataCallback& callback) {
+void ButterflyChallengeGameEvent::GetLevelData(const LevelDataCallback& callback,
+                                               const TutorialCallback& tutorial) {
     engine::Log::Info(kLog, "Get Level Data");
     if (!callback) return;
     if (!_isEnable || !_canShowGameplayIcon || !_configInUse) {
@@ -445,6 +480,11 @@ void ButterflyChallengeGameEvent::GetLevelData(const LevelDataCallback& callback
             *this, "Theme" + std::to_string(_themeIndex) + "/ThemeObject"));
     callback(_spawnObjectCount, prefab ? GPoolManager::Template(prefab) : nullptr,
              _currentObjectCountGameEventElement, _configInUse->NextAppear);
+    if (!tutorial) return;
+    const bool show = _currentLevel >= StartLevel() && _spawnObjectCount != 0 &&
+                      Prefs::GetInt(Prefs(), kDidShowTut) != 1;
+    if (show) Prefs::SetInt(Prefs(), kDidShowTut, 1);
+    tutorial(show, ConfigData()->GetTutorialText());
 }
 
 namespace {
@@ -631,6 +671,8 @@ void ButterflyChallengeGameEvent::CheckAndHandleEndEvent() {
         _homeButton->StopUpdateTimer();
         _homeButton->SetInteractable(false);
     }
+    for (auto& b : _offerButtons)
+        if (b) b->ButterflyChallengeCallHide();
     if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
     if (popupManager) popupManager->CloseAll();
     _connection.Stop();
@@ -663,4 +705,6 @@ void ButterflyChallengeGameEvent::ResetStateData() {
         engine::GameObject::Destroy(&_homeButton->gameObject());
         _homeButton = {};
     }
+    for (auto& b : _offerButtons)
+        if (b) b->ResetData();
 }

@@ -21,6 +21,7 @@
 #include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/challenges/ChallengeTimed.h"
 #include "game/events/challenges/CheckPointManager.h"
+#include "game/events/challenges/ui/ButterflyChallengeOfferButtonGeneral.h"
 #include "game/events/framework/GameEvent.h"
 
 namespace QVXGameEvent::ButterflyChallenge {
@@ -29,7 +30,8 @@ class HomeRewardAnimator;
 class PopupManager;
 }  // namespace QVXGameEvent::ButterflyChallenge
 
-class ButterflyChallengeGameEvent : public QVXGameEvent::GameEvent {
+class ButterflyChallengeGameEvent : public QVXGameEvent::GameEvent,
+                                    public QVXGameEvent::ButterflyChallenge::IOfferButtonHost {
 public:
     using Config = QVXGameEvent::ButterflyChallengeEventConfig;
     using LevelDataCallback = std::function<void(
@@ -75,8 +77,11 @@ public:
     void OnMessage(const std::string& handler, nlohmann::json& dictionary) override;
 
     // --- the level's side ---
-    // The board set-up asks how many butterflies this level has and which one.
-    void GetLevelData(const LevelDataCallback& callback);
+    using TutorialCallback = std::function<void(bool show, std::string text)>;
+    static constexpr const char* kDidShowTut = "didShowTut";
+    // The board set-up asks how many butterflies this level has and which one; with a tutorial
+    // callback it also learns whether to explain them (once, at the first level that has some).
+    void GetLevelData(const LevelDataCallback& callback, const TutorialCallback& tutorial = {});
     // One butterfly collected; the counter's hit plays after delayBeforeAnim seconds.
     void OnMatch(float delayBeforeAnim);
     // Raised at each collected butterfly with its delay.
@@ -120,6 +125,11 @@ public:
     // The reached, unclaimed rewards of the previous season's config, granted in one panel.
     void ClaimAllRemainingRewards(const Config& previousConfig);
 
+    // An offer or shop slot of a host screen registers; it is told its template at once while
+    // the season runs.
+    void SetOfferButtonGeneral(
+        QVXGameEvent::ButterflyChallenge::ButterflyChallengeOfferButtonGeneral* button) override;
+
     // Opens the claim-all panel for the pending grant, if one is stored.
     void ShowPendingRewards();
 
@@ -135,6 +145,7 @@ private:
     bool IsLevelAvailable();
     void UpdateHomeButtonUi(bool isDuringChallenge);
     void RefreshAfterSetup();
+    void UpdateOfferButtons();
     void OnHomeAnimationDone();
     void CheckAndHandleEndEvent();
     void ResetStateData();
@@ -171,6 +182,9 @@ private:
     bool _listensToConnectivity = false;
     int _multiplyBonus = 1;
     std::vector<int> _scoreFromPreviousLevels;
+    // Held so a slot destroyed with its screen reads empty.
+    std::vector<engine::Ref<QVXGameEvent::ButterflyChallenge::ButterflyChallengeOfferButtonGeneral>>
+        _offerButtons;
     std::vector<QVXGameEvent::ThemeData> _themeDataCache;
     QVXGameEvent::ConnectionRefresh _connection{
         "Butterfly Challenge - ",

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/events/framework/GameEventPrefs.h"
 #include "tests/game/events_ui/ButterflyFixture.h"
 
 namespace {
@@ -151,6 +152,25 @@ TEST_F(ButterflyInLevel, TheCountdownRunsToTheSeasonsEnd) {
     event->UpdateTimeLeft(text);
     // Network time is 2 Dec 10:00 plus the moments since it was read; the season ends 8 Dec.
     EXPECT_TRUE(text->text == "5d 13h 59m" || text->text == "5d 14h 00m") << text->text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButterflyInLevel, TheTutorialIsOfferedOnceAtTheFirstLevelWithButterflies) {
+    Build();
+    std::vector<bool> offers;
+    const auto ask = [&] {
+        event->GetLevelData([](int, GPoolManager::Template, int, int) {},
+                            [&offers](bool show, const std::string&) { offers.push_back(show); });
+    };
+    ask();
+    ask();
+    EXPECT_EQ(offers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(
+        GameEventPrefsExtensions::GetInt(event->Prefs(), ButterflyChallengeGameEvent::kDidShowTut),
+        1);
 }
 
 }  // namespace

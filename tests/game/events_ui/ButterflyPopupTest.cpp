@@ -9,6 +9,7 @@
 #include "engine/core/Find.h"
 #include "engine/ui/UiDriver.h"
 #include "game/events/challenges/ChallengeProgress.h"
+#include "game/events/challenges/ui/ButterflyChallengeOfferButtonGeneral.h"
 #include "game/events/challenges/ui/ButterflyHomeButton.h"
 #include "game/events/challenges/ui/ButterflyMainPopup.h"
 #include "game/events/challenges/ui/ButterflyPopupManager.h"
@@ -181,6 +182,75 @@ TEST_F(ButterflyAtHome, BelowTheStartLevelTheButtonShowsTheLock) {
     EXPECT_EQ(button->textLevelToUnlock->text, "UNLOCK AT\nLEVEL 12");
     EXPECT_FALSE(button->Button()->IsInteractable());
     EXPECT_FALSE(event->CheckAutoShow(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButterflyAtHome, TheInfoPanelFadesInItsPicturesOneByOneAndATapClosesIt) {
+    Build(1, {2, 5});
+    GameEventManager::I()->OnEnterHome(1);
+    ASSERT_TRUE(ClickOn(&event->GetHomeButton()->gameObject()));
+    BC::MainPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ButterflyChallengePanelInfo(), nullptr) << "made on first use";
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        engine::Transform* button = popup->transform().Find("MainPanel/ButtonInfo");
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(ClickOn(&button->gameObject()));
+        BC::InfoPopup* info = popup->ButterflyChallengePanelInfo();
+        ASSERT_NE(info, nullptr);
+        ASSERT_EQ(info->images.size(), 3u);
+        ASSERT_TRUE(info->imageOverlay->gameObject().activeInHierarchy());
+        StepSeconds(0.25);
+        EXPECT_NEAR(info->imageOverlay->color.a, 0.98f, 1e-3f);
+        EXPECT_FLOAT_EQ(info->images[0]->transform().localScale().x, 0.0f);
+        StepSeconds(0.15);
+        EXPECT_GT(info->images[0]->transform().localScale().x, 0.0f) << "the first after 0.3 s";
+        EXPECT_FLOAT_EQ(info->images[2]->transform().localScale().x, 0.0f);
+        StepSeconds(1.1);
+        for (const auto& image : info->images)
+            EXPECT_NEAR(image->transform().localScale().x, 1.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(info->maskableGraphics[0]->color.a, 1.0f) << "the title at its own alpha";
+
+        ASSERT_TRUE(ClickOn(&info->imageOverlay->gameObject()));
+        StepSeconds(0.3);
+        EXPECT_FALSE(info->imageOverlay->gameObject().activeSelf());
+        EXPECT_NEAR(info->maskableGraphics[0]->color.a, 0.0f, 1e-3f);
+        EXPECT_EQ(Popup(), popup) << "the main popup stays open under it";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButterflyAtHome, OfferSlotsRegisterButStayHiddenAndTakeNoRoom) {
+    Build(1, {2, 5});
+    GameEventManager::I()->OnEnterHome(1);
+    struct Case {
+        const char* name;
+        BC::OfferButtonType type;
+    };
+    const Case cases[] = {{"home", BC::OfferButtonType::InHome},
+                          {"shop", BC::OfferButtonType::InShop}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* go = engine::GameObject::CreateUI(c.name, slot->transform().parent());
+        auto* node = go->AddComponent<BC::ButterflyChallengeOfferButtonGeneral>();
+        node->offerButtonType = c.type;
+        node->layoutElement = go->AddComponent<engine::ui::LayoutElement>();
+        ASSERT_TRUE(node->OnShow());
+        EXPECT_TRUE(node->DidSetup());
+        EXPECT_TRUE(node->Initialized()) << "told its template by the running season";
+        EXPECT_EQ(node->Instance(), nullptr);
+        EXPECT_TRUE(node->layoutElement->ignoreLayout);
+        GameEventManager::I()->OnEnterHome(2);
+        EXPECT_EQ(node->Instance(), nullptr) << "a home entry asks to show: still nothing";
+        EXPECT_TRUE(node->layoutElement->ignoreLayout);
+    }
 }
 
 }  // namespace

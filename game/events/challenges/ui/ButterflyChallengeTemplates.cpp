@@ -211,6 +211,51 @@ void BuildMainPopup(engine::GameObject& root, int theme) {
     updater->mainButton = play->AddComponent<engine::ui::Button>();
     updater->mainButton->onClick.AddListener(popup, [popup] { popup->OnPlayButtonClick(); });
     popup->mainBtnUpdater = updater;
+
+    engine::GameObject* info =
+        UiLayout::Create("ButtonInfo", panel->transform(), {0, 1}, {60, -60}, {90, 90});
+    UiLayout::Picture(*info, "Sprites/UI/round_back", true)->color = {0.55f, 0.85f, 0.95f, 1};
+    PlacedLabel(info->transform(), "Text", "i", 52, {0, 2}, {80, 80});
+    info->AddComponent<engine::ui::Button>()->onClick.AddListener(
+        popup, [popup] { popup->ShowPopupInfo(); });
+}
+
+// How the challenge works, over the main popup; a tap anywhere closes it. Everything sits on the
+// overlay, so the closed panel hides whole and takes no taps.
+void BuildInfoPopup(engine::GameObject& root, int theme) {
+    ChallengeTemplates::StretchOverParent(*root.rectTransform());
+    auto* info = root.AddComponent<InfoPopup>();
+    engine::GameObject* overlay = UiLayout::Create("Overlay", root.transform(), kMiddle, {}, {});
+    ChallengeTemplates::StretchOverParent(*overlay->rectTransform());
+    info->imageOverlay = UiLayout::Picture(*overlay, "", true);
+    info->imageOverlay->flatColour = true;
+    info->imageOverlay->color = {0, 0, 0, 0.98f};
+    overlay->AddComponent<engine::ui::Button>()->onClick.AddListener(info,
+                                                                     [info] { info->OnExit(); });
+    auto keep = [info](engine::ui::Graphic* g) {
+        info->maskableGraphics.emplace_back(g);
+        return g;
+    };
+    keep(PlacedLabel(overlay->transform(), "Title", "HOW TO PLAY", 52, {0, 420}, {800, 80}));
+    struct Row {
+        const char* sprite;
+        const char* text;
+    };
+    const Row rows[] = {{kThemes[theme].icon, "Win levels to collect butterflies"},
+                        {"Sprites/UI/progress_fill", "Each butterfly fills the bar"},
+                        {"Sprites/Tournament/gift_box", "Reach a gift and claim it"}};
+    float y = 220;
+    for (const Row& row : rows) {
+        engine::GameObject* picture =
+            UiLayout::Create("Picture", overlay->transform(), kMiddle, {-300, y}, {150, 150});
+        auto* image = UiLayout::Picture(*picture, row.sprite);
+        image->preserveAspect = true;
+        info->images.emplace_back(image);
+        keep(image);
+        keep(PlacedLabel(overlay->transform(), "Text", row.text, 36, {90, y}, {560, 120}));
+        y -= 220;
+    }
+    keep(PlacedLabel(overlay->transform(), "Hint", "Tap to continue", 30, {0, -480}, {600, 50}));
 }
 
 void BuildBurst(engine::GameObject& root) {
@@ -261,6 +306,7 @@ void ButterflyChallengeTemplates::Register() {
                                            BuildMainButton);
         ChallengeTemplates::RegisterThemed(folder, theme, "MainPopup", MainPopup::kName,
                                            BuildMainPopup);
+        ChallengeTemplates::RegisterThemed(folder, theme, "InfoPopup", "InfoPopup", BuildInfoPopup);
         Resources::RegisterPrefab(Path(Themed(theme, "BCCheckPoint")),
                                   Prefab("BCCheckPoint", BuildBox, true));
         ChallengeTemplates::RegisterThemed(folder, theme, "CollectResultIcon", "CollectResultIcon",

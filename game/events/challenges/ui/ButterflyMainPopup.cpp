@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiFade.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/challenges/ChallengeGameEventPopup.h"
 #include "game/events/challenges/ChallengeHooks.h"
@@ -198,6 +199,93 @@ void MainPopup::OnPlayButtonClick() {
             OnHideClaimAll.Invoke();
             Close();
         }));
+}
+
+}  // namespace QVXGameEvent::ButterflyChallenge
+
+namespace QVXGameEvent::ButterflyChallenge {
+
+void MainPopup::ShowPopupInfo() {
+    if (!butterflyChallengePanelInfo) {
+        const auto path = ActionDelegate::GetVariantTemplatePath(
+            "Theme" + std::to_string(ActionDelegate::ThemeIndex()) + "/InfoPopup");
+        auto prefab = path ? engine::Resources::Load<engine::Prefab>(*path) : nullptr;
+        engine::GameObject* go =
+            prefab ? engine::GameObject::Instantiate(*prefab, &transform()) : nullptr;
+        butterflyChallengePanelInfo = go ? go->GetComponent<InfoPopup>() : nullptr;
+        if (!butterflyChallengePanelInfo) {
+            engine::Log::Error("Butterfly Challenge - ", "Info Popup Template Missing");
+            return;
+        }
+        butterflyChallengePanelInfo->Init();
+    }
+    butterflyChallengePanelInfo->OnEnter();
+}
+
+void InfoPopup::SetAlpha(engine::ui::Graphic* graphic, float alpha) {
+    if (graphic) graphic->color.a = alpha;
+}
+
+void InfoPopup::SetActiveOverlay(bool value) {
+    if (imageOverlay) imageOverlay->gameObject().SetActive(value);
+}
+
+void InfoPopup::Init() {
+    SetAlpha(imageOverlay.get(), 0);
+    SetActiveOverlay(false);
+    maskableGraphicsAlpha.clear();
+    for (const auto& g : maskableGraphics) maskableGraphicsAlpha.push_back(g ? g->color.a : 1.0f);
+}
+
+void InfoPopup::OnEnter() {
+    SetActiveOverlay(true);
+    PlayAnimation();
+    OnShowEvent.Invoke();
+}
+
+void InfoPopup::PlayAnimation() {
+    if (imageOverlay) {
+        engine::Tweens::Kill(imageOverlay.get());
+        SetAlpha(imageOverlay.get(), 0);
+        engine::ui::Fade(*imageOverlay, 0.98f, AnimationDuration).Clock(engine::TweenClock::Real);
+    }
+    for (size_t i = 0; i < maskableGraphics.size(); ++i) {
+        if (!maskableGraphics[i]) continue;
+        engine::Tweens::Kill(maskableGraphics[i].get());
+        const float alpha = i < maskableGraphicsAlpha.size() ? maskableGraphicsAlpha[i] : 1.0f;
+        maskableGraphics[i]->color = {1, 1, 1, alpha};
+    }
+    for (size_t k = 0; k < images.size(); ++k) {
+        if (!images[k]) continue;
+        engine::Transform& t = images[k]->transform();
+        engine::Tweens::Kill(&t);
+        t.SetLocalScale({0, 0, 0});
+        engine::Tweens::ScaleTo(t, 1.0f, 2 * AnimationDuration)
+            .Ease(engine::Ease::OutBack)
+            .Delay(AnimationDuration * static_cast<float>(k + 1) * 1.5f)
+            .Clock(engine::TweenClock::Real);
+    }
+}
+
+void InfoPopup::StopAnimation() {
+    for (const auto& image : images)
+        if (image) engine::Tweens::Kill(&image->transform());
+    for (const auto& g : maskableGraphics)
+        if (g) engine::ui::Fade(*g, 0, AnimationDuration).Clock(engine::TweenClock::Real);
+}
+
+void InfoPopup::OnExit() {
+    StopAnimation();
+    if (imageOverlay) {
+        engine::Tweens::Kill(imageOverlay.get());
+        engine::Ref<engine::ui::Image> overlay(imageOverlay);
+        engine::ui::Fade(*imageOverlay, 0, AnimationDuration)
+            .Clock(engine::TweenClock::Real)
+            .OnComplete([overlay] {
+                if (overlay) overlay->gameObject().SetActive(false);
+            });
+    }
+    OnHideEvent.Invoke();
 }
 
 }  // namespace QVXGameEvent::ButterflyChallenge

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/events/challenges/CheckPointManager.h"
@@ -64,6 +65,28 @@ public:
     virtual void UpdateUI(CheckPointManager& checkPointManager);
 };
 
+// The panel that tells how the challenge works: a dark overlay fades in and its pictures pop in
+// one after another. Opened from the main popup; not one of the managed popups.
+class InfoPopup : public engine::Behaviour {
+public:
+    engine::Ref<engine::ui::Image> imageOverlay;
+    std::vector<engine::Ref<engine::ui::Image>> images;
+    std::vector<engine::Ref<engine::ui::Graphic>> maskableGraphics;
+    float AnimationDuration = 0.2f;
+    std::vector<float> maskableGraphicsAlpha;
+    engine::ui::UiEvent<> OnShowEvent;
+    engine::ui::UiEvent<> OnHideEvent;
+
+    // Captures the graphics' own alphas, so each show fades them back to those.
+    virtual void Init();
+    virtual void OnEnter();
+    virtual void OnExit();
+    void PlayAnimation();
+    void StopAnimation();
+    void SetActiveOverlay(bool value);
+    static void SetAlpha(engine::ui::Graphic* graphic, float alpha);
+};
+
 class MainPopup : public ManagedPopup {
 public:
     static constexpr const char* kName = "ButterflyChallengeMainPopup";
@@ -85,8 +108,11 @@ public:
     void UpdateProgressBar();
     void UpdateProgressText();
     void OnPlayButtonClick();
+    void ShowPopupInfo();
+    InfoPopup* ButterflyChallengePanelInfo() const { return butterflyChallengePanelInfo.get(); }
 
 private:
+    engine::Ref<InfoPopup> butterflyChallengePanelInfo;
     void Init();
     engine::Ref<CheckPointManager> _checkPointManager;
     bool _isDataSet = false;
