@@ -16,6 +16,7 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/TimeServerManager.h"
 #include "game/events/challenges/ChallengeHooks.h"
@@ -248,6 +249,8 @@ void ButterflyChallengeGameEvent::CreateMainButton() {
     if (!_homeButton) return;
     auto* button = InHomeButton->GetComponent<engine::ui::Button>();
     if (!button) button = InHomeButton->AddComponent<engine::ui::Button>();
+    // The slot's own picture would show round the button's back; it stays as the tap target.
+    if (auto* own = InHomeButton->GetComponent<engine::ui::Image>()) own->color.a = 0;
     _homeButton->Init(StartLevel(), button);
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(this, [this] {

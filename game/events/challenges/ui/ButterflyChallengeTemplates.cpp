@@ -213,7 +213,7 @@ void BuildMainPopup(engine::GameObject& root, int theme) {
     popup->mainBtnUpdater = updater;
 
     engine::GameObject* info =
-        UiLayout::Create("ButtonInfo", panel->transform(), {0, 1}, {60, -60}, {90, 90});
+        UiLayout::Create("ButtonInfo", panel->transform(), {0, 1}, {110, -200}, {90, 90});
     UiLayout::Picture(*info, "Sprites/UI/round_back", true)->color = {0.55f, 0.85f, 0.95f, 1};
     PlacedLabel(info->transform(), "Text", "i", 52, {0, 2}, {80, 80});
     info->AddComponent<engine::ui::Button>()->onClick.AddListener(
@@ -239,15 +239,16 @@ void BuildInfoPopup(engine::GameObject& root, int theme) {
     keep(PlacedLabel(overlay->transform(), "Title", "HOW TO PLAY", 52, {0, 420}, {800, 80}));
     struct Row {
         const char* sprite;
+        engine::Vec2 size;
         const char* text;
     };
-    const Row rows[] = {{kThemes[theme].icon, "Win levels to collect butterflies"},
-                        {"Sprites/UI/progress_fill", "Each butterfly fills the bar"},
-                        {"Sprites/Tournament/gift_box", "Reach a gift and claim it"}};
+    const Row rows[] = {{kThemes[theme].picture, {150, 150}, "Win levels to collect butterflies"},
+                        {"Sprites/UI/progress_fill", {170, 40}, "Each butterfly fills the bar"},
+                        {"Sprites/Tournament/gift_box", {150, 150}, "Reach a gift and claim it"}};
     float y = 220;
     for (const Row& row : rows) {
         engine::GameObject* picture =
-            UiLayout::Create("Picture", overlay->transform(), kMiddle, {-300, y}, {150, 150});
+            UiLayout::Create("Picture", overlay->transform(), kMiddle, {-300, y}, row.size);
         auto* image = UiLayout::Picture(*picture, row.sprite);
         image->preserveAspect = true;
         info->images.emplace_back(image);
