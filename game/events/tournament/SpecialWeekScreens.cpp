@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
@@ -268,11 +269,11 @@ void SpecialWeekMainPanel::UpdateAllLevelNodes() {
         } else if (h / g < m) {
             engine::Ref<engine::GameObject> notice = _comingTomorrowPopup;
             node->SetUnlockTomorrow(SpecialWeekManager::GetCountDownToTomorrowString(), animate,
-                                    [this, notice] {
+                                    engine::Bound(this, [this, notice] {
                                         Tweens::DelayedCall(this, 0.5f, [notice] {
                                             if (notice) notice->SetActive(true);
                                         }).Clock(TweenClock::Real);
-                                    });
+                                    }));
             _comingSoonLevel = node;
             finished = false;
         } else {

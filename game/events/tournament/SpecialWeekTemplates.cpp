@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -101,15 +102,13 @@ void BuildMap(engine::Transform& root, SpecialWeekUIGroup& group, SpecialWeekTyp
     group._mainPanel = map;
     engine::Transform& t = go->transform();
     L::Panel(t, "Board", {0, -40}, {1000, 1560}, "Sprites/UI/popup_back");
-    engine::Ref<SpecialWeekMainPanel> self(map);
     L::Picture(t, "Ribbon", "Sprites/UI/title_ribbon", {0, 740}, {860, 160});
     L::Label(t, "Title", SpecialWeekTypeExtensions::DisplayName(type), {0, 750}, {640, 100}, 60);
     engine::GameObject* close =
         UiLayout::Create("ButtonClose", t, {0.5f, 0.5f}, {430, 720}, {110, 110});
     UiLayout::Picture(*close, "Sprites/UI/close_button", true);
-    close->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
-        if (self) self->OnCloseButtonClicked();
-    });
+    close->AddComponent<engine::ui::Button>()->onClick.AddListener(
+        map, [map] { map->OnCloseButtonClicked(); });
     map->_textTimeLeft = L::Label(t, "TimeLeft", "", {0, 610}, {600, 60}, 42);
     // Main level 1 at the bottom, winding upwards.
     engine::Vec2 previous{};
@@ -118,9 +117,8 @@ void BuildMap(engine::Transform& root, SpecialWeekUIGroup& group, SpecialWeekTyp
         map->_levelNodes.emplace_back(LevelNode(t, i, at, previous));
         previous = at;
     }
-    map->_playButton = L::Button(t, "ButtonPlay", "Play", {0, -650}, {460, 140}, [self] {
-        if (self) self->OnPlayButtonClicked();
-    });
+    map->_playButton = L::Button(t, "ButtonPlay", "Play", {0, -650}, {460, 140},
+                                 engine::Bound(map, [map] { map->OnPlayButtonClicked(); }));
     map->_playButton_text = map->_playButton->gameObject().transform().Find("Text")
                                 ? map->_playButton->gameObject()
                                       .transform()
@@ -135,9 +133,8 @@ void BuildMap(engine::Transform& root, SpecialWeekUIGroup& group, SpecialWeekTyp
         L::Panel(t, "ComingTomorrow", {0, 0}, {760, 420}, "Sprites/UI/popup_back");
     L::Label(notice->transform(), "Message", "The next level opens tomorrow!", {0, 70}, {700, 140},
              44);
-    L::Button(notice->transform(), "ButtonOk", "OK", {0, -110}, {300, 120}, [self] {
-        if (self) self->OnComingTomorrowButtonClick();
-    });
+    L::Button(notice->transform(), "ButtonOk", "OK", {0, -110}, {300, 120},
+              engine::Bound(map, [map] { map->OnComingTomorrowButtonClick(); }));
     map->_comingTomorrowPopup = notice;
 }
 
@@ -177,10 +174,8 @@ void BuildChest(engine::Transform& root, SpecialWeekUIGroup& group) {
     for (int k = 1; k <= static_cast<int>(R::TileReturn); ++k)
         chest->_rewardIconList.push_back(
             {static_cast<R>(k), {Icon(static_cast<R>(k)), {}}, {100, 100}});
-    engine::Ref<SpecialWeekChestPanel> self(chest);
-    L::Button(t, "ButtonClaim", "Claim", {0, -400}, {420, 140}, [self] {
-        if (self) self->OnClaimButtonClicked();
-    });
+    L::Button(t, "ButtonClaim", "Claim", {0, -400}, {420, 140},
+              engine::Bound(chest, [chest] { chest->OnClaimButtonClicked(); }));
 }
 
 template <class Panel>
@@ -194,10 +189,8 @@ Panel* Notice(engine::Transform& root, const std::string& name, const std::strin
     L::Label(t, "Title", title, {0, 340}, {780, 100}, 60);
     L::Picture(t, "Chest", "Sprites/UI/star_chest", {0, 150}, {260, 260});
     L::Label(t, "Message", message, {0, -80}, {760, 160}, 42);
-    engine::Ref<Panel> self(panel);
-    L::Button(t, "ButtonOk", "OK", {0, -320}, {360, 130}, [self] {
-        if (self) self->OnButtonClicked();
-    });
+    L::Button(t, "ButtonOk", "OK", {0, -320}, {360, 130},
+              engine::Bound(panel, [panel] { panel->OnButtonClicked(); }));
     return panel;
 }
 
@@ -242,10 +235,7 @@ void BuildButton(engine::GameObject& root, SpecialWeekType type) {
         *button, "Sprites/SpecialWeekTiles/" + SpecialWeekTypeExtensions::OriginName(type) + "_00",
         true);
     part->_button = button->AddComponent<engine::ui::Button>();
-    engine::Ref<SpecialWeekButtonTemplate> self(part);
-    part->_button->onClick.AddListener([self] {
-        if (self) self->OnClicked();
-    });
+    part->_button->onClick.AddListener(part, [part] { part->OnClicked(); });
     part->_textTimeLeft = L::Label(t, "TimeLeft", "", {0, -75}, {190, 44}, 28);
 }
 

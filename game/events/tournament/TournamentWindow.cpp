@@ -75,11 +75,9 @@ ParticipantDisplay* MakeRow(engine::Transform& parent, const std::string& name) 
     auto* reward = icon->AddComponent<RewardIconDisplay>();
     // A gift box opens the pop-up of its rewards; a single reward is not tappable (Init).
     auto* tap = icon->AddComponent<engine::ui::Button>();
-    engine::Ref<ParticipantDisplay> owner(display);
-    tap->onClick.AddListener([owner] {
-        if (!owner) return;
+    tap->onClick.AddListener(display, [display] {
         if (auto* message = engine::FindObjectOfType<GiftMessage>())
-            message->ShowGiftBoxInfo(*owner);
+            message->ShowGiftBoxInfo(*display);
     });
     reward->iconImage = L::Picture(icon->transform(), "Icon", "Sprites/UI/coin", {0, 0}, {80, 80});
     reward->iconImage->raycastTarget = true;  // the icon is the gift box's button face
@@ -295,7 +293,9 @@ bool ClaimRewardDisplay::IsUserHaveReward() const {
 }
 
 void ClaimRewardDisplay::ShowClaimReward() {
-    if (!IsUserHaveReward() || Animating()) return;
+    // One claim panel until it is claimed, however often the rows are shown before.
+    if (!IsUserHaveReward() || _claimStarted) return;
+    _claimStarted = true;
     const int placement = PlayerPlacementInLeaderboard(*participantDataTable);
     Show(blockInputPanel, true);
     engine::Tweens::DelayedCall(this, 0.5f, [this] {
@@ -426,6 +426,7 @@ void ClaimRewardDisplay::OnClaim() {
 }
 
 void ClaimRewardDisplay::TurnOffUIAfterClaim() {
+    _claimStarted = false;
     if (overlayObject) overlayObject->gameObject().SetActive(false);
     Show(buttonClaim, false);
     if (_copy) {
@@ -602,9 +603,11 @@ engine::GameObject* Shade(engine::Transform& panel, const std::string& name, flo
     return go;
 }
 
+// The response lives as long as the component that gives it.
 template <class Fn>
 void Respond(const EventChannel& channel, const engine::Object* owner, const char* key, Fn fn) {
-    channel->Subcribe(SoSystem::GameEvent::Action(owner, key, [fn](const auto&) { fn(); }));
+    channel->Subcribe(
+        SoSystem::GameEvent::Action(owner, key, engine::Bound(owner, [fn](const auto&) { fn(); })));
 }
 
 struct Shared {
@@ -636,6 +639,9 @@ void StateTournament::OnEnter(bool isAnim) {
 void StateTournament::OnJoin() {
     const TournamentDataPrefs& prefs = TournamentBaseClass::Tuning().tournamentDataPrefs;
     if (prefs.GetHasJoinTournamentDataPrefs() == 1) return;
+    // The joined period becomes the last one seen, or the next check would take it for an
+    // earlier result not yet shown and conclude it at once.
+    if (dataManager) dataManager->CheckStartNewTournament();
     // A new tournament can be claimed and shown as concluded again.
     prefs.SetHasJoinTournamentDataPrefs(1);
     prefs.SetHasClaimRewardPrefs(0);
@@ -668,10 +674,8 @@ void StateTournament::ConnectHomeButton(const engine::Ref<engine::GameObject>& b
     if (auto* look = button->GetComponent<engine::ui::Image>()) look->raycastTarget = true;
     auto* press = button->GetComponent<engine::ui::Button>();
     if (!press) press = button->AddComponent<engine::ui::Button>();
-    engine::Ref<TournamentButton> forward(button->AddComponent<TournamentButton>());
-    press->onClick.AddListener([forward] {
-        if (forward) forward->OnPressTournamentButton();
-    });
+    auto* forward = button->AddComponent<TournamentButton>();
+    press->onClick.AddListener(forward, [forward] { forward->OnPressTournamentButton(); });
 }
 
 StateTournament* StateTournament::Create(engine::Transform* parent, int sortingOrder) {
@@ -686,10 +690,8 @@ StateTournament* StateTournament::Create(engine::Transform* parent, int sortingO
     engine::GameObject* frame =
         L::Panel(panel, "Frame", {0, -110}, {980, 1460}, "Sprites/UI/popup_back");
     engine::Transform& f = frame->transform();
-    engine::Ref<StateTournament> self(popup);
-    popup->titleDetail = L::Title(f, {0, 640}, "Star Tournament", [self] {
-        if (self) self->OnClose();
-    });
+    popup->titleDetail = L::Title(f, {0, 640}, "Star Tournament",
+                                  engine::Bound(popup, [popup] { popup->OnClose(); }));
     auto* countdown = L::Label(f, "Countdown", "", {0, 515}, {700, 60}, 44);
     auto* time = countdown->gameObject().AddComponent<TimeDisplayText>();
     time->timeValue = s.timeValue;
@@ -812,54 +814,45 @@ StateTournament* StateTournament::Create(engine::Transform* parent, int sortingO
     popup->utility = utility;
     popup->conditionChecker = checker;
 
-    // The channels' responses.
-    engine::Ref<ConditionChecker> gate(checker);
-    engine::Ref<TimeCalculator> clock(timer);
-    engine::Ref<LeaderBoardDisplay> rows(leaderboard);
-    engine::Ref<ClaimRewardDisplay> gift(claim);
-    engine::Ref<TournamentUtility> home(utility);
-    engine::Ref<engine::GameObject> loading(spinner);
-    const auto start = [gate] {
-        if (gate) gate->StartTournament();
+    // The channels' responses, each bound to the component that gives it.
+    const auto start = [checker] { checker->StartTournament(); };
+    Respond(remote->eventRemoteConfigHandlerStartCheckCondition, checker, "start", start);
+    Respond(leaderboard->eventCheckConditionStartTournament, checker, "start", start);
+    Respond(checker->eventConditionCheckerStartTimeCalculator, timer, "time",
+            [timer] { timer->StartCheckTimeForTournament(); });
+    const auto showButton = [utility](bool on) {
+        if (utility->tournamentButton) utility->tournamentButton->SetActive(on);
     };
-    Respond(remote->eventRemoteConfigHandlerStartCheckCondition, system, "start", start);
-    Respond(leaderboard->eventCheckConditionStartTournament, system, "start", start);
-    Respond(checker->eventConditionCheckerStartTimeCalculator, system, "time", [clock] {
-        if (clock) clock->StartCheckTimeForTournament();
-    });
-    const auto showButton = [home](bool on) {
-        if (home && home->tournamentButton) home->tournamentButton->SetActive(on);
-    };
-    Respond(checker->eventConditionCheckerDisableTour, system, "off",
+    Respond(checker->eventConditionCheckerDisableTour, utility, "off",
             [showButton] { showButton(false); });
-    Respond(timer->eventConditionCheckerTimeCalculatorDisableTour, system, "off",
+    Respond(timer->eventConditionCheckerTimeCalculatorDisableTour, utility, "off",
             [showButton] { showButton(false); });
-    Respond(timer->eventTimeCalculatorActiveTournament, system, "on",
+    Respond(timer->eventTimeCalculatorActiveTournament, utility, "on",
             [showButton] { showButton(true); });
-    Respond(timer->eventTimeCalculatorConcludeTournament, system, "done", [clock, showButton] {
-        if (clock) clock->ChangeTextWhenFinishTour();
-        showButton(true);
-    });
-    Respond(data->eventPlayerDataManagerShowLeaderboard, system, "show", [rows, loading] {
-        if (loading) loading->SetActive(false);
-        if (rows) rows->ShowLeaderboardTournament();
-    });
-    Respond(leaderboard->eventLeaderBoardDisplayShowClaimReward, system, "claim", [gift] {
-        if (gift) gift->ShowClaimReward();
-    });
+    Respond(timer->eventTimeCalculatorConcludeTournament, timer, "done",
+            [timer] { timer->ChangeTextWhenFinishTour(); });
+    Respond(timer->eventTimeCalculatorConcludeTournament, utility, "done",
+            [showButton] { showButton(true); });
+    // The spinner belongs to the popup, which the module's object may outlive.
+    const engine::Ref<engine::GameObject> loading(spinner);
+    Respond(data->eventPlayerDataManagerShowLeaderboard, leaderboard, "show",
+            [leaderboard, loading] {
+                if (loading) loading->SetActive(false);
+                leaderboard->ShowLeaderboardTournament();
+            });
+    Respond(leaderboard->eventLeaderBoardDisplayShowClaimReward, claim, "claim",
+            [claim] { claim->ShowClaimReward(); });
     holderButtons->TournamentButtonPressDefaultEvent = [] {
         if (StateManager* states = StateManager::I()) states->LoadPopup("StateTournament");
     };
-    holderButtons->JoinButtonPressDefaultEvent = [self, loading] {
+    holderButtons->JoinButtonPressDefaultEvent = engine::Bound(popup, [popup, loading] {
         if (loading) loading->SetActive(true);
-        if (self) self->OnJoin();
-    };
-    holderButtons->ClaimButtonPressDefaultEvent = [gift] {
-        if (gift) gift->OnClaim();
-    };
-    // Stars won become tournament score while the game scene lives.
-    GameData::StarChestProgressIncreased().AddListener(utility, [home](int stars) {
-        if (home) home->IncreaseUserScore(stars);
+        popup->OnJoin();
     });
+    holderButtons->ClaimButtonPressDefaultEvent =
+        engine::Bound(claim, [claim] { claim->OnClaim(); });
+    // Stars won become tournament score while the game scene lives.
+    GameData::StarChestProgressIncreased().AddListener(
+        utility, [utility](int stars) { utility->IncreaseUserScore(stars); });
     return popup;
 }

@@ -125,6 +125,7 @@ private:
     float _overlayObjectAlpha = 0.7f;
     engine::Ref<engine::GameObject> _copy;
     engine::Ref<engine::GameObject> _source;
+    bool _claimStarted = false;
 };
 
 // The pop-up of a row's gift box: the pack's rewards beside the row; any press hides it.

@@ -11,8 +11,10 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/RestorePanel.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/events/tournament/TournamentGlue.h"
+#include "game/events/tournament/TournamentTester.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/social/services/SocialCommon.h"
 #include "game/social/services/UserManager.h"
@@ -155,6 +157,18 @@ TEST_F(TournamentGlueTest, TheGamesCallbacksGrantCoinsAndBoostersAndTrackThem) {
     EXPECT_EQ(TournamentActionsRequired::GetCurrentLevel(), GameData::GetCurrentLevel() + 1);
     TournamentActionsRequired::OnOpenTourSound();
     EXPECT_TRUE(Logged("playEffect: Sparkly Fairy Magic 2"));
+    // The overlay shows the connection notice on two lines, any other message as it is.
+    RestorePanel* overlay = RestorePanel::instance();
+    const std::pair<const char*, const char*> panels[] = {
+        {"Oops! Please check your internet connection.", "Please check\nyour internet connection"},
+        {"LOADING", "LOADING"}};
+    for (const auto& [message, shown] : panels) {
+        TournamentActionsRequired::ShowPanel(message);
+        EXPECT_TRUE(overlay->IsShowing()) << message;
+        EXPECT_EQ(overlay->txtRestoreStatus->text, shown);
+        TournamentActionsRequired::HidePanel();
+        EXPECT_FALSE(overlay->IsShowing()) << message;
+    }
     TournamentActionsRequired::TrackPlacement(2);
     const auto records = sdk::AnalyticsJournal::RecordsOf("general");
     ASSERT_FALSE(records.empty());
@@ -313,6 +327,51 @@ TEST_F(TournamentGlueTest, ASignInNamesThePlayerWhenSocialServicesAreOn) {
     FirebaseRemoteConfigMgr::socialServices = true;
     SocialListener::OnLoggedIn().Invoke(false);  // a failed sign-in names nobody
     EXPECT_EQ(Prefs().GetPlayerNamePrefs(), "YOU");
+}
+
+}  // namespace
+
+namespace {
+
+// The developer's tool acts through the game's own rules, with its looser numbers: three
+// openings a day and 3000 stars between the later ones.
+TEST_F(TournamentGlueTest, TheTesterShowsScoresKeepsTheFileAndPlaysHomeVisits) {
+    auto* tester = engine::GameObject::Create("Tester")->AddComponent<TournamentTester>();
+    tester->tournamentUtility = utility;
+    tester->dataManager = utility->dataManager;
+    tester->scoreText = engine::GameObject::CreateUI("Score")->AddComponent<engine::ui::Text>();
+    tester->nameText = engine::GameObject::CreateUI("Name")->AddComponent<engine::ui::Text>();
+    Prefs().SetPlayerNamePrefs("Tess");
+    Prefs().SetPlayerCurrentScorePrefs(40);
+    Step();
+    EXPECT_EQ(tester->scoreText->text, "40");
+    EXPECT_EQ(tester->nameText->text, "Tess");
+
+    state->state = TournamentState::Active;
+    tester->IncreaseScore(5);
+    EXPECT_EQ(tester->scoreText->text, "45");
+    EXPECT_EQ(Prefs().GetPlayerLastScore(), 45);
+    EXPECT_EQ(Prefs().GetAmountScoreChangeSinceLastOpen(), 5);
+
+    auto& table = *utility->dataManager->participantDataTable;
+    table.SetNewTable(3, Table({70, 20, 10}).participantsList);
+    tester->SaveParticipants();
+    table.participantsList.clear();
+    tester->LoadParticipants();
+    ASSERT_EQ(table.participantsList.size(), 3u);
+    EXPECT_EQ(table.participantsList[0].score, 70);
+
+    Prefs().SetHasJoinTournamentDataPrefs(1);
+    const std::pair<int, bool> visits[] = {
+        {0, true}, {2999, false}, {3000, true}, {3000, true}, {3000, false}};
+    for (const auto& [change, opens] : visits) {
+        SCOPED_TRACE(tester->Visits());
+        Prefs().SetScoreChangeAmountSinceLastClose(change);
+        const int before = opened;
+        EXPECT_EQ(tester->PlayHomeVisit(), opens);
+        EXPECT_EQ(opened - before, opens ? 1 : 0);
+    }
+    EXPECT_EQ(tester->Visits(), 5);
 }
 
 }  // namespace

@@ -146,8 +146,15 @@ TEST_F(TournamentWindowTest, TheClaimOpensTheGiftAndGrantsThePackOnce) {
     Fill({100, 50, 20}, 60);
     Prefs().SetHasJoinTournamentDataPrefs(1);
     window->leaderBoard->tournamentStateData->state = TournamentState::Concluded;
+    // Shown twice before the claim (the window opened, then its rows refreshed): one claim panel.
     window->leaderBoard->ShowLeaderboardTournament();  // raises the claim
+    Step(3);
+    window->leaderBoard->ShowLeaderboardTournament();
     EXPECT_FALSE(window->claimReward->buttonClaim->activeSelf());
+    StepSeconds(4);
+    EXPECT_EQ(window->claimReward->panelParent->transform().childCount(), 3)
+        << "the rewards, the claim button and one gift";
+    window->leaderBoard->ShowLeaderboardTournament();
     StepSeconds(4);
     ASSERT_TRUE(window->claimReward->buttonClaim->activeSelf());
     EXPECT_EQ(window->claimReward->RewardsForPlayer().size(), 3u);
@@ -201,6 +208,21 @@ TEST_F(TournamentWindowTest, JoiningClearsTheLastTournamentsFlagsAndSpawnsTheRow
     EXPECT_EQ(ShownRows().size(),
               window->leaderBoard->participantDataTable->participantsList.size() + 1);
     EXPECT_GT(ShownRows().size(), 1u);
+}
+
+// A new player's join: the joined tournament runs on at the next check; it is not taken for the
+// unseen result of an earlier one.
+TEST_F(TournamentWindowTest, AJoinedTournamentStaysRunningAtTheNextCheck) {
+    ASSERT_TRUE(TournamentBaseClass::Tuning().timeInput.SetNewTimeInput({"12/20/2026", 7, 0}));
+    window->conditionChecker->StartTournament();
+    ASSERT_EQ(window->utility->tournamentState->state, TournamentState::Active);
+    ASSERT_EQ(Prefs().GetCurrentTournamentIndex(), 2);
+    window->OnJoin();
+    EXPECT_EQ(Prefs().GetLastTournamentIndex(), 2);
+    Step(3);
+    window->conditionChecker->StartTournament();
+    EXPECT_EQ(window->utility->tournamentState->state, TournamentState::Active);
+    EXPECT_EQ(Prefs().GetHasJoinTournamentDataPrefs(), 1);
 }
 
 }  // namespace
@@ -329,7 +351,9 @@ TEST_F(TournamentWindowTest, TheCloseButtonTellsTheCloseListeners) {
     utility.AddListenerToOnClose(&utility, [&] { ++told; });
     const int gone = utility.AddListenerToOnClose(&utility, [&] { ++removed; });
     utility.RemoveListener(gone);
+    Prefs().SetScoreChangeAmountSinceLastClose(1200);
     window->OnClose();
+    EXPECT_EQ(Prefs().GetAmountScoreChangeSinceLastOpen(), 0);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(removed, 0);
     EXPECT_FALSE(window->isOpeningUI->Value());
