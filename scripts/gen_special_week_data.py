@@ -7,6 +7,9 @@
   assets/Sprites/SpecialWeekTiles/<theme>_NN.png         the theme's 24 tile faces (emoji)
   assets/SpecialWeek/<theme>/Background.png              the in-level background (540 x 960)
   assets/SpecialWeek/<theme>/Board.png                   the board plane's picture (256 x 256)
+  assets/SpecialWeek/<theme>/Chest.png, ChestOpen.png     the day chest, closed and open, in the
+                                                         theme's colour with its first face
+  assets/SpecialWeek/<theme>/SpecialChest.png, ...Open    the last day's chest, in gold (150 x 150)
 
 The faces are emoji of the Noto colour font drawn with Pillow; the script re-runs itself under
 /usr/bin/python3 when the python3 on PATH has no Pillow. `--check` writes into a temporary folder
@@ -146,6 +149,30 @@ def scatter(im, theme, spots, size, alpha):
     return im
 
 
+# The band of each theme's day chest; the last day's chest is gold.
+CHEST_BAND = {
+    "autumn": (230, 120, 40), "halloween": (255, 140, 0), "xmas": (211, 47, 47),
+    "newyear": (171, 71, 188), "thanksgiving": (124, 170, 60), "valentine": (236, 64, 122),
+}
+CHEST = 150
+# A face that reads on a chest where the theme's first one does not (a dark square).
+CHEST_FACE = {"newyear": "1F389"}
+
+
+def chest(theme, open_lid, special):
+    """The game's chest drawing, banded in the theme's colour, its first face on the front."""
+    import gen_art_and_sounds as art
+    from PIL import Image
+    band = art.GOLD if special else CHEST_BAND[theme]
+    pixels = art.composite(art.chest_layers(CHEST, open_lid, band))
+    im = Image.new("RGBA", (CHEST, CHEST))
+    im.putdata([tuple(round(v) for v in pixels(x, y)) for y in range(CHEST) for x in range(CHEST)])
+    size = 64 if special else 52
+    face = emoji_art.fitted(emoji_art.emoji_text(CHEST_FACE.get(theme, TILES[theme][0])), size, 2)
+    im.alpha_composite(face, ((CHEST - size) // 2, round(CHEST * 0.66) - size // 2))
+    return im
+
+
 def background(theme):
     top, bottom, _ = LOOK[theme]
     spots = [(80, 120), (460, 210), (150, 420), (420, 560), (90, 760), (470, 880), (270, 300)]
@@ -187,6 +214,12 @@ def write_all(root):
         for name, picture in (("Background", background), ("Board", board)):
             path = os.path.join(folder, name + ".png")
             save_png(picture(theme), path)
+            written.append(path)
+        for name, open_lid, special in (("Chest", False, False), ("ChestOpen", True, False),
+                                        ("SpecialChest", False, True),
+                                        ("SpecialChestOpen", True, True)):
+            path = os.path.join(folder, name + ".png")
+            save_png(chest(theme, open_lid, special), path)
             written.append(path)
     return written
 

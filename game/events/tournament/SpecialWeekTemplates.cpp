@@ -53,8 +53,13 @@ std::string Icon(R type) {
     return "";
 }
 
-SpecialWeekLevelMono* LevelNode(engine::Transform& parent, int i, engine::Vec2 at,
-                                engine::Vec2 previous) {
+// The theme's day chest, closed or open; the last day's is the special one.
+std::string ChestPicture(const std::string& folder, bool special, bool open) {
+    return folder + (special ? "/SpecialChest" : "/Chest") + (open ? "Open" : "");
+}
+
+SpecialWeekLevelMono* LevelNode(engine::Transform& parent, const std::string& folder, int i,
+                                engine::Vec2 at, engine::Vec2 previous) {
     // The connector from the previous node, drawn under the node.
     std::vector<engine::ui::Image*> lines;
     if (i > 0) {
@@ -73,10 +78,9 @@ SpecialWeekLevelMono* LevelNode(engine::Transform& parent, int i, engine::Vec2 a
     node->_unlock_Part = unlock;
     engine::Transform& u = unlock->transform();
     node->_levelText = L::Label(u, "Level", std::to_string(i + 1), {-95, 35}, {60, 50}, 36);
-    const std::string chest = node->_isSpecialChest ? "Sprites/UI/star_chest" : "Sprites/UI/chest";
-    node->_unlock_ImageChest = L::Picture(u, "Chest", chest, {10, 12}, {90, 90});
-    node->_unlock_ClaimedChestImage = {
-        node->_isSpecialChest ? "Sprites/UI/star_chest_open" : "Sprites/UI/chest_open", {}};
+    node->_unlock_ImageChest = L::Picture(
+        u, "Chest", ChestPicture(folder, node->_isSpecialChest, false), {10, 12}, {90, 90});
+    node->_unlock_ClaimedChestImage = {ChestPicture(folder, node->_isSpecialChest, true), {}};
     engine::GameObject* now = L::Panel(u, "Now", {0, 0}, {260, 140});
     node->_unlock_NowPart = now;
     node->_unlock_ChestProgressFront = L::Bar(now->transform(), "Progress", {0, -48}, {200, 30});
@@ -96,7 +100,8 @@ SpecialWeekLevelMono* LevelNode(engine::Transform& parent, int i, engine::Vec2 a
     return node;
 }
 
-void BuildMap(engine::Transform& root, SpecialWeekUIGroup& group, SpecialWeekType type) {
+void BuildMap(engine::Transform& root, SpecialWeekUIGroup& group, SpecialWeekType type,
+              const std::string& folder) {
     engine::GameObject* go = HiddenPanel(root, "MainPanel");
     auto* map = go->AddComponent<SpecialWeekMainPanel>();
     group._mainPanel = map;
@@ -114,7 +119,7 @@ void BuildMap(engine::Transform& root, SpecialWeekUIGroup& group, SpecialWeekTyp
     engine::Vec2 previous{};
     for (int i = 0; i < kNodes; ++i) {
         const engine::Vec2 at{i % 2 == 0 ? -200.0f : 200.0f, -460.0f + 150.0f * i};
-        map->_levelNodes.emplace_back(LevelNode(t, i, at, previous));
+        map->_levelNodes.emplace_back(LevelNode(t, folder, i, at, previous));
         previous = at;
     }
     map->_playButton = L::Button(t, "ButtonPlay", "Play", {0, -650}, {460, 140},
@@ -138,18 +143,19 @@ void BuildMap(engine::Transform& root, SpecialWeekUIGroup& group, SpecialWeekTyp
     map->_comingTomorrowPopup = notice;
 }
 
-void BuildChest(engine::Transform& root, SpecialWeekUIGroup& group) {
+void BuildChest(engine::Transform& root, SpecialWeekUIGroup& group, const std::string& folder) {
     engine::GameObject* go = HiddenPanel(root, "ChestPanel");
     auto* chest = go->AddComponent<SpecialWeekChestPanel>();
     group._chestPanel = chest;
     engine::Transform& t = go->transform();
     L::Panel(t, "Board", {0, 0}, {900, 1100}, "Sprites/UI/popup_back");
     L::Label(t, "Title", "Level complete!", {0, 440}, {800, 100}, 60);
-    chest->_imageChest = L::Picture(t, "Chest", "Sprites/UI/chest", {0, 200}, {300, 300});
-    chest->_chestCloseImage = {"Sprites/UI/chest", {}};
-    chest->_chestOpenedImage = {"Sprites/UI/chest_open", {}};
-    chest->_specialChestCloseImage = {"Sprites/UI/star_chest", {}};
-    chest->_specialChestOpenedImage = {"Sprites/UI/star_chest_open", {}};
+    chest->_imageChest =
+        L::Picture(t, "Chest", ChestPicture(folder, false, false), {0, 200}, {300, 300});
+    chest->_chestCloseImage = {ChestPicture(folder, false, false), {}};
+    chest->_chestOpenedImage = {ChestPicture(folder, false, true), {}};
+    chest->_specialChestCloseImage = {ChestPicture(folder, true, false), {}};
+    chest->_specialChestOpenedImage = {ChestPicture(folder, true, true), {}};
     auto row = [&t](const std::string& name, float y) {
         engine::GameObject* r = L::Panel(t, name, {0, y}, {820, 150});
         auto* layout = r->AddComponent<engine::ui::HorizontalLayoutGroup>();
@@ -179,15 +185,15 @@ void BuildChest(engine::Transform& root, SpecialWeekUIGroup& group) {
 }
 
 template <class Panel>
-Panel* Notice(engine::Transform& root, const std::string& name, const std::string& title,
-              const std::string& message) {
+Panel* Notice(engine::Transform& root, const std::string& folder, const std::string& name,
+              const std::string& title, const std::string& message) {
     engine::GameObject* go = HiddenPanel(root, name);
     auto* panel = go->AddComponent<Panel>();
     engine::Transform& t = go->transform();
     panel->_light = Light(t, {0, 160}, 520);
     L::Panel(t, "Board", {0, 0}, {860, 900}, "Sprites/UI/popup_back");
     L::Label(t, "Title", title, {0, 340}, {780, 100}, 60);
-    L::Picture(t, "Chest", "Sprites/UI/star_chest", {0, 150}, {260, 260});
+    L::Picture(t, "Chest", ChestPicture(folder, true, false), {0, 150}, {260, 260});
     L::Label(t, "Message", message, {0, -80}, {760, 160}, 42);
     L::Button(t, "ButtonOk", "OK", {0, -320}, {360, 130},
               engine::Bound(panel, [panel] { panel->OnButtonClicked(); }));
@@ -210,17 +216,18 @@ void BuildGroup(engine::GameObject& root, SpecialWeekType type) {
     group->UIGroupProperties._planeMaterial =
         PlaneManager::Material{engine::Color::White(), folder + "/Board"};
     engine::Transform& t = root.transform();
-    BuildMap(t, *group, type);
-    BuildChest(t, *group);
-    auto* notEnough = Notice<SpecialWeekNotEnoughLevelPanel>(
-        t, "NotEnoughLevelPanel", "Almost there!", "Reach level @x to play the special week!");
+    BuildMap(t, *group, type, folder);
+    BuildChest(t, *group, folder);
+    auto* notEnough =
+        Notice<SpecialWeekNotEnoughLevelPanel>(t, folder, "NotEnoughLevelPanel", "Almost there!",
+                                               "Reach level @x to play the special week!");
     notEnough->_textMission = t.Find("NotEnoughLevelPanel")
                                   ->Find("Message")
                                   ->gameObject()
                                   .GetComponent<engine::ui::Text>();
     group->_notEnoughLevelPanel = notEnough;
     group->_eventHasEndedPanel = Notice<SpecialWeekHasEndedPanel>(
-        t, "HasEndedPanel", "The week is over", "See you at the next special week!");
+        t, folder, "HasEndedPanel", "The week is over", "See you at the next special week!");
     group->HideAll();
 }
 

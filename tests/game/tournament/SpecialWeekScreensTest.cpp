@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -327,9 +328,35 @@ TEST_F(SpecialWeekScreensTest, ChestRowsSplitAndTakeTheirSpacing) {
         EXPECT_EQ(chest._rewardNodes[0]->_textQuanlity->text, "+10");
         EXPECT_EQ(chest._rewardNodes[0]->RewardType, R::Coin);
         StepSeconds(1);
-        EXPECT_EQ(chest._imageChest->sprite.path, "Sprites/UI/chest_open");
+        EXPECT_EQ(chest._imageChest->sprite.path, "SpecialWeek/xmas/ChestOpen");
         EXPECT_FLOAT_EQ(chest._horGroupReward->transform().localScale().x, 1);
         chest.gameObject().SetActive(false);
+    }
+    // The last day's chest is the theme's special one.
+    chest.IsSpecialChest = true;
+    chest.gameObject().SetActive(true);
+    chest.OnEnter();
+    EXPECT_EQ(chest._imageChest->sprite.path, "SpecialWeek/xmas/SpecialChest");
+    StepSeconds(1);
+    EXPECT_EQ(chest._imageChest->sprite.path, "SpecialWeek/xmas/SpecialChestOpen");
+}
+
+// The chests of the map and of the chest panel are the theme's own pictures, and they load.
+TEST_F(SpecialWeekScreensTest, ChestsShowTheThemesPictures) {
+    Open();
+    auto& chest = *Group()._chestPanel;
+    std::vector<std::string> paths = {chest._chestCloseImage.path, chest._chestOpenedImage.path,
+                                      chest._specialChestCloseImage.path,
+                                      chest._specialChestOpenedImage.path};
+    for (int i = 0; i < 7; ++i) {
+        paths.push_back(Node(i)._unlock_ImageChest->sprite.path);
+        paths.push_back(Node(i)._unlock_ClaimedChestImage.path);
+    }
+    EXPECT_EQ(paths[8], "SpecialWeek/xmas/Chest");
+    EXPECT_EQ(paths.back(), "SpecialWeek/xmas/SpecialChestOpen") << "the last day's";
+    for (const std::string& path : paths) {
+        EXPECT_EQ(path.rfind("SpecialWeek/xmas/", 0), 0u) << path;
+        EXPECT_TRUE(engine::Resources::Load<engine::Sprite>(path)) << path;
     }
 }
 
