@@ -344,6 +344,29 @@ TEST_F(TournamentWindowTest, EachScreenFadesItsNodesInTurnWhenItIsTheOneShown) {
               static_cast<GameStateNode*>(window->titleDetail.get()));
 }
 
+// The module's responses end with the components that give them: a claim raised after the claim
+// display is gone, or a join pressed after the popup is gone, does nothing.
+TEST_F(TournamentWindowTest, AResponseEndsWithTheComponentThatGivesIt) {
+    Fill({100, 50}, 60);
+    Prefs().SetHasJoinTournamentDataPrefs(1);
+    window->leaderBoard->tournamentStateData->state = TournamentState::Concluded;
+    engine::GameObject* blocker = window->claimReward->blockInputPanel.get();
+    engine::GameObject::Destroy(window->claimReward.get());
+    Step();
+    window->leaderBoard->ShowLeaderboardTournament();
+    StepSeconds(2);
+    EXPECT_FALSE(blocker->activeSelf());
+    EXPECT_TRUE(granted.empty());
+
+    Prefs().SetHasJoinTournamentDataPrefs(0);
+    ActionButtonsHolder* buttons = ActionButtonsHolder::instance();
+    ASSERT_NE(buttons, nullptr);
+    engine::GameObject::Destroy(&window->gameObject());
+    Step();
+    buttons->OnPressJoinButton();
+    EXPECT_EQ(Prefs().GetHasJoinTournamentDataPrefs(), 0);
+}
+
 // Closing the window with its button tells the close listeners once; a removed one is not told.
 TEST_F(TournamentWindowTest, TheCloseButtonTellsTheCloseListeners) {
     TournamentUtility& utility = *window->utility;
