@@ -1,15 +1,21 @@
 #include "game/events/challenges/ButterflyChallengeGameplayIcon.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
+#include "game/events/challenges/Butterfly.h"
 #include "game/events/challenges/ButterflyChallengeGameEvent.h"
 #include "game/events/framework/GameEventObjectPool.h"
 
@@ -159,14 +165,73 @@ void ButterflyChallengeGameplayIcon::OnHide() {
     OnHideSuccessEvent.Invoke();
 }
 
-void ButterflyChallengeGameplayIcon::OnMatch(engine::GameObject* /*gameObj*/, float delay,
+std::vector<engine::Vec3> ButterflyChallengeGameplayIcon::FlightPath(engine::Vec3 from,
+                                                                     engine::Vec3 to) {
+    const engine::Vec3 mid = (from + to) * 0.5f;
+    engine::Vec3 first = (from + mid) * 0.5f;
+    first.x += 0.5f;
+    engine::Vec3 third = (mid + to) * 0.5f;
+    third.x -= 0.5f;
+    return {from, first, mid, third, to};
+}
+
+engine::Vec3 ButterflyChallengeGameplayIcon::AlongPath(const std::vector<engine::Vec3>& points,
+                                                       float share) {
+    if (points.size() < 2) return points.empty() ? engine::Vec3{} : points.front();
+    const auto segment = [](engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3,
+                            float u) {
+        const float u2 = u * u, u3 = u2 * u;
+        return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
+                (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
+               0.5f;
+    };
+    const int legs = static_cast<int>(points.size()) - 1;
+    const float at = engine::Clamp01(share) * static_cast<float>(legs);
+    const int leg = std::min(static_cast<int>(at), legs - 1);
+    const auto p = [&points](int i) {
+        return points[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(points.size()) - 1))];
+    };
+    return segment(p(leg - 1), p(leg), p(leg + 1), p(leg + 2), at - static_cast<float>(leg));
+}
+
+void ButterflyChallengeGameplayIcon::OnMatch(engine::GameObject* gameObj, float delay,
                                              std::function<void()> callback) {
     if (!_canMatch) return;
-    // The butterfly logic flies the butterfly up itself; the counter waits for it to arrive.
-    engine::Tweens::DelayedCall(this, delay, [this, callback = std::move(callback)] {
-        Hit();
+    auto& seq = engine::Tweens::Sequence();
+    seq.AppendInterval(delay);
+    engine::Camera* camera = engine::Camera::main();
+    GameplayIcon* visual = _iconMonoBehavior.get();
+    engine::ui::Image* icon = visual ? visual->ObjectCollectIcon() : nullptr;
+    if (_includeIconHitGameplayIconAnimation && gameObj && camera) {
+        // The counter's screen point, 3 units above the object for the camera looking down.
+        engine::Transform& t = gameObj->transform();
+        const engine::Vec3 screen = icon ? icon->transform().position() : transform().position();
+        const float depth = camera->transform().position().y - (t.position().y + 3);
+        const engine::Vec3 target = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
+        engine::Ref<engine::GameObject> object(gameObj);
+        seq.InsertCallback(delay, [object] {
+            if (auto* b = object ? object->GetComponent<Butterfly>() : nullptr)
+                b->UpdateWingsAnim(true);
+        });
+        auto path = std::make_shared<std::vector<engine::Vec3>>();
+        auto share = std::make_shared<float>(0);
+        seq.Insert(delay, engine::Tweens::To(
+                              &t, [share] { return *share; },
+                              [object, path, share, target](float v) {
+                                  if (!object) return;
+                                  engine::Transform& moved = object->transform();
+                                  if (path->empty()) *path = FlightPath(moved.position(), target);
+                                  *share = v;
+                                  moved.SetPosition(AlongPath(*path, v));
+                              },
+                              1.0f, 1.5f));
+        seq.Insert(delay + 1.0f, engine::Tweens::RotateTo(t, {0, 0, 0}, 0.5f));
+    }
+    seq.AppendCallback([this] { Hit(); });
+    seq.AppendCallback([callback = std::move(callback)] {
         if (callback) callback();
-    }).Clock(engine::TweenClock::Real);
+    });
+    seq.Clock(engine::TweenClock::Real);
 }
 
 void ButterflyChallengeGameplayIcon::Hit() {

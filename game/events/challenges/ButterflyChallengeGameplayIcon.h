@@ -4,7 +4,9 @@
 // tells the event, which raises its match event with a delay; after that delay the counter goes
 // up by one, the icon flashes and a burst plays on it.
 #include <functional>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiEvent.h"
@@ -82,6 +84,9 @@ public:
     void OnMatch(engine::GameObject* gameObj, float delay, std::function<void()> callback);
 
     GameplayIcon* Visual() const { return _iconMonoBehavior.get(); }
+    // A flown object's path from its place to the counter: bowed out to one side, then in.
+    static std::vector<engine::Vec3> FlightPath(engine::Vec3 from, engine::Vec3 to);
+    static engine::Vec3 AlongPath(const std::vector<engine::Vec3>& points, float share);
     bool CanMatch() const { return _canMatch; }
 
     void OnEnable() override;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "game/events/framework/GameEventPrefs.h"
 #include "tests/game/events_ui/ButterflyFixture.h"
 
@@ -171,6 +172,39 @@ TEST_F(ButterflyInLevel, TheTutorialIsOfferedOnceAtTheFirstLevelWithButterflies)
     EXPECT_EQ(
         GameEventPrefsExtensions::GetInt(event->Prefs(), ButterflyChallengeGameEvent::kDidShowTut),
         1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButterflyInLevel, AnObjectPassedToTheHitFliesToTheCounterFirst) {
+    Build();
+    ASSERT_TRUE(counter->OnShow());
+    auto* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<engine::Camera>();
+    eye->transform().SetPosition({0, 20, 0});
+    eye->transform().SetEulerAngles({90, 0, 0});
+    auto* thing = engine::GameObject::Create("Flown");
+    thing->transform().SetPosition({1, 0, -2});
+    thing->transform().SetEulerAngles({0, 40, 0});
+    int done = 0;
+    counter->OnMatch(thing, 0.5f, [&done] { ++done; });
+    StepSeconds(0.4);
+    EXPECT_EQ(thing->transform().position(), (engine::Vec3{1, 0, -2})) << "waits out the delay";
+    StepSeconds(1.0);
+    EXPECT_EQ(Visual().Count(), 0) << "still flying";
+    StepSeconds(0.7);
+    EXPECT_EQ(Visual().Count(), 1);
+    EXPECT_EQ(done, 1);
+    const engine::Vec3 at =
+        engine::Camera::main()->WorldToScreenPoint(thing->transform().position());
+    const engine::Vec3 icon = Visual().ObjectCollectIcon()->transform().position();
+    EXPECT_NEAR(at.x, icon.x, 1.0f) << "it lands on the counter's icon";
+    EXPECT_NEAR(at.y, icon.y, 1.0f);
+    EXPECT_NEAR(thing->transform().position().y, 3.0f, 1e-3f) << "3 above where it flew from";
+    EXPECT_NEAR(thing->transform().eulerAngles().y, 0.0f, 1e-3f);
 }
 
 }  // namespace
