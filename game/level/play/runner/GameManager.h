@@ -79,8 +79,10 @@ public:
     static constexpr float kPickRadius = 0.3f;
     // The physics of a board of tiles (set when the runner wakes). Only a tile moving faster
     // than 1 unit or 2 radians a second wakes a resting one it touches: slower, it is a tile
-    // settling, and waking on that spread each take through most of a poured heap.
-    static constexpr engine::SettleSettings kTileSettle{0.15f, 0.3f, 0.3f, 1.0f, 2.0f};
+    // settling, and waking on that spread each take through most of a poured heap. A tile slow
+    // for 0.15 s rests: the tiles a take stirs stop costing a step sooner, and a heap woken
+    // whole afterwards sags no more than after a longer wait.
+    static constexpr engine::SettleSettings kTileSettle{0.15f, 0.3f, 0.15f, 1.0f, 2.0f};
     static constexpr int kTileSolverIterations = 10;
     // A restored tile whose centre has something else within this distance rests on it.
     static constexpr float kRestProbeRadius = 0.3f;
