@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -116,6 +117,15 @@ struct SavedLevel {
     // As after the app was closed and opened again: the mode holds no record, so the stored
     // text is parsed.
     void Relaunch() { mode->SetCurrentGameData(nlohmann::ordered_json::object()); }
+
+    // And the pool holds no tile of the last session, so every tile is made anew from its
+    // template (a pool kept warm would hide the cost of a real relaunch).
+    void EmptyPools() {
+        std::vector<GPoolManager::Template> templates;
+        for (const auto& pool : GPoolManager::I()->Pools()) templates.push_back(pool->template_());
+        for (const auto& t : templates) GPoolManager::I()->DestroyPool(t);
+        engine.Step(kFrame);  // destroyed objects go at the frame's end
+    }
 };
 
 using Clock = std::chrono::steady_clock;
@@ -126,7 +136,10 @@ using Clock = std::chrono::steady_clock;
 Clock::duration RestoreAfterGoingHome(SavedLevel& level, benchmark::State& state, bool relaunched) {
     state.PauseTiming();
     level.GoHome();
-    if (relaunched) level.Relaunch();
+    if (relaunched) {
+        level.Relaunch();
+        level.EmptyPools();
+    }
     state.ResumeTiming();
     const auto start = Clock::now();
     if (!level.runner->RestoreGame()) state.SkipWithError("the level did not come back");

@@ -98,8 +98,15 @@ void Engine::UnregisterComponent(Component* c) {
                 *it = nullptr;
                 break;
             }
-    for (auto& s : startList_)
-        if (s == c) s = nullptr;
+    // A component waits in the start list at most once, and only until it starts; the newest
+    // entries are at the back (a scan from the front made building many objects in one frame
+    // quadratic).
+    if (!c->started_)
+        for (auto it = startList_.rbegin(); it != startList_.rend(); ++it)
+            if (*it == c) {
+                *it = nullptr;
+                break;
+            }
     updateListDirty_ = true;
 }
 

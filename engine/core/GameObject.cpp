@@ -179,10 +179,11 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
     return nullptr;
 }
 
-GameObject* GameObject::Instantiate(const Prefab& prefab, Transform* parent) {
+GameObject* GameObject::Instantiate(const Prefab& prefab, Transform* parent, bool active) {
     Engine& e = Engine::Current();
     e.BeginBatch();
     GameObject* go = TargetScene(parent).CreateGameObject(prefab.name() + "(Clone)", prefab.rect());
+    if (!active) go->SetActive(false);
     if (parent) go->transform().SetParent(parent, false);
     Ref<GameObject> ref(go);
     prefab.Build(*go);

@@ -194,8 +194,10 @@ public:
     // First active object with this name in the loaded scenes; "A/B" finds by path.
     static GameObject* Find(const std::string& nameOrPath);
 
-    // Instantiate a template; the new object's components wake after the whole tree is built.
-    static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    // Instantiate a template; the new object's components wake after the whole tree is built,
+    // or, made switched off (active false), when it is first switched on.
+    static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr,
+                                   bool active = true);
     // A copy of a live object with its children and components, named "<name>(Clone)", as
     // active as the original, its local placement copied (under the original's parent it lies
     // where the original does). Components are copied with their settings; references into

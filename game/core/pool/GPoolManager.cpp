@@ -19,7 +19,9 @@ std::string GPoolManager::Template::name() const {
 }
 
 GameObject* GPoolManager::Template::Instantiate() const {
-    if (prefab_ && *prefab_) return GameObject::Instantiate(*prefab_, nullptr);
+    // Switched off until it is handed out: a copy that woke here would build its bodies and
+    // effects only for its taker to switch it off and on again while placing it.
+    if (prefab_ && *prefab_) return GameObject::Instantiate(*prefab_, nullptr, false);
     // A scene object is copied beside it, so a picture under a canvas stays under it.
     if (GameObject* go = object_.get())
         return GameObject::Instantiate(*go, go->transform().parent());
@@ -144,6 +146,18 @@ GameObject* GPoolManager::PoolList::Spawn(const Template& tmpl, engine::Transfor
 
 GameObject* GPoolManager::Spawn(const Template& tmpl, engine::Transform* parent) {
     return m_Pools.Spawn(tmpl, parent);
+}
+
+GameObject* GPoolManager::SpawnSwitchedOff(const Template& tmpl, engine::Transform* parent) {
+    if (!tmpl) {
+        engine::Log::Error("Error Unable Spawn null Object");
+        return nullptr;
+    }
+    GameObject* instance = m_Pools.Take(tmpl);
+    if (!instance) return nullptr;
+    instance->SetActive(false);  // a copy of an active scene object comes active
+    instance->transform().SetParent(parent, true);
+    return instance;
 }
 
 void GPoolManager::Despawn(GameObject* instance) {

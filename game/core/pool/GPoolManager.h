@@ -30,7 +30,8 @@ public:
         }
         bool operator==(const Template& o) const;
         std::string name() const;
-        // A new copy with no parent, or null when it cannot be made.
+        // A new copy with no parent (switched off when made from a loaded or coded template),
+        // or null when it cannot be made.
         engine::GameObject* Instantiate() const;
 
     private:
@@ -105,6 +106,9 @@ public:
     // An active instance under parent (none: the scene root), keeping its world position; null
     // for a null template.
     engine::GameObject* Spawn(const Template& tmpl, engine::Transform* parent = nullptr);
+    // The same, left switched off: for a taker that places the instance before switching it
+    // on, so nothing in it wakes twice.
+    engine::GameObject* SpawnSwitchedOff(const Template& tmpl, engine::Transform* parent = nullptr);
     void Despawn(engine::GameObject* instance);
     void DespawnAndReset(ObjectPool& pool, engine::GameObject* instance);
     void DespawnAll(const Template& tmpl);

@@ -147,10 +147,10 @@ ObjectLoader::SpawnResult ObjectLoader::SpawnNewGame(int index, int startIndex) 
 }
 
 ObjectLoader::SpawnResult ObjectLoader::SpawnRestore(int index, int startIndex) {
-    return SpawnByIndex(index, startIndex);
+    return SpawnByIndex(index, startIndex, true);
 }
 
-ObjectLoader::SpawnResult ObjectLoader::SpawnByIndex(int index, int startIndex) {
+ObjectLoader::SpawnResult ObjectLoader::SpawnByIndex(int index, int startIndex, bool switchedOff) {
     const int p = static_cast<int>(_newTempTemplates.size());
     const int u = static_cast<int>(_newTemplates.size());
     engine::Log::Info("ObjectLoader Spawn _newTempTemplates: ", p, ", index: ", index,
@@ -168,8 +168,10 @@ ObjectLoader::SpawnResult ObjectLoader::SpawnByIndex(int index, int startIndex) 
         type = _newTemplates[static_cast<size_t>(k)];
     }
     auto tmpl = LoadObjectTemplate(*type);
-    engine::GameObject* go =
-        tmpl ? GPoolManager::instance()->Spawn(GPoolManager::Template(tmpl)) : nullptr;
+    GPoolManager* pool = GPoolManager::instance();
+    engine::GameObject* go = !tmpl         ? nullptr
+                             : switchedOff ? pool->SpawnSwitchedOff(GPoolManager::Template(tmpl))
+                                           : pool->Spawn(GPoolManager::Template(tmpl));
     return {go, type};
 }
 

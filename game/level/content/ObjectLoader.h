@@ -57,6 +57,7 @@ public:
     // The index-th tile kind of a level with the stored start index: pending types first, then
     // the unlocked ones in rotation.
     SpawnResult SpawnNewGame(int index, int startIndex);
+    // Restored tiles come switched off: they are placed before InitStep2 switches them on.
     SpawnResult SpawnRestore(int index, int startIndex);
 
     static std::shared_ptr<engine::Prefab> LoadObjectTemplate(const DataTable::ObjectData& data);
@@ -116,7 +117,7 @@ public:
     static const ResourceCacheMap& ResourceCache() { return resourceCache(); }
 
 private:
-    SpawnResult SpawnByIndex(int index, int startIndex);
+    SpawnResult SpawnByIndex(int index, int startIndex, bool switchedOff = false);
     engine::GameObject* SpawnExtraObject(ExtraObjectType type);
     engine::Routine IPreloadObject();
     engine::Routine IReleaseObjectTemplate();

@@ -225,6 +225,43 @@ TEST_F(GPoolManagerTest, ASceneObjectTemplateIsCopiedBesideItAndReused) {
     EXPECT_EQ(pool->Pools().size(), 1u);
 }
 
+// Counts its wake-ups: a taker that places an instance before switching it on must not see it
+// woken (and its bodies built) at the template's pose first.
+struct Waking : engine::Behaviour {
+    int awakes = 0, enables = 0;
+    void Awake() override { ++awakes; }
+    void OnEnable() override { ++enables; }
+};
+
+TEST_F(GPoolManagerTest, SwitchedOffSpawnsWakeOnlyWhenSwitchedOnFreshOrReused) {
+    auto waking =
+        std::make_shared<Prefab>("Waking", [](GameObject& root) { root.AddComponent<Waking>(); });
+    GameObject* holder = GameObject::Create("Holder");
+    for (bool reused : {false, true}) {
+        SCOPED_TRACE(reused ? "reused" : "fresh");
+        GameObject* a = pool->SpawnSwitchedOff(waking, &holder->transform());
+        ASSERT_NE(a, nullptr);
+        auto* w = a->GetComponent<Waking>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(a->activeSelf());
+        EXPECT_EQ(a->transform().parent(), &holder->transform());
+        const int enables = w->enables;
+        EXPECT_EQ(w->awakes, reused ? 1 : 0);
+        a->SetActive(true);
+        EXPECT_EQ(w->awakes, 1);
+        EXPECT_EQ(w->enables, enables + 1);
+        pool->Despawn(a);
+    }
+    // The plain spawn of a fresh instance still hands it out woken, once.
+    auto other =
+        std::make_shared<Prefab>("Other", [](GameObject& root) { root.AddComponent<Waking>(); });
+    GameObject* b = pool->Spawn(other);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->activeInHierarchy());
+    EXPECT_EQ(b->GetComponent<Waking>()->awakes, 1);
+    EXPECT_EQ(b->GetComponent<Waking>()->enables, 1);
+}
+
 TEST_F(GPoolManagerTest, FreeInstancesGoWithTheManagersObject) {
     Ref<GameObject> free = pool->Spawn(tile);
     Ref<GameObject> shown = pool->Spawn(tile);

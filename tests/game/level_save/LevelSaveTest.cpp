@@ -351,28 +351,45 @@ TEST_F(LevelSave, TileSavedInTheAirFallsBackOntoTheBoard) {
 
 TEST_F(LevelSave, RestoredTilesAtRestStartAsleepWhereTheyWereSaved) {
     SaveLevelWithTwoHeld();
-    const Json saved = Stored();
-    RestoreEdited([](Json&) {});
-    int board = 0;
-    for (auto& t : runner->DragableObjects()) {
-        if (!t || runner->IsHeld(t.get())) continue;
-        ++board;
-        ASSERT_NE(t->Rig(), nullptr);
-        EXPECT_TRUE(t->Rig()->IsSleeping()) << t->ObjectData->ID;
-    }
-    EXPECT_EQ(board, 7);
-    // Still where the record put them a few frames later.
-    Step(10);
-    size_t i = 0;
-    for (auto& t : saved["dragableObjs"]) {
-        if (t["isHold"].get<bool>()) continue;
-        while (i < runner->DragableObjects().size() &&
-               runner->IsHeld(runner->DragableObjects()[i].get()))
+    // In the same session the tiles come back from the pool; after a relaunch every tile is
+    // made afresh from its template.
+    for (bool relaunched : {false, true}) {
+        SCOPED_TRACE(relaunched ? "after a relaunch" : "in the same session");
+        Json saved;
+        if (relaunched) {
+            engine().SendApplicationPause(true);
+            saved = Stored();
+            Relaunch();
+            runner->OnPlayClicked();
+            Step();
+        } else {
+            saved = Stored();
+            RestoreEdited([](Json&) {});
+        }
+        int board = 0;
+        for (auto& t : runner->DragableObjects()) {
+            if (!t || runner->IsHeld(t.get())) continue;
+            ++board;
+            ASSERT_NE(t->Rig(), nullptr);
+            EXPECT_TRUE(t->Rig()->IsSleeping()) << t->ObjectData->ID;
+        }
+        EXPECT_EQ(board, 7);
+        EXPECT_EQ(runner->HoldObjects().size(), 2u);
+        // Still where the record put them a few frames later.
+        Step(10);
+        size_t i = 0;
+        for (auto& t : saved["dragableObjs"]) {
+            if (t["isHold"].get<bool>()) continue;
+            while (i < runner->DragableObjects().size() &&
+                   runner->IsHeld(runner->DragableObjects()[i].get()))
+                ++i;
+            ASSERT_LT(i, runner->DragableObjects().size());
+            const engine::Vec3 at = runner->DragableObjects()[i]->transform().position();
+            EXPECT_NEAR(at.x, t["posx"].get<float>(), 1e-3f);
+            EXPECT_NEAR(at.y, t["posy"].get<float>(), 1e-3f);
+            EXPECT_NEAR(at.z, t["posz"].get<float>(), 1e-3f);
             ++i;
-        ASSERT_LT(i, runner->DragableObjects().size());
-        EXPECT_NEAR(runner->DragableObjects()[i]->transform().position().y, t["posy"].get<float>(),
-                    1e-3f);
-        ++i;
+        }
     }
 }
 

@@ -300,7 +300,7 @@ bool GameManager::RestoreGame() {
                 continue;
             }
             auto tmpl = ObjectLoader::LoadObjectTemplate(*objectData);
-            go = tmpl ? pool->Spawn(GPoolManager::Template(tmpl)) : nullptr;
+            go = tmpl ? pool->SpawnSwitchedOff(GPoolManager::Template(tmpl)) : nullptr;
         }
         if (!go || !objectData) {
             engine::Log::Error("GameManager - no template for the saved tile ",
@@ -316,8 +316,9 @@ bool GameManager::RestoreGame() {
         dragableObjects.emplace_back(tile);
         if (hold) holdObjects.emplace_back(tile);
         if (!hold) {
-            // Fully placed before InitStep2 switches the tile on and builds its body: the body
-            // starts where it was saved, with no move left for the physics to catch up with.
+            // Fully placed while switched off, before InitStep2 switches the tile on and builds
+            // its body once: the body starts where it was saved, with no move left for the
+            // physics to catch up with.
             tile->transform().SetLocalScale(tile->OriginScale());
             tile->FixedThisPositionOnInitStep2();
         }
