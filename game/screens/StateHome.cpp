@@ -45,6 +45,7 @@
 #include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/events/challenges/ui/WeeklyChallengeTemplates.h"
+#include "game/events/framework/GameEvent.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/mission_pass/MissionPassButton.h"
 #include "game/events/mission_pass/MissionPassGameEvent.h"
@@ -222,6 +223,8 @@ void StateHome::OnEnter(bool isAnim) {
             });
     }
 
+    for (const auto& node : ListGameEventNodes)
+        if (node) node->OnShow();
     if (iconBtnAnimManager) iconBtnAnimManager->DoAnim(false);
     if (spineBtnAnimManager) spineBtnAnimManager->PlayAnim();
     TeamChatNotification::Subscription(true);
@@ -257,6 +260,8 @@ void StateHome::OnExit(bool isAnim) {
         TEMP_SnowParticle->gameObject().SetActive(false);
     }
     GameState::OnExit(isAnim);
+    for (const auto& node : ListGameEventNodes)
+        if (node) node->OnHide();
     TeamChatNotification::Subscription(false);
 }
 
@@ -510,7 +515,8 @@ void StateHome::CheckDailyRewardAvailable() {
 
 void StateHome::UpdateGameEventButtons() {
     RefreshGameEvents();
-    NotBuilt("StateHome - the live-event nodes (GameEventNode::OnShow)");
+    for (const auto& node : ListGameEventNodes)
+        if (node) node->OnShow();
     if (missionPassGameEvent && missionPassGameEvent->Initialized() &&
         missionPassGameEvent->IsNotEnoughLevel()) {
         auto* layout = missionPassGameEvent->gameObject().GetComponent<engine::ui::LayoutElement>();
@@ -1226,6 +1232,11 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     screen->TournamentButton->SetActive(false);
     // The weekly challenge, its button on the left under the daily reward.
     QVXGameEvent::WeeklyChallenge::WeeklyChallengeTemplates::AddToHome(panel, screen->transform());
+    // Its offer button above it, while the season runs and from the offer's level.
+    screen->ListGameEventNodes.emplace_back(
+        QVXGameEvent::WeeklyChallenge::WeeklyChallengeTemplates::AddOfferButton(
+            panel, QVXGameEvent::WeeklyChallenge::OfferButtonType::InHome, {0, 0.5f}, {110, -220},
+            {150, 150}));
     // The special week's holder hides itself until a week is open.
     UiLayout::Create("SpecialWeekButton", panel, {1, 0.5f}, {-110, -460}, {160, 190})
         ->AddComponent<SpecialWeekButton>();

@@ -50,6 +50,8 @@ class PlayButton;
 class SpineBtnAnimManager;
 class StateHomeAnimation;
 
+class GameEventNode;
+
 class StateHome : public GameState, public ISocialServicesConstant {
 public:
     // Keys of the once-a-day gates of the automatic special offer and piggy bank.
@@ -113,6 +115,8 @@ public:
     engine::Ref<StateHomeAnimation> stateHomeAnimation;
     engine::Ref<MissionPassGameEvent> missionPassGameEvent;
     engine::Ref<engine::GameObject> butterflyChallengeButton;
+    // The live-event widgets placed on the home screen, shown and hidden with it.
+    std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
     engine::Ref<engine::GameObject> TournamentButton;
     int _autoShowPopupStep = 0;
     bool _autoShowPopupCheck = true;

@@ -24,6 +24,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameDataEvents.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/events/challenges/ui/WeeklyChallengeTemplates.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/screens/LevelEndLayout.h"
@@ -537,6 +538,10 @@ ShopNode* ShopNode::Create(engine::Transform& parent) {
     // The season's card template sets the card's size when it loads.
     node->EventOffer = UiLayout::Create("EventOffer", list, {0.5f, 1}, {0, 0}, {kCardWidth, 0})
                            ->AddComponent<EventOfferInShopBundle>();
+    node->WeeklyChallengePack =
+        QVXGameEvent::WeeklyChallenge::WeeklyChallengeTemplates::AddOfferButton(
+            list, QVXGameEvent::WeeklyChallenge::OfferButtonType::InShop, {0.5f, 1}, {0, 0},
+            {kCardWidth, 200});
     node->Master = Bundle(list, node, "Master", "MASTER PACK", "Master");
     node->Super = Bundle(list, node, "Super", "SUPER PACK", "Super");
     node->Mega = Bundle(list, node, "Mega", "MEGA PACK", "Mega");

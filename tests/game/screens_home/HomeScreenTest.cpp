@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/events/framework/DefaultEventConfig.h"
+#include "game/events/framework/GameEvent.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/screens/PlayButton.h"
 #include "game/screens/StateBoosterSelection.h"
@@ -295,6 +297,35 @@ TEST_F(HomeScreenTest, SocialHostAnswersAndCountdownFormat) {
     EXPECT_EQ(home->LeaderboardScore(""), -1);
     EXPECT_EQ(StateHome::FormatTimeLeft(30 * 3600 + 5 * 60 + 9.7), "30:05:09");
     EXPECT_EQ(StateHome::FormatTimeLeft(59), "00:00:59");
+}
+
+// A live-event widget that counts what the home screen tells it.
+class CountingNode : public GameEventNode {
+public:
+    int shown = 0, hidden = 0;
+    const GameEventInfo& GameEventType() const override {
+        return *GameEventConstant::WEEKLY_CHALLENGE;
+    }
+    bool OnShow() override {
+        ++shown;
+        return true;
+    }
+    void OnHide() override { ++hidden; }
+};
+
+TEST_F(HomeScreenTest, LiveEventNodesAreShownOnEntryAndRefreshAndHiddenOnExit) {
+    BuildHome(9);
+    Settle();
+    auto* node = engine::GameObject::Create("Node")->AddComponent<CountingNode>();
+    home->ListGameEventNodes.emplace_back(node);
+    home->ListGameEventNodes.emplace_back(nullptr);  // a widget gone with its object
+    home->OnEnter(false);
+    EXPECT_EQ(node->shown, 1);
+    home->UpdateGameEventButtons();
+    EXPECT_EQ(node->shown, 2);
+    EXPECT_EQ(node->hidden, 0);
+    home->OnExit(false);
+    EXPECT_EQ(node->hidden, 1);
 }
 
 }  // namespace

@@ -42,11 +42,12 @@ TEST_F(ShopTest, ThePopupListsTheBuiltInOrderAndMoreOffersTheWholeList) {
     EXPECT_TRUE(Node()->ButtonMoreOffers->gameObject().activeSelf());
 
     ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/ButtonMoreOffers"));
-    // The list names both the free and the video pack: both show, the video pack first.
+    // The list names both the free and the video pack: both show, the video pack first. The
+    // weekly challenge's slot shows too, empty and out of the layout while no season runs.
     EXPECT_EQ(Shown(),
-              (std::vector<std::string>{"SpecialBeginner", "Master", "Super", "Mega", "Giant",
-                                        "Legend", "PackVideo", "PackFree", "Pack1", "Pack2",
-                                        "Pack3", "Pack4", "Pack5", "Pack6"}));
+              (std::vector<std::string>{"WeeklyChallengeShopButton", "SpecialBeginner", "Master",
+                                        "Super", "Mega", "Giant", "Legend", "PackVideo", "PackFree",
+                                        "Pack1", "Pack2", "Pack3", "Pack4", "Pack5", "Pack6"}));
     EXPECT_FALSE(Node()->ButtonMoreOffers->gameObject().activeSelf());
     EXPECT_TRUE(Node()->Scroll->vertical);
 }

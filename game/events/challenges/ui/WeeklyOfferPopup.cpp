@@ -99,13 +99,15 @@ void BuildHomeButton(engine::GameObject& root, int theme) {
 
 // A card for the shop's list: the offer's name and time left, and a button that opens it.
 void BuildShopButton(engine::GameObject& root, int theme) {
-    root.rectTransform()->SetSizeDelta({900, 200});
+    root.rectTransform()->SetSizeDelta({880, 200});
     UiLayout::Picture(root, "Sprites/UI/Panel");
     auto* shop = root.AddComponent<ShopButton>();
     engine::GameObject* gift =
         UiLayout::Create("Gift", root.transform(), {0, 0.5f}, {110, 0}, {150, 150});
     UiLayout::Picture(*gift, "Sprites/Tournament/gift_box")->preserveAspect = true;
-    PlacedLabel(root.transform(), "Title", "WEEKLY OFFER", 44, {-60, 40}, {420, 60});
+    // Dark on the light card, as the shop's own cards write their names.
+    PlacedLabel(root.transform(), "Title", "WEEKLY OFFER", 44, {-60, 40}, {420, 60})->color = {
+        0.16f, 0.13f, 0.3f, 1};
     engine::GameObject* timerBack =
         UiLayout::Create("Timer", root.transform(), kMiddle, {-60, -40}, {360, 50});
     UiLayout::Picture(*timerBack, "Sprites/UI/coin_bar");
