@@ -3,6 +3,7 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/screens/LevelEndLayout.h"
+#include "game/social/screens/SocialGuildLayer.h"
 #include "game/social/screens/SocialGuildManager.h"
 
 void StateGuild::OnEnter(bool /*isAnim*/) {
@@ -28,6 +29,7 @@ StateGuild* StateGuild::Create(engine::Transform* parent, int sortingOrder) {
     popup->titleDetail = L::Title(panel, {0, 580}, "Team", [self] {
         if (self) self->OnCloseClick();
     });
-    L::Picture(panel, "Icon", "Sprites/UI/tab_guild", {0, 150}, {260, 260});
+    engine::GameObject* board = L::Panel(panel, "Team", {0, -40}, {900, 1300});
+    SocialGuildLayer::Build(board->transform(), {0, -150}, {860, 1100});
     return popup;
 }

@@ -217,7 +217,7 @@ public:
     int UserGold() const;
     void UserGold(int value);
     // The level number for the level leaderboard's id, else -1.
-    int LeaderboardScore(const std::string& leaderboardID) const;
+    int LeaderboardScore(const std::string& leaderboardID) const override;
     void TrackEvent(const std::string& eventName, const nlohmann::json* para = nullptr);
     void DeleteDeviceData() override;
     void DeleteDeviceDataForAccountDeletion() override;

@@ -6,6 +6,7 @@
 #include "game/core/StateManager.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/StateHome.h"
+#include "game/social/screens/SocialLeaderboardLayer.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
 
 void StateLeaderboard::OnEnter(bool /*isAnim*/) {
@@ -41,7 +42,11 @@ StateLeaderboard* StateLeaderboard::Create(engine::Transform* parent, int sortin
     popup->titleDetail = L::Title(panel, {0, 580}, "Leaderboard", [self] {
         if (self) self->OnCloseClicked();
     });
-    L::Picture(panel, "Icon", "Sprites/UI/tab_leaderboard", {0, 150}, {260, 260});
+    // The boards' rows under the two buttons, in the board's frame.
+    engine::GameObject* boards = L::Panel(panel, "Boards", {0, -40}, {900, 1300});
+    for (const char* id : {SocialLeaderboardManager::kPlayerLeaderboardId,
+                           SocialLeaderboardManager::kGuildLeaderboardId})
+        SocialLeaderboardLayer::Build(boards->transform(), id, {0, -270}, {860, 980});
     popup->PlayerLeaderBoardButton =
         L::Button(panel, "PlayerLeaderBoardButton", "Players", {-200, 400}, {360, 110}, [self] {
             if (self) self->OnClickLeaderBoardButton(true);

@@ -24,6 +24,9 @@
 #include "game/screens/home/ItemBottom.h"
 #include "game/screens/home/MovingBaseAnim.h"
 #include "game/shop/themes/ThemeItemManager.h"
+#include "game/social/screens/SocialGuildLayer.h"
+#include "game/social/screens/SocialLeaderboardLayer.h"
+#include "game/social/screens/SocialLeaderboardManager.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -211,6 +214,7 @@ HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar,
             case TabType::Guild: {
                 auto* guild = content->AddComponent<HomeView_GuildPanel>();
                 guild->titleDetail = PageFrame(*content, "Team");
+                SocialGuildLayer::Build(content->transform(), {0, -400}, {960, 1180});
                 listener = guild;
                 break;
             }
@@ -237,6 +241,16 @@ HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar,
                 board->GuildLeaderBoardButton =
                     subTab("GuildLeaderBoardButton", "Teams", 180, false);
                 board->Buttons = buttons->rectTransform();
+                // Each board's rows under the sub-tab buttons of its container.
+                SocialLeaderboardLayer::Build(*board->PlayerLeaderBoardPanel,
+                                              SocialLeaderboardManager::kPlayerLeaderboardId,
+                                              {0, -500}, {960, 1080});
+                SocialLeaderboardLayer::Build(*board->GuildLeaderBoardPanel,
+                                              SocialLeaderboardManager::kGuildLeaderboardId,
+                                              {0, -500}, {960, 1080});
+                SocialLeaderboardManager::OnLayerRefreshed().AddListener(board, [page] {
+                    if (page) page->CheckDeactive();
+                });
                 listener = board;
                 break;
             }

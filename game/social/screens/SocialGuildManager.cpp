@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/NotBuilt.h"
+#include "game/social/screens/ISocialServicesData.h"
+#include "game/social/screens/SocialGuildLayer.h"
 #include "game/social/services/ChatManager.h"
+#include "game/social/services/GuildManager.h"
 #include "game/social/services/SocialCommon.h"
 
 namespace {
@@ -30,6 +32,7 @@ struct State {
     engine::Ref<ChatManager> chat;
     std::string channel;
     engine::ui::UiEvent<int> newMessage;
+    std::vector<engine::Ref<SocialGuildLayer>> layers;
 };
 State& S() { return engine::PerEngine<State>(); }
 
@@ -47,11 +50,33 @@ IChat* Chat() {
 
 void SocialGuildManager::ShowGuild() {
     S().shown = true;
-    NotBuilt("SocialGuildManager - guild layer (and the team level refresh)");
+    // The team sees the level the player has reached by now.
+    if (GuildManager* teams = GuildManager::instance())
+        teams->HasGuild([](bool has) {
+            const ISocialServicesConstant* host = ISocialServicesData::Delegate();
+            if (has && host && GuildManager::instance())
+                GuildManager::instance()->UpdateMemberInfo({{"level", host->UserLevel()}});
+        });
+    for (SocialGuildLayer* layer : Layers()) {
+        if (layer->InView())
+            layer->Show();
+        else
+            layer->Hide();
+    }
 }
 
-void SocialGuildManager::HideGuild() { S().shown = false; }
+void SocialGuildManager::HideGuild() {
+    S().shown = false;
+    for (SocialGuildLayer* layer : Layers()) layer->Hide();
+}
+
 bool SocialGuildManager::IsGuildShown() { return S().shown; }
+
+void SocialGuildManager::AddLayer(SocialGuildLayer* layer) {
+    if (layer) S().layers.emplace_back(layer);
+}
+
+std::vector<SocialGuildLayer*> SocialGuildManager::Layers() { return LiveLayers(S().layers); }
 
 engine::ui::UiEvent<int>& SocialGuildManager::OnGetNewMessage() { return S().newMessage; }
 

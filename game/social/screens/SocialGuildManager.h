@@ -1,11 +1,15 @@
 #pragma once
 // The team layer of the social screens: whether it shows, and the team chat controller's
-// count of new messages. The layer's content (the team, its members and chat) is not built
-// yet: showing it records it and says so in the log.
+// count of new messages. Every screen that shows the team (the home page, the team popup) builds
+// its layer with SocialGuildLayer::Build; showing refreshes the player's level in the team and
+// reloads each layer.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/ui/UiEvent.h"
+
+class SocialGuildLayer;
 
 class SocialGuildManager {
 public:
@@ -17,6 +21,9 @@ public:
     static void ShowGuild();
     static void HideGuild();
     static bool IsGuildShown();
+    static void AddLayer(SocialGuildLayer* layer);
+    // The live layers, in the order they were built.
+    static std::vector<SocialGuildLayer*> Layers();
 
     // After each fault-free delivery of the team channel holding messages newer than the
     // player last saw, with their number.

@@ -1,0 +1,251 @@
+// The leaderboard and team layers of the social screens against the local backend: what a
+// player sees on the ranks and team pages, and the rules that turn answers into rows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
+#include "game/social/screens/ISocialServicesData.h"
+#include "game/social/screens/SocialGuildLayer.h"
+#include "game/social/screens/SocialGuildManager.h"
+#include "game/social/screens/SocialLeaderboardLayer.h"
+#include "game/social/screens/SocialLeaderboardManager.h"
+#include "game/social/services/FirestoreManager.h"
+#include "game/social/services/GuildManager.h"
+#include "game/social/services/LoginManager.h"
+#include "game/social/services/UserManager.h"
+#include "sdk/cloud/CloudControl.h"
+#include "sdk/cloud/CloudDatabase.h"
+#include "sdk/cloudstore/LocalDocumentStore.h"
+#include "support/EngineFixture.h"
+#include "support/level/SocialRig.h"
+
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+using Row = SocialLeaderboardLayer::Row;
+using Member = SocialGuildLayer::Member;
+
+TEST(SocialLayerRowsTest, TopRanksBecomeRankedNamedRows) {
+    struct Case {
+        const char* name;
+        ordered_json answer;
+        size_t limit;
+        std::vector<Row> rows;
+    };
+    const ordered_json mixed = {
+        {"topRanks",
+         {{{"uid", "a"}, {"value", 9}, {"displayName", "Ann"}},
+          {{"uid", "t"}, {"value", 7}, {"guildName", "Tilers"}},
+          {{"uid", "x"}, {"value", "8"}},  // not a number: no row, no rank used
+          {{"uid", "me"}, {"value", 5}, {"displayName", ""}}}}};
+    const Case cases[] = {
+        {"names, the skipped entry and the own row",
+         mixed,
+         10,
+         {{1, "Ann", 9, false}, {2, "Tilers", 7, false}, {3, "Player", 5, true}}},
+        {"the limit", mixed, 2, {{1, "Ann", 9, false}, {2, "Tilers", 7, false}}},
+        {"a failed read's map", {{"leaderboardId", "b"}, {"filterBy", nullptr}}, 10, {}},
+        {"not a map", ordered_json::array(), 10, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SocialLeaderboardLayer::RowsOf(c.answer, "me", c.limit), c.rows);
+    }
+}
+
+TEST(SocialLayerRowsTest, ATeamsMembersAndCount) {
+    const json team = {{"members",
+                        {{{"uid", "a"}, {"role", "leader"}, {"displayName", "Ann"}, {"level", 40}},
+                         {{"uid", "b"}, {"role", "member"}, {"level", "high"}},
+                         "not a member"}}};
+    EXPECT_EQ(SocialGuildLayer::MembersOf(team),
+              (std::vector<Member>{{"Ann", "leader", 40}, {"Player", "member", 0}}));
+    EXPECT_EQ(SocialGuildLayer::MemberCountOf(team), 3);  // the listing counts what is listed
+    EXPECT_EQ(SocialGuildLayer::MemberCountOf({{"sharedData", {{"memberCount", 12}}}}), 12);
+    EXPECT_EQ(SocialGuildLayer::MemberCountOf(json::array()), 0);
+}
+
+class Host : public engine::Behaviour, public ISocialServicesConstant {
+public:
+    int UserLevel() const override { return 30; }
+    int LeaderboardEnableOnLevel() const override { return 5; }
+    bool SocialServicesEnable() const override { return true; }
+    int LeaderboardScore(const std::string& id) const override {
+        return id == SocialLeaderboardManager::kPlayerLeaderboardId ? 30 : -1;
+    }
+    void DeleteDeviceData() override {}
+    void DeleteDeviceDataForAccountDeletion() override {}
+    void PullPlayerDataFromServer(const json&) override {}
+    json PlayerDataToPushToServer() override { return json::object(); }
+    void SyncDataWithServerData(const json&) override {}
+};
+
+class SocialLayersTest : public testing_support::EngineFixture {
+protected:
+    static constexpr const char* kPlayers = SocialLeaderboardManager::kPlayerLeaderboardId;
+    static constexpr const char* kTeams = SocialLeaderboardManager::kGuildLeaderboardId;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Device::SetUniqueIdentifier("AB-CD-12");
+        social = testing_support::CreateSocialServices();
+        auto* host = engine::GameObject::Create("Home")->AddComponent<Host>();
+        ISocialServicesData::SetDelegate(host, host);
+        // A screen the player can tap.
+        page = engine::GameObject::CreateUI("Page", nullptr);
+        page->AddComponent<engine::ui::Canvas>();
+        page->AddComponent<engine::ui::GraphicRaycaster>();
+        Step(3);
+    }
+    void SignIn() {
+        social->GetComponent<LoginManager>()->SignIn(SignInType::Guest, AuthData{true, {}, ""});
+        Step(8);
+        ASSERT_TRUE(LoginManager::IsLoggedIn());
+        me = LoginManager::CurrentUserId();
+    }
+    sdk::LocalDocumentStore& store() { return sdk::LocalDocumentStore::Shared(); }
+    void Board(const std::string& id, const std::vector<std::pair<std::string, int>>& entries) {
+        store().Write("Leaderboard", id,
+                      {{"name", id}, {"aggregation", "maximum"}, {"sorting", "desc"}});
+        for (const auto& [uid, value] : entries)
+            sdk::CloudDatabase::Shared().Put(
+                "server", "leaderboardEntries/" + id, uid,
+                {{"uid", uid}, {"leaderboardId", id}, {"value", value}, {"displayName", uid}});
+    }
+    static std::string Text(engine::GameObject& row, const char* label) {
+        engine::Transform* t = row.transform().Find(label);
+        auto* text = t ? t->gameObject().GetComponent<engine::ui::Text>() : nullptr;
+        return text ? text->text : "(none)";
+    }
+    static std::vector<std::string> Column(SocialLayer& layer, const char* label) {
+        std::vector<std::string> out;
+        for (int i = 0; i < layer.RowCount(); ++i)
+            out.push_back(Text(layer.rows->GetChild(i)->gameObject(), label));
+        return out;
+    }
+    int Calls(const std::string& function) const {
+        return sdk::CloudControl::Shared().Count(sdk::CloudCall::Function, function);
+    }
+    engine::GameObject* social = nullptr;
+    engine::GameObject* page = nullptr;
+    std::string me;
+};
+
+TEST_F(SocialLayersTest, TheShownBoardPushesTheScoreOnceAndListsItForEveryLayerInView) {
+    SignIn();
+    Board(kPlayers, {{"ann", 50}, {"bob", 12}});
+    auto* players = SocialLeaderboardLayer::Build(page->transform(), kPlayers, {}, {900, 1000});
+    auto* teams = SocialLeaderboardLayer::Build(page->transform(), kTeams, {}, {900, 1000});
+    // The popup's layer of the same board, its popup closed.
+    engine::GameObject* closed = engine::GameObject::CreateUI("ClosedPopup", nullptr);
+    auto* away = SocialLeaderboardLayer::Build(closed->transform(), kPlayers, {}, {900, 1000});
+    closed->SetActive(false);
+
+    SocialLeaderboardManager::ShowLeaderboard(kPlayers, true, true);
+    EXPECT_EQ(players->Status(), SocialLayer::kLoadingText);
+    Step(10);
+    EXPECT_TRUE(players->IsShown());
+    EXPECT_FALSE(teams->IsShown());
+    EXPECT_FALSE(away->IsShown());
+    EXPECT_EQ(Calls("pushLeaderboardData"), 1);
+    EXPECT_EQ(Calls("getTopRanks"), 1);
+    EXPECT_EQ(players->Status(), "");
+    EXPECT_EQ(Column(*players, "Rank"), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(Column(*players, "Value"), (std::vector<std::string>{"50", "30", "12"}));
+    EXPECT_EQ(Column(*players, "Name")[1], "Player");  // a guest has no display name
+
+    // The team board pushes nothing (the host has no team score) and says it is empty.
+    Board(kTeams, {});
+    SocialLeaderboardManager::ShowLeaderboard(kTeams, true, true);
+    Step(10);
+    EXPECT_FALSE(players->IsShown());
+    EXPECT_EQ(Calls("pushLeaderboardData"), 1);
+    EXPECT_EQ(teams->Status(), SocialLeaderboardLayer::kEmptyText);
+    EXPECT_EQ(teams->RowCount(), 0);
+
+    SocialLeaderboardManager::HideAllLeaderboard();
+    EXPECT_FALSE(teams->IsShown());
+}
+
+TEST_F(SocialLayersTest, ABoardThatCannotBeReadSaysSoAndALateAnswerIsDropped) {
+    auto* players = SocialLeaderboardLayer::Build(page->transform(), kPlayers, {}, {900, 1000});
+    SocialLeaderboardManager::ShowLeaderboard(kPlayers, true, true);  // not signed in
+    EXPECT_EQ(players->Status(), SocialLayer::kOfflineText);
+
+    SignIn();
+    SocialLeaderboardManager::ShowLeaderboard(kPlayers, false, true);  // no such board
+    Step(10);
+    EXPECT_EQ(players->Status(), SocialLayer::kOfflineText);
+
+    Board(kPlayers, {{"ann", 50}});
+    SocialLeaderboardManager::ShowLeaderboard(kPlayers, false, true);
+    SocialLeaderboardManager::HideAllLeaderboard();
+    Step(10);
+    EXPECT_EQ(players->RowCount(), 0);  // hidden before the answer came
+}
+
+TEST_F(SocialLayersTest, AMemberSeesTheTeamWithTheLevelItNowKnows) {
+    SignIn();
+    store().Write("UserGuild", "g1",
+                  {{"name", "Tilers"},
+                   {"description", "Three a day"},
+                   {"members",
+                    {{{"uid", me}, {"role", "member"}, {"level", 3}},
+                     {{"uid", "ann"}, {"role", "leader"}, {"displayName", "Ann"}}}}});
+    store().MergeFields("User", me, {{"guild", "g1"}});
+    social->GetComponent<UserManager>()->LoadUser(nullptr);
+    Step(3);
+    auto* layer = SocialGuildLayer::Build(page->transform(), {}, {900, 1100});
+
+    SocialGuildManager::ShowGuild();
+    Step(10);
+    auto team = store().Read("UserGuild", "g1");
+    ASSERT_TRUE(team);
+    EXPECT_EQ((*team)["members"][0]["level"], 30);
+    EXPECT_EQ(layer->TeamShown(), "g1");
+    EXPECT_EQ(layer->Status(), "");
+    EXPECT_EQ(Column(*layer, "Name"),
+              (std::vector<std::string>{"Tilers", "(none)", "Player", "Ann"}));
+    EXPECT_EQ(Column(*layer, "Role")[3], "leader");
+
+    SocialGuildManager::HideGuild();
+    EXPECT_FALSE(layer->IsShown());
+}
+
+TEST_F(SocialLayersTest, APlayerWithoutATeamAsksToJoinOneOfTheListed) {
+    auto* layer = SocialGuildLayer::Build(page->transform(), {}, {900, 1100});
+    SocialGuildManager::ShowGuild();  // not signed in
+    EXPECT_EQ(layer->Status(), SocialLayer::kOfflineText);
+
+    SignIn();
+    SocialGuildManager::ShowGuild();
+    Step(10);
+    EXPECT_EQ(layer->Status(), SocialGuildLayer::kNoTeamsText);
+
+    store().Write(
+        "UserGuild", "g1",
+        {{"name", "Tilers"}, {"members", json::array()}, {"sharedData", {{"memberCount", 4}}}});
+    social->GetComponent<GuildManager>()->Caching->Clear();
+    SocialGuildManager::ShowGuild();
+    Step(10);
+    ASSERT_EQ(layer->RowCount(), 1);
+    EXPECT_EQ(Column(*layer, "Members"), std::vector<std::string>{"4 members"});
+    ASSERT_TRUE(Click("Page/GuildLayer/Rows/Team0/Join"));
+    Step(10);
+    EXPECT_EQ(Calls("sendGuildApplication"), 1);
+    engine::Transform* join = layer->rows->GetChild(0)->Find("Join");
+    ASSERT_TRUE(join);
+    EXPECT_EQ(Text(join->gameObject(), "Text"), SocialGuildLayer::kSentText);
+    EXPECT_FALSE(join->gameObject().GetComponent<engine::ui::Button>()->interactable());
+}
+
+}  // namespace
