@@ -798,6 +798,19 @@ struct Renderer::Impl {
         if (!rt) return;
         Vec3 c[4];
         rt->GetWorldCorners(c);
+        if (img.type == ui::ImageType::Sliced && !img.sprite.path.empty()) {
+            SDL_Texture* tex = Texture(img.sprite.path);
+            const Rect r = rt->rect();
+            for (const ui::SlicePatch& p :
+                 ui::SlicedPatches({r.width, r.height}, img.sprite.size, img.border,
+                                   img.pixelsPerUnitMultiplier)) {
+                const float x0 = p.at.x, y0 = p.at.y, x1 = x0 + p.at.width, y1 = y0 + p.at.height;
+                const Vec3 piece[4] = {At(c, x0, y0), At(c, x0, y1), At(c, x1, y1), At(c, x1, y0)};
+                DrawPolygon(piece, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, tex, ToSdl(color), p.uv, h);
+            }
+            ++graphics;
+            return;
+        }
         std::vector<Vec2> shape = FillShape(img);
         if (shape.size() < 3) return;
         // No sprite and no flat-colour mark is an authoring slip: nothing, rather than a white box.

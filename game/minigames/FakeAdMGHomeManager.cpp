@@ -82,6 +82,7 @@ void FakeAdMGHomeManager::EnableMiniGameButtonLayout() {
     redDotNotiIcon = dot;
     // Play, narrower now, shows its label alone and centred.
     if (auto* face = mainGameButton->GetComponent<PlayButton>()) {
+        if (face->buttonImage) face->buttonImage->pixelsPerUnitMultiplier = 1.2f;
         if (face->iconImage) face->iconImage->gameObject().SetActive(false);
         for (engine::ui::Text* label : {face->textLevel.get(), face->textDifficulty.get()}) {
             if (!label) continue;

@@ -83,5 +83,8 @@ PlayButton* PlayButton::Create(engine::Transform& parent, const std::string& nam
     play->buttonImage_HardSprite = Picture("Sprites/UI/play_hard");
     play->buttonImage_SuperHardSprite = Picture("Sprites/UI/play_super_hard");
     play->buttonImage->sprite = play->buttonImage_NormalSprite;
+    // Sliced round its rounded ends, so that they keep their shape at any width.
+    play->buttonImage->type = engine::ui::ImageType::Sliced;
+    play->buttonImage->border = {60, 50, 60, 50};
     return play;
 }
