@@ -86,6 +86,7 @@ void AddObject(Fingerprint& f, const GameObject& go) {
         f.Add(canvas->enabled()), f.Add(canvas->isRootCanvas());
         f.Add(canvas->overrideSorting), f.Add(canvas->sortingOrder);
         f.Add(static_cast<int>(canvas->renderMode)), f.Add(canvas->worldCamera.get() != nullptr);
+        f.Add(canvas->planeDistance);
     }
     if (const auto* mask = go.GetComponent<ui::RectMask2D>()) f.Add(mask->enabled());
     // A camera drawing into a render texture changes the picture a RawImage shows; one stacked

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -110,6 +111,7 @@ struct UiItem {
     int seq;    // hierarchy order
     ui::Graphic* graphic;
     const Camera* camera;  // a screen-space-camera canvas's camera; null: over every camera
+    float planeDistance;   // a camera canvas's distance in front of its camera
     bool clipped;          // under a RectMask2D: drawn only inside clip
     SDL_Rect clip;  // target pixels, the intersection of every such mask above
 };
@@ -151,6 +153,12 @@ struct Renderer::Impl {
     int sceneCacheW = 0, sceneCacheH = 0;
     uint64_t sceneCacheKey = 0;
     bool sceneCacheValid = false;
+    // Whether the cached layer left its empty pixels clear for canvases drawn behind it, and
+    // the distance of its farthest face.
+    bool sceneCacheBehind = false;
+    float sceneCacheFarthest = 0;
+    // The farthest face the last DrawScene queued (minus infinity for none).
+    float farthestFace = 0;
     Coverage coverage;
     SpanLayer layer;
     std::vector<SDL_Vertex> cellVerts;
@@ -434,7 +442,8 @@ struct Renderer::Impl {
     // while nothing it shows changed: a frame whose UI alone moved then costs a copy. The
     // picture is filled by our own span filler, not by SDL (see SpanFill.h). Falls back to
     // drawing straight onto the target where the picture cannot be made or written.
-    void DrawCachedScene(const Renderer& r, Camera& cam, float w, float h) {
+    // Answers the distance of the layer's farthest face.
+    float DrawCachedScene(const Renderer& r, Camera& cam, float w, float h) {
         float sx = 1, sy = 1;
         SDL_RenderGetScale(target, &sx, &sy);
         const int pw = static_cast<int>(std::lround(w * sx)),
@@ -449,16 +458,17 @@ struct Renderer::Impl {
         }
         if (!sceneCache) {
             DrawScene(r, &cam, w, h);
-            return;
+            return farthestFace;
         }
         const uint64_t key = DrawnSceneFingerprint(r, cam);
         faces = 0;
-        if (!sceneCacheValid || key != sceneCacheKey) {
+        if (!sceneCacheValid || key != sceneCacheKey ||
+            HasBehind(&cam, sceneCacheFarthest) != sceneCacheBehind) {
             void* pixels = nullptr;
             int pitch = 0;
             if (SDL_LockTexture(sceneCache, nullptr, &pixels, &pitch) != 0) {
                 DrawScene(r, &cam, w, h);
-                return;
+                return farthestFace;
             }
             const Pixels into{static_cast<uint32_t*>(pixels), pw, ph,
                               pitch / static_cast<int>(sizeof(uint32_t))};
@@ -466,9 +476,30 @@ struct Renderer::Impl {
             SDL_UnlockTexture(sceneCache);
             sceneCacheKey = key;
             sceneCacheValid = true;
+            sceneCacheFarthest = farthestFace;
+            sceneCacheBehind = HasBehind(&cam, farthestFace);
         }
         const SDL_FRect all{0, 0, w, h};
+        if (sceneCacheBehind) {
+            // The camera's background, the canvases behind the world, then the layer over them
+            // through its clear pixels.
+            const Color bg = cam.backgroundColor;
+            SDL_SetRenderDrawColor(target, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+            SDL_RenderClear(target);
+            DrawUi(h, &cam, sceneCacheFarthest, true);
+        }
+        SDL_SetTextureBlendMode(sceneCache,
+                                sceneCacheBehind ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(target, sceneCache, nullptr, &all);
+        return sceneCacheFarthest;
+    }
+
+    // Whether a canvas of this camera lies beyond the farthest thing it draws, and so is drawn
+    // before its 3D layer, as a depth-tested canvas would show.
+    bool HasBehind(const Camera* camera, float farthest) const {
+        return std::any_of(uiItems.begin(), uiItems.end(), [&](const UiItem& item) {
+            return item.camera == camera && item.planeDistance > farthest;
+        });
     }
 
     // A stacked camera (`clear` false) draws over what the cameras before it left. With `into`,
@@ -513,7 +544,11 @@ struct Renderer::Impl {
             if (a.mid != b.mid) return a.mid > b.mid;
             return a.order < b.order;
         });
+        farthestFace =
+            faceList.empty() ? -std::numeric_limits<float>::infinity() : faceList.front().depth;
+        const bool behind = !toTexture && HasBehind(cam, farthestFace);
         CutHidden(view, into != nullptr);
+        if (!into && behind) DrawUi(h, cam, farthestFace, true);
         if (into) {
             float sx = 1, sy = 1;
             SDL_RenderGetScale(target, &sx, &sy);
@@ -524,8 +559,12 @@ struct Renderer::Impl {
             for (size_t i = faceList.size(); i-- > 0;)
                 if (faceList[i].cells && faceList[i].opaque)
                     FillCells(faceList[i], static_cast<uint32_t>(i + 1), view, sx, sy), ++filled;
-            // The background only where no opaque face is: each pixel is written once.
-            layer.FillBackground(uint32_t{toTexture ? ToByte(bg.a) : uint8_t{255}} << 24 |
+            // The background only where no opaque face is: each pixel is written once. Left
+            // clear where canvases are drawn behind the layer.
+            layer.FillBackground(uint32_t{toTexture ? ToByte(bg.a)
+                                          : behind  ? uint8_t{0}
+                                                    : uint8_t{255}}
+                                     << 24 |
                                  uint32_t{ToByte(bg.r)} << 16 | uint32_t{ToByte(bg.g)} << 8 |
                                  ToByte(bg.b));
             for (size_t i = 0; i < faceList.size(); ++i)
@@ -681,7 +720,7 @@ struct Renderer::Impl {
     }
 
     void Collect(const GameObject& go, int sortingOrder, int group, int& groups,
-                 const Camera* camera, bool clipped, SDL_Rect clip, float h) {
+                 const Camera* camera, float plane, bool clipped, SDL_Rect clip, float h) {
         if (!go.activeSelf()) return;
         if (auto* canvas = go.GetComponent<ui::Canvas>()) {
             if (!canvas->enabled()) return;  // a switched-off canvas hides all under it
@@ -691,8 +730,10 @@ struct Renderer::Impl {
             }
             // A camera-space canvas is drawn by its camera, so cameras stacked on that one
             // draw over it and everything under it.
-            if (canvas->renderMode == ui::RenderMode::ScreenSpaceCamera)
+            if (canvas->renderMode == ui::RenderMode::ScreenSpaceCamera) {
                 camera = canvas->worldCamera ? canvas->worldCamera.get() : Camera::main();
+                plane = canvas->planeDistance;
+            }
         }
         if (auto* mask = go.GetComponent<ui::RectMask2D>();
             mask && mask->enabled() && go.rectTransform()) {
@@ -708,9 +749,10 @@ struct Renderer::Impl {
             for (ui::Graphic* g : go.GetComponents<ui::Graphic>())
                 if (g->enabled())
                     uiItems.push_back({sortingOrder, group, static_cast<int>(uiItems.size()), g,
-                                       camera, clipped, clip});
+                                       camera, plane, clipped, clip});
         for (Transform* child : go.children_)
-            Collect(child->gameObject(), sortingOrder, group, groups, camera, clipped, clip, h);
+            Collect(child->gameObject(), sortingOrder, group, groups, camera, plane, clipped, clip,
+                    h);
     }
 
     // Screen point (bottom-left origin) to target coordinates.
@@ -1068,7 +1110,7 @@ struct Renderer::Impl {
         int groups = 0;
         for (Scene* s : Engine::Current().scenes().LoadedScenes())
             for (Transform* root : s->roots_)
-                Collect(root->gameObject(), 0, -1, groups, nullptr, false, {}, h);
+                Collect(root->gameObject(), 0, -1, groups, nullptr, 0, false, {}, h);
         std::stable_sort(uiItems.begin(), uiItems.end(), [](const UiItem& a, const UiItem& b) {
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
             if (a.group != b.group) return a.group < b.group;
@@ -1076,16 +1118,18 @@ struct Renderer::Impl {
         });
     }
 
-    // The collected graphics of one camera's canvases; null: the overlay canvases and those
+    // The collected graphics of one camera's canvases, those beyond its farthest face
+    // (`behind`, drawn before the faces) or the others; null: the overlay canvases and those
     // whose camera drew nothing this frame.
-    void DrawUi(float h, const Camera* camera) {
-        if (camera) drawnCameras.push_back(camera);
+    void DrawUi(float h, const Camera* camera, float farthest = 0, bool behind = false) {
+        if (camera && !behind) drawnCameras.push_back(camera);
         for (const UiItem& item : uiItems) {
             const Camera* own = item.camera;
             if (!camera && own &&
                 std::find(drawnCameras.begin(), drawnCameras.end(), own) == drawnCameras.end())
                 own = nullptr;
             if (own != camera) continue;
+            if (camera && (item.planeDistance > farthest) != behind) continue;
             ui::Graphic* g = item.graphic;
             Color color = Multiply(g->color, g->tint());
             color.a *= ui::CanvasGroup::EffectiveAlpha(g->gameObject());
@@ -1145,12 +1189,13 @@ void Renderer::DrawFrame() {
     if (screenCamera && screenCamera->targetTexture.valid()) screenCamera = nullptr;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     d.CollectUi(fh);
+    float farthest = 0;
     if (screenCamera)
-        d.DrawCachedScene(*this, *screenCamera, fw, fh);
+        farthest = d.DrawCachedScene(*this, *screenCamera, fw, fh);
     else
         d.DrawScene(*this, screenCamera, fw, fh);
     if (screenCamera) {
-        d.DrawUi(fh, screenCamera);
+        d.DrawUi(fh, screenCamera, farthest);
         // Cameras of a higher depth stack on the main one, each over the last with its canvases.
         std::vector<Camera*> stacked;
         for (Camera* cam : FindObjectsOfType<Camera>())
@@ -1161,7 +1206,7 @@ void Renderer::DrawFrame() {
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
         for (Camera* cam : stacked) {
             d.DrawScene(*this, cam, fw, fh, false);
-            d.DrawUi(fh, cam);
+            d.DrawUi(fh, cam, d.farthestFace);
         }
     }
     d.DrawUi(fh, nullptr);

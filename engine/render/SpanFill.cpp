@@ -22,8 +22,17 @@ inline uint32_t Div255(uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
-// s over d by alpha a (0..255), alpha included.
+// s over d by alpha a (0..255), alpha included. Over a pixel that lets something through (a
+// picture's clear background, or room left for what is drawn behind), the colour stays
+// unweighted by its own alpha, so the pixel can itself be laid over something later.
 inline uint32_t Mix(uint32_t d, uint32_t sr, uint32_t sg, uint32_t sb, uint32_t a) {
+    if ((d >> 24) != 0xFF) {
+        const uint32_t da = Div255((d >> 24) * (255 - a)), oa = a + da;
+        if (oa == 0) return d;
+        auto over = [&](uint32_t s, uint32_t dc) { return (s * a + dc * da + oa / 2) / oa; };
+        return oa << 24 | over(sr, (d >> 16) & 0xFF) << 16 | over(sg, (d >> 8) & 0xFF) << 8 |
+               over(sb, d & 0xFF);
+    }
     const uint32_t na = 255 - a;
     const uint32_t r = Div255(sr * a + ((d >> 16) & 0xFF) * na),
                    g = Div255(sg * a + ((d >> 8) & 0xFF) * na),

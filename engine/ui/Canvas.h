@@ -20,6 +20,9 @@ class Canvas : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;  // screen-space-camera only
+    // Screen-space-camera only: how far in front of the camera the canvas lies. A canvas beyond
+    // everything its camera draws shows behind the 3D layer (where no face covers it); any
+    // nearer one draws over it.
     float planeDistance = 100;
     // A sub-canvas sorts on its own only with overrideSorting; a root canvas always does.
     bool overrideSorting = false;

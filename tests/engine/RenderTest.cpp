@@ -450,6 +450,7 @@ TEST_F(RenderTest, StackedCameraDrawsItsLayerOverTheMainCamerasCanvases) {
     MeshRenderer* other = Box("Other", {0, 0.4f, 3}, {1, 0.6f, 1}, {0, 1, 0, 1});
     GameObject* level = MakeCanvas("Level");
     auto* levelCanvas = level->GetComponent<ui::Canvas>();
+    levelCanvas->planeDistance = 5;  // nearer than the board
     MakeImage(level, "Shade", {0, 0}, {float(kW), float(kH)}, kShade);
     GameObject* front = MakeCanvas("Front", -5);  // overlay: over every camera, whatever its order
     const ui::Image* top = MakeImage(front, "Top", {0, -150}, {80, 80}, kTop);
@@ -489,6 +490,48 @@ TEST_F(RenderTest, StackedCameraDrawsItsLayerOverTheMainCamerasCanvases) {
         EXPECT_TRUE(Near(At(t, 0.5f, 0.5f),
                          Bytes(c.mode == ui::RenderMode::ScreenSpaceCamera ? kTop : kShade)));
     }
+}
+
+// A whole-screen picture on a camera canvas beyond the board shows where no box is and the
+// boxes cover it; a see-through box lets it through; one nearer than the boxes covers them.
+TEST_F(RenderTest, CameraCanvasBeyondTheSceneShowsBehindIt) {
+    constexpr Color kPicture{0.9f, 0.6f, 0.1f, 1}, kBoxColor{0, 0.8f, 0, 1};
+    const MeshRenderer* solid = Box("Solid", {-1.5f, 0.4f, 0}, {1, 0.6f, 1}, kBoxColor);
+    const MeshRenderer* glass = Box("Glass", {1.5f, 0.4f, 0}, {1, 0.6f, 1}, {0, 0, 1, 0.5f});
+    GameObject* back = MakeCanvas("Back", -10);
+    auto* backCanvas = back->GetComponent<ui::Canvas>();
+    backCanvas->renderMode = ui::RenderMode::ScreenSpaceCamera;
+    backCanvas->worldCamera = camera;
+    MakeImage(back, "Picture", {0, 0}, {float(kW), float(kH)}, kPicture);
+    const Rect s = TopFace(*solid), g = TopFace(*glass);
+    // Top faces are lit fully, so they show their own colours; half the glass's blue over the
+    // picture.
+    const Rgba8 glassOverPicture{static_cast<uint8_t>(std::lround(0.9f * 255 * 0.5f)),
+                                 static_cast<uint8_t>(std::lround(0.6f * 255 * 0.5f)),
+                                 static_cast<uint8_t>(std::lround((0.1f * 0.5f + 0.5f) * 255)),
+                                 255};
+    const struct {
+        const char* name;
+        float planeDistance;
+        bool behind;
+    } cases[] = {
+        {"beyond the boxes", 100, true},
+        {"nearer than the boxes", 5, false},
+        {"beyond again: the kept 3D layer is drawn anew", 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backCanvas->planeDistance = c.planeDistance;
+        Step();
+        EXPECT_TRUE(Near(window->PixelAt({10, 10}), Bytes(kPicture)));
+        EXPECT_TRUE(Near(At(s, 0.5f, 0.5f), c.behind ? Bytes(kBoxColor) : Bytes(kPicture)));
+        EXPECT_TRUE(Near(At(g, 0.5f, 0.5f), c.behind ? glassOverPicture : Bytes(kPicture), 6));
+    }
+    // Without the canvas the camera's background shows again.
+    back->SetActive(false);
+    Step();
+    EXPECT_TRUE(Near(window->PixelAt({10, 10}), Bytes(kBackground)));
+    EXPECT_TRUE(Near(At(s, 0.5f, 0.5f), Bytes(kBoxColor)));
 }
 
 TEST_F(RenderTest, RectMaskClipsWhatIsUnderItToItsRect) {
