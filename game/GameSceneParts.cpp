@@ -86,6 +86,7 @@
 #include "game/shop/StateStarChest.h"
 #include "game/shop/Yorp_GameEventClaimAllReward.h"
 #include "game/shop/themes/SeasonalSkinUI.h"
+#include "game/shop/themes/ThemeBackgrounds.h"
 #include "game/shop/themes/ThemeCollectionSync.h"
 #include "game/shop/themes/XmasBackgroundSetters.h"
 #include "game/shop/themes/XmasTheme.h"
@@ -240,6 +241,10 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     LevelScene::BuildForGameScene({game->HintBoosterButton, game->TileReturnBoosterButton,
                                    game->FreezeBoosterButton, game->ExtraBoxBoosterButton,
                                    game->Clock.get()});
+    // The level's background lies behind its board.
+    GameStateBackgroundDetail* levelBackground = nullptr;
+    if (GameManager* runner = GameManager::Existing(); runner && runner->GetCameraMain())
+        levelBackground = ThemeBackgrounds::AddSlotBehindBoard(*game, *runner->GetCameraMain());
     StateHomeTransition::Create(&rig.screens, kCoverOrder);
     // The butterfly challenge beside the home screen's events, its counter on the level screen;
     // the butterfly logic sends collected butterflies to the counter.
@@ -274,7 +279,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateShopThunder>(rig);
     AddPopup<StateShopTime>(rig);
     StateShop* shop = AddPopup<StateShop>(rig);
-    // In its season the Christmas theme brings the shop's background too.
+    // In its season the Christmas theme brings the level's and the shop's backgrounds.
+    if (xmas->xmasThemeManager) xmas->xmasThemeManager->gameBG = levelBackground;
     if (shop && xmas->xmasThemeManager)
         xmas->xmasThemeManager->shopBG =
             dynamic_cast<GameStateBackgroundDetail*>(shop->background.get());

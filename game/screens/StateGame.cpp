@@ -29,6 +29,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GameData.h"
 #include "game/core/GameDataEvents.h"
+#include "game/core/GameStateBackground.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/audio/MusicManager.h"
@@ -176,8 +177,9 @@ void StateGame::ShowGameEventNodes() {
 }
 
 void StateGame::OnEnter(bool /*isAnim*/) {
-    // The screen's own entry; the base fade of canvas, background and nodes is not wanted here.
+    // The screen's own entry; the base fade of canvas and nodes is not wanted here.
     if (auto* r = Raycaster()) r->SetEnabled(true);
+    if (background) background->FadeInAnimation(0, true);
     ShowGameEventNodes();
     if (_coinPart) _coinPart->UpdateCoinText();
     FadeBoosterBarIn();
@@ -214,6 +216,7 @@ void StateGame::OnExit(bool /*isAnim*/) {
     if (XmasEventManager::IsEnableXmasTheme())
         if (XmasEventManager* xmas = XmasEventManager::I()) xmas->StopParticleInGameplay();
     NotBuilt("StateGame - audio-ad icon removal");
+    if (background) background->FadeOutAnimation(0);
     for (auto& node : ListGameEventNodes)
         if (node) node->OnHide();
     GameManager* runner = Runner();

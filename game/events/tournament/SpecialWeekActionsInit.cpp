@@ -44,7 +44,8 @@ void PlayGame(SpecialWeekGameModeController* mode) {
     SpecialWeekManager* manager = SpecialWeekManager::instance();
     if (manager) {
         if (auto material = manager->PlaneMaterial())
-            if (PlaneManager* plane = PlaneManager::instance()) plane->SetMaterial(*material);
+            if (PlaneManager* plane = PlaneManager::instance())
+                plane->SetMaterialOverTexture(*material);
         const auto music = manager->Music();
         if (!music.empty()) MusicManager::SetMusic(music);
     }

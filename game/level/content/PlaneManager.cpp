@@ -13,6 +13,13 @@ void PlaneManager::Awake() {
 void PlaneManager::SetMaterial(const Material& material) {
     _mainMaterial = material;
     _current = material;
+    _materialOverTexture = false;
+    Apply();
+}
+
+void PlaneManager::SetMaterialOverTexture(const Material& material) {
+    SetMaterial(material);
+    _materialOverTexture = !material.texture.empty();
     Apply();
 }
 
@@ -22,6 +29,7 @@ void PlaneManager::ResetMaterial() {
         return;
     }
     _current = _mainMaterial;
+    _materialOverTexture = false;
     Apply();
 }
 
@@ -50,5 +58,5 @@ void PlaneManager::Apply() {
         _plane->texture = _current->texture;
     }
     // The override stays over whatever material the plane wears, like a renderer's own block.
-    if (!_mainTexOverride.empty()) _plane->texture = _mainTexOverride;
+    if (!_mainTexOverride.empty() && !_materialOverTexture) _plane->texture = _mainTexOverride;
 }

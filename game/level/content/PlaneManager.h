@@ -31,6 +31,9 @@ public:
     void Awake() override;
 
     void SetMaterial(const Material& material);
+    // SetMaterial for one mode's own look: the material's picture shows instead of the laid
+    // texture until the next ResetMaterial or SetMaterial.
+    void SetMaterialOverTexture(const Material& material);
     void ResetMaterial();
     void SetReceiveShadows(bool receive);
     // Lays the texture over the plane without touching its material, and widens the plane to the
@@ -45,5 +48,6 @@ private:
     void Apply();
     std::optional<Material> _current;
     std::string _mainTexOverride;
+    bool _materialOverTexture = false;
     bool _receiveShadows = true;
 };

@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PerEngine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameState.h"
 #include "game/core/GameStateBackgroundDetail.h"
@@ -17,6 +19,24 @@ void Stretch(engine::RectTransform& rect) {
     rect.anchorMax = {1, 1};
     rect.SetAnchoredPosition({0, 0});
     rect.SetSizeDelta({0, 0});
+}
+
+// The slot under `parent`, with the picture of the theme in use.
+GameStateBackgroundDetail* Slot(GameState& screen, engine::Transform& parent) {
+    engine::GameObject* go = engine::GameObject::CreateUI("BackgroundSlot", &parent);
+    Stretch(*go->rectTransform());
+    go->transform().SetAsFirstSibling();
+    auto* slot = go->AddComponent<GameStateBackgroundDetail>();
+    // The picture of the theme in use; the Christmas theme may swap the template in its season.
+    const auto& themes = Collection::ListThemeData::BuiltIn().itemDataList;
+    const int current = ThemeCollectionManager::GetCurrentThemeIndex();
+    if (current >= 0 && current < static_cast<int>(themes.size()))
+        slot->rootBackground = ThemeBackgrounds::Template(
+            "Theme/" + themes[static_cast<size_t>(current)].BackgroundName);
+    else if (!themes.empty())
+        slot->rootBackground = ThemeBackgrounds::Template("Theme/" + themes.front().BackgroundName);
+    screen.background = slot;
+    return slot;
 }
 
 }  // namespace
@@ -39,18 +59,18 @@ GPoolManager::Template ThemeBackgrounds::Template(const std::string& sprite) {
 }
 
 GameStateBackgroundDetail* ThemeBackgrounds::AddSlot(GameState& screen) {
-    engine::GameObject* go = engine::GameObject::CreateUI("BackgroundSlot", &screen.transform());
-    Stretch(*go->rectTransform());
-    go->transform().SetAsFirstSibling();
-    auto* slot = go->AddComponent<GameStateBackgroundDetail>();
-    // The picture of the theme in use; the Christmas theme may swap the template in its season.
-    const auto& themes = Collection::ListThemeData::BuiltIn().itemDataList;
-    const int current = ThemeCollectionManager::GetCurrentThemeIndex();
-    if (current >= 0 && current < static_cast<int>(themes.size()))
-        slot->rootBackground =
-            Template("Theme/" + themes[static_cast<size_t>(current)].BackgroundName);
-    else if (!themes.empty())
-        slot->rootBackground = Template("Theme/" + themes.front().BackgroundName);
-    screen.background = slot;
+    return Slot(screen, screen.transform());
+}
+
+GameStateBackgroundDetail* ThemeBackgrounds::AddSlotBehindBoard(GameState& screen,
+                                                                engine::Camera& camera) {
+    engine::GameObject* root = engine::GameObject::CreateUI(screen.name() + "BackgroundCanvas");
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    canvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = &camera;
+    // Far beyond the board yet inside what the camera sees.
+    canvas->planeDistance = camera.farClipPlane * 0.5f;
+    GameStateBackgroundDetail* slot = Slot(screen, root->transform());
+    slot->IsDynamicBackground = true;
     return slot;
 }

@@ -19,12 +19,14 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/web/Network.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/GameStateBackgroundDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/events/tournament/SpecialWeekButton.h"
@@ -39,6 +41,7 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/screens/StateGame.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 
@@ -610,6 +613,22 @@ TEST_F(SpecialWeekInGameSceneTest, PlayStartsTheWeeksGameOrItsBoosterSelection) 
         } else {
             EXPECT_EQ(sm->CurrentStateName(), "Game");
             EXPECT_FALSE(sm->IsPopupShowing("StateBoosterSelect"));
+            // In play: the board's picture shows over the theme's laid on the plane, and the
+            // level's background behind the board shows the sky.
+            ASSERT_FALSE(plane->MainTexOverride().empty());
+            EXPECT_EQ(plane->_plane->texture, "SpecialWeek/xmas/Board");
+            auto* game = engine::FindObjectOfType<StateGame>();
+            ASSERT_TRUE(game);
+            auto* slot = dynamic_cast<GameStateBackgroundDetail*>(game->background.get());
+            ASSERT_TRUE(slot && slot->_instantiateBackground);
+            const GameStateBackground& shown = *slot->_instantiateBackground;
+            ASSERT_TRUE(shown.Image);
+            EXPECT_EQ(shown.Image->sprite.path, "SpecialWeek/xmas/Background");
+            EXPECT_TRUE(shown.gameObject().activeInHierarchy());
+            const auto* canvas = shown.gameObject().GetComponentInParent<engine::ui::Canvas>();
+            ASSERT_TRUE(canvas);
+            EXPECT_EQ(canvas->renderMode, engine::ui::RenderMode::ScreenSpaceCamera);
+            EXPECT_EQ(canvas->worldCamera.get(), runner->GetCameraMain());
         }
     }
 }
