@@ -1,5 +1,6 @@
 #include "engine/render/DrawnState.h"
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -72,7 +73,9 @@ void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
     } else if (const auto* text = dynamic_cast<const ui::Text*>(&g)) {
         f.Add(3);
         f.Add(text->text);
-        f.Add(text->fontSize), f.Add(text->alignment);
+        f.Add(text->fontSize), f.Add(text->alignment), f.Add(text->richText);
+        // Another icon asset draws other icons for the same tags.
+        f.Add(reinterpret_cast<uintptr_t>(text->usedSpriteAsset()));
     }
 }
 

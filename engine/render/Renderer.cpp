@@ -996,9 +996,11 @@ struct Renderer::Impl {
     }
 
     // Breaks text[begin, end) into pieces no wider than maxWidth, at spaces where it can: the
-    // pieces as [begin, end) offsets into text.
-    static std::vector<std::pair<size_t, size_t>> Wrap(TTF_Font* font, const std::string& text,
-                                                       size_t begin, size_t end, int maxWidth) {
+    // pieces as [begin, end) offsets into text. `width` (begin, end) measures a stretch.
+    template <class Width>
+    static std::vector<std::pair<size_t, size_t>> Wrap(const std::string& text, size_t begin,
+                                                       size_t end, int maxWidth,
+                                                       const Width& width) {
         std::vector<std::pair<size_t, size_t>> out;
         size_t lineStart = begin, lineEnd = begin;  // the piece so far
         bool empty = true;
@@ -1007,10 +1009,7 @@ struct Renderer::Impl {
             size_t sp = text.find(' ', i);
             if (sp == std::string::npos || sp > end) sp = end;
             const size_t attemptStart = empty ? i : lineStart;
-            const std::string attempt = text.substr(attemptStart, sp - attemptStart);
-            int w = 0, hh = 0;
-            TTF_SizeUTF8(font, attempt.c_str(), &w, &hh);
-            if (w > maxWidth && !empty) {
+            if (width(attemptStart, sp) > maxWidth && !empty) {
                 out.emplace_back(lineStart, lineEnd);
                 lineStart = i;
             } else if (empty) {
@@ -1027,13 +1026,16 @@ struct Renderer::Impl {
     void DrawText(const ui::Text& text, Color color, float h) {
         RectTransform* rt = text.rectTransform();
         if (!rt) return;
+        // Stands for an inline icon in what is laid out: a control character no text draws.
+        constexpr char kIcon = '\x1a';
         // What is seen, and for each of its bytes the run that colours it.
         const std::vector<ui::Text::Run> runs = text.visibleRuns();
         std::string visible;
         std::vector<uint16_t> runOf;
         for (size_t r = 0; r < runs.size(); ++r) {
-            visible += runs[r].text;
-            runOf.insert(runOf.end(), runs[r].text.size(), static_cast<uint16_t>(r));
+            const size_t bytes = runs[r].icon.empty() ? runs[r].text.size() : 1;
+            visible += runs[r].icon.empty() ? runs[r].text : std::string(1, kIcon);
+            runOf.insert(runOf.end(), bytes, static_cast<uint16_t>(r));
         }
         if (visible.empty()) return;
         Vec3 c[4];
@@ -1044,6 +1046,29 @@ struct Renderer::Impl {
             static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)), 1, 400);
         TTF_Font* font = Font(size);
         if (!font) return;
+        // Icons stand as high as the font's letters, as wide as their pictures' shape.
+        const float iconHeight = static_cast<float>(TTF_FontHeight(font));
+        auto iconWidth = [&](const ui::Sprite& icon) {
+            ui::Sprite sized = icon;
+            if (sized.size.x <= 0 || sized.size.y <= 0)
+                if (SDL_Surface* pic = Picture(icon.path))
+                    sized.size = {static_cast<float>(pic->w), static_cast<float>(pic->h)};
+            return ui::Text::IconWidth(sized, iconHeight);
+        };
+        auto width = [&](size_t begin, size_t end) {
+            float w = 0;
+            for (size_t p = begin; p < end;) {
+                size_t q = std::min(visible.find(kIcon, p), end);
+                if (q > p) {
+                    int tw = 0, th = 0;
+                    TTF_SizeUTF8(font, visible.substr(p, q - p).c_str(), &tw, &th);
+                    w += static_cast<float>(tw);
+                }
+                if (q < end) w += iconWidth(runs[runOf[q++]].icon);
+                p = q;
+            }
+            return static_cast<int>(std::lround(w));
+        };
         float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
               x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
         float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
@@ -1053,7 +1078,7 @@ struct Renderer::Impl {
         while (true) {
             size_t nl = visible.find('\n', start);
             const size_t stop = nl == std::string::npos ? visible.size() : nl;
-            for (auto piece : Wrap(font, visible, start, stop, static_cast<int>(x1 - x0)))
+            for (auto piece : Wrap(visible, start, stop, static_cast<int>(x1 - x0), width))
                 lines.push_back(piece);
             if (nl == std::string::npos) break;
             start = nl + 1;
@@ -1067,38 +1092,47 @@ struct Renderer::Impl {
                     : row == 1 ? h - (y0 + y1) * 0.5f - blockH * 0.5f
                                : h - y0 - blockH;
         struct Piece {
-            CachedText* text;
+            SDL_Texture* texture;
+            float w, h;
             SDL_Color color;
         };
         std::vector<Piece> pieces;
         for (size_t i = 0; i < lines.size(); ++i) {
             const auto [begin, end] = lines[i];
             if (begin >= end) continue;
-            // The line in stretches of one colour, side by side.
+            // The line in stretches of one colour and its icons, side by side.
             pieces.clear();
             float w = 0;
             for (size_t p = begin; p < end;) {
                 size_t q = p;
                 while (q < end && runOf[q] == runOf[p]) ++q;
                 const ui::Text::Run& run = runs[runOf[p]];
+                if (!run.icon.empty()) {
+                    // Icons keep their own colours; only the label's fading reaches them.
+                    const float iw = iconWidth(run.icon);
+                    if (SDL_Texture* tex = Texture(run.icon.path))
+                        pieces.push_back({tex, iw, iconHeight, ToSdl({1, 1, 1, color.a})});
+                    w += iw;
+                    p = q;
+                    continue;
+                }
                 Color own = color;
                 if (run.coloured)
                     own = {run.color.r, run.color.g, run.color.b, run.color.a * color.a};
                 if (CachedText* t = Line(font, size, visible.substr(p, q - p))) {
-                    pieces.push_back({t, ToSdl(own)});
+                    pieces.push_back({t->texture, static_cast<float>(t->w),
+                                      static_cast<float>(t->h), ToSdl(own)});
                     w += static_cast<float>(t->w);
                 }
                 p = q;
             }
             float left = col == 0 ? x0 : col == 1 ? (x0 + x1) * 0.5f - w * 0.5f : x1 - w;
             for (const Piece& piece : pieces) {
-                SDL_FRect dst{left, top + skip * static_cast<float>(i),
-                              static_cast<float>(piece.text->w), static_cast<float>(piece.text->h)};
-                SDL_SetTextureColorMod(piece.text->texture, piece.color.r, piece.color.g,
-                                       piece.color.b);
-                SDL_SetTextureAlphaMod(piece.text->texture, piece.color.a);
-                SDL_RenderCopyF(target, piece.text->texture, nullptr, &dst);
-                left += static_cast<float>(piece.text->w);
+                SDL_FRect dst{left, top + skip * static_cast<float>(i), piece.w, piece.h};
+                SDL_SetTextureColorMod(piece.texture, piece.color.r, piece.color.g, piece.color.b);
+                SDL_SetTextureAlphaMod(piece.texture, piece.color.a);
+                SDL_RenderCopyF(target, piece.texture, nullptr, &dst);
+                left += piece.w;
             }
         }
         ++graphics;

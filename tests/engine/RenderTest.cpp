@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -855,6 +856,93 @@ TEST_F(RenderTest, TextIsDrawnAlignedWithItsTagsStrippedAndColouredByThem) {
     EXPECT_LT(ext[2].x0, box.x + 10);
     EXPECT_GT(ext[3].x0, mid);  // right aligned
     EXPECT_GT(ext[3].x1, box.x + box.width - 10);
+}
+
+TEST_F(RenderTest, TextDrawsItsIconsInlineAtTheLineHeightAndWrapsThemLikeLetters) {
+    camera->gameObject().SetActive(false);
+    const auto icon = std::filesystem::path(::testing::TempDir()) / "tessera_inline_icon.png";
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(s);
+        SDL_FillRect(s, nullptr, 0xFF00FF00);
+        ASSERT_EQ(IMG_SavePNG(s, icon.string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    auto icons = std::make_shared<ui::SpriteAsset>();
+    icons->sprites["G"] = {icon.string(), {}};
+    GameObject* canvas = MakeCanvas("Canvas");
+    auto makeText = [&](const char* name, Vec2 at, Vec2 size, const char* s, ui::TextAnchor a) {
+        GameObject* go = GameObject::CreateUI(name, &canvas->transform());
+        go->rectTransform()->SetAnchoredPosition(at);
+        go->rectTransform()->SetSizeDelta(size);
+        auto* t = go->AddComponent<ui::Text>();
+        t->text = s;
+        t->fontSize = 40;
+        t->alignment = a;
+        t->color = {1, 1, 0, 1};
+        t->spriteAsset = icons;
+        return t;
+    };
+    const auto centre = ui::TextAnchor::MiddleCenter;
+    std::vector<ui::Text*> texts{
+        makeText("Icon", {0, 220}, {300, 60}, "Hi <sprite name=G> Hi", centre),
+        makeText("Unknown", {0, 120}, {300, 60}, "Hi <sprite name=Nope> Hi", centre),
+        makeText("Bare", {0, 20}, {300, 60}, "Hi  Hi", centre),
+        makeText("Narrow", {0, -120}, {80, 140}, "Hi <sprite name=G>", ui::TextAnchor::UpperLeft),
+        makeText("Alone", {0, -250}, {300, 60}, "<sprite name=G>", centre),
+    };
+    Step();
+    const auto path = (dataFolder / "inline_icons.png").string();
+    ASSERT_TRUE(window->Screenshot(path));
+    Picture pic(path);
+    ASSERT_NE(pic.surface, nullptr);
+
+    // What each text drew in yellow (its letters) and green (the icon), on the picture's rows.
+    struct Box {
+        int x0 = 1 << 30, x1 = -1, y0 = 1 << 30, y1 = -1;
+        void Add(int x, int y) {
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        bool Empty() const { return x1 < x0; }
+    };
+    struct Ink {
+        Box yellow, green;
+    };
+    std::vector<Ink> ink;
+    for (ui::Text* t : texts) {
+        const Rect r = ScreenRect(*t);
+        Ink e;
+        for (int y = int(kH - r.y - r.height); y < int(kH - r.y); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x) {
+                const Rgba8 p = pic.At(x, y);
+                if (p.r > 200 && p.g > 200 && p.b < 60) e.yellow.Add(x, y);
+                if (p.r < 60 && p.g > 200 && p.b < 60) e.green.Add(x, y);
+            }
+        ink.push_back(e);
+    }
+    // Between the words, as high as the line, square as its picture.
+    const Ink& inline_ = ink[0];
+    ASSERT_FALSE(inline_.green.Empty()) << "the icon is not drawn";
+    EXPECT_LT(inline_.yellow.x0, inline_.green.x0);
+    EXPECT_GT(inline_.yellow.x1, inline_.green.x1);
+    EXPECT_LE(inline_.green.y0, inline_.yellow.y0);
+    EXPECT_GE(inline_.green.y1, inline_.yellow.y1);
+    const int side = inline_.green.y1 - inline_.green.y0 + 1;
+    EXPECT_GE(side, 40);
+    EXPECT_LE(side, 60);
+    EXPECT_NEAR(inline_.green.x1 - inline_.green.x0 + 1, side, 1);
+    // An unknown name leaves nothing of its tag: the line is the bare one.
+    EXPECT_TRUE(ink[1].green.Empty());
+    EXPECT_EQ(ink[1].yellow.x0, ink[2].yellow.x0);
+    EXPECT_EQ(ink[1].yellow.x1, ink[2].yellow.x1);
+    // Too wide beside the word, the icon goes to the next line, at its start.
+    ASSERT_FALSE(ink[3].green.Empty()) << "the wrapped icon is not drawn";
+    EXPECT_GT(ink[3].green.y0, ink[3].yellow.y1);
+    EXPECT_LE(ink[3].green.x0, ink[3].yellow.x0 + 3);
+    // An icon alone is centred like a word.
+    ASSERT_FALSE(ink[4].green.Empty());
+    const Rect alone = ScreenRect(*texts[4]);
+    EXPECT_NEAR((ink[4].green.x0 + ink[4].green.x1) / 2.0f, alone.x + alone.width / 2, 2);
 }
 
 TEST_F(RenderTest, ScreenshotIsAPngOfTheLastFrame) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,71 @@ TEST_F(UiControlsTest, TextColourTagsCutWhatIsSeenIntoRunsOfOneColour) {
     ASSERT_EQ(label->visibleRuns().size(), 1u);
     EXPECT_EQ(label->visibleRuns()[0].text, label->text);
     EXPECT_FALSE(label->visibleRuns()[0].coloured);
+}
+
+TEST_F(UiControlsTest, SpriteTagsAreMeasuredAsIconsOfTheirAssetAndOtherwiseDropped) {
+    // A character is half the font size (10), a line 1.2 of it (24): an icon of unknown size is
+    // a line square, a known one keeps its shape.
+    auto icons = std::make_shared<SpriteAsset>();
+    icons->sprites["C"] = {"ui/coin", {}};
+    icons->sprites["W"] = {"ui/wide", {64, 32}};
+    auto* text = GameObject::CreateUI("Label", &canvas->transform())->AddComponent<Text>();
+    text->fontSize = 20;
+    text->spriteAsset = icons;
+    struct Case {
+        const char* text;
+        float width, height;
+        size_t icons;
+    };
+    const Case cases[] = {
+        {"+100", 40, 24, 0},
+        {"<sprite name=C> +100", 24 + 50, 24, 1},
+        {"<sprite name=\"W\">x", 48 + 10, 24, 1},
+        {"<sprite name=Nope> +100", 50, 24, 0},
+        {"<sprite name=C>", 24, 24, 1},
+        {"<sprite name=Nope><sprite>", 0, 0, 0},
+        {"<sprite name=C> +1  <sprite name=C> +2\n<sprite name=W>", 24 + 50 + 24 + 30, 48, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        text->text = c.text;
+        EXPECT_FLOAT_EQ(text->preferredWidth(), c.width);
+        EXPECT_FLOAT_EQ(text->preferredHeight(), c.height);
+        size_t shown = 0;
+        for (const Text::Run& run : text->visibleRuns()) {
+            if (run.icon.empty()) continue;
+            ++shown;
+            EXPECT_TRUE(run.text.empty()) << "an icon run holds no letters";
+        }
+        EXPECT_EQ(shown, c.icons);
+        EXPECT_EQ(text->visibleText().find("sprite"), std::string::npos) << "a tag shows raw";
+    }
+    // An icon stays where its tag is, between the letters and inside their colour.
+    const std::vector<Text::Run> runs =
+        Text::ColourRuns("<color=#f00>a<sprite name=C>b</color>", icons.get());
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "a");
+    EXPECT_EQ(runs[1].icon.path, "ui/coin");
+    EXPECT_EQ(runs[2].text, "b");
+    EXPECT_TRUE(runs[2].coloured);
+
+    // Without an asset of its own the text uses the default one; with neither, tags are dropped.
+    text->text = "<sprite name=C> +100";
+    text->spriteAsset = nullptr;
+    EXPECT_EQ(text->usedSpriteAsset(), nullptr);
+    EXPECT_FLOAT_EQ(text->preferredWidth(), 50);
+    auto fallback = std::make_shared<SpriteAsset>();
+    fallback->sprites["C"] = {"ui/coin", {32, 16}};
+    Text::SetDefaultSpriteAsset(fallback);
+    EXPECT_FLOAT_EQ(text->preferredWidth(), 48 + 50);
+    text->spriteAsset = icons;
+    EXPECT_EQ(text->usedSpriteAsset(), icons.get());
+    EXPECT_FLOAT_EQ(text->preferredWidth(), 24 + 50);
+    Text::SetDefaultSpriteAsset(nullptr);
+    // Plain text shows its tags as written.
+    text->richText = false;
+    EXPECT_FLOAT_EQ(text->preferredWidth(), 20 * 10);
+    EXPECT_EQ(Text::StripTags("<sprite name=C> +1"), " +1");
 }
 
 TEST_F(UiControlsTest, ImageFillClampsAndNativeSizeNeedsAKnownSprite) {
