@@ -3,7 +3,10 @@
 
 Texts of the events name a reward's icon inline (`<sprite name=C>`); the sprite asset lists one
 icon per reward kind, named by the reward name, with its cell in the icon atlas: the kinds'
-pictures laid out in rows of COLUMNS cells of CELL pixels, in the kind list's order.
+pictures laid out in rows of COLUMNS cells of CELL pixels, in the kind list's order. The game
+draws each icon from its kind's own picture. The same asset is written for the events' tool tip
+and, as "reward_sprite_asset", for the mission pass's message bubble (which the daily reward
+calendar shares).
 
 Usage: scripts/gen_event_sprite_asset.py [--check]
   --check  exit 1 when the committed asset holds other data than would be written.
@@ -15,7 +18,10 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONFIGS = os.path.join(ROOT, "assets", "GameEvent", "Configs")
 KINDS = os.path.join(CONFIGS, "GameEventRewardTypeList.json")
-OUT = os.path.join(CONFIGS, "GameEventSpriteAsset.json")
+OUTS = [
+    os.path.join(CONFIGS, "GameEventSpriteAsset.json"),
+    os.path.join(ROOT, "assets", "MissionPass", "Configs", "reward_sprite_asset.json"),
+]
 CELL = 64
 COLUMNS = 4
 
@@ -42,15 +48,22 @@ def main():
     with open(KINDS, encoding="utf-8") as f:
         asset = build(json.load(f))
     if "--check" in sys.argv[1:]:
-        # Compared as data: a formatter may lay the committed file out its own way.
-        with open(OUT, encoding="utf-8") as f:
-            if json.load(f) != asset:
-                print(f"{OUT} is out of date: run {sys.argv[0]}")
-                return 1
-        return 0
+        stale = 0
+        for out in OUTS:
+            # Compared as data: a formatter may lay the committed file out its own way.
+            try:
+                with open(out, encoding="utf-8") as f:
+                    same = json.load(f) == asset
+            except FileNotFoundError:
+                same = False
+            if not same:
+                print(f"{out} is out of date: run {sys.argv[0]}")
+                stale = 1
+        return stale
     text = json.dumps(asset, indent=2) + "\n"
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write(text)
+    for out in OUTS:
+        with open(out, "w", encoding="utf-8") as f:
+            f.write(text)
     return 0
 
 

@@ -61,6 +61,8 @@ class ToolTip : public events_ui::EventUiFixture {
 protected:
     void SetUp() override {
         EventUiFixture::SetUp();
+        WriteAsset(dataFolder / "assets/GameEvent/Configs/GameEventSpriteAsset.json",
+                   R"({"Sprites": [{"Name": "C", "Sprite": "Icons/coin"}]})");
         event = MakeEvent();
         GameEventToolTipLoader::Create(nullptr, 70);
         tip = GameEventToolTip::Instance();
@@ -123,6 +125,26 @@ TEST_F(ToolTip, UpperSpotsHangTheBubbleMirroredBelow) {
                     -tip->rectTransformBackgroundText->sizeDelta.x / 2);
     EXPECT_EQ(tip->textMessage->text, "Reach level 20");
     EXPECT_FALSE(tip->rectTransformBackground->gameObject().activeSelf());
+}
+
+TEST_F(ToolTip, MessagesShowTheirInlineIconsOnlyWhenAskedTo) {
+    auto icons = [&] {
+        std::vector<std::string> out;
+        for (const auto& run : tip->textMessage->visibleRuns())
+            if (!run.icon.empty()) out.push_back(run.icon.path);
+        return out;
+    };
+    const std::string message = "<sprite name=C> +5  <sprite name=Gold> +1";
+    // Asked for, and again after a message without them: the template's asset is kept aside.
+    for (bool useSpriteAsset : {true, false, true}) {
+        SCOPED_TRACE(useSpriteAsset);
+        GameEventExtensions::ShowToolTip(event, Pos::DownLeft, {300, 300, 0}, message,
+                                         useSpriteAsset, 1);
+        EXPECT_EQ(tip->textMessage->text, message);
+        EXPECT_EQ(icons(), useSpriteAsset ? std::vector<std::string>{"Icons/coin"}
+                                          : std::vector<std::string>{});
+        EXPECT_EQ(tip->textMessage->visibleText(), " +5   +1") << "no tag shows raw";
+    }
 }
 
 TEST_F(ToolTip, SpritePairsAndTouches) {

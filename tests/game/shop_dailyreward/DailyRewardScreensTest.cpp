@@ -467,6 +467,12 @@ TEST_F(CalendarPopupTest, TooltipOnlyForDaysAheadOrTodayWithSeveralRewards) {
     cells[2]->OnClick();  // ahead, two rewards
     EXPECT_TRUE(bubble->isShowed);
     EXPECT_EQ(bubble->_textMessage->text, "<sprite name=C> +22  <sprite name=H> +6\n");
+    // The built-in reward icons stand for the tags.
+    std::vector<std::string> icons;
+    for (const auto& run : bubble->_textMessage->visibleRuns())
+        if (!run.icon.empty()) icons.push_back(run.icon.path);
+    EXPECT_EQ(icons, (std::vector<std::string>{"Sprites/UI/coin", "Sprites/UI/BoosterHint"}));
+    EXPECT_EQ(bubble->_textMessage->visibleText(), " +22   +6\n");
     // Once claimed, day 1 is done and day 3 stays ahead.
     bubble->HideMessage();
     cells[2]->UpdateUI({R("C", 22), R("H", 6)}, 1, false, false);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/ui/Text.h"
 
 namespace QVXGameEvent::DynamicReward {
 
@@ -14,9 +15,8 @@ GameEventSpriteAssetGenerator::SpriteAssetData::Find(const std::string& name) co
     return nullptr;
 }
 
-std::optional<GameEventSpriteAssetGenerator> GameEventSpriteAssetGenerator::Load(
-    const GameEventElement& element) {
-    const std::string path = FolderPathExtensions::GetConfigFilePath(element, kAssetName);
+std::optional<GameEventSpriteAssetGenerator::SpriteAssetData> GameEventSpriteAssetGenerator::Read(
+    const std::string& path) {
     auto asset = engine::Resources::Load<engine::TextAsset>(path);
     if (!asset) {
         engine::Log::Error("GameEventSpriteAssetGenerator - no sprite asset at ", path);
@@ -27,9 +27,8 @@ std::optional<GameEventSpriteAssetGenerator> GameEventSpriteAssetGenerator::Load
         engine::Log::Error("GameEventSpriteAssetGenerator - unreadable sprite asset ", path);
         return std::nullopt;
     }
-    GameEventSpriteAssetGenerator out;
-    out.rewardTypeList = GameEventRewardTypeList::Load(element);
-    out.spriteAsset.Texture = j.value("Texture", std::string());
+    SpriteAssetData out;
+    out.Texture = j.value("Texture", std::string());
     for (const auto& s : j["Sprites"]) {
         if (!s.is_object()) continue;
         InlineSprite sprite;
@@ -42,9 +41,30 @@ std::optional<GameEventSpriteAssetGenerator> GameEventSpriteAssetGenerator::Load
             if (r[2].is_number_integer()) sprite.width = r[2].get<int>();
             if (r[3].is_number_integer()) sprite.height = r[3].get<int>();
         }
-        out.spriteAsset.Sprites.push_back(std::move(sprite));
+        out.Sprites.push_back(std::move(sprite));
     }
     return out;
+}
+
+std::optional<GameEventSpriteAssetGenerator> GameEventSpriteAssetGenerator::Load(
+    const GameEventElement& element) {
+    auto data = Read(FolderPathExtensions::GetConfigFilePath(element, kAssetName));
+    if (!data) return std::nullopt;
+    GameEventSpriteAssetGenerator out;
+    out.rewardTypeList = GameEventRewardTypeList::Load(element);
+    out.spriteAsset = std::move(*data);
+    return out;
+}
+
+std::shared_ptr<const engine::ui::SpriteAsset> GameEventSpriteAssetGenerator::LoadTextSpriteAsset(
+    const std::string& path) {
+    auto data = Read(path);
+    if (!data) return nullptr;
+    auto icons = std::make_shared<engine::ui::SpriteAsset>();
+    // The atlas cells are the generator's bookkeeping; the text draws each kind's own picture.
+    for (const InlineSprite& s : data->Sprites)
+        if (!s.Name.empty() && !s.Sprite.empty()) icons->sprites[s.Name] = {s.Sprite, {}};
+    return icons;
 }
 
 }  // namespace QVXGameEvent::DynamicReward

@@ -2,12 +2,17 @@
 // The live events' inline-icon sprite asset: one icon per reward kind, named by the reward name,
 // with its cell in the icon atlas. scripts/gen_event_sprite_asset.py builds it from the reward
 // kind list; at run time the asset is only read, and the build operations refuse.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/ui/RewardData.h"
+
+namespace engine::ui {
+struct SpriteAsset;
+}
 
 namespace QVXGameEvent::DynamicReward {
 
@@ -32,6 +37,10 @@ public:
     // The element's reward kind list with the asset generated from it; none (logged) without
     // the asset or when it does not read.
     static std::optional<GameEventSpriteAssetGenerator> Load(const GameEventElement& element);
+    // The asset at a resource path as a text's inline icons, each drawn from its kind's picture;
+    // none (logged) without the asset or when it does not read.
+    static std::shared_ptr<const engine::ui::SpriteAsset> LoadTextSpriteAsset(
+        const std::string& path);
 
     const GameEventRewardTypeList* RewardTypeList() const { return rewardTypeList; }
     const SpriteAssetData& SpriteAsset() const { return spriteAsset; }
@@ -46,6 +55,8 @@ public:
     void CreateMaterialAndSave() {}
 
 private:
+    static std::optional<SpriteAssetData> Read(const std::string& path);
+
     const GameEventRewardTypeList* rewardTypeList = nullptr;
     SpriteAssetData spriteAsset;
 };

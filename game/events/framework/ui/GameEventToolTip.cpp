@@ -14,6 +14,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "game/core/OverlayCanvas.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/events/framework/ui/GameEventSpriteAssetGenerator.h"
 #include "game/events/framework/ui/GameEventTemplates.h"
 
 namespace QVXGameEvent::ToolTip {
@@ -133,6 +134,11 @@ void GameEventToolTip::RegisterTemplate(const std::string& path) {
                 mrt->anchorMax = {1, 1};
                 mrt->SetSizeDelta({-40, -30});
                 message->color = {0.25f, 0.2f, 0.35f, 1};
+                // Rewards in a message may be written as their inline icons.
+                message->spriteAsset =
+                    DynamicReward::GameEventSpriteAssetGenerator::LoadTextSpriteAsset(
+                        std::string(DynamicReward::kFrameworkConfigFolder) + "/" +
+                        DynamicReward::GameEventSpriteAssetGenerator::kAssetName);
 
                 auto* arrow =
                     UiLayout::Create("Arrow", panel->transform(), kMiddle, {0, 22}, {48, 48});
@@ -191,6 +197,7 @@ void GameEventToolTip::Awake() {
     if (backgroundImage) originalBackgroundSprite = backgroundImage->sprite;
     if (backgroundImageText) originalBackgroundTextSprite = backgroundImageText->sprite;
     if (arrowImage) originalArrowSprite = arrowImage->sprite;
+    if (textMessage) originalTextSpriteAsset = textMessage->spriteAsset;
     Hide();
 }
 
@@ -245,8 +252,6 @@ void GameEventToolTip::Show(GameEventToolTipPosition placement, engine::Vec3 spo
     StopRoutine(_placing);
     if (rectTransformBackgroundText) rectTransformBackgroundText->gameObject().SetActive(true);
     if (rectTransformBackground) rectTransformBackground->gameObject().SetActive(false);
-    // Inline icons are tags in our texts: without the icon asset they are taken out.
-    const std::string shown = useSpriteAsset ? message : engine::ui::Text::StripTags(message);
     engine::Tweens::Kill(rectTransformPanel.get());
     rectTransformPanel->SetLocalScale({0, 0, 0});
     rectTransformPanel->gameObject().SetActive(true);
@@ -254,8 +259,11 @@ void GameEventToolTip::Show(GameEventToolTipPosition placement, engine::Vec3 spo
     rectTransformPanel->SetPosition(spot);
     UpdateSprite(backgroundSprite, true);
     if (textMessage) {
+        // Without its icon asset the text drops its inline icons. The template's asset is kept
+        // aside, so that a later message that wants icons has them again.
+        textMessage->spriteAsset = useSpriteAsset ? originalTextSpriteAsset : nullptr;
         textMessage->gameObject().SetActive(true);
-        textMessage->text = shown;
+        textMessage->text = message;
     }
     _placing = StartRoutine(PlaceText(spot, placement, scale));
 }

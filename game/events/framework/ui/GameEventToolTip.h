@@ -121,6 +121,7 @@ private:
     std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> spawnedSeparators;
     std::vector<std::pair<engine::Ref<DynamicReward::RewardItem>, engine::Vec3>> spawnedRewards;
     engine::ui::Sprite originalBackgroundSprite, originalBackgroundTextSprite, originalArrowSprite;
+    std::shared_ptr<const engine::ui::SpriteAsset> originalTextSpriteAsset;
     GameEventToolTipPosition _lastPlacement = GameEventToolTipPosition::None;
     engine::RoutineHandle _placing;
 };

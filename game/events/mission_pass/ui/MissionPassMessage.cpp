@@ -8,7 +8,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/OverlayCanvas.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/events/framework/ui/GameEventSpriteAssetGenerator.h"
 #include "game/events/framework/ui/GameEventUiExtensions.h"
+#include "game/events/mission_pass/MissionPassButton.h"
+#include "game/events/mission_pass/MissionPassGameEvent.h"
+#include "game/events/mission_pass/MissionPassServices.h"
 #include "game/events/mission_pass/ui/MissionPassTrack.h"
 
 using engine::Tweens;
@@ -70,6 +74,16 @@ void MissionPassMessage::Awake() {
         gridLayout = _rectTransformObjectBackground->gameObject()
                          .GetComponent<engine::ui::GridLayoutGroup>();
     HideMessage();
+    // Rewards in a message are written as inline icons. The bubble is made with the scene, before
+    // the pass may be running: its folder is then the pass's own.
+    std::string path = MissionPassGameEventManager::GetConfigFilePath(kRewardSpriteAsset);
+    if (path.empty())
+        path = std::string(MissionPassGameEvent::kConfigFolder) + "/" + kRewardSpriteAsset;
+    if (_textMessage)
+        if (auto icons =
+                QVXGameEvent::DynamicReward::GameEventSpriteAssetGenerator::LoadTextSpriteAsset(
+                    path))
+            _textMessage->spriteAsset = std::move(icons);
 }
 
 void MissionPassMessage::HideMessage() {

@@ -25,6 +25,9 @@ class Text;
 
 class MissionPassMessage : public ::MonoSingleton<MissionPassMessage> {
 public:
+    // The message text's inline icons, in the pass's configuration folder.
+    static constexpr const char* kRewardSpriteAsset = "reward_sprite_asset";
+
     int64_t _prevMessGUIId = 0;
     engine::Ref<engine::RectTransform> _rectTransformBackground;
     engine::Ref<engine::RectTransform> _rectTransformObjectBackground;
