@@ -198,39 +198,12 @@ void ButterflyChallengeGameEvent::UpdateGameEvent() {
     TimeBoosterData::Start();
 }
 
-void ButterflyChallengeGameEvent::LoadThemeData() {
-    _themeDataCache.clear();
-    for (int i = 0;; ++i) {
-        auto asset =
-            engine::Resources::Load<engine::TextAsset>(FolderPathExtensions::GetConfigFilePath(
-                *this, "Theme" + std::to_string(i) + "/ThemeData"));
-        if (!asset) break;
-        QVXGameEvent::ThemeData theme;
-        const auto doc = engine::ParseUntrusted(asset->text());
-        if (doc.is_object()) {
-            const std::string icon = doc.value("doubleCollectIcon", std::string());
-            if (!icon.empty())
-                theme.doubleCollectIcon = engine::Resources::Load<engine::Sprite>(icon);
-        }
-        _themeDataCache.push_back(std::move(theme));
-    }
-}
-
-const QVXGameEvent::ThemeData* ButterflyChallengeGameEvent::ThemeData() const {
-    if (_themeIndex < 0 || _themeIndex >= static_cast<int>(_themeDataCache.size())) return nullptr;
-    return &_themeDataCache[static_cast<size_t>(_themeIndex)];
-}
-
 bool ButterflyChallengeGameEvent::IsDuringChallenge() const {
     return _configInUse && _configInUse->IsDuringChallenge();
 }
 
 bool ButterflyChallengeGameEvent::IsLevelAvailable() {
     return GameEventExtensions::GetCurrentLevel(this) + 1 >= StartLevel();
-}
-
-QVXGameEvent::ButterflyChallenge::HomeButton* ButterflyChallengeGameEvent::GetHomeButton() const {
-    return _homeButton.get();
 }
 
 void ButterflyChallengeGameEvent::CreateMainButton() {
@@ -327,23 +300,6 @@ void ButterflyChallengeGameEvent::UpdateCheckPointManager() {
     UserProgress::Instance().UpdateCheckPointManager(*CheckPointManager());
 }
 
-void ButterflyChallengeGameEvent::EnterHome(int32_t inHomeCount) {
-    if (!_timeServerInit) {
-        SetupGameEvent();
-        UpdateGameEvent();
-    }
-    _inHomeScreen = true;
-    if (dateTimeEventManager && dateTimeEventManager->GetEventCount() > 0 && !_isEnable)
-        dateTimeEventManager->StartUpdate();
-    _scoreFromPreviousLevels.clear();
-    if (_isEnable) {
-        RefreshAfterSetup();
-        QVXGameEvent::ButterflyChallenge::Notifications::OnEnterHome().Invoke();
-        CheckAndHandleEndEvent();
-    }
-    GameEvent::EnterHome(inHomeCount);
-}
-
 void ButterflyChallengeGameEvent::RefreshAfterSetup() {
     UpdateHomeButtonUi(IsDuringChallenge());
     UpdateOfferButtons();
@@ -394,21 +350,6 @@ bool ButterflyChallengeGameEvent::CheckRewardsOnButtonAtHome() {
 void ButterflyChallengeGameEvent::OnHomeAnimationDone() {
     GameEventExtensions::CompletedShowRewardsOnButtonAtHome(this);
     CheckAndHandleEndEvent();
-}
-
-const engine::Sprite* ButterflyChallengeGameEvent::GetInternalItemSprite(
-    const std::string& itemID) {
-    if (itemID != ConfigData()->DoubleCollectInfo().AbbreviatedName()) return nullptr;
-    const QVXGameEvent::ThemeData* theme = ThemeData();
-    return theme ? theme->DoubleCollectIcon() : nullptr;
-}
-
-void ButterflyChallengeGameEvent::IncreaseInternalItem(const std::string& itemID, int32_t amount) {
-    const std::string name = ConfigData()->DoubleCollectInfo().AbbreviatedName();
-    if (itemID != name) return;
-    engine::Tweens::DelayedCall(this, ConfigData()->DelayIncreaseInternalItem(), [name, amount] {
-        TimeBoosterData::ExtendExpireTime(name, amount);
-    }).Clock(engine::TweenClock::Real);
 }
 
 bool ButterflyChallengeGameEvent::CheckAutoShow(int32_t inHomeCount) {
@@ -493,16 +434,12 @@ void ButterflyChallengeGameEvent::GetLevelData(const LevelDataCallback& callback
 namespace {
 struct Notices {
     engine::ui::UiEvent<float> match;
-    engine::ui::UiEvent<> failGame;
-    engine::ui::UiEvent<> restoreGame;
 };
 // Kept per engine, so a new engine starts without the old one's listeners.
 Notices& N() { return engine::PerEngine<Notices>(); }
 }  // namespace
 
 engine::ui::UiEvent<float>& ButterflyChallengeGameEvent::OnMatchEvent() { return N().match; }
-engine::ui::UiEvent<>& ButterflyChallengeGameEvent::NotifyFailGame() { return N().failGame; }
-engine::ui::UiEvent<>& ButterflyChallengeGameEvent::NotifyRestoreGame() { return N().restoreGame; }
 
 void ButterflyChallengeGameEvent::OnMatch(float delayBeforeAnim) {
     engine::Log::Info(kLog, "On Match");
@@ -571,143 +508,19 @@ void ButterflyChallengeGameEvent::UpdateTimeLeft(engine::ui::Text* text) {
         text->text = *written;
 }
 
-void ButterflyChallengeGameEvent::LevelFail() {
-    if (!_isEnable) return;
-    _currentObjectCount = 0;
-    _currentObjectCountGameEventElement = 0;
-    UserProgress& progress = UserProgress::Instance();
-    progress.UpdateTempData(progress.TempObject(), progress.TempLevel(), 0);
-    NotifyFailGame().Invoke();
-}
-
 void ButterflyChallengeGameEvent::RestorePreviousGame() {
     PlayGame();
     NotifyRestoreGame().Invoke();
 }
 
-void ButterflyChallengeGameEvent::SaveCurrentGame() {
-    if (!_isEnable) return;
-    UserProgress::Instance().UpdateTempData(_spawnObjectCount, _currentLevel,
-                                            _currentObjectCountGameEventElement);
-}
+// ---- seasons ----
 
-// ---- connectivity, pause and seasons ----
-
-void ButterflyChallengeGameEvent::Update() { _connection.Tick(engine::Time::deltaTime()); }
-
-void ButterflyChallengeGameEvent::OnApplicationPause(bool pause) {
-    if (!_isEnable) return;
-    if (!pause) {
-        engine::Log::Info(kLog, "On App Resume");
-        StopRoutine(_waitToSetAppResumeRoutine);
-        _waitToSetAppResumeRoutine = StartRoutine(WaitToSetAppResume());
-        return;
-    }
-    engine::Log::Info(kLog, "On App Pause");
-    _appPause = true;
-    StopRoutine(_waitToSetAppResumeRoutine);
-    _waitToSetAppResumeRoutine = {};
-    if (!_inHomeScreen || !IsDuringChallenge() || !IsLevelAvailable()) return;
-    if (!_endChallengeEventPending && !_endIntervalPending) _connection.Stop();
-    if (!CheckPointManager()->IsComplete() && _homeButton) _homeButton->ShowOfflineUi();
-}
-
-engine::Routine ButterflyChallengeGameEvent::WaitToSetAppResume() {
-    co_await engine::Wait::RealSeconds(1);
-    _appPause = false;
-    if (IsDuringChallenge() && _inHomeScreen && !_endChallengeEventPending &&
-        !_endIntervalPending && !CheckPointManager()->IsComplete() && IsLevelAvailable()) {
-        UpdateHomeButtonUi(true);
-        _connection.Start(static_cast<float>(ConfigData()->CheckConnectionInterval()));
-    }
-    _waitToSetAppResumeRoutine = {};
-}
-
-void ButterflyChallengeGameEvent::OnEnable() {
-    using QVXGameEvent::ButterflyChallenge::DateTimeEventManager;
-    _subscriptions.clear();
-    auto listen = [this](engine::ui::UiEvent<>& event, auto handler) {
-        _subscriptions.emplace_back(&event, event.AddListener(this, handler));
-    };
-    listen(DateTimeEventManager::OnEndChallenge(), [this] {
-        _endChallengeEventPending = true;
-        CheckAndHandleEndEvent();
-    });
-    listen(DateTimeEventManager::OnEndInterval(), [this] {
-        _endIntervalPending = true;
-        CheckAndHandleEndEvent();
-    });
-    listen(DateTimeEventManager::CanStart(), [this] {
-        if (_isEnable) {
-            engine::Log::Error(kLog, "React On Can Start Event Suppose To Have IsEnable == false");
-            return;
-        }
-        StartRoutine(C_UpdateGameEvent());
-    });
-    listen(HomeRewardAnimator::OnDoneAnimationEvent(), [this] { OnHomeAnimationDone(); });
-    if (!_listensToConnectivity) {
-        _listensToConnectivity = true;
-        TimeServer::TimeServerManager::AddListenerOnConnectivityChanged(
-            &gameObject(), [this] { _connection.Changed(_isEnable && _homeButton); });
-    }
-}
-
-void ButterflyChallengeGameEvent::OnDisable() {
-    for (auto& [event, id] : _subscriptions) event->RemoveListener(id);
-    _subscriptions.clear();
-}
-
-void ButterflyChallengeGameEvent::OnDestroy() {
-    if (_listensToConnectivity)
-        TimeServer::TimeServerManager::RemoveListenerOnConnectivityChanged(&gameObject());
-}
-
-void ButterflyChallengeGameEvent::CheckAndHandleEndEvent() {
-    if (_checkingEndEvent) return;
-    // The greeting of the last levels plays out before the season is closed.
-    if (homeRewardAnimator &&
-        (homeRewardAnimator->IsAnimating() || homeRewardAnimator->IsAnimationPending()))
-        return;
-    if (!_endChallengeEventPending && !_endIntervalPending) return;
-    _checkingEndEvent = true;
-    if (_homeButton) {
-        _homeButton->StopUpdateTimer();
-        _homeButton->SetInteractable(false);
-    }
+void ButterflyChallengeGameEvent::HideOfferButtons() {
     for (auto& b : _offerButtons)
         if (b) b->ButterflyChallengeCallHide();
-    if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
-    if (popupManager) popupManager->CloseAll();
-    _connection.Stop();
-    StartRoutine(C_UpdateGameEvent());
 }
 
-engine::Routine ButterflyChallengeGameEvent::C_UpdateGameEvent() {
-    co_await engine::Wait::RealSeconds(1);
-    _updatingGameEvent = true;
-    ResetStateData();
-    UpdateGameEvent();
-    if (_isEnable) RefreshAfterSetup();
-    RefreshInHomeButton();
-    _updatingGameEvent = false;
-}
-
-void ButterflyChallengeGameEvent::ResetStateData() {
-    _endChallengeEventPending = false;
-    _endIntervalPending = false;
-    _checkingEndEvent = false;
-    _spawnObjectCount = 0;
-    _currentLevel = 0;
-    _currentObjectCountGameEventElement = 0;
-    _scoreFromPreviousLevels.clear();
-    _canShowGameplayIcon = false;
-    _needToHideGameplayIconBecauseClearAll = false;
-    GameEventExtensions::ClearInternalItemCache(this);
-    if (dateTimeEventManager) dateTimeEventManager->ClearEvent();
-    if (_homeButton) {
-        engine::GameObject::Destroy(&_homeButton->gameObject());
-        _homeButton = {};
-    }
+void ButterflyChallengeGameEvent::ResetVariantState() {
     for (auto& b : _offerButtons)
         if (b) b->ResetData();
 }

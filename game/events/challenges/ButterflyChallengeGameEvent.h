@@ -17,6 +17,7 @@
 #include "engine/ui/UiEvent.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/challenges/ChallengeConfig.h"
+#include "game/events/challenges/ChallengeEventBase.h"
 #include "game/events/challenges/ChallengeGameEventActionDelegate.h"
 #include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/challenges/ChallengeTimed.h"
@@ -30,7 +31,7 @@ class HomeRewardAnimator;
 class PopupManager;
 }  // namespace QVXGameEvent::ButterflyChallenge
 
-class ButterflyChallengeGameEvent : public QVXGameEvent::GameEvent,
+class ButterflyChallengeGameEvent : public QVXGameEvent::Challenge::ChallengeEventBase<1>,
                                     public QVXGameEvent::ButterflyChallenge::IOfferButtonHost {
 public:
     using Config = QVXGameEvent::ButterflyChallengeEventConfig;
@@ -43,13 +44,6 @@ public:
     // The resource paths of this event's butterfly templates; a saved butterfly is only
     // spawned again from one of these.
     std::vector<std::string> objectPaths;
-    // Opens the main popup by itself on home entries and from the home button.
-    engine::Ref<QVXGameEvent::ButterflyChallenge::PopupManager> popupManager;
-    // The season's end, the delay after it and the next season's start.
-    engine::Ref<QVXGameEvent::ButterflyChallenge::DateTimeEventManager> dateTimeEventManager;
-    // The butterflies collected since the last home visit, shown flying into the button.
-    engine::Ref<QVXGameEvent::ButterflyChallenge::HomeRewardAnimator> homeRewardAnimator;
-    QVXGameEvent::ButterflyChallenge::HomeButton* GetHomeButton() const;
     bool IsOwnObjectPath(const std::string& path) const;
 
     // The butterfly challenge behind an event the hub returned; none when it is another event.
@@ -60,19 +54,13 @@ public:
     void FetchConfig() override;
     void SetData(const std::string&) override {}
     std::optional<std::string> GetData() override { return std::nullopt; }
-    void EnterHome(int32_t inHomeCount) override;
-    bool IsEnableInHomeUI() override { return _isEnable; }
     bool CheckAutoShow(int32_t inHomeCount) override;
     bool CheckRewardsOnButtonAtHome() override;
-    const engine::Sprite* GetInternalItemSprite(const std::string& itemID) override;
-    void IncreaseInternalItem(const std::string& itemID, int32_t amount) override;
     void Show() override;
     void RefreshInHomeButton() override;
     bool NeedToBackHome() override;
     void CompleteLevel(nlohmann::json* parameters) override;
-    void LevelFail() override;
     void PlayGame() override;
-    void SaveCurrentGame() override;
     void RestorePreviousGame() override;
     void OnMessage(const std::string& handler, nlohmann::json& dictionary) override;
 
@@ -86,30 +74,14 @@ public:
     void OnMatch(float delayBeforeAnim);
     // Raised at each collected butterfly with its delay.
     static engine::ui::UiEvent<float>& OnMatchEvent();
-    // Raised when a level is lost and when a saved level is restored: the counter shows again.
-    static engine::ui::UiEvent<>& NotifyFailGame();
-    static engine::ui::UiEvent<>& NotifyRestoreGame();
 
     // --- what the screens and the delegate read ---
     // The config's first level; -1 without a config.
     int StartLevel() const { return _configInUse ? _configInUse->StartLevel : -1; }
-    int ThemeIndex() const { return _themeIndex; }
-    bool CanShowGameplayIcon() const { return _canShowGameplayIcon; }
-    bool NeedToHideGameplayIconBecauseClearAll() const {
-        return _needToHideGameplayIconBecauseClearAll;
-    }
-    int CurrentObjectCount() const { return _currentObjectCount; }
-    int CurrentObjectCollectedForGameEventElement() const {
-        return _currentObjectCountGameEventElement;
-    }
     const std::optional<Config>& ConfigInUse() const { return _configInUse; }
-    const QVXGameEvent::ButterflyChallenge::ConfigData* ConfigData();
-    const QVXGameEvent::ThemeData* ThemeData() const;
+    const QVXGameEvent::ButterflyChallenge::ConfigData* ConfigData() override;
     const QVXGameEvent::DynamicReward::GameEventRewardTypeList* GameEventRewardTypeList();
     QVXGameEvent::ButterflyChallenge::CheckPointManager* CheckPointManager();
-    bool IsEnable() const { return _isEnable; }
-    // 2 while the double-collect booster ran at the first level since the last home visit.
-    int MultiplyBonus() const { return _multiplyBonus; }
 
     // Raised with (checkpoint that was current, the new current one or the count when all are
     // full) when a level's butterflies fill checkpoints.
@@ -133,65 +105,32 @@ public:
     // Opens the claim-all panel for the pending grant, if one is stored.
     void ShowPendingRewards();
 
-    // Setup and config choice; the home entry runs them until network time is ready.
-    void SetupGameEvent();
-    void UpdateGameEvent();
+    void SetupGameEvent() override;
+    void UpdateGameEvent() override;
+
+protected:
+    bool IsDuringChallenge() const override;
+    bool IsLevelAvailable() override;
+    bool IsTrackComplete() override { return CheckPointManager()->IsComplete(); }
+    void UpdateHomeButtonUi(bool isDuringChallenge) override;
+    void RefreshAfterSetup() override;
+    void OnHomeAnimationDone() override;
+    void HideOfferButtons() override;
+    void ResetVariantState() override;
 
 private:
     void IncreaseProgress(int count);
     void CreateMainButton();
-    void LoadThemeData();
-    bool IsDuringChallenge() const;
-    bool IsLevelAvailable();
-    void UpdateHomeButtonUi(bool isDuringChallenge);
-    void RefreshAfterSetup();
     void UpdateOfferButtons();
-    void OnHomeAnimationDone();
-    void CheckAndHandleEndEvent();
-    void ResetStateData();
-    engine::Routine C_UpdateGameEvent();
-    engine::Routine WaitToSetAppResume();
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-    void Update() override;
-    void OnApplicationPause(bool pause) override;
 
-    engine::Ref<QVXGameEvent::ButterflyChallenge::HomeButton> _homeButton;
     std::optional<QVXGameEvent::ButterflyChallenge::ConfigData> _configData;
     std::optional<QVXGameEvent::ButterflyChallenge::ConfigHandler> _configHandler;
     std::optional<std::vector<Config>> _configsFromFirebase;
     std::optional<Config> _configInUse;
-    int _themeIndex = 0;
-    int _spawnObjectCount = 0;
-    int _currentLevel = 0;
-    int _currentObjectCount = 0;
-    int _currentObjectCountGameEventElement = 0;
-    bool _isEnable = false;
-    bool _canShowGameplayIcon = false;
-    bool _needToHideGameplayIconBecauseClearAll = false;
-    bool _initialized = false;
-    bool _timeServerInit = false;
     bool _claimingPending = false;
-    bool _inHomeScreen = false;
-    bool _appPause = false;
-    bool _endChallengeEventPending = false;
-    bool _endIntervalPending = false;
-    bool _checkingEndEvent = false;
-    bool _updatingGameEvent = false;
-    bool _listensToConnectivity = false;
-    int _multiplyBonus = 1;
-    std::vector<int> _scoreFromPreviousLevels;
     // Held so a slot destroyed with its screen reads empty.
     std::vector<engine::Ref<QVXGameEvent::ButterflyChallenge::ButterflyChallengeOfferButtonGeneral>>
         _offerButtons;
-    std::vector<QVXGameEvent::ThemeData> _themeDataCache;
-    QVXGameEvent::ConnectionRefresh _connection{
-        "Butterfly Challenge - ",
-        {[this] { return _inHomeScreen; }, [this] { return IsDuringChallenge(); },
-         [this] { UpdateHomeButtonUi(true); }}};
-    engine::RoutineHandle _waitToSetAppResumeRoutine;
-    std::vector<std::pair<engine::ui::UiEvent<>*, int>> _subscriptions;
 };
 
 // What the butterfly challenge's screens reach through its ActionDelegate.

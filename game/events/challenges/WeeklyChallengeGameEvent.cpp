@@ -37,8 +37,6 @@ constexpr const char* kLog = "Weekly Challenge - ";
 
 struct Events {
     engine::ui::UiEvent<engine::Vec3> onMatch;
-    engine::ui::UiEvent<> failGame;
-    engine::ui::UiEvent<> restoreGame;
     engine::ui::UiEvent<int32_t> completeLevelCollectedCount;
 };
 Events& E() { return engine::PerEngine<Events>(); }
@@ -50,8 +48,6 @@ engine::DateTime NetworkNow() { return TimeServer::TimeServerManager::CurrentDat
 }  // namespace
 
 engine::ui::UiEvent<engine::Vec3>& WeeklyChallengeGameEvent::OnMatchEvent() { return E().onMatch; }
-engine::ui::UiEvent<>& WeeklyChallengeGameEvent::NotifyFailGame() { return E().failGame; }
-engine::ui::UiEvent<>& WeeklyChallengeGameEvent::NotifyRestoreGame() { return E().restoreGame; }
 engine::ui::UiEvent<int32_t>& WeeklyChallengeGameEvent::OnCompleteLevelCollectedCount() {
     return E().completeLevelCollectedCount;
 }
@@ -83,14 +79,6 @@ const WeeklyChallenge::ConfigData* WeeklyChallengeGameEvent::ConfigData() {
         }
     }
     return _configData.get();
-}
-
-HomeButton* WeeklyChallengeGameEvent::GetHomeButton() const { return _homeButton.get(); }
-
-const QVXGameEvent::ThemeData* WeeklyChallengeGameEvent::ThemeData() const {
-    if (_themeIndex < 0 || _themeIndex >= static_cast<int32_t>(_themeDataCache.size()))
-        return nullptr;
-    return &_themeDataCache[static_cast<size_t>(_themeIndex)];
 }
 
 const DynamicReward::GameEventRewardTypeList* WeeklyChallengeGameEvent::GameEventRewardTypeList()
@@ -156,20 +144,7 @@ void WeeklyChallengeGameEvent::InitIfNeeded() {
     popupDependency.Init(popupManager.get());
     trackDependency.Init(checkPointManager.get());
 
-    _themeDataCache.clear();
-    for (int32_t i = 0;; ++i) {
-        auto asset = engine::Resources::Load<engine::TextAsset>(
-            FolderPathExtensions::GetConfigFilePath(*this, Themed("Theme{0}/ThemeData", i)));
-        if (!asset) break;
-        QVXGameEvent::ThemeData theme;
-        const auto doc = engine::ParseUntrusted(asset->text());
-        if (!doc.is_discarded() && doc.is_object()) {
-            const std::string icon = doc.value("doubleCollectIcon", std::string());
-            if (!icon.empty())
-                theme.doubleCollectIcon = engine::Resources::Load<engine::Sprite>(icon);
-        }
-        _themeDataCache.push_back(std::move(theme));
-    }
+    LoadThemeData();
     _scoreFromPreviousLevels.clear();
 }
 
@@ -448,40 +423,7 @@ void WeeklyChallengeGameEvent::IncreaseProgress(int32_t count) {
     }
 }
 
-void WeeklyChallengeGameEvent::LevelFail() {
-    if (!_isEnable) return;
-    _currentObjectCount = 0;
-    _currentObjectCountGameEventElement = 0;
-    UserProgress& progress = Progress();
-    progress.UpdateTempData(progress.TempObject(), progress.TempLevel(), 0);
-    NotifyFailGame().Invoke();
-}
-
-void WeeklyChallengeGameEvent::SaveCurrentGame() {
-    if (!_isEnable) return;
-    Progress().UpdateTempData(_spawnObjectCount, _currentLevel,
-                              _currentObjectCountGameEventElement);
-}
-
 // ---- home ----
-
-void WeeklyChallengeGameEvent::EnterHome(int32_t inHomeCount) {
-    InitIfNeeded();
-    if (!_timeServerInit) {
-        SetupGameEvent();
-        UpdateGameEvent();
-    }
-    _inHomeScreen = true;
-    if (dateTimeEventManager && dateTimeEventManager->GetEventCount() > 0 && !_isEnable)
-        dateTimeEventManager->StartUpdate();
-    _scoreFromPreviousLevels.clear();
-    if (_isEnable) {
-        RefreshAfterSetup();
-        NotifyEnterHome().Invoke();
-        CheckAndHandleEndEvent();
-    }
-    GameEvent::EnterHome(inHomeCount);
-}
 
 void WeeklyChallengeGameEvent::UpdateHomeButtonUi(bool isDuringChallenge) {
     if (!_homeButton || !checkPointManager) return;
@@ -577,20 +519,6 @@ void WeeklyChallengeGameEvent::Show() {
     if (popupManager) popupManager->Show();
 }
 
-const engine::Sprite* WeeklyChallengeGameEvent::GetInternalItemSprite(const std::string& itemID) {
-    if (itemID != ConfigData()->DoubleCollectInfo().AbbreviatedName()) return nullptr;
-    const QVXGameEvent::ThemeData* theme = ThemeData();
-    return theme ? theme->DoubleCollectIcon() : nullptr;
-}
-
-void WeeklyChallengeGameEvent::IncreaseInternalItem(const std::string& itemID, int32_t amount) {
-    const std::string name = ConfigData()->DoubleCollectInfo().AbbreviatedName();
-    if (itemID != name) return;
-    engine::Tweens::DelayedCall(this, ConfigData()->DelayIncreaseInternalItem(), [name, amount] {
-        TimeBoosterData::ExtendExpireTime(name, amount);
-    }).Clock(engine::TweenClock::Real);
-}
-
 void WeeklyChallengeGameEvent::UpdateOfferButtons() {
     for (WeeklyChallengeOfferButtonGeneral* b : _offerButtons) {
         if (b->Initialized()) continue;
@@ -641,102 +569,13 @@ void WeeklyChallengeGameEvent::CheatIncreaseProgress(int32_t amount) {
 
 // ---- connectivity, pause and seasons ----
 
-void WeeklyChallengeGameEvent::Update() { _connection.Tick(engine::Time::deltaTime()); }
-
-void WeeklyChallengeGameEvent::OnApplicationPause(bool pause) {
-    if (!_isEnable) return;
-    if (!pause) {
-        Log::Info(kLog, "On App Resume");
-        StopRoutine(_waitToSetAppResumeRoutine);
-        _waitToSetAppResumeRoutine = StartRoutine(WaitToSetAppResume());
-        return;
-    }
-    Log::Info(kLog, "On App Pause");
-    _appPause = true;
-    StopRoutine(_waitToSetAppResumeRoutine);
-    _waitToSetAppResumeRoutine = {};
-    if (!_inHomeScreen || !IsDuringChallenge() || !IsLevelAvailable()) return;
-    if (!_endChallengeEventPending && !_endIntervalPending) _connection.Stop();
-    if (!IsComplete() && _homeButton) _homeButton->ShowOfflineUi();
-}
-
-engine::Routine WeeklyChallengeGameEvent::WaitToSetAppResume() {
-    co_await engine::Wait::RealSeconds(1);
-    _appPause = false;
-    if (IsDuringChallenge() && _inHomeScreen && !_endChallengeEventPending &&
-        !_endIntervalPending && !IsComplete() && IsLevelAvailable()) {
-        UpdateHomeButtonUi(true);
-        _connection.Start(static_cast<float>(ConfigData()->CheckConnectionInterval()));
-    }
-    _waitToSetAppResumeRoutine = {};
-}
-
-void WeeklyChallengeGameEvent::OnEnable() {
-    _subscriptions.clear();
-    _subscriptions.emplace_back(
-        &DateTimeEventManager::OnEndChallenge(),
-        DateTimeEventManager::OnEndChallenge().AddListener(this, [this] { OnEndChallenge(); }));
-    _subscriptions.emplace_back(
-        &DateTimeEventManager::OnEndInterval(),
-        DateTimeEventManager::OnEndInterval().AddListener(this, [this] { OnEndInterval(); }));
-    _subscriptions.emplace_back(
-        &DateTimeEventManager::CanStart(),
-        DateTimeEventManager::CanStart().AddListener(this, [this] { OnCanStart(); }));
-    _subscriptions.emplace_back(&HomeRewardAnimator::OnDoneAnimationEvent(),
-                                HomeRewardAnimator::OnDoneAnimationEvent().AddListener(
-                                    this, [this] { OnHomeAnimationDone(); }));
-    if (!_listensToConnectivity) {
-        _listensToConnectivity = true;
-        TimeServer::TimeServerManager::AddListenerOnConnectivityChanged(
-            &gameObject(), [this] { _connection.Changed(_isEnable && _homeButton); });
-    }
-}
-
-void WeeklyChallengeGameEvent::OnDisable() {
-    for (auto& [event, id] : _subscriptions) event->RemoveListener(id);
-    _subscriptions.clear();
-}
-
 void WeeklyChallengeGameEvent::OnDestroy() {
-    if (_listensToConnectivity)
-        TimeServer::TimeServerManager::RemoveListenerOnConnectivityChanged(&gameObject());
+    ChallengeEventBase::OnDestroy();
     WeeklyChallengeLink::ClearSource();
 }
 
-void WeeklyChallengeGameEvent::OnEndChallenge() {
-    _endChallengeEventPending = true;
-    CheckAndHandleEndEvent();
-}
-
-void WeeklyChallengeGameEvent::OnEndInterval() {
-    _endIntervalPending = true;
-    CheckAndHandleEndEvent();
-}
-
-void WeeklyChallengeGameEvent::OnCanStart() {
-    if (_isEnable) {
-        Log::Error(kLog, "React On Can Start Event Suppose To Have IsEnable == false");
-        return;
-    }
-    StartRoutine(C_UpdateGameEvent());
-}
-
-void WeeklyChallengeGameEvent::CheckAndHandleEndEvent() {
-    if (_checkingEndEvent) return;
-    if (homeRewardAnimator &&
-        (homeRewardAnimator->IsAnimating() || homeRewardAnimator->IsAnimationPending()))
-        return;
-    if (!_endChallengeEventPending && !_endIntervalPending) return;
-    _checkingEndEvent = true;
-    if (_homeButton) {
-        _homeButton->StopUpdateTimer();
-        _homeButton->SetInteractable(false);
-    }
+void WeeklyChallengeGameEvent::HideOfferButtons() {
     for (WeeklyChallengeOfferButtonGeneral* b : _offerButtons) b->WeeklyChallengeCallHide();
-    if (dateTimeEventManager) dateTimeEventManager->StopUpdate();
-    if (popupManager) popupManager->CloseAll();
-    _connection.Stop();
-    StartRoutine(C_UpdateGameEvent());
 }
 
 void WeeklyChallengeGameEvent::RefreshAfterSetup() {
@@ -749,32 +588,7 @@ void WeeklyChallengeGameEvent::RefreshAfterSetup() {
     if (dateTimeEventManager) dateTimeEventManager->StartUpdate();
 }
 
-engine::Routine WeeklyChallengeGameEvent::C_UpdateGameEvent() {
-    co_await engine::Wait::RealSeconds(1);
-    _updatingGameEvent = true;
-    ResetStateData();
-    UpdateGameEvent();
-    if (_isEnable) RefreshAfterSetup();
-    RefreshInHomeButton();
-    _updatingGameEvent = false;
-}
-
-void WeeklyChallengeGameEvent::ResetStateData() {
-    _endChallengeEventPending = false;
-    _endIntervalPending = false;
-    _checkingEndEvent = false;
-    _spawnObjectCount = 0;
-    _currentLevel = 0;
-    _currentObjectCountGameEventElement = 0;
-    _scoreFromPreviousLevels.clear();
-    _canShowGameplayIcon = false;
-    _needToHideGameplayIconBecauseClearAll = false;
-    GameEventExtensions::ClearInternalItemCache(this);
-    if (dateTimeEventManager) dateTimeEventManager->ClearEvent();
-    if (_homeButton) {
-        engine::GameObject::Destroy(&_homeButton->gameObject());
-        _homeButton = {};
-    }
+void WeeklyChallengeGameEvent::ResetVariantState() {
     _checkPointToClaim.clear();
     _checkPointToClaimSet = false;
     for (WeeklyChallengeOfferButtonGeneral* b : _offerButtons) b->ResetData();

@@ -9,7 +9,6 @@
 // unfinished level), grants the reached rewards at home, follows connectivity and the app's
 // pause, and rebuilds itself at every season boundary.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +23,7 @@
 #include "engine/ui/UiEvent.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/challenges/ChallengeConfig.h"
+#include "game/events/challenges/ChallengeEventBase.h"
 #include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/challenges/ChallengeTimed.h"
@@ -48,24 +48,19 @@ struct LevelDataRequest {
     std::function<void(bool, std::string)> tutorial;
 };
 
-class WeeklyChallengeGameEvent : public GameEvent, public IOfferButtonHost {
+class WeeklyChallengeGameEvent : public Challenge::ChallengeEventBase<0>, public IOfferButtonHost {
 public:
     static constexpr const char* kTemplateFolder = "GameEvent/WeeklyChallenge/Templates";
     static constexpr const char* kConfigFolder = "GameEvent/WeeklyChallenge/Configs";
     static constexpr const char* kDidShowTut = "didShowTut";
 
-    // The scene's companions (set in the scene, never assigned here).
-    engine::Ref<PopupManager> popupManager;
-    engine::Ref<DateTimeEventManager> dateTimeEventManager;
+    // The scene's track (set in the scene, never assigned here).
     engine::Ref<CheckPointManager> checkPointManager;
-    engine::Ref<HomeRewardAnimator> homeRewardAnimator;
 
     // Shared by every instance.
     static engine::ui::UiEvent<engine::Vec3>& OnMatchEvent();
     static engine::ui::UiEvent<>& NotifyEnterHome() { return Notifications::OnEnterHome(); }
     static engine::ui::UiEvent<>& NotifyPlayGame() { return Notifications::OnPlayGame(); }
-    static engine::ui::UiEvent<>& NotifyFailGame();
-    static engine::ui::UiEvent<>& NotifyRestoreGame();
     static engine::ui::UiEvent<int32_t>& OnCompleteLevelCollectedCount();
     // (checkpoint that was current, checkpoint now current), from 1.
     static engine::ui::UiEvent<int32_t, int32_t>& OnNewCheckPointReach() {
@@ -81,18 +76,12 @@ public:
     void FetchConfig() override;
     void SetData(const std::string&) override {}
     std::optional<std::string> GetData() override { return std::nullopt; }
-    void EnterHome(int32_t inHomeCount) override;
-    bool IsEnableInHomeUI() override { return _isEnable; }
     bool CheckAutoShow(int32_t inHomeCount) override;
     bool CheckRewardsOnButtonAtHome() override;
     bool NeedToBackHome() override;
-    const engine::Sprite* GetInternalItemSprite(const std::string& itemID) override;
-    void IncreaseInternalItem(const std::string& itemID, int32_t amount) override;
     void Show() override;
     void CompleteLevel(nlohmann::json* parameters) override;
-    void LevelFail() override;
     void PlayGame() override;
-    void SaveCurrentGame() override;
     void RestorePreviousGame() override { PlayGame(); }
     // "OnMatch" and "GetLevelData" by name; GetLevelData needs the typed request below.
     void OnMessage(const std::string& handler, nlohmann::json& dictionary) override;
@@ -109,23 +98,10 @@ public:
     std::optional<std::string> TimeLeftText(engine::DateTime now) const;
 
     // ---- read by the challenge's components ----
-    bool CanShowGameplayIcon() const { return _canShowGameplayIcon; }
-    bool NeedToHideGameplayIconBecauseClearAll() const {
-        return _needToHideGameplayIconBecauseClearAll;
-    }
-    int32_t CurrentObjectCount() const { return _currentObjectCount; }
-    int32_t CurrentObjectCollectedForGameEventElement() const {
-        return _currentObjectCountGameEventElement;
-    }
     int32_t SpawnObjectCount() const { return _spawnObjectCount; }
-    int32_t MultiplyBonus() const { return _multiplyBonus; }
-    int32_t ThemeIndex() const { return _themeIndex; }
-    const QVXGameEvent::ThemeData* ThemeData() const;
-    const ::QVXGameEvent::WeeklyChallenge::ConfigData* ConfigData();
+    const ::QVXGameEvent::WeeklyChallenge::ConfigData* ConfigData() override;
     const std::optional<WeeklyChallengeEventConfig>& ConfigInUse() const { return _configInUse; }
     const DynamicReward::GameEventRewardTypeList* GameEventRewardTypeList() const;
-    bool IsEnable() const { return _isEnable; }
-    HomeButton* GetHomeButton() const;
     const std::vector<CheckPoint*>& CheckPointToClaim() const { return _checkPointToClaim; }
     // The template's resource path of this theme's board object, and of every theme's.
     std::string ThemeObjectPath(int32_t themeIndex) const;
@@ -140,77 +116,44 @@ public:
 
     // ---- the event's own steps (the framework and the tests reach them) ----
     void InitIfNeeded();
-    void SetupGameEvent();
-    void UpdateGameEvent();
+    void SetupGameEvent() override;
+    void UpdateGameEvent() override;
     void IncreaseProgress(int32_t count);
-    void CheckAndHandleEndEvent();
 
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
-    void Update() override;
-    void OnApplicationPause(bool pause) override;
+
+protected:
+    bool IsDuringChallenge() const override;
+    bool IsLevelAvailable() override;
+    bool IsTrackComplete() override { return IsComplete(); }
+    void UpdateHomeButtonUi(bool isDuringChallenge) override;
+    void RefreshAfterSetup() override;
+    void OnHomeAnimationDone() override;
+    void HideOfferButtons() override;
+    void ResetVariantState() override;
+    void BeforeEnterHome() override { InitIfNeeded(); }
 
 private:
     static int32_t GetCurrentThemeIndex(const std::optional<WeeklyChallengeEventConfig>& config);
     GPoolManager::Template LoadTemplate(const std::string& name) const;
-    bool IsDuringChallenge() const;
-    bool IsLevelAvailable();
     bool IsComplete() const;
     void CreateMainButton();
-    void UpdateHomeButtonUi(bool isDuringChallenge);
     void UpdateRewardList();
     void UpdateProgressAnimationData();
     void UpdateOfferButtons();
-    void OnHomeAnimationDone();
     void ReportHomeRewardsDone();
-    void OnEndChallenge();
-    void OnEndInterval();
-    void OnCanStart();
-    void ResetStateData();
-    void RefreshAfterSetup();
-    engine::Routine C_UpdateGameEvent();
-    engine::Routine WaitToSetAppResume();
     void RegisterTrackingSource();
 
-    bool _canShowGameplayIcon = false;
-    bool _needToHideGameplayIconBecauseClearAll = false;
-    engine::Ref<HomeButton> _homeButton;
     std::unique_ptr<ConfigHandler> _configHandler;
     std::shared_ptr<::QVXGameEvent::WeeklyChallenge::ConfigData> _configData;
     std::optional<WeeklyChallengeEventConfig> _configInUse;
     std::optional<std::vector<WeeklyChallengeEventConfig>> _configsFromFirebase;
-    std::vector<QVXGameEvent::ThemeData> _themeDataCache;
-    int32_t _themeIndex = 0;
-    int32_t _spawnObjectCount = 0;
-    int32_t _currentLevel = 0;
-    int32_t _currentObjectCount = 0;
-    int32_t _currentObjectCountGameEventElement = 0;
-    int32_t _multiplyBonus = 1;
-    bool _isEnable = false;
-    bool _appPause = false;
-    bool _inHomeScreen = false;
-    bool _endIntervalPending = false;
-    bool _endChallengeEventPending = false;
-    bool _checkingEndEvent = false;
-    bool _timeServerInit = false;
-    bool _initialized = false;
     bool _onPlayIsConnected = false;
     std::optional<engine::DateTime> _eventEndTime;
-    std::deque<int32_t> _scoreFromPreviousLevels;
-    engine::RoutineHandle _waitToSetAppResumeRoutine;
     std::vector<CheckPoint*> _checkPointToClaim;
     bool _checkPointToClaimSet = false;
     std::set<WeeklyChallengeOfferButtonGeneral*> _offerButtons;
     bool _init = false;
-    bool _updatingGameEvent = false;
-    ConnectionRefresh _connection{
-        "Weekly Challenge - ",
-        {[this] { return _inHomeScreen; }, [this] { return IsDuringChallenge(); },
-         [this] { UpdateHomeButtonUi(true); }}};
-    std::vector<std::pair<engine::ui::UiEvent<>*, int>> _subscriptions;
-    int _animationDoneSubscription = -1;
-    bool _listensToConnectivity = false;
 };
 
 }  // namespace QVXGameEvent::WeeklyChallenge
