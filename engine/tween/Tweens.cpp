@@ -180,6 +180,62 @@ Tween& Tweens::JumpTo(Transform& t, Vec3 world, float height, int jumps, float d
         .Ease(engine::Ease::Linear);
 }
 
+Vec3 Tweens::CatmullRomAt(const std::vector<Vec3>& p, float s) {
+    const int n = static_cast<int>(p.size());
+    if (n == 0) return {};
+    if (n == 1) return p[0];
+    const float scaled = std::clamp(s, 0.0f, 1.0f) * static_cast<float>(n - 1);
+    const int i = std::min(static_cast<int>(scaled), n - 2);
+    const float u = scaled - static_cast<float>(i);
+    const Vec3 p0 = p[static_cast<size_t>(std::max(i - 1, 0))], p1 = p[static_cast<size_t>(i)],
+               p2 = p[static_cast<size_t>(i + 1)],
+               p3 = p[static_cast<size_t>(std::min(i + 2, n - 1))];
+    const float u2 = u * u, u3 = u2 * u;
+    return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
+            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
+           0.5f;
+}
+
+namespace {
+// The rotation whose forward axis (+z) points along d, kept upright (no roll).
+std::optional<Quat> FacingAlong(Vec3 d) {
+    const float length = d.Length();
+    if (length < 1e-5f) return std::nullopt;
+    d = d * (1 / length);
+    const float yaw = std::atan2(d.x, d.z) * kRad2Deg;
+    const float pitch = std::asin(std::clamp(-d.y, -1.0f, 1.0f)) * kRad2Deg;
+    return Quat::Euler(pitch, yaw, 0);
+}
+}  // namespace
+
+Tween& Tweens::PathTo(Transform& t, std::vector<Vec3> points, float duration, PathOptions options) {
+    auto fixed = std::make_shared<std::vector<Vec3>>(std::move(points));
+    return PathTo(
+        t, [fixed](Vec3) { return *fixed; }, duration, options);
+}
+
+Tween& Tweens::PathTo(Transform& t, std::function<std::vector<Vec3>(Vec3 start)> pointsFrom,
+                      float duration, PathOptions options) {
+    Transform* p = &t;
+    auto path = std::make_shared<std::optional<std::vector<Vec3>>>();
+    return To(t, std::function<float()>([] { return 0.0f; }),
+              std::function<void(float)>([p, path, pointsFrom, options](float s) {
+                  if (!*path) *path = pointsFrom(p->position());
+                  const std::vector<Vec3>& points = **path;
+                  if (points.empty()) return;
+                  const Vec3 here = CatmullRomAt(points, s);
+                  p->SetPosition(here);
+                  if (options.lookAhead <= 0) return;
+                  // Past the end the chord shrinks to nothing: the last heading stays.
+                  const float ahead = std::min(s + options.lookAhead, 1.0f);
+                  if (ahead <= s) return;
+                  if (auto facing = FacingAlong(CatmullRomAt(points, ahead) - here))
+                      p->SetRotation(*facing);
+              }),
+              1.0f, duration)
+        .Ease(engine::Ease::Linear);
+}
+
 int Tweens::Kill(TweenTarget target, bool complete) {
     TweenManager* m = TweenManager::Existing();
     return m ? m->KillTarget(target.key(), complete) : 0;

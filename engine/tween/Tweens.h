@@ -15,6 +15,7 @@
 // Kills and new tweens from inside callbacks are safe: a new tween first runs the next frame.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -22,6 +23,12 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+
+struct PathOptions {
+    // When above 0, the forward axis turns each frame towards the point this share of the path
+    // ahead (a tangent by a short chord); at 0 the rotation is left to others.
+    float lookAhead = 0;
+};
 
 class Tweens {
 public:
@@ -64,6 +71,17 @@ public:
     // hop rising `height` above that line (world y) and landing back on it; it ends exactly on
     // `world`. The start is where the transform stands when the tween first runs.
     static Tween& JumpTo(Transform& t, Vec3 world, float height, int jumps, float duration);
+
+    // World position follows a Catmull-Rom path through the points (the end points serve as
+    // their own outer handles), each leg taking an equal share of the tween's value 0 to 1, so
+    // an ease bends the pace along the whole path.
+    static Tween& PathTo(Transform& t, std::vector<Vec3> points, float duration,
+                         PathOptions options = {});
+    // The same through points built from where the transform stands when the tween first runs.
+    static Tween& PathTo(Transform& t, std::function<std::vector<Vec3>(Vec3 start)> pointsFrom,
+                         float duration, PathOptions options = {});
+    // The point at share s (0 to 1) of the path above.
+    static Vec3 CatmullRomAt(const std::vector<Vec3>& points, float s);
 
     static engine::Sequence& Sequence();
     // Calls fn after seconds (game time unless .Clock(TweenClock::Real)); 0 means next frame.

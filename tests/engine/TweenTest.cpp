@@ -424,6 +424,55 @@ TEST_F(TweenTest, JumpToHopsAboveTheStraightLineAndLandsOnTheTarget) {
     EXPECT_EQ(t.position(), (Vec3{120, 10, 0}));
 }
 
+TEST_F(TweenTest, PathToRunsThroughItsPointsAndFacesAheadOnlyWhenAsked) {
+    // An L-shaped path: along +x, then along +z. Catmull-Rom passes through every point, each
+    // leg half of the time.
+    const std::vector<Vec3> corner{{0, 0, 0}, {10, 0, 0}, {10, 0, 10}};
+    GameObject* facing = GameObject::Create("Facing");
+    GameObject* plain = GameObject::Create("Plain");
+    plain->transform().SetRotation(Quat::Euler(0, 30, 0));
+    Tweens::PathTo(facing->transform(), corner, 1.0f, {.lookAhead = 0.025f});
+    Tweens::PathTo(plain->transform(), corner, 1.0f);
+    auto forward = [](GameObject* go) { return go->transform().rotation() * Vec3::Forward(); };
+
+    Step(15);  // a quarter: on the first leg
+    EXPECT_NEAR(forward(facing).x, 1, 0.05f);
+    EXPECT_NEAR(std::fabs(forward(facing).z), 0, 0.2f);
+    EXPECT_EQ(plain->transform().rotation(), Quat::Euler(0, 30, 0));
+    Step(15);  // half: at the corner
+    EXPECT_NEAR((facing->transform().position() - Vec3{10, 0, 0}).Length(), 0, 0.5f);
+    Step(15);  // three quarters: on the second leg, now heading +z
+    EXPECT_NEAR(forward(facing).z, 1, 0.05f);
+    EXPECT_NEAR(facing->transform().position().x, 10.6f, 0.3f);
+    Step(20);
+    EXPECT_EQ(facing->transform().position(), (Vec3{10, 0, 10}));
+    EXPECT_EQ(plain->transform().position(), (Vec3{10, 0, 10}));
+    // At the end the heading of the last frames stays; it does not snap back.
+    EXPECT_NEAR(forward(facing).z, 1, 0.05f);
+}
+
+TEST_F(TweenTest, PathToBuildsItsPointsFromWhereTheTransformStandsAtTakeOff) {
+    GameObject* go = GameObject::Create("Flyer");
+    Transform& t = go->transform();
+    t.SetPosition({0, 5, 0});
+    std::vector<Vec3> seenStarts;
+    Tweens::PathTo(t,
+                   [&seenStarts](Vec3 start) {
+                       seenStarts.push_back(start);
+                       return std::vector<Vec3>{start, {start.x, start.y + 4, start.z}};
+                   },
+                   0.5f, {.lookAhead = 0.025f})
+        .Delay(0.5f);
+    Step(15);
+    t.SetPosition({3, 1, 0});  // moved during the delay: the path starts here
+    Step(60);
+    ASSERT_EQ(seenStarts.size(), 1u);
+    EXPECT_EQ(seenStarts[0], (Vec3{3, 1, 0}));
+    EXPECT_EQ(t.position(), (Vec3{3, 5, 0}));
+    // Straight up: the forward axis points up.
+    EXPECT_NEAR((t.rotation() * Vec3::Forward()).y, 1, 1e-3f);
+}
+
 TEST_F(TweenTest, FadesDriveGroupAlphaAndGraphicAlphaOnly) {
     GameObject* panel = GameObject::CreateUI("Panel");
     auto* group = panel->AddComponent<ui::CanvasGroup>();

@@ -20,33 +20,6 @@ Vec3 Cubic(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
     return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
 }
 
-// The point at t (0 to 1) of the Catmull-Rom path through the points, the ends doubled as their
-// own outer control points, each segment taking an equal share of t.
-Vec3 CatmullRomThrough(const std::vector<Vec3>& p, float t) {
-    const int n = static_cast<int>(p.size());
-    if (n == 0) return {};
-    if (n == 1) return p[0];
-    t = std::clamp(t, 0.0f, 1.0f);
-    const float scaled = t * static_cast<float>(n - 1);
-    const int i = std::min(static_cast<int>(scaled), n - 2);
-    const float u = scaled - static_cast<float>(i);
-    const Vec3 p0 = p[std::max(i - 1, 0)], p1 = p[i], p2 = p[i + 1], p3 = p[std::min(i + 2, n - 1)];
-    const float u2 = u * u, u3 = u2 * u;
-    return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
-            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
-           0.5f;
-}
-
-// The rotation whose forward axis points along the direction.
-engine::Quat FacingAlong(Vec3 d) {
-    const float length = d.Length();
-    if (length < 1e-5f) return engine::Quat::Identity();
-    d = d * (1 / length);
-    const float yaw = std::atan2(d.x, d.z) * engine::kRad2Deg;
-    const float pitch = std::asin(std::clamp(-d.y, -1.0f, 1.0f)) * engine::kRad2Deg;
-    return engine::Quat::Euler(pitch, yaw, 0);
-}
-
 // Rough handles for the four flights: a rise out of the corner, a hop between boxes, a short
 // step back to the holder, and a climb to the counter.
 BezierCurve Preset(Vec3 midIn, Vec3 midOut, Vec3 startOut, Vec3 endIn) {
@@ -144,17 +117,7 @@ engine::Routine Butterfly::Fly(engine::Vec3 from, engine::Vec3 to, PathManager::
     const std::vector<Vec3> points = path;
     engine::Sequence& seq = engine::Tweens::Sequence();
     seq.InsertCallback(0, [this] { UpdateWingsAnim(true); });
-    seq.Insert(0, engine::Tweens::To(
-                      *self, [] { return 0.0f; },
-                      [self, points](float t) {
-                          self->SetPosition(CatmullRomThrough(points, t));
-                          const float ahead = std::min(t + 0.025f, 1.0f);
-                          if (ahead > t)
-                              self->SetRotation(FacingAlong(CatmullRomThrough(points, ahead) -
-                                                            CatmullRomThrough(points, t)));
-                      },
-                      1.0f, duration)
-                      .Ease(engine::Ease::Linear));
+    seq.Insert(0, engine::Tweens::PathTo(*self, points, duration, {.lookAhead = 0.025f}));
     const bool collecting = pathType == PathManager::PathType::Collecting;
     if (collecting)
         seq.InsertCallback(duration / 2,

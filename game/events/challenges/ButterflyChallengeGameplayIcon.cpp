@@ -175,23 +175,26 @@ std::vector<engine::Vec3> ButterflyChallengeGameplayIcon::FlightPath(engine::Vec
     return {from, first, mid, third, to};
 }
 
-engine::Vec3 ButterflyChallengeGameplayIcon::AlongPath(const std::vector<engine::Vec3>& points,
-                                                       float share) {
-    if (points.size() < 2) return points.empty() ? engine::Vec3{} : points.front();
-    const auto segment = [](engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3,
-                            float u) {
-        const float u2 = u * u, u3 = u2 * u;
-        return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
-                (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
-               0.5f;
-    };
-    const int legs = static_cast<int>(points.size()) - 1;
-    const float at = engine::Clamp01(share) * static_cast<float>(legs);
-    const int leg = std::min(static_cast<int>(at), legs - 1);
-    const auto p = [&points](int i) {
-        return points[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(points.size()) - 1))];
-    };
-    return segment(p(leg - 1), p(leg), p(leg + 1), p(leg + 2), at - static_cast<float>(leg));
+void ButterflyChallengeGameplayIcon::InsertFlight(engine::Sequence& seq, float at,
+                                                  engine::GameObject* object, engine::Vec3 target) {
+    engine::Ref<engine::GameObject> ref(object);
+    seq.InsertCallback(at, [ref] {
+        if (auto* b = ref ? ref->GetComponent<Butterfly>() : nullptr) b->UpdateWingsAnim(true);
+    });
+    engine::Transform& t = object->transform();
+    // Built from where the object is when it takes off, facing ahead along the way.
+    seq.Insert(at, engine::Tweens::PathTo(
+                       t, [target](engine::Vec3 from) { return FlightPath(from, target); }, 1.5f,
+                       {.lookAhead = 0.025f}));
+    // Inserted after the path, so from 1 s on the turn to rest wins over the heading.
+    seq.Insert(at + 1.0f, engine::Tweens::RotateTo(t, {0, 0, 0}, 0.5f));
+}
+
+engine::Sequence& ButterflyChallengeGameplayIcon::GetMatchObjectToMatchIconAnimation(
+    engine::GameObject* matchObject, engine::Vec3 destinationPos) {
+    auto& seq = engine::Tweens::Sequence();
+    if (matchObject) InsertFlight(seq, 0, matchObject, destinationPos);
+    return seq;
 }
 
 void ButterflyChallengeGameplayIcon::OnMatch(engine::GameObject* gameObj, float delay,
@@ -208,24 +211,7 @@ void ButterflyChallengeGameplayIcon::OnMatch(engine::GameObject* gameObj, float 
         const engine::Vec3 screen = icon ? icon->transform().position() : transform().position();
         const float depth = camera->transform().position().y - (t.position().y + 3);
         const engine::Vec3 target = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
-        engine::Ref<engine::GameObject> object(gameObj);
-        seq.InsertCallback(delay, [object] {
-            if (auto* b = object ? object->GetComponent<Butterfly>() : nullptr)
-                b->UpdateWingsAnim(true);
-        });
-        auto path = std::make_shared<std::vector<engine::Vec3>>();
-        auto share = std::make_shared<float>(0);
-        seq.Insert(delay, engine::Tweens::To(
-                              &t, [share] { return *share; },
-                              [object, path, share, target](float v) {
-                                  if (!object) return;
-                                  engine::Transform& moved = object->transform();
-                                  if (path->empty()) *path = FlightPath(moved.position(), target);
-                                  *share = v;
-                                  moved.SetPosition(AlongPath(*path, v));
-                              },
-                              1.0f, 1.5f));
-        seq.Insert(delay + 1.0f, engine::Tweens::RotateTo(t, {0, 0, 0}, 0.5f));
+        InsertFlight(seq, delay, gameObj, target);
     }
     seq.AppendCallback([this] { Hit(); });
     seq.AppendCallback([callback = std::move(callback)] {

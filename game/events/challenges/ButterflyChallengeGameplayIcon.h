@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiEvent.h"
 #include "game/core/pool/GPoolManager.h"
@@ -86,13 +87,18 @@ public:
     GameplayIcon* Visual() const { return _iconMonoBehavior.get(); }
     // A flown object's path from its place to the counter: bowed out to one side, then in.
     static std::vector<engine::Vec3> FlightPath(engine::Vec3 from, engine::Vec3 to);
-    static engine::Vec3 AlongPath(const std::vector<engine::Vec3>& points, float share);
+    // A sequence that flies the object along that path to the destination in 1.5 s, facing
+    // ahead, and turns it to rest from 1 s on; empty without an object.
+    engine::Sequence& GetMatchObjectToMatchIconAnimation(engine::GameObject* matchObject,
+                                                         engine::Vec3 destinationPos);
     bool CanMatch() const { return _canMatch; }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    static void InsertFlight(engine::Sequence& seq, float at, engine::GameObject* object,
+                             engine::Vec3 target);
     ButterflyChallengeGameEvent* GameEvent();
     void Hit();
 

@@ -112,6 +112,12 @@ TEST_F(Butterflies, FirstButterflyComesWithTheSecondKindAndLandsOnAFreeBox) {
     StepSeconds(1.0);
     EXPECT_EQ(b->currentState, S::Flying) << "still on its way";
     EXPECT_TRUE(b->gameObject().GetComponent<Butterfly>()->IsFlying());
+    // Before the last half second's turn to rest its nose points where it goes next.
+    const engine::Vec3 before = b->transform().position();
+    const engine::Vec3 nose = b->transform().rotation() * engine::Vec3::Forward();
+    Step();
+    const engine::Vec3 heading = (b->transform().position() - before).Normalized();
+    EXPECT_GT(engine::Vec3::Dot(nose, heading), 0.95f);
     StepSeconds(1.2);
     EXPECT_EQ(b->currentState, S::OnBoard);
     EXPECT_LT(engine::Vec3::Distance(b->transform().position(), Box(b->boardingBox)), 1e-3f);

@@ -193,7 +193,14 @@ TEST_F(ButterflyInLevel, AnObjectPassedToTheHitFliesToTheCounterFirst) {
     counter->OnMatch(thing, 0.5f, [&done] { ++done; });
     StepSeconds(0.4);
     EXPECT_EQ(thing->transform().position(), (engine::Vec3{1, 0, -2})) << "waits out the delay";
-    StepSeconds(1.0);
+    // Mid-flight, before the turn to rest, its nose points where it goes next.
+    StepSeconds(0.5);
+    const engine::Vec3 before = thing->transform().position();
+    const engine::Vec3 nose = thing->transform().rotation() * engine::Vec3::Forward();
+    Step();
+    const engine::Vec3 heading = (thing->transform().position() - before).Normalized();
+    EXPECT_GT(engine::Vec3::Dot(nose, heading), 0.95f) << "faces ahead along its path";
+    StepSeconds(0.5);
     EXPECT_EQ(Visual().Count(), 0) << "still flying";
     StepSeconds(0.7);
     EXPECT_EQ(Visual().Count(), 1);
