@@ -124,8 +124,9 @@ void GameEventToolTip::RegisterTemplate(const std::string& path) {
                 fitter->horizontalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
                 fitter->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
 
+                // Wide enough for a pass hint's first line at the message's size.
                 auto* backgroundText = UiLayout::Create("BackgroundText", panel->transform(),
-                                                        kMiddle, {-60, 40}, {520, 160});
+                                                        kMiddle, {-60, 40}, {640, 160});
                 backgroundText->rectTransform()->pivot = {0, 0};
                 auto* backgroundTextImage = UiLayout::Picture(*backgroundText, "Sprites/UI/Panel");
                 auto* message = UiLayout::Label(backgroundText->transform(), "Message", "", 40);
