@@ -17,6 +17,7 @@
 #include "game/core/TimeServerManager.h"
 #include "game/core/ui/SafeAreaPanel.h"
 #include "game/events/challenges/ChallengeCollectResult.h"
+#include "game/events/challenges/ChallengeDependency.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
 #include "game/events/challenges/ui/WeeklyChallengeTemplates.h"
@@ -574,6 +575,37 @@ TEST_F(WeeklyOffer, AnInactiveSlotSetsItselfUpOnlyWhenShownActive) {
     slot->WeeklyChallengeCallHide();
     EXPECT_FALSE(slot->Instance()->activeSelf());
     EXPECT_TRUE(slot->layoutElement->ignoreLayout);
+}
+
+// The host may show its slots before the challenge has published its popup manager: the slot
+// keeps asking each frame and registers on the first frame the asset is ready.
+TEST_F(WeeklyOffer, ASlotRegistersOnlyOnceThePopupManagerAssetIsReady) {
+    GameEventPopupManager::Create(nullptr, 40);
+    Build();
+    engine::Transform& home = *engine::GameObject::Find("Home")->rectTransform();
+    auto* slot = WeeklyChallengeTemplates::AddOfferButton(home, OfferButtonType::InHome, {0, 0.5f},
+                                                          {132, -700}, {150, 150});
+    Home(0);
+    auto& dependency = ChallengeDependency<PopupManager>::Load(
+        FolderPathExtensions::GetConfigFilePath(*event, "Shared/PopupManagerDependency"));
+    ASSERT_TRUE(dependency.Initialized());
+    dependency.Initialized(false);
+    slot->OnShow();
+    Step(5);
+    slot->OnShow();  // shown again while it waits: still one wait
+    Step(5);
+    EXPECT_FALSE(slot->DidSetup());
+    EXPECT_FALSE(slot->Initialized()) << "not registered, so given no template";
+    EXPECT_EQ(slot->Instance(), nullptr);
+
+    dependency.Initialized(true);
+    Step(2);
+    EXPECT_TRUE(slot->DidSetup());
+    EXPECT_TRUE(slot->Initialized());
+    ASSERT_NE(slot->Instance(), nullptr);
+    EXPECT_FALSE(slot->layoutElement->ignoreLayout);
+    ASSERT_TRUE(Click("WeeklyChallengeOfferButton/" + slot->Instance()->name()));
+    EXPECT_NE(OpenOffer(), nullptr) << "the button reaches the popup manager it waited for";
 }
 
 TEST_F(WeeklyOffer, EnteringResetsItsGatesAndTakingGrantsEveryLine) {

@@ -1,15 +1,12 @@
 #pragma once
-// A slot on a host screen (home or shop) for a butterfly challenge offer button. It registers
-// with the challenge and takes its template, but this challenge has no offer: asked to show, the
-// slot stays hidden and takes no room in the host's layout.
-#include "engine/core/Object.h"
-#include "engine/ui/LayoutElement.h"
-#include "game/core/pool/GPoolManager.h"
-#include "game/events/framework/GameEvent.h"
+// The butterfly challenge's offer slot. It registers with the challenge and takes its template,
+// but this challenge has no offer: asked to show, the slot stays hidden and takes no room in the
+// host's layout.
+#include "game/events/challenges/ui/ChallengeOfferSlot.h"
 
 namespace QVXGameEvent::ButterflyChallenge {
 
-enum class OfferButtonType { InShop = 0, InHome = 1 };
+using QVXGameEvent::OfferButtonType;
 
 class ButterflyChallengeOfferButtonGeneral;
 
@@ -20,33 +17,14 @@ public:
     virtual void SetOfferButtonGeneral(ButterflyChallengeOfferButtonGeneral* button) = 0;
 };
 
-class ButterflyChallengeOfferButtonGeneral : public GameEventNode {
+class ButterflyChallengeOfferButtonGeneral : public ChallengeOfferSlot {
 public:
-    OfferButtonType offerButtonType = OfferButtonType::InHome;
-    engine::Ref<engine::ui::LayoutElement> layoutElement;
-
     const GameEventInfo& GameEventType() const override;
-    bool OnShow() override;
-    void OnHide() override;
-    void Init(const GPoolManager::Template& offerButtonTemplate);
     void ButterflyChallengeCallShow() {}
-    void ButterflyChallengeCallHide();
-    void Show();
-    void Hide();
-    void ResetData() { _initialized = false; }
-    OfferButtonType GetButtonType() const { return offerButtonType; }
-    bool Initialized() const { return _initialized; }
-    bool DidSetup() const { return _didSetup; }
-    engine::GameObject* Instance() const { return _offerButton.get(); }
+    void ButterflyChallengeCallHide() { CallHide(); }
 
-private:
-    void SetupData();
-
-    GPoolManager::Template _offerButtonTemplate;
-    engine::Ref<engine::GameObject> _offerButton;
-    bool _isEnabled = false;
-    bool _initialized = false;
-    bool _didSetup = false;
+protected:
+    bool Register(GameEvent& owner) override;
 };
 
 }  // namespace QVXGameEvent::ButterflyChallenge
