@@ -53,6 +53,7 @@
 #include "game/screens/StateForceInternet.h"
 #include "game/screens/StateForceUpdate.h"
 #include "game/screens/StateGame.h"
+#include "game/screens/StateGameEventSystem.h"
 #include "game/screens/StateGuild.h"
 #include "game/screens/StateGuildAutoShow.h"
 #include "game/screens/StateHome.h"
@@ -297,6 +298,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StatePiggyBank>(rig);
     AddPopup<StateDailyReward>(rig);
     AddPopup<StateEventOffer>(rig);
+    AddPopup<StateGameEventSystem>(rig);
     LinkingLevelItemGenerator::RegisterTemplates();
     AddPopup<StateSelectFakeAdMGLevel>(rig);
     AddPopup<StateMiniGame>(rig);

@@ -26,6 +26,7 @@
 #include "game/events/challenges/ui/ButterflyMainPopup.h"
 #include "game/events/challenges/ui/ButterflyPopupManager.h"
 #include "game/events/challenges/ui/ChallengeTemplateParts.h"
+#include "game/events/challenges/ui/Yorp_BF_FinishAnimHelper.h"
 
 namespace QVXGameEvent::ButterflyChallenge {
 namespace {
@@ -218,6 +219,11 @@ void BuildMainPopup(engine::GameObject& root, int theme) {
     PlacedLabel(info->transform(), "Text", "i", 52, {0, 2}, {80, 80});
     info->AddComponent<engine::ui::Button>()->onClick.AddListener(
         popup, [popup] { popup->ShowPopupInfo(); });
+
+    // The claim-all panel brings its own dim; the live-event screen's steps aside meanwhile.
+    auto* finish = root.AddComponent<Yorp_BF_FinishAnimHelper>();
+    popup->OnShowClaimAll.AddListener(finish, [finish] { finish->OnShowClaimAll(); });
+    popup->OnHideClaimAll.AddListener(finish, [finish] { finish->OnHideClaimAll(); });
 }
 
 // How the challenge works, over the main popup; a tap anywhere closes it. Everything sits on the
