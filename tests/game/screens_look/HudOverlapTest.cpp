@@ -20,6 +20,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
 #include "game/screens/components/PlaceholderPopup.h"
+#include "engine/core/Find.h"
+#include "engine/resources/Resources.h"
+#include "game/events/challenges/WeeklyChallengeGameEvent.h"
+#include "game/events/challenges/ui/WeeklyChallengeOfferButtonGeneral.h"
 
 namespace {
 
@@ -111,6 +115,55 @@ TEST_P(HudOverlapTest, HomeTopPiecesLieApart) {
                        "Pages/HomePage/NoAdButton", "Pages/HomePage/ButtonMailBox"});
     ASSERT_EQ(pieces.size(), 10u);
     ExpectApart(pieces);
+}
+
+// The weekly challenge's home button and its offer button, as a running season shows them,
+// stand clear of Play and of each other: every piece they draw (the reward's coin and count
+// included) stays inside its own column.
+TEST_P(HudOverlapTest, TheWeeklyChallengeButtonsStandClearOfPlay) {
+    ASSERT_NE(FreshScene(), nullptr);
+    StepSeconds(1.0);
+    auto* event = engine::FindObjectOfType<WeeklyChallengeGameEvent>();
+    ASSERT_NE(event, nullptr);
+    ASSERT_TRUE(event->InHomeButton);
+    event->InHomeButton->SetActive(true);
+    auto prefab = engine::Resources::Load<engine::Prefab>(
+        FolderPathExtensions::GetVariantTemplatePath(*event, "Theme0/MainButton"));
+    ASSERT_TRUE(prefab);
+    engine::GameObject* main =
+        engine::GameObject::Instantiate(*prefab, event->InHomeButton->transform().GetChild(0));
+    ASSERT_NE(main, nullptr);
+    auto* offer = engine::FindObjectOfType<QVXGameEvent::WeeklyChallenge::WeeklyChallengeOfferButtonGeneral>();
+    ASSERT_NE(offer, nullptr);
+    offer->Init(event->OfferButton());
+    offer->WeeklyChallengeCallShow();
+    ASSERT_NE(offer->Instance(), nullptr);
+    // The texts the season writes: the count, the reward's amount and the time left.
+    for (auto* text : main->GetComponentsInChildren<engine::ui::Text>())
+        if (text->text.empty()) text->text = "+50";
+    for (auto* text : offer->Instance()->GetComponentsInChildren<engine::ui::Text>())
+        if (text->text.empty()) text->text = "2d 14h 59m";
+    Step(2);
+
+    const engine::GameObject* play = engine::GameObject::Find(std::string(kHome) + "Pages/HomePage/ButtonPlay");
+    ASSERT_NE(play, nullptr);
+    const engine::Rect playRect = ScreenRect(*play);
+    struct Column {
+        const char* name;
+        const engine::GameObject* root;
+    };
+    const Column columns[] = {{"weekly", event->InHomeButton.get()},
+                              {"offer", offer->Instance()}};
+    std::vector<engine::Rect> bounds;
+    for (const Column& c : columns) {
+        SCOPED_TRACE(c.name);
+        engine::Rect box = ScreenRect(*c.root);
+        std::vector<std::string> found;
+        Covering(c.root->transform(), playRect, found);
+        for (const auto& f : found) ADD_FAILURE() << f << " lies under Play";
+        bounds.push_back(box);
+    }
+    EXPECT_FALSE(Overlap(bounds[0], bounds[1])) << "the offer over the weekly button";
 }
 
 TEST_P(HudOverlapTest, NoPopupCoversTheLevelsTitleOrClock) {

@@ -86,7 +86,8 @@ UiProgressMono* BuildBar(engine::GameObject& root, engine::Vec2 at, float width,
         UiLayout::Create("Icon", reward->transform(), kMiddle, {0, 6}, {62, 62});
     item->imageIcon = UiLayout::Picture(*rewardImage, "Sprites/UI/coin");
     item->imageIcon->preserveAspect = true;
-    item->textQuantity = Label(reward->transform(), "Quantity", 24, {0, -34}, {120, 30});
+    // Just under the coin, clear of the countdown below the bar.
+    item->textQuantity = Label(reward->transform(), "Quantity", 22, {0, -30}, {100, 28});
     bar->rewardIcon = item;
     return bar;
 }
@@ -99,18 +100,20 @@ void BuildMainButton(engine::GameObject& root, int theme) {
         UiLayout::Create("ThemeIcon", root.transform(), kMiddle, {0, 40}, {110, 110});
     UiLayout::Picture(*icon, kThemes[theme].face)->preserveAspect = true;
     engine::GameObject* box =
-        UiLayout::Create("BackGroundBox", root.transform(), kMiddle, {0, -45}, {250, 70});
+        UiLayout::Create("BackGroundBox", root.transform(), kMiddle, {0, -40}, {250, 70});
     button->backGroundBoxUI = UiLayout::Picture(*box, "Sprites/UI/Panel");
     button->backGroundBoxUI->color = {0.16f, 0.13f, 0.3f, 0.85f};
     engine::GameObject* available =
         UiLayout::Create("AvailableUiGroup", root.transform(), kMiddle, {}, {250, 210});
     button->availableUiGroup = available;
-    button->progressMono = BuildBar(*available, {10, -45}, 200, theme);
+    // The reward and its count sit on the bar's end: the bar stops short enough that both stay
+    // inside the button, which stands beside Play on the home screen.
+    button->progressMono = BuildBar(*available, {-12, -40}, 154, theme);
     engine::GameObject* timerGroup =
-        UiLayout::Create("TimerUiGroup", root.transform(), kMiddle, {0, -92}, {250, 40});
+        UiLayout::Create("TimerUiGroup", root.transform(), kMiddle, {0, -102}, {250, 36});
     button->timerUiGroup = timerGroup;
     auto* timer = timerGroup->AddComponent<ChallengeTimer>();
-    timer->textTimeLeft = Label(timerGroup->transform(), "TextTimeLeft", 26, {}, {250, 40});
+    timer->textTimeLeft = Label(timerGroup->transform(), "TextTimeLeft", 26, {}, {250, 36});
     button->timer = timer;
     engine::GameObject* unavailable =
         UiLayout::Create("UnavailableUiGroup", root.transform(), kMiddle, {0, -60}, {250, 90});
