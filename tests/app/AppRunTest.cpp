@@ -244,6 +244,22 @@ protected:
         return nullptr;
     }
     // The three time servers answer with `date`, so network time runs in the automated run.
+    // A running weekly challenge: the time servers for web.json and its record for remote.json.
+    // Weekly seasons from 28 December 2026: the fixed clock's 1 January is in the first one.
+    void WriteWeeklyChallenge() {
+        WriteTimeServers("web.json", "Fri, 01 Jan 2027 09:00:00 GMT");
+        const Json record = {{"enable", true},
+                             {"startDate", "2026-12-28"},
+                             {"endDate", ""},
+                             {"loop", {{"type", "day"}, {"value", 7}, {"delay", 1}}},
+                             {"Objects", {1}},
+                             {"Checkpoints",
+                              {{{"name", 1}, {"mission", 5}, {"reward", 50}, {"type", "C"}},
+                               {{"name", 2}, {"mission", 10}, {"reward", 2}, {"type", "H"}}}}};
+        const Json remote = {{"GameEvent", R"({"events":[{"key":"WC","type":"collectobject"}]})"},
+                             {"WC", record.dump()}};
+        Write("remote.json", remote.dump());
+    }
     void WriteTimeServers(const std::string& name, const std::string& date) {
         Json web = Json::object();
         for (const char* address : {"https://www.google.com/", "https://www.microsoft.com/en-us/",
@@ -630,19 +646,7 @@ TEST_F(AppRunTest, ARunningWeeklyChallengeOpensItsMainPopupFromHome) {
         fs::create_directories(dir / folder);
         Write(std::string(folder) + "/settings.json", settings);
     }
-    WriteTimeServers("web.json", "Fri, 01 Jan 2027 09:00:00 GMT");
-    // Weekly seasons from 28 December 2026: the fixed clock's 1 January is in the first one.
-    const Json record = {{"enable", true},
-                         {"startDate", "2026-12-28"},
-                         {"endDate", ""},
-                         {"loop", {{"type", "day"}, {"value", 7}, {"delay", 1}}},
-                         {"Objects", {1}},
-                         {"Checkpoints",
-                          {{{"name", 1}, {"mission", 5}, {"reward", 50}, {"type", "C"}},
-                           {{"name", 2}, {"mission", 10}, {"reward", 2}, {"type", "H"}}}}};
-    const Json remote = {{"GameEvent", R"({"events":[{"key":"WC","type":"collectobject"}]})"},
-                         {"WC", record.dump()}};
-    Write("remote.json", remote.dump());
+    WriteWeeklyChallenge();
     const std::string script =
         "until Home 20\nwait 120\n"
         "tap ScreensCanvas/Home/Panel/Pages/HomePage/WeeklyChallengeButton\n"
@@ -664,6 +668,36 @@ TEST_F(AppRunTest, ARunningWeeklyChallengeOpensItsMainPopupFromHome) {
     const Result offline = Play(script, "offline.json", "--data offline --remote remote.json");
     EXPECT_EQ(offline.code, 3);
     EXPECT_NE(offline.err.find("WeeklyChallengeButton"), std::string::npos) << offline.err;
+}
+
+// From the offer's level (the built-in 25) the home screen shows the weekly offer's button beside
+// the challenge's; a tap opens the offer popup with its take button.
+TEST_F(AppRunTest, ARunningWeeklyChallengesOfferButtonOpensTheOfferFromHome) {
+    fs::create_directories(dir / "data");
+    Write("data/settings.json",
+          std::string(R"({"int":{"level":29,"LevelChestReward":100},)") + kSpecialOfferShown + "}");
+    WriteWeeklyChallenge();
+    const std::string home = "ScreensCanvas/Home/Panel/Pages/HomePage/";
+    const std::string button = home + "WeeklyChallengeOfferButton/OfferButton(Clone)";
+    // The teams' invitation opens by itself at this level; it is closed first.
+    const std::string script =
+        "until Home 20\nuntil StateGuildAutoShow 10\nwait 30\n"
+        "tap ScreensCanvas/StateGuildAutoShow/Panel/Title/GameStateTitle(Clone)/ButtonClose\n"
+        "wait 30\ndump home.json\ntap " +
+        button + "\nuntil WeeklyChallengeOfferPopup 10\nwait 30\n";
+    const Result r = Play(script, "end.json", "--data data --remote remote.json --web web.json");
+    ASSERT_EQ(r.code, 0) << r.err;
+
+    const Json before = ReadJson("home.json");
+    EXPECT_EQ(before["popups"], Json::array());
+    EXPECT_TRUE(Visible(before, home + "WeeklyChallengeButton"));
+    EXPECT_TRUE(Visible(before, button));
+    const Json end = ReadJson("end.json");
+    EXPECT_EQ(end["screen"], "Home");
+    EXPECT_EQ(end["popups"], Json::array({"GE_Popup", "WeeklyChallengeOfferPopup"}));
+    EXPECT_TRUE(Visible(end,
+                        "ScreensCanvas/GameEventPopupManager/GE_Popup(Clone)/"
+                        "WeeklyChallengeOfferPopup(Clone)/SafeArea/Panel/ButtonTake"));
 }
 
 // A tournament that starts today opens its window by itself at the first home visit of a level-14

@@ -11,19 +11,19 @@
 #include <vector>
 
 #include "ScreenLook.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
-#include "game/screens/components/PlaceholderPopup.h"
-#include "engine/core/Find.h"
-#include "engine/resources/Resources.h"
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
 #include "game/events/challenges/ui/WeeklyChallengeOfferButtonGeneral.h"
+#include "game/screens/components/PlaceholderPopup.h"
 
 namespace {
 
@@ -133,7 +133,8 @@ TEST_P(HudOverlapTest, TheWeeklyChallengeButtonsStandClearOfPlay) {
     engine::GameObject* main =
         engine::GameObject::Instantiate(*prefab, event->InHomeButton->transform().GetChild(0));
     ASSERT_NE(main, nullptr);
-    auto* offer = engine::FindObjectOfType<QVXGameEvent::WeeklyChallenge::WeeklyChallengeOfferButtonGeneral>();
+    auto* offer = engine::FindObjectOfType<
+        QVXGameEvent::WeeklyChallenge::WeeklyChallengeOfferButtonGeneral>();
     ASSERT_NE(offer, nullptr);
     offer->Init(event->OfferButton());
     offer->WeeklyChallengeCallShow();
@@ -145,15 +146,15 @@ TEST_P(HudOverlapTest, TheWeeklyChallengeButtonsStandClearOfPlay) {
         if (text->text.empty()) text->text = "2d 14h 59m";
     Step(2);
 
-    const engine::GameObject* play = engine::GameObject::Find(std::string(kHome) + "Pages/HomePage/ButtonPlay");
+    const engine::GameObject* play =
+        engine::GameObject::Find(std::string(kHome) + "Pages/HomePage/ButtonPlay");
     ASSERT_NE(play, nullptr);
     const engine::Rect playRect = ScreenRect(*play);
     struct Column {
         const char* name;
         const engine::GameObject* root;
     };
-    const Column columns[] = {{"weekly", event->InHomeButton.get()},
-                              {"offer", offer->Instance()}};
+    const Column columns[] = {{"weekly", event->InHomeButton.get()}, {"offer", offer->Instance()}};
     std::vector<engine::Rect> bounds;
     for (const Column& c : columns) {
         SCOPED_TRACE(c.name);
