@@ -24,6 +24,7 @@
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
 #include "game/screens/StateForceInternet.h"
 #include "game/screens/StateGame.h"
+#include "game/screens/StateGameEventSystem.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StatePause.h"
 #include "game/screens/StateRestartConfirm.h"
@@ -288,7 +289,7 @@ TEST(GameSceneParts, EveryGameSceneHasEachListedPartOnceInOrder) {
         EXPECT_EQ(sm->StateGame.get(), sm->states[1].get());
         EXPECT_TRUE(GameManager::Existing());
         EXPECT_TRUE(engine::FindObjectOfType<StateHomeTransition>());
-        ASSERT_EQ(sm->popups.size(), 47u);
+        ASSERT_EQ(sm->popups.size(), 48u);
         EXPECT_TRUE(dynamic_cast<StatePause*>(sm->popups[0].get()));
         EXPECT_TRUE(dynamic_cast<StateRestartConfirm*>(sm->popups[1].get()));
         EXPECT_TRUE(dynamic_cast<StateDragTutorial*>(sm->popups[2].get()));
@@ -303,6 +304,9 @@ TEST(GameSceneParts, EveryGameSceneHasEachListedPartOnceInOrder) {
             first = names;
         else
             EXPECT_EQ(names, first);
+        // The machine initialises its screens as it starts, on the next frame.
+        engine.Step(1.0 / 60);
+        EXPECT_TRUE(StateGameEventSystem::Instance) << "the live-event screen published itself";
     }
 }
 
