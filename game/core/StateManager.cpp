@@ -232,6 +232,9 @@ engine::Routine StateManager::OpenPopupRoutine(std::string name) {
     EnableShield();
     Ref<GameState> popup = FindPopupByName(name);
     popup->gameObject().SetActive(true);
+    // Popups share one sorting order, so the one opened last must come last among its
+    // siblings to draw, and take touches, above those already open.
+    popup->transform().SetAsLastSibling();
     popup->SetCanvasEnabled(true);
     popup->OnEnter(true);
     auto it = std::find(_showingPopups.begin(), _showingPopups.end(), popup);

@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdsGameHooks.h"
@@ -209,6 +211,29 @@ TEST_F(StateManagerTest, OpeningTheSamePopupTwiceInOneFrameKeepsItOnceOnTheStack
     StepSeconds(0.3);
     sm->LoadPopup("Shop");  // visible now: nothing happens
     EXPECT_EQ(Popup("Shop")->enters, 2);
+}
+
+TEST_F(StateManagerTest, ThePopupOpenedLastDrawsAndTakesTouchesAboveTheOthersOfItsOrder) {
+    Build(4);
+    // The game's popups all share one sorting order under one canvas.
+    auto* holder = engine::GameObject::CreateUI("ScreensCanvas");
+    std::vector<engine::ui::Image*> faces;
+    for (const char* name : {"First", "Second"}) {
+        auto* p = GameState::CreateScreen<RecordingState>(name, &holder->transform(), 30);
+        auto* face = engine::GameObject::CreateUI("Face", &p->transform());
+        auto* rt = face->rectTransform();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->SetSizeDelta({0, 0});
+        faces.push_back(face->AddComponent<engine::ui::Image>());
+        sm->popups.push_back(p);
+    }
+    const engine::Vec2 middle{engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
+    Open({"Second", "First"});
+    EXPECT_EQ(engine::ui::EventSystem::RaycastTopmost(middle), faces[0]);
+    // Opened again over the other, the second comes back on top.
+    Open({"Second"});
+    EXPECT_EQ(engine::ui::EventSystem::RaycastTopmost(middle), faces[1]);
 }
 
 TEST_F(StateManagerTest, IsPopupShowingAsksTheLowestVisiblePopup) {
