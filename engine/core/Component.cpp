@@ -25,6 +25,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    ++GameObject::switches_;
     if (!gameObject_ || !Engine::HasCurrent()) return;
     Engine& e = Engine::Current();
     if (on) {

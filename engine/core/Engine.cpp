@@ -160,6 +160,7 @@ void Engine::QueueDestroy(Object* o, double at) {
     bool isObject = dynamic_cast<GameObject*>(o) != nullptr;
     if (at < 0) {
         o->destroyRequested_ = true;
+        ++GameObject::switches_;
         if (isObject) {
             static_cast<GameObject*>(o)->VisitHierarchy(true, [](const GameObject& g) {
                 const_cast<GameObject&>(g).destroyRequested_ = true;
@@ -174,6 +175,7 @@ void Engine::QueueDestroy(Object* o, double at) {
 void Engine::DestroyNow(Component* c) {
     Ref<Component> ref(c);
     c->destroyRequested_ = true;
+    ++GameObject::switches_;
     CallDisable(c);
     if (ref && c->awoken_) Call(c, "OnDestroy", [&] { c->OnDestroy(); });
     if (!ref) return;
@@ -202,6 +204,7 @@ void Engine::DestroyNow(GameObject* go) {
         g->destroyRequested_ = true;
         for (auto& c : g->components_) c->destroyRequested_ = true;
     }
+    ++GameObject::switches_;
     for (auto& g : tree)
         if (g)
             for (size_t i = 0; i < g->components_.size(); ++i) CallDisable(g->components_[i].get());

@@ -51,6 +51,7 @@ void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    ++switches_;
     bool now = activeInHierarchy();
     if (was != now) PropagateActivation(now);
 }

@@ -104,6 +104,9 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
+    // Bumped whenever any object is activated or deactivated, any component switched on or off,
+    // or either marked for destroying: a pass that keeps what is live knows when to look again.
+    static uint64_t switchCount() { return switches_; }
     void SetActive(bool on);
 
     Transform& transform() const { return *transform_; }
@@ -216,6 +219,7 @@ private:
     friend class Scene;
     friend class Transform;
     friend class Engine;
+    friend class Component;
     GameObject(Scene* scene, std::string name, bool rect);
     void Attach(std::unique_ptr<Component> c);
     static GameObject* CopyTree(const GameObject& original, Transform* parent,
@@ -226,6 +230,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     static inline uint64_t layerChanges_ = 0;
+    static inline uint64_t switches_ = 0;
     bool activeSelf_ = true;
     Scene* scene_;
     Transform* parent_ = nullptr;

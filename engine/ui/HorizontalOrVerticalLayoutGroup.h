@@ -18,6 +18,7 @@ public:
     float GetPreferredSize(int axis) const override { return Total(axis, 1); }
     float GetFlexibleSize(int axis) const override { return Total(axis, 2); }
     void SetLayout() override;
+    bool vertical() const { return vertical_; }
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}

@@ -3,9 +3,12 @@
 // before input and before draw each frame, over the enabled fitters and groups alone, in the
 // order a walk down the hierarchy meets them (kept until the set or the hierarchy changes; a
 // scene without any costs nothing), and skips those under a switched-off canvas until the canvas
-// is switched on; code that reads rects right after changing a layout, or under a hidden canvas,
-// calls ForceRebuildLayoutImmediate. The size queries combine what an object's content says (a
-// layout group, a text's estimate, an image's sprite size) with its LayoutElement.
+// is switched on. It lays nothing out while nothing it reads (rects, texts, sprite sizes,
+// layout elements and settings, activation, the screen) changed since a pass that changed
+// nothing, so plain writes to fields need no mark. Code that reads rects right after changing
+// a layout, or under a hidden canvas, calls ForceRebuildLayoutImmediate. The size queries
+// combine what an object's content says (a layout group, a text's estimate, an image's sprite
+// size) with its LayoutElement.
 #include "engine/core/Transform.h"
 
 namespace engine::ui {

@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
@@ -321,3 +323,135 @@ TEST_F(UiLayoutTest, EveryChangeAGroupReadsShowsInTheNextFrame) {
         EXPECT_FLOAT_EQ(inner->gameObject().rectTransform()->rect().height, k.height);
     }
 }
+
+namespace {
+
+// Counts the passes that reach it, to tell a frame that laid out from one that did not.
+struct CountingColumn : VerticalLayoutGroup {
+    static inline int passes = 0;
+    void SetLayout() override {
+        ++passes;
+        VerticalLayoutGroup::SetLayout();
+    }
+};
+
+// The pass runs only when something it reads changed since a pass that changed nothing. Each
+// kind of input, however it is written, must bring the layout a forced pass would give; a frame
+// with no change, or a change to a rect no layout reads, must lay nothing out.
+TEST_F(UiLayoutTest, LayoutRunsOnEveryChangeItReadsAndOnNoOther) {
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    // A panel stretched over the canvas less a margin; a column filling it; in the column a
+    // label, a picture sized by its sprite, a box sized by its element, and a grid of cells.
+    GameObject* panel = GameObject::CreateUI("Panel", &canvas->transform());
+    RectTransform* panelRt = panel->rectTransform();
+    panelRt->anchorMin = {0, 0};
+    panelRt->anchorMax = {1, 1};
+    panelRt->sizeDelta = {-200, -200};
+    GameObject* column = GameObject::CreateUI("Column", &panel->transform());
+    column->rectTransform()->anchorMin = {0, 0};
+    column->rectTransform()->anchorMax = {1, 1};
+    column->rectTransform()->sizeDelta = {0, 0};
+    auto* group = column->AddComponent<CountingColumn>();
+    group->childForceExpandHeight = false;
+    GameObject* label = GameObject::CreateUI("Label", &column->transform());
+    auto* text = label->AddComponent<Text>();
+    text->fontSize = 10;
+    text->text = "<b>ab</b>";
+    GameObject* picture = GameObject::CreateUI("Picture", &column->transform());
+    auto* image = picture->AddComponent<Image>();
+    image->sprite.size = {30, 40};
+    GameObject* box = GameObject::CreateUI("Box", &column->transform());
+    auto* element = box->AddComponent<LayoutElement>();
+    element->preferredHeight = 50;
+    GameObject* cells = GameObject::CreateUI("Cells", &column->transform());
+    auto* grid = cells->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 20};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 2;
+    std::vector<GameObject*> cell;
+    for (int i = 0; i < 3; ++i) cell.push_back(GameObject::CreateUI("Cell", &cells->transform()));
+    // In the panel but in no group: a tag that a fitter will size to its text.
+    GameObject* tag = GameObject::CreateUI("Tag", &panel->transform());
+    Text* tagText = tag->AddComponent<Text>();
+    tagText->fontSize = 10;
+    tagText->text = "abc";
+    // Beside the panel, in no layout: an animated badge.
+    GameObject* badge = GameObject::CreateUI("Badge", &canvas->transform());
+
+    auto corners = [&] {
+        std::vector<float> out;
+        panel->VisitHierarchy(true, [&](const GameObject& g) {
+            Vec3 c[4];
+            g.rectTransform()->GetWorldCorners(c);
+            for (const Vec3& v : c) out.insert(out.end(), {v.x, v.y});
+            return true;
+        });
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool lays = true;  // the change is one the layout reads
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a rect in no layout", [&] { badge->rectTransform()->anchoredPosition.x += 7; }, false},
+        {"screen size", [&] { Screen::SetSize(900, 1100); }},
+        {"scaler factor", [&] { scaler->scaleFactor = 2; }},
+        {"an ancestor's plain field", [&] { panelRt->sizeDelta.x = -300; }},
+        {"the group's own anchors", [&] { column->rectTransform()->anchorMax.x = 0.5f; }},
+        {"padding", [&] { group->padding.top = 12; }},
+        {"spacing", [&] { group->spacing = 4; }},
+        {"alignment", [&] { group->childAlignment = TextAnchor::LowerRight; }},
+        {"expand flag", [&] { group->childForceExpandWidth = false; }},
+        {"rich text off", [&] { text->richText = false; }},
+        {"a child's own size, overwritten", [&] { box->rectTransform()->sizeDelta.y = 90; }},
+        {"a child's pivot",
+         [&] {
+             label->rectTransform()->pivot = {0, 0};
+         }},
+        {"sprite size", [&] { image->sprite.size.y = 60; }},
+        {"picture type", [&] { image->type = ImageType::Sliced; }},
+        {"element switched off", [&] { element->SetEnabled(false); }},
+        {"element switched on", [&] { element->SetEnabled(true); }},
+        {"element ignores layout", [&] { element->ignoreLayout = true; }},
+        {"element added", [&] { label->AddComponent<LayoutElement>()->preferredHeight = 33; }},
+        {"grid cell size", [&] { grid->cellSize.x = 50; }},
+        {"grid constraint", [&] { grid->constraintCount = 3; }},
+        {"nested child off", [&] { cell[0]->SetActive(false); }},
+        {"fitter added",
+         [&] {
+             tag->AddComponent<ContentSizeFitter>()->horizontalFit =
+                 ContentSizeFitter::FitMode::PreferredSize;
+         }},
+        {"fitter mode",
+         [&] {
+             tag->GetComponent<ContentSizeFitter>()->horizontalFit =
+                 ContentSizeFitter::FitMode::MinSize;
+         }},
+        {"sibling order", [&] { label->transform().SetAsLastSibling(); }},
+    };
+    Step(2);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Step();  // settles anything the last case left
+        CountingColumn::passes = 0;
+        Step();
+        EXPECT_EQ(CountingColumn::passes, 0) << "a frame with nothing changed laid out";
+        k.change();
+        const std::vector<float> unlaid = corners();
+        Step();
+        const std::vector<float> after = corners();
+        if (!k.lays) {
+            EXPECT_EQ(CountingColumn::passes, 0);
+            continue;
+        }
+        EXPECT_GT(CountingColumn::passes, 0);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*panelRt);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*panelRt);
+        EXPECT_EQ(corners(), after) << "the frame's layout is not what a full pass gives";
+        EXPECT_NE(after, unlaid) << "the case needs no layout to show";
+    }
+}
+
+}  // namespace
