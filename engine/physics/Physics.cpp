@@ -175,6 +175,7 @@ void PhysicsScene::Build(Collider& c, Rigidbody* rb) {
         d.angularDrag = rb->angularDrag();
         d.freezePosition = rb->FrozenPosition();
         d.freezeRotation = rb->FrozenRotation();
+        d.asleep = rb->joinAsleep_;
     }
     BodyId id = world_.CreateBody(d);
     if (!id) {
@@ -186,6 +187,7 @@ void PhysicsScene::Build(Collider& c, Rigidbody* rb) {
     c.body_ = id;
     c.epoch_ = epoch_;
     if (rb) {
+        rb->joinAsleep_ = false;
         rb->body_ = id;
         rb->epoch_ = epoch_;
         rb->collider_ = &c;

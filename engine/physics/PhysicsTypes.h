@@ -102,6 +102,9 @@ struct BodyDesc {
     float friction = 0.6f;
     float restitution = 0;
     uint64_t userData = 0;
+    // A dynamic body joins the world asleep, as if put to sleep at once: a solid one never forms
+    // the broadphase pairs with still bodies that its sleep would drop again.
+    bool asleep = false;
 };
 
 // When a dynamic body counts as settled: below both speeds for `time` seconds it is put to

@@ -218,7 +218,9 @@ struct PhysicsWorld::Impl {
         const BodySlot* s1 = SlotOf(o1);
         if (!s0 || !s1) return false;
         if (!(layerMatrix[s0->desc.layer] & (1u << s1->desc.layer))) return false;
-        bool dyn0 = !o0->isStaticOrKinematicObject(), dyn1 = !o1->isStaticOrKinematicObject();
+        // A body joining the world parked is still dynamic to Bullet while it is added.
+        bool dyn0 = !o0->isStaticOrKinematicObject() && !s0->parked;
+        bool dyn1 = !o1->isStaticOrKinematicObject() && !s1->parked;
         if (dyn0 || dyn1) return true;
         bool trig = s0->desc.trigger || s1->desc.trigger;
         return trig && (o0->isKinematicObject() || o1->isKinematicObject());
@@ -233,8 +235,9 @@ struct PhysicsWorld::Impl {
 
     static bool IsDynamic(const BodyDesc& d) { return d.mass > 0 && !d.kinematic; }
 
-    // Puts a body into the world with the flags, mass and filters its description asks for.
-    void Attach(BodySlot& s) {
+    // Puts a body into the world with the flags, mass and filters its description asks for;
+    // `parked`, it arrives at rest (a dynamic, solid body only).
+    void Attach(BodySlot& s, bool parked = false) {
         btRigidBody* b = s.body.get();
         const BodyDesc& d = s.desc;
         bool dynamic = IsDynamic(d);
@@ -258,10 +261,13 @@ struct PhysicsWorld::Impl {
         // them move.
         b->forceActivationState(d.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         b->setDeactivationTime(0);
-        s.parked = false;
+        // Added dynamic, or Bullet would never move it once it wakes; marked parked first, so
+        // the pair filter refuses its pairs with static and parked bodies as they form.
+        s.parked = parked;
         s.still = 0;
         world.addRigidBody(b);
         ApplyMaterial(s);
+        if (parked) HoldStill(s);
     }
 
     void Detach(BodySlot& s) {
@@ -368,6 +374,11 @@ struct PhysicsWorld::Impl {
     static constexpr float kWakeMargin = 0.02f;
 
     void Park(BodySlot& s) {
+        HoldStill(s);
+        DropStillPairs(s);
+    }
+
+    void HoldStill(BodySlot& s) {
         btRigidBody* b = s.body.get();
         b->setLinearVelocity(btVector3(0, 0, 0));
         b->setAngularVelocity(btVector3(0, 0, 0));
@@ -376,7 +387,6 @@ struct PhysicsWorld::Impl {
         b->forceActivationState(ISLAND_SLEEPING);
         s.parked = true;
         s.still = 0;
-        DropStillPairs(s);
     }
 
     // A parked body's pairs with static or parked ones would only be walked each step for
@@ -859,8 +869,11 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
         s.body = std::make_unique<btRigidBody>(info);
     }
     s.body->setUserIndex(static_cast<int>(index));
-    impl_->Attach(s);
-    return {index, s.generation};
+    const bool dynamic = Impl::IsDynamic(desc);
+    impl_->Attach(s, desc.asleep && dynamic && !desc.trigger);
+    const BodyId id{index, s.generation};
+    if (desc.asleep && dynamic && desc.trigger) Sleep(id);  // a trigger sleeps the Bullet way
+    return id;
 }
 
 void PhysicsWorld::DestroyBody(BodyId id) {

@@ -130,11 +130,17 @@ void Rigidbody::MovePosition(Vec3 position) { movePosition_ = position; }
 void Rigidbody::MoveRotation(Quat rotation) { moveRotation_ = rotation.Normalized(); }
 
 void Rigidbody::Sleep() {
-    if (PhysicsWorld* w = WorldOf(*this)) w->Sleep(body_);
+    if (PhysicsWorld* w = WorldOf(*this))
+        w->Sleep(body_);
+    else
+        joinAsleep_ = true;
 }
 
 void Rigidbody::WakeUp() {
-    if (PhysicsWorld* w = WorldOf(*this)) w->WakeUp(body_);
+    if (PhysicsWorld* w = WorldOf(*this))
+        w->WakeUp(body_);
+    else
+        joinAsleep_ = false;
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -73,6 +73,8 @@ public:
     void MovePosition(Vec3 position);
     void MoveRotation(Quat rotation);
 
+    // Out of the world, Sleep makes the body join it asleep (a velocity given meanwhile wakes
+    // it), and WakeUp takes that back.
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
@@ -100,6 +102,7 @@ private:
     std::optional<Vec3> movePosition_;
     std::optional<Quat> moveRotation_;
 
+    bool joinAsleep_ = false;
     BodyId body_;
     uint64_t epoch_ = 0;
     Collider* collider_ = nullptr;  // the collider carrying the body, while there is one

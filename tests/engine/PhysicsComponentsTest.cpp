@@ -443,6 +443,41 @@ TEST_F(PhysicsComponentsTest, SettingsMadeWhileInactiveApplyOnActivation) {
     EXPECT_LT(p.y, 3.0f);
 }
 
+// Put to sleep while out of the world, a body joins it asleep where it stands; woken again
+// before it joins, or given a speed meanwhile, it joins awake and falls.
+TEST_F(PhysicsComponentsTest, ABodySleptWhileInactiveJoinsTheWorldAsleep) {
+    struct Case {
+        const char* name;
+        bool wakeBeforeJoining;
+        Vec3 velocity;
+        bool asleep;
+    };
+    const Case cases[] = {
+        {"slept", false, {}, true},
+        {"slept, then woken", true, {}, false},
+        {"slept, then given a speed", false, {0, 0, -3.5f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rigidbody* rb = Body(c.name, {0, 3, 0});
+        rb->gameObject().SetActive(false);
+        rb->Sleep();
+        if (c.wakeBeforeJoining) rb->WakeUp();
+        rb->SetVelocity(c.velocity);
+        rb->gameObject().SetActive(true);
+        ASSERT_TRUE(rb->bodyId());
+        EXPECT_EQ(rb->IsSleeping(), c.asleep);
+        Step(30);
+        EXPECT_EQ(rb->transform().position().y < 2.9f, !c.asleep);
+        // Woken, a body that joined asleep falls like any other.
+        rb->WakeUp();
+        Step(30);
+        EXPECT_LT(rb->transform().position().y, 2.5f);
+        GameObject::Destroy(&rb->gameObject());
+        Step();
+    }
+}
+
 TEST_F(PhysicsComponentsTest, LayerNamesAndMasksArePerEngine) {
     struct Case {
         const char* name;

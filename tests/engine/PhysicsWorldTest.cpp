@@ -703,35 +703,54 @@ TEST(PhysicsSleep, TakingATurnedTileWakesWhatTouchesItNotWhatItsBoundsReach) {
     EXPECT_NEAR(w.GetPose(onTop).position.y, 0.25f, 0.02f);
 }
 
+// Asleep before any step, as a restored board is: no contact pair has formed yet. A body
+// joining the world asleep never forms its pairs with still bodies at all; it must still hold,
+// rest on what is under it once woken, fall when its support goes, and be woken by a landing.
 TEST(PhysicsSleep, SleepersWakeWhenSomethingMovingLandsOnThem) {
-    // Put to sleep before any step, as a restored board is: no contact pair has formed yet.
-    PhysicsWorld w;
-    AddFloor(w);
-    BodyId bottom = w.CreateBody(Box({0, 0.5f, 0}, 1));
-    BodyId middle = w.CreateBody(Box({0, 1.5f, 0}, 1));
-    w.Sleep(bottom);
-    w.Sleep(middle);
-    StepN(w, 30);
-    EXPECT_TRUE(w.IsSleeping(middle));
-    EXPECT_FLOAT_EQ(w.GetPose(middle).position.y, 1.5f);
+    for (bool joinsAsleep : {false, true}) {
+        SCOPED_TRACE(joinsAsleep ? "joined the world asleep" : "put to sleep after joining");
+        PhysicsWorld w;
+        AddFloor(w);
+        auto sleeper = [&](Vec3 at) {
+            BodyDesc d = Box(at, 1);
+            d.asleep = joinsAsleep;
+            BodyId id = w.CreateBody(d);
+            if (!joinsAsleep) w.Sleep(id);
+            return id;
+        };
+        BodyId bottom = sleeper({0, 0.5f, 0});
+        BodyId middle = sleeper({0, 1.5f, 0});
+        BodyId lone = sleeper({5, 0.5f, 0});
+        EXPECT_TRUE(w.IsSleeping(bottom));
+        EXPECT_EQ(w.AwakeCount(), 0u);
+        StepN(w, 30);
+        EXPECT_TRUE(w.IsSleeping(middle));
+        EXPECT_FLOAT_EQ(w.GetPose(middle).position.y, 1.5f);
 
-    // Woken by hand, the middle box still rests on the sleeping bottom one.
-    w.WakeUp(middle);
-    StepN(w, 30);
-    EXPECT_NEAR(w.GetPose(middle).position.y, 1.5f, 0.02f);
+        // Woken by hand, the middle box still rests on the sleeping bottom one.
+        w.WakeUp(middle);
+        StepN(w, 30);
+        EXPECT_NEAR(w.GetPose(middle).position.y, 1.5f, 0.02f);
 
-    // A box dropped on the stack wakes what it lands on and comes to rest on top.
-    StepN(w, 120);
-    ASSERT_TRUE(w.IsSleeping(middle));
-    BodyId dropped = w.CreateBody(Box({0.3f, 4, 0}, 1));
-    bool middleWoke = false;
-    for (int i = 0; i < 120; ++i) {
-        w.Step(kDt);
-        middleWoke = middleWoke || !w.IsSleeping(middle);
+        // A box dropped on the stack wakes what it lands on and comes to rest on top.
+        StepN(w, 120);
+        ASSERT_TRUE(w.IsSleeping(middle));
+        BodyId dropped = w.CreateBody(Box({0.3f, 4, 0}, 1));
+        bool middleWoke = false;
+        for (int i = 0; i < 120; ++i) {
+            w.Step(kDt);
+            middleWoke = middleWoke || !w.IsSleeping(middle);
+        }
+        EXPECT_TRUE(middleWoke);
+        EXPECT_NEAR(w.GetPose(dropped).position.y, 2.5f, 0.05f);
+        EXPECT_NEAR(w.GetPose(bottom).position.y, 0.5f, 0.02f);
+
+        // Woken with its support gone, a sleeper falls (a body Bullet took in as static never
+        // would) and lands on the floor it never paired with while asleep.
+        w.SetPose(lone, {5, 3, 0}, {});
+        StepN(w, 120);
+        EXPECT_NEAR(w.GetPose(lone).position.y, 0.5f, 0.02f);
     }
-    EXPECT_TRUE(middleWoke);
-    EXPECT_NEAR(w.GetPose(dropped).position.y, 2.5f, 0.05f);
-    EXPECT_NEAR(w.GetPose(bottom).position.y, 0.5f, 0.02f);
 }
 
 // A box dropped onto a sleeping one wakes it only when it lands faster than the wake speed;

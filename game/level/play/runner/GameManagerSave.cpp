@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -276,7 +278,18 @@ bool GameManager::RestoreGame() {
     const int startIndex = GameModeController->GetCurrentStartIndex();
     UpdateExtraBoxStatus(data.usingExtraBox, false);
 
+    // Moves of the play area reach the world while the board is empty: a wall moved later
+    // would wake every tile that touches it.
+    engine::Physics::SyncTransforms();
+
     GPoolManager* pool = GPoolManager::I();
+    // A board holds each kind a few times over: its data and template are looked up once.
+    struct Kind {
+        DataTable::ObjectDataPtr data;
+        std::shared_ptr<engine::Prefab> tmpl;
+    };
+    std::unordered_map<std::string_view, Kind> kinds;
+    kinds.reserve(data.tiles.size() / 3 + 1);
     for (const SavedLevelRecord::Tile& r : data.tiles) {
         const SavedLevelRecord::Place& place = r.place;
         const int index = r.index;
@@ -294,12 +307,18 @@ bool GameManager::RestoreGame() {
             }
             std::tie(go, objectData) = loader->SpawnRestore(index, startIndex);
         } else {
-            objectData = FindObjectData(kind);
+            auto [known, fresh] = kinds.try_emplace(kind);
+            if (fresh) {
+                known->second.data = FindObjectData(kind);
+                if (known->second.data)
+                    known->second.tmpl = ObjectLoader::LoadObjectTemplate(*known->second.data);
+            }
+            objectData = known->second.data;
             if (!objectData) {
                 engine::Log::Info("AAAAA ObjectData (uniqueID: " + kind + ") not found!!! ");
                 continue;
             }
-            auto tmpl = ObjectLoader::LoadObjectTemplate(*objectData);
+            const auto& tmpl = known->second.tmpl;
             go = tmpl ? pool->SpawnSwitchedOff(GPoolManager::Template(tmpl)) : nullptr;
         }
         if (!go || !objectData) {
@@ -321,6 +340,9 @@ bool GameManager::RestoreGame() {
             // physics to catch up with.
             tile->transform().SetLocalScale(tile->OriginScale());
             tile->FixedThisPositionOnInitStep2();
+            // The saved board was at rest: the body joins the world asleep, and the few found
+            // in the air below are woken, rather than every one made awake and put to sleep.
+            if (engine::Rigidbody* rig = tile->Rig()) rig->Sleep();
         }
         tile->InitStep2(place.position, place.rotation, nullptr, 1);
         // A holder tile keeps its place and shows at the holder's size.
@@ -331,17 +353,16 @@ bool GameManager::RestoreGame() {
         tile->ObjectData = objectData;
     }
 
-    // The saved board was at rest: tiles resting on something start asleep where they were
-    // saved (after the placements reach the world, which would wake them) and wake as tiles
-    // around them go; a tile saved in the air falls.
+    // Tiles resting on something stay asleep where they were saved and wake as tiles around
+    // them go; a tile saved in the air falls.
     engine::Physics::SyncTransforms();
     std::array<engine::Ref<engine::Collider>, 2> touching;
     for (auto& tile : dragableObjects) {
         engine::Rigidbody* rig = tile && !IsHeld(tile.get()) ? tile->Rig() : nullptr;
         if (!rig) continue;
         if (engine::Physics::OverlapSphereNonAlloc(tile->transform().position(), kRestProbeRadius,
-                                                   touching) > 1)
-            rig->Sleep();
+                                                   touching) <= 1)
+            rig->WakeUp();
     }
 
     if (dragableObjects.empty()) {
