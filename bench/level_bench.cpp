@@ -42,6 +42,7 @@ constexpr int kGap = 30;
 constexpr int kFastGap = 20;
 // The board is poured again once this many triples have gone, so it stays near its size.
 constexpr int kTriplesPerPour = 6;
+constexpr int kPourFrames = kGap * kTriplesPerPour;
 
 // The game as a returning player finds it: started, past the first launch, on the home screen.
 struct Game {
@@ -224,10 +225,12 @@ void PlayFrames(benchmark::State& state, bool flat) {
 }
 
 void BM_LevelFramePiled(benchmark::State& state) { PlayFrames(state, false); }
-BENCHMARK(BM_LevelFramePiled)->Unit(benchmark::kMicrosecond);
+// A whole number of pours, the same frames and takes in every run and build, so two builds'
+// figures (and their instruction counts) compare like for like.
+BENCHMARK(BM_LevelFramePiled)->Unit(benchmark::kMicrosecond)->Iterations(8 * kPourFrames);
 
 void BM_LevelFrameFlat(benchmark::State& state) { PlayFrames(state, true); }
-BENCHMARK(BM_LevelFrameFlat)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameFlat)->Unit(benchmark::kMicrosecond)->Iterations(6 * kPourFrames);
 
 // The poured board left alone once it has settled.
 void BM_LevelFrameIdle(benchmark::State& state) {

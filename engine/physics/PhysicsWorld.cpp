@@ -271,7 +271,11 @@ struct PhysicsWorld::Impl {
     }
 
     void Detach(BodySlot& s) {
-        WakeTouching(s.body.get());
+        // A body that went in as a trigger held nothing up (its flags still say how it went in,
+        // whatever its description says now): a taken tile shrinking on its way out, resized each
+        // frame, leaves the tiles it passes asleep.
+        if (!(s.body->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
+            WakeTouching(s.body.get());
         ForgetResting(s);
         world.removeRigidBody(s.body.get());
     }
@@ -985,8 +989,16 @@ void PhysicsWorld::SetDrag(BodyId id, float linear, float angular) {
 
 void PhysicsWorld::SetFreeze(BodyId id, AxisLock position, AxisLock rotation) {
     if (Impl::BodySlot* s = impl_->Find(id)) {
+        const bool changed =
+            !(s->desc.freezePosition == position) || !(s->desc.freezeRotation == rotation);
         s->desc.freezePosition = position;
         s->desc.freezeRotation = rotation;
+        // A body held by its locks is still, so it may have been put to rest while held: freed,
+        // it must move again, or it stays hanging where it was held.
+        if (changed && Impl::IsDynamic(s->desc)) {
+            impl_->Unpark(*s);
+            s->body->activate(true);
+        }
         impl_->ApplyMaterial(*s);
         btRigidBody* b = s->body.get();
         b->setLinearVelocity(b->getLinearVelocity() * Factor(position));

@@ -616,6 +616,56 @@ TEST(PhysicsSleep, SleepingBodyHoldsUntilWokenOrItsSupportGoes) {
     EXPECT_NEAR(w.GetPose(top).position.y, 0.5f, 0.05f);
 }
 
+// A tile is held by its locks while it is placed and freed to fall: held longer than the settle
+// time it has been put to rest, and freeing it must still let it fall.
+TEST(PhysicsSleep, BodyHeldByItsLocksPastTheSettleTimeFallsWhenFreed) {
+    PhysicsWorld w;
+    w.SetSettle({0.1f, 0.1f, 0.1f});
+    AddFloor(w);
+    BodyDesc d = Box({0, 5, 0}, 1);
+    d.freezePosition = AxisLock::All();
+    d.freezeRotation = AxisLock::All();
+    BodyId held = w.CreateBody(d);
+    StepN(w, 30);
+    ASSERT_TRUE(w.IsSleeping(held));
+    ASSERT_EQ(w.GetPose(held).position.y, 5.0f);
+    w.SetFreeze(held, {}, AxisLock::All());
+    StepN(w, 20);
+    EXPECT_LT(w.GetPose(held).position.y, 4.5f) << "the freed body stayed where it was held";
+    StepN(w, 120);
+    EXPECT_NEAR(w.GetPose(held).position.y, 0.5f, 0.05f);
+}
+
+// A tile taken from a heap turns trigger and kinematic, which wakes what rests on it; then it is
+// resized every frame on its way out, and a trigger holds nothing up, so that wakes nothing.
+TEST(PhysicsSleep, ResizingATriggerWakesNothingAndTurningOneTriggerDoes) {
+    struct Case {
+        const char* name;
+        bool trigger;  // the support turns trigger before it is resized
+        bool wakes;
+    } cases[] = {{"solid", false, true}, {"trigger", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld w;
+        w.SetSettle({0.1f, 0.1f, 0.1f});
+        AddFloor(w);
+        BodyDesc d = Box({0, 0.5f, 0});
+        d.kinematic = true;
+        BodyId support = w.CreateBody(d);
+        BodyId side = w.CreateBody(Box({1.0f, 0.5f, 0}, 1));  // against the support's face
+        StepN(w, 60);
+        ASSERT_TRUE(w.IsSleeping(side));
+        if (c.trigger) {
+            w.SetTrigger(support, true);
+            EXPECT_FALSE(w.IsSleeping(side)) << "turning its neighbour trigger left it asleep";
+            StepN(w, 60);
+            ASSERT_TRUE(w.IsSleeping(side));
+        }
+        w.SetShape(support, ShapeDesc::Box({0.45f, 0.45f, 0.45f}));
+        EXPECT_EQ(!w.IsSleeping(side), c.wakes);
+    }
+}
+
 // A heap poured one thin box a step inside four walls stops moving soon after the pour, instead
 // of creeping down its own slopes for seconds.
 TEST(PhysicsSleep, PouredHeapComesToRest) {
