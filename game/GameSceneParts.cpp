@@ -121,11 +121,29 @@ Screen* FitToSafeArea(Screen* screen) {
     return screen;
 }
 
+// What a popup shows of the screens behind it. A modal popup darkens them and takes their taps;
+// the others keep their own look: a picture or shade of their own over the whole screen, a
+// fly-in that lets the screen show through, a holder of other screens, a stand-in that closes
+// at once.
+enum class Behind { Dimmed, OwnLook };
+
+template <class Screen>
+Screen* WithBehind(Screen* popup, Behind behind) {
+    if (popup && behind == Behind::Dimmed) popup->AddDarkLayer();
+    return popup;
+}
+
 template <class Popup>
-Popup* AddPopup(GameScenes::ScreenRig& rig, int order = kPopupOrder) {
-    Popup* popup = FitToSafeArea(Popup::Create(&rig.screens, order));
+Popup* AddPopup(GameScenes::ScreenRig& rig, int order = kPopupOrder,
+                Behind behind = Behind::Dimmed) {
+    Popup* popup = WithBehind(FitToSafeArea(Popup::Create(&rig.screens, order)), behind);
     rig.states.popups.emplace_back(popup);
     return popup;
+}
+
+template <class Popup>
+Popup* AddPopup(GameScenes::ScreenRig& rig, Behind behind) {
+    return AddPopup<Popup>(rig, kPopupOrder, behind);
 }
 
 }  // namespace
@@ -183,7 +201,8 @@ namespace {
 // its screens are placed in.
 void AddSpecialWeek(GameScenes::ScreenRig& rig) {
     SpecialWeekTemplates::Register();
-    auto* popup = AddPopup<StateSpecialWeek>(rig);
+    // Its screens bring their own backs.
+    auto* popup = AddPopup<StateSpecialWeek>(rig, Behind::OwnLook);
     engine::GameObject* root = engine::GameObject::Create("SpecialWeekManager");
     root->AddComponent<SpecialWeekActionsInit>();
     auto* modeObject = engine::GameObject::Create("SpecialWeekGameModeController");
@@ -279,13 +298,15 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateShopTileReturn>(rig);
     AddPopup<StateShopThunder>(rig);
     AddPopup<StateShopTime>(rig);
-    StateShop* shop = AddPopup<StateShop>(rig);
+    // The coin shop lies on the theme's picture over the whole screen.
+    StateShop* shop = AddPopup<StateShop>(rig, Behind::OwnLook);
     // In its season the Christmas theme brings the level's and the shop's backgrounds.
     if (xmas->xmasThemeManager) xmas->xmasThemeManager->gameBG = levelBackground;
     if (shop && xmas->xmasThemeManager)
         xmas->xmasThemeManager->shopBG =
             dynamic_cast<GameStateBackgroundDetail*>(shop->background.get());
-    AddPopup<StatePiggyBankAnimation>(rig);
+    // Its own shade is the tap-to-skip control.
+    AddPopup<StatePiggyBankAnimation>(rig, Behind::OwnLook);
     AddPopup<StateStarMultiple>(rig);
     AddPopup<StateNewPackProgress>(rig);
     AddPopup<StateNewPack>(rig);
@@ -298,10 +319,12 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StatePiggyBank>(rig);
     AddPopup<StateDailyReward>(rig);
     AddPopup<StateEventOffer>(rig);
-    AddPopup<StateGameEventSystem>(rig);
+    // The live events' panels lie on the event screen's own dim.
+    AddPopup<StateGameEventSystem>(rig, Behind::OwnLook);
     LinkingLevelItemGenerator::RegisterTemplates();
     AddPopup<StateSelectFakeAdMGLevel>(rig);
-    AddPopup<StateMiniGame>(rig);
+    // A stand-in that closes as soon as it opens.
+    AddPopup<StateMiniGame>(rig, Behind::OwnLook);
     AddPopup<StateSetting>(rig);
     AddPopup<StateLeaderboard>(rig);
     AddPopup<StateMailBox>(rig);
@@ -311,14 +334,16 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateFakeRating>(rig);
     AddPopup<StateUnlockBooster>(rig);
     AddPopup<StateForceUpdate>(rig);
-    AddPopup<StateTournament>(rig)->ConnectHomeButton(home->TournamentButton);
+    // The tournament's window scales in over a shade of its own.
+    AddPopup<StateTournament>(rig, Behind::OwnLook)->ConnectHomeButton(home->TournamentButton);
     // The seasons' tile choice popups, one per season.
     for (const SeasonalTiles::Season& season : SeasonalTiles::Seasons())
-        rig.states.popups.emplace_back(
-            FitToSafeArea(StateChooseSeasonTile::Create(season.id, &rig.screens, kPopupOrder)));
+        rig.states.popups.emplace_back(WithBehind(
+            FitToSafeArea(StateChooseSeasonTile::Create(season.id, &rig.screens, kPopupOrder)),
+            Behind::Dimmed));
     AddSpecialWeek(rig);
     // The reward fly-in over the popup that granted, which fades out below it.
-    AddPopup<StateRewardAnim>(rig, kPopupOrder + 5);
+    AddPopup<StateRewardAnim>(rig, kPopupOrder + 5, Behind::OwnLook);
     // The live events' screens over the popups: their popups, the claim-all panel, the reward
     // burst that leaves it, then the tool tip.
     GameEventPopupManager::Create(&rig.screens, kPopupOrder + 4);
@@ -328,7 +353,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The pass's and the daily reward's message bubble, over the popups it points into.
     MissionPassMessage::Create(&rig.screens, kPopupOrder + 9);
     // The connectivity popup over everything; the gate watches its canvas.
-    auto* offline = StateForceInternet::Create(&rig.screens, kPopupOrder + 10);
+    auto* offline =
+        WithBehind(StateForceInternet::Create(&rig.screens, kPopupOrder + 10), Behind::Dimmed);
     rig.states.popups.emplace_back(offline);
     if (auto* gate = engine::FindObjectOfType<ForceInternetChecker>())
         gate->forceInternetCanvas = offline->Canvas();

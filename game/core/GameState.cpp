@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GameStateBackground.h"
 #include "game/core/GameStateNode.h"
@@ -179,6 +180,32 @@ engine::GameObject* GameState::CreateScreenObject(const std::string& name,
     prt->anchorMax = {1, 1};
     prt->SetSizeDelta({0, 0});
     return go;
+}
+
+GameStateBackground* GameState::AddDarkLayer() {
+    auto stretch = [](engine::GameObject& go) {
+        auto* rt = go.rectTransform();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->SetAnchoredPosition({0, 0});
+        rt->SetSizeDelta({0, 0});
+    };
+    // On the screen's own object, which spans the whole screen; the panel keeps to the safe area.
+    engine::GameObject* layer = engine::GameObject::CreateUI("DarkLayer", &transform());
+    stretch(*layer);
+    layer->transform().SetAsFirstSibling();
+    // The black image is a child: hiding it must not switch off the background that owns it.
+    engine::GameObject* black = engine::GameObject::CreateUI("BlackImage", &layer->transform());
+    stretch(*black);
+    auto* image = black->AddComponent<engine::ui::Image>();
+    image->flatColour = true;
+    image->color = {0, 0, 0, kDarkLayerAlpha};
+    image->raycastTarget = true;
+    auto* dark = layer->AddComponent<GameStateBackground>();
+    dark->blackImage = image;
+    dark->SetBlackImage(true);
+    background = dark;
+    return dark;
 }
 
 void GameState::WireScreen(GameState& screen) {

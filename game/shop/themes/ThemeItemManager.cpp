@@ -7,7 +7,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -15,6 +17,7 @@
 #include "game/analytics/BoosterTrackingHelper.h"
 #include "game/core/GameData.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/ui/SafeAreaPanel.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
@@ -341,11 +344,16 @@ ThemeItemManager* ThemeItemManager::Build(engine::GameObject& page) {
     scroll->content = content->rectTransform();
     manager->contentParent = content->rectTransform();
 
-    // The popups cover the whole page, over the list.
+    // The popups darken and take the taps of the whole screen: on a canvas of their own just
+    // above the home screen, over the page's info button and the home's settings and tab bar
+    // drawn after the page, and below every popup of the game.
     engine::GameObject* popups =
         UiLayout::Create("Popups", page.transform(), {0.5f, 0.5f}, {}, {0, 0});
-    popups->rectTransform()->anchorMin = {0, 0};
-    popups->rectTransform()->anchorMax = {1, 1};
+    SafeAreaPanel::CoverWholeScreen(*popups->rectTransform());
+    auto* canvas = popups->AddComponent<engine::ui::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kPopupsCanvasOrder;
+    popups->AddComponent<engine::ui::GraphicRaycaster>();
     manager->popupParent = popups->rectTransform();
     return manager;
 }

@@ -60,6 +60,8 @@ private:
 class ThemeItemManager : public engine::Behaviour {
 public:
     static constexpr const char* kInfoPopUpPath = "Theme/ThemeTutorialPopUp";
+    // The sorting order of the popups' canvas: above the home screen (0), below the game's popups.
+    static constexpr int kPopupsCanvasOrder = 1;
     static constexpr const char* kDetailPopUpPath = "Theme/ThemeDetailPopUp";
 
     Collection::ListThemeUIData themeUIDataList = Collection::ListThemeUIData::BuiltIn();

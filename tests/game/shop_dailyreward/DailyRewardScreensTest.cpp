@@ -514,11 +514,19 @@ protected:
         return !sm->ShowingPopups().empty() &&
                sm->ShowingPopups().back()->gameObject().name() == name;
     }
+    // The player closes the day's special offer, which opens by itself over home and, open,
+    // takes the taps meant for home.
+    void CloseSpecialOffer(StateManager* sm) {
+        if (!Top(sm, "StateSpecialOffer")) return;
+        sm->ExitPopUp();
+        StepSeconds(1);
+    }
 };
 
 TEST_F(DailyRewardHomeTest, TapOpensTheCalendarOnceNetworkTimeIsKnown) {
     StateManager* sm = Load(true, true);
     ASSERT_TRUE(sm);
+    CloseSpecialOffer(sm);
     EXPECT_FALSE(Logged("AUTOSHOW DailyReward")) << "already opened by itself today";
     ASSERT_TRUE(DailyRewardButton::IsActive() && DailyRewardButton::IsActive()());
     ASSERT_TRUE(Click(kButton));
@@ -532,6 +540,7 @@ TEST_F(DailyRewardHomeTest, TapOpensTheCalendarOnceNetworkTimeIsKnown) {
 TEST_F(DailyRewardHomeTest, CloseButtonOnlyOnceTodaysRewardIsClaimed) {
     StateManager* sm = Load(true, true);
     ASSERT_TRUE(sm);
+    CloseSpecialOffer(sm);
     auto* popup = static_cast<StateDailyReward*>(sm->FindPopupByName("DailyReward"));
     auto closeShown = [&] {
         engine::ui::Button* close = popup->titleDetail->buttonClose();
@@ -553,6 +562,7 @@ TEST_F(DailyRewardHomeTest, CloseButtonOnlyOnceTodaysRewardIsClaimed) {
 TEST_F(DailyRewardHomeTest, TapWithoutNetworkTimeAsksForTheInternet) {
     StateManager* sm = Load(false, true);
     ASSERT_TRUE(sm);
+    CloseSpecialOffer(sm);
     ASSERT_TRUE(Click(kButton));
     StepSeconds(0.5);
     EXPECT_FALSE(Top(sm, "DailyReward"));
