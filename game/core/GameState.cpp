@@ -12,6 +12,7 @@
 #include "game/core/GameStateNode.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/OverlayCanvas.h"
+#include "game/core/ui/UiLayout.h"
 
 using engine::TweenClock;
 using engine::Tweens;
@@ -175,31 +176,21 @@ engine::GameObject* GameState::CreateScreenObject(const std::string& name,
     go->AddComponent<engine::ui::CanvasGroup>();
     go->AddComponent<engine::ui::GraphicRaycaster>();
     engine::GameObject* panel = engine::GameObject::CreateUI("Panel", &go->transform());
-    auto* prt = panel->rectTransform();
-    prt->anchorMin = {0, 0};
-    prt->anchorMax = {1, 1};
-    prt->SetSizeDelta({0, 0});
+    UiLayout::Stretch(*panel->rectTransform());
     return go;
 }
 
-GameStateBackground* GameState::AddDarkLayer() {
-    auto stretch = [](engine::GameObject& go) {
-        auto* rt = go.rectTransform();
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
-        rt->SetAnchoredPosition({0, 0});
-        rt->SetSizeDelta({0, 0});
-    };
+GameStateBackground* GameState::AddDarkLayer(float alpha) {
     // On the screen's own object, which spans the whole screen; the panel keeps to the safe area.
     engine::GameObject* layer = engine::GameObject::CreateUI("DarkLayer", &transform());
-    stretch(*layer);
+    UiLayout::Stretch(*layer->rectTransform());
     layer->transform().SetAsFirstSibling();
     // The black image is a child: hiding it must not switch off the background that owns it.
     engine::GameObject* black = engine::GameObject::CreateUI("BlackImage", &layer->transform());
-    stretch(*black);
+    UiLayout::Stretch(*black->rectTransform());
     auto* image = black->AddComponent<engine::ui::Image>();
     image->flatColour = true;
-    image->color = {0, 0, 0, kDarkLayerAlpha};
+    image->color = {0, 0, 0, alpha};
     image->raycastTarget = true;
     auto* dark = layer->AddComponent<GameStateBackground>();
     dark->blackImage = image;

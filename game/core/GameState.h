@@ -74,9 +74,9 @@ public:
 
     // Darkens the screens behind a modal popup and takes the taps meant for them: a black layer
     // over the whole screen, behind the panel so that the panel's scale-in leaves it alone,
-    // fading with the popup's canvas group. It becomes the popup's background.
+    // fading with the popup's canvas group, black at `alpha`. It becomes the popup's background.
     static constexpr float kDarkLayerAlpha = 0.6f;
-    GameStateBackground* AddDarkLayer();
+    GameStateBackground* AddDarkLayer(float alpha = kDarkLayerAlpha);
 
     // Builds the object of a screen: a canvas sorting on its own at sortingOrder, with a canvas
     // group and a raycaster, and a full-size content panel "Panel"; adds T and wires it.

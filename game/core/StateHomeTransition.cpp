@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/OverlayCanvas.h"
 #include "game/core/StateManager.h"
+#include "game/core/ui/UiLayout.h"
 
 using engine::TweenClock;
 using engine::Tweens;
@@ -110,9 +111,7 @@ StateHomeTransition* StateHomeTransition::Create(engine::Transform* parent, int 
 
     auto* overlay = engine::GameObject::CreateUI("overlayImg", &go->transform());
     auto* ort = overlay->rectTransform();
-    ort->anchorMin = {0, 0};
-    ort->anchorMax = {1, 1};
-    ort->SetSizeDelta({0, 0});
+    UiLayout::Stretch(*ort);
     auto* coverImage = overlay->AddComponent<engine::ui::Image>();
     coverImage->color = {0, 0, 0, 1};
     coverImage->flatColour = true;

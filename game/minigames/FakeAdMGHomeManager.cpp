@@ -97,8 +97,7 @@ void FakeAdMGHomeManager::EnableMiniGameButtonLayout() {
 void FakeAdMGHomeManager::BuildTutorialLayers() {
     auto fullScreen = [this](const char* name, int order) {
         engine::GameObject* go = UiLayout::Create(name, transform(), {0.5f, 0.5f}, {}, {0, 0});
-        go->rectTransform()->anchorMin = {0, 0};
-        go->rectTransform()->anchorMax = {1, 1};
+        UiLayout::Stretch(*go);
         auto* canvas = go->AddComponent<engine::ui::Canvas>();
         canvas->overrideSorting = true;
         canvas->sortingOrder = order;

@@ -99,9 +99,7 @@ engine::ui::Button* LevelEndLayout::Button(engine::Transform& parent, const std:
     if (onClick) button->onClick.AddListener(std::move(onClick));
     auto* label = Label(go->transform(), "Text", caption, {0, 0}, size, 44);
     auto* r = label->gameObject().rectTransform();
-    r->anchorMin = {0, 0};
-    r->anchorMax = {1, 1};
-    r->SetSizeDelta({0, 0});
+    UiLayout::Stretch(*r);
     return button;
 }
 

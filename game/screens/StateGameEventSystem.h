@@ -14,5 +14,7 @@ public:
     void Init() override;
     GameStateBackground* BackGround() const;
 
+    // Its dim, a shade darker than a popup's dark layer.
+    static constexpr float kDimAlpha = 0.7f;
     static StateGameEventSystem* Create(engine::Transform* parent = nullptr, int sortingOrder = 30);
 };

@@ -88,9 +88,7 @@ void StateGame::BuildTutorialOverlays(engine::Transform& panel) {
     // The dark overlay of the booster, timer, combo-bar and tile lessons.
     GameObject* overlay = UiLayout::Create("BoosterTut", panel, {0.5f, 0.5f}, {0, 0}, {0, 0});
     if (engine::RectTransform* rt = overlay->rectTransform()) {
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
-        rt->SetSizeDelta({0, 0});
+        UiLayout::Stretch(*rt);
     }
     auto* shade = overlay->AddComponent<engine::ui::Image>();
     shade->color = engine::Color{0, 0, 0, 0.7f};

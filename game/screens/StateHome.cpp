@@ -1285,9 +1285,7 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
         engine::GameObject::CreateUI("BottomNavigationBar_MainView", &panel);
     {
         auto* rt = mainView->rectTransform();
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
-        rt->SetSizeDelta({0, 0});
+        UiLayout::Stretch(*rt);
     }
     screen->BottomNavigationBar_MainView = mainView->rectTransform();
     HomeBottomBar tabs = HomeBottomBar::Build(panel, *bar->rectTransform(), homeWidgets, coinBar);

@@ -13,6 +13,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/shop/PiggyBankController.h"
 
@@ -169,9 +170,7 @@ StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* pare
             if (self) self->OnClickToSkipAnimation();
         });
     engine::RectTransform* skipRect = skip->gameObject().rectTransform();
-    skipRect->anchorMin = {0, 0};
-    skipRect->anchorMax = {1, 1};
-    skipRect->SetSizeDelta({0, 0});
+    UiLayout::Stretch(*skipRect);
     skip->transform().SetAsFirstSibling();
     auto* shade = skip->GetComponent<engine::ui::Image>();
     shade->color = engine::Color{0, 0, 0, 0.6f};

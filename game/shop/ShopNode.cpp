@@ -174,11 +174,8 @@ void ShopNode::OnEnter(engine::ui::Canvas* canvas, engine::Transform* parent, bo
     if (parent) {
         transform().SetParent(parent, false);
         if (auto* rt = gameObject().rectTransform()) {
-            rt->anchorMin = {0, 0};
-            rt->anchorMax = {1, 1};
+            UiLayout::Stretch(*rt);
             rt->pivot = {0.5f, 0.5f};
-            rt->SetSizeDelta({0, 0});
-            rt->SetAnchoredPosition({0, 0});
         }
     }
     neededPushToServer = false;
@@ -500,9 +497,7 @@ ShopPack* Pack(engine::Transform& parent, const std::string& name, const std::st
 ShopNode* ShopNode::Create(engine::Transform& parent) {
     engine::GameObject* root = UiLayout::Create("ShopNode", parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* rt = root->rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
+    UiLayout::Stretch(*rt);
     auto* node = root->AddComponent<ShopNode>();
     engine::Ref<ShopNode> self(node);
 

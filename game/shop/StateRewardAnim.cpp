@@ -200,8 +200,7 @@ StateRewardAnim* StateRewardAnim::Create(engine::Transform* parent, int sortingO
 
     // The shield covers the whole screen, invisible; it blocks taps only while rewards fly.
     engine::GameObject* shieldGo = UiLayout::Create("Shield", root, {0.5f, 0.5f}, {}, {0, 0});
-    shieldGo->rectTransform()->anchorMin = {0, 0};
-    shieldGo->rectTransform()->anchorMax = {1, 1};
+    UiLayout::Stretch(*shieldGo);
     popup->shield = shieldGo->AddComponent<engine::ui::Image>();
     popup->shield->color = {0, 0, 0, 0};
     popup->shield->raycastTarget = false;

@@ -43,14 +43,6 @@ State& S() { return engine::PerEngine<State>(); }
 
 engine::RectTransform& Rect(engine::GameObject& go) { return *go.rectTransform(); }
 
-// Stretches to the parent's rect.
-void Fill(engine::GameObject& go) {
-    auto& r = Rect(go);
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.SetSizeDelta({0, 0});
-}
-
 engine::GameObject& RootCanvas(engine::Scene& scene, const char* name, int order) {
     engine::GameObject* go = scene.CreateGameObject(name, true);
     auto* canvas = go->AddComponent<engine::ui::Canvas>();
@@ -72,7 +64,7 @@ void FitToSafeArea(engine::GameObject& go) {
 
 engine::GameObject& SafeFrame(engine::Transform& parent) {
     engine::GameObject* frame = engine::GameObject::CreateUI("SafeArea", &parent);
-    Fill(*frame);
+    UiLayout::Stretch(*frame);
     FitToSafeArea(*frame);
     return *frame;
 }
@@ -84,7 +76,7 @@ CustomBaseButton* MakeButton(engine::Transform& parent, const char* name, const 
     go->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/ButtonGreen";
     auto* button = go->AddComponent<CustomBaseButton>();
     button->buttonName = name;
-    Fill(UiLayout::Label(go->transform(), "Text", caption, 48)->gameObject());
+    UiLayout::Stretch(UiLayout::Label(go->transform(), "Text", caption, 48)->gameObject());
     return button;
 }
 
@@ -131,7 +123,7 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     engine::GameObject& canvas = RootCanvas(scene, "LoaderCanvas", 0);
     engine::GameObject* background =
         engine::GameObject::CreateUI("Background", &canvas.transform());
-    Fill(*background);
+    UiLayout::Stretch(*background);
     background->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/loading_background";
 
     engine::GameObject& safe = SafeFrame(canvas.transform());
@@ -139,7 +131,7 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     UiLayout::Place(*bar, {0.5f, 0.2f}, {0, 0}, {800, 40});
     bar->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/loading_bar_back";
     engine::GameObject* fill = engine::GameObject::CreateUI("Fill", &bar->transform());
-    Fill(*fill);
+    UiLayout::Stretch(*fill);
     auto* fillImage = fill->AddComponent<engine::ui::Image>();
     fillImage->sprite.path = "Sprites/UI/loading_bar_fill";
     fillImage->type = engine::ui::ImageType::Filled;
@@ -148,7 +140,7 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     auto* loadingBar = bar->AddComponent<LoadingBarHandler>();
     loadingBar->progressImage = fillImage;
     engine::ui::Text* percent = UiLayout::Label(bar->transform(), "TextPercent", "0%", 32);
-    Fill(percent->gameObject());
+    UiLayout::Stretch(percent->gameObject());
     loadingBar->textPercent = percent;
 
     engine::ui::Text* quote = UiLayout::Label(safe.transform(), "QuoteText", "", 44);
@@ -156,13 +148,13 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
 
     engine::GameObject* terms = engine::GameObject::CreateUI("AgreeTermPanel", &canvas.transform());
     // The panel keeps to the safe area; its dimmer still covers the whole screen.
-    Fill(*terms);
+    UiLayout::Stretch(*terms);
     FitToSafeArea(*terms);
     // The launch picture again, under the dimmer, so that a seasonal look can give the panel its
     // own picture.
     engine::GameObject* termsPicture =
         engine::GameObject::CreateUI("Background", &terms->transform());
-    Fill(*termsPicture);
+    UiLayout::Stretch(*termsPicture);
     termsPicture->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/loading_background";
     engine::GameObject* dimmer = engine::GameObject::CreateUI("Dimmer", &terms->transform());
     SafeAreaPanel::CoverWholeScreen(Rect(*dimmer));
@@ -214,7 +206,7 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     // The page's place below the bar: the web view covers it; it says so when it cannot.
     engine::GameObject* page = engine::GameObject::CreateUI("PageBack", &policyCanvas.transform());
     page->transform().SetAsFirstSibling();
-    Fill(*page);
+    UiLayout::Stretch(*page);
     auto* pageBack = page->AddComponent<engine::ui::Image>();
     pageBack->color = engine::Color{1, 1, 1, 1};
     pageBack->flatColour = true;

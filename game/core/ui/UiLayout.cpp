@@ -17,6 +17,18 @@ engine::RectTransform* UiLayout::Place(engine::GameObject& go, engine::Vec2 anch
     return rt;
 }
 
+engine::RectTransform& UiLayout::Stretch(engine::RectTransform& rt) {
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.SetAnchoredPosition({0, 0});
+    rt.SetSizeDelta({0, 0});
+    return rt;
+}
+
+engine::RectTransform& UiLayout::Stretch(engine::GameObject& go) {
+    return Stretch(*go.rectTransform());
+}
+
 engine::GameObject* UiLayout::Create(const std::string& name, engine::Transform& parent,
                                      engine::Vec2 anchor, engine::Vec2 position,
                                      engine::Vec2 size) {

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces screens are laid out from, in the 1080 x 1920 reference canvas: an object placed at
-// an anchor point, a centred label that takes no taps, a picture, and a vertical scroll list.
+// an anchor point or filling its parent, a centred label that takes no taps, a picture, and a
+// vertical scroll list.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,9 @@ public:
     // Both anchors at `anchor`, the pivot at the centre, `position` from the anchor, `size` big.
     static engine::RectTransform* Place(engine::GameObject& go, engine::Vec2 anchor,
                                         engine::Vec2 position, engine::Vec2 size);
+    // Fills its parent: anchors at the parent's corners, no offset and no margin.
+    static engine::RectTransform& Stretch(engine::RectTransform& rt);
+    static engine::RectTransform& Stretch(engine::GameObject& go);
     // A new UI object under `parent`, placed as above.
     static engine::GameObject* Create(const std::string& name, engine::Transform& parent,
                                       engine::Vec2 anchor, engine::Vec2 position,

@@ -28,12 +28,6 @@ struct Switches {
     bool canShowRedDot = true;
 };
 
-void Stretch(engine::RectTransform& rt) {
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 1};
-    rt.SetSizeDelta({0, 0});
-}
-
 std::string ThemePath(int themeIndex) {
     return engine::Text::Format(MissionPassButton::kThemeTemplate, themeIndex);
 }
@@ -56,7 +50,7 @@ void MissionPassButtonReplaceable::RegisterTemplates() {
                       "MissionPassButtonReplaceable",
                       [light](engine::GameObject& root) {
                           auto* rt = root.rectTransform();
-                          Stretch(*rt);
+                          UiLayout::Stretch(*rt);
                           auto* part = root.AddComponent<MissionPassButtonReplaceable>();
                           engine::GameObject* lightObject = UiLayout::Create(
                               "LightEffect", root.transform(), {0.5f, 0.5f}, {}, {210, 210});
@@ -70,7 +64,7 @@ void MissionPassButtonReplaceable::RegisterTemplates() {
                           engine::GameObject* timer = UiLayout::Create(
                               "TextTimeLeft", root.transform(), {0.5f, 0}, {0, -18}, {220, 44});
                           auto* text = UiLayout::Label(timer->transform(), "Text", "", 26);
-                          Stretch(*text->rectTransform());
+                          UiLayout::Stretch(*text->rectTransform());
                           part->textTimeLeft = text;
                           engine::GameObject* dot = UiLayout::Create("RedDot", root.transform(),
                                                                      {1, 1}, {-22, -22}, {44, 44});

@@ -203,9 +203,7 @@ Panel* Notice(engine::Transform& root, const std::string& folder, const std::str
 void BuildGroup(engine::GameObject& root, SpecialWeekType type) {
     auto* rect = root.GetComponent<engine::RectTransform>();
     if (rect) {
-        rect->anchorMin = {0, 0};
-        rect->anchorMax = {1, 1};
-        rect->SetSizeDelta({0, 0});
+        UiLayout::Stretch(*rect);
     }
     auto* group = root.AddComponent<SpecialWeekUIGroup>();
     group->UIGroupProperties._musics = {{"MusicBG1", 0.5f}, {"MusicBG2", 0.5f}};

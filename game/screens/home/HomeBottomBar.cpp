@@ -53,9 +53,7 @@ constexpr float kTabWidth = 216;
 GameObject* Fill(const std::string& name, Transform& parent) {
     GameObject* go = GameObject::CreateUI(name, &parent);
     RectTransform* rt = go->rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
+    UiLayout::Stretch(*rt);
     return go;
 }
 

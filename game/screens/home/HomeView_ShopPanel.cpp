@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/GameStateTitleDetail.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/shop/ShopNode.h"
 
 namespace {
@@ -35,10 +36,8 @@ void HomeView_ShopPanel::OnWillPresent() {
         if (engine::RectTransform* rt = node->gameObject().rectTransform()) {
             rt->SetLocalPosition({0, 0, 0});
             rt->SetLocalScale({1, 1, 1});
-            rt->anchorMin = {0, 0};
-            rt->anchorMax = {1, 1};
+            UiLayout::Stretch(*rt);
             rt->pivot = {0.5f, 0.5f};
-            rt->SetSizeDelta({0, 0});
         }
     }
     if (titleDetail) titleDetail->FadeInAnimation(0, true);

@@ -36,8 +36,7 @@ std::string IconOf(SeasonId id) {
 
 engine::GameObject* FullScreen(engine::Transform& parent, const std::string& name) {
     engine::GameObject* go = UiLayout::Create(name, parent, {0.5f, 0.5f}, {}, {0, 0});
-    go->rectTransform()->anchorMin = {0, 0};
-    go->rectTransform()->anchorMax = {1, 1};
+    UiLayout::Stretch(*go);
     return go;
 }
 

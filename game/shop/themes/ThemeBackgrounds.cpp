@@ -10,21 +10,15 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameState.h"
 #include "game/core/GameStateBackgroundDetail.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 
 namespace {
 
-void Stretch(engine::RectTransform& rect) {
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.SetAnchoredPosition({0, 0});
-    rect.SetSizeDelta({0, 0});
-}
-
 // The slot under `parent`, with the picture of the theme in use.
 GameStateBackgroundDetail* Slot(GameState& screen, engine::Transform& parent) {
     engine::GameObject* go = engine::GameObject::CreateUI("BackgroundSlot", &parent);
-    Stretch(*go->rectTransform());
+    UiLayout::Stretch(*go->rectTransform());
     go->transform().SetAsFirstSibling();
     auto* slot = go->AddComponent<GameStateBackgroundDetail>();
     // The picture of the theme in use; the Christmas theme may swap the template in its season.
@@ -48,7 +42,7 @@ GPoolManager::Template ThemeBackgrounds::Template(const std::string& sprite) {
         prefab = std::make_shared<engine::Prefab>(
             "ThemeBackground",
             [sprite](engine::GameObject& root) {
-                Stretch(*root.rectTransform());
+                UiLayout::Stretch(*root.rectTransform());
                 auto* image = root.AddComponent<engine::ui::Image>();
                 // No size: the picture is stretched over the screen, never set to its pixels.
                 image->sprite = {sprite, {}};

@@ -36,17 +36,8 @@ std::string IconOf(const std::string& name) {
 
 engine::GameObject* FullScreen(engine::GameObject& root, const std::string& name) {
     engine::GameObject* go = UiLayout::Create(name, root.transform(), {0.5f, 0.5f}, {}, {0, 0});
-    go->rectTransform()->anchorMin = {0, 0};
-    go->rectTransform()->anchorMax = {1, 1};
+    UiLayout::Stretch(*go);
     return go;
-}
-
-// A popup's root covers its parent (the collection page).
-void Stretch(engine::GameObject& root) {
-    engine::RectTransform* rt = root.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
 }
 
 }  // namespace
@@ -122,7 +113,7 @@ void ThemeDetailPopUp::OnExit(bool animate) {
 }
 
 void ThemeDetailPopUp::Build(engine::GameObject& root) {
-    Stretch(root);
+    UiLayout::Stretch(root);
     auto* popup = root.AddComponent<ThemeDetailPopUp>();
     engine::Ref<ThemeDetailPopUp> self(popup);
     engine::GameObject* dim = FullScreen(root, "Overlay");
@@ -197,7 +188,7 @@ void ThemeInfoPopUp::OnExit() {
 }
 
 void ThemeInfoPopUp::Build(engine::GameObject& root) {
-    Stretch(root);
+    UiLayout::Stretch(root);
     auto* popup = root.AddComponent<ThemeInfoPopUp>();
     engine::Ref<ThemeInfoPopUp> self(popup);
     engine::GameObject* dim = FullScreen(root, "Overlay");

@@ -45,19 +45,11 @@ engine::ui::Image* SnowLayer(engine::Transform* widget, engine::Vec2 at, engine:
     return image;
 }
 
-// Fills its parent.
-void Fill(engine::GameObject& go) {
-    auto* rt = go.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
-}
-
 engine::Prefab TransitionTemplate() {
     return engine::Prefab(
         "XmasTransition",
         [](engine::GameObject& root) {
-            Fill(root);
+            UiLayout::Stretch(root);
             // Its lengths match the themed durations the transition switches to.
             auto data = std::make_shared<engine::SkeletonData>();
             data->AddAnimation("Start", StateHomeTransition::kThemedFadeDuration);
@@ -66,7 +58,7 @@ engine::Prefab TransitionTemplate() {
             root.AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(data);
             engine::GameObject* picture =
                 engine::GameObject::CreateUI("Picture", &root.transform());
-            Fill(*picture);
+            UiLayout::Stretch(*picture);
             UiLayout::Picture(*picture, "Theme/bg_xmas");
             engine::GameObject* snow =
                 UiLayout::Create("Snow", root.transform(), {0.5f, 1}, {0, -60}, {1080, 170});
@@ -158,9 +150,7 @@ void XmasTileIcon::RegisterTemplate() {
             [](engine::GameObject& root) {
                 auto* rt = root.rectTransform();
                 // Fills the icon it sits in.
-                rt->anchorMin = {0, 0};
-                rt->anchorMax = {1, 1};
-                rt->SetSizeDelta({0, 0});
+                UiLayout::Stretch(*rt);
                 auto* tile = root.AddComponent<engine::ui::Image>();
                 tile->flatColour = true;
                 tile->color = TilePackTemplates::kTileColor;

@@ -20,9 +20,7 @@ engine::ui::Button* MakeButton(engine::Transform& parent, const std::string& nam
     if (!caption.empty()) {
         auto* label = UiLayout::Label(go->transform(), "Text", caption, 44);
         auto* r = label->gameObject().rectTransform();
-        r->anchorMin = {0, 0};
-        r->anchorMax = {1, 1};
-        r->SetSizeDelta({0, 0});
+        UiLayout::Stretch(*r);
     }
     return button;
 }

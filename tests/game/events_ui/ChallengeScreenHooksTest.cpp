@@ -22,8 +22,9 @@
 namespace {
 
 bool DimShown(const StateGameEventSystem& screen) {
-    return screen.BackGround() && screen.BackGround()->Image &&
-           screen.BackGround()->Image->enabled();
+    const GameStateBackground* background = screen.BackGround();
+    return background && background->blackImage &&
+           background->blackImage->gameObject().activeSelf();
 }
 
 // As the state machine leaves every registered popup: initialised, not on screen.

@@ -163,7 +163,7 @@ void BuildBox(engine::GameObject& root) {
 }
 
 void BuildMainPopup(engine::GameObject& root, int theme) {
-    ChallengeTemplates::StretchOverParent(*root.rectTransform());
+    UiLayout::Stretch(*root.rectTransform());
     auto* popup = root.AddComponent<MainPopup>();
     engine::GameObject* panel =
         UiLayout::Create("MainPanel", root.transform(), kMiddle, {0, 0}, {960, 1000});
@@ -229,10 +229,10 @@ void BuildMainPopup(engine::GameObject& root, int theme) {
 // How the challenge works, over the main popup; a tap anywhere closes it. Everything sits on the
 // overlay, so the closed panel hides whole and takes no taps.
 void BuildInfoPopup(engine::GameObject& root, int theme) {
-    ChallengeTemplates::StretchOverParent(*root.rectTransform());
+    UiLayout::Stretch(*root.rectTransform());
     auto* info = root.AddComponent<InfoPopup>();
     engine::GameObject* overlay = UiLayout::Create("Overlay", root.transform(), kMiddle, {}, {});
-    ChallengeTemplates::StretchOverParent(*overlay->rectTransform());
+    UiLayout::Stretch(*overlay->rectTransform());
     info->imageOverlay = UiLayout::Picture(*overlay, "", true);
     info->imageOverlay->flatColour = true;
     info->imageOverlay->color = {0, 0, 0, 0.98f};

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/resources/Resources.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/challenges/ChallengeGameEventPopup.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/framework/GameEventObjectPool.h"
@@ -108,11 +109,8 @@ ManagedPopup* PopupManagerBase::LoadPopup(const GPoolManager::Template& popupTem
     }
     go->transform().SetParent(&_currentGameEventPopup->transform(), false);
     if (auto* rt = go->rectTransform()) {
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
+        UiLayout::Stretch(*rt);
         rt->pivot = {0.5f, 0.5f};
-        rt->SetSizeDelta({0, 0});
-        rt->SetAnchoredPosition({0, 0});
     }
     go->transform().SetLocalScale({1, 1, 1});
     go->SetActive(true);

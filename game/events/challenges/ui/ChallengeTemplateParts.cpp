@@ -23,12 +23,6 @@ engine::ui::Text* PlacedLabel(engine::Transform& parent, const std::string& name
     return t;
 }
 
-void StretchOverParent(engine::RectTransform& rt) {
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 1};
-    rt.SetSizeDelta({0, 0});
-}
-
 void RegisterThemed(const char* folder, int theme, const char* name, const std::string& rootName,
                     ThemedBuilder build) {
     engine::Resources::RegisterPrefab(

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/UiLayout.h"
 
 namespace QVXGameEvent::ChallengeTemplates {
 
@@ -19,9 +20,6 @@ std::string Themed(int theme, const char* name);
 // A label centred at `at` in a box of `box`.
 engine::ui::Text* PlacedLabel(engine::Transform& parent, const std::string& name,
                               const std::string& text, int size, engine::Vec2 at, engine::Vec2 box);
-// Anchored to its parent's corners, without offsets.
-void StretchOverParent(engine::RectTransform& rt);
-
 using ThemedBuilder = std::function<void(engine::GameObject& root, int theme)>;
 // Registers a screen-space template of a theme at VariantPath(folder, Themed(theme, name)).
 void RegisterThemed(const char* folder, int theme, const char* name, const std::string& rootName,
@@ -38,7 +36,7 @@ engine::ui::Button* CloseButton(engine::Transform& panel);
 // The framework popup the challenge's popups open in: a dark veil over the screen.
 template <class Frame>
 void BuildFrame(engine::GameObject& root) {
-    StretchOverParent(*root.rectTransform());
+    UiLayout::Stretch(*root.rectTransform());
     root.AddComponent<Frame>();
     AddFrameShade(root);
 }

@@ -258,7 +258,7 @@ void BuildThemeObject(engine::GameObject& root, int theme, const std::string& pa
 }
 
 void BuildHomeRewardPanel(engine::GameObject& root) {
-    ChallengeTemplates::StretchOverParent(*root.rectTransform());
+    UiLayout::Stretch(*root.rectTransform());
     auto* panel = root.AddComponent<HomeRewardPanel>();
     engine::GameObject* objectIcon =
         UiLayout::Create("ObjectIcon", root.transform(), kMiddle, {0, 0}, {110, 110});

@@ -23,12 +23,8 @@ namespace {
 using ChallengeTemplates::kMiddle;
 using ChallengeTemplates::PlacedLabel;
 
-void Stretch(engine::GameObject& root) {
-    ChallengeTemplates::StretchOverParent(*root.rectTransform());
-}
-
 void BuildMain(engine::GameObject& root, int theme) {
-    Stretch(root);
+    UiLayout::Stretch(root);
     auto* popup = root.AddComponent<MainPopup>();
     engine::GameObject* panel = ChallengeTemplates::TitledPanel(
         root.transform(), "WEEKLY CHALLENGE", {0, -20}, {960, 1560});
@@ -79,7 +75,7 @@ void BuildMain(engine::GameObject& root, int theme) {
 }
 
 void BuildNotification(engine::GameObject& root, int theme) {
-    Stretch(root);
+    UiLayout::Stretch(root);
     auto* popup = root.AddComponent<NotificationPopup>();
     engine::GameObject* panel =
         ChallengeTemplates::TitledPanel(root.transform(), "WEEKLY CHALLENGE", {0, 0}, {900, 900});

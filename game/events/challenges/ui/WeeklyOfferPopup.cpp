@@ -49,12 +49,12 @@ void BuildOfferItems(engine::Transform& parent, OfferPopup& popup) {
 }
 
 void BuildPopup(engine::GameObject& root, int theme) {
-    ChallengeTemplates::StretchOverParent(*root.rectTransform());
+    UiLayout::Stretch(*root.rectTransform());
     auto* popup = root.AddComponent<OfferPopup>();
     popup->offerReward = DefaultOffer();
     // The content sits in the safe area; the frame behind it darkens the whole screen.
     engine::GameObject* safe = UiLayout::Create("SafeArea", root.transform(), kMiddle, {}, {});
-    ChallengeTemplates::StretchOverParent(*safe->rectTransform());
+    UiLayout::Stretch(*safe->rectTransform());
     auto* fitter = safe->AddComponent<SafeAreaPanel>();
     root.AddComponent<Yorp_WC_OfferPopupHelper>()->safeAreaPanel = fitter;
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
 #include "game/core/GameStateBackground.h"
 #include "game/screens/StateGameEventSystem.h"
 
@@ -10,7 +9,7 @@ namespace {
 void SetBackgroundImage(bool on) {
     StateGameEventSystem* screen = StateGameEventSystem::Instance.get();
     GameStateBackground* background = screen ? screen->BackGround() : nullptr;
-    if (background && background->Image) background->Image->SetEnabled(on);
+    if (background) background->SetBlackImage(on);
 }
 }  // namespace
 

@@ -41,9 +41,7 @@ GameEventClaimAllReward* GameEventClaimAllReward::Create(
 
     engine::GameObject* dim = engine::GameObject::CreateUI("Background", &root);
     auto* drt = dim->rectTransform();
-    drt->anchorMin = {0, 0};
-    drt->anchorMax = {1, 1};
-    drt->SetSizeDelta({0, 0});
+    UiLayout::Stretch(*drt);
     auto* dimImage = dim->AddComponent<engine::ui::Image>();
     dimImage->color = {0, 0, 0, 0.75f};
     dimImage->flatColour = true;

@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiFade.h"
 #include "game/core/OverlayCanvas.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEventAudioManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/ui/GameEventTemplates.h"
@@ -138,9 +139,7 @@ GameEventFloatingReward* GameEventFloatingReward::Create(engine::Transform* pare
     auto* raycaster = go->AddComponent<engine::ui::GraphicRaycaster>();
     engine::GameObject* overlay = engine::GameObject::CreateUI("Overlay", &go->transform());
     auto* ort = overlay->rectTransform();
-    ort->anchorMin = {0, 0};
-    ort->anchorMax = {1, 1};
-    ort->SetSizeDelta({0, 0});
+    UiLayout::Stretch(*ort);
     auto* image = overlay->AddComponent<engine::ui::Image>();
     image->color = {0, 0, 0, 0};
     image->flatColour = true;

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/core/OverlayCanvas.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEventAudioManager.h"
 #include "game/events/framework/GameEventManager.h"
 
@@ -99,11 +100,8 @@ void GameEventPopupManager::SetupCurrentGameEventPopup(QVXGameEvent::GameEvent* 
     auto* rt = popup->gameObject().rectTransform();
     if (rt && gameObject().rectTransform()) {
         // Fills the manager: at its origin, its size.
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
+        UiLayout::Stretch(*rt);
         rt->pivot = {0.5f, 0.5f};
-        rt->SetSizeDelta({0, 0});
-        rt->SetAnchoredPosition({0, 0});
     }
     popup->initialized = false;
     popup->InitWithGameEvent(gameEvent);

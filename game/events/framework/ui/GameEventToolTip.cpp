@@ -104,9 +104,7 @@ void GameEventToolTip::RegisterTemplate(const std::string& path) {
             kTemplateName,
             [](engine::GameObject& root) {
                 auto* rt = root.rectTransform();
-                rt->anchorMin = {0, 0};
-                rt->anchorMax = {1, 1};
-                rt->SetSizeDelta({0, 0});
+                UiLayout::Stretch(*rt);
                 auto* panel = UiLayout::Create("Panel", root.transform(), kMiddle, {0, 0}, {0, 0});
 
                 auto* background = UiLayout::Create("Background", panel->transform(), kMiddle,

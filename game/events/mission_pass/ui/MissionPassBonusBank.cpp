@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/framework/ui/GameEventUiExtensions.h"
 #include "game/events/mission_pass/MissionPassCheckPoint.h"
 #include "game/events/mission_pass/MissionPassGameEventDataManager.h"
@@ -311,10 +312,7 @@ bool MissionPassBonusBankRewardNode::LoadBonusBankRewardNode(
     if (auto* rt = go->rectTransform()) {
         rt->SetLocalPosition({0, 0, 0});
         rt->SetLocalScale({1, 1, 1});
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
-        rt->SetSizeDelta({0, 0});
-        rt->SetAnchoredPosition({0, 0});
+        UiLayout::Stretch(*rt);
     }
     auto* node = go->GetComponent<MissionPassBonusBankRewardNode>();
     if (!node) return false;

@@ -29,13 +29,6 @@ std::string Path(const std::string& name) {
     return std::string(MissionPassConstant::TemplateFolder) + "/" + name + "_Variant";
 }
 
-void Stretch(engine::GameObject& root) {
-    auto* rt = root.rectTransform();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->SetSizeDelta({0, 0});
-}
-
 engine::ui::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text,
                         int size, engine::Vec2 at, engine::Vec2 box,
                         engine::Vec2 anchor = kMiddle) {
@@ -184,7 +177,7 @@ void BuildBank(engine::Transform& content, MissionPassPopup& popup) {
 }
 
 void BuildMain(engine::GameObject& root) {
-    Stretch(root);
+    UiLayout::Stretch(root);
     auto* popup = root.AddComponent<MissionPassPopup>();
     popup->canvasGroup = root.AddComponent<engine::ui::CanvasGroup>();
     auto* dim = UiLayout::Picture(root, "", true);
@@ -246,7 +239,7 @@ void BuildMain(engine::GameObject& root) {
 
 void BuildPanel(engine::GameObject& root, MissionPassPanelInfo& info, const std::string& title,
                 const std::string& text) {
-    Stretch(root);
+    UiLayout::Stretch(root);
     auto* overlay = UiLayout::Picture(root, "", true);
     overlay->flatColour = true;
     overlay->color = {0, 0, 0, 0.8f};
@@ -267,7 +260,7 @@ void BuildPanel(engine::GameObject& root, MissionPassPanelInfo& info, const std:
 }
 
 void BuildNotEnoughLevel(engine::GameObject& root) {
-    Stretch(root);
+    UiLayout::Stretch(root);
     auto* panel = root.AddComponent<MissionPassPopupNotEnoughLevel>();
     panel->canvasGroup = root.AddComponent<engine::ui::CanvasGroup>();
     auto* dim = UiLayout::Picture(root, "", true);
@@ -293,7 +286,7 @@ void BuildNotEnoughLevel(engine::GameObject& root) {
 }
 
 void BuildBankNode(engine::GameObject& root) {
-    Stretch(root);
+    UiLayout::Stretch(root);
     auto* node = root.AddComponent<MissionPassBonusBankRewardNode>();
     auto* dim = UiLayout::Picture(root, "", true);
     dim->flatColour = true;
@@ -323,14 +316,14 @@ void BuildBankNode(engine::GameObject& root) {
 }
 
 void BuildPreventTouch(engine::GameObject& root) {
-    Stretch(root);
+    UiLayout::Stretch(root);
     auto* blocker = UiLayout::Picture(root, "", true);
     blocker->flatColour = true;
     blocker->color = {0, 0, 0, 0};
 }
 
 void BuildFrame(engine::GameObject& root) {
-    Stretch(root);
+    UiLayout::Stretch(root);
     root.AddComponent<MissionPassEventPopup>();
 }
 
