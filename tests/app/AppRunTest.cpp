@@ -398,6 +398,51 @@ TEST_F(AppRunTest, ALevelIsLostToTheClock) {
     EXPECT_NE(std::find(names.begin(), names.end(), "TimeUp"), names.end());
 }
 
+// Level 30 is the first with vines: its lesson lifts a linked pair over a dark overlay that covers
+// the whole screen, the pause button too, until the player taps a tile of the pair. The first run
+// finds the lifted tiles; the second, the same run, taps one of them and then the pause button.
+TEST_F(AppRunTest, TheVinesLessonEndsWithATapOnItsTileAndThenThePauseButtonOpensPause) {
+    const std::string settings =
+        R"({"int":{"level":29,"LevelChestReward":100,"usedFreeze":1,"usedHint":1,)"
+        R"("didShowTutfreeze":1,"didShowTuthint":1,"didShowTuttimeBooster":1,)"
+        R"("didShowTutthunder":1,"didShowTutextraBox":1,"didShowTuttileReturn":1},)"
+        R"("string":{"AutoShowSpecialOffer":"5251029926427387904",)"
+        R"("AutoShowJoinGuildPanel":"5251029926427387904"}})";
+    const std::string toLesson =
+        "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\n"
+        "until StateBoosterSelect 10\nwait 30\ntap ScreensCanvas/StateBoosterSelect/Panel/ButtonPlay\n"
+        "until Game 20\nwait 15s\n"
+        "tap ScreensCanvas/Game/Panel/TRButton/PauseButton\nwait 60\ndump lesson.json\n";
+    const auto playFresh = [&](const std::string& script) {
+        std::error_code ec;
+        fs::remove_all(dir / "data", ec);
+        fs::create_directories(dir / "data");
+        Write("data/settings.json", settings);
+        return Play(script, "end.json", "--data data");
+    };
+    Result r = playFresh(toLesson);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json lesson = ReadJson("lesson.json");
+    EXPECT_EQ(lesson["popups"], Json::array()) << "the lesson holds the screen";
+    EXPECT_TRUE(Visible(lesson, "ScreensCanvas/Game/Panel/BoosterTut"));
+    int lifted = -1;
+    for (const auto& t : lesson["board"])
+        if (t["position"][1].get<double>() > 2.9) lifted = t["index"];
+    ASSERT_GE(lifted, 0) << "a tile of the vine lifted for the lesson";
+
+    r = playFresh(toLesson + "tile " + std::to_string(lifted) + "\nwait 60\ndump taken.json\n" +
+                  "tap ScreensCanvas/Game/Panel/TRButton/PauseButton\nuntil Pause 5\nwait 30\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    const Json taken = ReadJson("taken.json");
+    int held = 0;
+    for (const auto& t : taken["board"]) held += t["held"].get<bool>();
+    EXPECT_EQ(held, 2) << "the tapped tile went to the holder with its partner";
+    EXPECT_EQ(Setting(taken, "DidShowLinkedObjectTutorial", 0), 1);
+    EXPECT_FALSE(Visible(taken, "ScreensCanvas/Game/Panel/BoosterTut"));
+    const Json end = ReadJson("end.json");
+    EXPECT_EQ(end["popups"], Json({"Pause"}));
+}
+
 // From a level, the shop's free coins: the level goes on with them.
 TEST_F(AppRunTest, FreeCoinsFromTheShopInALevel) {
     fs::create_directories(dir / "data");

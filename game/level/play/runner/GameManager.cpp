@@ -804,7 +804,10 @@ DragableObject* GameManager::PointerTarget() {
 
 void GameManager::PointerStep() {
     // A visible button or panel over the board takes the touch, and the tile under it does not.
-    const bool overUi = engine::ui::EventSystem::current().IsPointerOverGameObject();
+    // A tile lesson's dark overlay covers the whole screen with the lesson's tiles drawn over it:
+    // there the touch goes to the board, whose picks reach only the lesson's layer meanwhile.
+    const bool tileLesson = isExtraObjectTutorial || isMiniBoosterTutorial;
+    const bool overUi = !tileLesson && engine::ui::EventSystem::current().IsPointerOverGameObject();
     if (engine::Input::GetMouseButtonDown(0) && !overUi) _mouseState = true;
     if (engine::Input::GetMouseButtonUp(0)) {
         _mouseState = false;
