@@ -8,9 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/pool/GPoolManager.h"
 #include "game/level/content/ExtraObjectTypeExtensions.h"
 #include "game/level/content/ObjectLoader.h"
+#include "game/level/content/TilePackTemplates.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
+#include "game/level/play/tiles/DragableObject.h"
 #include "game/level/play/tiles/HiddenObject.h"
 #include "game/level/play/tiles/LinkedObject.h"
 #include "game/level_runner/RunnerFixture.h"
@@ -155,6 +158,31 @@ TEST_F(HiddenTileFixture, ACoveredTileIsTakenSilentlyAndShowsItsFaceHalfASecondA
     ClearLog();
     TakeKind("B");
     EXPECT_EQ(CountLogged("playEffect: TapTiles"), 1);
+}
+
+// The cover lies over the face of a real tile and its picture (a question mark) must read the
+// same way up as the face, not turned half round.
+TEST_F(HiddenTileFixture, ACoversPictureIsTurnedAsTheTilesFaceIs) {
+    StartLevel(3, {"A", "A", "A"});
+    auto tmpl = std::make_shared<engine::Prefab>(
+        TilePackTemplates::Template("T000", "Sprites/Tiles/Pack00_T000Rose"));
+    engine::GameObject* go = GPoolManager::I()->Spawn(tmpl);
+    ASSERT_NE(go, nullptr);
+    DragableObject* tile = DragableObject::OfSpawned(*go);
+    tile->ObjectData = TileOfKind("A")->ObjectData;
+    tile->InitStep1(9, 0);
+    tile->InitStep2({0, 0.4f, -1}, tile->OriginRotate, nullptr, 1);
+    HiddenObject* cover = Cover(tile);
+    ASSERT_NE(cover, nullptr);
+    const engine::Transform* look = tile->transform().Find(TilePackTemplates::kLookName);
+    ASSERT_NE(look, nullptr);
+    for (const engine::Vec3 axis : {engine::Vec3::Forward(), engine::Vec3::Right()}) {
+        const engine::Vec3 face = look->rotation() * axis;
+        const engine::Vec3 shown = cover->transform().rotation() * axis;
+        EXPECT_NEAR(shown.x, face.x, 1e-4f);
+        EXPECT_NEAR(shown.y, face.y, 1e-4f);
+        EXPECT_NEAR(shown.z, face.z, 1e-4f);
+    }
 }
 
 TEST_F(HiddenTileFixture, ACoverLeavesWithItsTileWhenTheTileGoesBackToThePool) {

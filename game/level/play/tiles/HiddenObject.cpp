@@ -51,7 +51,8 @@ bool HiddenObject::InitWithOwner(DragableObject* _owner, DragableObject* /*_seco
     transform().SetParent(&_owner->transform(), false);
     transform().SetLocalScale({1.02f, 1.03f, 1.02f});
     transform().SetLocalPosition({0, 0.0013f, -0.0013f});
-    transform().SetLocalEulerAngles({0, 0, 0});
+    // Turned as the tile's look is, so the question mark shows the way up the faces do.
+    transform().SetLocalEulerAngles(TilePackTemplates::kRestingAngles);
     gameObject().SetActive(true);
     if (engine::MeshRenderer* r = Renderer()) r->SetEnabled(true);
     return true;
