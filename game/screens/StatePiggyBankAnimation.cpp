@@ -174,6 +174,8 @@ StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* pare
     skip->transform().SetAsFirstSibling();
     auto* shade = skip->GetComponent<engine::ui::Image>();
     shade->color = engine::Color{0, 0, 0, 0.6f};
+    // A plain box: the button's picture, stretched, would leave the corners bright.
+    shade->sprite = {};
     shade->flatColour = true;
 
     popup->Back = L::Picture(panel, "Back", "Sprites/UI/piggy_back", {0, 0}, {520, 460})

@@ -1,5 +1,6 @@
 // Every picture the game scene's screens draw is one of the generated sprites: a path that is not
-// in assets/ draws as a plain box of its colour, as does an opaque image with no sprite at all.
+// in assets/ draws as a plain box of its colour, as does an opaque image with no sprite at all; an
+// image meant as a plain box (a shade) carries no picture, which would be drawn in its place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +59,15 @@ void CollectFaults(const engine::Transform& t, bool underCanvas, std::vector<std
             }
         }
     for (int i = 0; i < t.childCount(); ++i) CollectFaults(*t.GetChild(i), underCanvas, faults);
+}
+
+// Lists the images below t, shown or not, marked as a plain box of their colour that still carry
+// a picture: the renderer draws the picture, tinted, in place of the box.
+void CollectShadesWithPictures(const engine::Transform& t, std::vector<std::string>& faults) {
+    for (const auto* image : t.gameObject().GetComponents<engine::ui::Image>())
+        if (image->flatColour && !image->sprite.path.empty())
+            faults.push_back(PathOf(t) + " -> " + image->sprite.path);
+    for (int i = 0; i < t.childCount(); ++i) CollectShadesWithPictures(*t.GetChild(i), faults);
 }
 
 class ScreenSpritesTest : public testing_support::EngineFixture {
@@ -162,6 +172,20 @@ TEST_F(ScreenSpritesTest, ReturningPlayersHomeLevelPauseAndTimeUpDrawOnlyGenerat
     ASSERT_TRUE(StepUntil([] { return Current() == "TimeUp"; }, 300)) << Current();
     StepSeconds(1.0);
     EXPECT_TRUE(NoBlankPictures()) << "time up";
+}
+
+TEST_F(ScreenSpritesTest, EveryShadeOfTheGameSceneIsAPlainBox) {
+    engine::PlayerPrefs::SetInt("level", 1);
+    TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
+    GameScenes::StartApp();
+    ASSERT_TRUE(StepUntil([] { return Current() == "Home"; }));
+    std::vector<std::string> faults;
+    for (engine::Scene* scene : engine::Engine::Current().scenes().LoadedScenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            CollectShadesWithPictures(root->transform(), faults);
+    std::string all;
+    for (const auto& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << all;
 }
 
 }  // namespace
