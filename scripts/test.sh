@@ -10,4 +10,5 @@ bash scripts/check_format.sh
 python3 scripts/check_includes.py
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
-ctest --preset "$preset"
+# One test at a time per core: the tests are single-threaded, and the preset's 8 leave cores idle.
+ctest --preset "$preset" -j "$(nproc)"
