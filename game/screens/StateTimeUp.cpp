@@ -400,6 +400,8 @@ void StateTimeUp::ShowStepPanel(engine::GameObject* panel) {
     if (CurrentStepPanel) CurrentStepPanel->SetActive(false);
     if (panel) panel->SetActive(true);
     CurrentStepPanel = panel;
+    // A loss panel is the popup's small size: the options' taller board must not show around it.
+    if (panel) SetBackground(false);
 }
 
 void StateTimeUp::UpdateStep() {
@@ -610,6 +612,8 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
         L::Label(row->transform(), "SadStarQuantity", "x0", {60, 0}, {160, 90});
     L::AddGameEventResults(*lossRow, popup->ListGameEventNodes);
     popup->Step2Panel = lossPanel("Step2Panel");
+    // The title's ribbon and close button lie over a loss panel, as over the options.
+    popup->titleDetail->transform().SetAsLastSibling();
 
     popup->CoinTemplate =
         GPoolManager::Template(L::Template(panel, "CoinTemplate", "Sprites/UI/coin", {80, 80}));

@@ -6,6 +6,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
@@ -230,6 +231,28 @@ TEST_F(TimeUpTest, StarsShowTheLossPanelFirstAndASecondTapHandsOverOnce) {
     EXPECT_TRUE(Showing("Fail"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("FailCount", 0), 1);
     EXPECT_EQ(states->ShowingPopups().size(), 1u);
+}
+
+// The loss panel takes the place of the options' board: none of the taller board of two options
+// shows around it, and the title's ribbon and close button lie over it, not under.
+TEST_F(TimeUpTest, TheLossPanelHidesTheOptionsBoardUnderTheTitle) {
+    LevelStars::SetStarCount(4);
+    OpenTimeUp(true, 20);
+    ASSERT_TRUE(Active("TimeUp/Panel/FreePart")) << "two options, on the taller board";
+    ASSERT_TRUE(Click("TimeUp/Panel/NoThanks"));
+    StepSeconds(0.6);
+    ASSERT_TRUE(Active("TimeUp/Panel/Step1Panel"));
+    using engine::ui::RectTransformUtility;
+    const engine::Rect board = RectTransformUtility::ScreenRect(*timeUp->BackgroundRectTransform);
+    const engine::Rect loss = RectTransformUtility::ScreenRect(
+        *timeUp->Step1PanelTransform()->gameObject().rectTransform());
+    EXPECT_GE(board.x, loss.x - 0.5f);
+    EXPECT_GE(board.y, loss.y - 0.5f);
+    EXPECT_LE(board.x + board.width, loss.x + loss.width + 0.5f);
+    EXPECT_LE(board.y + board.height, loss.y + loss.height + 0.5f);
+    // Later siblings draw over earlier ones.
+    EXPECT_GT(timeUp->titleDetail->transform().GetSiblingIndex(),
+              timeUp->Step1PanelTransform()->GetSiblingIndex());
 }
 
 TEST_F(TimeUpTest, AnOutsideRequestShowsTheLossPanelWithoutStars) {
