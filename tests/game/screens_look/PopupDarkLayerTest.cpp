@@ -226,6 +226,24 @@ TEST_P(PopupDarkLayerTest, CollectionInfoPopupCoversTheHomeAroundIt) {
     }
 }
 
+// The settings' save-progress popup darkens the whole screen evenly: its backing is a plain box
+// spanning the screen, not a picture stretched over it.
+TEST_P(PopupDarkLayerTest, SaveProgressPopupDarkensTheWholeScreen) {
+    StateManager* sm = FreshScene();
+    ASSERT_NE(sm, nullptr);
+    ASSERT_TRUE(Click("ScreensCanvas/Home/Panel/ButtonSetting"));
+    StepSeconds(1);
+    ASSERT_TRUE(Click("ScreensCanvas/Setting/Panel/ButtonSaveProgress"));
+    StepSeconds(1);
+    const engine::GameObject* popup =
+        engine::GameObject::Find("ScreensCanvas/SocialPopUpManager/PopUpSaveProgress");
+    ASSERT_TRUE(popup && popup->activeInHierarchy());
+    const auto* dim = popup->GetComponent<engine::ui::Image>();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->sprite.path.empty()) << dim->sprite.path << " drawn in its shape";
+    EXPECT_TRUE(screens_look::CoversWholeScreen(*popup));
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, PopupDarkLayerTest,
                          testing::Values(screens_look::kAspects[0], screens_look::kAspects[3]),
                          [](const auto& info) { return std::string(info.param.name); });
