@@ -1,7 +1,7 @@
 // Cost of level play in the real game scene: a returning player's classic level of 300 tiles
 // poured by the runner's own spawn into its play field, with a triple taken every half second
-// (the board kept at its size), the same board idle once settled, the same count laid in two
-// even layers, the first level, and a whole board cleared triple by triple. Tiles are sent to
+// (the board kept at its size), the same board idle once settled, the same count laid in even
+// layers inside the walls, the first level, and a whole board cleared triple by triple. Tiles are sent to
 // the holder the way a tap does once the tile is picked. Counters: the board's size and the
 // bodies awake, averaged over the measured frames.
 #include <benchmark/benchmark.h>
@@ -31,6 +31,7 @@
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/content/ObjectData.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/PlayArea.h"
 #include "game/level/play/tiles/DragableObject.h"
 
 namespace {
@@ -140,16 +141,22 @@ struct Game {
         return true;
     }
 
-    // Lays the board's tiles in two even layers across the play field, each at rest.
+    // Lays the board's tiles in even layers inside the walls (the area the player sees), each
+    // layer a full grid a hair apart before the next starts, every tile at rest. 300 tiles
+    // take four layers there: wider rows would start inside the walls, which push the grid
+    // into a heap.
     void LayFlat() {
-        const float left = runner->LeftLimit() + 0.6f, right = runner->RightLimit() - 0.6f;
-        const float bottom = runner->BotLimit() + 0.6f;
-        const int perRow = static_cast<int>((right - left) / 1.02f) + 1;
+        const PlayArea& area = runner->VisibleArea();
+        constexpr float kPitch = 1.01f, kHalf = DragableObject::kHalfFootprint + 0.005f;
+        const float left = area.left + kHalf, bottom = area.bottom + kHalf;
+        const int perRow = static_cast<int>((area.right - kHalf - left) / kPitch) + 1;
+        const int rows = static_cast<int>((area.top - kHalf - bottom) / kPitch) + 1;
+        const int perLayer = perRow * rows;
         int i = 0;
         for (auto& t : runner->DragableObjects()) {
-            const int layer = i % 2, cell = i / 2;
-            const float x = left + static_cast<float>(cell % perRow) * 1.02f;
-            const float z = bottom + static_cast<float>(cell / perRow) * 1.02f;
+            const int layer = i / perLayer, cell = i % perLayer;
+            const float x = left + static_cast<float>(cell % perRow) * kPitch;
+            const float z = bottom + static_cast<float>(cell / perRow) * kPitch;
             t->transform().SetPosition({x, 0.18f + 0.36f * static_cast<float>(layer), z});
             t->transform().SetEulerAngles({0, 0, 0});
             if (engine::Rigidbody* rig = t->Rig()) rig->SetVelocity({});
