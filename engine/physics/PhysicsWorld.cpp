@@ -114,6 +114,10 @@ struct PhysicsWorld::Impl {
         // elsewhere in a pile does not wake it. It turns dynamic again when something near it
         // goes, moves or touches it in motion.
         bool parked = false;
+        // Parked by the settle test while a lock held it: it may hang where it was held, so a
+        // lock change must let it move. One told to sleep or joined asleep rests where it was
+        // put, and a lock change leaves it so.
+        bool restedHeld = false;
         float still = 0;  // seconds below the settle speeds
         // Squared speeds after the step before: a body that hits a sleeper is stopped by the
         // solver in the step it lands, so the wake test needs its speed from before.
@@ -234,6 +238,19 @@ struct PhysicsWorld::Impl {
     }
 
     static bool IsDynamic(const BodyDesc& d) { return d.mass > 0 && !d.kinematic; }
+    static bool Held(const BodyDesc& d) {
+        return !(d.freezePosition == AxisLock{}) || !(d.freezeRotation == AxisLock{});
+    }
+
+    // Whether a lock change must wake the body: it came to rest by itself while its locks held
+    // it. Bullet puts a body to sleep only after it has been still for a while (its deactivation
+    // time runs); Sleep() puts one to sleep with that time at zero.
+    static bool RestedHeld(const BodySlot& s) {
+        if (s.parked) return s.restedHeld;
+        const btRigidBody* b = s.body.get();
+        return b->getActivationState() == ISLAND_SLEEPING && b->getDeactivationTime() > 0 &&
+               Held(s.desc);
+    }
 
     // Puts a body into the world with the flags, mass and filters its description asks for;
     // `parked`, it arrives at rest (a dynamic, solid body only).
@@ -390,6 +407,7 @@ struct PhysicsWorld::Impl {
         b->updateInertiaTensor();
         b->forceActivationState(ISLAND_SLEEPING);
         s.parked = true;
+        s.restedHeld = false;
         s.still = 0;
     }
 
@@ -515,7 +533,10 @@ struct PhysicsWorld::Impl {
             }
             if (s.lastLin2 < lin2 && s.lastAng2 < ang2) {
                 s.still += dt;
-                if (s.still >= settle.time) Park(s);
+                if (s.still >= settle.time) {
+                    Park(s);
+                    s.restedHeld = Held(s.desc);
+                }
             } else {
                 s.still = 0;
             }
@@ -991,12 +1012,16 @@ void PhysicsWorld::SetFreeze(BodyId id, AxisLock position, AxisLock rotation) {
     if (Impl::BodySlot* s = impl_->Find(id)) {
         const bool changed =
             !(s->desc.freezePosition == position) || !(s->desc.freezeRotation == rotation);
+        // A body held by its locks is still, so it may have come to rest while held: freed, it
+        // must move again, or it stays hanging where it was held. Awake, it starts its count to
+        // rest again.
+        const bool asleep = s->parked || s->body->getActivationState() == ISLAND_SLEEPING;
+        const bool wake = changed && Impl::IsDynamic(s->desc) && (!asleep || Impl::RestedHeld(*s));
         s->desc.freezePosition = position;
         s->desc.freezeRotation = rotation;
-        // A body held by its locks is still, so it may have been put to rest while held: freed,
-        // it must move again, or it stays hanging where it was held.
-        if (changed && Impl::IsDynamic(s->desc)) {
+        if (wake) {
             impl_->Unpark(*s);
+            s->still = 0;
             s->body->activate(true);
         }
         impl_->ApplyMaterial(*s);
@@ -1108,12 +1133,17 @@ void PhysicsWorld::AddForce(BodyId id, Vec3 v, ForceMode mode) {
 
 void PhysicsWorld::Sleep(BodyId id) {
     Impl::BodySlot* s = impl_->Find(id);
-    if (!s || !Impl::IsDynamic(s->desc) || s->parked) return;
+    if (!s || !Impl::IsDynamic(s->desc)) return;
+    if (s->parked) {
+        s->restedHeld = false;  // told it rests where it is
+        return;
+    }
     if (s->body->getNumConstraintRefs() > 0 || s->desc.trigger) {
         // A joint ties it to its partner's island: sleep the Bullet way.
         s->body->setLinearVelocity(btVector3(0, 0, 0));
         s->body->setAngularVelocity(btVector3(0, 0, 0));
         s->body->forceActivationState(ISLAND_SLEEPING);
+        s->body->setDeactivationTime(0);
         return;
     }
     impl_->Park(*s);

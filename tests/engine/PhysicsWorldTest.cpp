@@ -617,23 +617,60 @@ TEST(PhysicsSleep, SleepingBodyHoldsUntilWokenOrItsSupportGoes) {
 }
 
 // A tile is held by its locks while it is placed and freed to fall: held longer than the settle
-// time it has been put to rest, and freeing it must still let it fall.
-TEST(PhysicsSleep, BodyHeldByItsLocksPastTheSettleTimeFallsWhenFreed) {
-    PhysicsWorld w;
-    w.SetSettle({0.1f, 0.1f, 0.1f});
-    AddFloor(w);
-    BodyDesc d = Box({0, 5, 0}, 1);
-    d.freezePosition = AxisLock::All();
-    d.freezeRotation = AxisLock::All();
-    BodyId held = w.CreateBody(d);
-    StepN(w, 30);
-    ASSERT_TRUE(w.IsSleeping(held));
-    ASSERT_EQ(w.GetPose(held).position.y, 5.0f);
-    w.SetFreeze(held, {}, AxisLock::All());
-    StepN(w, 20);
-    EXPECT_LT(w.GetPose(held).position.y, 4.5f) << "the freed body stayed where it was held";
-    StepN(w, 120);
-    EXPECT_NEAR(w.GetPose(held).position.y, 0.5f, 0.05f);
+// time it has come to rest, and freeing it must still let it fall. A body told to sleep, or that
+// joined the world asleep, rests where it was put: a lock change leaves it asleep (a restored
+// board joins asleep held by its locks, and freeing them must not wake the whole board).
+TEST(PhysicsSleep, ALockChangeWakesOnlyABodyThatCameToRestHeldByItsLocks) {
+    enum class Sleeps { ByItself, Told, Joined };
+    struct Case {
+        const char* name;
+        float settleTime;  // 0: Bullet puts it to sleep after its two seconds
+        float y;
+        bool held;  // locked on every axis until the change
+        bool trigger;
+        Sleeps sleeps;
+        int steps;  // before the lock change (after it was told, for Told)
+        bool wakes;
+    } cases[] = {
+        {"held in the air, at rest by the settle test", 0.1f, 5, true, false, Sleeps::ByItself, 30,
+         true},
+        {"held in the air, put to sleep by Bullet", 0, 5, true, false, Sleeps::ByItself, 150, true},
+        {"free on the floor, at rest, then locked", 0.1f, 0.5f, false, false, Sleeps::ByItself, 30,
+         false},
+        {"held, at rest, then told to sleep", 0.1f, 5, true, false, Sleeps::Told, 30, false},
+        {"held trigger told to sleep after a while", 0.1f, 5, true, true, Sleeps::Told, 30, false},
+        {"joined asleep on the floor, held", 0.1f, 0.5f, true, false, Sleeps::Joined, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld w;
+        w.SetSettle({0.1f, 0.1f, c.settleTime});
+        AddFloor(w);
+        BodyDesc d = Box({0, c.y, 0}, 1);
+        d.trigger = c.trigger;
+        if (c.held) d.freezePosition = d.freezeRotation = AxisLock::All();
+        d.asleep = c.sleeps == Sleeps::Joined;
+        BodyId b = w.CreateBody(d);
+        StepN(w, c.steps);
+        if (c.sleeps == Sleeps::Told) w.Sleep(b);
+        ASSERT_TRUE(w.IsSleeping(b));
+        const float rest = w.GetPose(b).position.y;
+        ASSERT_NEAR(rest, c.y, 0.01f);
+        if (c.held)
+            w.SetFreeze(b, {}, {});
+        else
+            w.SetFreeze(b, AxisLock::All(), AxisLock::All());
+        EXPECT_EQ(!w.IsSleeping(b), c.wakes);
+        StepN(w, 20);
+        if (c.wakes) {
+            EXPECT_LT(w.GetPose(b).position.y, c.y - 0.5f) << "the freed body stayed where held";
+            StepN(w, 120);
+            EXPECT_NEAR(w.GetPose(b).position.y, 0.5f, 0.05f);
+        } else {
+            EXPECT_TRUE(w.IsSleeping(b));
+            EXPECT_EQ(w.GetPose(b).position.y, rest);
+        }
+    }
 }
 
 // A tile taken from a heap turns trigger and kinematic, which wakes what rests on it; then it is

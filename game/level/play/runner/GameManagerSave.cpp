@@ -363,9 +363,6 @@ bool GameManager::RestoreGame() {
         if (engine::Physics::OverlapSphereNonAlloc(tile->transform().position(), kRestProbeRadius,
                                                    touching) <= 1)
             rig->WakeUp();
-        // A tile reused from the pool is woken on its way back when its locks change.
-        else if (!rig->IsSleeping())
-            rig->Sleep();
     }
 
     if (dragableObjects.empty()) {
