@@ -588,9 +588,15 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
 
 int Physics::OverlapSphereNonAlloc(Vec3 center, float radius, std::span<Ref<Collider>> results,
                                    LayerMask mask) {
-    auto found = OverlapSphere(center, radius, mask);
-    size_t n = std::min(found.size(), results.size());
-    for (size_t i = 0; i < n; ++i) results[i] = found[i];
+    PhysicsScene& s = Ready();
+    // Kept between calls: this is the query made for every tile of a board.
+    static std::vector<BodyId> found;
+    s.world().OverlapSphere(center, radius, found, mask, s.queriesHitTriggers);
+    size_t n = 0;
+    for (BodyId id : found) {
+        if (n == results.size()) break;
+        if (Collider* c = s.ColliderOf(id)) results[n++] = c;
+    }
     return static_cast<int>(n);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -119,6 +120,7 @@ struct PhysicsWorld::Impl {
         // put, and a lock change leaves it so.
         bool restedHeld = false;
         float still = 0;  // seconds below the settle speeds
+        int moverAt = -1;  // its place in `movers`, or -1
         // Squared speeds after the step before: a body that hits a sleeper is stopped by the
         // solver in the step it lands, so the wake test needs its speed from before.
         float lastLin2 = 0, lastAng2 = 0;
@@ -175,6 +177,10 @@ struct PhysicsWorld::Impl {
     std::vector<btBroadphaseProxy*> proxyScratch;
     btManifoldArray manifoldScratch;
     std::vector<int> nearScratch;
+    // Slots of the bodies a parked one may pair with (see PairAllowed): dynamic ones not parked,
+    // and kinematic ones (a kinematic trigger pairs with anything).
+    std::vector<uint32_t> movers;
+    std::vector<int> overlapScratch;
     std::vector<ContactPair> events;
     SettleSettings settle;
 
@@ -282,9 +288,53 @@ struct PhysicsWorld::Impl {
         // the pair filter refuses its pairs with static and parked bodies as they form.
         s.parked = parked;
         s.still = 0;
-        world.addRigidBody(b);
+        SetMover(s, d.kinematic || (dynamic && !parked));
+        if (parked && movers.size() <= kFewMovers) {
+            // Only a mover may pair with it: with few of them, those are tested instead of the
+            // whole tree searched (on a restored board that search cost more than the insert).
+            const bool deferred = broadphase.m_deferedcollide;
+            broadphase.m_deferedcollide = true;
+            world.addRigidBody(b);
+            broadphase.m_deferedcollide = deferred;
+            PairWithMovers(s);
+        } else {
+            world.addRigidBody(b);
+        }
         ApplyMaterial(s);
         if (parked) HoldStill(s);
+    }
+
+    static constexpr size_t kFewMovers = 32;
+
+    void SetMover(BodySlot& s, bool mover) {
+        if ((s.moverAt >= 0) == mover) return;
+        if (mover) {
+            s.moverAt = static_cast<int>(movers.size());
+            movers.push_back(static_cast<uint32_t>(s.body->getUserIndex()));
+            return;
+        }
+        const uint32_t last = movers.back();
+        movers[static_cast<size_t>(s.moverAt)] = last;
+        bodies[last].moverAt = s.moverAt;
+        movers.pop_back();
+        s.moverAt = -1;
+    }
+
+    // The pairs Bullet's search would have made for a body just added: every mover whose
+    // bounds in the tree meet the body's, in the order Bullet keeps a pair's two sides.
+    void PairWithMovers(BodySlot& s) {
+        auto* proxy = static_cast<btDbvtProxy*>(s.body->getBroadphaseHandle());
+        if (!proxy) return;
+        const btDbvtVolume box = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+        btOverlappingPairCache* cache = world.getPairCache();
+        for (uint32_t i : movers) {
+            auto* other = static_cast<btDbvtProxy*>(bodies[i].body->getBroadphaseHandle());
+            if (!other || other == proxy || !Intersect(other->leaf->volume, box)) continue;
+            btDbvtProxy* a = proxy;
+            btDbvtProxy* b = other;
+            if (a > b) std::swap(a, b);
+            cache->addOverlappingPair(a, b);
+        }
     }
 
     void Detach(BodySlot& s) {
@@ -294,6 +344,7 @@ struct PhysicsWorld::Impl {
         if (!(s.body->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
             WakeTouching(s.body.get());
         ForgetResting(s);
+        SetMover(s, false);
         world.removeRigidBody(s.body.get());
     }
 
@@ -409,6 +460,7 @@ struct PhysicsWorld::Impl {
         s.parked = true;
         s.restedHeld = false;
         s.still = 0;
+        SetMover(s, false);
     }
 
     // A parked body's pairs with static or parked ones would only be walked each step for
@@ -464,6 +516,7 @@ struct PhysicsWorld::Impl {
         if (!s.parked) return;
         s.parked = false;
         s.still = 0;
+        SetMover(s, true);
         ForgetResting(s);  // its pairs come back below and report touch from the next step
         btRigidBody* b = s.body.get();
         btVector3 inertia(0, 0, 0);
@@ -799,14 +852,18 @@ struct PhysicsWorld::Impl {
         btCollisionObject* probe;
         btVector3 center;
         btScalar radius;
-        std::vector<int> found;
-        Overlaps(const Filtered& f, btCollisionWorld* w, btCollisionObject* p, btScalar r)
+        std::vector<int>& found;
+        Overlaps(const Filtered& f, btCollisionWorld* w, btCollisionObject* p, btScalar r,
+                 std::vector<int>& into)
             : ContactResultCallback(),
               Filtered(f),
               world(w),
               probe(p),
               center(p->getWorldTransform().getOrigin()),
-              radius(r) {}
+              radius(r),
+              found(into) {
+            found.clear();
+        }
         bool process(const btBroadphaseProxy* proxy) override {
             auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
             if (!impl->Passes(o, mask, triggers)) return true;
@@ -1373,19 +1430,26 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Ve
 std::vector<BodyId> PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask,
                                                 bool includeTriggers) const {
     std::vector<BodyId> out;
-    if (!Finite(center) || !(radius > 0) || BodyCount() == 0) return out;
+    OverlapSphere(center, radius, out, mask, includeTriggers);
+    return out;
+}
+
+void PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::vector<BodyId>& out,
+                                 LayerMask mask, bool includeTriggers) const {
+    out.clear();
+    if (!Finite(center) || !(radius > 0) || BodyCount() == 0) return;
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    Impl::Overlaps cb({impl_.get(), mask, includeTriggers}, &impl_->world, &probe, radius);
+    Impl::Overlaps cb({impl_.get(), mask, includeTriggers}, &impl_->world, &probe, radius,
+                      impl_->overlapScratch);
     const btVector3 reach(radius, radius, radius);
     impl_->broadphase.aabbTest(ToBt(center) - reach, ToBt(center) + reach, cb);
     std::sort(cb.found.begin(), cb.found.end());
     cb.found.erase(std::unique(cb.found.begin(), cb.found.end()), cb.found.end());
     for (int index : cb.found)
         out.push_back({static_cast<uint32_t>(index), impl_->bodies[index].generation});
-    return out;
 }
 
 std::vector<ContactPair> PhysicsWorld::TakeContactEvents() {

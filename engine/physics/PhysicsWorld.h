@@ -94,6 +94,9 @@ public:
     // Bodies overlapping the sphere, in slot order.
     std::vector<BodyId> OverlapSphere(Vec3 center, float radius, LayerMask mask = kAllLayers,
                                       bool includeTriggers = false) const;
+    // The same into `out` (cleared first), for callers that ask often and keep their list.
+    void OverlapSphere(Vec3 center, float radius, std::vector<BodyId>& out,
+                       LayerMask mask = kAllLayers, bool includeTriggers = false) const;
 
     // --- contacts ---
     // Pairs that began, went on or ended touching, per step since the last call, in step order

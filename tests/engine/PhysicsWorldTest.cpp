@@ -673,6 +673,53 @@ TEST(PhysicsSleep, ALockChangeWakesOnlyABodyThatCameToRestHeldByItsLocks) {
     }
 }
 
+// A body joining the world asleep pairs only with what moves; with few such bodies they are
+// tested one by one instead of the broadphase searched, and either way a kinematic trigger it
+// joins inside of (a held tile's box, which never moves on its own) must see it enter.
+TEST(PhysicsSleep, ABodyJoiningAsleepMeetsAKinematicTriggerItJoinsInside) {
+    for (int awakeElsewhere : {0, 40}) {
+        SCOPED_TRACE(awakeElsewhere);
+        PhysicsWorld w;
+        AddFloor(w);
+        for (int i = 0; i < awakeElsewhere; ++i) {
+            BodyDesc far = Box({100.0f + 2.0f * static_cast<float>(i), 5, 0}, 1);
+            far.useGravity = false;
+            w.CreateBody(far);
+        }
+        BodyDesc t = Box({0, 0.5f, 0});
+        t.kinematic = true;
+        t.trigger = true;
+        BodyId trigger = w.CreateBody(t);
+        StepN(w, 2);  // the movers' bounds settle in the tree: they search it no more
+        BodyDesc d = Box({0, 0.5f, 0}, 1);
+        d.asleep = true;
+        BodyId inside = w.CreateBody(d);
+        BodyId beside = w.CreateBody([] {
+            BodyDesc e = Box({5, 0.5f, 0}, 1);
+            e.asleep = true;
+            return e;
+        }());
+        w.TakeContactEvents();
+        StepN(w, 2);
+        int entered = 0, others = 0;
+        for (const ContactPair& p : w.TakeContactEvents()) {
+            if (p.phase != ContactPhase::Enter) continue;
+            const bool pair =
+                (p.a == trigger && p.b == inside) || (p.a == inside && p.b == trigger);
+            if (pair) {
+                ++entered;
+                EXPECT_TRUE(p.trigger);
+            } else if (p.a == beside || p.b == beside) {
+                ++others;
+            }
+        }
+        EXPECT_EQ(entered, 1) << "the trigger never saw the body that joined inside it";
+        EXPECT_EQ(others, 0);
+        EXPECT_TRUE(w.IsSleeping(inside));
+        EXPECT_TRUE(w.IsSleeping(beside));
+    }
+}
+
 // A tile taken from a heap turns trigger and kinematic, which wakes what rests on it; then it is
 // resized every frame on its way out, and a trigger holds nothing up, so that wakes nothing.
 TEST(PhysicsSleep, ResizingATriggerWakesNothingAndTurningOneTriggerDoes) {

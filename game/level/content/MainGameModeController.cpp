@@ -506,11 +506,17 @@ std::optional<SavedLevelRecord> MainGameModeController::ReadSavedGame(std::strin
     }
     if (text == _currentGameDataText && !_currentGameDataUnparsed)
         return SavedLevelRecord::Read(_currentGameData, wrong);
-    // After a relaunch: the stored text read straight into the values, without a JSON tree.
-    ReadStored(text);
-    wrong = _readWrong;
-    std::optional<SavedLevelRecord> read = std::move(_read);
-    const bool isJson = _readIsJson;
+    // After a relaunch: the stored text read straight into the values, without a JSON tree
+    // (read already when asked whether there is one; not kept again, it is large).
+    std::optional<SavedLevelRecord> read;
+    bool isJson = false;
+    if (text == _readText) {
+        wrong = _readWrong;
+        read = std::move(_read);
+        isJson = _readIsJson;
+    } else {
+        read = SavedLevelRecord::Read(text, wrong, isJson);
+    }
     _readText.clear();
     if (isJson && text != _currentGameDataText) {
         // Kept as the mode's current record (what the next save writes back).

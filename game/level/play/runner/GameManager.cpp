@@ -642,16 +642,28 @@ int GameManager::CollectibleInsertIndex(int size) {
 }
 
 void GameManager::UpdatePairCount() {
-    std::vector<std::string> kinds;
+    // Tiles of a kind share their data: counted by data first, so a kind's name is built once
+    // per data rather than once per tile; then by name, which two data may share.
+    std::vector<const DataTable::ObjectData*> data;
+    data.reserve(dragableObjects.size());
     for (auto& tile : dragableObjects)
         if (tile && tile->ObjectData && tile->MiniBoosterType() == MiniBoosterType::Nope)
-            kinds.push_back(tile->ObjectData->UniqueID());
+            data.push_back(tile->ObjectData.get());
+    std::sort(data.begin(), data.end());
+    std::vector<std::pair<std::string, int>> kinds;
+    for (size_t i = 0; i < data.size();) {
+        size_t j = i;
+        while (j < data.size() && data[j] == data[i]) ++j;
+        kinds.emplace_back(data[i]->UniqueID(), static_cast<int>(j - i));
+        i = j;
+    }
     std::sort(kinds.begin(), kinds.end());
     int sum = 0;
     for (size_t i = 0; i < kinds.size();) {
+        int count = 0;
         size_t j = i;
-        while (j < kinds.size() && kinds[j] == kinds[i]) ++j;
-        sum += static_cast<int>(j - i) / 3;
+        for (; j < kinds.size() && kinds[j].first == kinds[i].first; ++j) count += kinds[j].second;
+        sum += count / 3;
         i = j;
     }
     pairCount = sum;
