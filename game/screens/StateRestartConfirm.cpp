@@ -117,10 +117,10 @@ StateRestartConfirm* StateRestartConfirm::Create(engine::Transform* parent, int 
     popup->Step2Panel->SetActive(false);
 
     engine::Ref<StateRestartConfirm> self(popup);
-    LevelEndLayout::Button(panel, "ButtonRestart", "Restart", {0, -250}, {500, 140}, [self] {
+    LevelEndLayout::Button(panel, "ButtonRestart", "Restart", {0, -210}, {500, 140}, [self] {
         if (self) self->OnRestartClick();
     });
-    LevelEndLayout::Button(panel, "ButtonCancel", "Cancel", {0, -410}, {500, 140}, [self] {
+    LevelEndLayout::Button(panel, "ButtonCancel", "Cancel", {0, -370}, {500, 140}, [self] {
         if (self) self->OnCancelClicked();
     });
     return popup;

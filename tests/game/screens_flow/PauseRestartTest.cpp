@@ -2,6 +2,7 @@
 // without something at stake.
 #include "FlowFixture.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/events/framework/DefaultEventConfig.h"
@@ -25,6 +26,13 @@ protected:
         ASSERT_TRUE(Showing("Pause"));
         mode->journal.clear();
         sdk::AnalyticsJournal::Clear();
+    }
+    // Restart from pause with `stars` at stake, once the confirmation has opened.
+    void OpenConfirmation(int stars) {
+        StateGame::StarCount(stars);
+        OpenPause();
+        pause->OnRestartClicked();
+        StepSeconds(0.9);
     }
     // The first captured log line holding `fragment`; -1 when none.
     int LogIndex(const std::string& fragment) const {
@@ -249,10 +257,7 @@ TEST_F(PauseRestartTest, EventResultsAreAskedAndOneThatShowsIsAtStakeWithoutStar
 }
 
 TEST_F(PauseRestartTest, CancellingTheConfirmationResumesTheLevel) {
-    StateGame::StarCount(2);
-    OpenPause();
-    pause->OnRestartClicked();
-    StepSeconds(0.9);
+    OpenConfirmation(2);
     ASSERT_TRUE(Showing("RestartConfirm"));
     const float t0 = engine::Time::unscaledTime();
     confirm->OnCancelClicked();
@@ -264,6 +269,30 @@ TEST_F(PauseRestartTest, CancellingTheConfirmationResumesTheLevel) {
     EXPECT_FALSE(Showing("RestartConfirm"));
     EXPECT_EQ(Fails(), 0);
     EXPECT_EQ(StateGame::StarCount(), 2);
+}
+
+// Both buttons sit clear of the board's rim: the lower one once all but touched it.
+TEST_F(PauseRestartTest, TheConfirmationsButtonsKeepClearOfItsBoardsRim) {
+    OpenConfirmation(2);
+    ASSERT_TRUE(Showing("RestartConfirm"));
+    const engine::Transform& panel = confirm->moveablePanel->transform();
+    const engine::Transform* board = panel.Find("Board");
+    ASSERT_NE(board, nullptr);
+    using engine::ui::RectTransformUtility;
+    const engine::Rect b = RectTransformUtility::ScreenRect(*board->gameObject().rectTransform());
+    // The rim and its shadow take about 30 of the board's 1000 units.
+    const float margin = 50 * b.height / board->gameObject().rectTransform()->rect().height;
+    for (const char* name : {"ButtonRestart", "ButtonCancel"}) {
+        SCOPED_TRACE(name);
+        const engine::Transform* button = panel.Find(name);
+        ASSERT_NE(button, nullptr);
+        const engine::Rect r =
+            RectTransformUtility::ScreenRect(*button->gameObject().rectTransform());
+        EXPECT_GE(r.y - b.y, margin);
+        EXPECT_GE(b.y + b.height - (r.y + r.height), margin);
+        EXPECT_GE(r.x - b.x, margin);
+        EXPECT_GE(b.x + b.width - (r.x + r.width), margin);
+    }
 }
 
 }  // namespace
