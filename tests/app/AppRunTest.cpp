@@ -363,7 +363,7 @@ TEST_F(AppRunTest, TheBackKeyOpensPauseInALevelAndOnPauseGoesHome) {
     EXPECT_TRUE(end["board"].empty());
 }
 
-// Level 1 gives the new player all the time in the world; level 2 has 110 s. A returning player
+// Level 1 gives the new player all the time in the world; level 2 has 90 s. A returning player
 // who finished level 1 starts on the home screen.
 TEST_F(AppRunTest, TheGearOpensTheSettingsWhereMusicIsSwitchedOffForGood) {
     fs::create_directories(dir / "data");
