@@ -242,6 +242,33 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     EXPECT_EQ(runner->HoldObjects().size(), 1u);
 }
 
+// The record lists tiles in board order: the holder must come back in the order of its slots.
+TEST_F(LevelSave, HeldTilesComeBackInTheirSlotsOrderNotTheBoards) {
+    StartLevel(20, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
+    Take("C");
+    Take("B");
+    Take("A");
+    Take("C");
+    StepSeconds(1);
+    const auto kinds = [&] {
+        std::vector<std::string> out;
+        for (auto& t : runner->HoldObjects()) out.push_back(KindOf(t.get()));
+        return out;
+    };
+    const std::vector<std::string> held = kinds();
+    ASSERT_EQ(held, (std::vector<std::string>{"C", "C", "B", "A"}));
+    runner->CheckAndSaveGame();
+    runner->OnGobackHome();
+    runner->OnPlayClicked();
+    Step();
+    EXPECT_EQ(kinds(), held);
+    // The next C lands beside the two and the three leave.
+    StepSeconds(1.5);
+    Take("C");
+    StepSeconds(1.5);
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"B", "A"}));
+}
+
 TEST_F(LevelSave, RestoredRecordBecomesTheModesCurrentOne) {
     SaveLevelWithTwoHeld();
     const std::string saved = GameData::GetGameData();

@@ -32,6 +32,7 @@
 #include "game/events/challenges/WeeklyChallengeGameplayIcon.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/events/framework/GameEventManager.h"
+#include "game/level/content/BoxManager.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/ObjectLoader.h"
@@ -351,6 +352,18 @@ bool GameManager::RestoreGame() {
             tile->transform().SetLocalScale(tile->HolderScale());
         }
         tile->ObjectData = objectData;
+    }
+
+    // The record lists tiles in board order; the holder comes back in the order of its slots,
+    // which the held tiles' saved places give.
+    if (const BoxManager* box = GetBoxManager(); box && holdObjects.size() > 1) {
+        const engine::Vec3 first = box->GetPosition(0);
+        const engine::Vec3 along = box->GetPosition(1) - first;
+        const auto slotOf = [&](const engine::Ref<DragableObject>& t) {
+            return engine::Vec3::Dot(t->transform().position() - first, along);
+        };
+        std::stable_sort(holdObjects.begin(), holdObjects.end(),
+                         [&](const auto& a, const auto& b) { return slotOf(a) < slotOf(b); });
     }
 
     // Tiles resting on something stay asleep where they were saved and wake as tiles around
