@@ -188,10 +188,7 @@ GameStateBackground* GameState::AddDarkLayer(float alpha) {
     // The black image is a child: hiding it must not switch off the background that owns it.
     engine::GameObject* black = engine::GameObject::CreateUI("BlackImage", &layer->transform());
     UiLayout::Stretch(*black->rectTransform());
-    auto* image = black->AddComponent<engine::ui::Image>();
-    image->flatColour = true;
-    image->color = {0, 0, 0, alpha};
-    image->raycastTarget = true;
+    engine::ui::Image* image = UiLayout::Shade(*black, alpha);
     auto* dark = layer->AddComponent<GameStateBackground>();
     dark->blackImage = image;
     dark->SetBlackImage(true);

@@ -13,6 +13,7 @@
 #include "game/analytics/GameEventLog.h"
 #include "game/core/OverlayCanvas.h"
 #include "game/core/RestorePanelForOfflineAds.h"
+#include "game/core/ui/UiLayout.h"
 
 using engine::Log;
 
@@ -43,9 +44,7 @@ void RestorePanel::BuildLayout() {
     auto* rootObject = CreateOverlayCanvas("RestorePanelRoot", &transform(), 1000);
     rootObject->AddComponent<engine::ui::GraphicRaycaster>();
     // The dimmed backdrop takes every touch while the overlay is up.
-    auto* dim = rootObject->AddComponent<engine::ui::Image>();
-    dim->color = {0, 0, 0, 0.7f};
-    dim->flatColour = true;
+    UiLayout::Shade(*rootObject, 0.7f);
     root = rootObject;
 
     auto* spinner = MakeUI("imgLoading", &rootObject->transform(), {120, 120}, {0, 80});

@@ -107,9 +107,7 @@ void FakeAdMGHomeManager::BuildTutorialLayers() {
     homeTutorialCanvas = fullScreen("MiniGameTutorial", 100);
     // Taps outside the highlighted control land on the dark layer and do nothing.
     homeTutorialCanvas->gameObject().AddComponent<engine::ui::GraphicRaycaster>();
-    transparentBlackImg = UiLayout::Picture(homeTutorialCanvas->gameObject(), "", true);
-    transparentBlackImg->flatColour = true;
-    transparentBlackImg->color = {0, 0, 0, 0};
+    transparentBlackImg = UiLayout::Shade(homeTutorialCanvas->gameObject(), 0);
     handGestureCanvas = fullScreen("MiniGameHand", 102);
     engine::GameObject* hand =
         UiLayout::Create("Hand", handGestureCanvas->transform(), {0.5f, 0.5f}, {}, {140, 140});

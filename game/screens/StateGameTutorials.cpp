@@ -90,9 +90,7 @@ void StateGame::BuildTutorialOverlays(engine::Transform& panel) {
     if (engine::RectTransform* rt = overlay->rectTransform()) {
         UiLayout::Stretch(*rt);
     }
-    auto* shade = overlay->AddComponent<engine::ui::Image>();
-    shade->color = engine::Color{0, 0, 0, 0.7f};
-    shade->flatColour = true;
+    UiLayout::Shade(*overlay, 0.7f);
     BoosterTutCanvasgroup = overlay->AddComponent<engine::ui::CanvasGroup>();
     GameObject* textBox =
         UiLayout::Create("TutTextBox", overlay->transform(), {0.5f, 0.5f}, {0, 0}, {820, 220});

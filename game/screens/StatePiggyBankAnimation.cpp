@@ -165,18 +165,13 @@ StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* pare
 
     // The whole screen is the tap-to-skip control and its shade: it stretches over the popup's
     // own object, behind the panel, so no band of any screen shape or safe area is left bright.
-    engine::ui::Button* skip =
-        L::Button(popup->transform(), "SkipButton", "", {0, 0}, {0, 0}, [self] {
-            if (self) self->OnClickToSkipAnimation();
-        });
-    engine::RectTransform* skipRect = skip->gameObject().rectTransform();
-    UiLayout::Stretch(*skipRect);
+    engine::GameObject* skip = engine::GameObject::CreateUI("SkipButton", &popup->transform());
+    UiLayout::Stretch(*skip);
     skip->transform().SetAsFirstSibling();
-    auto* shade = skip->GetComponent<engine::ui::Image>();
-    shade->color = engine::Color{0, 0, 0, 0.6f};
-    // A plain box: the button's picture, stretched, would leave the corners bright.
-    shade->sprite = {};
-    shade->flatColour = true;
+    UiLayout::Shade(*skip, 0.6f);
+    skip->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+        if (self) self->OnClickToSkipAnimation();
+    });
 
     popup->Back = L::Picture(panel, "Back", "Sprites/UI/piggy_back", {0, 0}, {520, 460})
                       ->gameObject()

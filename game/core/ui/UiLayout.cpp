@@ -56,6 +56,13 @@ engine::ui::Image* UiLayout::Picture(engine::GameObject& go, const std::string& 
     return image;
 }
 
+engine::ui::Image* UiLayout::Shade(engine::GameObject& go, float alpha) {
+    engine::ui::Image* image = Picture(go, "", true);
+    image->flatColour = true;
+    image->color = {0, 0, 0, alpha};
+    return image;
+}
+
 UiLayout::VerticalList UiLayout::ScrollList(engine::Transform& parent, engine::Vec2 position,
                                             engine::Vec2 viewportSize, float contentWidth,
                                             const ListRows& rows) {

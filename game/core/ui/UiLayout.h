@@ -31,6 +31,10 @@ public:
     // The object's image of `sprite`; it takes taps only when asked (a button's own image).
     static engine::ui::Image* Picture(engine::GameObject& go, const std::string& sprite,
                                       bool takesTaps = false);
+    // The object's shade: a plain black box of `alpha` that takes the taps meant for what lies
+    // below. Plain, not a picture: a board's picture stretched over a screen leaves its corners
+    // bright.
+    static engine::ui::Image* Shade(engine::GameObject& go, float alpha);
 
     // How a vertical list's rows are placed: stacked down from the top `spacing` apart (the
     // content then grows to hold them when `fitContent`), or, unstacked, where the caller puts

@@ -117,9 +117,7 @@ void ThemeDetailPopUp::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<ThemeDetailPopUp>();
     engine::Ref<ThemeDetailPopUp> self(popup);
     engine::GameObject* dim = FullScreen(root, "Overlay");
-    engine::ui::Image* shade = UiLayout::Picture(*dim, "", true);
-    shade->flatColour = true;
-    shade->color = {0, 0, 0, 0.8f};
+    UiLayout::Shade(*dim, 0.8f);
 
     engine::GameObject* panel = UiLayout::Create("Panel", root.transform(), {0.5f, 0.5f}, {0, -40},
                                                  {kDetailPicture.x + 60, kDetailPicture.y + 360});

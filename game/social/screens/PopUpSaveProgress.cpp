@@ -30,11 +30,8 @@ PopUpSaveProgress* PopUpSaveProgress::Create(engine::Transform& parent) {
     engine::GameObject* root = engine::GameObject::CreateUI("PopUpSaveProgress", &parent);
     UiLayout::Stretch(*root);
     auto* popup = root->AddComponent<PopUpSaveProgress>();
-    // A dim backing over the whole screen that takes the taps meant for the screens below: a
-    // plain box, as a board's picture stretched over the screen would leave its corners bright.
-    engine::ui::Image* dim = UiLayout::Picture(*root, "", true);
-    dim->color = {0, 0, 0, 0.6f};
-    dim->flatColour = true;
+    // Over the whole screen, taking the taps meant for the screens below.
+    UiLayout::Shade(*root, 0.6f);
     engine::GameObject* board =
         UiLayout::Create("Board", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 760});
     UiLayout::Picture(*board, "Sprites/UI/popup_back");

@@ -33,11 +33,7 @@ void RegisterThemed(const char* folder, int theme, const char* name, const std::
             true));
 }
 
-void AddFrameShade(engine::GameObject& root) {
-    auto* dim = UiLayout::Picture(root, "", true);
-    dim->flatColour = true;
-    dim->color = {0, 0, 0, 0.6f};
-}
+void AddFrameShade(engine::GameObject& root) { UiLayout::Shade(root, 0.6f); }
 
 engine::GameObject* TitledPanel(engine::Transform& parent, const std::string& title,
                                 engine::Vec2 at, engine::Vec2 size) {

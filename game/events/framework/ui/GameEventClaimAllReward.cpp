@@ -42,9 +42,7 @@ GameEventClaimAllReward* GameEventClaimAllReward::Create(
     engine::GameObject* dim = engine::GameObject::CreateUI("Background", &root);
     auto* drt = dim->rectTransform();
     UiLayout::Stretch(*drt);
-    auto* dimImage = dim->AddComponent<engine::ui::Image>();
-    dimImage->color = {0, 0, 0, 0.75f};
-    dimImage->flatColour = true;
+    UiLayout::Shade(*dim, 0.75f);
 
     auto* board = UiLayout::Create("Board", root, kMiddle, {0, 0}, {940, 1180});
     UiLayout::Picture(*board, "Sprites/UI/popup_back");

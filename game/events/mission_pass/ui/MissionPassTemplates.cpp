@@ -180,10 +180,7 @@ void BuildMain(engine::GameObject& root) {
     UiLayout::Stretch(root);
     auto* popup = root.AddComponent<MissionPassPopup>();
     popup->canvasGroup = root.AddComponent<engine::ui::CanvasGroup>();
-    auto* dim = UiLayout::Picture(root, "", true);
-    dim->flatColour = true;
-    dim->color = {0, 0, 0, 0.6f};
-    popup->background = dim;
+    popup->background = UiLayout::Shade(root, 0.6f);
     engine::GameObject* panel =
         UiLayout::Create("Panel", root.transform(), kMiddle, {0, -20}, {1000, 1760});
     UiLayout::Picture(*panel, "Sprites/UI/popup_back", true);
@@ -263,10 +260,7 @@ void BuildNotEnoughLevel(engine::GameObject& root) {
     UiLayout::Stretch(root);
     auto* panel = root.AddComponent<MissionPassPopupNotEnoughLevel>();
     panel->canvasGroup = root.AddComponent<engine::ui::CanvasGroup>();
-    auto* dim = UiLayout::Picture(root, "", true);
-    dim->flatColour = true;
-    dim->color = {0, 0, 0, 0.6f};
-    panel->background = dim;
+    panel->background = UiLayout::Shade(root, 0.6f);
     engine::GameObject* card = UiLayout::Create("Panel", root.transform(), kMiddle, {}, {900, 900});
     UiLayout::Picture(*card, "Sprites/UI/popup_back", true);
     panel->panel = card->rectTransform();
@@ -288,9 +282,7 @@ void BuildNotEnoughLevel(engine::GameObject& root) {
 void BuildBankNode(engine::GameObject& root) {
     UiLayout::Stretch(root);
     auto* node = root.AddComponent<MissionPassBonusBankRewardNode>();
-    auto* dim = UiLayout::Picture(root, "", true);
-    dim->flatColour = true;
-    dim->color = {0, 0, 0, 0.7f};
+    UiLayout::Shade(root, 0.7f);
     engine::GameObject* card = UiLayout::Create("Card", root.transform(), kMiddle, {}, {800, 700});
     UiLayout::Picture(*card, "Sprites/UI/popup_back");
     Label(card->transform(), "Title", "BONUS BANK", 52, {0, -70}, {700, 80}, {0.5f, 1});
