@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "game/core/TimeServerManager.h"
 #include "game/events/framework/GameEventManager.h"
@@ -70,6 +72,15 @@ public:
 
 // Kinds in this order: C "+", H "x", ETime "+", Gold "", NoIcon (no sprite) and ETime2
 // (whose sprite double-collect lines name).
+// The lowest and highest world y of a rectangle, turned or not.
+inline std::pair<float, float> WorldYSpan(const engine::RectTransform& rt) {
+    engine::Vec3 c[4];
+    rt.GetWorldCorners(c);
+    float lo = c[0].y, hi = c[0].y;
+    for (const auto& v : c) lo = std::min(lo, v.y), hi = std::max(hi, v.y);
+    return {lo, hi};
+}
+
 inline constexpr const char* kKinds = R"({"DynamicRewards": [
     {"RewardName": "C", "Sprite": "Icons/coin", "RewardPrefix": "+"},
     {"RewardName": "H", "Sprite": "Icons/hint", "RewardPrefix": "x"},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Transform.h"
 #include "game/events/framework/ui/GameEventToolTip.h"
 #include "game/events/framework/ui/GameEventUiExtensions.h"
@@ -125,6 +128,30 @@ TEST_F(ToolTip, UpperSpotsHangTheBubbleMirroredBelow) {
                     -tip->rectTransformBackgroundText->sizeDelta.x / 2);
     EXPECT_EQ(tip->textMessage->text, "Reach level 20");
     EXPECT_FALSE(tip->rectTransformBackground->gameObject().activeSelf());
+}
+
+// The arrow runs from the tapped spot to the bubble on either side of it: a bubble hung below an
+// upper spot must not leave its arrow floating above the spot.
+TEST_F(ToolTip, TheArrowJoinsTheSpotToTheBubbleAboveOrBelowIt) {
+    const engine::Vec3 root = tip->transform().position();
+    for (const float dy : {300.f, -300.f}) {
+        SCOPED_TRACE(dy > 0 ? "upper spot" : "lower spot");
+        const engine::Vec3 spot{root.x - 200, root.y + dy, 0};
+        GameEventExtensions::ShowToolTip(event, Pos::None, spot, {{"C", 5}}, 1, false);
+        Step();
+        StepSeconds(0.5);  // scaled in
+        const auto [arrowLo, arrowHi] = events_ui::WorldYSpan(*tip->transformArrow);
+        const auto [bubbleLo, bubbleHi] = events_ui::WorldYSpan(*tip->rectTransformBackground);
+        if (dy > 0) {  // bubble below the spot
+            EXPECT_LT(bubbleHi, spot.y);
+            EXPECT_LE(arrowHi, spot.y) << "the arrow starts at the spot";
+            EXPECT_LT(arrowLo, bubbleHi) << "and reaches the bubble";
+        } else {  // bubble above the spot
+            EXPECT_GT(bubbleLo, spot.y);
+            EXPECT_GE(arrowLo, spot.y);
+            EXPECT_GT(arrowHi, bubbleLo);
+        }
+    }
 }
 
 TEST_F(ToolTip, MessagesShowTheirInlineIconsOnlyWhenAskedTo) {

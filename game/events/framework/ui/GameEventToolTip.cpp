@@ -139,8 +139,11 @@ void GameEventToolTip::RegisterTemplate(const std::string& path) {
                         std::string(DynamicReward::kFrameworkConfigFolder) + "/" +
                         DynamicReward::GameEventSpriteAssetGenerator::kAssetName);
 
+                // Turned about its foot at the spot, so a bubble mirrored below the spot keeps its
+                // arrow between the two, as an unturned one above does.
                 auto* arrow =
-                    UiLayout::Create("Arrow", panel->transform(), kMiddle, {0, 22}, {48, 48});
+                    UiLayout::Create("Arrow", panel->transform(), kMiddle, {0, -2}, {48, 48});
+                arrow->rectTransform()->pivot = {0.5f, 0};
                 // The picture points up; unrotated the arrow hangs below the bubble, pointing down.
                 auto* arrowPicture =
                     UiLayout::Create("Picture", arrow->transform(), kMiddle, {0, 0}, {48, 48});
