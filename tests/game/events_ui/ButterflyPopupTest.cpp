@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Find.h"
@@ -13,6 +14,7 @@
 #include "game/events/challenges/ui/ButterflyHomeButton.h"
 #include "game/events/challenges/ui/ButterflyMainPopup.h"
 #include "game/events/challenges/ui/ButterflyPopupManager.h"
+#include "game/events/framework/ui/GameEventToolTip.h"
 #include "tests/game/events_ui/ButterflyFixture.h"
 
 namespace {
@@ -226,6 +228,29 @@ TEST_F(ButterflyAtHome, TheInfoPanelFadesInItsPicturesOneByOneAndATapClosesIt) {
 }  // namespace
 
 namespace {
+
+// A tap on a gift lists its rewards in a bubble beside the gift, not over it.
+TEST_F(ButterflyAtHome, AGiftsRewardListOpensAboveTheGiftWithoutCoveringIt) {
+    Build(1, {2, 5, 9});
+    QVXGameEvent::ToolTip::GameEventToolTipLoader::Create(nullptr, 70);
+    GameEventManager::I()->OnEnterHome(1);
+    ASSERT_TRUE(ClickOn(&event->GetHomeButton()->gameObject()));
+    StepSeconds(1);
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    for (auto* box : boxes) {
+        SCOPED_TRACE(box->checkpointIndex);
+        ASSERT_TRUE(ClickOn(&box->giftImage->gameObject()));
+        StepSeconds(0.5);
+        auto* tip = QVXGameEvent::ToolTip::GameEventToolTip::Instance();
+        ASSERT_TRUE(tip->IsShown());
+        const auto [giftLo, giftHi] = events_ui::WorldYSpan(*box->giftImage->rectTransform());
+        const auto [bubbleLo, bubbleHi] = events_ui::WorldYSpan(*tip->rectTransformBackground);
+        EXPECT_GE(bubbleLo, giftHi) << "the list stays clear of the gift";
+        const auto [arrowLo, arrowHi] = events_ui::WorldYSpan(*tip->transformArrow);
+        EXPECT_GE(arrowLo, giftHi - 1) << "its arrow points down at the gift";
+    }
+}
 
 TEST_F(ButterflyAtHome, OfferSlotsRegisterButStayHiddenAndTakeNoRoom) {
     Build(1, {2, 5});

@@ -189,7 +189,7 @@ void BuildMainPopup(engine::GameObject& root, int theme) {
         PlacedLabel(timerBack->transform(), "TextTimeLeft", "", 32, {}, {400, 50});
 
     engine::GameObject* back =
-        UiLayout::Create("ProgressBack", panel->transform(), kMiddle, {0, -20}, {780, 52});
+        UiLayout::Create("ProgressBack", panel->transform(), kMiddle, {0, -80}, {780, 52});
     UiLayout::Picture(*back, "Sprites/UI/progress_back");
     engine::GameObject* fill =
         UiLayout::Create("ProgressBar", back->transform(), kMiddle, {}, {768, 40});
@@ -200,7 +200,7 @@ void BuildMainPopup(engine::GameObject& root, int theme) {
     popup->progressBar = bar;
     popup->checkpointPercentList = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
     popup->progressText =
-        PlacedLabel(panel->transform(), "ProgressText", "", 34, {0, -170}, {820, 60});
+        PlacedLabel(panel->transform(), "ProgressText", "", 34, {0, -250}, {820, 60});
 
     engine::GameObject* play =
         UiLayout::Create("ButtonPlay", panel->transform(), {0.5f, 0}, {0, 120}, {380, 120});

@@ -84,10 +84,10 @@ void BCCheckPointMono::OnClickClaim() {
 }
 
 void BCCheckPointMono::OnShowRewards() {
+    // The offset is in the box's own units, so the spot keeps to the box's top on any screen.
     GameEventExtensions::ShowToolTip(
         EventOf(checkpointManager), ToolTip::GameEventToolTipPosition::None,
-        transform().position() + engine::Vec3{0, showListRewardOffset, 0}, rewardDataList, 1,
-        false);
+        transform().TransformPoint({0, showListRewardOffset, 0}), rewardDataList, 1, false);
 }
 
 void BCCheckPointMono::TrackEventClaim() {

@@ -37,7 +37,9 @@ public:
     engine::Ref<engine::ui::Image> giftImage;
     engine::ui::Sprite closeGiftSprite;
     engine::ui::Sprite openGiftSprite;
-    float showListRewardOffset = 90;
+    // The box's top edge, in its own units: the box sits below the screen's middle, so the
+    // list opens above it.
+    float showListRewardOffset = 60;
     engine::Ref<CheckPointManager> checkpointManager;
     int32_t checkpointIndex = 0;
 
