@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/physics/ContactSolver.h"
 
 namespace engine {
 namespace {
@@ -156,7 +157,7 @@ struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    ContactSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     // Joints to the world attach to this body; it is never added to the world.
     btRigidBody fixedBody{0, nullptr, nullptr};
