@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <filesystem>
 #include <memory>
@@ -169,6 +170,29 @@ struct Game {
     }
 };
 
+// Under callgrind (`--collect-atstart=no`), instructions are counted only while the frames are
+// timed: the untimed samples and repours are left out, so the count a frame is the total over
+// the iterations. Outside valgrind these are a few no-op instructions.
+struct Counted {
+    Counted() { CALLGRIND_TOGGLE_COLLECT; }
+    ~Counted() { CALLGRIND_TOGGLE_COLLECT; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+};
+struct Untimed {
+    benchmark::State& state;
+    explicit Untimed(benchmark::State& s) : state(s) {
+        CALLGRIND_TOGGLE_COLLECT;
+        state.PauseTiming();
+    }
+    ~Untimed() {
+        state.ResumeTiming();
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+    Untimed(const Untimed&) = delete;
+    Untimed& operator=(const Untimed&) = delete;
+};
+
 // Counted untimed on every seventh frame (prime to the gap between triples, so the samples
 // fall at every point after a take): walking the board costs a few microseconds itself.
 struct Averages {
@@ -177,11 +201,10 @@ struct Averages {
     int64_t frames = 0, seen = 0;
     void Add(benchmark::State& state, const Game& g) {
         if (seen++ % kEvery != 0) return;
-        state.PauseTiming();
+        Untimed pause(state);
         board += static_cast<double>(g.Board());
         awake += static_cast<double>(g.AwakeBodies());
         ++frames;
-        state.ResumeTiming();
     }
     void Report(benchmark::State& state) const {
         if (frames == 0) return;
@@ -212,16 +235,16 @@ void PlayFrames(benchmark::State& state, bool flat) {
     if (flat) game->LayFlat();
     Averages avg;
     int frame = 0, taken = 0;
+    const Counted counted;
     for (auto _ : state) {
         if (frame++ % kGap == 0) {
             if (taken == kTriplesPerPour) {
-                state.PauseTiming();
+                Untimed pause(state);
                 // Wait for the last triple to leave the holder, then pour afresh.
                 for (int f = 0; f < 120; ++f) game->engine.Step(kFrame);
                 if (!game->Repour()) state.SkipWithError("the level did not pour again");
                 if (flat) game->LayFlat();
                 taken = 0;
-                state.ResumeTiming();
             }
             taken += game->TakeTriple();
         }
@@ -244,6 +267,7 @@ void BM_LevelFrameIdle(benchmark::State& state) {
     auto game = BigLevel(state);
     if (!game) return;
     Averages avg;
+    const Counted counted;
     for (auto _ : state) {
         game->engine.Step(kFrame);
         avg.Add(state, *game);
@@ -261,6 +285,7 @@ void BM_FirstLevelFrame(benchmark::State& state) {
     }
     for (int f = 0; f < 120; ++f) game.engine.Step(kFrame);
     Averages avg;
+    const Counted counted;
     for (auto _ : state) {
         game.engine.Step(kFrame);
         avg.Add(state, game);
