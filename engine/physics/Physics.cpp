@@ -147,6 +147,11 @@ Collider* PhysicsScene::ColliderOf(BodyId id) const {
     return e ? e->collider : nullptr;
 }
 
+const std::vector<BodyId>& PhysicsScene::OverlapSphere(Vec3 center, float radius, LayerMask mask) {
+    world_.OverlapSphere(center, radius, overlapFound_, mask, queriesHitTriggers);
+    return overlapFound_;
+}
+
 bool PhysicsScene::Trigger(const Collider& c, const Rigidbody* rb) const {
     return c.isTrigger() || (rb && !rb->detectCollisions());
 }
@@ -589,11 +594,8 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
 int Physics::OverlapSphereNonAlloc(Vec3 center, float radius, std::span<Ref<Collider>> results,
                                    LayerMask mask) {
     PhysicsScene& s = Ready();
-    // Kept between calls: this is the query made for every tile of a board.
-    static std::vector<BodyId> found;
-    s.world().OverlapSphere(center, radius, found, mask, s.queriesHitTriggers);
     size_t n = 0;
-    for (BodyId id : found) {
+    for (BodyId id : s.OverlapSphere(center, radius, mask)) {
         if (n == results.size()) break;
         if (Collider* c = s.ColliderOf(id)) results[n++] = c;
     }

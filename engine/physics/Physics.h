@@ -120,6 +120,9 @@ public:
     // Fills collider and rigid body of a world hit; false if the body has no collider here.
     bool Resolve(RaycastHit& hit) const;
     Collider* ColliderOf(BodyId id) const;
+    // The bodies a sphere overlaps, in a list of this scene's kept from call to call (valid
+    // until the next call): the query made for every tile of a board allocates nothing.
+    const std::vector<BodyId>& OverlapSphere(Vec3 center, float radius, LayerMask mask);
 
     std::array<std::string, kLayerCount> layerNames;
     bool autoSimulation = true;
@@ -162,6 +165,7 @@ private:
     uint64_t syncedPlainChanges_ = ~uint64_t{0};
     uint64_t syncedLayers_ = ~uint64_t{0};
     bool underRects_ = false;
+    std::vector<BodyId> overlapFound_;
 };
 
 }  // namespace engine
