@@ -175,6 +175,9 @@ private:
     double position_ = 0;  // seconds since creation's first frame, delay included
     int64_t createdFrame_ = 0;
     uint32_t parent_ = 0;  // the sequence's slot when nested
+    // The slots of the same target made before and after this one (~0u: none).
+    uint32_t prevOfTarget_ = ~0u;
+    uint32_t nextOfTarget_ = ~0u;
     std::string id_;
     std::function<void()> onStart_, onUpdate_, onComplete_, onKill_;
 };

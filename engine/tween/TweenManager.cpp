@@ -109,19 +109,30 @@ Tween& TweenManager::Alloc(TweenTarget target) {
     t.createdFrame_ = engine_ ? engine_->clock.frame : 0;
     t.hasTarget_ = target.has();
     t.target_ = target.lifeline();
-    if (t.target_) byTarget_[t.target_.get()].push_back(idx);
+    if (t.target_) {
+        auto [it, fresh] = byTarget_.try_emplace(t.target_.get(), TargetSlots{idx, idx});
+        if (!fresh) {
+            Slot(it->second.last).nextOfTarget_ = idx;
+            t.prevOfTarget_ = it->second.last;
+            it->second.last = idx;
+        }
+    }
     active_.push_back(idx);
     return t;
 }
 
 void TweenManager::Unindex(uint32_t index) {
-    const Lifeline* key = Slot(index).target_.get();
+    Tween& t = Slot(index);
+    const Lifeline* key = t.target_.get();
     if (!key) return;
     auto it = byTarget_.find(key);
     if (it == byTarget_.end()) return;
-    auto& list = it->second;
-    list.erase(std::find(list.begin(), list.end(), index));
-    if (list.empty()) byTarget_.erase(it);
+    TargetSlots& list = it->second;
+    const uint32_t prev = t.prevOfTarget_, next = t.nextOfTarget_;
+    (prev == kNoSlot ? list.first : Slot(prev).nextOfTarget_) = next;
+    (next == kNoSlot ? list.last : Slot(next).prevOfTarget_) = prev;
+    t.prevOfTarget_ = t.nextOfTarget_ = kNoSlot;
+    if (list.first == kNoSlot) byTarget_.erase(it);
 }
 
 void TweenManager::ResetSlot(engine::Sequence& s) {
@@ -145,6 +156,7 @@ void TweenManager::ResetSlot(engine::Sequence& s) {
     s.position_ = 0;
     s.createdFrame_ = 0;
     s.parent_ = 0;
+    s.prevOfTarget_ = s.nextOfTarget_ = kNoSlot;
     s.id_.clear();
     s.onStart_ = s.onUpdate_ = s.onComplete_ = s.onKill_ = nullptr;
     s.steps_.clear();
@@ -554,16 +566,16 @@ int TweenManager::KillTarget(const Lifeline* key, bool complete) {
     auto it = byTarget_.find(key);
     if (it == byTarget_.end()) return 0;
     // Slots are freed only by Compact, which never runs inside this call, so the list only
-    // grows meanwhile (tweens made by callbacks wait for the next call).
-    const std::vector<uint32_t>& list = it->second;
+    // grows meanwhile (tweens made by callbacks come after `last` and wait for the next call).
+    const TargetSlots list = it->second;
     int count = 0;
-    size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Tween& t = Slot(list[i]);
+    for (uint32_t i = list.first;; i = Slot(i).nextOfTarget_) {
+        Tween& t = Slot(i);
         if (t.alive_ && !t.nested_) {
             ++count;
             Kill(t, complete);
         }
+        if (i == list.last) break;
     }
     return count;
 }
@@ -574,13 +586,14 @@ int TweenManager::ForEachMatching(const Lifeline* key, const std::string* id,
     if (key) {
         auto it = byTarget_.find(key);
         if (it == byTarget_.end()) return 0;
-        const std::vector<uint32_t>& list = it->second;
-        size_t n = list.size();
-        for (size_t i = 0; i < n; ++i) {
-            Tween& t = Slot(list[i]);
-            if (!t.alive_ || t.nested_) continue;
-            ++count;
-            fn(t);
+        const TargetSlots list = it->second;
+        for (uint32_t i = list.first;; i = Slot(i).nextOfTarget_) {
+            Tween& t = Slot(i);
+            if (t.alive_ && !t.nested_) {
+                ++count;
+                fn(t);
+            }
+            if (i == list.last) break;
         }
         return count;
     }
@@ -625,7 +638,7 @@ bool TweenManager::IsTweening(const Lifeline* key) const {
     if (!key || !key->object) return false;
     auto it = byTarget_.find(key);
     if (it == byTarget_.end()) return false;
-    for (uint32_t idx : it->second) {
+    for (uint32_t idx = it->second.first; idx != kNoSlot; idx = SlotPtr(idx)->nextOfTarget_) {
         const Tween& t = *SlotPtr(idx);
         if (t.alive_ && !t.nested_) return true;
     }

@@ -119,10 +119,16 @@ private:
     uint32_t count_ = 0;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_;
-    // Slots of each target's tweens in the order they were made, so killing or asking by
-    // target does not walk every tween. An entry keeps its target's lifeline alive (the slots
-    // hold it) until its last slot is freed.
-    std::unordered_map<const Lifeline*, std::vector<uint32_t>> byTarget_;
+    // Each target's first and last slot; its slots are linked through the tweens in the order
+    // they were made, so killing or asking by target does not walk every tween, and a tween
+    // made for a target costs no list of its own. An entry keeps its target's lifeline alive
+    // (the slots hold it) until its last slot is freed.
+    static constexpr uint32_t kNoSlot = ~0u;
+    struct TargetSlots {
+        uint32_t first = kNoSlot;
+        uint32_t last = kNoSlot;
+    };
+    std::unordered_map<const Lifeline*, TargetSlots> byTarget_;
     int walking_ = 0;
 };
 
