@@ -102,6 +102,8 @@ void GameObject::PropagateActivation(bool nowActive) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    // Room for a few at once: a tile gets four one by one, and each growth is an allocation.
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(c));
     if (activeInHierarchy() && Engine::HasCurrent()) Engine::Current().Wake(raw);
 }

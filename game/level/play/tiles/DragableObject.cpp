@@ -61,13 +61,6 @@ bool DragableObject::EnableTapSound() const {
     return true;
 }
 
-engine::TweenHandle DragableObject::After(float seconds, std::function<void(DragableObject&)> fn) {
-    const uint32_t stamp = _lifeStamp;
-    return engine::Tweens::DelayedCall(this, seconds, [this, stamp, fn = std::move(fn)] {
-        if (_lifeStamp == stamp) fn(*this);
-    });
-}
-
 // ---- spawn steps ----
 
 DragableObject* DragableObject::OfSpawned(engine::GameObject& go) {

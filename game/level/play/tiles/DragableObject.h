@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "game/level/content/ObjectDataModel.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/DragableShadowCuber.h"
@@ -130,8 +131,14 @@ public:
 
 private:
     // Runs fn after seconds of game time unless the tile went back to the pool (or was taken
-    // out again) meanwhile.
-    engine::TweenHandle After(float seconds, std::function<void(DragableObject&)> fn);
+    // out again) meanwhile. A plain fn is kept inside the call itself, not allocated (every
+    // tile placed makes one).
+    template <class F>
+    engine::TweenHandle After(float seconds, F fn) {
+        return engine::Tweens::DelayedCall(this, seconds, [this, stamp = _lifeStamp, fn] {
+            if (_lifeStamp == stamp) fn(*this);
+        });
+    }
     void SetOutlineWidth(float width);
     void HighlightOff();
     void OnWallContact(engine::GameObject& other);
