@@ -154,6 +154,35 @@ TEST_F(ToolTip, TheArrowJoinsTheSpotToTheBubbleAboveOrBelowIt) {
     }
 }
 
+// A reward's icon and its quantity caption both sit inside the bubble, whether it opens above or
+// below the spot (the grid's cells are smaller than the item template, whose parts keep their size).
+TEST_F(ToolTip, EveryRewardsIconAndCaptionSitInsideTheBubble) {
+    const engine::Vec3 root = tip->transform().position();
+    for (const float dy : {300.f, -300.f}) {
+        SCOPED_TRACE(dy > 0 ? "bubble below the spot" : "bubble above the spot");
+        GameEventExtensions::ShowToolTip(event, Pos::None, {root.x - 200, root.y + dy, 0},
+                                         {{"C", 50}, {"H", 1}}, 1, false);
+        Step();
+        StepSeconds(0.5);  // scaled in
+        const auto [bubbleLo, bubbleHi] = events_ui::WorldYSpan(*tip->rectTransformBackground);
+        int items = 0;
+        for (auto* go : tip->ShownGridChildren()) {
+            auto* item = go->GetComponent<QVXGameEvent::DynamicReward::RewardItem>();
+            if (!item) continue;
+            ++items;
+            for (const engine::ui::Graphic* part :
+                 {static_cast<engine::ui::Graphic*>(item->imageIcon.get()),
+                  static_cast<engine::ui::Graphic*>(item->textQuantity.get())}) {
+                const auto [lo, hi] = events_ui::WorldYSpan(*part->gameObject().rectTransform());
+                SCOPED_TRACE(part->gameObject().name());
+                EXPECT_GE(lo, bubbleLo);
+                EXPECT_LE(hi, bubbleHi);
+            }
+        }
+        EXPECT_EQ(items, 2);
+    }
+}
+
 TEST_F(ToolTip, MessagesShowTheirInlineIconsOnlyWhenAskedTo) {
     auto icons = [&] {
         std::vector<std::string> out;

@@ -112,11 +112,13 @@ void GameEventToolTip::RegisterTemplate(const std::string& path) {
                 background->rectTransform()->pivot = {0, 0};
                 auto* backgroundImage = UiLayout::Picture(*background, "Sprites/UI/Panel");
                 auto* grid = background->AddComponent<engine::ui::GridLayoutGroup>();
-                grid->cellSize = {130, 150};
+                // A cell takes an item's width but not its parts' sizes: tall enough for the icon
+                // and the quantity under it, which reach 99 above and 106 below the item's middle.
+                grid->cellSize = {130, 190};
                 grid->spacing = {10, 10};
                 grid->padding.left = grid->padding.right = 20;
-                grid->padding.top = 24;
-                grid->padding.bottom = 16;
+                grid->padding.top = 16;
+                grid->padding.bottom = 24;
                 grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
                 auto* fitter = background->AddComponent<engine::ui::ContentSizeFitter>();
                 fitter->horizontalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
