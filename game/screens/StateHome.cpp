@@ -878,22 +878,35 @@ bool StateHome::CheckAndAutoShowPiggyBank() {
     return true;
 }
 
-bool StateHome::CheckAndAutoShowMissionPass() {
-    const auto events = GameEventManager::I()->GetGameEvents({GameEventConstant::MISSION_PASS});
-    _doubleCheckAutoShowMisssionPass = 0;
-    for (QVXGameEvent::GameEvent* event : events) {
-        if (!event || !event->CheckAutoShow(count)) continue;
-        _doubleCheckAutoShowMisssionPass = 1;
-        Later(1.0f, [this] {
-            if (_doubleCheckAutoShowMisssionPass != 2) _doubleCheckAutoShowMisssionPass = 0;
-        });
-        event->Show();
-        return true;
-    }
-    return false;
+// The first present event of `ids`, in that order, that wants to open by itself on this entry.
+static QVXGameEvent::GameEvent* FirstEventToAutoShow(const std::vector<const GameEventInfo*>& ids,
+                                                     int inHomeCount) {
+    for (QVXGameEvent::GameEvent* event : GameEventManager::I()->GetGameEvents(ids))
+        if (event && event->CheckAutoShow(inHomeCount)) return event;
+    return nullptr;
 }
 
-bool StateHome::CheckAndAutoShowAllGameEvents() { return false; }
+bool StateHome::CheckAndAutoShowMissionPass() {
+    _doubleCheckAutoShowMisssionPass = 0;
+    QVXGameEvent::GameEvent* event = FirstEventToAutoShow({GameEventConstant::MISSION_PASS}, count);
+    if (!event) return false;
+    _doubleCheckAutoShowMisssionPass = 1;
+    Later(1.0f, [this] {
+        if (_doubleCheckAutoShowMisssionPass != 2) _doubleCheckAutoShowMisssionPass = 0;
+    });
+    event->Show();
+    return true;
+}
+
+bool StateHome::CheckAndAutoShowAllGameEvents() {
+    QVXGameEvent::GameEvent* event =
+        FirstEventToAutoShow({GameEventConstant::MISSION_PASS, GameEventConstant::WEEKLY_CHALLENGE,
+                              GameEventConstant::BUTTERFLY_CHALLENGE},
+                             count);
+    if (!event) return false;
+    event->Show();
+    return true;
+}
 
 bool StateHome::CheckAndAutoShowTournament(int inHomeCount) {
     if (!FirebaseRemoteConfigMgr::isFinish) return false;

@@ -682,6 +682,13 @@ TEST_F(AppRunTest, TheWindowGoesOnThroughAScriptsPauseAndKeepsTheLevelItIsClosed
     EXPECT_EQ(held(tiles), 1) << "the tile taken before the close is in the holder again";
 }
 
+// Waits for the weekly challenge's notification that opens by itself, closes it, and waits for it
+// to fade out.
+constexpr const char* kCloseWeeklyNotification =
+    "until WeeklyChallengeNotificationPopup 10\nwait 30\n"
+    "tap ScreensCanvas/GameEventPopupManager/GE_Popup(Clone)/"
+    "WeeklyChallengeNotificationPopup(Clone)/Panel/ButtonClose\nwait 90\n";
+
 // A running weekly challenge needs network time: the three time servers answer through --web.
 // Its home button opens the main popup over the home screen.
 TEST_F(AppRunTest, ARunningWeeklyChallengeOpensItsMainPopupFromHome) {
@@ -692,25 +699,29 @@ TEST_F(AppRunTest, ARunningWeeklyChallengeOpensItsMainPopupFromHome) {
         Write(std::string(folder) + "/settings.json", settings);
     }
     WriteWeeklyChallenge();
-    const std::string script =
-        "until Home 20\nwait 120\n"
+    const std::string tapButton =
         "tap ScreensCanvas/Home/Panel/Pages/HomePage/WeeklyChallengeButton\n"
         "until WeeklyChallengeMainPopup 10\nwait 30\n";
-    const Result r = Play(script, "end.json", "--data data --remote remote.json --web web.json");
+    // The challenge's notification opens by itself at the day's first home visit; it is closed
+    // (and has faded out) before the button is tapped.
+    const Result r = Play("until Home 20\n" + std::string(kCloseWeeklyNotification) + tapButton,
+                          "end.json", "--data data --remote remote.json --web web.json");
     ASSERT_EQ(r.code, 0) << r.err;
     const Json end = ReadJson("end.json");
     EXPECT_EQ(end["screen"], "Home");
     EXPECT_EQ(end["popups"], Json::array({"GE_Popup", "WeeklyChallengeMainPopup"}));
-    // The season's first checkpoint was tracked at home, and the frame popup's showing.
+    // The season's first checkpoint was tracked at home, and both frame popups' showings.
     std::vector<Json> tracked;
     for (const auto& e : end["analytics"])
         if (e["name"] == "weeklychallenge" || e["name"] == "ges_show") tracked.push_back(e);
-    ASSERT_EQ(tracked.size(), 2u) << end["analytics"].dump();
+    ASSERT_EQ(tracked.size(), 3u) << end["analytics"].dump();
     EXPECT_EQ(tracked[0]["params"]["checkpoint"], 1);
     EXPECT_EQ(tracked[1]["params"]["type"], "collectobject");
+    EXPECT_EQ(tracked[2]["params"]["type"], "collectobject");
 
     // Without the time servers the challenge stays off: its button is not there to tap.
-    const Result offline = Play(script, "offline.json", "--data offline --remote remote.json");
+    const Result offline = Play("until Home 20\nwait 120\n" + tapButton, "offline.json",
+                                "--data offline --remote remote.json");
     EXPECT_EQ(offline.code, 3);
     EXPECT_NE(offline.err.find("WeeklyChallengeButton"), std::string::npos) << offline.err;
 }
@@ -724,12 +735,11 @@ TEST_F(AppRunTest, ARunningWeeklyChallengesOfferButtonOpensTheOfferFromHome) {
     WriteWeeklyChallenge();
     const std::string home = "ScreensCanvas/Home/Panel/Pages/HomePage/";
     const std::string button = home + "WeeklyChallengeOfferButton/OfferButton(Clone)";
-    // The teams' invitation opens by itself at this level; it is closed first.
-    const std::string script =
-        "until Home 20\nuntil StateGuildAutoShow 10\nwait 30\n"
-        "tap ScreensCanvas/StateGuildAutoShow/Panel/Title/GameStateTitle(Clone)/ButtonClose\n"
-        "wait 30\ndump home.json\ntap " +
-        button + "\nuntil WeeklyChallengeOfferPopup 10\nwait 30\n";
+    // The challenge's notification opens by itself at the day's first home visit (before the
+    // teams' invitation, which then waits for a later visit); it is closed first.
+    const std::string script = "until Home 20\n" + std::string(kCloseWeeklyNotification) +
+                               "dump home.json\ntap " + button +
+                               "\nuntil WeeklyChallengeOfferPopup 10\nwait 30\n";
     const Result r = Play(script, "end.json", "--data data --remote remote.json --web web.json");
     ASSERT_EQ(r.code, 0) << r.err;
 

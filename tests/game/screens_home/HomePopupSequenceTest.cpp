@@ -1,12 +1,29 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "game/events/framework/GameEvent.h"
+#include "game/events/framework/GameEventManager.h"
 
 namespace {
 
 using home_test::HomeFixture;
 
 class HomePopupSequenceTest : public HomeFixture {};
+
+// A live event that wants to open by itself, and counts the asks and the showings.
+class EagerEvent : public QVXGameEvent::GameEvent {
+public:
+    const GameEventInfo* type = nullptr;
+    int asked = 0;
+    int shown = 0;
+    const GameEventInfo& GameEventType() const override { return *type; }
+    void FetchConfig() override {}
+    void SetData(const std::string&) override {}
+    std::optional<std::string> GetData() override { return std::nullopt; }
+    bool IsEnableInHomeUI() override { return true; }
+    bool CheckAutoShow(int32_t) override { return ++asked, true; }
+    void Show() override { ++shown; }
+};
 
 TEST_F(HomePopupSequenceTest, FirstEntryShowsOnlyTheFirstDuePopupThenTheNextListAfterItCloses) {
     // Both chests can be opened: the first list takes the level chest, the short list the star
@@ -33,6 +50,31 @@ TEST_F(HomePopupSequenceTest, FirstEntryShowsOnlyTheFirstDuePopupThenTheNextList
     EXPECT_FALSE(home->AutoShowPopupCheck());
     EXPECT_EQ(chestsClaimed, 2);
     EXPECT_FALSE(ChestShowing());
+}
+
+TEST_F(HomePopupSequenceTest, ALiveEventThatWantsToOpenDoesSoAfterTheChest) {
+    // The butterfly challenge is added first, yet the weekly challenge is asked first.
+    EagerEvent* events[2];
+    const GameEventInfo* types[] = {GameEventConstant::BUTTERFLY_CHALLENGE,
+                                    GameEventConstant::WEEKLY_CHALLENGE};
+    for (int i = 0; i < 2; ++i) {
+        events[i] = engine::GameObject::Create("Event")->AddComponent<EagerEvent>();
+        events[i]->type = types[i];
+        GameEventManager::I()->AddEvent(events[i]);
+    }
+    EagerEvent& butterfly = *events[0];
+    EagerEvent& weekly = *events[1];
+    GameData::SetStarChestProgress(1000);
+    BuildHome(3);
+    ASSERT_GE(SecondsUntil([] { return ChestShowing(); }), 0);
+    EXPECT_EQ(weekly.asked, 0) << "the chest comes first";
+
+    ASSERT_GE(SecondsUntil([&] { return home->_autoShowPopupStep == 1; }), 0);
+    RunSeconds(0.5);
+    EXPECT_EQ(weekly.shown, 1);
+    EXPECT_EQ(butterfly.asked, 0);
+    EXPECT_EQ(butterfly.shown, 0);
+    EXPECT_TRUE(home->AutoShowPopupCheck()) << "waiting for the event's popup to close";
 }
 
 TEST_F(HomePopupSequenceTest, SecondPopupOfAnEntryIsTheLastOne) {
