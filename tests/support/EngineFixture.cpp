@@ -25,6 +25,9 @@ void EngineFixture::SetUp() {
     engine::Random::Shared().Seed(kSeed);
     engine::Device::ResetForTests();
     engine::Network::SetOffline(false);
+    // No test reaches the outside world: a request to a real server would make a test wait on
+    // the network (seconds a lookup where there is none) and depend on what it answers.
+    engine::Network::SetCannedAnswers(engine::Network::CannedAnswers{});
     engine::Network::SetReachabilitySource(nullptr);
     engine::Application::ClearOpenedUrls();
     engine::Application::SetOpenUrlHandler(nullptr);
@@ -51,6 +54,7 @@ void EngineFixture::Restart() { MakeEngine(); }
 
 void EngineFixture::TearDown() {
     engine_.reset();
+    engine::Network::SetCannedAnswers(std::nullopt);
     engine::DeviceClock::Reset();
     engine::Files::Reset();
     engine::Log::SetEnabled(false);

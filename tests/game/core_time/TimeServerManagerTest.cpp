@@ -17,6 +17,8 @@ class TimeServerTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // These talk to a server of their own on this machine.
+        engine::Network::SetCannedAnswers(std::nullopt);
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

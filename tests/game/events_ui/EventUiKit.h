@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/web/Network.h"
 #include "game/core/TimeServerManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
@@ -95,6 +96,7 @@ class LoopbackTimeServers {
 public:
     explicit LoopbackTimeServers(std::string date) {
         server.set_keep_alive_max_count(1);  // a stop need not wait out an idle connection
+        engine::Network::SetCannedAnswers(std::nullopt);  // these are real servers
         const int port = server.bind_to_any_port("127.0.0.1");
         server.Get(".*", [date](const httplib::Request&, httplib::Response& res) {
             res.set_header("Date", date);

@@ -14,6 +14,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/web/Network.h"
 #include "game/level/content/AssetBundleManager.h"
 #include "game/level/content/BundleCache.h"
 #include "game/level/content/BundleObject.h"
@@ -40,6 +41,8 @@ class AssetBundleTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // These talk to a server of their own on this machine.
+        engine::Network::SetCannedAnswers(std::nullopt);
         server.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
             {
                 // The server answers on several threads at once: inserting into the map needs the lock.
