@@ -63,6 +63,22 @@ INSTANTIATE_TEST_SUITE_P(Screens, RatioTest,
                                                      1080.0f / 2400 * 1522 / 852}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Both holders, each slot with half a slot's pitch either side, stay on the screen, so a tile
+// in the first or last slot of the opened eighth slot is seen whole.
+TEST_P(RatioTest, EveryHoldersSlotsStayOnTheScreen) {
+    const RatioCase c = GetParam();
+    engine::Screen::SetSize(c.width, c.height);
+    runner->FirstUpdateBoosterPosition();
+    for (BoxManager* holder : {holder7, holder8}) {
+        const size_t n = holder->ListBoxes.size();
+        const float first = camera->WorldToScreenPoint(holder->GetPosition(0)).x;
+        const float last = camera->WorldToScreenPoint(holder->GetPosition(n - 1)).x;
+        const float halfPitch = (last - first) / static_cast<float>(n - 1) / 2;
+        EXPECT_GE(first - halfPitch, 0) << n << " slots";
+        EXPECT_LE(last + halfPitch, static_cast<float>(c.width)) << n << " slots";
+    }
+}
+
 TEST_F(HolderLayoutTest, ThreeByFourWouldBeAboutOnePointThreeFourBeforeTheCap) {
     EXPECT_NEAR(3.0f / 4 * 1522 / 852, 1.34f, 0.01f);
     EXPECT_FLOAT_EQ(GameManager::ComputeRatioScale(3, 4), 1.15f);

@@ -62,7 +62,7 @@ BoxManager* MakeHolder(const char* name, int slots, float depth, float height) {
         auto* slot = engine::GameObject::Create(std::string(name) + "Slot" + std::to_string(i),
                                                 &go->transform());
         slot->transform().SetLocalPosition(
-            {(i - (slots - 1) / 2.0f) * LevelScene::kSlotSpacing, 0, 0});
+            {(i - (slots - 1) / 2.0f) * LevelScene::SlotSpacing(slots), 0, 0});
         box->ListBoxes.push_back(&slot->transform());
     }
     return box;
@@ -71,14 +71,15 @@ BoxManager* MakeHolder(const char* name, int slots, float depth, float height) {
 // The tray and its slots, in the holder's own units: the holder's scale flattens them to a
 // tray a tile deep under the row of slots.
 void DressHolder(BoxManager& holder) {
-    const float slots = static_cast<float>(holder.ListBoxes.size());
+    const int slots = static_cast<int>(holder.ListBoxes.size());
+    const float spacing = LevelScene::SlotSpacing(slots);
     auto* tray = holder.gameObject().AddComponent<engine::MeshRenderer>();
-    tray->size = {slots * LevelScene::kSlotSpacing + 0.4f, 0.8f, 6.0f};
+    tray->size = {static_cast<float>(slots) * spacing + 0.4f, 0.8f, 6.0f};
     tray->color = LevelScene::kTrayColor;
     for (auto& slot : holder.ListBoxes) {
         if (!slot) continue;
         auto* look = slot->gameObject().AddComponent<engine::MeshRenderer>();
-        look->size = {LevelScene::kSlotSpacing - 0.2f, 1.0f, 5.0f};
+        look->size = {spacing - 0.2f, 1.0f, 5.0f};
         look->color = LevelScene::kSlotColor;
     }
 }

@@ -34,8 +34,10 @@ public:
     static constexpr float kHolder8Depth = -7.1f;
     static constexpr float kComboBarDepth = -5.8f;
     static constexpr float kHolderHeight = 1.0f;
-    // Slot spacing in the holder's own units (the holder is flattened by its scale).
+    // Slot spacing of the 7-slot holder in its own units (the holder is flattened by its
+    // scale). The 8-slot holder shares its tray's length, so its scale keeps it on the screen.
     static constexpr float kSlotSpacing = 1.45f;
+    static constexpr float SlotSpacing(int slots) { return kSlotSpacing * 7 / slots; }
     // The level canvas's order among the game scene's canvases: under the screens.
     static constexpr int kCanvasSortingOrder = 5;
 
