@@ -1060,9 +1060,7 @@ MetaLayer::DailyReward::DailyRewardButton* DailyRewardHomeButton(engine::Transfo
         UiLayout::Create("DailyRewardButton", panel, {0, 0.5f}, {110, -270}, {160, 160});
     engine::GameObject* go =
         UiLayout::Create("ButtonDailyReward", holder->transform(), {0.5f, 0.5f}, {}, {160, 160});
-    auto* hit = go->AddComponent<engine::ui::Image>();
-    hit->flatColour = true;
-    hit->color.a = 0;
+    UiLayout::HitArea(*go);
     auto* button = go->AddComponent<CustomBaseButton>();
     button->buttonName = "ButtonDailyReward";
     engine::GameObject* glow =

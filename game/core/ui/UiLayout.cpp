@@ -63,19 +63,15 @@ engine::ui::Image* UiLayout::Shade(engine::GameObject& go, float alpha) {
     return image;
 }
 
+engine::ui::Image* UiLayout::HitArea(engine::GameObject& go) { return Shade(go, 0); }
+
 UiLayout::VerticalList UiLayout::ScrollList(engine::Transform& parent, engine::Vec2 position,
                                             engine::Vec2 viewportSize, float contentWidth,
                                             const ListRows& rows) {
     VerticalList list;
     list.viewport = Create("Viewport", parent, {0.5f, 0.5f}, position, viewportSize);
     list.viewport->AddComponent<engine::ui::RectMask2D>();
-    if (rows.dragAnywhere) {
-        // A clear picture: drawn as nothing, it makes the whole viewport a drag target.
-        auto* dragArea = list.viewport->AddComponent<engine::ui::Image>();
-        dragArea->flatColour = true;
-        dragArea->color = engine::Color::Clear();
-        dragArea->raycastTarget = true;
-    }
+    if (rows.dragAnywhere) HitArea(*list.viewport);
     engine::GameObject* content =
         engine::GameObject::CreateUI("Content", &list.viewport->transform());
     list.content = content->rectTransform();

@@ -35,6 +35,9 @@ public:
     // below. Plain, not a picture: a board's picture stretched over a screen leaves its corners
     // bright.
     static engine::ui::Image* Shade(engine::GameObject& go, float alpha);
+    // The object's clear box: drawn as nothing, it makes the object's whole rect take taps
+    // (a button's tap area, a list's drag area, a blocker).
+    static engine::ui::Image* HitArea(engine::GameObject& go);
 
     // How a vertical list's rows are placed: stacked down from the top `spacing` apart (the
     // content then grows to hold them when `fitContent`), or, unstacked, where the caller puts

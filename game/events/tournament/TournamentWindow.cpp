@@ -597,9 +597,7 @@ engine::GameObject* Shade(engine::Transform& panel, const std::string& name, flo
     engine::RectTransform* rect = go->rectTransform();
     rect->anchorMin = {-1, -1};
     rect->anchorMax = {2, 2};
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->flatColour = true;
-    image->color = engine::Color(0, 0, 0, alpha);
+    UiLayout::Shade(*go, alpha);
     return go;
 }
 

@@ -76,9 +76,7 @@ MovingBaseAnim* TabButton(Transform& row, int k, ItemBottom* item, engine::ui::B
     GameObject* go =
         UiLayout::Create(std::string("Tab") + tab.name, row, {0, 0.5f},
                          {kTabWidth * (static_cast<float>(k) + 0.5f), 0}, {kTabWidth, 180});
-    auto* hit = go->AddComponent<engine::ui::Image>();
-    hit->flatColour = true;
-    hit->color = engine::Color::Clear();
+    UiLayout::HitArea(*go);
     auto* press = go->AddComponent<CustomBaseButton>();
     press->buttonName = std::string("Tab") + tab.name;
     engine::Ref<ItemBottom> page(item);

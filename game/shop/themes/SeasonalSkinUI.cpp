@@ -149,9 +149,7 @@ void SeasonEventManager::AddToScene() {
         btn->homeTutorialCanvas->overrideSorting = true;
         btn->homeTutorialCanvas->sortingOrder = 100;
         btn->homeTutorialCanvas->SetEnabled(false);
-        btn->transparentBlackImg = UiLayout::Picture(*layer, "", true);
-        btn->transparentBlackImg->flatColour = true;
-        btn->transparentBlackImg->color = {0, 0, 0, 0};
+        btn->transparentBlackImg = UiLayout::Shade(*layer, 0);
         engine::GameObject* bubble =
             L::Panel(layer->transform(), "TextBox", {0, 0}, {700, 260}, "Sprites/UI/popup_back");
         btn->tutorialText = L::Label(bubble->transform(), "Text", "", {0, 0}, {640, 220}, 40);

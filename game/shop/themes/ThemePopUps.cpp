@@ -190,9 +190,7 @@ void ThemeInfoPopUp::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<ThemeInfoPopUp>();
     engine::Ref<ThemeInfoPopUp> self(popup);
     engine::GameObject* dim = FullScreen(root, "Overlay");
-    popup->imageOverlay = UiLayout::Picture(*dim, "", true);
-    popup->imageOverlay->flatColour = true;
-    popup->imageOverlay->color = {0, 0, 0, 0.95f};
+    popup->imageOverlay = UiLayout::Shade(*dim, 0.95f);
     // A tap anywhere closes it.
     auto* close = dim->AddComponent<engine::ui::Button>();
     close->onClick.AddListener([self] {

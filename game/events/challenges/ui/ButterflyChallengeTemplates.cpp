@@ -233,9 +233,7 @@ void BuildInfoPopup(engine::GameObject& root, int theme) {
     auto* info = root.AddComponent<InfoPopup>();
     engine::GameObject* overlay = UiLayout::Create("Overlay", root.transform(), kMiddle, {}, {});
     UiLayout::Stretch(*overlay->rectTransform());
-    info->imageOverlay = UiLayout::Picture(*overlay, "", true);
-    info->imageOverlay->flatColour = true;
-    info->imageOverlay->color = {0, 0, 0, 0.98f};
+    info->imageOverlay = UiLayout::Shade(*overlay, 0.98f);
     overlay->AddComponent<engine::ui::Button>()->onClick.AddListener(info,
                                                                      [info] { info->OnExit(); });
     auto keep = [info](engine::ui::Graphic* g) {

@@ -332,9 +332,7 @@ WeeklyChallengeGameEvent* WeeklyChallengeTemplates::AddToHome(engine::Transform&
     // The in-home button: a tap target whose first child is the main button's slot.
     engine::GameObject* inHome =
         UiLayout::Create("WeeklyChallengeButton", homePanel, {0, 0.5f}, {132, -470}, {250, 210});
-    auto* hit = inHome->AddComponent<engine::ui::Image>();
-    hit->flatColour = true;
-    hit->color.a = 0;
+    UiLayout::HitArea(*inHome);
     inHome->AddComponent<engine::ui::Button>();
     engine::GameObject* slot =
         UiLayout::Create("Slot", inHome->transform(), kMiddle, {}, {250, 210});

@@ -237,10 +237,7 @@ void BuildMain(engine::GameObject& root) {
 void BuildPanel(engine::GameObject& root, MissionPassPanelInfo& info, const std::string& title,
                 const std::string& text) {
     UiLayout::Stretch(root);
-    auto* overlay = UiLayout::Picture(root, "", true);
-    overlay->flatColour = true;
-    overlay->color = {0, 0, 0, 0.8f};
-    info.imageOverlay = overlay;
+    info.imageOverlay = UiLayout::Shade(root, 0.8f);
     engine::GameObject* card = UiLayout::Create("Card", root.transform(), kMiddle, {}, {900, 900});
     info.maskableGraphics.emplace_back(UiLayout::Picture(*card, "Sprites/UI/popup_back"));
     info.images.emplace_back(
@@ -309,9 +306,7 @@ void BuildBankNode(engine::GameObject& root) {
 
 void BuildPreventTouch(engine::GameObject& root) {
     UiLayout::Stretch(root);
-    auto* blocker = UiLayout::Picture(root, "", true);
-    blocker->flatColour = true;
-    blocker->color = {0, 0, 0, 0};
+    UiLayout::HitArea(root);
 }
 
 void BuildFrame(engine::GameObject& root) {
