@@ -130,6 +130,10 @@ engine::ui::Text* MakeTimeText(engine::RectTransform& clock) {
 
 }  // namespace
 
+float LevelScene::SlotSpacing(int slots) {
+    return kSlotSpacing * GameManager::kHolderCapacity / static_cast<float>(slots);
+}
+
 LevelScene::Rig LevelScene::BuildRig() {
     Rig rig;
     engine::Physics::SetLayerName(DragableObject::kDragableLayer, "Dragable");

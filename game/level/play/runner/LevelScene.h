@@ -37,7 +37,7 @@ public:
     // Slot spacing of the 7-slot holder in its own units (the holder is flattened by its
     // scale). The 8-slot holder shares its tray's length, so its scale keeps it on the screen.
     static constexpr float kSlotSpacing = 1.45f;
-    static constexpr float SlotSpacing(int slots) { return kSlotSpacing * 7 / slots; }
+    static float SlotSpacing(int slots);
     // The level canvas's order among the game scene's canvases: under the screens.
     static constexpr int kCanvasSortingOrder = 5;
 
