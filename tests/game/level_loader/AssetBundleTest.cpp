@@ -59,6 +59,7 @@ protected:
             }
             res.set_content(it->second, "application/octet-stream");
         });
+        server.set_keep_alive_max_count(1);  // a stop need not wait out an idle connection
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
