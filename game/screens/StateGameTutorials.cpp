@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
@@ -393,6 +394,10 @@ void StateGame::HighLightOnBooster(BoosterButton* button, std::function<void()> 
     if (!lifted) lifted = button->gameObject().AddComponent<engine::ui::Canvas>();
     lifted->sortingOrder = AboveOverlay();
     lifted->overrideSorting = true;
+    // A canvas sorting on its own takes taps only through a raycaster of its own: without one
+    // the overlay under it would take the tap the lesson asks for.
+    if (!button->GetComponent<engine::ui::GraphicRaycaster>())
+        button->gameObject().AddComponent<engine::ui::GraphicRaycaster>();
     if (BoosterTutCanvasgroup) {
         FadeIn(*BoosterTutCanvasgroup, 0.2f);
         if (TutorialContinueButton) TutorialContinueButton->SetActive(false);

@@ -15,8 +15,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
@@ -44,6 +48,9 @@ protected:
         TrackingManager::instance();
         engine::GameObject::Create("ObjectLoader")->AddComponent<ObjectLoader>();
         game = StateGame::Create();
+        if (engine::ui::Canvas* canvas = game->Canvas();
+            canvas && !canvas->GetComponent<engine::ui::GraphicRaycaster>())
+            canvas->gameObject().AddComponent<engine::ui::GraphicRaycaster>();
         states->StateGame = game;
         states->states.emplace_back(game);
         // Every booster lesson seen unless a test says otherwise.
@@ -177,6 +184,19 @@ TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneTo
         EXPECT_GE(middle - ink / 2, 0) << "the caption is cut at the left edge";
         EXPECT_LE(middle + ink / 2, static_cast<float>(engine::Screen::Width()))
             << "the caption is cut at the right edge";
+        // The tap the lesson asks for reaches the button over the overlay, as on the screen,
+        // where the screen's canvas takes taps (the other buttons stay grey on this bare board).
+        const BoosterButton* button = game->ButtonOf(*c.expected);
+        ASSERT_NE(button, nullptr);
+        if (*c.expected == BoosterType::Hint) {
+            const engine::ui::Graphic* hit = engine::ui::EventSystem::RaycastTopmost(
+                engine::ui::ScreenCenterOf(button->gameObject()));
+            ASSERT_NE(hit, nullptr);
+            bool onButton = false;
+            for (const engine::Transform* t = &hit->transform(); t && !onButton; t = t->parent())
+                onButton = t == &button->transform();
+            EXPECT_TRUE(onButton) << "the tap goes to " << hit->gameObject().name();
+        }
         runner->EndTutorialBooster(*c.expected);
         EXPECT_FALSE(game->TutHandBooster->gameObject().activeSelf());
         EXPECT_FALSE(done) << "the chain goes on 0.3 s after the highlight ends";
