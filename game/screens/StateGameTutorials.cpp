@@ -383,10 +383,10 @@ void StateGame::HighLightOnBooster(BoosterButton* button, std::function<void()> 
     _onCompleteHighLightOnBoosterAction = std::move(onComplete);
     const ::BoosterType type = button->BoosterType;
     BoosterTypeExtensions::UpdateShowTutStatus(type, true);
-    if (BoosterTypeExtensions::GetTotal(type) < 1) {
-        BoosterTypeExtensions::SetTotal(type, 1);
-        UpdateBoosterUI();
-    }
+    if (BoosterTypeExtensions::GetTotal(type) < 1) BoosterTypeExtensions::SetTotal(type, 1);
+    // The bar is refreshed whatever the count: the Tile Return lesson's holder was filled after
+    // the bar was last drawn, and a button left grey would hold the lesson for ever.
+    UpdateBoosterUI();
     if (GameManager* runner = GameManager::Existing()) runner->OnTutorialBooster();
     button->transform().SetSiblingIndex(TutorialOnTopSiblingIndex);
     // The button shows through the overlay on a canvas of its own for the lesson.

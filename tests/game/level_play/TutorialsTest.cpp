@@ -13,6 +13,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -203,6 +204,19 @@ TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneTo
         StepSeconds(0.4);
         EXPECT_TRUE(done);
     }
+}
+
+TEST_F(TutorialsTest, TileReturnLessonAtItsLevelFillsTheHolderAndLeavesItsButtonReadyToTap) {
+    const int tileReturn = BoosterTypeExtensions::RequiredLevel(BoosterType::TileReturn);
+    BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::TileReturn, false);
+    BoosterTypeExtensions::SetTotal(BoosterType::TileReturn, 3);
+    StartLevel(tileReturn - 1, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
+    ASSERT_TRUE(RunnerProbe(runner).isTutorialBooster());
+    EXPECT_EQ(runner->HoldObjects().size(), 3u) << "the holder is filled for the lesson";
+    const BoosterButton* button = game->TileReturnBoosterButton.get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->MainButton->IsInteractable())
+        << "the lesson's button stays grey: the lesson can never end";
 }
 
 TEST_F(TutorialsTest, ExtraBoxLessonWaitsWhileTheExtraSlotIsOpen) {
