@@ -84,10 +84,20 @@ void CollectActivated(const GameObject& g, std::vector<Ref<Component>>& out) {
 void GameObject::PropagateActivation(bool nowActive) {
     if (!Engine::HasCurrent()) return;
     Engine& e = Engine::Current();
-    // Snapshot first: callbacks may add or remove objects and components.
-    std::vector<Ref<Component>> comps;
-    comps.reserve(components_.size() + children_.size());
+    // Snapshot first: callbacks may add or remove objects and components. The list's room is
+    // kept for the next switch, so a switch allocates nothing once a few have run; a switch made
+    // from inside this one's callbacks finds the spare taken and makes its own.
+    thread_local std::vector<Ref<Component>> spare;
+    std::vector<Ref<Component>> comps = std::move(spare);
+    comps.clear();
     CollectActivated(*this, comps);
+    struct GiveBack {
+        std::vector<Ref<Component>>& comps;
+        ~GiveBack() {
+            comps.clear();  // drops the references: they keep nothing alive past the switch
+            if (comps.capacity() > spare.capacity()) spare = std::move(comps);
+        }
+    } giveBack{comps};
     for (auto& ref : comps) {
         Component* c = ref.get();
         if (!c || c->IsDestroyRequested()) continue;

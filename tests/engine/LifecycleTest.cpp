@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "support/EngineFixture.h"
@@ -145,6 +147,37 @@ TEST_F(LifecycleTest, InactiveParentHoldsChildrenAndReactivationReenables) {
     EXPECT_EQ(journal.Take(), (Lines{"c:OnEnable", "c:Update", "c:LateUpdate"}));
 }
 
+// A switch made from inside another one's callbacks runs in full, and the outer switch then
+// goes on to the rest of its own components.
+TEST_F(LifecycleTest, ASwitchInsideAnotherSwitchsCallbackRunsInFullAndTheOuterGoesOn) {
+    struct Switcher : Behaviour {
+        GameObject* other = nullptr;
+        void OnEnable() override {
+            g_journal->Add("s", "OnEnable");
+            other->SetActive(!other->activeSelf());
+        }
+        void OnDisable() override {
+            g_journal->Add("s", "OnDisable");
+            other->SetActive(!other->activeSelf());
+        }
+    };
+    GameObject* inner = GameObject::Create("inner");
+    AddProbe(inner, "i1");
+    AddProbe(inner, "i2");
+    GameObject* outer = GameObject::Create("outer");
+    outer->SetActive(false);
+    outer->AddComponent<Switcher>()->other = inner;
+    AddProbe(outer, "o");
+    inner->SetActive(false);
+    journal.Take();
+    outer->SetActive(true);  // switches inner on from inside
+    EXPECT_EQ(journal.Take(),
+              (Lines{"s:OnEnable", "i1:OnEnable", "i2:OnEnable", "o:Awake", "o:OnEnable"}));
+    outer->SetActive(false);  // and off again
+    EXPECT_EQ(journal.Take(),
+              (Lines{"s:OnDisable", "i1:OnDisable", "i2:OnDisable", "o:OnDisable"}));
+}
+
 TEST_F(LifecycleTest, SceneBuildWakesEveryObjectBeforeAnyStart) {
     engine().scenes().AddToBuildList("Main", [](Scene& s) {
         for (const char* n : {"x", "y"}) {
@@ -193,6 +226,27 @@ TEST_F(LifecycleTest, DestroyedReferencesReadEmptyAfterTheFrame) {
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(probe);
     EXPECT_EQ(GameObject::Find("gone"), nullptr);
+}
+
+// Lifelines are reused once nothing refers to them: a reference kept past its object must not
+// come to name an object made later, and one whose object is alive must keep naming it.
+TEST_F(LifecycleTest, AReferenceKeptPastItsObjectNeverNamesALaterOne) {
+    Ref<GameObject> kept(GameObject::Create("first"));
+    Ref<GameObject> alive(GameObject::Create("alive"));
+    GameObject::Destroy(kept.get());
+    Step();
+    ASSERT_FALSE(kept);
+    // More than a slab of lifelines made and dropped, so freed blocks are handed out again.
+    for (int round = 0; round < 3; ++round) {
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 800; ++i) made.push_back(GameObject::Create("later"));
+        EXPECT_FALSE(kept);
+        for (GameObject* g : made) GameObject::Destroy(g);
+        Step();
+    }
+    EXPECT_FALSE(kept);
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(alive->name(), "alive");
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
