@@ -1,14 +1,15 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-GameObject* Scene::CreateGameObject(const std::string& name, bool rect) {
-    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(this, name, rect)));
+GameObject* Scene::CreateGameObject(std::string name, bool rect) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(this, std::move(name), rect)));
     GameObject* go = objects_.back().get();
     roots_.push_back(&go->transform());
     return go;

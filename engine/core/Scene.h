@@ -17,7 +17,7 @@ public:
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
-    GameObject* CreateGameObject(const std::string& name, bool rect = false);
+    GameObject* CreateGameObject(std::string name, bool rect = false);
     std::vector<GameObject*> GetRootGameObjects() const;
     // Engine internals.
     // Hands go and its descendants (ownership only; sibling lists are the caller's) to target.
