@@ -186,7 +186,9 @@ StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* pare
     popup->CoinTextHolder = holder->rectTransform();
     popup->PiggyQuantity =
         L::Label(holder->transform(), "PiggyQuantity", "0", {0, 0}, {340, 100}, 56);
-    L::Label(panel, "TapToSkip", "Tap to continue", {0, -700}, {600, 80}, 36);
+    // Under the counter and above the level's holder: lower down, the booster buttons show
+    // through the shade under it.
+    L::Label(panel, "TapToSkip", "Tap to continue", {0, -385}, {600, 50}, 36);
 
     popup->RightBorder = &L::Panel(panel, "RightBorder", {640, 300}, {10, 10})->transform();
     popup->InsidePB = &L::Panel(panel, "InsidePB", {0, 60}, {10, 10})->transform();

@@ -196,6 +196,29 @@ TEST_P(HudOverlapTest, NoPopupCoversTheLevelsTitleOrClock) {
     }
 }
 
+// The piggy bank's "Tap to continue" after a win is read where nothing else is: not over the
+// booster buttons under its shade, nor over its own coin counter.
+TEST_P(HudOverlapTest, ThePiggyBanksTapToContinueStandsClearOfTheBoosterBar) {
+    StateManager* states = LevelOnScreen();
+    ASSERT_NE(states, nullptr);
+    states->LoadPopup("StatePiggyBankAnimation");
+    StepSeconds(0.5);
+    const engine::GameObject* label =
+        engine::GameObject::Find("ScreensCanvas/StatePiggyBankAnimation/Panel/TapToSkip");
+    const engine::GameObject* counter =
+        engine::GameObject::Find("ScreensCanvas/StatePiggyBankAnimation/Panel/CoinTextHolder");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(counter, nullptr);
+    const auto buttons =
+        Pieces(kGame, {"BoosterBar/HintBoosterButton", "BoosterBar/TileReturnBoosterButton",
+                       "BoosterBar/FreezeBoosterButton", "BoosterBar/ExtraBoxBoosterButton"});
+    ASSERT_EQ(buttons.size(), 4u);
+    const engine::Rect text = ScreenRect(*label);
+    for (const auto& [name, rect] : buttons)
+        EXPECT_FALSE(Overlap(text, rect)) << "Tap to continue lies over " << name;
+    EXPECT_FALSE(Overlap(text, ScreenRect(*counter))) << "Tap to continue lies over the counter";
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, HudOverlapTest, testing::ValuesIn(screens_look::kAspects),
                          [](const auto& info) { return std::string(info.param.name); });
 
