@@ -16,7 +16,8 @@ public:
     float glow = 0;
     float glowWidth = 0;
 
-    // Renderer units per unit of outline width (a width of 0.5 draws a band of 0.08).
+    // World units per unit of outline width (a width of 0.5 draws a band 0.08 wide in the world,
+    // whatever the scale of the object's look).
     static constexpr float kRendererUnitsPerWidth = 0.16f;
 
     // Whether the outline is to be drawn now.

@@ -60,11 +60,13 @@ TEST_F(SelectionTest, PressGrowsFlattensAndPulsesTheOutlineToItsWidth) {
     EXPECT_FLOAT_EQ(Width(*t), 0.5f);
     EXPECT_TRUE(OutlineShown(*t));
 
-    // The renderer draws the outline from the highlight's values.
+    // The renderer draws the outline from the highlight's values, the band a width in the
+    // world whatever the look's scale.
     Step();
     auto* look = t->GetComponent<engine::MeshRenderer>();
     EXPECT_TRUE(look->outline);
-    EXPECT_NEAR(look->outlineWidth, 0.5f * sdk::HighlightEffect::kRendererUnitsPerWidth, 1e-6f);
+    EXPECT_NEAR(look->outlineWidth * look->transform().lossyScale().x,
+                0.5f * sdk::HighlightEffect::kRendererUnitsPerWidth, 1e-6f);
 }
 
 TEST_F(SelectionTest, PlacingSwitchesTheOutlineOffAgainAfterATenthOfASecond) {
