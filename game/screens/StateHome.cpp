@@ -47,6 +47,7 @@
 #include "game/events/challenges/ui/WeeklyChallengeTemplates.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/GameEventManager.h"
+#include "game/events/framework/ui/GameEventPopupManager.h"
 #include "game/events/mission_pass/MissionPassButton.h"
 #include "game/events/mission_pass/MissionPassGameEvent.h"
 #include "game/events/mission_pass/MissionPassGameEventDelegates.h"
@@ -147,6 +148,8 @@ void StateHome::Start() {
     SpecialOfferController::AvailabilityChanged().AddListener(
         this, [this] { UpdateSpecialOfferAvailability(); });
     StateEventOffer::Exited().AddListener(this, [this] { UpdateEventOfferAvailable(); });
+    if (GameEventPopupManager* popups = GameEventPopupManager::I())
+        popups->HideGameEventPopup.AddListener(this, [this] { OnGameEventPopupHidden(); });
 }
 
 void StateHome::Later(float seconds, std::function<void()> fn) {
@@ -191,6 +194,7 @@ void StateHome::OnEnter(bool isAnim) {
     _autoShowPopupStep = 0;
     _playClickBlockedTimes = 0;
     _autoShowPopupCheck = true;
+    _waitingForEventPopup = false;
     _autoShowRewardsOnButton = true;
     _didShowForceUpdate = false;
     UpdateTabNotificationDots();
@@ -894,6 +898,7 @@ bool StateHome::CheckAndAutoShowMissionPass() {
     Later(1.0f, [this] {
         if (_doubleCheckAutoShowMisssionPass != 2) _doubleCheckAutoShowMisssionPass = 0;
     });
+    _waitingForEventPopup = true;
     event->Show();
     return true;
 }
@@ -904,6 +909,7 @@ bool StateHome::CheckAndAutoShowAllGameEvents() {
                               GameEventConstant::BUTTERFLY_CHALLENGE},
                              count);
     if (!event) return false;
+    _waitingForEventPopup = true;
     event->Show();
     return true;
 }
@@ -952,7 +958,22 @@ void StateHome::OnStateClaimAllRewardShow(bool onShow) {
     } else if (!onShow && _doubleCheckAutoShowMisssionPass == 2) {
         Later(2.0f, [this] { CheckAndAutoShowPopup(count); });
         _doubleCheckAutoShowMisssionPass = 0;
+        // This check takes the place of the one the pass's closing would bring.
+        _waitingForEventPopup = false;
     }
+}
+
+void StateHome::OnGameEventPopupHidden() {
+    if (!_waitingForEventPopup) return;
+    // Raised too by a hide request that found nothing: only the last popup's closing counts.
+    GameEventPopupManager* popups = GameEventPopupManager::I();
+    if (popups && !popups->CurrentPopups().empty()) return;
+    _waitingForEventPopup = false;
+    // Closed by leaving home (a popup's Play) or under a popup of the machine, which reports
+    // home's turn itself when it closes.
+    StateManager* sm = Machine();
+    if (!sm || sm->CurrentState() != this || !sm->ShowingPopups().empty()) return;
+    OnAppearAfterDismissHigherState();
 }
 
 void StateHome::CheckAndInvokeShortcutAction() {

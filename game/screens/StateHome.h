@@ -123,6 +123,8 @@ public:
     bool _autoShowRewardsOnButton = true;
     bool _didShowForceUpdate = false;
     int _doubleCheckAutoShowMisssionPass = 0;
+    // A live event's popup opened by the sequence is on screen; its closing moves the sequence on.
+    bool _waitingForEventPopup = false;
     int _playClickBlockedTimes = 0;
     GPoolManager::Template CoinTemplate;
     engine::Ref<engine::RectTransform> Coin;
@@ -197,6 +199,8 @@ public:
     void CheckAndAutoShowPopupBySequence(int inHomeCount);
     void CheckRewardsOnButtonAtHome();
     void OnStateClaimAllRewardShow(bool onShow);
+    // The live events' popups are not the state machine's, so it does not report their closing.
+    void OnGameEventPopupHidden();
     void CheckAndInvokeShortcutAction();
     // The settings popup's help centre; defined in the game's parts file, which knows both
     // screens, so that home does not include the settings popup.

@@ -735,10 +735,15 @@ TEST_F(AppRunTest, ARunningWeeklyChallengesOfferButtonOpensTheOfferFromHome) {
     WriteWeeklyChallenge();
     const std::string home = "ScreensCanvas/Home/Panel/Pages/HomePage/";
     const std::string button = home + "WeeklyChallengeOfferButton/OfferButton(Clone)";
-    // The challenge's notification opens by itself at the day's first home visit (before the
-    // teams' invitation, which then waits for a later visit); it is closed first.
+    // The challenge's notification opens by itself at the day's first home visit; once it is
+    // closed, home's sequence goes on and the challenge's offer opens by itself too. Both are
+    // closed before the button is tapped.
+    const std::string closeOffer =
+        "until WeeklyChallengeOfferPopup 10\nwait 30\n"
+        "tap ScreensCanvas/GameEventPopupManager/GE_Popup(Clone)/"
+        "WeeklyChallengeOfferPopup(Clone)/SafeArea/Panel/ButtonClose\nwait 90\n";
     const std::string script = "until Home 20\n" + std::string(kCloseWeeklyNotification) +
-                               "dump home.json\ntap " + button +
+                               closeOffer + "dump home.json\ntap " + button +
                                "\nuntil WeeklyChallengeOfferPopup 10\nwait 30\n";
     const Result r = Play(script, "end.json", "--data data --remote remote.json --web web.json");
     ASSERT_EQ(r.code, 0) << r.err;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "engine/resources/Resources.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/GameEventManager.h"
+#include "game/events/framework/ui/GameEventPopup.h"
+#include "game/events/framework/ui/GameEventPopupManager.h"
+#include "support/level/RunnerProbe.h"
 
 namespace {
 
 using home_test::HomeFixture;
+using testing_support::RunnerProbe;
 
 class HomePopupSequenceTest : public HomeFixture {};
 
@@ -75,6 +80,56 @@ TEST_F(HomePopupSequenceTest, ALiveEventThatWantsToOpenDoesSoAfterTheChest) {
     EXPECT_EQ(butterfly.asked, 0);
     EXPECT_EQ(butterfly.shown, 0);
     EXPECT_TRUE(home->AutoShowPopupCheck()) << "waiting for the event's popup to close";
+}
+
+// A live event whose showing puts a popup on screen through the events' popup manager, as the
+// game's events do.
+class EventWithPopup : public EagerEvent {
+public:
+    void Show() override {
+        EagerEvent::Show();
+        GameEventPopupManager::I()->Show(this, "Test/HomeEventPopup");
+    }
+};
+
+TEST_F(HomePopupSequenceTest, ClosingALiveEventsPopupMovesTheSequenceOnUntilItEnds) {
+    engine::Resources::RegisterPrefab(
+        "Test/HomeEventPopup",
+        engine::Prefab(
+            "Test/HomeEventPopup",
+            [](engine::GameObject& root) { root.AddComponent<GameEventPopup>(); }, true));
+    GameEventPopupManager* popups = GameEventPopupManager::Create(nullptr, 40);
+    auto* weekly = engine::GameObject::Create("Event")->AddComponent<EventWithPopup>();
+    weekly->type = GameEventConstant::WEEKLY_CHALLENGE;
+    GameEventManager::I()->AddEvent(weekly);
+    BuildHome(3);
+    ASSERT_GE(SecondsUntil([&] { return weekly->shown == 1; }), 0);
+    ASSERT_EQ(popups->CurrentPopups().size(), 1u);
+
+    // A hide request that finds nothing is raised too; the popup still shows, so nothing moves.
+    popups->Hide(static_cast<QVXGameEvent::GameEvent*>(nullptr));
+    RunSeconds(1);
+    EXPECT_EQ(home->_autoShowPopupStep, 0);
+    EXPECT_EQ(weekly->shown, 1);
+
+    // Closed: the short list is walked 0.4 s later, and the event, still wanting to, opens again.
+    popups->Hide(weekly);
+    const double again = SecondsUntil([&] { return weekly->shown == 2; });
+    EXPECT_NEAR(again, 0.4, 0.05);
+    EXPECT_EQ(home->_autoShowPopupStep, 1);
+    EXPECT_TRUE(home->AutoShowPopupCheck());
+
+    // The second closing ends the entry's sequence, so Play is no longer swallowed.
+    popups->Hide(weekly);
+    ASSERT_GE(SecondsUntil([&] { return !home->AutoShowPopupCheck(); }), 0);
+    EXPECT_EQ(home->_autoShowPopupStep, 2);
+    EXPECT_EQ(weekly->shown, 2);
+    const int plays = RunnerProbe(runner)._playCountOnThisSession();
+    home->OnPlayClicked();
+    EXPECT_EQ(home->_playClickBlockedTimes, 0);
+    EXPECT_GE(
+        SecondsUntil([&] { return RunnerProbe(runner)._playCountOnThisSession() == plays + 1; }),
+        0);
 }
 
 TEST_F(HomePopupSequenceTest, SecondPopupOfAnEntryIsTheLastOne) {
