@@ -122,6 +122,7 @@ void StateGame::Awake() {
     LevelEvents::StarEarned().AddListener(this, [this](bool fromMatch, engine::Vec3 start) {
         if (Current() == this) StartStarFlight(fromMatch, start);
     });
+    LevelEvents::StarsRestored().AddListener(this, [this] { UpdateStarQuanlityText(); });
     LevelEvents::PreLevelExtraTimeDue().AddListener(this, [this](bool& flown) {
         if (Current() != this) return;
         flown = true;

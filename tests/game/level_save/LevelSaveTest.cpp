@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "game/events/challenges/ButterflyLogicManager.h"
 #include "game/events/challenges/ButterflyObjectState.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/play/runner/LevelStars.h"
 #include "game/level_save/SaveFixture.h"
+#include "game/screens/StateGame.h"
 #include "support/level/RunnerProbe.h"
 
 using testing_support::RunnerProbe;
@@ -240,6 +242,23 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     StepSeconds(1);
     EXPECT_EQ(runner->PairCount(), 2);
     EXPECT_EQ(runner->HoldObjects().size(), 1u);
+}
+
+// The level screen's star counter shows the restored stars at once, not 0 until the next triple.
+TEST_F(LevelSave, TheRestoredStarsShowOnTheLevelScreensCounter) {
+    StateGame* game = StateGame::Create();
+    states->StateGame = game;
+    StartLevel(20, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
+    Take("A");
+    LevelStars::SetStarCount(15);
+    runner->CheckAndSaveGame();
+    runner->OnGobackHome();
+    runner->OnPlayClicked();
+    Step();
+
+    ASSERT_EQ(LevelStars::StarCount(), 15);
+    ASSERT_TRUE(game->StarQuanlity);
+    EXPECT_EQ(game->StarQuanlity->text, "15");
 }
 
 // The record lists tiles in board order: the holder must come back in the order of its slots.

@@ -451,6 +451,7 @@ bool GameManager::RestoreGame() {
     else
         engine::Log::Error("GameManager - no level clock in the scene");
     LevelStars::SetStarCount(data.starCount);
+    LevelEvents::StarsRestored().Invoke();
 
     isStartTutorial = false;
     isOutOfBox = data.isOutOfBox;

@@ -7,6 +7,7 @@ struct Events {
     engine::ui::UiEvent<bool&> levelStarted;
     engine::ui::UiEvent<> levelBegun;
     engine::ui::UiEvent<bool, engine::Vec3> starEarned;
+    engine::ui::UiEvent<> starsRestored;
     engine::ui::UiEvent<bool&> preLevelExtraTimeDue;
     engine::ui::UiEvent<DragableObject*> miniClockTaken;
     bool isTimeUp = false;
@@ -17,6 +18,7 @@ Events& State() { return engine::PerEngine<Events>(); }
 engine::ui::UiEvent<bool&>& LevelEvents::LevelStarted() { return State().levelStarted; }
 engine::ui::UiEvent<>& LevelEvents::LevelBegun() { return State().levelBegun; }
 engine::ui::UiEvent<bool, engine::Vec3>& LevelEvents::StarEarned() { return State().starEarned; }
+engine::ui::UiEvent<>& LevelEvents::StarsRestored() { return State().starsRestored; }
 engine::ui::UiEvent<bool&>& LevelEvents::PreLevelExtraTimeDue() {
     return State().preLevelExtraTimeDue;
 }

@@ -18,6 +18,8 @@ struct LevelEvents {
     static engine::ui::UiEvent<>& LevelBegun();
     // A star was earned and counted: from a match at that world position, or from the time left.
     static engine::ui::UiEvent<bool, engine::Vec3>& StarEarned();
+    // A restored level's stars were set from its record, after its start announced 0.
+    static engine::ui::UiEvent<>& StarsRestored();
     // The pre-level Extra Time is due. A screen that flies it to the clock sets `handled` (the
     // clock gains it when the flight lands); without one the clock gains it at once.
     static engine::ui::UiEvent<bool&>& PreLevelExtraTimeDue();
