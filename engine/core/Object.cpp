@@ -6,6 +6,10 @@
 #include <new>
 #include <vector>
 
+// Under AddressSanitizer a block on the free list is marked unusable, so a use after free of a
+// lifeline is still caught although the block is not given back to the heap.
+#include <sanitizer/asan_interface.h>
+
 namespace engine {
 namespace {
 std::atomic<int64_t> g_nextId{1};
@@ -36,6 +40,7 @@ Block* NewSlab() {
     }
     for (size_t i = 1; i + 1 < kSlabBlocks; ++i) slab[i].next = &slab[i + 1];
     slab[kSlabBlocks - 1].next = nullptr;
+    ASAN_POISON_MEMORY_REGION(&slab[1], sizeof(Block) * (kSlabBlocks - 1));
     t_free = &slab[1];
     return &slab[0];
 }
@@ -51,10 +56,12 @@ struct LifelineAllocator {
         if constexpr (sizeof(T) <= kBlock && alignof(T) <= alignof(Block)) {
             if (n == 1) {
                 Block* b = t_free;
-                if (b)
+                if (b) {
+                    ASAN_UNPOISON_MEMORY_REGION(b, sizeof(Block));
                     t_free = b->next;
-                else
+                } else {
                     b = NewSlab();
+                }
                 return reinterpret_cast<T*>(b);
             }
         }
@@ -65,6 +72,7 @@ struct LifelineAllocator {
             if (n == 1) {
                 auto* b = reinterpret_cast<Block*>(p);
                 b->next = t_free;
+                ASAN_POISON_MEMORY_REGION(b, sizeof(Block));
                 t_free = b;
                 return;
             }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -247,6 +251,32 @@ TEST_F(LifecycleTest, AReferenceKeptPastItsObjectNeverNamesALaterOne) {
     EXPECT_FALSE(kept);
     ASSERT_TRUE(alive);
     EXPECT_EQ(alive->name(), "alive");
+}
+
+// Lifelines are kept for reuse rather than freed; the address checker must still see a dropped
+// one as freed, or a use after free through one would go unnoticed under it.
+TEST_F(LifecycleTest, ADroppedLifelineIsOutOfBoundsToTheAddressChecker) {
+#if defined(__SANITIZE_ADDRESS__)
+    const Lifeline* dropped = nullptr;
+    {
+        Ref<GameObject> ref(GameObject::Create("short"));
+        dropped = ref.get()->lifeline().get();
+        EXPECT_FALSE(__asan_address_is_poisoned(dropped));
+        GameObject::Destroy(ref.get());
+        Step();
+    }
+    EXPECT_TRUE(__asan_address_is_poisoned(dropped));
+    // Handed out again (to an object or its transform), it is usable.
+    bool reused = false;
+    for (int i = 0; i < 8 && !reused; ++i) {
+        GameObject* next = GameObject::Create("next");
+        reused = next->lifeline().get() == dropped || next->transform().lifeline().get() == dropped;
+    }
+    ASSERT_TRUE(reused);
+    EXPECT_FALSE(__asan_address_is_poisoned(dropped));
+#else
+    GTEST_SKIP() << "only under AddressSanitizer";
+#endif
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
