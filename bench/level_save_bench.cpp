@@ -116,7 +116,7 @@ struct SavedLevel {
 
     // As after the app was closed and opened again: the mode holds no record, so the stored
     // text is parsed.
-    void Relaunch() { mode->SetCurrentGameData(nlohmann::ordered_json::object()); }
+    void Relaunch() { mode->SetCurrentGameData(std::string()); }
 
     // And the pool holds no tile of the last session, so every tile is made anew from its
     // template (a pool kept warm would hide the cost of a real relaunch).

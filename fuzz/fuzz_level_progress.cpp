@@ -94,12 +94,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     GameData::SaveGame(text);
     if (runner->RestoreGame()) {
-        const nlohmann::ordered_json first = runner->BuildGameData();
+        const std::string firstText = runner->BuildGameData();
+        const auto first = nlohmann::ordered_json::parse(firstText);
         if (first.contains("dragableObjs")) {
             // A restore clears the board it finds first.
-            GameData::SaveGame(first.dump());
+            GameData::SaveGame(firstText);
             fuzz::Check(runner->RestoreGame(), "a record the level wrote does not restore");
-            CheckSame(first, runner->BuildGameData());
+            CheckSame(first, nlohmann::ordered_json::parse(runner->BuildGameData()));
         }
     } else {
         fuzz::Check(!GameData::HasSaveGame(), "an unusable record was kept");

@@ -1,5 +1,7 @@
 #include "engine/core/Json.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -37,10 +39,15 @@ const JsonNode& NullNode() {
     return null;
 }
 
-void AppendEscaped(std::string& out, const std::string& s) {
+void AppendEscaped(std::string& out, std::string_view s) {
     static const char* hex = "0123456789abcdef";
     out += '"';
-    for (char c : s) {
+    size_t plain = 0;  // start of the run of characters that are copied as they are
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+        out.append(s.data() + plain, i - plain);
+        plain = i + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -50,16 +57,20 @@ void AppendEscaped(std::string& out, const std::string& s) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out += "\\u00";
-                    out += hex[(c >> 4) & 0xF];
-                    out += hex[c & 0xF];
-                } else {
-                    out += c;
-                }
+                out += "\\u00";
+                out += hex[(c >> 4) & 0xF];
+                out += hex[c & 0xF];
         }
     }
+    out.append(s.data() + plain, s.size() - plain);
     out += '"';
+}
+
+template <class I>
+void AppendInteger(std::string& out, I value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, static_cast<size_t>(end - digits));
 }
 
 }  // namespace
@@ -380,6 +391,74 @@ void JsonNode::AppendTo(std::string& out) const {
             out += '}';
             break;
     }
+}
+
+// ---- JsonWriter ----
+
+JsonWriter& JsonWriter::Open(char bracket) {
+    Separate();
+    out_ += bracket;
+    needsComma_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Close(char bracket) {
+    out_ += bracket;
+    needsComma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Key(std::string_view key) {
+    Separate();
+    AppendEscaped(out_, key);
+    out_ += ':';
+    needsComma_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Value(std::string_view text) {
+    Separate();
+    AppendEscaped(out_, text);
+    return *this;
+}
+
+JsonWriter& JsonWriter::Value(bool value) {
+    Separate();
+    out_ += value ? "true" : "false";
+    return *this;
+}
+
+JsonWriter& JsonWriter::Integer(int64_t value) {
+    Separate();
+    AppendInteger(out_, value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::Unsigned(uint64_t value) {
+    Separate();
+    AppendInteger(out_, value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::Value(double value) {
+    Separate();
+    if (!std::isfinite(value)) {
+        out_ += "null";
+        return *this;
+    }
+    // The JSON library's own shortest round-trip digits and layout ("1.0", "1e-05"), so the
+    // text is the one its dump would give.
+    std::array<char, 64> digits{};
+    const char* end =
+        nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
+    out_.append(digits.data(), static_cast<size_t>(end - digits.data()));
+    return *this;
+}
+
+JsonWriter& JsonWriter::Value(const JsonValue& value) {
+    Separate();
+    out_ += value.dump();
+    return *this;
 }
 
 }  // namespace engine

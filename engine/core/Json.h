@@ -61,6 +61,60 @@ bool ReadIntMember(const Json& object, const char* key, int& out) {
 // throws.
 std::optional<JsonValue> ParseJson(std::string_view text, std::string* error = nullptr);
 
+// Compact JSON text written as it goes: the same text as building the JsonValue of the same
+// calls and dumping it, without the tree (a large record written often pays for neither the
+// tree's allocations nor its walk). Members and elements are separated as they come; the caller
+// keeps the nesting balanced and names a key before each member's value.
+class JsonWriter {
+public:
+    JsonWriter& BeginObject() { return Open('{'); }
+    JsonWriter& EndObject() { return Close('}'); }
+    JsonWriter& BeginArray() { return Open('['); }
+    JsonWriter& EndArray() { return Close(']'); }
+    JsonWriter& Key(std::string_view key);
+
+    JsonWriter& Value(std::string_view text);
+    JsonWriter& Value(const char* text) { return Value(std::string_view(text)); }
+    JsonWriter& Value(const std::string& text) { return Value(std::string_view(text)); }
+    JsonWriter& Value(bool value);
+    template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+             !std::is_same_v<T, char>) JsonWriter& Value(T value) {
+        if constexpr (std::is_signed_v<T>)
+            return Integer(static_cast<int64_t>(value));
+        else
+            return Unsigned(static_cast<uint64_t>(value));
+    }
+    // As a JsonValue holds it: a float is widened to double first; not finite, null.
+    JsonWriter& Value(double value);
+    // A document written whole, as its own dump.
+    JsonWriter& Value(const JsonValue& value);
+
+    template <class V>
+    JsonWriter& Member(std::string_view key, const V& value) {
+        Key(key);
+        return Value(value);
+    }
+
+    const std::string& Text() const { return out_; }
+    std::string Take() { return std::move(out_); }
+    void Reserve(size_t bytes) { out_.reserve(bytes); }
+
+private:
+    JsonWriter& Open(char bracket);
+    JsonWriter& Close(char bracket);
+    JsonWriter& Integer(int64_t value);
+    JsonWriter& Unsigned(uint64_t value);
+    // A comma before every value of a container but its first (a member's value follows its key).
+    void Separate() {
+        if (needsComma_) out_ += ',';
+        needsComma_ = true;
+    }
+
+    std::string out_;
+    bool needsComma_ = false;
+};
+
 class JsonNode {
 public:
     enum class Type { Null, Object, Array, String, Number, Bool };

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/Json.h"
 
@@ -250,5 +254,74 @@ TEST(JsonTest, IntMembersAreReadOnlyWithinIntsRange) {
             EXPECT_EQ(ok, c.ok);
             EXPECT_EQ(out, c.value);
         }
+    }
+}
+
+// The writer's text is the dump of the tree the same calls would build, byte for byte: a record
+// written either way reads and compares the same.
+TEST(JsonWriterTest, WritesWhatTheTreesDumpWould) {
+    using engine::JsonWriter;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(JsonWriter&)> write;
+        JsonValue tree;
+    };
+    const std::vector<Case> cases{
+        {"floats as the tree keeps them (a float widened first)",
+         [&](JsonWriter& w) {
+             w.BeginArray();
+             for (double v :
+                  {0.0, -0.0, 1.0, -3.25, 1e-5, 1e-4, 123456.789, 1e21, 5e-324,
+                   static_cast<double>(0.4f), nan, std::numeric_limits<double>::infinity()})
+                 w.Value(v);
+             w.Value(0.4f).EndArray();
+         },
+         JsonValue::array({0.0, -0.0, 1.0, -3.25, 1e-5, 1e-4, 123456.789, 1e21, 5e-324, 0.4f, nan,
+                           std::numeric_limits<double>::infinity(), 0.4f})},
+        {"integers at their ends, and truth",
+         [](JsonWriter& w) {
+             w.BeginArray()
+                 .Value(0)
+                 .Value(-1)
+                 .Value(std::numeric_limits<int64_t>::min())
+                 .Value(std::numeric_limits<uint64_t>::max())
+                 .Value(true)
+                 .Value(false)
+                 .EndArray();
+         },
+         JsonValue::array({0, -1, std::numeric_limits<int64_t>::min(),
+                           std::numeric_limits<uint64_t>::max(), true, false})},
+        {"texts and keys that need escaping",
+         [](JsonWriter& w) {
+             w.BeginObject()
+                 .Member("q\"k\\", "line\nbreak \"quoted\" \t\x01\x1f é")
+                 .Member("", std::string())
+                 .EndObject();
+         },
+         JsonValue{{"q\"k\\", "line\nbreak \"quoted\" \t\x01\x1f é"}, {"", ""}}},
+        {"nesting, empty containers and a document written whole",
+         [](JsonWriter& w) {
+             w.BeginObject().Key("tiles").BeginArray();
+             for (int i = 0; i < 2; ++i)
+                 w.BeginObject().Member("posx", 1.5f).Member("id", "A").EndObject();
+             w.EndArray()
+                 .Key("none")
+                 .BeginArray()
+                 .EndArray()
+                 .Key("empty")
+                 .BeginObject()
+                 .EndObject();
+             w.Member("extra", JsonValue{{"type", 3}, {"at", {1, 2}}}).EndObject();
+         },
+         JsonValue{{"tiles", {{{"posx", 1.5f}, {"id", "A"}}, {{"posx", 1.5f}, {"id", "A"}}}},
+                   {"none", JsonValue::array()},
+                   {"empty", JsonValue::object()},
+                   {"extra", {{"type", 3}, {"at", {1, 2}}}}}},
+    };
+    for (const auto& c : cases) {
+        JsonWriter w;
+        c.write(w);
+        EXPECT_EQ(w.Text(), c.tree.dump()) << c.what;
     }
 }

@@ -1,13 +1,14 @@
 #include "game/level/content/GameModeController.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Random.h"
 
 GameModeController::MapMetaData GameModeController::GetMapMetatDataByLevel(int /*level*/) {
     return {};
 }
 
-void GameModeController::SetCurrentGameData(nlohmann::ordered_json data) {
-    _currentGameData = std::move(data);
+void GameModeController::SetCurrentGameData(std::string text) {
+    _currentGameData = engine::ParseUntrusted<nlohmann::ordered_json>(text);
 }
 
 bool GameModeController::HasSaveGame() {

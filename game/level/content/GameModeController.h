@@ -65,7 +65,8 @@ public:
     virtual bool IsSaveGameEnableOnThisMode() = 0;
     // The numbered levels' mode; the live events' modes are not.
     virtual bool IsMainMode() const { return false; }
-    virtual void SetCurrentGameData(nlohmann::ordered_json data);
+    // The level in progress handed over for saving, as its record's JSON text.
+    virtual void SetCurrentGameData(std::string text);
     virtual void ClearSaveGame() = 0;
     virtual void SaveGame() = 0;
     // The stored record parsed, kept as the current one and handed out as it; null when there

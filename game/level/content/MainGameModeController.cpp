@@ -442,10 +442,10 @@ void MainGameModeController::StateClearOnNextButtonClicked() {
 
 void MainGameModeController::ClearSaveGame() { GameData::SaveGame(""); }
 
-void MainGameModeController::SetCurrentGameData(nlohmann::ordered_json data) {
-    GameModeController::SetCurrentGameData(std::move(data));
-    _currentGameDataText.clear();
-    _currentGameDataUnparsed = false;
+void MainGameModeController::SetCurrentGameData(std::string text) {
+    // Kept as the text it is stored as; the tree is built only if someone asks for it.
+    _currentGameDataText = std::move(text);
+    _currentGameDataUnparsed = true;
 }
 
 void MainGameModeController::SaveGame() {

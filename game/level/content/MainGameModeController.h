@@ -54,7 +54,7 @@ public:
     bool IsSaveGameEnableOnThisMode() override { return true; }
     bool IsMainMode() const override { return true; }
     void ClearSaveGame() override;
-    void SetCurrentGameData(nlohmann::ordered_json data) override;
+    void SetCurrentGameData(std::string text) override;
     void SaveGame() override;
     const nlohmann::ordered_json* GetSavedGameData() override;
     std::optional<SavedLevelRecord> ReadSavedGame(std::string& wrong) override;
@@ -95,8 +95,8 @@ private:
     int PlayingTime(int level, int remaining);
     int GoalsAchieved(int level);
 
-    // The text the current record was last stored as (empty when it was not): reading that
-    // text back gives the current record without parsing it again.
+    // The current record's text, as handed over or as last read from the store (empty when
+    // neither): reading that text back gives the current record without parsing it again.
     std::string _currentGameDataText;
     // The current record is `_currentGameDataText` itself, its JSON tree not built: a restore
     // reads the stored text straight into its values, and the tree is built only when asked for.

@@ -39,7 +39,7 @@ public:
     void OnEnterClearState(StateClear* stateClear) override;
     void StateClearOnNextButtonClicked() override;
     bool IsSaveGameEnableOnThisMode() override { return false; }
-    void SetCurrentGameData(nlohmann::ordered_json /*data*/) override {}
+    void SetCurrentGameData(std::string /*text*/) override {}
     void ClearSaveGame() override {}
     void SaveGame() override {}
     const nlohmann::ordered_json* GetSavedGameData() override { return nullptr; }

@@ -292,7 +292,7 @@ TEST_F(MainModeTest, TutorialLevelEndPlaysSixtySeconds) {
 }
 
 TEST_F(MainModeTest, SavedLevelRoundTripsAndClears) {
-    mode->SetCurrentGameData({{"tiles", {1, 2, 3}}, {"clock", 5}});
+    mode->SetCurrentGameData(R"({"tiles":[1,2,3],"clock":5})");
     mode->SaveGame();
     ASSERT_TRUE(mode->HasSaveGame());
     EXPECT_EQ(GameData::GetGameData(),
@@ -318,10 +318,7 @@ TEST_F(MainModeTest, SavedLevelReadsBackWhatTheStoreHoldsNow) {
     const std::vector<Case> cases{
         {"nothing", [](MainGameModeController&) {}, written},
         {"a new record handed over, not stored",
-         [](MainGameModeController& m) {
-             m.SetCurrentGameData(Ordered{{"clock", 9}});
-         },
-         written},
+         [](MainGameModeController& m) { m.SetCurrentGameData(R"({"clock":9})"); }, written},
         {"another text stored",
          [](MainGameModeController&) { GameData::SaveGame(R"({"clock":7})"); },
          Ordered{{"clock", 7}}},
@@ -331,7 +328,7 @@ TEST_F(MainModeTest, SavedLevelReadsBackWhatTheStoreHoldsNow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        mode->SetCurrentGameData(written);
+        mode->SetCurrentGameData(written.dump());
         mode->SaveGame();
         c.since(*mode);
         const Ordered* read = mode->GetSavedGameData();

@@ -290,7 +290,7 @@ TEST_F(HiddenTileFixture, CoversAndLinksAreSavedByTheirOwnersAndComeBackOnTheirT
     ASSERT_NE(Link(owner, dependent), nullptr);
     StepSeconds(1);
 
-    const auto record = runner->BuildGameData();
+    const auto record = nlohmann::ordered_json::parse(runner->BuildGameData());
     ASSERT_TRUE(record.contains("extraObjs"));
     const auto& extras = record["extraObjs"];
     ASSERT_EQ(extras.size(), 2u) << "the link once, by its owner, and the cover";

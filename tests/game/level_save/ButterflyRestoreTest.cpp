@@ -88,7 +88,7 @@ TEST_F(ButterflyRestore, ASavedFlyingButterflyComesBackAndFliesOnToItsBox) {
     EXPECT_LT(engine::Vec3::Distance(b->transform().position(), logic->BoxPosition()[5]), 1e-3f);
 
     // Saved again, it is written back as it now is.
-    const auto record = runner->BuildGameData();
+    const auto record = nlohmann::ordered_json::parse(runner->BuildGameData());
     ASSERT_TRUE(record.contains("bcLogicManager"));
     EXPECT_EQ(record["bcLogicManager"]["bcDraggableObjs"][0]["bcObjectState"], 2);
     EXPECT_EQ(record["bcLogicManager"]["bcDraggableObjs"][0]["bcObjectBox"], 6);
@@ -113,7 +113,7 @@ TEST_F(ButterflyRestore, AnotherThemesButterflyIsNotRestored) {
     RestoreWithButterfly(1);
     EXPECT_FALSE(logic->IsEnable());
     EXPECT_TRUE(logic->GetSpawnedButterflyObjs().empty());
-    EXPECT_FALSE(runner->BuildGameData().contains("bcLogicManager"));
+    EXPECT_FALSE(nlohmann::ordered_json::parse(runner->BuildGameData()).contains("bcLogicManager"));
 }
 
 }  // namespace

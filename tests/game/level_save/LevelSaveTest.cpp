@@ -73,7 +73,7 @@ protected:
 TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
     StartLevel(3, {"A", "A", "A", "B", "B", "B"});
     Take("A");
-    Ordered record = runner->BuildGameData();
+    Ordered record = Ordered::parse(runner->BuildGameData());
     EXPECT_EQ(KeysOf(record),
               (std::vector<std::string>{"remainTime", "maxTime", "starCount", "usingExtraBox",
                                         "isOutOfBox", "dragableObjs"}));
@@ -106,7 +106,7 @@ TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
     flying->RestoreValue(1, 3);
     butterflies->RestoreLogic(false, 4, 9, nullptr, {flying}, "Events/Butterfly/Blue", 2);
 
-    record = runner->BuildGameData();
+    record = Ordered::parse(runner->BuildGameData());
     EXPECT_EQ(KeysOf(record),
               (std::vector<std::string>{"remainTime", "maxTime", "starCount", "usingExtraBox",
                                         "isOutOfBox", "dragableObjs", "wcDragableObjs",
@@ -127,7 +127,8 @@ TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
     // Without butterflies in the air their array is left out too.
     butterflies->ResetLogic();
     butterflies->RestoreLogic(false, 4, 9, nullptr, {}, "Events/Butterfly/Blue", 2);
-    EXPECT_FALSE(runner->BuildGameData()["bcLogicManager"].contains("bcDraggableObjs"));
+    EXPECT_FALSE(
+        Ordered::parse(runner->BuildGameData())["bcLogicManager"].contains("bcDraggableObjs"));
 }
 
 TEST_F(LevelSave, NothingIsWrittenWhenTheLevelCannotBeSaved) {
@@ -292,7 +293,7 @@ TEST_F(LevelSave, RestoredRecordBecomesTheModesCurrentOne) {
     SaveLevelWithTwoHeld();
     const std::string saved = GameData::GetGameData();
     // Another record handed over since (a later level), so a stale one would show.
-    mode->store->SetCurrentGameData(Ordered{{"stale", true}});
+    mode->store->SetCurrentGameData(R"({"stale":true})");
     runner->OnGobackHome();
     runner->OnPlayClicked();
     Step();

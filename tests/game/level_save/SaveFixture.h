@@ -30,8 +30,8 @@ public:
 
     bool IsSaveGameEnableOnThisMode() override { return saves; }
     void TrackLevelStart(std::string) override { ++levelStarts; }
-    void SetCurrentGameData(nlohmann::ordered_json data) override {
-        store->SetCurrentGameData(std::move(data));
+    void SetCurrentGameData(std::string text) override {
+        store->SetCurrentGameData(std::move(text));
     }
     void SaveGame() override { store->SaveGame(); }
     void ClearSaveGame() override {

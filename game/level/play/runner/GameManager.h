@@ -338,8 +338,8 @@ public:
     // Builds the record of the level in progress and stores it through the game mode (nothing
     // in a mode that does not save, or with an empty board).
     void UpdateGameData();
-    // The record of the level in progress, keys in the order they are written.
-    nlohmann::ordered_json BuildGameData();
+    // The record of the level in progress as its JSON text, keys in the order they are written.
+    std::string BuildGameData();
     // Stores the record last built.
     void SaveGame();
     // Deletes the stored record.

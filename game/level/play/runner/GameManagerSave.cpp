@@ -13,6 +13,7 @@
 #include "engine/core/Bound.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/physics/Physics.h"
@@ -48,30 +49,13 @@
 
 namespace {
 
-using Record = nlohmann::ordered_json;
+using engine::JsonWriter;
 
-// Every key of a record is written once, in its order: appended, without the search for an
-// existing key that operator[] makes on each one (a level writes some 3,000 of them).
-Record ObjectWithRoomFor(size_t keys) {
-    Record object = Record::object();
-    object.get_ref<Record::object_t&>().reserve(keys);
-    return object;
-}
-
-template <class V>
-void Put(Record& object, const char* key, V&& value) {
-    object.get_ref<Record::object_t&>().emplace_back(key, std::forward<V>(value));
-}
-
-void WritePlace(Record& record, const engine::Transform& t) {
+void WritePlace(JsonWriter& w, const engine::Transform& t) {
     const engine::Vec3 p = t.position();
     const engine::Vec3 r = t.localEulerAngles();
-    Put(record, "posx", p.x);
-    Put(record, "posy", p.y);
-    Put(record, "posz", p.z);
-    Put(record, "rotx", r.x);
-    Put(record, "roty", r.y);
-    Put(record, "rotz", r.z);
+    w.Member("posx", p.x).Member("posy", p.y).Member("posz", p.z);
+    w.Member("rotx", r.x).Member("roty", r.y).Member("rotz", r.z);
 }
 
 // The object data of a saved kind: only known tile types are looked up, never a free path.
@@ -134,66 +118,80 @@ void GameManager::UpdateGameData() {
     SaveGame();
 }
 
-nlohmann::ordered_json GameManager::BuildGameData() {
-    Record record = ObjectWithRoomFor(9);
-    Put(record, "remainTime", ClockController ? ClockController->RemainTime() : 0.0f);
-    Put(record, "maxTime", ClockController ? ClockController->MAXTime() : 0.0f);
-    Put(record, "starCount", LevelStars::StarCount());
-    Put(record, "usingExtraBox", _isExtraBoxActive);
-    Put(record, "isOutOfBox", isOutOfBox);
+std::string GameManager::BuildGameData() {
+    // Written as text straight away: a level writes some 3,000 keys, and a tree of them would be
+    // built only to be dumped.
+    JsonWriter w;
+    w.Reserve(200 * (dragableObjects.size() + 1));
+    w.BeginObject();
+    w.Member("remainTime", ClockController ? ClockController->RemainTime() : 0.0f);
+    w.Member("maxTime", ClockController ? ClockController->MAXTime() : 0.0f);
+    w.Member("starCount", LevelStars::StarCount());
+    w.Member("usingExtraBox", _isExtraBoxActive);
+    w.Member("isOutOfBox", isOutOfBox);
 
-    Record tiles = Record::array();
-    tiles.get_ref<Record::array_t&>().reserve(dragableObjects.size());
-    Record extras = Record::array();
+    bool anyTile = false;
+    std::vector<nlohmann::ordered_json> extras;
     for (auto& tile : dragableObjects) {
         if (!tile || !tile->gameObject().activeInHierarchy()) continue;
-        Record t = ObjectWithRoomFor(9);
-        WritePlace(t, tile->transform());
-        if (tile->ObjectData) Put(t, "uniqueID", tile->ObjectData->UniqueID());
-        Put(t, "cloneIndex", tile->CloneIndex());
-        Put(t, "isHold", IsHeld(tile.get()));
-        tiles.push_back(std::move(t));
+        if (!anyTile) w.Key("dragableObjs").BeginArray();
+        anyTile = true;
+        w.BeginObject();
+        WritePlace(w, tile->transform());
+        if (tile->ObjectData) w.Member("uniqueID", tile->ObjectData->UniqueID());
+        w.Member("cloneIndex", tile->CloneIndex());
+        w.Member("isHold", IsHeld(tile.get()));
+        w.EndObject();
         // Only owned objects: a link is written once, by its owner.
         for (auto& e : tile->extraObjects)
             if (e)
                 if (auto saved = e->ToJsonObjectForSave()) extras.push_back(std::move(*saved));
     }
-    if (!tiles.empty()) Put(record, "dragableObjs", std::move(tiles));
-    if (!extras.empty()) Put(record, "extraObjs", std::move(extras));
+    if (anyTile) w.EndArray();
+    if (!extras.empty()) {
+        w.Key("extraObjs").BeginArray();
+        for (const auto& e : extras) w.Value(e);
+        w.EndArray();
+    }
 
-    Record collectibles = Record::array();
+    bool anyCollectible = false;
     for (auto& tile : weeklyChallengeDragableObjects) {
         if (!tile || !tile->gameObject().activeInHierarchy()) continue;
         const WeeklyChallengeObject* wc = tile->GetComponent<WeeklyChallengeObject>();
         if (!wc) continue;
-        Record c = ObjectWithRoomFor(7);
-        WritePlace(c, tile->transform());
-        Put(c, "wcObjectPath", wc->filepath);
-        collectibles.push_back(std::move(c));
+        if (!anyCollectible) w.Key("wcDragableObjs").BeginArray();
+        anyCollectible = true;
+        w.BeginObject();
+        WritePlace(w, tile->transform());
+        w.Member("wcObjectPath", wc->filepath);
+        w.EndObject();
     }
-    if (!collectibles.empty()) Put(record, "wcDragableObjs", std::move(collectibles));
+    if (anyCollectible) w.EndArray();
 
     ButterflyLogicManager* bc = ButterflyLogicManager::instance();
     if (bc && bc->IsEnable()) {
-        Record b = ObjectWithRoomFor(6);
-        Put(b, "bcIsFirstTimeSpawn", bc->IsFirstTimeSpawn());
-        Put(b, "bcMatchCount", bc->MatchCount());
-        Put(b, "bcNextAppear", bc->NextAppear());
-        Put(b, "bcThemeIndex", bc->BcObjThemeIndex());
-        Put(b, "bcGOPath", bc->BcObjPath());
-        Record objects = Record::array();
+        w.Key("bcLogicManager").BeginObject();
+        w.Member("bcIsFirstTimeSpawn", bc->IsFirstTimeSpawn());
+        w.Member("bcMatchCount", bc->MatchCount());
+        w.Member("bcNextAppear", bc->NextAppear());
+        w.Member("bcThemeIndex", bc->BcObjThemeIndex());
+        w.Member("bcGOPath", bc->BcObjPath());
+        bool anyButterfly = false;
         for (auto& obj : bc->GetSpawnedButterflyObjs()) {
             if (!obj) continue;
-            Record o = ObjectWithRoomFor(8);
-            WritePlace(o, obj->transform());
-            Put(o, "bcObjectState", static_cast<int>(obj->currentState));
-            Put(o, "bcObjectBox", obj->boardingBox);
-            objects.push_back(std::move(o));
+            if (!anyButterfly) w.Key("bcDraggableObjs").BeginArray();
+            anyButterfly = true;
+            w.BeginObject();
+            WritePlace(w, obj->transform());
+            w.Member("bcObjectState", static_cast<int>(obj->currentState));
+            w.Member("bcObjectBox", obj->boardingBox);
+            w.EndObject();
         }
-        if (!objects.empty()) Put(b, "bcDraggableObjs", std::move(objects));
-        Put(record, "bcLogicManager", std::move(b));
+        if (anyButterfly) w.EndArray();
+        w.EndObject();
     }
-    return record;
+    w.EndObject();
+    return w.Take();
 }
 
 void GameManager::SaveGame() {
@@ -442,7 +440,7 @@ bool GameManager::RestoreGame() {
     }
 
     GameModeController->AllExtraObjectTypesInThisGame = {};
-    for (const Record& saved : data.extraObjects) RestoreExtraObjectRecord(saved);
+    for (const nlohmann::ordered_json& saved : data.extraObjects) RestoreExtraObjectRecord(saved);
 
     UpdateExtraBoxStatus(data.usingExtraBox, false);
 
