@@ -1,6 +1,7 @@
 #include "game/core/OverlayCanvas.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/core/ui/UiLayout.h"
 
 engine::GameObject* CreateOverlayCanvas(const std::string& name, engine::Transform* parent,
@@ -12,4 +13,21 @@ engine::GameObject* CreateOverlayCanvas(const std::string& name, engine::Transfo
     canvas->overrideSorting = true;
     canvas->sortingOrder = sortingOrder;
     return go;
+}
+
+void LiftAboveOverlay(engine::GameObject& control, int sortingOrder,
+                      engine::Ref<engine::ui::Canvas>& canvas,
+                      engine::Ref<engine::ui::GraphicRaycaster>& raycaster) {
+    canvas = control.AddComponent<engine::ui::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = sortingOrder;
+    raycaster = control.AddComponent<engine::ui::GraphicRaycaster>();
+}
+
+void DropLift(engine::Ref<engine::ui::Canvas>& canvas,
+              engine::Ref<engine::ui::GraphicRaycaster>& raycaster) {
+    if (raycaster) engine::GameObject::Destroy(raycaster.get());
+    if (canvas) engine::GameObject::Destroy(canvas.get());
+    raycaster = nullptr;
+    canvas = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/OverlayCanvas.h"
 #include "game/core/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/level/play/tutorials/TutorialHand.h"
@@ -121,19 +122,13 @@ bool FakeAdMGHomeManager::CheckTutorialMiniGameAtHome() const {
 
 void FakeAdMGHomeManager::Highlight(engine::GameObject& control) {
     Unhighlight();
-    overrideCanvas = control.AddComponent<engine::ui::Canvas>();
-    overrideCanvas->overrideSorting = true;
-    overrideCanvas->sortingOrder = 101;
-    graphicRaycaster = control.AddComponent<engine::ui::GraphicRaycaster>();
+    LiftAboveOverlay(control, 101, overrideCanvas, graphicRaycaster);
     if (transparentBlackImg)
         engine::ui::Fade(*transparentBlackImg, 0.95f, 0.3f).Clock(engine::TweenClock::Real);
 }
 
 void FakeAdMGHomeManager::Unhighlight() {
-    if (graphicRaycaster) engine::GameObject::Destroy(graphicRaycaster.get());
-    if (overrideCanvas) engine::GameObject::Destroy(overrideCanvas.get());
-    graphicRaycaster = nullptr;
-    overrideCanvas = nullptr;
+    DropLift(overrideCanvas, graphicRaycaster);
     if (transparentBlackImg) {
         engine::Tweens::Kill(transparentBlackImg.get());
         transparentBlackImg->color.a = 0;

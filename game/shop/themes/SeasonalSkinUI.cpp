@@ -10,12 +10,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameStateTitleDetail.h"
+#include "game/core/OverlayCanvas.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/ui/UiLayout.h"
@@ -50,10 +50,7 @@ void SeasonHomeBtn::StartTutorial() {
     isTutorial = true;
     if (homeTutorialCanvas) homeTutorialCanvas->SetEnabled(true);
     // The button draws above the dark layer and stays clickable.
-    overrideCanvas = gameObject().AddComponent<engine::ui::Canvas>();
-    overrideCanvas->overrideSorting = true;
-    overrideCanvas->sortingOrder = 101;
-    _graphicRaycaster = gameObject().AddComponent<engine::ui::GraphicRaycaster>();
+    LiftAboveOverlay(gameObject(), 101, overrideCanvas, _graphicRaycaster);
     if (transparentBlackImg)
         engine::ui::Fade(*transparentBlackImg, 0.95f, 0.3f).Clock(engine::TweenClock::Real);
     StartRoutine(DelayShowHandAndTextBox());
@@ -93,8 +90,7 @@ void SeasonHomeBtn::OnBtnClick() {
 }
 
 void SeasonHomeBtn::EndTutorial() {
-    if (_graphicRaycaster) engine::GameObject::Destroy(_graphicRaycaster.get());
-    if (overrideCanvas) engine::GameObject::Destroy(overrideCanvas.get());
+    DropLift(overrideCanvas, _graphicRaycaster);
     if (homeTutorialCanvas) homeTutorialCanvas->SetEnabled(false);
     if (handGestureCanvas) handGestureCanvas->SetEnabled(false);
     if (transparentBlackImg) transparentBlackImg->color.a = 0;
