@@ -77,6 +77,11 @@ void ClockController::PrepareAddTime() { isAddingTime = true; }
 
 void ClockController::AddTime(float amount) {
     const float from = remainTime;
+    // Time added while an earlier rise is still running goes on top of that rise's end: cutting
+    // the earlier one short would lose the part of its time not yet shown (two Mini Clocks
+    // taken in quick succession gave well under twice the time).
+    const float base = _addTween.IsActive() ? _addTarget : from;
+    _addTarget = base + amount;
     _addTween.Kill();
     // The clock is the target: the tween's calls stop with it.
     _addTween = engine::Tweens::To(
@@ -85,7 +90,7 @@ void ClockController::AddTime(float amount) {
                         remainTime = v;
                         Show(v);
                     },
-                    from + amount, 1.0f)
+                    _addTarget, 1.0f)
                     .OnComplete([this] { isAddingTime = false; });
 }
 

@@ -72,4 +72,5 @@ private:
     std::string _shown;
     engine::TweenHandle _overlayFade;
     engine::TweenHandle _addTween;
+    float _addTarget = 0;  // where the running rise ends
 };
