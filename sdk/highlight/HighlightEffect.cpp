@@ -15,7 +15,7 @@ bool HighlightEffect::IsOutlineVisible() const {
 
 void HighlightEffect::Refresh() {
     const bool visible = IsOutlineVisible();
-    const float band = std::max(0.0f, outlineWidth) * kRendererUnitsPerWidth;
+    const float band = std::max(0.0f, outlineWidth) * kWorldUnitsPerWidth;
     for (auto* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
         r->outline = visible;
         r->outlineColor = outlineColor;

@@ -18,7 +18,7 @@ public:
 
     // World units per unit of outline width (a width of 0.5 draws a band 0.08 wide in the world,
     // whatever the scale of the object's look).
-    static constexpr float kRendererUnitsPerWidth = 0.16f;
+    static constexpr float kWorldUnitsPerWidth = 0.16f;
 
     // Whether the outline is to be drawn now.
     bool IsOutlineVisible() const;

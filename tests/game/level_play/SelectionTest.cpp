@@ -66,7 +66,7 @@ TEST_F(SelectionTest, PressGrowsFlattensAndPulsesTheOutlineToItsWidth) {
     auto* look = t->GetComponent<engine::MeshRenderer>();
     EXPECT_TRUE(look->outline);
     EXPECT_NEAR(look->outlineWidth * look->transform().lossyScale().x,
-                0.5f * sdk::HighlightEffect::kRendererUnitsPerWidth, 1e-6f);
+                0.5f * sdk::HighlightEffect::kWorldUnitsPerWidth, 1e-6f);
 }
 
 TEST_F(SelectionTest, PlacingSwitchesTheOutlineOffAgainAfterATenthOfASecond) {
