@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/resources/AssetsRoot.h"
 
 #ifndef TESSERA_ASSETS_DIR
 #define TESSERA_ASSETS_DIR "assets"
@@ -27,8 +29,19 @@ struct Key {
     bool operator<(const Key& o) const { return std::tie(kind, path) < std::tie(o.kind, o.path); }
 };
 
+// Looked up once per process: neither the executable nor the environment moves while it runs.
+const fs::path& DefaultRoot() {
+    static const fs::path root = [] {
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        return FindAssetsRoot(std::getenv("TESSERA_ASSETS_DIR"), ec ? fs::path() : exe,
+                              TESSERA_ASSETS_DIR);
+    }();
+    return root;
+}
+
 struct State {
-    fs::path root = TESSERA_ASSETS_DIR;
+    fs::path root = DefaultRoot();
     std::map<Key, std::shared_ptr<void>> cache;       // loaded from files
     std::map<Key, std::shared_ptr<void>> registered;  // made in code
     std::set<Key> missLogged;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <fstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/AssetsRoot.h"
 #include "engine/resources/Resources.h"
 #include "support/EngineFixture.h"
 
@@ -287,3 +289,32 @@ TEST_F(ResourcesTest, ANewEngineStartsWithAnEmptyCacheAndTheDefaultRoot) {
 }
 
 }  // namespace
+
+// The default root follows the executable, so a copied or installed game finds its assets.
+TEST(ResourcesRootTest, DefaultRootFollowsTheEnvironmentThenTheExecutable) {
+    namespace fs = std::filesystem;
+    const fs::path base =
+        fs::temp_directory_path() / ("tessera-root-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base / "bundle" / "assets");
+    fs::create_directories(base / "prefix" / "bin");
+    fs::create_directories(base / "prefix" / "share" / "tessera" / "assets");
+    fs::create_directories(base / "bare");
+    const fs::path builtIn = "/source/assets";
+    struct Case {
+        const char* env;
+        fs::path exe;
+        fs::path expected;
+    } cases[] = {
+        {"/elsewhere/assets", base / "bundle" / "tessera", "/elsewhere/assets"},
+        {"", base / "bundle" / "tessera", base / "bundle" / "assets"},
+        {nullptr, base / "prefix" / "bin" / "tessera",
+         base / "prefix" / "share" / "tessera" / "assets"},
+        {nullptr, base / "bare" / "tessera", builtIn},
+        {nullptr, fs::path(), builtIn},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindAssetsRoot(c.env, c.exe, builtIn), c.expected.lexically_normal())
+            << (c.env ? c.env : "(unset)") << " " << c.exe;
+    fs::remove_all(base);
+}
