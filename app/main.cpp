@@ -42,6 +42,8 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SystemBrowser.h"
 #include "engine/render/SdlAudioBackend.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiDriver.h"
@@ -193,6 +195,9 @@ int RunWindowedGame(Run& run) {
         std::fprintf(stderr, "tessera: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
+    // A player's links (privacy policy, rating, community) open in the desktop's browser.
+    engine::Application::SetOpenUrlHandler(
+        [](const std::string& url) { engine::OpenInSystemBrowser(url); });
     auto audio = engine::SdlAudioBackend::Open();
     if (audio)
         engine::AudioBackend::Set(audio);
