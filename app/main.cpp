@@ -43,6 +43,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/SystemBrowser.h"
 #include "engine/render/SdlAudioBackend.h"
 #include "engine/render/Window.h"
@@ -299,6 +300,9 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         engine::Engine engine;
+        // A player's run speaks the desktop's language; automated runs keep the default so that
+        // they replay alike on every machine.
+        if (!options.automated()) engine::Device::SetLanguage(engine::Device::PlatformLanguage());
         if (!options.remoteFile.empty() &&
             !sdk::LocalRemoteConfig::Shared().LoadServerFile(options.remoteFile)) {
             std::fprintf(stderr, "tessera: remote configuration \"%s\" not read\n",

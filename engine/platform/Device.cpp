@@ -1,8 +1,12 @@
 #include "engine/platform/Device.h"
 
+#include <SDL.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string_view>
@@ -69,6 +73,37 @@ std::string DefaultIdentifier() {
     return Hex(high, draw());
 }
 
+// ISO 639-1 codes and the names the game's tables use for them.
+struct LanguageName {
+    const char* code;
+    const char* name;
+};
+constexpr LanguageName kLanguages[] = {
+    {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},
+    {"be", "Belarusian"},    {"bg", "Bulgarian"},     {"ca", "Catalan"},
+    {"cs", "Czech"},         {"da", "Danish"},        {"nl", "Dutch"},
+    {"en", "English"},       {"et", "Estonian"},      {"fo", "Faroese"},
+    {"fi", "Finnish"},       {"fr", "French"},        {"de", "German"},
+    {"el", "Greek"},         {"he", "Hebrew"},        {"iw", "Hebrew"},
+    {"hu", "Hungarian"},     {"is", "Icelandic"},     {"id", "Indonesian"},
+    {"in", "Indonesian"},    {"it", "Italian"},       {"ja", "Japanese"},
+    {"ko", "Korean"},        {"lv", "Latvian"},       {"lt", "Lithuanian"},
+    {"nb", "Norwegian"},     {"nn", "Norwegian"},     {"no", "Norwegian"},
+    {"pl", "Polish"},        {"pt", "Portuguese"},    {"ro", "Romanian"},
+    {"ru", "Russian"},       {"sh", "SerboCroatian"}, {"hr", "SerboCroatian"},
+    {"sr", "SerboCroatian"}, {"bs", "SerboCroatian"}, {"sk", "Slovak"},
+    {"sl", "Slovenian"},     {"es", "Spanish"},       {"sv", "Swedish"},
+    {"th", "Thai"},          {"tr", "Turkish"},       {"uk", "Ukrainian"},
+    {"vi", "Vietnamese"},    {"hi", "Hindi"},
+};
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
 struct State {
     std::string identifier;  // empty: the default
     std::string language = kDefaultLanguage;
@@ -109,6 +144,35 @@ const std::string& Device::Model() {
 const std::string& Device::Language() { return Current().language; }
 
 void Device::SetLanguage(std::string language) { Current().language = std::move(language); }
+
+std::string Device::LanguageOfLocale(std::string_view locale) {
+    // "ll[_-]Region[.charset][@modifier]"
+    const std::string text = Lower(locale.substr(0, locale.find_first_of(".@")));
+    const std::string code = text.substr(0, text.find_first_of("_-"));
+    const std::string rest = code.size() < text.size() ? text.substr(code.size() + 1) : "";
+    if (code == "zh") {
+        const bool traditional =
+            rest.rfind("hant", 0) == 0 || rest == "tw" || rest == "hk" || rest == "mo";
+        return traditional ? "ChineseTraditional" : "ChineseSimplified";
+    }
+    for (const LanguageName& l : kLanguages)
+        if (code == l.code) return l.name;
+    return "Unknown";
+}
+
+std::string Device::PlatformLanguage() {
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        std::string first = locales[0].language ? locales[0].language : "";
+        if (!first.empty() && locales[0].country) first += std::string("_") + locales[0].country;
+        SDL_free(locales);
+        if (!first.empty()) return LanguageOfLocale(first);
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return LanguageOfLocale(value);
+    }
+    return "Unknown";
+}
 
 void Device::ResetForTests() {
     Current() = State{};

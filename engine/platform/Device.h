@@ -2,6 +2,7 @@
 // What the game may ask about the device it runs on. Values are read once and cached; tests set
 // them, and ResetForTests() puts every device service (this, Screen, Haptics, Clipboard) back.
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,8 +20,16 @@ public:
     static const std::string& Model();
 
     // The system language as an English name without blanks ("English", "ChineseSimplified").
+    // "English" until SetLanguage: tests and automated runs keep it so that they replay alike
+    // everywhere; a player's run sets PlatformLanguage().
     static const std::string& Language();
     static void SetLanguage(std::string language);
+    // The desktop's first preferred language (SDL's preferred locales, else LC_ALL, LC_MESSAGES
+    // or LANG), or "Unknown" when none is set or it is not one the game can name.
+    static std::string PlatformLanguage();
+    // "vi_VN.UTF-8", "pt-BR", "zh_TW" -> "Vietnamese", "Portuguese", "ChineseTraditional";
+    // "C", "POSIX", "" or an unknown code -> "Unknown".
+    static std::string LanguageOfLocale(std::string_view locale);
 
     static void ResetForTests();
 };

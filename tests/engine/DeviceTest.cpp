@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -87,6 +88,62 @@ TEST_F(DeviceTest, HapticsRecordsValidVibrationsInOrder) {
     Haptics::ClearRecorded();
     EXPECT_TRUE(Haptics::Recorded().empty());
     EXPECT_TRUE(Haptics::PlayedKinds().empty());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(DeviceLanguageTest, ALocaleIsNamedAsTheGamesTablesNameLanguages) {
+    const struct {
+        const char* locale;
+        const char* name;
+    } cases[] = {
+        {"en_US.UTF-8", "English"},
+        {"vi_VN", "Vietnamese"},
+        {"pt-BR", "Portuguese"},
+        {"de_DE@euro", "German"},
+        {"zh_CN.UTF-8", "ChineseSimplified"},
+        {"zh-Hans", "ChineseSimplified"},
+        {"zh_TW", "ChineseTraditional"},
+        {"zh-Hant-HK", "ChineseTraditional"},
+        {"FR", "French"},
+        {"nb_NO", "Norwegian"},
+        {"C", "Unknown"},
+        {"POSIX", "Unknown"},
+        {"", "Unknown"},
+        {"xx_YY", "Unknown"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Device::LanguageOfLocale(c.locale), c.name) << c.locale;
+}
+
+// The desktop's locale settings decide; with none that names a language the answer is "Unknown".
+TEST(DeviceLanguageTest, ThePlatformLanguageFollowsTheLocaleSettings) {
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    std::string saved[4];
+    bool had[4];
+    for (int i = 0; i < 4; ++i) {
+        const char* v = std::getenv(names[i]);
+        had[i] = v != nullptr;
+        if (v) saved[i] = v;
+        ::unsetenv(names[i]);
+    }
+    ::setenv("LANG", "vi_VN.UTF-8", 1);
+    EXPECT_EQ(Device::PlatformLanguage(), "Vietnamese");
+    ::unsetenv("LANG");
+    ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    EXPECT_EQ(Device::PlatformLanguage(), "Japanese");
+    ::unsetenv("LC_ALL");
+    ::setenv("LANG", "C", 1);
+    EXPECT_EQ(Device::PlatformLanguage(), "Unknown");
+    ::unsetenv("LANG");
+    EXPECT_EQ(Device::PlatformLanguage(), "Unknown");
+    // Reading the platform changes nothing until the game sets it.
+    EXPECT_EQ(Device::Language(), "English");
+    for (int i = 0; i < 4; ++i)
+        if (had[i]) ::setenv(names[i], saved[i].c_str(), 1);
 }
 
 }  // namespace
