@@ -16,6 +16,7 @@
 #include "game/events/mission_pass/MissionPassGameEventDataManager.h"
 #include "game/events/mission_pass/MissionPassServices.h"
 #include "game/events/mission_pass/ui/MissionPassBonusBank.h"
+#include "game/events/mission_pass/ui/MissionPassEventPopup.h"
 #include "game/events/mission_pass/ui/MissionPassPopup.h"
 #include "game/events/mission_pass/ui/MissionPassTemplates.h"
 
@@ -391,9 +392,17 @@ bool MissionPassGameEvent::CheckAutoShow(int32_t inHomeCount) {
 
 void MissionPassGameEvent::Show() {
     // A tap on the button while the auto-show is opening the pass would stack a second popup.
-    if (const GameEventPopupManager* popups = GameEventPopupManager::I())
-        for (const auto& popup : popups->CurrentPopups())
-            if (popup && popup->gameEvent.get() == this) return;
+    // A popup that a season's end left up with no panel is taken off, so this tap presents it
+    // again instead of being refused until the next launch.
+    if (GameEventPopupManager* popups = GameEventPopupManager::I()) {
+        for (const auto& popup : popups->CurrentPopups()) {
+            if (!popup || popup->gameEvent.get() != this) continue;
+            auto* own = dynamic_cast<MissionPassEventPopup*>(popup.get());
+            if (!own || !own->IsPresenting() || own->ShowsAPanel()) return;
+            popups->Hide(own);
+            break;
+        }
+    }
     // A home popup on its way in would end up behind the pass.
     if (const StateManager* states = StateManager::I(); states && !states->ShowingPopups().empty())
         return;

@@ -376,6 +376,33 @@ TEST_F(PassPopupTest, AfterTheWindowTheUnclaimedRewardsAreHandedOutOnce) {
     }
 }
 
+// The season's leftovers go to the claim-all panel and leave the pass's popup up with no panel;
+// the next season's pass still opens from the button.
+TEST_F(PassPopupTest, AfterASeasonsLeftoversTheButtonOpensTheNextSeasonsPass) {
+    Open(3, 1);
+    StepSeconds(4);
+    Main()->OnCloseClicked();
+    StepSeconds(2);
+    const MissionPassEventConfig running = *MissionPassGameEventDataManager::EventConfig();
+    MissionPassEventConfig ended = running;
+    ended.loop.reset();
+    ended.endDate = "2026-12-31";
+    MissionPassGameEventDataManager::SetEventConfig(ended);
+    pass->Show();
+    Step(2);
+    ASSERT_TRUE(claimAll->IsShowing());
+    claimAll->Hide();
+    StepSeconds(2);
+
+    MissionPassGameEventDataManager::SetEventConfig(running);
+    pass->Show();
+    StepSeconds(2);
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_TRUE(Main()->IsShowing());
+    EXPECT_EQ(GameEventPopupManager::I()->CurrentPopups().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<MissionPassEventPopup>().size(), 1u);
+}
+
 TEST_F(PassPopupTest, BelowTheLevelThePassOpensTheNotEnoughLevelPanel) {
     Build(Entry(kRunning, Track(3), 20));
     GameEventPopupManager::Create(nullptr, 40);

@@ -290,6 +290,12 @@ void MissionPassEventPopup::OnShow() {
     GameEventPopup::OnShow();
 }
 
+bool MissionPassEventPopup::ShowsAPanel() const {
+    if (_missionPassPopupMain && _missionPassPopupMain->IsShowing()) return true;
+    const MissionPassPopupNotEnoughLevel* low = _missionPassPopupNotEnoughLevel.get();
+    return low && low->canvasGroup && low->canvasGroup->blocksRaycasts;
+}
+
 void MissionPassEventPopup::OnDismiss() {
     HideMainPopup();
     GameEventPopup::OnDismiss();

@@ -74,6 +74,9 @@ public:
     MissionPassPopupNotEnoughLevel* PopupNotEnoughLevel();
     const MissionPassConfigData* _missionPassConfigData() const;
 
+    // The main panel or the not-enough-level panel is on screen. A season's end can leave the
+    // popup up with neither (its leftovers went to the claim-all panel).
+    bool ShowsAPanel() const;
     void ShowPopupMain();
     void HideMainPopup();
     void ShowPopupInfo();
