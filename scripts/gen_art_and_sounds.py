@@ -879,8 +879,8 @@ def country_codes():
 
 
 def flag(code):
-    """A made-up flag per code (three bands, picked from the code's hash): the leaderboard only
-    needs each country to look different from its neighbours; "OTH" is a plain grey one."""
+    """A made-up flag (three bands, picked from the code's hash) for a code the emoji font has no
+    flag for; "OTH" is a plain grey one."""
     if code == "OTH":
         bands, vertical = [(190, 190, 200), (235, 235, 240), (190, 190, 200)], False
     else:
@@ -967,10 +967,35 @@ def write_tournament_sprites(folder):
     return len(TOURNAMENT_ICONS) + len(TOURNAMENT_ROWS)
 
 
+def emoji_flag(code):
+    """The country's flag from the colour emoji font, fitted into FLAG_W x FLAG_H and centred;
+    None for a code the font draws no flag for (it then draws two letters side by side)."""
+    from PIL import Image
+    if len(code) != 2:
+        return None
+    g = emoji_art.glyph("".join(chr(0x1F1E6 + ord(c) - ord("A")) for c in code))
+    if g.width > 1.5 * emoji_art.STRIKE:
+        return None
+    k = min(FLAG_W / g.width, FLAG_H / g.height)
+    w, h = max(1, round(g.width * k)), max(1, round(g.height * k))
+    g = g.convert("RGBa").resize((w, h), Image.LANCZOS).convert("RGBA")
+    out = Image.new("RGBA", (FLAG_W, FLAG_H), (0, 0, 0, 0))
+    out.alpha_composite(g, ((FLAG_W - w) // 2, (FLAG_H - h) // 2))
+    return out
+
+
 def write_flags(folder):
+    """Each country's own flag from the emoji font; a made-up one where the font has none
+    ("OTH", other regions, is the plain grey one)."""
     codes = country_codes()
+    os.makedirs(folder, exist_ok=True)
     for code in codes:
-        write_png(os.path.join(folder, code + ".png"), FLAG_W, FLAG_H, flag(code))
+        path = os.path.join(folder, code + ".png")
+        picture = emoji_flag(code)
+        if picture is None:
+            write_png(path, FLAG_W, FLAG_H, flag(code))
+        else:
+            picture.save(path, "PNG", compress_level=9)
     return len(codes)
 
 

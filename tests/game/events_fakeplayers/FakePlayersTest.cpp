@@ -13,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "engine/resources/Resources.h"
 #include "game/events/fakeplayers/GESocial_Adapter.h"
+#include "game/events/framework/GESocial_CountriesConfig.h"
 #include "support/EngineFixture.h"
 
 using QVXGameEvent::GameEventUser;
@@ -303,6 +304,23 @@ TEST_F(FakeSocialAdapterTest, FlagsComeFromTheCountriesConfiguration) {
         ASSERT_NE(sprite, nullptr) << c.code;
         EXPECT_EQ(sprite->name, c.flag) << c.code;
     }
+}
+
+// The shipped configuration names every fake player's country with its own flag, "OTH" last.
+TEST_F(FakeSocialAdapterTest, TheShippedCountriesGiveEveryFakeCountryItsOwnFlag) {
+    using QVXGameEvent::GECountry;
+    using QVXGameEvent::GESocial_CountriesConfig;
+    GESocial_CountriesConfig* config = GESocial_CountriesConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    ASSERT_EQ(config->Countries.size(), 180u);
+    EXPECT_EQ(config->Countries.back().Code, "OTH");
+    for (const GECountry& country : config->Countries) {
+        SCOPED_TRACE(country.Code);
+        EXPECT_FALSE(country.Name.empty());
+        ASSERT_NE(country.Flag, nullptr);
+        EXPECT_EQ(GESocial_CountriesConfig::GetFlagSprite(country.Code), country.Flag);
+    }
+    EXPECT_FALSE(Logged("GESocial_CountriesConfig: not found"));
 }
 
 }  // namespace
