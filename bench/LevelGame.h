@@ -99,6 +99,42 @@ struct Game {
         return true;
     }
 
+    // Plays the current level from the home screen the way a player does: the home screen's
+    // play button, then the booster selection's play button, claiming a chest or closing an
+    // offer shown on home first. `frame` steps one frame. False when the level screen did not come in 20 s.
+    template <class Step>
+    bool PlayFromHome(Step&& frame) {
+        static const char* const kButtons[] = {
+            "ScreensCanvas/OpenChest/Panel/ButtonClaim",
+            "ScreensCanvas/StateGuildAutoShow/Panel/Title/GameStateTitle(Clone)/ButtonClose",
+            "ScreensCanvas/StateBoosterSelect/Panel/ButtonPlay",
+            "ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay",
+        };
+        const StateManager* machine = engine::FindObjectOfType<StateManager>();
+        for (int i = 0; i < 60 * 20; ++i) {
+            const bool inGame = machine && machine->CurrentStateName() == "Game";
+            if (inGame && runner->IsSpawning()) return true;
+            // No click once the level screen is up: it would land on the board.
+            if (!inGame && i % 30 == 0 && engine::InputInjector::pending() == 0)
+                for (const char* path : kButtons)
+                    if (engine::GameObject* b = engine::GameObject::Find(path);
+                        b && engine::ui::IsInteractable(*b) && engine::ui::ClickObject(*b))
+                        break;
+            frame();
+        }
+        return false;
+    }
+
+    // The big level played from the home screen's button, and stepped until its board is down
+    // and at rest (at most 40 s).
+    bool PlayBigFromHome() {
+        DescribeBigLevel();
+        if (!PlayFromHome([this] { engine.Step(kFrame); })) return false;
+        for (int i = 0; i < 60 * 40 && !(BoardDown() && AwakeBodies() == 0); ++i)
+            engine.Step(kFrame);
+        return BoardDown() && AwakeBodies() == 0;
+    }
+
     // The current level described with kTriples kinds, one triple each.
     void DescribeBigLevel() {
         DataTable::ClassicLevelData d;
@@ -166,33 +202,45 @@ struct Game {
         return out;
     }
 
-    // One tap as a player makes it, on a tile a tap reaches: of the kind already in the holder
-    // when one is there, else of a kind with three in reach, else of the kind with the most in
-    // reach. False when no tile is in reach.
+    // A quick player's move on tiles a tap reaches, tapped one after another in the same frame
+    // (a tap only uncovers tiles, so what was in reach stays in reach): what completes a kind
+    // already in the holder, else a kind with three in reach while the holder has room for
+    // them, else two of a kind with a slot to spare. False when it taps nothing (nothing in
+    // reach, or it waits for room).
     bool TapReachable() {
         const std::vector<DragableObject*> reach = Reachable();
         if (reach.empty()) return false;
-        std::map<std::string, int> held, reachable;
+        std::map<std::string, int> held;
+        std::map<std::string, std::vector<DragableObject*>> reachable;
+        int inHolder = 0;
         for (auto& t : runner->DragableObjects())
-            if (t && (runner->IsHeld(t.get()) || runner->IsQueued(t.get())))
+            if (t && (runner->IsHeld(t.get()) || runner->IsQueued(t.get()))) {
                 ++held[t->ObjectData->UniqueID()];
-        for (DragableObject* t : reach) ++reachable[t->ObjectData->UniqueID()];
-        std::string best;
-        int bestScore = -1;
-        for (const auto& [kind, n] : reachable) {
-            const int inHolder = held[kind] % 3;
-            const int score = (inHolder > 0 && inHolder + n >= 3) ? 3000 + inHolder
-                              : n >= 3                            ? 2000 + n
-                              : inHolder > 0                      ? 1000 + inHolder
-                                                                  : n;
-            if (score > bestScore) best = kind, bestScore = score;
-        }
-        for (DragableObject* t : reach)
-            if (t->ObjectData->UniqueID() == best) {
-                runner->CheckThenAddObjectToHolder(t, false, false, false);
-                return true;
+                ++inHolder;
             }
-        return false;
+        for (DragableObject* t : reach) reachable[t->ObjectData->UniqueID()].push_back(t);
+        const int free = GameManager::kHolderCapacity - inHolder;
+        const std::vector<DragableObject*>* pick = nullptr;
+        size_t count = 0;
+        for (const auto& [kind, tiles] : reachable) {
+            const size_t need = static_cast<size_t>(3 - held[kind] % 3);
+            if (need < 3 && tiles.size() >= need && static_cast<int>(need) <= free) {
+                pick = &tiles, count = need;
+                break;
+            }
+            if (!pick && need == 3 && tiles.size() >= 3 && free >= 3) pick = &tiles, count = 3;
+        }
+        // Nothing completes: two of a kind in reach (the third may come free), keeping a slot.
+        if (!pick && free >= 3)
+            for (const auto& [kind, tiles] : reachable)
+                if (held[kind] % 3 == 0 && tiles.size() >= 2) {
+                    pick = &tiles, count = 2;
+                    break;
+                }
+        if (!pick) return false;
+        for (size_t i = 0; i < count; ++i)
+            runner->CheckThenAddObjectToHolder((*pick)[i], false, false, false);
+        return true;
     }
 
     // Lays the board's tiles in even layers inside the walls (the area the player sees), each

@@ -163,8 +163,8 @@ double ThreadMicros() {
     return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
 }
 
-// Frames between two taps of the whole-level player: three taps each half second.
-constexpr int kTapGap = 10;
+// Frames between two moves of the whole-level player (a move taps up to three tiles).
+constexpr int kTapGap = 30;
 
 double Percentile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
@@ -174,8 +174,8 @@ double Percentile(std::vector<double> v, double q) {
 }
 
 // The whole 300-tile level as a player plays it, from the home screen's play button: the pour
-// (from the first tile's spawn to the pile at rest), then a tap every sixth of a second on a
-// tile a tap reaches, until the board is clear. Each frame is timed on the thread's CPU clock
+// (from the first tile's spawn to the pile at rest), then a move every half second on tiles a
+// tap reaches, until the board is clear. Each frame is timed on the thread's CPU clock
 // (the iteration's time is their sum); the player's looking for a tile is not timed.
 // Counters: the pour's frames and their mean, 95th percentile and worst in us, the first 2.4 s
 // of play after the pour likewise, and every frame's mean.
@@ -198,7 +198,10 @@ void BM_WholeLevel(benchmark::State& state) {
             if (into) into->push_back(us);
         };
         game.DescribeBigLevel();
-        game.runner->OnPlayClicked();
+        if (!game.PlayFromHome([&] { step(nullptr); })) {
+            state.SkipWithError("the level screen did not come");
+            return;
+        }
         for (int i = 0; i < 60 * 40 && !(game.BoardDown() && game.AwakeBodies() == 0); ++i)
             step(&pour);
         if (!game.BoardDown() || game.Board() != static_cast<size_t>(kTriples * 3)) {
@@ -218,9 +221,11 @@ void BM_WholeLevel(benchmark::State& state) {
         }
         frames = static_cast<double>(all.size());
         if (!game.runner->DragableObjects().empty()) {
+            const StateManager* machine = engine::FindObjectOfType<StateManager>();
             state.SkipWithError(("board not cleared: " + std::to_string(game.Board()) +
                                  " tiles left, " + std::to_string(game.Reachable().size()) +
-                                 " in reach")
+                                 " in reach, after " + std::to_string(played) + " frames, on " +
+                                 (machine ? machine->CurrentStateName() : std::string("?")))
                                     .c_str());
             return;
         }
@@ -246,6 +251,51 @@ void BM_WholeLevel(benchmark::State& state) {
     state.counters["frame_mean_us"] = mean(all);
 }
 BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+// The pour of the 300-tile level alone, from the home screen's play button as a player presses
+// it: every frame from the first tile's spawn to the pile at rest, timed on the thread's CPU
+// clock (the iteration's time is their sum), then home again untimed. Counters: the frames and
+// their mean, 95th percentile and worst in us, over all rounds.
+void BM_LevelPour(benchmark::State& state) {
+    Game game(20);
+    if (!game.Ready()) {
+        state.SkipWithError("the game did not reach the home screen");
+        return;
+    }
+    std::vector<double> pour;
+    for (auto _ : state) {
+        double spent = 0;
+        game.DescribeBigLevel();
+        if (!game.PlayFromHome([&] { game.engine.Step(kFrame); })) {
+            state.SkipWithError("the level screen did not come");
+            return;
+        }
+        for (int i = 0; i < 60 * 40 && !(game.BoardDown() && game.AwakeBodies() == 0); ++i) {
+            const double t0 = ThreadMicros();
+            game.engine.Step(kFrame);
+            const double us = ThreadMicros() - t0;
+            spent += us;
+            pour.push_back(us);
+        }
+        if (game.Board() != static_cast<size_t>(kTriples * 3) || game.AwakeBodies() != 0) {
+            state.SkipWithError(("the level poured " + std::to_string(game.Board()) + " tiles, " +
+                                 std::to_string(game.AwakeBodies()) + " awake")
+                                    .c_str());
+            return;
+        }
+        state.SetIterationTime(spent / 1e6);
+        game.runner->OnGobackHome();
+        for (int f = 0; f < 60; ++f) game.engine.Step(kFrame);
+    }
+    double sum = 0;
+    for (double x : pour) sum += x;
+    state.counters["frames"] = static_cast<double>(pour.size()) /
+                               static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["mean_us"] = pour.empty() ? 0 : sum / static_cast<double>(pour.size());
+    state.counters["p95_us"] = Percentile(pour, 0.95);
+    state.counters["max_us"] = pour.empty() ? 0 : *std::max_element(pour.begin(), pour.end());
+}
+BENCHMARK(BM_LevelPour)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The box of a tile's collider where it stands: its centre, axes and half sizes.
 struct PlainBox {
