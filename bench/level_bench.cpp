@@ -344,8 +344,8 @@ float NearestBox(const std::vector<PlainBox>& boxes, engine::Vec3 origin, engine
     return best;
 }
 
-// The first pick of a tap after a frame of play on the poured level (a tile tapped every sixth
-// of a second, so tiles move and fall), through GameManager::GetClickedObject at a tile's place
+// The first pick of a tap after a frame of play on the poured level (a player's move every half
+// second, so tiles move and fall), through GameManager::GetClickedObject at a tile's place
 // on the screen, against the plain ray-box loop over the same board's boxes on the same ray.
 // Both are timed in each iteration (the frame and the boxes' gathering are not). Counters:
 // ratio = first pick / loop; repeat = a second pick at once, nothing moved, / loop; agree =

@@ -7,7 +7,7 @@
 // path of a camera with a render texture, here one of the picture's size), with the same UI.
 // BM_RenderLevelScreen draws the real game's level screen with its UI (the holder, the clock,
 // the boosters, the level's texts) on the runner's own pour of the 300-tile level, in play (a
-// tap every sixth of a second on a tile a tap reaches), through Window::DrawIfChanged as an
+// player's move every sixth of a second on tiles a tap reaches), through Window::DrawIfChanged as an
 // open window calls it; the game's frame itself is not timed.
 // Debian's benchmark library is a debug build; the drawing code (ours and SDL's) is not.
 #include <benchmark/benchmark.h>
