@@ -1,174 +1,36 @@
 // Cost of level play in the real game scene: a returning player's classic level of 300 tiles
 // poured by the runner's own spawn into its play field, with a triple taken every half second
 // (the board kept at its size), the same board idle once settled, the same count laid in even
-// layers inside the walls, the first level, and a whole board cleared triple by triple. Tiles are sent to
-// the holder the way a tap does once the tile is picked. Counters: the board's size and the
-// bodies awake, averaged over the measured frames.
+// layers inside the walls, the first level, the whole level played through from its pour as a
+// player taps it, and the first pick of a tap after a frame of play. Tiles are sent to the holder
+// the way a tap does once the tile is picked. Counters: the board's size and the bodies awake,
+// averaged over the measured frames.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
+#include <time.h>
 #include <valgrind/callgrind.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Files.h"
-#include "engine/core/Find.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/PlayerPrefs.h"
-#include "engine/core/Random.h"
-#include "engine/input/InputInjector.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/ui/UiDriver.h"
-#include "game/core/GameData.h"
-#include "game/core/StateManager.h"
-#include "game/core/loader/GameScenes.h"
-#include "game/level/content/ClassicLevelData.h"
-#include "game/level/content/LocalModelManager.h"
-#include "game/level/content/MainGameModeController.h"
-#include "game/level/content/ObjectData.h"
-#include "game/level/play/runner/GameManager.h"
-#include "game/level/play/runner/PlayArea.h"
-#include "game/level/play/tiles/DragableObject.h"
+#include "LevelGame.h"
+#include "engine/physics/Collider.h"
 
 namespace {
 
-constexpr int kTriples = 100;
-constexpr float kFrame = 1.0f / 60;
+using bench_support::Game;
+using bench_support::kFrame;
+using bench_support::kTriples;
 // Frames between two triples taken: half a second, the pace of a quick player.
 constexpr int kGap = 30;
-constexpr int kFastGap = 20;
 // The board is poured again once this many triples have gone, so it stays near its size.
 constexpr int kTriplesPerPour = 6;
 constexpr int kPourFrames = kGap * kTriplesPerPour;
-
-// The game as a returning player finds it: started, past the first launch, on the home screen.
-struct Game {
-    engine::Engine engine;
-    GameManager* runner = nullptr;
-    MainGameModeController* mode = nullptr;
-
-    // A new player (level 0) is taken straight into the first level, past the terms.
-    explicit Game(int level) {
-        const auto folder = std::filesystem::temp_directory_path() /
-                            ("tessera_level_bench_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::Files::SetDataFolder(folder.string());
-        engine::Random::Shared().Seed(7);
-        engine::PlayerPrefs::SetInt("level", level);
-        GameScenes::StartApp();
-        for (int i = 0; i < 60 * 20 && !(level > 0 ? AtHome() : FirstBoardDown()); ++i) {
-            if (engine::GameObject::Find("LoaderCanvas/AgreeTermPanel/Accept") &&
-                engine::InputInjector::pending() == 0)
-                engine::ui::Click("LoaderCanvas/AgreeTermPanel/Accept");
-            engine.Step(kFrame);
-        }
-        for (int i = 0; i < 60 * 10 && !GameManager::Existing(); ++i) engine.Step(kFrame);
-        runner = GameManager::Existing();
-        mode = engine::FindObjectOfType<MainGameModeController>();
-    }
-
-    static bool AtHome() {
-        const StateManager* machine = engine::FindObjectOfType<StateManager>();
-        return machine && machine->CurrentStateName() == "Home";
-    }
-
-    static bool FirstBoardDown() {
-        const GameManager* r = GameManager::Existing();
-        return r && !r->DragableObjects().empty() && !r->IsSpawning();
-    }
-
-    bool Ready() const { return runner && mode; }
-
-    bool BoardDown() const { return !runner->DragableObjects().empty() && !runner->IsSpawning(); }
-
-    // Plays the current level from the home screen and steps until its board is down and at
-    // rest (at most 10 s after the pour).
-    bool Play() {
-        runner->OnPlayClicked();
-        for (int i = 0; i < 60 * 30 && !BoardDown(); ++i) engine.Step(kFrame);
-        if (!BoardDown()) return false;
-        for (int i = 0; i < 600 && AwakeBodies() > 0; ++i) engine.Step(kFrame);
-        return true;
-    }
-
-    // The current level described with kTriples kinds, one triple each.
-    void DescribeBigLevel() {
-        DataTable::ClassicLevelData d;
-        d.mLevel =
-            runner->CurrentLevel() > 0 ? runner->CurrentLevel() : GameData::GetCurrentLevel();
-        d.mTime = 600;
-        const auto& all = DataTable::LocalModelManager::Instance().ObjectDataModel().AllObjects();
-        for (size_t i = 0; i < kTriples; ++i) d.mGObject.push_back(all[i % all.size()]);
-        mode->_levelData = d;
-    }
-
-    // Back home (the board cleared), then the big level poured again.
-    bool Repour() {
-        runner->OnGobackHome();
-        engine.Step(kFrame);
-        DescribeBigLevel();
-        return Play();
-    }
-
-    // Board tiles whose bodies a step moves.
-    size_t AwakeBodies() const {
-        size_t n = 0;
-        for (auto& t : runner->DragableObjects()) {
-            engine::Rigidbody* rig = t ? t->Rig() : nullptr;
-            n += rig && !rig->isKinematic() && !rig->IsSleeping();
-        }
-        return n;
-    }
-
-    size_t Board() const { return runner->DragableObjects().size(); }
-
-    // Sends the next triple on the board to the holder; false when none is left.
-    bool TakeTriple() {
-        std::vector<DragableObject*> three;
-        for (auto& t : runner->DragableObjects()) {
-            if (!t || runner->IsHeld(t.get()) || runner->IsQueued(t.get())) continue;
-            if (!three.empty() && t->ObjectData->ID != three.front()->ObjectData->ID) continue;
-            three.push_back(t.get());
-            if (three.size() == 3) break;
-        }
-        if (three.size() < 3) return false;
-        for (auto* t : three) runner->CheckThenAddObjectToHolder(t, false, false, false);
-        return true;
-    }
-
-    // Lays the board's tiles in even layers inside the walls (the area the player sees), each
-    // layer a full grid a hair apart before the next starts, every tile at rest. 300 tiles
-    // take four layers there: wider rows would start inside the walls, which push the grid
-    // into a heap.
-    void LayFlat() {
-        const PlayArea& area = runner->VisibleArea();
-        constexpr float kPitch = 1.01f, kHalf = DragableObject::kHalfFootprint + 0.005f;
-        const float left = area.left + kHalf, bottom = area.bottom + kHalf;
-        const int perRow = static_cast<int>((area.right - kHalf - left) / kPitch) + 1;
-        const int rows = static_cast<int>((area.top - kHalf - bottom) / kPitch) + 1;
-        const int perLayer = perRow * rows;
-        int i = 0;
-        for (auto& t : runner->DragableObjects()) {
-            const int layer = i / perLayer, cell = i % perLayer;
-            const float x = left + static_cast<float>(cell % perRow) * kPitch;
-            const float z = bottom + static_cast<float>(cell / perRow) * kPitch;
-            t->transform().SetPosition({x, 0.18f + 0.36f * static_cast<float>(layer), z});
-            t->transform().SetEulerAngles({0, 0, 0});
-            if (engine::Rigidbody* rig = t->Rig()) rig->SetVelocity({});
-            ++i;
-        }
-        // The moves reach the bodies (and wake them) at the sync: without it the wait below
-        // sees the poured board still asleep and play starts on 300 bodies just teleported.
-        engine::Physics::SyncTransforms();
-        for (int f = 0; f < 600 && AwakeBodies() > 0; ++f) engine.Step(kFrame);
-    }
-};
 
 // Under callgrind (`--collect-atstart=no`), instructions are counted only while the frames are
 // timed: the untimed samples and repours are left out, so the count a frame is the total over
@@ -294,29 +156,250 @@ void BM_FirstLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstLevelFrame)->Unit(benchmark::kMicrosecond);
 
-// A whole poured board cleared, taps faster than the holder takes them.
+// CPU time of this thread, in microseconds.
+double ThreadMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+// Frames between two moves of the whole-level player (a move taps up to three tiles).
+constexpr int kTapGap = 30;
+
+double Percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = static_cast<size_t>(std::ceil(q * static_cast<double>(v.size()))) - 1;
+    return v[std::min(i, v.size() - 1)];
+}
+
+// The whole 300-tile level as a player plays it, from the home screen's play button: the pour
+// (from the first tile's spawn to the pile at rest), then a move every half second on tiles a
+// tap reaches, until the board is clear. Each frame is timed on the thread's CPU clock
+// (the iteration's time is their sum); the player's looking for a tile is not timed.
+// Counters: the pour's frames and their mean, 95th percentile and worst in us, the first 2.4 s
+// of play after the pour likewise, and every frame's mean.
 void BM_WholeLevel(benchmark::State& state) {
+    Game game(20);
+    if (!game.Ready()) {
+        state.SkipWithError("the game did not reach the home screen");
+        return;
+    }
+    std::vector<double> pour, start, all;
+    double frames = 0;
+    for (auto _ : state) {
+        double spent = 0;
+        auto step = [&](std::vector<double>* into) {
+            const double t0 = ThreadMicros();
+            game.engine.Step(kFrame);
+            const double us = ThreadMicros() - t0;
+            spent += us;
+            all.push_back(us);
+            if (into) into->push_back(us);
+        };
+        game.DescribeBigLevel();
+        if (!game.PlayFromHome([&] { step(nullptr); })) {
+            state.SkipWithError("the level screen did not come");
+            return;
+        }
+        for (int i = 0; i < 60 * 40 && !(game.BoardDown() && game.AwakeBodies() == 0); ++i)
+            step(&pour);
+        if (!game.BoardDown() || game.Board() != static_cast<size_t>(kTriples * 3)) {
+            state.SkipWithError(
+                ("the level poured " + std::to_string(game.Board()) + " tiles").c_str());
+            return;
+        }
+        int played = 0;
+        for (int f = 0; f < 60 * 600 && !game.runner->DragableObjects().empty(); ++f, ++played) {
+            if (f % kTapGap == 0 && !game.TapReachable() && game.AwakeBodies() == 0 &&
+                !game.runner->IsSpawning()) {
+                // Nothing in reach and nothing moving: let the holder finish, then give up.
+                for (int w = 0; w < 120; ++w) step(nullptr);
+                if (!game.runner->DragableObjects().empty() && game.Reachable().empty()) break;
+            }
+            step(played < 144 ? &start : nullptr);
+        }
+        frames = static_cast<double>(all.size());
+        if (!game.runner->DragableObjects().empty()) {
+            const StateManager* machine = engine::FindObjectOfType<StateManager>();
+            state.SkipWithError(("board not cleared: " + std::to_string(game.Board()) +
+                                 " tiles left, " + std::to_string(game.Reachable().size()) +
+                                 " in reach, after " + std::to_string(played) + " frames, on " +
+                                 (machine ? machine->CurrentStateName() : std::string("?")))
+                                    .c_str());
+            return;
+        }
+        state.SetIterationTime(spent / 1e6);
+        // Home again for the next round.
+        game.runner->OnGobackHome();
+        game.engine.Step(kFrame);
+    }
+    auto mean = [](const std::vector<double>& v) {
+        double sum = 0;
+        for (double x : v) sum += x;
+        return v.empty() ? 0 : sum / static_cast<double>(v.size());
+    };
+    state.counters["frames"] = frames;
+    state.counters["pour_frames"] = static_cast<double>(pour.size());
+    state.counters["pour_mean_us"] = mean(pour);
+    state.counters["pour_p95_us"] = Percentile(pour, 0.95);
+    state.counters["pour_max_us"] = pour.empty() ? 0 : *std::max_element(pour.begin(), pour.end());
+    state.counters["start_mean_us"] = mean(start);
+    state.counters["start_p95_us"] = Percentile(start, 0.95);
+    state.counters["start_max_us"] =
+        start.empty() ? 0 : *std::max_element(start.begin(), start.end());
+    state.counters["frame_mean_us"] = mean(all);
+}
+BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+// The pour of the 300-tile level alone, from the home screen's play button as a player presses
+// it: every frame from the first tile's spawn to the pile at rest, timed on the thread's CPU
+// clock (the iteration's time is their sum), then home again untimed. Counters: the frames and
+// their mean, 95th percentile and worst in us, over all rounds.
+void BM_LevelPour(benchmark::State& state) {
+    Game game(20);
+    if (!game.Ready()) {
+        state.SkipWithError("the game did not reach the home screen");
+        return;
+    }
+    std::vector<double> pour;
+    for (auto _ : state) {
+        double spent = 0;
+        game.DescribeBigLevel();
+        if (!game.PlayFromHome([&] { game.engine.Step(kFrame); })) {
+            state.SkipWithError("the level screen did not come");
+            return;
+        }
+        for (int i = 0; i < 60 * 40 && !(game.BoardDown() && game.AwakeBodies() == 0); ++i) {
+            const double t0 = ThreadMicros();
+            game.engine.Step(kFrame);
+            const double us = ThreadMicros() - t0;
+            spent += us;
+            pour.push_back(us);
+        }
+        if (game.Board() != static_cast<size_t>(kTriples * 3) || game.AwakeBodies() != 0) {
+            state.SkipWithError(("the level poured " + std::to_string(game.Board()) + " tiles, " +
+                                 std::to_string(game.AwakeBodies()) + " awake")
+                                    .c_str());
+            return;
+        }
+        state.SetIterationTime(spent / 1e6);
+        game.runner->OnGobackHome();
+        for (int f = 0; f < 60; ++f) game.engine.Step(kFrame);
+    }
+    double sum = 0;
+    for (double x : pour) sum += x;
+    state.counters["frames"] = static_cast<double>(pour.size()) /
+                               static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["mean_us"] = pour.empty() ? 0 : sum / static_cast<double>(pour.size());
+    state.counters["p95_us"] = Percentile(pour, 0.95);
+    state.counters["max_us"] = pour.empty() ? 0 : *std::max_element(pour.begin(), pour.end());
+}
+BENCHMARK(BM_LevelPour)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The box of a tile's collider where it stands: its centre, axes and half sizes.
+struct PlainBox {
+    engine::Vec3 centre;
+    engine::Vec3 axis[3];
+    float half[3];
+};
+
+std::vector<PlainBox> BoardBoxes(const Game& game) {
+    std::vector<PlainBox> out;
+    for (auto& t : game.runner->DragableObjects()) {
+        auto* box = t ? dynamic_cast<engine::BoxCollider*>(t->BoxCollider()) : nullptr;
+        if (!box || !box->bodyId()) continue;
+        const engine::Transform& tr = t->transform();
+        const engine::Quat r = tr.rotation();
+        const engine::Vec3 size = engine::Vec3::Scale(box->size(), tr.lossyScale());
+        out.push_back(
+            {tr.TransformPoint(box->center()),
+             {r * engine::Vec3{1, 0, 0}, r * engine::Vec3{0, 1, 0}, r * engine::Vec3{0, 0, 1}},
+             {size.x / 2, size.y / 2, size.z / 2}});
+    }
+    return out;
+}
+
+// The plain ray-box loop: the nearest box on the ray, by the three slabs of each.
+float NearestBox(const std::vector<PlainBox>& boxes, engine::Vec3 origin, engine::Vec3 dir) {
+    float best = std::numeric_limits<float>::infinity();
+    for (const PlainBox& b : boxes) {
+        const engine::Vec3 p = b.centre - origin;
+        float lo = 0, hi = best;
+        for (int a = 0; a < 3; ++a) {
+            const float e = engine::Vec3::Dot(b.axis[a], p), f = engine::Vec3::Dot(b.axis[a], dir);
+            if (std::fabs(f) > 1e-9f) {
+                float t0 = (e - b.half[a]) / f, t1 = (e + b.half[a]) / f;
+                if (t0 > t1) std::swap(t0, t1);
+                lo = std::max(lo, t0);
+                hi = std::min(hi, t1);
+                if (lo > hi) break;
+            } else if (std::fabs(e) > b.half[a]) {
+                lo = hi + 1;
+                break;
+            }
+        }
+        if (lo <= hi) best = lo;
+    }
+    return best;
+}
+
+// The first pick of a tap after a frame of play on the poured level (a player's move every half
+// second, so tiles move and fall), through GameManager::GetClickedObject at a tile's place
+// on the screen, against the plain ray-box loop over the same board's boxes on the same ray.
+// Both are timed in each iteration (the frame and the boxes' gathering are not). Counters:
+// ratio = first pick / loop; repeat = a second pick at once, nothing moved, / loop; agree =
+// share of picks that found the tile the loop found nearest.
+void BM_PickAfterFrame(benchmark::State& state) {
     auto game = BigLevel(state);
     if (!game) return;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration first{}, again{}, loop{};
+    size_t k = 0, agree = 0, frame = 0;
+    double boxes = 0;
     for (auto _ : state) {
-        int frames = 0;
-        while (game->TakeTriple())
-            for (int f = 0; f < kFastGap; ++f, ++frames) game->engine.Step(kFrame);
-        for (int f = 0; f < 1800 && !game->runner->DragableObjects().empty(); ++f, ++frames)
-            game->engine.Step(kFrame);
-        state.counters["frames"] = frames;
-        state.counters["left"] = static_cast<double>(game->Board());
-        if (!game->runner->DragableObjects().empty()) {
-            state.SkipWithError(
-                ("board not cleared: " + std::to_string(game->Board()) + " tiles left").c_str());
-            break;
-        }
         state.PauseTiming();
-        if (!game->Repour()) state.SkipWithError("the level did not pour again");
+        if (frame++ % kTapGap == 0 && !game->TapReachable()) {
+            if (!game->Repour()) state.SkipWithError("the level did not pour again");
+        }
+        const auto& tiles = game->runner->DragableObjects();
+        const DragableObject* aim = tiles[k++ % tiles.size()].get();
+        const engine::Camera* cam = game->runner->GetCameraMain();
+        const engine::Vec3 at = cam->WorldToScreenPoint(aim->transform().position());
+        engine::InputInjector::PointerMove({at.x, at.y});
+        game->engine.Step(kFrame);  // the pointer reaches Input at the frame's start
+        const engine::Ray ray = cam->ScreenPointToRay({at.x, at.y, 0});
+        const std::vector<PlainBox> board = BoardBoxes(*game);
+        boxes += static_cast<double>(board.size());
         state.ResumeTiming();
+        auto t0 = Clock::now();
+        engine::GameObject* picked = game->runner->GetClickedObject();
+        auto t1 = Clock::now();
+        engine::GameObject* repeated = game->runner->GetClickedObject();
+        auto t2 = Clock::now();
+        const float nearest = NearestBox(board, ray.origin, ray.direction);
+        auto t3 = Clock::now();
+        first += t1 - t0;
+        again += t2 - t1;
+        loop += t3 - t2;
+        benchmark::DoNotOptimize(repeated);
+        // Agreement: the picked tile's own box lies at the loop's nearest distance.
+        if (picked && std::isfinite(nearest)) {
+            engine::RaycastHit hit;
+            engine::Physics::Raycast(ray, hit, GameManager::kRayLength,
+                                     engine::LayerMask::GetMask({"Dragable"}));
+            agree += hit.collider && std::fabs(hit.distance - nearest) < 1e-3f;
+        } else {
+            agree += !picked && !std::isfinite(nearest);
+        }
     }
+    const double n = static_cast<double>(std::max<Clock::rep>(1, loop.count()));
+    state.counters["ratio"] = static_cast<double>(first.count()) / n;
+    state.counters["repeat"] = static_cast<double>(again.count()) / n;
+    state.counters["agree"] = static_cast<double>(agree) / static_cast<double>(state.iterations());
+    state.counters["boxes"] = boxes / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PickAfterFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 

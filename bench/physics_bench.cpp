@@ -105,34 +105,51 @@ void BM_SceneRaycastBoard300(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneRaycastBoard300);
 
-// The tap pick through the scene queries against a brute-force ray test of the same rays over
-// the same 300 boxes (each ray taken into every box's own frame and clipped by its three slabs).
-// Both run in every iteration; counter ratio = pick time / brute-force time, agree = share of
-// rays where both give the same distance (to a millimetre).
+// The tap pick through the scene queries against the plain ray-box loop over the same 300
+// boxes (each box kept as its centre, its three axes and half sizes; the ray's offset and
+// direction projected on each axis and clipped by its slab). Both run in every iteration;
+// counter ratio = pick time / loop time, agree = share of rays where both give the same
+// distance (to a millimetre).
 struct TileBox {
     Vec3 position;
     Quat rotation;
     Vec3 half;
 };
 
+struct PlainBox {
+    Vec3 centre;
+    Vec3 axis[3];
+    float half[3];
+};
+
+std::vector<PlainBox> Plain(const std::vector<TileBox>& boxes) {
+    std::vector<PlainBox> out;
+    for (const TileBox& b : boxes)
+        out.push_back(
+            {b.position,
+             {b.rotation * Vec3{1, 0, 0}, b.rotation * Vec3{0, 1, 0}, b.rotation * Vec3{0, 0, 1}},
+             {b.half.x, b.half.y, b.half.z}});
+    return out;
+}
+
 // Distance along a unit ray to the nearest box, or infinity.
-float BruteForce(const std::vector<TileBox>& boxes, Vec3 origin, Vec3 dir) {
+float BruteForce(const std::vector<PlainBox>& boxes, Vec3 origin, Vec3 dir) {
     float best = std::numeric_limits<float>::infinity();
-    for (const TileBox& b : boxes) {
-        const Quat inv = b.rotation.Inverse();
-        const Vec3 o = inv * (origin - b.position), d = inv * dir;
+    for (const PlainBox& b : boxes) {
+        const Vec3 p = b.centre - origin;
         float lo = 0, hi = best;
-        const float oc[3] = {o.x, o.y, o.z}, dc[3] = {d.x, d.y, d.z},
-                    hc[3] = {b.half.x, b.half.y, b.half.z};
-        for (int a = 0; a < 3 && lo <= hi; ++a) {
-            if (std::fabs(dc[a]) < 1e-9f) {
-                if (std::fabs(oc[a]) > hc[a]) hi = -1;
-                continue;
+        for (int a = 0; a < 3; ++a) {
+            const float e = Vec3::Dot(b.axis[a], p), f = Vec3::Dot(b.axis[a], dir);
+            if (std::fabs(f) > 1e-9f) {
+                float t0 = (e - b.half[a]) / f, t1 = (e + b.half[a]) / f;
+                if (t0 > t1) std::swap(t0, t1);
+                lo = std::max(lo, t0);
+                hi = std::min(hi, t1);
+                if (lo > hi) break;
+            } else if (std::fabs(e) > b.half[a]) {
+                lo = hi + 1;
+                break;
             }
-            float t0 = (-hc[a] - oc[a]) / dc[a], t1 = (hc[a] - oc[a]) / dc[a];
-            if (t0 > t1) std::swap(t0, t1);
-            lo = std::max(lo, t0);
-            hi = std::min(hi, t1);
         }
         if (lo <= hi) best = lo;
     }
@@ -182,6 +199,7 @@ std::vector<TileBox> MakeTiles(bool piled) {
 void PickAgainstBruteForce(benchmark::State& state, bool piled) {
     Engine engine;
     const std::vector<TileBox> boxes = MakeTiles(piled);
+    const std::vector<PlainBox> plain = Plain(boxes);
     Vec3 lo = boxes[0].position, hi = lo;
     for (const TileBox& b : boxes) {
         lo = {std::min(lo.x, b.position.x), 0, std::min(lo.z, b.position.z)};
@@ -204,7 +222,7 @@ void PickAgainstBruteForce(benchmark::State& state, bool piled) {
         RaycastHit hit;
         const bool got = Physics::Raycast(o, dir, hit, 50);
         auto t1 = Clock::now();
-        const float want = BruteForce(boxes, o, dir);
+        const float want = BruteForce(plain, o, dir);
         auto t2 = Clock::now();
         pick += t1 - t0;
         brute += t2 - t1;

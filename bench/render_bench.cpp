@@ -5,12 +5,17 @@
 // the frame copies the 3D layer it kept and draws the UI over it. BM_RenderFrameThroughSdl is
 // the baseline of the same run: the same moving board drawn by SDL's own triangle filler (the
 // path of a camera with a render texture, here one of the picture's size), with the same UI.
+// BM_RenderLevelScreen draws the real game's level screen with its UI (the holder, the clock,
+// the boosters, the level's texts) on the runner's own pour of the 300-tile level, in play (a
+// player's move every sixth of a second on tiles a tap reaches), through Window::DrawIfChanged as an
+// open window calls it; the game's frame itself is not timed.
 // Debian's benchmark library is a debug build; the drawing code (ours and SDL's) is not.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "LevelGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -99,6 +104,37 @@ void BM_RenderFrameThroughSdl(benchmark::State& state) { RenderFrames(state, tru
 BENCHMARK(BM_RenderFrame)->Args({300, 0})->Args({300, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrameStill)->Args({300, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrameThroughSdl)->Args({300, 0})->Unit(benchmark::kMillisecond);
+
+void BM_RenderLevelScreen(benchmark::State& state) {
+    bench_support::Game game(20, true);
+    if (!game.window) {
+        state.SkipWithError("no headless window");
+        return;
+    }
+    if (!game.Ready()) {
+        state.SkipWithError("the game did not reach the home screen");
+        return;
+    }
+    if (!game.PlayBigFromHome() ||
+        game.Board() != static_cast<size_t>(bench_support::kTriples * 3)) {
+        state.SkipWithError("the level did not pour");
+        return;
+    }
+    game.window->Draw();
+    const int before = game.window->framesDrawn();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (frame++ % 10 == 0) game.TapReachable();
+        game.engine.Step(bench_support::kFrame);
+        state.ResumeTiming();
+        game.window->DrawIfChanged();
+    }
+    state.counters["drawn"] =
+        benchmark::Counter(game.window->framesDrawn() - before, benchmark::Counter::kAvgIterations);
+    state.counters["faces"] = game.window->renderer().facesDrawn();
+}
+BENCHMARK(BM_RenderLevelScreen)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

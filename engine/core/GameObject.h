@@ -92,7 +92,12 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string t) { tag_ = std::move(t); }
+    void SetTag(std::string t) {
+        tag_ = std::move(t);
+        ++tagChanges_;
+    }
+    // Bumped whenever any object's tag is set (the main camera is found by its tag).
+    static uint64_t tagChanges() { return tagChanges_; }
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void SetLayer(int l) {
@@ -230,6 +235,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     static inline uint64_t layerChanges_ = 0;
+    static inline uint64_t tagChanges_ = 0;
     static inline uint64_t switches_ = 0;
     bool activeSelf_ = true;
     Scene* scene_;

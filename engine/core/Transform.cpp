@@ -10,10 +10,54 @@ namespace engine {
 
 Transform* Transform::parent() const { return gameObject().parent_; }
 
+namespace {
+// Beyond this many moved transforms between two looks the list stops growing: a scene that
+// moves that much is looked at whole.
+constexpr size_t kMovedKept = 4096;
+}  // namespace
+
+Transform::~Transform() {
+    if (moved_.at >= 0) movedList_[static_cast<size_t>(moved_.at)] = nullptr;
+}
+
+void Transform::MarkMoved() {
+    if (movedList_.size() >= kMovedKept) {
+        movedOverflow_ = true;
+        return;
+    }
+    moved_.at = static_cast<int32_t>(movedList_.size());
+    movedList_.push_back(this);
+}
+
+bool Transform::TakeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    for (Transform* t : movedList_) {
+        if (!t) continue;
+        t->moved_.at = -1;
+        out.push_back(t);
+    }
+    movedList_.clear();
+    const bool whole = movedOverflow_;
+    movedOverflow_ = false;
+    return !whole;
+}
+
 Mat4 Transform::localToWorldMatrix() const {
+    if (world_.valid) return world_.m;
     Mat4 local = LocalMatrix();
-    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+    Transform* p = parent();
+    Mat4 m = p ? p->localToWorldMatrix() * local : local;
+    if (!rect_ && (!p || p->world_.valid)) {
+        world_.m = m;
+        world_.valid = true;
+    }
+    return m;
+}
+
+void Transform::ForgetWorld() {
+    world_.valid = false;
+    for (Transform* c : gameObject().children_)
+        if (c->world_.valid) c->ForgetWorld();
 }
 
 Vec3 Transform::position() const { return localToWorldMatrix().MultiplyPoint({0, 0, 0}); }
@@ -89,6 +133,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto& oldList = SiblingList(*this);
     if (auto it = std::find(oldList.begin(), oldList.end(), this); it != oldList.end())
         oldList.erase(it);
+    if (world_.valid) ForgetWorld();  // kept against the old parent
     go.parent_ = newParent;
     if (newParent && &newParent->gameObject().scene() != &go.scene())
         go.scene().MoveTree(go, newParent->gameObject().scene());

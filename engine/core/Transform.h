@@ -1,6 +1,9 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent. UI objects carry a
 // RectTransform, which adds anchors, pivot and size.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -8,6 +11,9 @@ namespace engine {
 
 class Transform : public Component {
 public:
+    Transform() = default;
+    Transform(const Transform& o) = default;
+    ~Transform() override;
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
@@ -67,6 +73,13 @@ public:
     static uint64_t changeCount() { return changes_; }
     static uint64_t plainChangeCount() { return plainChanges_; }
 
+    // The transforms changed since the last call, each once, in the order of their first change
+    // (rect transforms only while WatchRects is on), so a pass that follows moves (physics)
+    // looks at what moved instead of at everything. False when more changed than the list
+    // keeps: then everything may have moved. A transform destroyed meanwhile is left out.
+    static bool TakeMoved(std::vector<Transform*>& out);
+    static void WatchRects(bool on) { watchRects_ = on; }
+
     // This transform relative to its parent. A RectTransform places itself from its anchors.
     virtual Mat4 LocalMatrix() const {
         return Mat4::TRS(localPosition_, localRotation_, localScale_);
@@ -77,16 +90,44 @@ protected:
         ++version_;
         ++changes_;
         if (!rect_) ++plainChanges_;
+        if (moved_.at < 0 && (!rect_ || watchRects_)) MarkMoved();
+        if (world_.valid) ForgetWorld();
     }
     bool rect_ = false;  // a RectTransform
     // Moves to a point given in the parent's space (SetPosition's last step).
     virtual void PlaceAtLocal(Vec3 local) { SetLocalPosition(local); }
 
 private:
+    void MarkMoved();
+    // Drops the kept world matrix of this transform and of every child that keeps one.
+    void ForgetWorld();
+    // The world matrix kept between changes, by a plain transform whose parents are all plain
+    // (a rect's matrix also follows its parent's size and the screen). A child keeps one only
+    // while its parent does, so a change stops at the first child that keeps none. A copy keeps
+    // none.
+    struct WorldCache {
+        Mat4 m;
+        bool valid = false;
+        WorldCache() = default;
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) { return *this; }
+    };
+    // Its place in the list of moved transforms, or -1; a copy starts unlisted.
+    struct MovedSlot {
+        int32_t at = -1;
+        MovedSlot() = default;
+        MovedSlot(const MovedSlot&) {}
+        MovedSlot& operator=(const MovedSlot&) { return *this; }
+    };
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
+    MovedSlot moved_;
+    mutable WorldCache world_;
+    static inline std::vector<Transform*> movedList_;
+    static inline bool movedOverflow_ = false;
+    static inline bool watchRects_ = false;
     static inline uint64_t hierarchyVersion_ = 0;
     static inline uint64_t changes_ = 0;
     static inline uint64_t plainChanges_ = 0;

@@ -189,6 +189,7 @@ void PhysicsScene::Build(Collider& c, Rigidbody* rb) {
     }
     if (entries_.size() <= id.index) entries_.resize(id.index + 1);
     entries_[id.index] = {id, &c, rb, ChainStamp(t, &underRects_), scale, go.layer()};
+    if (underRects_) Transform::WatchRects(true);
     c.body_ = id;
     c.epoch_ = epoch_;
     if (rb) {
@@ -380,38 +381,73 @@ void PhysicsScene::SyncJoints() {
     std::erase_if(joints_, [](const Ref<Joint>& r) { return !r || !Live(*r); });
 }
 
-void PhysicsScene::SyncTransforms() {
-    // Bodies placed since the last sync were built where their transforms stood.
-    const uint64_t changes = Transform::changeCount(), plain = Transform::plainChangeCount();
-    if ((underRects_ ? changes == syncedChanges_ : plain == syncedPlainChanges_) &&
-        GameObject::layerChanges() == syncedLayers_)
-        return;
-    syncedChanges_ = changes;
-    syncedPlainChanges_ = plain;
-    syncedLayers_ = GameObject::layerChanges();
-    underRects_ = false;
-    for (Entry& e : entries_) {
-        if (!e.id) continue;
-        Collider& c = *e.collider;
-        int layer = c.gameObject().layer();
-        if (layer != e.layer) {
-            e.layer = layer;
-            if (layer >= 0 && layer < kLayerCount)
-                world_.SetLayer(e.id, layer);
-            else
-                Log::Error(kTag, c.gameObject().name(), ": layer ", layer, " is outside 0..31");
-        }
-        Transform& t = c.transform();
-        uint64_t stamp = ChainStamp(t, &underRects_);
-        if (stamp == e.stamp) continue;
-        e.stamp = stamp;
-        Vec3 scale = t.lossyScale();
-        if (!(scale == e.scale)) {
-            e.scale = scale;
-            world_.SetShape(e.id, c.Shape(scale));
-        }
-        world_.SetPose(e.id, t.position(), t.rotation());
+void PhysicsScene::SyncEntry(Entry& e) {
+    ++standsChecked_;
+    Collider& c = *e.collider;
+    int layer = c.gameObject().layer();
+    if (layer != e.layer) {
+        e.layer = layer;
+        if (layer >= 0 && layer < kLayerCount)
+            world_.SetLayer(e.id, layer);
+        else
+            Log::Error(kTag, c.gameObject().name(), ": layer ", layer, " is outside 0..31");
     }
+    Transform& t = c.transform();
+    uint64_t stamp = ChainStamp(t, &underRects_);
+    if (stamp == e.stamp) return;
+    e.stamp = stamp;
+    Vec3 scale = t.lossyScale();
+    if (!(scale == e.scale)) {
+        e.scale = scale;
+        world_.SetShape(e.id, c.Shape(scale));
+    }
+    world_.SetPose(e.id, t.position(), t.rotation());
+}
+
+void PhysicsScene::CollectMoved(Transform& moved) {
+    walk_.clear();
+    walk_.push_back(&moved);
+    while (!walk_.empty()) {
+        Transform* t = walk_.back();
+        walk_.pop_back();
+        GameObject& go = t->gameObject();
+        for (auto& comp : go.components()) {
+            if (KindOf(*comp) != Kind::Collider) continue;
+            auto* c = static_cast<Collider*>(comp.get());
+            if (c->epoch_ != epoch_) continue;
+            const Entry* e = Find(c->body_);
+            if (e && e->collider == c) movedEntries_.push_back(c->body_.index);
+        }
+        for (int i = 0, n = t->childCount(); i < n; ++i) {
+            Transform* child = t->GetChild(i);
+            // No body sits under a UI rect unless underRects_ says so.
+            if (underRects_ || !child->gameObject().rectTransform()) walk_.push_back(child);
+        }
+    }
+}
+
+void PhysicsScene::SyncTransforms() {
+    // Bodies placed since the last sync were built where their transforms stood; only bodies on
+    // or below a transform changed since are looked at, in slot order (the order the world is
+    // told of moves keeps every step the same).
+    const bool listed = Transform::TakeMoved(moved_);
+    const bool layers = GameObject::layerChanges() != syncedLayers_;
+    syncedLayers_ = GameObject::layerChanges();
+    if (!listed || layers) {
+        underRects_ = false;
+        for (Entry& e : entries_)
+            if (e.id) SyncEntry(e);
+        Transform::WatchRects(underRects_);
+        return;
+    }
+    if (moved_.empty()) return;
+    movedEntries_.clear();
+    for (Transform* t : moved_) CollectMoved(*t);
+    std::sort(movedEntries_.begin(), movedEntries_.end());
+    movedEntries_.erase(std::unique(movedEntries_.begin(), movedEntries_.end()),
+                        movedEntries_.end());
+    for (uint32_t i : movedEntries_) SyncEntry(entries_[i]);
+    Transform::WatchRects(underRects_);
 }
 
 void PhysicsScene::ApplyMoves() {

@@ -113,6 +113,9 @@ public:
     void SyncJoint(Joint& j);
 
     void SyncTransforms();
+    // Bodies whose stand a sync compared with their transforms, since the scene began: a sync
+    // looks only at the bodies on or below transforms that changed (tests read it).
+    uint64_t standsChecked() const { return standsChecked_; }
     void Simulate(float step);
     uint64_t epoch() const { return epoch_; }
     PhysicsWorld& world() { return world_; }
@@ -143,6 +146,9 @@ private:
     void Build(Collider& c, Rigidbody* rb);
     void Remove(Collider& c);
     void SyncJoints();
+    void SyncEntry(Entry& e);
+    // The bodies on objects at or below a moved transform, added to movedEntries_.
+    void CollectMoved(Transform& t);
     void ApplyMoves();
     void WriteBack();
     void DispatchContacts();
@@ -159,12 +165,14 @@ private:
     std::vector<std::pair<const void*, Kind>> kinds_;  // by type_info, most recently seen first
     uint64_t epoch_;
     int hook_ = 0;
-    // What the last full sync saw, so a sync when nothing moved is skipped: the transform and
-    // layer change counts, and whether any collider sits under a UI rect (then UI changes count).
-    uint64_t syncedChanges_ = ~uint64_t{0};
-    uint64_t syncedPlainChanges_ = ~uint64_t{0};
+    // The layer change count the last sync saw (a change of any layer looks at every body), and
+    // whether any collider sits under a UI rect (then moves of UI rects count).
     uint64_t syncedLayers_ = ~uint64_t{0};
     bool underRects_ = false;
+    uint64_t standsChecked_ = 0;
+    std::vector<Transform*> moved_;
+    std::vector<uint32_t> movedEntries_;
+    std::vector<Transform*> walk_;
     std::vector<BodyId> overlapFound_;
 };
 

@@ -4,15 +4,48 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
 
+namespace {
+uint64_t g_cameraChanges = 0;
+
+// The answer of the last scan, while no camera and no tag changed since. Kept only when at most
+// one camera qualified: with two, which comes first follows the hierarchy's order.
+struct MainCamera {
+    uint64_t cameras = ~uint64_t{0};
+    uint64_t tags = ~uint64_t{0};
+    Camera* found = nullptr;
+};
+}  // namespace
+
+Camera::~Camera() { ++g_cameraChanges; }
+void Camera::OnEnable() { ++g_cameraChanges; }
+void Camera::OnDisable() { ++g_cameraChanges; }
+
 Camera* Camera::main() {
+    MainCamera& kept = PerEngine<MainCamera>();
+    if (kept.cameras == g_cameraChanges && kept.tags == GameObject::tagChanges() &&
+        (!kept.found || !kept.found->IsDestroyRequested()))
+        return kept.found;
+    Camera* first = nullptr;
+    int qualified = 0;
     for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) return c;
-    return nullptr;
+        if (c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) {
+            if (!first) first = c;
+            ++qualified;
+        }
+    if (qualified <= 1) {
+        kept.cameras = g_cameraChanges;
+        kept.tags = GameObject::tagChanges();
+        kept.found = first;
+    } else {
+        kept.cameras = ~uint64_t{0};
+    }
+    return first;
 }
 
 float Camera::pixelWidth() const {

@@ -32,8 +32,13 @@ public:
     // camera's screen (aspect, screen points).
     RenderTexture targetTexture;
 
-    // The first enabled camera on an active object tagged "MainCamera", or null.
+    // The first enabled camera on an active object tagged "MainCamera", or null. Found once and
+    // kept until a camera is enabled or disabled or a tag is set.
     static Camera* main();
+
+    ~Camera() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Screen (or target picture) width / height.
     float aspect() const;

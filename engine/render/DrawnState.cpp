@@ -61,16 +61,17 @@ void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
     f.Add(g.color);
     f.Add(g.tint());
     f.Add(ui::CanvasGroup::EffectiveAlpha(g.gameObject()));
-    if (const auto* img = dynamic_cast<const ui::Image*>(&g)) {
+    ui::Graphic* any = const_cast<ui::Graphic*>(&g);
+    if (const auto* img = detail::ComponentCast<ui::Image>(any)) {
         f.Add(1);
         f.Add(img->sprite.path), f.Add(img->flatColour);
         f.Add(img->type), f.Add(img->fillMethod), f.Add(img->fillOrigin);
         f.Add(img->fillClockwise), f.Add(img->fillAmount());
-    } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&g)) {
+    } else if (const auto* raw = detail::ComponentCast<ui::RawImage>(any)) {
         f.Add(2);
         f.Add(raw->texture);
         f.Add(raw->uvRect);
-    } else if (const auto* text = dynamic_cast<const ui::Text*>(&g)) {
+    } else if (const auto* text = detail::ComponentCast<ui::Text>(any)) {
         f.Add(3);
         f.Add(text->text);
         f.Add(text->fontSize), f.Add(text->alignment), f.Add(text->richText);
@@ -79,31 +80,49 @@ void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
     }
 }
 
+void AddCanvas(Fingerprint& f, const ui::Canvas& canvas) {
+    f.Add(canvas.enabled()), f.Add(canvas.isRootCanvas());
+    f.Add(canvas.overrideSorting), f.Add(canvas.sortingOrder);
+    f.Add(static_cast<int>(canvas.renderMode)), f.Add(canvas.worldCamera.get() != nullptr);
+    f.Add(canvas.planeDistance);
+}
+
+// A camera drawing into a render texture changes the picture a RawImage shows; one stacked on
+// the main camera draws over the screen.
+void AddOtherCamera(Fingerprint& f, const Camera& cam) {
+    f.Add(cam.enabled()), f.Add(cam.depth), f.Add(cam.targetTexture.name);
+    f.Add(cam.targetTexture.width), f.Add(cam.targetTexture.height);
+    f.Add(cam.orthographic), f.Add(cam.fieldOfView), f.Add(cam.orthographicSize);
+    f.Add(cam.cullingMask), f.Add(cam.backgroundColor);
+}
+
+// One pass over the object's components: the first canvas, mask and camera (what the renderer
+// looks up by type), and every enabled box and graphic, each tagged with its kind.
 void AddObject(Fingerprint& f, const GameObject& go) {
     if (!go.activeSelf()) return;
     const Transform& t = go.transform();
     f.Add(t.localToWorldMatrix());
     f.Add(go.layer());
-    if (const auto* rt = dynamic_cast<const RectTransform*>(&t)) f.Add(rt->rect());
-    if (const auto* canvas = go.GetComponent<ui::Canvas>()) {
-        f.Add(canvas->enabled()), f.Add(canvas->isRootCanvas());
-        f.Add(canvas->overrideSorting), f.Add(canvas->sortingOrder);
-        f.Add(static_cast<int>(canvas->renderMode)), f.Add(canvas->worldCamera.get() != nullptr);
-        f.Add(canvas->planeDistance);
+    if (const RectTransform* rt = go.rectTransform()) f.Add(rt->rect());
+    bool canvas = false, mask = false, camera = false;
+    for (const auto& owned : go.components()) {
+        Component* c = owned.get();
+        if (c->IsDestroyRequested()) continue;
+        if (auto* m = detail::ComponentCast<MeshRenderer>(c)) {
+            if (m->enabled()) f.Add('M'), AddBox(f, *m);
+        } else if (auto* g = detail::ComponentCast<ui::Graphic>(c)) {
+            if (g->enabled()) f.Add('G'), AddGraphic(f, *g);
+        } else if (auto* cv = detail::ComponentCast<ui::Canvas>(c); cv && !canvas) {
+            canvas = true;
+            f.Add('C'), AddCanvas(f, *cv);
+        } else if (auto* rm = detail::ComponentCast<ui::RectMask2D>(c); rm && !mask) {
+            mask = true;
+            f.Add('R'), f.Add(rm->enabled());
+        } else if (auto* cam = detail::ComponentCast<Camera>(c); cam && !camera) {
+            camera = true;
+            f.Add('K'), AddOtherCamera(f, *cam);
+        }
     }
-    if (const auto* mask = go.GetComponent<ui::RectMask2D>()) f.Add(mask->enabled());
-    // A camera drawing into a render texture changes the picture a RawImage shows; one stacked
-    // on the main camera draws over the screen.
-    if (const auto* cam = go.GetComponent<Camera>()) {
-        f.Add(cam->enabled()), f.Add(cam->depth), f.Add(cam->targetTexture.name);
-        f.Add(cam->targetTexture.width), f.Add(cam->targetTexture.height);
-        f.Add(cam->orthographic), f.Add(cam->fieldOfView), f.Add(cam->orthographicSize);
-        f.Add(cam->cullingMask), f.Add(cam->backgroundColor);
-    }
-    for (const MeshRenderer* m : go.GetComponents<MeshRenderer>())
-        if (m->enabled()) AddBox(f, *m);
-    for (const ui::Graphic* g : go.GetComponents<ui::Graphic>())
-        if (g->enabled()) AddGraphic(f, *g);
     const int children = t.childCount();
     f.Add(children);
     for (int i = 0; i < children; ++i) AddObject(f, t.GetChild(i)->gameObject());

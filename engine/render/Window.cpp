@@ -140,21 +140,20 @@ Window::~Window() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-// The one place that decides whether a frame needs drawing.
-bool Window::PictureChanged() {
-    return mustDraw_ || DrawnStateFingerprint(*renderer_) != lastFingerprint_;
-}
+void Window::Draw() { DrawTaken(DrawnStateFingerprint(*renderer_)); }
 
-void Window::Draw() {
-    lastFingerprint_ = DrawnStateFingerprint(*renderer_);
+void Window::DrawTaken(uint64_t fingerprint) {
+    lastFingerprint_ = fingerprint;
     mustDraw_ = false;
     renderer_->DrawFrame();
     SDL_RenderPresent(sdl_);
     ++framesDrawn_;
 }
 
+// The one place that decides whether a frame needs drawing; the state is looked at once.
 void Window::DrawIfChanged() {
-    if (PictureChanged()) Draw();
+    const uint64_t now = DrawnStateFingerprint(*renderer_);
+    if (mustDraw_ || now != lastFingerprint_) DrawTaken(now);
 }
 
 void Window::UpdateBackground() {

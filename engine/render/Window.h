@@ -77,7 +77,8 @@ public:
 private:
     Window() = default;
     bool ReadPixel(int x, int y, Rgba8& out) const;
-    bool PictureChanged();
+    // Draws the state whose fingerprint was just taken.
+    void DrawTaken(uint64_t fingerprint);
     void UpdateBackground();
 
     Engine* engine_ = nullptr;

@@ -109,4 +109,34 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+// The main camera is found once and kept; each change that can alter the answer is seen.
+TEST_F(CameraTest, TheKeptMainCameraFollowsTagsActivationOrderAndDestruction) {
+    Camera* a = MakeCamera({}, {});
+    ASSERT_EQ(Camera::main(), a);
+    a->gameObject().SetTag("Untagged");
+    EXPECT_EQ(Camera::main(), nullptr);
+    a->gameObject().SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), a);
+    GameObject::DestroyImmediate(&a->gameObject());
+    EXPECT_EQ(Camera::main(), nullptr);
+
+    Camera* b = MakeCamera({}, {});
+    EXPECT_EQ(Camera::main(), b);
+    b->gameObject().SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    b->gameObject().SetActive(true);
+    EXPECT_EQ(Camera::main(), b);
+
+    // With two, the first in the hierarchy, also after the order changes.
+    Camera* c = MakeCamera({}, {});
+    EXPECT_EQ(Camera::main(), b);
+    c->transform().SetAsFirstSibling();
+    EXPECT_EQ(Camera::main(), c);
+    c->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), b);
+    GameObject::Destroy(&b->gameObject());  // asked for: gone at the end of the frame
+    Engine::Current().Step(1.0f / 60);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
 }  // namespace

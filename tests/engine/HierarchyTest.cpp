@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -29,6 +33,68 @@ TEST_F(HierarchyTest, WorldPoseComposesParentTransforms) {
     ExpectNear(c->transform().lossyScale(), {2, 2, 2});
     c->transform().SetPosition({10, 4, 0});
     ExpectNear(c->transform().localPosition(), {0, 2, 0});
+}
+
+// The world matrix as composed afresh from every local matrix up the chain.
+Mat4 Composed(const Transform& t) {
+    return t.parent() ? Composed(*t.parent()) * t.LocalMatrix() : t.LocalMatrix();
+}
+
+// World matrices are kept between changes; after each change anywhere above, what a child
+// reports is exactly what composing the chain afresh gives.
+TEST_F(HierarchyTest, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    GameObject* other = GameObject::Create("other");
+    other->transform().SetPosition({0, 5, 0});
+    GameObject* panel = GameObject::CreateUI("panel");
+    leaf->transform().SetLocalPosition({0, 0, 1});
+    Transform& r = root->transform();
+    Transform& m = mid->transform();
+    Transform& l = leaf->transform();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"root moved",
+         [&] {
+             r.SetPosition({3, 0, 0});
+         }},
+        {"root turned", [&] { r.SetLocalRotation(Quat::Euler(0, 90, 0)); }},
+        {"mid scaled",
+         [&] {
+             m.SetLocalScale({2, 1, 2});
+         }},
+        {"leaf moved",
+         [&] {
+             l.SetLocalPosition({1, 2, 3});
+         }},
+        {"mid moved under another parent", [&] { m.SetParent(&other->transform(), false); }},
+        {"the new parent moved",
+         [&] {
+             other->transform().SetPosition({0, -1, 4});
+         }},
+        {"mid moved under a UI rect", [&] { m.SetParent(&panel->transform(), false); }},
+        {"the rect moved",
+         [&] {
+             panel->rectTransform()->SetAnchoredPosition({40, 7});
+         }},
+        {"back to the root", [&] { m.SetParent(&r, true); }},
+        {"root moved again",
+         [&] {
+             r.SetPosition({-2, 1, 0});
+         }},
+    };
+    for (const Change& c : changes) {
+        (void)l.localToWorldMatrix();  // kept from here
+        (void)m.position();
+        c.apply();
+        const Mat4 got = l.localToWorldMatrix(), want = Composed(l);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << c.what;
+        ExpectNear(l.position(), want.MultiplyPoint({0, 0, 0}));
+    }
 }
 
 TEST_F(HierarchyTest, SetParentKeepsWorldPoseUnlessAskedNot) {

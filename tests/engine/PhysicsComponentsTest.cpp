@@ -191,6 +191,65 @@ TEST_F(PhysicsComponentsTest, BodiesMovedByHandAreHitWhereTheyNowStandBeforeAnyS
     EXPECT_EQ(Below(20, 5), "OnPanel");
 }
 
+// A query pushes hand moves of the bodies on or below what moved since the last one, and looks
+// at no other body.
+TEST_F(PhysicsComponentsTest, AQueryLooksOnlyAtTheBodiesThatMoved) {
+    std::vector<GameObject*> row;
+    for (int i = 0; i < 100; ++i) row.push_back(Box("B" + std::to_string(i), {i * 2.0f, 0, 0}));
+    GameObject* parent = GameObject::Create("Parent");
+    Box("C0", {0, 0, 20}, 0, &parent->transform());
+    Box("C1", {4, 0, 20}, 0, &parent->transform());
+    GameObject* panel = GameObject::CreateUI("Panel");
+    GameObject* sprite = GameObject::Create("Sprite");
+    ASSERT_EQ(Below(40, 0), "B20");
+    PhysicsScene& scene = PhysicsScene::Get();
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        uint64_t checked;
+        float x, z;
+        const char* below;
+    };
+    const Case cases[] = {
+        {"nothing moved", [] {}, 0, 40, 0, "B20"},
+        {"one box moved",
+         [&] {
+             row[20]->transform().SetPosition({40, 0, 6});
+         },
+         1, 40, 6, "B20"},
+        {"the same box moved twice",
+         [&] {
+             row[20]->transform().SetPosition({40, 0, 8});
+             row[20]->transform().SetPosition({40, 0, 10});
+         },
+         1, 40, 10, "B20"},
+        {"a parent of two moved",
+         [&] {
+             parent->transform().SetPosition({0, 0, 5});
+         },
+         2, 4, 25, "C1"},
+        {"objects without bodies moved",
+         [&] {
+             panel->rectTransform()->SetAnchoredPosition({10, 10});
+             sprite->transform().SetPosition({1, 2, 3});
+         },
+         0, 40, 10, "B20"},
+        {"a box made larger",
+         [&] {
+             row[50]->transform().SetLocalScale({1, 1, 9});
+         },
+         1, 100, 3.5f, "B50"},
+    };
+    for (const Case& c : cases) {
+        c.move();
+        const uint64_t before = scene.standsChecked();
+        EXPECT_EQ(Below(c.x, c.z), c.below) << c.what;
+        EXPECT_EQ(scene.standsChecked() - before, c.checked) << c.what;
+    }
+    EXPECT_EQ(Below(40, 0), "");
+    EXPECT_EQ(Below(0, 20), "");
+}
+
 // 20 boxes dropped from slightly staggered heights and angles; the poses after 3 s.
 std::vector<Pose> DropPile() {
     GameObject* ground = GameObject::Create("Ground");

@@ -1,0 +1,274 @@
+#pragma once
+// The real game for the level benchmarks: a returning player's game on the home screen (or a
+// new player's first level), the runner's own pour of a 300-tile classic level, and the moves a
+// player makes on it. Tiles are sent to the holder the way a tap does once the tile is picked.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputInjector.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UiDriver.h"
+#include "game/core/GameData.h"
+#include "game/core/StateManager.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/level/content/ClassicLevelData.h"
+#include "game/level/content/LocalModelManager.h"
+#include "game/level/content/MainGameModeController.h"
+#include "game/level/content/ObjectData.h"
+#include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/PlayArea.h"
+#include "game/level/play/tiles/DragableObject.h"
+
+namespace bench_support {
+
+constexpr int kTriples = 100;
+constexpr float kFrame = 1.0f / 60;
+
+// The game as a returning player finds it: started, past the first launch, on the home screen.
+struct Game {
+    engine::Engine engine;
+    std::unique_ptr<engine::Window> window;
+    GameManager* runner = nullptr;
+    MainGameModeController* mode = nullptr;
+
+    // A new player (level 0) is taken straight into the first level, past the terms. With
+    // `headlessWindow`, the game draws into a headless window of the front end's size (only
+    // when asked to: Window::Draw or DrawIfChanged).
+    explicit Game(int level, bool headlessWindow = false) {
+        if (headlessWindow) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            window = engine::Window::Open(engine, {.headless = true, .drawEveryFrame = false});
+            if (!window) return;
+        }
+        const auto folder = std::filesystem::temp_directory_path() /
+                            ("tessera_level_bench_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::Files::SetDataFolder(folder.string());
+        engine::Random::Shared().Seed(7);
+        engine::PlayerPrefs::SetInt("level", level);
+        GameScenes::StartApp();
+        for (int i = 0; i < 60 * 20 && !(level > 0 ? AtHome() : FirstBoardDown()); ++i) {
+            if (engine::GameObject::Find("LoaderCanvas/AgreeTermPanel/Accept") &&
+                engine::InputInjector::pending() == 0)
+                engine::ui::Click("LoaderCanvas/AgreeTermPanel/Accept");
+            engine.Step(kFrame);
+        }
+        for (int i = 0; i < 60 * 10 && !GameManager::Existing(); ++i) engine.Step(kFrame);
+        runner = GameManager::Existing();
+        mode = engine::FindObjectOfType<MainGameModeController>();
+    }
+
+    static bool AtHome() {
+        const StateManager* machine = engine::FindObjectOfType<StateManager>();
+        return machine && machine->CurrentStateName() == "Home";
+    }
+
+    static bool FirstBoardDown() {
+        const GameManager* r = GameManager::Existing();
+        return r && !r->DragableObjects().empty() && !r->IsSpawning();
+    }
+
+    bool Ready() const { return runner && mode; }
+    ~Game() { window.reset(); }
+
+    bool BoardDown() const { return !runner->DragableObjects().empty() && !runner->IsSpawning(); }
+
+    // Plays the current level from the home screen and steps until its board is down and at
+    // rest (at most 10 s after the pour).
+    bool Play() {
+        runner->OnPlayClicked();
+        for (int i = 0; i < 60 * 30 && !BoardDown(); ++i) engine.Step(kFrame);
+        if (!BoardDown()) return false;
+        for (int i = 0; i < 600 && AwakeBodies() > 0; ++i) engine.Step(kFrame);
+        return true;
+    }
+
+    // Plays the current level from the home screen the way a player does: the home screen's
+    // play button, then the booster selection's play button, claiming a chest or closing an
+    // offer shown on home first. `frame` steps one frame. False when the level screen did not come in 20 s.
+    template <class Step>
+    bool PlayFromHome(Step&& frame) {
+        static const char* const kButtons[] = {
+            "ScreensCanvas/OpenChest/Panel/ButtonClaim",
+            "ScreensCanvas/StateGuildAutoShow/Panel/Title/GameStateTitle(Clone)/ButtonClose",
+            "ScreensCanvas/StateBoosterSelect/Panel/ButtonPlay",
+            "ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay",
+        };
+        const StateManager* machine = engine::FindObjectOfType<StateManager>();
+        for (int i = 0; i < 60 * 20; ++i) {
+            const bool inGame = machine && machine->CurrentStateName() == "Game";
+            if (inGame && runner->IsSpawning()) return true;
+            // No click once the level screen is up: it would land on the board.
+            if (!inGame && i % 30 == 0 && engine::InputInjector::pending() == 0)
+                for (const char* path : kButtons)
+                    if (engine::GameObject* b = engine::GameObject::Find(path);
+                        b && engine::ui::IsInteractable(*b) && engine::ui::ClickObject(*b))
+                        break;
+            frame();
+        }
+        return false;
+    }
+
+    // The big level played from the home screen's button, and stepped until its board is down
+    // and at rest (at most 40 s).
+    bool PlayBigFromHome() {
+        DescribeBigLevel();
+        if (!PlayFromHome([this] { engine.Step(kFrame); })) return false;
+        for (int i = 0; i < 60 * 40 && !(BoardDown() && AwakeBodies() == 0); ++i)
+            engine.Step(kFrame);
+        return BoardDown() && AwakeBodies() == 0;
+    }
+
+    // The current level described with kTriples kinds, one triple each.
+    void DescribeBigLevel() {
+        DataTable::ClassicLevelData d;
+        d.mLevel =
+            runner->CurrentLevel() > 0 ? runner->CurrentLevel() : GameData::GetCurrentLevel();
+        d.mTime = 600;
+        const auto& all = DataTable::LocalModelManager::Instance().ObjectDataModel().AllObjects();
+        for (size_t i = 0; i < kTriples; ++i) d.mGObject.push_back(all[i % all.size()]);
+        mode->_levelData = d;
+    }
+
+    // Back home (the board cleared), then the big level poured again.
+    bool Repour() {
+        runner->OnGobackHome();
+        engine.Step(kFrame);
+        DescribeBigLevel();
+        return Play();
+    }
+
+    // Board tiles whose bodies a step moves.
+    size_t AwakeBodies() const {
+        size_t n = 0;
+        for (auto& t : runner->DragableObjects()) {
+            engine::Rigidbody* rig = t ? t->Rig() : nullptr;
+            n += rig && !rig->isKinematic() && !rig->IsSleeping();
+        }
+        return n;
+    }
+
+    size_t Board() const { return runner->DragableObjects().size(); }
+
+    // Sends the next triple on the board to the holder; false when none is left.
+    bool TakeTriple() {
+        std::vector<DragableObject*> three;
+        for (auto& t : runner->DragableObjects()) {
+            if (!t || runner->IsHeld(t.get()) || runner->IsQueued(t.get())) continue;
+            if (!three.empty() && t->ObjectData->ID != three.front()->ObjectData->ID) continue;
+            three.push_back(t.get());
+            if (three.size() == 3) break;
+        }
+        if (three.size() < 3) return false;
+        for (auto* t : three) runner->CheckThenAddObjectToHolder(t, false, false, false);
+        return true;
+    }
+
+    // The ray of a tap at the tile's centre on the screen.
+    engine::Ray TapRay(const DragableObject& t) const {
+        const engine::Camera* cam = runner->GetCameraMain();
+        const engine::Vec3 at = cam->WorldToScreenPoint(t.transform().position());
+        return cam->ScreenPointToRay({at.x, at.y, 0});
+    }
+
+    // Board tiles a tap could reach: the tap's ray through the tile's centre hits it first
+    // among the tiles, as the runner's pick sees them.
+    std::vector<DragableObject*> Reachable() const {
+        std::vector<DragableObject*> out;
+        const engine::LayerMask mask = engine::LayerMask::GetMask({"Dragable"});
+        for (auto& t : runner->DragableObjects()) {
+            if (!t || runner->IsHeld(t.get()) || runner->IsQueued(t.get())) continue;
+            engine::RaycastHit hit;
+            if (engine::Physics::Raycast(TapRay(*t), hit, GameManager::kRayLength, mask) &&
+                hit.collider && &hit.collider->gameObject() == &t->gameObject())
+                out.push_back(t.get());
+        }
+        return out;
+    }
+
+    // A quick player's move on tiles a tap reaches, tapped one after another in the same frame
+    // (a tap only uncovers tiles, so what was in reach stays in reach): what completes a kind
+    // already in the holder, else a kind with three in reach while the holder has room for
+    // them, else two of a kind with a slot to spare. False when it taps nothing (nothing in
+    // reach, or it waits for room).
+    bool TapReachable() {
+        const std::vector<DragableObject*> reach = Reachable();
+        if (reach.empty()) return false;
+        std::map<std::string, int> held;
+        std::map<std::string, std::vector<DragableObject*>> reachable;
+        int inHolder = 0;
+        for (auto& t : runner->DragableObjects())
+            if (t && (runner->IsHeld(t.get()) || runner->IsQueued(t.get()))) {
+                ++held[t->ObjectData->UniqueID()];
+                ++inHolder;
+            }
+        for (DragableObject* t : reach) reachable[t->ObjectData->UniqueID()].push_back(t);
+        const int free = GameManager::kHolderCapacity - inHolder;
+        const std::vector<DragableObject*>* pick = nullptr;
+        size_t count = 0;
+        for (const auto& [kind, tiles] : reachable) {
+            const size_t need = static_cast<size_t>(3 - held[kind] % 3);
+            if (need < 3 && tiles.size() >= need && static_cast<int>(need) <= free) {
+                pick = &tiles, count = need;
+                break;
+            }
+            if (!pick && need == 3 && tiles.size() >= 3 && free >= 3) pick = &tiles, count = 3;
+        }
+        // Nothing completes: two of a kind in reach (the third may come free), keeping a slot.
+        if (!pick && free >= 3)
+            for (const auto& [kind, tiles] : reachable)
+                if (held[kind] % 3 == 0 && tiles.size() >= 2) {
+                    pick = &tiles, count = 2;
+                    break;
+                }
+        if (!pick) return false;
+        for (size_t i = 0; i < count; ++i)
+            runner->CheckThenAddObjectToHolder((*pick)[i], false, false, false);
+        return true;
+    }
+
+    // Lays the board's tiles in even layers inside the walls (the area the player sees), each
+    // layer a full grid a hair apart before the next starts, every tile at rest. 300 tiles
+    // take four layers there: wider rows would start inside the walls, which push the grid
+    // into a heap.
+    void LayFlat() {
+        const PlayArea& area = runner->VisibleArea();
+        constexpr float kPitch = 1.01f, kHalf = DragableObject::kHalfFootprint + 0.005f;
+        const float left = area.left + kHalf, bottom = area.bottom + kHalf;
+        const int perRow = static_cast<int>((area.right - kHalf - left) / kPitch) + 1;
+        const int rows = static_cast<int>((area.top - kHalf - bottom) / kPitch) + 1;
+        const int perLayer = perRow * rows;
+        int i = 0;
+        for (auto& t : runner->DragableObjects()) {
+            const int layer = i / perLayer, cell = i % perLayer;
+            const float x = left + static_cast<float>(cell % perRow) * kPitch;
+            const float z = bottom + static_cast<float>(cell / perRow) * kPitch;
+            t->transform().SetPosition({x, 0.18f + 0.36f * static_cast<float>(layer), z});
+            t->transform().SetEulerAngles({0, 0, 0});
+            if (engine::Rigidbody* rig = t->Rig()) rig->SetVelocity({});
+            ++i;
+        }
+        // The moves reach the bodies (and wake them) at the sync: without it the wait below
+        // sees the poured board still asleep and play starts on 300 bodies just teleported.
+        engine::Physics::SyncTransforms();
+        for (int f = 0; f < 600 && AwakeBodies() > 0; ++f) engine.Step(kFrame);
+    }
+};
+
+}  // namespace bench_support
