@@ -26,6 +26,7 @@
 #include "game/core/connectivity/IPDetector.h"
 #include "game/postbid/core/EventLogger.h"
 #include "game/postbid/core/PostBidManager.h"
+#include "game/postbid/partners/admob/AdmobDynamicFloor.h"
 #include "sdk/ads/IAdMediation.h"
 
 namespace {
@@ -139,10 +140,12 @@ void AdsManager::StartPostBid() {
     PostBidSDKListenerInstaller::Install();
     AdsMonitorListenerInstaller::Install();
     if (!PB::PostBidManager::I()) {
-        // The partners of this build join the manager's list as they are built.
+        // The bidding partners of this build join the manager's list as they are built; the
+        // AdMob dynamic floor is held apart.
         auto* manager =
             engine::GameObject::Create("PostBidManager")->AddComponent<PB::PostBidManager>();
         manager->SetConfig(PB::PostBidSDKConfig::BuiltIn());
+        manager->SetAdmobDynamicFloor(manager->gameObject().AddComponent<PB::AdmobDynamicFloor>());
     }
     // A post-bid ad on screen pauses the game like the mediation's; its show callback ends it.
     auto& hub = AdsListenerHub::Get();
