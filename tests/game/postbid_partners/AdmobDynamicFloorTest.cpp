@@ -220,6 +220,25 @@ TEST_F(AdmobTest, APaidInterstitialSendsItsRevenueEventsInOrder) {
     EXPECT_EQ(route, (std::vector<std::string>{"attribution", "adjust"}));
 }
 
+TEST_F(AdmobTest, TheAttributionRecordNamesTheCountryOnlyWhenTheHostHasOne) {
+    Start(Formats());
+    std::string code;
+    PB::PostBidListener::Analytics::GetCountryCode().Add([&] { return code; });
+    std::vector<bool> hasCountry;
+    PB::PostBidListener::Analytics::Appsflyer::OnTriggerEventDUD360().Add(
+        [&](const std::string&, PB::MediationNetwork, double, const std::string&,
+            const PB::StringParameters& p) { hasCountry.push_back(p.Contains("country")); });
+    const sdk::admob::AdValue value{1000, "USD", sdk::admob::PrecisionType::Estimated};
+    admob->TrackPaidAdEvents(value, "unit", AdType::Banner, std::nullopt);
+    code = "DE";
+    admob->TrackPaidAdEvents(value, "unit", AdType::Banner, std::nullopt);
+    EXPECT_EQ(hasCountry, (std::vector<bool>{false, true}));
+    // A banner's revenue carries no location; without response information the network is empty.
+    ASSERT_FALSE(events.empty());
+    EXPECT_FALSE(events[0].params.Contains("location"));
+    EXPECT_EQ(std::get<std::string>(*events[0].params.Find("ad_network")), "");
+}
+
 TEST_F(AdmobTest, TheInterstitialShowAnswersAtItsImpression) {
     Start(Formats());
     std::vector<std::string> closed;
