@@ -53,7 +53,11 @@ def header() -> str:
     for name, (comment, text) in FIXTURES.items():
         assert ")json\"" not in text
         lines.append(f"// {comment}")
-        lines.append(f"inline constexpr const char* k{name} = R\"json({text})json\";")
+        # Laid out as the project's clang-format lays it out: past 100 columns the raw string
+        # moves to its own line.
+        head, literal = f"inline constexpr const char* k{name} =", f"R\"json({text})json\";"
+        one_line = f"{head} {literal}"
+        lines += [one_line] if len(one_line) <= 100 else [head, "    " + literal]
     lines += ["", "}  // namespace postbid_test::fixtures", ""]
     return "\n".join(lines)
 
