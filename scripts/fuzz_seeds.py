@@ -187,8 +187,21 @@ def date_parser():
     write("date_parser", "exact_4", b"\x04" + b"Thu, 02 Jan 2020 03:04:05 GMT")
 
 
+def postbid_settings():
+    # The "Postbid" record fixtures of the post-bid tests, and the written-back form.
+    import importlib.util
+    spec = importlib.util.spec_from_file_location("gen_postbid_fixtures",
+                                                  ROOT / "scripts" / "gen_postbid_fixtures.py")
+    fixtures = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(fixtures)
+    for name, (_, text) in fixtures.FIXTURES.items():
+        write("postbid_settings", name, text)
+    write("postbid_settings", "indented", json.dumps(json.loads(fixtures.FIXTURES["Valid"][1]), indent=2))
+    write("postbid_settings", "empty", "")
+
+
 if __name__ == "__main__":
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
-                 level_progress, remote_depth, bundle_manifest, date_parser):
+                 level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

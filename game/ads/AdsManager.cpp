@@ -4,19 +4,29 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
+#include "engine/core/Text.h"
+#include "game/ads/AdSDKObject.h"
 #include "game/ads/AdsGameHooks.h"
+#include "game/ads/AdsListenerHub.h"
+#include "game/ads/AdsMonitorListenerInstaller.h"
 #include "game/ads/AppResumeManager.h"
 #include "game/ads/AudioAdListenerInstaller.h"
 #include "game/ads/BannerCalculator.h"
+#include "game/ads/PostBidSDKListenerInstaller.h"
 #include "game/ads/TqLevelEndTracker.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
 #include "game/core/MainThreadDispatcher.h"
 #include "game/core/RestorePanel.h"
 #include "game/core/SaveGameManager.h"
+#include "game/core/connectivity/IPDetector.h"
+#include "game/postbid/core/EventLogger.h"
+#include "game/postbid/core/PostBidManager.h"
+#include "game/postbid/partners/admob/AdmobDynamicFloor.h"
 #include "sdk/ads/IAdMediation.h"
 
 namespace {
@@ -45,6 +55,16 @@ const char* AdsTypeName(AdsType type) {
 AdsManager* Live() { return AdsManager::IsInstanceValid() ? AdsManager::instance() : nullptr; }
 
 sdk::IAdMediation& Mediation() { return sdk::IAdMediation::Current(); }
+
+namespace PB = QvxSDK::PostBidSDK;
+
+PB::AdType ToPostBidType(sdk::AdFormat format) {
+    switch (format) {
+        case sdk::AdFormat::Banner: return PB::AdType::Banner;
+        case sdk::AdFormat::Rewarded: return PB::AdType::Rewarded;
+        default: return PB::AdType::Interstitial;
+    }
+}
 
 }  // namespace
 
@@ -112,7 +132,26 @@ void AdsManager::StartAdStack() {
     // Answers are handed over through the dispatcher, which must exist on the main thread.
     MainThreadDispatcher::instance();
     engine::Log::Info("AdsManager - starting the ad stack, ads removed: ", IsAdsRemoved());
+    StartPostBid();
     InitAdapter();
+}
+
+void AdsManager::StartPostBid() {
+    PostBidSDKListenerInstaller::Install();
+    AdsMonitorListenerInstaller::Install();
+    if (!PB::PostBidManager::I()) {
+        // The bidding partners of this build join the manager's list as they are built; the
+        // AdMob dynamic floor is held apart.
+        auto* manager =
+            engine::GameObject::Create("PostBidManager")->AddComponent<PB::PostBidManager>();
+        manager->SetConfig(PB::PostBidSDKConfig::BuiltIn());
+        manager->SetAdmobDynamicFloor(manager->gameObject().AddComponent<PB::AdmobDynamicFloor>());
+    }
+    // A post-bid ad on screen pauses the game like the mediation's; its show callback ends it.
+    auto& hub = AdsListenerHub::Get();
+    hub.onInterstitialDisplayed.push_back([] { PauseGameAtBackground(); });
+    hub.onRewardedDisplayed.push_back([] { PauseGameAtBackground(); });
+    gameObject().AddComponent<AdSDKObject>()->StartWaitFirebaseRemoteConfigToInitSdk();
 }
 
 void AdsManager::InitAdapter() {
@@ -125,9 +164,8 @@ void AdsManager::InitAdapter() {
     // Each answer is queued as it arrives (on the service's thread) and handled on the main one.
     sdk::AdMediationListener l;
     l.onLoaded = [](const sdk::AdInfo& info) {
-        const auto format = info.format;
-        MainThreadDispatcher::Enqueue([format] {
-            if (auto* m = Live()) m->HandleLoaded(format);
+        MainThreadDispatcher::Enqueue([info] {
+            if (auto* m = Live()) m->HandleLoaded(info);
         });
     };
     l.onLoadFailed = [](sdk::AdFormat format, const std::string& error) {
@@ -158,9 +196,8 @@ void AdsManager::InitAdapter() {
         });
     };
     l.onRevenuePaid = [](const sdk::AdInfo& info) {
-        const double revenue = info.revenue;
-        MainThreadDispatcher::Enqueue([revenue] {
-            if (auto* m = Live()) m->HandleRevenuePaid(revenue);
+        MainThreadDispatcher::Enqueue([info] {
+            if (auto* m = Live()) m->HandleRevenuePaid(info);
         });
     };
 
@@ -169,14 +206,109 @@ void AdsManager::InitAdapter() {
     Mediation().Load(sdk::AdFormat::Rewarded);
 }
 
-void AdsManager::HandleLoaded(sdk::AdFormat format) {
+void AdsManager::HandleLoaded(const sdk::AdInfo& info) {
+    const auto format = info.format;
     _loadRetries[static_cast<int>(format)] = 0;
+    _loaded[static_cast<int>(format)] = info;
     engine::Log::Info("AdsManager - loaded ", sdk::AdFormatName(format));
+    // The partners are asked to beat the ad just loaded.
+    if (format == sdk::AdFormat::Banner) {
+        RequestPostBidBanner(info.revenue);
+    } else if (auto* pb = PB::PostBidManager::I(); pb && info.revenue > 0) {
+        if (format == sdk::AdFormat::Interstitial)
+            pb->RequestInterstitialAds(info.revenue);
+        else
+            pb->RequestRewardedAds(info.revenue);
+    }
 }
 
 void AdsManager::HandleLoadFailed(sdk::AdFormat format, const std::string& error) {
     engine::Log::Warning("AdsManager - ", sdk::AdFormatName(format), " failed to load: ", error);
+    _loaded[static_cast<int>(format)].reset();
+    if (format == sdk::AdFormat::Banner) {
+        RequestPostBidBanner(0);
+    } else if (auto* pb = PB::PostBidManager::I()) {
+        // With no mediation ad the partners bid against a floor of 0.
+        pb->UpdateAdInfo(ToPostBidType(format), std::nullopt);
+        if (format == sdk::AdFormat::Interstitial)
+            pb->RequestInterstitialAds(0);
+        else
+            pb->RequestRewardedAds(0);
+    }
     RetryLoad(format);
+}
+
+// ---- post-bid ----
+
+std::optional<PB::MediationAdInfo> AdsManager::CompetingAd(sdk::AdFormat format) const {
+    const auto& loaded = _loaded[static_cast<int>(format)];
+    if (!loaded || !(HasAdapter() && Mediation().IsReady(format))) return std::nullopt;
+    PB::MediationAdInfo info;
+    info.Revenue = loaded->revenue;
+    info.AdNetwork = loaded->network;
+    info.AdUnitId = loaded->adUnitId;
+    return info;
+}
+
+bool AdsManager::PostBidReady(sdk::AdFormat format) {
+    auto* pb = PB::PostBidManager::I();
+    if (!pb) return false;
+    return format == sdk::AdFormat::Rewarded ? pb->IsRewardedAdsAvailable()
+                                             : pb->IsInterstitialAvailable();
+}
+
+bool AdsManager::TryShowPostBid(sdk::AdFormat format, const std::string& reason) {
+    auto* pb = PB::PostBidManager::I();
+    if (!pb) return false;
+    const auto type = ToPostBidType(format);
+    pb->UpdateAdInfo(type, CompetingAd(format));
+    const bool rewarded = format == sdk::AdFormat::Rewarded;
+    const double price = rewarded ? pb->GetRewardedPrice() : pb->GetInterstitialPrice();
+    const bool available = rewarded ? pb->IsRewardedAdsAvailable() : pb->IsInterstitialAvailable();
+    if (!(price > 0 && available)) return false;
+    engine::Log::Info("AdsManager - post-bid ", sdk::AdFormatName(format), " at ", price);
+    if (rewarded) {
+        pb->ShowRewardedAds(
+            [](bool earned) {
+                auto* m = Live();
+                if (!m) return;
+                m->_rewardEarned = earned;
+                m->_rewardClosed = true;
+                m->FinishRewarded();
+            },
+            reason);
+    } else {
+        pb->ShowInterstitialAds(
+            [](bool shown) {
+                if (auto* m = Live()) m->FinishInterstitial(shown);
+            },
+            reason);
+    }
+    return true;
+}
+
+void AdsManager::RequestPostBidBanner(double revenue) {
+    auto* pb = PB::PostBidManager::I();
+    if (!pb || IsAdsRemoved()) return;
+    // False: no auction; the mediation's banner stays.
+    pb->RequestBannerAds(
+        [](PB::PostBidPartner* winner) {
+            if (auto* m = Live()) m->OnPostBidBanner(winner);
+        },
+        revenue);
+}
+
+void AdsManager::OnPostBidBanner(PB::PostBidPartner* winner) {
+    auto* pb = PB::PostBidManager::I();
+    if (!pb) return;
+    if (!winner) {
+        if (HasAdapter()) Mediation().ShowBanner();
+        pb->HideBannerAds(nullptr);
+        return;
+    }
+    if (HasAdapter()) Mediation().HideBanner();
+    pb->HideBannerAds(winner);
+    winner->ShowBannerAds();
 }
 
 void AdsManager::RetryLoad(sdk::AdFormat format) {
@@ -219,6 +351,11 @@ void AdsManager::HandleRewarded() {
 
 void AdsManager::HandleClosed(sdk::AdFormat format) {
     engine::Log::Info("AdsManager - ", sdk::AdFormatName(format), " closed");
+    // The mediation's own ad was shown: it competes no more, and no post-bid win is kept.
+    if (auto* pb = PB::PostBidManager::I(); pb && format != sdk::AdFormat::Banner) {
+        pb->UpdateAdInfo(ToPostBidType(format), std::nullopt);
+        pb->ResetAdInfoRequest(ToPostBidType(format));
+    }
     if (format == sdk::AdFormat::Interstitial) {
         FinishInterstitial(true);
         if (!IsAdsRemoved()) Mediation().Load(format);
@@ -242,7 +379,23 @@ engine::Routine AdsManager::WaitForRewardThenFinish() {
     FinishRewarded();
 }
 
-void AdsManager::HandleRevenuePaid(double revenue) { TqLevelEndTracker::AddAdRevenue(revenue); }
+void AdsManager::HandleRevenuePaid(const sdk::AdInfo& info) {
+    TqLevelEndTracker::AddAdRevenue(info.revenue);
+    // The impression's revenue record, with the mediation ad that competed with the partners.
+    PB::StringParameters p;
+    p.Set(PB::AdRevenueScheme::COUNTRY, IPDetector::Instance().GetCountryCode());
+    p.Set(PB::AdRevenueScheme::AD_TYPE, sdk::AdFormatName(info.format));
+    p.Set(PB::AdRevenueScheme::AD_UNIT, info.adUnitId);
+    p.Set(PB::AdRevenueScheme::PLACEMENT, _lastLocation);
+    if (auto* pb = PB::PostBidManager::I(); pb && info.format != sdk::AdFormat::Banner) {
+        if (const auto competing = pb->GetAdInfo(ToPostBidType(info.format))) {
+            p.Set("postbid_ad_network", competing->AdNetwork);
+            p.Set("postbid_value", engine::Text::FormatInvariant(competing->Revenue.value_or(0.0)));
+        }
+    }
+    PB::EventLogger::TrackEventDUD360Appsflyer(p, info.revenue, info.network, "USD",
+                                               PB::MediationNetwork::IronSource);
+}
 
 // ---- remove-ads ----
 
@@ -284,12 +437,19 @@ bool AdsManager::IsMediationRewardReady() {
 }
 
 bool AdsManager::IsRewardAvailable() {
-    return IsMediationRewardReady() || AdsGameHooks::OfflineCanShowAds(AdsType::RewardedVideo);
+    return IsMediationRewardReady() || PostBidReady(sdk::AdFormat::Rewarded) ||
+           AdsGameHooks::OfflineCanShowAds(AdsType::RewardedVideo);
 }
 
 bool AdsManager::IsInterstitialAvailabie() {
     if (HasAdapter() && Mediation().IsReady(sdk::AdFormat::Interstitial)) return true;
+    if (PostBidReady(sdk::AdFormat::Interstitial)) return true;
     return AdsGameHooks::OfflineCanShowAds(AdsType::Interstitial);
+}
+
+std::string AdsManager::LastLocationShowAd() {
+    AdsManager* m = Live();
+    return m ? m->_lastLocation : std::string();
 }
 
 bool AdsManager::IsRewardShowing() {
@@ -306,11 +466,13 @@ std::string AdsManager::GetCurrentAdContainerId(AdsType adFormat) {
 void AdsManager::ShowBanner() {
     if (IsAdsRemoved() || !HasAdapter()) return;
     Mediation().ShowBanner();
+    if (auto* pb = PB::PostBidManager::I()) pb->HideBannerAds(nullptr);
 }
 
 void AdsManager::HideBanner() {
     if (!HasAdapter()) return;
     Mediation().HideBanner();
+    if (auto* pb = PB::PostBidManager::I()) pb->HideBannerAds(nullptr);
 }
 
 // ---- interstitial ----
@@ -318,6 +480,7 @@ void AdsManager::HideBanner() {
 void AdsManager::ShowInterstitial(std::function<void(bool)> callback, const std::string& reason,
                                   bool showLoading, AdCheckMap adCheckParamDict) {
     AdsManager* m = instance();
+    m->_lastLocation = reason;
     const bool available = !IsAdsRemoved() && !m->_interstitialPending && IsInterstitialAvailabie();
     adCheckParamDict["is_ad_available"] = available;
     adCheckParamDict["not_show_loading_ui"] = !showLoading;
@@ -338,7 +501,8 @@ void AdsManager::ShowInterstitialNow(std::function<void(bool)> callback, const s
     AppResumeManager::StartWaitForAutoResume();
     AudioAdListenerInstaller::RemoveAudioAdIcon();
 
-    const bool offline = !(HasAdapter() && Mediation().IsReady(sdk::AdFormat::Interstitial));
+    const bool offline = !(HasAdapter() && Mediation().IsReady(sdk::AdFormat::Interstitial)) &&
+                         !PostBidReady(sdk::AdFormat::Interstitial);
     RestorePanel* overlay = RestorePanel::instance();
     overlay->Show(reason == "Match" ? "AD BREAK..." : "LOADING AD...");
     if (offline) {
@@ -364,6 +528,12 @@ engine::Routine AdsManager::ShowInterstitialAfter(float delay, std::string reaso
             reason);
         co_return;
     }
+    if (TryShowPostBid(sdk::AdFormat::Interstitial, reason)) co_return;
+    if (!(HasAdapter() && Mediation().IsReady(sdk::AdFormat::Interstitial))) {
+        // The post-bid ad went away during the overlay and there is no mediation ad.
+        FinishInterstitial(false);
+        co_return;
+    }
     // Shows (or fails) later, through the listener.
     Mediation().Show(sdk::AdFormat::Interstitial, reason);
 }
@@ -384,13 +554,15 @@ void AdsManager::FinishInterstitial(bool shown) {
 void AdsManager::ShowRewardVideo(std::function<void(bool)> callback, const std::string& reason,
                                  std::optional<AdCheckMap> adCheckParamDict) {
     AdsManager* m = instance();
+    m->_lastLocation = reason;
     AdCheckMap map = adCheckParamDict.value_or(AdCheckMap{});
     const bool adapter = HasAdapter();
     const bool mediationReady = adapter && Mediation().IsReady(sdk::AdFormat::Rewarded);
+    const bool postBidReady = PostBidReady(sdk::AdFormat::Rewarded);
     const bool busy = m->_rewardShowing;
     map["ad_adapter_not_null"] = adapter;
-    map["is_ad_available"] =
-        !busy && (mediationReady || AdsGameHooks::OfflineCanShowAds(AdsType::RewardedVideo));
+    map["is_ad_available"] = !busy && (mediationReady || postBidReady ||
+                                       AdsGameHooks::OfflineCanShowAds(AdsType::RewardedVideo));
 
     if (busy || !map["is_ad_available"]) {
         engine::Log::Info("AdsManager - no rewarded video for ", reason);
@@ -402,7 +574,7 @@ void AdsManager::ShowRewardVideo(std::function<void(bool)> callback, const std::
 
     engine::AudioListener::pause = true;
     AdsGameHooks::ResetInterTimeCounter(false);
-    if (!mediationReady) {
+    if (!mediationReady && !postBidReady) {
         AdsGameHooks::OfflineShowRewarded(
             [callback = std::move(callback)](bool rewarded) {
                 engine::AudioListener::pause = false;
@@ -416,6 +588,13 @@ void AdsManager::ShowRewardVideo(std::function<void(bool)> callback, const std::
     m->_rewardEarned = false;
     m->_rewardClosed = false;
     m->_rewardedCallback = std::move(callback);
+    if (m->TryShowPostBid(sdk::AdFormat::Rewarded, reason)) return;
+    if (!mediationReady) {
+        m->_rewardEarned = false;
+        m->_rewardClosed = true;
+        m->FinishRewarded();
+        return;
+    }
     Mediation().Show(sdk::AdFormat::Rewarded, reason);
 }
 

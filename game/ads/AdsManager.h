@@ -14,11 +14,12 @@
 #include "game/ads/AdsType.h"
 #include "game/core/ISaveData.h"
 #include "game/core/Singleton.h"
+#include "sdk/ads/IAdMediation.h"
 
-namespace sdk {
-struct AdInfo;
-enum class AdFormat;
-}  // namespace sdk
+namespace QvxSDK::PostBidSDK {
+class PostBidPartner;
+class MediationAdInfo;
+}  // namespace QvxSDK::PostBidSDK
 
 class AdsManager : public AFramework::SingletonMono<AdsManager>, public AFramework::ISaveData {
 public:
@@ -89,6 +90,8 @@ public:
 
     // The ad stack is running (the record was loaded).
     static bool HasAdapter();
+    // The reason of the last interstitial or rewarded request; empty before any.
+    static std::string LastLocationShowAd();
 
 private:
     void StartAdStack();
@@ -97,13 +100,23 @@ private:
     engine::Routine SaveNextFrame();
 
     // Mediation answers, on the main thread.
-    void HandleLoaded(sdk::AdFormat format);
+    void HandleLoaded(const sdk::AdInfo& info);
     void HandleLoadFailed(sdk::AdFormat format, const std::string& error);
     void HandleOpened(sdk::AdFormat format);
     void HandleShowFailed(sdk::AdFormat format, const std::string& error);
     void HandleRewarded();
     void HandleClosed(sdk::AdFormat format);
-    void HandleRevenuePaid(double revenue);
+    void HandleRevenuePaid(const sdk::AdInfo& info);
+
+    // The post-bid auction beside the mediation: its manager and the SDK start-up object, the
+    // mediation ad that competes with the partners, the winner of a banner auction.
+    void StartPostBid();
+    std::optional<QvxSDK::PostBidSDK::MediationAdInfo> CompetingAd(sdk::AdFormat format) const;
+    // Shows the post-bid ad instead of the mediation's when it is priced above 0 and beats it.
+    bool TryShowPostBid(sdk::AdFormat format, const std::string& reason);
+    void RequestPostBidBanner(double revenue);
+    void OnPostBidBanner(QvxSDK::PostBidSDK::PostBidPartner* winner);
+    static bool PostBidReady(sdk::AdFormat format);
 
     void ShowInterstitialNow(std::function<void(bool)> callback, const std::string& reason,
                              AdCheckMap adCheckParamDict);
@@ -126,4 +139,6 @@ private:
     bool _rewardClosed = false;
     engine::RoutineHandle _rewardWait;
     int _loadRetries[3] = {0, 0, 0};
+    std::optional<sdk::AdInfo> _loaded[3];  // the mediation's loaded ad per format
+    std::string _lastLocation;
 };

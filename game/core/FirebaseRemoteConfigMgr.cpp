@@ -15,7 +15,9 @@
 #include "game/core/MainThreadDispatcher.h"
 #include "game/core/NotBuilt.h"
 #include "game/core/firebase/FirebaseInstance.h"
+#include "game/postbid/core/BannerConfig.h"
 #include "sdk/attribution/ICostCenterConfig.h"
+#include "sdk/publisherservices/IPublisherServices.h"
 #include "sdk/remoteconfig/IRemoteConfig.h"
 
 FirebaseRemoteConfigMgr::FetchedEvent FirebaseRemoteConfigMgr::OnFetchedData;
@@ -61,9 +63,7 @@ constexpr const char* kMiniGameLevelUnlockDefault =
     R"({"from":18,"to":32,"step":20,"reward":5},{"from":33,"to":37,"step":30,"reward":5},)"
     R"({"from":38,"to":40,"step":50,"reward":10}]})";
 constexpr const char* kLevelDependentEventsDefault = LevelDependentEventChecker::kDefaultConfig;
-// The post-bid banner settings' own defaults, until the post-bid module holds them.
-constexpr bool kBannerManualEnableDefault = false;
-constexpr int kBannerManualRefreshRateDefault = 15;
+namespace PostBid = QvxSDK::PostBidSDK;
 
 int Int32(int64_t v) { return static_cast<int>(static_cast<int32_t>(static_cast<uint32_t>(v))); }
 
@@ -183,13 +183,9 @@ const std::vector<std::pair<const char*, Rule>>& Rules() {
          }},
         {Mgr::AUTO_HINT_CONFIG, [](const sdk::ConfigValue& v) { Text(v, Mgr::AutoHintConfig); }},
         {Mgr::BANNER_MANUAL_ENABLE,
-         [](const sdk::ConfigValue&) {
-             NotBuilt("FirebaseRemoteConfigMgr - post-bid BannerConfig::BannerManualEnable");
-         }},
+         [](const sdk::ConfigValue& v) { Bool(v, PostBid::BannerConfig::BannerManualEnable); }},
         {Mgr::BANNER_MANUAL_REFRESH_RATE,
-         [](const sdk::ConfigValue&) {
-             NotBuilt("FirebaseRemoteConfigMgr - post-bid BannerConfig::BannerManualRefreshRate");
-         }},
+         [](const sdk::ConfigValue& v) { Int(v, PostBid::BannerConfig::BannerManualRefreshRate); }},
         {Mgr::CUSTOM_SEGMENT, [](const sdk::ConfigValue& v) { Text(v, Mgr::customSegment); }},
         {Mgr::FORCE_INTERNET_TO_PLAY,
          [](const sdk::ConfigValue& v) { Bool(v, Mgr::ForceInternetToPlay); }},
@@ -316,6 +312,16 @@ bool FirebaseRemoteConfigMgr::GetBooleanValue(const std::string& key, bool defau
         return sdk::IRemoteConfig::Current().GetValue(key).BooleanValue();
     } catch (const std::exception& e) {
         engine::Log::Error("FirebaseRemoteConfigMgr - GetBooleanValue ", key, ": ", e.what());
+        return defaultValue;
+    }
+}
+
+int64_t FirebaseRemoteConfigMgr::GetLongValue(const std::string& key, int64_t defaultValue) {
+    if (!isFinish) return defaultValue;
+    try {
+        return sdk::IRemoteConfig::Current().GetValue(key).LongValue();
+    } catch (const std::exception& e) {
+        engine::Log::Error("FirebaseRemoteConfigMgr - GetLongValue ", key, ": ", e.what());
         return defaultValue;
     }
 }
@@ -449,8 +455,9 @@ std::vector<std::pair<std::string, std::string>> FirebaseRemoteConfigMgr::Defaul
         {MINIGAME_FOR_CAMPAIGN_PAIRS, MiniGameForCampaignPairs},
         {INITIAL_COIN_VALUE, std::to_string(InitialCoinValue)},
         {AUTO_HINT_CONFIG, AutoHintConfig},
-        {BANNER_MANUAL_ENABLE, BoolText(kBannerManualEnableDefault)},
-        {BANNER_MANUAL_REFRESH_RATE, std::to_string(kBannerManualRefreshRateDefault)},
+        {BANNER_MANUAL_ENABLE, BoolText(PostBid::BannerConfig::BannerManualEnable)},
+        {BANNER_MANUAL_REFRESH_RATE,
+         std::to_string(PostBid::BannerConfig::BannerManualRefreshRate)},
         {CUSTOM_SEGMENT, customSegment},
         {FORCE_INTERNET_TO_PLAY, BoolText(ForceInternetToPlay)},
         {FAKE_RATING, BoolText(FakeRating)},
@@ -475,7 +482,11 @@ engine::Routine FirebaseRemoteConfigMgr::WaitUntilFirebaseInitialized() {
 void FirebaseRemoteConfigMgr::FetchData() {
     auto pairs = DefaultsDictionary();
     std::map<std::string, std::string> defaults(pairs.begin(), pairs.end());
-    NotBuilt("FirebaseRemoteConfigMgr - post-bid Amazon publisher services defaults");
+    try {
+        sdk::IPublisherServices::Current().SetRemoteConfigDefaults(defaults);
+    } catch (const std::exception& e) {
+        engine::Log::Error("FirebaseRemoteConfigMgr - publisher services defaults: ", e.what());
+    }
     try {
         sdk::IRemoteConfig::Current().SetDefaults(
             std::move(defaults), [] { MainThreadDispatcher::Enqueue([] { StartFetch(); }); });

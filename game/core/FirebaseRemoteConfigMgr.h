@@ -157,6 +157,7 @@ public:
     // The default while not loaded; afterwards the service's active value for any key.
     static bool GetBooleanValue(const std::string& key, bool defaultValue);
     static int GetIntValue(const std::string& key, int defaultValue);
+    static int64_t GetLongValue(const std::string& key, int64_t defaultValue);
     static std::string GetStringValue(const std::string& key, const std::string& defaultValue);
 
     // {"enable":..,"start_level":..,"pacing":..} from the parsed fields, without spaces.
