@@ -404,6 +404,15 @@ JsonNode& JsonNode::Set(std::string_view key, JsonNode value) {
     return *this;
 }
 
+JsonNode& JsonNode::AddMember(std::string key, JsonNode value) {
+    if (type_ != Type::Object) {
+        *this = Object();
+    }
+    keys_.push_back(std::move(key));
+    items_.push_back(std::move(value));
+    return *this;
+}
+
 JsonNode& JsonNode::Add(JsonNode value) {
     if (type_ != Type::Array) {
         *this = Array();

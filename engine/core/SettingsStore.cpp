@@ -287,12 +287,14 @@ bool SettingsStore::Save() {
     }
     JsonNode ints = JsonNode::Object(), floats = JsonNode::Object(), strings = JsonNode::Object();
     for (const auto& [key, value] : values_) {
+        // The map's keys are distinct: no lookup per key (a store of many keys saves in time
+        // linear in them).
         if (const int* i = std::get_if<int>(&value)) {
-            ints.Set(key, *i);
+            ints.AddMember(key, *i);
         } else if (const float* f = std::get_if<float>(&value)) {
-            floats.Set(key, std::isfinite(*f) ? JsonNode(*f) : JsonNode(Text::ToString(*f)));
+            floats.AddMember(key, std::isfinite(*f) ? JsonNode(*f) : JsonNode(Text::ToString(*f)));
         } else {
-            strings.Set(key, std::get<std::string>(value));
+            strings.AddMember(key, std::get<std::string>(value));
         }
     }
     JsonNode root = JsonNode::Object();

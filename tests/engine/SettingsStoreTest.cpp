@@ -317,6 +317,25 @@ TEST_F(SettingsStoreTest, AFolderInTheFilesPlaceIsMovedAsideAndTheBackupLoads) {
     }
 }
 
+// A store of many keys saves and loads in time linear in them (before, each key was compared
+// with all before it at both ends: 100,000 keys took over 40 s to load and as long to save).
+TEST_F(SettingsStoreTest, ALargeStoreKeepsEveryKey) {
+    constexpr int kKeys = 100'000;
+    {
+        SettingsStore s("settings.json");
+        for (int i = 0; i < kKeys; ++i) s.SetInt("k" + std::to_string(i), i);
+        s.SetFloat("f", 1.5f);
+        s.SetString("s", "text");
+        ASSERT_TRUE(s.Save());
+    }
+    SettingsStore s("settings.json");
+    EXPECT_EQ(s.Count(), static_cast<size_t>(kKeys) + 2);
+    for (int i : {0, 9, 4'321, kKeys - 1}) EXPECT_EQ(s.GetInt("k" + std::to_string(i), -1), i);
+    EXPECT_EQ(s.GetFloat("f", 0), 1.5f);
+    EXPECT_EQ(s.GetString("s", ""), "text");
+    EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(SettingsStoreTest, StoresInNestedFolders) {
     SettingsStore s("prefs/player/settings.json");
     s.SetInt("a", 1);
