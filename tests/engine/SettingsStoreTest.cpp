@@ -318,7 +318,7 @@ TEST_F(SettingsStoreTest, AFolderInTheFilesPlaceIsMovedAsideAndTheBackupLoads) {
 }
 
 // A store of many keys saves and loads in time linear in them (before, each key was compared
-// with all before it at both ends: 100,000 keys took over 40 s to load and as long to save).
+// with all before it at both ends: a load and a save of 100,000 keys took 44 s).
 TEST_F(SettingsStoreTest, ALargeStoreKeepsEveryKey) {
     constexpr int kKeys = 100'000;
     {
