@@ -266,8 +266,12 @@ int main(int argc, char** argv) {
         engine::automation::ScriptError bad;
         script.emplace();
         if (!engine::automation::InputScript::Load(options.script, *script, bad)) {
-            std::fprintf(stderr, "tessera: %s:%d: %s\n", options.script.c_str(), bad.line,
-                         bad.message.c_str());
+            if (bad.line == 0)  // the file itself: a bad value of the option
+                std::fprintf(stderr, "tessera: --script: %s (tessera --help lists the options)\n",
+                             bad.message.c_str());
+            else
+                std::fprintf(stderr, "tessera: %s:%d: %s\n", options.script.c_str(), bad.line,
+                             bad.message.c_str());
             return 2;
         }
     }

@@ -200,8 +200,18 @@ def postbid_settings():
     write("postbid_settings", "empty", "")
 
 
+def analytics_journal():
+    line = compact({"seq": 41, "time": "2027-01-01T09:00:00.000Z", "backend": "general",
+                    "name": "level_start", "params": {"level": 3, "mode": "main", "ok": True}})
+    write("analytics_journal", "whole", line + "\n" + line.replace("41", "42", 1) + "\n")
+    write("analytics_journal", "torn", line + "\n" + line[:30])
+    write("analytics_journal", "no_break", line)
+    write("analytics_journal", "not_records", '{"seq":"9"}\n{"seq":-2}\n[]\n{"seq":1.5}\n')
+
+
 if __name__ == "__main__":
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
-                 level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings):
+                 level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
+                 analytics_journal):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

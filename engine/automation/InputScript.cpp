@@ -1,10 +1,13 @@
 #include "engine/automation/InputScript.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Text.h"
+
+namespace fs = std::filesystem;
 
 namespace engine::automation {
 namespace {
@@ -181,6 +184,12 @@ bool InputScript::Parse(std::string_view text, InputScript& out, ScriptError& er
 }
 
 bool InputScript::Load(const std::string& path, InputScript& out, ScriptError& error) {
+    // A folder opens and reads as empty: it would run as a script that does nothing.
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
+        error = {0, "the script \"" + path + "\" is not a file"};
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = {0, "cannot read the script \"" + path + "\""};

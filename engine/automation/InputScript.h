@@ -73,7 +73,7 @@ public:
 
     // The commands of the text, or the first line that does not parse.
     static bool Parse(std::string_view text, InputScript& out, ScriptError& error);
-    // Reads and parses a file; an unreadable file is an error at line 0.
+    // Reads and parses a file; an unreadable file, or a folder, is an error at line 0.
     static bool Load(const std::string& path, InputScript& out, ScriptError& error);
 
     const std::vector<ScriptCommand>& commands() const { return commands_; }

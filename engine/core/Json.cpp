@@ -1,8 +1,10 @@
 #include "engine/core/Json.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -151,24 +153,91 @@ public:
     }
 
 private:
+    static constexpr size_t kAbsent = static_cast<size_t>(-1);
+
+    // The keys of one large object by hash: open addressing over the places in its key list,
+    // each slot with its key's hash, so a lookup rarely touches a key that is not the one asked.
+    class KeyIndex {
+    public:
+        bool Empty() const { return slots_.empty(); }
+        // The place of `key` among `keys`, or kAbsent.
+        size_t Find(const std::vector<std::string>& keys, std::string_view key, size_t hash) const {
+            for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+                const Slot& s = slots_[i];
+                if (s.place == kAbsent) return kAbsent;
+                if (s.hash == hash && keys[s.place] == key) return s.place;
+            }
+        }
+        // Adds a key known to be absent.
+        void Add(size_t hash, size_t place) {
+            if ((count_ + 1) * 2 > slots_.size()) Grow();
+            Insert({hash, place});
+            ++count_;
+        }
+
+    private:
+        struct Slot {
+            size_t hash = 0;
+            size_t place = kAbsent;
+        };
+        size_t Mask() const { return slots_.size() - 1; }
+        void Insert(Slot slot) {
+            size_t i = slot.hash & Mask();
+            while (slots_[i].place != kAbsent) i = (i + 1) & Mask();
+            slots_[i] = slot;
+        }
+        void Grow() {
+            std::vector<Slot> old = std::move(slots_);
+            slots_.assign(std::max<size_t>(64, old.size() * 2), Slot{});
+            for (const Slot& s : old)
+                if (s.place != kAbsent) Insert(s);
+        }
+        std::vector<Slot> slots_;  // a power of two long, at most half full
+        size_t count_ = 0;
+    };
+
+    // An open container. An object that grows past a few keys gets an index of its keys, so a
+    // large object parses in time linear in its keys; a duplicate key still lands at the first
+    // key's place.
+    struct Container {
+        JsonNode* node;
+        KeyIndex index;
+    };
+    static constexpr size_t kScanKeys = 8;
+
+    static size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
     // Places a value in the current container (or as the root) and returns where it lives.
     JsonNode* Place(JsonNode&& v) {
         if (stack_.empty()) {
             root_ = std::move(v);
             return &root_;
         }
-        JsonNode& parent = *stack_.back();
+        Container& open = stack_.back();
+        JsonNode& parent = *open.node;
         if (parent.IsArray()) {
             parent.items_.push_back(std::move(v));
             return &parent.items_.back();
         }
-        for (size_t i = 0; i < parent.keys_.size(); ++i) {
-            if (parent.keys_[i] == key_) {
-                parent.items_[i] = std::move(v);
-                return &parent.items_[i];
+        auto& keys = parent.keys_;
+        size_t at = kAbsent;
+        if (!open.index.Empty()) {
+            const size_t hash = Hash(key_);
+            at = open.index.Find(keys, key_, hash);
+            if (at == kAbsent) open.index.Add(hash, keys.size());
+        } else {
+            for (size_t i = 0; i < keys.size() && at == kAbsent; ++i)
+                if (keys[i] == key_) at = i;
+            if (at == kAbsent && keys.size() == kScanKeys) {
+                for (size_t i = 0; i < keys.size(); ++i) open.index.Add(Hash(keys[i]), i);
+                open.index.Add(Hash(key_), keys.size());
             }
         }
-        parent.keys_.push_back(key_);
+        if (at != kAbsent) {
+            parent.items_[at] = std::move(v);
+            return &parent.items_[at];
+        }
+        keys.push_back(key_);
         parent.items_.push_back(std::move(v));
         return &parent.items_.back();
     }
@@ -181,7 +250,8 @@ private:
             message = "JSON nested too deeply";
             return false;
         }
-        stack_.push_back(Place(std::move(v)));
+        JsonNode* placed = Place(std::move(v));
+        stack_.push_back({placed, {}});
         return true;
     }
     bool Close() {
@@ -190,7 +260,7 @@ private:
     }
 
     JsonNode& root_;
-    std::vector<JsonNode*> stack_;
+    std::vector<Container> stack_;
     std::string key_;
 };
 
@@ -330,6 +400,15 @@ JsonNode& JsonNode::Set(std::string_view key, JsonNode value) {
         }
     }
     keys_.emplace_back(key);
+    items_.push_back(std::move(value));
+    return *this;
+}
+
+JsonNode& JsonNode::AddMember(std::string key, JsonNode value) {
+    if (type_ != Type::Object) {
+        *this = Object();
+    }
+    keys_.push_back(std::move(key));
     items_.push_back(std::move(value));
     return *this;
 }

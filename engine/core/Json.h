@@ -192,6 +192,10 @@ public:
     // replaces an existing member in place; Add makes this an array likewise.
     JsonNode& Set(std::string_view key, JsonNode value);
     JsonNode& Add(JsonNode value);
+    // Adds a member at the end without looking for one of the same key, which Set does at the
+    // cost of every key before it: for keys known to differ (a map's). Makes this an object
+    // like Set.
+    JsonNode& AddMember(std::string key, JsonNode value);
     // Removes a member; false when absent.
     bool Remove(std::string_view key);
 

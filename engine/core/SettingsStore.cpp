@@ -1,6 +1,7 @@
 #include "engine/core/SettingsStore.h"
 
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Files.h"
@@ -78,6 +79,20 @@ void SettingsStore::Load() {
             fs::remove(f, ec);
         }
     }
+    // A folder (or anything else but a file) in the file's place holds no settings: it is moved
+    // aside whole, so the backup or an interrupted save loads and the next save can put a file
+    // there again.
+    std::optional<fs::path> notAFile;
+    if (fs::exists(file_, ec) && !fs::is_regular_file(file_, ec)) {
+        fs::path aside = CorruptName();
+        if (!Files::Move(file_, aside)) {
+            Log::Error("SettingsStore - ", file_.string(),
+                       " is not a file and cannot be moved aside; ", LoadBackup(),
+                       ", not saved over it");
+            return;
+        }
+        notAFile = aside;
+    }
     // A save that died after its new file was complete: finish it.
     if (Files::Exists(pending_)) {
         Log::Warning("SettingsStore - finishing an interrupted save of ", file_.string());
@@ -86,15 +101,16 @@ void SettingsStore::Load() {
         }
     }
 
+    if (notAFile) {
+        Log::Error("SettingsStore - ", file_.string(), " is not a file; moved to ",
+                   notAFile->string(), ", ",
+                   fs::exists(file_, ec) ? "loading the interrupted save" : LoadBackup());
+    }
     if (!fs::exists(file_, ec)) {
         // Only the backup left (the main file was kept aside as damaged): one save older.
-        if (Files::Exists(backup_)) {
+        if (!notAFile && Files::Exists(backup_)) {
             Log::Warning("SettingsStore - ", file_.string(), " is missing; ", LoadBackup());
         }
-        return;
-    }
-    if (!fs::is_regular_file(file_, ec)) {
-        Log::Error("SettingsStore - ", file_.string(), " is not a file; starting empty");
         return;
     }
     std::optional<std::string> text = ReadWithRetries(file_, kReadAttempts);
@@ -271,12 +287,14 @@ bool SettingsStore::Save() {
     }
     JsonNode ints = JsonNode::Object(), floats = JsonNode::Object(), strings = JsonNode::Object();
     for (const auto& [key, value] : values_) {
+        // The map's keys are distinct: no lookup per key (a store of many keys saves in time
+        // linear in them).
         if (const int* i = std::get_if<int>(&value)) {
-            ints.Set(key, *i);
+            ints.AddMember(key, *i);
         } else if (const float* f = std::get_if<float>(&value)) {
-            floats.Set(key, std::isfinite(*f) ? JsonNode(*f) : JsonNode(Text::ToString(*f)));
+            floats.AddMember(key, std::isfinite(*f) ? JsonNode(*f) : JsonNode(Text::ToString(*f)));
         } else {
-            strings.Set(key, std::get<std::string>(value));
+            strings.AddMember(key, std::get<std::string>(value));
         }
     }
     JsonNode root = JsonNode::Object();

@@ -10,9 +10,10 @@
 // the next load finishes moving, and the backup holds the save before. A file that does not parse
 // or fails the check of its sections is kept aside as "<name>.corrupt-<n>" and never overwritten;
 // the store then loads the backup (one save older), or starts empty when that fails too, and logs
-// one error line. A file that is there but cannot be read (after a few attempts) is left in
-// place: the store starts empty and Save refuses to replace it, so a read error never turns into
-// lost data. Main thread only.
+// one error line. Anything but a file in its place (a folder) is moved aside under the same name
+// and the backup loaded likewise. A file that is there but cannot be read (after a few attempts)
+// is left in place: the store starts empty and Save refuses to replace it, so a read error never
+// turns into lost data. Main thread only.
 //
 // File: {"int":{"key":1},"float":{"key":1.5},"string":{"key":"text"}}, keys sorted; floats in
 // their shortest round-trip text, "NaN"/"Infinity"/"-Infinity" as strings.

@@ -18,6 +18,11 @@ std::optional<Network::CannedAnswers>& Canned() {
     return answers;
 }
 
+std::string& Trusted() {
+    static std::string pem;
+    return pem;
+}
+
 }  // namespace
 
 NetworkReachability Network::Reachability() {
@@ -44,5 +49,9 @@ const CannedAnswer* Network::FindCannedAnswer(const std::string& url) {
 }
 
 bool Network::HasCannedAnswers() { return Canned().has_value(); }
+
+void Network::SetTrustedCertificates(std::string pem) { Trusted() = std::move(pem); }
+
+const std::string& Network::TrustedCertificates() { return Trusted(); }
 
 }  // namespace engine

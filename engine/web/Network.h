@@ -45,6 +45,11 @@ public:
     // The answer for the address, or none; only while a table is set.
     static const CannedAnswer* FindCannedAnswer(const std::string& url);
     static bool HasCannedAnswers();
+
+    // Certificates (PEM) that TLS peers are verified against instead of the system's, for a
+    // server a test runs on loopback with a certificate of its own. Empty restores the system's.
+    static void SetTrustedCertificates(std::string pem);
+    static const std::string& TrustedCertificates();
 };
 
 }  // namespace engine

@@ -49,6 +49,15 @@ bool IsValidHeaderValue(std::string_view value) {
     return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
+// The scheme compares without case, as in every address.
+bool IsHttps(std::string_view url) {
+    return url.size() > 8 && EqualsNoCase(url.substr(0, 8), "https://");
+}
+
+std::string TooLarge() {
+    return "response body larger than " + std::to_string(WebRequest::kMaxBodyBytes) + " bytes";
+}
+
 WebRequestResult Classify(CURLcode code) {
     switch (code) {
         case CURLE_WRITE_ERROR:
@@ -137,7 +146,10 @@ std::shared_ptr<WebRequest> WebRequest::Send() {
             responseCode_ = answer->status;
             responseHeaders_ = answer->headers;
             if (method_ != "HEAD") body_ = answer->body;
-            if (answer->status >= 400)
+            if (body_.size() > kMaxBodyBytes) {
+                body_.clear();
+                Finish(WebRequestResult::DataProcessingError, TooLarge());
+            } else if (answer->status >= 400)
                 Finish(WebRequestResult::ProtocolError,
                        "HTTP status " + std::to_string(answer->status));
             else
@@ -188,8 +200,15 @@ void* WebRequest::CreateHandle() {
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A request made over TLS never goes on in the clear.
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(url_) ? "https" : "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    // A body announced larger than the cap fails before it is read; OnBody stops the others.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    if (const std::string& pem = Network::TrustedCertificates(); !pem.empty()) {
+        curl_blob blob{const_cast<char*>(pem.data()), pem.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(h, CURLOPT_CAINFO_BLOB, &blob);
+    }
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
@@ -243,6 +262,11 @@ void WebRequest::FinishTransfer(int curlCode) {
         }
         return;
     }
+    if (bodyTooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+        body_.clear();
+        Finish(WebRequestResult::DataProcessingError, TooLarge());
+        return;
+    }
     Finish(Classify(code), errorBuffer_[0] ? std::string(errorBuffer_) : curl_easy_strerror(code));
 }
 
@@ -280,8 +304,13 @@ void WebRequest::Deliver() {
 
 size_t WebRequest::OnBody(char* data, size_t size, size_t count, void* self) {
     const size_t bytes = size * count;
+    auto& request = *static_cast<WebRequest*>(self);
+    if (bytes > kMaxBodyBytes - request.body_.size()) {
+        request.bodyTooLarge_ = true;
+        return 0;  // curl ends the transfer with a write error
+    }
     try {
-        static_cast<WebRequest*>(self)->body_.append(data, bytes);
+        request.body_.append(data, bytes);
     } catch (const std::bad_alloc&) {
         return 0;  // curl reports a write error: a DataProcessingError
     }

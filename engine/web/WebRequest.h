@@ -1,8 +1,9 @@
 #pragma once
 // One HTTP request driven by WebClient on the main thread. Build it with a factory, set headers
 // and a timeout, then Send(); the client keeps it alive until it completes. Results are read
-// once IsDone() is true. Only http and https are spoken, redirects included; TLS peers are
-// verified.
+// once IsDone() is true. Only http and https are spoken, redirects included (an https request
+// follows https redirects only); TLS peers are verified. A response body larger than
+// kMaxBodyBytes fails the request as a DataProcessingError.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,6 +32,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
 public:
     using Header = std::pair<std::string, std::string>;
     using Callback = std::function<void(WebRequest&)>;
+
+    // 64 MiB: well above any table, bundle or page the game downloads.
+    static constexpr size_t kMaxBodyBytes = 64u << 20;
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
@@ -95,6 +99,7 @@ private:
     Callback callback_;
 
     bool sent_ = false;
+    bool bodyTooLarge_ = false;
     bool delivered_ = false;
     void* handle_ = nullptr;  // the curl easy handle while the transfer runs
     curl_slist* headerList_ = nullptr;

@@ -218,6 +218,8 @@ void SaveGameManager::LoadGroup(SaveGameDictionary& group, const char* fileName,
     // holds a damaged record: it is kept aside and not moved over the backup by the next save.
     std::optional<LoadGameDictionary> backup;
     bool recordDamaged = false;
+    // The damaged records and the text each holds now, for the repaired file.
+    std::vector<std::pair<std::string, std::string>> repairs;
     const auto entries = group.Entries();
     for (const auto& [name, slot] : entries) {
         ISaveData* r = slot.Get();
@@ -238,15 +240,34 @@ void SaveGameManager::LoadGroup(SaveGameDictionary& group, const char* fileName,
                 engine::Log::Warning("SaveGameManager - record ", name, " of ", fileName,
                                      " is damaged; loaded it from the backup");
                 saved = older;
+                repairs.emplace_back(name, *older);
             } else {
                 engine::Log::Error("SaveGameManager - record ", name, " of ", fileName,
                                    " is damaged and has no good backup");
+                r->SetData(*saved);
+                // What it made of the text, or no text at all (its defaults) when that is
+                // still damaged.
+                std::string now = r->GetData();
+                repairs.emplace_back(name, r->CanRead(now) ? std::move(now) : std::string());
+                continue;
             }
         }
         r->SetData(saved ? *saved : std::string());
     }
     SetDamaged(fileName, mainDamaged || recordDamaged);
-    if (recordDamaged) KeepCopy(mainPath);
+    // Once the damaged file is kept, the main file gets the records as they were loaded;
+    // otherwise it would be found damaged and copied aside again at every launch until a record
+    // changed. The backup stays as it is.
+    if (recordDamaged && KeepCopy(mainPath)) Repair(fileName, dictionary, repairs);
+}
+
+void SaveGameManager::Repair(const std::string& fileName, LoadGameDictionary& dictionary,
+                             const std::vector<std::pair<std::string, std::string>>& repairs) {
+    for (const auto& [name, text] : repairs) dictionary[name] = text;
+    std::string text;
+    if (ToJson(dictionary, text) && SaveToFile(fileName, Bytes(text), true)) {
+        engine::Log::Warning("SaveGameManager - ", fileName, " is repaired");
+    }
 }
 
 void SaveGameManager::KeepAside(const std::string& path) {
@@ -261,7 +282,7 @@ void SaveGameManager::KeepAside(const std::string& path) {
     }
 }
 
-void SaveGameManager::KeepCopy(const std::string& path) {
+bool SaveGameManager::KeepCopy(const std::string& path) {
     for (int n = 1;; ++n) {
         const std::string aside = path + ".corrupt-" + std::to_string(n);
         if (engine::Files::Exists(aside)) continue;
@@ -269,8 +290,9 @@ void SaveGameManager::KeepCopy(const std::string& path) {
         if (bytes && engine::Files::WriteBytesAtomic(aside, *bytes)) {
             engine::Log::Error("SaveGameManager - the file with a damaged record is copied to ",
                                aside);
+            return true;
         }
-        return;
+        return false;
     }
 }
 

@@ -7,12 +7,15 @@
 // identifier; there is no header or checksum, so a file that does not parse is the only sign of
 // damage (or of a file from another device). A group whose file does not parse loads its backup,
 // or loads as empty when neither does; the damaged file is kept aside as "<name>.corrupt-<n>".
-// A record that finds its own text damaged (ISaveData::CanRead) gets the backup's text, and the
-// file holding the damaged record is copied aside and never moved over the backup. Reads are tried again before they count as failed; a group whose files exist but
-// cannot be read loads as empty and is not saved over until a load reads them. Main thread only.
+// A record that finds its own text damaged (ISaveData::CanRead) gets the backup's text; the file
+// holding the damaged record is copied aside, then written again with the texts the records got
+// (never moved over the backup). Reads are tried again before they count as failed; a group
+// whose files exist but cannot be read loads as empty and is not saved over until a load reads
+// them. Main thread only.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -86,7 +89,12 @@ private:
     void LoadGroup(SaveGameDictionary& group, const char* fileName, bool logParseError);
     static bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes);
     static void KeepAside(const std::string& path);
-    static void KeepCopy(const std::string& path);
+    // Copies the file aside as "<name>.corrupt-<n>"; false when the copy failed.
+    static bool KeepCopy(const std::string& path);
+    // Writes the group's file again with the damaged records' texts replaced (the backup's, or
+    // what a record without one starts from), leaving the backup as it is.
+    void Repair(const std::string& fileName, LoadGameDictionary& dictionary,
+                const std::vector<std::pair<std::string, std::string>>& repairs);
     void ClearUnfinishedWrites(const std::string& fileName);
     // Moves the current file to the backup (when hasBackup and the file is not known damaged)
     // and "<name>.new" into place.

@@ -31,17 +31,30 @@ const std::vector<std::string> kDefaultUrls = {
     "https://www.amazon.com/",
 };
 
+// The time is trusted for rewards: it comes over TLS only, from an address with a host.
+bool IsHttpsAddress(const std::string& url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.size() <= scheme.size() || url.compare(0, scheme.size(), scheme) != 0) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return url[scheme.size()] != '/';
+}
+
 std::vector<std::string> ReadUrls() {
     const std::string text = engine::PlayerPrefs::GetString(TimeServerManager::kUrlsSetting, "");
     if (text.empty()) return kDefaultUrls;
     auto doc = engine::ParseUntrusted(text);
     std::vector<std::string> urls;
+    bool allHttps = true;
     if (!doc.is_discarded() && doc.is_array())
         for (const auto& u : doc)
-            if (u.is_string()) urls.push_back(u.get<std::string>());
-    if (urls.size() < 3) {
+            if (u.is_string()) {
+                urls.push_back(u.get<std::string>());
+                allHttps = allHttps && IsHttpsAddress(urls.back());
+            }
+    if (urls.size() < 3 || !allHttps) {
         engine::Log::Error("TimeServer - setting ", TimeServerManager::kUrlsSetting,
-                           " needs three addresses; using the defaults");
+                           " needs three https addresses; using the defaults");
         return kDefaultUrls;
     }
     return urls;

@@ -6,7 +6,8 @@
 // connectivity listeners).
 //
 // The source addresses are the setting "TimeServer_Urls" (a JSON array of at least three
-// addresses; the defaults are three public HTTPS sites), read when the service starts.
+// https addresses; the defaults are three public HTTPS sites, used instead of a setting with
+// fewer or with an address of another scheme), read when the service starts.
 #include <functional>
 #include <string>
 #include <vector>

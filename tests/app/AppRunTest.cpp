@@ -573,6 +573,7 @@ TEST_F(AppRunTest, TheCommandLineIsCheckedBeforeAnythingRuns) {
         {"--headless --seed 18446744073709551616", "--seed"},
         {"--headless --step 1e-300", "--step"},
         {"--headless stray", "stray"},
+        {"--headless --script .", "--script"},  // a folder reads as an empty script
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

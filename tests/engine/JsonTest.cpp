@@ -130,6 +130,28 @@ TEST(JsonTest, DuplicateKeysLastWinsInPlace) {
     EXPECT_EQ(n["a"].AsInt(), 3);
 }
 
+// A large object is read in linear time (before, every key was compared with all earlier
+// ones: 100,000 keys took over 20 s); duplicates still take the first key's place, whether the
+// first sits among the few keys scanned before the index starts or far past them.
+TEST(JsonTest, ALargeObjectKeepsEveryKeyInOrderAndDuplicatesInPlace) {
+    constexpr int kKeys = 100'000;
+    std::string text = "{";
+    for (int i = 0; i < kKeys; ++i)
+        text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += R"("k3":"early","k70000":"late","k99999":{"inner":1,"inner":2}})";
+    std::string error;
+    const JsonNode n = JsonNode::Parse(text, &error);
+    ASSERT_TRUE(n.IsObject()) << error;
+    ASSERT_EQ(n.Count(), static_cast<size_t>(kKeys));
+    for (int i : {0, 1, 7, 8, 9, 4'321, kKeys - 2})
+        EXPECT_EQ(n.Keys()[static_cast<size_t>(i)], "k" + std::to_string(i));
+    EXPECT_EQ(n["k2"].AsInt(), 2);
+    EXPECT_EQ(n.At(3).Value(), "early");
+    EXPECT_EQ(n.At(70'000).Value(), "late");
+    EXPECT_EQ(n.Keys().back(), "k99999");
+    EXPECT_EQ(n.At(kKeys - 1).ToString(), R"({"inner":2})");
+}
+
 TEST(JsonTest, TopLevelScalarsAndEmptyContainers) {
     EXPECT_EQ(JsonNode::Parse("42").Value(), "42");
     EXPECT_EQ(JsonNode::Parse(R"("hi")").Value(), "hi");

@@ -264,16 +264,76 @@ TEST_F(SettingsStoreTest, SaveWithoutChangesKeepsTheFile) {
 }
 
 TEST_F(SettingsStoreTest, AFailedSaveKeepsTheChangesPending) {
+    // A folder where the file should be, which cannot be moved aside either.
     fs::create_directories(root_ / "blocked");
-    SettingsStore s(root_ / "blocked");  // a folder where the file should be
-    EXPECT_EQ(errors_.size(), 1u);
-    EXPECT_TRUE(fs::is_directory(root_ / "blocked")) << "a folder is not moved aside";
+    Files::InjectFault(engine::FileStep::Rename);
+    SettingsStore s(root_ / "blocked");
+    Files::ClearFaults();
+    EXPECT_EQ(errors_.size(), 2u) << "the failed move and the store's line";
+    EXPECT_TRUE(fs::is_directory(root_ / "blocked"));
     errors_.clear();
     s.SetInt("a", 1);
     EXPECT_FALSE(s.Save());
     EXPECT_TRUE(s.HasUnsavedChanges());
     EXPECT_EQ(s.GetInt("a", 0), 1);
     EXPECT_FALSE(errors_.empty());
+    EXPECT_TRUE(fs::is_directory(root_ / "blocked")) << "never saved over";
+}
+
+// Something other than a file in the main file's place (a folder, say, left by a tool or a
+// restore) is moved aside whole; the store then loads what a damaged file would give (before,
+// it started as a new player although the backup was good, and never saved again).
+TEST_F(SettingsStoreTest, AFolderInTheFilesPlaceIsMovedAsideAndTheBackupLoads) {
+    const struct {
+        const char* name;
+        const char* backup;   // nullptr: none
+        const char* pending;  // a complete interrupted save, or nullptr
+        int coins;            // what loads
+    } cases[] = {
+        {"a good backup", R"({"int":{"Coins":40}})", nullptr, 40},
+        {"no backup", nullptr, nullptr, 0},
+        {"an interrupted save", R"({"int":{"Coins":40}})", R"({"int":{"Coins":50}})", 50},
+        {"a damaged backup", R"({"int":{"Coins":)", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& f : fs::directory_iterator(root_)) fs::remove_all(f.path());
+        errors_.clear();
+        fs::create_directories(File());
+        WriteRaw(File() / "inside.txt", "kept");
+        if (c.backup) WriteRaw(root_ / "settings.json.bak", c.backup);
+        if (c.pending) WriteRaw(root_ / "settings.json.new", c.pending);
+
+        SettingsStore s("settings.json");
+        EXPECT_EQ(s.GetInt("Coins", 0), c.coins);
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_NE(errors_[0].find("is not a file; moved to"), std::string::npos) << errors_[0];
+        EXPECT_EQ(ReadRaw(root_ / "settings.json.corrupt-1" / "inside.txt"), "kept");
+
+        s.SetInt("Coins", c.coins + 1);
+        ASSERT_TRUE(s.Save());
+        EXPECT_TRUE(fs::is_regular_file(File()));
+        EXPECT_EQ(SettingsStore("settings.json").GetInt("Coins", 0), c.coins + 1);
+    }
+}
+
+// A store of many keys saves and loads in time linear in them (before, each key was compared
+// with all before it at both ends: a load and a save of 100,000 keys took 44 s).
+TEST_F(SettingsStoreTest, ALargeStoreKeepsEveryKey) {
+    constexpr int kKeys = 100'000;
+    {
+        SettingsStore s("settings.json");
+        for (int i = 0; i < kKeys; ++i) s.SetInt("k" + std::to_string(i), i);
+        s.SetFloat("f", 1.5f);
+        s.SetString("s", "text");
+        ASSERT_TRUE(s.Save());
+    }
+    SettingsStore s("settings.json");
+    EXPECT_EQ(s.Count(), static_cast<size_t>(kKeys) + 2);
+    for (int i : {0, 9, 4'321, kKeys - 1}) EXPECT_EQ(s.GetInt("k" + std::to_string(i), -1), i);
+    EXPECT_EQ(s.GetFloat("f", 0), 1.5f);
+    EXPECT_EQ(s.GetString("s", ""), "text");
+    EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(SettingsStoreTest, StoresInNestedFolders) {

@@ -5,9 +5,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,6 +18,7 @@
 #include "engine/web/Network.h"
 #include "engine/web/WebClient.h"
 #include "engine/web/WebRequest.h"
+#include "support/LoopbackCertificate.h"
 
 namespace engine {
 namespace {
@@ -67,6 +70,44 @@ protected:
             }
             res.set_content("late", "text/plain");
         });
+        // Bodies around the cap, made as they are sent: announced by their length, or chunked
+        // with no length announced.
+        const auto sized = [](size_t size, bool announced) {
+            return [size, announced](const httplib::Request&, httplib::Response& res) {
+                auto provide = [size](size_t offset, httplib::DataSink& sink) {
+                    static const std::string block(1 << 16, 'b');
+                    if (offset >= size) {
+                        sink.done();
+                        return true;
+                    }
+                    return sink.write(block.data(), std::min(block.size(), size - offset));
+                };
+                if (announced) {
+                    res.set_content_provider(
+                        size, "application/octet-stream",
+                        [provide](size_t offset, size_t, httplib::DataSink& sink) {
+                            return provide(offset, sink);
+                        });
+                } else {
+                    auto sent = std::make_shared<size_t>(0);
+                    res.set_chunked_content_provider(
+                        "application/octet-stream",
+                        [provide, sent, size](size_t, httplib::DataSink& sink) {
+                            if (*sent >= size) {
+                                sink.done();
+                                return true;
+                            }
+                            const size_t n = std::min<size_t>(1 << 16, size - *sent);
+                            *sent += n;
+                            static const std::string block(1 << 16, 'b');
+                            return sink.write(block.data(), n);
+                        });
+                }
+            };
+        };
+        server_.Get("/cap", sized(WebRequest::kMaxBodyBytes, true));
+        server_.Get("/over-cap", sized(WebRequest::kMaxBodyBytes + 1, true));
+        server_.Get("/over-cap-chunked", sized(WebRequest::kMaxBodyBytes + 1, false));
         // One request per connection, so that stop() need not wait out an idle keep-alive.
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -84,6 +125,7 @@ protected:
         WebClient::Shared().AbortAll();
         Network::SetOffline(false);
         Network::SetReachabilitySource(nullptr);
+        Network::SetTrustedCertificates("");
         release_ = true;
         server_.stop();
         if (thread_.joinable()) thread_.join();
@@ -216,6 +258,95 @@ TEST_F(WebRequestTest, RedirectsAreFollowedToHttpOnly) {
     ASSERT_TRUE(Finish(direct));
     EXPECT_EQ(direct->Result(), WebRequestResult::ConnectionError);
     EXPECT_TRUE(direct->Text().empty());
+}
+
+// Before, a body of any size was taken in whole.
+TEST_F(WebRequestTest, ABodyOverTheCapFailsTheRequest) {
+    const struct {
+        const char* path;
+        WebRequestResult result;
+    } cases[] = {
+        {"/cap", WebRequestResult::Success},
+        {"/over-cap", WebRequestResult::DataProcessingError},          // refused from its length
+        {"/over-cap-chunked", WebRequestResult::DataProcessingError},  // stopped as it arrives
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto request = WebRequest::Get(Url(c.path))->Send();
+        ASSERT_TRUE(WebClient::Shared().PollUntilDone(*request, 30.0));
+        EXPECT_EQ(request->Result(), c.result) << request->Error();
+        if (c.result == WebRequestResult::Success) {
+            EXPECT_EQ(request->Text().size(), WebRequest::kMaxBodyBytes);
+        } else {
+            EXPECT_TRUE(request->Text().empty());
+            EXPECT_NE(request->Error().find("larger than"), std::string::npos) << request->Error();
+        }
+    }
+    // An answer of a fixed outside world is held to the same cap.
+    Network::SetCannedAnswers(Network::CannedAnswers{
+        {"https://big.example/", {200, {}, std::string(WebRequest::kMaxBodyBytes + 1, 'b')}}});
+    auto canned = WebRequest::Get("https://big.example/")->Send();
+    Network::SetCannedAnswers(std::nullopt);
+    ASSERT_TRUE(Finish(canned));
+    EXPECT_EQ(canned->Result(), WebRequestResult::DataProcessingError);
+    EXPECT_TRUE(canned->Text().empty());
+}
+
+// An https request is redirected over https only (before, a redirect to http was followed and
+// the rest of the exchange went in the clear); an http request may still go either way.
+TEST_F(WebRequestTest, AnHttpsRequestNeverRedirectsToHttp) {
+    testing_support::LoopbackCertificate certificate;
+    httplib::SSLServer tls(certificate.certificate, certificate.key);
+    const std::string plainHello = Url("/hello");
+    int tlsPort = 0;
+    const auto tlsUrl = [&](const std::string& path) {
+        return "https://127.0.0.1:" + std::to_string(tlsPort) + path;
+    };
+    tls.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("hello over tls", "text/plain");
+    });
+    tls.Get("/to-http",
+            [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(plainHello); });
+    tls.Get("/to-https", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(tlsUrl("/hello"));
+    });
+    server_.Get("/to-https", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(tlsUrl("/hello"));
+    });
+    tls.set_keep_alive_max_count(1);
+    tlsPort = tls.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(tlsPort, 0);
+    std::thread thread([&] { tls.listen_after_bind(); });
+    while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Network::SetTrustedCertificates(certificate.Pem());
+
+    const struct {
+        std::string url;
+        WebRequestResult result;
+        const char* body;
+    } cases[] = {
+        {tlsUrl("/hello"), WebRequestResult::Success, "hello over tls"},
+        {tlsUrl("/to-https"), WebRequestResult::Success, "hello over tls"},
+        {tlsUrl("/to-http"), WebRequestResult::ConnectionError, ""},
+        {Url("/to-https"), WebRequestResult::Success, "hello over tls"},
+        {Url("/redirect"), WebRequestResult::Success, "hello world"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        hits_ = 0;
+        auto request = WebRequest::Get(c.url)->Send();
+        ASSERT_TRUE(Finish(request));
+        EXPECT_EQ(request->Result(), c.result) << request->Error();
+        EXPECT_EQ(request->Text(), c.body);
+        if (c.result != WebRequestResult::Success) EXPECT_EQ(hits_.load(), 0) << "never asked";
+    }
+    // Without the certificate among the trusted ones the server is refused.
+    Network::SetTrustedCertificates("");
+    auto untrusted = WebRequest::Get(tlsUrl("/hello"))->Send();
+    ASSERT_TRUE(Finish(untrusted));
+    EXPECT_EQ(untrusted->Result(), WebRequestResult::ConnectionError);
+    tls.stop();
+    thread.join();
 }
 
 TEST_F(WebRequestTest, RefusedConnectionIsConnectionError) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/automation/InputScript.h"
@@ -115,12 +116,18 @@ TEST(InputScriptTest, ABadLineIsReportedWithItsNumber) {
     }
 }
 
-TEST(InputScriptTest, AMissingFileIsAnErrorAtLineZero) {
-    InputScript script;
-    ScriptError error;
-    EXPECT_FALSE(InputScript::Load("/nonexistent/dir/script.txt", script, error));
-    EXPECT_EQ(error.line, 0);
-    EXPECT_NE(error.message.find("/nonexistent/dir/script.txt"), std::string::npos);
+// A folder opens and reads as empty text, which would parse as a script doing nothing.
+TEST(InputScriptTest, AMissingFileOrAFolderIsAnErrorAtLineZero) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    for (const std::string& path :
+         {std::string("/nonexistent/dir/script.txt"), folder, std::string(".")}) {
+        SCOPED_TRACE(path);
+        InputScript script;
+        ScriptError error;
+        EXPECT_FALSE(InputScript::Load(path, script, error));
+        EXPECT_EQ(error.line, 0);
+        EXPECT_NE(error.message.find("\"" + path + "\""), std::string::npos) << error.message;
+    }
 }
 
 }  // namespace

@@ -249,4 +249,76 @@ TEST_F(SaveStoreFaultsTest, AnUnfinishedWriteIsClearedAtLoad) {
         EXPECT_EQ(f.filename().string().find(".new"), std::string::npos) << f;
 }
 
+// A record that knows its own text: a damaged one ("{" missing its end) is refused.
+class CheckedRecord : public Record {
+public:
+    bool CanRead(const std::string& text) const override {
+        return text.size() >= 2 && text.front() == '{' && text.back() == '}';
+    }
+};
+
+// A main file that parses but holds a damaged record, beside a good backup: the record loads
+// from the backup, the file is copied aside once and repaired, so later launches find nothing
+// to copy (before, a copy was made at every launch until a record changed).
+TEST_F(SaveStoreFaultsTest, AFileWithADamagedRecordIsKeptOnceAndRepaired) {
+    const struct {
+        const char* name;
+        bool goodBackup;
+        std::string loaded, reloaded;  // what the checked record gets at each launch
+    } cases[] = {
+        {"a good backup", true, kFirst.first, kFirst.first},
+        // The record is handed the damaged text once, and then keeps it: the repaired file
+        // holds no text for it, so it starts from its defaults.
+        {"a backup without the record", false, "{broken", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoveAll();
+        CheckedRecord checked;
+        const auto launch = [&] {
+            checked = CheckedRecord();
+            level = Record();
+            store().RegisterMandatoryData("ads", &checked);
+            store().RegisterMandatoryData("levelRecord", &level);
+            store().Load(true, false);
+        };
+        const auto write = [&](const fs::path& path, std::map<std::string, std::string> records) {
+            SaveGameManager::LoadGameDictionary d;
+            for (const auto& [name, text] : records) d[name] = text;
+            std::string text;
+            ASSERT_TRUE(SaveGameManager::ToJson(d, text));
+            std::vector<uint8_t> bytes(text.begin(), text.end());
+            SaveGameManager::SimpleEncrypt(bytes);
+            PutRaw(path, std::string(bytes.begin(), bytes.end()));
+        };
+        write(Main(), {{"ads", "{broken"}, {"levelRecord", kSecond.second}, {"other", "{}"}});
+        if (c.goodBackup)
+            write(Backup(), {{"ads", kFirst.first}, {"levelRecord", kFirst.second}});
+        else
+            write(Backup(), {{"levelRecord", kFirst.second}});
+        const std::string damaged = Raw(Main()), backup = Raw(Backup());
+
+        ClearLog();
+        launch();
+        EXPECT_EQ(checked.data, c.loaded);
+        EXPECT_EQ(level.data, kSecond.second) << "the other records come from the main file";
+        const fs::path aside = Main().string() + ".corrupt-1";
+        EXPECT_EQ(Raw(aside), damaged);
+        EXPECT_EQ(Raw(Backup()), backup) << "the backup is not moved";
+
+        ClearLog();
+        launch();
+        EXPECT_EQ(checked.data, c.reloaded);
+        EXPECT_EQ(level.data, kSecond.second);
+        EXPECT_FALSE(fs::exists(Main().string() + ".corrupt-2")) << "copied aside only once";
+        EXPECT_FALSE(Logged("is damaged"));
+        SaveGameManager::LoadGameDictionary repaired;
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(store().LoadFromFile(SaveGameManager::MANDATORY_SAVE_NAME, bytes, true));
+        ASSERT_TRUE(SaveGameManager::FromJson(std::string(bytes.begin(), bytes.end()), repaired));
+        ASSERT_NE(repaired.Find("other"), nullptr);
+        EXPECT_EQ(*repaired.Find("other"), "{}") << "a record nobody registered is kept";
+    }
+}
+
 }  // namespace

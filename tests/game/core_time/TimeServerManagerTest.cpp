@@ -9,21 +9,23 @@
 #include "engine/web/Network.h"
 #include "game/core/TimeServerManager.h"
 #include "support/EngineFixture.h"
+#include "support/LoopbackCertificate.h"
 
 using TimeServer::TimeServerManager;
 
-// Three loopback sources; each path answers as the test says.
+// Three loopback sources over https; each path answers as the test says.
 class TimeServerTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         // These talk to a server of their own on this machine.
         engine::Network::SetCannedAnswers(std::nullopt);
+        engine::Network::SetTrustedCertificates(certificate.Pem());
         server.set_keep_alive_max_count(1);  // a stop need not wait out an idle connection
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const std::string base = "http://127.0.0.1:" + std::to_string(port);
+        base = "https://127.0.0.1:" + std::to_string(port);
         engine::PlayerPrefs::SetString(
             TimeServerManager::kUrlsSetting,
             "[\"" + base + "/g\",\"" + base + "/m\",\"" + base + "/a\"]");
@@ -31,6 +33,7 @@ protected:
     void TearDown() override {
         server.stop();
         thread.join();
+        engine::Network::SetTrustedCertificates("");
         EngineFixture::TearDown();
     }
     TimeServerManager* Launch() {
@@ -42,7 +45,9 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    httplib::Server server;
+    testing_support::LoopbackCertificate certificate;
+    httplib::SSLServer server{certificate.certificate, certificate.key};
+    std::string base;
     std::thread thread;
     int port = 0;
     std::atomic<int> hits{0};
@@ -145,4 +150,42 @@ TEST_F(TimeServerTest, ConnectivityListeners) {
     StepSeconds(1.1);
     EXPECT_EQ(kept, 2);
     (void)ts;
+}
+
+// Network time decides rewards, so it never comes in the clear: a setting that names an address
+// of another scheme is refused whole and the defaults are asked (before, any scheme was used).
+TEST_F(TimeServerTest, ASettingWithAnAddressThatIsNotHttpsIsRefused) {
+    server.Get("/g", [this](const httplib::Request&, httplib::Response& res) {
+        ++hits;
+        res.set_header("Date", "Fri, 01 Jan 2027 10:00:00 GMT");
+    });
+    const std::string plain = "http" + base.substr(5);
+    const struct {
+        const char* name;
+        std::string urls;
+    } cases[] = {
+        {"plain http", "[\"" + plain + "/g\",\"" + plain + "/m\",\"" + plain + "/a\"]"},
+        {"one of three", "[\"" + base + "/g\",\"" + base + "/m\",\"ftp://127.0.0.1/a\"]"},
+        {"no host", "[\"" + base + "/g\",\"" + base + "/m\",\"https:///a\"]"},
+        {"a space", "[\"" + base + "/g\",\"" + base + "/m\",\"https://127.0.0.1/a b\"]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        // The defaults answer from a fixed outside world here, with another date.
+        engine::Network::SetCannedAnswers(engine::Network::CannedAnswers{
+            {"https://www.google.com/", {200, {{"date", "Sat, 02 Jan 2027 12:00:00 GMT"}}, ""}}});
+        engine::PlayerPrefs::SetString(TimeServerManager::kUrlsSetting, c.urls);
+        hits = 0;
+        ClearLog();
+        auto* ts = Launch();
+        StepUntil([&] { return ts->Initialized(); });
+        ASSERT_TRUE(ts->Initialized());
+        EXPECT_TRUE(Logged("needs three https addresses; using the defaults"));
+        EXPECT_LT(
+            std::abs(
+                (ts->ServerDateTime() - engine::DateTime(2027, 1, 2, 12, 0, 0)).TotalSeconds()),
+            1.0);
+        EXPECT_EQ(hits.load(), 0);
+    }
 }

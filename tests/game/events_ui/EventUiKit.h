@@ -24,6 +24,7 @@
 #include "game/events/framework/GameEventManager.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "support/EngineFixture.h"
+#include "support/LoopbackCertificate.h"
 
 namespace events_ui {
 
@@ -90,20 +91,21 @@ inline constexpr const char* kKinds = R"({"DynamicRewards": [
     {"RewardName": "NoIcon", "RewardPrefix": "+"},
     {"RewardName": "ETime2", "Sprite": "Icons/doubleclock", "RewardPrefix": "+"}]})";
 
-// The three time servers on loopback, all answering one date; the network-time manager is
-// pointed at them. Serving stops with the object.
+// The three time servers on loopback over https, all answering one date; the network-time
+// manager is pointed at them. Serving stops with the object.
 class LoopbackTimeServers {
 public:
     explicit LoopbackTimeServers(std::string date) {
         server.set_keep_alive_max_count(1);  // a stop need not wait out an idle connection
         engine::Network::SetCannedAnswers(std::nullopt);  // these are real servers
+        engine::Network::SetTrustedCertificates(certificate.Pem());
         const int port = server.bind_to_any_port("127.0.0.1");
         server.Get(".*", [date](const httplib::Request&, httplib::Response& res) {
             res.set_header("Date", date);
         });
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const std::string base = "http://127.0.0.1:" + std::to_string(port);
+        const std::string base = "https://127.0.0.1:" + std::to_string(port);
         engine::PlayerPrefs::SetString(
             TimeServer::TimeServerManager::kUrlsSetting,
             "[\"" + base + "/g\",\"" + base + "/m\",\"" + base + "/a\"]");
@@ -111,10 +113,12 @@ public:
     ~LoopbackTimeServers() {
         server.stop();
         thread.join();
+        engine::Network::SetTrustedCertificates("");
     }
 
 private:
-    httplib::Server server;
+    testing_support::LoopbackCertificate certificate;
+    httplib::SSLServer server{certificate.certificate, certificate.key};
     std::thread thread;
 };
 

@@ -108,6 +108,57 @@ TEST_F(LocalAnalyticsTest, JournalFileHoldsOneJsonObjectPerEventAcrossARelaunch)
     EXPECT_EQ(AnalyticsJournal::Records().size(), 1u);
 }
 
+// What the journal held before a launch (a kill may tear its last line), and the sequence the
+// launch's first record gets. Before, a record was glued onto a torn line (both lost to a
+// reader) and every launch counted from 1 again.
+TEST_F(LocalAnalyticsTest, AnAppendEndsATornLineAndCarriesTheSequenceOn) {
+    std::string many;  // more than one block of the journal read backwards
+    for (int i = 1; i <= 3000; ++i)
+        many +=
+            R"({"seq":)" + std::to_string(i) + R"(,"name":"filler_event_with_a_long_name"})" + "\n";
+    const struct {
+        const char* name;
+        std::string before;
+        int64_t first;     // the new record's sequence
+        size_t goodLines;  // lines that parse afterwards, the new one included
+    } cases[] = {
+        {"no file", "", 1, 1},
+        {"whole lines", "{\"seq\":4}\n{\"seq\":5}\n", 6, 3},
+        {"a torn last line", "{\"seq\":5}\n{\"seq\":6,\"na", 6, 2},
+        {"a whole last line without its break", "{\"seq\":7}", 8, 2},
+        {"lines that are not records",
+         "{\"seq\":4}\n{\"seq\":\"9\"}\n{\"seq\":-2}\n{\"seq\":1.5}\n[]\n", 5, 6},
+        {"a sequence at the end of the range", "{\"seq\":9223372036854775806}\n",
+         AnalyticsJournal::kMaxSequence, 2},
+        {"a sequence past the range", "{\"seq\":9223372036854775807}\n", 1, 2},
+        {"nothing readable", "garbage", 1, 1},
+        {"a long journal", many, 3001, 3001},
+        {"a long journal ending in a long torn line",
+         many + "{\"seq\":3001,\"name\":\"" + std::string(200'000, 'x'), 3001, 3001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        std::filesystem::remove(AnalyticsJournal::FilePath());
+        if (!c.before.empty()) {
+            engine::Files::CreateDirectories(AnalyticsJournal::FilePath().parent_path());
+            std::ofstream(AnalyticsJournal::FilePath(), std::ios::binary) << c.before;
+        }
+        EXPECT_EQ(AnalyticsJournal::Append("general", "fresh", {}).sequence, c.first);
+        const auto lines = FileLines();
+        size_t good = 0;
+        for (const auto& line : lines) good += !line.is_discarded();
+        EXPECT_EQ(good, c.goodLines);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back()["name"], "fresh");
+        EXPECT_EQ(lines.back()["seq"], c.first);
+    }
+    // Within a launch and across one the count goes on.
+    AnalyticsJournal::Append("general", "second", {});
+    Restart();
+    EXPECT_EQ(AnalyticsJournal::Append("general", "third", {}).sequence, 3003);
+}
+
 TEST_F(LocalAnalyticsTest, AttributionIdIsEmptyBeforeStartThenStableAcrossRelaunch) {
     auto attribution = std::make_shared<sdk::LocalAttribution>();
     std::string before = "unset";
