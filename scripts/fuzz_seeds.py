@@ -209,9 +209,65 @@ def analytics_journal():
     write("analytics_journal", "not_records", '{"seq":"9"}\n{"seq":-2}\n[]\n{"seq":1.5}\n')
 
 
+def chat_history():
+    msg = {"Id": "m1", "Channel": "team1", "Sender": "u1", "Message": "hello", "CreatedAt": 1800000000,
+           "UpdatedAt": 1800000005, "Ttl": 0}
+    write("chat_history", "one", compact({"Channel": "team1", "Messages": [msg]}))
+    write("chat_history", "team", compact({"Channel": "team1", "Messages": [
+        dict(msg, Id="g", Kind="gift"), dict(msg, Id="m2", Message="caf\u00e9 \U0001f600", CreatedAt=1800000001)]}))
+    write("chat_history", "empty", compact({"Channel": "team1", "Messages": []}))
+    write("chat_history", "invalid_utf8", b'{"Channel":"t","Messages":[{"Id":"x","Message":"a\xff\xc3"}]}')
+    write("chat_history", "wrong_types", compact({"Channel": 3, "Messages": [1, {"Id": 2, "CreatedAt": "x"}]}))
+    write("chat_history", "torn", compact({"Channel": "team1", "Messages": [msg]})[:40])
+
+
+def event_store():
+    # The first byte puts the text in the main file (0), the backup (1) or both (2).
+    store = compact({"checkpoint": 1, "long": "9223372036854775807", "float": 0.5,
+                     "date": "5249873984000000000", "theme": "spring"})
+    for where in range(3):
+        write("event_store", f"store_{where}", bytes([where]) + store.encode())
+    write("event_store", "torn", b"\x00" + store[:20].encode())
+    write("event_store", "array", b"\x02[1,2,3]")
+    write("event_store", "empty", b"\x00{}")
+
+
+def tournament_file():
+    row = {"score": 30, "userName": "Ann", "country": "FR", "baseScore": 12, "hoursPastSinceOpen": 3}
+    write("tournament_file", "table", json.dumps(
+        {"participantDataTableData": {"MaxUserAmount": 50, "participantsList": [row, dict(row, userName="Bo")]}},
+        indent=4))
+    write("tournament_file", "empty_table", compact({"participantDataTableData": {}}))
+    write("tournament_file", "wrong_type", compact({"participantDataTableData": {"participantsList": [{"score": "3"}]}}))
+    write("tournament_file", "torn", compact({"participantDataTableData": {"participantsList": [row]}})[:30])
+
+
+def protected_storage():
+    store = {"SocialServices_GuestDeviceSecret": "ab" * 32, "SocialServices_FacebookAccessToken": "tok"}
+    write("protected_storage", "store", compact(store))
+    text = compact(store)
+    write("protected_storage", "one_byte_changed", text[:10] + "\x01" + text[11:])
+    write("protected_storage", "torn", text[:50])
+    write("protected_storage", "not_object", "[\"a\",\"b\"]")
+    write("protected_storage", "escapes", compact({"k\"": "v\\\u0001", "e": "\u00e9"}))
+
+
+def special_week():
+    write("special_week", "user", compact({"_specialWeekString": "Halloween", "_startDateString": "10/25/2026",
+                                           "CurrentProgressLevel": 7, "ClaimedReward": 5, "StartObjectIndex": 3}))
+    write("special_week", "user_extremes", compact({"CurrentProgressLevel": -2147483648,
+                                                    "ClaimedReward": 18446744073709551615,
+                                                    "StartObjectIndex": 2147483647}))
+    write("special_week", "master", compact({"special_week": "Halloween", "start_date": "10/25/2026", "days": "7",
+                                             "required_level": "10"}))
+    write("special_week", "date", "2/29/2028")
+    write("special_week", "wrong_types", compact({"CurrentProgressLevel": "7", "_specialWeekString": 3}))
+
+
 if __name__ == "__main__":
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
                  level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
-                 analytics_journal):
+                 analytics_journal, chat_history, event_store, tournament_file,
+                 protected_storage, special_week):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

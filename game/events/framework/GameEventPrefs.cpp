@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/BackedUpFile.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
@@ -20,6 +21,8 @@ constexpr double kTimeEpsilon = 1e-6;
 struct StoreState {
     std::map<std::string, engine::JsonValue> stores;
     std::map<std::string, std::shared_ptr<GameEventPrefs>> handles;
+    // The file of each loaded store, which knows whether it may be saved over.
+    std::map<std::string, engine::BackedUpFile> files;
 };
 StoreState& State() { return engine::PerEngine<StoreState>(); }
 
@@ -66,28 +69,25 @@ engine::JsonValue& GameEventPrefsManager::Store(const std::string& id) {
     if (auto it = stores.find(id); it != stores.end()) return it->second;
 
     engine::JsonValue data = engine::JsonValue::object();
-    const std::string path = FilePath(id);
-    if (engine::Files::Exists(path)) {
-        const auto text = engine::Files::ReadText(path);
-        std::string error = "the file could not be read";
-        std::optional<engine::JsonValue> parsed;
-        if (text) parsed = engine::ParseJson(*text, &error);
-        if (parsed && parsed->is_object()) {
-            data = std::move(*parsed);
-        } else {
-            if (parsed) error = "the file does not hold a JSON object";
-            engine::Log::Error(kLog, "Error loading string from file: ", error);
-            // Kept for a look later: the next write must not replace what could not be read.
-            const std::string aside = path + ".bad";
-            if (engine::Files::Move(path, aside))
-                engine::Log::Warning(kLog, "the unreadable file of ", id, " was set aside as ",
-                                     aside);
-        }
-    }
+    auto& file = State().files.try_emplace(id, FilePath(id), "GameEventPrefsManager").first->second;
+    const auto text = file.Load([&data](const std::string& t, std::string& error) {
+        auto parsed = engine::ParseJson(t, &error);
+        if (parsed && !parsed->is_object()) error = "the file does not hold a JSON object";
+        if (!parsed || !parsed->is_object()) return false;
+        data = std::move(*parsed);
+        return true;
+    });
+    if (!text) data = engine::JsonValue::object();
     return stores.emplace(id, std::move(data)).first->second;
 }
 
 void GameEventPrefsManager::Awake() { RemoveInterruptedWrites(); }
+
+void GameEventPrefsManager::ForgetLoadedStores() {
+    State().stores.clear();
+    State().files.clear();
+    if (IsInstanceValid()) instance()->_waitingForSaveList.clear();
+}
 
 void GameEventPrefsManager::RemoveInterruptedWrites() {
     const auto folder = engine::Files::InData("GameEventSystem");
@@ -126,7 +126,6 @@ void GameEventPrefsManager::WriteNow(const std::string& id) {
     auto& stores = State().stores;
     const auto it = stores.find(id);
     if (it == stores.end()) return;
-    const std::string path = FilePath(id);
     std::string text;
     try {
         text = it->second.dump();
@@ -134,10 +133,14 @@ void GameEventPrefsManager::WriteNow(const std::string& id) {
         engine::Log::Error(kLog, "Error saving string to file: ", e.what());
         return;
     }
-    if (engine::Files::WriteTextAtomic(path, text))
-        engine::Log::Info(kLog, "String saved to file: ", path);
+    auto file = State().files.find(id);
+    if (file == State().files.end())
+        file = State().files.try_emplace(id, FilePath(id), "GameEventPrefsManager").first;
+    if (file->second.Save(text))
+        engine::Log::Info(kLog, "String saved to file: ", file->second.File().string());
     else
-        engine::Log::Error(kLog, "Error saving string to file: the write of ", path, " failed");
+        engine::Log::Error(kLog, "Error saving string to file: the write of ",
+                           file->second.File().string(), " failed");
 }
 
 void GameEventPrefsManager::Update() {

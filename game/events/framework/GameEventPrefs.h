@@ -6,9 +6,10 @@
 // Every pending store is written when the store's component goes (scene unload), when the app
 // pauses and when it quits.
 //
-// Writes replace the file atomically, so a failed or interrupted write leaves the last good file.
-// A file that does not parse is set aside as "<id>.json.bad" (logged) and the store starts
-// empty; it is never silently overwritten.
+// Files are kept like the settings store's (engine::BackedUpFile): each write goes through
+// "<id>.json.new" and leaves the previous file as "<id>.json.bak"; a file that does not parse is
+// kept aside as "<id>.json.corrupt-<n>" (never overwritten by a later damage) and the backup is
+// loaded, one write older; a file that cannot be read is never saved over.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -81,6 +82,9 @@ public:
     // folder; the stores themselves are never touched. Run when the component is created, before
     // any store is read.
     static void RemoveInterruptedWrites();
+    // Forgets the stores read into memory, unwritten changes included, so the next touch reads
+    // the files again, as a relaunch would (the fuzz targets, which keep one engine).
+    static void ForgetLoadedStores();
 
     void Awake() override;
     void Update() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BackedUpFile.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -122,27 +123,31 @@ std::filesystem::path FileDataHandler::Path() const {
 
 std::optional<TournamentData> FileDataHandler::Load() const {
     const auto path = Path();
-    if (!engine::Files::Exists(path)) {
-        engine::Log::Info("File not found");
-        return std::nullopt;
-    }
-    const auto text = engine::Files::ReadText(path);
-    std::string error = "the file could not be read";
+    engine::BackedUpFile file(path, "Tournament");
     std::optional<TournamentData> data;
-    if (text) data = TournamentData::FromJson(*text, &error);
-    if (!data)
-        engine::Log::Error("Error occured when trying to load data to file:", path.string(), "\n",
-                           error);
+    file.Load([&data](const std::string& text, std::string& error) {
+        data = TournamentData::FromJson(text, &error);
+        return data.has_value();
+    });
+    unreadable_ = file.Unreadable();
+    if (!data && !engine::Files::Exists(path) && !file.KeptAside())
+        engine::Log::Info("File not found");
     return data;
 }
 
 void FileDataHandler::Save(const TournamentData& tournamentData) const {
     const auto path = Path();
-    if (!engine::Files::WriteTextAtomic(path, tournamentData.ToJson()))
+    engine::BackedUpFile file(path, "Tournament");
+    if (unreadable_ || !file.Save(tournamentData.ToJson()))
         engine::Log::Error("Error occured when trying to save data to file:", path.string(), "\n",
-                           "the file could not be written");
+                           unreadable_ ? "the file on disk could not be read and is kept"
+                                       : "the file could not be written");
 }
 
-void FileDataHandler::Delete() const { engine::Files::Delete(Path()); }
+void FileDataHandler::Delete() const {
+    engine::Files::Delete(Path());
+    engine::Files::Delete(Path().string() + ".bak");
+    unreadable_ = false;
+}
 
 }  // namespace Tournament

@@ -55,8 +55,10 @@ struct TournamentData {
     static std::optional<TournamentData> FromJson(const std::string& text, std::string* error);
 };
 
-// Reads, writes and deletes "<dataDirPath>/<dataFileName>.json". Writes are atomic: a crash in a
-// save leaves the previous file.
+// Reads, writes and deletes "<dataDirPath>/<dataFileName>.json", kept like the settings store's
+// file (engine::BackedUpFile): a save leaves the previous file as ".bak"; a damaged file is kept
+// aside as ".corrupt-<n>" and the backup loaded instead; a file that cannot be read is never
+// saved over.
 class FileDataHandler {
 public:
     FileDataHandler() = default;
@@ -71,6 +73,8 @@ public:
 private:
     std::string dataDirPath_;
     std::string dataFileName_;
+    // The last Load met a file it could not read: Save keeps it.
+    mutable bool unreadable_ = false;
 };
 
 }  // namespace Tournament

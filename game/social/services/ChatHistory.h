@@ -1,9 +1,10 @@
 #pragma once
-// The device's history of one chat channel in the settings store, under
-// "SocialServices_ChatHistory_" + channel: what the channel's live query delivered, merged by
-// message id, oldest first by creation time, cut to the newest limit messages. Its newest
-// change time tells the next query where to start. T is the host's message record: ChatMessage
-// or a type derived from it.
+// The device's history of one chat channel in a file of its own (ChatHistoryStore; earlier
+// versions kept it in the settings store under "SocialServices_ChatHistory_" + channel, which the
+// first load moves over): what the channel's live query delivered, merged by message id, oldest
+// first by creation time, cut to the newest limit messages and to the store's size bounds. Its
+// newest change time tells the next query where to start. T is the host's message record:
+// ChatMessage or a type derived from it.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -12,7 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/BackedUpFile.h"
+#include "engine/core/Log.h"
+#include "game/social/services/ChatHistoryStore.h"
 #include "game/social/services/ChatMessage.h"
 
 // What the chat backend needs of a history, whatever its record type.
@@ -56,17 +59,61 @@ struct ChatHistoryData {
         return {Messages->begin(), Messages->end()};
     }
 
+    // One message's stored record as JSON text, invalid UTF-8 bytes replaced; none when the
+    // record cannot be written.
+    static std::optional<std::string> StoredText(const T& m) {
+        try {
+            nlohmann::ordered_json one = nlohmann::ordered_json::object();
+            m.WriteStored(one);
+            return one.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
+    // Drops the messages that cannot be stored or whose record is longer than maxMessageBytes,
+    // then the oldest until the stored text fits maxBytes; answers how many went.
+    size_t Bound(size_t maxBytes, size_t maxMessageBytes) {
+        if (!Messages) return 0;
+        std::vector<std::shared_ptr<T>> kept;
+        std::vector<size_t> sizes;
+        size_t total = ToJsonOf({}).size();
+        for (const auto& m : *Messages) {
+            const auto text = m ? StoredText(*m) : std::nullopt;
+            if (!text || text->size() > maxMessageBytes) continue;
+            kept.push_back(m);
+            sizes.push_back(text->size() + 1);
+            total += sizes.back();
+        }
+        size_t first = 0;
+        while (total > maxBytes && first < kept.size()) total -= sizes[first++];
+        kept.erase(kept.begin(), kept.begin() + static_cast<long>(first));
+        const size_t dropped = Messages->size() - kept.size();
+        *Messages = std::move(kept);
+        return dropped;
+    }
+
+    // Invalid UTF-8 bytes are written replaced; a message that cannot be written is left out.
     std::string ToJson() const {
-        nlohmann::ordered_json out;
-        out["Channel"] = Channel;
-        out["Messages"] = nlohmann::ordered_json::array();
+        std::vector<std::string> records;
         if (Messages)
-            for (const auto& m : *Messages) {
-                nlohmann::ordered_json one = nlohmann::ordered_json::object();
-                m->WriteStored(one);
-                out["Messages"].push_back(std::move(one));
-            }
-        return out.dump();
+            for (const auto& m : *Messages)
+                if (auto text = m ? StoredText(*m) : std::nullopt) records.push_back(*text);
+        return ToJsonOf(records);
+    }
+
+    // The stored text around the message records: {"Channel":...,"Messages":[...]}.
+    std::string ToJsonOf(const std::vector<std::string>& records) const {
+        std::string out = "{\"Channel\":";
+        out += nlohmann::ordered_json(Channel).dump(
+            -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        out += ",\"Messages\":[";
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (i > 0) out += ',';
+            out += records[i];
+        }
+        out += "]}";
+        return out;
     }
 
     // Unreadable text gives an empty history.
@@ -93,12 +140,22 @@ class ChatHistory : public IChatHistory {
 public:
     static constexpr const char* kKeyPrefix = "SocialServices_ChatHistory_";
 
-    explicit ChatHistory(std::string channel) : Channel(std::move(channel)) {
-        if (engine::PlayerPrefs::HasKey(SaveKey()))
-            SaveData = ChatHistoryData<T>::FromJson(engine::PlayerPrefs::GetString(SaveKey()));
+    explicit ChatHistory(std::string channel)
+        : Channel(std::move(channel)), file_(ChatHistoryStore::FileOf(Channel), "ChatHistory") {
+        if (auto text = ChatHistoryStore::Load(file_)) {
+            SaveData = ChatHistoryData<T>::FromJson(*text);
+            ChatHistoryStore::ForgetOldHistory(SaveKey());
+        } else if (auto old = ChatHistoryStore::OldHistory(SaveKey()); old && !file_.Unreadable()) {
+            // Moved out of the settings store once, bounded on the way.
+            SaveData = ChatHistoryData<T>::FromJson(*old);
+            SaveData->Bound(ChatHistoryStore::kMaxBytes, ChatHistoryStore::kMaxMessageBytes);
+            if (file_.Save(SaveData->ToJson())) ChatHistoryStore::ForgetOldHistory(SaveKey());
+        }
     }
 
+    // The settings-store key of earlier versions.
     std::string SaveKey() const { return kKeyPrefix + Channel; }
+    const std::filesystem::path& File() const { return file_.File(); }
 
     // Merges and writes the history through at once.
     void Save(const std::string& channel, const std::vector<std::shared_ptr<T>>& newMessages,
@@ -106,16 +163,27 @@ public:
         if (!SaveData) SaveData.emplace();
         SaveData->Channel = channel;
         SaveData->MergeMessages(newMessages, limit);
-        engine::PlayerPrefs::SetString(SaveKey(), SaveData->ToJson());
+        if (const size_t dropped =
+                SaveData->Bound(ChatHistoryStore::kMaxBytes, ChatHistoryStore::kMaxMessageBytes))
+            engine::Log::Warning("ChatHistory - ", dropped, " message(s) of ", channel,
+                                 " not kept: too large for the history");
+        file_.Save(SaveData->ToJson());
     }
 
+    // A document that cannot be read as a record is left out; the rest of the delivery is kept.
     void SaveDocuments(const std::string& channel, const std::vector<sdk::DocumentSnapshot>& docs,
                        int limit) override {
         std::vector<std::shared_ptr<T>> records;
         records.reserve(docs.size());
         for (const auto& d : docs) {
             auto m = std::make_shared<T>();
-            m->FromDocument(d);
+            try {
+                m->FromDocument(d);
+            } catch (const std::exception& e) {
+                engine::Log::Warning("ChatHistory - a message of ", channel,
+                                     " could not be read: ", e.what());
+                continue;
+            }
             records.push_back(std::move(m));
         }
         Save(channel, records, limit);
@@ -134,11 +202,16 @@ public:
         return SaveData ? SaveData->MessageArray() : std::vector<std::shared_ptr<IChatMessage>>{};
     }
 
-    // Forgets the stored key only; the next Save writes what this object holds back.
+    // Forgets the stored history only; the next Save writes what this object holds back.
     void ClearHistory() override {
-        if (engine::PlayerPrefs::HasKey(SaveKey())) engine::PlayerPrefs::DeleteKey(SaveKey());
+        ChatHistoryStore::Delete(file_);
+        ChatHistoryStore::ForgetOldHistory(SaveKey());
+        file_ = engine::BackedUpFile(ChatHistoryStore::FileOf(Channel), "ChatHistory");
     }
 
     std::string Channel;
     std::optional<ChatHistoryData<T>> SaveData;
+
+private:
+    engine::BackedUpFile file_;
 };

@@ -21,7 +21,9 @@ std::string CachingManager::GetCachingKey(const std::string& name,
     for (const auto& [k, v] : parameters->items()) {
         if (v.is_null()) continue;
         key += "#";
-        key += v.is_string() ? v.get<std::string>() : v.dump();
+        key += v.is_string()
+                   ? v.get<std::string>()
+                   : v.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
     return key;
 }

@@ -66,6 +66,10 @@ void LeaderboardManager::PushToLeaderboard(const std::string& leaderboardId, int
     parameters["leaderboardId"] = leaderboardId;
     parameters["value"] = value;
     if (filterValue && !filterValue->empty()) parameters["filterValue"] = *filterValue;
+    // A display name with invalid UTF-8 bytes goes with them replaced: as it stood, no layer on
+    // the way could write it out and the push failed as an internal error.
+    parameters = ordered_json::parse(
+        parameters.dump(-1, ' ', false, ordered_json::error_handler_t::replace));
     CloudFunctionManager* functions = CloudFunctionManager::instance();
     if (!functions) {
         if (callback) callback(false);

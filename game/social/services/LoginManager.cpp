@@ -1,5 +1,6 @@
 #include "game/social/services/LoginManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/platform/Device.h"
@@ -29,11 +30,14 @@ std::optional<SignInType> StoredType() {
     return parsed.success ? parsed.data : std::nullopt;
 }
 
-// This device's guest secret, made on first use; its hash binds the guest id on the server.
+// This device's guest secret, made on first use; its hash binds the guest id on the server. None
+// when the protected store is there but cannot be read: a fresh secret would be refused as bound
+// to another device and would replace the one the store may still give back.
 std::optional<std::string> DeviceSecret() {
     auto& storage = sdk::ProtectedStorage::Shared();
     if (auto secret = storage.Get(GuestLogin::kDeviceSecretKey); secret && !secret->empty())
         return secret;
+    if (storage.LastState() == sdk::ProtectedStorage::State::Unreadable) return std::nullopt;
     const std::string made = sdk::crypto::RandomHex(32);
     if (made.empty() || !storage.Set(GuestLogin::kDeviceSecretKey, made)) return std::nullopt;
     return made;
@@ -215,7 +219,15 @@ engine::Routine LoginManager::SignInWithGuest(std::optional<AuthData> authData) 
     };
     auto call = std::make_shared<Call>();
     const std::optional<std::string> secret = DeviceSecret();
-    if (secret) {
+    if (!secret) {
+        // Always on stderr, whatever the social log settings say: the player is locked out.
+        engine::Log::Error("SignInWithGuest: the device secret cannot be read from ",
+                           sdk::ProtectedStorage::kFileName,
+                           "; the file is kept and guest sign-in waits until it can be read.");
+        OnLoginFailed();
+        co_return;
+    }
+    {
         // Straight to the backend: no cache and no rate limit. The secret proves this device.
         sdk::ICloudFunctions::Current().Call(
             "generateAccessToken", nlohmann::ordered_json{{"uid", guestId}, {"proof", *secret}},

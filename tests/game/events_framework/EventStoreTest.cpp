@@ -26,8 +26,8 @@ protected:
         return Files::ReadText(M::FilePath(id)).value_or("<none>");
     }
     static bool HasFile(const std::string& id) { return Files::Exists(M::FilePath(id)); }
-    // Every store write ends in exactly one rename.
-    static int Writes() { return Files::StepCount(FileStep::Rename); }
+    // Every store write makes exactly one temporary file.
+    static int Writes() { return Files::StepCount(FileStep::Open); }
 };
 
 TEST_F(EventStore, TypedReadsOfWhatWasStored) {
@@ -165,18 +165,60 @@ TEST_F(EventStore, ForcedWriteIsImmediateAndDeleteAllLeavesAnEmptyObject) {
     EXPECT_FALSE(M::Prefs_HasKey(kMP, "a"));
 }
 
-TEST_F(EventStore, AFileThatDoesNotParseIsSetAsideNotOverwritten) {
-    for (const char* text : {"{\"a\":", "[1,2]", "not json"}) {
-        SCOPED_TRACE(text);
-        Restart();
-        ASSERT_TRUE(Files::WriteTextAtomic(M::FilePath(kMP), text));
-        EXPECT_EQ(M::Prefs_GetInt(kMP, "a", -1), -1);
-        EXPECT_TRUE(Logged("Error loading string from file: "));
-        M::Prefs_SetInt(kMP, "b", 2);
-        StepSeconds(0.25);
-        EXPECT_EQ(FileText(kMP), R"({"b":2})");
-        EXPECT_EQ(Files::ReadText(M::FilePath(kMP) + ".bad").value_or(""), text);
+// A damaged store loads its backup (one write older) and keeps the damaged file aside, each
+// damage in a copy of its own.
+TEST_F(EventStore, ADamagedFileLoadsTheBackupAndIsKeptAside) {
+    struct Case {
+        const char* what;
+        std::string damaged;
+    } cases[] = {
+        {"torn", "{\"checkpoint\":"},
+        {"not an object", "[1,2]"},
+        {"one byte changed", "{\"checkpoint\":1\x01"},
+        {"not JSON", "not json"},
+    };
+    Restart();
+    M::Prefs_SetInt(kMP, "checkpoint", 1);
+    M::SaveToFile(kMP, true);
+    M::Prefs_SetInt(kMP, "seen", 1);
+    M::SaveToFile(kMP, true);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();  // the store is read again at its first touch
+        ASSERT_TRUE(Files::WriteTextAtomic(M::FilePath(kMP), c.damaged));
+        ClearLog();
+        EXPECT_EQ(M::Prefs_GetInt(kMP, "checkpoint", -1), 1);
+        EXPECT_TRUE(Logged("is damaged"));
+        ++n;
+        for (int i = 1; i <= n; ++i)
+            EXPECT_EQ(Files::ReadText(M::FilePath(kMP) + ".corrupt-" + std::to_string(i)),
+                      cases[i - 1].damaged);
+        // Written back whole, and saved over the backup only by a good file.
+        M::Prefs_SetInt(kMP, "seen", 1);
+        M::SaveToFile(kMP, true);
+        M::Prefs_SetInt(kMP, "seen", 2);
+        M::SaveToFile(kMP, true);
+        EXPECT_EQ(FileText(kMP), R"({"checkpoint":1,"seen":2})");
     }
+    // Both copies damaged: an empty store, and nothing lost of what was there.
+    Restart();
+    ASSERT_TRUE(Files::WriteTextAtomic(M::FilePath(kMP), "x"));
+    ASSERT_TRUE(Files::WriteTextAtomic(M::FilePath(kMP) + ".bak", "y"));
+    EXPECT_EQ(M::Prefs_GetInt(kMP, "checkpoint", -1), -1);
+    EXPECT_EQ(Files::ReadText(M::FilePath(kMP) + ".corrupt-5"), "x");
+    EXPECT_EQ(Files::ReadText(M::FilePath(kMP) + ".corrupt-6"), "y");
+}
+
+TEST_F(EventStore, AFileThatCannotBeReadIsNeverSavedOver) {
+    M::Prefs_SetInt(kMP, "checkpoint", 3);
+    M::SaveToFile(kMP, true);
+    Restart();
+    for (int attempt = 0; attempt < 3; ++attempt) Files::InjectFault(FileStep::Read, attempt);
+    EXPECT_EQ(M::Prefs_GetInt(kMP, "checkpoint", -1), -1);
+    M::Prefs_SetInt(kMP, "checkpoint", 0);
+    M::SaveToFile(kMP, true);
+    EXPECT_EQ(FileText(kMP), R"({"checkpoint":3})");
 }
 
 // A write interrupted at any step, by an error or by the process dying, leaves the last good
@@ -191,6 +233,28 @@ TEST_F(EventStore, AnInterruptedWriteLosesNothing) {
         {FileStep::Flush, FileFault::Crash},      {FileStep::Close, FileFault::Crash},
         {FileStep::Rename, FileFault::Crash},     {FileStep::Rename, FileFault::Error},
     };
+    // The rename of the new file and the two moves after it. A failed step leaves the previous
+    // file whole; a death after the new file was whole is finished at the relaunch.
+    for (int occurrence : {1, 2}) {
+        for (FileFault fault : {FileFault::Error, FileFault::Crash}) {
+            SCOPED_TRACE("rename " + std::to_string(occurrence) +
+                         (fault == FileFault::Crash ? " crash" : " error"));
+            Restart();
+            Files::Delete(M::FilePath(kWC));
+            M::Prefs_SetInt(kWC, "progress", 10);
+            M::SaveToFile(kWC, true);
+            M::Prefs_SetInt(kWC, "progress", 11);
+            Files::InjectFault(FileStep::Rename, occurrence, fault);
+            M::SaveToFile(kWC, true);
+            if (fault == FileFault::Error) {
+                EXPECT_EQ(FileText(kWC), R"({"progress":10})");
+                EXPECT_FALSE(Files::Exists(M::FilePath(kWC) + ".new"));
+                continue;
+            }
+            Restart();
+            EXPECT_EQ(M::Prefs_GetInt(kWC, "progress", -1), 11);
+        }
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.step)) + "/" +
                      std::to_string(static_cast<int>(c.fault)));
@@ -207,7 +271,7 @@ TEST_F(EventStore, AnInterruptedWriteLosesNothing) {
         Restart();  // a relaunch: the stores are read again from the disk
         EXPECT_EQ(M::Prefs_GetInt(kWC, "progress", -1), 10);
         EXPECT_EQ(M::Prefs_GetString(kWC, "theme", "none"), "spring");
-        EXPECT_FALSE(Files::Exists(M::FilePath(kWC) + ".bad"));
+        EXPECT_FALSE(Files::Exists(M::FilePath(kWC) + ".corrupt-1"));
     }
 }
 

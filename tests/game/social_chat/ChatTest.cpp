@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/social/services/ChatHistory.h"
@@ -71,7 +73,7 @@ TEST_F(ChatHistoryTest, MergingKeepsTheNewestByCreationAndReplacesById) {
     ASSERT_EQ(kept.size(), 50u);
     EXPECT_EQ(kept.front(), "m10");
     EXPECT_EQ(kept.back(), "m59");
-    const json stored = json::parse(engine::PlayerPrefs::GetString(history.SaveKey()));
+    const json stored = json::parse(engine::Files::ReadText(history.File()).value_or(""));
     EXPECT_EQ(stored["Channel"], "team1");
     EXPECT_EQ(stored["Messages"].size(), 50u);
     EXPECT_EQ(stored["Messages"][0], json({{"Id", "m10"},
@@ -122,7 +124,7 @@ TEST_F(ChatHistoryTest, AReloadedHistoryHasWholeSecondsAndClearingDropsOnlyTheKe
     EXPECT_EQ(newest->updatedAt(), Ts(kT + 7));
 
     reloaded.ClearHistory();
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(reloaded.SaveKey()));
+    EXPECT_FALSE(engine::Files::Exists(reloaded.File()));
     EXPECT_EQ(reloaded.MessageArray().size(), 2u);
     reloaded.Save("team1", {Msg("c", kT + 2)}, 50);
     EXPECT_EQ(ChatHistory<ChatMessage>("team1").MessageArray().size(), 3u);
@@ -138,6 +140,111 @@ TEST_F(ChatHistoryTest, AReloadedHistoryHasWholeSecondsAndClearingDropsOnlyTheKe
 
     engine::PlayerPrefs::SetString("SocialServices_ChatHistory_bad", "{not json");
     EXPECT_TRUE(ChatHistory<ChatMessage>("bad").MessageArray().empty());
+}
+
+sdk::DocumentSnapshot Doc(const std::string& id, const std::string& sender, const std::string& text,
+                          int64_t created) {
+    return {"UserChat", id,
+            json{{"channel", "team1"},
+                 {"sender", sender},
+                 {"message", text},
+                 {"createdAt", Ts(created)},
+                 {"updatedAt", Ts(created)}}};
+}
+
+// What a teammate can put in a message: each is kept with its bad bytes replaced or left out,
+// and the rest of the delivery stays, on this start and the next.
+TEST_F(ChatHistoryTest, HostileMessagesNeverStopTheDelivery) {
+    struct Case {
+        const char* what;
+        sdk::DocumentSnapshot doc;
+        const char* stored;  // the text read back, or none when the message is left out
+    } cases[] = {
+        {"an invalid byte in the text", Doc("u1", "bo", "hi \xFF there", kT + 1),
+         "hi \xEF\xBF\xBD there"},
+        {"a torn character at the end", Doc("u2", "bo", "caf\xC3", kT + 2), "caf\xEF\xBF\xBD"},
+        {"an invalid sender", Doc("u3", "\xC0\xAF", "ok", kT + 3), "ok"},
+        {"a message longer than a stored record may be",
+         Doc("big", "bo", std::string(ChatHistoryStore::kMaxMessageBytes, 'x'), kT + 4), nullptr},
+    };
+    std::vector<sdk::DocumentSnapshot> delivery = {Doc("a", "ann", "first", kT)};
+    for (const Case& c : cases) delivery.push_back(c.doc);
+    delivery.push_back(Doc("z", "ann", "last", kT + 9));
+    {
+        ChatHistory<ChatMessage> history("team1");
+        ASSERT_NO_THROW(history.SaveDocuments("team1", delivery, 50));
+    }
+    ChatHistory<ChatMessage> reloaded("team1");
+    std::vector<std::string> expected = {"a"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto& kept = *reloaded.SaveData->Messages;
+        auto it = std::find_if(kept.begin(), kept.end(),
+                               [&](const auto& m) { return m->Id == c.doc.id; });
+        if (!c.stored) {
+            EXPECT_EQ(it, kept.end());
+            continue;
+        }
+        expected.push_back(c.doc.id);
+        ASSERT_NE(it, kept.end());
+        EXPECT_EQ((*it)->Message, c.stored);
+    }
+    expected.push_back("z");
+    EXPECT_EQ(Ids(reloaded.MessageArray()), expected);
+}
+
+// The history has a file of its own, bounded in count and bytes; the player's settings never
+// hold it, and a history an earlier version left there moves over once.
+TEST_F(ChatHistoryTest, TheHistoryIsABoundedFileApartFromTheSettings) {
+    {
+        ChatHistory<ChatMessage> history("team1");
+        for (int delivery = 0; delivery < 8; ++delivery) {
+            std::vector<std::shared_ptr<ChatMessage>> ten;
+            for (int i = delivery * 10; i < delivery * 10 + 10; ++i)
+                ten.push_back(
+                    Msg("m" + std::to_string(i), kT + i, 0, std::string(9000, 'a' + i % 26)));
+            history.Save("team1", ten, 50);
+        }
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(history.SaveKey()));
+        const auto size = engine::Files::ReadText(history.File()).value_or("").size();
+        EXPECT_LE(size, ChatHistoryStore::kMaxBytes);
+        EXPECT_GT(size, ChatHistoryStore::kMaxBytes - 10000);
+        // The newest stay; the oldest went first.
+        EXPECT_EQ(Ids(history.MessageArray()).back(), "m79");
+    }
+    {
+        ChatHistory<ChatMessage> history("team2");
+        for (int i = 0; i < 60; ++i) history.Save("team2", {Msg(std::to_string(i), kT + i)}, 50);
+        EXPECT_EQ(ChatHistory<ChatMessage>("team2").MessageArray().size(), 50u);
+    }
+
+    // An old history in the settings store, as large as a hostile teammate made it.
+    ChatHistoryData<ChatMessage> old;
+    old.Channel = "team3";
+    old.Messages.emplace();
+    for (int i = 0; i < 50; ++i)
+        old.Messages->push_back(
+            Msg("o" + std::to_string(i), kT + i, 0, std::string(i < 45 ? 20 : 100000, 'o')));
+    engine::PlayerPrefs::SetString("SocialServices_ChatHistory_team3", old.ToJson());
+    ChatHistory<ChatMessage> moved("team3");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("SocialServices_ChatHistory_team3"));
+    EXPECT_EQ(moved.MessageArray().size(), 45u);  // the five too large for a record stay behind
+    EXPECT_EQ(ChatHistory<ChatMessage>("team3").MessageArray().size(), 45u);
+    EXPECT_LE(engine::Files::ReadText(moved.File()).value_or("").size(),
+              ChatHistoryStore::kMaxBytes);
+}
+
+TEST_F(ChatHistoryTest, ChannelNamesMakeSafeDistinctFileNames) {
+    const std::string names[] = {
+        "team1", "../x", "a/b", "a%2Fb", "", std::string(300, 'q'), std::string(299, 'q') + "r"};
+    std::set<std::string> files;
+    for (const auto& n : names) {
+        const auto f = ChatHistoryStore::FileOf(n);
+        EXPECT_EQ(f.parent_path(), "ChatHistory") << n;
+        EXPECT_LE(f.filename().string().size(), 110u) << n;
+        files.insert(f.string());
+    }
+    EXPECT_EQ(files.size(), std::size(names));
 }
 
 // Records what the backend asks of the document store and what the listener hears.
@@ -276,7 +383,8 @@ TEST_F(ChatTest, AFirstListenReadsTheNewestAndALaterOneOnlyWhatChangedSince) {
     // Clearing a channel not listened to forgets it: the next listen starts over.
     chat->StopListening(std::vector<std::string>{"team1"});
     chat->ClearHistory({"team1"});
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("SocialServices_ChatHistory_team1"));
+    EXPECT_FALSE(engine::Files::Exists(ChatHistory<ChatMessage>("other").File().parent_path() /
+                                       "team1.json"));
     chat->Listen({"team1"}, 50);
     EXPECT_FALSE(HasGreater(store->listens.back()));
 }

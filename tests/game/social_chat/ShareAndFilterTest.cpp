@@ -40,9 +40,66 @@ TEST_F(ShareAndFilterTest, TheFilterStarsWholeWordsAndEveryCopyOfWhatItFound) {
     EXPECT_FALSE(filter.Contains("bad day"));
     EXPECT_EQ(filter.Pattern(), "*");
 
-    // An entry that is no valid expression filters nothing.
+    // Entries are text, never expressions: expression syntax in one matches only itself.
     filter.ProfanityWords = {"(bad"};
     EXPECT_EQ(filter.ReplaceAll("bad day"), "bad day");
+}
+
+// What a sender does to slip a word past the filter, or to stall it.
+TEST_F(ShareAndFilterTest, TheFilterSeesThroughDisguisesAndTakesEntriesLiterally) {
+    ProfanityFilter filter;
+    filter.ProfanityWords = {"bad", "(a+)+$", "a.c", ""};
+    struct Case {
+        const char* what;
+        std::string input, output;
+    } cases[] = {
+        {"fullwidth letters", "\xEF\xBD\x82\xEF\xBD\x81\xEF\xBD\x84 day", "*** day"},
+        {"fullwidth capitals",
+         "\xEF\xBC\xA2"
+         "AD day",
+         "*** day"},
+        {"a zero-width space inside",
+         "b\xE2\x80\x8B"
+         "ad day",
+         "**** day"},
+        {"a zero-width joiner and a soft hyphen",
+         "b\xE2\x80\x8D"
+         "a\xC2\xAD"
+         "d!",
+         "*****!"},
+        {"a byte-order mark before",
+         "\xEF\xBB\xBF"
+         "bad",
+         "\xEF\xBB\xBF***"},
+        {"an expression entry matches only its own text", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!",
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!"},
+        {"...which it does", "x(a+)+$y", "x******y"},
+        {"a dot is a dot", "abc a.c", "abc ***"},
+        {"an invalid byte is no letter",
+         "\xFF"
+         "bad\xFF",
+         "\xFF***\xFF"},
+        {"a word glued to a fullwidth letter", "bad\xEF\xBD\x81", "bad\xEF\xBD\x81"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(filter.ReplaceAll(c.input), c.output);
+    }
+    // The found texts are the input's own.
+    EXPECT_EQ(filter.GetWords("b\xE2\x80\x8B"
+                              "ad"),
+              (std::vector<std::string>{"b\xE2\x80\x8B"
+                                        "ad"}));
+
+    // A long input is cut to the cap, at a character boundary, and replaced in one pass.
+    std::string longInput;
+    while (longInput.size() < 1024 * 1024) longInput += "bad \xC3\xA9 ";
+    const std::string out = filter.ReplaceAll(longInput);
+    EXPECT_LE(out.size(), ProfanityFilter::kMaxInputBytes);
+    EXPECT_GT(out.size(), ProfanityFilter::kMaxInputBytes - 8);
+    EXPECT_EQ(out.substr(0, 10), "*** \xC3\xA9 ***");
+    EXPECT_EQ(out.find("bad"), std::string::npos);
+    EXPECT_NE(static_cast<unsigned char>(out.back()) & 0xC0, 0x80u);  // no torn character
 }
 
 TEST_F(ShareAndFilterTest, TheShippedFilterLoadsAsASettingsAsset) {

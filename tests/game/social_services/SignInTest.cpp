@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
@@ -307,6 +311,97 @@ TEST_F(SignInTest, TheBackendGuardsAccountsAndUserDocuments) {
     answer.reset();
     users->CheckUserProvider(SignInType::Guest, "x", [&](json r) { answer = r; });
     EXPECT_EQ(answer, json({{"success", false}}));
+}
+
+// The guest id is bound to this device's secret, so losing the secret locked the guest out for
+// good: a lost or damaged store now gives it back from its backup or from what is still readable.
+TEST_F(SignInTest, ALostOrDamagedProtectedStoreKeepsTheGuestAccount) {
+    const auto file = dataFolder / sdk::ProtectedStorage::kFileName;
+    const auto backup = file.string() + ".bak";
+    GuestSignIn();
+    const auto secret = sdk::ProtectedStorage::Shared().Get(GuestLogin::kDeviceSecretKey);
+    ASSERT_TRUE(secret);
+    const std::string good = engine::Files::ReadText(file).value_or("");
+    const auto at = good.find(*secret);
+    ASSERT_NE(at, std::string::npos);
+    struct Case {
+        const char* what;
+        std::optional<std::string> main, backup;
+    } cases[] = {
+        {"lost", std::nullopt, good},
+        {"a byte of the secret changed", good.substr(0, at) + "\x01" + good.substr(at + 1), good},
+        {"torn", good.substr(0, good.size() / 2), good},
+        {"damaged, written before backups were kept",
+         good.substr(0, at + secret->size() + 1) + "\x01", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoginManager::SignOut();
+        engine::Files::Delete(file);
+        engine::Files::Delete(backup);
+        if (c.main) ASSERT_TRUE(engine::Files::WriteTextAtomic(file, *c.main));
+        if (c.backup) ASSERT_TRUE(engine::Files::WriteTextAtomic(backup, *c.backup));
+        events.clear();
+        ClearLog();
+        GuestSignIn();
+        EXPECT_EQ(events, std::vector<std::string>{"loggedIn true"});
+        EXPECT_EQ(LoginManager::CurrentUserId(), "abcd12");
+        EXPECT_EQ(sdk::ProtectedStorage::Shared().Get(GuestLogin::kDeviceSecretKey), secret);
+        EXPECT_TRUE(Logged("ProtectedStorage - "));
+        // Repaired on disk, the damaged copy kept aside.
+        EXPECT_EQ(engine::Files::ReadText(file), good);
+        if (c.main) EXPECT_TRUE(engine::Files::Exists(file.string() + ".corrupt-1"));
+        engine::Files::Delete(file.string() + ".corrupt-1");
+        for (const auto& line : LogLines()) EXPECT_EQ(line.find(*secret), std::string::npos);
+    }
+}
+
+// A store that is there but cannot be read is never replaced by a fresh secret: the sign-in
+// fails, says why on stderr, and works again once the file can be read.
+TEST_F(SignInTest, AnUnreadableProtectedStoreIsNeverReplaced) {
+    const auto file = dataFolder / sdk::ProtectedStorage::kFileName;
+    GuestSignIn();
+    const std::string good = engine::Files::ReadText(file).value_or("");
+    ASSERT_FALSE(good.empty());
+    LoginManager::SignOut();
+    events.clear();
+    sdk::ProtectedStorage::Shared().FailReads(1);
+    GuestSignIn();
+    EXPECT_EQ(events, std::vector<std::string>{"loggedIn false"});
+    EXPECT_TRUE(Logged("SignInWithGuest: the device secret cannot be read from Protected.json"));
+    EXPECT_EQ(engine::Files::ReadText(file), good);
+    events.clear();
+    GuestSignIn();
+    EXPECT_EQ(events, std::vector<std::string>{"loggedIn true"});
+
+    // A folder where the file should be: the backup signs in, nothing is written over it.
+    LoginManager::SignOut();
+    engine::Files::Delete(file);
+    std::filesystem::create_directory(file);
+    events.clear();
+    GuestSignIn();
+    EXPECT_EQ(events, std::vector<std::string>{"loggedIn true"});
+    EXPECT_EQ(LoginManager::CurrentUserId(), "abcd12");
+    EXPECT_FALSE(sdk::ProtectedStorage::Shared().Set("other", "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+TEST_F(SignInTest, SalvageReadsTheWholePairsOfADamagedStore) {
+    using Map = std::map<std::string, std::string>;
+    struct Case {
+        const char* text;
+        Map found;
+    } cases[] = {
+        {R"({"a":"1","b":"2"})", {{"a", "1"}, {"b", "2"}}},
+        {"{\"a\":\"1\",\"b\x01\":\"2\",\"c\":\"3\"}", {{"a", "1"}, {"c", "3"}}},
+        {R"({"a:"1","c":"3"})", {{"c", "3"}}},
+        {R"({"a":"1","b":"2)", {{"a", "1"}}},
+        {R"({"k\"q" : "v\u00e9","n":5,"a":"x","a":"y"})", {{"k\"q", "v\u00e9"}, {"a", "x"}}},
+        {"", {}},
+        {"\"\"\"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sdk::ProtectedStorage::Salvage(c.text), c.found) << c.text;
 }
 
 TEST_F(SignInTest, FacebookRequestsAndTheApplePieces) {

@@ -204,6 +204,20 @@ TEST_F(BoardsAndTeamsTest, PushesAndRankQuestionsSendTheirParametersAndCacheByTh
     EXPECT_FALSE(boards->Caching->InCaching(std::string("getTopRanks#") + kBoard));
 }
 
+// A display name no layer could write out failed the push as an internal error.
+TEST_F(BoardsAndTeamsTest, APushWithAnInvalidUtf8NameGoesWithTheBadBytesReplaced) {
+    MakeBoard();
+    GuestSignIn();
+    auto& pushes = Spy("pushLeaderboardData");
+    std::vector<bool> pushed;
+    boards->PushToLeaderboard(kBoard, 40, ordered_json{{"displayName", "Ann\xFF\xC3"}}, "VN",
+                              [&](bool ok) { pushed.push_back(ok); });
+    Step(3);
+    EXPECT_EQ(pushed, std::vector<bool>{true});
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0]["displayName"], "Ann\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST_F(BoardsAndTeamsTest, SeasonsComeNewestFirstAndTheirEntriesByValue) {
     MakeBoard();
     GuestSignIn();

@@ -87,12 +87,19 @@ TEST_F(ParticipantFileTest, DeletingAndMissingAndDamagedFiles) {
         {"more participants than a tournament holds",
          R"({"participantDataTableData":{"MaxUserAmount":5000000}})", false},
     };
+    int kept = 0;
     for (const auto& c : cases) {
         ClearLog();
         ASSERT_TRUE(engine::Files::WriteTextAtomic(dataFolder / "Tour.json", c.text));
         const auto loaded = Handler().Load();
         EXPECT_EQ(loaded.has_value(), c.loads) << c.what;
-        EXPECT_EQ(Logged("Error occured when trying to load data to file:"), !c.loads) << c.what;
+        EXPECT_EQ(Logged("is damaged"), !c.loads) << c.what;
+        // A file that does not load is kept aside, each in a copy of its own.
+        if (!c.loads)
+            EXPECT_EQ(engine::Files::ReadText(dataFolder /
+                                              ("Tour.json.corrupt-" + std::to_string(++kept))),
+                      c.text)
+                << c.what;
     }
     const auto loaded = [&] {
         engine::Files::WriteTextAtomic(dataFolder / "Tour.json", cases[0].text);
@@ -102,6 +109,33 @@ TEST_F(ParticipantFileTest, DeletingAndMissingAndDamagedFiles) {
     EXPECT_EQ(loaded->participantDataTableData.participantsList[0].score, 3);
     EXPECT_EQ(loaded->participantDataTableData.participantsList[0].baseScore, 0);
     Handler().Delete();
+    EXPECT_FALSE(Handler().Load().has_value());
+}
+
+// A damaged table was replaced by a newly drawn one: the backup (the save before) comes back.
+TEST_F(ParticipantFileTest, ADamagedFileLoadsTheSaveBeforeAndIsKeptAside) {
+    Handler().Save(TournamentData(TableOf({4, 1})));
+    Handler().Save(TournamentData(TableOf({4, 1, 9})));
+    auto text = engine::Files::ReadText(dataFolder / "Tour.json").value_or("");
+    ASSERT_GT(text.size(), 20u);
+    text[text.size() / 2] = '\x01';
+    ASSERT_TRUE(engine::Files::WriteTextAtomic(dataFolder / "Tour.json", text));
+    const auto loaded = Handler().Load();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->participantDataTableData.participantsList, TableOf({4, 1}).participantsList);
+    EXPECT_EQ(engine::Files::ReadText(dataFolder / "Tour.json.corrupt-1"), text);
+
+    // A file that cannot be read is not replaced by the next save.
+    Handler().Save(TournamentData(TableOf({5})));
+    const auto good = engine::Files::ReadText(dataFolder / "Tour.json");
+    FileDataHandler handler = Handler();
+    for (int attempt = 0; attempt < 3; ++attempt)
+        engine::Files::InjectFault(engine::FileStep::Read, attempt);
+    EXPECT_FALSE(handler.Load().has_value());
+    handler.Save(TournamentData(TableOf({6, 6})));
+    EXPECT_EQ(engine::Files::ReadText(dataFolder / "Tour.json"), good);
+    // A new tournament starts over, backup included.
+    handler.Delete();
     EXPECT_FALSE(Handler().Load().has_value());
 }
 
