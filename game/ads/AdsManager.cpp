@@ -11,6 +11,7 @@
 #include "game/ads/AppResumeManager.h"
 #include "game/ads/AudioAdListenerInstaller.h"
 #include "game/ads/BannerCalculator.h"
+#include "game/ads/CrossPromotionAdManager.h"
 #include "game/ads/TqLevelEndTracker.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
@@ -112,6 +113,7 @@ void AdsManager::StartAdStack() {
     // Answers are handed over through the dispatcher, which must exist on the main thread.
     MainThreadDispatcher::instance();
     engine::Log::Info("AdsManager - starting the ad stack, ads removed: ", IsAdsRemoved());
+    AFramework::Ads::CrossPromotionAdManager::StartUp();
     InitAdapter();
 }
 
