@@ -264,10 +264,40 @@ def special_week():
     write("special_week", "wrong_types", compact({"CurrentProgressLevel": "7", "_specialWeekString": 3}))
 
 
+def crosspromo():
+    # First byte: 0 the rewarded record, 1 the interstitial record, 2 a player event.
+    def creative(cid, **over):
+        c = {"creativeId": cid, "creativeName": "Creative " + cid,
+             "videoUrl": f"https://cdn.example.com/{cid}.mp4",
+             "endCardUrl": f"https://cdn.example.com/{cid}_end.png", "gameName": "Garden Match",
+             "iconUrl": "https://cdn.example.com/icon.png", "showRate": 1}
+        c.update(over)
+        return c
+    valid = {"games": [{"packageName": "com.qorvex.one", "showRate": 0, "creatives": [creative("a")]},
+                       {"packageName": "com.qorvex.two", "showRate": 2,
+                        "creatives": [creative("c0"), creative(" c0 "), creative("C0")]},
+                       {"packageName": "com.qorvex.three", "showRate": 6,
+                        "creatives": [creative("c1"), creative("c2", showRate=-1)]}]}
+    partial = {"games": [None, {"packageName": "", "creatives": [None, {"creativeId": "p"}]},
+                         {"showRate": 1, "creatives": [creative("q", videoUrl="http://x.example/v")]}]}
+    records = [("valid", valid), ("partial", partial), ("empty", {}), ("no_games", {"games": []}),
+               ("wrong_types", {"games": [{"showRate": "high", "creatives": {}}]})]
+    for i, (name, record) in enumerate(records):
+        write("crosspromo", f"record_{name}", bytes([i % 2]) + compact(record).encode())
+    write("crosspromo", "record_torn", b"\x00" + compact(valid)[:40].encode())
+    events = [{"type": "loaded", "creativeId": "c0"}, {"type": "load_failed", "message": "no network"},
+              {"type": "closed", "creativeId": " c1 "}, {"type": "show_failed", "creativeId": "c2"},
+              {"type": "completed"}, {"type": "download_clicked", "creativeId": "c0"}, {},
+              {"type": 5}, {"type": "error", "message": None}]
+    for i, event in enumerate(events):
+        write("crosspromo", f"event_{i}", b"\x02" + compact(event).encode())
+    write("crosspromo", "event_text", b"\x02not json")
+
+
 if __name__ == "__main__":
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
                  level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
                  analytics_journal, chat_history, event_store, tournament_file,
-                 protected_storage, special_week):
+                 protected_storage, special_week, crosspromo):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

@@ -50,7 +50,37 @@ uint64_t Random::NextU64() {
     return result;
 }
 
+void Random::Script(std::vector<double> values) {
+    scripted_ = true;
+    script_.assign(values.begin(), values.end());
+    misses_ = 0;
+}
+
+void Random::EndScript() {
+    scripted_ = false;
+    script_.clear();
+}
+
+bool Random::TakeScripted(double low, double high, double& out) {
+    if (script_.empty() || !(script_.front() >= low && script_.front() <= high)) {
+        ++misses_;
+        return false;
+    }
+    out = script_.front();
+    script_.pop_front();
+    return true;
+}
+
 int Random::Range(int minInclusive, int maxExclusive) {
+    if (scripted_) {
+        const int high = maxExclusive <= minInclusive ? minInclusive : maxExclusive - 1;
+        double v = 0;
+        if (TakeScripted(minInclusive, high, v)) return static_cast<int>(v);
+    }
+    return DrawRange(minInclusive, maxExclusive);
+}
+
+int Random::DrawRange(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {
         return minInclusive;
     }
@@ -69,12 +99,24 @@ int Random::Range(int minInclusive, int maxExclusive) {
 }
 
 float Random::Value() {
+    if (scripted_) {
+        double v = 0;
+        if (TakeScripted(0.0, 1.0, v)) return static_cast<float>(v);
+    }
+    return DrawValue();
+}
+
+float Random::DrawValue() {
     // 24 random bits over 2^24 - 1: both 0 and 1 are reachable and every step is exact.
     return static_cast<float>(NextU64() >> 40) / 16777215.0f;
 }
 
 float Random::Range(float min, float max) {
-    float v = min + (max - min) * Value();
+    if (scripted_) {
+        double v = 0;
+        if (TakeScripted(std::min(min, max), std::max(min, max), v)) return static_cast<float>(v);
+    }
+    float v = min + (max - min) * DrawValue();
     return std::clamp(v, std::min(min, max), std::max(min, max));
 }
 

@@ -4,6 +4,7 @@
 // every platform and standard library (the std distributions differ between libraries).
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -39,11 +40,32 @@ public:
         }
     }
 
+    // Scripted mode, for tests that need one exact draw: while it is on, Value() and both Range
+    // forms return the queued values in order (Range(int) takes the value's integer part) and
+    // leave the generator alone; NextU64() still draws. A call with the queue empty, or a value
+    // outside what the call may return, is a miss: the call draws as usual instead, and the test
+    // reads Misses(). Script() turns the mode on with these values; EndScript() turns it off.
+    void Script(std::vector<double> values);
+    void EndScript();
+    bool Scripted() const { return scripted_; }
+    // Queued values not yet taken.
+    size_t ScriptLeft() const { return script_.size(); }
+    // Calls made in scripted mode that found no fitting value; cleared by Script().
+    int Misses() const { return misses_; }
+
     // The process-wide source that all game randomness goes through; tests reseed it.
     static Random& Shared();
 
 private:
+    // The next queued value when it lies in [low, high]; false (a miss) otherwise.
+    bool TakeScripted(double low, double high, double& out);
+    int DrawRange(int minInclusive, int maxExclusive);
+    float DrawValue();
+
     uint64_t s_[4] = {};
+    bool scripted_ = false;
+    std::deque<double> script_;
+    int misses_ = 0;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "game/ads/AppResumeManager.h"
 #include "game/ads/AudioAdListenerInstaller.h"
 #include "game/ads/BannerCalculator.h"
+#include "game/ads/CrossPromotionAdManager.h"
 #include "game/ads/PostBidSDKListenerInstaller.h"
 #include "game/ads/TqLevelEndTracker.h"
 #include "game/analytics/TrackingManager.h"
@@ -133,6 +134,7 @@ void AdsManager::StartAdStack() {
     MainThreadDispatcher::instance();
     engine::Log::Info("AdsManager - starting the ad stack, ads removed: ", IsAdsRemoved());
     StartPostBid();
+    AFramework::Ads::CrossPromotionAdManager::StartUp();
     InitAdapter();
 }
 

@@ -192,6 +192,10 @@ const std::vector<std::pair<const char*, Rule>>& Rules() {
         {Mgr::FAKE_RATING, [](const sdk::ConfigValue& v) { Bool(v, Mgr::FakeRating); }},
         {Mgr::LEVEL_DEPENDENT_EVENTS,
          [](const sdk::ConfigValue& v) { Text(v, Mgr::LevelDependentEvents); }},
+        {Mgr::CROSS_PROMO_INTERSTITIAL,
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::crossPromoInterstitial); }},
+        {Mgr::CROSS_PROMO_REWARDED,
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::crossPromoRewarded); }},
     };
     return rules;
 }
@@ -243,6 +247,8 @@ void FirebaseRemoteConfigMgr::ResetToDefaults() {
     leaderboardEnable = 5;
     ExtraBoxCondition.clear();
     ConnectivityGateSwitch = false;
+    crossPromoInterstitial.clear();
+    crossPromoRewarded.clear();
     matchPassData.clear();
     tournament_remote_value.clear();
     customLevel.clear();

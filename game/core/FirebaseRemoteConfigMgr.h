@@ -82,6 +82,9 @@ public:
     static constexpr const char* FORCE_INTERNET_TO_PLAY = "ForceInternetToPlay";
     static constexpr const char* FAKE_RATING = "FakeRating";
     static constexpr const char* LEVEL_DEPENDENT_EVENTS = "LevelDependentEvents";
+    // The cross-promotion records, read as text (no built-in defaults).
+    static constexpr const char* CROSS_PROMO_INTERSTITIAL = "CrossPromoInterstitial";
+    static constexpr const char* CROSS_PROMO_REWARDED = "CrossPromoRewarded";
 
     // The values (built-in defaults until the fetch has finished).
     static inline float timeBetween2IntersGameplay = 120.0f;
@@ -134,6 +137,8 @@ public:
     static void FetchDownloadedLevelTable();
     static inline bool FakeRating = false;
     static inline std::string LevelDependentEvents;
+    static inline std::string crossPromoInterstitial;
+    static inline std::string crossPromoRewarded;
 
     // Parsed and state fields.
     static inline bool audioAdEnable = false;

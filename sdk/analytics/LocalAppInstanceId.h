@@ -1,6 +1,10 @@
 #pragma once
-// Local stand-in for the app-instance id: answers in a later frame with an id made from the
-// device's identifier; fails, is cancelled or never answers on demand.
+// Local stand-in for the app-instance id: answers in a later frame with the installation's id,
+// 32 lower-case hex characters made once from the device and the time and kept in the settings
+// store under "LocalAnalytics.AppInstanceId" (a new one after the stored settings are cleared);
+// fails, is cancelled or never answers on demand.
+#include <string>
+
 #include "sdk/analytics/IAppInstanceId.h"
 #include "sdk/cloud/ServiceSlot.h"
 
@@ -14,6 +18,8 @@ public:
         std::function<void(std::string id, bool cancelled, std::string error)> done) override;
     void SetAnswer(Answer answer) { answer_ = answer; }
     int Requests() const { return requests_; }
+    // The installation's id, made and stored (and the store flushed) on first need.
+    static std::string InstallId();
 
 private:
     Answer answer_ = Answer::Id;

@@ -3,6 +3,7 @@
 // app every cloud service hangs on. Answers arrive later through the callback (see Deferred).
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace sdk {
 
@@ -15,6 +16,8 @@ public:
     // app before the callback runs.
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
     virtual bool HasDefaultApp() const = 0;
+    // The backend project the app belongs to (from the app's options); empty when unknown.
+    virtual std::string ProjectId() const { return {}; }
 
     // The service the game talks to: the local one unless another was installed.
     static ICloudApp& Current();

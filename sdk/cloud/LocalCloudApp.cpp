@@ -1,5 +1,7 @@
 #include "sdk/cloud/LocalCloudApp.h"
 
+#include <cstdlib>
+
 #include "sdk/cloud/Deferred.h"
 #include "sdk/cloud/ServiceSlot.h"
 
@@ -11,6 +13,11 @@ ICloudApp& ICloudApp::Current() { return Slot::Current(); }
 void ICloudApp::Install(std::shared_ptr<ICloudApp> app) { Slot::Install(std::move(app)); }
 
 LocalCloudApp& LocalCloudApp::Shared() { return Slot::Shared(); }
+
+std::string LocalCloudApp::ProjectId() const {
+    const char* v = std::getenv("TESSERA_CLOUD_PROJECT_ID");
+    return v && *v ? std::string(v) : std::string("tessera-local");
+}
 
 void LocalCloudApp::SetOutcome(DependencyStatus status, double delaySeconds) {
     status_ = status;

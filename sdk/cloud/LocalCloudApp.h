@@ -15,6 +15,8 @@ public:
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;
     bool HasDefaultApp() const override { return hasApp_; }
+    // A deployment setting: TESSERA_CLOUD_PROJECT_ID, else "tessera-local".
+    std::string ProjectId() const override;
 
     // What the next checks answer, and after how many real seconds.
     void SetOutcome(DependencyStatus status, double delaySeconds);

@@ -160,3 +160,53 @@ TEST(RandomTest, SharedIsOneReseedableSource) {
 }
 
 }  // namespace
+
+// Scripted mode: the queued values come back from the three draws in order, the generator's own
+// sequence is untouched by them, and every way a script can go wrong is counted.
+TEST(RandomScriptTest, QueuedValuesComeBackInOrderAndLeaveTheSequenceAlone) {
+    Random plain(5), scripted(5);
+    scripted.Script({0.25, 1.99, 3, 8.0});
+    EXPECT_FLOAT_EQ(scripted.Value(), 0.25f);
+    EXPECT_FLOAT_EQ(scripted.Range(0.0f, 8.0f), 1.99f);
+    EXPECT_EQ(scripted.Range(0, 4), 3);
+    EXPECT_FLOAT_EQ(scripted.Range(8.0f, 0.0f), 8.0f);  // either order of the ends
+    EXPECT_EQ(scripted.ScriptLeft(), 0u);
+    EXPECT_EQ(scripted.Misses(), 0);
+    EXPECT_EQ(scripted.NextU64(), plain.NextU64());
+    scripted.EndScript();
+    EXPECT_FALSE(scripted.Scripted());
+    EXPECT_EQ(scripted.Range(0, 100), plain.Range(0, 100));
+}
+
+TEST(RandomScriptTest, AnEmptyQueueOrAValueOutOfRangeIsAMissAndDrawsAsUsual) {
+    struct Case {
+        const char* name;
+        std::vector<double> script;
+        int misses;
+        size_t left;
+    };
+    const Case cases[] = {
+        {"queue empty", {}, 1, 0},
+        {"int above the exclusive end", {4}, 1, 1},
+        {"int below the start", {-1}, 1, 1},
+        {"fits", {2}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Random r(9);
+        r.Script(c.script);
+        const int v = r.Range(0, 4);
+        EXPECT_GE(v, 0);
+        EXPECT_LT(v, 4);
+        EXPECT_EQ(r.Misses(), c.misses);
+        EXPECT_EQ(r.ScriptLeft(), c.left);
+    }
+    Random r(9);
+    r.Script({1.5, 9.0});
+    EXPECT_LE(r.Value(), 1.0f);  // 1.5 is outside [0, 1]: a miss
+    EXPECT_EQ(r.Misses(), 1);
+    EXPECT_FLOAT_EQ(r.Range(0.0f, 8.0f), 1.5f);  // it fits here and is taken
+    EXPECT_EQ(r.ScriptLeft(), 1u);
+    r.Script({});
+    EXPECT_EQ(r.Misses(), 0);  // a new script starts its count afresh
+}

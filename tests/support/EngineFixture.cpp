@@ -22,6 +22,7 @@ void EngineFixture::SetUp() {
         [lines](engine::LogLevel, const std::string& line) { lines->push_back(line); });
     engine::Log::SetEnabled(true);
     engine::Files::SetDataFolder(dataFolder);
+    engine::Random::Shared().EndScript();
     engine::Random::Shared().Seed(kSeed);
     engine::Device::ResetForTests();
     engine::Network::SetOffline(false);

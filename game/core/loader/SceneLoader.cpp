@@ -16,6 +16,7 @@
 #include "game/core/firebase/FirebaseMessaging.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/privacy/PolicyController.h"
+#include "game/postbid/crosspromo/InternetAvailability.h"
 #include "game/shop/TimeFromEventHelper.h"
 #include "sdk/ios/IosSystemInfo.h"
 
@@ -29,6 +30,7 @@ bool& SceneLoader::IsShowAgreeTerm = engine::PerEngine<AgreeTerm>().show;
 
 void SceneLoader::Awake() {
     engine::Log::SetEnabled(false);
+    CrossPromotion::InternetAvailability::Initialize();
 
     auto& scenes = engine::Engine::Current().scenes();
     if (auto ad = scenes.LoadSceneAsync(kAdSceneName, engine::LoadSceneMode::Additive))

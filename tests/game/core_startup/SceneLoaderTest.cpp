@@ -95,6 +95,7 @@ TEST_F(SceneLoaderTest, EverythingReadyActivatesAtTheLaunchFloor) {
     EXPECT_FALSE(engine().scenes().GetSceneByName(GameScenes::kAdScene));
     EXPECT_TRUE(engine::GameObject::Find("Services"));
     EXPECT_TRUE(engine::GameObject::Find("UmpManager"));
+    EXPECT_TRUE(engine::GameObject::Find("CrossPromotionInternetAvailability"));
     EXPECT_TRUE(FirebaseRemoteConfigMgr::isFinish);
 }
 

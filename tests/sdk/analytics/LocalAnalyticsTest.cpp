@@ -8,8 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/platform/Device.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "sdk/analytics/LocalAnalyticsBackend.h"
+#include "sdk/analytics/LocalAppInstanceId.h"
 #include "sdk/analytics/LocalAttribution.h"
 #include "sdk/analytics/LocalSocialAnalytics.h"
 #include "support/EngineFixture.h"
@@ -265,6 +268,37 @@ TEST_F(LocalAnalyticsTest, SocialSpentCreditsStartsItselfAndRecordsValueAndReaso
     EXPECT_EQ(records[0].name, "spent_credits");
     EXPECT_EQ(records[0].params,
               (sdk::AnalyticsParams{{"value", 100.0}, {"reason", std::string("TimeUp")}}));
+}
+
+}  // namespace
+
+namespace {
+
+class AppInstanceIdTest : public testing_support::EngineFixture {};
+
+// The id belongs to the installation: the same after a relaunch, a new one once the stored
+// settings are gone, and never the device's own identifier.
+TEST_F(AppInstanceIdTest, OneIdPerInstallation) {
+    auto fetch = [this] {
+        std::string got;
+        sdk::AppInstanceId::Current().GetAppInstanceId(
+            [&got](std::string id, bool, std::string) { got = id; });
+        Step(2);
+        return got;
+    };
+    const std::string first = fetch();
+    ASSERT_EQ(first.size(), 32u);
+    EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_NE(first, engine::Device::UniqueIdentifier().substr(0, 16));
+    Restart();
+    EXPECT_EQ(fetch(), first);
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::Save();
+    Restart();  // installed again, a day later
+    SetNow(engine::DateTime(2027, 1, 2, 9, 0, 0, engine::DateTimeKind::Utc));
+    const std::string second = fetch();
+    EXPECT_EQ(second.size(), 32u);
+    EXPECT_NE(second, first);
 }
 
 }  // namespace
