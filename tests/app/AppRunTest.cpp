@@ -366,18 +366,18 @@ TEST_F(AppRunTest, TwoRecordedSessionsReplayToTheirRecordedDumpsByteForByte) {
         size_t i = 0;
         while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
         const size_t from = i < 80 ? 0 : i - 80;
-        return "first difference at byte " + std::to_string(i) + "\nrecorded: " +
-               a.substr(from, 160) + "\nnow:      " + b.substr(from, 160);
+        return "first difference at byte " + std::to_string(i) +
+               "\nrecorded: " + a.substr(from, 160) + "\nnow:      " + b.substr(from, 160);
     };
     fs::create_directories(dir / "data");
     Write("data/settings.json",
-          std::string(R"({"int":{"level":14,"LevelChestReward":100},)") + kSpecialOfferShown +
-              "}");
+          std::string(R"({"int":{"level":14,"LevelChestReward":100},)") + kSpecialOfferShown + "}");
     for (const std::string session : {"boosters_then_kill", "restore_continue_timeup"}) {
         SCOPED_TRACE(session);
         Write("script.txt", recorded(session + ".txt"));
-        const Result r = Run("--headless --seed 7 --clock fixed --data data --script script.txt "
-                             "--dump now.json");
+        const Result r =
+            Run("--headless --seed 7 --clock fixed --data data --script script.txt "
+                "--dump now.json");
         ASSERT_EQ(r.code, 0) << r.err;
         const std::string dump = recorded(session + ".dump.json"), nowDump = Read("now.json");
         EXPECT_TRUE(dump == nowDump) << firstDifference(dump, nowDump);
