@@ -66,6 +66,7 @@
 #include "game/screens/StateGuildAutoShow.h"
 #include "game/screens/StateHomeAnimation.h"
 #include "game/screens/StateMiniGame.h"
+#include "game/screens/StateSetting.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/FakeShadowText.h"
 #include "game/screens/home/BottomPanel.h"
@@ -983,6 +984,13 @@ void StateHome::CheckAndInvokeShortcutAction() {
         Log::Info("App launched with shortcut type: contact");
         OpenHelpCentre();
     });
+}
+
+void StateHome::OpenHelpCentre() {
+    StateManager* states = StateManager::I();
+    if (auto* setting =
+            states ? dynamic_cast<StateSetting*>(states->FindPopupByName("Setting")) : nullptr)
+        setting->OnHelpShiftClicked();
 }
 
 // ---- the social screens' host -----------------------------------------------------------------

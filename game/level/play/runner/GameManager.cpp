@@ -91,7 +91,11 @@ engine::ui::UiEvent<>& GameManager::BoardSpawning() {
     return engine::PerEngine<HolderEvent>().spawning;
 }
 
-LevelBoard* LevelBoard::Existing() { return GameManager::Existing(); }
+// The tiles find their board through the runner.
+const bool kFindsTheBoard = [] {
+    LevelBoard::Find.Connect([]() -> LevelBoard* { return GameManager::Existing(); });
+    return true;
+}();
 float& LevelBoard::RatioScale = engine::PerEngine<Statics>().ratioScale;
 bool& GameManager::disablePause = engine::PerEngine<Statics>().disablePause;
 
