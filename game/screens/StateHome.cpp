@@ -166,7 +166,7 @@ void StateHome::OnPopupHidden(bool all) {
 void StateHome::OnEnter(bool isAnim) {
     // Every holder variant of the level runner hides while home shows.
     if (GameManager* runner = Runner()) {
-        runner->SetActiveBoxManager(false);
+        runner->Boosters().SetActiveBoxManager(false);
         runner->IsStarted(false);
     }
     Later(0.5f, [] { NotificationDot::RefreshAllNotificationDots(); });

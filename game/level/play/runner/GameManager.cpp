@@ -388,9 +388,9 @@ void GameManager::Update() {
     if (ClockController) ClockController->_Update(dt);
     if (!AdsManager::isPause) {
         intersTimeCounter += dt;
-        DragTutorialStep(dt);
+        lessons_.DragTutorialStep(dt);
     }
-    AutoHintStep(dt);
+    boosters_.AutoHintStep(dt);
 }
 
 void GameManager::AnnounceLevelStart() {
@@ -447,7 +447,7 @@ void GameManager::StartNewLevel() {
 
     if (ObjectLoader* loader = ObjectLoader::instance())
         loader->CheckAndMergeTemplatesAndTempTemplates(true);
-    UpdateExtraBoxStatus(false, false);  // the 8th slot closes with every level
+    boosters_.UpdateExtraBoxStatus(false, false);  // the 8th slot closes with every level
     GameEventManager::I()->OnPlayGame();
 
     if (currentLevel > 0) {
@@ -465,7 +465,7 @@ void GameManager::StartNewLevel() {
         isStartTutorial = false;
     } else {
         HideAllBoostersWaitingForCalculation();
-        SpawnTutorial();
+        lessons_.SpawnTutorial();
         engine::Tweens::DelayedCall(this, 0.3f, [this] {
             UpdateBottomNavigationPos();
             // The 7-slot holder comes back; the 8th slot stays closed.
@@ -477,7 +477,7 @@ void GameManager::StartNewLevel() {
         TrackingManager::TrackEvent("StartTutorial");
     }
 
-    CheckAndInitAutoHintConfig();
+    boosters_.CheckAndInitAutoHintConfig();
     isStarted = true;
 }
 
@@ -505,7 +505,7 @@ void GameManager::BeginLevel() {
         GameModeController->TrackLevelStart(placement);
     }
     if (placement == "play_home" && StateHomeTransition::instance) {
-        UpdateExtraBoxStatus(false, false);
+        boosters_.UpdateExtraBoxStatus(false, false);
         StateHomeTransition& transition = *StateHomeTransition::instance;
         transition.PlayShowAnimation();
         const float covered =
@@ -525,7 +525,7 @@ engine::Routine GameManager::StartAfterTransition(float delay) {
 }
 
 void GameManager::OnPlayClicked() {
-    if (GameModeController && GameModeController->HasSaveGame() && RestoreGame()) {
+    if (GameModeController && GameModeController->HasSaveGame() && saver_.RestoreGame()) {
         isStarted = true;
         disablePause = false;
         return;
@@ -586,7 +586,7 @@ void GameManager::CheckAndShowAudioAds() {
 
 void GameManager::OnApplicationPause(bool pause) {
     if (pause) {
-        if (isStarted) CheckAndSaveGame();
+        if (isStarted) saver_.CheckAndSaveGame();
         return;
     }
     CheckSplashAd();
@@ -706,7 +706,7 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     const bool basketFeature = FirebaseRemoteConfigMgr::PalvineBurstEnable &&
                                IsMainGameModeController() && !_screenshot_Mode;
     if (basketFeature) {
-        SpawnMiniBoosterIntroduction();
+        boosters_.SpawnMiniBoosterIntroduction();
         Shuffle();
     }
 
@@ -727,7 +727,7 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
             butterflies->InitBCObj(bcTemplate, bcNextAppear);
     if (LessonOverlays* game = LessonOverlays::Current();
         game && game->CheckWillShowTileReturnBoosterTut())
-        CheatForTileReturnBooster();
+        boosters_.CheatForTileReturnBooster();
 
     for (int i = 0; i < 3; ++i) co_await engine::Wait::NextFrame();
 
@@ -744,7 +744,7 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
         }
     }
 
-    if (basketFeature) co_await DeliverBasket();
+    if (basketFeature) co_await boosters_.DeliverBasket();
 
     needToShowTimerAndTrayTutorial = true;
     if (_screenshot_Mode) _screenshot_ReadyToScreenshot = true;
@@ -753,7 +753,7 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     if (extraTime && ClockController) ClockController->PrepareAddTime();
     if (BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder)) {
         // The spawn gate stays shut until the last strike.
-        engine::Tweens::DelayedCall(this, 0.5f, [this] { DoThunderThing(); });
+        engine::Tweens::DelayedCall(this, 0.5f, [this] { boosters_.DoThunderThing(); });
         if (extraTime) engine::Tweens::DelayedCall(this, 1.5f, [this] { UsePreLevelExtraTime(); });
     } else {
         isSpawning = false;
@@ -761,13 +761,13 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     }
     // The lessons come after the Extra Time's flight and count-up, when there is one.
     if (!extraTime)
-        ShowTutorialStep1();
+        lessons_.ShowTutorialStep1();
     else
         engine::Tweens::DelayedCall(
             this,
             (BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder) ? 1.5f : 0) +
                 kPreLevelExtraTimeShown,
-            [this] { ShowTutorialStep1(); });
+            [this] { lessons_.ShowTutorialStep1(); });
     UpdatePairCount();
     ObjectLoader::ReleaseObjectTemplate();
 }
@@ -904,7 +904,7 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
     }
 
     if (!IsOnBoard(tile)) return;
-    EndExtraObjectTutorials();
+    lessons_.EndExtraObjectTutorials();
     StopTutorialHand();
     if (tile->MiniBoosterType() == MiniBoosterType::Nope) {
         CheckThenAddObjectToHolder(tile, false, true, false);
@@ -919,7 +919,7 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
     dragableObjects.erase(std::remove(dragableObjects.begin(), dragableObjects.end(), self),
                           dragableObjects.end());
     if (tile->MiniBoosterType() == MiniBoosterType::MiniLighting) {
-        DoMiniLighting();
+        boosters_.DoMiniLighting();
         TrackingHelper::MiniLightingCount += 1;
     } else {
         LevelEvents::MiniClockTaken().Invoke(tile);
@@ -944,7 +944,7 @@ void GameManager::CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, 
             "GameManager - tile not sent to the holder: held, queued, off the board or holder full");
         return;
     }
-    CheckDragTutorial();
+    lessons_.CheckDragTutorial();
     autoHintTimeCount = 0;
 
     if (isHint) {
@@ -1141,7 +1141,7 @@ void GameManager::Match(TileList objects) {
         engine::Tweens::MoveTo(tile->transform(), target, 0.2f).Ease(engine::Ease::InBack);
     }
     OnDragableObjectsRemove();
-    PlayAnimHand();
+    lessons_.PlayAnimHand();
     engine::Ref<DragableObject> first = objects[0];
     engine::Tweens::DelayedCall(this, 0.3f, [this, first] {
         auto& list = WaitingToRemoveList;
@@ -1399,4 +1399,13 @@ engine::Camera* GameManager::GetCameraMain() const { return CameraMain.get(); }
 
 BoxManager* GameManager::GetBoxManager() const {
     return BoxManagers[IsExtraBoxActive() ? 1 : 0].get();
+}
+
+std::optional<engine::Vec2> GameManager::ToLevelCanvas(engine::Vec3 world) const {
+    if (!StateGameRectTransform || !CameraMain) return std::nullopt;
+    return WorldToCanvasPosition(*StateGameRectTransform, *CameraMain, world);
+}
+
+BoxManager* GameManager::HolderBox(int index) const {
+    return BoxManagers[static_cast<size_t>(index)].get();
 }
