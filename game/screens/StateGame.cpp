@@ -265,10 +265,12 @@ void StateGame::UpdateBoosterUI() {
     GameManager* runner = Runner();
     const bool frozen =
         runner && runner->GetClockController() && runner->GetClockController()->IsFreeze();
-    if (HintBoosterButton) HintBoosterButton->UpdateBoosterUI(runner && runner->Boosters().CanHint());
+    if (HintBoosterButton)
+        HintBoosterButton->UpdateBoosterUI(runner && runner->Boosters().CanHint());
     if (FreezeBoosterButton) FreezeBoosterButton->UpdateBoosterUI(!frozen);
     if (TileReturnBoosterButton)
-        TileReturnBoosterButton->UpdateBoosterUI(runner && runner->Boosters().CanTileReturnBooster());
+        TileReturnBoosterButton->UpdateBoosterUI(runner &&
+                                                 runner->Boosters().CanTileReturnBooster());
     if (ExtraBoxBoosterButton)
         ExtraBoxBoosterButton->UpdateBoosterUI(runner && runner->Boosters().CanExtraBox());
 }
@@ -289,7 +291,8 @@ void StateGame::DoAnimIncreaseBooster(::BoosterType type, int quantity) {
 
 void StateGame::OnHolderObjectsChanged() {
     GameManager* runner = Runner();
-    if (HintBoosterButton) HintBoosterButton->UpdateBoosterUI(runner && runner->Boosters().CanHint());
+    if (HintBoosterButton)
+        HintBoosterButton->UpdateBoosterUI(runner && runner->Boosters().CanHint());
     if (!runner || !runner->Boosters().CanTileReturnBooster()) {
         if (TileReturnBoosterButton) TileReturnBoosterButton->UpdateBoosterUI(false);
         return;
@@ -306,7 +309,8 @@ engine::Routine StateGame::TileReturnRefreshRoutine() {
     }
     GameManager* runner = Runner();
     if (TileReturnBoosterButton)
-        TileReturnBoosterButton->UpdateBoosterUI(runner && runner->Boosters().CanTileReturnBooster());
+        TileReturnBoosterButton->UpdateBoosterUI(runner &&
+                                                 runner->Boosters().CanTileReturnBooster());
     _waittingForUpdateTileReturnBooster = 0;
 }
 

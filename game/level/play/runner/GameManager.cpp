@@ -927,19 +927,23 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
     }
 }
 
+bool GameManager::MayEnterHolder(const DragableObject* tile) const {
+    return !IsHeld(tile) && !CheckFull() && IsOnBoard(tile) && !IsQueued(tile);
+}
+
 int GameManager::HeldAndQueuedOfKind(const DataTable::ObjectData* data) const {
     if (!data) return 0;
     const std::string kind = data->UniqueID();
     int n = static_cast<int>(Check(data).size());
     for (auto& e : WaitingToHolderList)
-        if (e.tile && e.tile->ObjectData && e.tile->ObjectData->UniqueID() == kind) ++n;
+        if (e.tile && KindOf(e.tile.get()) == kind) ++n;
     return n;
 }
 
 void GameManager::CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, bool vibrate,
                                              bool restore) {
     if (!dobj) return;
-    if (IsHeld(dobj) || CheckFull() || !IsOnBoard(dobj) || IsQueued(dobj)) {
+    if (!MayEnterHolder(dobj)) {
         engine::Log::Info(
             "GameManager - tile not sent to the holder: held, queued, off the board or holder full");
         return;
@@ -981,10 +985,7 @@ void GameManager::CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, 
     }
     engine::Ref<DragableObject> first(dobj);
     engine::Ref<DragableObject> partner(dobj == owner ? dependent : owner);
-    const auto kindOf = [](const DragableObject* t) {
-        return t && t->ObjectData ? t->ObjectData->UniqueID() : std::string();
-    };
-    if (kindOf(partner.get()) == kindOf(dobj)) {
+    if (KindOf(partner.get()) == KindOf(dobj)) {
         SendToHolder(dobj, isHint, vibrate, restore);
         if (partner) SendToHolder(partner.get(), isHint, vibrate, restore);
         return;
@@ -1011,9 +1012,7 @@ void GameManager::SendToHolder(DragableObject* tile, bool isHint, bool vibrate, 
 
 engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1,
                                                bool vibrate) {
-    if (!dobj || IsHeld(dobj.get()) || CheckFull() || !IsOnBoard(dobj.get()) ||
-        IsQueued(dobj.get()))
-        co_return;
+    if (!dobj || !MayEnterHolder(dobj.get())) co_return;
     WaitingToHolderList.push_back({dobj, isHint1, vibrate});
     dobj->StartRoutine(dobj->ActionBeforeDropToHolder(isHint1));
     if (isWaitingToHolderTime) co_return;
@@ -1063,11 +1062,10 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
                 if (LessonOverlays* game = LessonOverlays::Current()) game->ShowTutAnimation2();
             }
             disablePause = true;
-            const std::string kind = t->ObjectData ? t->ObjectData->UniqueID() : std::string();
+            const std::string kind = KindOf(t.get());
             int start = 0;
             for (size_t i = 0; i < holdObjects.size(); ++i) {
-                if (holdObjects[i] && holdObjects[i]->ObjectData &&
-                    holdObjects[i]->ObjectData->UniqueID() == kind) {
+                if (holdObjects[i] && KindOf(holdObjects[i].get()) == kind) {
                     start = static_cast<int>(i);
                     break;
                 }
@@ -1322,8 +1320,7 @@ void GameManager::CheckInternetAndTrack() {}
 HolderRules::Kinds GameManager::KindsOf(const TileList& tiles) {
     HolderRules::Kinds kinds;
     kinds.reserve(tiles.size());
-    for (auto& tile : tiles)
-        kinds.push_back(tile && tile->ObjectData ? tile->ObjectData->UniqueID() : std::string());
+    for (auto& tile : tiles) kinds.push_back(KindOf(tile.get()));
     return kinds;
 }
 
@@ -1375,9 +1372,7 @@ void GameManager::OganizeHoldObjects(float duration) {
 
 std::vector<std::string>& GameManager::GetIdObjArray(const TileList& holdObjs) {
     IdObjArray.clear();
-    for (auto& tile : holdObjs)
-        IdObjArray.push_back(tile && tile->ObjectData ? tile->ObjectData->UniqueID()
-                                                      : std::string());
+    for (auto& tile : holdObjs) IdObjArray.push_back(KindOf(tile.get()));
     return IdObjArray;
 }
 

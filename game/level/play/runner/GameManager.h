@@ -27,8 +27,8 @@
 #include "game/level/play/runner/HolderRules.h"
 #include "game/level/play/runner/LevelLessons.h"
 #include "game/level/play/runner/LevelSaver.h"
-#include "game/level/play/runner/RunnerBoosters.h"
 #include "game/level/play/runner/PlayArea.h"
+#include "game/level/play/runner/RunnerBoosters.h"
 #include "game/level/play/tiles/LevelBoard.h"
 #include "game/level/play/tiles/MiniBoosterType.h"
 
@@ -167,7 +167,6 @@ public:
     void SetInterTimeCounterEnoughToShowAdBreak(bool anim);
     // Offers the audio ad at a level start, except on the first level of the session.
     void CheckAndShowAudioAds();
-    float GetOffsetFromCamera(float height) const { return tanOfCameraAngle * height; }
 
     // Board spawning.
     engine::Routine SpawnDragableObject(int objectCount);
@@ -180,12 +179,10 @@ public:
     static int CollectibleInsertIndex(int size);
     void UpdatePairCount();
 
-    // Taking tiles and the holder.
-    engine::GameObject* GetClickedObject();
     void CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, bool vibrate, bool restore);
-    engine::Routine AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1, bool vibrate);
+    engine::Routine AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1,
+                                      bool vibrate) override;
     void OganizeHoldObjects(float duration);
-    std::vector<std::string>& GetIdObjArray(const TileList& holdObjs);
     // The holder is full and holds no triple.
     bool CheckFull() const;
     // The holder tiles of that kind, in holder order.
@@ -194,9 +191,6 @@ public:
         return IsExtraBoxActive() ? kHolderCapacityExtraBox : kHolderCapacity;
     }
     BoxManager* GetBoxManager() const;
-    // Matching a triple that formed in the holder.
-    engine::Routine Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint,
-                                             TileList same);
     // Flies the triple (in holder order) together onto its middle tile and runs the checks.
     void Match(TileList objects);
     // After a match: strays back on the field, triples recounted, the ad rule or the win.
@@ -208,19 +202,11 @@ public:
     void AfterClockAddStar() override;
     void OnTimeUp() override;
     void OnContinue();
-    // The out-of-space continue: every held and queued tile goes back to the board.
-    void OnContinue01();
-    void CheckInternetAndTrack();
 
     float TopLimit() override;
     float BotLimit() const override { return _triCalculatorBottomLimit; }
     float RightLimit() const override { return screenBounds.x - rightOffset; }
     float LeftLimit() const override { return leftOffset - screenBounds.x; }
-    // Moves the four walls to the limits and sizes them so their inner faces lie on the edges of
-    // the area the player sees (VisibleArea).
-    void UpdateBoundsObject();
-    // What the camera shows between the top bar and the holder; measured by UpdateBoundsObject.
-    const PlayArea& VisibleArea() const { return _playArea; }
     // x in [-5, 5], height 4, z between the bottom limit + 8 and the top limit, minus 3.
     engine::Vec3 GetRandomPosInBound() override;
     static engine::Vec2 WorldToCanvasPosition(const engine::RectTransform& canvas,
@@ -248,14 +234,11 @@ public:
     void OnTutorialExtrabox() { isTutorialBooster = true; }
     void EndTutorialExtrabox() { isTutorialBooster = false; }
 
-    // The pre-level Extra Time: the in-level screen flies the clock bonus and adds it.
-    void UsePreLevelExtraTime();
     static constexpr float kPreLevelExtraTimeSeconds = 60;
     // How long the in-level screen shows the Extra Time's flight and count-up.
     static constexpr float kPreLevelExtraTimeShown = 2.0f;
 
     void AutoHint() { boosters_.AutoHintRoutine(); }
-
 
     // Weekly-challenge tiles: the flight of a collected one to the challenge's counter icon in
     // animTime seconds, then action.
@@ -269,6 +252,25 @@ public:
     ::WeeklyChallengeGameEvent* WeeklyChallengeGameEvent();
 
 private:
+    // Used only by the runner and its parts.
+    float GetOffsetFromCamera(float height) const { return tanOfCameraAngle * height; }
+    // Taking tiles and the holder.
+    engine::GameObject* GetClickedObject();
+    std::vector<std::string>& GetIdObjArray(const TileList& holdObjs);
+    // Matching a triple that formed in the holder.
+    engine::Routine Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint,
+                                             TileList same);
+    // The out-of-space continue: every held and queued tile goes back to the board.
+    void OnContinue01();
+    void CheckInternetAndTrack();
+    // Moves the four walls to the limits and sizes them so their inner faces lie on the edges of
+    // the area the player sees (VisibleArea).
+    void UpdateBoundsObject();
+    // What the camera shows between the top bar and the holder; measured by UpdateBoundsObject.
+    const PlayArea& VisibleArea() const { return _playArea; }
+    // The pre-level Extra Time: the in-level screen flies the clock bonus and adds it.
+    void UsePreLevelExtraTime();
+
     // The scene builder stands in for the editor: it fills the scene set-up fields.
     friend class LevelScene;
     // Tests arrange and read the runner's state through this one helper.
@@ -413,6 +415,9 @@ private:
     void AnnounceLevelStart();
     void SendToHolder(DragableObject* tile, bool isHint, bool vibrate, bool restore);
     int HeldAndQueuedOfKind(const DataTable::ObjectData* data) const;
+    // Whether a tile may go to the holder: not held nor on its way, on the board, and the
+    // holder not full.
+    bool MayEnterHolder(const DragableObject* tile) const;
     void OnOutOfSpace();
     void BeginLevel();
     engine::Routine StartAfterTransition(float delay);

@@ -110,9 +110,8 @@ void LevelLessons::SpawnTutorial() {
 DragableObject* LevelLessons::TutorialHandTarget() const {
     for (auto it = r_.dragableObjects.rbegin(); it != r_.dragableObjects.rend(); ++it) {
         DragableObject* tile = it->get();
-        if (tile && tile->ObjectData &&
-            tile->ObjectData->UniqueID() == r_._tutorialFirstTileUniqueID && !r_.IsHeld(tile) &&
-            !r_.IsQueued(tile))
+        if (tile && !r_._tutorialFirstTileUniqueID.empty() &&
+            KindOf(tile) == r_._tutorialFirstTileUniqueID && !r_.IsHeld(tile) && !r_.IsQueued(tile))
             return tile;
     }
     return nullptr;
@@ -161,7 +160,8 @@ void LevelLessons::ShowTutorialStep2() {
 }
 
 void LevelLessons::ShowTutorialStep3() {
-    if (r_._screenshot_Mode || !r_.GameModeController || !r_.GameModeController->RequiredWCTutorial.first)
+    if (r_._screenshot_Mode || !r_.GameModeController ||
+        !r_.GameModeController->RequiredWCTutorial.first)
         return;
     DragableObject* nearest = nullptr;
     float best = 0;
@@ -203,7 +203,7 @@ void LevelLessons::MoveToTutorialLayer(engine::GameObject* go) {
 }
 
 void LevelLessons::LiftForLesson(engine::GameObject& shown, engine::Vec3 turnTo,
-                                engine::Rigidbody* body, engine::Collider* collider) {
+                                 engine::Rigidbody* body, engine::Collider* collider) {
     engine::Tweens::Kill(&shown.transform());
     if (body) body->SetIsKinematic(true);
     if (collider) collider->SetEnabled(false);
@@ -226,7 +226,8 @@ bool LevelLessons::CheckAndShowExtraObjectTutorial(std::function<void()> onCompl
 
     if (!GameData::DidShowVideoTutorial("HiddenObject") && has(ExtraObjectType::HiddenObject)) {
         DragableObject* chosen = nullptr;
-        for (auto it = r_.dragableObjects.rbegin(); it != r_.dragableObjects.rend() && !chosen; ++it) {
+        for (auto it = r_.dragableObjects.rbegin(); it != r_.dragableObjects.rend() && !chosen;
+             ++it) {
             DragableObject* t = it->get();
             if (t && t->dependentExtraObjects.empty() && t->extraObjects.size() == 1 &&
                 t->extraObjects[0] &&
@@ -334,7 +335,8 @@ void LevelLessons::EndExtraObjectTutorials() {
 }
 
 void LevelLessons::CheckAndPreloadExtraObjectTutorial() {
-    if (r_.currentLevel + 1 < 2 || !r_.GameModeController || r_.GameModeController->RequiredWCTutorial.first)
+    if (r_.currentLevel + 1 < 2 || !r_.GameModeController ||
+        r_.GameModeController->RequiredWCTutorial.first)
         return;
     const auto& types = r_.GameModeController->AllExtraObjectTypesInThisGame;
     const auto has = [&types](ExtraObjectType t) {
@@ -385,7 +387,3 @@ void LevelLessons::StartDragTutorial() {
     r_.isTutorialBooster = true;
     if (StateManager* states = StateManager::I()) states->LoadPopup("DragTutorial");
 }
-
-
-
-

@@ -81,7 +81,7 @@ DragableObject* FindTile(const GameManager::TileList& board,
     for (auto& t : board) {
         if (!t || t->CloneIndex() != ref.cloneIndex) continue;
         if (byIndex ? t->OldIndexOnlyUseForOldLogic() == index
-                    : (t->ObjectData && t->ObjectData->UniqueID() == ref.id))
+                    : (!ref.id.empty() && KindOf(t.get()) == ref.id))
             return t.get();
     }
     return nullptr;
@@ -273,6 +273,27 @@ bool LevelSaver::RestoreGame() {
     // would wake every tile that touches it.
     engine::Physics::SyncTransforms();
 
+    RestoreTiles(data, loader, startIndex);
+
+    SettleRestoredBoard();
+
+    if (r_.dragableObjects.empty()) {
+        // No saved tile could be found again: a board without tiles could never be won.
+        engine::Log::Error(
+            "GameManager - RestoreGame: no saved tile could be restored; a new level starts");
+        ClearSaveGame();
+        r_.isSpawning = false;
+        return false;
+    }
+
+    RestoreCollectibles(data, loader);
+    RestoreButterflies(data, loader, bcLogic);
+
+    FinishRestore(data);
+    return true;
+}
+
+void LevelSaver::RestoreTiles(const SavedLevelRecord& data, ObjectLoader* loader, int startIndex) {
     GPoolManager* pool = GPoolManager::I();
     // A board holds each kind a few times over: its data and template are looked up once.
     struct Kind {
@@ -343,7 +364,9 @@ bool LevelSaver::RestoreGame() {
         }
         tile->ObjectData = objectData;
     }
+}
 
+void LevelSaver::SettleRestoredBoard() {
     // The record lists tiles in board order; the holder comes back in the order of its slots,
     // which the held tiles' saved places give.
     if (const BoxManager* box = r_.GetBoxManager(); box && r_.holdObjects.size() > 1) {
@@ -363,20 +386,14 @@ bool LevelSaver::RestoreGame() {
     for (auto& tile : r_.dragableObjects) {
         engine::Rigidbody* rig = tile && !r_.IsHeld(tile.get()) ? tile->Rig() : nullptr;
         if (!rig) continue;
-        if (engine::Physics::OverlapSphereNonAlloc(tile->transform().position(), GameManager::kRestProbeRadius,
-                                                   touching) <= 1)
+        if (engine::Physics::OverlapSphereNonAlloc(tile->transform().position(),
+                                                   GameManager::kRestProbeRadius, touching) <= 1)
             rig->WakeUp();
     }
+}
 
-    if (r_.dragableObjects.empty()) {
-        // No saved tile could be found again: a board without tiles could never be won.
-        engine::Log::Error(
-            "GameManager - RestoreGame: no saved tile could be restored; a new level starts");
-        ClearSaveGame();
-        r_.isSpawning = false;
-        return false;
-    }
-
+void LevelSaver::RestoreCollectibles(const SavedLevelRecord& data, ObjectLoader* loader) {
+    GPoolManager* pool = GPoolManager::I();
     // Collectibles come back only from the running challenge's own templates, of its theme.
     ::WeeklyChallengeGameEvent* weekly = r_.WeeklyChallengeGameEvent();
     if (weekly) {
@@ -403,7 +420,11 @@ bool LevelSaver::RestoreGame() {
             }
         }
     }
+}
 
+void LevelSaver::RestoreButterflies(const SavedLevelRecord& data, ObjectLoader* loader,
+                                    const engine::Ref<ButterflyLogicManager>& bcLogic) {
+    GPoolManager* pool = GPoolManager::I();
     ButterflyChallengeGameEvent* butterfly = ButterflyChallengeGameEvent::From(
         GameEventManager::I()->GetGameEvent(GameEventConstant::BUTTERFLY_CHALLENGE));
     if (butterfly && bcLogic && data.hasButterflies) {
@@ -430,7 +451,9 @@ bool LevelSaver::RestoreGame() {
                                   GPoolManager::Template(tmpl), std::move(objects), path, theme);
         }
     }
+}
 
+void LevelSaver::FinishRestore(const SavedLevelRecord& data) {
     r_.GameModeController->AllExtraObjectTypesInThisGame = {};
     for (const nlohmann::ordered_json& saved : data.extraObjects) RestoreExtraObjectRecord(saved);
 
@@ -465,15 +488,14 @@ bool LevelSaver::RestoreGame() {
     if (r_.isOutOfBox) {
         LevelEvents::IsTimeUp(false);
         if (StateManager* states = StateManager::I()) states->LoadPopup("TimeUp");
-        if (r_.ClockController && r_.ClockController->RemainTime() == 0) r_.ClockController->RemainTime(1);
+        if (r_.ClockController && r_.ClockController->RemainTime() == 0)
+            r_.ClockController->RemainTime(1);
     } else if (r_.ClockController && r_.ClockController->RemainTime() == 0) {
         r_.ClockController->RestoreTimeUp();
         r_.disableTouch = true;
     }
 
     r_.boosters_.CheckAndInitAutoHintConfig();
-    return true;
 }
 
 // ---- weekly-challenge tiles -----------------------------------------------------------------
-

@@ -5,7 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Object.h"
+
+class ButterflyLogicManager;
 class GameManager;
+class ObjectLoader;
+struct SavedLevelRecord;
 
 class LevelSaver {
 public:
@@ -32,5 +37,15 @@ public:
     void RestoreExtraObjectRecord(const nlohmann::ordered_json& saved);
 
 private:
+    // The steps of RestoreGame, in order.
+    void RestoreTiles(const SavedLevelRecord& data, ObjectLoader* loader, int startIndex);
+    // The holder in the order of its slots; the tiles saved in the air woken to fall.
+    void SettleRestoredBoard();
+    void RestoreCollectibles(const SavedLevelRecord& data, ObjectLoader* loader);
+    void RestoreButterflies(const SavedLevelRecord& data, ObjectLoader* loader,
+                            const engine::Ref<ButterflyLogicManager>& bcLogic);
+    // The clock, the stars, the lessons due and the time-up state of the restored level.
+    void FinishRestore(const SavedLevelRecord& data);
+
     GameManager& r_;
 };

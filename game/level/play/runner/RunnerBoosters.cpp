@@ -25,7 +25,6 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/boosters/BurstBasketInGame.h"
 #include "game/level/play/boosters/BurstStatePanel.h"
-#include "game/level/play/boosters/ThunderBooster.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/HolderRules.h"
 #include "game/level/play/tiles/ClockController.h"
@@ -37,10 +36,6 @@
 using NewFeature::ExtraBoxState;
 
 namespace {
-
-std::string KindOf(const DragableObject* t) {
-    return t && t->ObjectData ? t->ObjectData->UniqueID() : std::string();
-}
 
 bool Contains(const GameManager::TileList& list, const DragableObject* tile) {
     return std::any_of(list.begin(), list.end(),
@@ -80,7 +75,9 @@ bool Unlocked(BoosterType type) {
 
 // ---- the common gate, Freeze --------------------------------------------------------------------
 
-bool RunnerBoosters::CanUseBooster() const { return !r_.isSpawning && r_.pairCount != 0 && !r_.disableTouch; }
+bool RunnerBoosters::CanUseBooster() const {
+    return !r_.isSpawning && r_.pairCount != 0 && !r_.disableTouch;
+}
 
 DragableObject* RunnerBoosters::SpawnMiniBoosterTile(MiniBoosterType type) {
     if (r_._screenshot_Mode) return nullptr;
@@ -122,12 +119,6 @@ engine::Routine RunnerBoosters::DeliverBasket() {
                 basket->AddMiniBooster(tile, type);
     co_await basket->IStartAnimation();
 }
-
-void RunnerBoosters::DoThunderThing() { r_.StartRoutine(ThunderBooster::CDoThunderThing(&r_)); }
-
-void RunnerBoosters::DoMiniLighting() { r_.StartRoutine(ThunderBooster::CDoMiniLighting(&r_)); }
-
-void RunnerBoosters::DoMagnetThing() { ThunderBooster::DoMagnetThing(&r_); }
 
 void RunnerBoosters::OnFreeze() {
     BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::Freeze, true);
@@ -173,7 +164,7 @@ engine::Routine RunnerBoosters::WaitingToTileReturnBooster() {
 
     for (auto& tile : chosen) {
         r_.holdObjects.erase(std::remove(r_.holdObjects.begin(), r_.holdObjects.end(), tile),
-                          r_.holdObjects.end());
+                             r_.holdObjects.end());
         if (tile) tile->OnContinue();
     }
     engine::Tweens::DelayedCall(0.2f, [] { AudioSystem::playEffect("Bright Pop 1", 0.7f); });
@@ -209,8 +200,8 @@ void RunnerBoosters::SetActiveBoxManager(bool isActive) {
     if (!shown) return;
     if (r_.ComboBarTransform) {
         engine::Vec3 p = r_.ComboBarTransform->position();
-        p.z =
-            shown == r_.BoxManagers[0].get() ? r_._triCalculatorComboBarPos7 : r_._triCalculatorComboBarPos8;
+        p.z = shown == r_.BoxManagers[0].get() ? r_._triCalculatorComboBarPos7
+                                               : r_._triCalculatorComboBarPos8;
         r_.ComboBarTransform->SetPosition(p);
     }
     // The tiles take their slot spacing from the holder's slots, which follow the variant.
@@ -329,8 +320,8 @@ bool RunnerBoosters::CanHint() const {
 }
 
 DragableObject* RunnerBoosters::FindAvailableObject(const TileList& exceptDragableObjects,
-                                                 bool includeLinkedObject,
-                                                 const std::string& objectUniqueID) const {
+                                                    bool includeLinkedObject,
+                                                    const std::string& objectUniqueID) const {
     for (auto& t : r_.dragableObjects) {
         // A tile already flying to the holder cannot be sent again.
         if (!t || KindOf(t.get()) != objectUniqueID || r_.IsHeld(t.get()) || r_.IsQueued(t.get()))
@@ -343,7 +334,7 @@ DragableObject* RunnerBoosters::FindAvailableObject(const TileList& exceptDragab
 }
 
 RunnerBoosters::TileList RunnerBoosters::FindObjectsForHint(bool includeLinkedObject,
-                                                      int numberOfPair) const {
+                                                            int numberOfPair) const {
     for (size_t step = StepIndex(includeLinkedObject, numberOfPair); step < kHintSteps.size();
          ++step) {
         const auto [include, pairs] = kHintSteps[step];
@@ -484,7 +475,7 @@ DragableObject* RunnerBoosters::FindAvailableObjectForAutoHint(
 }
 
 RunnerBoosters::TileList RunnerBoosters::FindObjectsForAutoHint(bool includeLinkedObject,
-                                                          int numberOfPair) {
+                                                                int numberOfPair) {
     for (size_t step = StepIndex(includeLinkedObject, numberOfPair); step < kHintSteps.size();
          ++step) {
         const auto [include, pairs] = kHintSteps[step];

@@ -2,6 +2,8 @@
 // What the tiles and the clock ask of the level they lie in. The level runner is the board;
 // the tiles and the clock talk to it through this, so they include no runner.
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/core/Hook.h"
 
 class DragableObject;
@@ -32,6 +34,9 @@ public:
     virtual void AfterClockAddStar() = 0;
     // The clock ran out.
     virtual void OnTimeUp() = 0;
+    // Sends a tile on its way to the holder, unless it may not go there.
+    virtual engine::Routine AddObjectToHolder(engine::Ref<DragableObject> tile, bool isHint,
+                                              bool vibrate) = 0;
 
 protected:
     ~LevelBoard() = default;
