@@ -33,6 +33,7 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/PlayArea.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "support/level/RunnerProbe.h"
 
 namespace bench_support {
 
@@ -248,7 +249,7 @@ struct Game {
     // take four layers there: wider rows would start inside the walls, which push the grid
     // into a heap.
     void LayFlat() {
-        const PlayArea& area = runner->VisibleArea();
+        const PlayArea& area = testing_support::RunnerProbe(runner).VisibleArea();
         constexpr float kPitch = 1.01f, kHalf = DragableObject::kHalfFootprint + 0.005f;
         const float left = area.left + kHalf, bottom = area.bottom + kHalf;
         const int perRow = static_cast<int>((area.right - kHalf - left) / kPitch) + 1;

@@ -142,7 +142,7 @@ Clock::duration RestoreAfterGoingHome(SavedLevel& level, benchmark::State& state
     }
     state.ResumeTiming();
     const auto start = Clock::now();
-    if (!level.runner->RestoreGame()) state.SkipWithError("the level did not come back");
+    if (!level.runner->Saver().RestoreGame()) state.SkipWithError("the level did not come back");
     const auto took = Clock::now() - start;
     state.PauseTiming();
     for (int f = 0; f < 12; ++f) level.engine.Step(kFrame);
@@ -166,7 +166,7 @@ void BM_LevelSaveAndRestore(benchmark::State& state, bool relaunched) {
     Clock::duration whole{}, bare{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        level.runner->UpdateGameData();
+        level.runner->Saver().UpdateGameData();
         whole += Clock::now() - start;
         whole += RestoreAfterGoingHome(level, state, relaunched);
         state.PauseTiming();
@@ -188,7 +188,7 @@ void BM_LevelRecordSaveAndRead(benchmark::State& state, bool relaunched) {
     SavedLevel level;
     std::string wrong;
     for (auto _ : state) {
-        level.runner->UpdateGameData();
+        level.runner->Saver().UpdateGameData();
         if (relaunched) {
             state.PauseTiming();
             level.Relaunch();
@@ -206,14 +206,14 @@ BENCHMARK_CAPTURE(BM_LevelRecordSaveAndRead, after_relaunch, true)->Unit(benchma
 // The two halves of the whole, apart.
 void BM_LevelSave(benchmark::State& state) {
     SavedLevel level;
-    for (auto _ : state) level.runner->UpdateGameData();
+    for (auto _ : state) level.runner->Saver().UpdateGameData();
     benchmark::DoNotOptimize(GameData::GetGameData().size());
 }
 BENCHMARK(BM_LevelSave)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelRestore(benchmark::State& state) {
     SavedLevel level;
-    level.runner->UpdateGameData();
+    level.runner->Saver().UpdateGameData();
     for (auto _ : state) benchmark::DoNotOptimize(RestoreAfterGoingHome(level, state, false));
     benchmark::DoNotOptimize(level.runner->DragableObjects().size());
 }
@@ -224,7 +224,7 @@ BENCHMARK(BM_LevelRestore)->Unit(benchmark::kMicrosecond);
 // type, or it would measure a different container rather than the game's own overhead.
 void BM_JsonParseAndDumpSameRecord(benchmark::State& state) {
     SavedLevel level;
-    level.runner->UpdateGameData();
+    level.runner->Saver().UpdateGameData();
     const std::string text = GameData::GetGameData();
     for (auto _ : state) benchmark::DoNotOptimize(ParseAndDump(text));
     state.counters["bytes"] = static_cast<double>(text.size());

@@ -152,49 +152,39 @@ void GameScenes::InstallAutomationProbe() {
     engine::automation::StateProbe::Install(std::make_shared<AutomationProbe>());
 }
 
-void FirebaseRemoteConfigMgr::FetchDownloadedLevelTable() {
-    FirebaseStorageManager::instance()->FetchCsv();
+namespace {
+// What the lower parts ask of the higher ones, each through a hook the asker owns.
+void ConnectHooks() {
+    FirebaseRemoteConfigMgr::FetchDownloadedLevelTable.Connect(
+        [] { FirebaseStorageManager::instance()->FetchCsv(); });
+    NewPackController::RunnerLevel.Connect([]() -> std::optional<int> {
+        if (GameManager* runner = GameManager::Existing()) return runner->CurrentLevel();
+        return std::nullopt;
+    });
+    MainGameModeController::RatingFirstShowLevel.Connect(RatingCotroller::FirstShowLevel);
+    MainGameModeController::RatingLoopShowLevel.Connect(RatingCotroller::LoopShowLevel);
+    MainGameModeController::RatingIsRated.Connect(RatingCotroller::isRated);
+    MainGameModeController::ClearOpenings.Connect([] { return StateClear::Count(); });
+    MainGameModeController::CountWinForHomeAnimation.Connect([] {
+        StateHomeAnimation::NumberOfWinsForAnimation(
+            StateHomeAnimation::NumberOfWinsForAnimation() + 1);
+    });
+    MainGameModeController::ClearScreenEntered.Connect([](StateClear* stateClear) {
+        if (stateClear) stateClear->OnEnterWithMainGameController();
+    });
+    SpecialWeekGameModeController::ClearScreenEntered.Connect(
+        [](StateClear* stateClear, SpecialWeekType type) {
+            if (stateClear) stateClear->OnEnterWithSpecialWeekGameController(type);
+        });
 }
-
-int NewPackController::LevelBeingPlayed() {
-    if (GameManager* runner = GameManager::Existing()) return runner->CurrentLevel();
-    return GameData::GetCurrentLevel();
-}
-
-void StateHome::OpenHelpCentre() {
-    StateManager* states = StateManager::I();
-    if (auto* setting =
-            states ? dynamic_cast<StateSetting*>(states->FindPopupByName("Setting")) : nullptr)
-        setting->OnHelpShiftClicked();
-}
+}  // namespace
 
 void GameScenes::ConnectAppServices() {
     TrackingManager::ConnectCampaignHandler(CampaignHandler::UpdateWithCampaignID);
+    ConnectHooks();
 }
 
 void GameScenes::ReadBuiltInTables() { DataTable::LocalModelManager::Instance().Init(); }
-
-int MainGameModeController::RatingFirstShowLevel() { return RatingCotroller::FirstShowLevel(); }
-int MainGameModeController::RatingLoopShowLevel() { return RatingCotroller::LoopShowLevel(); }
-bool MainGameModeController::RatingIsRated() { return RatingCotroller::isRated(); }
-int MainGameModeController::ClearOpenings() { return StateClear::Count(); }
-void MainGameModeController::CountWinForHomeAnimation() {
-    StateHomeAnimation::NumberOfWinsForAnimation(StateHomeAnimation::NumberOfWinsForAnimation() +
-                                                 1);
-}
-void MainGameModeController::OnEnterClearState(StateClear* stateClear) {
-    if (stateClear) stateClear->OnEnterWithMainGameController();
-}
-void SpecialWeekGameModeController::OnEnterClearState(StateClear* stateClear) {
-    if (stateClear) stateClear->OnEnterWithSpecialWeekGameController(RunningType());
-}
-
-SpecialWeekGameModeController* SpecialWeekManager::GameModeController() const {
-    return _gameModeController.get();
-}
-void SpecialWeekManager::RefreshGameModeWithNewEvent() {
-    if (_gameModeController) _gameModeController->RefreshWithNewSpecialWeekEvent();
-}
 
 namespace {
 // The special week: its host table, manager and game mode, its themes' templates, and the popup
@@ -210,7 +200,7 @@ void AddSpecialWeek(GameScenes::ScreenRig& rig) {
     mode->SpawnObjectManager = engine::GameObject::Create("MahjongMapSpawnObjectManager")
                                    ->AddComponent<MahjongMapSpawnObjectManager>();
     auto* manager = root->AddComponent<SpecialWeekManager>();
-    manager->_gameModeController = mode;
+    manager->SetGameModeController(mode);
     manager->_canvas = popup->Canvas();
     manager->_uiGroupParent =
         popup->moveablePanel ? &popup->moveablePanel->transform() : &popup->transform();

@@ -8,6 +8,9 @@ if [ "$preset" = asan ]; then export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan
 bash scripts/check_format.sh
 # The include rules need no build and take a second.
 python3 scripts/check_includes.py
+# Every member function in its own class's files (and the check's own cases).
+python3 scripts/check_members_test.py
+python3 scripts/check_members.py
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 # One test at a time per core: the tests are single-threaded, and the preset's 8 leave cores idle.

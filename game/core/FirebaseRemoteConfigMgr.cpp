@@ -207,7 +207,7 @@ void ApplyLevelDependentEvents(const std::string& text) {
 }
 void FetchGameEventConfig() {
     engine::Log::Info("FirebaseRemoteConfigMgr - GameEventManager::FetchConfig");
-    if (FirebaseRemoteConfigMgr::GameEventFetch) FirebaseRemoteConfigMgr::GameEventFetch();
+    FirebaseRemoteConfigMgr::GameEventFetch();
 }
 
 const bool kRegistered = [] {

@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/core/Hook.h"
 
 namespace sdk {
 class ConfigValue;
@@ -132,9 +133,9 @@ public:
     // The connectivity gate's own switch (ForceInternetChecker::ForceInternetToPlay), kept here as
     // only the vendor override sets it.
     static inline bool ConnectivityGateSwitch = false;
-    // Asks the downloaded level table to look for a newer file; defined with the game's parts
-    // (game/GameSceneParts.cpp), above the folders of the services it reaches.
-    static void FetchDownloadedLevelTable();
+    // Asks the downloaded level table to look for a newer file (the table's service is above
+    // core; the parts list connects it).
+    static inline Hook<void()> FetchDownloadedLevelTable;
     static inline bool FakeRating = false;
     static inline std::string LevelDependentEvents;
     static inline std::string crossPromoInterstitial;
@@ -193,6 +194,7 @@ private:
     static inline std::vector<std::function<void()>> ActionOnFetchedData;
 
 public:
-    // Run after every fetch, last: the live events read their list (set by their hub).
-    static inline void (*GameEventFetch)() = nullptr;
+    // Run after every fetch, last: the live events read their list (their hub connects it, so
+    // a fetch before the hub exists is kept for its creation).
+    static inline Hook<void()> GameEventFetch;
 };

@@ -258,7 +258,7 @@ void StateBoosterSelection::OnPlayClicked() {
     StateHomeTransition* transition = StateHomeTransition::instance.get();
     engine::Ref<GameManager> runnerRef(runner);
     if (Play_Placement == "play_home") {
-        runner->UpdateExtraBoxStatus(false, false);
+        runner->Boosters().UpdateExtraBoxStatus(false, false);
         // The level starts when the cover has gone.
         const float delay = transition ? transition->FadeInDuration + transition->WaittingDuration +
                                              transition->FadeOutDuration

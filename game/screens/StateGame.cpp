@@ -265,12 +265,14 @@ void StateGame::UpdateBoosterUI() {
     GameManager* runner = Runner();
     const bool frozen =
         runner && runner->GetClockController() && runner->GetClockController()->IsFreeze();
-    if (HintBoosterButton) HintBoosterButton->UpdateBoosterUI(runner && runner->CanHint());
+    if (HintBoosterButton)
+        HintBoosterButton->UpdateBoosterUI(runner && runner->Boosters().CanHint());
     if (FreezeBoosterButton) FreezeBoosterButton->UpdateBoosterUI(!frozen);
     if (TileReturnBoosterButton)
-        TileReturnBoosterButton->UpdateBoosterUI(runner && runner->CanTileReturnBooster());
+        TileReturnBoosterButton->UpdateBoosterUI(runner &&
+                                                 runner->Boosters().CanTileReturnBooster());
     if (ExtraBoxBoosterButton)
-        ExtraBoxBoosterButton->UpdateBoosterUI(runner && runner->CanExtraBox());
+        ExtraBoxBoosterButton->UpdateBoosterUI(runner && runner->Boosters().CanExtraBox());
 }
 
 void StateGame::OnBoosterChange(::BoosterType /*type*/) { UpdateBoosterUI(); }
@@ -289,8 +291,9 @@ void StateGame::DoAnimIncreaseBooster(::BoosterType type, int quantity) {
 
 void StateGame::OnHolderObjectsChanged() {
     GameManager* runner = Runner();
-    if (HintBoosterButton) HintBoosterButton->UpdateBoosterUI(runner && runner->CanHint());
-    if (!runner || !runner->CanTileReturnBooster()) {
+    if (HintBoosterButton)
+        HintBoosterButton->UpdateBoosterUI(runner && runner->Boosters().CanHint());
+    if (!runner || !runner->Boosters().CanTileReturnBooster()) {
         if (TileReturnBoosterButton) TileReturnBoosterButton->UpdateBoosterUI(false);
         return;
     }
@@ -306,7 +309,8 @@ engine::Routine StateGame::TileReturnRefreshRoutine() {
     }
     GameManager* runner = Runner();
     if (TileReturnBoosterButton)
-        TileReturnBoosterButton->UpdateBoosterUI(runner && runner->CanTileReturnBooster());
+        TileReturnBoosterButton->UpdateBoosterUI(runner &&
+                                                 runner->Boosters().CanTileReturnBooster());
     _waittingForUpdateTileReturnBooster = 0;
 }
 
@@ -317,7 +321,7 @@ void StateGame::OnBoosterClicked(::BoosterType type) {
     const int count = BoosterTypeExtensions::GetTotal(type);
     const bool free = BoosterTypeExtensions::IsFreeUseTurn(type);
     const bool frozen = runner->GetClockController() && runner->GetClockController()->IsFreeze();
-    if ((count > 0 || free) && runner->CanUseBooster() &&
+    if ((count > 0 || free) && runner->Boosters().CanUseBooster() &&
         !(type == ::BoosterType::Freeze && frozen)) {
         const auto consume = [type, free] {
             if (free)
@@ -329,22 +333,22 @@ void StateGame::OnBoosterClicked(::BoosterType type) {
             case ::BoosterType::Hint: {
                 const bool lastPair = runner->PairCount() == 1;
                 // A Hint that finds nothing to send keeps its booster.
-                if (!runner->OnHint()) break;
+                if (!runner->Boosters().OnHint()) break;
                 consume();
                 if (lastPair) _isUseHintOnTheLastPair = true;
                 break;
             }
             case ::BoosterType::TileReturn:
                 consume();
-                runner->OnTileReturn();
+                runner->Boosters().OnTileReturn();
                 break;
             case ::BoosterType::ExtraBox:
                 consume();
-                runner->OnExtraBox();
+                runner->Boosters().OnExtraBox();
                 break;
             case ::BoosterType::Freeze:
                 consume();
-                runner->OnFreeze();
+                runner->Boosters().OnFreeze();
                 break;
             default: break;
         }
@@ -365,7 +369,7 @@ bool StateGame::OpenPopupOverLevel(GameManager& runner, const char* popup) {
     ComboBar::PauseComboBar();
     states->LoadPopup(popup);
     runner.OnPause();
-    runner.CheckAndSaveGame();
+    runner.Saver().CheckAndSaveGame();
     return true;
 }
 
@@ -379,7 +383,7 @@ void StateGame::OnOpenShop() {
     if (!States() || !States()->FindPopupByName("Shop")) return;
     ComboBar::PauseComboBar();
     runner->OnPause();
-    runner->CheckAndSaveGame();
+    runner->Saver().CheckAndSaveGame();
     // The level goes on when the shop closes (see the listener in Create).
     _levelWaitsForShop = true;
     States()->LoadPopup("Shop");

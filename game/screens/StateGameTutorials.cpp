@@ -387,7 +387,7 @@ void StateGame::HighLightOnBooster(BoosterButton* button, std::function<void()> 
     // The bar is refreshed whatever the count: the Tile Return lesson's holder was filled after
     // the bar was last drawn, and a button left grey would hold the lesson for ever.
     UpdateBoosterUI();
-    if (GameManager* runner = GameManager::Existing()) runner->OnTutorialBooster();
+    if (GameManager* runner = GameManager::Existing()) runner->Boosters().OnTutorialBooster();
     button->transform().SetSiblingIndex(TutorialOnTopSiblingIndex);
     // The button shows through the overlay on a canvas of its own for the lesson.
     auto* lifted = button->GetComponent<engine::ui::Canvas>();

@@ -66,6 +66,7 @@
 #include "game/screens/StateGuildAutoShow.h"
 #include "game/screens/StateHomeAnimation.h"
 #include "game/screens/StateMiniGame.h"
+#include "game/screens/StateSetting.h"
 #include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/FakeShadowText.h"
 #include "game/screens/home/BottomPanel.h"
@@ -165,7 +166,7 @@ void StateHome::OnPopupHidden(bool all) {
 void StateHome::OnEnter(bool isAnim) {
     // Every holder variant of the level runner hides while home shows.
     if (GameManager* runner = Runner()) {
-        runner->SetActiveBoxManager(false);
+        runner->Boosters().SetActiveBoxManager(false);
         runner->IsStarted(false);
     }
     Later(0.5f, [] { NotificationDot::RefreshAllNotificationDots(); });
@@ -983,6 +984,13 @@ void StateHome::CheckAndInvokeShortcutAction() {
         Log::Info("App launched with shortcut type: contact");
         OpenHelpCentre();
     });
+}
+
+void StateHome::OpenHelpCentre() {
+    StateManager* states = StateManager::I();
+    if (auto* setting =
+            states ? dynamic_cast<StateSetting*>(states->FindPopupByName("Setting")) : nullptr)
+        setting->OnHelpShiftClicked();
 }
 
 // ---- the social screens' host -----------------------------------------------------------------

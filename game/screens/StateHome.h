@@ -202,8 +202,7 @@ public:
     // The live events' popups are not the state machine's, so it does not report their closing.
     void OnGameEventPopupHidden();
     void CheckAndInvokeShortcutAction();
-    // The settings popup's help centre; defined in the game's parts file, which knows both
-    // screens, so that home does not include the settings popup.
+    // The settings popup's help centre.
     static void OpenHelpCentre();
     bool CheckAndOpenLevelChest();
     bool CheckAndOpenStarChest();

@@ -347,6 +347,46 @@ TEST_F(AppRunTest, ARecordedRunReplaysByteIdentical) {
     EXPECT_EQ(Read("played.json"), Read("replay.json"));
 }
 
+// Two recorded sessions on one data folder, against the dumps and settings stores they gave when
+// they were recorded: boosters before and in a level, a quit with the level in progress, its
+// restore on the next start, two runs of the clock and a continue. A change meant to keep
+// behaviour must keep all four files byte for byte; a change meant to alter it records them again
+// (see tests/app/flows/README.md).
+TEST_F(AppRunTest, TwoRecordedSessionsReplayToTheirRecordedDumpsByteForByte) {
+    const fs::path flows = TESSERA_APP_FLOWS;
+    const auto recorded = [&](const std::string& name) {
+        std::ifstream in(flows / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        EXPECT_FALSE(s.str().empty()) << name;
+        return s.str();
+    };
+    // The first byte that differs, and the text around it, for the failure message.
+    const auto firstDifference = [](const std::string& a, const std::string& b) {
+        size_t i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+        const size_t from = i < 80 ? 0 : i - 80;
+        return "first difference at byte " + std::to_string(i) +
+               "\nrecorded: " + a.substr(from, 160) + "\nnow:      " + b.substr(from, 160);
+    };
+    fs::create_directories(dir / "data");
+    Write("data/settings.json",
+          std::string(R"({"int":{"level":14,"LevelChestReward":100},)") + kSpecialOfferShown + "}");
+    for (const std::string session : {"boosters_then_kill", "restore_continue_timeup"}) {
+        SCOPED_TRACE(session);
+        Write("script.txt", recorded(session + ".txt"));
+        const Result r =
+            Run("--headless --seed 7 --clock fixed --data data --script script.txt "
+                "--dump now.json");
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string dump = recorded(session + ".dump.json"), nowDump = Read("now.json");
+        EXPECT_TRUE(dump == nowDump) << firstDifference(dump, nowDump);
+        const std::string store = recorded(session + ".settings.json"),
+                          nowStore = Read("data/settings.json");
+        EXPECT_TRUE(store == nowStore) << firstDifference(store, nowStore);
+    }
+}
+
 TEST_F(AppRunTest, TheBackKeyOpensPauseInALevelAndOnPauseGoesHome) {
     const Result r = Play(std::string(kToLevel1) +
                               "key Escape\nuntil Pause 5\nwait 30\ndump paused.json\n"

@@ -26,7 +26,7 @@ HubState& Hub() { return engine::PerEngine<HubState>(); }
 
 // Remote configuration announces each fetch; the live events read their list then.
 const bool kListensToRemoteConfig = [] {
-    FirebaseRemoteConfigMgr::GameEventFetch = [] { GameEventManager::FetchConfig(); };
+    FirebaseRemoteConfigMgr::GameEventFetch.Connect([] { GameEventManager::FetchConfig(); });
     return true;
 }();
 

@@ -307,3 +307,9 @@ std::vector<std::pair<std::string, float>> SpecialWeekManager::Music() const {
     if (!_uiGroup) return {};
     return _uiGroup->UIGroupProperties.Music();
 }
+
+SpecialWeekGameModeController* SpecialWeekManager::GameModeController() const {
+    return gameMode_();
+}
+
+void SpecialWeekManager::RefreshGameModeWithNewEvent() { refreshGameMode_(); }

@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Sprite.h"
+#include "game/core/Hook.h"
 #include "game/core/Singleton.h"
 #include "game/events/tournament/SpecialWeekMapData.h"
 #include "game/events/tournament/SpecialWeekMasterData.h"
@@ -52,11 +53,10 @@ public:
 class SpecialWeekManager : public MonoSingleton<SpecialWeekManager> {
 public:
     bool _needToShow = false;
-    // Set up with the scene: the canvas and parent of the theme's screens, and the week's mode.
+    // Set up with the scene: the canvas and parent of the theme's screens.
     engine::Ref<engine::ui::Canvas> _canvas;
     bool _initialized = false;
     std::shared_ptr<SpecialWeekMasterData> _masterData;
-    engine::Ref<SpecialWeekGameModeController> _gameModeController;
     engine::Ref<SpecialWeekUIGroup> _uiGroup;
     engine::Ref<engine::Transform> _uiGroupParent;
     std::string _showLocation;
@@ -70,6 +70,16 @@ public:
     bool Initialized() const { return _initialized; }
     SpecialWeekMasterData* MasterData() const { return _masterData.get(); }
     SpecialWeekGameModeController* GameModeController() const;
+    // The week's game mode lives with the level's content, above this folder: the parts list
+    // hands it over, and the manager keeps only what it asks of it.
+    template <class Mode>
+    void SetGameModeController(Mode* mode) {
+        engine::Ref<Mode> held(mode);
+        gameMode_.Connect([held]() -> SpecialWeekGameModeController* { return held.get(); });
+        refreshGameMode_.Connect([held] {
+            if (held) held->RefreshWithNewSpecialWeekEvent();
+        });
+    }
     int GetLevelRequired() const { return _masterData ? _masterData->RequiredLevel() : 5; }
     static bool HasInternetConnection();
 
@@ -118,6 +128,9 @@ private:
     void ResetSpecialWeekUserData();
     void InitDataCheckPoint();
     void HideHomeButton();
-    // The game mode takes the theme's tile pack (defined with the scene's parts).
+    // The game mode takes the theme's tile pack.
     void RefreshGameModeWithNewEvent();
+
+    Hook<SpecialWeekGameModeController*()> gameMode_;
+    Hook<void()> refreshGameMode_;
 };

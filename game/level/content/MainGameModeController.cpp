@@ -398,6 +398,10 @@ void MainGameModeController::OnFailedOrRestart() {
     _levelData.reset();
 }
 
+void MainGameModeController::OnEnterClearState(StateClear* stateClear) {
+    ClearScreenEntered(stateClear);
+}
+
 void MainGameModeController::DecideWhereToGoAfterClockAddStar() {
     std::string target = "Clear";
     if (NewPackController::HasObjectToUnlock()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Hook.h"
 #include "game/level/content/ClassicLevelData.h"
 #include "game/level/content/GameModeController.h"
 
@@ -19,13 +20,14 @@ class Random;
 class MainGameModeController : public GameModeController {
 public:
     // The rating prompt's thresholds and stored flag, the level-complete popup's openings since
-    // launch and the home screen's count of wins to show belong to the game screens; the game's
-    // parts file defines these, and the popup's side of its entry.
-    static int RatingFirstShowLevel();
-    static int RatingLoopShowLevel();
-    static bool RatingIsRated();
-    static int ClearOpenings();
-    static void CountWinForHomeAnimation();
+    // launch, the home screen's count of wins to show and the popup's side of its entry belong
+    // to the game screens; the parts list connects them.
+    static inline Hook<int()> RatingFirstShowLevel{10};
+    static inline Hook<int()> RatingLoopShowLevel{10};
+    static inline Hook<bool()> RatingIsRated;
+    static inline Hook<int()> ClearOpenings;
+    static inline Hook<void()> CountWinForHomeAnimation;
+    static inline Hook<void(StateClear*)> ClearScreenEntered;
     // The once-a-day gate of the rating popup.
     static constexpr const char* RATING_KEY = "RateShow";
 
@@ -48,7 +50,6 @@ public:
     void OnClear() override;
     void OnFailedOrRestart() override;
     void DecideWhereToGoAfterClockAddStar() override;
-    // Defined in the game's parts file: the popup is a screen.
     void OnEnterClearState(StateClear* stateClear) override;
     void StateClearOnNextButtonClicked() override;
     bool IsSaveGameEnableOnThisMode() override { return true; }

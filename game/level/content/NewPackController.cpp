@@ -27,6 +27,11 @@ const std::vector<std::pair<std::string, int>>& NewPackController::PackDetails()
     return rows;
 }
 
+int NewPackController::LevelBeingPlayed() {
+    if (std::optional<int> level = RunnerLevel()) return *level;
+    return GameData::GetCurrentLevel();
+}
+
 int NewPackController::GetTotalPackUnlocked() { return PlayerPrefs::GetInt(totalPackUnlockKey, 0); }
 void NewPackController::SetTotalPackUnlocked(int value) {
     PlayerPrefs::SetInt(totalPackUnlockKey, value);

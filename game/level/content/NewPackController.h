@@ -2,10 +2,12 @@
 // Tile-pack unlock state: packs unlock in table order as the player wins levels, whole packs
 // for the first four rows, then one tile type at a time. All state lives in the settings store;
 // the operations are static.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/core/Hook.h"
 #include "game/core/Singleton.h"
 
 class NewPackController : public AFramework::SingletonMono<NewPackController> {
@@ -17,8 +19,11 @@ public:
 
     // The level being played: the runner keeps it until the next level starts, so after a win it
     // is the level just won while the store's count has already moved on; the store's count
-    // without a runner. The game's parts file defines it, the runner being above this store.
+    // without a runner.
     static int LevelBeingPlayed();
+    // The runner's level while a runner exists (the runner is above this store; the parts list
+    // connects it).
+    static inline Hook<std::optional<int>()> RunnerLevel;
 
     // The 133 packs "Pack01" ... "Pack133", four tile types each.
     static const std::vector<std::pair<std::string, int>>& PackDetails();

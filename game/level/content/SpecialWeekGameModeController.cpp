@@ -254,6 +254,10 @@ void SpecialWeekGameModeController::OnClear() {
     if (SpecialWeekUserData* record = UserData()) record->IncreaseLevel();
 }
 
+void SpecialWeekGameModeController::OnEnterClearState(StateClear* stateClear) {
+    ClearScreenEntered(stateClear, RunningType());
+}
+
 void SpecialWeekGameModeController::DecideWhereToGoAfterClockAddStar() {
     StateManager::I()->LoadPopup("Clear");
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Hook.h"
 #include "game/events/tournament/SpecialWeekType.h"
 #include "game/level/content/GameModeController.h"
 
@@ -35,8 +36,10 @@ public:
     void OnClear() override;
     void OnFailedOrRestart() override {}
     void DecideWhereToGoAfterClockAddStar() override;
-    // Defined in the game's parts file: the popup is a screen.
     void OnEnterClearState(StateClear* stateClear) override;
+    // The popup's side of its entry, with the running week's type (a screen; the parts list
+    // connects it).
+    static inline Hook<void(StateClear*, SpecialWeekType)> ClearScreenEntered;
     void StateClearOnNextButtonClicked() override;
     bool IsSaveGameEnableOnThisMode() override { return false; }
     void SetCurrentGameData(std::string /*text*/) override {}

@@ -113,13 +113,13 @@ TEST_F(LevelProgressFaultsTest, ASaveFailingAtAnyStepKeepsTheOldOrTheNewRecord) 
 TEST_F(LevelProgressFaultsTest, ATornRecordIsRefusedAtEveryLength) {
     const std::string full = Record(3, 100);
     GameData::SaveGame(full);
-    ASSERT_TRUE(runner->RestoreGame()) << "the whole record restores";
+    ASSERT_TRUE(runner->Saver().RestoreGame()) << "the whole record restores";
     ASSERT_EQ(runner->DragableObjects().size(), 3u);
     for (size_t length = 0; length < full.size(); ++length) {
         SCOPED_TRACE(length);
         GameData::SaveGame(full.substr(0, length));
         ClearLog();
-        EXPECT_FALSE(runner->RestoreGame());
+        EXPECT_FALSE(runner->Saver().RestoreGame());
         EXPECT_TRUE(Logged("the saved level is unusable")) << "with a log line";
         EXPECT_FALSE(GameData::HasSaveGame()) << "and the record deleted";
         EXPECT_EQ(runner->DragableObjects().size(), 3u) << "the board is untouched";
@@ -135,7 +135,7 @@ TEST_F(LevelProgressFaultsTest, AFlippedByteIsRefusedOrRestoresAPlayableLevel) {
         flipped[i] = static_cast<char>(flipped[i] ^ 0x01);
         GameData::SaveGame(flipped);
         ClearLog();
-        if (runner->RestoreGame()) {
+        if (runner->Saver().RestoreGame()) {
             EXPECT_LE(runner->DragableObjects().size(), 3u) << "never more tiles than saved";
         } else {
             ++refused;
@@ -156,7 +156,7 @@ TEST_F(LevelProgressFaultsTest, AClockBeyondFloatRangeRestoresAsTheMissingKeyDoe
         ASSERT_NE(record.find(from), std::string::npos);
         record.replace(record.find(from), from.size(), std::string(R"("remainTime":)") + value);
         GameData::SaveGame(record);
-        ASSERT_TRUE(runner->RestoreGame());
+        ASSERT_TRUE(runner->Saver().RestoreGame());
         EXPECT_EQ(runner->GetClockController()->RemainTime(), 0.0f);
         EXPECT_EQ(runner->GetClockController()->MAXTime(), 200.0f) << "the other keys still read";
     }

@@ -113,7 +113,7 @@ TEST_F(BoostersFixture, TileReturnWaitsForTheFlyingTileAndReturnsNothingWhenTheT
     TakeKind("A");
     DragableObject* flying = TapSlow("A");
     ASSERT_TRUE(runner->IsQueued(flying));
-    ASSERT_TRUE(runner->CanTileReturnBooster());
+    ASSERT_TRUE(runner->Boosters().CanTileReturnBooster());
     game->OnTileReturnClicked();
     StepSeconds(1.5);
     ASSERT_EQ(runner->HoldObjects().size(), 1u);
@@ -128,16 +128,16 @@ TEST_F(BoostersFixture, ExtraBoxOpensAnEighthSlotUntilTheNextLevel) {
     StartLevel(12, kinds);
     BoosterTypeExtensions::UpdateShowTutStatus(B::ExtraBox,
                                                false);  // a player new to it, past its lesson
-    EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Unlocked);
+    EXPECT_EQ(runner->Boosters().GetExtraBoxState(), ExtraBoxState::Unlocked);
     game->OnExtraBoxClicked();
     // Playing level 13: the free first use goes before the count.
     EXPECT_EQ(Count(B::ExtraBox), 2);
     EXPECT_FALSE(BoosterTypeExtensions::IsFreeUseTurn(B::ExtraBox));
-    EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Actived);
+    EXPECT_EQ(runner->Boosters().GetExtraBoxState(), ExtraBoxState::Actived);
     EXPECT_EQ(runner->GetBoxManager(), holder8);
     EXPECT_TRUE(holder8->gameObject().activeSelf());
     EXPECT_FALSE(holder7->gameObject().activeSelf());
-    EXPECT_FALSE(runner->CanExtraBox());
+    EXPECT_FALSE(runner->Boosters().CanExtraBox());
     EXPECT_FALSE(game->ExtraBoxBoosterButton->MainButton->interactable());
 
     for (const char* k : {"A", "B", "C", "D", "E", "F", "G"}) TakeKind(k);
@@ -148,24 +148,24 @@ TEST_F(BoostersFixture, ExtraBoxOpensAnEighthSlotUntilTheNextLevel) {
     states->ExitPopUpAll();
     StepSeconds(0.5);
     StartLevel(12, kinds);
-    EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Unlocked);
+    EXPECT_EQ(runner->Boosters().GetExtraBoxState(), ExtraBoxState::Unlocked);
     EXPECT_EQ(runner->GetBoxManager(), holder7);
     EXPECT_TRUE(holder7->gameObject().activeSelf());
     EXPECT_FALSE(holder8->gameObject().activeSelf());
-    EXPECT_TRUE(runner->CanExtraBox());
+    EXPECT_TRUE(runner->Boosters().CanExtraBox());
 }
 
 TEST_F(BoostersFixture, ExtraBoxIsLockedBelowLevelThirteen) {
     StartLevel(11, {"A", "A", "A"});
     game->UpdateBoosterUI();
-    EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Lock);
-    EXPECT_FALSE(runner->CanExtraBox());
+    EXPECT_EQ(runner->Boosters().GetExtraBoxState(), ExtraBoxState::Lock);
+    EXPECT_FALSE(runner->Boosters().CanExtraBox());
     EXPECT_EQ(game->ExtraBoxBoosterButton->LevelRequiredText->text, "LV 13");
     EXPECT_TRUE(game->ExtraBoxBoosterButton->DisactivePart->activeSelf());
     EXPECT_FALSE(game->ExtraBoxBoosterButton->MainButton->interactable());
     // A set flag does not unlock it: the holder stays the 7-slot one.
     RunnerProbe(runner).SetExtraBoxOpen(true);
-    EXPECT_EQ(runner->GetExtraBoxState(), ExtraBoxState::Lock);
+    EXPECT_EQ(runner->Boosters().GetExtraBoxState(), ExtraBoxState::Lock);
     EXPECT_FALSE(runner->IsExtraBoxActive());
     EXPECT_EQ(runner->HolderCapacity(), GameManager::kHolderCapacity);
     EXPECT_EQ(runner->GetBoxManager(), holder7);
@@ -204,7 +204,7 @@ TEST_F(BoostersFixture, HintOnAnEmptyHolderTakesTheFirstKindInSpawnOrder) {
 TEST_F(BoostersFixture, HintCannotHelpWhenSixKindsAreHeldSingly) {
     StartLevel(9, {"A", "A", "A", "B", "C", "D", "E", "F"});
     for (const char* k : {"A", "B", "C", "D", "E", "F"}) TakeKind(k);
-    EXPECT_FALSE(runner->CanHint());
+    EXPECT_FALSE(runner->Boosters().CanHint());
     game->UpdateBoosterUI();
     EXPECT_FALSE(game->HintBoosterButton->MainButton->interactable());
 }
@@ -357,7 +357,7 @@ TEST_F(BoostersFixture, AutoHintConfigNeedsItsLevelAndBothNumbers) {
         RunnerProbe(runner).ForgetAutoHintConfig();  // as for a new runner
         engine::PlayerPrefs::SetInt("level", c.levelIndex);
         const size_t logged = LogLines().size();
-        runner->CheckAndInitAutoHintConfig();
+        runner->Boosters().CheckAndInitAutoHintConfig();
         EXPECT_EQ(RunnerProbe(runner)._enableAutoHint(), c.on);
         bool error = false;
         for (size_t i = logged; i < LogLines().size(); ++i)
@@ -367,14 +367,14 @@ TEST_F(BoostersFixture, AutoHintConfigNeedsItsLevelAndBothNumbers) {
     }
     // Read once per runner: a later remote value is not picked up.
     FirebaseRemoteConfigMgr::AutoHintConfig = "1|5";
-    runner->CheckAndInitAutoHintConfig();
+    runner->Boosters().CheckAndInitAutoHintConfig();
     EXPECT_FALSE(RunnerProbe(runner)._enableAutoHint());
 }
 
 TEST_F(BoostersFixture, ABurstOfHolderChangesRefreshesTileReturnOnceAfterTheLast) {
     StartLevel(9, {"A", "A", "A", "B", "B", "B", "C"});
     for (const char* k : {"A", "B", "C"}) TakeKind(k);
-    ASSERT_TRUE(runner->CanTileReturnBooster());
+    ASSERT_TRUE(runner->Boosters().CanTileReturnBooster());
     engine::ui::Button* button = game->TileReturnBoosterButton->MainButton.get();
     button->SetInteractable(false);
     for (int i = 0; i < 5; ++i) {

@@ -273,7 +273,7 @@ TEST_F(LightningFixture, MagnetCarriesFiveKindsOffTheBoardAndTheHolder) {
     engine::GameObject* magnet = RunnerProbe(runner).magnet();
     ASSERT_NE(magnet, nullptr);
     EXPECT_FALSE(magnet->activeSelf());
-    runner->DoMagnetThing();
+    runner->Boosters().DoMagnetThing();
     EXPECT_EQ(runner->DragableObjects().size(), 3u) << "the pulled tiles leave play at once";
     EXPECT_TRUE(runner->HoldObjects().empty()) << "the held tile goes with its kind";
     EXPECT_TRUE(magnet->activeSelf());
@@ -303,7 +303,7 @@ TEST_F(LightningFixture, MagnetCountsItsUsesAndMarksTheThirdSixthAndNinth) {
     std::vector<int> marked;
     for (int use = 1; use <= 10; ++use) {
         const int before = SentEvents("Use_Magnet_" + std::to_string(use));
-        runner->DoMagnetThing();
+        runner->Boosters().DoMagnetThing();
         if (SentEvents("Use_Magnet_" + std::to_string(use)) > before) marked.push_back(use);
         EXPECT_EQ(SentEvents("Use_Magnet"), use);
     }

@@ -6,6 +6,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
+#include "game/core/loader/GameScenes.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/SpecialEventPackManager.h"
 #include "game/level/play/runner/GameManager.h"
@@ -104,6 +105,8 @@ TEST_F(NewPackControllerTest, UnlockSteps) {
 // The unlock comes after a win has moved the store's count on; it records the level that was won,
 // which the runner still holds, so the pack stops being pending eleven levels after that one.
 TEST_F(NewPackControllerTest, AnUnlockRecordsTheLevelJustWon) {
+    // As the app does before any scene: the store asks the runner for its level.
+    GameScenes::ConnectAppServices();
     auto* runner = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     RunnerProbe(runner).SetLevel(29);
     GameData::ForceUpdateLevel(30);

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/GameData.h"
+#include "game/core/loader/GameScenes.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
@@ -157,6 +158,8 @@ TEST_F(MainModeTest, EventObjectWaitEndsAFrameAfterBothAnswers) {
 }
 
 TEST_F(MainModeTest, WinMovesTheStartIndexThenTheLevelThenTellsAndClearsFailCount) {
+    // As the app does before any scene: the mode counts the win for the home screen's fly-in.
+    GameScenes::ConnectAppServices();
     GameData::ForceUpdateLevel(7);
     engine::PlayerPrefs::SetInt("FailCount", 3);
     DescribeLevel(7, 20);

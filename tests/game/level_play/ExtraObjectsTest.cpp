@@ -290,7 +290,7 @@ TEST_F(HiddenTileFixture, CoversAndLinksAreSavedByTheirOwnersAndComeBackOnTheirT
     ASSERT_NE(Link(owner, dependent), nullptr);
     StepSeconds(1);
 
-    const auto record = nlohmann::ordered_json::parse(runner->BuildGameData());
+    const auto record = nlohmann::ordered_json::parse(runner->Saver().BuildGameData());
     ASSERT_TRUE(record.contains("extraObjs"));
     const auto& extras = record["extraObjs"];
     ASSERT_EQ(extras.size(), 2u) << "the link once, by its owner, and the cover";
@@ -302,7 +302,7 @@ TEST_F(HiddenTileFixture, CoversAndLinksAreSavedByTheirOwnersAndComeBackOnTheirT
         t->extraObjects.clear();
         t->dependentExtraObjects.clear();
     }
-    for (const auto& e : extras) runner->RestoreExtraObjectRecord(e);
+    for (const auto& e : extras) runner->Saver().RestoreExtraObjectRecord(e);
     ASSERT_EQ(covered->extraObjects.size(), 1u);
     EXPECT_EQ(covered->extraObjects[0]->extraObjectType, T::HiddenObject);
     ASSERT_EQ(owner->extraObjects.size(), 1u);
@@ -310,7 +310,7 @@ TEST_F(HiddenTileFixture, CoversAndLinksAreSavedByTheirOwnersAndComeBackOnTheirT
     EXPECT_EQ(owner->extraObjects[0]->DependentObject(), dependent);
     EXPECT_EQ(dependent->dependentExtraObjects.size(), 1u);
 
-    runner->RestoreExtraObjectRecord(nlohmann::ordered_json::parse(
+    runner->Saver().RestoreExtraObjectRecord(nlohmann::ordered_json::parse(
         R"({"type":"HiddenObject","ownUniqueID":"P_Z","ownCloI":0,"depI":-1,"depCloI":-1})"));
     EXPECT_TRUE(Logged("saved extra object without its tile"));
 }

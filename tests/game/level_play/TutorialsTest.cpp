@@ -198,7 +198,7 @@ TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneTo
                 onButton = t == &button->transform();
             EXPECT_TRUE(onButton) << "the tap goes to " << hit->gameObject().name();
         }
-        runner->EndTutorialBooster(*c.expected);
+        runner->Boosters().EndTutorialBooster(*c.expected);
         EXPECT_FALSE(game->TutHandBooster->gameObject().activeSelf());
         EXPECT_FALSE(done) << "the chain goes on 0.3 s after the highlight ends";
         StepSeconds(0.4);
@@ -227,7 +227,7 @@ TEST_F(TutorialsTest, ExtraBoxLessonWaitsWhileTheExtraSlotIsOpen) {
     StepSeconds(0.5);
     EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowTut(BoosterType::ExtraBox))
         << "shown at the start of its level";
-    runner->EndTutorialBooster(BoosterType::ExtraBox);
+    runner->Boosters().EndTutorialBooster(BoosterType::ExtraBox);
     StepSeconds(0.5);
 
     BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::ExtraBox, false);
@@ -244,7 +244,7 @@ TEST_F(TutorialsTest, HiddenTileLessonLiftsItsTileAndOnlyThatTileTakesATap) {
     ASSERT_NE(covered->InitStepExtraObject(ExtraObjectType::HiddenObject, nullptr), nullptr);
     DragableObject* other = TileOfKind("A");
     bool ended = false;
-    ASSERT_TRUE(runner->CheckAndShowExtraObjectTutorial([&ended] { ended = true; }));
+    ASSERT_TRUE(runner->Lessons().CheckAndShowExtraObjectTutorial([&ended] { ended = true; }));
     EXPECT_TRUE(runner->IsExtraObjectTutorial());
     StepSeconds(0.5);
     EXPECT_NEAR(covered->transform().position().y, 3, 0.01f);
@@ -276,7 +276,7 @@ TEST_F(TutorialsTest, HiddenTileLessonLiftsItsTileAndOnlyThatTileTakesATap) {
     tap(*other);
     StepSeconds(0.6);
     EXPECT_EQ(runner->HoldObjects().size(), 2u) << "the board takes taps again";
-    EXPECT_FALSE(runner->CheckAndShowExtraObjectTutorial({})) << "once per player";
+    EXPECT_FALSE(runner->Lessons().CheckAndShowExtraObjectTutorial({})) << "once per player";
 }
 
 TEST_F(TutorialsTest, LinkedTileLessonLiftsTheVineWithBothTilesOverTheOverlay) {
@@ -296,7 +296,7 @@ TEST_F(TutorialsTest, LinkedTileLessonLiftsTheVineWithBothTilesOverTheOverlay) {
             ->AddComponent<engine::MeshRenderer>();
     StepSeconds(0.5);
     bool ended = false;
-    ASSERT_TRUE(runner->CheckAndShowExtraObjectTutorial([&ended] { ended = true; }));
+    ASSERT_TRUE(runner->Lessons().CheckAndShowExtraObjectTutorial([&ended] { ended = true; }));
     StepSeconds(0.5);
     EXPECT_NEAR(vine->transform().position().y, 3, 0.01f);
     const int tutorialLayer = engine::LayerMask::NameToLayer("Tutorial");
@@ -319,7 +319,7 @@ TEST_F(TutorialsTest, LinkedTileLessonLiftsTheVineWithBothTilesOverTheOverlay) {
                   .layer(),
               0)
         << "the look is back on its own layer";
-    EXPECT_FALSE(runner->CheckAndShowExtraObjectTutorial({})) << "once per player";
+    EXPECT_FALSE(runner->Lessons().CheckAndShowExtraObjectTutorial({})) << "once per player";
 }
 
 TEST_F(TutorialsTest, MiniBoosterLessonShowsMiniClockFirstAndLetsTheClockRun) {
@@ -339,7 +339,7 @@ TEST_F(TutorialsTest, MiniBoosterLessonShowsMiniClockFirstAndLetsTheClockRun) {
         minis.push_back(tile);
     }
     bool ended = false;
-    ASSERT_TRUE(runner->CheckAndShowMiniBoosterTutorial([&ended] { ended = true; }));
+    ASSERT_TRUE(runner->Lessons().CheckAndShowMiniBoosterTutorial([&ended] { ended = true; }));
     EXPECT_TRUE(runner->IsMiniBoosterTutorial());
     DragableObject* shown = minis[1];  // Mini Clock before Mini Lighting, whatever the board order
     EXPECT_EQ(OverlayText(),
@@ -367,10 +367,10 @@ TEST_F(TutorialsTest, DragLessonOpensFiveSecondsAfterTheThirdTileOnItsSideAndEac
         t->transform().SetLocalEulerAngles({100, 0, 0});
         if (engine::Rigidbody* rig = t->Rig()) rig->SetIsKinematic(true);
     }
-    ASSERT_TRUE(GameManager::LiesOnASide(*TileOfKind("D")))
+    ASSERT_TRUE(LevelLessons::LiesOnASide(*TileOfKind("D")))
         << TileOfKind("D")->transform().localEulerAngles().x << " "
         << TileOfKind("D")->transform().localEulerAngles().z;
-    EXPECT_FALSE(GameManager::LiesOnASide(*TileOfKind("A")));
+    EXPECT_FALSE(LevelLessons::LiesOnASide(*TileOfKind("A")));
 
     TakeKind("A");
     EXPECT_GT(runner->DragTutorialCountdown(), 4);

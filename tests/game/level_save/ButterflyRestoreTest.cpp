@@ -36,7 +36,7 @@ protected:
         GameEventManager::I()->AddEvent(event);
 
         StartLevel(5, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
-        runner->CheckAndSaveGame();
+        runner->Saver().CheckAndSaveGame();
         ASSERT_TRUE(GameData::HasSaveGame());
     }
     // Plays the stored level from home with one butterfly saved flying to box 6.
@@ -88,7 +88,7 @@ TEST_F(ButterflyRestore, ASavedFlyingButterflyComesBackAndFliesOnToItsBox) {
     EXPECT_LT(engine::Vec3::Distance(b->transform().position(), logic->BoxPosition()[5]), 1e-3f);
 
     // Saved again, it is written back as it now is.
-    const auto record = nlohmann::ordered_json::parse(runner->BuildGameData());
+    const auto record = nlohmann::ordered_json::parse(runner->Saver().BuildGameData());
     ASSERT_TRUE(record.contains("bcLogicManager"));
     EXPECT_EQ(record["bcLogicManager"]["bcDraggableObjs"][0]["bcObjectState"], 2);
     EXPECT_EQ(record["bcLogicManager"]["bcDraggableObjs"][0]["bcObjectBox"], 6);
@@ -113,7 +113,8 @@ TEST_F(ButterflyRestore, AnotherThemesButterflyIsNotRestored) {
     RestoreWithButterfly(1);
     EXPECT_FALSE(logic->IsEnable());
     EXPECT_TRUE(logic->GetSpawnedButterflyObjs().empty());
-    EXPECT_FALSE(nlohmann::ordered_json::parse(runner->BuildGameData()).contains("bcLogicManager"));
+    EXPECT_FALSE(
+        nlohmann::ordered_json::parse(runner->Saver().BuildGameData()).contains("bcLogicManager"));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ protected:
         Take("A");
         Take("B");
         ASSERT_EQ(runner->HoldObjects().size(), 2u);
-        runner->CheckAndSaveGame();
+        runner->Saver().CheckAndSaveGame();
         ASSERT_TRUE(GameData::HasSaveGame());
     }
     // Changes the stored record and plays it from home.
@@ -73,7 +73,7 @@ protected:
 TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
     StartLevel(3, {"A", "A", "A", "B", "B", "B"});
     Take("A");
-    Ordered record = Ordered::parse(runner->BuildGameData());
+    Ordered record = Ordered::parse(runner->Saver().BuildGameData());
     EXPECT_EQ(KeysOf(record),
               (std::vector<std::string>{"remainTime", "maxTime", "starCount", "usingExtraBox",
                                         "isOutOfBox", "dragableObjs"}));
@@ -87,7 +87,7 @@ TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
     EXPECT_EQ(record["dragableObjs"][0]["uniqueID"], kinds["A"]->UniqueID());
 
     // The stored text keeps that order.
-    runner->CheckAndSaveGame();
+    runner->Saver().CheckAndSaveGame();
     const Ordered stored =
         Ordered::parse(engine::PlayerPrefs::GetString("gameData", ""), nullptr, false);
     ASSERT_FALSE(stored.is_discarded());
@@ -106,7 +106,7 @@ TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
     flying->RestoreValue(1, 3);
     butterflies->RestoreLogic(false, 4, 9, nullptr, {flying}, "Events/Butterfly/Blue", 2);
 
-    record = Ordered::parse(runner->BuildGameData());
+    record = Ordered::parse(runner->Saver().BuildGameData());
     EXPECT_EQ(KeysOf(record),
               (std::vector<std::string>{"remainTime", "maxTime", "starCount", "usingExtraBox",
                                         "isOutOfBox", "dragableObjs", "wcDragableObjs",
@@ -127,8 +127,8 @@ TEST_F(LevelSave, RecordKeysAreWrittenInOrderAndEmptyArraysLeftOut) {
     // Without butterflies in the air their array is left out too.
     butterflies->ResetLogic();
     butterflies->RestoreLogic(false, 4, 9, nullptr, {}, "Events/Butterfly/Blue", 2);
-    EXPECT_FALSE(
-        Ordered::parse(runner->BuildGameData())["bcLogicManager"].contains("bcDraggableObjs"));
+    EXPECT_FALSE(Ordered::parse(runner->Saver().BuildGameData())["bcLogicManager"].contains(
+        "bcDraggableObjs"));
 }
 
 TEST_F(LevelSave, NothingIsWrittenWhenTheLevelCannotBeSaved) {
@@ -154,7 +154,7 @@ TEST_F(LevelSave, NothingIsWrittenWhenTheLevelCannotBeSaved) {
         mode->saves = true;
         ASSERT_FALSE(GameData::HasSaveGame());
         c.arrange();
-        runner->CheckAndSaveGame();
+        runner->Saver().CheckAndSaveGame();
         runner->OnApplicationPause(true);
         EXPECT_FALSE(GameData::HasSaveGame());
     }
@@ -200,14 +200,14 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     StartLevel(20, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
     Take("A");
     Take("B");
-    runner->UpdateExtraBoxStatus(true, false);
+    runner->Boosters().UpdateExtraBoxStatus(true, false);
     StepSeconds(0.5);  // the held tiles move over to the 8-slot holder
     clock->RemainTime(42.5f);
     LevelStars::SetStarCount(7);
     const auto before = Board();
     std::vector<engine::Vec3> heldAt;
     for (auto& t : runner->HoldObjects()) heldAt.push_back(t->transform().position());
-    runner->CheckAndSaveGame();
+    runner->Saver().CheckAndSaveGame();
 
     // Home, then Play: the level is rebuilt, no new level is reported.
     runner->OnGobackHome();
@@ -252,7 +252,7 @@ TEST_F(LevelSave, TheRestoredStarsShowOnTheLevelScreensCounter) {
     StartLevel(20, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
     Take("A");
     LevelStars::SetStarCount(15);
-    runner->CheckAndSaveGame();
+    runner->Saver().CheckAndSaveGame();
     runner->OnGobackHome();
     runner->OnPlayClicked();
     Step();
@@ -277,7 +277,7 @@ TEST_F(LevelSave, HeldTilesComeBackInTheirSlotsOrderNotTheBoards) {
     };
     const std::vector<std::string> held = kinds();
     ASSERT_EQ(held, (std::vector<std::string>{"C", "C", "B", "A"}));
-    runner->CheckAndSaveGame();
+    runner->Saver().CheckAndSaveGame();
     runner->OnGobackHome();
     runner->OnPlayClicked();
     Step();
@@ -314,7 +314,7 @@ TEST_F(LevelSave, EventsRestoreOnceWhenTheHomeScreenAlreadyAskedThem) {
     runner->OnPlayClicked();
     EXPECT_EQ(CountLogged("OnRestorePreviousGame"), 1);
     // A later save and restore asks them again.
-    runner->CheckAndSaveGame();
+    runner->Saver().CheckAndSaveGame();
     runner->OnGobackHome();
     runner->OnPlayClicked();
     EXPECT_EQ(CountLogged("OnRestorePreviousGame"), 2);

@@ -252,7 +252,7 @@ TEST_F(LevelSceneTest, FirstLevelTeachesWithTheHandTheInstructionAndTheComplimen
     }
     // The hand points at the last tile of the first kind, on the level canvas.
     DragableObject* pointed = tiles[2].get();
-    EXPECT_EQ(runner->TutorialHandTarget(), pointed);
+    EXPECT_EQ(runner->Lessons().TutorialHandTarget(), pointed);
     engine::GameObject* hand = engine::GameObject::Find("StateGame/TutorialHand");
     ASSERT_NE(hand, nullptr) << "the hand shows half a second after the board";
     const engine::Vec2 handAt = engine::ui::ScreenCenterOf(*hand);
@@ -304,7 +304,7 @@ TEST_F(LevelSceneTest, FirstLevelInTheChristmasWindowShowsTheSeasonsThreeKinds) 
     const char* kinds[] = {"PackXmas_Cube.012_Xmas", "PackXmas_Cube.004_Xmas",
                            "PackXmas_Cube.022_Xmas"};
     for (size_t i = 0; i < 9; ++i) EXPECT_EQ(tiles[i]->ObjectData->UniqueID(), kinds[i / 3]) << i;
-    EXPECT_EQ(runner->TutorialHandTarget(), tiles[2].get())
+    EXPECT_EQ(runner->Lessons().TutorialHandTarget(), tiles[2].get())
         << "the hand points at the last tile of the first seasonal kind";
 }
 
@@ -325,7 +325,8 @@ TEST_F(LevelSceneTest, HeadlessPictureShowsTheTilesAndTheHolderWhereTheSceneSays
 
     for (auto& ref : runner->DragableObjects()) {
         const DragableObject& tile = *ref;
-        if (&tile == runner->TutorialHandTarget()) continue;  // the pointing hand lies over it
+        if (&tile == runner->Lessons().TutorialHandTarget())
+            continue;  // the pointing hand lies over it
         SCOPED_TRACE(tile.ObjectData->UniqueID());
         // The tile's face picture laid over its body colour, where the scene projects its top.
         Picture face((engine::Resources::Root() / ("Sprites/Tiles/" + tile.ObjectData->ID + ".png"))

@@ -33,7 +33,7 @@ protected:
                    ->AddComponent<SpecialWeekGameModeController>();
         manager =
             engine::GameObject::Create("SpecialWeekManager")->AddComponent<SpecialWeekManager>();
-        manager->_gameModeController = mode;
+        manager->SetGameModeController(mode);
 
         auto master = std::make_shared<SpecialWeekMasterData>();
         master->IsInitialized = true;

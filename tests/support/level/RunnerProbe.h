@@ -44,6 +44,8 @@ struct RunnerProbe {
 
     // ---- reading ----
     bool isOutOfBox() const { return runner.isOutOfBox; }
+    // What the camera shows between the top bar and the holder, as the walls were last laid out.
+    const PlayArea& VisibleArea() const { return runner.VisibleArea(); }
     bool isComplete() const { return runner.isComplete; }
     engine::GameObject* magnet() const { return runner.Magnet.get(); }
     bool isTutorialBooster() const { return runner.isTutorialBooster; }

@@ -34,7 +34,7 @@ ThunderBooster::Tiles ThunderBooster::Pick(GameManager& runner, Sweep sweep) {
     for (auto& t : runner.dragableObjects) {
         StrikeRules::Tile rule;
         if (t) {
-            rule.kind = t->ObjectData ? t->ObjectData->UniqueID() : std::string();
+            rule.kind = KindOf(t.get());
             rule.held = runner.IsHeld(t.get());
             rule.queued = runner.IsQueued(t.get());
             rule.mini = t->MiniBoosterType() != MiniBoosterType::Nope;

@@ -68,10 +68,6 @@ void AddLook(const engine::Camera& camera, const DragableObject& tile,
     }
 }
 
-std::string KindOf(const DragableObject& tile) {
-    return tile.ObjectData ? tile.ObjectData->UniqueID() : std::string();
-}
-
 nlohmann::ordered_json ParamsJson(const sdk::AnalyticsParams& params) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const auto& [key, value] : params)
@@ -119,7 +115,7 @@ std::vector<engine::automation::BoardTile> AutomationProbe::Board() const {
     int index = 0;
     const engine::Camera* camera = BoardCamera(*runner);
     for (DragableObject* tile : BoardTiles(*runner)) {
-        engine::automation::BoardTile t{.kind = KindOf(*tile),
+        engine::automation::BoardTile t{.kind = KindOf(&*tile),
                                         .position = tile->transform().position(),
                                         .held = false,
                                         .index = index++};
@@ -129,7 +125,7 @@ std::vector<engine::automation::BoardTile> AutomationProbe::Board() const {
     int slot = 0;
     auto addHeld = [&](const DragableObject* tile) {
         if (tile)
-            out.push_back({.kind = KindOf(*tile),
+            out.push_back({.kind = KindOf(&*tile),
                            .position = tile->transform().position(),
                            .held = true,
                            .index = slot++});

@@ -91,7 +91,11 @@ engine::ui::UiEvent<>& GameManager::BoardSpawning() {
     return engine::PerEngine<HolderEvent>().spawning;
 }
 
-LevelBoard* LevelBoard::Existing() { return GameManager::Existing(); }
+// The tiles find their board through the runner.
+const bool kFindsTheBoard = [] {
+    LevelBoard::Find.Connect([]() -> LevelBoard* { return GameManager::Existing(); });
+    return true;
+}();
 float& LevelBoard::RatioScale = engine::PerEngine<Statics>().ratioScale;
 bool& GameManager::disablePause = engine::PerEngine<Statics>().disablePause;
 
@@ -384,9 +388,9 @@ void GameManager::Update() {
     if (ClockController) ClockController->_Update(dt);
     if (!AdsManager::isPause) {
         intersTimeCounter += dt;
-        DragTutorialStep(dt);
+        lessons_.DragTutorialStep(dt);
     }
-    AutoHintStep(dt);
+    boosters_.AutoHintStep(dt);
 }
 
 void GameManager::AnnounceLevelStart() {
@@ -443,7 +447,7 @@ void GameManager::StartNewLevel() {
 
     if (ObjectLoader* loader = ObjectLoader::instance())
         loader->CheckAndMergeTemplatesAndTempTemplates(true);
-    UpdateExtraBoxStatus(false, false);  // the 8th slot closes with every level
+    boosters_.UpdateExtraBoxStatus(false, false);  // the 8th slot closes with every level
     GameEventManager::I()->OnPlayGame();
 
     if (currentLevel > 0) {
@@ -461,7 +465,7 @@ void GameManager::StartNewLevel() {
         isStartTutorial = false;
     } else {
         HideAllBoostersWaitingForCalculation();
-        SpawnTutorial();
+        lessons_.SpawnTutorial();
         engine::Tweens::DelayedCall(this, 0.3f, [this] {
             UpdateBottomNavigationPos();
             // The 7-slot holder comes back; the 8th slot stays closed.
@@ -473,7 +477,7 @@ void GameManager::StartNewLevel() {
         TrackingManager::TrackEvent("StartTutorial");
     }
 
-    CheckAndInitAutoHintConfig();
+    boosters_.CheckAndInitAutoHintConfig();
     isStarted = true;
 }
 
@@ -501,7 +505,7 @@ void GameManager::BeginLevel() {
         GameModeController->TrackLevelStart(placement);
     }
     if (placement == "play_home" && StateHomeTransition::instance) {
-        UpdateExtraBoxStatus(false, false);
+        boosters_.UpdateExtraBoxStatus(false, false);
         StateHomeTransition& transition = *StateHomeTransition::instance;
         transition.PlayShowAnimation();
         const float covered =
@@ -521,7 +525,7 @@ engine::Routine GameManager::StartAfterTransition(float delay) {
 }
 
 void GameManager::OnPlayClicked() {
-    if (GameModeController && GameModeController->HasSaveGame() && RestoreGame()) {
+    if (GameModeController && GameModeController->HasSaveGame() && saver_.RestoreGame()) {
         isStarted = true;
         disablePause = false;
         return;
@@ -582,7 +586,7 @@ void GameManager::CheckAndShowAudioAds() {
 
 void GameManager::OnApplicationPause(bool pause) {
     if (pause) {
-        if (isStarted) CheckAndSaveGame();
+        if (isStarted) saver_.CheckAndSaveGame();
         return;
     }
     CheckSplashAd();
@@ -702,7 +706,7 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     const bool basketFeature = FirebaseRemoteConfigMgr::PalvineBurstEnable &&
                                IsMainGameModeController() && !_screenshot_Mode;
     if (basketFeature) {
-        SpawnMiniBoosterIntroduction();
+        boosters_.SpawnMiniBoosterIntroduction();
         Shuffle();
     }
 
@@ -723,7 +727,7 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
             butterflies->InitBCObj(bcTemplate, bcNextAppear);
     if (LessonOverlays* game = LessonOverlays::Current();
         game && game->CheckWillShowTileReturnBoosterTut())
-        CheatForTileReturnBooster();
+        boosters_.CheatForTileReturnBooster();
 
     for (int i = 0; i < 3; ++i) co_await engine::Wait::NextFrame();
 
@@ -740,7 +744,7 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
         }
     }
 
-    if (basketFeature) co_await DeliverBasket();
+    if (basketFeature) co_await boosters_.DeliverBasket();
 
     needToShowTimerAndTrayTutorial = true;
     if (_screenshot_Mode) _screenshot_ReadyToScreenshot = true;
@@ -749,7 +753,7 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     if (extraTime && ClockController) ClockController->PrepareAddTime();
     if (BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder)) {
         // The spawn gate stays shut until the last strike.
-        engine::Tweens::DelayedCall(this, 0.5f, [this] { DoThunderThing(); });
+        engine::Tweens::DelayedCall(this, 0.5f, [this] { boosters_.DoThunderThing(); });
         if (extraTime) engine::Tweens::DelayedCall(this, 1.5f, [this] { UsePreLevelExtraTime(); });
     } else {
         isSpawning = false;
@@ -757,13 +761,13 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     }
     // The lessons come after the Extra Time's flight and count-up, when there is one.
     if (!extraTime)
-        ShowTutorialStep1();
+        lessons_.ShowTutorialStep1();
     else
         engine::Tweens::DelayedCall(
             this,
             (BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder) ? 1.5f : 0) +
                 kPreLevelExtraTimeShown,
-            [this] { ShowTutorialStep1(); });
+            [this] { lessons_.ShowTutorialStep1(); });
     UpdatePairCount();
     ObjectLoader::ReleaseObjectTemplate();
 }
@@ -900,7 +904,7 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
     }
 
     if (!IsOnBoard(tile)) return;
-    EndExtraObjectTutorials();
+    lessons_.EndExtraObjectTutorials();
     StopTutorialHand();
     if (tile->MiniBoosterType() == MiniBoosterType::Nope) {
         CheckThenAddObjectToHolder(tile, false, true, false);
@@ -915,7 +919,7 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
     dragableObjects.erase(std::remove(dragableObjects.begin(), dragableObjects.end(), self),
                           dragableObjects.end());
     if (tile->MiniBoosterType() == MiniBoosterType::MiniLighting) {
-        DoMiniLighting();
+        boosters_.DoMiniLighting();
         TrackingHelper::MiniLightingCount += 1;
     } else {
         LevelEvents::MiniClockTaken().Invoke(tile);
@@ -923,24 +927,28 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
     }
 }
 
+bool GameManager::MayEnterHolder(const DragableObject* tile) const {
+    return !IsHeld(tile) && !CheckFull() && IsOnBoard(tile) && !IsQueued(tile);
+}
+
 int GameManager::HeldAndQueuedOfKind(const DataTable::ObjectData* data) const {
     if (!data) return 0;
     const std::string kind = data->UniqueID();
     int n = static_cast<int>(Check(data).size());
     for (auto& e : WaitingToHolderList)
-        if (e.tile && e.tile->ObjectData && e.tile->ObjectData->UniqueID() == kind) ++n;
+        if (e.tile && KindOf(e.tile.get()) == kind) ++n;
     return n;
 }
 
 void GameManager::CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, bool vibrate,
                                              bool restore) {
     if (!dobj) return;
-    if (IsHeld(dobj) || CheckFull() || !IsOnBoard(dobj) || IsQueued(dobj)) {
+    if (!MayEnterHolder(dobj)) {
         engine::Log::Info(
             "GameManager - tile not sent to the holder: held, queued, off the board or holder full");
         return;
     }
-    CheckDragTutorial();
+    lessons_.CheckDragTutorial();
     autoHintTimeCount = 0;
 
     if (isHint) {
@@ -977,10 +985,7 @@ void GameManager::CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, 
     }
     engine::Ref<DragableObject> first(dobj);
     engine::Ref<DragableObject> partner(dobj == owner ? dependent : owner);
-    const auto kindOf = [](const DragableObject* t) {
-        return t && t->ObjectData ? t->ObjectData->UniqueID() : std::string();
-    };
-    if (kindOf(partner.get()) == kindOf(dobj)) {
+    if (KindOf(partner.get()) == KindOf(dobj)) {
         SendToHolder(dobj, isHint, vibrate, restore);
         if (partner) SendToHolder(partner.get(), isHint, vibrate, restore);
         return;
@@ -1007,9 +1012,7 @@ void GameManager::SendToHolder(DragableObject* tile, bool isHint, bool vibrate, 
 
 engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1,
                                                bool vibrate) {
-    if (!dobj || IsHeld(dobj.get()) || CheckFull() || !IsOnBoard(dobj.get()) ||
-        IsQueued(dobj.get()))
-        co_return;
+    if (!dobj || !MayEnterHolder(dobj.get())) co_return;
     WaitingToHolderList.push_back({dobj, isHint1, vibrate});
     dobj->StartRoutine(dobj->ActionBeforeDropToHolder(isHint1));
     if (isWaitingToHolderTime) co_return;
@@ -1059,11 +1062,10 @@ engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj,
                 if (LessonOverlays* game = LessonOverlays::Current()) game->ShowTutAnimation2();
             }
             disablePause = true;
-            const std::string kind = t->ObjectData ? t->ObjectData->UniqueID() : std::string();
+            const std::string kind = KindOf(t.get());
             int start = 0;
             for (size_t i = 0; i < holdObjects.size(); ++i) {
-                if (holdObjects[i] && holdObjects[i]->ObjectData &&
-                    holdObjects[i]->ObjectData->UniqueID() == kind) {
+                if (holdObjects[i] && KindOf(holdObjects[i].get()) == kind) {
                     start = static_cast<int>(i);
                     break;
                 }
@@ -1137,7 +1139,7 @@ void GameManager::Match(TileList objects) {
         engine::Tweens::MoveTo(tile->transform(), target, 0.2f).Ease(engine::Ease::InBack);
     }
     OnDragableObjectsRemove();
-    PlayAnimHand();
+    lessons_.PlayAnimHand();
     engine::Ref<DragableObject> first = objects[0];
     engine::Tweens::DelayedCall(this, 0.3f, [this, first] {
         auto& list = WaitingToRemoveList;
@@ -1318,8 +1320,7 @@ void GameManager::CheckInternetAndTrack() {}
 HolderRules::Kinds GameManager::KindsOf(const TileList& tiles) {
     HolderRules::Kinds kinds;
     kinds.reserve(tiles.size());
-    for (auto& tile : tiles)
-        kinds.push_back(tile && tile->ObjectData ? tile->ObjectData->UniqueID() : std::string());
+    for (auto& tile : tiles) kinds.push_back(KindOf(tile.get()));
     return kinds;
 }
 
@@ -1371,9 +1372,7 @@ void GameManager::OganizeHoldObjects(float duration) {
 
 std::vector<std::string>& GameManager::GetIdObjArray(const TileList& holdObjs) {
     IdObjArray.clear();
-    for (auto& tile : holdObjs)
-        IdObjArray.push_back(tile && tile->ObjectData ? tile->ObjectData->UniqueID()
-                                                      : std::string());
+    for (auto& tile : holdObjs) IdObjArray.push_back(KindOf(tile.get()));
     return IdObjArray;
 }
 
@@ -1395,4 +1394,13 @@ engine::Camera* GameManager::GetCameraMain() const { return CameraMain.get(); }
 
 BoxManager* GameManager::GetBoxManager() const {
     return BoxManagers[IsExtraBoxActive() ? 1 : 0].get();
+}
+
+std::optional<engine::Vec2> GameManager::ToLevelCanvas(engine::Vec3 world) const {
+    if (!StateGameRectTransform || !CameraMain) return std::nullopt;
+    return WorldToCanvasPosition(*StateGameRectTransform, *CameraMain, world);
+}
+
+BoxManager* GameManager::HolderBox(int index) const {
+    return BoxManagers[static_cast<size_t>(index)].get();
 }

@@ -25,7 +25,10 @@
 #include "game/level/play/boosters/BoosterType.h"
 #include "game/level/play/boosters/ExtraBoxState.h"
 #include "game/level/play/runner/HolderRules.h"
+#include "game/level/play/runner/LevelLessons.h"
+#include "game/level/play/runner/LevelSaver.h"
 #include "game/level/play/runner/PlayArea.h"
+#include "game/level/play/runner/RunnerBoosters.h"
 #include "game/level/play/tiles/LevelBoard.h"
 #include "game/level/play/tiles/MiniBoosterType.h"
 
@@ -135,7 +138,7 @@ public:
     void IntersTimeCounter(float v) { intersTimeCounter = v; }
     // The 8th slot counts only once the Extra Box is unlocked.
     bool IsExtraBoxActive() const {
-        return GetExtraBoxState() == NewFeature::ExtraBoxState::Actived;
+        return boosters_.GetExtraBoxState() == NewFeature::ExtraBoxState::Actived;
     }
     bool IsMainGameModeController() const;
     bool IsHeld(const DragableObject* tile) const override;
@@ -164,7 +167,6 @@ public:
     void SetInterTimeCounterEnoughToShowAdBreak(bool anim);
     // Offers the audio ad at a level start, except on the first level of the session.
     void CheckAndShowAudioAds();
-    float GetOffsetFromCamera(float height) const { return tanOfCameraAngle * height; }
 
     // Board spawning.
     engine::Routine SpawnDragableObject(int objectCount);
@@ -177,12 +179,10 @@ public:
     static int CollectibleInsertIndex(int size);
     void UpdatePairCount();
 
-    // Taking tiles and the holder.
-    engine::GameObject* GetClickedObject();
     void CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, bool vibrate, bool restore);
-    engine::Routine AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1, bool vibrate);
+    engine::Routine AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1,
+                                      bool vibrate) override;
     void OganizeHoldObjects(float duration);
-    std::vector<std::string>& GetIdObjArray(const TileList& holdObjs);
     // The holder is full and holds no triple.
     bool CheckFull() const;
     // The holder tiles of that kind, in holder order.
@@ -191,9 +191,6 @@ public:
         return IsExtraBoxActive() ? kHolderCapacityExtraBox : kHolderCapacity;
     }
     BoxManager* GetBoxManager() const;
-    // Matching a triple that formed in the holder.
-    engine::Routine Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint,
-                                             TileList same);
     // Flies the triple (in holder order) together onto its middle tile and runs the checks.
     void Match(TileList objects);
     // After a match: strays back on the field, triples recounted, the ad rule or the win.
@@ -205,19 +202,11 @@ public:
     void AfterClockAddStar() override;
     void OnTimeUp() override;
     void OnContinue();
-    // The out-of-space continue: every held and queued tile goes back to the board.
-    void OnContinue01();
-    void CheckInternetAndTrack();
 
     float TopLimit() override;
     float BotLimit() const override { return _triCalculatorBottomLimit; }
     float RightLimit() const override { return screenBounds.x - rightOffset; }
     float LeftLimit() const override { return leftOffset - screenBounds.x; }
-    // Moves the four walls to the limits and sizes them so their inner faces lie on the edges of
-    // the area the player sees (VisibleArea).
-    void UpdateBoundsObject();
-    // What the camera shows between the top bar and the holder; measured by UpdateBoundsObject.
-    const PlayArea& VisibleArea() const { return _playArea; }
     // x in [-5, 5], height 4, z between the bottom limit + 8 and the top limit, minus 3.
     engine::Vec3 GetRandomPosInBound() override;
     static engine::Vec2 WorldToCanvasPosition(const engine::RectTransform& canvas,
@@ -227,129 +216,29 @@ public:
     void FirstUpdateBoosterPosition();
     void UpdateBottomNavigationPos() { FirstUpdateBoosterPosition(); }
     void HideAllBoostersWaitingForCalculation();
-    // The first level's board: three kinds of the tutorial pack, three tiles each, at fixed
-    // places; the pointing-hand lesson begins.
-    void SpawnTutorial();
-    // The level-0 hand: points at the last board tile of the first kind, pulsing.
-    void PlayAnimHand();
-    // The tile the level-0 hand points at (none when that kind is off the board).
-    DragableObject* TutorialHandTarget() const;
-    bool IsStartTutorial() const { return isStartTutorial; }
-    int TutorialIndex() const { return tutorialIndex; }
+
+    // The runner's parts, each a class of its own: the lessons, the level-in-progress save, the
+    // boosters.
+    LevelLessons& Lessons() { return lessons_; }
+    LevelSaver& Saver() { return saver_; }
+    RunnerBoosters& Boosters() { return boosters_; }
+    const RunnerBoosters& Boosters() const { return boosters_; }
     bool IsExtraObjectTutorial() const { return isExtraObjectTutorial; }
     bool IsMiniBoosterTutorial() const { return isMiniBoosterTutorial; }
     float DragTutorialCountdown() const { return countDownForDragTutorial; }
-    // The lessons after a board is built: timer, combo bar and boosters; then the extra-object
-    // and mini-booster lessons; then the weekly-challenge tile.
     static constexpr int kTutorialLayer = 11;
-    void ShowTutorialStep1();
-    void ShowTutorialStep2();
-    void ShowTutorialStep3();
-    // Each shows one tile lifted above the board, the only thing that takes a tap until it is
-    // tapped; true when a lesson started.
-    bool CheckAndShowExtraObjectTutorial(std::function<void()> onCompleteAction);
-    bool CheckAndShowMiniBoosterTutorial(std::function<void()> onCompleteAction);
-    void CheckAndPreloadExtraObjectTutorial();
-    // After each take: counts the tiles lying on a side, and 5 s after the third the drag popup.
-    void CheckDragTutorial();
-    void StartDragTutorial();
-    static bool LiesOnASide(const DragableObject& tile);
 
     // Scale factor of the holders for a screen (the width over height, capped at 1.15).
     static float ComputeRatioScale(float screenWidth, float screenHeight);
 
-    // ---- Boosters in play, hint and auto hint (GameManagerBoosters.cpp) ----
-    // No spawn running, a triple left on the board, touch on.
-    bool CanUseBooster() const;
-    // Stops the clock for 10 s.
-    void OnFreeze();
-    // Unlocked and more than 2 tiles held.
-    bool CanTileReturnBooster() const;
-    // Up to 3 held tiles back onto the board: single kinds first, rightmost first.
-    void OnTileReturn();
-    engine::Routine WaitingToTileReturnBooster();
-    // Unlocked and the 8th slot not open yet.
-    bool CanExtraBox() const;
-    // Opens the 8th slot until the next level starts.
-    void OnExtraBox();
-    // Lock below level 13 (whatever the flag), else Actived while the 8th slot is open.
-    NewFeature::ExtraBoxState GetExtraBoxState() const;
-    // Opens or closes the 8th slot; the held tiles move to the slots of the holder shown.
-    void UpdateExtraBoxStatus(bool active, bool withAnim);
-    // false: every holder hidden; true: only the holder of the current state shown.
-    void SetActiveBoxManager(bool isActive);
-    // A booster button is highlighted for its first use: tile taps wait until it is used.
-    void OnTutorialBooster();
-    void EndTutorialBooster(::BoosterType boosterType);
     void OnTutorialExtrabox() { isTutorialBooster = true; }
     void EndTutorialExtrabox() { isTutorialBooster = false; }
-    // For the Tile Return lesson: fills the holder to 3 tiles, no kind three times.
-    void CheatForTileReturnBooster();
 
-    // The pre-level Thunder: strikes up to five kinds, holding input until its last strike.
-    void DoThunderThing();
-    // The pre-level Extra Time: the in-level screen flies the clock bonus and adds it.
-    void UsePreLevelExtraTime();
     static constexpr float kPreLevelExtraTimeSeconds = 60;
     // How long the in-level screen shows the Extra Time's flight and count-up.
     static constexpr float kPreLevelExtraTimeShown = 2.0f;
-    // A Mini Lighting tile was used (it has left the board): strikes one kind.
-    void DoMiniLighting();
-    // Pulls up to five kinds off the board with the scene's magnet (no level step calls it).
-    void DoMagnetThing();
 
-    // Whether a hinted triple can still fit in the holder (the Hint button's usable flag).
-    bool CanHint() const;
-    // Sends one triple to the holder. Chooses first: false, with touch given back, when no tile
-    // could be sent (the screen then keeps the booster).
-    bool OnHint();
-    engine::Routine IOnHint(TileList chosen);
-    // The Hint's search, from the step (includeLinkedObject, numberOfPair) on through the fixed
-    // sequence (false, 2), (true, 2), (false, 1), (true, 1), (false, 0), (true, 0).
-    TileList FindObjectsForHint(bool includeLinkedObject, int numberOfPair) const;
-    // The first board tile (spawn order) of the kind, not held nor flying to the holder, not
-    // linked unless allowed, not excluded.
-    DragableObject* FindAvailableObject(const TileList& exceptDragableObjects,
-                                        bool includeLinkedObject,
-                                        const std::string& objectUniqueID) const;
-    int SameUniqueIDInHoldObjects(const std::string& uniqueID) const;
-    static bool IsHiddenObject(const DragableObject* tile);
-    static bool IsLinkedObject(const DragableObject* tile);
-    static bool IsSpecialObject(const DragableObject* tile);
-    // At every level start and restore: whether the auto hint runs in this level.
-    void CheckAndInitAutoHintConfig();
-    // Lifts the tiles of one triple that fits in the holder, without taking them.
-    void AutoHintRoutine();
-    void AutoHint() { AutoHintRoutine(); }
-    TileList FindObjectsForAutoHint(bool includeLinkedObject, int numberOfPair);
-    DragableObject* FindAvailableObjectForAutoHint(const TileList& exceptDragableObjects,
-                                                   bool includeLinkedObject,
-                                                   const std::string& objectUniqueID) const;
-    // Simulates the holder: false when the triple (with the partners linked tiles drag along)
-    // would fill it without a match.
-    bool CheckValidHint(const TileList& listForHint) const;
-    // One frame of the idle countdown of the auto hint.
-    void AutoHintStep(float deltaTime);
-    // ---- end of boosters ----
-
-    // ---- The level in progress: save and restore (GameManagerSave.cpp) ----
-    // Saves when a level above index 0 has started, is not complete and is not being spawned.
-    void CheckAndSaveGame();
-    // Builds the record of the level in progress and stores it through the game mode (nothing
-    // in a mode that does not save, or with an empty board).
-    void UpdateGameData();
-    // The record of the level in progress as its JSON text, keys in the order they are written.
-    std::string BuildGameData();
-    // Stores the record last built.
-    void SaveGame();
-    // Deletes the stored record.
-    void ClearSaveGame();
-    // Rebuilds the level from the stored record. False, with the record deleted and nothing on
-    // the board touched, when the record is unusable (does not parse or lacks its keys).
-    bool RestoreGame();
-    // One saved linked or hidden object back on its tile; a record whose tile is gone restores
-    // nothing.
-    void RestoreExtraObjectRecord(const nlohmann::ordered_json& saved);
+    void AutoHint() { boosters_.AutoHintRoutine(); }
 
     // Weekly-challenge tiles: the flight of a collected one to the challenge's counter icon in
     // animTime seconds, then action.
@@ -361,15 +250,37 @@ public:
     bool NeedConfirmWeeklyChallengeWhenRestart();
     // The running weekly challenge, none when it is not running.
     ::WeeklyChallengeGameEvent* WeeklyChallengeGameEvent();
-    // ---- end of save ----
 
 private:
+    // Used only by the runner and its parts.
+    float GetOffsetFromCamera(float height) const { return tanOfCameraAngle * height; }
+    // Taking tiles and the holder.
+    engine::GameObject* GetClickedObject();
+    std::vector<std::string>& GetIdObjArray(const TileList& holdObjs);
+    // Matching a triple that formed in the holder.
+    engine::Routine Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint,
+                                             TileList same);
+    // The out-of-space continue: every held and queued tile goes back to the board.
+    void OnContinue01();
+    void CheckInternetAndTrack();
+    // Moves the four walls to the limits and sizes them so their inner faces lie on the edges of
+    // the area the player sees (VisibleArea).
+    void UpdateBoundsObject();
+    // What the camera shows between the top bar and the holder; measured by UpdateBoundsObject.
+    const PlayArea& VisibleArea() const { return _playArea; }
+    // The pre-level Extra Time: the in-level screen flies the clock bonus and adds it.
+    void UsePreLevelExtraTime();
+
     // The scene builder stands in for the editor: it fills the scene set-up fields.
     friend class LevelScene;
     // Tests arrange and read the runner's state through this one helper.
     friend struct testing_support::RunnerProbe;
     // The lightning takes tiles off the board and the holder, and holds the spawn gate.
     friend class ThunderBooster;
+    // The lessons set the board and input up for each lesson.
+    friend class LevelLessons;
+    friend class LevelSaver;
+    friend class RunnerBoosters;
 
     // Scene set-up (filled by the scene builder).
     std::vector<engine::Ref<engine::RectTransform>> InGameBoosters;
@@ -498,23 +409,16 @@ private:
     void OnReleaseOn(DragableObject* tile);
     void PlayTapEffect(DragableObject& tile);
     void StopTutorialHand();
-    void EndExtraObjectTutorials();
-    void MoveToTutorialLayer(engine::GameObject* go);
-    void LiftForLesson(engine::GameObject& shown, engine::Vec3 turnTo, engine::Rigidbody* body,
-                       engine::Collider* collider);
-    void DragTutorialStep(float dt);
     void ClearBoardAndHolder();
     // A level starts (fresh or restored): no stars yet, and the screens are told; without a
     // screen to take it the combo bar resets here.
     void AnnounceLevelStart();
     void SendToHolder(DragableObject* tile, bool isHint, bool vibrate, bool restore);
     int HeldAndQueuedOfKind(const DataTable::ObjectData* data) const;
+    // Whether a tile may go to the holder: not held nor on its way, on the board, and the
+    // holder not full.
+    bool MayEnterHolder(const DragableObject* tile) const;
     void OnOutOfSpace();
-    DragableObject* SpawnMiniBoosterTile(MiniBoosterType type);
-    // On the levels that introduce a mini booster: five of its tiles join the board.
-    void SpawnMiniBoosterIntroduction();
-    // The basket's mini boosters for the player's points, thrown onto the board.
-    engine::Routine DeliverBasket();
     void BeginLevel();
     engine::Routine StartAfterTransition(float delay);
     engine::Routine LoadSaveStoreNextFrame();
@@ -523,4 +427,8 @@ private:
 
     // Bumped whenever the holder queue is reset under a running drainer.
     int _holderQueueGeneration = 0;
+
+    LevelLessons lessons_{*this};
+    LevelSaver saver_{*this};
+    RunnerBoosters boosters_{*this};
 };

@@ -151,3 +151,8 @@ private:
     // Bumped whenever the tile starts a new life (prepared again or despawned).
     uint32_t _lifeStamp = 0;
 };
+
+// A tile's kind: its data's unique id; empty for no tile or a tile without data.
+inline std::string KindOf(const DragableObject* tile) {
+    return tile && tile->ObjectData ? tile->ObjectData->UniqueID() : std::string();
+}

@@ -2,13 +2,19 @@
 // What the tiles and the clock ask of the level they lie in. The level runner is the board;
 // the tiles and the clock talk to it through this, so they include no runner.
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/core/Hook.h"
 
 class DragableObject;
 
 class LevelBoard {
 public:
     // The board of the loaded scenes if there is one (the runner); never creates one.
-    static LevelBoard* Existing();
+    static LevelBoard* Existing() { return Find(); }
+    // How Existing finds it: connected by the runner's own file, so a program without the
+    // runner has no board.
+    static inline Hook<LevelBoard*()> Find;
     // Scale of the holders and the combo bar for this screen, for other classes (1 until the
     // first layout).
     static float& RatioScale;
@@ -28,6 +34,9 @@ public:
     virtual void AfterClockAddStar() = 0;
     // The clock ran out.
     virtual void OnTimeUp() = 0;
+    // Sends a tile on its way to the holder, unless it may not go there.
+    virtual engine::Routine AddObjectToHolder(engine::Ref<DragableObject> tile, bool isHint,
+                                              bool vibrate) = 0;
 
 protected:
     ~LevelBoard() = default;

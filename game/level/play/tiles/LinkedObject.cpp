@@ -16,8 +16,8 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/level/content/TilePackTemplates.h"
-#include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
+#include "game/level/play/tiles/LevelBoard.h"
 
 using engine::RigidbodyConstraints;
 using engine::Vec3;
@@ -267,7 +267,7 @@ engine::Routine LinkedObject::ActionBeforeDropToHolder(bool callFromOwner, bool 
     if (!partner) co_return;
     if (isHint) {
         LeaveOnBoard(*partner);
-    } else if (GameManager* runner = GameManager::Existing(); runner && dependent) {
+    } else if (LevelBoard* runner = LevelBoard::Existing(); runner && dependent) {
         // After a tap both tiles are queued already and this is ignored.
         partner->StartRoutine(runner->AddObjectToHolder(dependent, false, true));
     }

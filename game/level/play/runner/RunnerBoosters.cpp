@@ -1,5 +1,6 @@
 // The level runner's side of the boosters fired during a level (Freeze, Tile Return, Extra Box,
 // Hint), the holder variant switch, the booster tutorial mode, and the auto hint.
+#include "game/level/play/runner/RunnerBoosters.h"
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -24,7 +25,6 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/boosters/BurstBasketInGame.h"
 #include "game/level/play/boosters/BurstStatePanel.h"
-#include "game/level/play/boosters/ThunderBooster.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/HolderRules.h"
 #include "game/level/play/tiles/ClockController.h"
@@ -36,10 +36,6 @@
 using NewFeature::ExtraBoxState;
 
 namespace {
-
-std::string KindOf(const DragableObject* t) {
-    return t && t->ObjectData ? t->ObjectData->UniqueID() : std::string();
-}
 
 bool Contains(const GameManager::TileList& list, const DragableObject* tile) {
     return std::any_of(list.begin(), list.end(),
@@ -79,10 +75,12 @@ bool Unlocked(BoosterType type) {
 
 // ---- the common gate, Freeze --------------------------------------------------------------------
 
-bool GameManager::CanUseBooster() const { return !isSpawning && pairCount != 0 && !disableTouch; }
+bool RunnerBoosters::CanUseBooster() const {
+    return !r_.isSpawning && r_.pairCount != 0 && !r_.disableTouch;
+}
 
-DragableObject* GameManager::SpawnMiniBoosterTile(MiniBoosterType type) {
-    if (_screenshot_Mode) return nullptr;
+DragableObject* RunnerBoosters::SpawnMiniBoosterTile(MiniBoosterType type) {
+    if (r_._screenshot_Mode) return nullptr;
     DataTable::ObjectDataPtr data = MiniBoosterTypeExtensions::GetObjectData(type);
     if (!data || !GPoolManager::I()) return nullptr;
     engine::GameObject* go =
@@ -95,11 +93,11 @@ DragableObject* GameManager::SpawnMiniBoosterTile(MiniBoosterType type) {
     tile->ObjectData = data;
     tile->SetMiniBoosterType(type);
     tile->InitStep1(0, 0);
-    dragableObjects.push_back(tile);
+    r_.dragableObjects.push_back(tile);
     return tile;
 }
 
-void GameManager::SpawnMiniBoosterIntroduction() {
+void RunnerBoosters::SpawnMiniBoosterIntroduction() {
     // The level that introduces a mini booster gets 5 of its tiles.
     const int level = GameData::GetCurrentLevel();
     if (level >= MiniBoosterTypeExtensions::RequiredLevelPalvineBurst()) return;
@@ -108,12 +106,12 @@ void GameManager::SpawnMiniBoosterIntroduction() {
             for (int i = 0; i < 5; ++i) SpawnMiniBoosterTile(type);
 }
 
-engine::Routine GameManager::DeliverBasket() {
+engine::Routine RunnerBoosters::DeliverBasket() {
     const int points = BurstStatePanel::CurrentBurstPoint();
-    if (!_burstBasketInGame || points < 1 ||
+    if (!r_._burstBasketInGame || points < 1 ||
         GameData::GetCurrentLevel() < MiniBoosterTypeExtensions::RequiredLevelPalvineBurst())
         co_return;
-    BurstBasketInGame* basket = _burstBasketInGame.get();
+    BurstBasketInGame* basket = r_._burstBasketInGame.get();
     basket->Repair();
     for (MiniBoosterType type : MiniBoosterTypeExtensions::AllMiniBoosters)
         for (int i = 0; i < points; ++i)
@@ -122,114 +120,108 @@ engine::Routine GameManager::DeliverBasket() {
     co_await basket->IStartAnimation();
 }
 
-void GameManager::DoThunderThing() { StartRoutine(ThunderBooster::CDoThunderThing(this)); }
-
-void GameManager::DoMiniLighting() { StartRoutine(ThunderBooster::CDoMiniLighting(this)); }
-
-void GameManager::DoMagnetThing() { ThunderBooster::DoMagnetThing(this); }
-
-void GameManager::OnFreeze() {
+void RunnerBoosters::OnFreeze() {
     BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::Freeze, true);
-    if (isTutorialBooster) EndTutorialBooster(BoosterType::Freeze);
+    if (r_.isTutorialBooster) EndTutorialBooster(BoosterType::Freeze);
     TrackingManager::TrackEvent("UseFreeze");
-    if (ClockController)
-        ClockController->StartFreeze();
+    if (r_.ClockController)
+        r_.ClockController->StartFreeze();
     else
         engine::Log::Error("GameManager - no level clock to freeze");
 }
 
 // ---- Tile Return --------------------------------------------------------------------------------
 
-bool GameManager::CanTileReturnBooster() const {
-    return Unlocked(BoosterType::TileReturn) && holdObjects.size() > 2;
+bool RunnerBoosters::CanTileReturnBooster() const {
+    return Unlocked(BoosterType::TileReturn) && r_.holdObjects.size() > 2;
 }
 
-void GameManager::OnTileReturn() {
-    disableTouch = true;
-    _mouseState = false;
-    StartRoutine(WaitingToTileReturnBooster());
+void RunnerBoosters::OnTileReturn() {
+    r_.disableTouch = true;
+    r_._mouseState = false;
+    r_.StartRoutine(WaitingToTileReturnBooster());
 }
 
-engine::Routine GameManager::WaitingToTileReturnBooster() {
-    while (isWaitingToHolderTime) co_await engine::Wait::NextFrame();
-    if (holdObjects.size() <= 2) {
-        disableTouch = false;
+engine::Routine RunnerBoosters::WaitingToTileReturnBooster() {
+    while (r_.isWaitingToHolderTime) co_await engine::Wait::NextFrame();
+    if (r_.holdObjects.size() <= 2) {
+        r_.disableTouch = false;
         co_return;
     }
     BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::TileReturn, true);
-    if (isTutorialBooster) EndTutorialBooster(BoosterType::TileReturn);
+    if (r_.isTutorialBooster) EndTutorialBooster(BoosterType::TileReturn);
     TrackingManager::TrackEvent("UseTileReturn");
 
     // Single kinds first, then anything; the rightmost slot first in both passes.
     TileList chosen;
-    for (size_t i = holdObjects.size(); i-- > 0 && chosen.size() < 3;) {
-        const DragableObject* t = holdObjects[i].get();
-        if (t && SameUniqueIDInHoldObjects(KindOf(t)) == 1) chosen.push_back(holdObjects[i]);
+    for (size_t i = r_.holdObjects.size(); i-- > 0 && chosen.size() < 3;) {
+        const DragableObject* t = r_.holdObjects[i].get();
+        if (t && SameUniqueIDInHoldObjects(KindOf(t)) == 1) chosen.push_back(r_.holdObjects[i]);
     }
-    for (size_t i = holdObjects.size(); i-- > 0 && chosen.size() < 3;)
-        if (holdObjects[i] && !Contains(chosen, holdObjects[i].get()))
-            chosen.push_back(holdObjects[i]);
+    for (size_t i = r_.holdObjects.size(); i-- > 0 && chosen.size() < 3;)
+        if (r_.holdObjects[i] && !Contains(chosen, r_.holdObjects[i].get()))
+            chosen.push_back(r_.holdObjects[i]);
 
     for (auto& tile : chosen) {
-        holdObjects.erase(std::remove(holdObjects.begin(), holdObjects.end(), tile),
-                          holdObjects.end());
+        r_.holdObjects.erase(std::remove(r_.holdObjects.begin(), r_.holdObjects.end(), tile),
+                             r_.holdObjects.end());
         if (tile) tile->OnContinue();
     }
     engine::Tweens::DelayedCall(0.2f, [] { AudioSystem::playEffect("Bright Pop 1", 0.7f); });
-    engine::Tweens::DelayedCall(this, 0.5f, [this] {
-        OganizeHoldObjects(0.3f);
-        disableTouch = false;
-        HolderObjectsChanged().Invoke();
+    engine::Tweens::DelayedCall(&r_, 0.5f, [this] {
+        r_.OganizeHoldObjects(0.3f);
+        r_.disableTouch = false;
+        GameManager::HolderObjectsChanged().Invoke();
     });
 }
 
 // ---- Extra Box and the holder variants ----------------------------------------------------------
 
-bool GameManager::CanExtraBox() const {
-    return Unlocked(BoosterType::ExtraBox) && !_isExtraBoxActive;
+bool RunnerBoosters::CanExtraBox() const {
+    return Unlocked(BoosterType::ExtraBox) && !r_._isExtraBoxActive;
 }
 
-ExtraBoxState GameManager::GetExtraBoxState() const {
+ExtraBoxState RunnerBoosters::GetExtraBoxState() const {
     if (!Unlocked(BoosterType::ExtraBox)) return ExtraBoxState::Lock;
-    return _isExtraBoxActive ? ExtraBoxState::Actived : ExtraBoxState::Unlocked;
+    return r_._isExtraBoxActive ? ExtraBoxState::Actived : ExtraBoxState::Unlocked;
 }
 
-void GameManager::OnExtraBox() {
+void RunnerBoosters::OnExtraBox() {
     BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::ExtraBox, true);
-    if (isTutorialBooster) EndTutorialBooster(BoosterType::ExtraBox);
+    if (r_.isTutorialBooster) EndTutorialBooster(BoosterType::ExtraBox);
     TrackingManager::TrackEvent("UseExtraBox");
     UpdateExtraBoxStatus(true, true);
 }
 
-void GameManager::SetActiveBoxManager(bool isActive) {
-    BoxManager* shown = isActive ? GetBoxManager() : nullptr;
-    for (auto& box : BoxManagers)
+void RunnerBoosters::SetActiveBoxManager(bool isActive) {
+    BoxManager* shown = isActive ? r_.GetBoxManager() : nullptr;
+    for (auto& box : r_.BoxManagers)
         if (box) box->gameObject().SetActive(box.get() == shown);
     if (!shown) return;
-    if (ComboBarTransform) {
-        engine::Vec3 p = ComboBarTransform->position();
-        p.z =
-            shown == BoxManagers[0].get() ? _triCalculatorComboBarPos7 : _triCalculatorComboBarPos8;
-        ComboBarTransform->SetPosition(p);
+    if (r_.ComboBarTransform) {
+        engine::Vec3 p = r_.ComboBarTransform->position();
+        p.z = shown == r_.BoxManagers[0].get() ? r_._triCalculatorComboBarPos7
+                                               : r_._triCalculatorComboBarPos8;
+        r_.ComboBarTransform->SetPosition(p);
     }
     // The tiles take their slot spacing from the holder's slots, which follow the variant.
 }
 
-void GameManager::UpdateExtraBoxStatus(bool active, bool withAnim) {
-    _isExtraBoxActive = active;
+void RunnerBoosters::UpdateExtraBoxStatus(bool active, bool withAnim) {
+    r_._isExtraBoxActive = active;
     SetActiveBoxManager(true);
     if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance()) {
         // A butterfly sits a little above and in front of its box.
         std::vector<engine::Vec3> points;
-        if (BoxManager* box = GetBoxManager())
+        if (BoxManager* box = r_.GetBoxManager())
             for (const auto& slot : box->BoxesList())
                 if (slot) points.push_back(slot->position() + engine::Vec3{0, 0.2f, 0.15f});
         butterflies->SetBoxPosition(std::move(points));
     }
-    OganizeHoldObjects(0.3f);
+    r_.OganizeHoldObjects(0.3f);
     if (!active || !withAnim) return;
-    if (ExtraBoxParticle) ExtraBoxParticle->Play();
-    if (BoxManager* box = GetBoxManager()) {
+    if (r_.ExtraBoxParticle) r_.ExtraBoxParticle->Play();
+    if (BoxManager* box = r_.GetBoxManager()) {
         engine::Transform& t = box->transform();
         const engine::Vec3 origin = box->OriginScale();
         engine::Sequence& seq = engine::Tweens::Sequence();
@@ -243,43 +235,43 @@ void GameManager::UpdateExtraBoxStatus(bool active, bool withAnim) {
 
 // ---- the booster tutorial mode ------------------------------------------------------------------
 
-void GameManager::OnTutorialBooster() {
+void RunnerBoosters::OnTutorialBooster() {
     AudioSystem::playEffect("Correct", 1);
-    isTutorialBooster = true;
+    r_.isTutorialBooster = true;
 }
 
-void GameManager::EndTutorialBooster(::BoosterType boosterType) {
+void RunnerBoosters::EndTutorialBooster(::BoosterType boosterType) {
     if (LessonOverlays* game = LessonOverlays::Current()) game->LowLightOnBooster(boosterType);
-    isTutorialBooster = false;
+    r_.isTutorialBooster = false;
 }
 
-void GameManager::CheatForTileReturnBooster() {
-    if (holdObjects.size() > 2) return;
+void RunnerBoosters::CheatForTileReturnBooster() {
+    if (r_.holdObjects.size() > 2) return;
     TileList chosen;
-    for (auto& tile : dragableObjects) {
-        if (holdObjects.size() + chosen.size() >= 3) break;
-        if (!tile || IsHeld(tile.get()) || Contains(chosen, tile.get())) continue;
+    for (auto& tile : r_.dragableObjects) {
+        if (r_.holdObjects.size() + chosen.size() >= 3) break;
+        if (!tile || r_.IsHeld(tile.get()) || Contains(chosen, tile.get())) continue;
         if (!tile->extraObjects.empty() || !tile->dependentExtraObjects.empty()) continue;
         const std::string kind = KindOf(tile.get());
         const auto sameKind = [&kind](const engine::Ref<DragableObject>& r) {
             return KindOf(r.get()) == kind;
         };
-        const auto already = std::count_if(holdObjects.begin(), holdObjects.end(), sameKind) +
+        const auto already = std::count_if(r_.holdObjects.begin(), r_.holdObjects.end(), sameKind) +
                              std::count_if(chosen.begin(), chosen.end(), sameKind);
         if (already < 2) chosen.push_back(tile);
     }
-    if (holdObjects.size() + chosen.size() < 3) return;
-    holdObjects.insert(holdObjects.end(), chosen.begin(), chosen.end());
+    if (r_.holdObjects.size() + chosen.size() < 3) return;
+    r_.holdObjects.insert(r_.holdObjects.end(), chosen.begin(), chosen.end());
     {
-        const HolderRules::Kinds kinds = KindsOf(holdObjects);
+        const HolderRules::Kinds kinds = GameManager::KindsOf(r_.holdObjects);
         TileList sorted;
         for (size_t i : HolderRules::SortByKind(kinds, HolderRules::KindOrder(kinds)))
-            sorted.push_back(holdObjects[i]);
-        holdObjects = std::move(sorted);
+            sorted.push_back(r_.holdObjects[i]);
+        r_.holdObjects = std::move(sorted);
     }
-    BoxManager* box = GetBoxManager();
-    for (size_t i = 0; i < holdObjects.size(); ++i) {
-        DragableObject* t = holdObjects[i].get();
+    BoxManager* box = r_.GetBoxManager();
+    for (size_t i = 0; i < r_.holdObjects.size(); ++i) {
+        DragableObject* t = r_.holdObjects[i].get();
         if (!t) continue;
         t->transform().SetLocalScale({0, 0, 0});
         if (box)
@@ -287,28 +279,28 @@ void GameManager::CheatForTileReturnBooster() {
                                        engine::Vec3{0, 0.3f, 0.1f});
         t->transform().SetEulerAngles({0, 180, 0});
     }
-    OganizeHoldObjects(1.0f);
+    r_.OganizeHoldObjects(1.0f);
 }
 
 // ---- tile classes -------------------------------------------------------------------------------
 
-int GameManager::SameUniqueIDInHoldObjects(const std::string& uniqueID) const {
-    return static_cast<int>(std::count_if(holdObjects.begin(), holdObjects.end(),
+int RunnerBoosters::SameUniqueIDInHoldObjects(const std::string& uniqueID) const {
+    return static_cast<int>(std::count_if(r_.holdObjects.begin(), r_.holdObjects.end(),
                                           [&uniqueID](const engine::Ref<DragableObject>& r) {
                                               return r && KindOf(r.get()) == uniqueID;
                                           }));
 }
 
-bool GameManager::IsHiddenObject(const DragableObject* tile) {
+bool RunnerBoosters::IsHiddenObject(const DragableObject* tile) {
     return tile && HasExtra(tile->extraObjects, ExtraObjectType::HiddenObject);
 }
 
-bool GameManager::IsLinkedObject(const DragableObject* tile) {
+bool RunnerBoosters::IsLinkedObject(const DragableObject* tile) {
     return tile && (HasExtra(tile->extraObjects, ExtraObjectType::LinkedObject) ||
                     HasExtra(tile->dependentExtraObjects, ExtraObjectType::LinkedObject));
 }
 
-bool GameManager::IsSpecialObject(const DragableObject* tile) {
+bool RunnerBoosters::IsSpecialObject(const DragableObject* tile) {
     return tile && (HasExtra(tile->extraObjects, ExtraObjectType::LinkedObject) ||
                     HasExtra(tile->extraObjects, ExtraObjectType::HiddenObject) ||
                     HasExtra(tile->dependentExtraObjects, ExtraObjectType::LinkedObject));
@@ -316,23 +308,23 @@ bool GameManager::IsSpecialObject(const DragableObject* tile) {
 
 // ---- Hint ---------------------------------------------------------------------------------------
 
-bool GameManager::CanHint() const {
+bool RunnerBoosters::CanHint() const {
     if (!Unlocked(BoosterType::Hint)) return false;
     const int room = GetExtraBoxState() == ExtraBoxState::Actived ? 6 : 5;
-    const int held = static_cast<int>(holdObjects.size());
+    const int held = static_cast<int>(r_.holdObjects.size());
     if (held <= room) return true;
     int most = 0;
-    for (auto& t : holdObjects)
+    for (auto& t : r_.holdObjects)
         if (t) most = std::max(most, SameUniqueIDInHoldObjects(KindOf(t.get())));
     return (held == room + 1 && most >= 2) || (held == room + 2 && most >= 3);
 }
 
-DragableObject* GameManager::FindAvailableObject(const TileList& exceptDragableObjects,
-                                                 bool includeLinkedObject,
-                                                 const std::string& objectUniqueID) const {
-    for (auto& t : dragableObjects) {
+DragableObject* RunnerBoosters::FindAvailableObject(const TileList& exceptDragableObjects,
+                                                    bool includeLinkedObject,
+                                                    const std::string& objectUniqueID) const {
+    for (auto& t : r_.dragableObjects) {
         // A tile already flying to the holder cannot be sent again.
-        if (!t || KindOf(t.get()) != objectUniqueID || IsHeld(t.get()) || IsQueued(t.get()))
+        if (!t || KindOf(t.get()) != objectUniqueID || r_.IsHeld(t.get()) || r_.IsQueued(t.get()))
             continue;
         if (!includeLinkedObject && IsLinkedObject(t.get())) continue;
         if (Contains(exceptDragableObjects, t.get())) continue;
@@ -341,14 +333,14 @@ DragableObject* GameManager::FindAvailableObject(const TileList& exceptDragableO
     return nullptr;
 }
 
-GameManager::TileList GameManager::FindObjectsForHint(bool includeLinkedObject,
-                                                      int numberOfPair) const {
+RunnerBoosters::TileList RunnerBoosters::FindObjectsForHint(bool includeLinkedObject,
+                                                            int numberOfPair) const {
     for (size_t step = StepIndex(includeLinkedObject, numberOfPair); step < kHintSteps.size();
          ++step) {
         const auto [include, pairs] = kHintSteps[step];
         TileList found;
         if (pairs > 0) {
-            for (auto& held : holdObjects) {
+            for (auto& held : r_.holdObjects) {
                 if (!held) continue;
                 const std::string kind = KindOf(held.get());
                 if (SameUniqueIDInHoldObjects(kind) != pairs) continue;
@@ -361,12 +353,12 @@ GameManager::TileList GameManager::FindObjectsForHint(bool includeLinkedObject,
                 if (pairs + static_cast<int>(found.size()) == 3) return found;
             }
         } else {
-            for (auto& first : dragableObjects) {
+            for (auto& first : r_.dragableObjects) {
                 if (!first || first->MiniBoosterType() != MiniBoosterType::Nope) continue;
                 const std::string kind = KindOf(first.get());
                 found.clear();
-                for (auto& t : dragableObjects) {
-                    if (!t || KindOf(t.get()) != kind || IsHeld(t.get()) || IsQueued(t.get()))
+                for (auto& t : r_.dragableObjects) {
+                    if (!t || KindOf(t.get()) != kind || r_.IsHeld(t.get()) || r_.IsQueued(t.get()))
                         continue;
                     found.push_back(t);
                     if (found.size() == 3) return found;
@@ -377,28 +369,28 @@ GameManager::TileList GameManager::FindObjectsForHint(bool includeLinkedObject,
     return {};
 }
 
-bool GameManager::OnHint() {
+bool RunnerBoosters::OnHint() {
     TileList chosen = FindObjectsForHint(false, 2);
     // Nothing can go: keep the booster and give touch back.
     const bool sendable =
-        !CheckFull() && std::any_of(chosen.begin(), chosen.end(), [this](const auto& t) {
-            return t && IsOnBoard(t.get()) && !IsHeld(t.get()) && !IsQueued(t.get());
+        !r_.CheckFull() && std::any_of(chosen.begin(), chosen.end(), [this](const auto& t) {
+            return t && r_.IsOnBoard(t.get()) && !r_.IsHeld(t.get()) && !r_.IsQueued(t.get());
         });
     if (!sendable) {
         engine::Log::Info("GameManager - Hint found no tile to send");
-        disableTouch = false;
+        r_.disableTouch = false;
         return false;
     }
-    disableTouch = true;
-    _mouseState = false;
+    r_.disableTouch = true;
+    r_._mouseState = false;
     BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::Hint, true);
-    if (isTutorialBooster) EndTutorialBooster(BoosterType::Hint);
+    if (r_.isTutorialBooster) EndTutorialBooster(BoosterType::Hint);
     TrackingManager::TrackEvent("UseHint");
-    StartRoutine(IOnHint(std::move(chosen)));
+    r_.StartRoutine(IOnHint(std::move(chosen)));
     return true;
 }
 
-engine::Routine GameManager::IOnHint(TileList chosen) {
+engine::Routine RunnerBoosters::IOnHint(TileList chosen) {
     bool first = true;
     for (auto& tile : chosen) {
         if (!tile) continue;
@@ -415,64 +407,64 @@ engine::Routine GameManager::IOnHint(TileList chosen) {
             if (partner) LinkedObject::LeaveOnBoard(*partner);
             if (vineRef) vineRef->Despawn();
         }
-        CheckThenAddObjectToHolder(tile.get(), true, first, false);
+        r_.CheckThenAddObjectToHolder(tile.get(), true, first, false);
         first = false;
     }
 }
 
 // ---- auto hint ----------------------------------------------------------------------------------
 
-void GameManager::CheckAndInitAutoHintConfig() {
-    if (!_autoHintConfigRead) {
-        _autoHintConfigRead = true;
+void RunnerBoosters::CheckAndInitAutoHintConfig() {
+    if (!r_._autoHintConfigRead) {
+        r_._autoHintConfigRead = true;
         // Start level and count-down are the first two parts; anything after them is ignored.
         const auto parts = engine::Text::Split(FirebaseRemoteConfigMgr::AutoHintConfig, '|');
         int start = 0;
         int countDown = 0;
         if (parts.size() >= 2 && engine::Text::ParseInt(parts[0], start) &&
             engine::Text::ParseInt(parts[1], countDown)) {
-            _autoHintConfigClass = AutoHintConfigClass(start, countDown);
+            r_._autoHintConfigClass = AutoHintConfigClass(start, countDown);
         } else {
             engine::Log::Error("AutoHint - Auto hint config in wrong format!");
-            _enableAutoHint = false;
-            _autoHintConfigClass = AutoHintConfigClass(-1, 0);
+            r_._enableAutoHint = false;
+            r_._autoHintConfigClass = AutoHintConfigClass(-1, 0);
         }
     }
-    _enableAutoHint = _autoHintConfigClass.IsOnForLevel(GameData::GetCurrentLevel());
-    if (_enableAutoHint) autoHintTimeCount = 0;
+    r_._enableAutoHint = r_._autoHintConfigClass.IsOnForLevel(GameData::GetCurrentLevel());
+    if (r_._enableAutoHint) r_.autoHintTimeCount = 0;
 }
 
-void GameManager::AutoHintStep(float deltaTime) {
-    const float countDown = static_cast<float>(_autoHintConfigClass.CountDown);
-    if (!_enableAutoHint || autoHintTimeCount >= countDown) return;
-    if (GameModeController && GameModeController->RequiredWCTutorial.first) return;
-    autoHintTimeCount += deltaTime;
-    if (autoHintTimeCount >= countDown) AutoHintRoutine();
+void RunnerBoosters::AutoHintStep(float deltaTime) {
+    const float countDown = static_cast<float>(r_._autoHintConfigClass.CountDown);
+    if (!r_._enableAutoHint || r_.autoHintTimeCount >= countDown) return;
+    if (r_.GameModeController && r_.GameModeController->RequiredWCTutorial.first) return;
+    r_.autoHintTimeCount += deltaTime;
+    if (r_.autoHintTimeCount >= countDown) AutoHintRoutine();
 }
 
-void GameManager::AutoHintRoutine() {
-    const size_t n = dragableObjects.size();
-    sortedDraggableObjects.assign(n, {});
+void RunnerBoosters::AutoHintRoutine() {
+    const size_t n = r_.dragableObjects.size();
+    r_.sortedDraggableObjects.assign(n, {});
     size_t front = 0, back = n;
     for (size_t i = n; i-- > 0;) {
-        if (IsSpecialObject(dragableObjects[i].get()))
-            sortedDraggableObjects[--back] = dragableObjects[i];
+        if (IsSpecialObject(r_.dragableObjects[i].get()))
+            r_.sortedDraggableObjects[--back] = r_.dragableObjects[i];
         else
-            sortedDraggableObjects[front++] = dragableObjects[i];
+            r_.sortedDraggableObjects[front++] = r_.dragableObjects[i];
     }
-    autoHintObjectList = FindObjectsForAutoHint(false, 2);
-    for (auto& tile : autoHintObjectList) {
+    r_.autoHintObjectList = FindObjectsForAutoHint(false, 2);
+    for (auto& tile : r_.autoHintObjectList) {
         if (!tile) continue;
         tile->OnSelected(true, true, false, 1.2f, 0.3f);
         tile->EnableAutoHintAnim(true);
     }
 }
 
-DragableObject* GameManager::FindAvailableObjectForAutoHint(
+DragableObject* RunnerBoosters::FindAvailableObjectForAutoHint(
     const TileList& exceptDragableObjects, bool includeLinkedObject,
     const std::string& objectUniqueID) const {
-    for (auto& t : sortedDraggableObjects) {
-        if (!t || KindOf(t.get()) != objectUniqueID || IsHeld(t.get()) || IsQueued(t.get()))
+    for (auto& t : r_.sortedDraggableObjects) {
+        if (!t || KindOf(t.get()) != objectUniqueID || r_.IsHeld(t.get()) || r_.IsQueued(t.get()))
             continue;
         if (IsHiddenObject(t.get())) continue;
         if (!includeLinkedObject && IsLinkedObject(t.get())) continue;
@@ -482,12 +474,12 @@ DragableObject* GameManager::FindAvailableObjectForAutoHint(
     return nullptr;
 }
 
-GameManager::TileList GameManager::FindObjectsForAutoHint(bool includeLinkedObject,
-                                                          int numberOfPair) {
+RunnerBoosters::TileList RunnerBoosters::FindObjectsForAutoHint(bool includeLinkedObject,
+                                                                int numberOfPair) {
     for (size_t step = StepIndex(includeLinkedObject, numberOfPair); step < kHintSteps.size();
          ++step) {
         const auto [include, pairs] = kHintSteps[step];
-        const TileList starts = pairs > 0 ? holdObjects : sortedDraggableObjects;
+        const TileList starts = pairs > 0 ? r_.holdObjects : r_.sortedDraggableObjects;
         for (auto& start : starts) {
             if (!start || start->MiniBoosterType() != MiniBoosterType::Nope ||
                 IsHiddenObject(start.get()))
@@ -510,9 +502,9 @@ GameManager::TileList GameManager::FindObjectsForAutoHint(bool includeLinkedObje
     return {};
 }
 
-bool GameManager::CheckValidHint(const TileList& listForHint) const {
-    int count = static_cast<int>(holdObjects.size());
-    TileList simulated = holdObjects;
+bool RunnerBoosters::CheckValidHint(const TileList& listForHint) const {
+    int count = static_cast<int>(r_.holdObjects.size());
+    TileList simulated = r_.holdObjects;
     const int full = GetExtraBoxState() == ExtraBoxState::Actived ? 8 : 7;
     for (auto& tile : listForHint) {
         if (!tile || Contains(simulated, tile.get())) continue;

@@ -27,6 +27,7 @@
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/content/SeasonalTiles.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/LevelLessons.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/level/play/tiles/LinkedObject.h"
@@ -56,7 +57,7 @@ int Folded(float angle) {
 
 // ---- the first level's board ----------------------------------------------------------------
 
-void GameManager::SpawnTutorial() {
+void LevelLessons::SpawnTutorial() {
     DataTable::ObjectDataList kinds =
         DataTable::LocalModelManager::Instance().ObjectDataModel().GetObjectsByPackedName(
             ObjectLoader::kTutorialPack, 3);
@@ -76,7 +77,7 @@ void GameManager::SpawnTutorial() {
                            " tile types, 3 needed; no first-level board");
         return;
     }
-    _tutorialFirstTileUniqueID = kinds[0]->UniqueID();
+    r_._tutorialFirstTileUniqueID = kinds[0]->UniqueID();
     size_t place = 0;
     for (size_t kind = 0; kind < kinds.size(); ++kind) {
         auto data = std::make_shared<DataTable::ObjectData>(*kinds[kind]);
@@ -93,55 +94,54 @@ void GameManager::SpawnTutorial() {
             tile->InitStep1(static_cast<int>(kind), clone);
             const engine::Vec3 at = kTutorialPlaces[place] + engine::Vec3{0, 0, 1};
             tile->InitStep2(at, tile->OriginRotate, nullptr, kTutorialRatio);
-            dragableObjects.push_back(tile);
+            r_.dragableObjects.push_back(tile);
         }
     }
-    isStartTutorial = true;
-    isSpawning = false;
-    tutorialIndex = 1;
-    UpdatePairCount();
-    engine::Tweens::DelayedCall(this, 0.5f, [this] {
+    r_.isStartTutorial = true;
+    r_.isSpawning = false;
+    r_.tutorialIndex = 1;
+    r_.UpdatePairCount();
+    engine::Tweens::DelayedCall(&r_, 0.5f, [this] {
         PlayAnimHand();
         if (LessonOverlays* game = LessonOverlays::Current()) game->ShowTutAnimation1();
     });
 }
 
-DragableObject* GameManager::TutorialHandTarget() const {
-    for (auto it = dragableObjects.rbegin(); it != dragableObjects.rend(); ++it) {
+DragableObject* LevelLessons::TutorialHandTarget() const {
+    for (auto it = r_.dragableObjects.rbegin(); it != r_.dragableObjects.rend(); ++it) {
         DragableObject* tile = it->get();
-        if (tile && tile->ObjectData &&
-            tile->ObjectData->UniqueID() == _tutorialFirstTileUniqueID && !IsHeld(tile) &&
-            !IsQueued(tile))
+        if (tile && !r_._tutorialFirstTileUniqueID.empty() &&
+            KindOf(tile) == r_._tutorialFirstTileUniqueID && !r_.IsHeld(tile) && !r_.IsQueued(tile))
             return tile;
     }
     return nullptr;
 }
 
-void GameManager::PlayAnimHand() {
-    if (!isStartTutorial) return;
+void LevelLessons::PlayAnimHand() {
+    if (!r_.isStartTutorial) return;
     DragableObject* tile = TutorialHandTarget();
-    if (!tile || !HandImage || !HandTransform) return;
-    HandImage->gameObject().SetActive(true);
-    ExtensionMethods::SetAlpha(*HandImage, 0);
-    engine::ui::Fade(*HandImage, 1.0f, 0.3f);
-    if (auto at = ToLevelCanvas(tile->transform().position()))
-        HandTransform->SetAnchoredPosition(*at);
-    TutorialHand::Pulse(_sequence, *HandTransform);
+    if (!tile || !r_.HandImage || !r_.HandTransform) return;
+    r_.HandImage->gameObject().SetActive(true);
+    ExtensionMethods::SetAlpha(*r_.HandImage, 0);
+    engine::ui::Fade(*r_.HandImage, 1.0f, 0.3f);
+    if (auto at = r_.ToLevelCanvas(tile->transform().position()))
+        r_.HandTransform->SetAnchoredPosition(*at);
+    TutorialHand::Pulse(r_._sequence, *r_.HandTransform);
 }
 
 // ---- the lesson chain -------------------------------------------------------------------------
 
-void GameManager::ShowTutorialStep1() {
-    if (_screenshot_Mode) return ShowTutorialStep2();
+void LevelLessons::ShowTutorialStep1() {
+    if (r_._screenshot_Mode) return ShowTutorialStep2();
     LessonOverlays* game = LessonOverlays::Current();
-    const auto again = engine::Bound(this, [this] { ShowTutorialStep1(); });
-    if (game && currentLevel == 2 && needToShowComboBarTutorial) {
-        needToShowComboBarTutorial = false;
+    const auto again = engine::Bound(&r_, [this] { ShowTutorialStep1(); });
+    if (game && r_.currentLevel == 2 && r_.needToShowComboBarTutorial) {
+        r_.needToShowComboBarTutorial = false;
         game->ShowTutorialAnimation(LessonOverlays::TutorialType::ComboBar, again);
         return;
     }
-    if (game && currentLevel == 1 && needToShowTimerAndTrayTutorial) {
-        needToShowTimerAndTrayTutorial = false;
+    if (game && r_.currentLevel == 1 && r_.needToShowTimerAndTrayTutorial) {
+        r_.needToShowTimerAndTrayTutorial = false;
         game->ShowTutorialAnimation(LessonOverlays::TutorialType::Timer, again);
         return;
     }
@@ -149,22 +149,23 @@ void GameManager::ShowTutorialStep1() {
     ShowTutorialStep2();
 }
 
-void GameManager::ShowTutorialStep2() {
-    if (!_screenshot_Mode) {
-        const auto again = engine::Bound(this, [this] { ShowTutorialStep2(); });
+void LevelLessons::ShowTutorialStep2() {
+    if (!r_._screenshot_Mode) {
+        const auto again = engine::Bound(&r_, [this] { ShowTutorialStep2(); });
         if (CheckAndShowExtraObjectTutorial(again)) return;
         if (CheckAndShowMiniBoosterTutorial(again)) return;
-        CheckAndShowAudioAds();
+        r_.CheckAndShowAudioAds();
     }
     ShowTutorialStep3();
 }
 
-void GameManager::ShowTutorialStep3() {
-    if (_screenshot_Mode || !GameModeController || !GameModeController->RequiredWCTutorial.first)
+void LevelLessons::ShowTutorialStep3() {
+    if (r_._screenshot_Mode || !r_.GameModeController ||
+        !r_.GameModeController->RequiredWCTutorial.first)
         return;
     DragableObject* nearest = nullptr;
     float best = 0;
-    for (auto& t : weeklyChallengeDragableObjects) {
+    for (auto& t : r_.weeklyChallengeDragableObjects) {
         if (!t) continue;
         const engine::Vec3 p = t->transform().position();
         const float d = p.x * p.x + p.z * p.z;
@@ -174,12 +175,12 @@ void GameManager::ShowTutorialStep3() {
         }
     }
     LessonOverlays* game = LessonOverlays::Current();
-    const std::string& message = GameModeController->RequiredWCTutorial.second;
+    const std::string& message = r_.GameModeController->RequiredWCTutorial.second;
     if (!nearest) {
         if (game) game->ShowCustomTutAnimation(message, std::nullopt);
         return;
     }
-    const std::optional<engine::Vec2> at = ToLevelCanvas(nearest->transform().position());
+    const std::optional<engine::Vec2> at = r_.ToLevelCanvas(nearest->transform().position());
     if (engine::Rigidbody* rig = nearest->Rig()) {
         rig->SetUseGravity(false);
         rig->SetVelocity({});
@@ -192,21 +193,21 @@ void GameManager::ShowTutorialStep3() {
 
 // ---- showing one tile for a lesson -------------------------------------------------------------
 
-void GameManager::MoveToTutorialLayer(engine::GameObject* go) {
+void LevelLessons::MoveToTutorialLayer(engine::GameObject* go) {
     if (!go) return;
-    layerDict.emplace_back(go, go->layer());
-    go->SetLayer(engine::LayerMask::NameToLayer(tutorialLayerName));
+    r_.layerDict.emplace_back(go, go->layer());
+    go->SetLayer(engine::LayerMask::NameToLayer(r_.tutorialLayerName));
     // A tile's look is a child object: the lesson camera draws it only on the lesson's layer too.
     for (int i = 0; i < go->transform().childCount(); ++i)
         MoveToTutorialLayer(&go->transform().GetChild(i)->gameObject());
 }
 
-void GameManager::LiftForLesson(engine::GameObject& shown, engine::Vec3 turnTo,
-                                engine::Rigidbody* body, engine::Collider* collider) {
+void LevelLessons::LiftForLesson(engine::GameObject& shown, engine::Vec3 turnTo,
+                                 engine::Rigidbody* body, engine::Collider* collider) {
     engine::Tweens::Kill(&shown.transform());
     if (body) body->SetIsKinematic(true);
     if (collider) collider->SetEnabled(false);
-    layerMask = engine::LayerMask::GetMask({tutorialLayerName});
+    r_.layerMask = engine::LayerMask::GetMask({r_.tutorialLayerName});
     engine::Tweens::MoveTo(shown.transform(), kLessonSpot, kLessonMove);
     engine::Ref<engine::Collider> c(collider);
     engine::Tweens::RotateTo(shown.transform(), turnTo, kLessonMove).OnComplete([c] {
@@ -214,9 +215,9 @@ void GameManager::LiftForLesson(engine::GameObject& shown, engine::Vec3 turnTo,
     });
 }
 
-bool GameManager::CheckAndShowExtraObjectTutorial(std::function<void()> onCompleteAction) {
-    if (currentLevel + 1 == 1 || !GameModeController) return false;
-    const auto& types = GameModeController->AllExtraObjectTypesInThisGame;
+bool LevelLessons::CheckAndShowExtraObjectTutorial(std::function<void()> onCompleteAction) {
+    if (r_.currentLevel + 1 == 1 || !r_.GameModeController) return false;
+    const auto& types = r_.GameModeController->AllExtraObjectTypesInThisGame;
     if (types.empty()) return false;
     const auto has = [&types](ExtraObjectType t) {
         return std::find(types.begin(), types.end(), t) != types.end();
@@ -225,7 +226,8 @@ bool GameManager::CheckAndShowExtraObjectTutorial(std::function<void()> onComple
 
     if (!GameData::DidShowVideoTutorial("HiddenObject") && has(ExtraObjectType::HiddenObject)) {
         DragableObject* chosen = nullptr;
-        for (auto it = dragableObjects.rbegin(); it != dragableObjects.rend() && !chosen; ++it) {
+        for (auto it = r_.dragableObjects.rbegin(); it != r_.dragableObjects.rend() && !chosen;
+             ++it) {
             DragableObject* t = it->get();
             if (t && t->dependentExtraObjects.empty() && t->extraObjects.size() == 1 &&
                 t->extraObjects[0] &&
@@ -233,14 +235,14 @@ bool GameManager::CheckAndShowExtraObjectTutorial(std::function<void()> onComple
                 chosen = t;
         }
         if (chosen) {
-            layerDict.clear();
+            r_.layerDict.clear();
             MoveToTutorialLayer(&chosen->extraObjects[0]->gameObject());
             MoveToTutorialLayer(&chosen->gameObject());
             LiftForLesson(chosen->gameObject(), chosen->OriginRotate, chosen->Rig(),
                           chosen->BoxCollider());
-            _onCompleteExtraObjectTutorialAction = std::move(onCompleteAction);
-            isExtraObjectTutorial = true;
-            tutorialStringType = "HiddenObject";
+            r_._onCompleteExtraObjectTutorialAction = std::move(onCompleteAction);
+            r_.isExtraObjectTutorial = true;
+            r_.tutorialStringType = "HiddenObject";
             if (game)
                 game->ShowTutorialAnimationOnTransform(
                     "Tap to reveal\nthe <color=#E6D427>mysterious tiles</color>",
@@ -251,14 +253,14 @@ bool GameManager::CheckAndShowExtraObjectTutorial(std::function<void()> onComple
 
     if (!GameData::DidShowVideoTutorial("LinkedObject") && has(ExtraObjectType::LinkedObject)) {
         LinkedObject* vine = nullptr;
-        for (auto it = dragableObjects.rbegin(); it != dragableObjects.rend(); ++it) {
+        for (auto it = r_.dragableObjects.rbegin(); it != r_.dragableObjects.rend(); ++it) {
             engine::Transform* parent = *it ? (*it)->transform().parent() : nullptr;
             if (!parent) continue;
             vine = parent->gameObject().GetComponent<LinkedObject>();
             break;
         }
         if (!vine) return false;
-        layerDict.clear();
+        r_.layerDict.clear();
         for (DragableObject* tile : {vine->Owner(), vine->DependentObject()}) {
             if (!tile) continue;
             MoveToTutorialLayer(&tile->gameObject());
@@ -268,9 +270,9 @@ bool GameManager::CheckAndShowExtraObjectTutorial(std::function<void()> onComple
         }
         MoveToTutorialLayer(vine->LinkingObj());
         LiftForLesson(vine->gameObject(), {0, 180, 0}, vine->RigComp(), vine->ColliderComp());
-        _onCompleteExtraObjectTutorialAction = std::move(onCompleteAction);
-        isExtraObjectTutorial = true;
-        tutorialStringType = "LinkedObject";
+        r_._onCompleteExtraObjectTutorialAction = std::move(onCompleteAction);
+        r_.isExtraObjectTutorial = true;
+        r_.tutorialStringType = "LinkedObject";
         if (game)
             game->ShowTutorialAnimationOnTransform(
                 "Tiles attached with\n<color=#E6D427>VINES</color> move together",
@@ -280,24 +282,24 @@ bool GameManager::CheckAndShowExtraObjectTutorial(std::function<void()> onComple
     return false;
 }
 
-bool GameManager::CheckAndShowMiniBoosterTutorial(std::function<void()> onCompleteAction) {
-    if (currentLevel + 1 < 2) return false;
+bool LevelLessons::CheckAndShowMiniBoosterTutorial(std::function<void()> onCompleteAction) {
+    if (r_.currentLevel + 1 < 2) return false;
     for (MiniBoosterType type : {MiniBoosterType::MiniClock, MiniBoosterType::MiniLighting}) {
         if (MiniBoosterTypeExtensions::CheckDidShowTut(type)) continue;
         DragableObject* chosen = nullptr;
-        for (auto& t : dragableObjects)
+        for (auto& t : r_.dragableObjects)
             if (t && t->MiniBoosterType() == type) {
                 chosen = t.get();
                 break;
             }
         if (!chosen) continue;
-        layerDict.clear();
+        r_.layerDict.clear();
         MoveToTutorialLayer(&chosen->gameObject());
         LiftForLesson(chosen->gameObject(), chosen->OriginRotate, chosen->Rig(),
                       chosen->BoxCollider());
-        _onCompleteMiniBoosterTutorialAction = std::move(onCompleteAction);
-        isMiniBoosterTutorial = true;
-        tutorialMiniBoosterTypeType = type;
+        r_._onCompleteMiniBoosterTutorialAction = std::move(onCompleteAction);
+        r_.isMiniBoosterTutorial = true;
+        r_.tutorialMiniBoosterTypeType = type;
         if (LessonOverlays* game = LessonOverlays::Current())
             game->ShowTutorialAnimationOnTransform(
                 MiniBoosterTypeExtensions::ToStringForTutorial(type), &chosen->transform());
@@ -306,23 +308,23 @@ bool GameManager::CheckAndShowMiniBoosterTutorial(std::function<void()> onComple
     return false;
 }
 
-void GameManager::EndExtraObjectTutorials() {
-    if (!isExtraObjectTutorial && !isMiniBoosterTutorial) return;
-    const bool extra = isExtraObjectTutorial;
-    isExtraObjectTutorial = false;
-    isMiniBoosterTutorial = false;
-    auto done = engine::Bound(this, [this, extra] {
-        for (auto& [go, layer] : layerDict)
+void LevelLessons::EndExtraObjectTutorials() {
+    if (!r_.isExtraObjectTutorial && !r_.isMiniBoosterTutorial) return;
+    const bool extra = r_.isExtraObjectTutorial;
+    r_.isExtraObjectTutorial = false;
+    r_.isMiniBoosterTutorial = false;
+    auto done = engine::Bound(&r_, [this, extra] {
+        for (auto& [go, layer] : r_.layerDict)
             if (go) go->SetLayer(layer);
-        layerDict.clear();
-        layerMask = DragableObject::DragableLayerMask();
+        r_.layerDict.clear();
+        r_.layerMask = DragableObject::DragableLayerMask();
         std::function<void()> then;
         if (extra) {
-            GameData::SetShowVideoTutorial(tutorialStringType);
-            then = std::move(_onCompleteExtraObjectTutorialAction);
+            GameData::SetShowVideoTutorial(r_.tutorialStringType);
+            then = std::move(r_._onCompleteExtraObjectTutorialAction);
         } else {
-            MiniBoosterTypeExtensions::DidShowTut(tutorialMiniBoosterTypeType);
-            then = std::move(_onCompleteMiniBoosterTutorialAction);
+            MiniBoosterTypeExtensions::DidShowTut(r_.tutorialMiniBoosterTypeType);
+            then = std::move(r_._onCompleteMiniBoosterTutorialAction);
         }
         if (then) then();
     });
@@ -332,10 +334,11 @@ void GameManager::EndExtraObjectTutorials() {
         done();
 }
 
-void GameManager::CheckAndPreloadExtraObjectTutorial() {
-    if (currentLevel + 1 < 2 || !GameModeController || GameModeController->RequiredWCTutorial.first)
+void LevelLessons::CheckAndPreloadExtraObjectTutorial() {
+    if (r_.currentLevel + 1 < 2 || !r_.GameModeController ||
+        r_.GameModeController->RequiredWCTutorial.first)
         return;
-    const auto& types = GameModeController->AllExtraObjectTypesInThisGame;
+    const auto& types = r_.GameModeController->AllExtraObjectTypesInThisGame;
     const auto has = [&types](ExtraObjectType t) {
         return std::find(types.begin(), types.end(), t) != types.end();
     };
@@ -347,49 +350,40 @@ void GameManager::CheckAndPreloadExtraObjectTutorial() {
 
 // ---- the drag lesson --------------------------------------------------------------------------
 
-bool GameManager::LiesOnASide(const DragableObject& tile) {
+bool LevelLessons::LiesOnASide(const DragableObject& tile) {
     const engine::Vec3 e = tile.transform().localEulerAngles();
     return Folded(e.x) + Folded(e.z) >= 90;
 }
 
-void GameManager::CheckDragTutorial() {
+void LevelLessons::CheckDragTutorial() {
     const int needed = FirebaseRemoteConfigMgr::tutorialDrag;
-    if (needed < 1 || currentLevel + 1 < 4 || GameData::DidShowVideoTutorial("Drag") ||
+    if (needed < 1 || r_.currentLevel + 1 < 4 || GameData::DidShowVideoTutorial("Drag") ||
         GameData::GetFailedOnThisLevel() < needed)
         return;
-    if (countDownForDragTutorial > 0) {
-        countDownForDragTutorial = kDragCountdown;
+    if (r_.countDownForDragTutorial > 0) {
+        r_.countDownForDragTutorial = kDragCountdown;
         return;
     }
     int onSide = 0;
-    for (auto& t : dragableObjects) {
+    for (auto& t : r_.dragableObjects) {
         if (!t || !LiesOnASide(*t)) continue;
         if (++onSide == 3) {
-            countDownForDragTutorial = kDragCountdown;
+            r_.countDownForDragTutorial = kDragCountdown;
             return;
         }
     }
 }
 
-void GameManager::DragTutorialStep(float dt) {
-    if (countDownForDragTutorial <= 0) return;
-    const float before = countDownForDragTutorial;
-    countDownForDragTutorial -= dt;
-    if (before > 2 && countDownForDragTutorial <= 2)
+void LevelLessons::DragTutorialStep(float dt) {
+    if (r_.countDownForDragTutorial <= 0) return;
+    const float before = r_.countDownForDragTutorial;
+    r_.countDownForDragTutorial -= dt;
+    if (before > 2 && r_.countDownForDragTutorial <= 2)
         StateDynamicLoading::PreloadDynamicState("DragTutorial");
-    if (countDownForDragTutorial <= 0) StartDragTutorial();
+    if (r_.countDownForDragTutorial <= 0) StartDragTutorial();
 }
 
-void GameManager::StartDragTutorial() {
-    isTutorialBooster = true;
+void LevelLessons::StartDragTutorial() {
+    r_.isTutorialBooster = true;
     if (StateManager* states = StateManager::I()) states->LoadPopup("DragTutorial");
-}
-
-std::optional<engine::Vec2> GameManager::ToLevelCanvas(engine::Vec3 world) const {
-    if (!StateGameRectTransform || !CameraMain) return std::nullopt;
-    return WorldToCanvasPosition(*StateGameRectTransform, *CameraMain, world);
-}
-
-BoxManager* GameManager::HolderBox(int index) const {
-    return BoxManagers[static_cast<size_t>(index)].get();
 }

@@ -1,6 +1,7 @@
 // The level in progress: one JSON record of the board, the holder, the clock and the level's
 // event objects, stored through the game mode and rebuilt from it; and the flight of a collected
 // weekly-challenge tile.
+#include "game/level/play/runner/LevelSaver.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -80,59 +81,50 @@ DragableObject* FindTile(const GameManager::TileList& board,
     for (auto& t : board) {
         if (!t || t->CloneIndex() != ref.cloneIndex) continue;
         if (byIndex ? t->OldIndexOnlyUseForOldLogic() == index
-                    : (t->ObjectData && t->ObjectData->UniqueID() == ref.id))
+                    : (!ref.id.empty() && KindOf(t.get()) == ref.id))
             return t.get();
     }
     return nullptr;
-}
-
-// The point where a ray meets the horizontal plane at that height; false when it never does.
-bool RayToHeight(const engine::Ray& ray, float height, engine::Vec3& hit) {
-    if (std::fabs(ray.direction.y) < 1e-6f) return false;
-    const float t = (height - ray.origin.y) / ray.direction.y;
-    if (t < 0) return false;
-    hit = ray.origin + ray.direction * t;
-    return true;
 }
 
 }  // namespace
 
 // ---- saving ---------------------------------------------------------------------------------
 
-void GameManager::CheckAndSaveGame() {
-    if (isStarted && !isComplete && !isSpawning && currentLevel > 0) UpdateGameData();
+void LevelSaver::CheckAndSaveGame() {
+    if (r_.isStarted && !r_.isComplete && !r_.isSpawning && r_.currentLevel > 0) UpdateGameData();
 }
 
-void GameManager::UpdateGameData() {
-    if (!GameModeController) {
+void LevelSaver::UpdateGameData() {
+    if (!r_.GameModeController) {
         engine::Log::Error("GameManager - no game mode; the level in progress is not saved");
         return;
     }
-    if (!GameModeController->IsSaveGameEnableOnThisMode()) return;
-    if (dragableObjects.empty()) {
+    if (!r_.GameModeController->IsSaveGameEnableOnThisMode()) return;
+    if (r_.dragableObjects.empty()) {
         engine::Log::Info("GameManager - UpdateGameData: the board is empty; nothing saved");
         return;
     }
     GameEventManager::I()->OnSaveCurrentGame();
-    GameModeController->SetCurrentGameData(BuildGameData());
+    r_.GameModeController->SetCurrentGameData(BuildGameData());
     SaveGame();
 }
 
-std::string GameManager::BuildGameData() {
+std::string LevelSaver::BuildGameData() {
     // Written as text straight away: a level writes some 3,000 keys, and a tree of them would be
     // built only to be dumped.
     JsonWriter w;
-    w.Reserve(200 * (dragableObjects.size() + 1));
+    w.Reserve(200 * (r_.dragableObjects.size() + 1));
     w.BeginObject();
-    w.Member("remainTime", ClockController ? ClockController->RemainTime() : 0.0f);
-    w.Member("maxTime", ClockController ? ClockController->MAXTime() : 0.0f);
+    w.Member("remainTime", r_.ClockController ? r_.ClockController->RemainTime() : 0.0f);
+    w.Member("maxTime", r_.ClockController ? r_.ClockController->MAXTime() : 0.0f);
     w.Member("starCount", LevelStars::StarCount());
-    w.Member("usingExtraBox", _isExtraBoxActive);
-    w.Member("isOutOfBox", isOutOfBox);
+    w.Member("usingExtraBox", r_._isExtraBoxActive);
+    w.Member("isOutOfBox", r_.isOutOfBox);
 
     bool anyTile = false;
     std::vector<nlohmann::ordered_json> extras;
-    for (auto& tile : dragableObjects) {
+    for (auto& tile : r_.dragableObjects) {
         if (!tile || !tile->gameObject().activeInHierarchy()) continue;
         if (!anyTile) w.Key("dragableObjs").BeginArray();
         anyTile = true;
@@ -140,7 +132,7 @@ std::string GameManager::BuildGameData() {
         WritePlace(w, tile->transform());
         if (tile->ObjectData) w.Member("uniqueID", tile->ObjectData->UniqueID());
         w.Member("cloneIndex", tile->CloneIndex());
-        w.Member("isHold", IsHeld(tile.get()));
+        w.Member("isHold", r_.IsHeld(tile.get()));
         w.EndObject();
         // Only owned objects: a link is written once, by its owner.
         for (auto& e : tile->extraObjects)
@@ -155,7 +147,7 @@ std::string GameManager::BuildGameData() {
     }
 
     bool anyCollectible = false;
-    for (auto& tile : weeklyChallengeDragableObjects) {
+    for (auto& tile : r_.weeklyChallengeDragableObjects) {
         if (!tile || !tile->gameObject().activeInHierarchy()) continue;
         const WeeklyChallengeObject* wc = tile->GetComponent<WeeklyChallengeObject>();
         if (!wc) continue;
@@ -194,42 +186,42 @@ std::string GameManager::BuildGameData() {
     return w.Take();
 }
 
-void GameManager::SaveGame() {
-    if (GameModeController) GameModeController->SaveGame();
+void LevelSaver::SaveGame() {
+    if (r_.GameModeController) r_.GameModeController->SaveGame();
 }
 
-void GameManager::ClearSaveGame() {
-    if (GameModeController) GameModeController->ClearSaveGame();
+void LevelSaver::ClearSaveGame() {
+    if (r_.GameModeController) r_.GameModeController->ClearSaveGame();
 }
 
 // ---- restoring ------------------------------------------------------------------------------
 
-void GameManager::RestoreExtraObjectRecord(const nlohmann::ordered_json& saved) {
+void LevelSaver::RestoreExtraObjectRecord(const nlohmann::ordered_json& saved) {
     const auto record = BaseExtraObject::CreateExtraObject(saved);
     if (!record) return;
     DragableObject* owner =
-        record->owner.id.empty() ? nullptr : FindTile(dragableObjects, record->owner);
+        record->owner.id.empty() ? nullptr : FindTile(r_.dragableObjects, record->owner);
     if (!owner) {
         engine::Log::Info("GameManager - saved extra object without its tile: ", saved.dump());
         return;
     }
     DragableObject* dependent =
-        record->dependent.id.empty() ? nullptr : FindTile(dragableObjects, record->dependent);
+        record->dependent.id.empty() ? nullptr : FindTile(r_.dragableObjects, record->dependent);
     owner->RestoreExtraObject(record->type, dependent, record->localPosAndRot);
-    auto& types = GameModeController->AllExtraObjectTypesInThisGame;
+    auto& types = r_.GameModeController->AllExtraObjectTypesInThisGame;
     if (std::find(types.begin(), types.end(), record->type) == types.end())
         types.push_back(record->type);
 }
 
-bool GameManager::RestoreGame() {
-    if (!GameModeController) {
+bool LevelSaver::RestoreGame() {
+    if (!r_.GameModeController) {
         engine::Log::Error("GameManager - no game mode; no saved level to restore");
         return false;
     }
     // Read and checked before anything changes, so an unusable record costs the player nothing
     // but the record itself.
     std::string wrong;
-    const std::optional<SavedLevelRecord> saved = GameModeController->ReadSavedGame(wrong);
+    const std::optional<SavedLevelRecord> saved = r_.GameModeController->ReadSavedGame(wrong);
     if (!saved) {
         engine::Log::Error("GameManager - RestoreGame: the saved level is unusable (", wrong,
                            "); it is deleted and a new level starts");
@@ -238,49 +230,70 @@ bool GameManager::RestoreGame() {
     }
     const SavedLevelRecord& data = *saved;
 
-    UpdateBottomNavigationPos();
-    layerMask = engine::LayerMask::GetMask({"Dragable"});
-    _playCountOnThisSession += 1;
+    r_.UpdateBottomNavigationPos();
+    r_.layerMask = engine::LayerMask::GetMask({"Dragable"});
+    r_._playCountOnThisSession += 1;
 
-    isOutOfBox = false;
-    isSpawning = true;
-    _mouseState = false;
-    ResetInterTimeCounter(false);
-    currentSelectedDragableObject.reset();
-    disableTouch = false;
-    countDownForDragTutorial = 0;
-    if (_planeManager) _planeManager->SetReceiveShadows(true);
+    r_.isOutOfBox = false;
+    r_.isSpawning = true;
+    r_._mouseState = false;
+    r_.ResetInterTimeCounter(false);
+    r_.currentSelectedDragableObject.reset();
+    r_.disableTouch = false;
+    r_.countDownForDragTutorial = 0;
+    if (r_._planeManager) r_._planeManager->SetReceiveShadows(true);
 
     GameEventManager::I()->OnRestorePreviousGame();
 
-    ClearBoardAndHolder();
-    isComplete = false;
-    currentLevel = GameData::GetCurrentLevel();
+    r_.ClearBoardAndHolder();
+    r_.isComplete = false;
+    r_.currentLevel = GameData::GetCurrentLevel();
     // Scene searches are done here, once, while the board is empty: after the tiles are back
     // every search that finds nothing walks all of them.
     const engine::Ref<ButterflyLogicManager> bcLogic(ButterflyLogicManager::instance());
-    AnnounceLevelStart();
+    r_.AnnounceLevelStart();
     ObjectLoader* loader = ObjectLoader::instance();
 
-    if (currentLevel == 0) {
+    if (r_.currentLevel == 0) {
         // The tutorial board is always built afresh.
         if (loader) loader->CheckAndMergeTemplatesAndTempTemplates(true);
-        UpdateExtraBoxStatus(false, false);
-        SpawnTutorial();
+        r_.boosters_.UpdateExtraBoxStatus(false, false);
+        r_.lessons_.SpawnTutorial();
         TrackingManager::TrackEvent("StartTutorial");
-        isSpawning = false;
-        CheckAndInitAutoHintConfig();
+        r_.isSpawning = false;
+        r_.boosters_.CheckAndInitAutoHintConfig();
         return true;
     }
 
     if (loader) loader->CheckAndMergeTemplatesAndTempTemplates(!data.anyEventObject);
-    const int startIndex = GameModeController->GetCurrentStartIndex();
-    UpdateExtraBoxStatus(data.usingExtraBox, false);
+    const int startIndex = r_.GameModeController->GetCurrentStartIndex();
+    r_.boosters_.UpdateExtraBoxStatus(data.usingExtraBox, false);
 
     // Moves of the play area reach the world while the board is empty: a wall moved later
     // would wake every tile that touches it.
     engine::Physics::SyncTransforms();
 
+    RestoreTiles(data, loader, startIndex);
+
+    SettleRestoredBoard();
+
+    if (r_.dragableObjects.empty()) {
+        // No saved tile could be found again: a board without tiles could never be won.
+        engine::Log::Error(
+            "GameManager - RestoreGame: no saved tile could be restored; a new level starts");
+        ClearSaveGame();
+        r_.isSpawning = false;
+        return false;
+    }
+
+    RestoreCollectibles(data, loader);
+    RestoreButterflies(data, loader, bcLogic);
+
+    FinishRestore(data);
+    return true;
+}
+
+void LevelSaver::RestoreTiles(const SavedLevelRecord& data, ObjectLoader* loader, int startIndex) {
     GPoolManager* pool = GPoolManager::I();
     // A board holds each kind a few times over: its data and template are looked up once.
     struct Kind {
@@ -331,8 +344,8 @@ bool GameManager::RestoreGame() {
         go->transform().SetLocalEulerAngles(place.rotation);
         DragableObject* tile = DragableObject::OfSpawned(*go);
         tile->InitStep1(index, clone);
-        dragableObjects.emplace_back(tile);
-        if (hold) holdObjects.emplace_back(tile);
+        r_.dragableObjects.emplace_back(tile);
+        if (hold) r_.holdObjects.emplace_back(tile);
         if (!hold) {
             // Fully placed while switched off, before InitStep2 switches the tile on and builds
             // its body once: the body starts where it was saved, with no move left for the
@@ -351,16 +364,18 @@ bool GameManager::RestoreGame() {
         }
         tile->ObjectData = objectData;
     }
+}
 
+void LevelSaver::SettleRestoredBoard() {
     // The record lists tiles in board order; the holder comes back in the order of its slots,
     // which the held tiles' saved places give.
-    if (const BoxManager* box = GetBoxManager(); box && holdObjects.size() > 1) {
+    if (const BoxManager* box = r_.GetBoxManager(); box && r_.holdObjects.size() > 1) {
         const engine::Vec3 first = box->GetPosition(0);
         const engine::Vec3 along = box->GetPosition(1) - first;
         const auto slotOf = [&](const engine::Ref<DragableObject>& t) {
             return engine::Vec3::Dot(t->transform().position() - first, along);
         };
-        std::stable_sort(holdObjects.begin(), holdObjects.end(),
+        std::stable_sort(r_.holdObjects.begin(), r_.holdObjects.end(),
                          [&](const auto& a, const auto& b) { return slotOf(a) < slotOf(b); });
     }
 
@@ -368,25 +383,19 @@ bool GameManager::RestoreGame() {
     // them go; a tile saved in the air falls.
     engine::Physics::SyncTransforms();
     std::array<engine::Ref<engine::Collider>, 2> touching;
-    for (auto& tile : dragableObjects) {
-        engine::Rigidbody* rig = tile && !IsHeld(tile.get()) ? tile->Rig() : nullptr;
+    for (auto& tile : r_.dragableObjects) {
+        engine::Rigidbody* rig = tile && !r_.IsHeld(tile.get()) ? tile->Rig() : nullptr;
         if (!rig) continue;
-        if (engine::Physics::OverlapSphereNonAlloc(tile->transform().position(), kRestProbeRadius,
-                                                   touching) <= 1)
+        if (engine::Physics::OverlapSphereNonAlloc(tile->transform().position(),
+                                                   GameManager::kRestProbeRadius, touching) <= 1)
             rig->WakeUp();
     }
+}
 
-    if (dragableObjects.empty()) {
-        // No saved tile could be found again: a board without tiles could never be won.
-        engine::Log::Error(
-            "GameManager - RestoreGame: no saved tile could be restored; a new level starts");
-        ClearSaveGame();
-        isSpawning = false;
-        return false;
-    }
-
+void LevelSaver::RestoreCollectibles(const SavedLevelRecord& data, ObjectLoader* loader) {
+    GPoolManager* pool = GPoolManager::I();
     // Collectibles come back only from the running challenge's own templates, of its theme.
-    ::WeeklyChallengeGameEvent* weekly = WeeklyChallengeGameEvent();
+    ::WeeklyChallengeGameEvent* weekly = r_.WeeklyChallengeGameEvent();
     if (weekly) {
         for (const SavedLevelRecord::Collectible& r : data.collectibles) {
             const std::string& path = r.path;
@@ -404,14 +413,18 @@ bool GameManager::RestoreGame() {
             const WeeklyChallengeObject* wc = go->GetComponent<WeeklyChallengeObject>();
             if (wc && wc->themeIndex == weekly->ThemeIndex()) {
                 tile->InitStep1(0, 0);
-                weeklyChallengeDragableObjects.emplace_back(tile);
+                r_.weeklyChallengeDragableObjects.emplace_back(tile);
                 tile->InitStep2(place.position, place.rotation, nullptr, 1);
             } else {
                 pool->Despawn(go);
             }
         }
     }
+}
 
+void LevelSaver::RestoreButterflies(const SavedLevelRecord& data, ObjectLoader* loader,
+                                    const engine::Ref<ButterflyLogicManager>& bcLogic) {
+    GPoolManager* pool = GPoolManager::I();
     ButterflyChallengeGameEvent* butterfly = ButterflyChallengeGameEvent::From(
         GameEventManager::I()->GetGameEvent(GameEventConstant::BUTTERFLY_CHALLENGE));
     if (butterfly && bcLogic && data.hasButterflies) {
@@ -438,121 +451,51 @@ bool GameManager::RestoreGame() {
                                   GPoolManager::Template(tmpl), std::move(objects), path, theme);
         }
     }
+}
 
-    GameModeController->AllExtraObjectTypesInThisGame = {};
+void LevelSaver::FinishRestore(const SavedLevelRecord& data) {
+    r_.GameModeController->AllExtraObjectTypesInThisGame = {};
     for (const nlohmann::ordered_json& saved : data.extraObjects) RestoreExtraObjectRecord(saved);
 
-    UpdateExtraBoxStatus(data.usingExtraBox, false);
+    r_.boosters_.UpdateExtraBoxStatus(data.usingExtraBox, false);
 
-    if (ClockController)
-        ClockController->Init(data.remainTime, data.maxTime);
+    if (r_.ClockController)
+        r_.ClockController->Init(data.remainTime, data.maxTime);
     else
         engine::Log::Error("GameManager - no level clock in the scene");
     LevelStars::SetStarCount(data.starCount);
     LevelEvents::StarsRestored().Invoke();
 
-    isStartTutorial = false;
-    isOutOfBox = data.isOutOfBox;
-    UpdatePairCount();
-    isSpawning = false;
+    r_.isStartTutorial = false;
+    r_.isOutOfBox = data.isOutOfBox;
+    r_.UpdatePairCount();
+    r_.isSpawning = false;
 
     // A lesson due on the restored board runs first; the audio-ad check follows it.
-    const auto afterLessons = engine::Bound(this, [this] {
+    const auto afterLessons = engine::Bound(&r_, [this] {
         StateHomeTransition* transition = StateHomeTransition::instance.get();
         if (transition && transition->IsPlayingShowAnimation) {
-            engine::Tweens::DelayedCall(this,
+            engine::Tweens::DelayedCall(&r_,
                                         transition->WaittingDuration + transition->FadeOutDuration,
-                                        [this] { CheckAndShowAudioAds(); });
+                                        [this] { r_.CheckAndShowAudioAds(); });
         } else {
-            CheckAndShowAudioAds();
+            r_.CheckAndShowAudioAds();
         }
     });
-    if (!CheckAndShowExtraObjectTutorial(afterLessons)) afterLessons();
-    HolderObjectsChanged().Invoke();
+    if (!r_.lessons_.CheckAndShowExtraObjectTutorial(afterLessons)) afterLessons();
+    GameManager::HolderObjectsChanged().Invoke();
 
-    if (isOutOfBox) {
+    if (r_.isOutOfBox) {
         LevelEvents::IsTimeUp(false);
         if (StateManager* states = StateManager::I()) states->LoadPopup("TimeUp");
-        if (ClockController && ClockController->RemainTime() == 0) ClockController->RemainTime(1);
-    } else if (ClockController && ClockController->RemainTime() == 0) {
-        ClockController->RestoreTimeUp();
-        disableTouch = true;
+        if (r_.ClockController && r_.ClockController->RemainTime() == 0)
+            r_.ClockController->RemainTime(1);
+    } else if (r_.ClockController && r_.ClockController->RemainTime() == 0) {
+        r_.ClockController->RestoreTimeUp();
+        r_.disableTouch = true;
     }
 
-    CheckAndInitAutoHintConfig();
-    return true;
+    r_.boosters_.CheckAndInitAutoHintConfig();
 }
 
 // ---- weekly-challenge tiles -----------------------------------------------------------------
-
-::WeeklyChallengeGameEvent* GameManager::WeeklyChallengeGameEvent() {
-    // Looked up on every use: the event belongs to the live-event hub and may end meanwhile.
-    return WeeklyChallengeGameEvent::From(
-        GameEventManager::I()->GetGameEvent(GameEventConstant::WEEKLY_CHALLENGE));
-}
-
-bool GameManager::NeedConfirmWeeklyChallengeWhenRestart() {
-    const ::WeeklyChallengeGameEvent* weekly = WeeklyChallengeGameEvent();
-    return weekly && weekly->CurrentObjectCount() > 0;
-}
-
-engine::Vec3 GameManager::CollectWCObjectTarget() {
-    if (_WCFakePositionInWorld.Length() > 0.1f) return _WCFakePositionInWorld;
-    engine::Vec3 target{0.71f * screenBounds.x, 2, 0.94f * screenBounds.z};
-    // The challenge's counter icon lives among the level screen's event widgets only.
-    const WeeklyChallengeGameplayIcon* found =
-        engine::FindObjectOfType<WeeklyChallengeGameplayIcon>();
-    const engine::Transform* icon = found ? &found->transform() : nullptr;
-    if (icon) {
-        if (CameraMain) {
-            const engine::Vec3 screen = icon->position();
-            engine::Vec3 hit;
-            if (RayToHeight(CameraMain->ScreenPointToRay({screen.x, screen.y, 0}), 4, hit))
-                target = hit;
-        }
-        _WCFakePositionInWorld = target;
-    }
-    return target;
-}
-
-void GameManager::PlayCollectWCObjectAnimation(DragableObject* dragable, float animTime,
-                                               std::function<void()> action) {
-    if (!dragable) {
-        if (action) action();
-        return;
-    }
-    engine::Transform& t = dragable->transform();
-    const engine::Vec3 from = t.position();
-    const engine::Vec3 to = CollectWCObjectTarget();
-    const engine::Vec3 middle{from.x + (to.x - from.x) / 2, from.y + 1.5f, from.z + 0.5f};
-    const engine::Vec3 origin = dragable->OriginScale();
-    const engine::Quat turned = engine::Quat::Euler(-60, 180, 0);
-    engine::Ref<engine::Transform> target(&t);
-
-    engine::Sequence& seq = engine::Tweens::Sequence();
-    seq.Append(engine::Tweens::To(
-                   t, [] { return 0.0f; },
-                   [target, from, middle, to](float v) {
-                       if (target) target->SetPosition(engine::CatmullRomPath(from, middle, to, v));
-                   },
-                   1.0f, animTime)
-                   .Ease(engine::Ease::Linear));
-    seq.Join(engine::Tweens::ScaleTo(t, origin * 2.0f, 0.4f * animTime));
-    seq.Insert(0.4f * animTime, engine::Tweens::ScaleTo(t, origin * 0.8f, 0.6f * animTime));
-    seq.Insert(0, engine::Tweens::LocalRotateTo(t, {-60, 180, 0}, 0.4f * animTime)
-                      .Ease(engine::Ease::Linear));
-    seq.Insert(0.4f * animTime,
-               engine::Tweens::To(
-                   t, [] { return 0.0f; },
-                   [target, turned](float deg) {
-                       if (target)
-                           target->SetLocalRotation(
-                               turned * engine::Quat::AngleAxis(deg, engine::Vec3::Up()));
-                   },
-                   320.0f, 0.6f * animTime)
-                   .Ease(engine::Ease::Linear));
-    seq.AppendCallback([action] {
-        QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::MediumImpact);
-        if (action) action();
-    });
-}
