@@ -65,13 +65,15 @@ public:
     int64_t CountScores(const Order& order);
     std::vector<std::string> ScoreKeys(const Order& order, int64_t offset, int64_t limit);
 
+    // Closes the connection; the next call opens the file again (and checks it).
+    void Close();
+
     // The number of committed writes since the engine started.
     int commitCount() const { return commits_; }
 
 private:
     bool Open();
     bool OpenFile(const std::string& path, std::string& damage);
-    void Close();
     void Index(const std::string& space, const std::string& group, const std::string& key,
                const std::optional<nlohmann::json>& value);
     void BuildIndex();
