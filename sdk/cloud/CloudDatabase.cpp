@@ -420,4 +420,32 @@ std::vector<std::string> CloudDatabase::ScoreKeys(const Order& o, int64_t offset
     return out;
 }
 
+std::vector<std::string> CloudDatabase::Neighbours(const Order& o, int64_t value,
+                                                   const std::string& key, int64_t limit,
+                                                   bool behind) {
+    std::vector<std::string> out;
+    if (!Open() || limit <= 0) return out;
+    const std::string where = Where(o);
+    // Ahead of the entry: its ties of smaller keys, then the better values, nearest first.
+    // Behind it: the entry and its ties of larger keys, then the worse values, in rank order.
+    const bool higher = o.descending != behind;  // the other values lie above it
+    const std::string ties = behind ? " AND value = ?4 AND key >= ?5 ORDER BY key ASC"
+                                    : " AND value = ?4 AND key < ?5 ORDER BY key DESC";
+    const std::string others = std::string(higher ? " AND value > ?4 ORDER BY value ASC"
+                                                  : " AND value < ?4 ORDER BY value DESC") +
+                               (behind ? ", key ASC" : ", key DESC");
+    for (const std::string& part : {ties, others}) {
+        const std::string sql = "SELECT key FROM scores WHERE " + where + part + " LIMIT ?6";
+        Statement s(db_->db, sql.c_str());
+        if (!s.ok()) return out;
+        BindOrder(s, o);
+        s.Int(4, value);
+        if (part == ties) s.Text(5, key);
+        s.Int(6, limit - static_cast<int64_t>(out.size()));
+        while (s.Step() == SQLITE_ROW) out.push_back(s.ColumnText(0));
+        if (static_cast<int64_t>(out.size()) >= limit) break;
+    }
+    return out;
+}
+
 }  // namespace sdk

@@ -64,6 +64,11 @@ public:
     int64_t CountAhead(const Order& order, int64_t value, const std::string& key);
     int64_t CountScores(const Order& order);
     std::vector<std::string> ScoreKeys(const Order& order, int64_t offset, int64_t limit);
+    // The keys of at most limit entries next to (value, key): those ranked before it, nearest
+    // first, or (behind) the entry itself and those after it, in rank order. Two index ranges
+    // each, whatever the board's size.
+    std::vector<std::string> Neighbours(const Order& order, int64_t value, const std::string& key,
+                                        int64_t limit, bool behind);
 
     // Closes the connection; the next call opens the file again (and checks it).
     void Close();

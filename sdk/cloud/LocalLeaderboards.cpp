@@ -181,6 +181,7 @@ FunctionResult Push(const std::string& caller, const ordered_json& data) {
 struct Question {
     std::string subject;
     int64_t rank = -1;
+    int64_t value = 0;  // the subject's, when ranked
     CloudDatabase::Order order;
     std::optional<FunctionResult> refusal;
 };
@@ -199,8 +200,10 @@ Question Ask(const std::string& caller, const ordered_json& data) {
     }
     q.order = OrderOf(boardId, *board, FilterOf(boardId, q.subject, data));
     auto entry = CloudDatabase::Shared().Get(kSpace, q.order.group, q.subject);
-    if (auto value = entry ? StoredValue(*entry) : std::nullopt)
+    if (auto value = entry ? StoredValue(*entry) : std::nullopt) {
+        q.value = *value;
         q.rank = CloudDatabase::Shared().CountAhead(q.order, *value, q.subject);
+    }
     return q;
 }
 
@@ -219,11 +222,26 @@ FunctionResult GetAroundPlayers(const std::string& caller, const ordered_json& d
     if (q.refusal) return *q.refusal;
     ordered_json around = ordered_json::array();
     if (q.rank >= 0 && count > 0) {
-        const int64_t n = CloudDatabase::Shared().CountScores(q.order);
-        const int64_t to = std::min<int64_t>(n, std::max<int64_t>(0, q.rank - count / 2) + count);
-        int64_t i = std::max<int64_t>(0, to - count);
-        for (auto& entry : Page(q.order, i, to - i)) {
-            ordered_json e = std::move(entry);
+        // The window of count entries with the subject at its middle (moved inwards at either
+        // end of the board): up to count/2 ahead, the rest from the subject on, more ahead when
+        // the board ends sooner. Read next to the subject's place in the index.
+        auto& db = CloudDatabase::Shared();
+        const auto ahead = db.Neighbours(q.order, q.value, q.subject, count, false);
+        const auto behind = db.Neighbours(q.order, q.value, q.subject, count, true);
+        const size_t fromBehind =
+            std::min(behind.size(),
+                     static_cast<size_t>(
+                         count - std::min<int64_t>(static_cast<int64_t>(ahead.size()), count / 2)));
+        const size_t fromAhead = std::min(ahead.size(), static_cast<size_t>(count) - fromBehind);
+        std::vector<std::string> keys(
+            ahead.rbegin() + static_cast<std::ptrdiff_t>(ahead.size() - fromAhead), ahead.rend());
+        keys.insert(keys.end(), behind.begin(),
+                    behind.begin() + static_cast<std::ptrdiff_t>(fromBehind));
+        int64_t i = q.rank - static_cast<int64_t>(fromAhead);
+        for (const auto& key : keys) {
+            auto entry = db.Get(kSpace, q.order.group, key);
+            if (!entry) continue;
+            ordered_json e = std::move(*entry);
             e["currentRank"] = i++;
             around.push_back(std::move(e));
         }

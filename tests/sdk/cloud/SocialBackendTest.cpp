@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -588,6 +590,51 @@ TEST_F(SocialBackendTest, ScoresAreBoundedSumsSaturateAndCountIsAnIntegerInRange
             EXPECT_EQ(r.value["aroundPlayers"].size(), c.around);
         } else {
             EXPECT_EQ(r.code, "invalid-argument");
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The neighbours come from the board's index; the window is the one the whole ranked list gives:
+// count entries with the subject at the middle, moved inwards at either end.
+TEST_F(SocialBackendTest, NeighboursMatchTheWindowOfTheWholeRankedList) {
+    const std::vector<std::pair<std::string, int>> scores = {
+        {"ann", 50}, {"bob", 80}, {"cat", 50}, {"dan", 70}, {"eve", 50}, {"fay", 90}, {"gus", 10}};
+    for (const char* sorting : {"desc", "asc"}) {
+        const std::string board = std::string("around_") + sorting;
+        Board(board, "last", sorting);
+        for (const auto& [uid, v] : scores)
+            ASSERT_TRUE(
+                Call(uid, "pushLeaderboardData", {{"leaderboardId", board}, {"value", v}}).ok);
+        // The whole list: by value, ties by id.
+        std::vector<std::pair<std::string, int>> ranked = scores;
+        std::sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
+            if (a.second != b.second)
+                return std::string(sorting) == "desc" ? a.second > b.second : a.second < b.second;
+            return a.first < b.first;
+        });
+        const int n = static_cast<int>(ranked.size());
+        for (int rank = 0; rank < n; ++rank) {
+            for (int count : {1, 2, 3, 4, 7, 10}) {
+                SCOPED_TRACE(board + " " + ranked[rank].first + " count " + std::to_string(count));
+                auto r = Call(ranked[rank].first, "getAroundPlayers",
+                              {{"leaderboardId", board}, {"count", count}, {"filtered", false}});
+                ASSERT_TRUE(r.ok) << r.message;
+                EXPECT_EQ(r.value["currentRank"], rank);
+                const int to = std::min(n, std::max(0, rank - count / 2) + count);
+                std::vector<std::string> expected, got;
+                for (int i = std::max(0, to - count); i < to; ++i)
+                    expected.push_back(ranked[i].first);
+                int at = std::max(0, to - count);
+                for (const auto& e : r.value["aroundPlayers"]) {
+                    got.push_back(e.value("uid", ""));
+                    EXPECT_EQ(e["currentRank"], at++);
+                }
+                EXPECT_EQ(got, expected);
+            }
         }
     }
 }
