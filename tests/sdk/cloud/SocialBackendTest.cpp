@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "sdk/cloud/CloudControl.h"
 #include "sdk/cloud/CloudDatabase.h"
 #include "sdk/cloud/LocalBackend.h"
@@ -637,6 +639,46 @@ TEST_F(SocialBackendTest, NeighboursMatchTheWindowOfTheWholeRankedList) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A database file written before boards had an index keeps its entries: they are indexed when
+// the file is opened, and ranks and top lists read them as before.
+TEST_F(SocialBackendTest, BoardsOfAFileFromBeforeTheIndexAreIndexedOnOpening) {
+    Board("old", "maximum");
+    auto& db = sdk::CloudDatabase::Shared();
+    db.Close();
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(
+                      engine::Files::InData(sdk::CloudDatabase::kFileName).string().c_str(), &raw),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "DROP TABLE scores", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt* put = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, "INSERT INTO records VALUES ('server', ?1, ?2, ?3)", -1,
+                                     &put, nullptr),
+                  SQLITE_OK);
+        for (auto [uid, v] : {std::pair{"ann", 5}, {"bob", 9}, {"cat", 7}}) {
+            const auto bytes =
+                json::to_cbor({{"uid", uid}, {"leaderboardId", "old"}, {"value", v}});
+            sqlite3_bind_text(put, 1, "leaderboardEntries/old", -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(put, 2, uid, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_blob(put, 3, bytes.data(), static_cast<int>(bytes.size()),
+                              SQLITE_TRANSIENT);
+            ASSERT_EQ(sqlite3_step(put), SQLITE_DONE);
+            sqlite3_reset(put);
+        }
+        sqlite3_finalize(put);
+        sqlite3_close(raw);
+    }
+    EXPECT_EQ(Call("ann", "getRank", {{"leaderboardId", "old"}}).value["currentRank"], 2);
+    auto top = Call("ann", "getTopRanks", {{"leaderboardId", "old"}});
+    ASSERT_EQ(top.value.size(), 3u);
+    EXPECT_EQ(top.value[0]["uid"], "bob");
+    EXPECT_EQ(top.value[2]["uid"], "ann");
 }
 
 }  // namespace
