@@ -1,8 +1,8 @@
 // A record of the embedded cloud database (CBOR, as another device or a damaged disk may leave
 // it): the reader never crashes or recurses without bound, answers a value within the depth
-// limit or nothing, refuses no small record the plain decoder reads, and the document store
-// reads the record through the same reader (a direct read, a listing and a client's read that
-// the device keeps).
+// limit or nothing, refuses no small record the plain decoder reads, what it reads writes back
+// and reads the same, and the document store reads the record through the same reader (a direct
+// read, a listing and a client's read that the device keeps).
 #include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (decoded) {
         fuzz::Check(sdk::record::DepthWithin(*decoded), "a decoded record is nested too deeply");
         fuzz::Check(sdk::record::CborWithin(data, size), "decoded bytes the walk refuses");
+        // What it reads writes back and reads the same.
+        const auto again = nlohmann::json::to_cbor(*decoded);
+        const auto reread = sdk::record::Decode(again.data(), again.size());
+        fuzz::Check(reread && Same(*reread, *decoded), "a record does not read back the same");
     }
     // Every level takes a byte, so a short record cannot be deep: the plain decoder is safe on
     // it, and what it reads the walk must not refuse.
