@@ -11,7 +11,8 @@ bool Refuse(std::string* why, const char* reason) {
 }
 
 // One open array, map, tag or chunked string: the items it still waits for (none when it runs
-// to a break), and, for a chunked string, the major type its chunks must have.
+// to a break), and, for a chunked string, the major type its chunks must have. Each counts as a
+// level of nesting.
 struct Open {
     uint64_t left = 0;
     bool untilBreak = false;
@@ -43,7 +44,7 @@ bool CborWithin(const uint8_t* data, size_t size, size_t maxDepth, size_t maxByt
             open.pop_back();  // its place in the level around was counted at its head
             continue;
         }
-        if (top.chunksOf >= 0 && (major != top.chunksOf || info == 31))
+        if (top.chunksOf >= 0 && major != top.chunksOf)
             return Refuse(why, "a chunked string holds something else than chunks");
         uint64_t arg = 0;
         bool indefinite = false;
@@ -68,6 +69,8 @@ bool CborWithin(const uint8_t* data, size_t size, size_t maxDepth, size_t maxByt
             case 2:
             case 3:
                 if (indefinite) {
+                    // Chunks may come in chunks again (the decoder follows them): a level too.
+                    if (open.size() - 1 >= maxDepth) return Refuse(why, "nested too deeply");
                     open.push_back({0, true, major});
                 } else {
                     if (arg > rest) return Refuse(why, "a string runs past the end");

@@ -108,6 +108,8 @@ TEST_F(HostileRecordsTest, AStoredRecordOutsideTheLimitsIsPassedOverAndLoggedOnc
         {"open-ended arrays 200,000 deep", Field(0x9F, 200000, {0xF6}, 0xFF)},
         {"maps 100,000 deep", Maps(100000)},
         {"tags 200,000 deep", Field(0xC6, 200000, {0x00})},
+        {"text chunks 200,000 deep", Field(0x7F, 200000, {0x60}, 0xFF)},
+        {"a chunked text holding a number", {0xA1, 0x61, 'x', 0x7F, 0x01, 0xFF}},
         {"one level past the limit", Field(0x81, sdk::record::kMaxDepth, {0xF6})},
         {"a count past the end",
          {0xA1, 0x61, 'x', 0x9B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
@@ -137,9 +139,11 @@ TEST_F(HostileRecordsTest, AStoredRecordOutsideTheLimitsIsPassedOverAndLoggedOnc
         EXPECT_EQ(listed.documents[0].id, "ann");
         EXPECT_EQ(Count("skipping the unreadable record doc User/" + id + " "), 1);
     }
-    // At the limit itself the record reads.
+    // At the limit itself the record reads, and so does a text in chunks.
     Plant("doc", "User", "deep", Field(0x81, sdk::record::kMaxDepth - 1, {0xF6}));
     EXPECT_TRUE(store().Read("User", "deep"));
+    Plant("doc", "User", "chunks", {0xA1, 0x61, 'x', 0x7F, 0x62, 'a', 'b', 0x61, 'c', 0xFF});
+    EXPECT_EQ(store().Read("User", "chunks"), (json{{"x", "abc"}}));
 }
 
 TEST_F(HostileRecordsTest, AWriteOutsideTheLimitsIsRefusedAndChangesNothing) {
