@@ -59,7 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every level takes a byte, so a short record cannot be deep: the plain decoder is safe on
     // it, and what it reads the walk must not refuse.
     if (size <= sdk::record::kMaxDepth) {
-        const auto plain = nlohmann::json::from_cbor(data, data + size, true, false);
+        nlohmann::json plain(nlohmann::json::value_t::discarded);
+        try {
+            plain = nlohmann::json::from_cbor(data, data + size, true, false);
+        } catch (const nlohmann::json::exception&) {
+            // Refused by throwing, which the store's reader never lets out.
+        }
         if (!plain.is_discarded())
             fuzz::Check(decoded && Same(*decoded, plain),
                         "the walk refuses a record the decoder reads");

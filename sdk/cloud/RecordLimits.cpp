@@ -100,7 +100,14 @@ bool CborWithin(const uint8_t* data, size_t size, size_t maxDepth, size_t maxByt
 
 std::optional<nlohmann::json> Decode(const uint8_t* data, size_t size, std::string* why) {
     if (!CborWithin(data, size, kMaxDepth, kMaxRecordBytes, why)) return std::nullopt;
-    auto v = nlohmann::json::from_cbor(data, data + size, true, false);
+    // The decoder throws on a few inputs even when asked not to (a count beyond what a container
+    // can hold): the reader answers nothing for them too.
+    nlohmann::json v(nlohmann::json::value_t::discarded);
+    try {
+        v = nlohmann::json::from_cbor(data, data + size, true, false);
+    } catch (const nlohmann::json::exception&) {
+        v = nlohmann::json(nlohmann::json::value_t::discarded);
+    }
     if (v.is_discarded()) {
         if (why) *why = "not a value the database wrote";
         return std::nullopt;
