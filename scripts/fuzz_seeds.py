@@ -294,10 +294,61 @@ def crosspromo():
     write("crosspromo", "event_text", b"\x02not json")
 
 
+def cbor(value) -> bytes:
+    """The CBOR form of a JSON value (and of bytes), as the cloud database stores its records."""
+    def head(major, n):
+        if n < 24:
+            return bytes([major << 5 | n])
+        for info, size in ((24, 1), (25, 2), (26, 4), (27, 8)):
+            if n < 1 << (8 * size):
+                return bytes([major << 5 | info]) + n.to_bytes(size, "big")
+        raise ValueError(n)
+    if value is None:
+        return b"\xf6"
+    if value is True or value is False:
+        return b"\xf5" if value else b"\xf4"
+    if isinstance(value, int):
+        return head(0, value) if value >= 0 else head(1, -1 - value)
+    if isinstance(value, float):
+        import struct
+        return b"\xfb" + struct.pack(">d", value)
+    if isinstance(value, bytes):
+        return head(2, len(value)) + value
+    if isinstance(value, str):
+        raw = value.encode("utf-8")
+        return head(3, len(raw)) + raw
+    if isinstance(value, list):
+        return head(4, len(value)) + b"".join(cbor(v) for v in value)
+    return head(5, len(value)) + b"".join(cbor(k) + cbor(v) for k, v in value.items())
+
+
+def cloud_records():
+    def ts(seconds):
+        return {"$ts": [seconds, 0]}
+    write("cloud_records", "user", cbor({"firebaseUserId": "u1", "displayName": "Ann", "level": 12,
+                                         "gameData": {"coin": 250, "level": 12}, "ttl": ts(1798761600)}))
+    write("cloud_records", "chat", cbor({"channel": "T1", "sender": "u1", "message": "Xin chào 👋",
+                                         "createdAt": ts(1798000000), "updatedAt": ts(1798000000),
+                                         "ttl": ts(1798604800)}))
+    write("cloud_records", "mail", cbor({"uid": "u2", "sender": "u1", "createdAt": ts(1798000000),
+                                         "gifts": [{"item": "coin", "amount": 50}], "ttl": ts(1798604800)}))
+    write("cloud_records", "team", cbor({"name": "Tilers", "members": [
+        {"uid": "u1", "role": "leader", "joinedAt": ts(1798000000)},
+        {"uid": "u2", "role": "member", "level": 3.5}], "sharedData": {"memberCount": 2}}))
+    write("cloud_records", "entry", cbor({"uid": "u1", "leaderboardId": "week", "value": -9007199254740991,
+                                          "filterValue": "VN", "blob": b"\x00\x01"}))
+    # Nesting at the limit and past it, definite and open-ended, and a string in chunks.
+    write("cloud_records", "deep_512", b"\xa1\x61x" + b"\x81" * 511 + b"\xf6")
+    write("cloud_records", "deep_513", b"\xa1\x61x" + b"\x81" * 512 + b"\xf6")
+    write("cloud_records", "open_ended", b"\xa1\x61x" + b"\x9f" * 600 + b"\xff" * 600)
+    write("cloud_records", "chunks", b"\xa1\x61x\x7f\x62ab\x61c\xff")
+    write("cloud_records", "tagged", b"\xa1\x61x\xc1\x1a\x00\x00\x00\x01")
+
+
 if __name__ == "__main__":
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
                  level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
                  analytics_journal, chat_history, event_store, tournament_file,
-                 protected_storage, special_week, crosspromo):
+                 protected_storage, special_week, crosspromo, cloud_records):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

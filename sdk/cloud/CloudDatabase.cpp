@@ -2,14 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
+#include <tuple>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
+#include "engine/core/Text.h"
+#include "sdk/cloud/RecordLimits.h"
 
 namespace sdk {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct State {
     std::unique_ptr<CloudDatabase> db = std::make_unique<CloudDatabase>();
@@ -29,6 +37,7 @@ public:
     void Blob(int i, const std::vector<uint8_t>& b) {
         sqlite3_bind_blob(stmt_, i, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
     }
+    void Int(int i, int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
     int Step() { return sqlite3_step(stmt_); }
     std::string ColumnText(int i) const {
         const auto* p = sqlite3_column_text(stmt_, i);
@@ -36,14 +45,9 @@ public:
                                static_cast<size_t>(sqlite3_column_bytes(stmt_, i)))
                  : std::string();
     }
-    std::optional<nlohmann::json> ColumnValue(int i) const {
-        const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(stmt_, i));
-        const int n = sqlite3_column_bytes(stmt_, i);
-        std::vector<uint8_t> bytes(p, p + (p ? n : 0));
-        auto v = nlohmann::json::from_cbor(bytes, true, false);
-        if (v.is_discarded()) return std::nullopt;
-        return v;
-    }
+    int64_t ColumnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
+    const void* ColumnBlob(int i) const { return sqlite3_column_blob(stmt_, i); }
+    int ColumnBytes(int i) const { return sqlite3_column_bytes(stmt_, i); }
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
@@ -51,7 +55,31 @@ private:
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS records (space TEXT NOT NULL, grp TEXT NOT NULL, "
-    "key TEXT NOT NULL, value BLOB NOT NULL, PRIMARY KEY (space, grp, key))";
+    "key TEXT NOT NULL, value BLOB NOT NULL, PRIMARY KEY (space, grp, key));"
+    "CREATE TABLE IF NOT EXISTS scores (space TEXT NOT NULL, grp TEXT NOT NULL, "
+    "key TEXT NOT NULL, filter TEXT NOT NULL, value INTEGER NOT NULL, "
+    "PRIMARY KEY (space, grp, key));"
+    "CREATE INDEX IF NOT EXISTS scores_by_value ON scores (space, grp, value, key);"
+    "CREATE INDEX IF NOT EXISTS scores_by_filter ON scores (space, grp, filter, value, key)";
+
+bool Scored(const std::string& group) {
+    return engine::Text::StartsWith(group, CloudDatabase::kScoredGroupPrefix);
+}
+
+// SQLite's answers that say the file itself is damaged, not that a call went wrong.
+bool Damaged(int code) {
+    code &= 0xFF;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+fs::path CorruptName(const fs::path& file) {
+    for (int n = 1;; ++n) {
+        fs::path p = file;
+        p += ".corrupt-" + std::to_string(n);
+        std::error_code ec;
+        if (!fs::exists(p, ec)) return p;
+    }
+}
 
 }  // namespace
 
@@ -70,10 +98,8 @@ void CloudDatabase::Close() {
     db_ = nullptr;
 }
 
-bool CloudDatabase::Open() {
-    const std::string path = engine::Files::InData(kFileName).string();
-    if (db_ && openedAt_ == path) return true;
-    Close();
+// Opens the file and checks it; damage names what SQLite found wrong with the file itself.
+bool CloudDatabase::OpenFile(const std::string& path, std::string& damage) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
@@ -83,16 +109,134 @@ bool CloudDatabase::Open() {
         return false;
     }
     sqlite3_busy_timeout(db, 2000);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        engine::Log::Error("CloudDatabase - cannot create the schema: ", sqlite3_errmsg(db));
+    auto fail = [&](const char* what) {
+        const int code = sqlite3_extended_errcode(db);
+        const std::string message = sqlite3_errmsg(db);
+        if (Damaged(code))
+            damage = message;
+        else
+            engine::Log::Error("CloudDatabase - ", what, ": ", message);
         sqlite3_close_v2(db);
         return false;
+    };
+    bool hadScores = false;
+    {
+        Statement s(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'scores'");
+        if (!s.ok()) return fail("cannot read the schema");
+        const int rc = s.Step();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail("cannot read the schema");
+        hadScores = rc == SQLITE_ROW;
     }
+    {
+        Statement s(db, "PRAGMA quick_check");
+        if (!s.ok() || s.Step() != SQLITE_ROW) return fail("cannot check the file");
+        if (s.ColumnText(0) != "ok") {
+            damage = s.ColumnText(0);
+            sqlite3_close_v2(db);
+            return false;
+        }
+    }
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail("cannot create the schema");
     db_ = new Handle{db};
     openedAt_ = path;
+    // A file from before the score index: index the boards it already holds, once.
+    if (!hadScores) BuildIndex();
     return true;
+}
+
+bool CloudDatabase::Open() {
+    const std::string path = engine::Files::InData(kFileName).string();
+    if (db_ && openedAt_ == path) return true;
+    Close();
+    std::string damage;
+    if (OpenFile(path, damage)) return true;
+    if (damage.empty()) return false;
+    // A damaged file would keep the cloud off at every start: keep it aside and start anew.
+    const fs::path aside = CorruptName(path);
+    const bool kept = engine::Files::Move(path, aside);
+    std::error_code ec;
+    for (const char* side : {"-wal", "-shm"}) {
+        const fs::path from = path + side;
+        if (!fs::exists(from, ec)) continue;
+        if (kept && std::string(side) == "-wal")
+            engine::Files::Move(from, aside.string() + side);
+        else
+            fs::remove(from, ec);
+    }
+    engine::Log::Error("CloudDatabase - ", path, " is damaged (", damage, "); ",
+                       kept ? "kept as " + aside.string() : std::string("could not be kept aside"),
+                       ", starting a new one");
+    if (!kept) return false;
+    damage.clear();
+    return OpenFile(path, damage);
+}
+
+void CloudDatabase::BuildIndex() {
+    std::vector<std::tuple<std::string, std::string, std::string, nlohmann::json>> found;
+    {
+        Statement s(db_->db,
+                    "SELECT space, grp, key, value FROM records WHERE substr(grp, 1, ?1) = ?2");
+        if (!s.ok()) return;
+        const std::string prefix = kScoredGroupPrefix;
+        s.Int(1, static_cast<int64_t>(prefix.size()));
+        s.Text(2, prefix);
+        while (s.Step() == SQLITE_ROW) {
+            std::string space = s.ColumnText(0), group = s.ColumnText(1), key = s.ColumnText(2);
+            if (auto v = Decoded(s.ColumnBlob(3), s.ColumnBytes(3), space, group, key))
+                found.emplace_back(std::move(space), std::move(group), std::move(key),
+                                   std::move(*v));
+        }
+    }
+    for (const auto& [space, group, key, value] : found) Index(space, group, key, value);
+}
+
+std::optional<nlohmann::json> CloudDatabase::Decoded(const void* bytes, int size,
+                                                     const std::string& space,
+                                                     const std::string& group,
+                                                     const std::string& key) {
+    std::string why;
+    auto v = record::Decode(static_cast<const uint8_t*>(bytes),
+                            bytes ? static_cast<size_t>(size) : 0, &why);
+    if (!v && reported_.insert(space + "\n" + group + "\n" + key).second)
+        engine::Log::Error("CloudDatabase - skipping the unreadable record ", space, " ", group,
+                           "/", key, " (", why, ")");
+    return v;
+}
+
+// Keeps the score index of a scored group in step with the record just written (inside the
+// record's own transaction).
+void CloudDatabase::Index(const std::string& space, const std::string& group,
+                          const std::string& key, const std::optional<nlohmann::json>& value) {
+    if (!Scored(group)) return;
+    const nlohmann::json* score = nullptr;
+    if (value && value->is_object()) {
+        auto it = value->find("value");
+        if (it != value->end() && it->is_number_integer() &&
+            !(it->is_number_unsigned() && it->get<uint64_t>() > INT64_MAX))
+            score = &*it;
+    }
+    if (!score) {
+        Statement s(db_->db, "DELETE FROM scores WHERE space = ?1 AND grp = ?2 AND key = ?3");
+        s.Text(1, space);
+        s.Text(2, group);
+        s.Text(3, key);
+        s.Step();
+        return;
+    }
+    auto f = value->find("filterValue");
+    Statement s(db_->db,
+                "INSERT INTO scores (space, grp, key, filter, value) VALUES (?1, ?2, ?3, ?4, ?5) "
+                "ON CONFLICT (space, grp, key) DO UPDATE SET filter = excluded.filter, "
+                "value = excluded.value");
+    s.Text(1, space);
+    s.Text(2, group);
+    s.Text(3, key);
+    s.Text(4, f != value->end() && f->is_string() ? f->get<std::string>() : std::string());
+    s.Int(5, score->get<int64_t>());
+    s.Step();
 }
 
 std::optional<nlohmann::json> CloudDatabase::Get(const std::string& space, const std::string& group,
@@ -104,7 +248,7 @@ std::optional<nlohmann::json> CloudDatabase::Get(const std::string& space, const
     s.Text(2, group);
     s.Text(3, key);
     if (s.Step() != SQLITE_ROW) return std::nullopt;
-    return s.ColumnValue(0);
+    return Decoded(s.ColumnBlob(0), s.ColumnBytes(0), space, group, key);
 }
 
 std::vector<std::pair<std::string, nlohmann::json>> CloudDatabase::List(const std::string& space,
@@ -116,23 +260,44 @@ std::vector<std::pair<std::string, nlohmann::json>> CloudDatabase::List(const st
     if (!s.ok()) return out;
     s.Text(1, space);
     s.Text(2, group);
-    while (s.Step() == SQLITE_ROW)
-        if (auto v = s.ColumnValue(1)) out.emplace_back(s.ColumnText(0), std::move(*v));
+    while (s.Step() == SQLITE_ROW) {
+        std::string key = s.ColumnText(0);
+        if (auto v = Decoded(s.ColumnBlob(1), s.ColumnBytes(1), space, group, key))
+            out.emplace_back(std::move(key), std::move(*v));
+    }
     return out;
 }
 
 bool CloudDatabase::Clear(const std::string& space) {
     if (!Open()) return false;
-    Statement s(db_->db, "DELETE FROM records WHERE space = ?1");
-    if (!s.ok()) return false;
-    s.Text(1, space);
-    if (s.Step() != SQLITE_DONE) return false;
+    if (sqlite3_exec(db_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    for (const char* sql :
+         {"DELETE FROM records WHERE space = ?1", "DELETE FROM scores WHERE space = ?1"}) {
+        Statement s(db_->db, sql);
+        if (!s.ok()) break;
+        s.Text(1, space);
+        if (s.Step() != SQLITE_DONE) {
+            sqlite3_exec(db_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    if (sqlite3_exec(db_->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
     ++commits_;
     return true;
 }
 
 bool CloudDatabase::Put(const std::string& space, const std::string& group, const std::string& key,
                         const nlohmann::json& value) {
+    // Measured before the copy below, which would walk a value of any depth.
+    if (!record::DepthWithin(value)) {
+        engine::Log::Error("CloudDatabase - refusing the record ", space, " ", group, "/", key,
+                           ": nested too deeply");
+        return false;
+    }
     return Update(space, group, key, [&](std::optional<nlohmann::json>& v) {
         v = value;
         return true;
@@ -160,6 +325,18 @@ bool CloudDatabase::Update(const std::string& space, const std::string& group,
     std::optional<nlohmann::json> value = Get(space, group, key);
     if (!change(value)) return rollback();
     if (value) {
+        // Nothing is written that the reader would pass over.
+        if (!record::DepthWithin(*value)) {
+            engine::Log::Error("CloudDatabase - refusing the record ", space, " ", group, "/", key,
+                               ": nested too deeply");
+            return rollback();
+        }
+        const std::vector<uint8_t> bytes = nlohmann::json::to_cbor(*value);
+        if (bytes.size() > record::kMaxRecordBytes) {
+            engine::Log::Error("CloudDatabase - refusing the record ", space, " ", group, "/", key,
+                               ": ", bytes.size(), " bytes");
+            return rollback();
+        }
         Statement s(db,
                     "INSERT INTO records (space, grp, key, value) VALUES (?1, ?2, ?3, ?4) "
                     "ON CONFLICT (space, grp, key) DO UPDATE SET value = excluded.value");
@@ -167,7 +344,7 @@ bool CloudDatabase::Update(const std::string& space, const std::string& group,
         s.Text(1, space);
         s.Text(2, group);
         s.Text(3, key);
-        s.Blob(4, nlohmann::json::to_cbor(*value));
+        s.Blob(4, bytes);
         if (s.Step() != SQLITE_DONE) return rollback();
     } else {
         Statement s(db, "DELETE FROM records WHERE space = ?1 AND grp = ?2 AND key = ?3");
@@ -177,9 +354,98 @@ bool CloudDatabase::Update(const std::string& space, const std::string& group,
         s.Text(3, key);
         if (s.Step() != SQLITE_DONE) return rollback();
     }
+    Index(space, group, key, value);
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return rollback();
+    reported_.erase(space + "\n" + group + "\n" + key);
     ++commits_;
     return true;
+}
+
+namespace {
+
+// The where clause and the order of a board's question; the filter is parameter ?3.
+std::string Where(const CloudDatabase::Order& o) {
+    return o.filter ? "space = ?1 AND grp = ?2 AND filter = ?3" : "space = ?1 AND grp = ?2";
+}
+
+void BindOrder(Statement& s, const CloudDatabase::Order& o) {
+    s.Text(1, o.space);
+    s.Text(2, o.group);
+    if (o.filter) s.Text(3, *o.filter);
+}
+
+int64_t Count(sqlite3* db, const std::string& sql, const CloudDatabase::Order& o,
+              const std::function<void(Statement&)>& bind) {
+    Statement s(db, sql.c_str());
+    if (!s.ok()) return 0;
+    BindOrder(s, o);
+    bind(s);
+    return s.Step() == SQLITE_ROW ? s.ColumnInt(0) : 0;
+}
+
+}  // namespace
+
+int64_t CloudDatabase::CountAhead(const Order& o, int64_t value, const std::string& key) {
+    if (!Open()) return 0;
+    const std::string where = Where(o);
+    const char* better = o.descending ? " AND value > ?4" : " AND value < ?4";
+    // Two counts, each one range of the index.
+    const int64_t ahead = Count(db_->db, "SELECT COUNT(*) FROM scores WHERE " + where + better, o,
+                                [&](Statement& s) { s.Int(4, value); });
+    const int64_t tied = Count(
+        db_->db, "SELECT COUNT(*) FROM scores WHERE " + where + " AND value = ?4 AND key < ?5", o,
+        [&](Statement& s) {
+            s.Int(4, value);
+            s.Text(5, key);
+        });
+    return ahead + tied;
+}
+
+int64_t CloudDatabase::CountScores(const Order& o) {
+    if (!Open()) return 0;
+    return Count(db_->db, "SELECT COUNT(*) FROM scores WHERE " + Where(o), o, [](Statement&) {});
+}
+
+std::vector<std::string> CloudDatabase::ScoreKeys(const Order& o, int64_t offset, int64_t limit) {
+    std::vector<std::string> out;
+    if (!Open() || limit <= 0) return out;
+    const std::string sql = "SELECT key FROM scores WHERE " + Where(o) + " ORDER BY value " +
+                            (o.descending ? "DESC" : "ASC") + ", key ASC LIMIT ?4 OFFSET ?5";
+    Statement s(db_->db, sql.c_str());
+    if (!s.ok()) return out;
+    BindOrder(s, o);
+    s.Int(4, limit);
+    s.Int(5, std::max<int64_t>(0, offset));
+    while (s.Step() == SQLITE_ROW) out.push_back(s.ColumnText(0));
+    return out;
+}
+
+std::vector<std::string> CloudDatabase::Neighbours(const Order& o, int64_t value,
+                                                   const std::string& key, int64_t limit,
+                                                   bool behind) {
+    std::vector<std::string> out;
+    if (!Open() || limit <= 0) return out;
+    const std::string where = Where(o);
+    // Ahead of the entry: its ties of smaller keys, then the better values, nearest first.
+    // Behind it: the entry and its ties of larger keys, then the worse values, in rank order.
+    const bool higher = o.descending != behind;  // the other values lie above it
+    const std::string ties = behind ? " AND value = ?4 AND key >= ?5 ORDER BY key ASC"
+                                    : " AND value = ?4 AND key < ?5 ORDER BY key DESC";
+    const std::string others = std::string(higher ? " AND value > ?4 ORDER BY value ASC"
+                                                  : " AND value < ?4 ORDER BY value DESC") +
+                               (behind ? ", key ASC" : ", key DESC");
+    for (const std::string& part : {ties, others}) {
+        const std::string sql = "SELECT key FROM scores WHERE " + where + part + " LIMIT ?6";
+        Statement s(db_->db, sql.c_str());
+        if (!s.ok()) return out;
+        BindOrder(s, o);
+        s.Int(4, value);
+        if (part == ties) s.Text(5, key);
+        s.Int(6, limit - static_cast<int64_t>(out.size()));
+        while (s.Step() == SQLITE_ROW) out.push_back(s.ColumnText(0));
+        if (static_cast<int64_t>(out.size()) >= limit) break;
+    }
+    return out;
 }
 
 }  // namespace sdk

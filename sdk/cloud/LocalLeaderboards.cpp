@@ -4,8 +4,10 @@
 #include "sdk/cloud/CloudDatabase.h"
 #include "sdk/cloud/LocalBackend.h"
 #include "sdk/cloud/LocalCloudFunctions.h"
+#include "sdk/cloud/RecordLimits.h"
 #include "sdk/cloudstore/LocalDocumentStore.h"
 #include "sdk/cloudstore/SocialRules.h"
+#include "sdk/cloudstore/TextRules.h"
 
 namespace sdk::backend {
 namespace {
@@ -20,6 +22,33 @@ const char* const kPushKeys[] = {"leaderboardId", "value", "filterValue", "uid"}
 constexpr size_t kMaxCustomBytes = 2048;
 constexpr int kDefaultTopItems = 100;
 constexpr int64_t kHistoryLifetimeSeconds = 365LL * 24 * 3600;
+// Scores are whole numbers every reader of JSON keeps exactly (2^53 - 1 either way); a sum stops
+// at the bound instead of running past it.
+constexpr int64_t kMaxScore = 9007199254740991LL;
+// The most neighbours one question answers.
+constexpr int kMaxAroundCount = 1000;
+
+// A pushed value within the bound, or none.
+template <class Json>
+std::optional<int64_t> Score(const Json& v) {
+    if (!v.is_number_integer()) return std::nullopt;
+    if (v.is_number_unsigned())
+        return v.template get<uint64_t>() <= static_cast<uint64_t>(kMaxScore)
+                   ? std::optional<int64_t>(static_cast<int64_t>(v.template get<uint64_t>()))
+                   : std::nullopt;
+    const int64_t n = v.template get<int64_t>();
+    return n >= -kMaxScore && n <= kMaxScore ? std::optional<int64_t>(n) : std::nullopt;
+}
+
+// A stored value as the index ranks it (a whole number within int64).
+std::optional<int64_t> StoredValue(const json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    auto it = entry.find("value");
+    if (it == entry.end() || !it->is_number_integer()) return std::nullopt;
+    if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        return std::nullopt;
+    return it->get<int64_t>();
+}
 
 std::string EntryGroup(const std::string& board) { return "leaderboardEntries/" + board; }
 
@@ -35,12 +64,28 @@ int TopItems(const json& board) {
     return n > 0 ? n : kDefaultTopItems;
 }
 
-int64_t Aggregate(const std::string& how, const std::optional<int64_t>& old, int64_t value) {
-    if (!old) return value;
-    if (how == "minimum") return std::min(*old, value);
-    if (how == "maximum") return std::max(*old, value);
-    if (how == "sum") return *old + value;
+int64_t Aggregate(const std::string& how, const std::optional<int64_t>& stored, int64_t value) {
+    if (!stored) return value;
+    // A value stored before the bound counts as the bound.
+    const int64_t old = std::clamp(*stored, -kMaxScore, kMaxScore);
+    if (how == "minimum") return std::min(old, value);
+    if (how == "maximum") return std::max(old, value);
+    if (how == "sum") return std::clamp(old + value, -kMaxScore, kMaxScore);
     return value;  // "last"
+}
+
+CloudDatabase::Order OrderOf(const std::string& boardId, const json& board,
+                             const std::optional<std::string>& filter) {
+    return {kSpace, EntryGroup(boardId), filter, Descending(board)};
+}
+
+// The entries from rank offset on, at most limit of them, in rank order, read from the index.
+std::vector<json> Page(const CloudDatabase::Order& order, int64_t offset, int64_t limit) {
+    std::vector<json> out;
+    for (const auto& key : CloudDatabase::Shared().ScoreKeys(order, offset, limit))
+        if (auto entry = CloudDatabase::Shared().Get(kSpace, order.group, key))
+            out.push_back(std::move(*entry));
+    return out;
 }
 
 // The board's entries in rank order (ties: the earlier pusher's id first), only those of one
@@ -49,22 +94,16 @@ std::vector<json> Ranked(const std::string& boardId, const json& board,
                          const std::optional<std::string>& filter) {
     std::vector<json> entries;
     for (auto& [uid, entry] : CloudDatabase::Shared().List(kSpace, EntryGroup(boardId))) {
-        if (!entry.is_object() || !entry["value"].is_number_integer()) continue;
+        if (!StoredValue(entry)) continue;
         if (filter && entry.value("filterValue", "") != *filter) continue;
         entries.push_back(std::move(entry));
     }
     const bool desc = Descending(board);
     std::stable_sort(entries.begin(), entries.end(), [desc](const json& a, const json& b) {
-        const int64_t va = a["value"].get<int64_t>(), vb = b["value"].get<int64_t>();
+        const int64_t va = *StoredValue(a), vb = *StoredValue(b);
         return desc ? va > vb : va < vb;
     });
     return entries;
-}
-
-int RankOf(const std::vector<json>& ranked, const std::string& uid) {
-    for (size_t i = 0; i < ranked.size(); ++i)
-        if (ranked[i].value("uid", "") == uid) return static_cast<int>(i);
-    return -1;
 }
 
 // The entry whose rank is asked: the uid given, else the caller.
@@ -97,6 +136,14 @@ FunctionResult Push(const std::string& caller, const ordered_json& data) {
     auto value = data.find("value");
     if (value == data.end() || !value->is_number_integer())
         return Fn::Error("invalid-argument", "value must be a whole number");
+    const auto pushed = Score(*value);
+    if (!pushed)
+        return Fn::Error("invalid-argument", "value must lie within ±" + std::to_string(kMaxScore));
+    // Every reader of the board dumps these fields: sound texts only, and a name of sound size.
+    if (!record::DepthWithinAny(data) || !record::TextsValid(json(data)))
+        return Fn::Error("invalid-argument", "a text of the entry is not valid UTF-8");
+    if (auto no = CheckTextField(json(data), "displayName", kMaxDisplayNameBytes))
+        return Fn::Error("invalid-argument", *no);
     // A team entry is always the caller's own team, never one the data names.
     std::string entity = caller;
     if (data.value("isGuild", false)) {
@@ -113,13 +160,11 @@ FunctionResult Push(const std::string& caller, const ordered_json& data) {
     const std::string how = board->value("aggregation", "last");
     const bool ok = CloudDatabase::Shared().Update(
         kSpace, EntryGroup(boardId), entity, [&](std::optional<json>& entry) {
-            std::optional<int64_t> old;
-            if (entry && entry->is_object() && (*entry)["value"].is_number_integer())
-                old = (*entry)["value"].get<int64_t>();
+            const std::optional<int64_t> old = entry ? StoredValue(*entry) : std::nullopt;
             json next = custom;
             next["uid"] = entity;
             next["leaderboardId"] = boardId;
-            next["value"] = Aggregate(how, old, value->get<int64_t>());
+            next["value"] = Aggregate(how, old, *pushed);
             if (auto f = data.find("filterValue"); f != data.end() && f->is_string())
                 next["filterValue"] = f->get<std::string>();
             else if (entry && entry->is_object() && entry->contains("filterValue"))
@@ -131,43 +176,77 @@ FunctionResult Push(const std::string& caller, const ordered_json& data) {
     return Fn::Value({{"success", true}});
 }
 
-// A rank question: the board, whose entry is asked about, and the entries it ranks among.
+// A rank question: whose entry is asked about, its rank (-1 without an entry) and the order it
+// ranks in, answered from the board's index.
 struct Question {
     std::string subject;
-    std::vector<json> ranked;
+    int64_t rank = -1;
+    int64_t value = 0;  // the subject's, when ranked
+    CloudDatabase::Order order;
     std::optional<FunctionResult> refusal;
 };
 Question Ask(const std::string& caller, const ordered_json& data) {
+    Question q;
     const std::string boardId = data.value("leaderboardId", "");
     auto board = Board(boardId);
-    if (!board) return {"", {}, Fn::Error("not-found", "Leaderboard not found.")};
-    const std::string subject = Subject(caller, data);
-    if (subject.empty()) return {"", {}, Fn::Error("unauthenticated", "sign in first")};
-    return {subject, Ranked(boardId, *board, FilterOf(boardId, subject, data)), std::nullopt};
+    if (!board) {
+        q.refusal = Fn::Error("not-found", "Leaderboard not found.");
+        return q;
+    }
+    q.subject = Subject(caller, data);
+    if (q.subject.empty()) {
+        q.refusal = Fn::Error("unauthenticated", "sign in first");
+        return q;
+    }
+    q.order = OrderOf(boardId, *board, FilterOf(boardId, q.subject, data));
+    auto entry = CloudDatabase::Shared().Get(kSpace, q.order.group, q.subject);
+    if (auto value = entry ? StoredValue(*entry) : std::nullopt) {
+        q.value = *value;
+        q.rank = CloudDatabase::Shared().CountAhead(q.order, *value, q.subject);
+    }
+    return q;
 }
 
 FunctionResult GetRank(const std::string& caller, const ordered_json& data) {
     const Question q = Ask(caller, data);
     if (q.refusal) return *q.refusal;
-    return Fn::Value({{"currentRank", RankOf(q.ranked, q.subject)}});
+    return Fn::Value({{"currentRank", q.rank}});
 }
 
 FunctionResult GetAroundPlayers(const std::string& caller, const ordered_json& data) {
+    int count = 0;
+    if (!engine::ReadIntMember(data, "count", count))
+        return Fn::Error("invalid-argument", "count must be a whole number");
+    count = std::clamp(count, 0, kMaxAroundCount);
     const Question q = Ask(caller, data);
     if (q.refusal) return *q.refusal;
-    const int count = std::max(0, data.value("count", 0));
-    const int rank = RankOf(q.ranked, q.subject);
     ordered_json around = ordered_json::array();
-    if (rank >= 0 && count > 0) {
-        const int n = static_cast<int>(q.ranked.size());
-        const int to = std::min(n, std::max(0, rank - count / 2) + count);
-        for (int i = std::max(0, to - count); i < to; ++i) {
-            ordered_json e = q.ranked[i];
-            e["currentRank"] = i;
+    if (q.rank >= 0 && count > 0) {
+        // The window of count entries with the subject at its middle (moved inwards at either
+        // end of the board): up to count/2 ahead, the rest from the subject on, more ahead when
+        // the board ends sooner. Read next to the subject's place in the index.
+        auto& db = CloudDatabase::Shared();
+        const auto ahead = db.Neighbours(q.order, q.value, q.subject, count, false);
+        const auto behind = db.Neighbours(q.order, q.value, q.subject, count, true);
+        const size_t fromBehind =
+            std::min(behind.size(),
+                     static_cast<size_t>(
+                         count - std::min<int64_t>(static_cast<int64_t>(ahead.size()), count / 2)));
+        const size_t fromAhead = std::min(ahead.size(), static_cast<size_t>(count) - fromBehind);
+        std::vector<std::string> keys(
+            ahead.rbegin() + static_cast<std::ptrdiff_t>(ahead.size() - fromAhead), ahead.rend());
+        keys.insert(keys.end(), behind.begin(),
+                    behind.begin() + static_cast<std::ptrdiff_t>(fromBehind));
+        int64_t i = q.rank - static_cast<int64_t>(fromAhead);
+        for (const auto& key : keys) {
+            auto entry = db.Get(kSpace, q.order.group, key);
+            if (!entry) continue;
+            ordered_json e = std::move(*entry);
+            e["currentRank"] = i++;
             around.push_back(std::move(e));
         }
     }
-    return Fn::Value({{"currentRank", rank}, {"aroundPlayers", std::move(around)}});
+    return Fn::Value({{"currentRank", q.rank}, {"aroundPlayers", std::move(around)}});
 }
 
 FunctionResult GetTopRanks(const std::string& /*caller*/, const ordered_json& data) {
@@ -177,8 +256,9 @@ FunctionResult GetTopRanks(const std::string& /*caller*/, const ordered_json& da
     auto given = data.find("filterValue");
     const std::string filter =
         given != data.end() && given->is_string() ? given->get<std::string>() : std::string();
-    auto ranked = Ranked(boardId, *board, filter.empty() ? std::nullopt : std::optional(filter));
-    if (static_cast<int>(ranked.size()) > TopItems(*board)) ranked.resize(TopItems(*board));
+    auto ranked =
+        Page(OrderOf(boardId, *board, filter.empty() ? std::nullopt : std::optional(filter)), 0,
+             TopItems(*board));
     ordered_json top = ordered_json::array();
     for (auto& e : ranked) top.push_back(ordered_json(e));
     return Fn::Value(std::move(top));

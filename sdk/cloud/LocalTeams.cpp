@@ -3,8 +3,10 @@
 #include "sdk/cloud/CloudControl.h"
 #include "sdk/cloud/LocalBackend.h"
 #include "sdk/cloud/LocalCloudFunctions.h"
+#include "sdk/cloud/RecordLimits.h"
 #include "sdk/cloudstore/LocalDocumentStore.h"
 #include "sdk/cloudstore/SocialRules.h"
+#include "sdk/cloudstore/TextRules.h"
 
 namespace sdk::backend {
 namespace {
@@ -35,17 +37,41 @@ FunctionResult Denied(const std::string& message) {
     return Fn::Error("permission-denied", message);
 }
 
+// A text every member reads: valid UTF-8, and a display name within its own limit.
+bool KeptText(const std::string& field, const std::string& text) {
+    const size_t limit = field == "displayName" ? kMaxDisplayNameBytes : kMaxTextBytes;
+    return text.size() <= limit && record::ValidUtf8(text);
+}
+
 template <size_t N>
 json Pick(const ordered_json& data, const char* const (&fields)[N]) {
     json out = json::object();
     for (const char* f : fields) {
         auto it = data.find(f);
         if (it == data.end()) continue;
-        if ((it->is_string() && it->get<std::string>().size() <= kMaxTextBytes) ||
-            it->is_number() || it->is_boolean())
+        if ((it->is_string() && KeptText(f, it->get<std::string>())) || it->is_number() ||
+            it->is_boolean())
             out[f] = json(*it);
     }
     return out;
+}
+
+// The team name the data asks for, trimmed, when it is a sound name no other team has; else
+// the refusal.
+std::optional<FunctionResult> NameTeam(const ordered_json& data, const std::string& teamId,
+                                       json& info) {
+    auto it = data.find("name");
+    auto name = it != data.end() && it->is_string() ? TeamName(it->get<std::string>())
+                                                    : std::optional<std::string>();
+    if (!name)
+        return Fn::Error("invalid-argument", "a team needs a name: not blank, at most " +
+                                                 std::to_string(kMaxTeamNameBytes) +
+                                                 " bytes, no control or direction characters");
+    for (const auto& team : Store().ReadAll(kTeamCollection))
+        if (team.id != teamId && SameTeamName(team.data.value("name", ""), *name))
+            return Fn::Error("already-exists", "a team of that name exists");
+    info["name"] = *name;
+    return std::nullopt;
 }
 
 std::string Text(const ordered_json& data, const char* key) {
@@ -151,9 +177,9 @@ void RemoveAll(const char* collection, const std::vector<DocumentSnapshot>& docs
 FunctionResult CreateGuild(const std::string& caller, const ordered_json& data) {
     if (auto no = WithoutTeam(caller)) return *no;
     json info = Pick(data, kTeamInfoFields);
-    if (!info["name"].is_string() || info["name"].get<std::string>().empty())
-        return Fn::Error("invalid-argument", "a team needs a name");
-    Team team{Store().NewId(), std::move(info)};
+    const std::string id = Store().NewId();
+    if (auto no = NameTeam(data, id, info)) return *no;
+    Team team{id, std::move(info)};
     team.members() = json::array({{{"uid", caller}, {"role", kLeaderRole}, {"joinedAt", Now()}}});
     team.doc["sharedData"] = json::object();
     if (!team.Save()) return Fn::Error("internal", "the team was not stored");
@@ -252,9 +278,8 @@ FunctionResult UpdateInfo(const std::string& caller, const ordered_json& data) {
     auto me = Member(caller, true);
     if (me.refusal) return *me.refusal;
     json info = Pick(data, kTeamInfoFields);
-    if (info.contains("name") &&
-        (!info["name"].is_string() || info["name"].get<std::string>().empty()))
-        return Fn::Error("invalid-argument", "a team needs a name");
+    if (data.contains("name"))
+        if (auto no = NameTeam(data, me.team->id, info)) return *no;
     me.team->doc.update(info);
     if (!me.team->Save()) return Fn::Error("internal", "the team was not stored");
     return Ok();

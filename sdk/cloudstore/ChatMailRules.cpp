@@ -2,6 +2,7 @@
 
 #include "sdk/cloud/CloudControl.h"
 #include "sdk/cloudstore/LocalDocumentStore.h"
+#include "sdk/cloudstore/TextRules.h"
 
 namespace sdk::backend {
 namespace {
@@ -47,6 +48,8 @@ std::optional<std::string> CheckNewMessage(const DocumentAccess& a, const std::s
     const json& f = *a.fields;
     if (Text(f, "channel") != team) return "messages go to the caller's own team channel";
     if (Text(f, "sender") != a.caller) return "sender must be the caller";
+    if (auto no = CheckDocument(f, kMaxChatDocumentBytes)) return no;
+    if (auto no = CheckTextField(f, "message", kMaxChatTextBytes)) return no;
     int64_t ttl = 0, now = 0;
     int32_t nanos = 0;
     auto it = f.find("ttl");
@@ -57,10 +60,16 @@ std::optional<std::string> CheckNewMessage(const DocumentAccess& a, const std::s
     return std::nullopt;
 }
 
-std::optional<std::string> CheckMessageChange(const DocumentAccess& a) {
+std::optional<std::string> CheckMessageChange(const DocumentAccess& a, const std::string& team) {
     auto stored = Stored(a);
     if (!stored) return "no such message";
     if (Text(*stored, "sender") != a.caller) return "only the sender changes a message";
+    // A sender who left the team no longer writes on its channel.
+    if (Text(*stored, "channel") != team) return "the sender is no longer on the message's channel";
+    if (auto no = CheckTextField(*a.fields, "message", kMaxChatTextBytes)) return no;
+    json changed = *stored;
+    for (auto it = a.fields->begin(); it != a.fields->end(); ++it) changed[it.key()] = it.value();
+    if (auto no = CheckDocument(changed, kMaxChatDocumentBytes)) return no;
     for (auto it = a.fields->begin(); it != a.fields->end(); ++it) {
         if (it.key() == "message" || it.key() == "updatedAt") continue;
         auto was = stored->find(it.key());
@@ -86,10 +95,44 @@ std::optional<std::string> ChatRule(const DocumentAccess& a) {
             return std::nullopt;
         }
         case Kind::Create: return CheckNewMessage(a, team);
-        case Kind::Write: return CheckMessageChange(a);
+        case Kind::Write: return CheckMessageChange(a, team);
         case Kind::Delete: return "messages expire, nobody deletes them";
     }
     return "unknown access";
+}
+
+// The mails the sender wrote within the last hour, as the stored mails say (a mail's
+// "createdAt" is the server's time of the write).
+int RecentMails(const std::string& sender) {
+    int64_t now = 0, at = 0;
+    int32_t nanos = 0;
+    CloudControl::Shared().ServerNow(now, nanos);
+    int n = 0;
+    for (const auto& d : LocalDocumentStore::Shared().ReadAll(kMailCollection)) {
+        if (Text(d.data, "sender") != sender) continue;
+        auto it = d.data.find("createdAt");
+        if (it != d.data.end() && document::ReadTimestamp(*it, at, nanos) &&
+            at > now - kMailRateWindowSeconds)
+            ++n;
+    }
+    return n;
+}
+
+std::optional<std::string> CheckNewMail(const DocumentAccess& a) {
+    const json& f = *a.fields;
+    if (Text(f, "sender") != a.caller) return "sender must be the caller";
+    const std::string to = Text(f, "uid");
+    if (to.empty()) return "a mail needs a recipient";
+    if (auto no = CheckDocument(f, kMaxMailDocumentBytes)) return no;
+    if (auto no = CheckTextField(f, "message", kMaxMailTextBytes)) return no;
+    if (auto no = CheckTextField(f, "senderName", kMaxDisplayNameBytes)) return no;
+    if (auto it = f.find("gifts"); it != f.end() && !it->is_null()) {
+        if (!it->is_array()) return "gifts must be a list";
+        if (!it->empty() && to == a.caller) return "nobody sends gifts to itself";
+        if (it->size() > kMaxGiftsPerMail) return "too many gifts in one mail";
+    }
+    if (RecentMails(a.caller) >= kMaxMailsPerHour) return "too many mails within the hour";
+    return std::nullopt;
 }
 
 std::optional<std::string> MailRule(const DocumentAccess& a) {
@@ -106,10 +149,7 @@ std::optional<std::string> MailRule(const DocumentAccess& a) {
                 return "only the recipient reads or deletes a mail";
             return std::nullopt;
         }
-        case Kind::Create:
-            if (Text(*a.fields, "sender") != a.caller) return "sender must be the caller";
-            if (Text(*a.fields, "uid").empty()) return "a mail needs a recipient";
-            return std::nullopt;
+        case Kind::Create: return CheckNewMail(a);
         case Kind::Write: return "mails are not rewritten";
     }
     return "unknown access";

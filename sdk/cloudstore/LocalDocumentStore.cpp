@@ -5,6 +5,7 @@
 #include "sdk/cloud/CloudDatabase.h"
 #include "sdk/cloud/Deferred.h"
 #include "sdk/cloud/ICloudAuth.h"
+#include "sdk/cloud/RecordLimits.h"
 #include "sdk/cloud/ServiceSlot.h"
 #include "sdk/cloudstore/ChatMailRules.h"
 #include "sdk/cloudstore/SocialRules.h"
@@ -60,6 +61,16 @@ void UnsetServerTimes(const nlohmann::json& fields, nlohmann::json& doc) {
     }
 }
 
+// The database's own limits on what a client writes, before any collection's rule: no deeper
+// than the engine's JSON limit (measured without walking the value recursively) and no larger
+// than a stored record may be.
+std::optional<std::string> OutsideLimits(const nlohmann::json& fields) {
+    if (!record::DepthWithin(fields)) return "the document is nested too deeply";
+    if (nlohmann::json::to_cbor(fields).size() > record::kMaxRecordBytes)
+        return "the document is larger than 1 MiB";
+    return std::nullopt;
+}
+
 }  // namespace
 
 LocalDocumentStore::LocalDocumentStore() {
@@ -83,8 +94,11 @@ const DocumentRule* LocalDocumentStore::RuleOf(const std::string& collection) co
 }
 
 std::optional<std::string> LocalDocumentStore::Refusal(const DocumentAccess& access) const {
+    // A collection no rule opens is closed to every client, signed in or not.
     const DocumentRule* rule = RuleOf(access.collection);
-    if (!rule || !rule->allow) return std::nullopt;
+    if (!rule || !rule->allow) return "no rule opens this collection";
+    if (access.fields)
+        if (auto no = OutsideLimits(*access.fields)) return no;
     return rule->allow(access);
 }
 
@@ -160,7 +174,7 @@ bool LocalDocumentStore::Remove(const std::string& collection, const std::string
 
 bool LocalDocumentStore::Commit(const std::string& collection, const std::string& id,
                                 const nlohmann::json& fields, bool merge) {
-    if (!ValidPlace(collection, id)) return false;
+    if (!ValidPlace(collection, id) || !record::DepthWithin(fields)) return false;
     const nlohmann::json now = ServerTime();
     const bool ok = CloudDatabase::Shared().Update(kSpace, collection, id,
                                                    [&](std::optional<nlohmann::json>& doc) {
@@ -224,6 +238,13 @@ void LocalDocumentStore::Merge(const std::string& collection, const std::string&
                                const nlohmann::json& fields, Done done) {
     auto fault = CloudControl::Shared().Begin(CloudCall::Set, collection);
     const std::string caller = Caller();
+    // Refused before the write is queued: queuing copies the fields, at any depth.
+    if (!record::DepthWithin(fields)) {
+        Deferred::Post(CloudControl::Shared().Delay(CloudCall::Set), [done = std::move(done)] {
+            if (done) done(false, Denied("the document is nested too deeply"));
+        });
+        return;
+    }
     if (localEcho_ && !fault && ValidPlace(collection, id) && fields.is_object() &&
         !Refusal({DocumentAccess::Kind::Write, caller, collection, id, &fields}))
         Echo(collection, id, fields, true);
@@ -250,6 +271,12 @@ void LocalDocumentStore::Add(const std::string& collection, const nlohmann::json
     auto fault = CloudControl::Shared().Begin(CloudCall::Add, collection);
     const std::string id = NewId();
     const std::string caller = Caller();
+    if (!record::DepthWithin(fields)) {
+        Deferred::Post(CloudControl::Shared().Delay(CloudCall::Add), [done = std::move(done)] {
+            if (done) done(false, Denied("the document is nested too deeply"), "");
+        });
+        return;
+    }
     if (localEcho_ && !fault && document::ValidCollection(collection) && fields.is_object() &&
         !Refusal({DocumentAccess::Kind::Create, caller, collection, id, &fields}))
         Echo(collection, id, fields, false);

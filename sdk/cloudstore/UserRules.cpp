@@ -5,6 +5,7 @@
 
 #include "sdk/cloud/CloudControl.h"
 #include "sdk/cloud/LocalCloudAuth.h"
+#include "sdk/cloudstore/TextRules.h"
 
 namespace sdk::backend {
 namespace {
@@ -25,6 +26,8 @@ bool IsDeleteMarker(const json& v) { return v == document::DeleteField(); }
 
 std::optional<std::string> CheckUserWrite(const std::string& caller, const json& fields) {
     if (fields.contains("guild")) return "the team is the server's to write";
+    if (auto it = fields.find("displayName"); it != fields.end() && !IsDeleteMarker(*it))
+        if (auto no = CheckTextField(fields, "displayName", kMaxDisplayNameBytes)) return no;
     for (const char* key : kOwnIdFields) {
         auto it = fields.find(key);
         if (it == fields.end() || IsDeleteMarker(*it)) continue;

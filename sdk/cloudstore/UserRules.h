@@ -1,7 +1,8 @@
 #pragma once
 // The server's access rules of the "User" collection in the local document store: only the
 // owner writes its document, never its team and only its own user ids, with an expiry at most
-// 30 days ahead; other players read it without its progress ("gameData").
+// 30 days ahead and a display name within the text rules (TextRules.h); other players read it
+// without its progress ("gameData").
 #include "sdk/cloudstore/DocumentRules.h"
 
 namespace sdk::backend {

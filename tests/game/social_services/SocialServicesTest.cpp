@@ -28,6 +28,10 @@ class SocialServicesTest : public testing_support::EngineFixture {
 protected:
     // The services' scene object, brought up (or not) by its own start-up.
     void MakeServices(bool autoInit = true) {
+        // The collections of these cases have no rule of the backend, which keeps them closed.
+        for (const char* c : {"Board", "Notes"})
+            sdk::LocalDocumentStore::Shared().SetRule(
+                c, {[](const sdk::DocumentAccess&) { return std::optional<std::string>(); }, {}});
         auto* go = engine::GameObject::Create("SocialServices");
         firebase = go->AddComponent<FirebaseManager>();
         firebase->autoInit = autoInit;

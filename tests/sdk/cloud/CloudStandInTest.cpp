@@ -19,6 +19,16 @@ namespace document = sdk::document;
 
 class CloudStandInTest : public testing_support::EngineFixture {
 protected:
+    // The collections these cases use have no rule of the backend: opened to every client here,
+    // since a collection without a rule is closed.
+    void SetUp() override {
+        EngineFixture::SetUp();
+        for (const char* c : {"Notes", "Board", "C"})
+            store().SetRule(c, {[](const sdk::DocumentAccess&) -> std::optional<std::string> {
+                                    return std::nullopt;
+                                },
+                                nullptr});
+    }
     sdk::LocalDocumentStore& store() { return sdk::LocalDocumentStore::Shared(); }
     std::vector<std::string> Ids(const std::vector<sdk::DocumentSnapshot>& docs) {
         std::vector<std::string> ids;

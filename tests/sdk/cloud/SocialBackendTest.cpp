@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "sdk/cloud/CloudControl.h"
+#include "sdk/cloud/CloudDatabase.h"
 #include "sdk/cloud/LocalBackend.h"
 #include "sdk/cloud/LocalCloudAuth.h"
 #include "sdk/cloud/LocalCloudFunctions.h"
+#include "sdk/cloudstore/ChatMailRules.h"
 #include "sdk/cloudstore/LocalDocumentStore.h"
+#include "sdk/cloudstore/TextRules.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -50,6 +57,48 @@ protected:
         EXPECT_TRUE(
             Call("ann", "replyGuildApplication", {{"memberId", "bob"}, {"isAccept", true}}).ok);
         return team;
+    }
+    // A client's write as the signed-in player as: (ok, error).
+    std::pair<bool, std::string> AddAs(const std::string& as, const std::string& collection,
+                                       const json& fields) {
+        sdk::LocalCloudAuth::Shared().SetSignedInUser(as);
+        std::pair<bool, std::string> out{false, "never answered"};
+        store().Add(collection, fields, [&](bool ok, std::string e, std::string) {
+            out = {ok, std::move(e)};
+        });
+        Step(2);
+        return out;
+    }
+    std::pair<bool, std::string> MergeAs(const std::string& as, const std::string& collection,
+                                         const std::string& id, const json& fields) {
+        sdk::LocalCloudAuth::Shared().SetSignedInUser(as);
+        std::pair<bool, std::string> out{false, "never answered"};
+        store().Merge(collection, id, fields, [&](bool ok, std::string e) {
+            out = {ok, std::move(e)};
+        });
+        Step(2);
+        return out;
+    }
+    static json InAnHour() {
+        int64_t s = 0;
+        int32_t n = 0;
+        sdk::CloudControl::Shared().ServerNow(s, n);
+        return sdk::document::Timestamp(s + 3600, 0);
+    }
+    json Message(const std::string& sender, const std::string& team, json text) {
+        return {{"channel", team},
+                {"sender", sender},
+                {"message", std::move(text)},
+                {"ttl", InAnHour()},
+                {"createdAt", sdk::document::ServerTimestamp()}};
+    }
+    json Mail(const std::string& sender, const std::string& to, json extra = json::object()) {
+        json m = {{"uid", to},
+                  {"sender", sender},
+                  {"ttl", InAnHour()},
+                  {"createdAt", sdk::document::ServerTimestamp()}};
+        m.update(extra);
+        return m;
     }
     json Team(const std::string& id) { return store().Read("UserGuild", id).value_or(json()); }
     sdk::QueryResult QueryAs(const std::string& as, const std::string& collection,
@@ -308,6 +357,328 @@ TEST_F(SocialBackendTest, ApplicationsReachOnlyTheLeaderAndInvitationsOnlyTheInv
         Step(2);
         EXPECT_EQ(ok, false);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SocialBackendTest, TextsOthersReadAreSoundUtf8OfBoundedSize) {
+    const std::string team = TeamOfTwo();
+    const std::string atLimit(sdk::backend::kMaxChatTextBytes, 'a');
+    const std::string nameAtLimit(sdk::backend::kMaxDisplayNameBytes, 'n');
+    struct Case {
+        const char* name;
+        std::function<std::pair<bool, std::string>()> write;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"chat text at the limit",
+         [&] { return AddAs("bob", "UserChat", Message("bob", team, atLimit)); }, true},
+        {"chat text past the limit",
+         [&] { return AddAs("bob", "UserChat", Message("bob", team, atLimit + "a")); }, false},
+        {"chat text with a stray byte",
+         [&] { return AddAs("bob", "UserChat", Message("bob", team, "hi \xff")); }, false},
+        {"chat text with an overlong form",
+         [&] { return AddAs("bob", "UserChat", Message("bob", team, "\xc0\xaf")); }, false},
+        {"chat text with a surrogate",
+         [&] { return AddAs("bob", "UserChat", Message("bob", team, "\xed\xa0\x80")); }, false},
+        {"chat text of letters beyond ASCII",
+         [&] { return AddAs("bob", "UserChat", Message("bob", team, "Xin chào 👋")); }, true},
+        {"a chat message grown by another field",
+         [&] {
+             json m = Message("bob", team, "hi");
+             m["extra"] = std::string(sdk::backend::kMaxChatDocumentBytes, 'x');
+             return AddAs("bob", "UserChat", m);
+         },
+         false},
+        {"mail text past the limit",
+         [&] {
+             return AddAs(
+                 "bob", "UserMail",
+                 Mail("bob", "ann",
+                      {{"message", std::string(sdk::backend::kMaxMailTextBytes + 1, 'm')}}));
+         },
+         false},
+        {"mail text with a stray byte",
+         [&] {
+             return AddAs("bob", "UserMail", Mail("bob", "ann", {{"message", "\x80"}}));
+         },
+         false},
+        {"mail of 10 MB",
+         [&] {
+             return AddAs("bob", "UserMail",
+                          Mail("bob", "ann", {{"note", std::string(10 << 20, 'm')}}));
+         },
+         false},
+        {"display name at the limit",
+         [&] {
+             return MergeAs("ann", "User", "ann", {{"displayName", nameAtLimit}});
+         },
+         true},
+        {"display name of 5 MB",
+         [&] {
+             return MergeAs("ann", "User", "ann", {{"displayName", std::string(5 << 20, 'n')}});
+         },
+         false},
+        {"display name past the limit",
+         [&] {
+             return MergeAs("ann", "User", "ann", {{"displayName", nameAtLimit + "n"}});
+         },
+         false},
+        {"display name with a stray byte",
+         [&] {
+             return MergeAs("ann", "User", "ann", {{"displayName", "An\xfe"}});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto [ok, error] = c.write();
+        EXPECT_EQ(ok, c.ok) << error;
+        if (!c.ok) {
+            EXPECT_NE(error.find("permission-denied"), std::string::npos) << error;
+        }
+    }
+    EXPECT_EQ((*store().Read("User", "ann"))["displayName"], nameAtLimit);
+    // A leaderboard entry carries its display name to every reader of the board.
+    Board("names", "last");
+    EXPECT_EQ(Call("ann", "pushLeaderboardData",
+                   {{"leaderboardId", "names"}, {"value", 1}, {"displayName", "An\xfe"}})
+                  .code,
+              "invalid-argument");
+    EXPECT_EQ(Call("ann", "pushLeaderboardData",
+                   {{"leaderboardId", "names"}, {"value", 1}, {"displayName", nameAtLimit + "n"}})
+                  .code,
+              "invalid-argument");
+    EXPECT_TRUE(Call("ann", "getTopRanks", {{"leaderboardId", "names"}}).value.empty());
+}
+
+TEST_F(SocialBackendTest, AMessageIsChangedOnlyWhileItsSenderIsOnItsChannel) {
+    const std::string team = TeamOfTwo();
+    std::string id;
+    sdk::LocalCloudAuth::Shared().SetSignedInUser("bob");
+    store().Add("UserChat", Message("bob", team, "hello"),
+                [&](bool ok, std::string, std::string newId) { id = ok ? newId : ""; });
+    Step(2);
+    ASSERT_FALSE(id.empty());
+    EXPECT_TRUE(MergeAs("bob", "UserChat", id, {{"message", "hello!"}}).first);
+    EXPECT_FALSE(MergeAs("bob", "UserChat", id, {{"message", "\xff"}}).first);
+    // Bob leaves and leads a team of his own: the old channel's message is no longer his to edit.
+    ASSERT_TRUE(Call("bob", "leaveGuild", json::object()).ok);
+    ASSERT_TRUE(Call("bob", "createGuild", {{"name", "Bobs"}}).ok);
+    auto [ok, error] = MergeAs("bob", "UserChat", id, {{"message", "rewritten"}});
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find("no longer on the message's channel"), std::string::npos) << error;
+    EXPECT_EQ((*store().Read("UserChat", id))["message"], "hello!");
+}
+
+TEST_F(SocialBackendTest, GiftMailsNeverGoToTheirSenderAndMailsKeepToARate) {
+    const json gift = {{"gifts", json::array({{{"item", "coin"}, {"amount", 50}}})}};
+    EXPECT_FALSE(AddAs("ann", "UserMail", Mail("ann", "ann", gift)).first);
+    EXPECT_TRUE(AddAs("ann", "UserMail", Mail("ann", "bob", gift)).first);
+    json many = json::array();
+    for (size_t i = 0; i <= sdk::backend::kMaxGiftsPerMail; ++i)
+        many.push_back({{"item", "coin"}, {"amount", 1}});
+    EXPECT_FALSE(AddAs("ann", "UserMail", Mail("ann", "bob", {{"gifts", many}})).first);
+    EXPECT_FALSE(AddAs("ann", "UserMail", Mail("ann", "bob", {{"gifts", "coin"}})).first);
+
+    for (int i = 1; i < sdk::backend::kMaxMailsPerHour; ++i)
+        ASSERT_TRUE(AddAs("ann", "UserMail", Mail("ann", "cat")).first) << i;
+    auto [ok, error] = AddAs("ann", "UserMail", Mail("ann", "cat"));
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find("too many mails"), std::string::npos) << error;
+    EXPECT_TRUE(AddAs("bob", "UserMail", Mail("bob", "cat")).first);  // the rate is per sender
+    sdk::CloudControl::Shared().SetServerClockOffset(sdk::backend::kMailRateWindowSeconds + 1);
+    EXPECT_TRUE(AddAs("ann", "UserMail", Mail("ann", "cat")).first);
+}
+
+TEST_F(SocialBackendTest, TeamNamesAreTrimmedSoundAndUnique) {
+    ASSERT_TRUE(Call("dan", "createGuild", {{"name", "Tilers"}}).ok);
+    struct Case {
+        const char* name;
+        std::string given;
+        const char* code;  // empty when made
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"trimmed", "  Matchers\t ", "", "Matchers"},
+        {"blank", " \t ", "invalid-argument", ""},
+        {"wide spaces only", "\xe3\x80\x80\xc2\xa0", "invalid-argument", ""},
+        {"with a NUL", std::string("Ti\0lers", 7), "invalid-argument", ""},
+        {"with a right-to-left override",
+         "Evil\xe2\x80\xae"
+         "nam",
+         "invalid-argument", ""},
+        {"with an isolate",
+         "A\xe2\x81\xa6"
+         "B",
+         "invalid-argument", ""},
+        {"not UTF-8", "Til\xff", "invalid-argument", ""},
+        {"too long", std::string(sdk::backend::kMaxTeamNameBytes + 1, 't'), "invalid-argument", ""},
+        {"another team's name", "Tilers", "already-exists", ""},
+        {"another team's name in other letters", " tILERS ", "already-exists", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto made = Call("ann", "createGuild", {{"name", c.given}});
+        EXPECT_EQ(made.code, c.code) << made.message;
+        if (std::string(c.code).empty()) {
+            ASSERT_TRUE(made.ok);
+            EXPECT_EQ(Team(made.value["data"].value("guildId", ""))["name"], c.kept);
+            ASSERT_TRUE(Call("ann", "leaveGuild", json::object()).ok);
+        }
+    }
+    // A rename keeps to the same rules; keeping one's own name is no clash.
+    const std::string team =
+        Call("ann", "createGuild", {{"name", "Stars"}}).value["data"].value("guildId", "");
+    EXPECT_EQ(Call("ann", "updateGuildInfo", {{"name", "tilers"}}).code, "already-exists");
+    EXPECT_EQ(Call("ann", "updateGuildInfo", {{"name", "\xe2\x80\x8f"}}).code, "invalid-argument");
+    EXPECT_TRUE(Call("ann", "updateGuildInfo", {{"name", " Stars "}}).ok);
+    EXPECT_EQ(Team(team)["name"], "Stars");
+}
+
+TEST_F(SocialBackendTest, ScoresAreBoundedSumsSaturateAndCountIsAnIntegerInRange) {
+    constexpr int64_t kMax = 9007199254740991LL;  // 2^53 - 1
+    Board("sum", "sum");
+    struct Push {
+        const char* name;
+        ordered_json value;
+        const char* code;  // empty when stored
+        int64_t stored;
+    };
+    const Push pushes[] = {
+        {"the bound", kMax, "", kMax},
+        {"one more saturates", 1, "", kMax},
+        {"the largest int64", INT64_MAX, "invalid-argument", kMax},
+        {"an unsigned beyond int64", UINT64_MAX, "invalid-argument", kMax},
+        {"below the bound", -kMax - 1, "invalid-argument", kMax},
+        {"a fraction", 1.5, "invalid-argument", kMax},
+        {"back down", -kMax, "", 0},
+        {"the lower bound", -kMax, "", -kMax},
+        {"one less saturates", -1, "", -kMax},
+    };
+    for (const Push& p : pushes) {
+        SCOPED_TRACE(p.name);
+        auto r = Call("ann", "pushLeaderboardData", {{"leaderboardId", "sum"}, {"value", p.value}});
+        EXPECT_EQ(r.code, p.code) << r.message;
+        auto top = Call("ann", "getTopRanks", {{"leaderboardId", "sum"}});
+        ASSERT_EQ(top.value.size(), 1u);
+        EXPECT_EQ(top.value[0]["value"].get<int64_t>(), p.stored);
+    }
+    // An entry stored before the bound counts as the bound.
+    sdk::CloudDatabase::Shared().Put(
+        "server", "leaderboardEntries/sum", "bob",
+        {{"uid", "bob"}, {"leaderboardId", "sum"}, {"value", INT64_MAX}});
+    ASSERT_TRUE(Call("bob", "pushLeaderboardData", {{"leaderboardId", "sum"}, {"value", 1}}).ok);
+    EXPECT_EQ(
+        Call("bob", "getTopRanks", {{"leaderboardId", "sum"}}).value[0]["value"].get<int64_t>(),
+        kMax);
+
+    struct Count {
+        ordered_json count;
+        bool ok;
+        size_t around;
+    };
+    const Count counts[] = {{2, true, 2},      {-3, true, 0},   {1e300, false, 0},
+                            {2.5, false, 0},   {"2", false, 0}, {int64_t{1} << 40, false, 0},
+                            {nullptr, true, 0}};
+    for (const Count& c : counts) {
+        SCOPED_TRACE(c.count.dump());
+        auto r = Call("ann", "getAroundPlayers",
+                      {{"leaderboardId", "sum"}, {"count", c.count}, {"filtered", false}});
+        EXPECT_EQ(r.ok, c.ok) << r.code;
+        if (c.ok) {
+            EXPECT_EQ(r.value["aroundPlayers"].size(), c.around);
+        } else {
+            EXPECT_EQ(r.code, "invalid-argument");
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The neighbours come from the board's index; the window is the one the whole ranked list gives:
+// count entries with the subject at the middle, moved inwards at either end.
+TEST_F(SocialBackendTest, NeighboursMatchTheWindowOfTheWholeRankedList) {
+    const std::vector<std::pair<std::string, int>> scores = {
+        {"ann", 50}, {"bob", 80}, {"cat", 50}, {"dan", 70}, {"eve", 50}, {"fay", 90}, {"gus", 10}};
+    for (const char* sorting : {"desc", "asc"}) {
+        const std::string board = std::string("around_") + sorting;
+        Board(board, "last", sorting);
+        for (const auto& [uid, v] : scores)
+            ASSERT_TRUE(
+                Call(uid, "pushLeaderboardData", {{"leaderboardId", board}, {"value", v}}).ok);
+        // The whole list: by value, ties by id.
+        std::vector<std::pair<std::string, int>> ranked = scores;
+        std::sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
+            if (a.second != b.second)
+                return std::string(sorting) == "desc" ? a.second > b.second : a.second < b.second;
+            return a.first < b.first;
+        });
+        const int n = static_cast<int>(ranked.size());
+        for (int rank = 0; rank < n; ++rank) {
+            for (int count : {1, 2, 3, 4, 7, 10}) {
+                SCOPED_TRACE(board + " " + ranked[rank].first + " count " + std::to_string(count));
+                auto r = Call(ranked[rank].first, "getAroundPlayers",
+                              {{"leaderboardId", board}, {"count", count}, {"filtered", false}});
+                ASSERT_TRUE(r.ok) << r.message;
+                EXPECT_EQ(r.value["currentRank"], rank);
+                const int to = std::min(n, std::max(0, rank - count / 2) + count);
+                std::vector<std::string> expected, got;
+                for (int i = std::max(0, to - count); i < to; ++i)
+                    expected.push_back(ranked[i].first);
+                int at = std::max(0, to - count);
+                for (const auto& e : r.value["aroundPlayers"]) {
+                    got.push_back(e.value("uid", ""));
+                    EXPECT_EQ(e["currentRank"], at++);
+                }
+                EXPECT_EQ(got, expected);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A database file written before boards had an index keeps its entries: they are indexed when
+// the file is opened, and ranks and top lists read them as before.
+TEST_F(SocialBackendTest, BoardsOfAFileFromBeforeTheIndexAreIndexedOnOpening) {
+    Board("old", "maximum");
+    auto& db = sdk::CloudDatabase::Shared();
+    db.Close();
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(
+                      engine::Files::InData(sdk::CloudDatabase::kFileName).string().c_str(), &raw),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "DROP TABLE scores", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt* put = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, "INSERT INTO records VALUES ('server', ?1, ?2, ?3)", -1,
+                                     &put, nullptr),
+                  SQLITE_OK);
+        for (auto [uid, v] : {std::pair{"ann", 5}, {"bob", 9}, {"cat", 7}}) {
+            const auto bytes =
+                json::to_cbor({{"uid", uid}, {"leaderboardId", "old"}, {"value", v}});
+            sqlite3_bind_text(put, 1, "leaderboardEntries/old", -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(put, 2, uid, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_blob(put, 3, bytes.data(), static_cast<int>(bytes.size()),
+                              SQLITE_TRANSIENT);
+            ASSERT_EQ(sqlite3_step(put), SQLITE_DONE);
+            sqlite3_reset(put);
+        }
+        sqlite3_finalize(put);
+        sqlite3_close(raw);
+    }
+    EXPECT_EQ(Call("ann", "getRank", {{"leaderboardId", "old"}}).value["currentRank"], 2);
+    auto top = Call("ann", "getTopRanks", {{"leaderboardId", "old"}});
+    ASSERT_EQ(top.value.size(), 3u);
+    EXPECT_EQ(top.value[0]["uid"], "bob");
+    EXPECT_EQ(top.value[2]["uid"], "ann");
 }
 
 }  // namespace
