@@ -120,10 +120,7 @@ void LinkingLevelItem::Build(engine::GameObject& root) {
     engine::Transform& unlock = item->unlockPart->transform();
     L::Picture(unlock, "Coin", "Sprites/UI/coin", {-260, 0}, {90, 90});
     item->rewardText = L::Label(unlock, "Reward", "", {-160, 0}, {120, 90}, 52);
-    engine::Ref<LinkingLevelItem> self(item);
-    L::Button(unlock, "ButtonPlay", "Play", {170, 0}, {320, 140}, [self] {
-        if (self) self->OnClick();
-    });
+    L::Button(unlock, "ButtonPlay", "Play", {170, 0}, {320, 140}, [item] { item->OnClick(); });
 
     item->completePart = L::Panel(row, "CompletePart", {0, -60}, {800, 200});
     L::Label(item->completePart->transform(), "Text", "Completed", {0, 0}, {800, 120}, 56);

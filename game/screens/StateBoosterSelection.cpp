@@ -290,10 +290,8 @@ StateBoosterSelection* StateBoosterSelection::Create(engine::Transform* parent, 
     auto& panel = popup->moveablePanel->transform();
     LevelEndLayout::Panel(panel, "Board", {0, 0}, {900, 1100}, "Sprites/UI/popup_back");
 
-    engine::Ref<StateBoosterSelection> self(popup);
-    popup->titleDetail = LevelEndLayout::Title(panel, {0, 520}, "", [self] {
-        if (self) self->OnCloseClicked();
-    });
+    popup->titleDetail =
+        LevelEndLayout::Title(panel, {0, 520}, "", [popup] { popup->OnCloseClicked(); });
 
     // The intro box of the pre-booster tutorial goes between the subtitle and the slots.
     LevelEndLayout::Label(panel, "Subtitle", "Select boosters", {0, 360}, {800, 80}, 48);
@@ -303,9 +301,7 @@ StateBoosterSelection* StateBoosterSelection::Create(engine::Transform* parent, 
         panel, "Thunder", BoosterType::Thunder, "StateShopThunder", {180, 0}));
 
     popup->playButton = PlayButton::Create(panel, "ButtonPlay", {0, -330});
-    popup->playButton->Button()->onClick.AddListener([self] {
-        if (self) self->OnPlayClicked();
-    });
+    popup->playButton->Button()->onClick.AddListener([popup] { popup->OnPlayClicked(); });
     popup->_preBoosterTutorial = PreBoosterTutorial::Create(panel, 900);
     return popup;
 }

@@ -176,7 +176,6 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     using L = LevelEndLayout;
     auto* popup = CreateScreen<StateClear>("Clear", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateClear> self(popup);
 
     engine::GameObject* background =
         L::Panel(panel, "PanelImage", {0, 0}, {900, StateClearHelperMain::kPanelHeight},
@@ -204,15 +203,13 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     L::Label(main->NoPackToUnlockPart->transform(), "Message", "You have unlocked every tile!",
              {0, 0}, {780, 80});
     main->NoPackToUnlockPart->SetActive(false);
-    main->buttonHome = L::Button(panel, "ButtonHome", "Home", {0, -320}, {460, 130}, [self] {
-        if (self) self->OnHomeClicked();
-    });
+    main->buttonHome = L::Button(panel, "ButtonHome", "Home", {0, -320}, {460, 130},
+                                 [popup] { popup->OnHomeClicked(); });
     main->buttonHome->gameObject().SetActive(false);
     popup->_mainStateClearHelper = main;
 
-    popup->ButtonNext = L::Button(panel, "ButtonNext", "Next", {0, -220}, {500, 140}, [self] {
-        if (self) self->OnNextClicked();
-    });
+    popup->ButtonNext = L::Button(panel, "ButtonNext", "Next", {0, -220}, {500, 140},
+                                  [popup] { popup->OnNextClicked(); });
     popup->RewardReady =
         &L::Label(panel, "RewardReady", "A reward is waiting at home!", {0, -180}, {780, 70}, 38)
              ->gameObject();

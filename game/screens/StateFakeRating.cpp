@@ -158,11 +158,8 @@ void StateFakeRating::OnClose() { RatingCotroller::GoToNextLevel(); }
 StateFakeRating* StateFakeRating::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StateFakeRating>("StateFakeRating", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    engine::Ref<StateFakeRating> self(popup);
-    auto bind = [self](void (StateFakeRating::*handler)()) {
-        return [self, handler] {
-            if (self) (self.get()->*handler)();
-        };
+    auto bind = [popup](void (StateFakeRating::*handler)()) {
+        return [popup, handler] { (popup->*handler)(); };
     };
     popup->fullStar.path = "Sprites/UI/star";
     popup->emptyStar.path = "Sprites/UI/star_empty";
@@ -180,11 +177,10 @@ StateFakeRating* StateFakeRating::Create(engine::Transform* parent, int sortingO
     LevelEndLayout::Label(choose->transform(), "Question", "How do you like the game?", {0, 170},
                           {800, 90}, 48);
     for (int i = 0; i < 5; ++i) {
-        engine::ui::Button* star = LevelEndLayout::Button(
-            choose->transform(), "Star" + std::to_string(i), "",
-            {-320.0f + 160.0f * static_cast<float>(i), 30}, {140, 140}, [self, i] {
-                if (self) self->OnStarClick(i);
-            });
+        engine::ui::Button* star =
+            LevelEndLayout::Button(choose->transform(), "Star" + std::to_string(i), "",
+                                   {-320.0f + 160.0f * static_cast<float>(i), 30}, {140, 140},
+                                   [popup, i] { popup->OnStarClick(i); });
         auto* image = star->gameObject().GetComponent<engine::ui::Image>();
         image->sprite = popup->emptyStar;
         popup->starImages.emplace_back(image);

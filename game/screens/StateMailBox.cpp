@@ -101,11 +101,8 @@ StateMailBox* StateMailBox::Create(engine::Transform* parent, int sortingOrder) 
     using L = LevelEndLayout;
     auto* popup = CreateScreen<StateMailBox>("StateMailBox", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateMailBox> self(popup);
-    auto bind = [self](void (StateMailBox::*handler)()) {
-        return [self, handler] {
-            if (self) (self.get()->*handler)();
-        };
+    auto bind = [popup](void (StateMailBox::*handler)()) {
+        return [popup, handler] { (popup->*handler)(); };
     };
     L::Panel(panel, "Board", {0, -40}, {940, 1300}, "Sprites/UI/popup_back");
     popup->titleDetail = L::Title(panel, {0, 580}, "Mailbox", bind(&StateMailBox::OnCloseClicked));

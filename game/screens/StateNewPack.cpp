@@ -181,7 +181,6 @@ StateNewPack* StateNewPack::Create(engine::Transform* parent, int sortingOrder) 
     using L = LevelEndLayout;
     auto* popup = CreateScreen<StateNewPack>("NewPack", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateNewPack> self(popup);
 
     L::Panel(panel, "Background", {0, 0}, {900, 1100}, "Sprites/UI/popup_back");
     L::Label(panel, "Message", "New tiles unlocked!", {0, 440}, {800, 100}, 56);
@@ -224,8 +223,6 @@ StateNewPack* StateNewPack::Create(engine::Transform* parent, int sortingOrder) 
     }
     popup->HiddenObject = std::make_shared<engine::Prefab>(
         "HiddenObject", [](engine::GameObject& root) { root.SetName("HiddenObject"); });
-    L::Button(panel, "ButtonOK", "OK", {0, -430}, {400, 130}, [self] {
-        if (self) self->OnOKClicked();
-    });
+    L::Button(panel, "ButtonOK", "OK", {0, -430}, {400, 130}, [popup] { popup->OnOKClicked(); });
     return popup;
 }

@@ -141,11 +141,8 @@ StatePause* StatePause::Create(engine::Transform* parent, int sortingOrder) {
     auto& panel = popup->moveablePanel->transform();
     LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 1200}, "Sprites/UI/popup_back");
     LevelEndLayout::Label(panel, "Title", "PAUSE", {0, 500}, {700, 120}, 72);
-    engine::Ref<StatePause> self(popup);
-    auto bind = [self](void (StatePause::*handler)()) {
-        return [self, handler] {
-            if (self) (self.get()->*handler)();
-        };
+    auto bind = [popup](void (StatePause::*handler)()) {
+        return [popup, handler] { (popup->*handler)(); };
     };
     const engine::Vec2 toggleSize{180, 180};
     popup->Sound = LevelEndLayout::Button(panel, "ButtonSound", "", {-250, 250}, toggleSize,

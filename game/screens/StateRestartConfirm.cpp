@@ -116,12 +116,9 @@ StateRestartConfirm* StateRestartConfirm::Create(engine::Transform* parent, int 
     popup->Step1Panel->SetActive(false);
     popup->Step2Panel->SetActive(false);
 
-    engine::Ref<StateRestartConfirm> self(popup);
-    LevelEndLayout::Button(panel, "ButtonRestart", "Restart", {0, -210}, {500, 140}, [self] {
-        if (self) self->OnRestartClick();
-    });
-    LevelEndLayout::Button(panel, "ButtonCancel", "Cancel", {0, -370}, {500, 140}, [self] {
-        if (self) self->OnCancelClicked();
-    });
+    LevelEndLayout::Button(panel, "ButtonRestart", "Restart", {0, -210}, {500, 140},
+                           [popup] { popup->OnRestartClick(); });
+    LevelEndLayout::Button(panel, "ButtonCancel", "Cancel", {0, -370}, {500, 140},
+                           [popup] { popup->OnCancelClicked(); });
     return popup;
 }

@@ -217,11 +217,8 @@ void StateSetting::OnCloseClicked() {
 StateSetting* StateSetting::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StateSetting>("Setting", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    engine::Ref<StateSetting> self(popup);
-    auto bind = [self](void (StateSetting::*handler)()) {
-        return [self, handler] {
-            if (self) (self.get()->*handler)();
-        };
+    auto bind = [popup](void (StateSetting::*handler)()) {
+        return [popup, handler] { (popup->*handler)(); };
     };
     // A large screen (over 6.5 inches, not a long phone) shows the panel a little smaller.
     const float dpi = engine::Screen::Dpi() > 0 ? engine::Screen::Dpi() : 160;

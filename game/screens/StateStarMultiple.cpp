@@ -169,7 +169,6 @@ StateStarMultiple* StateStarMultiple::Create(engine::Transform* parent, int sort
     using L = LevelEndLayout;
     auto* popup = CreateScreen<StateStarMultiple>("StarMultiple", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateStarMultiple> self(popup);
 
     L::Panel(panel, "Background", {0, 0}, {900, 1000}, "Sprites/UI/popup_back");
     engine::GameObject* starBar =
@@ -189,17 +188,15 @@ StateStarMultiple* StateStarMultiple::Create(engine::Transform* parent, int sort
             ->gameObject()
             .rectTransform();
 
-    popup->ButtonMultiple = L::Button(panel, "ButtonMultiple", "", {0, -170}, {560, 140}, [self] {
-        if (self) self->OnMultipleClaimClicked();
-    });
+    popup->ButtonMultiple = L::Button(panel, "ButtonMultiple", "", {0, -170}, {560, 140},
+                                      [popup] { popup->OnMultipleClaimClicked(); });
     popup->TextMultiple = popup->ButtonMultiple->gameObject()
                               .transform()
                               .Find("Text")
                               ->gameObject()
                               .GetComponent<engine::ui::Text>();
-    L::Button(panel, "ButtonClaim", "Claim", {0, -340}, {400, 110}, [self] {
-        if (self) self->OnClaimClicked();
-    });
+    L::Button(panel, "ButtonClaim", "Claim", {0, -340}, {400, 110},
+              [popup] { popup->OnClaimClicked(); });
     popup->StarTemplate =
         GPoolManager::Template(L::Template(panel, "StarTemplate", "Sprites/UI/star", {90, 90}));
     return popup;

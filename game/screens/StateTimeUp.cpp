@@ -506,12 +506,7 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
     using L = LevelEndLayout;
     auto* popup = CreateScreen<StateTimeUp>("TimeUp", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateTimeUp> self(popup);
-    auto call = [self](void (StateTimeUp::*fn)()) {
-        return [self, fn] {
-            if (self) (self.get()->*fn)();
-        };
-    };
+    auto call = [popup](void (StateTimeUp::*fn)()) { return [popup, fn] { (popup->*fn)(); }; };
 
     engine::GameObject* background =
         L::Panel(panel, "Background", popup->NotFullPos, popup->TimeUpPartSizedeltaNotFull,

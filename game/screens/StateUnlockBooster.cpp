@@ -112,13 +112,9 @@ StateUnlockBooster* StateUnlockBooster::Create(engine::Transform* parent, int so
         L::Picture(panel, "BoosterImage", popup->boosterImageList[1].path, {0, 150}, {300, 300});
     popup->boosterQuantity = L::Label(panel, "BoosterQuantity", "", {130, 40}, {160, 80}, 56);
     popup->introText = L::Label(panel, "IntroText", "", {0, -130}, {740, 180}, 48);
-    engine::Ref<StateUnlockBooster> self(popup);
-    L::Button(panel, "ButtonGet", "Get", {0, -350}, {440, 140}, [self] {
-        if (self) self->OnGetClick();
-    });
-    engine::ui::Button* close = L::Button(panel, "ButtonClose", "", {340, 410}, {110, 110}, [self] {
-        if (self) self->OnCloseClick();
-    });
+    L::Button(panel, "ButtonGet", "Get", {0, -350}, {440, 140}, [popup] { popup->OnGetClick(); });
+    engine::ui::Button* close = L::Button(panel, "ButtonClose", "", {340, 410}, {110, 110},
+                                          [popup] { popup->OnCloseClick(); });
     if (auto* look = close->gameObject().GetComponent<engine::ui::Image>())
         look->sprite.path = "Sprites/UI/close_button";
     return popup;

@@ -27,10 +27,8 @@ Popup* StateVideoTutorial::Build(const std::string& objectName, const std::strin
     auto& panel = popup->moveablePanel->transform();
     LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 1100}, "Sprites/UI/popup_back");
     popup->rawImage = LevelEndLayout::Picture(panel, "Video", picture, {0, 60}, {600, 600});
-    engine::Ref<Popup> self(popup);
-    LevelEndLayout::Button(panel, "ButtonClose", "OK", {0, -420}, {440, 140}, [self] {
-        if (self) self->OnCloseClicked();
-    });
+    LevelEndLayout::Button(panel, "ButtonClose", "OK", {0, -420}, {440, 140},
+                           [popup] { popup->OnCloseClicked(); });
     return popup;
 }
 

@@ -38,10 +38,7 @@ void BuildButton(engine::GameObject& root) {
     root.AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/round_back";
     auto* tmpl = root.AddComponent<ButtonEventOfferTemplate>();
     tmpl->_button = root.AddComponent<engine::ui::Button>();
-    engine::Ref<ButtonEventOfferTemplate> self(tmpl);
-    tmpl->_button->onClick.AddListener([self] {
-        if (self) self->OnClicked();
-    });
+    tmpl->_button->onClick.AddListener([tmpl] { tmpl->OnClicked(); });
     engine::GameObject* icon =
         UiLayout::Create("Icon", root.transform(), {0.5f, 0.5f}, {0, 4}, {120, 120});
     UiLayout::Picture(*icon, kIcon);
@@ -65,10 +62,8 @@ void BuildCard(engine::GameObject& root) {
     LevelEndLayout::Label(t, "Title", "CHRISTMAS OFFER", {-60, 40}, {420, 64}, 44)->color = ink;
     tmpl->TimeLeft = LevelEndLayout::Label(t, "TimeLeft", "", {-60, -40}, {420, 54}, 36);
     tmpl->TimeLeft->color = ink;
-    engine::Ref<EventOfferInShopTemplate> self(tmpl);
-    LevelEndLayout::Button(t, "ButtonDetail", "Details", {290, 0}, {220, 100}, [self] {
-        if (self) self->OnDetailButtonClicked();
-    });
+    LevelEndLayout::Button(t, "ButtonDetail", "Details", {290, 0}, {220, 100},
+                           [tmpl] { tmpl->OnDetailButtonClicked(); });
 }
 
 }  // namespace

@@ -186,11 +186,9 @@ void PiggyBankOffer::RegisterTemplate() {
                 banner->textCheckPoint1 = L::Label(t, "CheckPoint1", "", {0, -34}, {70, 34}, 24);
                 banner->textCheckPoint2 = L::Label(t, "CheckPoint2", "", {140, -34}, {70, 34}, 24);
                 banner->textCheckPoint1->color = banner->textCheckPoint2->color = ink;
-                engine::Ref<PiggyBankOffer> self(banner);
                 engine::ui::Button* button =
-                    L::Button(t, "ButtonBreak", "Break", {248, 0}, {130, 86}, [self] {
-                        if (self) self->OnBreakClicked();
-                    });
+                    L::Button(t, "ButtonBreak", "Break", {248, 0}, {130, 86},
+                              [banner] { banner->OnBreakClicked(); });
                 auto* gray = button->gameObject().AddComponent<GrayScaleButton>();
                 gray->_imageButton = button->gameObject().GetComponent<engine::ui::Image>();
                 gray->_maskableGraphics.emplace_back(gray->_imageButton.get());

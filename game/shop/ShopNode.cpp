@@ -472,10 +472,7 @@ ShopBundle* Bundle(engine::Transform& parent, ShopNode* node, const std::string&
         *text = CardLabel(t, std::string(sprite) + "Count", "0", {x + 55, -75}, {60, 50}, 34);
         x += 120;
     }
-    engine::Ref<ShopNode> self(node);
-    TakeButton(t, "Get", [self, key] {
-        if (self) self->OnBundleClicked(key);
-    });
+    TakeButton(t, "Get", [node, key] { node->OnBundleClicked(key); });
     return card;
 }
 
@@ -499,7 +496,6 @@ ShopNode* ShopNode::Create(engine::Transform& parent) {
     auto* rt = root->rectTransform();
     UiLayout::Stretch(*rt);
     auto* node = root->AddComponent<ShopNode>();
-    engine::Ref<ShopNode> self(node);
 
     // The list: a clipped viewport over a column that grows with its cards.
     engine::GameObject* view =
@@ -546,20 +542,12 @@ ShopNode* ShopNode::Create(engine::Transform& parent) {
 
     engine::ui::Button* freeButton = nullptr;
     node->PackFree = Pack(
-        list, "PackFree", "Get",
-        [self] {
-            if (self) self->OnFreeClicked();
-        },
-        &freeButton);
+        list, "PackFree", "Get", [node] { node->OnFreeClicked(); }, &freeButton);
     node->FreeReward = freeButton;
     node->FreeCoinTimeText = freeButton->gameObject().GetComponentInChildren<engine::ui::Text>();
     engine::ui::Button* videoButton = nullptr;
     node->PackVideo = Pack(
-        list, "PackVideo", "",
-        [self] {
-            if (self) self->OnVideoClicked();
-        },
-        &videoButton);
+        list, "PackVideo", "", [node] { node->OnVideoClicked(); }, &videoButton);
     node->VideoReward = videoButton;
     engine::Transform& video = videoButton->transform();
     node->VideoImage =
@@ -568,18 +556,14 @@ ShopNode* ShopNode::Create(engine::Transform& parent) {
     node->VideoTimeText = Label(video, "VideoTimeText", "", {0, 0}, {230, 80}, 36);
     for (int i = 1; i <= 6; ++i) {
         ShopPack* pack = Pack(
-            list, "Pack" + std::to_string(i), "Get",
-            [self, i] {
-                if (self) self->OnPackClicked(i);
-            },
+            list, "Pack" + std::to_string(i), "Get", [node, i] { node->OnPackClicked(i); },
             nullptr);
         engine::Ref<ShopPack>* slots[] = {&node->Pack1, &node->Pack2, &node->Pack3,
                                           &node->Pack4, &node->Pack5, &node->Pack6};
         *slots[i - 1] = pack;
     }
-    node->ButtonMoreOffers = LevelEndLayout::Button(root->transform(), "ButtonMoreOffers",
-                                                    "More offers", {0, -520}, {460, 110}, [self] {
-                                                        if (self) self->OnMoreClicked();
-                                                    });
+    node->ButtonMoreOffers =
+        LevelEndLayout::Button(root->transform(), "ButtonMoreOffers", "More offers", {0, -520},
+                               {460, 110}, [node] { node->OnMoreClicked(); });
     return node;
 }

@@ -32,19 +32,15 @@ T* ChestInfoPopup::Build(const char* objectName, const char* title, const char* 
                          engine::Transform* parent, int sortingOrder) {
     using L = LevelEndLayout;
     auto* popup = CreateScreen<T>(objectName, parent, sortingOrder);
-    engine::Ref<T> self(popup);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {900, 900}, "Sprites/UI/popup_back");
-    popup->titleDetail = L::Title(panel, {0, 360}, title, [self] {
-        if (self) self->OnCloseClick();
-    });
+    popup->titleDetail = L::Title(panel, {0, 360}, title, [popup] { popup->OnCloseClick(); });
     L::Picture(panel, "ImageChest", chestSprite, {0, 110}, {300, 300});
     L::Panel(panel, "ProgressBack", {0, -120}, {620, 70}, "Sprites/UI/progress_back");
     popup->progressBar = L::Bar(panel, "ProgressBar", {0, -120}, {600, 54});
     popup->progressText = L::Label(panel, "ProgressText", "", {0, -120}, {600, 60}, 40);
-    L::Button(panel, "ButtonContinue", "Play", {0, -340}, {420, 130}, [self] {
-        if (self) self->OnContinueClick();
-    });
+    L::Button(panel, "ButtonContinue", "Play", {0, -340}, {420, 130},
+              [popup] { popup->OnContinueClick(); });
     return popup;
 }
 

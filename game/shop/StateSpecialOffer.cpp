@@ -118,7 +118,6 @@ engine::GameObject* Half(engine::Transform& panel, const std::string& name,
 StateSpecialOffer* StateSpecialOffer::Create(engine::Transform* parent, int sortingOrder) {
     using L = LevelEndLayout;
     auto* popup = CreateScreen<StateSpecialOffer>("StateSpecialOffer", parent, sortingOrder);
-    engine::Ref<StateSpecialOffer> self(popup);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {960, 1360}, "Sprites/UI/popup_back");
     popup->titleDetail = L::Title(panel, {0, 560}, RemoveAdpartTitleDefault, [] {
@@ -127,16 +126,10 @@ StateSpecialOffer* StateSpecialOffer::Create(engine::Transform* parent, int sort
     popup->coinPart = ShopCoinPart(panel, {0, 430});
     popup->RemoveAdpart = Half(
         panel, "RemoveAdpart", popup->RemoveAdpart_AllQuality, "Get",
-        [self] {
-            if (self) self->OnRemoveAdClicked();
-        },
-        true);
+        [popup] { popup->OnRemoveAdClicked(); }, true);
     popup->MicsPart = Half(
         panel, "MicsPart", popup->MicsPart_AllQuality, "Get",
-        [self] {
-            if (self) self->OnBeginnerClicked();
-        },
-        false);
+        [popup] { popup->OnBeginnerClicked(); }, false);
     L::Picture(panel, "Clock", "Sprites/UI/clock", {-150, -600}, {70, 70});
     popup->TimeLeft = L::Label(panel, "TimeLeft", "", {30, -600}, {300, 70}, 44);
     return popup;

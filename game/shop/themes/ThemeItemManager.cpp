@@ -181,10 +181,7 @@ std::shared_ptr<engine::Prefab> ThemeItemUI::Template() {
             engine::ui::Image* face = UiLayout::Picture(root, "Sprites/Theme/card", true);
             (void)face;
             auto* press = root.AddComponent<engine::ui::Button>();
-            engine::Ref<ThemeItemUI> self(card);
-            press->onClick.AddListener([self] {
-                if (self) self->OnThemeItemClick();
-            });
+            press->onClick.AddListener([card] { card->OnThemeItemClick(); });
             engine::Transform& t = root.transform();
 
             engine::GameObject* frame = UiLayout::Create("FrameLine", t, {0.5f, 0.5f}, {0, 20},
@@ -222,11 +219,11 @@ std::shared_ptr<engine::Prefab> ThemeItemUI::Template() {
                 L::Label(locked->transform(), "LockedText", "", {0, -70}, {400, 60}, 40);
             card->lockedStatus = locked;
 
-            card->openBtn = &L::Button(t, "OpenBtn", "Open", {0, -292}, {300, 100}, [self] {
-                                 if (self) self->OnOpenBtnClick();
+            card->openBtn = &L::Button(t, "OpenBtn", "Open", {0, -292}, {300, 100}, [card] {
+                                 card->OnOpenBtnClick();
                              })->gameObject();
-            card->selectBtn = &L::Button(t, "SelectBtn", "Select", {0, -292}, {300, 100}, [self] {
-                                   if (self) self->OnSelectBtnClick();
+            card->selectBtn = &L::Button(t, "SelectBtn", "Select", {0, -292}, {300, 100}, [card] {
+                                   card->OnSelectBtnClick();
                                })->gameObject();
             engine::GameObject* inUse = L::Panel(t, "InUseStatus", {0, -292}, {300, 100});
             L::Label(inUse->transform(), "Text", "In use", {0, 0}, {300, 80}, 42)->color =
