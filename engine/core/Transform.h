@@ -83,6 +83,8 @@ protected:
     virtual void PlaceAtLocal(Vec3 local) { SetLocalPosition(local); }
 
 private:
+    // The list this transform sits in: its parent's children, or its scene's roots.
+    static std::vector<Transform*>& SiblingList(Transform& t);
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
