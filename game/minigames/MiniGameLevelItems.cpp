@@ -12,7 +12,6 @@
 #include "game/core/NotBuilt.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
-#include "game/screens/LevelEndLayout.h"
 
 using engine::Log;
 
@@ -99,7 +98,7 @@ void LinkingLevelItem::OnClick() {
 }
 
 void LinkingLevelItem::Build(engine::GameObject& root) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     const engine::Vec2 middle{0.5f, 0.5f};
     UiLayout::Place(root, middle, {}, {860, 380});
     auto* item = root.AddComponent<LinkingLevelItem>();

@@ -16,6 +16,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/SpecialWeekGameModeController.h"
@@ -173,7 +174,7 @@ void StateClear::OnHomeClicked() {
 }
 
 StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateClear>("Clear", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
 
@@ -185,7 +186,7 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     // takes no room.
     engine::GameObject* results = L::Panel(panel, "GameEventResults", {0, 300}, {800, 130});
     results->transform().SetLocalScale({0.85f, 0.85f, 1});
-    L::AddGameEventResults(*results, popup->ListGameEventNodes);
+    LevelEndLayout::AddGameEventResults(*results, popup->ListGameEventNodes);
 
     // The main mode's part.
     engine::GameObject* mainObject = L::Panel(panel, "StateClearHelperMain", {0, 60}, {800, 320});

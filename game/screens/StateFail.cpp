@@ -15,6 +15,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
@@ -88,7 +89,7 @@ void StateFail::OnHomeClicked() {
 }
 
 StateFail* StateFail::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateFail>("Fail", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
 

@@ -2,7 +2,7 @@
 
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
-#include "game/screens/LevelEndLayout.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/social/screens/SocialGuildLayer.h"
 #include "game/social/screens/SocialGuildManager.h"
 
@@ -21,7 +21,7 @@ void StateGuild::OnCloseClick() {
 }
 
 StateGuild* StateGuild::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateGuild>("StateGuild", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Board", {0, -40}, {940, 1300}, "Sprites/UI/popup_back");

@@ -7,9 +7,9 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
-#include "game/screens/LevelEndLayout.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/screens/StateHome.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/SSSetting.h"
 #include "game/social/screens/SocialAccountData.h"
@@ -85,7 +85,7 @@ void StateGuildAutoShow::OnCloseClick() {
 }
 
 StateGuildAutoShow* StateGuildAutoShow::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateGuildAutoShow>("StateGuildAutoShow", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Board", {0, 0}, {900, 900}, "Sprites/UI/popup_back");

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
-#include "game/screens/LevelEndLayout.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/screens/StateHome.h"
 #include "game/social/screens/SocialLeaderboardLayer.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
@@ -34,7 +34,7 @@ void StateLeaderboard::OnCloseClicked() {
 }
 
 StateLeaderboard* StateLeaderboard::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateLeaderboard>("StateLeaderboard", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Board", {0, -40}, {940, 1300}, "Sprites/UI/popup_back");

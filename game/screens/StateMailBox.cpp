@@ -9,9 +9,9 @@
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/RewardGrant.h"
 #include "game/social/screens/SocialMailManager.h"
 
@@ -98,7 +98,7 @@ void StateMailBox::OnReceiveDonate(const std::string& item, int amount) {
 }
 
 StateMailBox* StateMailBox::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateMailBox>("StateMailBox", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     auto bind = [popup](void (StateMailBox::*handler)()) {

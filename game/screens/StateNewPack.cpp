@@ -14,10 +14,10 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
-#include "game/screens/LevelEndLayout.h"
 
 namespace {
 struct NewPackState {
@@ -178,7 +178,7 @@ void StateNewPack::OnExit(bool isAnim) {
 }
 
 StateNewPack* StateNewPack::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateNewPack>("NewPack", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
 

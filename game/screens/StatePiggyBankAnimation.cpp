@@ -14,7 +14,6 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/PiggyBankController.h"
 
 namespace {
@@ -157,7 +156,7 @@ void StatePiggyBankAnimation::OnClickToSkipAnimation() {
 
 StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* parent,
                                                          int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup =
         CreateScreen<StatePiggyBankAnimation>("StatePiggyBankAnimation", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();

@@ -17,11 +17,11 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelStars.h"
-#include "game/screens/LevelEndLayout.h"
 
 namespace {
 constexpr const char* kIndicatorTween = "Indicator";
@@ -166,7 +166,7 @@ engine::Routine StateStarMultiple::AfterMultiple(int multiplier, int stars) {
 }
 
 StateStarMultiple* StateStarMultiple::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateStarMultiple>("StarMultiple", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
 

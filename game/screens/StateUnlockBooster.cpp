@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/StateRewardAnim.h"
 
 namespace {
@@ -97,7 +97,7 @@ void StateUnlockBooster::OnCloseClick() {
 }
 
 StateUnlockBooster* StateUnlockBooster::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateUnlockBooster>("StateUnlockBooster", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Board", {0, 0}, {860, 1000}, "Sprites/UI/popup_back");

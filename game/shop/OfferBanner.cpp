@@ -17,7 +17,6 @@
 #include "game/core/GameData.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/mission_pass/ui/GrayScaleButton.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/PiggyBankController.h"
 #include "game/shop/RewardGrant.h"
 #include "game/shop/StateShop.h"
@@ -165,7 +164,7 @@ void PiggyBankOffer::RegisterTemplate() {
         engine::Prefab(
             "PanelPiggyBankOffer",
             [](engine::GameObject& root) {
-                using L = LevelEndLayout;
+                using L = UiLayout;
                 root.rectTransform()->SetSizeDelta({640, 150});
                 auto* banner = root.AddComponent<PiggyBankOffer>();
                 engine::GameObject* panel =

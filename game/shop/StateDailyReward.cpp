@@ -14,18 +14,17 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/LevelEndLayout.h"
-#include "game/shop/TimeFromEventHelper.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
 #include "game/shop/dailyreward/PanelButtonClaimDailyReward.h"
 #include "game/shop/dailyreward/RewardUI.h"
 #include "game/shop/dailyreward/YorpDailyRewardManager.h"
 
 using namespace MetaLayer::DailyReward;
-using L = LevelEndLayout;
+using L = UiLayout;
 
 void StateDailyReward::OnEnter(bool isAnim) {
-    TimeFromEventHelper::OnEventExecute(KeyUserDataDailyRewardAutoShow);
+    MetaLayer::DailyReward::TimeFromEventHelper::OnEventExecute(KeyUserDataDailyRewardAutoShow);
     if (titleDetail) {
         if (DailyRewardUtilities::IsAbleToShowDailyReward())
             titleDetail->SetActiveCloseButton(false);

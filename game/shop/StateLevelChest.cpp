@@ -7,7 +7,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
-#include "game/screens/LevelEndLayout.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/screens/StateHome.h"
 #include "game/shop/StateStarChest.h"
 
@@ -30,7 +30,7 @@ void ChestInfoPopup::OnContinueClick() {
 template <class T>
 T* ChestInfoPopup::Build(const char* objectName, const char* title, const char* chestSprite,
                          engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<T>(objectName, parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {900, 900}, "Sprites/UI/popup_back");
@@ -60,8 +60,8 @@ void StateLevelChest::OnEnter(bool isAnim) {
 StateLevelChest* StateLevelChest::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = Build<StateLevelChest>("StateLevelChest", "LEVEL CHEST", "Sprites/UI/chest",
                                          parent, sortingOrder);
-    popup->levelText = LevelEndLayout::Label(popup->moveablePanel->transform(), "LevelText", "",
-                                             {0, -220}, {800, 70}, 44);
+    popup->levelText = UiLayout::Label(popup->moveablePanel->transform(), "LevelText", "",
+                                       {0, -220}, {800, 70}, 44);
     return popup;
 }
 
@@ -76,7 +76,7 @@ void StateStarChest::OnEnter(bool isAnim) {
 StateStarChest* StateStarChest::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = Build<StateStarChest>("StateStarChest", "STAR CHEST", "Sprites/UI/star_chest",
                                         parent, sortingOrder);
-    LevelEndLayout::Label(popup->moveablePanel->transform(), "StarText", "Collect stars to open!",
-                          {0, -220}, {800, 70}, 44);
+    UiLayout::Label(popup->moveablePanel->transform(), "StarText", "Collect stars to open!",
+                    {0, -220}, {800, 70}, 44);
     return popup;
 }

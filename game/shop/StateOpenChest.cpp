@@ -24,8 +24,8 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/StateRewardAnim.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 #include "game/shop/themes/ThemePieceViews.h"
@@ -266,7 +266,7 @@ void StateOpenChest::OnExit(bool isAnim) {
 }
 
 StateOpenChest* StateOpenChest::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateOpenChest>("OpenChest", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {940, 1260}, "Sprites/UI/popup_back");

@@ -13,8 +13,8 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
-#include "game/screens/LevelEndLayout.h"
-#include "game/screens/TimeFromEventHelper.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/shop/PiggyBankController.h"
 #include "game/shop/StateRewardAnim.h"
 #include "game/social/screens/SocialAccountData.h"
@@ -84,7 +84,7 @@ void StatePiggyBank::OnCloseClicked() {
 }
 
 StatePiggyBank* StatePiggyBank::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StatePiggyBank>("StatePiggyBank", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {900, 1000}, "Sprites/UI/popup_back");

@@ -8,9 +8,9 @@
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/level/play/boosters/CoinPart.h"
-#include "game/screens/LevelEndLayout.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/RewardGrant.h"
 #include "game/shop/ShopPopupLayout.h"
 #include "game/shop/SpecialOfferController.h"
@@ -92,7 +92,7 @@ engine::GameObject* Half(engine::Transform& panel, const std::string& name,
                          std::vector<engine::Ref<engine::ui::Text>>& quantities,
                          const std::string& caption, std::function<void()> onTake,
                          bool noAdsBadge) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     engine::GameObject* half = L::Panel(panel, name, {0, -60}, {860, 900});
     engine::Transform& t = half->transform();
     L::Picture(t, "CoinIcon", "Sprites/UI/coin", {-110, 300}, {130, 130});
@@ -116,7 +116,7 @@ engine::GameObject* Half(engine::Transform& panel, const std::string& name,
 }  // namespace
 
 StateSpecialOffer* StateSpecialOffer::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateSpecialOffer>("StateSpecialOffer", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {960, 1360}, "Sprites/UI/popup_back");

@@ -16,7 +16,7 @@
 #include "game/core/firebase/FirebaseMessaging.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/privacy/PolicyController.h"
-#include "game/shop/TimeFromEventHelper.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "sdk/ios/IosSystemInfo.h"
 
 namespace {

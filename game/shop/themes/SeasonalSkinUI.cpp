@@ -19,11 +19,10 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/LevelEndLayout.h"
 
 namespace {
 
-using L = LevelEndLayout;
+using L = UiLayout;
 
 const SeasonalTiles::Season& SeasonOf(SeasonId id) { return SeasonalTiles::Of(id); }
 

@@ -21,14 +21,13 @@
 #include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 #include "game/shop/themes/ThemePieceViews.h"
 #include "game/shop/themes/ThemePopUps.h"
 
 namespace {
 
-using L = LevelEndLayout;
+using L = UiLayout;
 constexpr engine::Vec2 kCardSize{440, 700};
 constexpr engine::Vec2 kCardPicture{340, 500};
 const engine::Color kCardText{0.33f, 0.2f, 0.55f, 1};

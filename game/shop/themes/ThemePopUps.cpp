@@ -11,14 +11,13 @@
 #include "engine/ui/UiFade.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/YorpRewardData.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 #include "game/shop/themes/ThemePieceViews.h"
 
 namespace {
 
-using L = LevelEndLayout;
+using L = UiLayout;
 constexpr engine::Vec2 kDetailPicture{540, 960};
 
 // The screens' icon of a reward name, where the game has one.

@@ -14,7 +14,7 @@
 #include "game/level/play/runner/LevelStars.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/screens/StateTimeUp.h"
-#include "game/screens/TimeFromEventHelper.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/shop/StateShop.h"
 
 namespace screens_end_test {

@@ -17,7 +17,7 @@
 #include "game/events/mission_pass/ui/GrayScaleButton.h"
 #include "game/screens/StateGuildAutoShow.h"
 #include "game/screens/StateTimeUp.h"
-#include "game/screens/TimeFromEventHelper.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/shop/OfferBanner.h"
 #include "game/shop/PiggyBankController.h"
 #include "game/shop/StatePiggyBank.h"
