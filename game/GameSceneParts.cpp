@@ -16,9 +16,7 @@
 #include "game/core/firebase/CrashlyticsInit.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/ui/SafeAreaPanel.h"
-#include "game/events/challenges/ButterflyChallengeGameplayIcon.h"
-#include "game/events/challenges/ButterflyLogicManager.h"
-#include "game/events/challenges/ui/ButterflyChallengeTemplates.h"
+#include "game/events/framework/GameEvent.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/host/CustomGameEventDelegate.h"
 #include "game/events/framework/host/GESocial_SocialServiceAdapter.h"
@@ -73,6 +71,7 @@
 #include "game/screens/StateTimeUp.h"
 #include "game/screens/StateUnlockBooster.h"
 #include "game/screens/StateVideoTutorial.h"
+#include "game/screens/home/LiveEventPlaces.h"
 #include "game/shop/CustomRewardItem.h"
 #include "game/shop/SpecialOfferController.h"
 #include "game/shop/StateDailyReward.h"
@@ -256,18 +255,11 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     if (GameManager* runner = GameManager::Existing(); runner && runner->GetCameraMain())
         levelBackground = ThemeBackgrounds::AddSlotBehindBoard(*game, *runner->GetCameraMain());
     StateHomeTransition::Create(&rig.screens, kCoverOrder);
-    // The butterfly challenge beside the home screen's events, its counter on the level screen;
-    // the butterfly logic sends collected butterflies to the counter.
-    QVXGameEvent::ButterflyChallenge::ButterflyChallengeTemplates::AddToScene(
-        home->transform(), home->butterflyChallengeButton.get());
-    if (game->moveablePanel) {
-        auto* counter =
-            QVXGameEvent::ButterflyChallenge::ButterflyChallengeTemplates::AddGameplayIcon(
-                game->moveablePanel->transform());
+    // The butterfly challenge needs both screens: its home part and its level counter.
+    if (GameEventNode* counter = LiveEventPlaces::PlaceButterflyChallenge(
+            home->transform(), home->butterflyChallengeButton.get(),
+            game->moveablePanel ? &game->moveablePanel->transform() : nullptr))
         game->ListGameEventNodes.emplace_back(counter);
-        if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance())
-            butterflies->butterflyChallengeGameplayIcon = &counter->transform();
-    }
     // The Christmas theme dresses the screens and the board made above.
     XmasEventManager* xmas = XmasEventManager::AddToScene();
     SeasonEventManager::AddToScene();

@@ -88,7 +88,20 @@ public:
     // original's hierarchy at their copies.
     virtual void RemapCopiedReferences(const CopyMap& /*copies*/) {}
 
-    // Engine bookkeeping, not for game code.
+    // OnEnable ran and OnDisable has not yet.
+    bool enableCallRan() const { return enabledCalled_; }
+
+protected:
+    Component() = default;
+    // A copy takes the settings and the enabled flag, not the bookkeeping: it is on no object,
+    // has not woken and runs no routines.
+    Component(const Component& o) : Object(o), copier_(o.copier_), enabled_(o.enabled_) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class RoutineScheduler;
+    // The engine's bookkeeping.
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
@@ -99,15 +112,6 @@ public:
     // Makes a copy of the component's own type; null when the type cannot be copied.
     using Copier = std::unique_ptr<Component> (*)(const Component&);
     Copier copier_ = nullptr;
-
-protected:
-    Component() = default;
-    // A copy takes the settings and the enabled flag, not the bookkeeping: it is on no object,
-    // has not woken and runs no routines.
-    Component(const Component& o) : Object(o), copier_(o.copier_), enabled_(o.enabled_) {}
-
-private:
-    friend class GameObject;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
 };

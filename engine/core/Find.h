@@ -11,7 +11,7 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     if (!Engine::HasCurrent()) return nullptr;
     for (Scene* s : Engine::Current().scenes().LoadedScenes())
-        for (Transform* r : s->roots_)
+        for (Transform* r : s->roots())
             if (T* t = r->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
@@ -21,7 +21,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     if (!Engine::HasCurrent()) return out;
     for (Scene* s : Engine::Current().scenes().LoadedScenes())
-        for (Transform* r : s->roots_)
+        for (Transform* r : s->roots())
             for (T* t : r->gameObject().GetComponentsInChildren<T>(includeInactive))
                 out.push_back(t);
     return out;

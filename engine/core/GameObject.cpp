@@ -76,7 +76,7 @@ namespace {
 // in sibling order; an inactive child's subtree keeps its own state.
 void CollectActivated(const GameObject& g, std::vector<Ref<Component>>& out) {
     for (auto& c : g.components()) out.emplace_back(c.get());
-    for (Transform* child : g.children_)
+    for (Transform* child : g.children())
         if (child->gameObject().activeSelf()) CollectActivated(child->gameObject(), out);
 }
 }  // namespace
@@ -152,7 +152,7 @@ void GameObject::DontDestroyOnLoad(GameObject* go) {
 static GameObject* FindByName(const std::string& name) {
     for (Scene* s : Engine::Current().scenes().LoadedScenes()) {
         GameObject* found = nullptr;
-        for (Transform* r : s->roots_) {
+        for (Transform* r : s->roots()) {
             r->gameObject().VisitHierarchy(false, [&](const GameObject& g) {
                 if (g.name() == name) found = const_cast<GameObject*>(&g);
                 return found == nullptr;
@@ -176,10 +176,10 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
     for (Scene* s : Engine::Current().scenes().LoadedScenes()) {
         std::vector<GameObject*> starts;
         if (absolute) {
-            for (Transform* r : s->roots_)
+            for (Transform* r : s->roots())
                 if (r->gameObject().name() == first) starts.push_back(&r->gameObject());
         } else {
-            for (Transform* r : s->roots_)
+            for (Transform* r : s->roots())
                 r->gameObject().VisitHierarchy(true, [&](const GameObject& g) {
                     if (g.name() == first) starts.push_back(const_cast<GameObject*>(&g));
                     return true;

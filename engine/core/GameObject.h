@@ -218,7 +218,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     void VisitHierarchy(bool includeInactive,
                         const std::function<bool(const GameObject&)>& visit) const;
-    std::vector<Transform*> children_;
+    // The children's transforms in sibling order.
+    const std::vector<Transform*>& children() const { return children_; }
 
 private:
     friend class Scene;
@@ -240,6 +241,7 @@ private:
     bool activeSelf_ = true;
     Scene* scene_;
     Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -19,16 +19,18 @@ public:
     bool isLoaded() const { return loaded_; }
     GameObject* CreateGameObject(std::string name, bool rect = false);
     std::vector<GameObject*> GetRootGameObjects() const;
-    // Engine internals.
-    // Hands go and its descendants (ownership only; sibling lists are the caller's) to target.
-    void MoveTree(GameObject& go, Scene& target);
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Transform*> roots_;
+    // The root objects' transforms in sibling order.
+    const std::vector<Transform*>& roots() const { return roots_; }
 
 private:
     friend class SceneManager;
     friend class Engine;
     friend class GameObject;
+    friend class Transform;
+    // Hands go and its descendants (ownership only; sibling lists are the caller's) to target.
+    void MoveTree(GameObject& go, Scene& target);
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Transform*> roots_;
     std::string name_;
     int buildIndex_ = -1;
     bool loaded_ = true;

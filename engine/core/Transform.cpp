@@ -86,7 +86,7 @@ void Transform::SetRotation(Quat world) {
         SetLocalRotation(world);
 }
 
-static std::vector<Transform*>& SiblingList(Transform& t) {
+std::vector<Transform*>& Transform::SiblingList(Transform& t) {
     GameObject& go = t.gameObject();
     if (Transform* p = t.parent()) return p->gameObject().children_;
     return go.scene().roots_;

@@ -119,6 +119,8 @@ private:
         MovedSlot(const MovedSlot&) {}
         MovedSlot& operator=(const MovedSlot&) { return *this; }
     };
+    // The list this transform sits in: its parent's children, or its scene's roots.
+    static std::vector<Transform*>& SiblingList(Transform& t);
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};

@@ -46,7 +46,7 @@ void Joint::OnDisable() {
 
 void Joint::Changed() {
     dirty_ = true;
-    if (PhysicsScene* s = PhysicsScene::IfAny(); s && enabledCalled_) s->SyncJoint(*this);
+    if (PhysicsScene* s = PhysicsScene::IfAny(); s && enableCallRan()) s->SyncJoint(*this);
 }
 
 }  // namespace engine

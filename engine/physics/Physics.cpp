@@ -45,7 +45,7 @@ bool IsDynamic(const Rigidbody* rb) { return rb && !rb->isKinematic(); }
 
 // A collider counts once its own OnEnable ran and until its OnDisable.
 bool Live(const Component& c) {
-    return c.enabledCalled_ && !c.IsDestroyRequested() && c.gameObject().activeInHierarchy();
+    return c.enableCallRan() && !c.IsDestroyRequested() && c.gameObject().activeInHierarchy();
 }
 
 template <class F>

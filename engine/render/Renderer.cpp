@@ -532,7 +532,7 @@ struct Renderer::Impl {
         faceList.clear();
         uint32_t order = 0;
         for (Scene* s : Engine::Current().scenes().LoadedScenes())
-            for (Transform* root : s->roots_)
+            for (Transform* root : s->roots())
                 for (MeshRenderer* m : root->gameObject().GetComponentsInChildren<MeshRenderer>()) {
                     if (!m->enabled()) continue;
                     int layer = m->gameObject().layer();
@@ -750,7 +750,7 @@ struct Renderer::Impl {
                 if (g->enabled())
                     uiItems.push_back({sortingOrder, group, static_cast<int>(uiItems.size()), g,
                                        camera, plane, clipped, clip});
-        for (Transform* child : go.children_)
+        for (Transform* child : go.children())
             Collect(child->gameObject(), sortingOrder, group, groups, camera, plane, clipped, clip,
                     h);
     }
@@ -1143,7 +1143,7 @@ struct Renderer::Impl {
         drawnCameras.clear();
         int groups = 0;
         for (Scene* s : Engine::Current().scenes().LoadedScenes())
-            for (Transform* root : s->roots_)
+            for (Transform* root : s->roots())
                 Collect(root->gameObject(), 0, -1, groups, nullptr, 0, false, {}, h);
         std::stable_sort(uiItems.begin(), uiItems.end(), [](const UiItem& a, const UiItem& b) {
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

@@ -78,7 +78,7 @@ void Visit(const GameObject& go, Walk w, Vec2 p, std::vector<Hit>& hits, int& in
         });
     }
     ++index;
-    for (Transform* child : go.children_) Visit(child->gameObject(), w, p, hits, index);
+    for (Transform* child : go.children()) Visit(child->gameObject(), w, p, hits, index);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vec2 p) {
     G().raycasters.Refresh();
     int index = 0;
     for (Scene* s : Engine::Current().scenes().LoadedScenes())
-        for (Transform* root : s->roots_) Visit(root->gameObject(), Walk{}, p, hits, index);
+        for (Transform* root : s->roots()) Visit(root->gameObject(), Walk{}, p, hits, index);
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         return a.order != b.order ? a.order > b.order : a.index > b.index;
     });

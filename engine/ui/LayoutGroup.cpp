@@ -11,7 +11,7 @@ void LayoutGroup::OnDisable() { LayoutRebuilder::Delist(*this); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
-    for (Transform* t : gameObject().children_) {
+    for (Transform* t : gameObject().children()) {
         auto* rt = t ? detail::ComponentCast<RectTransform>(t) : nullptr;
         if (!rt || !rt->gameObject().activeSelf() || rt->gameObject().IsDestroyRequested())
             continue;

@@ -227,8 +227,8 @@ bool LayoutInputs::Object(const GameObject& go) {
 }
 
 void LayoutInputs::Arranged(const GameObject& go) {
-    Bits(static_cast<uint32_t>(go.children_.size()));
-    for (const Transform* child : go.children_)
+    Bits(static_cast<uint32_t>(go.children().size()));
+    for (const Transform* child : go.children())
         if (Object(child->gameObject())) Arranged(child->gameObject());
 }
 
@@ -249,7 +249,7 @@ void RebuildBranch(GameObject& go) {
     if (!go.activeSelf() || go.IsDestroyRequested()) return;
     LayOut(go);
     // A layout pass never reparents; index the list so it needs no copy.
-    for (size_t i = 0; i < go.children_.size(); ++i) RebuildBranch(go.children_[i]->gameObject());
+    for (size_t i = 0; i < go.children().size(); ++i) RebuildBranch(go.children()[i]->gameObject());
 }
 
 // Lists the members top-down, as the pass used to meet them walking the hierarchy: an object's
@@ -270,8 +270,8 @@ void Order(GameObject& go, Enlistment& e, const std::vector<Component*>& members
         go.ForEachComponent<ContentSizeFitter>([&](ContentSizeFitter& f) { add(f, true); });
         go.ForEachComponent<LayoutGroup>([&](LayoutGroup& g) { add(g, false); });
     }
-    for (size_t i = 0; i < go.children_.size(); ++i)
-        Order(go.children_[i]->gameObject(), e, members, above);
+    for (size_t i = 0; i < go.children().size(); ++i)
+        Order(go.children()[i]->gameObject(), e, members, above);
     above.resize(depth);
 }
 
@@ -362,7 +362,7 @@ void LayoutRebuilder::RebuildAll() {
         std::sort(members.begin(), members.end());
         std::vector<Ref<Canvas>> above;
         for (Scene* s : Engine::Current().scenes().LoadedScenes())
-            for (Transform* r : s->roots_) Order(r->gameObject(), e, members, above);
+            for (Transform* r : s->roots()) Order(r->gameObject(), e, members, above);
         e.settled = false;
         e.dueKnown = false;
     }

@@ -31,7 +31,7 @@ void Gather(GameObject& go, int levelsLeft, std::vector<engine::Ref<engine::ui::
         layout->ignoreLayout = true;
     }
     if (levelsLeft <= 0) return;
-    for (engine::Transform* child : std::vector<engine::Transform*>(go.children_))
+    for (engine::Transform* child : std::vector<engine::Transform*>(go.children()))
         Gather(child->gameObject(), levelsLeft - 1, out);
 }
 

@@ -12,7 +12,6 @@
 #include "game/core/NotBuilt.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
-#include "game/screens/LevelEndLayout.h"
 
 using engine::Log;
 
@@ -99,7 +98,7 @@ void LinkingLevelItem::OnClick() {
 }
 
 void LinkingLevelItem::Build(engine::GameObject& root) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     const engine::Vec2 middle{0.5f, 0.5f};
     UiLayout::Place(root, middle, {}, {860, 380});
     auto* item = root.AddComponent<LinkingLevelItem>();
@@ -120,10 +119,7 @@ void LinkingLevelItem::Build(engine::GameObject& root) {
     engine::Transform& unlock = item->unlockPart->transform();
     L::Picture(unlock, "Coin", "Sprites/UI/coin", {-260, 0}, {90, 90});
     item->rewardText = L::Label(unlock, "Reward", "", {-160, 0}, {120, 90}, 52);
-    engine::Ref<LinkingLevelItem> self(item);
-    L::Button(unlock, "ButtonPlay", "Play", {170, 0}, {320, 140}, [self] {
-        if (self) self->OnClick();
-    });
+    L::Button(unlock, "ButtonPlay", "Play", {170, 0}, {320, 140}, [item] { item->OnClick(); });
 
     item->completePart = L::Panel(row, "CompletePart", {0, -60}, {800, 200});
     L::Label(item->completePart->transform(), "Text", "Completed", {0, 0}, {800, 120}, 56);

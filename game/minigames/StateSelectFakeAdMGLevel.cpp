@@ -7,7 +7,6 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
-#include "game/screens/LevelEndLayout.h"
 
 void StateSelectFakeAdMGLevel::OnEnter(bool isAnim) {
     FakeAdMGHomeManager* hub = FakeAdMGHomeManager::instance();
@@ -28,7 +27,7 @@ void StateSelectFakeAdMGLevel::OnCloseClick() {
 
 StateSelectFakeAdMGLevel* StateSelectFakeAdMGLevel::Create(engine::Transform* parent,
                                                            int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup =
         CreateScreen<StateSelectFakeAdMGLevel>("StateSelectFakeAdMGLevel", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();

@@ -4,9 +4,9 @@
 #include "engine/core/PerEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/content/LevelsDataModel.h"
 #include "game/level/content/LocalModelManager.h"
-#include "game/screens/LevelEndLayout.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void PlayButton::UpdateWithMiniGame() {
 
 PlayButton* PlayButton::Create(engine::Transform& parent, const std::string& name,
                                engine::Vec2 position, engine::Vec2 size) {
-    engine::ui::Button* face = LevelEndLayout::Button(parent, name, "", position, size, {});
+    engine::ui::Button* face = UiLayout::Button(parent, name, "", position, size, {});
     engine::GameObject& go = face->gameObject();
     // The caption of the plain button gives way to the level and difficulty labels.
     if (auto* caption = go.transform().Find("Text"))
@@ -69,13 +69,13 @@ PlayButton* PlayButton::Create(engine::Transform& parent, const std::string& nam
     auto* play = go.AddComponent<PlayButton>();
     play->button = face;
     play->buttonImage = go.GetComponent<engine::ui::Image>();
-    play->iconImage = LevelEndLayout::Picture(
-        go.transform(), "Icon", "", {-size.x / 2 + size.y / 2, 0}, {size.y * 0.7f, size.y * 0.7f});
-    play->textLevel = LevelEndLayout::Label(go.transform(), "TextLevel", "", {size.y / 4, 10},
-                                            {size.x - size.y, size.y * 0.5f}, 64);
+    play->iconImage = UiLayout::Picture(go.transform(), "Icon", "", {-size.x / 2 + size.y / 2, 0},
+                                        {size.y * 0.7f, size.y * 0.7f});
+    play->textLevel = UiLayout::Label(go.transform(), "TextLevel", "", {size.y / 4, 10},
+                                      {size.x - size.y, size.y * 0.5f}, 64);
     play->textDifficulty =
-        LevelEndLayout::Label(go.transform(), "TextDifficulty", "", {size.y / 4, -size.y * 0.32f},
-                              {size.x - size.y, size.y * 0.3f}, 36);
+        UiLayout::Label(go.transform(), "TextDifficulty", "", {size.y / 4, -size.y * 0.32f},
+                        {size.x - size.y, size.y * 0.3f}, 36);
     play->textDifficulty->gameObject().SetActive(false);
     play->iconImage_Classic = Picture("Sprites/UI/play_icon_classic");
     play->iconImage_MiniGame = Picture("Sprites/UI/play_icon_minigame");

@@ -7,8 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/screens/StateBoosterSelectionNode.h"
 
 using engine::TweenClock;
@@ -104,15 +104,14 @@ bool PreBoosterTutorial::GetResetPreboosterState() {
 
 PreBoosterTutorial* PreBoosterTutorial::Create(engine::Transform& parent, float boardWidth) {
     // The component stays on an active object so that the scene finds it; its parts hide.
-    engine::GameObject* root =
-        LevelEndLayout::Panel(parent, "PreBoosterTutorial", {0, 0}, {1080, 1920});
+    engine::GameObject* root = UiLayout::Panel(parent, "PreBoosterTutorial", {0, 0}, {1080, 1920});
     engine::GameObject* part =
-        LevelEndLayout::Panel(root->transform(), "TutorialPart", {0, 0}, {1080, 1920});
-    engine::GameObject* box = LevelEndLayout::Panel(part->transform(), "IntroBox", {0, 230},
-                                                    {640, 150}, "Sprites/UI/popup_back");
-    auto* text = LevelEndLayout::Label(box->transform(), "IntroText", "", {0, 0}, {600, 130}, 32);
-    auto* hand = LevelEndLayout::Picture(part->transform(), "HandGesture", "Sprites/UI/hand",
-                                         {44, -70}, {140, 160});
+        UiLayout::Panel(root->transform(), "TutorialPart", {0, 0}, {1080, 1920});
+    engine::GameObject* box = UiLayout::Panel(part->transform(), "IntroBox", {0, 230}, {640, 150},
+                                              "Sprites/UI/popup_back");
+    auto* text = UiLayout::Label(box->transform(), "IntroText", "", {0, 0}, {600, 130}, 32);
+    auto* hand = UiLayout::Picture(part->transform(), "HandGesture", "Sprites/UI/hand", {44, -70},
+                                   {140, 160});
     part->SetActive(false);
 
     auto* tutorial = root->AddComponent<PreBoosterTutorial>();

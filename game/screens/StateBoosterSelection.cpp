@@ -21,11 +21,11 @@
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/ClockController.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/screens/PlayButton.h"
 #include "game/screens/PreBoosterTutorial.h"
 #include "game/screens/StateBoosterSelectionNode.h"
@@ -288,24 +288,19 @@ void StateBoosterSelection::OnPlayClicked() {
 StateBoosterSelection* StateBoosterSelection::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StateBoosterSelection>("StateBoosterSelect", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    LevelEndLayout::Panel(panel, "Board", {0, 0}, {900, 1100}, "Sprites/UI/popup_back");
+    UiLayout::Panel(panel, "Board", {0, 0}, {900, 1100}, "Sprites/UI/popup_back");
 
-    engine::Ref<StateBoosterSelection> self(popup);
-    popup->titleDetail = LevelEndLayout::Title(panel, {0, 520}, "", [self] {
-        if (self) self->OnCloseClicked();
-    });
+    popup->titleDetail = UiLayout::Title(panel, {0, 520}, "", [popup] { popup->OnCloseClicked(); });
 
     // The intro box of the pre-booster tutorial goes between the subtitle and the slots.
-    LevelEndLayout::Label(panel, "Subtitle", "Select boosters", {0, 360}, {800, 80}, 48);
+    UiLayout::Label(panel, "Subtitle", "Select boosters", {0, 360}, {800, 80}, 48);
     popup->AllPreboosters.emplace_back(StateBoosterSelectionNode::Create(
         panel, "ExtraTime", BoosterType::ExtraTime, "StateShopTime", {-180, 0}));
     popup->AllPreboosters.emplace_back(StateBoosterSelectionNode::Create(
         panel, "Thunder", BoosterType::Thunder, "StateShopThunder", {180, 0}));
 
     popup->playButton = PlayButton::Create(panel, "ButtonPlay", {0, -330});
-    popup->playButton->Button()->onClick.AddListener([self] {
-        if (self) self->OnPlayClicked();
-    });
+    popup->playButton->Button()->onClick.AddListener([popup] { popup->OnPlayClicked(); });
     popup->_preBoosterTutorial = PreBoosterTutorial::Create(panel, 900);
     return popup;
 }

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/screens/PreBoosterTutorial.h"
 #include "game/screens/StateBoosterSelection.h"
 
@@ -119,7 +119,7 @@ StateBoosterSelectionNode* StateBoosterSelectionNode::Create(engine::Transform& 
                                                              const std::string& shopPopupName,
                                                              engine::Vec2 position) {
     const engine::Vec2 size{300, 300};
-    engine::ui::Button* button = LevelEndLayout::Button(parent, name, "", position, size, {});
+    engine::ui::Button* button = UiLayout::Button(parent, name, "", position, size, {});
     engine::GameObject& go = button->gameObject();
     if (auto* caption = go.transform().Find("Text"))
         engine::GameObject::Destroy(&caption->gameObject());
@@ -130,32 +130,30 @@ StateBoosterSelectionNode* StateBoosterSelectionNode::Create(engine::Transform& 
     node->boosterType = type;
     node->ShopPopupName = shopPopupName;
     auto& t = go.transform();
-    node->LockedPart =
-        LevelEndLayout::Panel(t, "LockedPart", {0, 0}, size, "Sprites/UI/popup_back");
-    LevelEndLayout::Picture(node->LockedPart->transform(), "Lock", "Sprites/UI/lock", {0, 30},
-                            {140, 140});
-    LevelEndLayout::Label(node->LockedPart->transform(), "LockText",
-                          "LV " + std::to_string(BoosterTypeExtensions::RequiredLevel(type)),
-                          {0, -90}, {280, 70}, 44);
-    node->UnlockedPart = LevelEndLayout::Panel(t, "UnlockedPart", {0, 0}, size);
+    node->LockedPart = UiLayout::Panel(t, "LockedPart", {0, 0}, size, "Sprites/UI/popup_back");
+    UiLayout::Picture(node->LockedPart->transform(), "Lock", "Sprites/UI/lock", {0, 30},
+                      {140, 140});
+    UiLayout::Label(node->LockedPart->transform(), "LockText",
+                    "LV " + std::to_string(BoosterTypeExtensions::RequiredLevel(type)), {0, -90},
+                    {280, 70}, 44);
+    node->UnlockedPart = UiLayout::Panel(t, "UnlockedPart", {0, 0}, size);
     auto& u = node->UnlockedPart->transform();
-    LevelEndLayout::Picture(u, "Icon",
-                            type == BoosterType::Thunder ? "Sprites/UI/booster_thunder"
-                                                         : "Sprites/UI/booster_extra_time",
-                            {0, 10}, {210, 210});
-    node->ActivePart = LevelEndLayout::Panel(u, "ActivePart", {0, 0}, size);
-    LevelEndLayout::Picture(node->ActivePart->transform(), "Check", "Sprites/UI/booster_on",
-                            {105, 105}, {80, 80});
-    node->UnlimitedPart = LevelEndLayout::Panel(u, "UnlimitedPart", {0, 0}, size);
-    node->UnlimitedTime = LevelEndLayout::Label(node->UnlimitedPart->transform(), "UnlimitedTime",
-                                                "00:00", {0, -100}, {260, 70}, 36);
-    node->DisactivePart = LevelEndLayout::Panel(u, "DisactivePart", {0, 0}, size);
-    node->OutOfStockPart = LevelEndLayout::Panel(u, "OutOfStockPart", {0, 0}, size);
-    LevelEndLayout::Label(node->OutOfStockPart->transform(), "Plus", "+", {100, -100}, {90, 70},
-                          48);
-    node->TutorialPart = LevelEndLayout::Panel(u, "TutorialPart", {0, 0}, size);
+    UiLayout::Picture(u, "Icon",
+                      type == BoosterType::Thunder ? "Sprites/UI/booster_thunder"
+                                                   : "Sprites/UI/booster_extra_time",
+                      {0, 10}, {210, 210});
+    node->ActivePart = UiLayout::Panel(u, "ActivePart", {0, 0}, size);
+    UiLayout::Picture(node->ActivePart->transform(), "Check", "Sprites/UI/booster_on", {105, 105},
+                      {80, 80});
+    node->UnlimitedPart = UiLayout::Panel(u, "UnlimitedPart", {0, 0}, size);
+    node->UnlimitedTime = UiLayout::Label(node->UnlimitedPart->transform(), "UnlimitedTime",
+                                          "00:00", {0, -100}, {260, 70}, 36);
+    node->DisactivePart = UiLayout::Panel(u, "DisactivePart", {0, 0}, size);
+    node->OutOfStockPart = UiLayout::Panel(u, "OutOfStockPart", {0, 0}, size);
+    UiLayout::Label(node->OutOfStockPart->transform(), "Plus", "+", {100, -100}, {90, 70}, 48);
+    node->TutorialPart = UiLayout::Panel(u, "TutorialPart", {0, 0}, size);
     // The count stays readable whether the node is on or off.
-    node->Quantity = LevelEndLayout::Label(u, "Quantity", "", {100, -100}, {90, 70}, 40);
+    node->Quantity = UiLayout::Label(u, "Quantity", "", {100, -100}, {90, 70}, 40);
     node->Quantity->color = engine::Color{0.24f, 0.15f, 0.14f, 1};  // dark on the light slot
     node->TutorialPart->SetActive(false);
 

@@ -16,6 +16,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/content/SpecialWeekGameModeController.h"
@@ -173,10 +174,9 @@ void StateClear::OnHomeClicked() {
 }
 
 StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateClear>("Clear", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateClear> self(popup);
 
     engine::GameObject* background =
         L::Panel(panel, "PanelImage", {0, 0}, {900, StateClearHelperMain::kPanelHeight},
@@ -186,7 +186,7 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     // takes no room.
     engine::GameObject* results = L::Panel(panel, "GameEventResults", {0, 300}, {800, 130});
     results->transform().SetLocalScale({0.85f, 0.85f, 1});
-    L::AddGameEventResults(*results, popup->ListGameEventNodes);
+    LevelEndLayout::AddGameEventResults(*results, popup->ListGameEventNodes);
 
     // The main mode's part.
     engine::GameObject* mainObject = L::Panel(panel, "StateClearHelperMain", {0, 60}, {800, 320});
@@ -204,15 +204,13 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     L::Label(main->NoPackToUnlockPart->transform(), "Message", "You have unlocked every tile!",
              {0, 0}, {780, 80});
     main->NoPackToUnlockPart->SetActive(false);
-    main->buttonHome = L::Button(panel, "ButtonHome", "Home", {0, -320}, {460, 130}, [self] {
-        if (self) self->OnHomeClicked();
-    });
+    main->buttonHome = L::Button(panel, "ButtonHome", "Home", {0, -320}, {460, 130},
+                                 [popup] { popup->OnHomeClicked(); });
     main->buttonHome->gameObject().SetActive(false);
     popup->_mainStateClearHelper = main;
 
-    popup->ButtonNext = L::Button(panel, "ButtonNext", "Next", {0, -220}, {500, 140}, [self] {
-        if (self) self->OnNextClicked();
-    });
+    popup->ButtonNext = L::Button(panel, "ButtonNext", "Next", {0, -220}, {500, 140},
+                                  [popup] { popup->OnNextClicked(); });
     popup->RewardReady =
         &L::Label(panel, "RewardReady", "A reward is waiting at home!", {0, -180}, {780, 70}, 38)
              ->gameObject();

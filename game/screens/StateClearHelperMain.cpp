@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/core/NotBuilt.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/content/NewPackController.h"
 #include "game/screens/LevelEndLayout.h"
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/tournament/SpecialWeekManager.h"
 #include "game/events/tournament/SpecialWeekTypeExtensions.h"
 #include "game/events/tournament/SpecialWeekUserData.h"
@@ -107,7 +108,7 @@ std::string StateClearHelperSW::TemplatePath(::SpecialWeekType type) {
 }
 
 void StateClearHelperSW::RegisterTemplates() {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     for (int i = 1; i <= static_cast<int>(::SpecialWeekType::Valentine); ++i) {
         const auto type = static_cast<::SpecialWeekType>(i);
         engine::Resources::RegisterPrefab(

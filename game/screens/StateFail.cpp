@@ -15,6 +15,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
@@ -88,10 +89,9 @@ void StateFail::OnHomeClicked() {
 }
 
 StateFail* StateFail::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateFail>("Fail", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateFail> self(popup);
 
     L::Panel(panel, "Background", {0, 0}, {900, 1000}, "Sprites/UI/popup_back");
     popup->titleDetail = L::Title(panel, {0, 520}, "");
@@ -107,11 +107,8 @@ StateFail* StateFail::Create(engine::Transform* parent, int sortingOrder) {
              {0, 0}, {780, 80});
     popup->noPackToUnlockPart->SetActive(false);
 
-    L::Button(panel, "Retry", "Retry", {0, -240}, {500, 140}, [self] {
-        if (self) self->OnRestartClicked();
-    });
-    L::Button(panel, "Home", "Home", {0, -390}, {400, 110}, [self] {
-        if (self) self->OnHomeClicked();
-    });
+    L::Button(panel, "Retry", "Retry", {0, -240}, {500, 140},
+              [popup] { popup->OnRestartClicked(); });
+    L::Button(panel, "Home", "Home", {0, -390}, {400, 110}, [popup] { popup->OnHomeClicked(); });
     return popup;
 }

@@ -18,7 +18,6 @@
 #include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Utilities.h"
 #include "game/screens/ForceUpdateChecker.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/screens/RatingCotroller.h"
 #include "game/screens/components/TextFadeInThenFlyUp.h"
 #include "game/social/services/LoginManager.h"
@@ -158,62 +157,56 @@ void StateFakeRating::OnClose() { RatingCotroller::GoToNextLevel(); }
 StateFakeRating* StateFakeRating::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StateFakeRating>("StateFakeRating", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    engine::Ref<StateFakeRating> self(popup);
-    auto bind = [self](void (StateFakeRating::*handler)()) {
-        return [self, handler] {
-            if (self) (self.get()->*handler)();
-        };
+    auto bind = [popup](void (StateFakeRating::*handler)()) {
+        return [popup, handler] { (popup->*handler)(); };
     };
     popup->fullStar.path = "Sprites/UI/star";
     popup->emptyStar.path = "Sprites/UI/star_empty";
     popup->happyStar.path = "Sprites/UI/star";
     popup->sadStar.path = "Sprites/UI/star_sad";
-    LevelEndLayout::Panel(panel, "Board", {0, 0}, {900, 1000}, "Sprites/UI/popup_back");
+    UiLayout::Panel(panel, "Board", {0, 0}, {900, 1000}, "Sprites/UI/popup_back");
     popup->titleDetail =
-        LevelEndLayout::Title(panel, {0, 480}, "Rate us", bind(&StateFakeRating::OnClose));
+        UiLayout::Title(panel, {0, 480}, "Rate us", bind(&StateFakeRating::OnClose));
     popup->titleStar =
-        LevelEndLayout::Picture(panel, "TitleStar", "Sprites/UI/star", {0, 250}, {180, 180});
+        UiLayout::Picture(panel, "TitleStar", "Sprites/UI/star", {0, 250}, {180, 180});
 
-    engine::GameObject* choose =
-        LevelEndLayout::Panel(panel, "ChooseStarPart", {0, -120}, {860, 560});
+    engine::GameObject* choose = UiLayout::Panel(panel, "ChooseStarPart", {0, -120}, {860, 560});
     popup->chooseStarPart = choose->rectTransform();
-    LevelEndLayout::Label(choose->transform(), "Question", "How do you like the game?", {0, 170},
-                          {800, 90}, 48);
+    UiLayout::Label(choose->transform(), "Question", "How do you like the game?", {0, 170},
+                    {800, 90}, 48);
     for (int i = 0; i < 5; ++i) {
-        engine::ui::Button* star = LevelEndLayout::Button(
-            choose->transform(), "Star" + std::to_string(i), "",
-            {-320.0f + 160.0f * static_cast<float>(i), 30}, {140, 140}, [self, i] {
-                if (self) self->OnStarClick(i);
-            });
+        engine::ui::Button* star =
+            UiLayout::Button(choose->transform(), "Star" + std::to_string(i), "",
+                             {-320.0f + 160.0f * static_cast<float>(i), 30}, {140, 140},
+                             [popup, i] { popup->OnStarClick(i); });
         auto* image = star->gameObject().GetComponent<engine::ui::Image>();
         image->sprite = popup->emptyStar;
         popup->starImages.emplace_back(image);
     }
-    LevelEndLayout::Button(choose->transform(), "ButtonSend", "Send", {0, -170}, {400, 130},
-                           bind(&StateFakeRating::OnSendStarBtnClick));
+    UiLayout::Button(choose->transform(), "ButtonSend", "Send", {0, -170}, {400, 130},
+                     bind(&StateFakeRating::OnSendStarBtnClick));
 
-    engine::GameObject* feedback =
-        LevelEndLayout::Panel(panel, "FeedbackPart", {0, -120}, {860, 560});
+    engine::GameObject* feedback = UiLayout::Panel(panel, "FeedbackPart", {0, -120}, {860, 560});
     popup->feedbackPart = feedback->rectTransform();
-    LevelEndLayout::Label(feedback->transform(), "Ask", "What can we do better?", {0, 200},
-                          {800, 90}, 48);
-    LevelEndLayout::Panel(feedback->transform(), "FieldBack", {0, 40}, {760, 200},
-                          "Sprites/UI/progress_back");
+    UiLayout::Label(feedback->transform(), "Ask", "What can we do better?", {0, 200}, {800, 90},
+                    48);
+    UiLayout::Panel(feedback->transform(), "FieldBack", {0, 40}, {760, 200},
+                    "Sprites/UI/progress_back");
     popup->feedbackField =
-        LevelEndLayout::Label(feedback->transform(), "FeedbackField", "", {0, 40}, {720, 180}, 40);
-    LevelEndLayout::Button(feedback->transform(), "ButtonSendFeedback", "Send", {0, -170},
-                           {400, 130}, bind(&StateFakeRating::OnSendFeedbackBtnClick));
+        UiLayout::Label(feedback->transform(), "FeedbackField", "", {0, 40}, {720, 180}, 40);
+    UiLayout::Button(feedback->transform(), "ButtonSendFeedback", "Send", {0, -170}, {400, 130},
+                     bind(&StateFakeRating::OnSendFeedbackBtnClick));
     feedback->SetActive(false);
 
-    engine::GameObject* after = LevelEndLayout::Panel(panel, "AfterFBPart", {0, -120}, {860, 560});
+    engine::GameObject* after = UiLayout::Panel(panel, "AfterFBPart", {0, -120}, {860, 560});
     popup->afterFBPart = after->rectTransform();
-    LevelEndLayout::Label(after->transform(), "Thanks", "Thank you!", {0, 100}, {800, 100}, 60);
-    LevelEndLayout::Button(after->transform(), "ButtonBackToGame", "Continue", {0, -120},
-                           {440, 130}, bind(&StateFakeRating::OnBackToGameBtnClick));
+    UiLayout::Label(after->transform(), "Thanks", "Thank you!", {0, 100}, {800, 100}, 60);
+    UiLayout::Button(after->transform(), "ButtonBackToGame", "Continue", {0, -120}, {440, 130},
+                     bind(&StateFakeRating::OnBackToGameBtnClick));
     after->SetActive(false);
 
-    engine::ui::Button* later = LevelEndLayout::Button(
-        panel, "ButtonLater", "Later", {0, -440}, {320, 110}, bind(&StateFakeRating::OnClickLater));
+    engine::ui::Button* later = UiLayout::Button(panel, "ButtonLater", "Later", {0, -440},
+                                                 {320, 110}, bind(&StateFakeRating::OnClickLater));
     popup->laterButton = later;
 
     engine::GameObject* fly =

@@ -6,7 +6,7 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/connectivity/ForceInternetChecker.h"
-#include "game/screens/LevelEndLayout.h"
+#include "game/core/ui/UiLayout.h"
 
 void StateForceInternet::OnEnter(bool isAnim) {
     GameState::OnEnter(isAnim);
@@ -47,14 +47,11 @@ void StateForceInternet::OnReconnectClick() {
 StateForceInternet* StateForceInternet::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StateForceInternet>("StateForceInternet", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    engine::Ref<StateForceInternet> self(popup);
-    LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 860}, "Sprites/UI/popup_back");
-    popup->titleDetail = LevelEndLayout::Title(panel, {0, 410}, "No connection");
-    LevelEndLayout::Label(panel, "Message", "Please check\nyour internet connection", {0, 60},
-                          {760, 200}, 52);
-    popup->reconnectButton = LevelEndLayout::Button(panel, "ButtonReconnect", "Reconnect",
-                                                    {0, -220}, {480, 140}, [self] {
-                                                        if (self) self->OnReconnectClick();
-                                                    });
+    UiLayout::Panel(panel, "Board", {0, 0}, {860, 860}, "Sprites/UI/popup_back");
+    popup->titleDetail = UiLayout::Title(panel, {0, 410}, "No connection");
+    UiLayout::Label(panel, "Message", "Please check\nyour internet connection", {0, 60}, {760, 200},
+                    52);
+    popup->reconnectButton = UiLayout::Button(panel, "ButtonReconnect", "Reconnect", {0, -220},
+                                              {480, 140}, [popup] { popup->OnReconnectClick(); });
     return popup;
 }

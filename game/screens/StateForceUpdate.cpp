@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/screens/ForceUpdateChecker.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/screens/RatingCotroller.h"
 
 bool StateForceUpdate::CheckNeedToUpdate(std::function<void()> onClosed) {
@@ -41,18 +41,13 @@ void StateForceUpdate::OnCloseClicked() {
 StateForceUpdate* StateForceUpdate::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StateForceUpdate>("StateForceUpdate", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    engine::Ref<StateForceUpdate> self(popup);
-    LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 900}, "Sprites/UI/popup_back");
-    popup->titleDetail = LevelEndLayout::Title(panel, {0, 430}, "New version");
-    LevelEndLayout::Label(panel, "Message", "A new version of the game\nis waiting in the store.",
-                          {0, 80}, {760, 200}, 50);
-    popup->updateButton =
-        LevelEndLayout::Button(panel, "ButtonUpdate", "Update", {0, -160}, {460, 140}, [self] {
-            if (self) self->OnUpdateClicked();
-        });
-    popup->closeButton =
-        LevelEndLayout::Button(panel, "ButtonClose", "Later", {0, -330}, {320, 110}, [self] {
-            if (self) self->OnCloseClicked();
-        });
+    UiLayout::Panel(panel, "Board", {0, 0}, {860, 900}, "Sprites/UI/popup_back");
+    popup->titleDetail = UiLayout::Title(panel, {0, 430}, "New version");
+    UiLayout::Label(panel, "Message", "A new version of the game\nis waiting in the store.",
+                    {0, 80}, {760, 200}, 50);
+    popup->updateButton = UiLayout::Button(panel, "ButtonUpdate", "Update", {0, -160}, {460, 140},
+                                           [popup] { popup->OnUpdateClicked(); });
+    popup->closeButton = UiLayout::Button(panel, "ButtonClose", "Later", {0, -330}, {320, 110},
+                                          [popup] { popup->OnCloseClicked(); });
     return popup;
 }

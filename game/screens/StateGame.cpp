@@ -649,7 +649,6 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     using engine::GameObject;
     auto* screen = CreateScreen<StateGame>("Game", parent, sortingOrder);
     engine::Transform& panel = screen->moveablePanel->transform();
-    engine::Ref<StateGame> self(screen);
 
     // The top of the screen, above the board's top limit (260 below the top edge): pause and
     // shop at the right, the level's title in the middle; the time bar, stars and coins below.
@@ -658,20 +657,16 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     GameObject* pause = GameObject::CreateUI("PauseButton", &tr->transform());
     UiLayout::Place(*pause, {1, 0.5f}, {-70, 0}, {124, 124});
     screen->ImagePause = UiLayout::Picture(*pause, "Sprites/UI/Pause", true);
-    pause->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
-        if (self) self->OnPauseClicked();
-    });
+    pause->AddComponent<engine::ui::Button>()->onClick.AddListener(
+        [screen] { screen->OnPauseClicked(); });
     GameObject* shop = GameObject::CreateUI("ShopButton", &tr->transform());
     UiLayout::Place(*shop, {0, 0.5f}, {90, 0}, {124, 124});
     UiLayout::Picture(*shop, "Sprites/UI/Shop", true);
-    shop->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
-        if (self) self->OnOpenShop();
-    });
+    shop->AddComponent<engine::ui::Button>()->onClick.AddListener(
+        [screen] { screen->OnOpenShop(); });
     screen->TRButton = tr;
     // The board's spawn shows the level's event widgets again, with the level's own counts.
-    GameManager::BoardSpawning().AddListener(screen, [self] {
-        if (self) self->ShowGameEventNodes();
-    });
+    GameManager::BoardSpawning().AddListener(screen, [screen] { screen->ShowGameEventNodes(); });
 
     // Title.
     screen->TextLevel = UiLayout::Label(panel, "TextLevel", "LEVEL 1", kTitleFontSize);
@@ -766,9 +761,7 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
         UiLayout::Place(button->gameObject(), {0.5f, 0.5f}, {x, 0}, {180, 180});
         x += 220;
         auto click = slot.click;
-        button->MainButton->onClick.AddListener([self, click] {
-            if (self) (self.get()->*click)();
-        });
+        button->MainButton->onClick.AddListener([screen, click] { (screen->*click)(); });
         screen->*slot.field = button;
     }
 

@@ -2,7 +2,7 @@
 
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
-#include "game/screens/LevelEndLayout.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/social/screens/SocialGuildLayer.h"
 #include "game/social/screens/SocialGuildManager.h"
 
@@ -21,14 +21,11 @@ void StateGuild::OnCloseClick() {
 }
 
 StateGuild* StateGuild::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateGuild>("StateGuild", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateGuild> self(popup);
     L::Panel(panel, "Board", {0, -40}, {940, 1300}, "Sprites/UI/popup_back");
-    popup->titleDetail = L::Title(panel, {0, 580}, "Team", [self] {
-        if (self) self->OnCloseClick();
-    });
+    popup->titleDetail = L::Title(panel, {0, 580}, "Team", [popup] { popup->OnCloseClick(); });
     engine::GameObject* board = L::Panel(panel, "Team", {0, -40}, {900, 1300});
     SocialGuildLayer::Build(board->transform(), {0, -150}, {860, 1100});
     return popup;

@@ -7,9 +7,9 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
-#include "game/screens/LevelEndLayout.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/screens/StateHome.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/SSSetting.h"
 #include "game/social/screens/SocialAccountData.h"
@@ -85,19 +85,15 @@ void StateGuildAutoShow::OnCloseClick() {
 }
 
 StateGuildAutoShow* StateGuildAutoShow::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateGuildAutoShow>("StateGuildAutoShow", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateGuildAutoShow> self(popup);
     L::Panel(panel, "Board", {0, 0}, {900, 900}, "Sprites/UI/popup_back");
-    popup->titleDetail = L::Title(panel, {0, 430}, "Teams", [self] {
-        if (self) self->OnCloseClick();
-    });
+    popup->titleDetail = L::Title(panel, {0, 430}, "Teams", [popup] { popup->OnCloseClick(); });
     L::Picture(panel, "Icon", "Sprites/UI/tab_guild", {0, 170}, {240, 240});
     L::Label(panel, "Text", "Join a team to chat, share lives and climb the team ranks!", {0, -80},
              {780, 200}, 44);
-    L::Button(panel, "ButtonJoin", "Join", {0, -300}, {420, 130}, [self] {
-        if (self) self->OnJoinClick();
-    });
+    L::Button(panel, "ButtonJoin", "Join", {0, -300}, {420, 130},
+              [popup] { popup->OnJoinClick(); });
     return popup;
 }

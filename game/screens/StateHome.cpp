@@ -44,14 +44,12 @@
 #include "game/core/ui/CustomBaseButton.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
-#include "game/events/challenges/ui/WeeklyChallengeTemplates.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/ui/GameEventPopupManager.h"
 #include "game/events/mission_pass/MissionPassButton.h"
 #include "game/events/mission_pass/MissionPassGameEvent.h"
-#include "game/events/mission_pass/MissionPassGameEventDelegates.h"
-#include "game/events/tournament/SpecialWeekButton.h"
 #include "game/events/tournament/SpecialWeekManager.h"
 #include "game/events/tournament/TournamentGlue.h"
 #include "game/level/content/BoxManager.h"
@@ -67,7 +65,6 @@
 #include "game/screens/StateHomeAnimation.h"
 #include "game/screens/StateMiniGame.h"
 #include "game/screens/StateSetting.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/FakeShadowText.h"
 #include "game/screens/home/BottomPanel.h"
 #include "game/screens/home/HomeBottomBar.h"
@@ -75,6 +72,7 @@
 #include "game/screens/home/IconBtnAnim.h"
 #include "game/screens/home/IconBtnAnimManager.h"
 #include "game/screens/home/ItemBottom.h"
+#include "game/screens/home/LiveEventPlaces.h"
 #include "game/screens/home/MovingBaseAnim.h"
 #include "game/screens/home/SpineBtnAnimManager.h"
 #include "game/shop/EventOfferEntryPoints.h"
@@ -84,7 +82,6 @@
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StateOpenChest.h"
 #include "game/shop/StateShop.h"
-#include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/Yorp_GameEventClaimAllReward.h"
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
@@ -1070,15 +1067,14 @@ engine::ui::Text* Label(const char* name, engine::Transform& parent, const std::
 constexpr const char* kIconBack = "Sprites/UI/round_back";
 
 CustomBaseButton* HomeButton(const char* name, engine::Transform& parent, engine::Vec2 anchor,
-                             engine::Vec2 position, engine::Vec2 size, Ref<StateHome> home,
+                             engine::Vec2 position, engine::Vec2 size, StateHome* home,
                              void (StateHome::*handler)(), const char* sprite = kIconBack) {
     engine::GameObject* go = UiLayout::Create(name, parent, anchor, position, size);
     go->AddComponent<engine::ui::Image>()->sprite.path = sprite;
     auto* button = go->AddComponent<CustomBaseButton>();
     button->buttonName = name;
-    button->onClick.AddListener([home, handler] {
-        if (home) (home.get()->*handler)();
-    });
+    // The button is a child of the home screen: its click cannot outlive the screen.
+    button->onClick.AddListener([home, handler] { (home->*handler)(); });
     return button;
 }
 
@@ -1143,196 +1139,210 @@ std::shared_ptr<SoSystem::IntegerVariable> IntegerAsset(const char* name) {
 
 }  // namespace
 
+// What the panel builders hand on to the later ones.
+struct StateHome::Layout {
+    engine::Transform& panel;
+    engine::GameObject* coinBar = nullptr;
+    CustomBaseButton* setting = nullptr;
+    engine::GameObject* levelImage = nullptr;
+    engine::GameObject* starImage = nullptr;
+    engine::ui::Text* levelText = nullptr;
+    engine::GameObject* eventOffer = nullptr;
+    LiveEventPlaces::MissionPass missionPass;
+    engine::GameObject* merge = nullptr;
+    engine::GameObject* mergeIcon = nullptr;
+    PlayButton* play = nullptr;
+    HomeBottomBar tabs;
+};
+
 StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     auto* screen = CreateScreen<StateHome>("Home", parent, sortingOrder);
-    Ref<StateHome> home(screen);
-    engine::Transform& panel = screen->moveablePanel->transform();
+    Layout layout{screen->moveablePanel->transform()};
+    // In this order: each later panel lies over the earlier ones, and the bottom bar takes every
+    // widget built before it but the top bar as its Home page.
+    screen->BuildTopBar(layout);
+    screen->BuildChests(layout);
+    screen->BuildOfferColumn(layout);
+    screen->BuildEventColumn(layout);
+    screen->BuildCornerButtons(layout);
+    screen->BuildPlay(layout);
+    screen->BuildBottomBar(layout);
+    screen->BuildIdleAnimations(layout);
+    screen->BuildRewardFlyIn(layout);
+    screen->BuildCoinFlyIn(layout);
+    screen->UpdateCoinQuanlity();
+    return screen;
+}
 
-    // Coins, top middle.
-    engine::GameObject* coinBar =
-        UiLayout::Create("CoinBar", panel, {0.5f, 1}, {0, -80}, {360, 90});
-    UiLayout::Picture(*coinBar, "Sprites/UI/coin_bar");
+// Coins, top middle; settings, top right.
+void StateHome::BuildTopBar(Layout& layout) {
+    engine::Transform& panel = layout.panel;
+    layout.coinBar = UiLayout::Create("CoinBar", panel, {0.5f, 1}, {0, -80}, {360, 90});
+    UiLayout::Picture(*layout.coinBar, "Sprites/UI/coin_bar");
     engine::GameObject* coinIcon =
-        UiLayout::Create("Coin", coinBar->transform(), {0, 0.5f}, {45, 0}, {80, 80});
+        UiLayout::Create("Coin", layout.coinBar->transform(), {0, 0.5f}, {45, 0}, {80, 80});
     UiLayout::Picture(*coinIcon, "Sprites/UI/coin");
-    screen->Coin = coinIcon->rectTransform();
-    screen->CoinQuanlity = Label("CoinQuanlity", coinBar->transform(), "0", 48, {30, 0}, {240, 80});
+    Coin = coinIcon->rectTransform();
+    CoinQuanlity = Label("CoinQuanlity", layout.coinBar->transform(), "0", 48, {30, 0}, {240, 80});
 
-    // Settings, top right.
-    CustomBaseButton* setting =
-        HomeButton("ButtonSetting", panel, {1, 1}, {-80, -80}, {110, 110}, home,
-                   &StateHome::OnSettingClicked, "Sprites/UI/Settings");
-    screen->ImageSetting = setting->gameObject().GetComponent<engine::ui::Image>();
+    layout.setting = HomeButton("ButtonSetting", panel, {1, 1}, {-80, -80}, {110, 110}, this,
+                                &StateHome::OnSettingClicked, "Sprites/UI/Settings");
+    ImageSetting = layout.setting->gameObject().GetComponent<engine::ui::Image>();
+}
 
-    // The level chest (left) and the star chest (right).
+// The level chest (left) and the star chest (right), each with its bar.
+void StateHome::BuildChests(Layout& layout) {
+    engine::Transform& panel = layout.panel;
     CustomBaseButton* levelChest = HomeButton("ButtonLevelChest", panel, {0, 1}, {160, -260},
-                                              {200, 200}, home, &StateHome::OnLevelChestClicked);
-    screen->ButtonLevelChest = levelChest;
+                                              {200, 200}, this, &StateHome::OnLevelChestClicked);
+    ButtonLevelChest = levelChest;
     engine::GameObject* levelImage = UiLayout::Create("LevelChestImage", levelChest->transform(),
                                                       {0.5f, 0.5f}, {0, 10}, {150, 150});
     levelImage->transform().SetLocalScale({-1, 1, 1});  // the icon is the star chest's, mirrored
-    screen->LevelChestImage = levelImage->rectTransform();
-    screen->LevelChestIncompletePart = UiLayout::Create(
-        "LevelChestIncompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
-    UiLayout::Picture(*screen->LevelChestIncompletePart, "Sprites/UI/chest");
-    screen->LevelChestCompletePart = UiLayout::Create(
-        "LevelChestCompletePart", levelImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
-    UiLayout::Picture(*screen->LevelChestCompletePart, "Sprites/UI/chest_open");
+    LevelChestImage = levelImage->rectTransform();
+    LevelChestIncompletePart = UiLayout::Create("LevelChestIncompletePart", levelImage->transform(),
+                                                {0.5f, 0.5f}, {}, {150, 150});
+    UiLayout::Picture(*LevelChestIncompletePart, "Sprites/UI/chest");
+    LevelChestCompletePart = UiLayout::Create("LevelChestCompletePart", levelImage->transform(),
+                                              {0.5f, 0.5f}, {}, {150, 150});
+    UiLayout::Picture(*LevelChestCompletePart, "Sprites/UI/chest_open");
     engine::ui::Image* levelFill = nullptr;
     engine::ui::Text* levelText = nullptr;
     ChestBar(levelChest->transform(), "ImageProgressLevel", "TextLevelChestProgress", levelFill,
              levelText);
-    screen->ImageProgressLevel = levelFill;
-    screen->TextLevelChestProgress = levelText;
+    ImageProgressLevel = levelFill;
+    TextLevelChestProgress = levelText;
+    layout.levelImage = levelImage;
+    layout.levelText = levelText;
 
     CustomBaseButton* starChest = HomeButton("ButtonStarChest", panel, {1, 1}, {-160, -260},
-                                             {200, 200}, home, &StateHome::OnStarChestClicked);
-    screen->ButtonStarChest = starChest;
+                                             {200, 200}, this, &StateHome::OnStarChestClicked);
+    ButtonStarChest = starChest;
     engine::GameObject* starImage = UiLayout::Create("StarChestImage", starChest->transform(),
                                                      {0.5f, 0.5f}, {0, 10}, {150, 150});
-    screen->StarChestImage = starImage->rectTransform();
-    screen->StarChestInconpletePart = UiLayout::Create(
-        "StarChestInconpletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
-    UiLayout::Picture(*screen->StarChestInconpletePart, "Sprites/UI/star_chest");
-    screen->StarChestCompletePart = UiLayout::Create(
-        "StarChestCompletePart", starImage->transform(), {0.5f, 0.5f}, {}, {150, 150});
-    UiLayout::Picture(*screen->StarChestCompletePart, "Sprites/UI/star_chest_open");
+    StarChestImage = starImage->rectTransform();
+    StarChestInconpletePart = UiLayout::Create("StarChestInconpletePart", starImage->transform(),
+                                               {0.5f, 0.5f}, {}, {150, 150});
+    UiLayout::Picture(*StarChestInconpletePart, "Sprites/UI/star_chest");
+    StarChestCompletePart = UiLayout::Create("StarChestCompletePart", starImage->transform(),
+                                             {0.5f, 0.5f}, {}, {150, 150});
+    UiLayout::Picture(*StarChestCompletePart, "Sprites/UI/star_chest_open");
     engine::ui::Image* starFill = nullptr;
     engine::ui::Text* starText = nullptr;
     ChestBar(starChest->transform(), "ImageProgressStar", "TextStarChestProgress", starFill,
              starText);
-    screen->ImageProgressStar = starFill;
-    screen->TextStarChestProgress = starText;
+    ImageProgressStar = starFill;
+    TextStarChestProgress = starText;
+    layout.starImage = starImage;
+}
 
-    // Offers and rewards down the left side.
+// Offers and rewards down the left side: piggy bank, special offer, event offer, daily reward.
+void StateHome::BuildOfferColumn(Layout& layout) {
+    engine::Transform& panel = layout.panel;
     CustomBaseButton* piggy = HomeButton("ButtonPiggyBank", panel, {0, 0.5f}, {110, 300},
-                                         {160, 160}, home, &StateHome::OnPiggyBankClicked);
-    screen->ButtonPiggyBank = &piggy->gameObject();
+                                         {160, 160}, this, &StateHome::OnPiggyBankClicked);
+    ButtonPiggyBank = &piggy->gameObject();
     engine::GameObject* piggyIcon =
         UiLayout::Create("PiggyBank", piggy->transform(), {0.5f, 0.5f}, {}, {130, 130});
     UiLayout::Picture(*piggyIcon, "Sprites/UI/piggy");
-    screen->PiggyBank = piggyIcon->rectTransform();
-    screen->PiggyBankCoinQuantityText =
+    PiggyBank = piggyIcon->rectTransform();
+    PiggyBankCoinQuantityText =
         Label("PiggyBankCoinQuantityText", piggy->transform(), "", 28, {0, -70});
 
     CustomBaseButton* special = HomeButton("ButtonSpecialOffer", panel, {0, 0.5f}, {110, 110},
-                                           {160, 160}, home, &StateHome::OnSpecialClicked);
-    screen->ButtonSpecialOffer = special;
+                                           {160, 160}, this, &StateHome::OnSpecialClicked);
+    ButtonSpecialOffer = special;
     engine::GameObject* prize =
         UiLayout::Create("PrizeBox", special->transform(), {0.5f, 0.5f}, {}, {130, 130});
-    screen->PrizeBox = UiLayout::Picture(*prize, "Sprites/UI/prize_red");
-    screen->BluePrizeBox.path = "Sprites/UI/prize_blue";
-    screen->RedPrizeBox.path = "Sprites/UI/prize_red";
+    PrizeBox = UiLayout::Picture(*prize, "Sprites/UI/prize_red");
+    BluePrizeBox.path = "Sprites/UI/prize_blue";
+    RedPrizeBox.path = "Sprites/UI/prize_red";
     // Under the circle, not across its rim.
-    screen->TimeLeft = Label("TimeLeft", special->transform(), "", 28, {0, -104}, {190, 44});
+    TimeLeft = Label("TimeLeft", special->transform(), "", 28, {0, -104}, {190, 44});
 
     // The season brings the event offer's button; the holder loads it.
-    engine::GameObject* eventOffer =
+    layout.eventOffer =
         UiLayout::Create("ButtonEventOffer", panel, {0, 0.5f}, {110, -80}, {160, 160});
-    screen->ButtonEventOffer = eventOffer->AddComponent<::ButtonEventOffer>();
-    screen->ButtonEventOffer->OnClickAction = [home] {
-        if (home) home->OnEventClicked();
-    };
-    screen->dailyRewardButton = DailyRewardHomeButton(panel);
+    ButtonEventOffer = layout.eventOffer->AddComponent<::ButtonEventOffer>();
+    // The holder is a child of this screen: its click cannot outlive it.
+    ButtonEventOffer->OnClickAction = [this] { OnEventClicked(); };
+    dailyRewardButton = DailyRewardHomeButton(panel);
+}
 
-    // Live events and the merge mode down the right side (shown by their own events).
-    engine::GameObject* missionPass =
-        UiLayout::Create("ButtonMissionPass", panel, {1, 0.5f}, {-110, 300}, {160, 160});
-    UiLayout::Picture(*missionPass, kIconBack, true);
-    missionPass->AddComponent<engine::ui::Button>();
-    auto* missionPassButton = missionPass->AddComponent<MissionPassButton>();
-    // The event stays awake while its button is hidden, so it sits on its own object.
-    engine::GameObject* missionPassEventObject =
-        UiLayout::Create("MissionPassGameEvent", panel, {1, 0.5f}, {}, {});
-    auto* missionPassEvent = missionPassEventObject->AddComponent<MissionPassGameEvent>();
-    missionPassEvent->missionPassButton = missionPassButton;
-    // The pass's fronts are bound to this event and its popup.
-    missionPassEventObject->AddComponent<MissionPassGameEventDelegates>();
-    missionPassEventObject->AddComponent<MissionPassDelegates>();
-    screen->missionPassGameEvent = missionPassEvent;
-    engine::GameObject* missionPassHome = UiLayout::Create(
-        "MissionPassHomeIcon", missionPass->transform(), {0.5f, 0.5f}, {}, {130, 130});
-    UiLayout::Picture(*missionPassHome, "Sprites/UI/mission_pass");
-    missionPass->SetActive(false);
+// Live events and the merge mode down the right side (shown by their own events).
+void StateHome::BuildEventColumn(Layout& layout) {
+    engine::Transform& panel = layout.panel;
+    layout.missionPass = LiveEventPlaces::PlaceMissionPass(panel);
+    missionPassGameEvent = layout.missionPass.event;
 
-    engine::GameObject* merge =
-        UiLayout::Create("ButtonVeradEvezu", panel, {1, 0.5f}, {-110, 110}, {160, 160});
-    UiLayout::Picture(*merge, kIconBack);
-    engine::GameObject* mergeIcon =
-        UiLayout::Create("VeradEvezuHomeIcon", merge->transform(), {0.5f, 0.5f}, {}, {130, 130});
-    UiLayout::Picture(*mergeIcon, "Sprites/UI/merge");
+    layout.merge = UiLayout::Create("ButtonVeradEvezu", panel, {1, 0.5f}, {-110, 110}, {160, 160});
+    UiLayout::Picture(*layout.merge, kIconBack);
+    layout.mergeIcon = UiLayout::Create("VeradEvezuHomeIcon", layout.merge->transform(),
+                                        {0.5f, 0.5f}, {}, {130, 130});
+    UiLayout::Picture(*layout.mergeIcon, "Sprites/UI/merge");
 
-    screen->butterflyChallengeButton =
-        UiLayout::Create("ButterflyChallengeButton", panel, {1, 0.5f}, {-110, -80}, {160, 160});
-    UiLayout::Picture(*screen->butterflyChallengeButton, "Sprites/UI/event");
-    screen->butterflyChallengeButton->SetActive(false);
-    screen->TournamentButton =
-        UiLayout::Create("TournamentButton", panel, {1, 0.5f}, {-110, -270}, {160, 160});
-    UiLayout::Picture(*screen->TournamentButton, "Sprites/Tournament/medal_1");
-    screen->TournamentButton->SetActive(false);
-    // The weekly challenge, its button on the left under the daily reward.
-    QVXGameEvent::WeeklyChallenge::WeeklyChallengeTemplates::AddToHome(panel, screen->transform());
-    // Its offer button above it, while the season runs and from the offer's level.
-    screen->ListGameEventNodes.emplace_back(
-        QVXGameEvent::WeeklyChallenge::WeeklyChallengeTemplates::AddOfferButton(
-            panel, QVXGameEvent::WeeklyChallenge::OfferButtonType::InHome, {0, 0.5f}, {110, -220},
-            {150, 150}));
-    // The special week's holder hides itself until a week is open.
-    UiLayout::Create("SpecialWeekButton", panel, {1, 0.5f}, {-110, -460}, {160, 190})
-        ->AddComponent<SpecialWeekButton>();
+    const LiveEventPlaces::HomeButtons events =
+        LiveEventPlaces::PlaceHomeButtons(panel, transform());
+    butterflyChallengeButton = events.butterfly;
+    TournamentButton = events.tournament;
+    ListGameEventNodes.emplace_back(events.weeklyOffer);
+}
 
+// The mailbox with its dot, and the no-ads button.
+void StateHome::BuildCornerButtons(Layout& layout) {
+    engine::Transform& panel = layout.panel;
     CustomBaseButton* mailBox = HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500}, {110, 110},
-                                           home, &StateHome::OnMailBoxClicked, "Sprites/UI/Mail");
-    {
-        // The dot shows while the inbox holds a mail.
-        engine::GameObject* dot =
-            UiLayout::Create("NotificationDot", mailBox->transform(), {1, 1}, {-12, -12}, {40, 40});
-        UiLayout::Picture(*dot, "Sprites/UI/notification_dot");
-        dot->SetActive(false);
-        mailBox->gameObject().AddComponent<MailBoxButton>()->NotificationDot = dot;
-    }
-    screen->NoAdButton = UiLayout::Create("NoAdButton", panel, {0, 1}, {80, -500}, {110, 110});
-    UiLayout::Picture(*screen->NoAdButton, "Sprites/UI/NoAds");
+                                           this, &StateHome::OnMailBoxClicked, "Sprites/UI/Mail");
+    // The dot shows while the inbox holds a mail.
+    engine::GameObject* dot =
+        UiLayout::Create("NotificationDot", mailBox->transform(), {1, 1}, {-12, -12}, {40, 40});
+    UiLayout::Picture(*dot, "Sprites/UI/notification_dot");
+    dot->SetActive(false);
+    mailBox->gameObject().AddComponent<MailBoxButton>()->NotificationDot = dot;
+    NoAdButton = UiLayout::Create("NoAdButton", panel, {0, 1}, {80, -500}, {110, 110});
+    UiLayout::Picture(*NoAdButton, "Sprites/UI/NoAds");
+}
 
-    // Play, above the bottom bar.
-    PlayButton* play = PlayButton::Create(panel, "ButtonPlay", {0, -520});
-    screen->playButton = play;
-    screen->ButtonPlay = play->Button();
-    if (play->Button())
-        play->Button()->onClick.AddListener([home] {
-            if (home) home->OnPlayClicked();
-        });
+// Play, above the bottom bar.
+void StateHome::BuildPlay(Layout& layout) {
+    PlayButton* play = PlayButton::Create(layout.panel, "ButtonPlay", {0, -520});
+    layout.play = play;
+    playButton = play;
+    ButtonPlay = play->Button();
+    if (play->Button()) play->Button()->onClick.AddListener([this] { OnPlayClicked(); });
+}
 
-    // Everything so far but the top bar (coins and settings) is the Home page of the bottom bar.
+// The bottom bar, its place and the view above it; everything built so far but the top bar
+// (coins and settings) is its Home page.
+void StateHome::BuildBottomBar(Layout& layout) {
+    engine::Transform& panel = layout.panel;
     std::vector<engine::GameObject*> homeWidgets;
     for (int i = 0; i < panel.childCount(); ++i) {
         engine::GameObject& child = panel.GetChild(i)->gameObject();
-        if (&child != coinBar && &child != &setting->gameObject()) homeWidgets.push_back(&child);
+        if (&child != layout.coinBar && &child != &layout.setting->gameObject())
+            homeWidgets.push_back(&child);
     }
 
-    // The bottom bar's place and the view above it.
     engine::GameObject* bottom =
         UiLayout::Create("BottomPanel", panel, {0.5f, 0}, {0, 0}, {1080, 180});
     bottom->rectTransform()->pivot = {0.5f, 0};
-    screen->bottomPanel = bottom->rectTransform();
+    bottomPanel = bottom->rectTransform();
     engine::GameObject* bar = UiLayout::Create("BottomNavigationBar", bottom->transform(),
                                                {0.5f, 0}, {0, 0}, {1080, 180});
     bar->rectTransform()->pivot = {0.5f, 0};
     UiLayout::Picture(*bar, "Sprites/UI/Panel")->color =
         engine::Color{0.16f, 0.13f, 0.3f, 0.92f};  // a dark tray
-    screen->BottomNavigationBar = bar->rectTransform();
+    BottomNavigationBar = bar->rectTransform();
     engine::GameObject* mainView =
         engine::GameObject::CreateUI("BottomNavigationBar_MainView", &panel);
-    {
-        auto* rt = mainView->rectTransform();
-        UiLayout::Stretch(*rt);
-    }
-    screen->BottomNavigationBar_MainView = mainView->rectTransform();
-    HomeBottomBar tabs = HomeBottomBar::Build(panel, *bar->rectTransform(), homeWidgets, coinBar);
-    screen->BottomNavigationBarTabs = tabs.tabs;
-    screen->bottomController = tabs.pages;
-    screen->ItemBottom_Home = tabs.items[static_cast<int>(TabType::Home)];
-    screen->ItemBottom_Guild = tabs.items[static_cast<int>(TabType::Guild)];
+    UiLayout::Stretch(*mainView->rectTransform());
+    BottomNavigationBar_MainView = mainView->rectTransform();
+    layout.tabs = HomeBottomBar::Build(panel, *bar->rectTransform(), homeWidgets, layout.coinBar);
+    HomeBottomBar& tabs = layout.tabs;
+    BottomNavigationBarTabs = tabs.tabs;
+    bottomController = tabs.pages;
+    ItemBottom_Home = tabs.items[static_cast<int>(TabType::Home)];
+    ItemBottom_Guild = tabs.items[static_cast<int>(TabType::Guild)];
     if (auto& guildTab = tabs.tabs->_tabItem[static_cast<int>(TabType::Guild)]) {
         // The unread team-chat badge, beside the tab's own dot.
         engine::GameObject* badge = UiLayout::Create("TeamChatNotification", guildTab->transform(),
@@ -1343,59 +1353,66 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
         dot->SetActive(false);
         badge->AddComponent<TeamChatNotification>()->NotificationDot = dot;
     }
+}
 
-    // The idle animations of the buttons, one after another; no home button is skeletal yet.
-    auto* iconAnims = screen->gameObject().AddComponent<IconBtnAnimManager>();
-    screen->iconBtnAnimManager = iconAnims;
-    screen->spineBtnAnimManager = screen->gameObject().AddComponent<SpineBtnAnimManager>();
+// The idle animations of the buttons, one after another; no home button is skeletal yet.
+void StateHome::BuildIdleAnimations(Layout& layout) {
+    auto* iconAnims = gameObject().AddComponent<IconBtnAnimManager>();
+    iconBtnAnimManager = iconAnims;
+    spineBtnAnimManager = gameObject().AddComponent<SpineBtnAnimManager>();
+    PlayButton* play = layout.play;
     auto* playAnim = play->gameObject().AddComponent<PlayBtnAnim>();
     if (engine::Transform* symbol = play->transform().Find("Icon"))
         playAnim->playIcon = symbol->gameObject().rectTransform();
     playAnim->shinyLight = play->gameObject().AddComponent<engine::ui::UiShine>();
     iconAnims->iconBtnAnimList.emplace_back(playAnim);
     float delay = 0.3f;
-    for (engine::RectTransform* icon : {levelImage->rectTransform(), starImage->rectTransform()}) {
+    for (engine::RectTransform* icon :
+         {layout.levelImage->rectTransform(), layout.starImage->rectTransform()}) {
         auto* jump = icon->gameObject().AddComponent<IconJumpingAnim>();
         jump->delayBeforeStart = delay;
         delay += 0.3f;
         iconAnims->iconBtnAnimList.emplace_back(jump);
     }
-    for (engine::GameObject* button :
-         {eventOffer, &screen->dailyRewardButton->gameObject(), missionPass, merge}) {
+    for (engine::GameObject* button : {layout.eventOffer, &dailyRewardButton->gameObject(),
+                                       layout.missionPass.button, layout.merge}) {
         auto* zoom = button->AddComponent<IconZoomingAnim>();
         zoom->delayBeforeStart = delay;
         delay += 0.3f;
         iconAnims->iconBtnAnimList.emplace_back(zoom);
     }
     // The live events' buttons, picked up once their icons exist.
-    iconAnims->gameEventBtnList = {screen->butterflyChallengeButton, screen->TournamentButton};
+    iconAnims->gameEventBtnList = {butterflyChallengeButton, TournamentButton};
+}
 
-    // The reward fly-in's labels, over everything else.
-    auto* animation = screen->gameObject().AddComponent<StateHomeAnimation>();
-    screen->stateHomeAnimation = animation;
-    animation->stateHome = home;
-    animation->levelChestProgressText = levelText;
+// The reward fly-in's labels, over everything else.
+void StateHome::BuildRewardFlyIn(Layout& layout) {
+    engine::Transform& panel = layout.panel;
+    auto* animation = gameObject().AddComponent<StateHomeAnimation>();
+    stateHomeAnimation = animation;
+    animation->stateHome = this;
+    animation->levelChestProgressText = layout.levelText;
     engine::GameObject* levelLabel =
         UiLayout::Create("LevelChestTextAnim", panel, {0, 1}, {120, -260}, {200, 80});
     FlyLabel(*levelLabel);
     animation->levelChestTextAnim = levelLabel->rectTransform();
-    animation->levelChestIcon = levelImage->rectTransform();
+    animation->levelChestIcon = layout.levelImage->rectTransform();
     engine::GameObject* starLabel =
         UiLayout::Create("StarIcon", panel, {1, 1}, {-120, -260}, {200, 80});
     animation->starChestTextAnim = FlyLabel(*starLabel);
     animation->starIcon = starLabel->rectTransform();
-    animation->starChestIcon = starImage->rectTransform();
+    animation->starChestIcon = layout.starImage->rectTransform();
     engine::GameObject* passLabel =
         UiLayout::Create("MissionPassIcon", panel, {1, 0.5f}, {155, 300}, {200, 80});
     animation->missionPassTextAnim = FlyLabel(*passLabel);
     animation->missionPassIcon = passLabel->rectTransform();
-    animation->missionPassButton = missionPassButton;
-    animation->missionPassHomeIcon = missionPassHome->rectTransform();
+    animation->missionPassButton = layout.missionPass.passButton;
+    animation->missionPassHomeIcon = layout.missionPass.homeIcon->rectTransform();
     engine::GameObject* energyLabel =
         UiLayout::Create("VeradEvezuEnergyIcon", panel, {1, 0.5f}, {155, 110}, {200, 80});
     animation->veradEvezuTextAnim = FlyLabel(*energyLabel);
     animation->veradEvezuEnergyIcon = energyLabel->rectTransform();
-    animation->veradEvezuHomeIcon = mergeIcon->rectTransform();
+    animation->veradEvezuHomeIcon = layout.mergeIcon->rectTransform();
     // The merge mode's assets, shared by name with the merge mode.
     animation->veradEvezuEnergy = IntegerAsset("VeradEvezu/Energy");
     animation->veradEvezuEnergyPerYorlanLevel = IntegerAsset("VeradEvezu/EnergyPerYorlanLevel");
@@ -1408,23 +1425,22 @@ StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
         "HomeProgressEffect",
         [](engine::GameObject& root) { UiLayout::Picture(root, "Sprites/UI/new_tile_glow"); },
         true);
+}
 
-    // One flying coin of the coin fly-in.
-    screen->CoinTemplate = std::make_shared<engine::Prefab>(
+// One flying coin of the coin fly-in; the Shop page's coins fly to the home screen's own
+// counter, which stays up over it.
+void StateHome::BuildCoinFlyIn(Layout& layout) {
+    CoinTemplate = std::make_shared<engine::Prefab>(
         "HomeCoin",
         [](engine::GameObject& root) {
             root.rectTransform()->SetSizeDelta({60, 60});
             UiLayout::Picture(root, "Sprites/UI/coin");
         },
         true);
-    // The Shop page's coins fly to the home screen's own counter, which stays up over it.
     if (auto* shop = dynamic_cast<HomeView_ShopPanel*>(
-            tabs.items[static_cast<int>(TabType::Shop)]->Listener())) {
-        shop->Coin = screen->Coin;
-        shop->CoinValue = screen->CoinQuanlity;
-        shop->CoinTemplate = screen->CoinTemplate;
+            layout.tabs.items[static_cast<int>(TabType::Shop)]->Listener())) {
+        shop->Coin = Coin;
+        shop->CoinValue = CoinQuanlity;
+        shop->CoinTemplate = CoinTemplate;
     }
-
-    screen->UpdateCoinQuanlity();
-    return screen;
 }

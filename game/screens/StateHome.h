@@ -147,71 +147,41 @@ public:
 
     // ---- what other components call ----
     void UpdateEventOfferAvailable();
-    void UpdatePrizeBoxSprite();
     // Shown from level 5 on.
     void UpdatePiggyBankUI();
-    void UpdateSpecialOfferAvailability();
     void UpdateCoinQuanlity();
     // Both chests; does nothing while a home fly-in is pending.
     void UpdateProgressChest();
     void UpdateLevelChestProgress();
     void UpdateStarChestProgress();
-    void InitIconButtonAtHome();
     void SwitchToGuildView();
     void SwitchToHomeView();
-    void RefreshGameEvents();
     void RefreshHome();
     // The home screen pushes no score of its own (the board screens push after their sign-in):
     // nothing is pushed and the callback is not called.
     void CheckAndPushScoreToLeaderboardIfNeeded(const std::function<void()>& /*callback*/) {}
     void OnPlayClicked();
-    void UpdateBottomPanelPosition();
     // The home screen has no top-right button: both do nothing.
     void ShowTopRightFunctionButton() {}
     void HideTopRightFunctionButton() {}
     void RefreshPlayButton();
-    // Every tab of the bottom bar looks again at its notification dot.
-    void UpdateTabNotificationDots();
-    void CheckDailyRewardAvailable();
     void UpdateGameEventButtons();
     bool AutoShowPopupCheck() const { return _autoShowPopupCheck; }
     // Adds the coins at once and flies up to 10 of them into the coin count.
     void DoAnimIncreaseGem(int volume);
     void PlayPiggyAnim();
     void StopPiggyBankAnim();
-    void SetupSocialServicesConstant();
 
     // ---- buttons ----
     void OnLevelChestClicked();
     void OnStarChestClicked();
-    void OnEventClicked();
-    void OnSpecialClicked();
-    void OnPiggyBankClicked();
     void OnShopClicked();
-    void OnSettingClicked();
     void OnLeaderboardClicked();
     void OnGuildClicked();
-    void OnMailBoxClicked();
 
-    // ---- the automatic popup sequence ----
-    void AutoRun();
-    void CheckAndAutoShowPopup(int inHomeCount);
-    void CheckAndAutoShowPopupBySequence(int inHomeCount);
     void CheckRewardsOnButtonAtHome();
-    void OnStateClaimAllRewardShow(bool onShow);
-    // The live events' popups are not the state machine's, so it does not report their closing.
-    void OnGameEventPopupHidden();
-    void CheckAndInvokeShortcutAction();
     // The settings popup's help centre.
     static void OpenHelpCentre();
-    bool CheckAndOpenLevelChest();
-    bool CheckAndOpenStarChest();
-    bool CheckAndShowXmasEventTutorial();
-    bool CheckAndShowValentineEventTutorial();
-    bool CheckAndShowEasterEventTutorial();
-    bool CheckAndShowMotherDayEventTutorial();
-    bool CheckAndShowSummerEventTutorial();
-    bool CheckAndShowTutorialMiniGameAtHome();
 
     // ---- the social screens' host ----
     bool SocialServicesEnable() const override;
@@ -230,13 +200,43 @@ public:
 
     // "hh:mm:ss" with all whole hours (more than 24 can show).
     static std::string FormatTimeLeft(double totalSeconds);
-    // The fill of a bar standing at share (0..1) between the border b and 1 - b.
-    static float BarFill(float share, float border);
 
     // The screen "Home" with its whole layout.
     static StateHome* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 
 private:
+    void UpdatePrizeBoxSprite();
+    void UpdateSpecialOfferAvailability();
+    void InitIconButtonAtHome();
+    void RefreshGameEvents();
+    void UpdateBottomPanelPosition();
+    // Every tab of the bottom bar looks again at its notification dot.
+    void UpdateTabNotificationDots();
+    void CheckDailyRewardAvailable();
+    void SetupSocialServicesConstant();
+    void OnEventClicked();
+    void OnSpecialClicked();
+    void OnPiggyBankClicked();
+    void OnSettingClicked();
+    void OnMailBoxClicked();
+    // ---- the automatic popup sequence ----
+    void AutoRun();
+    void CheckAndAutoShowPopup(int inHomeCount);
+    void CheckAndAutoShowPopupBySequence(int inHomeCount);
+    void OnStateClaimAllRewardShow(bool onShow);
+    // The live events' popups are not the state machine's, so it does not report their closing.
+    void OnGameEventPopupHidden();
+    void CheckAndInvokeShortcutAction();
+    bool CheckAndOpenLevelChest();
+    bool CheckAndOpenStarChest();
+    bool CheckAndShowXmasEventTutorial();
+    bool CheckAndShowValentineEventTutorial();
+    bool CheckAndShowEasterEventTutorial();
+    bool CheckAndShowMotherDayEventTutorial();
+    bool CheckAndShowSummerEventTutorial();
+    bool CheckAndShowTutorialMiniGameAtHome();
+    // The fill of a bar standing at share (0..1) between the border b and 1 - b.
+    static float BarFill(float share, float border);
     // One check of the lists; true when it showed or started something.
     bool RunCheck(int check, int inHomeCount);
     bool CheckAndAutoShowDailyReward();
@@ -258,4 +258,17 @@ private:
     engine::Routine CoinFlyRoutine(int volume);
     engine::Routine CoinCountRoutine(int from, int to);
     void Later(float seconds, std::function<void()> fn);
+
+    // The layout, panel by panel, in the order Create builds them.
+    struct Layout;
+    void BuildTopBar(Layout& layout);
+    void BuildChests(Layout& layout);
+    void BuildOfferColumn(Layout& layout);
+    void BuildEventColumn(Layout& layout);
+    void BuildCornerButtons(Layout& layout);
+    void BuildPlay(Layout& layout);
+    void BuildBottomBar(Layout& layout);
+    void BuildIdleAnimations(Layout& layout);
+    void BuildRewardFlyIn(Layout& layout);
+    void BuildCoinFlyIn(Layout& layout);
 };

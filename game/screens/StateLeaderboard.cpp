@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
-#include "game/screens/LevelEndLayout.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/screens/StateHome.h"
 #include "game/social/screens/SocialLeaderboardLayer.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
@@ -34,26 +34,22 @@ void StateLeaderboard::OnCloseClicked() {
 }
 
 StateLeaderboard* StateLeaderboard::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateLeaderboard>("StateLeaderboard", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateLeaderboard> self(popup);
     L::Panel(panel, "Board", {0, -40}, {940, 1300}, "Sprites/UI/popup_back");
-    popup->titleDetail = L::Title(panel, {0, 580}, "Leaderboard", [self] {
-        if (self) self->OnCloseClicked();
-    });
+    popup->titleDetail =
+        L::Title(panel, {0, 580}, "Leaderboard", [popup] { popup->OnCloseClicked(); });
     // The boards' rows under the two buttons, in the board's frame.
     engine::GameObject* boards = L::Panel(panel, "Boards", {0, -40}, {900, 1300});
     for (const char* id : {SocialLeaderboardManager::kPlayerLeaderboardId,
                            SocialLeaderboardManager::kGuildLeaderboardId})
         SocialLeaderboardLayer::Build(boards->transform(), id, {0, -270}, {860, 980});
     popup->PlayerLeaderBoardButton =
-        L::Button(panel, "PlayerLeaderBoardButton", "Players", {-200, 400}, {360, 110}, [self] {
-            if (self) self->OnClickLeaderBoardButton(true);
-        });
+        L::Button(panel, "PlayerLeaderBoardButton", "Players", {-200, 400}, {360, 110},
+                  [popup] { popup->OnClickLeaderBoardButton(true); });
     popup->GuildLeaderBoardButton =
-        L::Button(panel, "GuildLeaderBoardButton", "Teams", {200, 400}, {360, 110}, [self] {
-            if (self) self->OnClickLeaderBoardButton(false);
-        });
+        L::Button(panel, "GuildLeaderBoardButton", "Teams", {200, 400}, {360, 110},
+                  [popup] { popup->OnClickLeaderBoardButton(false); });
     return popup;
 }

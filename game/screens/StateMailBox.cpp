@@ -9,9 +9,9 @@
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/RewardGrant.h"
 #include "game/social/screens/SocialMailManager.h"
 
@@ -98,14 +98,11 @@ void StateMailBox::OnReceiveDonate(const std::string& item, int amount) {
 }
 
 StateMailBox* StateMailBox::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateMailBox>("StateMailBox", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateMailBox> self(popup);
-    auto bind = [self](void (StateMailBox::*handler)()) {
-        return [self, handler] {
-            if (self) (self.get()->*handler)();
-        };
+    auto bind = [popup](void (StateMailBox::*handler)()) {
+        return [popup, handler] { (popup->*handler)(); };
     };
     L::Panel(panel, "Board", {0, -40}, {940, 1300}, "Sprites/UI/popup_back");
     popup->titleDetail = L::Title(panel, {0, 580}, "Mailbox", bind(&StateMailBox::OnCloseClicked));

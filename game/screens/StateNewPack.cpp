@@ -14,10 +14,10 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
-#include "game/screens/LevelEndLayout.h"
 
 namespace {
 struct NewPackState {
@@ -178,10 +178,9 @@ void StateNewPack::OnExit(bool isAnim) {
 }
 
 StateNewPack* StateNewPack::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateNewPack>("NewPack", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateNewPack> self(popup);
 
     L::Panel(panel, "Background", {0, 0}, {900, 1100}, "Sprites/UI/popup_back");
     L::Label(panel, "Message", "New tiles unlocked!", {0, 440}, {800, 100}, 56);
@@ -224,8 +223,6 @@ StateNewPack* StateNewPack::Create(engine::Transform* parent, int sortingOrder) 
     }
     popup->HiddenObject = std::make_shared<engine::Prefab>(
         "HiddenObject", [](engine::GameObject& root) { root.SetName("HiddenObject"); });
-    L::Button(panel, "ButtonOK", "OK", {0, -430}, {400, 130}, [self] {
-        if (self) self->OnOKClicked();
-    });
+    L::Button(panel, "ButtonOK", "OK", {0, -430}, {400, 130}, [popup] { popup->OnOKClicked(); });
     return popup;
 }

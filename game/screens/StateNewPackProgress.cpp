@@ -11,6 +11,7 @@
 #include "engine/ui/UiFade.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/screens/LevelEndLayout.h"
@@ -116,7 +117,7 @@ void StateNewPackProgress::IncreaseProgressAnimation(int p, int n) {
 }
 
 StateNewPackProgress* StateNewPackProgress::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateNewPackProgress>("NewPackProgress", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Label(panel, "Message", "New tile unlocked soon!", {0, 260}, {900, 100}, 56);

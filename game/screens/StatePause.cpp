@@ -15,12 +15,12 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/audio/MusicManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/GameManager.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/screens/PlayerSwitches.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
@@ -139,25 +139,22 @@ void StatePause::PerformRestart() {
 StatePause* StatePause::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StatePause>("Pause", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 1200}, "Sprites/UI/popup_back");
-    LevelEndLayout::Label(panel, "Title", "PAUSE", {0, 500}, {700, 120}, 72);
-    engine::Ref<StatePause> self(popup);
-    auto bind = [self](void (StatePause::*handler)()) {
-        return [self, handler] {
-            if (self) (self.get()->*handler)();
-        };
+    UiLayout::Panel(panel, "Board", {0, 0}, {860, 1200}, "Sprites/UI/popup_back");
+    UiLayout::Label(panel, "Title", "PAUSE", {0, 500}, {700, 120}, 72);
+    auto bind = [popup](void (StatePause::*handler)()) {
+        return [popup, handler] { (popup->*handler)(); };
     };
     const engine::Vec2 toggleSize{180, 180};
-    popup->Sound = LevelEndLayout::Button(panel, "ButtonSound", "", {-250, 250}, toggleSize,
-                                          bind(&StatePause::OnSoundClicked))
+    popup->Sound = UiLayout::Button(panel, "ButtonSound", "", {-250, 250}, toggleSize,
+                                    bind(&StatePause::OnSoundClicked))
                        ->gameObject()
                        .GetComponent<engine::ui::Image>();
-    popup->Vibrate = LevelEndLayout::Button(panel, "ButtonVibrate", "", {0, 250}, toggleSize,
-                                            bind(&StatePause::OnVibrateClicked))
+    popup->Vibrate = UiLayout::Button(panel, "ButtonVibrate", "", {0, 250}, toggleSize,
+                                      bind(&StatePause::OnVibrateClicked))
                          ->gameObject()
                          .GetComponent<engine::ui::Image>();
-    popup->Music = LevelEndLayout::Button(panel, "ButtonMusic", "", {250, 250}, toggleSize,
-                                          bind(&StatePause::OnMusicClicked))
+    popup->Music = UiLayout::Button(panel, "ButtonMusic", "", {250, 250}, toggleSize,
+                                    bind(&StatePause::OnMusicClicked))
                        ->gameObject()
                        .GetComponent<engine::ui::Image>();
     popup->SoundOn = {"Sprites/UI/sound_on", toggleSize};
@@ -168,15 +165,15 @@ StatePause* StatePause::Create(engine::Transform* parent, int sortingOrder) {
     popup->MusicOff = {"Sprites/UI/music_off", toggleSize};
 
     const engine::Vec2 wide{560, 150};
-    LevelEndLayout::Button(panel, "ButtonResume", "Resume", {0, 40}, wide,
-                           bind(&StatePause::OnCloseClicked));
-    LevelEndLayout::Button(panel, "ButtonRestart", "Restart", {0, -140}, wide,
-                           bind(&StatePause::OnRestartClicked));
-    LevelEndLayout::Button(panel, "ButtonHome", "Home", {0, -320}, wide,
-                           bind(&StatePause::OnHomeClicked));
-    LevelEndLayout::Button(panel, "ButtonRating", "Rate", {-150, -480}, {260, 110},
-                           bind(&StatePause::OnRatingClicked));
-    LevelEndLayout::Button(panel, "ButtonLeaderboard", "Ranks", {150, -480}, {260, 110},
-                           bind(&StatePause::OnLeaderboardClicked));
+    UiLayout::Button(panel, "ButtonResume", "Resume", {0, 40}, wide,
+                     bind(&StatePause::OnCloseClicked));
+    UiLayout::Button(panel, "ButtonRestart", "Restart", {0, -140}, wide,
+                     bind(&StatePause::OnRestartClicked));
+    UiLayout::Button(panel, "ButtonHome", "Home", {0, -320}, wide,
+                     bind(&StatePause::OnHomeClicked));
+    UiLayout::Button(panel, "ButtonRating", "Rate", {-150, -480}, {260, 110},
+                     bind(&StatePause::OnRatingClicked));
+    UiLayout::Button(panel, "ButtonLeaderboard", "Ranks", {150, -480}, {260, 110},
+                     bind(&StatePause::OnLeaderboardClicked));
     return popup;
 }

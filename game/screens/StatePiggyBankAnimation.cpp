@@ -14,7 +14,6 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/PiggyBankController.h"
 
 namespace {
@@ -157,11 +156,10 @@ void StatePiggyBankAnimation::OnClickToSkipAnimation() {
 
 StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* parent,
                                                          int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup =
         CreateScreen<StatePiggyBankAnimation>("StatePiggyBankAnimation", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StatePiggyBankAnimation> self(popup);
 
     // The whole screen is the tap-to-skip control and its shade: it stretches over the popup's
     // own object, behind the panel, so no band of any screen shape or safe area is left bright.
@@ -169,9 +167,8 @@ StatePiggyBankAnimation* StatePiggyBankAnimation::Create(engine::Transform* pare
     UiLayout::Stretch(*skip);
     skip->transform().SetAsFirstSibling();
     UiLayout::Shade(*skip, 0.6f);
-    skip->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
-        if (self) self->OnClickToSkipAnimation();
-    });
+    skip->AddComponent<engine::ui::Button>()->onClick.AddListener(
+        [popup] { popup->OnClickToSkipAnimation(); });
 
     popup->Back = L::Picture(panel, "Back", "Sprites/UI/piggy_back", {0, 0}, {520, 460})
                       ->gameObject()

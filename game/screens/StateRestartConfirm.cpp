@@ -7,6 +7,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/screens/LevelEndLayout.h"
@@ -90,38 +91,34 @@ void StateRestartConfirm::OnCancelClicked() { StatePause::ResumeLevel(); }
 StateRestartConfirm* StateRestartConfirm::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StateRestartConfirm>("RestartConfirm", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 1000}, "Sprites/UI/popup_back");
-    LevelEndLayout::Label(panel, "Title", "RESTART?", {0, 400}, {700, 120}, 72);
+    UiLayout::Panel(panel, "Board", {0, 0}, {860, 1000}, "Sprites/UI/popup_back");
+    UiLayout::Label(panel, "Title", "RESTART?", {0, 400}, {700, 120}, 72);
 
-    popup->Step1Panel = LevelEndLayout::Panel(panel, "Step1Panel", {0, 80}, {800, 420});
+    popup->Step1Panel = UiLayout::Panel(panel, "Step1Panel", {0, 80}, {800, 420});
     auto& step1 = popup->Step1Panel->transform();
-    LevelEndLayout::Label(step1, "Message", "You will lose what you earned in this level!",
-                          {0, 140}, {760, 120}, 40);
+    UiLayout::Label(step1, "Message", "You will lose what you earned in this level!", {0, 140},
+                    {760, 120}, 40);
     // The stars and the events' results share one centred row.
-    engine::GameObject* lossRow = LevelEndLayout::Panel(step1, "LossRow", {0, -40}, {760, 140});
+    engine::GameObject* lossRow = UiLayout::Panel(step1, "LossRow", {0, -40}, {760, 140});
     engine::GameObject* starLine =
-        LevelEndLayout::Panel(lossRow->transform(), "StarLine", {0, 0}, {300, 140});
+        UiLayout::Panel(lossRow->transform(), "StarLine", {0, 0}, {300, 140});
     popup->StarLayoutElement = starLine->AddComponent<engine::ui::LayoutElement>();
     popup->StarLayoutElement->preferredWidth = 300;
     popup->StarLayoutElement->preferredHeight = 140;
-    LevelEndLayout::Picture(starLine->transform(), "SadStar", "Sprites/UI/star", {-80, 0},
-                            {120, 120});
-    popup->SadStarQuantity = LevelEndLayout::Label(starLine->transform(), "SadStarQuantity", "x0",
-                                                   {80, 0}, {180, 100}, 56);
+    UiLayout::Picture(starLine->transform(), "SadStar", "Sprites/UI/star", {-80, 0}, {120, 120});
+    popup->SadStarQuantity =
+        UiLayout::Label(starLine->transform(), "SadStarQuantity", "x0", {80, 0}, {180, 100}, 56);
     LevelEndLayout::AddGameEventResults(*lossRow, popup->ListGameEventNodes);
 
-    popup->Step2Panel = LevelEndLayout::Panel(panel, "Step2Panel", {0, 80}, {800, 420});
-    LevelEndLayout::Label(popup->Step2Panel->transform(), "Message",
-                          "You will lose your basket streak!", {0, 140}, {760, 120}, 40);
+    popup->Step2Panel = UiLayout::Panel(panel, "Step2Panel", {0, 80}, {800, 420});
+    UiLayout::Label(popup->Step2Panel->transform(), "Message", "You will lose your basket streak!",
+                    {0, 140}, {760, 120}, 40);
     popup->Step1Panel->SetActive(false);
     popup->Step2Panel->SetActive(false);
 
-    engine::Ref<StateRestartConfirm> self(popup);
-    LevelEndLayout::Button(panel, "ButtonRestart", "Restart", {0, -210}, {500, 140}, [self] {
-        if (self) self->OnRestartClick();
-    });
-    LevelEndLayout::Button(panel, "ButtonCancel", "Cancel", {0, -370}, {500, 140}, [self] {
-        if (self) self->OnCancelClicked();
-    });
+    UiLayout::Button(panel, "ButtonRestart", "Restart", {0, -210}, {500, 140},
+                     [popup] { popup->OnRestartClick(); });
+    UiLayout::Button(panel, "ButtonCancel", "Cancel", {0, -370}, {500, 140},
+                     [popup] { popup->OnCancelClicked(); });
     return popup;
 }

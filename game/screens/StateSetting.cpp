@@ -21,7 +21,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/privacy/PolicyController.h"
-#include "game/screens/LevelEndLayout.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/screens/PlayerSwitches.h"
 #include "game/screens/RatingCotroller.h"
 #include "game/social/screens/PopUpSaveProgress.h"
@@ -217,11 +217,8 @@ void StateSetting::OnCloseClicked() {
 StateSetting* StateSetting::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<StateSetting>("Setting", parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    engine::Ref<StateSetting> self(popup);
-    auto bind = [self](void (StateSetting::*handler)()) {
-        return [self, handler] {
-            if (self) (self.get()->*handler)();
-        };
+    auto bind = [popup](void (StateSetting::*handler)()) {
+        return [popup, handler] { (popup->*handler)(); };
     };
     // A large screen (over 6.5 inches, not a long phone) shows the panel a little smaller.
     const float dpi = engine::Screen::Dpi() > 0 ? engine::Screen::Dpi() : 160;
@@ -232,20 +229,20 @@ StateSetting* StateSetting::Create(engine::Transform* parent, int sortingOrder) 
     if (std::sqrt(w * w + h * h) > 6.5f && longSide / shortSide <= 1)
         panel.SetLocalScale({0.95f, 0.95f, 1});
 
-    LevelEndLayout::Panel(panel, "Board", {0, 0}, {880, 1160}, "Sprites/UI/popup_back");
+    UiLayout::Panel(panel, "Board", {0, 0}, {880, 1160}, "Sprites/UI/popup_back");
     popup->titleDetail =
-        LevelEndLayout::Title(panel, {0, 520}, "Settings", bind(&StateSetting::OnCloseClicked));
+        UiLayout::Title(panel, {0, 520}, "Settings", bind(&StateSetting::OnCloseClicked));
     const engine::Vec2 toggleSize{180, 180};
-    popup->Sound = LevelEndLayout::Button(panel, "ButtonSound", "", {-250, 300}, toggleSize,
-                                          bind(&StateSetting::OnSoundClicked))
+    popup->Sound = UiLayout::Button(panel, "ButtonSound", "", {-250, 300}, toggleSize,
+                                    bind(&StateSetting::OnSoundClicked))
                        ->gameObject()
                        .GetComponent<engine::ui::Image>();
-    popup->Music = LevelEndLayout::Button(panel, "ButtonMusic", "", {0, 300}, toggleSize,
-                                          bind(&StateSetting::OnMusicClicked))
+    popup->Music = UiLayout::Button(panel, "ButtonMusic", "", {0, 300}, toggleSize,
+                                    bind(&StateSetting::OnMusicClicked))
                        ->gameObject()
                        .GetComponent<engine::ui::Image>();
-    popup->Vibrate = LevelEndLayout::Button(panel, "ButtonVibrate", "", {250, 300}, toggleSize,
-                                            bind(&StateSetting::OnVibrateClicked))
+    popup->Vibrate = UiLayout::Button(panel, "ButtonVibrate", "", {250, 300}, toggleSize,
+                                      bind(&StateSetting::OnVibrateClicked))
                          ->gameObject()
                          .GetComponent<engine::ui::Image>();
     popup->SoundOn = {"Sprites/UI/sound_on", toggleSize};
@@ -255,21 +252,21 @@ StateSetting* StateSetting::Create(engine::Transform* parent, int sortingOrder) 
     popup->VibrateOn = {"Sprites/UI/vibrate_on", toggleSize};
     popup->VibrateOff = {"Sprites/UI/vibrate_off", toggleSize};
     const engine::Vec2 wide{600, 100};
-    LevelEndLayout::Button(panel, "ButtonSaveProgress", "Save progress", {0, 145}, wide,
-                           bind(&StateSetting::OnSaveProgressBtnClick));
-    LevelEndLayout::Button(panel, "ButtonHelp", "Help", {0, 30}, wide,
-                           bind(&StateSetting::OnHelpShiftClicked));
-    LevelEndLayout::Button(panel, "ButtonRate", "Rate us", {0, -85}, wide,
-                           bind(&StateSetting::OnRatingClicked));
-    LevelEndLayout::Button(panel, "ButtonPrivacy", "Privacy policy", {0, -200}, wide,
-                           bind(&StateSetting::OnPrivacyPolicyClicked));
-    LevelEndLayout::Button(panel, "ButtonCommunity", "Community", {0, -315}, wide,
-                           bind(&StateSetting::OnJoinFacebookBtnClick));
-    engine::ui::Button* copy = LevelEndLayout::Button(
-        panel, "ButtonCopy", "", {0, -460}, {760, 150}, bind(&StateSetting::OnCopyClicked));
-    popup->_textPlayerID = LevelEndLayout::Label(copy->transform(), "TextPlayerID", "Connecting...",
-                                                 {0, 25}, {740, 60}, 34);
-    popup->_textTapToCopy = LevelEndLayout::Label(copy->transform(), "TextTapToCopy", "Finding...",
-                                                  {0, -35}, {740, 50}, 30);
+    UiLayout::Button(panel, "ButtonSaveProgress", "Save progress", {0, 145}, wide,
+                     bind(&StateSetting::OnSaveProgressBtnClick));
+    UiLayout::Button(panel, "ButtonHelp", "Help", {0, 30}, wide,
+                     bind(&StateSetting::OnHelpShiftClicked));
+    UiLayout::Button(panel, "ButtonRate", "Rate us", {0, -85}, wide,
+                     bind(&StateSetting::OnRatingClicked));
+    UiLayout::Button(panel, "ButtonPrivacy", "Privacy policy", {0, -200}, wide,
+                     bind(&StateSetting::OnPrivacyPolicyClicked));
+    UiLayout::Button(panel, "ButtonCommunity", "Community", {0, -315}, wide,
+                     bind(&StateSetting::OnJoinFacebookBtnClick));
+    engine::ui::Button* copy = UiLayout::Button(panel, "ButtonCopy", "", {0, -460}, {760, 150},
+                                                bind(&StateSetting::OnCopyClicked));
+    popup->_textPlayerID =
+        UiLayout::Label(copy->transform(), "TextPlayerID", "Connecting...", {0, 25}, {740, 60}, 34);
+    popup->_textTapToCopy =
+        UiLayout::Label(copy->transform(), "TextTapToCopy", "Finding...", {0, -35}, {740, 50}, 30);
     return popup;
 }

@@ -17,11 +17,11 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelStars.h"
-#include "game/screens/LevelEndLayout.h"
 
 namespace {
 constexpr const char* kIndicatorTween = "Indicator";
@@ -166,10 +166,9 @@ engine::Routine StateStarMultiple::AfterMultiple(int multiplier, int stars) {
 }
 
 StateStarMultiple* StateStarMultiple::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateStarMultiple>("StarMultiple", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateStarMultiple> self(popup);
 
     L::Panel(panel, "Background", {0, 0}, {900, 1000}, "Sprites/UI/popup_back");
     engine::GameObject* starBar =
@@ -189,17 +188,15 @@ StateStarMultiple* StateStarMultiple::Create(engine::Transform* parent, int sort
             ->gameObject()
             .rectTransform();
 
-    popup->ButtonMultiple = L::Button(panel, "ButtonMultiple", "", {0, -170}, {560, 140}, [self] {
-        if (self) self->OnMultipleClaimClicked();
-    });
+    popup->ButtonMultiple = L::Button(panel, "ButtonMultiple", "", {0, -170}, {560, 140},
+                                      [popup] { popup->OnMultipleClaimClicked(); });
     popup->TextMultiple = popup->ButtonMultiple->gameObject()
                               .transform()
                               .Find("Text")
                               ->gameObject()
                               .GetComponent<engine::ui::Text>();
-    L::Button(panel, "ButtonClaim", "Claim", {0, -340}, {400, 110}, [self] {
-        if (self) self->OnClaimClicked();
-    });
+    L::Button(panel, "ButtonClaim", "Claim", {0, -340}, {400, 110},
+              [popup] { popup->OnClaimClicked(); });
     popup->StarTemplate =
         GPoolManager::Template(L::Template(panel, "StarTemplate", "Sprites/UI/star", {90, 90}));
     return popup;

@@ -29,13 +29,13 @@
 #include "game/core/loader/GameScenes.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelEvents.h"
 #include "game/level/play/runner/LevelStars.h"
 #include "game/screens/LevelEndLayout.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/OfferBanner.h"
 
 namespace {
@@ -503,15 +503,10 @@ void StateTimeUp::HandOverToFail() {
 // ---- layout ----
 
 StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateTimeUp>("TimeUp", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
-    engine::Ref<StateTimeUp> self(popup);
-    auto call = [self](void (StateTimeUp::*fn)()) {
-        return [self, fn] {
-            if (self) (self.get()->*fn)();
-        };
-    };
+    auto call = [popup](void (StateTimeUp::*fn)()) { return [popup, fn] { (popup->*fn)(); }; };
 
     engine::GameObject* background =
         L::Panel(panel, "Background", popup->NotFullPos, popup->TimeUpPartSizedeltaNotFull,
@@ -610,7 +605,7 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
     L::Picture(row->transform(), "Star", "Sprites/UI/star", {-80, 0}, {100, 100});
     popup->SadStarQuantity =
         L::Label(row->transform(), "SadStarQuantity", "x0", {60, 0}, {160, 90});
-    L::AddGameEventResults(*lossRow, popup->ListGameEventNodes);
+    LevelEndLayout::AddGameEventResults(*lossRow, popup->ListGameEventNodes);
     popup->Step2Panel = lossPanel("Step2Panel");
     // The title's ribbon and close button lie over a loss panel, as over the options.
     popup->titleDetail->transform().SetAsLastSibling();

@@ -25,6 +25,10 @@ namespace OfferBanner {
 class OfferBannerManager;
 }
 
+namespace testing_support {
+struct TimeUpProbe;
+}
+
 class StateTimeUp : public GameState {
 public:
     // Settings-store keys of the daily video continue.
@@ -39,45 +43,6 @@ public:
     // The loss came from the clock (false: from the full holder); set before "TimeUp" opens.
     static bool IsTimeUp();
     static void IsTimeUp(bool value);
-
-    // The block of stars the player loses.
-    engine::Ref<engine::ui::Text> SadStarQuantity;
-    engine::Ref<engine::ui::LayoutElement> StarLayoutElement;
-    float SadStarParentHeight = 220;
-    engine::Ref<engine::RectTransform> SadStarparent;
-    // The two loss panels.
-    engine::Ref<engine::GameObject> Step1Panel;
-    engine::Ref<engine::GameObject> Step2Panel;
-    // The live events' results of the level: what giving up would lose besides the stars.
-    std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
-    // Background size and place: the two-option layout, and the others.
-    engine::Vec2 TimeUpPartSizedeltaFull{900, 1300};
-    engine::Vec2 TimeUpPartSizedeltaNotFull{900, 1050};
-    engine::Vec2 FullPos{0, 40};
-    engine::Vec2 NotFullPos{0, 0};
-    engine::Ref<engine::RectTransform> BackgroundRectTransform;
-    engine::Ref<engine::ui::Button> VideoContinue;
-    // The option groups of the three layouts.
-    engine::Ref<engine::GameObject> FreePart;
-    engine::Ref<engine::GameObject> CoinPart;
-    // The offer banners (the piggy bank's) where the video reward would be.
-    engine::Ref<OfferBanner::OfferBannerManager> offerBannerManager;
-    engine::Ref<engine::GameObject> FreeContinueLevel1To10Part;
-    engine::Ref<engine::ui::Text> CoinValue;
-    std::vector<engine::Ref<engine::ui::Text>> TextCoinToContinues;
-    engine::Ref<engine::GameObject> TimeUpPart;
-    engine::Ref<engine::GameObject> NoMovePart;
-    engine::Ref<engine::GameObject> DailyFreeLabel;
-    engine::Ref<engine::GameObject> CurrentStepPanel;
-    engine::Ref<engine::ui::Text> VideoCoinCount;
-    engine::Ref<engine::ui::Text> VideoCoinNumber;
-    engine::Ref<engine::ui::Button> VideoReward;
-    engine::Ref<engine::ui::Text> VideoTimeText;
-    engine::Ref<engine::GameObject> ActivePart;
-    engine::Ref<engine::GameObject> InactivePart;
-    // The coin icon the flying coins head for, and the flying coin.
-    engine::Ref<engine::RectTransform> Coin;
-    GPoolManager::Template CoinTemplate;
 
     void Awake() override;
     void OnDestroy() override;
@@ -121,6 +86,47 @@ public:
     static StateTimeUp* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 
 private:
+    // The layout, built by Create; tests read it through their probe.
+    friend struct testing_support::TimeUpProbe;
+    // The block of stars the player loses.
+    engine::Ref<engine::ui::Text> SadStarQuantity;
+    engine::Ref<engine::ui::LayoutElement> StarLayoutElement;
+    float SadStarParentHeight = 220;
+    engine::Ref<engine::RectTransform> SadStarparent;
+    // The two loss panels.
+    engine::Ref<engine::GameObject> Step1Panel;
+    engine::Ref<engine::GameObject> Step2Panel;
+    // The live events' results of the level: what giving up would lose besides the stars.
+    std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
+    // Background size and place: the two-option layout, and the others.
+    engine::Vec2 TimeUpPartSizedeltaFull{900, 1300};
+    engine::Vec2 TimeUpPartSizedeltaNotFull{900, 1050};
+    engine::Vec2 FullPos{0, 40};
+    engine::Vec2 NotFullPos{0, 0};
+    engine::Ref<engine::RectTransform> BackgroundRectTransform;
+    engine::Ref<engine::ui::Button> VideoContinue;
+    // The option groups of the three layouts.
+    engine::Ref<engine::GameObject> FreePart;
+    engine::Ref<engine::GameObject> CoinPart;
+    // The offer banners (the piggy bank's) where the video reward would be.
+    engine::Ref<OfferBanner::OfferBannerManager> offerBannerManager;
+    engine::Ref<engine::GameObject> FreeContinueLevel1To10Part;
+    engine::Ref<engine::ui::Text> CoinValue;
+    std::vector<engine::Ref<engine::ui::Text>> TextCoinToContinues;
+    engine::Ref<engine::GameObject> TimeUpPart;
+    engine::Ref<engine::GameObject> NoMovePart;
+    engine::Ref<engine::GameObject> DailyFreeLabel;
+    engine::Ref<engine::GameObject> CurrentStepPanel;
+    engine::Ref<engine::ui::Text> VideoCoinCount;
+    engine::Ref<engine::ui::Text> VideoCoinNumber;
+    engine::Ref<engine::ui::Button> VideoReward;
+    engine::Ref<engine::ui::Text> VideoTimeText;
+    engine::Ref<engine::GameObject> ActivePart;
+    engine::Ref<engine::GameObject> InactivePart;
+    // The coin icon the flying coins head for, and the flying coin.
+    engine::Ref<engine::RectTransform> Coin;
+    GPoolManager::Template CoinTemplate;
+
     void UpdateVideoCoinLabels();
     void UpdateButtonFreeCoin();
     void ShowTwoOptions();

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/StateRewardAnim.h"
 
 namespace {
@@ -97,7 +97,7 @@ void StateUnlockBooster::OnCloseClick() {
 }
 
 StateUnlockBooster* StateUnlockBooster::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateUnlockBooster>("StateUnlockBooster", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Board", {0, 0}, {860, 1000}, "Sprites/UI/popup_back");
@@ -112,13 +112,9 @@ StateUnlockBooster* StateUnlockBooster::Create(engine::Transform* parent, int so
         L::Picture(panel, "BoosterImage", popup->boosterImageList[1].path, {0, 150}, {300, 300});
     popup->boosterQuantity = L::Label(panel, "BoosterQuantity", "", {130, 40}, {160, 80}, 56);
     popup->introText = L::Label(panel, "IntroText", "", {0, -130}, {740, 180}, 48);
-    engine::Ref<StateUnlockBooster> self(popup);
-    L::Button(panel, "ButtonGet", "Get", {0, -350}, {440, 140}, [self] {
-        if (self) self->OnGetClick();
-    });
-    engine::ui::Button* close = L::Button(panel, "ButtonClose", "", {340, 410}, {110, 110}, [self] {
-        if (self) self->OnCloseClick();
-    });
+    L::Button(panel, "ButtonGet", "Get", {0, -350}, {440, 140}, [popup] { popup->OnGetClick(); });
+    engine::ui::Button* close = L::Button(panel, "ButtonClose", "", {340, 410}, {110, 110},
+                                          [popup] { popup->OnCloseClick(); });
     if (auto* look = close->gameObject().GetComponent<engine::ui::Image>())
         look->sprite.path = "Sprites/UI/close_button";
     return popup;

@@ -8,9 +8,9 @@
 #include "game/core/GameData.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/GameManager.h"
-#include "game/screens/LevelEndLayout.h"
 
 void StateVideoTutorial::OnEnter(bool isAnim) { GameState::OnEnter(isAnim); }
 
@@ -25,12 +25,10 @@ Popup* StateVideoTutorial::Build(const std::string& objectName, const std::strin
                                  engine::Transform* parent, int sortingOrder) {
     auto* popup = CreateScreen<Popup>(objectName, parent, sortingOrder);
     auto& panel = popup->moveablePanel->transform();
-    LevelEndLayout::Panel(panel, "Board", {0, 0}, {860, 1100}, "Sprites/UI/popup_back");
-    popup->rawImage = LevelEndLayout::Picture(panel, "Video", picture, {0, 60}, {600, 600});
-    engine::Ref<Popup> self(popup);
-    LevelEndLayout::Button(panel, "ButtonClose", "OK", {0, -420}, {440, 140}, [self] {
-        if (self) self->OnCloseClicked();
-    });
+    UiLayout::Panel(panel, "Board", {0, 0}, {860, 1100}, "Sprites/UI/popup_back");
+    popup->rawImage = UiLayout::Picture(panel, "Video", picture, {0, 60}, {600, 600});
+    UiLayout::Button(panel, "ButtonClose", "OK", {0, -420}, {440, 140},
+                     [popup] { popup->OnCloseClicked(); });
     return popup;
 }
 

@@ -12,7 +12,6 @@
 #include "game/core/GameData.h"
 #include "game/core/StateManager.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/screens/components/LightEffect.h"
 #include "game/shop/EventOfferRecord.h"
 
@@ -38,15 +37,11 @@ void BuildButton(engine::GameObject& root) {
     root.AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/round_back";
     auto* tmpl = root.AddComponent<ButtonEventOfferTemplate>();
     tmpl->_button = root.AddComponent<engine::ui::Button>();
-    engine::Ref<ButtonEventOfferTemplate> self(tmpl);
-    tmpl->_button->onClick.AddListener([self] {
-        if (self) self->OnClicked();
-    });
+    tmpl->_button->onClick.AddListener([tmpl] { tmpl->OnClicked(); });
     engine::GameObject* icon =
         UiLayout::Create("Icon", root.transform(), {0.5f, 0.5f}, {0, 4}, {120, 120});
     UiLayout::Picture(*icon, kIcon);
-    tmpl->_textTimer =
-        LevelEndLayout::Label(root.transform(), "TextTimer", "", {0, -70}, {200, 44}, 28);
+    tmpl->_textTimer = UiLayout::Label(root.transform(), "TextTimer", "", {0, -70}, {200, 44}, 28);
     engine::GameObject* light =
         UiLayout::Create("Light", root.transform(), {0.5f, 0.5f}, {30, 40}, {50, 50});
     UiLayout::Picture(*light, "Sprites/UI/star");
@@ -59,16 +54,14 @@ void BuildCard(engine::GameObject& root) {
     UiLayout::Picture(root, "Sprites/UI/Panel");
     auto* tmpl = root.AddComponent<EventOfferInShopTemplate>();
     engine::Transform& t = root.transform();
-    LevelEndLayout::Picture(t, "Icon", kIcon, {-340, 0}, {130, 130});
+    UiLayout::Picture(t, "Icon", kIcon, {-340, 0}, {130, 130});
     // Dark ink, as on the shop's other light cards.
     const engine::Color ink{0.23f, 0.18f, 0.42f, 1};
-    LevelEndLayout::Label(t, "Title", "CHRISTMAS OFFER", {-60, 40}, {420, 64}, 44)->color = ink;
-    tmpl->TimeLeft = LevelEndLayout::Label(t, "TimeLeft", "", {-60, -40}, {420, 54}, 36);
+    UiLayout::Label(t, "Title", "CHRISTMAS OFFER", {-60, 40}, {420, 64}, 44)->color = ink;
+    tmpl->TimeLeft = UiLayout::Label(t, "TimeLeft", "", {-60, -40}, {420, 54}, 36);
     tmpl->TimeLeft->color = ink;
-    engine::Ref<EventOfferInShopTemplate> self(tmpl);
-    LevelEndLayout::Button(t, "ButtonDetail", "Details", {290, 0}, {220, 100}, [self] {
-        if (self) self->OnDetailButtonClicked();
-    });
+    UiLayout::Button(t, "ButtonDetail", "Details", {290, 0}, {220, 100},
+                     [tmpl] { tmpl->OnDetailButtonClicked(); });
 }
 
 }  // namespace

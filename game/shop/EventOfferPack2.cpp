@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
 #include "game/core/ExtensionMethods.h"
-#include "game/screens/LevelEndLayout.h"
+#include "game/core/ui/UiLayout.h"
 
 namespace NewFeature::EventOfferHalloween2022 {
 
@@ -36,7 +36,7 @@ const char* IconOf(RewardType type) {
 // The TAKE and FREE labels of one look, stacked on the button.
 EventOfferPack2_TextDetail* TextBlock(engine::Transform& button, const std::string& name,
                                       engine::Color color) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     engine::GameObject* block = L::Panel(button, name, {0, 0}, {240, 110});
     auto* detail = block->AddComponent<EventOfferPack2_TextDetail>();
     // The take label starts a little off centre, room for a price tag the slide takes away.
@@ -79,7 +79,7 @@ void EventOfferPack2_TextDetail::SetTakeTextOnCentral() {
 
 EventOfferPack2* EventOfferPack2::Create(engine::Transform& list, const std::string& name,
                                          std::function<void()> onTake) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     engine::GameObject* root = L::Panel(list, name, {0, 0}, kCardSize, "Sprites/UI/popup_back");
     auto* card = root->AddComponent<EventOfferPack2>();
     card->_rectTransformPanel = root->rectTransform();
@@ -115,7 +115,7 @@ void EventOfferPack2::RecordLayout() {
 }
 
 void EventOfferPack2::SetPack(const PackData& pack) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     packData = pack;
     if (_textName) _textName->text = pack.PackName;
     for (auto& item : _imageItems)

@@ -17,7 +17,6 @@
 #include "game/core/GameData.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/mission_pass/ui/GrayScaleButton.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/PiggyBankController.h"
 #include "game/shop/RewardGrant.h"
 #include "game/shop/StateShop.h"
@@ -165,7 +164,7 @@ void PiggyBankOffer::RegisterTemplate() {
         engine::Prefab(
             "PanelPiggyBankOffer",
             [](engine::GameObject& root) {
-                using L = LevelEndLayout;
+                using L = UiLayout;
                 root.rectTransform()->SetSizeDelta({640, 150});
                 auto* banner = root.AddComponent<PiggyBankOffer>();
                 engine::GameObject* panel =
@@ -186,11 +185,9 @@ void PiggyBankOffer::RegisterTemplate() {
                 banner->textCheckPoint1 = L::Label(t, "CheckPoint1", "", {0, -34}, {70, 34}, 24);
                 banner->textCheckPoint2 = L::Label(t, "CheckPoint2", "", {140, -34}, {70, 34}, 24);
                 banner->textCheckPoint1->color = banner->textCheckPoint2->color = ink;
-                engine::Ref<PiggyBankOffer> self(banner);
                 engine::ui::Button* button =
-                    L::Button(t, "ButtonBreak", "Break", {248, 0}, {130, 86}, [self] {
-                        if (self) self->OnBreakClicked();
-                    });
+                    L::Button(t, "ButtonBreak", "Break", {248, 0}, {130, 86},
+                              [banner] { banner->OnBreakClicked(); });
                 auto* gray = button->gameObject().AddComponent<GrayScaleButton>();
                 gray->_imageButton = button->gameObject().GetComponent<engine::ui::Image>();
                 gray->_maskableGraphics.emplace_back(gray->_imageButton.get());

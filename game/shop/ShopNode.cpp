@@ -24,11 +24,10 @@
 #include "game/core/GameData.h"
 #include "game/core/GameDataEvents.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/challenges/ui/WeeklyChallengeTemplates.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
-#include "game/screens/LevelEndLayout.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/EventOfferEntryPoints.h"
 #include "game/shop/RewardGrant.h"
 #include "game/shop/SpecialOfferController.h"
@@ -89,7 +88,7 @@ bool SpecialOfferShows(bool removeAd) {
 
 engine::ui::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text,
                         engine::Vec2 position, engine::Vec2 size, int fontSize) {
-    return LevelEndLayout::Label(parent, name, text, position, size, fontSize);
+    return UiLayout::Label(parent, name, text, position, size, fontSize);
 }
 
 // Dark ink for the light cards.
@@ -446,8 +445,7 @@ engine::GameObject* Card(engine::Transform& parent, const std::string& name, flo
 
 engine::ui::Button* TakeButton(engine::Transform& card, const std::string& caption,
                                std::function<void()> onClick) {
-    return LevelEndLayout::Button(card, "ButtonTake", caption, {310, 20}, {200, 96},
-                                  std::move(onClick));
+    return UiLayout::Button(card, "ButtonTake", caption, {310, 20}, {200, 96}, std::move(onClick));
 }
 
 ShopBundle* Bundle(engine::Transform& parent, ShopNode* node, const std::string& name,
@@ -456,7 +454,7 @@ ShopBundle* Bundle(engine::Transform& parent, ShopNode* node, const std::string&
     auto* card = go->AddComponent<ShopBundle>();
     engine::Transform& t = go->transform();
     card->Name = CardLabel(t, "Name", title, {-180, 90}, {480, 64}, 44);
-    LevelEndLayout::Picture(t, "CoinIcon", "Sprites/UI/coin", {-360, 15}, {76, 76});
+    UiLayout::Picture(t, "CoinIcon", "Sprites/UI/coin", {-360, 15}, {76, 76});
     card->Coin = CardLabel(t, "CoinValue", "0", {-230, 15}, {170, 70}, 48);
     const std::pair<engine::Ref<engine::ui::Text>*, const char*> boosters[] = {
         {&card->Hint, "BoosterHint"},
@@ -467,15 +465,12 @@ ShopBundle* Bundle(engine::Transform& parent, ShopNode* node, const std::string&
         {&card->ExtraBox, "BoosterExtraBox"}};
     float x = -370;
     for (auto& [text, sprite] : boosters) {
-        LevelEndLayout::Picture(t, std::string(sprite) + "Icon",
-                                std::string("Sprites/UI/") + sprite, {x, -75}, {66, 66});
+        UiLayout::Picture(t, std::string(sprite) + "Icon", std::string("Sprites/UI/") + sprite,
+                          {x, -75}, {66, 66});
         *text = CardLabel(t, std::string(sprite) + "Count", "0", {x + 55, -75}, {60, 50}, 34);
         x += 120;
     }
-    engine::Ref<ShopNode> self(node);
-    TakeButton(t, "Get", [self, key] {
-        if (self) self->OnBundleClicked(key);
-    });
+    TakeButton(t, "Get", [node, key] { node->OnBundleClicked(key); });
     return card;
 }
 
@@ -484,10 +479,10 @@ ShopPack* Pack(engine::Transform& parent, const std::string& name, const std::st
     engine::GameObject* go = Card(parent, name, 140);
     auto* card = go->AddComponent<ShopPack>();
     engine::Transform& t = go->transform();
-    LevelEndLayout::Picture(t, "CoinIcon", "Sprites/UI/coin", {-340, 0}, {90, 90});
+    UiLayout::Picture(t, "CoinIcon", "Sprites/UI/coin", {-340, 0}, {90, 90});
     card->Coin = CardLabel(t, "CoinValue", "0", {-170, 0}, {220, 80}, 52);
     engine::ui::Button* take =
-        LevelEndLayout::Button(t, "ButtonTake", caption, {290, 0}, {240, 100}, std::move(onClick));
+        UiLayout::Button(t, "ButtonTake", caption, {290, 0}, {240, 100}, std::move(onClick));
     if (button) *button = take;
     return card;
 }
@@ -499,7 +494,6 @@ ShopNode* ShopNode::Create(engine::Transform& parent) {
     auto* rt = root->rectTransform();
     UiLayout::Stretch(*rt);
     auto* node = root->AddComponent<ShopNode>();
-    engine::Ref<ShopNode> self(node);
 
     // The list: a clipped viewport over a column that grows with its cards.
     engine::GameObject* view =
@@ -546,40 +540,28 @@ ShopNode* ShopNode::Create(engine::Transform& parent) {
 
     engine::ui::Button* freeButton = nullptr;
     node->PackFree = Pack(
-        list, "PackFree", "Get",
-        [self] {
-            if (self) self->OnFreeClicked();
-        },
-        &freeButton);
+        list, "PackFree", "Get", [node] { node->OnFreeClicked(); }, &freeButton);
     node->FreeReward = freeButton;
     node->FreeCoinTimeText = freeButton->gameObject().GetComponentInChildren<engine::ui::Text>();
     engine::ui::Button* videoButton = nullptr;
     node->PackVideo = Pack(
-        list, "PackVideo", "",
-        [self] {
-            if (self) self->OnVideoClicked();
-        },
-        &videoButton);
+        list, "PackVideo", "", [node] { node->OnVideoClicked(); }, &videoButton);
     node->VideoReward = videoButton;
     engine::Transform& video = videoButton->transform();
     node->VideoImage =
-        LevelEndLayout::Picture(video, "VideoImage", "Sprites/UI/play_normal", {-50, 0}, {70, 70});
+        UiLayout::Picture(video, "VideoImage", "Sprites/UI/play_normal", {-50, 0}, {70, 70});
     node->VideoCoinCount = Label(video, "VideoCoinCount", "10", {40, 0}, {100, 80}, 44);
     node->VideoTimeText = Label(video, "VideoTimeText", "", {0, 0}, {230, 80}, 36);
     for (int i = 1; i <= 6; ++i) {
         ShopPack* pack = Pack(
-            list, "Pack" + std::to_string(i), "Get",
-            [self, i] {
-                if (self) self->OnPackClicked(i);
-            },
+            list, "Pack" + std::to_string(i), "Get", [node, i] { node->OnPackClicked(i); },
             nullptr);
         engine::Ref<ShopPack>* slots[] = {&node->Pack1, &node->Pack2, &node->Pack3,
                                           &node->Pack4, &node->Pack5, &node->Pack6};
         *slots[i - 1] = pack;
     }
-    node->ButtonMoreOffers = LevelEndLayout::Button(root->transform(), "ButtonMoreOffers",
-                                                    "More offers", {0, -520}, {460, 110}, [self] {
-                                                        if (self) self->OnMoreClicked();
-                                                    });
+    node->ButtonMoreOffers =
+        UiLayout::Button(root->transform(), "ButtonMoreOffers", "More offers", {0, -520},
+                         {460, 110}, [node] { node->OnMoreClicked(); });
     return node;
 }

@@ -7,7 +7,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Text.h"
 #include "game/core/GameData.h"
-#include "game/screens/TimeFromEventHelper.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 
 using engine::PlayerPrefs;
 

@@ -14,18 +14,17 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/LevelEndLayout.h"
-#include "game/shop/TimeFromEventHelper.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
 #include "game/shop/dailyreward/PanelButtonClaimDailyReward.h"
 #include "game/shop/dailyreward/RewardUI.h"
 #include "game/shop/dailyreward/YorpDailyRewardManager.h"
 
 using namespace MetaLayer::DailyReward;
-using L = LevelEndLayout;
+using L = UiLayout;
 
 void StateDailyReward::OnEnter(bool isAnim) {
-    TimeFromEventHelper::OnEventExecute(KeyUserDataDailyRewardAutoShow);
+    MetaLayer::DailyReward::TimeFromEventHelper::OnEventExecute(KeyUserDataDailyRewardAutoShow);
     if (titleDetail) {
         if (DailyRewardUtilities::IsAbleToShowDailyReward())
             titleDetail->SetActiveCloseButton(false);
@@ -106,11 +105,8 @@ RewardUI* DayCell(engine::Transform& parent, int day, engine::Vec2 position,
     cell->_textQuantity =
         L::Label(go->transform(), "TextQuantity", "", {0, -100}, {kCell.x - 20, 70}, 48);
     CellCover(*cell, kCell);
-    engine::Ref<RewardUI> self(cell);
     auto* button = cell->_imagePanel->gameObject().AddComponent<engine::ui::Button>();
-    button->onClick.AddListener([self] {
-        if (self) self->OnClick();
-    });
+    button->onClick.AddListener([cell] { cell->OnClick(); });
     return cell;
 }
 
@@ -220,10 +216,8 @@ StateDailyReward* StateDailyReward::Create(engine::Transform* parent, int sortin
     popup->yorpDailyRewardManager = manager;
     auto& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Board", {0, -120}, {1000, 1400}, "Sprites/UI/popup_back");
-    engine::Ref<StateDailyReward> self(popup);
-    popup->titleDetail = L::Title(panel, {0, 560}, "DAILY REWARD", [self] {
-        if (self) self->OnCloseClicked();
-    });
+    popup->titleDetail =
+        L::Title(panel, {0, 560}, "DAILY REWARD", [popup] { popup->OnCloseClicked(); });
     manager->closeTitle = popup->titleDetail;
     popup->mainPanel = L::Panel(panel, "MainPanel", {0, -120}, {1000, 1400})->rectTransform();
     auto& main = popup->mainPanel->transform();
@@ -246,11 +240,7 @@ StateDailyReward* StateDailyReward::Create(engine::Transform* parent, int sortin
     group->childForceExpandWidth = group->childForceExpandHeight = false;
     group->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     group->spacing = 40;
-    auto claim = [self](int index) {
-        return [self, index] {
-            if (self) self->OnBtnClaimClick(index);
-        };
-    };
+    auto claim = [popup](int index) { return [popup, index] { popup->OnBtnClaimClick(index); }; };
     auto* claimPanel = claimGo->AddComponent<PanelButtonClaimDailyReward>();
     auto& c = claimGo->transform();
     claimPanel->buttonClaim =

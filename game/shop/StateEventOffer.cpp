@@ -32,10 +32,10 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/LevelEndLayout.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/EventOfferEntryPoints.h"
 #include "game/shop/SpecialOfferController.h"
 #include "game/social/screens/SocialAccountData.h"
@@ -290,7 +290,7 @@ void StateEventOffer::OnCloseClicked() {
 }
 
 StateEventOffer* StateEventOffer::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateEventOffer>("StateEventOffer", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -80}, {940, 1200}, "Sprites/UI/popup_back");

@@ -7,7 +7,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
-#include "game/screens/LevelEndLayout.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/screens/StateHome.h"
 #include "game/shop/StateStarChest.h"
 
@@ -30,21 +30,17 @@ void ChestInfoPopup::OnContinueClick() {
 template <class T>
 T* ChestInfoPopup::Build(const char* objectName, const char* title, const char* chestSprite,
                          engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<T>(objectName, parent, sortingOrder);
-    engine::Ref<T> self(popup);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {900, 900}, "Sprites/UI/popup_back");
-    popup->titleDetail = L::Title(panel, {0, 360}, title, [self] {
-        if (self) self->OnCloseClick();
-    });
+    popup->titleDetail = L::Title(panel, {0, 360}, title, [popup] { popup->OnCloseClick(); });
     L::Picture(panel, "ImageChest", chestSprite, {0, 110}, {300, 300});
     L::Panel(panel, "ProgressBack", {0, -120}, {620, 70}, "Sprites/UI/progress_back");
     popup->progressBar = L::Bar(panel, "ProgressBar", {0, -120}, {600, 54});
     popup->progressText = L::Label(panel, "ProgressText", "", {0, -120}, {600, 60}, 40);
-    L::Button(panel, "ButtonContinue", "Play", {0, -340}, {420, 130}, [self] {
-        if (self) self->OnContinueClick();
-    });
+    L::Button(panel, "ButtonContinue", "Play", {0, -340}, {420, 130},
+              [popup] { popup->OnContinueClick(); });
     return popup;
 }
 
@@ -64,8 +60,8 @@ void StateLevelChest::OnEnter(bool isAnim) {
 StateLevelChest* StateLevelChest::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = Build<StateLevelChest>("StateLevelChest", "LEVEL CHEST", "Sprites/UI/chest",
                                          parent, sortingOrder);
-    popup->levelText = LevelEndLayout::Label(popup->moveablePanel->transform(), "LevelText", "",
-                                             {0, -220}, {800, 70}, 44);
+    popup->levelText = UiLayout::Label(popup->moveablePanel->transform(), "LevelText", "",
+                                       {0, -220}, {800, 70}, 44);
     return popup;
 }
 
@@ -80,7 +76,7 @@ void StateStarChest::OnEnter(bool isAnim) {
 StateStarChest* StateStarChest::Create(engine::Transform* parent, int sortingOrder) {
     auto* popup = Build<StateStarChest>("StateStarChest", "STAR CHEST", "Sprites/UI/star_chest",
                                         parent, sortingOrder);
-    LevelEndLayout::Label(popup->moveablePanel->transform(), "StarText", "Collect stars to open!",
-                          {0, -220}, {800, 70}, 44);
+    UiLayout::Label(popup->moveablePanel->transform(), "StarText", "Collect stars to open!",
+                    {0, -220}, {800, 70}, 44);
     return popup;
 }

@@ -24,8 +24,8 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/StateRewardAnim.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 #include "game/shop/themes/ThemePieceViews.h"
@@ -266,9 +266,8 @@ void StateOpenChest::OnExit(bool isAnim) {
 }
 
 StateOpenChest* StateOpenChest::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateOpenChest>("OpenChest", parent, sortingOrder);
-    engine::Ref<StateOpenChest> self(popup);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {940, 1260}, "Sprites/UI/popup_back");
     popup->titleDetail = L::Title(panel, {0, 540}, "CHEST");
@@ -311,16 +310,15 @@ StateOpenChest* StateOpenChest::Create(engine::Transform* parent, int sortingOrd
     popup->TextExtraBoxQuanlity = item("ExtraBox", "Sprites/UI/BoosterExtraBox");
     popup->themePieceRewardUI = ThemePieceRewardUI::Build(b, "ThemePiece", {});
 
-    popup->Option1Button = &L::Button(panel, "ButtonClaim", "Claim", {0, -440}, {420, 130}, [self] {
-                                if (self) self->OnClaimClick();
-                            })->gameObject();
+    popup->Option1Button =
+        &L::Button(panel, "ButtonClaim", "Claim", {0, -440}, {420, 130}, [popup] {
+             popup->OnClaimClick();
+         })->gameObject();
     engine::GameObject* row = L::Panel(panel, "Option2Buttons", {0, -440}, {900, 140});
-    L::Button(row->transform(), "ButtonClaim", "Claim", {-220, 0}, {380, 130}, [self] {
-        if (self) self->OnClaimClick();
-    });
-    L::Button(row->transform(), "ButtonClaimDouble", "x2", {220, 0}, {380, 130}, [self] {
-        if (self) self->OnClaimDoubleClick();
-    });
+    L::Button(row->transform(), "ButtonClaim", "Claim", {-220, 0}, {380, 130},
+              [popup] { popup->OnClaimClick(); });
+    L::Button(row->transform(), "ButtonClaimDouble", "x2", {220, 0}, {380, 130},
+              [popup] { popup->OnClaimDoubleClick(); });
     popup->Option2Buttons = row;
     return popup;
 }

@@ -13,8 +13,8 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
-#include "game/screens/LevelEndLayout.h"
-#include "game/screens/TimeFromEventHelper.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/shop/PiggyBankController.h"
 #include "game/shop/StateRewardAnim.h"
 #include "game/social/screens/SocialAccountData.h"
@@ -84,14 +84,12 @@ void StatePiggyBank::OnCloseClicked() {
 }
 
 StatePiggyBank* StatePiggyBank::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StatePiggyBank>("StatePiggyBank", parent, sortingOrder);
-    engine::Ref<StatePiggyBank> self(popup);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {900, 1000}, "Sprites/UI/popup_back");
-    popup->titleDetail = L::Title(panel, {0, 410}, "PIGGY BANK", [self] {
-        if (self) self->OnCloseClicked();
-    });
+    popup->titleDetail =
+        L::Title(panel, {0, 410}, "PIGGY BANK", [popup] { popup->OnCloseClicked(); });
     L::Picture(panel, "ImagePiggy", "Sprites/UI/piggy", {0, 170}, {320, 320});
     L::Panel(panel, "ProgressBack", {0, -60}, {620, 70}, "Sprites/UI/progress_back");
     popup->ProgressImage = L::Bar(panel, "ProgressImage", {0, -60}, {600, 54});
@@ -99,14 +97,11 @@ StatePiggyBank* StatePiggyBank::Create(engine::Transform* parent, int sortingOrd
     L::Label(panel, "Threshold", "300", {0, -120}, {200, 50}, 30);
     L::Label(panel, "Max", "600", {290, -120}, {200, 50}, 30);
     popup->Content = L::Label(panel, "Content", "", {0, -210}, {800, 120}, 36);
-    popup->PiggyTakeButton =
-        L::Button(panel, "PiggyTakeButton", "Break", {0, -380}, {420, 130}, [self] {
-            if (self) self->OnTakeClicked();
-        });
+    popup->PiggyTakeButton = L::Button(panel, "PiggyTakeButton", "Break", {0, -380}, {420, 130},
+                                       [popup] { popup->OnTakeClicked(); });
     // A clear tap catcher over the break button while it is off, so a tap there says why.
-    popup->FakeButton = L::Button(panel, "FakeButton", "", {0, -380}, {420, 130}, [self] {
-        if (self) self->OnFakeButtonClicked();
-    });
+    popup->FakeButton = L::Button(panel, "FakeButton", "", {0, -380}, {420, 130},
+                                  [popup] { popup->OnFakeButtonClicked(); });
     if (auto* look = popup->FakeButton->GetComponent<engine::ui::Image>()) look->color.a = 0;
     popup->InstructionText =
         L::Label(panel, "InstructionText", "Reach 300 coins first!", {0, -280}, {700, 60}, 36);

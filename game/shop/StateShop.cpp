@@ -9,7 +9,7 @@
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
-#include "game/screens/LevelEndLayout.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/shop/ShopNode.h"
 #include "game/shop/themes/ThemeBackgrounds.h"
 
@@ -58,7 +58,7 @@ void StateShop::OnExit(bool isAnim) {
 }
 
 StateShop* StateShop::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateShop>("Shop", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     // Below the level's top bar, which stays readable over the level.

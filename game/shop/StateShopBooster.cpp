@@ -12,11 +12,11 @@
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/boosters/CoinPart.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/GameManager.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
 #include "game/shop/ShopPopupLayout.h"
@@ -89,20 +89,16 @@ template <class T>
 T* StateShopBooster::Build(const std::string& name, const std::string& title,
                            const std::string& sprite, const std::string& caption,
                            engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<T>(name, parent, sortingOrder);
-    engine::Ref<StateShopBooster> self(popup);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, 0}, {860, 900}, "Sprites/UI/popup_back");
-    popup->titleDetail = L::Title(panel, {0, 390}, title, [self] {
-        if (self) self->OnCloseClicked();
-    });
+    popup->titleDetail = L::Title(panel, {0, 390}, title, [popup] { popup->OnCloseClicked(); });
     popup->coinPart = ShopCoinPart(panel, {0, 240});
     L::Picture(panel, "BoosterIcon", "Sprites/UI/" + sprite, {0, 40}, {220, 220});
     L::Label(panel, "Quantity", "x3", {130, -50}, {140, 80}, 60);
-    L::Button(panel, "ButtonBuy", caption, {0, -260}, {420, 130}, [self] {
-        if (self) self->OnBuyClicked();
-    });
+    L::Button(panel, "ButtonBuy", caption, {0, -260}, {420, 130},
+              [popup] { popup->OnBuyClicked(); });
     return popup;
 }
 

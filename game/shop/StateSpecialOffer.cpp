@@ -8,9 +8,9 @@
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/level/play/boosters/CoinPart.h"
-#include "game/screens/LevelEndLayout.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/RewardGrant.h"
 #include "game/shop/ShopPopupLayout.h"
 #include "game/shop/SpecialOfferController.h"
@@ -92,7 +92,7 @@ engine::GameObject* Half(engine::Transform& panel, const std::string& name,
                          std::vector<engine::Ref<engine::ui::Text>>& quantities,
                          const std::string& caption, std::function<void()> onTake,
                          bool noAdsBadge) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     engine::GameObject* half = L::Panel(panel, name, {0, -60}, {860, 900});
     engine::Transform& t = half->transform();
     L::Picture(t, "CoinIcon", "Sprites/UI/coin", {-110, 300}, {130, 130});
@@ -116,9 +116,8 @@ engine::GameObject* Half(engine::Transform& panel, const std::string& name,
 }  // namespace
 
 StateSpecialOffer* StateSpecialOffer::Create(engine::Transform* parent, int sortingOrder) {
-    using L = LevelEndLayout;
+    using L = UiLayout;
     auto* popup = CreateScreen<StateSpecialOffer>("StateSpecialOffer", parent, sortingOrder);
-    engine::Ref<StateSpecialOffer> self(popup);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {960, 1360}, "Sprites/UI/popup_back");
     popup->titleDetail = L::Title(panel, {0, 560}, RemoveAdpartTitleDefault, [] {
@@ -127,16 +126,10 @@ StateSpecialOffer* StateSpecialOffer::Create(engine::Transform* parent, int sort
     popup->coinPart = ShopCoinPart(panel, {0, 430});
     popup->RemoveAdpart = Half(
         panel, "RemoveAdpart", popup->RemoveAdpart_AllQuality, "Get",
-        [self] {
-            if (self) self->OnRemoveAdClicked();
-        },
-        true);
+        [popup] { popup->OnRemoveAdClicked(); }, true);
     popup->MicsPart = Half(
         panel, "MicsPart", popup->MicsPart_AllQuality, "Get",
-        [self] {
-            if (self) self->OnBeginnerClicked();
-        },
-        false);
+        [popup] { popup->OnBeginnerClicked(); }, false);
     L::Picture(panel, "Clock", "Sprites/UI/clock", {-150, -600}, {70, 70});
     popup->TimeLeft = L::Label(panel, "TimeLeft", "", {30, -600}, {300, 70}, 44);
     return popup;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -145,6 +147,37 @@ TEST_F(HierarchyTest, SiblingIndexOrdersChildren) {
     a->transform().SetAsLastSibling();
     EXPECT_EQ(p->transform().GetChild(2), &a->transform());
     EXPECT_EQ(b->transform().GetSiblingIndex(), 1);
+}
+
+// The read-only lists the layout, the renderer and the pointer walk: they follow sibling moves,
+// reparenting and destruction as the sibling index does.
+TEST_F(HierarchyTest, ChildrenAndRootsFollowMovesReparentingAndDestroy) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* q = GameObject::Create("q");
+    GameObject* a = GameObject::Create("a", &p->transform());
+    GameObject* b = GameObject::Create("b", &p->transform());
+    GameObject* c = GameObject::Create("c", &p->transform());
+    using List = std::vector<Transform*>;
+    EXPECT_EQ(p->children(), (List{&a->transform(), &b->transform(), &c->transform()}));
+    c->transform().SetAsFirstSibling();
+    EXPECT_EQ(p->children(), (List{&c->transform(), &a->transform(), &b->transform()}));
+    a->transform().SetParent(&q->transform());
+    EXPECT_EQ(p->children(), (List{&c->transform(), &b->transform()}));
+    EXPECT_EQ(q->children(), (List{&a->transform()}));
+
+    Scene& scene = p->scene();
+    auto isRoot = [&](GameObject* g) {
+        const List& roots = scene.roots();
+        return std::find(roots.begin(), roots.end(), &g->transform()) != roots.end();
+    };
+    EXPECT_TRUE(isRoot(p));
+    EXPECT_FALSE(isRoot(b));
+    b->transform().SetParent(nullptr);
+    EXPECT_TRUE(isRoot(b));
+    EXPECT_EQ(p->children(), (List{&c->transform()}));
+    GameObject::Destroy(c);
+    Step();
+    EXPECT_TRUE(p->children().empty());
 }
 
 TEST_F(HierarchyTest, ComponentQueries) {

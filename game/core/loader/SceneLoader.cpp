@@ -16,8 +16,8 @@
 #include "game/core/firebase/FirebaseMessaging.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/privacy/PolicyController.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/postbid/crosspromo/InternetAvailability.h"
-#include "game/shop/TimeFromEventHelper.h"
 #include "sdk/ios/IosSystemInfo.h"
 
 namespace {

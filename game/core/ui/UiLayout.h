@@ -1,17 +1,23 @@
 #pragma once
-// The pieces screens are laid out from, in the 1080 x 1920 reference canvas: an object placed at
-// an anchor point or filling its parent, a centred label that takes no taps, a picture, and a
-// vertical scroll list.
+// The popup kit: the pieces screens and popups are laid out from, in the 1080 x 1920 reference
+// canvas. The basic ones: an object placed at an anchor point or filling its parent, a centred
+// label that takes no taps, a picture, a vertical scroll list. The authored popups' ones,
+// anchored at the parent's centre: a panel, a label, an image (plain or filled), a button with
+// its caption, a title slot, a pool template.
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace engine::ui {
+class Button;
 class Image;
 class ScrollRect;
 class Text;
 }  // namespace engine::ui
+
+class GameStateTitleDetail;
 
 class UiLayout {
 public:
@@ -61,4 +67,29 @@ public:
     static VerticalList ScrollList(engine::Transform& parent, engine::Vec2 position,
                                    engine::Vec2 viewportSize, float contentWidth,
                                    const ListRows& rows);
+
+    // ---- the authored popups' pieces: positions at the parent's centre ----
+    static engine::GameObject* Panel(engine::Transform& parent, const std::string& name,
+                                     engine::Vec2 position, engine::Vec2 size,
+                                     const std::string& sprite = "");
+    static engine::ui::Text* Label(engine::Transform& parent, const std::string& name,
+                                   const std::string& text, engine::Vec2 position,
+                                   engine::Vec2 size, int fontSize = 48);
+    static engine::ui::Image* Picture(engine::Transform& parent, const std::string& name,
+                                      const std::string& sprite, engine::Vec2 position,
+                                      engine::Vec2 size);
+    // A horizontally filled bar, empty.
+    static engine::ui::Image* Bar(engine::Transform& parent, const std::string& name,
+                                  engine::Vec2 position, engine::Vec2 size);
+    static engine::ui::Button* Button(engine::Transform& parent, const std::string& name,
+                                      const std::string& caption, engine::Vec2 position,
+                                      engine::Vec2 size, std::function<void()> onClick);
+    // A title slot over the shared title template, showing `title`; with an onClose its close
+    // button runs it, else the slot shows no close button.
+    static GameStateTitleDetail* Title(engine::Transform& parent, engine::Vec2 position,
+                                       const std::string& title,
+                                       std::function<void()> onClose = {});
+    // An inactive object used as a pool template (a flying coin or star).
+    static engine::GameObject* Template(engine::Transform& parent, const std::string& name,
+                                        const std::string& sprite, engine::Vec2 size);
 };

@@ -8,11 +8,11 @@
 #include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/GameEventPrefs.h"
-#include "game/screens/TimeFromEventHelper.h"
 
 namespace QVXGameEvent {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
-#include "game/screens/TimeFromEventHelper.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 
 template <class Store>
 class EventStoreTimes {

@@ -8,10 +8,10 @@
 #include "engine/web/Network.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/framework/DefaultEventConfig.h"
 #include "game/events/framework/GameEventPrefs.h"
 #include "game/events/mission_pass/MissionPassCheckPoint.h"
-#include "game/screens/TimeFromEventHelper.h"
 
 namespace {
 

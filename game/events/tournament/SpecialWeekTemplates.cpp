@@ -16,9 +16,8 @@
 #include "game/events/tournament/SpecialWeekButton.h"
 #include "game/events/tournament/SpecialWeekScreens.h"
 #include "game/events/tournament/SpecialWeekTypeExtensions.h"
-#include "game/screens/LevelEndLayout.h"
 
-using L = LevelEndLayout;
+using L = UiLayout;
 using R = SpecialWeek::RewardType;
 
 namespace {

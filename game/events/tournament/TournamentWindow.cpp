@@ -18,7 +18,6 @@
 #include "game/core/StateManager.h"
 #include "game/core/effects/Spin.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/LevelEndLayout.h"
 
 namespace Tournament {
 
@@ -42,7 +41,7 @@ bool WorldSpaceOverlaps(const engine::RectTransform& overlapping,
 
 namespace {
 
-using L = LevelEndLayout;
+using L = UiLayout;
 
 void SetSprite(engine::ui::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
     if (!image) return;

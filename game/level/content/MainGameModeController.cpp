@@ -19,6 +19,7 @@
 #include "game/core/GameState.h"
 #include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/challenges/ButterflyChallengeGameEvent.h"
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
 #include "game/events/framework/GameEventManager.h"
@@ -33,7 +34,6 @@
 #include "game/level/play/runner/LevelStars.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "game/screens/components/GameStateBackgroundManager.h"
 
 namespace {

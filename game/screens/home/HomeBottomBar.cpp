@@ -13,7 +13,6 @@
 #include "game/core/so/GameEvent.h"
 #include "game/core/ui/CustomBaseButton.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/screens/home/BottomController.h"
 #include "game/screens/home/BottomPanel.h"
 #include "game/screens/home/HomeView_CollectionPanel.h"
@@ -67,7 +66,7 @@ std::shared_ptr<SoSystem::GameEvent> MergeEvent(const char* name) {
 GameStateTitleDetail* PageFrame(GameObject& content, const std::string& title) {
     GameObject* tray = Fill("Tray", content.transform());
     UiLayout::Picture(*tray, "Sprites/UI/loading_background");
-    return LevelEndLayout::Title(content.transform(), {0, 700}, title);
+    return UiLayout::Title(content.transform(), {0, 700}, title);
 }
 
 // The tab button with its highlight, icon, label and dot.
@@ -190,10 +189,10 @@ HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar,
                 collection->topBar = topBar;
                 collection->themeItemManager = ThemeItemManager::Build(*content);
                 engine::Ref<HomeView_CollectionPanel> panel(collection);
-                LevelEndLayout::Button(content->transform(), "InfoButton", "?", {420, 700},
-                                       {110, 110}, [panel] {
-                                           if (panel) panel->OnClickInfoBtn();
-                                       });
+                UiLayout::Button(content->transform(), "InfoButton", "?", {420, 700}, {110, 110},
+                                 [panel] {
+                                     if (panel) panel->OnClickInfoBtn();
+                                 });
                 listener = collection;
                 break;
             }
@@ -226,7 +225,7 @@ HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar,
                                      {0.5f, 1}, {0, -420}, {720, 110});
                 engine::Ref<HomeView_LeaderBoardPanel> page(board);
                 auto subTab = [&](const char* name, const char* caption, float x, bool player) {
-                    engine::ui::Button* b = LevelEndLayout::Button(
+                    engine::ui::Button* b = UiLayout::Button(
                         buttons->transform(), name, caption, {x, 0}, {340, 100}, [page, player] {
                             if (page) page->OnClickLeaderBoardButton(player);
                         });

@@ -17,10 +17,10 @@
 #include "game/core/GameDataEvents.h"
 #include "game/core/RestorePanel.h"
 #include "game/core/TimeServerManager.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/RewardGrant.h"
-#include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
 
 using engine::Log;

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Graphic.h"
-#include "game/shop/TimeFromEventHelper.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
 
 using engine::Log;

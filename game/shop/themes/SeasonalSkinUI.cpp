@@ -19,11 +19,10 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/LevelEndLayout.h"
 
 namespace {
 
-using L = LevelEndLayout;
+using L = UiLayout;
 
 const SeasonalTiles::Season& SeasonOf(SeasonId id) { return SeasonalTiles::Of(id); }
 
@@ -135,10 +134,7 @@ void SeasonEventManager::AddToScene() {
         L::Picture(button->transform(), "Icon", IconOf(s.id), {0, 0}, {110, 110});
         auto* btn = button->gameObject().AddComponent<SeasonHomeBtn>();
         btn->season = s.id;
-        engine::Ref<SeasonHomeBtn> self(btn);
-        button->onClick.AddListener([self] {
-            if (self) self->OnBtnClick();
-        });
+        button->onClick.AddListener([btn] { btn->OnBtnClick(); });
         // The tutorial's layers over the whole home screen, off until it runs.
         engine::GameObject* layer = FullScreen(home->transform(), name + "Tutorial");
         btn->homeTutorialCanvas = layer->AddComponent<engine::ui::Canvas>();
@@ -207,20 +203,15 @@ StateChooseSeasonTile* StateChooseSeasonTile::Create(SeasonId season, engine::Tr
                                                      int sortingOrder) {
     auto* popup = CreateScreen<StateChooseSeasonTile>(PopupName(season), parent, sortingOrder);
     popup->season = season;
-    engine::Ref<StateChooseSeasonTile> self(popup);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {900, 760}, "Sprites/UI/popup_back");
-    popup->titleDetail = L::Title(panel, {0, 300}, "Tile Skin", [self] {
-        if (self) self->OnCloseClick();
-    });
+    popup->titleDetail = L::Title(panel, {0, 300}, "Tile Skin", [popup] { popup->OnCloseClick(); });
     auto choice = [&](const char* name, const std::string& picture, const char* caption, float x,
                       bool isUse) {
         engine::GameObject* outline = L::Panel(panel, std::string(name) + "Outline", {x, -20},
                                                {330, 420}, "Sprites/UI/daily_outline");
-        engine::ui::Button* button =
-            L::Button(panel, name, caption, {x, -20}, {300, 390}, [self, isUse] {
-                if (self) self->UseSeasonTile(isUse);
-            });
+        engine::ui::Button* button = L::Button(panel, name, caption, {x, -20}, {300, 390},
+                                               [popup, isUse] { popup->UseSeasonTile(isUse); });
         // The caption under the picture.
         if (auto* label = button->gameObject().GetComponentInChildren<engine::ui::Text>())
             label->gameObject().rectTransform()->SetAnchoredPosition({0, -130});

@@ -21,14 +21,13 @@
 #include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 #include "game/shop/themes/ThemePieceViews.h"
 #include "game/shop/themes/ThemePopUps.h"
 
 namespace {
 
-using L = LevelEndLayout;
+using L = UiLayout;
 constexpr engine::Vec2 kCardSize{440, 700};
 constexpr engine::Vec2 kCardPicture{340, 500};
 const engine::Color kCardText{0.33f, 0.2f, 0.55f, 1};
@@ -181,10 +180,7 @@ std::shared_ptr<engine::Prefab> ThemeItemUI::Template() {
             engine::ui::Image* face = UiLayout::Picture(root, "Sprites/Theme/card", true);
             (void)face;
             auto* press = root.AddComponent<engine::ui::Button>();
-            engine::Ref<ThemeItemUI> self(card);
-            press->onClick.AddListener([self] {
-                if (self) self->OnThemeItemClick();
-            });
+            press->onClick.AddListener([card] { card->OnThemeItemClick(); });
             engine::Transform& t = root.transform();
 
             engine::GameObject* frame = UiLayout::Create("FrameLine", t, {0.5f, 0.5f}, {0, 20},
@@ -222,11 +218,11 @@ std::shared_ptr<engine::Prefab> ThemeItemUI::Template() {
                 L::Label(locked->transform(), "LockedText", "", {0, -70}, {400, 60}, 40);
             card->lockedStatus = locked;
 
-            card->openBtn = &L::Button(t, "OpenBtn", "Open", {0, -292}, {300, 100}, [self] {
-                                 if (self) self->OnOpenBtnClick();
+            card->openBtn = &L::Button(t, "OpenBtn", "Open", {0, -292}, {300, 100}, [card] {
+                                 card->OnOpenBtnClick();
                              })->gameObject();
-            card->selectBtn = &L::Button(t, "SelectBtn", "Select", {0, -292}, {300, 100}, [self] {
-                                   if (self) self->OnSelectBtnClick();
+            card->selectBtn = &L::Button(t, "SelectBtn", "Select", {0, -292}, {300, 100}, [card] {
+                                   card->OnSelectBtnClick();
                                })->gameObject();
             engine::GameObject* inUse = L::Panel(t, "InUseStatus", {0, -292}, {300, 100});
             L::Label(inUse->transform(), "Text", "In use", {0, 0}, {300, 80}, 42)->color =

@@ -11,14 +11,13 @@
 #include "engine/ui/UiFade.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/shop/YorpRewardData.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 #include "game/shop/themes/ThemePieceViews.h"
 
 namespace {
 
-using L = LevelEndLayout;
+using L = UiLayout;
 constexpr engine::Vec2 kDetailPicture{540, 960};
 
 // The screens' icon of a reward name, where the game has one.
@@ -115,7 +114,6 @@ void ThemeDetailPopUp::OnExit(bool animate) {
 void ThemeDetailPopUp::Build(engine::GameObject& root) {
     UiLayout::Stretch(root);
     auto* popup = root.AddComponent<ThemeDetailPopUp>();
-    engine::Ref<ThemeDetailPopUp> self(popup);
     engine::GameObject* dim = FullScreen(root, "Overlay");
     UiLayout::Shade(*dim, 0.8f);
 
@@ -123,9 +121,8 @@ void ThemeDetailPopUp::Build(engine::GameObject& root) {
                                                  {kDetailPicture.x + 60, kDetailPicture.y + 360});
     popup->panelRectTransform = panel->rectTransform();
     engine::Transform& p = panel->transform();
-    popup->title = L::Title(p, {0, kDetailPicture.y / 2 + 120}, "Theme", [self] {
-        if (self) self->OnCloseClick();
-    });
+    popup->title =
+        L::Title(p, {0, kDetailPicture.y / 2 + 120}, "Theme", [popup] { popup->OnCloseClick(); });
 
     engine::GameObject* frame =
         L::Panel(p, "ThemeFrame", {0, 40}, kDetailPicture + engine::Vec2{24, 24});
@@ -188,14 +185,11 @@ void ThemeInfoPopUp::OnExit() {
 void ThemeInfoPopUp::Build(engine::GameObject& root) {
     UiLayout::Stretch(root);
     auto* popup = root.AddComponent<ThemeInfoPopUp>();
-    engine::Ref<ThemeInfoPopUp> self(popup);
     engine::GameObject* dim = FullScreen(root, "Overlay");
     popup->imageOverlay = UiLayout::Shade(*dim, 0.95f);
     // A tap anywhere closes it.
     auto* close = dim->AddComponent<engine::ui::Button>();
-    close->onClick.AddListener([self] {
-        if (self) self->OnExit();
-    });
+    close->onClick.AddListener([popup] { popup->OnExit(); });
     struct Step {
         const char* picture;
         const char* text;

@@ -42,17 +42,12 @@ PopUpSaveProgress* PopUpSaveProgress::Create(engine::Transform& parent) {
         UiLayout::Label(board->transform(), "Message",
                         "Sign in with Facebook to keep\nyour progress on every device", 44);
     UiLayout::Place(message->gameObject(), {0.5f, 0.5f}, {0, 90}, {760, 200});
-    engine::Ref<PopUpSaveProgress> self(popup);
     MakeButton(board->transform(), "ButtonFacebook", "Sprites/UI/ButtonGreen", "Facebook",
                {0, -180}, {480, 140})
-        ->onClick.AddListener([self] {
-            if (self) self->OnClickFacebook();
-        });
+        ->onClick.AddListener([popup] { popup->OnClickFacebook(); });
     MakeButton(board->transform(), "ButtonClose", "Sprites/UI/close_button", "", {380, 330},
                {110, 110})
-        ->onClick.AddListener([self] {
-            if (self) self->OnExit();
-        });
+        ->onClick.AddListener([popup] { popup->OnExit(); });
     root->SetActive(false);
     return popup;
 }

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/LevelEndLayout.h"
 #include "game/social/screens/SocialGuildManager.h"
 #include "game/social/services/CachedReads.h"
 #include "game/social/services/GuildListener.h"
@@ -138,10 +137,10 @@ void SocialGuildLayer::FillList(bool faulted, const CloudValue& result) {
         RowLabel(*row, "Members", MembersText(MemberCountOf(team->data)), width - 520, 250, 34);
         engine::Ref<SocialGuildLayer> self(this);
         const std::string id = team->id;
-        engine::ui::Button* join = LevelEndLayout::Button(
-            row->transform(), "Join", kJoinText, {width / 2 - 120, 0}, {200, 86}, [self, id] {
-                if (self) self->Apply(id);
-            });
+        engine::ui::Button* join = UiLayout::Button(row->transform(), "Join", kJoinText,
+                                                    {width / 2 - 120, 0}, {200, 86}, [self, id] {
+                                                        if (self) self->Apply(id);
+                                                    });
         _joinButtons[id] = join;
     }
 }

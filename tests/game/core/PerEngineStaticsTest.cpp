@@ -14,13 +14,13 @@
 #include "game/core/loader/SceneLoader.h"
 #include "game/core/utils/QorvexLibs/Utilities.h"
 #include "game/core/utils/ScreenScale.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/level/content/JsonConfigLevelManager.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelEvents.h"
 #include "game/level/play/tiles/DragableShadowCuber.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateUnlockBooster.h"
-#include "game/shop/TimeFromEventHelper.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "game/core/SaveGameManager.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/screens/StateGuildAutoShow.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 

@@ -58,7 +58,7 @@ TEST_F(PiggyTest, TenCoinsFlyFromTheRightEdgeIntoThePiggyBank) {
     std::vector<engine::GameObject*> flying;
     for (int frame = 0; frame < 240; ++frame) {
         std::vector<engine::GameObject*> now;
-        for (engine::Transform* child : piggy->CoinEffectParent->gameObject().children_)
+        for (engine::Transform* child : piggy->CoinEffectParent->gameObject().children())
             if (child->gameObject().activeSelf() &&
                 child->gameObject().name() == "CoinTemplate(Clone)")
                 now.push_back(&child->gameObject());

@@ -11,11 +11,14 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/level/play/runner/LevelStars.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/screens/StateTimeUp.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/StateShop.h"
+#include "support/screens/TimeUpProbe.h"
+
+using testing_support::TimeUpProbe;
 
 namespace screens_end_test {
 namespace {
@@ -55,16 +58,16 @@ TEST_F(TimeUpTest, IsRegisteredInTheGameSceneAsAPopupAboveTheScreens) {
 TEST_F(TimeUpTest, TitleAndPictureFollowTheCause) {
     OpenTimeUp(true, 20);
     EXPECT_EQ(timeUp->titleDetail->titleString, "   TIME IS UP");
-    EXPECT_TRUE(timeUp->TimeUpPart->activeSelf());
-    EXPECT_FALSE(timeUp->NoMovePart->activeSelf());
+    EXPECT_TRUE(TimeUpProbe(timeUp).TimeUpPart()->activeSelf());
+    EXPECT_FALSE(TimeUpProbe(timeUp).NoMovePart()->activeSelf());
     EXPECT_TRUE(Events("OutOfBox").empty());
     states->ExitPopUp();
     StepSeconds(0.5);
 
     OpenTimeUp(false, 20);
     EXPECT_EQ(timeUp->titleDetail->titleString, "OUT OF SPACE");
-    EXPECT_FALSE(timeUp->TimeUpPart->activeSelf());
-    EXPECT_TRUE(timeUp->NoMovePart->activeSelf());
+    EXPECT_FALSE(TimeUpProbe(timeUp).TimeUpPart()->activeSelf());
+    EXPECT_TRUE(TimeUpProbe(timeUp).NoMovePart()->activeSelf());
     EXPECT_EQ(Events("OutOfBox").size(), 1u);
 }
 
@@ -103,8 +106,9 @@ TEST_P(TimeUpLayout, ChoosesTheOptionGroupsAndBackground) {
     EXPECT_EQ(Active("TimeUp/Panel/CoinPart"), c.expected == Layout::OneOption);
     EXPECT_EQ(Active("TimeUp/Panel/VideoReward"), c.expected == Layout::OneOption);
     const bool full = c.expected == Layout::TwoOptions;
-    EXPECT_EQ(timeUp->BackgroundRectTransform->sizeDelta.y,
-              full ? timeUp->TimeUpPartSizedeltaFull.y : timeUp->TimeUpPartSizedeltaNotFull.y);
+    EXPECT_EQ(TimeUpProbe(timeUp).BackgroundRectTransform()->sizeDelta.y,
+              full ? TimeUpProbe(timeUp).TimeUpPartSizedeltaFull().y
+                   : TimeUpProbe(timeUp).TimeUpPartSizedeltaNotFull().y);
     if (c.expected == Layout::TwoOptions) {
         EXPECT_EQ(Active("TimeUp/Panel/FreePart/VideoContinue/DailyFreeLabel"), c.dailyFreeBadge);
     }
@@ -135,13 +139,13 @@ TEST_F(TimeUpTest, APriceOfExactlyTheBalanceSpendsItAllAndContinues) {
     FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
     GameData::SetGem(FirebaseRemoteConfigMgr::coinToContinue);
     OpenTimeUp(true, 20);
-    EXPECT_EQ(timeUp->TextCoinToContinues.front()->text,
+    EXPECT_EQ(TimeUpProbe(timeUp).TextCoinToContinues().front()->text,
               std::to_string(FirebaseRemoteConfigMgr::coinToContinue));
     ASSERT_TRUE(Click("TimeUp/Panel/CoinPart/ContinueCoin"));
     EXPECT_EQ(GameData::GetGem(), 0);
     StepSeconds(0.8);
     EXPECT_FALSE(Showing("TimeUp"));
-    EXPECT_EQ(timeUp->CoinValue->text, "0");
+    EXPECT_EQ(TimeUpProbe(timeUp).CoinValue()->text, "0");
     auto continues = Events("Continue");
     ASSERT_EQ(continues.size(), 1u);
     EXPECT_EQ(TextParam(continues[0], "location"), "coin");
@@ -220,8 +224,9 @@ TEST_F(TimeUpTest, StarsShowTheLossPanelFirstAndASecondTapHandsOverOnce) {
     EXPECT_TRUE(Showing("TimeUp"));
     EXPECT_EQ(timeUp->Step(), 1);
     EXPECT_TRUE(Active("TimeUp/Panel/Step1Panel"));
-    EXPECT_EQ(timeUp->SadStarQuantity->text, "x4");
-    EXPECT_FLOAT_EQ(timeUp->SadStarparent->sizeDelta.y, timeUp->SadStarParentHeight);
+    EXPECT_EQ(TimeUpProbe(timeUp).SadStarQuantity()->text, "x4");
+    EXPECT_FLOAT_EQ(TimeUpProbe(timeUp).SadStarparent()->sizeDelta.y,
+                    TimeUpProbe(timeUp).SadStarParentHeight());
     EXPECT_TRUE(timeUp->titleDetail->enableCloseButton);
 
     // The panel's decline hands over; a tap on it while the popup fades changes nothing.
@@ -243,7 +248,8 @@ TEST_F(TimeUpTest, TheLossPanelHidesTheOptionsBoardUnderTheTitle) {
     StepSeconds(0.6);
     ASSERT_TRUE(Active("TimeUp/Panel/Step1Panel"));
     using engine::ui::RectTransformUtility;
-    const engine::Rect board = RectTransformUtility::ScreenRect(*timeUp->BackgroundRectTransform);
+    const engine::Rect board =
+        RectTransformUtility::ScreenRect(*TimeUpProbe(timeUp).BackgroundRectTransform());
     const engine::Rect loss = RectTransformUtility::ScreenRect(
         *timeUp->Step1PanelTransform()->gameObject().rectTransform());
     EXPECT_GE(board.x, loss.x - 0.5f);
@@ -261,8 +267,8 @@ TEST_F(TimeUpTest, AnOutsideRequestShowsTheLossPanelWithoutStars) {
     timeUp->SetExternalRequestShowLostResource(true);
     timeUp->OnNoThanksClicked();
     EXPECT_EQ(timeUp->Step(), 1);
-    EXPECT_FALSE(timeUp->StarLayoutElement->gameObject().activeSelf());
-    EXPECT_TRUE(timeUp->StarLayoutElement->ignoreLayout);
+    EXPECT_FALSE(TimeUpProbe(timeUp).StarLayoutElement()->gameObject().activeSelf());
+    EXPECT_TRUE(TimeUpProbe(timeUp).StarLayoutElement()->ignoreLayout);
     EXPECT_NE(timeUp->Step1PanelTransform(), nullptr);
 }
 
@@ -270,33 +276,33 @@ TEST_F(TimeUpTest, VideoCoinsRunOutAfterTenClaimsWithACountdownToTheEndOfTheDay)
     FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
     OpenTimeUp(true, 20);
     Step();
-    EXPECT_EQ(timeUp->VideoCoinCount->text, "10");
-    EXPECT_EQ(timeUp->VideoCoinNumber->text.substr(1),
+    EXPECT_EQ(TimeUpProbe(timeUp).VideoCoinCount()->text, "10");
+    EXPECT_EQ(TimeUpProbe(timeUp).VideoCoinNumber()->text.substr(1),
               std::to_string(FirebaseRemoteConfigMgr::ContinueGetFreeCoin));
-    EXPECT_EQ(timeUp->VideoCoinNumber->text[0], '+');
-    EXPECT_TRUE(timeUp->ActivePart->activeSelf());
+    EXPECT_EQ(TimeUpProbe(timeUp).VideoCoinNumber()->text[0], '+');
+    EXPECT_TRUE(TimeUpProbe(timeUp).ActivePart()->activeSelf());
 
     // The tenth claim of the day was just made (at 09:00 UTC).
     TimeFromEventHelper::OnEventExecute("VideoCoin");
     engine::PlayerPrefs::SetInt("VideoCoinCount", 10);
     Step();
-    EXPECT_FALSE(timeUp->ActivePart->activeSelf());
-    EXPECT_TRUE(timeUp->InactivePart->activeSelf());
-    EXPECT_FALSE(timeUp->VideoReward->interactable());
-    EXPECT_EQ(timeUp->VideoTimeText->text.substr(0, 5), "14:59");
+    EXPECT_FALSE(TimeUpProbe(timeUp).ActivePart()->activeSelf());
+    EXPECT_TRUE(TimeUpProbe(timeUp).InactivePart()->activeSelf());
+    EXPECT_FALSE(TimeUpProbe(timeUp).VideoReward()->interactable());
+    EXPECT_EQ(TimeUpProbe(timeUp).VideoTimeText()->text.substr(0, 5), "14:59");
 
     // A new day refills the claims.
     SetNow(engine::DateTime::UtcNow().AddDays(1));
     Step();
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("VideoCoinCount"));
-    EXPECT_TRUE(timeUp->ActivePart->activeSelf());
+    EXPECT_TRUE(TimeUpProbe(timeUp).ActivePart()->activeSelf());
 }
 
 TEST_F(TimeUpTest, TheDailyVideoContinueIsCountedAndStampedOnItsFirstUse) {
     ASSERT_TRUE(RewardedReady());
     FirebaseRemoteConfigMgr::optionLimitContinueVideo = 2;
     OpenTimeUp(false, 20);
-    ASSERT_TRUE(timeUp->VideoContinue->interactable());
+    ASSERT_TRUE(TimeUpProbe(timeUp).VideoContinue()->interactable());
     ASSERT_TRUE(Click("TimeUp/Panel/FreePart/VideoContinue"));
     StepSeconds(2.5);  // the video plays
     EXPECT_FALSE(Showing("TimeUp"));
@@ -316,9 +322,9 @@ TEST_F(TimeUpTest, AVideoForCoinsAddsThemAndCountsTheClaim) {
     StepSeconds(2.5);  // the video plays
     EXPECT_EQ(GameData::GetGem(), 5 + FirebaseRemoteConfigMgr::ContinueGetFreeCoin);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("VideoCoinCount", 0), 1);
-    EXPECT_EQ(timeUp->VideoCoinCount->text, "9");
+    EXPECT_EQ(TimeUpProbe(timeUp).VideoCoinCount()->text, "9");
     StepSeconds(1.5);  // the coins land and the counter reaches the balance
-    EXPECT_EQ(timeUp->CoinValue->text,
+    EXPECT_EQ(TimeUpProbe(timeUp).CoinValue()->text,
               std::to_string(5 + FirebaseRemoteConfigMgr::ContinueGetFreeCoin));
     EXPECT_TRUE(Showing("TimeUp"));
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/screens/TimeFromEventHelper.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
-#include "game/screens/TimeFromEventHelper.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "support/EngineFixture.h"
 
 namespace screens_look {

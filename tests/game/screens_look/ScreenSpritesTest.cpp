@@ -23,10 +23,10 @@
 #include "engine/ui/UiDriver.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/level/content/ObjectData.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "support/EngineFixture.h"
 #include "support/level/RunnerProbe.h"
 

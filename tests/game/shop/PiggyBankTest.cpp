@@ -14,15 +14,18 @@
 #include "game/core/GameData.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/mission_pass/ui/GrayScaleButton.h"
 #include "game/screens/StateGuildAutoShow.h"
 #include "game/screens/StateTimeUp.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/OfferBanner.h"
 #include "game/shop/PiggyBankController.h"
 #include "game/shop/StatePiggyBank.h"
 #include "game/shop/StateRewardAnim.h"
 #include "support/level/RemoteValues.h"
+#include "support/screens/TimeUpProbe.h"
+
+using testing_support::TimeUpProbe;
 
 namespace {
 
@@ -175,7 +178,7 @@ class PiggyBannerTest : public screens_end_test::EndScreensFixture {
 protected:
     static constexpr const char* kBanner = "TimeUp/Panel/OfferBanners/PanelPiggyBankOffer(Clone)";
     static bool Shown(StateTimeUp* timeUp) {
-        return timeUp->offerBannerManager->IsBannerActive(
+        return TimeUpProbe(timeUp).offerBannerManager()->IsBannerActive(
             OfferBanner::OfferBannerList::PiggyBanner);
     }
     StateTimeUp* OpenTimeUp(bool remoteOn, int levelIndex, int coins) {
@@ -210,7 +213,7 @@ TEST_F(PiggyBannerTest, ShowsFromDisplayedLevelFiveAndThreeHundredCoinsWhileSwit
         ASSERT_NE(timeUp, nullptr);
         EXPECT_EQ(Shown(timeUp), c.shown);
         EXPECT_EQ(Active(std::string("ScreensCanvas/") + kBanner + "/MainPanel"), c.shown);
-        EXPECT_EQ(timeUp->VideoReward->gameObject().activeSelf(), !c.shown);
+        EXPECT_EQ(TimeUpProbe(timeUp).VideoReward()->gameObject().activeSelf(), !c.shown);
         if (c.shown) {
             auto* banner = engine::GameObject::Find(std::string("ScreensCanvas/") + kBanner)
                                ->GetComponent<OfferBanner::PiggyBankOffer>();
@@ -240,7 +243,7 @@ TEST_F(PiggyBannerTest, BreakingHandsOutEveryCoinEmptiesTheBarAndHidesTheBanners
     EXPECT_EQ(GameData::GetGem(), 460) << "granted when the burst has shown them";
     EXPECT_NEAR(banner->imageProgress->fillAmount(), 0, 1e-4f);
     EXPECT_EQ(banner->textCurrentCoin->text, "0");
-    EXPECT_FALSE(timeUp->offerBannerManager->gameObject().activeSelf());
+    EXPECT_FALSE(TimeUpProbe(timeUp).offerBannerManager()->gameObject().activeSelf());
     EXPECT_FALSE(Shown(timeUp));
     // The next showing has nothing to break.
     states->ExitPopUp();

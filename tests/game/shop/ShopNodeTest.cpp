@@ -10,9 +10,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/TimeFromEventHelper.h"
 #include "game/shop/ShopNode.h"
 #include "game/shop/StateShop.h"
 

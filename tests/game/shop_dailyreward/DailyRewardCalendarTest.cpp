@@ -8,10 +8,10 @@
 #include "engine/web/Network.h"
 #include "game/core/GameData.h"
 #include "game/core/TimeServerManager.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/framework/host/CustomGameEventDelegate.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
 #include "game/shop/dailyreward/DailyRewardManager.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
@@ -188,10 +188,12 @@ TEST_F(CalendarTest, TheSecondWeekShowsDaysEightToFourteenWithTheSeventhDaysNext
     using K = DailyRewardConstant;
     SetLocal(2027, 3, 2, 10, 0);
     engine::PlayerPrefs::SetString(K::KeyUserDataFirstDayClaim,
-                                   TimeFromEventHelper::Pack(TimeFromEventHelper::Now()));
+                                   MetaLayer::DailyReward::TimeFromEventHelper::Pack(
+                                       MetaLayer::DailyReward::TimeFromEventHelper::Now()));
     SetLocal(2027, 3, 9, 10, 0);
     engine::PlayerPrefs::SetString(K::KeyUserDataLastTimeClaim,
-                                   TimeFromEventHelper::Pack(TimeFromEventHelper::Now()));
+                                   MetaLayer::DailyReward::TimeFromEventHelper::Pack(
+                                       MetaLayer::DailyReward::TimeFromEventHelper::Now()));
     DailyRewardUtilities::SetDailyRewardCount(8);
     SetLocal(2027, 3, 10, 10, 0);
 
@@ -208,9 +210,9 @@ TEST_F(CalendarTest, TheSecondWeekShowsDaysEightToFourteenWithTheSeventhDaysNext
     // Day 21 is in the third week: the seventh day's first list again.
     DailyRewardUtilities::SetDailyRewardCount(15);
     SetLocal(2027, 3, 16, 10, 0);
-    engine::PlayerPrefs::SetString(
-        K::KeyUserDataLastTimeClaim,
-        TimeFromEventHelper::Pack(DateTime(2027, 3, 15, 10, 0, 0, DateTimeKind::Local)));
+    engine::PlayerPrefs::SetString(K::KeyUserDataLastTimeClaim,
+                                   MetaLayer::DailyReward::TimeFromEventHelper::Pack(
+                                       DateTime(2027, 3, 15, 10, 0, 0, DateTimeKind::Local)));
     manager->Show();
     EXPECT_EQ(cells[6]->day, 21);
     EXPECT_EQ(Strings(cells[6]->rewards),
@@ -281,12 +283,12 @@ TEST_F(GrantTest, BonusClaimDoublesAfterAVideoAndFallsBackToPlain) {
     SetLocal(2027, 3, 10, 12, 0);
     using K = DailyRewardConstant;
     // Day 2 (one claim yesterday) offers the bonus: "C,21".
-    engine::PlayerPrefs::SetString(
-        K::KeyUserDataFirstDayClaim,
-        TimeFromEventHelper::Pack(DateTime(2027, 3, 9, 10, 0, 0, DateTimeKind::Local)));
-    engine::PlayerPrefs::SetString(
-        K::KeyUserDataLastTimeClaim,
-        TimeFromEventHelper::Pack(DateTime(2027, 3, 9, 10, 0, 0, DateTimeKind::Local)));
+    engine::PlayerPrefs::SetString(K::KeyUserDataFirstDayClaim,
+                                   MetaLayer::DailyReward::TimeFromEventHelper::Pack(
+                                       DateTime(2027, 3, 9, 10, 0, 0, DateTimeKind::Local)));
+    engine::PlayerPrefs::SetString(K::KeyUserDataLastTimeClaim,
+                                   MetaLayer::DailyReward::TimeFromEventHelper::Pack(
+                                       DateTime(2027, 3, 9, 10, 0, 0, DateTimeKind::Local)));
     DailyRewardUtilities::SetDailyRewardCount(1);
     const int coins = GameData::GetGem();
     struct Case {
@@ -294,9 +296,9 @@ TEST_F(GrantTest, BonusClaimDoublesAfterAVideoAndFallsBackToPlain) {
         int granted;
     } cases[] = {{true, 42}, {false, 21}};
     for (const Case& c : cases) {
-        engine::PlayerPrefs::SetString(
-            K::KeyUserDataLastTimeClaim,
-            TimeFromEventHelper::Pack(DateTime(2027, 3, 9, 10, 0, 0, DateTimeKind::Local)));
+        engine::PlayerPrefs::SetString(K::KeyUserDataLastTimeClaim,
+                                       MetaLayer::DailyReward::TimeFromEventHelper::Pack(
+                                           DateTime(2027, 3, 9, 10, 0, 0, DateTimeKind::Local)));
         DailyRewardUtilities::SetDailyRewardCount(1);
         DailyRewardManager::OnClaimBonusClick() = [&](std::function<void(bool)> claim) {
             claim(c.watched);

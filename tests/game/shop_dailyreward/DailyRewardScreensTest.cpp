@@ -19,9 +19,9 @@
 #include "game/core/StateManager.h"
 #include "game/core/TimeServerManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/mission_pass/ui/MissionPassMessage.h"
 #include "game/shop/StateDailyReward.h"
-#include "game/shop/TimeFromEventHelper.h"
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardConfig.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"
@@ -499,7 +499,8 @@ protected:
         else
             engine::PlayerPrefs::SetInt(TimeServer::TimeServerManager::kUseTimeServerKey, 0);
         if (openedToday)
-            TimeFromEventHelper::OnEventExecute(StateDailyReward::KeyUserDataDailyRewardAutoShow);
+            MetaLayer::DailyReward::TimeFromEventHelper::OnEventExecute(
+                StateDailyReward::KeyUserDataDailyRewardAutoShow);
         GameScenes::Register();
         engine().scenes().LoadScene(GameScenes::kGameScene);
         Step();
@@ -577,7 +578,7 @@ TEST_F(DailyRewardHomeTest, OpensByItselfOnceADayWithoutItsAnimation) {
     EXPECT_TRUE(Logged("AUTOSHOW DailyReward"));
     EXPECT_TRUE(Top(sm, "DailyReward"));
     EXPECT_FALSE(StateDailyReward::ShouldShowWithoutAnim);
-    EXPECT_FALSE(TimeFromEventHelper::MeetConditionToExecuteNextEvent(
+    EXPECT_FALSE(MetaLayer::DailyReward::TimeFromEventHelper::MeetConditionToExecuteNextEvent(
         StateDailyReward::KeyUserDataDailyRewardAutoShow))
         << "opening records the day";
 }

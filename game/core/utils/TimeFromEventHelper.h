@@ -5,8 +5,10 @@
 // the device clock in UTC, never network time. Nothing here records by itself: the caller
 // records with OnEventExecute when the paced thing happens.
 //
-// The daily-reward calendar keeps its own clock of the same name
-// (MetaLayer::DailyReward::TimeFromEventHelper); the two are not interchangeable.
+// The daily-reward calendar keeps its own clock of the same name, below
+// (MetaLayer::DailyReward::TimeFromEventHelper); the two are not interchangeable. Both share one
+// body: a record under a key, read back through the helper's own clock and stored format.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,3 +62,41 @@ private:
     // as absent, so its gate opens and the next record replaces it).
     static std::optional<engine::DateTime> Recorded(const std::string& key);
 };
+
+// The daily-reward calendar's clock. It differs from the game's in its clock: GetCurrentDateTime
+// when set (the game points it at network time, so moving the device clock cannot move the
+// calendar), else the device's local clock; and every date it compares is a local date. Times
+// are stored as the decimal text of the packed 64-bit date-time.
+namespace MetaLayer::DailyReward {
+
+class TimeFromEventHelper {
+public:
+    // When set, Now() answers it; reset with every engine.
+    static std::function<engine::DateTime()>& GetCurrentDateTime;  // per engine
+    // GetCurrentDateTime's value, else the device clock; always as a local time.
+    static engine::DateTime Now();
+
+    static void OnEventExecute(const std::string& key);
+    // Now minus the stored time; zero without one.
+    static engine::TimeSpan TimeFromEvent(const std::string& key);
+    // From now to 23:59:59 of the stored local date; zero without one.
+    static engine::TimeSpan TimeToNewDay(const std::string& key);
+    // The stored time; MinValue (logged) without one.
+    static engine::DateTime GetDateTimeExecuteEvent(const std::string& key);
+    // Whole local days from the stored date to today's, negative when the stored date is later;
+    // 0 without one.
+    static int DayDiffFromEvent(const std::string& key);
+    // Every-N-hours gate: open without a record, at zero elapsed time, or once N hours passed.
+    static bool MeetConditionToExecuteNextEvent(const std::string& key, int waitingHours);
+    // Calendar-day gate: open without a record or on a later date; when two or more days lie
+    // between, onSkip runs first.
+    static bool MeetConditionToExecuteNextEvent(const std::string& key,
+                                                const std::function<void()>& onSkip = nullptr);
+
+    static std::string Pack(engine::DateTime when);
+    static std::optional<engine::DateTime> Unpack(const std::string& text);
+    // The stored time, none when absent or unreadable.
+    static std::optional<engine::DateTime> Recorded(const std::string& key);
+};
+
+}  // namespace MetaLayer::DailyReward
