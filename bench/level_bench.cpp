@@ -373,9 +373,9 @@ void BM_PickAfterFrame(benchmark::State& state) {
         boxes += static_cast<double>(board.size());
         state.ResumeTiming();
         auto t0 = Clock::now();
-        engine::GameObject* picked = game->runner->GetClickedObject();
+        engine::GameObject* picked = testing_support::RunnerProbe(game->runner).ClickedObject();
         auto t1 = Clock::now();
-        engine::GameObject* repeated = game->runner->GetClickedObject();
+        engine::GameObject* repeated = testing_support::RunnerProbe(game->runner).ClickedObject();
         auto t2 = Clock::now();
         const float nearest = NearestBox(board, ray.origin, ray.direction);
         auto t3 = Clock::now();

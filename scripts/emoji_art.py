@@ -45,15 +45,18 @@ def glyph(text):
 
 def fitted(text, size, margin):
     """The glyph scaled to fit a size x size square less margin on each side, centred."""
+    return fitted_into(glyph(text), size, size, margin)
+
+
+def fitted_into(g, width, height, margin=0):
+    """A glyph picture scaled to fit width x height less margin on each side, centred."""
     from PIL import Image
-    g = glyph(text)
-    room = size - 2 * margin
-    k = min(room / g.width, room / g.height)
+    k = min((width - 2 * margin) / g.width, (height - 2 * margin) / g.height)
     w, h = max(1, round(g.width * k)), max(1, round(g.height * k))
     # Scaled premultiplied, so transparent pixels do not bleed dark fringes into the edges.
     g = g.convert("RGBa").resize((w, h), Image.LANCZOS).convert("RGBA")
-    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-    out.alpha_composite(g, ((size - w) // 2, (size - h) // 2))
+    out = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    out.alpha_composite(g, ((width - w) // 2, (height - h) // 2))
     return out
 
 

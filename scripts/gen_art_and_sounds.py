@@ -970,18 +970,12 @@ def write_tournament_sprites(folder):
 def emoji_flag(code):
     """The country's flag from the colour emoji font, fitted into FLAG_W x FLAG_H and centred;
     None for a code the font draws no flag for (it then draws two letters side by side)."""
-    from PIL import Image
     if len(code) != 2:
         return None
     g = emoji_art.glyph("".join(chr(0x1F1E6 + ord(c) - ord("A")) for c in code))
     if g.width > 1.5 * emoji_art.STRIKE:
         return None
-    k = min(FLAG_W / g.width, FLAG_H / g.height)
-    w, h = max(1, round(g.width * k)), max(1, round(g.height * k))
-    g = g.convert("RGBa").resize((w, h), Image.LANCZOS).convert("RGBA")
-    out = Image.new("RGBA", (FLAG_W, FLAG_H), (0, 0, 0, 0))
-    out.alpha_composite(g, ((FLAG_W - w) // 2, (FLAG_H - h) // 2))
-    return out
+    return emoji_art.fitted_into(g, FLAG_W, FLAG_H)
 
 
 def write_flags(folder):

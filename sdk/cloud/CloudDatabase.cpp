@@ -13,6 +13,7 @@
 #include "engine/core/PerEngine.h"
 #include "engine/core/Text.h"
 #include "sdk/cloud/RecordLimits.h"
+#include "sdk/sqlite/SqlStatement.h"
 
 namespace sdk {
 namespace {
@@ -21,36 +22,6 @@ namespace fs = std::filesystem;
 
 struct State {
     std::unique_ptr<CloudDatabase> db = std::make_unique<CloudDatabase>();
-};
-
-// One prepared statement, finalized on every path out.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    bool ok() const { return stmt_ != nullptr; }
-    void Text(int i, const std::string& s) {
-        sqlite3_bind_text(stmt_, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-    }
-    void Blob(int i, const std::vector<uint8_t>& b) {
-        sqlite3_bind_blob(stmt_, i, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-    }
-    void Int(int i, int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
-    int Step() { return sqlite3_step(stmt_); }
-    std::string ColumnText(int i) const {
-        const auto* p = sqlite3_column_text(stmt_, i);
-        return p ? std::string(reinterpret_cast<const char*>(p),
-                               static_cast<size_t>(sqlite3_column_bytes(stmt_, i)))
-                 : std::string();
-    }
-    int64_t ColumnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
-    const void* ColumnBlob(int i) const { return sqlite3_column_blob(stmt_, i); }
-    int ColumnBytes(int i) const { return sqlite3_column_bytes(stmt_, i); }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
 };
 
 constexpr const char* kSchema =
@@ -121,14 +92,14 @@ bool CloudDatabase::OpenFile(const std::string& path, std::string& damage) {
     };
     bool hadScores = false;
     {
-        Statement s(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'scores'");
+        SqlStatement s(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'scores'");
         if (!s.ok()) return fail("cannot read the schema");
         const int rc = s.Step();
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail("cannot read the schema");
         hadScores = rc == SQLITE_ROW;
     }
     {
-        Statement s(db, "PRAGMA quick_check");
+        SqlStatement s(db, "PRAGMA quick_check");
         if (!s.ok() || s.Step() != SQLITE_ROW) return fail("cannot check the file");
         if (s.ColumnText(0) != "ok") {
             damage = s.ColumnText(0);
@@ -177,8 +148,8 @@ bool CloudDatabase::Open() {
 void CloudDatabase::BuildIndex() {
     std::vector<std::tuple<std::string, std::string, std::string, nlohmann::json>> found;
     {
-        Statement s(db_->db,
-                    "SELECT space, grp, key, value FROM records WHERE substr(grp, 1, ?1) = ?2");
+        SqlStatement s(db_->db,
+                       "SELECT space, grp, key, value FROM records WHERE substr(grp, 1, ?1) = ?2");
         if (!s.ok()) return;
         const std::string prefix = kScoredGroupPrefix;
         s.Int(1, static_cast<int64_t>(prefix.size()));
@@ -219,7 +190,7 @@ void CloudDatabase::Index(const std::string& space, const std::string& group,
             score = &*it;
     }
     if (!score) {
-        Statement s(db_->db, "DELETE FROM scores WHERE space = ?1 AND grp = ?2 AND key = ?3");
+        SqlStatement s(db_->db, "DELETE FROM scores WHERE space = ?1 AND grp = ?2 AND key = ?3");
         s.Text(1, space);
         s.Text(2, group);
         s.Text(3, key);
@@ -227,10 +198,11 @@ void CloudDatabase::Index(const std::string& space, const std::string& group,
         return;
     }
     auto f = value->find("filterValue");
-    Statement s(db_->db,
-                "INSERT INTO scores (space, grp, key, filter, value) VALUES (?1, ?2, ?3, ?4, ?5) "
-                "ON CONFLICT (space, grp, key) DO UPDATE SET filter = excluded.filter, "
-                "value = excluded.value");
+    SqlStatement s(
+        db_->db,
+        "INSERT INTO scores (space, grp, key, filter, value) VALUES (?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT (space, grp, key) DO UPDATE SET filter = excluded.filter, "
+        "value = excluded.value");
     s.Text(1, space);
     s.Text(2, group);
     s.Text(3, key);
@@ -242,7 +214,7 @@ void CloudDatabase::Index(const std::string& space, const std::string& group,
 std::optional<nlohmann::json> CloudDatabase::Get(const std::string& space, const std::string& group,
                                                  const std::string& key) {
     if (!Open()) return std::nullopt;
-    Statement s(db_->db, "SELECT value FROM records WHERE space = ?1 AND grp = ?2 AND key = ?3");
+    SqlStatement s(db_->db, "SELECT value FROM records WHERE space = ?1 AND grp = ?2 AND key = ?3");
     if (!s.ok()) return std::nullopt;
     s.Text(1, space);
     s.Text(2, group);
@@ -255,8 +227,8 @@ std::vector<std::pair<std::string, nlohmann::json>> CloudDatabase::List(const st
                                                                         const std::string& group) {
     std::vector<std::pair<std::string, nlohmann::json>> out;
     if (!Open()) return out;
-    Statement s(db_->db,
-                "SELECT key, value FROM records WHERE space = ?1 AND grp = ?2 ORDER BY key");
+    SqlStatement s(db_->db,
+                   "SELECT key, value FROM records WHERE space = ?1 AND grp = ?2 ORDER BY key");
     if (!s.ok()) return out;
     s.Text(1, space);
     s.Text(2, group);
@@ -274,7 +246,7 @@ bool CloudDatabase::Clear(const std::string& space) {
         return false;
     for (const char* sql :
          {"DELETE FROM records WHERE space = ?1", "DELETE FROM scores WHERE space = ?1"}) {
-        Statement s(db_->db, sql);
+        SqlStatement s(db_->db, sql);
         if (!s.ok()) break;
         s.Text(1, space);
         if (s.Step() != SQLITE_DONE) {
@@ -337,9 +309,9 @@ bool CloudDatabase::Update(const std::string& space, const std::string& group,
                                ": ", bytes.size(), " bytes");
             return rollback();
         }
-        Statement s(db,
-                    "INSERT INTO records (space, grp, key, value) VALUES (?1, ?2, ?3, ?4) "
-                    "ON CONFLICT (space, grp, key) DO UPDATE SET value = excluded.value");
+        SqlStatement s(db,
+                       "INSERT INTO records (space, grp, key, value) VALUES (?1, ?2, ?3, ?4) "
+                       "ON CONFLICT (space, grp, key) DO UPDATE SET value = excluded.value");
         if (!s.ok()) return rollback();
         s.Text(1, space);
         s.Text(2, group);
@@ -347,7 +319,7 @@ bool CloudDatabase::Update(const std::string& space, const std::string& group,
         s.Blob(4, bytes);
         if (s.Step() != SQLITE_DONE) return rollback();
     } else {
-        Statement s(db, "DELETE FROM records WHERE space = ?1 AND grp = ?2 AND key = ?3");
+        SqlStatement s(db, "DELETE FROM records WHERE space = ?1 AND grp = ?2 AND key = ?3");
         if (!s.ok()) return rollback();
         s.Text(1, space);
         s.Text(2, group);
@@ -368,15 +340,15 @@ std::string Where(const CloudDatabase::Order& o) {
     return o.filter ? "space = ?1 AND grp = ?2 AND filter = ?3" : "space = ?1 AND grp = ?2";
 }
 
-void BindOrder(Statement& s, const CloudDatabase::Order& o) {
+void BindOrder(SqlStatement& s, const CloudDatabase::Order& o) {
     s.Text(1, o.space);
     s.Text(2, o.group);
     if (o.filter) s.Text(3, *o.filter);
 }
 
 int64_t Count(sqlite3* db, const std::string& sql, const CloudDatabase::Order& o,
-              const std::function<void(Statement&)>& bind) {
-    Statement s(db, sql.c_str());
+              const std::function<void(SqlStatement&)>& bind) {
+    SqlStatement s(db, sql.c_str());
     if (!s.ok()) return 0;
     BindOrder(s, o);
     bind(s);
@@ -391,10 +363,10 @@ int64_t CloudDatabase::CountAhead(const Order& o, int64_t value, const std::stri
     const char* better = o.descending ? " AND value > ?4" : " AND value < ?4";
     // Two counts, each one range of the index.
     const int64_t ahead = Count(db_->db, "SELECT COUNT(*) FROM scores WHERE " + where + better, o,
-                                [&](Statement& s) { s.Int(4, value); });
+                                [&](SqlStatement& s) { s.Int(4, value); });
     const int64_t tied = Count(
         db_->db, "SELECT COUNT(*) FROM scores WHERE " + where + " AND value = ?4 AND key < ?5", o,
-        [&](Statement& s) {
+        [&](SqlStatement& s) {
             s.Int(4, value);
             s.Text(5, key);
         });
@@ -403,7 +375,7 @@ int64_t CloudDatabase::CountAhead(const Order& o, int64_t value, const std::stri
 
 int64_t CloudDatabase::CountScores(const Order& o) {
     if (!Open()) return 0;
-    return Count(db_->db, "SELECT COUNT(*) FROM scores WHERE " + Where(o), o, [](Statement&) {});
+    return Count(db_->db, "SELECT COUNT(*) FROM scores WHERE " + Where(o), o, [](SqlStatement&) {});
 }
 
 std::vector<std::string> CloudDatabase::ScoreKeys(const Order& o, int64_t offset, int64_t limit) {
@@ -411,7 +383,7 @@ std::vector<std::string> CloudDatabase::ScoreKeys(const Order& o, int64_t offset
     if (!Open() || limit <= 0) return out;
     const std::string sql = "SELECT key FROM scores WHERE " + Where(o) + " ORDER BY value " +
                             (o.descending ? "DESC" : "ASC") + ", key ASC LIMIT ?4 OFFSET ?5";
-    Statement s(db_->db, sql.c_str());
+    SqlStatement s(db_->db, sql.c_str());
     if (!s.ok()) return out;
     BindOrder(s, o);
     s.Int(4, limit);
@@ -436,7 +408,7 @@ std::vector<std::string> CloudDatabase::Neighbours(const Order& o, int64_t value
                                (behind ? ", key ASC" : ", key DESC");
     for (const std::string& part : {ties, others}) {
         const std::string sql = "SELECT key FROM scores WHERE " + where + part + " LIMIT ?6";
-        Statement s(db_->db, sql.c_str());
+        SqlStatement s(db_->db, sql.c_str());
         if (!s.ok()) return out;
         BindOrder(s, o);
         s.Int(4, value);

@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "sdk/analytics/NextFrame.h"
+#include "sdk/sqlite/SqlStatement.h"
 
 namespace sdk {
 namespace {
@@ -16,30 +17,6 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS creatives (ad_type TEXT NOT NULL, creative_id TEXT NOT NULL, "
     "video_url TEXT, end_card_url TEXT, icon_url TEXT, store_target TEXT, game_name TEXT, "
     "PRIMARY KEY (ad_type, creative_id))";
-
-// One prepared statement, finalized on every path out.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    bool ok() const { return stmt_ != nullptr; }
-    void Text(int i, const std::string& s) {
-        sqlite3_bind_text(stmt_, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-    }
-    void Null(int i) { sqlite3_bind_null(stmt_, i); }
-    int Step() { return sqlite3_step(stmt_); }
-    std::string ColumnText(int i) const {
-        const auto* p = sqlite3_column_text(stmt_, i);
-        return p ? std::string(reinterpret_cast<const char*>(p),
-                               static_cast<size_t>(sqlite3_column_bytes(stmt_, i)))
-                 : std::string();
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
 
 [[noreturn]] void Mismatch(const std::string& method, const std::string& why) {
     throw std::runtime_error("NativeRewardedVideo." + method + ": argument mismatch: " + why);
@@ -111,12 +88,13 @@ bool LocalNativeVideoPlayer::Open() {
 bool LocalNativeVideoPlayer::Keep(const std::string& nativeAdType, const std::string& creativeId,
                                   const std::vector<NativeArg>& a) {
     if (!Open()) return false;
-    Statement s(db_->db,
-                "INSERT INTO creatives (ad_type, creative_id, video_url, end_card_url, icon_url, "
-                "store_target, game_name) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
-                "ON CONFLICT (ad_type, creative_id) DO UPDATE SET video_url = excluded.video_url, "
-                "end_card_url = excluded.end_card_url, icon_url = excluded.icon_url, "
-                "store_target = excluded.store_target, game_name = excluded.game_name");
+    SqlStatement s(
+        db_->db,
+        "INSERT INTO creatives (ad_type, creative_id, video_url, end_card_url, icon_url, "
+        "store_target, game_name) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+        "ON CONFLICT (ad_type, creative_id) DO UPDATE SET video_url = excluded.video_url, "
+        "end_card_url = excluded.end_card_url, icon_url = excluded.icon_url, "
+        "store_target = excluded.store_target, game_name = excluded.game_name");
     if (!s.ok()) return false;
     s.Text(1, nativeAdType);
     s.Text(2, creativeId);
@@ -134,7 +112,7 @@ bool LocalNativeVideoPlayer::Keep(const std::string& nativeAdType, const std::st
 
 bool LocalNativeVideoPlayer::Drop(const std::string& nativeAdType, const std::string& creativeId) {
     if (!Open()) return false;
-    Statement s(db_->db, "DELETE FROM creatives WHERE ad_type = ?1 AND creative_id = ?2");
+    SqlStatement s(db_->db, "DELETE FROM creatives WHERE ad_type = ?1 AND creative_id = ?2");
     if (!s.ok()) return false;
     s.Text(1, nativeAdType);
     s.Text(2, creativeId);
@@ -144,7 +122,7 @@ bool LocalNativeVideoPlayer::Drop(const std::string& nativeAdType, const std::st
 bool LocalNativeVideoPlayer::IsHeld(const std::string& nativeAdType,
                                     const std::string& creativeId) {
     if (!Open()) return false;
-    Statement s(db_->db, "SELECT 1 FROM creatives WHERE ad_type = ?1 AND creative_id = ?2");
+    SqlStatement s(db_->db, "SELECT 1 FROM creatives WHERE ad_type = ?1 AND creative_id = ?2");
     if (!s.ok()) return false;
     s.Text(1, nativeAdType);
     s.Text(2, creativeId);
@@ -154,8 +132,8 @@ bool LocalNativeVideoPlayer::IsHeld(const std::string& nativeAdType,
 std::vector<std::string> LocalNativeVideoPlayer::Held(const std::string& nativeAdType) {
     std::vector<std::string> out;
     if (!Open()) return out;
-    Statement s(db_->db,
-                "SELECT creative_id FROM creatives WHERE ad_type = ?1 ORDER BY creative_id");
+    SqlStatement s(db_->db,
+                   "SELECT creative_id FROM creatives WHERE ad_type = ?1 ORDER BY creative_id");
     if (!s.ok()) return out;
     s.Text(1, nativeAdType);
     while (s.Step() == SQLITE_ROW) out.push_back(s.ColumnText(0));

@@ -8,7 +8,6 @@ namespace sdk {
 namespace {
 struct State {
     std::shared_ptr<LocalPublisherServices> local;
-    std::shared_ptr<IPublisherServices> current;
 };
 State& S() { return engine::PerEngine<State>(); }
 }  // namespace
@@ -16,15 +15,6 @@ State& S() { return engine::PerEngine<State>(); }
 std::shared_ptr<LocalPublisherServices> LocalPublisherServices::Shared() {
     if (!S().local) S().local = std::make_shared<LocalPublisherServices>();
     return S().local;
-}
-
-IPublisherServices& IPublisherServices::Current() {
-    if (!S().current) S().current = LocalPublisherServices::Shared();
-    return *S().current;
-}
-
-void IPublisherServices::SetCurrent(std::shared_ptr<IPublisherServices> service) {
-    S().current = std::move(service);
 }
 
 void LocalPublisherServices::SetRemoteConfigDefaults(

@@ -115,17 +115,6 @@ void EventLogger::TrackEventAdRevenueAdjust(double revenue, const std::string& a
 
 // ---- parameter strategies ----
 
-const std::vector<MemberInfo>& MediationImpressionData::Members() const {
-    static const std::vector<MemberInfo> members = {
-        {"creativeId", true, true,
-         [](const void* o) { return static_cast<const MediationImpressionData*>(o)->creativeId; },
-         [](void* o, const std::optional<std::string>& v) {
-             static_cast<MediationImpressionData*>(o)->creativeId = v;
-         }},
-    };
-    return members;
-}
-
 std::optional<std::string> IAdParameterStrategy::GetLastLocationShowAd() {
     auto& slot = A::GetLastLocationShowAd();
     if (slot.Empty()) return std::nullopt;

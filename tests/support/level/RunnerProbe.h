@@ -46,6 +46,8 @@ struct RunnerProbe {
     bool isOutOfBox() const { return runner.isOutOfBox; }
     // What the camera shows between the top bar and the holder, as the walls were last laid out.
     const PlayArea& VisibleArea() const { return runner.VisibleArea(); }
+    // What a tap at the pointer would take now, as the runner picks it.
+    engine::GameObject* ClickedObject() const { return runner.GetClickedObject(); }
     bool isComplete() const { return runner.isComplete; }
     engine::GameObject* magnet() const { return runner.Magnet.get(); }
     bool isTutorialBooster() const { return runner.isTutorialBooster; }
