@@ -86,7 +86,7 @@ std::optional<std::string> BackedUpFile::Load(const Check& check) {
     RemoveUnfinishedWrites();
     // A save that died after its new file was complete: finish it.
     if (Files::Exists(pending_) && !Rotate())
-        Log::Error(logName_, " - could not finish the interrupted save of ", file_.string());
+        Log::Report(logName_, " - could not finish the interrupted save of ", file_.string());
 
     std::error_code ec;
     std::string said;
@@ -94,21 +94,21 @@ std::optional<std::string> BackedUpFile::Load(const Check& check) {
         // Only the backup left (lost, or kept aside as damaged before): one save older.
         if (!Files::Exists(backup_)) return std::nullopt;
         auto text = LoadBackup(check, said);
-        Log::Error(logName_, " - ", file_.string(), " is missing; ", said);
+        Log::Report(logName_, " - ", file_.string(), " is missing; ", said);
         return text;
     }
     if (!fs::is_regular_file(file_, ec)) {
         unreadable_ = true;
         auto text = LoadBackup(check, said);
-        Log::Error(logName_, " - ", file_.string(), " is not a file and is left as it is; ", said);
+        Log::Report(logName_, " - ", file_.string(), " is not a file and is left as it is; ", said);
         return text;
     }
     std::optional<std::string> text = ReadWithRetries(file_, kReadAttempts);
     if (!text) {
         // The file may hold good data: keep it where it is and never save over it.
         unreadable_ = true;
-        Log::Error(logName_, " - cannot read ", file_.string(),
-                   "; the file is kept and not saved over");
+        Log::Report(logName_, " - cannot read ", file_.string(),
+                    "; the file is kept and not saved over");
         return std::nullopt;
     }
     std::string error;
@@ -118,25 +118,25 @@ std::optional<std::string> BackedUpFile::Load(const Check& check) {
     if (keptAside_) aside_ = aside;
     auto backup = LoadBackup(check, said);
     if (!keptAside_) unreadable_ = true;  // still in place: never replace it
-    Log::Error(logName_, " - ", file_.string(), " is damaged (", error, "); ",
-               keptAside_ ? "kept as " + aside.string() : std::string("could not be kept aside"),
-               ", ", said);
+    Log::Report(logName_, " - ", file_.string(), " is damaged (", error, "); ",
+                keptAside_ ? "kept as " + aside.string() : std::string("could not be kept aside"),
+                ", ", said);
     return backup;
 }
 
 bool BackedUpFile::Save(std::string_view text) {
     if (unreadable_) {
-        Log::Error(logName_, " - not saving over ", file_.string(), ", which could not be read");
+        Log::Report(logName_, " - not saving over ", file_.string(), ", which could not be read");
         return false;
     }
     // The new file is written whole before the old one moves to the backup slot.
     if (!Files::WriteTextAtomic(pending_, text)) {
-        Log::Error(logName_, " - could not save ", file_.string());
+        Log::Report(logName_, " - could not save ", file_.string());
         return false;
     }
     if (!Rotate()) {
         Files::Delete(pending_);
-        Log::Error(logName_, " - could not replace ", file_.string());
+        Log::Report(logName_, " - could not replace ", file_.string());
         return false;
     }
     return true;

@@ -39,6 +39,14 @@ public:
         if (enabled_) Write(LogLevel::Error, Concat(parts...));
     }
 
+    // What happened to the player's stored data (a damaged file set aside, a backup loaded, a
+    // save that failed): written as an error whether or not logging is on, so a run shows it on
+    // stderr (or in its log file) without asking for developer logs.
+    template <class... A>
+    static void Report(const A&... parts) {
+        Write(LogLevel::Error, Concat(parts...));
+    }
+
     template <class... A>
     static std::string Concat(const A&... parts) {
         std::ostringstream os;

@@ -86,9 +86,9 @@ void SettingsStore::Load() {
     if (fs::exists(file_, ec) && !fs::is_regular_file(file_, ec)) {
         fs::path aside = CorruptName();
         if (!Files::Move(file_, aside)) {
-            Log::Error("SettingsStore - ", file_.string(),
-                       " is not a file and cannot be moved aside; ", LoadBackup(),
-                       ", not saved over it");
+            Log::Report("SettingsStore - ", file_.string(),
+                        " is not a file and cannot be moved aside; ", LoadBackup(),
+                        ", not saved over it");
             return;
         }
         notAFile = aside;
@@ -97,14 +97,14 @@ void SettingsStore::Load() {
     if (Files::Exists(pending_)) {
         Log::Warning("SettingsStore - finishing an interrupted save of ", file_.string());
         if (!Rotate()) {
-            Log::Error("SettingsStore - could not finish the save of ", file_.string());
+            Log::Report("SettingsStore - could not finish the save of ", file_.string());
         }
     }
 
     if (notAFile) {
-        Log::Error("SettingsStore - ", file_.string(), " is not a file; moved to ",
-                   notAFile->string(), ", ",
-                   fs::exists(file_, ec) ? "loading the interrupted save" : LoadBackup());
+        Log::Report("SettingsStore - ", file_.string(), " is not a file; moved to ",
+                    notAFile->string(), ", ",
+                    fs::exists(file_, ec) ? "loading the interrupted save" : LoadBackup());
     }
     if (!fs::exists(file_, ec)) {
         // Only the backup left (the main file was kept aside as damaged): one save older.
@@ -118,8 +118,8 @@ void SettingsStore::Load() {
         // The file may hold good data: keep it where it is and never replace it with a store
         // that has not seen it.
         unreadable_ = true;
-        Log::Error("SettingsStore - cannot read ", file_.string(),
-                   "; starting empty, the file is kept and not saved over");
+        Log::Report("SettingsStore - cannot read ", file_.string(),
+                    "; starting empty, the file is kept and not saved over");
         return;
     }
     std::string error;
@@ -128,17 +128,17 @@ void SettingsStore::Load() {
         fs::path aside = CorruptName();
         const bool kept = Files::Move(file_, aside);
         values_.clear();
-        Log::Error("SettingsStore - ", file_.string(), " does not parse (", error, "); ",
-                   kept ? "kept as " + aside.string() : std::string("could not be kept aside"),
-                   ", ", LoadBackup());
+        Log::Report("SettingsStore - ", file_.string(), " does not parse (", error, "); ",
+                    kept ? "kept as " + aside.string() : std::string("could not be kept aside"),
+                    ", ", LoadBackup());
         return;
     }
     if (badEntries) {
         // Keep the original: the next Save drops the entries that could not be read.
         fs::path aside = CorruptName();
         fs::copy_file(file_, aside, ec);
-        Log::Error("SettingsStore - ", file_.string(), " has entries of the wrong type or in an",
-                   " unknown section; skipped, the file is copied to ", aside.string());
+        Log::Report("SettingsStore - ", file_.string(), " has entries of the wrong type or in an",
+                    " unknown section; skipped, the file is copied to ", aside.string());
     }
 }
 
@@ -277,8 +277,8 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
     if (unreadable_) {
-        Log::Error("SettingsStore - not saving over ", file_.string(),
-                   ", which could not be read; the changes stay in memory");
+        Log::Report("SettingsStore - not saving over ", file_.string(),
+                    ", which could not be read; the changes stay in memory");
         return false;
     }
     std::error_code ec;
@@ -301,12 +301,12 @@ bool SettingsStore::Save() {
     root.Set(kInt, std::move(ints)).Set(kFloat, std::move(floats)).Set(kString, std::move(strings));
     // The new file is written whole before the old one moves to the backup slot.
     if (!Files::WriteTextAtomic(pending_, root.ToString())) {
-        Log::Error("SettingsStore - could not save ", file_.string());
+        Log::Report("SettingsStore - could not save ", file_.string());
         return false;
     }
     if (!Rotate()) {
         Files::Delete(pending_);
-        Log::Error("SettingsStore - could not replace ", file_.string());
+        Log::Report("SettingsStore - could not replace ", file_.string());
         return false;
     }
     dirty_ = false;

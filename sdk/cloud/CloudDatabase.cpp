@@ -137,9 +137,9 @@ bool CloudDatabase::Open() {
         else
             fs::remove(from, ec);
     }
-    engine::Log::Error("CloudDatabase - ", path, " is damaged (", damage, "); ",
-                       kept ? "kept as " + aside.string() : std::string("could not be kept aside"),
-                       ", starting a new one");
+    engine::Log::Report("CloudDatabase - ", path, " is damaged (", damage, "); ",
+                        kept ? "kept as " + aside.string() : std::string("could not be kept aside"),
+                        ", starting a new one");
     if (!kept) return false;
     damage.clear();
     return OpenFile(path, damage);
@@ -172,8 +172,8 @@ std::optional<nlohmann::json> CloudDatabase::Decoded(const void* bytes, int size
     auto v = record::Decode(static_cast<const uint8_t*>(bytes),
                             bytes ? static_cast<size_t>(size) : 0, &why);
     if (!v && reported_.insert(space + "\n" + group + "\n" + key).second)
-        engine::Log::Error("CloudDatabase - skipping the unreadable record ", space, " ", group,
-                           "/", key, " (", why, ")");
+        engine::Log::Report("CloudDatabase - skipping the unreadable record ", space, " ", group,
+                            "/", key, " (", why, ")");
     return v;
 }
 

@@ -24,3 +24,19 @@ TEST(LogTest, KeptOnIgnoresSwitchingOffUntilReleased) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store's report of damaged data reaches the sink while developer logging is off.
+TEST(LogTest, AReportIsWrittenWhileLoggingIsOff) {
+    std::vector<std::string> lines;
+    engine::Log::SetSink(
+        [&lines](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    engine::Log::SetEnabled(false);
+    engine::Log::Error("dropped - ", 1);
+    engine::Log::Report("SettingsStore - ", "moved aside");
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"SettingsStore - moved aside"}));
+}
+
+}  // namespace
