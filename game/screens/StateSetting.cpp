@@ -203,6 +203,11 @@ void StateSetting::OnPrivacyPolicyClicked() {
 
 void StateSetting::OnJoinFacebookBtnClick() { engine::Application::OpenURL(FbGroupLink); }
 
+void StateSetting::OnKeyBack() {
+    if (StateManager::I()->IsBusy()) return;
+    OnCloseClicked();
+}
+
 void StateSetting::OnCloseClicked() {
     StateManager* sm = StateManager::I();
     bool shown = false;

@@ -40,6 +40,8 @@ public:
     void OnDisable() override;
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
+    // The back key closes the popup, as its close button does.
+    void OnKeyBack() override;
 
     void OnCloseClicked();
     void OnSoundClicked();

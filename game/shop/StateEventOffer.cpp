@@ -285,6 +285,13 @@ void StateEventOffer::OnExit(bool isAnim) {
     if (EventOfferIndex() != indexForSyncData) SocialAccountData::PushPlayerDataToServer();
 }
 
+void StateEventOffer::OnKeyBack() {
+    StateManager* s = StateManager::I();
+    if (!s || s->IsBusy()) return;
+    if (BtnClose && !BtnClose->interactable()) return;
+    OnCloseClicked();
+}
+
 void StateEventOffer::OnCloseClicked() {
     if (StateManager* s = StateManager::I()) s->ExitPopUp();
 }

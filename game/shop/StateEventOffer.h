@@ -65,6 +65,8 @@ public:
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
     void Update() override;
+    // The back key closes the screen, as its close button does (not while that is disabled).
+    void OnKeyBack() override;
 
     // Raised as the screen exits.
     static engine::ui::UiEvent<>& Exited();

@@ -79,6 +79,11 @@ void StatePiggyBank::OnTakeClicked() {
     SocialAccountData::PushPlayerDataToServer();
 }
 
+void StatePiggyBank::OnKeyBack() {
+    StateManager* states = StateManager::I();
+    if (states && !states->IsBusy()) OnCloseClicked();
+}
+
 void StatePiggyBank::OnCloseClicked() {
     if (StateManager* states = StateManager::I()) states->ExitPopUp();
 }

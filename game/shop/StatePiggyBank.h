@@ -36,6 +36,8 @@ public:
 
     void Start() override;
     void OnEnter(bool isAnim) override;
+    // The back key closes the popup, as its close button does.
+    void OnKeyBack() override;
 
     void OnFakeButtonClicked();
     void OnTakeClicked();

@@ -71,6 +71,15 @@ void StateSpecialOffer::OnBeginnerClicked() {
     GrantAndShow(_micsPart_Rewards);
 }
 
+void StateSpecialOffer::OnKeyBack() {
+    StateManager* states = StateManager::I();
+    if (states && !states->IsBusy()) OnCloseClicked();
+}
+
+void StateSpecialOffer::OnCloseClicked() {
+    if (StateManager* states = StateManager::I()) states->ExitPopUp();
+}
+
 void StateSpecialOffer::GrantAndShow(const std::vector<OfferContentsConfig::RewardData>& rewards) {
     // Leaving first: the fly-in starts once this popup has faded out below it.
     StateManager* states = StateManager::I();
@@ -120,9 +129,8 @@ StateSpecialOffer* StateSpecialOffer::Create(engine::Transform* parent, int sort
     auto* popup = CreateScreen<StateSpecialOffer>("StateSpecialOffer", parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {960, 1360}, "Sprites/UI/popup_back");
-    popup->titleDetail = L::Title(panel, {0, 560}, RemoveAdpartTitleDefault, [] {
-        if (StateManager* states = StateManager::I()) states->ExitPopUp();
-    });
+    popup->titleDetail =
+        L::Title(panel, {0, 560}, RemoveAdpartTitleDefault, [popup] { popup->OnCloseClicked(); });
     popup->coinPart = ShopCoinPart(panel, {0, 430});
     popup->RemoveAdpart = Half(
         panel, "RemoveAdpart", popup->RemoveAdpart_AllQuality, "Get",

@@ -36,6 +36,10 @@ public:
 
     void OnEnter(bool isAnim) override;
     void Update() override;
+    // The back key closes the popup, as its close button does.
+    void OnKeyBack() override;
+
+    void OnCloseClicked();
 
     void OnRemoveAdClicked();
     void OnBeginnerClicked();
