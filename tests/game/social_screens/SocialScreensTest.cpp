@@ -393,7 +393,8 @@ TEST_F(SocialScreensTest, AnUnusableSavedGuestAccountIsToldToThePlayer) {
         if (c.store == Store::Good || c.store == Store::FailedRead)
             ASSERT_TRUE(engine::Files::WriteTextAtomic(file, kept));
         if (c.store == Store::FailedRead) sdk::ProtectedStorage::Shared().FailReads(1);
-        if (c.store == Store::Good) sdk::CloudControl::Shared().FaultNext(sdk::CloudCall::Function, 1);
+        if (c.store == Store::Good)
+            sdk::CloudControl::Shared().FaultNext(sdk::CloudCall::Function, 1);
         if (c.overlayBusy) overlay->Show("LOADING");
         SocialLoginButtonManager::AutoSignIn();
         Step(10);
