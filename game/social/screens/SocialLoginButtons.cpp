@@ -5,6 +5,7 @@
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/RestorePanel.h"
 #include "game/social/screens/NotificationDot.h"
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/screens/SocialGuildManager.h"
@@ -30,7 +31,10 @@ std::string SocialLoginButtonManager::LastUserKey() {
 }
 
 void SocialLoginButtonManager::Awake() {
-    SocialListener::OnLoggedIn().AddListener(this, [](bool ok) { OnLoggedIn(ok); });
+    SocialListener::OnLoggedIn().AddListener(this, [this](bool ok) {
+        OnLoggedIn(ok);
+        if (!ok) TellFailure();
+    });
     SocialListener::OnLinked().AddListener(this, [](bool ok) { OnLinked(ok); });
 }
 
@@ -133,6 +137,27 @@ void SocialLoginButtonManager::OnLoggedIn(bool success) {
             SocialAccountData::SyncDataWithServerData();
         }
     });
+}
+
+void SocialLoginButtonManager::TellFailure() {
+    if (LoginManager::LastFailure() != LoginFailure::GuestAccountUnreadable || noticePending_)
+        return;
+    noticePending_ = true;
+    StartRoutine(ShowNotice(kGuestAccountUnreadableText));
+}
+
+engine::Routine SocialLoginButtonManager::ShowNotice(std::string text) {
+    // A wait or an ad break on the overlay is not cut short: the notice follows it.
+    auto free = [] {
+        RestorePanel* panel = RestorePanel::instance();
+        return !panel || !panel->IsShowing();
+    };
+    co_await engine::Wait::Until(free);
+    noticePending_ = false;
+    if (RestorePanel* panel = RestorePanel::instance()) {
+        panel->Show("LOADING");
+        panel->Hide(text);
+    }
 }
 
 void SocialLoginButtonManager::OnLinked(bool success) {

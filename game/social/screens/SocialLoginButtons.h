@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "game/social/services/SocialCommon.h"
 
 class SocialBasicLoginButton {
@@ -16,6 +17,11 @@ public:
 
 class SocialLoginButtonManager : public engine::Behaviour {
 public:
+    // Told on the game's notice overlay when the guest account saved on this device cannot
+    // be used.
+    static constexpr const char* kGuestAccountUnreadableText =
+        "Your saved guest account could\nnot be read on this device";
+
     // The settings-store key of the last account whose progress this device synced.
     static std::string LastUserKey();
 
@@ -30,4 +36,10 @@ public:
     // After a sign-in attempt ended / a further provider was linked.
     static void OnLoggedIn(bool success);
     static void OnLinked(bool success);
+
+private:
+    // What the player is told of a failed sign-in, once the overlay is free.
+    void TellFailure();
+    engine::Routine ShowNotice(std::string text);
+    bool noticePending_ = false;
 };

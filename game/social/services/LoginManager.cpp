@@ -16,6 +16,7 @@ using nlohmann::json;
 
 struct State {
     bool loggingIn = false;
+    LoginFailure lastFailure = LoginFailure::None;
 };
 State& S() { return engine::PerEngine<State>(); }
 
@@ -33,14 +34,17 @@ std::optional<SignInType> StoredType() {
 // This device's guest secret, made on first use; its hash binds the guest id on the server. None
 // when the protected store is there but cannot be read: a fresh secret would be refused as bound
 // to another device and would replace the one the store may still give back.
-std::optional<std::string> DeviceSecret() {
+// `made` tells whether the secret was made just now.
+std::optional<std::string> DeviceSecret(bool& made) {
+    made = false;
     auto& storage = sdk::ProtectedStorage::Shared();
     if (auto secret = storage.Get(GuestLogin::kDeviceSecretKey); secret && !secret->empty())
         return secret;
     if (storage.LastState() == sdk::ProtectedStorage::State::Unreadable) return std::nullopt;
-    const std::string made = sdk::crypto::RandomHex(32);
-    if (made.empty() || !storage.Set(GuestLogin::kDeviceSecretKey, made)) return std::nullopt;
-    return made;
+    const std::string fresh = sdk::crypto::RandomHex(32);
+    if (fresh.empty() || !storage.Set(GuestLogin::kDeviceSecretKey, fresh)) return std::nullopt;
+    made = true;
+    return fresh;
 }
 
 struct AuthTask {
@@ -139,6 +143,7 @@ std::string LoginManager::CurrentUserId() {
     return user ? user->uid : std::string();
 }
 bool LoginManager::IsLoggingIn() { return S().loggingIn; }
+LoginFailure LoginManager::LastFailure() { return S().lastFailure; }
 
 std::map<std::string, std::string> LoginManager::ProviderEmails() {
     std::map<std::string, std::string> out;
@@ -166,6 +171,7 @@ void LoginManager::OnLoginSuccess() {
 }
 
 void LoginManager::SignIn(SignInType type, const std::optional<AuthData>& authData) {
+    S().lastFailure = LoginFailure::None;
     if (!FirebaseManager::IsInitialized()) {
         Fail("SignIn: Please wait to Firebase App initiatlized.");
         return;
@@ -218,8 +224,10 @@ engine::Routine LoginManager::SignInWithGuest(std::optional<AuthData> authData) 
         sdk::FunctionResult result;
     };
     auto call = std::make_shared<Call>();
-    const std::optional<std::string> secret = DeviceSecret();
+    bool madeSecret = false;
+    const std::optional<std::string> secret = DeviceSecret(madeSecret);
     if (!secret) {
+        S().lastFailure = LoginFailure::GuestAccountUnreadable;
         // Always on stderr, whatever the social log settings say: the player is locked out.
         engine::Log::Error("SignInWithGuest: the device secret cannot be read from ",
                            sdk::ProtectedStorage::kFileName,
@@ -243,6 +251,10 @@ engine::Routine LoginManager::SignInWithGuest(std::optional<AuthData> authData) 
                           value["accessToken"].is_string() &&
                           !value["accessToken"].get<std::string>().empty();
     if (!hasToken) {
+        // A saved guest whose secret was lost with its store: the server keeps the old one.
+        if (madeSecret && authData && !authData->guestId.empty() &&
+            call->result.code == "permission-denied")
+            S().lastFailure = LoginFailure::GuestAccountUnreadable;
         Fail("SignInWithGuest: get accesstoken failed.");
         co_return;
     }

@@ -81,6 +81,14 @@ void SetLastLoginInfo(const std::optional<nlohmann::json>& value);
 std::unique_ptr<ILoginProvider> GetLoginProvider(SignInType type);
 }  // namespace LoginUtils
 
+// Why the last sign-in attempt failed, where the player has to be told.
+enum class LoginFailure {
+    None,
+    // The guest account saved on this device cannot be used: its secret cannot be read, or it
+    // was lost and the server refused the fresh one as bound to another device.
+    GuestAccountUnreadable,
+};
+
 class LoginManager : public MonoSingleton<LoginManager> {
 public:
     static constexpr int64_t kEmptyAccountTtlSeconds = 2592000;
@@ -95,6 +103,8 @@ public:
     // The signed-in user's id, empty when nobody is signed in.
     static std::string CurrentUserId();
     static bool IsLoggingIn();
+    // Set by a failed attempt, cleared when the next attempt starts.
+    static LoginFailure LastFailure();
     static std::optional<nlohmann::json> LastLoginInfo() { return LoginUtils::LastLoginInfo(); }
     static void SetLastLoginInfo(const std::optional<nlohmann::json>& value) {
         LoginUtils::SetLastLoginInfo(value);

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Text.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/RestorePanel.h"
 #include "game/screens/StateSetting.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/PopUpSaveProgress.h"
@@ -30,6 +34,7 @@
 #include "sdk/cloud/LocalCloudAuth.h"
 #include "sdk/cloudstore/LocalDocumentStore.h"
 #include "sdk/signin/FacebookSdk.h"
+#include "sdk/signin/ProtectedStorage.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -342,6 +347,72 @@ TEST_F(SocialScreensTest, TheStartSignsInAgainAndTheFacebookButtonLinksOrSwitche
     Step(20);
     EXPECT_EQ(LoginManager::CurrentUserId(), guest);
     EXPECT_EQ(engine::PlayerPrefs::GetString("SocialServices_LastSignInType"), "Facebook");
+}
+
+// A guest account this device can no longer use is told on the notice overlay; other failed
+// sign-ins are not. The notice waits for a wait already on the overlay.
+TEST_F(SocialScreensTest, AnUnusableSavedGuestAccountIsToldToThePlayer) {
+    auto* services = engine::GameObject::Find("SocialServices");
+    ASSERT_NE(services, nullptr);
+    services->AddComponent<CloudFunctionManager>();
+    services->AddComponent<LoginManager>();
+    auto* popups = SocialPopUpManager::Create(nullptr, 40);
+    popups->gameObject().AddComponent<SocialLoginButtonManager>();
+    RestorePanel* overlay = RestorePanel::instance();
+    ASSERT_NE(overlay, nullptr);
+    Step(10);
+    const std::string guest = LoginManager::CurrentUserId();
+    ASSERT_FALSE(guest.empty());
+    EXPECT_FALSE(overlay->IsShowing());
+    const auto file = dataFolder / sdk::ProtectedStorage::kFileName;
+    const auto backup = std::filesystem::path(file.string() + ".bak");
+    ASSERT_TRUE(std::filesystem::exists(backup));
+
+    enum class Store { Folder, Lost, Good, FailedRead };
+    struct Case {
+        const char* what;
+        Store store;
+        bool overlayBusy;
+        bool told;
+    } cases[] = {
+        {"a folder in place of the store, no backup", Store::Folder, false, true},
+        {"one read fails", Store::FailedRead, false, true},
+        {"store and backup lost: the fresh secret is refused", Store::Lost, false, true},
+        {"store readable but the token call fails", Store::Good, false, false},
+        {"unreadable while the overlay waits", Store::Folder, true, true},
+    };
+    const std::string kept = engine::Files::ReadText(file).value_or("");
+    ASSERT_FALSE(kept.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The saved record still names the guest; only the backend session is gone.
+        sdk::LocalCloudAuth::Shared().SignOut();
+        std::filesystem::remove_all(file);
+        std::filesystem::remove_all(backup);
+        if (c.store == Store::Folder) std::filesystem::create_directory(file);
+        if (c.store == Store::Good || c.store == Store::FailedRead)
+            ASSERT_TRUE(engine::Files::WriteTextAtomic(file, kept));
+        if (c.store == Store::FailedRead) sdk::ProtectedStorage::Shared().FailReads(1);
+        if (c.store == Store::Good)
+            sdk::CloudControl::Shared().FaultNext(sdk::CloudCall::Function, 1);
+        if (c.overlayBusy) overlay->Show("LOADING");
+        SocialLoginButtonManager::AutoSignIn();
+        Step(10);
+        EXPECT_FALSE(LoginManager::IsLoggedIn());
+        if (c.overlayBusy) {
+            EXPECT_EQ(overlay->txtRestoreStatus->text, "LOADING");
+            overlay->InstantHide();
+            Step(2);
+        }
+        EXPECT_EQ(overlay->IsShowing(), c.told);
+        if (c.told) {
+            EXPECT_EQ(overlay->txtRestoreStatus->text,
+                      SocialLoginButtonManager::kGuestAccountUnreadableText);
+            StepSeconds(overlay->waitingTime + 0.5);
+            EXPECT_FALSE(overlay->IsShowing());
+        }
+        if (c.store == Store::Folder) EXPECT_TRUE(std::filesystem::is_directory(file));
+    }
 }
 
 }  // namespace
