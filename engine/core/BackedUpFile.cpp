@@ -86,7 +86,7 @@ std::optional<std::string> BackedUpFile::Load(const Check& check) {
     RemoveUnfinishedWrites();
     // A save that died after its new file was complete: finish it.
     if (Files::Exists(pending_) && !Rotate())
-        Log::Report(logName_, " - could not finish the interrupted save of ", file_.string());
+        Log::Error(logName_, " - could not finish the interrupted save of ", file_.string());
 
     std::error_code ec;
     std::string said;
@@ -126,17 +126,17 @@ std::optional<std::string> BackedUpFile::Load(const Check& check) {
 
 bool BackedUpFile::Save(std::string_view text) {
     if (unreadable_) {
-        Log::Report(logName_, " - not saving over ", file_.string(), ", which could not be read");
+        Log::Error(logName_, " - not saving over ", file_.string(), ", which could not be read");
         return false;
     }
     // The new file is written whole before the old one moves to the backup slot.
     if (!Files::WriteTextAtomic(pending_, text)) {
-        Log::Report(logName_, " - could not save ", file_.string());
+        Log::Error(logName_, " - could not save ", file_.string());
         return false;
     }
     if (!Rotate()) {
         Files::Delete(pending_);
-        Log::Report(logName_, " - could not replace ", file_.string());
+        Log::Error(logName_, " - could not replace ", file_.string());
         return false;
     }
     return true;

@@ -97,7 +97,7 @@ void SettingsStore::Load() {
     if (Files::Exists(pending_)) {
         Log::Warning("SettingsStore - finishing an interrupted save of ", file_.string());
         if (!Rotate()) {
-            Log::Report("SettingsStore - could not finish the save of ", file_.string());
+            Log::Error("SettingsStore - could not finish the save of ", file_.string());
         }
     }
 
@@ -277,7 +277,7 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
     if (unreadable_) {
-        Log::Report("SettingsStore - not saving over ", file_.string(),
+        Log::Error("SettingsStore - not saving over ", file_.string(),
                     ", which could not be read; the changes stay in memory");
         return false;
     }
@@ -301,12 +301,12 @@ bool SettingsStore::Save() {
     root.Set(kInt, std::move(ints)).Set(kFloat, std::move(floats)).Set(kString, std::move(strings));
     // The new file is written whole before the old one moves to the backup slot.
     if (!Files::WriteTextAtomic(pending_, root.ToString())) {
-        Log::Report("SettingsStore - could not save ", file_.string());
+        Log::Error("SettingsStore - could not save ", file_.string());
         return false;
     }
     if (!Rotate()) {
         Files::Delete(pending_);
-        Log::Report("SettingsStore - could not replace ", file_.string());
+        Log::Error("SettingsStore - could not replace ", file_.string());
         return false;
     }
     dirty_ = false;

@@ -136,7 +136,7 @@ void SaveGameManager::SaveGroup(SaveGameDictionary& group, const char* fileName,
     if (!changed) return;
     if (std::find(mUnreadable.begin(), mUnreadable.end(), fileName) != mUnreadable.end()) {
         // The records hold defaults, not what the unreadable file keeps.
-        engine::Log::Report("SaveGameManager - not saving over ", fileName,
+        engine::Log::Error("SaveGameManager - not saving over ", fileName,
                             ", which could not be read");
         return;
     }
@@ -307,7 +307,7 @@ void SaveGameManager::ClearUnfinishedWrites(const std::string& fileName) {
     if (engine::Files::Exists(path + ".new")) {
         engine::Log::Warning("SaveGameManager - finishing an interrupted save of ", fileName);
         if (!Replace(fileName, true)) {
-            engine::Log::Report("SaveGameManager - could not finish the save of ", fileName);
+            engine::Log::Error("SaveGameManager - could not finish the save of ", fileName);
         }
     }
 }
@@ -319,11 +319,11 @@ bool SaveGameManager::Replace(const std::string& fileName, bool hasBackup) {
     const bool rotate = hasBackup && engine::Files::Exists(path) &&
                         std::find(mDamaged.begin(), mDamaged.end(), fileName) == mDamaged.end();
     if (rotate && !engine::Files::Move(path, backup)) {
-        engine::Log::Report("SaveGameManager - could not keep the backup of ", fileName);
+        engine::Log::Error("SaveGameManager - could not keep the backup of ", fileName);
         return false;
     }
     if (!engine::Files::Move(pending, path)) {
-        engine::Log::Report("SaveGameManager - could not replace ", fileName);
+        engine::Log::Error("SaveGameManager - could not replace ", fileName);
         return false;
     }
     SetDamaged(fileName, false);
@@ -351,7 +351,7 @@ bool SaveGameManager::DeleteSave(const std::string& fileName) {
     const bool main = engine::Files::Delete(PathOf(fileName));
     const bool backup = engine::Files::Delete(PathOf("_" + fileName));
     if (main && backup) return true;
-    engine::Log::Report("SaveGameManager - could not delete ", fileName);
+    engine::Log::Error("SaveGameManager - could not delete ", fileName);
     return false;
 }
 
@@ -360,7 +360,7 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<uint8_
     const std::string pending = PathOf(fileName) + ".new";
     SimpleEncrypt(bytes);
     if (!engine::Files::WriteBytesAtomic(pending, bytes)) {
-        engine::Log::Report("SaveGameManager - could not write ", fileName);
+        engine::Log::Error("SaveGameManager - could not write ", fileName);
         return false;
     }
     if (!Replace(fileName, hasBackup)) {
@@ -377,7 +377,7 @@ bool SaveGameManager::ReadFile(const std::string& path, std::vector<uint8_t>& by
         data = engine::Files::ReadBytes(path);
     }
     if (!data) {
-        engine::Log::Report("SaveGameManager - could not read ", path);
+        engine::Log::Error("SaveGameManager - could not read ", path);
         return false;
     }
     bytes = std::move(*data);
@@ -400,7 +400,7 @@ void SaveGameManager::SimpleEncrypt(std::vector<uint8_t>& buffer) {
 
 void SaveGameManager::SimpleEncrypt(std::vector<uint8_t>& buffer, std::string_view key) {
     if (key.empty()) {
-        engine::Log::Report("SaveGameManager - empty device identifier; data left unscrambled");
+        engine::Log::Error("SaveGameManager - empty device identifier; data left unscrambled");
         return;
     }
     for (size_t i = 0; i < buffer.size(); ++i) {
@@ -417,13 +417,13 @@ std::string SaveGameManager::StringToEncryptBase64(const std::string& text) {
 std::string SaveGameManager::EncryptBase64ToString(const std::string& text) {
     std::vector<uint8_t> bytes;
     if (!FromBase64(text, bytes)) {
-        engine::Log::Report("SaveGameManager - EncryptBase64ToString: not Base64");
+        engine::Log::Error("SaveGameManager - EncryptBase64ToString: not Base64");
         return {};
     }
     SimpleEncrypt(bytes);
     std::string out(bytes.begin(), bytes.end());
     if (!IsValidUtf8(out)) {
-        engine::Log::Report("SaveGameManager - EncryptBase64ToString: not UTF-8 text");
+        engine::Log::Error("SaveGameManager - EncryptBase64ToString: not UTF-8 text");
         return {};
     }
     return out;
@@ -440,7 +440,7 @@ bool SaveGameManager::ToJson(LoadGameDictionary& dictionary, std::string& out) {
         out = j.dump();
     } catch (const std::exception& e) {
         // A record handed over text that is not UTF-8.
-        engine::Log::Report("SaveGameManager - could not write the records: ", e.what());
+        engine::Log::Error("SaveGameManager - could not write the records: ", e.what());
         return false;
     }
     return true;

@@ -107,7 +107,7 @@ std::optional<std::map<std::string, std::string>> ProtectedStorage::ReadAll() {
     state_ = State::Recovered;
     engine::Log::Report(kLog, " - recovered ", all.size(), " entries (", salvaged,
                         " from the damaged file)");
-    if (!WriteAll(all)) engine::Log::Report(kLog, " - could not write the recovered store back");
+    if (!WriteAll(all)) engine::Log::Error(kLog, " - could not write the recovered store back");
     return all;
 }
 
@@ -120,7 +120,7 @@ bool ProtectedStorage::WriteAll(const std::map<std::string, std::string>& all) {
     // The backup holds the newest credentials too: a secret written once must survive the loss
     // of the main file.
     if (!engine::Files::WriteTextAtomic(file.Backup(), text))
-        engine::Log::Report(kLog, " - could not refresh the backup");
+        engine::Log::Error(kLog, " - could not refresh the backup");
     return true;
 }
 
