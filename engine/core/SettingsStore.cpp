@@ -278,7 +278,7 @@ void SettingsStore::DeleteAll() {
 bool SettingsStore::Save() {
     if (unreadable_) {
         Log::Error("SettingsStore - not saving over ", file_.string(),
-                    ", which could not be read; the changes stay in memory");
+                   ", which could not be read; the changes stay in memory");
         return false;
     }
     std::error_code ec;

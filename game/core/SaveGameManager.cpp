@@ -137,7 +137,7 @@ void SaveGameManager::SaveGroup(SaveGameDictionary& group, const char* fileName,
     if (std::find(mUnreadable.begin(), mUnreadable.end(), fileName) != mUnreadable.end()) {
         // The records hold defaults, not what the unreadable file keeps.
         engine::Log::Error("SaveGameManager - not saving over ", fileName,
-                            ", which could not be read");
+                           ", which could not be read");
         return;
     }
 
