@@ -93,14 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     GameData::SaveGame(text);
-    if (runner->RestoreGame()) {
-        const std::string firstText = runner->BuildGameData();
+    if (runner->Saver().RestoreGame()) {
+        const std::string firstText = runner->Saver().BuildGameData();
         const auto first = nlohmann::ordered_json::parse(firstText);
         if (first.contains("dragableObjs")) {
             // A restore clears the board it finds first.
             GameData::SaveGame(firstText);
-            fuzz::Check(runner->RestoreGame(), "a record the level wrote does not restore");
-            CheckSame(first, nlohmann::ordered_json::parse(runner->BuildGameData()));
+            fuzz::Check(runner->Saver().RestoreGame(), "a record the level wrote does not restore");
+            CheckSame(first, nlohmann::ordered_json::parse(runner->Saver().BuildGameData()));
         }
     } else {
         fuzz::Check(!GameData::HasSaveGame(), "an unusable record was kept");
