@@ -30,11 +30,9 @@ void LevelEndLayout::AddGameEventResults(engine::GameObject& row,
     layout->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     layout->spacing = 40;
     nodes.emplace_back(
-        AddResult<QVXGameEvent::ChallengeCollectResult<0, ::WeeklyChallengeGameEvent>>(
-            row, "WeeklyChallengeCollectResult"));
+        AddResult<WeeklyChallengeCollectResult>(row, "WeeklyChallengeCollectResult"));
     nodes.emplace_back(
-        AddResult<QVXGameEvent::ChallengeCollectResult<1, ::ButterflyChallengeGameEvent>>(
-            row, "ButterflyChallengeCollectResult"));
+        AddResult<ButterflyChallengeCollectResult>(row, "ButterflyChallengeCollectResult"));
 }
 
 int LevelEndLayout::NearestPercent(double fraction) {

@@ -154,3 +154,14 @@ int32_t ChallengeCheatIncreaseProgress<Event>::ReadAmount(const std::string& tex
 }
 
 }  // namespace QVXGameEvent
+
+namespace QVXGameEvent::WeeklyChallenge {
+class WeeklyChallengeGameEvent;
+}
+class ButterflyChallengeGameEvent;
+// The level-end lines of the two challenges.
+using WeeklyChallengeCollectResult =
+    QVXGameEvent::ChallengeCollectResult<0,
+                                         QVXGameEvent::WeeklyChallenge::WeeklyChallengeGameEvent>;
+using ButterflyChallengeCollectResult =
+    QVXGameEvent::ChallengeCollectResult<1, ButterflyChallengeGameEvent>;

@@ -24,6 +24,7 @@
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/challenges/ChallengeConfig.h"
 #include "game/events/challenges/ChallengeEventBase.h"
+#include "game/events/challenges/ChallengeGameEventActionDelegate.h"
 #include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/challenges/ChallengeTimed.h"
@@ -160,3 +161,7 @@ private:
 
 // The level runner and the level save name the challenge without its namespace.
 using WeeklyChallengeGameEvent = QVXGameEvent::WeeklyChallenge::WeeklyChallengeGameEvent;
+
+// What the weekly challenge's screens reach through its ActionDelegate.
+using WeeklyChallengeGameEventActionDelegate =
+    QVXGameEvent::ChallengeGameEventActionDelegate<WeeklyChallengeGameEvent>;

@@ -570,7 +570,7 @@ void YorpTournamentLeaderBoardDisplay::ShowLeaderboardTournament() {
     LeaderBoardDisplay::ShowLeaderboardTournament();
 }
 
-void JoinScreen::TrackJoinButton() {
+void JoinScreenManager::TrackJoinButton() {
     if (TournamentActionsRequired::TrackJoinTournamentEvent)
         TournamentActionsRequired::TrackJoinTournamentEvent();
 }
@@ -645,7 +645,7 @@ void StateTournament::OnJoin() {
     prefs.SetHasShowFinished(0);
     if (joinScreen && joinScreen->joinScreenUI) joinScreen->joinScreenUI->SetActive(false);
     if (dataManager) dataManager->InitTournamentData();
-    JoinScreen::TrackJoinButton();
+    JoinScreenManager::TrackJoinButton();
 }
 
 void StateTournament::OnClose() {

@@ -187,13 +187,19 @@ protected:
     void OnEnable() override;
 };
 
+// What the window asks of any join screen.
+class JoinScreenManager : public TournamentBaseClass {
+public:
+    virtual void ShowJoinScreen() = 0;
+    static void TrackJoinButton();
+};
+
 // The join screen: shown while the player has not joined.
-class JoinScreen : public TournamentBaseClass {
+class JoinScreen : public JoinScreenManager {
 public:
     engine::Ref<engine::GameObject> joinScreenUI;
 
-    virtual void ShowJoinScreen();
-    static void TrackJoinButton();
+    void ShowJoinScreen() override;
 };
 
 // The game's screen animation on a screen of the window: the title first, then the other nodes,

@@ -4,6 +4,9 @@
 // a pulsing hand and a text bubble pointing at the button) and the popup in which the player
 // picks the seasonal or the normal tiles. The rules (windows, packs, choice, tutorial year) are
 // SeasonalTiles'; the five seasons share these classes.
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -57,6 +60,60 @@ public:
     static SeasonEventManager* Of(SeasonId season);
     // The five managers, each with its home button on the home page.
     static void AddToScene();
+};
+
+// The operations every season's named manager answers: the pack's rules come from
+// SeasonalTiles, the tutorial from the scene's manager (none asked when the scene has none).
+template <SeasonId Id>
+class SeasonSkinManager {
+public:
+    static const SeasonalTiles::Season& Season() { return SeasonalTiles::Of(Id); }
+    static int GetRandomIndexInPack() { return Season().GetRandomIndexInPack(); }
+    static std::pair<std::shared_ptr<engine::Prefab>, DataTable::ObjectDataPtr> LoadTileInPack(
+        int index) {
+        return Season().LoadTileInPack(index);
+    }
+    static std::vector<DataTable::ObjectDataPtr> GetListObjDataForTutorial() {
+        return Season().GetListObjDataForTutorial();
+    }
+    static bool CheckShowTutorial() {
+        const SeasonEventManager* manager = SeasonEventManager::Of(Id);
+        return manager && manager->CheckShowTutorial();
+    }
+    static void StartTutorial() {
+        if (SeasonEventManager* manager = SeasonEventManager::Of(Id)) manager->StartTutorial();
+    }
+};
+
+// The four seasons beside Christmas by the names other subsystems call them (Christmas's are
+// on XmasEventManager).
+class ValentineEventManager : public SeasonSkinManager<SeasonId::Valentine> {
+public:
+    static bool IsSpawnValentineTile() { return Season().IsSpawn(); }
+    static DataTable::ObjectDataPtr GetValentineObjectData(const std::string& uniqueId) {
+        return Season().GetObjectData(uniqueId);
+    }
+};
+class EasterEventManager : public SeasonSkinManager<SeasonId::Easter> {
+public:
+    static bool IsSpawnEasterTile() { return Season().IsSpawn(); }
+    static DataTable::ObjectDataPtr GetEasterObjectData(const std::string& uniqueId) {
+        return Season().GetObjectData(uniqueId);
+    }
+};
+class MotherDayEventManager : public SeasonSkinManager<SeasonId::MotherDay> {
+public:
+    static bool IsSpawnMotherDayTile() { return Season().IsSpawn(); }
+    static DataTable::ObjectDataPtr GetMotherDayObjectData(const std::string& uniqueId) {
+        return Season().GetObjectData(uniqueId);
+    }
+};
+class SummerEventManager : public SeasonSkinManager<SeasonId::Summer> {
+public:
+    static bool IsSpawnSummerTile() { return Season().IsSpawn(); }
+    static DataTable::ObjectDataPtr GetSummerObjectData(const std::string& uniqueId) {
+        return Season().GetObjectData(uniqueId);
+    }
 };
 
 // "StateChooseXmasTile" and its twins.

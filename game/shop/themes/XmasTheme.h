@@ -15,6 +15,7 @@
 #include "game/core/Singleton.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/framework/DefaultEventConfig.h"
+#include "game/shop/themes/SeasonalSkinUI.h"
 
 namespace engine {
 class ParticleSystem;
@@ -66,8 +67,13 @@ public:
 
 // The scene's Christmas manager: when it starts it raises its start actions and applies the
 // theme. Its window records never change.
-class XmasEventManager : public MonoSingleton<XmasEventManager> {
+class XmasEventManager : public MonoSingleton<XmasEventManager>,
+                         public SeasonSkinManager<SeasonId::Xmas> {
 public:
+    static bool IsSpawnXmasTile() { return Season().IsSpawn(); }
+    static DataTable::ObjectDataPtr GetXmasObjectData(const std::string& uniqueId) {
+        return Season().GetObjectData(uniqueId);
+    }
     static const DefaultEventConfig& xmasThemeConfig();
     // Set once a manager has started, for the rest of the run.
     static bool isInitialized();

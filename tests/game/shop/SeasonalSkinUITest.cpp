@@ -10,6 +10,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/shop/themes/SeasonalSkinUI.h"
+#include "game/shop/themes/XmasTheme.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -100,6 +101,53 @@ TEST_F(SeasonalSkinUITest, OutsideEveryWindowNoButtonShows) {
         EXPECT_FALSE(button->gameObject().activeSelf());
         EXPECT_FALSE(button->isTutorial);
     }
+}
+
+// Each named manager answers for its own season only.
+TEST_F(SeasonalSkinUITest, TheNamedManagersAnswerForTheirOwnSeason) {
+    struct Case {
+        DateTime now;
+        SeasonId open;
+        const char* uniqueId;
+        const char* id;
+    };
+    const Case cases[] = {
+        {DateTime(2025, 12, 20, 12, 0, 0, engine::DateTimeKind::Utc), SeasonId::Xmas,
+         "PackXmas_Cube.027_Xmas", "Cube.027_Xmas"},
+        {DateTime(2026, 2, 10, 12, 0, 0, engine::DateTimeKind::Utc), SeasonId::Valentine,
+         "PackValentine_Cube.003_Valentine", "Cube.003_Valentine"},
+        {DateTime(2026, 4, 1, 12, 0, 0, engine::DateTimeKind::Utc), SeasonId::Easter,
+         "PackEaster_Cube.039_Easter", "Cube.039_Easter"},
+        {DateTime(2026, 5, 10, 12, 0, 0, engine::DateTimeKind::Utc), SeasonId::MotherDay,
+         "PackMotherDay_Cube.000_MotherDay", "Cube.000_MotherDay"},
+        {DateTime(2026, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc), SeasonId::Summer,
+         "PackSummer_Cube.011_Summer", "Cube.011_Summer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SeasonalTiles::Of(c.open).word);
+        SetNow(c.now);
+        const bool spawn[] = {
+            XmasEventManager::IsSpawnXmasTile(),     ValentineEventManager::IsSpawnValentineTile(),
+            EasterEventManager::IsSpawnEasterTile(), MotherDayEventManager::IsSpawnMotherDayTile(),
+            SummerEventManager::IsSpawnSummerTile(),
+        };
+        for (int s = 0; s < 5; ++s) EXPECT_EQ(spawn[s], s == static_cast<int>(c.open)) << s;
+        DataTable::ObjectDataPtr kinds[] = {
+            XmasEventManager::GetXmasObjectData(c.uniqueId),
+            ValentineEventManager::GetValentineObjectData(c.uniqueId),
+            EasterEventManager::GetEasterObjectData(c.uniqueId),
+            MotherDayEventManager::GetMotherDayObjectData(c.uniqueId),
+            SummerEventManager::GetSummerObjectData(c.uniqueId),
+        };
+        const DataTable::ObjectDataPtr& own = kinds[static_cast<int>(c.open)];
+        ASSERT_TRUE(own);
+        EXPECT_EQ(own->ID, c.id);
+    }
+    EXPECT_EQ(XmasEventManager::LoadTileInPack(5).second->ID, "Cube.005_Xmas");
+    EXPECT_EQ(SummerEventManager::GetListObjDataForTutorial().size(), 3u);
+    // No scene, no manager: no tutorial is due and none starts.
+    EXPECT_FALSE(ValentineEventManager::CheckShowTutorial());
+    ValentineEventManager::StartTutorial();
 }
 
 }  // namespace

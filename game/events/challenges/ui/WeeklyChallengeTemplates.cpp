@@ -346,8 +346,7 @@ WeeklyChallengeGameEvent* WeeklyChallengeTemplates::AddToHome(engine::Transform&
     event->checkPointManager = go->AddComponent<CheckPointManager>();
     event->homeRewardAnimator = go->AddComponent<HomeRewardAnimator>();
     go->AddComponent<TrackingEvent>();
-    auto* implementation =
-        go->AddComponent<ChallengeGameEventActionDelegate<WeeklyChallengeGameEvent>>();
+    auto* implementation = go->AddComponent<WeeklyChallengeGameEventActionDelegate>();
     implementation->gameEvent = event;
     auto* facade = go->AddComponent<ActionDelegate>();
     facade->actionDelegateObject = go;
