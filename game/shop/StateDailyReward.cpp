@@ -1,6 +1,7 @@
 #include "game/shop/StateDailyReward.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -47,7 +48,15 @@ void StateDailyReward::OnCloseClicked() {
 }
 
 void StateDailyReward::OnBtnClaimClick(int index) {
+    // The claim is reported when it is counted, with the count it counts: at once for a plain
+    // claim, when its video returns for the bonus claim.
+    _trackNextClaim = true;
     YorpDailyRewardManager::OnBtnClaimClick(index);
+    if (_trackNextClaim && index != kBonusClaim) TrackClaim();
+}
+
+void StateDailyReward::TrackClaim() {
+    _trackNextClaim = false;
     TrackingManager::TrackEventClaim("DailyReward_claim", "", "",
                                      DailyRewardUtilities::GetDailyRewardCount(), -1, "common",
                                      GameData::GetCurrentLevel() + 1);
@@ -214,6 +223,10 @@ StateDailyReward* StateDailyReward::Create(engine::Transform* parent, int sortin
 
     auto* popup = CreateScreen<StateDailyReward>("DailyReward", parent, sortingOrder);
     popup->yorpDailyRewardManager = manager;
+    DailyRewardManager::OnClaimClick().AddListener(
+        popup, [popup](const std::vector<RewardData>&, engine::Vec3, bool, int) {
+            if (popup->_trackNextClaim) popup->TrackClaim();
+        });
     auto& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Board", {0, -120}, {1000, 1400}, "Sprites/UI/popup_back");
     popup->titleDetail =

@@ -21,8 +21,14 @@ public:
     void OnExit(bool isAnim) override;
     void OnCloseClicked();
     // The claim panel's buttons: 0 claim, 1 bonus claim, 2 text-only claim.
+    static constexpr int kBonusClaim = 1;
     void OnBtnClaimClick(int index);
 
     // The popup and, beside it under the same parent, the calendar manager that opens it.
     static StateDailyReward* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
+
+private:
+    void TrackClaim();
+    // A claim button was pressed and its claim is not reported yet.
+    bool _trackNextClaim = false;
 };

@@ -3,6 +3,7 @@
 // the game builds it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -459,10 +460,27 @@ TEST_F(CalendarPopupTest, ClaimButtonsReachTheCalendarByIndex) {
     EXPECT_TRUE(Logged("DailyReward_claim, id: , name: , checkpoint: 1, mission:-1, type: common"));
 }
 
+TEST_F(CalendarPopupTest, ABonusClaimIsReportedWithItsOwnCountWhenItsVideoReturns) {
+    std::function<void(bool)> video;
+    auto saved = DailyRewardManager::OnClaimBonusClick();
+    DailyRewardManager::OnClaimBonusClick() = [&video](std::function<void(bool)> claim) {
+        video = std::move(claim);
+    };
+    DailyRewardManager::OnShow().Invoke();
+    popup->OnBtnClaimClick(StateDailyReward::kBonusClaim);
+    ASSERT_TRUE(video) << "the bonus waits for its video";
+    EXPECT_FALSE(Logged("DailyReward_claim")) << "nothing is counted yet";
+    video(true);
+    EXPECT_EQ(DailyRewardUtilities::GetDailyRewardCount(), 1);
+    EXPECT_TRUE(Logged("DailyReward_claim, id: , name: , checkpoint: 1, mission:-1, type: common"));
+    EXPECT_FALSE(Logged("checkpoint: 0"));
+    DailyRewardManager::OnClaimBonusClick() = saved;
+}
+
 TEST_F(CalendarPopupTest, TooltipOnlyForDaysAheadOrTodayWithSeveralRewards) {
     MissionPassMessage* bubble = MissionPassMessage::Create(nullptr, 90);
     DailyRewardManager::OnShow().Invoke();  // what the popup's entry raises
-    cells[0]->OnClick();  // today, one reward
+    cells[0]->OnClick();                    // today, one reward
     EXPECT_FALSE(bubble->isShowed);
     cells[2]->OnClick();  // ahead, two rewards
     EXPECT_TRUE(bubble->isShowed);
