@@ -66,6 +66,7 @@ public:
         using Kind = engine::InjectedInput::Kind;
         const char* line = nullptr;
         bool point = false;
+        std::string typed;
         switch (e.kind) {
             case Kind::Down: line = "down", point = true; break;
             case Kind::Move: line = "move", point = true; break;
@@ -74,11 +75,18 @@ public:
             case Kind::KeyDown:
                 if (e.key == engine::KeyCode::Escape) line = "key Escape";
                 if (e.key == engine::KeyCode::Tab) line = "key Tab";
+                if (e.key == engine::KeyCode::Backspace) line = "key Backspace";
+                if (e.key == engine::KeyCode::Return) line = "key Return";
                 break;
             case Kind::KeyUp: break;  // a scripted key is released on the next frame
+            case Kind::Text:
+                // A script line is trimmed: spaces at the ends of a typed piece are not kept.
+                typed = engine::Text::Trim(e.text);
+                if (!typed.empty()) line = "type ";
+                break;
         }
         if (!line) return;
-        out_ << '@' << frame_ << ' ' << line;
+        out_ << '@' << frame_ << ' ' << line << typed;
         if (point)
             out_ << ' ' << engine::Text::ToString(e.position.x) << ' '
                  << engine::Text::ToString(e.position.y);

@@ -64,6 +64,12 @@ std::string ParseCommand(const std::vector<std::string>& w, std::string_view res
         if (cmd.key == KeyCode::None) return "unknown key \"" + w[1] + "\"";
         return {};
     }
+    if (name == "type") {
+        cmd.op = ScriptOp::Type;
+        cmd.text = Text::Trim(rest);
+        if (cmd.text.empty()) return "type needs the text to type";
+        return {};
+    }
     if (name == "wait") {
         if (args != 1) return "wait needs N frames or S seconds (\"2s\")";
         const std::string& a = w[1];
@@ -130,6 +136,8 @@ std::string ParseCommand(const std::vector<std::string>& w, std::string_view res
 KeyCode InputScript::KeyByName(std::string_view name) {
     if (name == "Escape") return KeyCode::Escape;
     if (name == "Tab") return KeyCode::Tab;
+    if (name == "Backspace") return KeyCode::Backspace;
+    if (name == "Return") return KeyCode::Return;
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
     return KeyCode::None;

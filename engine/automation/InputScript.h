@@ -8,7 +8,10 @@
 //   up [X Y]            pointer released (where it is, or at (X, Y))
 //   tap PATH            press and release on the active UI object at PATH ("Canvas/Popup/Close")
 //   tile N              press and release on board tile N (its index in the state dump)
-//   key NAME            press and release of a key: Escape (the back key), Tab, A .. Z
+//   key NAME            press and release of a key: Escape (the back key), Tab, Backspace,
+//                       Return, A .. Z
+//   type TEXT           TEXT typed (the rest of the line, trimmed; UTF-8) into the text field
+//                       that has the keyboard
 //   wait N              N frames
 //   wait Ss             S seconds of real time ("wait 1.5s")
 //   until NAME [S]      until NAME is current: the top popup while any shows, else the
@@ -40,6 +43,7 @@ enum class ScriptOp {
     Tap,
     Tile,
     Key,
+    Type,
     WaitFrames,
     WaitSeconds,
     Until,

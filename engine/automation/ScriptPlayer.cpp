@@ -85,6 +85,7 @@ bool ScriptPlayer::Start(const ScriptCommand& cmd) {
             InputInjector::KeyDown(cmd.key);
             InputInjector::KeyUp(cmd.key);
             break;
+        case ScriptOp::Type: InputInjector::Text(cmd.text); break;
         case ScriptOp::Until:
             if (!StateProbe::Current()) {
                 Fail(cmd, "the game reports no screens to wait for");

@@ -2,19 +2,23 @@
 
 #include <array>
 #include <deque>
+#include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/InputInjector.h"
 
 namespace engine {
 namespace {
 
-enum class EventKind { Down, Move, Up, KeyDown, KeyUp };
+enum class EventKind { Down, Move, Up, KeyDown, KeyUp, Text };
 
 struct QueuedEvent {
     EventKind kind;
     Vec2 position;
     KeyCode key = KeyCode::None;
+    std::string text;
 };
 
 constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
@@ -27,6 +31,8 @@ struct State {
     Vec2 position, delta;
     std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
     bool multiTouch = true;
+    std::string typed;
+    bool textInput = false;
     std::function<void(const InjectedInput&)> observer;
 };
 
@@ -47,7 +53,8 @@ void ApplyFrame() {
     s.delta = {};
     s.keyDown.fill(false);
     s.keyUp.fill(false);
-    bool pointerChanged = false;
+    s.typed.clear();
+    bool pointerChanged = false, keysChanged = false;
     std::array<bool, kKeys> keyChanged{};
     Vec2 start = s.position;
     while (!s.queue.empty()) {
@@ -55,7 +62,10 @@ void ApplyFrame() {
         bool isPointer =
             e.kind == EventKind::Down || e.kind == EventKind::Move || e.kind == EventKind::Up;
         if (isPointer && pointerChanged) break;
-        if (!isPointer && keyChanged[KeyIndex(e.key)]) break;
+        if (e.kind == EventKind::Text && keysChanged) break;
+        if ((e.kind == EventKind::KeyDown || e.kind == EventKind::KeyUp) &&
+            (keyChanged[KeyIndex(e.key)] || !s.typed.empty()))
+            break;
         s.queue.pop_front();
         switch (e.kind) {
             case EventKind::Move:
@@ -82,7 +92,7 @@ void ApplyFrame() {
                 size_t k = KeyIndex(e.key);
                 if (k && !s.keyHeld[k]) {
                     s.keyHeld[k] = s.keyDown[k] = true;
-                    keyChanged[k] = true;
+                    keyChanged[k] = keysChanged = true;
                 }
                 break;
             }
@@ -91,10 +101,11 @@ void ApplyFrame() {
                 if (k && s.keyHeld[k]) {
                     s.keyHeld[k] = false;
                     s.keyUp[k] = true;
-                    keyChanged[k] = true;
+                    keyChanged[k] = keysChanged = true;
                 }
                 break;
             }
+            case EventKind::Text: s.typed += e.text; break;
         }
     }
     s.delta = s.position - start;
@@ -102,7 +113,7 @@ void ApplyFrame() {
 
 void Queue(QueuedEvent e) {
     Input::EnsureInstalled();
-    S().queue.push_back(e);
+    S().queue.push_back(std::move(e));
 }
 
 }  // namespace
@@ -150,14 +161,19 @@ bool Input::GetKeyDown(KeyCode key) { return KeyIndex(key) && S().keyDown[KeyInd
 bool Input::GetKey(KeyCode key) { return KeyIndex(key) && S().keyHeld[KeyIndex(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return KeyIndex(key) && S().keyUp[KeyIndex(key)]; }
 
+const std::string& Input::inputString() { return S().typed; }
+bool Input::textInputActive() { return S().textInput; }
+void Input::SetTextInputActive(bool on) { S().textInput = on; }
+
 bool Input::multiTouchEnabled() { return S().multiTouch; }
 void Input::SetMultiTouchEnabled(bool on) { S().multiTouch = on; }
 
 namespace {
 
-void Observe(InjectedInput::Kind kind, Vec2 p = {}, KeyCode key = KeyCode::None) {
+void Observe(InjectedInput::Kind kind, Vec2 p = {}, KeyCode key = KeyCode::None,
+             std::string text = {}) {
     Input::EnsureInstalled();
-    if (S().observer) S().observer({kind, p, key});
+    if (S().observer) S().observer({kind, p, key, std::move(text)});
 }
 
 }  // namespace
@@ -186,6 +202,13 @@ void InputInjector::KeyDown(KeyCode key) {
 void InputInjector::KeyUp(KeyCode key) {
     Observe(InjectedInput::Kind::KeyUp, {}, key);
     Queue({EventKind::KeyUp, {}, key});
+}
+void InputInjector::Text(std::string_view utf8) {
+    std::string text = Utf8::DropInvalid(utf8);
+    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    if (text.empty()) return;
+    Observe(InjectedInput::Kind::Text, {}, KeyCode::None, text);
+    Queue({EventKind::Text, {}, KeyCode::None, std::move(text)});
 }
 int InputInjector::pending() { return static_cast<int>(S().queue.size()); }
 void InputInjector::SetObserver(std::function<void(const InjectedInput&)> observer) {

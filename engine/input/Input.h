@@ -3,8 +3,10 @@
 // button 0 or a single touch, the same presses seen both ways). Screen coordinates are pixels
 // with the origin at the bottom-left corner and y up. Input arrives through InputInjector and
 // takes effect at the start of the next frame (the Input phase); a down or up is visible for
-// exactly that one frame.
+// exactly that one frame. Typed text and key changes never share a frame, so an edit sees them
+// in the order they came.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Math.h"
 
@@ -41,6 +43,8 @@ enum class KeyCode {
     X,
     Y,
     Z,
+    Backspace,
+    Return,
     Count
 };
 
@@ -69,6 +73,12 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+
+    // The text typed this frame (valid UTF-8, no control characters), empty when none.
+    static const std::string& inputString();
+    // Whether a text field has the keyboard: the window then asks the platform for text input.
+    static bool textInputActive();
+    static void SetTextInputActive(bool on);
 
     // Kept for the game to set; the injector drives a single pointer, so it changes nothing.
     static bool multiTouchEnabled();

@@ -19,6 +19,17 @@
 namespace engine {
 namespace {
 
+// The keys the game reads: the back key and the text fields' editing keys.
+KeyCode EditKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        default: return KeyCode::None;
+    }
+}
+
 // A window point (logical, top-left origin) as a Screen point.
 Vec2 ToScreen(float x, float y) {
     float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
@@ -173,6 +184,13 @@ void Window::UpdateBackground() {
 void Window::WaitForEvents(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
 
 void Window::PumpEvents() {
+    // The platform's text input (and its on-screen keyboard) only while a field has the keys.
+    if (Input::textInputActive() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (Input::textInputActive())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -191,12 +209,17 @@ void Window::PumpEvents() {
                         ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
-                    InputInjector::KeyDown(KeyCode::Escape);
+                if (const KeyCode key = EditKey(e.key.keysym.sym); key != KeyCode::None) {
+                    // A held Backspace keeps taking letters off, as in any text field.
+                    if (e.key.repeat && key == KeyCode::Backspace) InputInjector::KeyUp(key);
+                    if (!e.key.repeat || key == KeyCode::Backspace) InputInjector::KeyDown(key);
+                }
                 break;
             case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE) InputInjector::KeyUp(KeyCode::Escape);
+                if (const KeyCode key = EditKey(e.key.keysym.sym); key != KeyCode::None)
+                    InputInjector::KeyUp(key);
                 break;
+            case SDL_TEXTINPUT: InputInjector::Text(e.text.text); break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     // Not HIDDEN: SDL hides and shows the window again while it sets up its

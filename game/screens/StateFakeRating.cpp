@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Text.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
@@ -36,7 +37,7 @@ void StateFakeRating::OnEnter(bool isAnim) {
     if (feedbackPart) feedbackPart->gameObject().SetActive(false);
     if (afterFBPart) afterFBPart->gameObject().SetActive(false);
     if (laterButton) laterButton->gameObject().SetActive(true);
-    if (feedbackField) feedbackField->text.clear();
+    if (feedbackField) feedbackField->SetText("");
     GameState::OnEnter(isAnim);
 }
 
@@ -136,8 +137,9 @@ std::string StateFakeRating::FeedbackMailLink(const std::string& feedback) {
 }
 
 void StateFakeRating::OnSendFeedbackBtnClick() {
-    const std::string feedback = feedbackField ? feedbackField->text : "";
-    if (feedback.size() <= 2) {
+    const std::string feedback = feedbackField ? feedbackField->text() : "";
+    // Letters, not bytes: two accented letters are still two.
+    if (engine::Utf8::CodePoints(feedback) <= 2) {
         Fly("You need at least\nthree characters!");
         return;
     }
@@ -190,10 +192,15 @@ StateFakeRating* StateFakeRating::Create(engine::Transform* parent, int sortingO
     popup->feedbackPart = feedback->rectTransform();
     UiLayout::Label(feedback->transform(), "Ask", "What can we do better?", {0, 200}, {800, 90},
                     48);
-    UiLayout::Panel(feedback->transform(), "FieldBack", {0, 40}, {760, 200},
-                    "Sprites/UI/progress_back");
-    popup->feedbackField =
-        UiLayout::Label(feedback->transform(), "FeedbackField", "", {0, 40}, {720, 180}, 40);
+    engine::GameObject* fieldBack = UiLayout::Panel(feedback->transform(), "FieldBack", {0, 40},
+                                                    {760, 200}, "Sprites/UI/progress_back");
+    engine::ui::Text* typed =
+        UiLayout::Label(fieldBack->transform(), "FeedbackField", "", {0, 0}, {720, 180}, 40);
+    typed->raycastTarget = false;
+    if (auto* back = fieldBack->GetComponent<engine::ui::Image>()) back->raycastTarget = true;
+    popup->feedbackField = fieldBack->AddComponent<engine::ui::InputField>();
+    popup->feedbackField->textComponent = typed;
+    popup->feedbackField->characterLimit = kFeedbackLimit;
     UiLayout::Button(feedback->transform(), "ButtonSendFeedback", "Send", {0, -170}, {400, 130},
                      bind(&StateFakeRating::OnSendFeedbackBtnClick));
     feedback->SetActive(false);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "game/core/GameState.h"
 
 class TextFadeInThenFlyUp;
@@ -24,8 +25,9 @@ public:
     engine::ui::Sprite sadStar, happyStar;
     std::vector<engine::Ref<engine::ui::Image>> starImages;
     engine::ui::Sprite emptyStar, fullStar;
-    // What the player typed.
-    engine::Ref<engine::ui::Text> feedbackField;
+    // What the player types; the mail link keeps it short.
+    static constexpr int kFeedbackLimit = 1000;
+    engine::Ref<engine::ui::InputField> feedbackField;
     engine::Ref<engine::ui::Button> laterButton;
     engine::Ref<engine::RectTransform> chooseStarPart, feedbackPart, afterFBPart;
     engine::Ref<TextFadeInThenFlyUp> flyingText;

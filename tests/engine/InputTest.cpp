@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -105,6 +106,38 @@ TEST_F(InputTest, PointerShowsAsMouseAndTouchWithPhases) {
         EXPECT_EQ(f.mouse, want[i].mouse);
     }
     EXPECT_FALSE(Input::GetMouseButton(1));
+}
+
+// A text field sees typed text and its editing keys in the order they came.
+TEST_F(InputTest, TypedTextAndKeyChangesNeverShareAFrame) {
+    struct Seen {
+        std::string typed;
+        bool backspace;
+    };
+    std::vector<Seen> seen;
+    class TextProbe : public Behaviour {
+    public:
+        std::vector<Seen>* out = nullptr;
+        void Update() override {
+            out->push_back({Input::inputString(), Input::GetKeyDown(KeyCode::Backspace)});
+        }
+    };
+    GameObject::Create("Probe")->AddComponent<TextProbe>()->out = &seen;
+    Step();
+    seen.clear();
+    InputInjector::Text("ab");
+    InputInjector::Text("c");
+    InputInjector::KeyDown(KeyCode::Backspace);
+    InputInjector::KeyUp(KeyCode::Backspace);
+    InputInjector::Text("d");
+    Step(4);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].typed, "abc");
+    EXPECT_FALSE(seen[0].backspace);
+    EXPECT_EQ(seen[1].typed, "");
+    EXPECT_TRUE(seen[1].backspace);
+    EXPECT_EQ(seen[2].typed, "") << "the release is a key change too";
+    EXPECT_EQ(seen[3].typed, "d");
 }
 
 TEST_F(InputTest, NothingCarriesOverToTheNextEngine) {

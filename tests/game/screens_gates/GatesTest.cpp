@@ -6,9 +6,11 @@
 
 #include "../screens_home/HomeFixture.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/InputInjector.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/web/Network.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/connectivity/ForceInternetChecker.h"
@@ -59,11 +61,20 @@ TEST_F(GatesTest, FeedbackNeedsThreeCharacters) {
     EXPECT_EQ(rating->StarChoose(), 3);
     rating->OnSendStarBtnClick();
     EXPECT_TRUE(rating->feedbackPart->gameObject().activeSelf());
-    rating->feedbackField->text = "ok";
-    rating->OnSendFeedbackBtnClick();
-    EXPECT_FALSE(RatingCotroller::isRated());
-    EXPECT_TRUE(engine::Application::OpenedUrls().empty());
-    rating->feedbackField->text = "bad";
+    // Two letters are refused however many bytes they take.
+    for (const char* tooShort : {"ok", "\xC3\xA9\xC3\xA9"}) {
+        rating->feedbackField->SetText(tooShort);
+        rating->OnSendFeedbackBtnClick();
+        EXPECT_FALSE(RatingCotroller::isRated()) << tooShort;
+        EXPECT_TRUE(engine::Application::OpenedUrls().empty());
+    }
+    // The player taps the field and types.
+    rating->feedbackField->SetText("");
+    ASSERT_TRUE(engine::ui::ClickObject(rating->feedbackField->gameObject()));
+    Step(2);
+    engine::InputInjector::Text("bad");
+    Step();
+    EXPECT_EQ(rating->feedbackField->text(), "bad");
     rating->OnSendFeedbackBtnClick();
     EXPECT_TRUE(RatingCotroller::isRated());
     ASSERT_EQ(engine::Application::OpenedUrls().size(), 1u);
