@@ -6,6 +6,7 @@
 #include "game/core/GameState.h"
 
 class YorpDailyRewardManager;
+class MissionPassMessage;
 
 class StateDailyReward : public GameState {
 public:
@@ -16,6 +17,8 @@ public:
 
     engine::Ref<YorpDailyRewardManager> yorpDailyRewardManager;
     engine::Ref<engine::RectTransform> mainPanel;
+    // The tooltip bubble the calendar manager is lent when the screen is loaded on demand.
+    engine::Ref<MissionPassMessage> rewardPreview;
 
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;

@@ -58,5 +58,6 @@ void YorpDailyRewardManager::OnBtnClaimClick(int index) {
 }
 
 void YorpDailyRewardManager::ShowMessage(engine::Transform& anchor, const std::string& message) {
-    if (MissionPassMessage* bubble = MissionPassMessage::I()) bubble->ShowMessage(anchor, message);
+    MissionPassMessage* bubble = rewardPreview ? rewardPreview.get() : MissionPassMessage::I();
+    if (bubble) bubble->ShowMessage(anchor, message);
 }

@@ -9,11 +9,14 @@
 #include "game/shop/dailyreward/DailyRewardManager.h"
 
 class GameStateTitleDetail;
+class MissionPassMessage;
 
 class YorpDailyRewardManager : public MetaLayer::DailyReward::DailyRewardManager {
 public:
     // The popup's close button is its title's: shown and hidden by the calendar's rule for it.
     engine::Ref<GameStateTitleDetail> closeTitle;
+    // The bubble of the reward tooltips; the scene's mission-pass bubble when none is lent.
+    engine::Ref<MissionPassMessage> rewardPreview;
 
     // Plain claim, bonus claim, plain claim, free bonus claim, as the claim panel hands them over.
     static std::array<std::function<void()>, 4>& BtnClaimAction();
