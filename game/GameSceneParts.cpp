@@ -280,6 +280,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateShopTileReturn>(rig);
     AddPopup<StateShopThunder>(rig);
     AddPopup<StateShopTime>(rig);
+    AddPopup<StateShopMagnet>(rig);
     // The coin shop lies on the theme's picture over the whole screen.
     StateShop* shop = AddPopup<StateShop>(rig, Behind::OwnLook);
     // In its season the Christmas theme brings the level's and the shop's backgrounds.

@@ -719,6 +719,7 @@ EMOJI_ICONS = {
     "BoosterHint": (BOOSTER, booster_base((255, 202, 40), (245, 124, 0)), [("1F50D", 0.6)]),
     "BoosterFreeze": (BOOSTER, booster_base((128, 222, 234), (0, 131, 143)), [("1F9CA", 0.62)]),
     "BoosterExtraBox": (BOOSTER, booster_base((186, 104, 200), (106, 27, 154)), [("1F4E6", 0.62)]),
+    "BoosterMagnet": (BOOSTER, booster_base((239, 154, 154), (198, 40, 40)), [("1F9F2", 0.62)]),
     # The caption "LV n" is written under the lock.
     "BoosterLocked": (BOOSTER, booster_base((176, 180, 188), (100, 104, 112)), [("1F512", 0.34, 0, -0.24)]),
     "Settings": (110, None, [("2699", 0.9)]),

@@ -74,13 +74,15 @@ void StateShopInLevel::OnCloseClicked() {
     }).Clock(engine::TweenClock::Real);
 }
 
-void StateShopPreLevel::OnCloseClicked() {
+void StateShopPreLevel::ReopenSelection(bool handBackPlacements) {
     engine::Log::Info("-------- ExitPopup");
     StateManager* states = StateManager::I();
     if (states) states->ExitPopUp();
     StateBoosterSelection::ActiveCloseButton = StateBoosterSelection::oldStateCloseButton;
-    StateBoosterSelection::_itemIDSinkPlacement = BoosterShopPlacements::ItemIDSinkPlacement;
-    StateBoosterSelection::ItemIDSourcePlacement = BoosterShopPlacements::ItemIDSourcePlacement;
+    if (handBackPlacements) {
+        StateBoosterSelection::_itemIDSinkPlacement = BoosterShopPlacements::ItemIDSinkPlacement;
+        StateBoosterSelection::ItemIDSourcePlacement = BoosterShopPlacements::ItemIDSourcePlacement;
+    }
     if (states) states->LoadPopup("StateBoosterSelect");
     StateBoosterSelection::SCheckHistoryAndUpdateUI();
 }
@@ -124,4 +126,8 @@ StateShopThunder* StateShopThunder::Create(engine::Transform* parent, int sortin
 StateShopTime* StateShopTime::Create(engine::Transform* parent, int sortingOrder) {
     return Build<StateShopTime>("StateShopTime", "EXTRA TIME", "booster_extra_time", "290", parent,
                                 sortingOrder);
+}
+StateShopMagnet* StateShopMagnet::Create(engine::Transform* parent, int sortingOrder) {
+    return Build<StateShopMagnet>("StateShopMagnet", "MAGNET", "BoosterMagnet", "190", parent,
+                                  sortingOrder);
 }

@@ -68,9 +68,12 @@ protected:
 // The pre-level shops reopen the booster selection when they close.
 class StateShopPreLevel : public StateShopBooster {
 public:
-    void OnCloseClicked() override;
+    void OnCloseClicked() override { ReopenSelection(true); }
 
 protected:
+    // Exits and opens the booster selection again with its close button as it was; the
+    // shops that sell hand the selection its analytics placements back.
+    static void ReopenSelection(bool handBackPlacements);
     EventTracking::ItemIDSource Source() const override {
         return BoosterShopPlacements::ItemIDSourcePlacement;
     }
@@ -156,5 +159,27 @@ protected:
     Offer GetOffer() const override {
         return {BoosterType::ExtraTime, timePrice,      timeQuantity,
                 "timeBooster",          "buyExtraTime", EventTracking::ItemType::ExtraTime};
+    }
+};
+
+// The magnet's shop: it shows the coins and sells nothing; closing it reopens the booster
+// selection.
+class StateShopMagnet : public StateShopPreLevel {
+public:
+    static constexpr int magnetPrice = 190, magnetQuantity = 3;
+    static StateShopMagnet* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
+
+    void OnBuyClicked() override {}
+    void OnCloseClicked() override { ReopenSelection(false); }
+
+protected:
+    // The price and quantity it shows; no buy ever reads the rest.
+    Offer GetOffer() const override {
+        return {BoosterType::Thunder,
+                magnetPrice,
+                magnetQuantity,
+                "",
+                "",
+                EventTracking::ItemType::Thunder};
     }
 };

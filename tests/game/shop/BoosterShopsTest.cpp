@@ -75,4 +75,21 @@ TEST_F(BoosterShopsTest, InLevelShopsMarkABuyAndPreLevelShopsReopenTheSelection)
     EXPECT_EQ(GameData::GetGem(), 1000 - 90 - 290);
 }
 
+TEST_F(BoosterShopsTest, TheMagnetShopShowsTheCoinsSellsNothingAndReopensTheSelection) {
+    GameData::SetGem(500);
+    BoosterShopPlacements::ItemIDSinkPlacement = EventTracking::ItemIDSink::TryAgain;
+    const auto sinkBefore = StateBoosterSelection::ItemIDSinkPlacement();
+    Open("StateShopMagnet");
+    ASSERT_EQ(TopPopup(), "StateShopMagnet");
+    ASSERT_TRUE(Click("ScreensCanvas/StateShopMagnet/Panel/ButtonBuy"));
+    StepSeconds(1.5);
+    EXPECT_EQ(TopPopup(), "StateShopMagnet") << "the buy button does nothing";
+    EXPECT_EQ(GameData::GetGem(), 500);
+    PopupAs<StateShopMagnet>("StateShopMagnet")->OnCloseClicked();
+    StepSeconds(0.5);
+    EXPECT_EQ(TopPopup(), "StateBoosterSelect");
+    EXPECT_EQ(StateBoosterSelection::ItemIDSinkPlacement(), sinkBefore)
+        << "only the shops that sell hand the placements back";
+}
+
 }  // namespace
