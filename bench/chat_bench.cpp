@@ -1,6 +1,6 @@
 // Cost of one live-query delivery of 50 team messages into a channel history that already keeps
-// 50 (convert the documents, merge by id, sort by creation, write the history to the settings
-// store) against parsing and dumping the same history text with the bare JSON library; the
+// 50 (convert the documents, merge by id, sort by creation, and the frame's one write of the
+// history to its file) against parsing and dumping the same history text with the bare JSON library; the
 // ratio of the two is the figure to watch.
 #include <benchmark/benchmark.h>
 
@@ -37,7 +37,8 @@ struct Channel {
         // The kept 50, then a delivery of the newest 50 (half of them edits of kept ones).
         history->SaveDocuments("team1", Docs(0), kMessages);
         delivery = Docs(kMessages / 2);
-        historyText = engine::PlayerPrefs::GetString(history->SaveKey());
+        history->Flush();
+        historyText = history->SaveData->ToJson();
     }
     ~Channel() { delete history; }
 
@@ -63,6 +64,7 @@ void BM_ChatDelivery50Into50(benchmark::State& state) {
     Channel c;
     for (auto _ : state) {
         c.history->SaveDocuments("team1", c.delivery, kMessages);
+        c.history->Flush();  // what the end of the frame writes
         benchmark::DoNotOptimize(c.history->SaveData->Messages->data());
     }
 }

@@ -1,10 +1,11 @@
 // The local backend's leaderboards and teams at scale: N players (1,000, 10,000, 100,000) with
 // an entry each on one board and 1,000 teams with an entry each on a team board, all in the
 // embedded cloud database. Each question runs through the server's own function (rank, the ten
-// neighbours, a push), and in the same iteration the bare form of it is timed on a plain SQLite
-// table of the same scores: a lookup by key on its primary key ("ratio") and the same rank count
-// on its (value, key) index ("ratio_rank"). Both ratios are the figures to watch; how the times
-// grow with N shows whether the questions stay on the index.
+// neighbours, a push, a team's rename to a new name), and in the same iteration the bare form of
+// it is timed on a plain SQLite table of the same scores: a lookup by key on its primary key
+// ("ratio") and the same rank count on its (value, key) index ("ratio_rank"). Both ratios are
+// the figures to watch; how the times grow with N shows whether the questions stay off a walk
+// over the board.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -47,6 +48,7 @@ struct World {
     sdk::FunctionHandler push = Function("pushLeaderboardData");
     sdk::FunctionHandler rank = Function("getRank");
     sdk::FunctionHandler around = Function("getAroundPlayers");
+    sdk::FunctionHandler rename = Function("updateGuildInfo");
     std::vector<std::string> teamIds;
     sqlite3* bare = nullptr;
     sqlite3_stmt* byKey = nullptr;
@@ -209,17 +211,25 @@ void BM_TeamRank(benchmark::State& state) {
     });
 }
 
+// A leader renames the team to a name no team has: the uniqueness check is one index lookup.
+void BM_TeamRename(benchmark::State& state) {
+    int64_t renames = 0;
+    Measure(state, [&](World& w, int i) {
+        return w.rename(Player(i % kTeams), {{"name", "Renamed " + std::to_string(i) + "-" +
+                                                          std::to_string(++renames)}});
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Grouped by the number of players, so each world is built once.
     for (int n : {1000, 10000, 100000}) {
         using Bench = void (*)(benchmark::State&);
-        const std::pair<const char*, Bench> benches[] = {{"BM_Rank", BM_Rank},
-                                                         {"BM_RankFiltered", BM_RankFiltered},
-                                                         {"BM_Around10", BM_Around10},
-                                                         {"BM_Push", BM_Push},
-                                                         {"BM_TeamRank", BM_TeamRank}};
+        const std::pair<const char*, Bench> benches[] = {
+            {"BM_Rank", BM_Rank},         {"BM_RankFiltered", BM_RankFiltered},
+            {"BM_Around10", BM_Around10}, {"BM_Push", BM_Push},
+            {"BM_TeamRank", BM_TeamRank}, {"BM_TeamRename", BM_TeamRename}};
         for (auto [name, fn] : benches)
             benchmark::RegisterBenchmark(name, fn)->Arg(n)->Unit(benchmark::kMicrosecond);
     }

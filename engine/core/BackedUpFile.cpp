@@ -19,10 +19,21 @@ std::optional<std::string> ReadWithRetries(const fs::path& file, int attempts) {
 }  // namespace
 
 BackedUpFile::BackedUpFile(const fs::path& file, std::string logName)
+    : BackedUpFile(file, std::move(logName), Options{}) {}
+
+BackedUpFile::BackedUpFile(const fs::path& file, std::string logName, Options options)
     : file_(Files::InData(file)),
       backup_(file_.string() + ".bak"),
       pending_(file_.string() + ".new"),
-      logName_(std::move(logName)) {}
+      logName_(std::move(logName)),
+      options_(options) {}
+
+std::optional<fs::path> BackedUpFile::CopyAside() {
+    const fs::path aside = CorruptName(file_);
+    std::error_code ec;
+    if (!fs::copy_file(file_, aside, ec)) return std::nullopt;
+    return aside;
+}
 
 fs::path BackedUpFile::CorruptName(const fs::path& file) {
     for (int n = 1;; ++n) {
@@ -71,8 +82,8 @@ std::optional<std::string> BackedUpFile::LoadBackup(const Check& check, std::str
     if (!check(*text, error)) {
         const fs::path aside = CorruptName(file_);
         Files::Move(backup_, aside);
-        said = "the backup is damaged too (" + error + ", kept as " + aside.string() +
-               "), starting empty";
+        said = std::string("the backup ") + options_.backupDamaged + " (" + error + ", kept as " +
+               aside.string() + "), starting empty";
         return std::nullopt;
     }
     fromBackup_ = true;
@@ -84,17 +95,43 @@ std::optional<std::string> BackedUpFile::Load(const Check& check) {
     unreadable_ = fromBackup_ = keptAside_ = false;
     aside_.clear();
     RemoveUnfinishedWrites();
+    std::error_code ec;
+    std::string said;
+    // A folder (or anything else but a file) in the file's place holds nothing of the store's:
+    // moved aside whole, so the backup or an interrupted save loads and a save can write again.
+    bool movedAside = false;
+    if (options_.moveAsideNotAFile && fs::exists(file_, ec) && !fs::is_regular_file(file_, ec)) {
+        const fs::path aside = CorruptName(file_);
+        if (!Files::Move(file_, aside)) {
+            unreadable_ = true;
+            auto text = LoadBackup(check, said);
+            Log::Report(logName_, " - ", file_.string(),
+                        " is not a file and cannot be moved aside; ", said, ", not saved over");
+            return text;
+        }
+        movedAside = keptAside_ = true;
+        aside_ = aside;
+    }
     // A save that died after its new file was complete: finish it.
     if (Files::Exists(pending_) && !Rotate())
         Log::Error(logName_, " - could not finish the interrupted save of ", file_.string());
+    if (movedAside) {
+        const bool finished = fs::exists(file_, ec);
+        std::optional<std::string> text;
+        if (!finished) text = LoadBackup(check, said);
+        Log::Report(logName_, " - ", file_.string(), " is not a file; moved to ", aside_.string(),
+                    ", ", finished ? std::string("loading the interrupted save") : said);
+        if (!finished) return text;
+    }
 
-    std::error_code ec;
-    std::string said;
     if (!fs::exists(file_, ec)) {
         // Only the backup left (lost, or kept aside as damaged before): one save older.
         if (!Files::Exists(backup_)) return std::nullopt;
         auto text = LoadBackup(check, said);
-        Log::Report(logName_, " - ", file_.string(), " is missing; ", said);
+        if (options_.reportMissing)
+            Log::Report(logName_, " - ", file_.string(), " is missing; ", said);
+        else
+            Log::Warning(logName_, " - ", file_.string(), " is missing; ", said);
         return text;
     }
     if (!fs::is_regular_file(file_, ec)) {
@@ -118,7 +155,7 @@ std::optional<std::string> BackedUpFile::Load(const Check& check) {
     if (keptAside_) aside_ = aside;
     auto backup = LoadBackup(check, said);
     if (!keptAside_) unreadable_ = true;  // still in place: never replace it
-    Log::Report(logName_, " - ", file_.string(), " is damaged (", error, "); ",
+    Log::Report(logName_, " - ", file_.string(), " ", options_.damaged, " (", error, "); ",
                 keptAside_ ? "kept as " + aside.string() : std::string("could not be kept aside"),
                 ", ", said);
     return backup;

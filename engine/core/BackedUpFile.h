@@ -6,9 +6,11 @@
 // the main file when the caller's check accepts it; a file the check refuses is kept aside as
 // "<name>.corrupt-<n>" (the first free n, so an earlier kept copy is never overwritten) and the
 // backup is tried instead, with one error line on stderr saying what happened. A file that is
-// there but cannot be read (after a few attempts), or is not a regular file, is left in place:
-// Load answers none and Save refuses to replace it, so a read error never turns into lost data.
-// Main thread only.
+// there but cannot be read (after a few attempts) is left in place: Load answers none and Save
+// refuses to replace it, so a read error never turns into lost data. Something other than a file
+// in its place (a folder) is left in place likewise, or, for a store that asks for it, moved aside
+// whole as "<name>.corrupt-<n>" so that the backup loads and the next save puts a file there
+// again. Main thread only.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,8 +24,20 @@ public:
     // True when the text is usable; otherwise false with the reason in error.
     using Check = std::function<bool(const std::string& text, std::string& error)>;
 
+    // How a store wants its file handled and told.
+    struct Options {
+        // Something other than a file in the main file's place is moved aside (else left).
+        bool moveAsideNotAFile = false;
+        // A missing main file with a backup is told on stderr (else as a developer warning).
+        bool reportMissing = true;
+        // How a file the check refuses is told: "<file> <damaged> (<why>)", and its backup's.
+        const char* damaged = "is damaged";
+        const char* backupDamaged = "is damaged too";
+    };
+
     // `file` relative to the data folder unless absolute; `logName` starts the log lines.
     BackedUpFile(const std::filesystem::path& file, std::string logName);
+    BackedUpFile(const std::filesystem::path& file, std::string logName, Options options);
 
     // The usable text of the main file, else of the backup; none when neither is there or usable
     // (see Unreadable for a file left in place). Also finishes a save cut short after its new file
@@ -40,6 +54,9 @@ public:
     bool KeptAside() const { return keptAside_; }
     // The copy the last Load kept aside (empty when none).
     const std::filesystem::path& Aside() const { return aside_; }
+    // Copies the main file aside as "<file>.corrupt-<n>" and leaves it in place, for text the
+    // store reads only in part; the copy's name, or none when the copy failed.
+    std::optional<std::filesystem::path> CopyAside();
 
     const std::filesystem::path& File() const { return file_; }
     const std::filesystem::path& Backup() const { return backup_; }
@@ -55,6 +72,7 @@ private:
     std::filesystem::path backup_;
     std::filesystem::path pending_;
     std::string logName_;
+    Options options_;
     bool unreadable_ = false;
     bool fromBackup_ = false;
     bool keptAside_ = false;

@@ -1,10 +1,8 @@
 #include "engine/core/SettingsStore.h"
 
 #include <cmath>
-#include <optional>
 #include <system_error>
 
-#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -19,146 +17,33 @@ constexpr const char* kString = "string";
 }  // namespace
 
 SettingsStore::SettingsStore(const fs::path& file)
-    : file_(Files::InData(file)),
-      backup_(file_.string() + ".bak"),
-      pending_(file_.string() + ".new") {
+    : backed_(file, "SettingsStore",
+              {.moveAsideNotAFile = true,
+               .reportMissing = false,
+               .damaged = "does not parse",
+               .backupDamaged = "does not parse either"}) {
     Load();
 }
 
-fs::path SettingsStore::CorruptName() const {
-    for (int n = 1;; ++n) {
-        fs::path p = file_;
-        p += ".corrupt-" + std::to_string(n);
-        std::error_code ec;
-        if (!fs::exists(p, ec)) {
-            return p;
-        }
-    }
-}
-
-namespace {
-// A failed read says nothing about the content: try again before giving up.
-std::optional<std::string> ReadWithRetries(const fs::path& file, int attempts) {
-    std::optional<std::string> text;
-    for (int attempt = 0; attempt < attempts && !text; ++attempt) {
-        text = Files::ReadText(file);
-    }
-    return text;
-}
-}  // namespace
-
-bool SettingsStore::Rotate() {
-    const bool hadMain = Files::Exists(file_);
-    std::error_code ec;
-    if (hadMain && !fs::is_regular_file(file_, ec)) {
-        return false;  // not ours to move
-    }
-    if (hadMain && !Files::Move(file_, backup_)) {
-        return false;
-    }
-    if (!Files::Move(pending_, file_)) {
-        // Put the old file back: the backup slot then holds it too, which is still a good file.
-        if (hadMain) {
-            Files::Move(backup_, file_);
-        }
-        return false;
-    }
-    return true;
-}
-
 void SettingsStore::Load() {
-    // Temporary files of writes that never reached their rename are garbage.
-    std::error_code ec;
-    const std::string tempPrefix = file_.filename().string() + std::string(Files::kTempMarker);
-    const std::string pendingTempPrefix =
-        pending_.filename().string() + std::string(Files::kTempMarker);
-    for (const fs::path& f : Files::ListFiles(file_.parent_path())) {
-        const std::string name = f.filename().string();
-        if (Text::StartsWith(name, tempPrefix) || Text::StartsWith(name, pendingTempPrefix)) {
-            Log::Warning("SettingsStore - removing an unfinished write ", f.string());
-            fs::remove(f, ec);
-        }
-    }
-    // A folder (or anything else but a file) in the file's place holds no settings: it is moved
-    // aside whole, so the backup or an interrupted save loads and the next save can put a file
-    // there again.
-    std::optional<fs::path> notAFile;
-    if (fs::exists(file_, ec) && !fs::is_regular_file(file_, ec)) {
-        fs::path aside = CorruptName();
-        if (!Files::Move(file_, aside)) {
-            Log::Report("SettingsStore - ", file_.string(),
-                        " is not a file and cannot be moved aside; ", LoadBackup(),
-                        ", not saved over it");
-            return;
-        }
-        notAFile = aside;
-    }
-    // A save that died after its new file was complete: finish it.
-    if (Files::Exists(pending_)) {
-        Log::Warning("SettingsStore - finishing an interrupted save of ", file_.string());
-        if (!Rotate()) {
-            Log::Error("SettingsStore - could not finish the save of ", file_.string());
-        }
-    }
-
-    if (notAFile) {
-        Log::Report("SettingsStore - ", file_.string(), " is not a file; moved to ",
-                    notAFile->string(), ", ",
-                    fs::exists(file_, ec) ? "loading the interrupted save" : LoadBackup());
-    }
-    if (!fs::exists(file_, ec)) {
-        // Only the backup left (the main file was kept aside as damaged): one save older.
-        if (!notAFile && Files::Exists(backup_)) {
-            Log::Warning("SettingsStore - ", file_.string(), " is missing; ", LoadBackup());
-        }
-        return;
-    }
-    std::optional<std::string> text = ReadWithRetries(file_, kReadAttempts);
-    if (!text) {
-        // The file may hold good data: keep it where it is and never replace it with a store
-        // that has not seen it.
-        unreadable_ = true;
-        Log::Report("SettingsStore - cannot read ", file_.string(),
-                    "; starting empty, the file is kept and not saved over");
-        return;
-    }
-    std::string error;
     bool badEntries = false;
-    if (!Read(*text, error, badEntries)) {
-        fs::path aside = CorruptName();
-        const bool kept = Files::Move(file_, aside);
+    const auto text = backed_.Load([&](const std::string& t, std::string& error) {
         values_.clear();
-        Log::Report("SettingsStore - ", file_.string(), " does not parse (", error, "); ",
-                    kept ? "kept as " + aside.string() : std::string("could not be kept aside"),
-                    ", ", LoadBackup());
-        return;
-    }
-    if (badEntries) {
-        // Keep the original: the next Save drops the entries that could not be read.
-        fs::path aside = CorruptName();
-        fs::copy_file(file_, aside, ec);
-        Log::Report("SettingsStore - ", file_.string(), " has entries of the wrong type or in an",
-                    " unknown section; skipped, the file is copied to ", aside.string());
-    }
-}
-
-std::string SettingsStore::LoadBackup() {
-    if (!Files::Exists(backup_)) {
-        return "starting empty";
-    }
-    std::optional<std::string> text = ReadWithRetries(backup_, kReadAttempts);
-    if (!text) {
-        return "the backup cannot be read, starting empty";
-    }
-    std::string error;
-    bool badEntries = false;
-    if (!Read(*text, error, badEntries)) {
+        badEntries = false;
+        if (Read(t, error, badEntries)) return true;
         values_.clear();
-        fs::path aside = CorruptName();
-        Files::Move(backup_, aside);
-        return "the backup does not parse either (kept as " + aside.string() + "), starting empty";
+        return false;
+    });
+    if (!text) values_.clear();
+    // Entries of the main file that could not be read: the original is kept, and the next Save
+    // drops them.
+    if (text && badEntries && !backed_.FromBackup()) {
+        const auto aside = backed_.CopyAside();
+        Log::Report("SettingsStore - ", File().string(), " has entries of the wrong type or in an",
+                    " unknown section; skipped, ",
+                    aside ? "the file is copied to " + aside->string()
+                          : std::string("the file could not be copied aside"));
     }
-    return "loaded the backup " + backup_.string();
 }
 
 bool SettingsStore::Read(const std::string& text, std::string& error, bool& badEntries) {
@@ -276,13 +161,13 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
-    if (unreadable_) {
-        Log::Error("SettingsStore - not saving over ", file_.string(),
+    if (backed_.Unreadable()) {
+        Log::Error("SettingsStore - not saving over ", File().string(),
                    ", which could not be read; the changes stay in memory");
         return false;
     }
     std::error_code ec;
-    if (!dirty_ && fs::exists(file_, ec)) {
+    if (!dirty_ && fs::exists(File(), ec)) {
         return true;
     }
     JsonNode ints = JsonNode::Object(), floats = JsonNode::Object(), strings = JsonNode::Object();
@@ -299,14 +184,7 @@ bool SettingsStore::Save() {
     }
     JsonNode root = JsonNode::Object();
     root.Set(kInt, std::move(ints)).Set(kFloat, std::move(floats)).Set(kString, std::move(strings));
-    // The new file is written whole before the old one moves to the backup slot.
-    if (!Files::WriteTextAtomic(pending_, root.ToString())) {
-        Log::Error("SettingsStore - could not save ", file_.string());
-        return false;
-    }
-    if (!Rotate()) {
-        Files::Delete(pending_);
-        Log::Error("SettingsStore - could not replace ", file_.string());
+    if (!backed_.Save(root.ToString())) {
         return false;
     }
     dirty_ = false;

@@ -13,7 +13,7 @@
 // one error line. Anything but a file in its place (a folder) is moved aside under the same name
 // and the backup loaded likewise. A file that is there but cannot be read (after a few attempts)
 // is left in place: the store starts empty and Save refuses to replace it, so a read error never
-// turns into lost data. Main thread only.
+// turns into lost data. The file is kept by engine::BackedUpFile. Main thread only.
 //
 // File: {"int":{"key":1},"float":{"key":1.5},"string":{"key":"text"}}, keys sorted; floats in
 // their shortest round-trip text, "NaN"/"Infinity"/"-Infinity" as strings.
@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/core/BackedUpFile.h"
 
 namespace engine {
 
@@ -45,10 +47,10 @@ public:
     // missing); false when the write failed (the changes stay in memory and pending).
     bool Save();
 
-    const std::filesystem::path& File() const { return file_; }
+    const std::filesystem::path& File() const { return backed_.File(); }
     bool HasUnsavedChanges() const { return dirty_; }
     // True when the file exists but could not be read; Save then fails.
-    bool Unreadable() const { return unreadable_; }
+    bool Unreadable() const { return backed_.Unreadable(); }
     size_t Count() const { return values_.size(); }
 
 private:
@@ -58,23 +60,12 @@ private:
     // Fills values_ from a file's text; false (with the reason) when it does not parse or a
     // section is not an object. badEntries is set when some entries could not be read.
     bool Read(const std::string& text, std::string& error, bool& badEntries);
-    // Moves the old file to the backup and "<name>.new" into place; false when either fails
-    // (the old file is then where it was).
-    bool Rotate();
-    // Reads the backup into values_ when the main file is unusable; says what happened, for the
-    // one log line.
-    std::string LoadBackup();
     void Set(std::string_view key, Value value);
-    // "<name>.corrupt-<n>" with the first free n.
-    std::filesystem::path CorruptName() const;
 
-    std::filesystem::path file_;
-    std::filesystem::path backup_;
-    std::filesystem::path pending_;
+    // The file, its backup, its interrupted save and the copies kept aside.
+    BackedUpFile backed_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
-    bool unreadable_ = false;
-    static constexpr int kReadAttempts = 3;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -58,11 +61,50 @@ struct CloudDatabase::Handle {
     sqlite3* db = nullptr;
 };
 
+namespace {
+
+using Ranked = std::pair<int64_t, std::string>;  // (value, key)
+
+// Rank order: by value (highest first when descending), ties by key.
+struct RankOrder {
+    bool descending = true;
+    bool operator()(const Ranked& a, const Ranked& b) const {
+        if (a.first != b.first) return descending ? a.first > b.first : a.first < b.first;
+        return a.second < b.second;
+    }
+};
+
+// A balanced tree whose nodes count the entries under them: the position of a value and the
+// entry at a position in logarithmic time.
+using RankTree = __gnu_pbds::tree<Ranked, __gnu_pbds::null_type, RankOrder, __gnu_pbds::rb_tree_tag,
+                                  __gnu_pbds::tree_order_statistics_node_update>;
+
+}  // namespace
+
+struct CloudDatabase::Ranking {
+    Order order;
+    RankTree tree;
+    explicit Ranking(Order o) : order(std::move(o)), tree(RankOrder{order.descending}) {}
+    bool Holds(const std::string& space, const std::string& group,
+               const std::string& filter) const {
+        return order.space == space && order.group == group &&
+               (!order.filter || *order.filter == filter);
+    }
+};
+
+// An entry of the score index before and after one write.
+struct CloudDatabase::ScoreChange {
+    std::string space, group, key;
+    std::optional<std::pair<std::string, int64_t>> before, after;  // (filter, value)
+};
+
 CloudDatabase& CloudDatabase::Shared() { return *engine::PerEngine<State>().db; }
 
 CloudDatabase::~CloudDatabase() { Close(); }
 
 void CloudDatabase::Close() {
+    rankings_.clear();
+    pending_.reset();
     if (!db_) return;
     sqlite3_close_v2(db_->db);
     delete db_;
@@ -162,6 +204,7 @@ void CloudDatabase::BuildIndex() {
         }
     }
     for (const auto& [space, group, key, value] : found) Index(space, group, key, value);
+    pending_.reset();  // no ranking is read yet: each reads the index it needs when asked
 }
 
 std::optional<nlohmann::json> CloudDatabase::Decoded(const void* bytes, int size,
@@ -182,6 +225,19 @@ std::optional<nlohmann::json> CloudDatabase::Decoded(const void* bytes, int size
 void CloudDatabase::Index(const std::string& space, const std::string& group,
                           const std::string& key, const std::optional<nlohmann::json>& value) {
     if (!Scored(group)) return;
+    auto change = std::make_unique<ScoreChange>();
+    change->space = space;
+    change->group = group;
+    change->key = key;
+    {
+        SqlStatement s(
+            db_->db, "SELECT filter, value FROM scores WHERE space = ?1 AND grp = ?2 AND key = ?3");
+        s.Text(1, space);
+        s.Text(2, group);
+        s.Text(3, key);
+        if (s.ok() && s.Step() == SQLITE_ROW)
+            change->before.emplace(s.ColumnText(0), s.ColumnInt(1));
+    }
     const nlohmann::json* score = nullptr;
     if (value && value->is_object()) {
         auto it = value->find("value");
@@ -194,7 +250,7 @@ void CloudDatabase::Index(const std::string& space, const std::string& group,
         s.Text(1, space);
         s.Text(2, group);
         s.Text(3, key);
-        s.Step();
+        if (s.Step() == SQLITE_DONE) pending_ = std::move(change);
         return;
     }
     auto f = value->find("filterValue");
@@ -206,9 +262,43 @@ void CloudDatabase::Index(const std::string& space, const std::string& group,
     s.Text(1, space);
     s.Text(2, group);
     s.Text(3, key);
-    s.Text(4, f != value->end() && f->is_string() ? f->get<std::string>() : std::string());
+    const std::string filter =
+        f != value->end() && f->is_string() ? f->get<std::string>() : std::string();
+    s.Text(4, filter);
     s.Int(5, score->get<int64_t>());
-    s.Step();
+    if (s.Step() != SQLITE_DONE) return;
+    change->after.emplace(filter, score->get<int64_t>());
+    pending_ = std::move(change);
+}
+
+// A committed score change reaches every ranking of its board that holds the entry's filter.
+void CloudDatabase::ApplyScoreChange(const ScoreChange& c) {
+    for (auto& r : rankings_) {
+        if (c.before && r->Holds(c.space, c.group, c.before->first))
+            r->tree.erase(Ranked{c.before->second, c.key});
+        if (c.after && r->Holds(c.space, c.group, c.after->first))
+            r->tree.insert(Ranked{c.after->second, c.key});
+    }
+}
+
+CloudDatabase::Ranking& CloudDatabase::RankingOf(const Order& o) {
+    for (auto& r : rankings_)
+        if (r->order.space == o.space && r->order.group == o.group && r->order.filter == o.filter &&
+            r->order.descending == o.descending)
+            return *r;
+    // Read once from the index; every later write keeps it in step.
+    auto made = std::make_unique<Ranking>(o);
+    std::string sql = "SELECT value, key FROM scores WHERE space = ?1 AND grp = ?2";
+    if (o.filter) sql += " AND filter = ?3";
+    SqlStatement s(db_->db, sql.c_str());
+    if (s.ok()) {
+        s.Text(1, o.space);
+        s.Text(2, o.group);
+        if (o.filter) s.Text(3, *o.filter);
+        while (s.Step() == SQLITE_ROW) made->tree.insert(Ranked{s.ColumnInt(0), s.ColumnText(1)});
+    }
+    rankings_.push_back(std::move(made));
+    return *rankings_.back();
 }
 
 std::optional<nlohmann::json> CloudDatabase::Get(const std::string& space, const std::string& group,
@@ -258,6 +348,7 @@ bool CloudDatabase::Clear(const std::string& space) {
         sqlite3_exec(db_->db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
+    std::erase_if(rankings_, [&](const auto& r) { return r->order.space == space; });
     ++commits_;
     return true;
 }
@@ -326,69 +417,36 @@ bool CloudDatabase::Update(const std::string& space, const std::string& group,
         s.Text(3, key);
         if (s.Step() != SQLITE_DONE) return rollback();
     }
+    pending_.reset();
     Index(space, group, key, value);
-    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return rollback();
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        pending_.reset();
+        return rollback();
+    }
+    if (pending_) ApplyScoreChange(*pending_);
+    pending_.reset();
     reported_.erase(space + "\n" + group + "\n" + key);
     ++commits_;
     return true;
 }
 
-namespace {
-
-// The where clause and the order of a board's question; the filter is parameter ?3.
-std::string Where(const CloudDatabase::Order& o) {
-    return o.filter ? "space = ?1 AND grp = ?2 AND filter = ?3" : "space = ?1 AND grp = ?2";
-}
-
-void BindOrder(SqlStatement& s, const CloudDatabase::Order& o) {
-    s.Text(1, o.space);
-    s.Text(2, o.group);
-    if (o.filter) s.Text(3, *o.filter);
-}
-
-int64_t Count(sqlite3* db, const std::string& sql, const CloudDatabase::Order& o,
-              const std::function<void(SqlStatement&)>& bind) {
-    SqlStatement s(db, sql.c_str());
-    if (!s.ok()) return 0;
-    BindOrder(s, o);
-    bind(s);
-    return s.Step() == SQLITE_ROW ? s.ColumnInt(0) : 0;
-}
-
-}  // namespace
-
 int64_t CloudDatabase::CountAhead(const Order& o, int64_t value, const std::string& key) {
     if (!Open()) return 0;
-    const std::string where = Where(o);
-    const char* better = o.descending ? " AND value > ?4" : " AND value < ?4";
-    // Two counts, each one range of the index.
-    const int64_t ahead = Count(db_->db, "SELECT COUNT(*) FROM scores WHERE " + where + better, o,
-                                [&](SqlStatement& s) { s.Int(4, value); });
-    const int64_t tied = Count(
-        db_->db, "SELECT COUNT(*) FROM scores WHERE " + where + " AND value = ?4 AND key < ?5", o,
-        [&](SqlStatement& s) {
-            s.Int(4, value);
-            s.Text(5, key);
-        });
-    return ahead + tied;
+    return static_cast<int64_t>(RankingOf(o).tree.order_of_key(Ranked{value, key}));
 }
 
 int64_t CloudDatabase::CountScores(const Order& o) {
     if (!Open()) return 0;
-    return Count(db_->db, "SELECT COUNT(*) FROM scores WHERE " + Where(o), o, [](SqlStatement&) {});
+    return static_cast<int64_t>(RankingOf(o).tree.size());
 }
 
 std::vector<std::string> CloudDatabase::ScoreKeys(const Order& o, int64_t offset, int64_t limit) {
     std::vector<std::string> out;
     if (!Open() || limit <= 0) return out;
-    const std::string sql = "SELECT key FROM scores WHERE " + Where(o) + " ORDER BY value " +
-                            (o.descending ? "DESC" : "ASC") + ", key ASC LIMIT ?4 OFFSET ?5";
-    SqlStatement s(db_->db, sql.c_str());
-    if (!s.ok()) return out;
-    BindOrder(s, o);
-    s.Int(4, limit);
-    s.Int(5, std::max<int64_t>(0, offset));
-    while (s.Step() == SQLITE_ROW) out.push_back(s.ColumnText(0));
+    const RankTree& tree = RankingOf(o).tree;
+    for (auto it = tree.find_by_order(static_cast<size_t>(std::max<int64_t>(0, offset)));
+         it != tree.end() && static_cast<int64_t>(out.size()) < limit; ++it)
+        out.push_back(it->second);
     return out;
 }
 
@@ -397,25 +455,16 @@ std::vector<std::string> CloudDatabase::Neighbours(const Order& o, int64_t value
                                                    bool behind) {
     std::vector<std::string> out;
     if (!Open() || limit <= 0) return out;
-    const std::string where = Where(o);
-    // Ahead of the entry: its ties of smaller keys, then the better values, nearest first.
-    // Behind it: the entry and its ties of larger keys, then the worse values, in rank order.
-    const bool higher = o.descending != behind;  // the other values lie above it
-    const std::string ties = behind ? " AND value = ?4 AND key >= ?5 ORDER BY key ASC"
-                                    : " AND value = ?4 AND key < ?5 ORDER BY key DESC";
-    const std::string others = std::string(higher ? " AND value > ?4 ORDER BY value ASC"
-                                                  : " AND value < ?4 ORDER BY value DESC") +
-                               (behind ? ", key ASC" : ", key DESC");
-    for (const std::string& part : {ties, others}) {
-        const std::string sql = "SELECT key FROM scores WHERE " + where + part + " LIMIT ?6";
-        SqlStatement s(db_->db, sql.c_str());
-        if (!s.ok()) return out;
-        BindOrder(s, o);
-        s.Int(4, value);
-        if (part == ties) s.Text(5, key);
-        s.Int(6, limit - static_cast<int64_t>(out.size()));
-        while (s.Step() == SQLITE_ROW) out.push_back(s.ColumnText(0));
-        if (static_cast<int64_t>(out.size()) >= limit) break;
+    const RankTree& tree = RankingOf(o).tree;
+    // The entry's place: behind it are the entry itself and what follows; ahead, what precedes,
+    // nearest first.
+    auto at = tree.lower_bound(Ranked{value, key});
+    if (behind) {
+        for (; at != tree.end() && static_cast<int64_t>(out.size()) < limit; ++at)
+            out.push_back(at->second);
+    } else {
+        while (at != tree.begin() && static_cast<int64_t>(out.size()) < limit)
+            out.push_back((--at)->second);
     }
     return out;
 }

@@ -12,10 +12,13 @@
 // on stderr.
 //
 // The records of a scored group (a group whose name starts with kScoredGroupPrefix) that hold a
-// whole-number "value" are also kept in an index of (filterValue, value, key), so a rank or a
-// page of the board is answered without reading every entry.
+// whole-number "value" are also kept in an index of (filterValue, value, key). A board's order is
+// read from it once into a ranked tree in memory (each node counts the entries under it), kept in
+// step with every committed write, so a rank, a page at any offset and the neighbours of an entry
+// take time logarithmic in the board's size.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -60,13 +63,13 @@ public:
         bool descending = true;
     };
     // The number of entries ranked before (value, key), the entries in all, and the keys of the
-    // entries from offset on, at most limit of them.
+    // entries from offset on, at most limit of them. From the ranked tree.
     int64_t CountAhead(const Order& order, int64_t value, const std::string& key);
     int64_t CountScores(const Order& order);
     std::vector<std::string> ScoreKeys(const Order& order, int64_t offset, int64_t limit);
     // The keys of at most limit entries next to (value, key): those ranked before it, nearest
-    // first, or (behind) the entry itself and those after it, in rank order. Two index ranges
-    // each, whatever the board's size.
+    // first, or (behind) the entry itself and those after it, in rank order. From the ranked
+    // tree.
     std::vector<std::string> Neighbours(const Order& order, int64_t value, const std::string& key,
                                         int64_t limit, bool behind);
 
@@ -84,8 +87,15 @@ private:
     void BuildIndex();
     std::optional<nlohmann::json> Decoded(const void* bytes, int size, const std::string& space,
                                           const std::string& group, const std::string& key);
+    // One board's order in memory, and a score change waiting for its transaction's commit.
+    struct Ranking;
+    struct ScoreChange;
+    Ranking& RankingOf(const Order& order);
+    void ApplyScoreChange(const ScoreChange& change);
     struct Handle;
     Handle* db_ = nullptr;
+    std::vector<std::unique_ptr<Ranking>> rankings_;
+    std::unique_ptr<ScoreChange> pending_;
     std::string openedAt_;
     int commits_ = 0;
     std::set<std::string> reported_;  // records already logged as unreadable

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "engine/core/Text.h"
 #include "sdk/cloud/CloudControl.h"
+#include "sdk/cloud/CloudDatabase.h"
 #include "sdk/cloud/LocalBackend.h"
 #include "sdk/cloud/LocalCloudFunctions.h"
 #include "sdk/cloud/RecordLimits.h"
@@ -56,8 +58,51 @@ json Pick(const ordered_json& data, const char* const (&fields)[N]) {
     return out;
 }
 
-// The team name the data asks for, trimmed, when it is a sound name no other team has; else
-// the refusal.
+// Team names are unique through an index of the server's own: a record per name, keyed by the
+// name in the letters SameTeamName compares alike, holding the team that has it. A record whose
+// team is gone or named otherwise since (a save that failed, a team removed) is stale and may be
+// taken. A database from before the index gets one pass over its teams, once.
+constexpr const char* kNameSpace = "server";
+constexpr const char* kNameGroup = "teamName";
+constexpr const char* kNameIndexBuilt = "teamNameIndex";
+
+std::string NameKey(const std::string& name) { return engine::Text::ToLower(name); }
+
+// Whether the named team exists and is still called name.
+bool StillNamed(const std::string& teamId, const std::string& name) {
+    auto team = teamId.empty() ? std::nullopt : Store().Read(kTeamCollection, teamId);
+    return team && (*team)["name"].is_string() &&
+           SameTeamName((*team)["name"].get<std::string>(), name);
+}
+
+void IndexTeamNamesOnce() {
+    auto& db = CloudDatabase::Shared();
+    if (db.Get(kNameSpace, kNameIndexBuilt, "built")) return;
+    for (const auto& team : Store().ReadAll(kTeamCollection)) {
+        const std::string name = team.data.value("name", "");
+        if (name.empty()) continue;
+        db.Update(kNameSpace, kNameGroup, NameKey(name), [&](std::optional<json>& rec) {
+            if (rec) return false;  // the first team of a name keeps it
+            rec = json{{"team", team.id}};
+            return true;
+        });
+    }
+    db.Put(kNameSpace, kNameIndexBuilt, "built", json{{"built", true}});
+}
+
+// Gives up a name the team no longer has (renamed from it, or the team removed).
+void ReleaseTeamName(const std::string& name, const std::string& teamId) {
+    if (name.empty()) return;
+    CloudDatabase::Shared().Update(kNameSpace, kNameGroup, NameKey(name),
+                                   [&](std::optional<json>& rec) {
+                                       if (!rec || rec->value("team", "") != teamId) return false;
+                                       rec.reset();
+                                       return true;
+                                   });
+}
+
+// The team name the data asks for, trimmed, when it is a sound name no other team has, claimed
+// for the team; else the refusal.
 std::optional<FunctionResult> NameTeam(const ordered_json& data, const std::string& teamId,
                                        json& info) {
     auto it = data.find("name");
@@ -67,9 +112,22 @@ std::optional<FunctionResult> NameTeam(const ordered_json& data, const std::stri
         return Fn::Error("invalid-argument", "a team needs a name: not blank, at most " +
                                                  std::to_string(kMaxTeamNameBytes) +
                                                  " bytes, no control or direction characters");
-    for (const auto& team : Store().ReadAll(kTeamCollection))
-        if (team.id != teamId && SameTeamName(team.data.value("name", ""), *name))
-            return Fn::Error("already-exists", "a team of that name exists");
+    IndexTeamNamesOnce();
+    bool taken = false;
+    const bool claimed = CloudDatabase::Shared().Update(
+        kNameSpace, kNameGroup, NameKey(*name), [&](std::optional<json>& rec) {
+            const std::string holder = rec && rec->is_object() ? rec->value("team", "") : "";
+            if (holder == teamId) return false;  // already this team's
+            if (StillNamed(holder, *name)) {
+                taken = true;
+                return false;
+            }
+            rec = json{{"team", teamId}};
+            return true;
+        });
+    if (taken) return Fn::Error("already-exists", "a team of that name exists");
+    if (!claimed && !CloudDatabase::Shared().Get(kNameSpace, kNameGroup, NameKey(*name)))
+        return Fn::Error("internal", "the team name was not stored");
     info["name"] = *name;
     return std::nullopt;
 }
@@ -280,8 +338,11 @@ FunctionResult UpdateInfo(const std::string& caller, const ordered_json& data) {
     json info = Pick(data, kTeamInfoFields);
     if (data.contains("name"))
         if (auto no = NameTeam(data, me.team->id, info)) return *no;
+    const std::string before = me.team->doc.value("name", "");
     me.team->doc.update(info);
     if (!me.team->Save()) return Fn::Error("internal", "the team was not stored");
+    if (NameKey(before) != NameKey(me.team->doc.value("name", "")))
+        ReleaseTeamName(before, me.team->id);
     return Ok();
 }
 
@@ -324,6 +385,7 @@ FunctionResult Leave(const std::string& caller, const ordered_json& /*data*/) {
     SetTeam(caller, "");
     if (team.members().empty()) {
         Store().Remove(kTeamCollection, team.id);
+        ReleaseTeamName(team.doc.value("name", ""), team.id);
         return Ok();
     }
     // The longest-serving member leads a team its leader left.

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/BackedUpFile.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/social/services/ChatHistoryStore.h"
 #include "game/social/services/ChatMessage.h"
@@ -28,6 +29,8 @@ public:
     virtual std::shared_ptr<IChatMessage> GetLastUpdatedMessage() const = 0;
     virtual std::vector<std::shared_ptr<IChatMessage>> MessageArray() const = 0;
     virtual void ClearHistory() = 0;
+    // Writes what changed since the last write (see ChatHistory).
+    virtual void Flush() = 0;
 };
 
 template <class T>
@@ -135,6 +138,12 @@ struct ChatHistoryData {
     }
 };
 
+// A busy channel delivers many times a frame: the history is written once at the end of a frame
+// in which it changed, when the app goes to the background or loses focus (ChatManager) and when
+// the history goes away, never at each delivery. A kill before the frame's end loses only what
+// the channel's query brings again at the next start, which begins after the newest message on
+// disk; the file itself is always whole (engine::BackedUpFile). Without an engine (a tool) each
+// change is written at once.
 template <class T>
 class ChatHistory : public IChatHistory {
 public:
@@ -142,6 +151,10 @@ public:
 
     explicit ChatHistory(std::string channel)
         : Channel(std::move(channel)), file_(ChatHistoryStore::FileOf(Channel), "ChatHistory") {
+        if (engine::Engine::HasCurrent()) {
+            engine_ = &engine::Engine::Current();
+            hook_ = engine_->AddHook(engine::FramePhase::FrameEnd, [this] { Flush(); });
+        }
         if (auto text = ChatHistoryStore::Load(file_)) {
             SaveData = ChatHistoryData<T>::FromJson(*text);
             ChatHistoryStore::ForgetOldHistory(SaveKey());
@@ -153,11 +166,19 @@ public:
         }
     }
 
+    ~ChatHistory() override {
+        Flush();
+        if (engine_ && engine::Engine::HasCurrent() && &engine::Engine::Current() == engine_)
+            engine_->RemoveHook(hook_);
+    }
+    ChatHistory(const ChatHistory&) = delete;
+    ChatHistory& operator=(const ChatHistory&) = delete;
+
     // The settings-store key of earlier versions.
     std::string SaveKey() const { return kKeyPrefix + Channel; }
     const std::filesystem::path& File() const { return file_.File(); }
 
-    // Merges and writes the history through at once.
+    // Merges; the file is written at the next Flush (the end of the frame).
     void Save(const std::string& channel, const std::vector<std::shared_ptr<T>>& newMessages,
               int limit) {
         if (!SaveData) SaveData.emplace();
@@ -167,8 +188,17 @@ public:
                 SaveData->Bound(ChatHistoryStore::kMaxBytes, ChatHistoryStore::kMaxMessageBytes))
             engine::Log::Warning("ChatHistory - ", dropped, " message(s) of ", channel,
                                  " not kept: too large for the history");
+        dirty_ = true;
+        if (!engine_) Flush();
+    }
+
+    void Flush() override {
+        if (!dirty_ || !SaveData) return;
+        // A failed write is tried again at the next change, not at every frame.
+        dirty_ = false;
         file_.Save(SaveData->ToJson());
     }
+    bool HasUnsavedChanges() const { return dirty_; }
 
     // A document that cannot be read as a record is left out; the rest of the delivery is kept.
     void SaveDocuments(const std::string& channel, const std::vector<sdk::DocumentSnapshot>& docs,
@@ -204,6 +234,7 @@ public:
 
     // Forgets the stored history only; the next Save writes what this object holds back.
     void ClearHistory() override {
+        dirty_ = false;
         ChatHistoryStore::Delete(file_);
         ChatHistoryStore::ForgetOldHistory(SaveKey());
         file_ = engine::BackedUpFile(ChatHistoryStore::FileOf(Channel), "ChatHistory");
@@ -214,4 +245,7 @@ public:
 
 private:
     engine::BackedUpFile file_;
+    bool dirty_ = false;
+    engine::Engine* engine_ = nullptr;
+    int hook_ = 0;
 };

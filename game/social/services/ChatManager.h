@@ -1,7 +1,7 @@
 #pragma once
 // The scene component that owns one chat backend and reports to one listener. The backend is
-// made by the first Initialize and kept for the manager's life; it is told once per frame, and
-// disconnected when the manager goes away.
+// made by the first Initialize and kept for the manager's life; it is told once per frame, writes
+// its histories when the app leaves the screen, and is disconnected when the manager goes away.
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,7 +42,17 @@ public:
     void Update() override {
         if (_client) _client->ServiceUpdate();
     }
-    void OnApplicationQuit() override { Disconnect(); }
+    // A paused app may be killed without a quit: the histories go to disk, as the settings do.
+    void OnApplicationPause(bool paused) override {
+        if (paused && _client) _client->SaveHistories();
+    }
+    void OnApplicationFocus(bool focused) override {
+        if (!focused && _client) _client->SaveHistories();
+    }
+    void OnApplicationQuit() override {
+        if (_client) _client->SaveHistories();
+        Disconnect();
+    }
     void OnDestroy() override { Disconnect(); }
 
 private:

@@ -141,6 +141,10 @@ void FirestoreChatBase::ClearHistory(const std::vector<std::string>& channels) {
     }
 }
 
+void FirestoreChatBase::SaveHistories() {
+    for (auto& [channel, history] : _history) history->Flush();
+}
+
 IChatHistory* FirestoreChatBase::HistoryOf(const std::string& channel) const {
     auto it = _history.find(channel);
     return it == _history.end() ? nullptr : it->second.get();

@@ -31,6 +31,7 @@ public:
     void SendPrivateMessage(IChatMessage&) override {}
     void UpdatePublicMessage(IChatMessage* message) override;
     void ClearHistory(const std::vector<std::string>& channels) override;
+    void SaveHistories() override;
 
     // The history object held for a listened channel, or null.
     IChatHistory* HistoryOf(const std::string& channel) const;

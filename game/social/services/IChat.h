@@ -70,4 +70,6 @@ public:
     // Anything but a chat message is ignored.
     virtual void UpdatePublicMessage(IChatMessage* message) = 0;
     virtual void ClearHistory(const std::vector<std::string>& channels) = 0;
+    // Writes the device's histories of the listened channels now (the app leaves the screen).
+    virtual void SaveHistories() {}
 };

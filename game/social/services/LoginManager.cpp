@@ -228,10 +228,10 @@ engine::Routine LoginManager::SignInWithGuest(std::optional<AuthData> authData) 
     const std::optional<std::string> secret = DeviceSecret(madeSecret);
     if (!secret) {
         S().lastFailure = LoginFailure::GuestAccountUnreadable;
-        // Always on stderr, whatever the social log settings say: the player is locked out.
-        engine::Log::Error("SignInWithGuest: the device secret cannot be read from ",
-                           sdk::ProtectedStorage::kFileName,
-                           "; the file is kept and guest sign-in waits until it can be read.");
+        // Always on stderr, whatever the log settings say: the player is locked out.
+        engine::Log::Report("SignInWithGuest: the device secret cannot be read from ",
+                            sdk::ProtectedStorage::kFileName,
+                            "; the file is kept and guest sign-in waits until it can be read.");
         OnLoginFailed();
         co_return;
     }
@@ -253,8 +253,14 @@ engine::Routine LoginManager::SignInWithGuest(std::optional<AuthData> authData) 
     if (!hasToken) {
         // A saved guest whose secret was lost with its store: the server keeps the old one.
         if (madeSecret && authData && !authData->guestId.empty() &&
-            call->result.code == "permission-denied")
+            call->result.code == "permission-denied") {
             S().lastFailure = LoginFailure::GuestAccountUnreadable;
+            // Always on stderr: the player is locked out of the saved account.
+            engine::Log::Report(
+                "SignInWithGuest: the saved guest account refuses this device: its "
+                "secret was lost with ",
+                sdk::ProtectedStorage::kFileName, " and a new one was made");
+        }
         Fail("SignInWithGuest: get accesstoken failed.");
         co_return;
     }

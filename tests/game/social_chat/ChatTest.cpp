@@ -69,6 +69,7 @@ TEST_F(ChatHistoryTest, MergingKeepsTheNewestByCreationAndReplacesById) {
     std::vector<std::shared_ptr<ChatMessage>> sixty;
     for (int i = 59; i >= 0; --i) sixty.push_back(Msg("m" + std::to_string(i), kT + i));
     history.Save("team1", sixty, 50);
+    Step(1);  // written at the frame's end
     auto kept = Ids(history.MessageArray());
     ASSERT_EQ(kept.size(), 50u);
     EXPECT_EQ(kept.front(), "m10");
@@ -127,6 +128,7 @@ TEST_F(ChatHistoryTest, AReloadedHistoryHasWholeSecondsAndClearingDropsOnlyTheKe
     EXPECT_FALSE(engine::Files::Exists(reloaded.File()));
     EXPECT_EQ(reloaded.MessageArray().size(), 2u);
     reloaded.Save("team1", {Msg("c", kT + 2)}, 50);
+    Step(1);
     EXPECT_EQ(ChatHistory<ChatMessage>("team1").MessageArray().size(), 3u);
 
     ChatHistory<TeamMessage> team("team2");
@@ -134,6 +136,7 @@ TEST_F(ChatHistoryTest, AReloadedHistoryHasWholeSecondsAndClearingDropsOnlyTheKe
     gift->Id = "g";
     gift->Kind = "gift";
     team.Save("team2", {gift}, 50);
+    Step(1);
     ChatHistory<TeamMessage> back("team2");
     ASSERT_EQ(back.SaveData->Messages->size(), 1u);
     EXPECT_EQ(back.SaveData->Messages->front()->Kind, "gift");
@@ -204,6 +207,7 @@ TEST_F(ChatHistoryTest, TheHistoryIsABoundedFileApartFromTheSettings) {
                 ten.push_back(
                     Msg("m" + std::to_string(i), kT + i, 0, std::string(9000, 'a' + i % 26)));
             history.Save("team1", ten, 50);
+            Step(1);
         }
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(history.SaveKey()));
         const auto size = engine::Files::ReadText(history.File()).value_or("").size();
@@ -215,6 +219,7 @@ TEST_F(ChatHistoryTest, TheHistoryIsABoundedFileApartFromTheSettings) {
     {
         ChatHistory<ChatMessage> history("team2");
         for (int i = 0; i < 60; ++i) history.Save("team2", {Msg(std::to_string(i), kT + i)}, 50);
+        Step(1);
         EXPECT_EQ(ChatHistory<ChatMessage>("team2").MessageArray().size(), 50u);
     }
 
@@ -232,6 +237,53 @@ TEST_F(ChatHistoryTest, TheHistoryIsABoundedFileApartFromTheSettings) {
     EXPECT_EQ(ChatHistory<ChatMessage>("team3").MessageArray().size(), 45u);
     EXPECT_LE(engine::Files::ReadText(moved.File()).value_or("").size(),
               ChatHistoryStore::kMaxBytes);
+}
+
+// Deliveries within one frame are written once, at its end; the file on disk is whole all the
+// while. Going to the background (or losing focus, or quitting) writes what is pending at once.
+TEST_F(ChatHistoryTest, AFramesDeliveriesAreWrittenOnceAtItsEndAndAtThePause) {
+    auto ids = [](const std::string& text) {
+        std::vector<std::string> out;
+        const json j = json::parse(text, nullptr, false);
+        if (j.is_object())
+            for (const auto& m : j["Messages"]) out.push_back(m.value("Id", ""));
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    ChatHistory<ChatMessage> history("team1");
+    const auto backup = history.File().string() + ".bak";
+    history.Save("team1", {Msg("a", kT)}, 50);
+    Step(1);
+    EXPECT_EQ(ids(engine::Files::ReadText(history.File()).value_or("")), Names{"a"});
+    history.Save("team1", {Msg("b", kT + 1)}, 50);
+    history.Save("team1", {Msg("c", kT + 2)}, 50);
+    EXPECT_EQ(ids(engine::Files::ReadText(history.File()).value_or("")), Names{"a"});
+    EXPECT_TRUE(history.HasUnsavedChanges());
+    Step(1);
+    EXPECT_EQ(ids(engine::Files::ReadText(history.File()).value_or("")), (Names{"a", "b", "c"}));
+    // One write for the frame: the backup is the frame before, not the second delivery.
+    EXPECT_EQ(ids(engine::Files::ReadText(engine::Files::InData(backup)).value_or("")), Names{"a"});
+    Step(3);  // nothing changed: nothing written
+    EXPECT_EQ(ids(engine::Files::ReadText(engine::Files::InData(backup)).value_or("")), Names{"a"});
+
+    // The manager's backend writes its listened channels when the app leaves the screen.
+    auto* go = engine::GameObject::Create("Chat");
+    auto* manager = go->AddComponent<ChatManager>();
+    manager->Initialize<ChatMessage>();
+    auto* chat = static_cast<FirestoreChat<ChatMessage>*>(manager->Client());
+    testing_support::CreateSocialServices();
+    Step(3);
+    ASSERT_TRUE(sdk::LocalDocumentStore::Shared().Write("User", "ann", {{"guild", "team2"}}));
+    sdk::LocalCloudAuth::Shared().SetSignedInUser("ann");
+    chat->Listen({"team2"}, 50);
+    Step(3);
+    IChatHistory* listened = chat->HistoryOf("team2");
+    ASSERT_NE(listened, nullptr);
+    listened->SaveDocuments("team2", {Doc("p1", "bob", "hi", kT)}, 50);
+    const auto file = engine::Files::InData(ChatHistoryStore::FileOf("team2"));
+    EXPECT_TRUE(ids(engine::Files::ReadText(file).value_or("")).empty());
+    engine::Engine::Current().SendApplicationPause(true);
+    EXPECT_EQ(ids(engine::Files::ReadText(file).value_or("")), Names{"p1"});
 }
 
 TEST_F(ChatHistoryTest, ChannelNamesMakeSafeDistinctFileNames) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -536,6 +538,29 @@ TEST_F(SocialBackendTest, TeamNamesAreTrimmedSoundAndUnique) {
     EXPECT_EQ(Call("ann", "updateGuildInfo", {{"name", "\xe2\x80\x8f"}}).code, "invalid-argument");
     EXPECT_TRUE(Call("ann", "updateGuildInfo", {{"name", " Stars "}}).ok);
     EXPECT_EQ(Team(team)["name"], "Stars");
+
+    // A name given up (renamed from, or its team gone when the last member left) is free again.
+    EXPECT_TRUE(Call("ann", "updateGuildInfo", {{"name", "Comets"}}).ok);
+    auto other = Call("dan", "updateGuildInfo", {{"name", "stars"}});
+    EXPECT_TRUE(other.ok) << other.message;
+    EXPECT_EQ(Call("dan", "updateGuildInfo", {{"name", "COMETS"}}).code, "already-exists");
+    ASSERT_TRUE(Call("ann", "leaveGuild", json::object()).ok);
+    EXPECT_TRUE(Call("dan", "updateGuildInfo", {{"name", "Comets"}}).ok);
+    EXPECT_TRUE(Call("ann", "createGuild", {{"name", "Stars"}}).ok) << "dan's team gave it up";
+}
+
+// Teams stored before names had an index keep their names: the first team to ask for a name
+// reads every team once, and a name kept only in the team's own document is still refused.
+TEST_F(SocialBackendTest, TeamNamesOfADatabaseFromBeforeTheNameIndexStayUnique) {
+    ASSERT_TRUE(
+        store().Write("UserGuild", "old1", {{"name", "Old Guard"}, {"members", json::array()}}));
+    ASSERT_TRUE(store().Write("User", "ann", {{"firebaseUserId", "ann"}}));
+    EXPECT_EQ(Call("ann", "createGuild", {{"name", "old guard"}}).code, "already-exists");
+    EXPECT_TRUE(Call("ann", "createGuild", {{"name", "New Guard"}}).ok);
+    // A record of the index whose team is named otherwise since is no claim.
+    ASSERT_TRUE(
+        store().Write("UserGuild", "old1", {{"name", "Renamed"}, {"members", json::array()}}));
+    EXPECT_TRUE(Call("bob", "createGuild", {{"name", "Old Guard"}}).ok);
 }
 
 TEST_F(SocialBackendTest, ScoresAreBoundedSumsSaturateAndCountIsAnIntegerInRange) {
@@ -679,6 +704,87 @@ TEST_F(SocialBackendTest, BoardsOfAFileFromBeforeTheIndexAreIndexedOnOpening) {
     ASSERT_EQ(top.value.size(), 3u);
     EXPECT_EQ(top.value[0]["uid"], "bob");
     EXPECT_EQ(top.value[2]["uid"], "ann");
+}
+
+}  // namespace
+
+namespace {
+
+class RankedBoardTest : public testing_support::EngineFixture {};
+
+// The board's ranked tree in memory follows every committed write (new entries, changed values,
+// a changed filter, an entry that stops holding a whole-number value, removals, a cleared space)
+// and is read again after the file is closed: every question answers what sorting the stored
+// entries gives.
+TEST_F(RankedBoardTest, RanksPagesAndNeighboursFollowEveryWrite) {
+    auto& db = sdk::CloudDatabase::Shared();
+    const std::string group = std::string(sdk::CloudDatabase::kScoredGroupPrefix) + "b";
+    const char* filters[] = {"", "US", "VN"};
+    std::mt19937 random(20270101);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    // The whole board as the stored records give it, in the order's ranking.
+    auto ranked = [&](const sdk::CloudDatabase::Order& o) {
+        std::vector<std::pair<int64_t, std::string>> all;
+        for (const auto& [key, v] : db.List(o.space, o.group)) {
+            if (!v.contains("value") || !v["value"].is_number_integer()) continue;
+            if (o.filter && v.value("filterValue", "") != *o.filter) continue;
+            all.emplace_back(v["value"].get<int64_t>(), key);
+        }
+        std::sort(all.begin(), all.end(), [&](const auto& a, const auto& b) {
+            if (a.first != b.first) return o.descending ? a.first > b.first : a.first < b.first;
+            return a.second < b.second;
+        });
+        return all;
+    };
+    auto check = [&](int step) {
+        for (bool descending : {true, false})
+            for (const std::optional<std::string>& filter :
+                 {std::optional<std::string>(), std::optional<std::string>("US")}) {
+                SCOPED_TRACE("step " + std::to_string(step) + (descending ? " desc" : " asc") +
+                             (filter ? " US" : ""));
+                const sdk::CloudDatabase::Order o{"doc", group, filter, descending};
+                const auto all = ranked(o);
+                ASSERT_EQ(db.CountScores(o), static_cast<int64_t>(all.size()));
+                std::vector<std::string> keys;
+                for (const auto& e : all) keys.push_back(e.second);
+                EXPECT_EQ(db.ScoreKeys(o, 0, 1000), keys);
+                if (all.empty()) continue;
+                const size_t at = static_cast<size_t>(pick(static_cast<int>(all.size())));
+                EXPECT_EQ(db.ScoreKeys(o, static_cast<int64_t>(at), 3),
+                          std::vector<std::string>(keys.begin() + at,
+                                                   keys.begin() + std::min(at + 3, keys.size())));
+                const auto& [value, key] = all[at];
+                EXPECT_EQ(db.CountAhead(o, value, key), static_cast<int64_t>(at));
+                std::vector<std::string> ahead, behind;
+                for (size_t i = at; i > 0 && ahead.size() < 4; --i) ahead.push_back(keys[i - 1]);
+                for (size_t i = at; i < keys.size() && behind.size() < 4; ++i)
+                    behind.push_back(keys[i]);
+                EXPECT_EQ(db.Neighbours(o, value, key, 4, false), ahead);
+                EXPECT_EQ(db.Neighbours(o, value, key, 4, true), behind);
+            }
+    };
+    for (int step = 0; step < 400; ++step) {
+        const std::string key = "p" + std::to_string(pick(40));
+        switch (pick(10)) {
+            case 0: ASSERT_TRUE(db.Remove("doc", group, key)); break;
+            case 1: ASSERT_TRUE(db.Put("doc", group, key, {{"value", "not a number"}})); break;
+            default:
+                ASSERT_TRUE(db.Put("doc", group, key,
+                                   {{"value", pick(7) - 3}, {"filterValue", filters[pick(3)]}}));
+        }
+        // The other space's board of the same name is a board of its own.
+        if (step % 50 == 0) {
+            ASSERT_TRUE(db.Put("cache", group, key, {{"value", 1000}}));
+        }
+        if (step % 10 == 0) {
+            ASSERT_NO_FATAL_FAILURE(check(step));
+        }
+        if (step == 200) db.Close();
+        if (step == 300) {
+            ASSERT_TRUE(db.Clear("doc"));
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(check(400));
 }
 
 }  // namespace
