@@ -92,6 +92,7 @@
 #include "game/shop/themes/XmasTheme.h"
 #include "game/social/screens/SocialLoginButtons.h"
 #include "game/social/screens/SocialPopUpManager.h"
+#include "game/social/screens/Yorp_SocialAccountData.h"
 #include "game/social/services/CloudFunctionManager.h"
 #include "game/social/services/FirebaseManager.h"
 #include "game/social/services/FirebaseStorageManager.h"
@@ -175,6 +176,12 @@ void ConnectHooks() {
         [](StateClear* stateClear, SpecialWeekType type) {
             if (stateClear) stateClear->OnEnterWithSpecialWeekGameController(type);
         });
+    Yorp_SocialAccountData::RefreshHome.Connect([] {
+        if (auto* home = engine::FindObjectOfType<StateHome>()) {
+            home->RefreshHome();
+            home->RefreshGameEvents();
+        }
+    });
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 
@@ -29,7 +30,21 @@ std::string WhyNotTappable(const GameObject& go) {
         if (!selectable->enabled()) return "its button is off";
         if (!selectable->IsInteractable()) return "it is not interactable";
     }
-    return "";
+    // What a touch at its centre lands on: the object itself or something inside it. Objects
+    // outside any canvas (the board's) are reached by the world's own raycast.
+    bool onCanvas = false;
+    for (const GameObject* g = &go; g && !onCanvas; g = g->parentObject())
+        onCanvas = g->GetComponent<Canvas>() != nullptr;
+    if (!onCanvas || !go.rectTransform()) return "";
+    // No UI there: the touch goes through to the world below, as the object's place asks.
+    const Graphic* top = EventSystem::RaycastTopmost(ScreenCenterOf(go));
+    if (!top) return "";
+    for (const GameObject* g = &top->gameObject(); g; g = g->parentObject())
+        if (g == &go) return "";
+    std::string path = top->gameObject().name();
+    for (const GameObject* g = top->gameObject().parentObject(); g; g = g->parentObject())
+        path = g->name() + "/" + path;
+    return "it is covered by " + path;
 }
 
 bool IsInteractable(const GameObject& go) { return WhyNotTappable(go).empty(); }

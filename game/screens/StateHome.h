@@ -157,6 +157,8 @@ public:
     void SwitchToGuildView();
     void SwitchToHomeView();
     void RefreshHome();
+    // The live-event buttons again (a cloud pull may have changed their data).
+    void RefreshGameEvents();
     // The home screen pushes no score of its own (the board screens push after their sign-in):
     // nothing is pushed and the callback is not called.
     void CheckAndPushScoreToLeaderboardIfNeeded(const std::function<void()>& /*callback*/) {}
@@ -208,7 +210,6 @@ private:
     void UpdatePrizeBoxSprite();
     void UpdateSpecialOfferAvailability();
     void InitIconButtonAtHome();
-    void RefreshGameEvents();
     void UpdateBottomPanelPosition();
     // Every tab of the bottom bar looks again at its notification dot.
     void UpdateTabNotificationDots();

@@ -451,8 +451,7 @@ TEST_F(AppRunTest, TheVinesLessonEndsWithATapOnItsTileAndThenThePauseButtonOpens
     const std::string toLesson =
         "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\n"
         "until StateBoosterSelect 10\nwait 30\ntap ScreensCanvas/StateBoosterSelect/Panel/ButtonPlay\n"
-        "until Game 20\nwait 15s\n"
-        "tap ScreensCanvas/Game/Panel/TRButton/PauseButton\nwait 60\ndump lesson.json\n";
+        "until Game 20\nwait 15s\ndump lesson.json\n";
     const auto playFresh = [&](const std::string& script) {
         std::error_code ec;
         fs::remove_all(dir / "data", ec);
@@ -465,6 +464,19 @@ TEST_F(AppRunTest, TheVinesLessonEndsWithATapOnItsTileAndThenThePauseButtonOpens
     const Json lesson = ReadJson("lesson.json");
     EXPECT_EQ(lesson["popups"], Json::array()) << "the lesson holds the screen";
     EXPECT_TRUE(Visible(lesson, "ScreensCanvas/Game/Panel/BoosterTut"));
+    // The dump says the pause button cannot be reached, and a tap on it says what covers it.
+    int pauseButtons = 0;
+    for (const auto& scene : lesson["scenes"])
+        for (const auto& o : scene["objects"])
+            if (o["path"] == "ScreensCanvas/Game/Panel/TRButton/PauseButton") {
+                ++pauseButtons;
+                EXPECT_EQ(o["button"]["interactable"], false);
+            }
+    EXPECT_EQ(pauseButtons, 1);
+    r = playFresh(toLesson + "tap ScreensCanvas/Game/Panel/TRButton/PauseButton\n");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.err.find("covered by ScreensCanvas/Game/Panel/BoosterTut"), std::string::npos)
+        << r.err;
     int lifted = -1;
     for (const auto& t : lesson["board"])
         if (t["position"][1].get<double>() > 2.9) lifted = t["index"];
@@ -932,8 +944,8 @@ TEST_F(AppRunTest, TheMissionPassButtonOpensTheMainPanelWithARowPerCheckpoint) {
         }
     EXPECT_EQ(rows, 4);
 
-    // On a day the special offer opens by itself, a tap while it comes in leaves the pass shut:
-    // the pass would cover the offer.
+    // On a day the special offer opens by itself, a tap while it comes in does not reach the
+    // pass: the offer's dark layer takes it, and the script says so.
     fs::create_directories(dir / "offer");
     Write("offer/settings.json", R"({"int":{"level":12,"LevelChestReward":100}})");
     const Result offer = Play(
@@ -941,8 +953,9 @@ TEST_F(AppRunTest, TheMissionPassButtonOpensTheMainPanelWithARowPerCheckpoint) {
         "wait 2s\n",
         "offer.json",
         "--now 2027-01-05T09:00:00Z --data offer --remote remote.json --web web.json");
-    ASSERT_EQ(offer.code, 0) << offer.err;
-    EXPECT_EQ(ReadJson("offer.json")["popups"], Json::array({"StateSpecialOffer"}));
+    EXPECT_EQ(offer.code, 3) << offer.err;
+    EXPECT_NE(offer.err.find("covered by ScreensCanvas/StateSpecialOffer/"), std::string::npos)
+        << offer.err;
 }
 
 TEST_F(AppRunTest, TheLogGoesToTheNamedFile) {

@@ -185,6 +185,8 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     });
 
     DressLoaderScene(canvas);
+    // Hidden from the first frame: the loader shows it when the terms are due.
+    terms->SetActive(false);
 
     // The privacy-policy viewer, above everything else.
     engine::GameObject& policyCanvas = RootCanvas(scene, "PolicyCanvas", 100);

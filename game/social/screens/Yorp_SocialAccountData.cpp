@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Text.h"
@@ -13,6 +14,7 @@
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/EventOfferRecord.h"
 #include "game/shop/themes/ThemeCollectionSync.h"
 #include "game/social/screens/SocialAccountData.h"
@@ -81,12 +83,13 @@ nlohmann::json Yorp_SocialAccountData::PlayerDataToPushToServer() {
     nlohmann::json d = nlohmann::json::object();
     d["level"] = GameData::GetCurrentLevel();
     d["coin"] = GameData::GetGem();
-    NotBuilt("Yorp_SocialAccountData - BoosterTypeExtensions::BoosterTutorialStatus");
+    d["boosterTutorialStatus"] = BoosterTypeExtensions::BoosterTutorialStatus();
     d["lastLevelPushLeaderboard"] = GameData::GetLastLevelPushLeaderboard();
     d["totalPack"] = NewPackController::GetTotalPackUnlocked();
     d["progressPack"] = NewPackController::GetLevelProgressUnlockPack();
     d["star"] = GameData::GetStarChestProgress();
-    NotBuilt("Yorp_SocialAccountData - BoosterTypeExtensions::GetTotal");
+    for (BoosterType booster : BoosterTypeExtensions::AllBoosters)
+        d[BoosterTypeExtensions::PrefKey(booster)] = BoosterTypeExtensions::GetTotal(booster);
     if (!FirebaseRemoteConfigMgr::eventOffer.empty()) {
         d["eventOfferIndex"] = EventOfferRecord::EventOfferIndex();
         d["eventOffer"] = FirebaseRemoteConfigMgr::eventOffer;
@@ -114,7 +117,11 @@ void Yorp_SocialAccountData::PullPlayerDataFromServer(const nlohmann::json& serv
         if (*level > 0) GameData::ForceUpdateLevel(*level);
     }
     if (auto coin = ReadInt(serverData, "coin"); coin && *coin >= 0) GameData::SetGem(*coin);
-    NotBuilt("Yorp_SocialAccountData - BoosterTypeExtensions::SetTotal");
+    for (BoosterType booster : BoosterTypeExtensions::AllBoosters) {
+        const std::string key = BoosterTypeExtensions::PrefKey(booster);
+        if (auto v = ReadInt(serverData, key.c_str()); v && *v >= 0)
+            BoosterTypeExtensions::SetTotal(booster, *v);
+    }
     if (auto v = ReadInt(serverData, "lastLevelPushLeaderboard"); v && *v >= 0)
         GameData::SetLastLevelPushLeaderboard(*v);
 
@@ -143,14 +150,14 @@ void Yorp_SocialAccountData::PullPlayerDataFromServer(const nlohmann::json& serv
         const auto& key = serverData["eventOffer"];
         if (index >= 0 && key.is_string()) EventOfferRecord::SetData(key.get<std::string>(), index);
     }
-    if (serverData.contains("boosterTutorialStatus"))
-        NotBuilt("Yorp_SocialAccountData - BoosterTypeExtensions::BoosterTutorialStatus");
+    if (auto v = ReadInt(serverData, "boosterTutorialStatus"); v && *v >= 0)
+        BoosterTypeExtensions::BoosterTutorialStatus(*v);
     if (serverData.contains("PalvineMergeStr") || serverData.contains("PalvineMerge"))
         NotBuilt("Yorp_SocialAccountData - MergeGameDataSerializer::ImportUserDataString");
     if (auto v = serverData.find("themeCollection");
         v != serverData.end() && v->is_string() && !v->get<std::string>().empty())
         ThemeCollectionSync::Import(v->get<std::string>());
-    NotBuilt("Yorp_SocialAccountData - StateHome::RefreshHome");
+    RefreshHome();
 }
 
 bool Yorp_SocialAccountData::HaveAnyProvider() {
@@ -171,5 +178,7 @@ void Yorp_SocialAccountData::DeleteDeviceData() {
     if (!FirebaseRemoteConfigMgr::socialServices) return;
     GameData::DeleteDeviceData();
     NewPackController::DeleteDeviceData();
-    NotBuilt("Yorp_SocialAccountData - GameEventManager::DeteteAllGameEventData");
+    // Only a manager that is there holds events; none is made for this.
+    if (auto* events = engine::FindObjectOfType<GameEventManager>())
+        events->DeteteAllGameEventData();
 }

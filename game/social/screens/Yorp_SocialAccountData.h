@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/Hook.h"
+
 class Yorp_SocialAccountData {
 public:
     // Pushes, pulls or does nothing, by comparing the cloud "level" with the device's.
@@ -19,6 +21,9 @@ public:
     static bool HaveAnyProvider();
     // Forgets the device's progress (on a switch to another account and on account deletion).
     static void DeleteDeviceData();
+
+    // The home screen and its live-event buttons, refreshed after a pull.
+    static inline Hook<void()> RefreshHome;
 
     // An integer stored as a number or as its text; none for anything else.
     static std::optional<int> ReadInt(const nlohmann::json& data, const char* key);

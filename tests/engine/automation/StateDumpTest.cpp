@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -44,6 +45,7 @@ protected:
     void MakeShutCanvas() {
         GameObject* canvas = GameObject::CreateUI("Shut");
         shutCanvas = canvas->AddComponent<ui::Canvas>();
+        canvas->AddComponent<ui::GraphicRaycaster>();
         GameObject* groupObject = GameObject::CreateUI("Group", &canvas->transform());
         group = groupObject->AddComponent<ui::CanvasGroup>();
         GameObject* next = GameObject::CreateUI("Next", &groupObject->transform());
@@ -148,6 +150,15 @@ TEST_F(StateDumpTest, VisibilityAndInteractabilityCountTheCanvasAndItsGroups) {
         EXPECT_EQ(ObjectAt(scenes[0], "Shut/Group/Next").dump(), c.next.dump());
         EXPECT_EQ(ObjectAt(scenes[0], "Shut")["visible"], c.canvasOn);
     }
+    // Open, but under a picture on a canvas above it: a touch would land on the cover.
+    GameObject* cover = GameObject::CreateUI("Cover");
+    cover->AddComponent<ui::Canvas>()->sortingOrder = 50;
+    cover->AddComponent<ui::GraphicRaycaster>();
+    cover->AddComponent<ui::Image>();
+    Step();
+    EXPECT_EQ(
+        ObjectAt(StateDump::Capture()["scenes"][0], "Shut/Group/Next")["button"]["interactable"],
+        false);
 }
 
 TEST_F(StateDumpTest, WithoutAGameTheGamesPartsAreEmpty) {

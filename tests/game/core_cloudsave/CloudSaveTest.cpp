@@ -8,6 +8,7 @@
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/EventOfferRecord.h"
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/screens/Yorp_SocialAccountData.h"
@@ -109,10 +110,21 @@ TEST_F(CloudSaveTest, PushWritesTheProgressDictionary) {
     SignIn({{"appleUserId", "ap-1"}});
     SocialAccountData::PullPlayerDataFromServer();  // no "gameData": pushes
     Step(3);
-    const json expected = {
-        {"level", 7},         {"coin", 123},       {"lastLevelPushLeaderboard", 5},
-        {"totalPack", 3},     {"progressPack", 2}, {"star", 9},
-        {"matchPassData", ""}};
+    // Every booster at its starting two, and no lesson shown yet.
+    const json expected = {{"level", 7},
+                           {"coin", 123},
+                           {"boosterTutorialStatus", 0},
+                           {"lastLevelPushLeaderboard", 5},
+                           {"totalPack", 3},
+                           {"progressPack", 2},
+                           {"star", 9},
+                           {"freeze", 2},
+                           {"hint", 2},
+                           {"timeBooster", 2},
+                           {"thunder", 2},
+                           {"extraBox", 2},
+                           {"tileReturn", 2},
+                           {"matchPassData", ""}};
     EXPECT_EQ(CloudGameData(), expected);
 }
 
@@ -246,12 +258,16 @@ TEST_F(CloudSaveTest, SocialFeaturesOffSyncNothing) {
 
 TEST_F(CloudSaveTest, PushedDocumentOutlivesARelaunchAndAnOfflineWriteChangesNothing) {
     SetDevice(9, 10);
+    BoosterTypeExtensions::SetTotal(BoosterType::TileReturn, 6);
+    BoosterTypeExtensions::BoosterTutorialStatus(0b000101);
     SignIn({{"facebookUserId", "f"}});
     SocialAccountData::PushPlayerDataToServer();
     Step(3);
     engine::PlayerPrefs::Save();
     Restart();
     EXPECT_EQ(CloudGameData().value("level", -1), 9);
+    EXPECT_EQ(CloudGameData().value("tileReturn", -1), 6);
+    EXPECT_EQ(CloudGameData().value("boosterTutorialStatus", -1), 0b000101);
 
     users = testing_support::CreateSocialServices()->GetComponent<UserManager>();
     Step(3);

@@ -170,6 +170,26 @@ TEST_F(SceneLoaderTest, FirstLaunchShowsTermsAfterOneSecondAndWaitsForAccept) {
     EXPECT_GT(StepUntil([&] { return GameSceneActive(); }), 0);
 }
 
+// The panel is never drawn before its time, not even in the launch's first frame: a tap there
+// would land on a panel about to vanish.
+TEST_F(SceneLoaderTest, TheTermsPanelIsHiddenFromTheFirstFrame) {
+    for (bool firstLaunch : {true, false}) {
+        SCOPED_TRACE(firstLaunch ? "first launch" : "returning player");
+        Restart();
+        if (firstLaunch)
+            engine::PlayerPrefs::DeleteKey("firstSplash");
+        else
+            engine::PlayerPrefs::SetInt("firstSplash", 0);
+        GameScenes::StartApp();
+        Step();
+        engine::GameObject* go = engine::GameObject::Find("SceneLoader");
+        ASSERT_NE(go, nullptr);
+        engine::GameObject* panel = go->GetComponent<SceneLoader>()->AgreeTermPanel.get();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->activeInHierarchy()) << "drawn in the first frame";
+    }
+}
+
 TEST_F(SceneLoaderTest, SwitchedOffTermsPanelIsSkippedOnTheFirstLaunch) {
     engine::PlayerPrefs::DeleteKey("firstSplash");
     SceneLoader::IsShowAgreeTerm = false;
