@@ -6,6 +6,11 @@
 
 namespace QvxSDK::PostBidSDK {
 
+BidMachineDirect::~BidMachineDirect() = default;
+BidMachineDirect::Handlers::Handlers() = default;
+BidMachineDirect::Handlers::Handlers(const Handlers&) {}
+BidMachineDirect::Handlers::~Handlers() = default;
+
 bool BidMachineDirect::TestMode() {
     const auto* s = RemoteSettings();
     return s && s->IsTestMode(Partner::BidMachine);

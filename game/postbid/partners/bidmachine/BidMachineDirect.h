@@ -21,6 +21,7 @@ public:
     static constexpr const char* kTrackingName = "pb_bm_pdb";
     static constexpr const char* kRevenueNetwork = "bm_pdb";
 
+    ~BidMachineDirect() override;
     void Init() override;
     double GetCurrentInterPrice() const override;
     double GetCurrentRvPrice() const override;
@@ -63,9 +64,10 @@ private:
     // A copy of the partner starts without handlers: its Init makes its own, bound to it.
     struct Handlers {
         std::optional<std::map<AdType, std::unique_ptr<IBidMachineAdHandler>>> map;
-        Handlers() = default;
-        Handlers(const Handlers&) {}
+        Handlers();
+        Handlers(const Handlers&);
         Handlers& operator=(const Handlers&) { return *this; }
+        ~Handlers();
     };
     Handlers _adHandlers;
 };
