@@ -1,9 +1,13 @@
 #include "game/ads/AdSDKObject.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/NotBuilt.h"
 #include "game/postbid/core/PostBidListener.h"
 #include "game/postbid/core/PostBidManager.h"
+#include "game/postbid/monitor/AdsMonitor.h"
 #include "game/postbid/uid2/UID2TokenFetcher.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/SocialCommon.h"
@@ -48,6 +52,13 @@ engine::Routine AdSDKObject::WaitForRemoteConfig() {
     co_await engine::Wait::Until(fetched);
     _waiting = false;
     _raised = true;
+    // A developer's switch: the post-bid monitor overlay on screen, made before the settings
+    // load so that it shows them.
+    if (const char* monitor = std::getenv("TESSERA_POSTBID_MONITOR");
+        monitor && std::strcmp(monitor, "1") == 0) {
+        QvxSDK::PostBidSDK::AdsMonitor::Init();
+        QvxSDK::PostBidSDK::AdsMonitor::Show();
+    }
     QvxSDK::PostBidSDK::PostBidListener::RemoteConfig::OnInitialized().Invoke();
     if (auto* fetcher = UID2TokenFetcher::Instance()) {
         fetcher->TryToGetEmail([](const std::string& token) {
