@@ -8,7 +8,10 @@
 #include "game/postbid/core/PostBidManager.h"
 #include "game/postbid/partners/knorex/KnorexPrebid.h"
 #include "game/postbid/uid2/UID2TokenFetcher.h"
+#include "game/social/services/LoginManager.h"
+#include "game/social/services/SocialCommon.h"
 #include "sdk/adpartners/LocalHeaderBidding.h"
+#include "sdk/cloud/ICloudAuth.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -167,6 +170,55 @@ TEST_F(UID2Test, AtAdStartUpANonEmptyTokenReachesThePartners) {
     EXPECT_EQ(client.externalIds()[0].second, "uid2-secret-token");
     EXPECT_FALSE(LogMentions("uid2-secret-token"));
     EXPECT_FALSE(LogMentions("p@mail.example"));
+}
+
+// A signed-in player as the authentication service reports them.
+class SignedInAuth : public sdk::ICloudAuth {
+public:
+    std::optional<sdk::CloudUser> user;
+    std::optional<sdk::CloudUser> CurrentUser() const override { return user; }
+    void SignInAnonymously(Done) override {}
+    void SignInWithCustomToken(const std::string&, Done) override {}
+    void SignInWithCredential(const sdk::AuthCredential&, Done) override {}
+    void LinkWithCredential(const sdk::AuthCredential&, Done) override {}
+    void UpdateDisplayName(const std::string&, Done) override {}
+    void GetIdToken(std::function<void(bool, std::string)> done) override {
+        done(true, "identity-token");
+    }
+    void SignOut() override {}
+};
+
+TEST_F(UID2Test, ASignInAsksForATokenWithTheFirstValidProviderEmail) {
+    auto auth = std::make_shared<SignedInAuth>();
+    sdk::ICloudAuth::Install(auth);
+    engine::GameObject::Create("Login")->AddComponent<LoginManager>();
+    engine::GameObject::Create("Ads")->AddComponent<AdSDKObject>();
+    struct Case {
+        std::vector<sdk::ProviderInfo> providers;
+        std::string sent;  // empty: no request
+    };
+    const Case cases[] = {
+        {{{"apple.com", "a", "x@privaterelay.appleid.com"},
+          {"facebook.com", "f", "fb@mail.example"}},
+         "fb@mail.example"},
+        {{{"apple.com", "a", "ap@mail.example"}, {"gc.apple.com", "g", "gc@mail.example"}},
+         "ap@mail.example"},
+        {{{"gc.apple.com", "g", "gc@mail.example"}, {"apple.com", "a", ""}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        Answer(200, kOk);
+        auth->user = sdk::CloudUser{"uid", "name", false, c.providers};
+        SocialListener::OnLoggedIn().Invoke(true);
+        Step(4);
+        const auto& sent = Network::CannedRequests();
+        ASSERT_EQ(sent.size(), c.sent.empty() ? 0u : 1u);
+        if (!c.sent.empty()) {
+            EXPECT_EQ(sent[0].body, R"({"email":")" + c.sent + R"("})");
+            EXPECT_EQ(sent[0].headers[0].second, "Bearer identity-token");
+        }
+    }
+    sdk::ICloudAuth::Install(nullptr);
 }
 
 }  // namespace
