@@ -18,6 +18,11 @@ std::optional<Network::CannedAnswers>& Canned() {
     return answers;
 }
 
+std::vector<SentRequest>& Sent() {
+    static std::vector<SentRequest> sent;
+    return sent;
+}
+
 std::string& Trusted() {
     static std::string pem;
     return pem;
@@ -39,6 +44,13 @@ bool Network::IsOffline() { return offline; }
 
 void Network::SetCannedAnswers(std::optional<CannedAnswers> answers) {
     Canned() = std::move(answers);
+    Sent().clear();
+}
+
+const std::vector<SentRequest>& Network::CannedRequests() { return Sent(); }
+
+void Network::RecordCannedRequest(SentRequest request) {
+    if (Canned()) Sent().push_back(std::move(request));
 }
 
 const CannedAnswer* Network::FindCannedAnswer(const std::string& url) {

@@ -17,6 +17,13 @@ struct CannedAnswer {
     std::string body;
 };
 
+// A request as it left for the fixed outside world.
+struct SentRequest {
+    std::string method, url;
+    std::vector<std::pair<std::string, std::string>> headers;  // in the order set
+    std::string body;
+};
+
 enum class NetworkReachability {
     NotReachable,
     ReachableViaCarrierDataNetwork,
@@ -45,6 +52,10 @@ public:
     // The answer for the address, or none; only while a table is set.
     static const CannedAnswer* FindCannedAnswer(const std::string& url);
     static bool HasCannedAnswers();
+    // Every request sent while a table is set, in order, answered or not; setting or clearing
+    // the table empties the list.
+    static const std::vector<SentRequest>& CannedRequests();
+    static void RecordCannedRequest(SentRequest request);
 
     // Certificates (PEM) that TLS peers are verified against instead of the system's, for a
     // server a test runs on loopback with a certificate of its own. Empty restores the system's.

@@ -142,6 +142,7 @@ std::shared_ptr<WebRequest> WebRequest::Send() {
         return self;
     }
     if (Network::HasCannedAnswers()) {
+        Network::RecordCannedRequest({method_, url_, requestHeaders_, requestBody_});
         if (const CannedAnswer* answer = Network::FindCannedAnswer(url_)) {
             responseCode_ = answer->status;
             responseHeaders_ = answer->headers;

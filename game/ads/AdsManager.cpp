@@ -28,6 +28,8 @@
 #include "game/postbid/core/EventLogger.h"
 #include "game/postbid/core/PostBidManager.h"
 #include "game/postbid/partners/admob/AdmobDynamicFloor.h"
+#include "game/postbid/partners/bidmachine/BidMachineDirect.h"
+#include "game/postbid/partners/knorex/KnorexPrebid.h"
 #include "sdk/ads/IAdMediation.h"
 
 namespace {
@@ -142,12 +144,14 @@ void AdsManager::StartPostBid() {
     PostBidSDKListenerInstaller::Install();
     AdsMonitorListenerInstaller::Install();
     if (!PB::PostBidManager::I()) {
-        // The bidding partners of this build join the manager's list as they are built; the
-        // AdMob dynamic floor is held apart.
+        // The bidding partners sit on the manager's object; the AdMob dynamic floor is held
+        // apart.
         auto* manager =
             engine::GameObject::Create("PostBidManager")->AddComponent<PB::PostBidManager>();
         manager->SetConfig(PB::PostBidSDKConfig::BuiltIn());
         manager->SetAdmobDynamicFloor(manager->gameObject().AddComponent<PB::AdmobDynamicFloor>());
+        manager->SetPartners({manager->gameObject().AddComponent<PB::BidMachineDirect>(),
+                              manager->gameObject().AddComponent<PB::KnorexPrebid>()});
     }
     // A post-bid ad on screen pauses the game like the mediation's; its show callback ends it.
     auto& hub = AdsListenerHub::Get();

@@ -287,9 +287,30 @@ TEST_F(WebRequestTest, ABodyOverTheCapFailsTheRequest) {
         {"https://big.example/", {200, {}, std::string(WebRequest::kMaxBodyBytes + 1, 'b')}}});
     auto canned = WebRequest::Get("https://big.example/")->Send();
     Network::SetCannedAnswers(std::nullopt);
+    EXPECT_TRUE(Network::CannedRequests().empty());  // cleared with the table
     ASSERT_TRUE(Finish(canned));
     EXPECT_EQ(canned->Result(), WebRequestResult::DataProcessingError);
     EXPECT_TRUE(canned->Text().empty());
+}
+
+// A fixed outside world records what each request sent, answered or not.
+TEST_F(WebRequestTest, TheFixedWorldRecordsEachRequestAsItWasSent) {
+    Network::SetCannedAnswers(Network::CannedAnswers{{"https://a.example/p", {201, {}, "ok"}}});
+    auto post = WebRequest::Post("https://a.example/p", "{\"k\":1}", "");
+    post->SetRequestHeader("Authorization", "Bearer x").SetRequestHeader("Content-Type", "a/b");
+    post->Send();
+    WebRequest::Get("https://unknown.example/")->Send();
+    const auto sent = Network::CannedRequests();
+    Network::SetCannedAnswers(std::nullopt);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].url, "https://a.example/p");
+    EXPECT_EQ(sent[0].body, "{\"k\":1}");
+    EXPECT_EQ(sent[0].headers, (std::vector<std::pair<std::string, std::string>>{
+                                   {"Authorization", "Bearer x"}, {"Content-Type", "a/b"}}));
+    EXPECT_EQ(sent[1].method, "GET");
+    ASSERT_TRUE(Finish(post));
+    EXPECT_EQ(post->ResponseCode(), 201);
 }
 
 // An https request is redirected over https only (before, a redirect to http was followed and

@@ -29,6 +29,17 @@ std::string PostBidPartner::ClassName() const {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+const PostBidRemoteConfigManager* PostBidPartner::RemoteSettings() {
+    auto* manager = PostBidManager::I();
+    return manager ? &manager->RemoteConfig() : nullptr;
+}
+
+const PostBidSDKConfig& PostBidPartner::SdkConfig() {
+    if (auto* manager = PostBidManager::I()) return manager->Config();
+    static const PostBidSDKConfig builtIn = PostBidSDKConfig::BuiltIn();
+    return builtIn;
+}
+
 void PostBidPartner::SetUID2(const std::string&) {
     engine::Log::Info(ClassName(), " UID2 not supported");
 }

@@ -12,6 +12,8 @@
 
 #include "engine/core/Component.h"
 #include "game/postbid/core/Parameters.h"
+#include "game/postbid/core/PostBidSDKConfig.h"
+#include "game/postbid/core/PostBidSettings.h"
 #include "game/postbid/core/PostBidTypes.h"
 
 namespace QvxSDK::PostBidSDK {
@@ -74,6 +76,11 @@ public:
 
     // The partner's own class name (the last part of its type's name).
     std::string ClassName() const;
+
+    // The running manager's remote settings (none without a manager) and its configuration
+    // (the built-in one without a manager).
+    static const PostBidRemoteConfigManager* RemoteSettings();
+    static const PostBidSDKConfig& SdkConfig();
 
 protected:
     // Tells the manager that the format's request has been answered.
