@@ -55,6 +55,12 @@ std::string DropInvalid(std::string_view text) {
     return out;
 }
 
+std::string Printable(std::string_view text) {
+    std::string out = DropInvalid(text);
+    std::erase_if(out, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    return out;
+}
+
 size_t CodePoints(std::string_view valid) {
     size_t count = 0;
     for (unsigned char c : valid)

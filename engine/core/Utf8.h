@@ -12,6 +12,9 @@ size_t SequenceAt(std::string_view text, size_t at);
 bool Valid(std::string_view text);
 // The valid sequences of text in order; every byte that starts none is dropped.
 std::string DropInvalid(std::string_view text);
+// What DropInvalid keeps, without the control characters (below U+0020, and U+007F): text as
+// a player may type it.
+std::string Printable(std::string_view text);
 // Code points of a valid text.
 size_t CodePoints(std::string_view valid);
 // The first `count` code points of a valid text.

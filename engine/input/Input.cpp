@@ -6,20 +6,13 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Utf8.h"
-#include "engine/input/InputInjector.h"
+#include "engine/input/InputQueue.h"
 
 namespace engine {
 namespace {
 
-enum class EventKind { Down, Move, Up, KeyDown, KeyUp, Text };
-
-struct QueuedEvent {
-    EventKind kind;
-    Vec2 position;
-    KeyCode key = KeyCode::None;
-    std::string text;
-};
+using input_detail::EventKind;
+using input_detail::QueuedEvent;
 
 constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
 
@@ -111,12 +104,28 @@ void ApplyFrame() {
     s.delta = s.position - start;
 }
 
+}  // namespace
+
+namespace input_detail {
+
 void Queue(QueuedEvent e) {
     Input::EnsureInstalled();
     S().queue.push_back(std::move(e));
 }
 
-}  // namespace
+void Observe(const InjectedInput& input) {
+    Input::EnsureInstalled();
+    if (S().observer) S().observer(input);
+}
+
+int Pending() { return static_cast<int>(S().queue.size()); }
+
+void SetObserver(std::function<void(const InjectedInput&)> observer) {
+    Input::EnsureInstalled();
+    S().observer = std::move(observer);
+}
+
+}  // namespace input_detail
 
 void Input::EnsureInstalled() {
     static bool resetRegistered = false;
@@ -167,53 +176,5 @@ void Input::SetTextInputActive(bool on) { S().textInput = on; }
 
 bool Input::multiTouchEnabled() { return S().multiTouch; }
 void Input::SetMultiTouchEnabled(bool on) { S().multiTouch = on; }
-
-namespace {
-
-void Observe(InjectedInput::Kind kind, Vec2 p = {}, KeyCode key = KeyCode::None,
-             std::string text = {}) {
-    Input::EnsureInstalled();
-    if (S().observer) S().observer({kind, p, key, std::move(text)});
-}
-
-}  // namespace
-
-void InputInjector::PointerDown(Vec2 p) {
-    Observe(InjectedInput::Kind::Down, p);
-    Queue({EventKind::Down, p});
-}
-void InputInjector::PointerMove(Vec2 p) {
-    Observe(InjectedInput::Kind::Move, p);
-    Queue({EventKind::Move, p});
-}
-void InputInjector::PointerUp() {
-    Observe(InjectedInput::Kind::Up);
-    Queue({EventKind::Up, {}});
-}
-void InputInjector::PointerUp(Vec2 p) {
-    Observe(InjectedInput::Kind::UpAt, p);
-    Queue({EventKind::Move, p});
-    Queue({EventKind::Up, p});
-}
-void InputInjector::KeyDown(KeyCode key) {
-    Observe(InjectedInput::Kind::KeyDown, {}, key);
-    Queue({EventKind::KeyDown, {}, key});
-}
-void InputInjector::KeyUp(KeyCode key) {
-    Observe(InjectedInput::Kind::KeyUp, {}, key);
-    Queue({EventKind::KeyUp, {}, key});
-}
-void InputInjector::Text(std::string_view utf8) {
-    std::string text = Utf8::DropInvalid(utf8);
-    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
-    if (text.empty()) return;
-    Observe(InjectedInput::Kind::Text, {}, KeyCode::None, text);
-    Queue({EventKind::Text, {}, KeyCode::None, std::move(text)});
-}
-int InputInjector::pending() { return static_cast<int>(S().queue.size()); }
-void InputInjector::SetObserver(std::function<void(const InjectedInput&)> observer) {
-    Input::EnsureInstalled();
-    S().observer = std::move(observer);
-}
 
 }  // namespace engine

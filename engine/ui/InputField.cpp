@@ -39,8 +39,7 @@ InputField* InputField::Focused() { return FocusedRef().get(); }
 bool InputField::isFocused() const { return FocusedRef().get() == this; }
 
 void InputField::SetText(std::string_view value) {
-    std::string clean = Utf8::DropInvalid(value);
-    std::erase_if(clean, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    std::string clean = Utf8::Printable(value);
     if (characterLimit > 0)
         clean = std::string(Utf8::FirstCodePoints(clean, static_cast<size_t>(characterLimit)));
     if (clean == value_) {
