@@ -86,8 +86,8 @@ public:
     void RegisterEvents() override;
     std::vector<std::string> GetIds() const override;
     void CreateNewBannerView();
-    bool ShowBannerAds();
-    bool HideBannerAds();
+    bool ShowBannerAds() override;
+    bool HideBannerAds() override;
 
     const std::shared_ptr<sdk::admob::BannerView>& view() const { return _bannerView; }
 

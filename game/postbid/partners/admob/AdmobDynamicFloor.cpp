@@ -72,51 +72,11 @@ IAdmobAdHandler* AdmobDynamicFloor::GetAdHandler(AdType adType) const {
     return it == _adHandlers.map->end() ? nullptr : it->second.get();
 }
 
+IAdHandler* AdmobDynamicFloor::HandlerOf(AdType adType) const { return GetAdHandler(adType); }
+
 void AdmobDynamicFloor::UpdateKeyAdIndex() {
     if (!_adHandlers.map) return;
     for (auto& [type, handler] : *_adHandlers.map) handler->UpdateKeyAdIndex();
-}
-
-void AdmobDynamicFloor::RequestRewardedAds(double bidValue, bool modifyBid,
-                                           const std::string& partner) {
-    if (auto* h = GetAdHandler(AdType::Rewarded))
-        h->RequestAds(nullptr, bidValue, modifyBid, partner);
-}
-void AdmobDynamicFloor::RequestInterstitialAds(double bidValue, bool modifyBid,
-                                               const std::string& partner) {
-    if (auto* h = GetAdHandler(AdType::Interstitial))
-        h->RequestAds(nullptr, bidValue, modifyBid, partner);
-}
-void AdmobDynamicFloor::RequestBannerAds(BannerCallback callback, double bidValue, bool modifyBid,
-                                         const std::string& partner) {
-    if (auto* h = GetAdHandler(AdType::Banner))
-        h->RequestAds(std::move(callback), bidValue, modifyBid, partner);
-}
-
-bool AdmobDynamicFloor::IsRewardedAdsAvailable() const {
-    auto* h = GetAdHandler(AdType::Rewarded);
-    return h && h->IsAvailable();
-}
-bool AdmobDynamicFloor::IsInterstitialAvailable() const {
-    auto* h = GetAdHandler(AdType::Interstitial);
-    return h && h->IsAvailable();
-}
-bool AdmobDynamicFloor::ShowRewardedAds(ShowCallback callback, const std::string& reason) {
-    auto* h = GetAdHandler(AdType::Rewarded);
-    return h && h->ShowAds(std::move(callback), reason);
-}
-bool AdmobDynamicFloor::ShowInterstitialAds(ShowCallback callback, const std::string& reason) {
-    auto* h = GetAdHandler(AdType::Interstitial);
-    return h && h->ShowAds(std::move(callback), reason);
-}
-
-bool AdmobDynamicFloor::ShowBannerAds() {
-    auto* h = dynamic_cast<AdmobBannerAdHandler*>(GetAdHandler(AdType::Banner));
-    return h && h->ShowBannerAds();
-}
-bool AdmobDynamicFloor::HideBannerAds() {
-    auto* h = dynamic_cast<AdmobBannerAdHandler*>(GetAdHandler(AdType::Banner));
-    return h && h->HideBannerAds();
 }
 
 std::string AdmobDynamicFloor::GetAdPlacement(AdType adType) const {

@@ -12,31 +12,19 @@
 #include "game/postbid/core/PostBidPartner.h"
 #include "game/postbid/core/PostBidSDKConfig.h"
 #include "game/postbid/core/PostBidSettings.h"
+#include "game/postbid/partners/HandlerPartner.h"
 #include "game/postbid/partners/admob/IAdHandler.h"
 #include "sdk/adpartners/LocalAdMob.h"
 
 namespace QvxSDK::PostBidSDK {
 
-class AdmobDynamicFloor : public PostBidPartner {
+class AdmobDynamicFloor : public HandlerPartner {
 public:
     static constexpr const char* kTrackingName = "pb_admob_DF";
 
     void Init() override;
     std::string GetTrackingName() const override { return kTrackingName; }
     bool CheckCanUsePostBid(AdType adType) const override;
-    void ClearRequestRewardedAds() override { SetCurrentPrice(AdType::Rewarded, 0); }
-    void RequestRewardedAds(double bidValue, bool modifyBid, const std::string& partner) override;
-    bool IsRewardedAdsAvailable() const override;
-    bool ShowRewardedAds(ShowCallback callback, const std::string& reason) override;
-    void ClearRequestInterstitialAds() override { SetCurrentPrice(AdType::Interstitial, 0); }
-    void RequestInterstitialAds(double bidValue, bool modifyBid,
-                                const std::string& partner) override;
-    bool IsInterstitialAvailable() const override;
-    bool ShowInterstitialAds(ShowCallback callback, const std::string& reason) override;
-    void RequestBannerAds(BannerCallback callback, double bidValue, bool modifyBid,
-                          const std::string& partner) override;
-    bool ShowBannerAds() override;
-    bool HideBannerAds() override;
 
     // The SDK has reported its initialisation with a status.
     static bool SdkReady();
@@ -60,6 +48,9 @@ public:
     // floor is in US dollars per impression (already 0 in test mode); the banner sends "0" for a
     // negative floor.
     static Floor FloorExtra(double floor, bool modifyBid, AdType adType, bool banner);
+
+protected:
+    IAdHandler* HandlerOf(AdType adType) const override;
 
 private:
     // A copy of the partner starts without handlers: its Init makes its own, bound to it.

@@ -18,6 +18,9 @@ public:
                             bool modifyBid, const std::string& partner) = 0;
     virtual bool ShowAds(PostBidPartner::ShowCallback callback, const std::string& reason) = 0;
     virtual bool IsAvailable() const = 0;
+    // Banners only: the others have nothing to show or hide outside ShowAds.
+    virtual bool ShowBannerAds() { return false; }
+    virtual bool HideBannerAds() { return false; }
 };
 
 class AdmobDynamicFloor;

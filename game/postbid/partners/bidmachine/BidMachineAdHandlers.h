@@ -113,8 +113,8 @@ public:
     void OnViewLoaded();
     void OnImpression();
 
-    bool ShowBannerAds();
-    bool HideBannerAds();
+    bool ShowBannerAds() override;
+    bool HideBannerAds() override;
     void ShowAdWhenReady();
     void CheckToShowAdWhenReady();
     void SetAdReady() { _bannerViewReady = true; }

@@ -78,47 +78,7 @@ IBidMachineAdHandler* BidMachineDirect::GetAdHandler(AdType adType) const {
     return it == _adHandlers.map->end() ? nullptr : it->second.get();
 }
 
-void BidMachineDirect::RequestRewardedAds(double bidValue, bool modifyBid,
-                                          const std::string& partner) {
-    if (auto* h = GetAdHandler(AdType::Rewarded))
-        h->RequestAds(nullptr, bidValue, modifyBid, partner);
-}
-void BidMachineDirect::RequestInterstitialAds(double bidValue, bool modifyBid,
-                                              const std::string& partner) {
-    if (auto* h = GetAdHandler(AdType::Interstitial))
-        h->RequestAds(nullptr, bidValue, modifyBid, partner);
-}
-void BidMachineDirect::RequestBannerAds(BannerCallback callback, double bidValue, bool modifyBid,
-                                        const std::string& partner) {
-    if (auto* h = GetAdHandler(AdType::Banner))
-        h->RequestAds(std::move(callback), bidValue, modifyBid, partner);
-}
-
-bool BidMachineDirect::IsRewardedAdsAvailable() const {
-    auto* h = GetAdHandler(AdType::Rewarded);
-    return h && h->IsAvailable();
-}
-bool BidMachineDirect::IsInterstitialAvailable() const {
-    auto* h = GetAdHandler(AdType::Interstitial);
-    return h && h->IsAvailable();
-}
-bool BidMachineDirect::ShowRewardedAds(ShowCallback callback, const std::string& reason) {
-    auto* h = GetAdHandler(AdType::Rewarded);
-    return h && h->ShowAds(std::move(callback), reason);
-}
-bool BidMachineDirect::ShowInterstitialAds(ShowCallback callback, const std::string& reason) {
-    auto* h = GetAdHandler(AdType::Interstitial);
-    return h && h->ShowAds(std::move(callback), reason);
-}
-
-bool BidMachineDirect::ShowBannerAds() {
-    auto* h = dynamic_cast<BidMachineBannerAdHandler*>(GetAdHandler(AdType::Banner));
-    return h && h->ShowBannerAds();
-}
-bool BidMachineDirect::HideBannerAds() {
-    auto* h = dynamic_cast<BidMachineBannerAdHandler*>(GetAdHandler(AdType::Banner));
-    return h && h->HideBannerAds();
-}
+IAdHandler* BidMachineDirect::HandlerOf(AdType adType) const { return GetAdHandler(adType); }
 
 std::string BidMachineDirect::GetAdPlacement(AdType adType) const {
     if (adType == AdType::Banner) return "";

@@ -10,13 +10,14 @@
 
 #include "game/postbid/core/PostBidPartner.h"
 #include "game/postbid/core/PostBidSDKConfig.h"
+#include "game/postbid/partners/HandlerPartner.h"
 #include "sdk/adpartners/LocalBidMachine.h"
 
 namespace QvxSDK::PostBidSDK {
 
 class IBidMachineAdHandler;
 
-class BidMachineDirect : public PostBidPartner {
+class BidMachineDirect : public HandlerPartner {
 public:
     static constexpr const char* kTrackingName = "pb_bm_pdb";
     static constexpr const char* kRevenueNetwork = "bm_pdb";
@@ -28,19 +29,6 @@ public:
     double GetCurrentBanPrice() const override;
     std::string GetTrackingName() const override { return kTrackingName; }
     bool CheckCanUsePostBid(AdType adType) const override;
-    void ClearRequestRewardedAds() override { SetCurrentPrice(AdType::Rewarded, 0); }
-    void RequestRewardedAds(double bidValue, bool modifyBid, const std::string& partner) override;
-    bool IsRewardedAdsAvailable() const override;
-    bool ShowRewardedAds(ShowCallback callback, const std::string& reason) override;
-    void ClearRequestInterstitialAds() override { SetCurrentPrice(AdType::Interstitial, 0); }
-    void RequestInterstitialAds(double bidValue, bool modifyBid,
-                                const std::string& partner) override;
-    bool IsInterstitialAvailable() const override;
-    bool ShowInterstitialAds(ShowCallback callback, const std::string& reason) override;
-    void RequestBannerAds(BannerCallback callback, double bidValue, bool modifyBid,
-                          const std::string& partner) override;
-    bool ShowBannerAds() override;
-    bool HideBannerAds() override;
 
     IBidMachineAdHandler* GetAdHandler(AdType adType) const;
     std::string GetAdPlacement(AdType adType) const;
@@ -57,6 +45,9 @@ public:
     // Tells the manager that the format's request has been answered.
     void AnswerBid(AdType adType) { ReturnBid(adType); }
     static const BidMachineDirectSetting& Setting() { return SdkConfig().bidMachineDirectSetting; }
+
+protected:
+    IAdHandler* HandlerOf(AdType adType) const override;
 
 private:
     double PriceIfEnabled(AdType adType, double price) const;

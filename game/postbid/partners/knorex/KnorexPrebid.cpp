@@ -143,46 +143,7 @@ IKnorexPrebidAdHandler* KnorexPrebid::GetAdHandler(AdType adType) const {
     return it == _adHandlers.map->end() ? nullptr : it->second.get();
 }
 
-void KnorexPrebid::RequestBannerAds(BannerCallback callback, double bidValue, bool modifyBid,
-                                    const std::string& partner) {
-    if (auto* h = GetAdHandler(AdType::Banner))
-        h->RequestAds(std::move(callback), bidValue, modifyBid, partner);
-}
-void KnorexPrebid::RequestInterstitialAds(double bidValue, bool modifyBid,
-                                          const std::string& partner) {
-    if (auto* h = GetAdHandler(AdType::Interstitial))
-        h->RequestAds(nullptr, bidValue, modifyBid, partner);
-}
-void KnorexPrebid::RequestRewardedAds(double bidValue, bool modifyBid, const std::string& partner) {
-    if (auto* h = GetAdHandler(AdType::Rewarded))
-        h->RequestAds(nullptr, bidValue, modifyBid, partner);
-}
-
-bool KnorexPrebid::IsInterstitialAvailable() const {
-    auto* h = GetAdHandler(AdType::Interstitial);
-    return h && h->IsAvailable();
-}
-bool KnorexPrebid::IsRewardedAdsAvailable() const {
-    auto* h = GetAdHandler(AdType::Rewarded);
-    return h && h->IsAvailable();
-}
-bool KnorexPrebid::ShowInterstitialAds(ShowCallback callback, const std::string& reason) {
-    auto* h = GetAdHandler(AdType::Interstitial);
-    return h && h->ShowAds(std::move(callback), reason);
-}
-bool KnorexPrebid::ShowRewardedAds(ShowCallback callback, const std::string& reason) {
-    auto* h = GetAdHandler(AdType::Rewarded);
-    return h && h->ShowAds(std::move(callback), reason);
-}
-
-bool KnorexPrebid::ShowBannerAds() {
-    auto* h = dynamic_cast<KnorexPrebidBannerAdHandler*>(GetAdHandler(AdType::Banner));
-    return h && h->ShowBannerAds();
-}
-bool KnorexPrebid::HideBannerAds() {
-    auto* h = dynamic_cast<KnorexPrebidBannerAdHandler*>(GetAdHandler(AdType::Banner));
-    return h && h->HideBannerAds();
-}
+IAdHandler* KnorexPrebid::HandlerOf(AdType adType) const { return GetAdHandler(adType); }
 
 void KnorexPrebid::SetUID2(const std::string& token) {
     Client().SetExternalUserId(kUID2SourceDomain, token);

@@ -12,13 +12,14 @@
 
 #include "game/postbid/core/PostBidPartner.h"
 #include "game/postbid/core/PostBidSDKConfig.h"
+#include "game/postbid/partners/HandlerPartner.h"
 #include "sdk/adpartners/LocalHeaderBidding.h"
 
 namespace QvxSDK::PostBidSDK {
 
 class IKnorexPrebidAdHandler;
 
-class KnorexPrebid : public PostBidPartner {
+class KnorexPrebid : public HandlerPartner {
 public:
     static constexpr const char* kTrackingName = "pb_knx_prebid";
     static constexpr const char* kRevenueNetwork = "knx_prebid";
@@ -35,19 +36,6 @@ public:
     double GetCurrentBanPrice() const override;
     std::string GetTrackingName() const override { return kTrackingName; }
     bool CheckCanUsePostBid(AdType adType) const override;
-    void ClearRequestRewardedAds() override { SetCurrentPrice(AdType::Rewarded, 0); }
-    void RequestRewardedAds(double bidValue, bool modifyBid, const std::string& partner) override;
-    bool IsRewardedAdsAvailable() const override;
-    bool ShowRewardedAds(ShowCallback callback, const std::string& reason) override;
-    void ClearRequestInterstitialAds() override { SetCurrentPrice(AdType::Interstitial, 0); }
-    void RequestInterstitialAds(double bidValue, bool modifyBid,
-                                const std::string& partner) override;
-    bool IsInterstitialAvailable() const override;
-    bool ShowInterstitialAds(ShowCallback callback, const std::string& reason) override;
-    void RequestBannerAds(BannerCallback callback, double bidValue, bool modifyBid,
-                          const std::string& partner) override;
-    bool ShowBannerAds() override;
-    bool HideBannerAds() override;
     void SetUID2(const std::string& token) override;
 
     IKnorexPrebidAdHandler* GetAdHandler(AdType adType) const;
@@ -61,6 +49,9 @@ public:
     void AnswerBid(AdType adType) { ReturnBid(adType); }
     bool initialized() const { return _isInitialized; }
     bool initializing() const { return _isInitializing; }
+
+protected:
+    IAdHandler* HandlerOf(AdType adType) const override;
 
 private:
     double PriceIfEnabled(AdType adType, double price) const;

@@ -68,8 +68,8 @@ public:
     void RegisterEvents() override;
     void OnBannerRequestSuccess(const hb::AuctionResult& r) { OnRequestSuccess(r); }
     void OnBannerRequestFailed() { OnRequestFailed(); }
-    bool ShowBannerAds();
-    bool HideBannerAds();
+    bool ShowBannerAds() override;
+    bool HideBannerAds() override;
 
 protected:
     AdType Type() const override { return AdType::Banner; }
