@@ -16,8 +16,11 @@
 #include "game/shop/ShopNode.h"
 #include "game/shop/StateShop.h"
 #include "game/social/screens/SocialGuildManager.h"
+#include "tests/support/screens/ShopProbe.h"
 
 namespace home_test {
+
+using testing_support::ShopProbe;
 namespace {
 
 class HomeBottomBarTest : public HomeFixture {
@@ -105,12 +108,13 @@ TEST_F(HomeBottomBarTest, TheShopPageHostsTheSharedShopPanelAndTakesItBackFromTh
     ASSERT_NE(node, nullptr);
     const engine::Transform* page = home->transform().Find("Panel/Pages/ShopPage");
     auto hostedByPage = [&] {
-        return node->transform().parent() == page && node->CoinValue == home->CoinQuanlity &&
-               node->Coin == home->Coin;
+        return node->transform().parent() == page &&
+               ShopProbe(node).CoinValue() == home->CoinQuanlity.get() &&
+               ShopProbe(node).Coin() == home->Coin.get();
     };
     auto hostedByPopup = [&] {
         return node->transform().parent() == popup->shopNodeParent.get() &&
-               node->CoinValue == popup->CoinValue;
+               ShopProbe(node).CoinValue() == popup->CoinValue.get();
     };
     ASSERT_EQ(node->transform().parent(), popup->shopNodeParent.get());
 
@@ -118,7 +122,7 @@ TEST_F(HomeBottomBarTest, TheShopPageHostsTheSharedShopPanelAndTakesItBackFromTh
     StepSeconds(1);
     EXPECT_TRUE(hostedByPage());
     // The page shows the full list of offers at once.
-    EXPECT_FALSE(node->ButtonMoreOffers->gameObject().activeSelf());
+    EXPECT_FALSE(ShopProbe(node).ButtonMoreOffers()->gameObject().activeSelf());
     EXPECT_EQ(TrackingHelper::GameScreenId, InGameScreenId::ShopScreen);
 
     // The popup borrows it and, closing while the Shop page is up, hands it back.

@@ -18,8 +18,11 @@
 #include "game/shop/EventOfferRecord.h"
 #include "game/shop/ShopNode.h"
 #include "game/shop/StateEventOffer.h"
+#include "tests/support/screens/ShopProbe.h"
 
 namespace {
+
+using testing_support::ShopProbe;
 
 using Record = EventOfferRecord;
 const std::string kSeason = "12/31/2099 23:00:00,Christmas";
@@ -215,7 +218,7 @@ TEST_F(EventOfferTest, TheHomeButtonAndTheShopCardCountDownAndCloseWithTheSeason
 
     // The shop card holds the season's template and shows the same countdown.
     Open("Shop");
-    EventOfferInShopBundle* card = ShopNode::instance()->EventOffer.get();
+    EventOfferInShopBundle* card = ShopProbe(ShopNode::instance()).EventOffer();
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->_currentTemplate);
     EXPECT_EQ(card->_currentResourcePath, "EventOffer/Christmas/PackEventOfferInShop");
