@@ -528,6 +528,10 @@ void StateHome::UpdateGameEventButtons() {
     }
 }
 
+engine::GameObject* StateHome::PlayButtonObject() const {
+    return ButtonPlay ? &ButtonPlay->gameObject() : nullptr;
+}
+
 std::string StateHome::FormatTimeLeft(double totalSeconds) {
     const long long whole = std::max(0LL, static_cast<long long>(std::floor(totalSeconds)));
     return engine::Text::Format("{0:00}:{1:00}:{2:00}", whole / 3600, (whole / 60) % 60,

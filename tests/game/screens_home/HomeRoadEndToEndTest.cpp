@@ -29,10 +29,13 @@
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 #include "support/level/RunnerProbe.h"
+#include "tests/support/screens/HomeProbe.h"
 
 using testing_support::RunnerProbe;
 
 namespace {
+
+using testing_support::HomeProbe;
 
 class HomeRoadEndToEndTest : public testing_support::EngineFixture {
 protected:
@@ -206,7 +209,7 @@ TEST_F(HomeRoadEndToEndTest, WinsLevelOneRelaunchesHomeLosesLevelTwoToTheClockAn
     ASSERT_TRUE(StepUntil([&] { return OnScreen("Home"); }, 20));
     StateHome* home = Machine()->StateHome.get();
     ASSERT_TRUE(home);
-    EXPECT_EQ(home->TextLevelChestProgress->text, "2/5");
+    EXPECT_EQ(HomeProbe(home).TextLevelChestProgress()->text, "2/5");
     ASSERT_TRUE(StepUntil([&] { return !home->AutoShowPopupCheck(); }, 10));
 
     // Play on home: level 2 starts at once (below the booster selection's level), under the

@@ -18,9 +18,12 @@
 #include "game/shop/EventOfferRecord.h"
 #include "game/shop/ShopNode.h"
 #include "game/shop/StateEventOffer.h"
+#include "tests/support/screens/HomeProbe.h"
 #include "tests/support/screens/ShopProbe.h"
 
 namespace {
+
+using testing_support::HomeProbe;
 
 using testing_support::ShopProbe;
 
@@ -102,9 +105,9 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     FirebaseRemoteConfigMgr::eventOffer = kSeason;
     GameData::SetGem(0);
     StateHome* home = states->StateHome.get();
-    ASSERT_TRUE(home && home->ButtonEventOffer);
+    ASSERT_TRUE(home && HomeProbe(home).ButtonEventOffer());
     home->UpdateEventOfferAvailable();
-    ASSERT_TRUE(home->ButtonEventOffer->gameObject().activeSelf());
+    ASSERT_TRUE(HomeProbe(home).ButtonEventOffer()->gameObject().activeSelf());
     Open("StateEventOffer");
     StateEventOffer* p = Popup();
     ASSERT_EQ(p->ListEventOfferPack2.size(), 4u);
@@ -156,7 +159,7 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     StepSeconds(1.5);
     EXPECT_FALSE(Showing("StateEventOffer"));
     EXPECT_FALSE(Record::HasPackLeft());
-    EXPECT_FALSE(home->ButtonEventOffer->gameObject().activeSelf())
+    EXPECT_FALSE(HomeProbe(home).ButtonEventOffer()->gameObject().activeSelf())
         << "home hides the button of a finished offer as the screen exits";
 }
 
@@ -209,7 +212,7 @@ TEST_F(EventOfferTest, TheHomeButtonAndTheShopCardCountDownAndCloseWithTheSeason
     ASSERT_NE(home, nullptr);
     home->UpdateEventOfferAvailable();
     Step(2);
-    ButtonEventOffer* button = home->ButtonEventOffer.get();
+    ButtonEventOffer* button = HomeProbe(home).ButtonEventOffer().get();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(ButtonEventOffer::instance(), button);
     EXPECT_FALSE(button->isWrongConfig);
