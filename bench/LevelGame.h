@@ -171,13 +171,13 @@ struct Game {
     bool TakeTriple() {
         std::vector<DragableObject*> three;
         for (auto& t : runner->DragableObjects()) {
-            if (!t || runner->IsHeld(t.get()) || runner->IsQueued(t.get())) continue;
+            if (!t || runner->IsHeld(t.get()) || runner->Holder().IsQueued(t.get())) continue;
             if (!three.empty() && t->ObjectData->ID != three.front()->ObjectData->ID) continue;
             three.push_back(t.get());
             if (three.size() == 3) break;
         }
         if (three.size() < 3) return false;
-        for (auto* t : three) runner->CheckThenAddObjectToHolder(t, false, false, false);
+        for (auto* t : three) runner->Holder().CheckThenAddObjectToHolder(t, false, false, false);
         return true;
     }
 
@@ -194,7 +194,7 @@ struct Game {
         std::vector<DragableObject*> out;
         const engine::LayerMask mask = engine::LayerMask::GetMask({"Dragable"});
         for (auto& t : runner->DragableObjects()) {
-            if (!t || runner->IsHeld(t.get()) || runner->IsQueued(t.get())) continue;
+            if (!t || runner->IsHeld(t.get()) || runner->Holder().IsQueued(t.get())) continue;
             engine::RaycastHit hit;
             if (engine::Physics::Raycast(TapRay(*t), hit, GameManager::kRayLength, mask) &&
                 hit.collider && &hit.collider->gameObject() == &t->gameObject())
@@ -215,7 +215,7 @@ struct Game {
         std::map<std::string, std::vector<DragableObject*>> reachable;
         int inHolder = 0;
         for (auto& t : runner->DragableObjects())
-            if (t && (runner->IsHeld(t.get()) || runner->IsQueued(t.get()))) {
+            if (t && (runner->IsHeld(t.get()) || runner->Holder().IsQueued(t.get()))) {
                 ++held[t->ObjectData->UniqueID()];
                 ++inHolder;
             }
@@ -240,7 +240,7 @@ struct Game {
                 }
         if (!pick) return false;
         for (size_t i = 0; i < count; ++i)
-            runner->CheckThenAddObjectToHolder((*pick)[i], false, false, false);
+            runner->Holder().CheckThenAddObjectToHolder((*pick)[i], false, false, false);
         return true;
     }
 

@@ -101,7 +101,7 @@ struct SavedLevel {
             const float z = (static_cast<float>(i / 20) - 7.0f) * 1.5f;
             tile->InitStep2({x, 0.4f, z}, tile->OriginRotate, nullptr, 1);
             RunnerProbe(runner).AddToBoard(tile);
-            if (i % 3 == 0 && static_cast<int>(runner->HoldObjects().size()) < kHeld)
+            if (i % 3 == 0 && static_cast<int>(runner->Holder().HoldObjects().size()) < kHeld)
                 RunnerProbe(runner).PutInHolder(tile);
         }
         RunnerProbe(runner).SetLevel(5);

@@ -245,7 +245,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     rig.states.states.emplace_back(game);
     // The campaign mini-game hub lives on the home screen and puts its button beside Play.
     auto* miniGameHub = home->gameObject().AddComponent<FakeAdMGHomeManager>();
-    if (home->ButtonPlay) miniGameHub->mainGameButton = &home->ButtonPlay->gameObject();
+    if (engine::GameObject* play = home->PlayButtonObject()) miniGameHub->mainGameButton = play;
     engine::Ref<FakeAdMGHomeManager> heldHub(miniGameHub);
     rig.states.miniGameHubInit = [heldHub] {
         if (!heldHub) return false;
@@ -264,7 +264,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     StateHomeTransition::Create(&rig.screens, kCoverOrder);
     // The butterfly challenge needs both screens: its home part and its level counter.
     if (GameEventNode* counter = LiveEventPlaces::PlaceButterflyChallenge(
-            home->transform(), home->butterflyChallengeButton.get(),
+            home->transform(), home->ButterflyChallengeButton(),
             game->moveablePanel ? &game->moveablePanel->transform() : nullptr))
         game->ListGameEventNodes.emplace_back(counter);
     // The Christmas theme dresses the screens and the board made above.
@@ -325,7 +325,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateUnlockBooster>(rig);
     AddPopup<StateForceUpdate>(rig);
     // The tournament's window scales in over a shade of its own.
-    AddPopup<StateTournament>(rig, Behind::OwnLook)->ConnectHomeButton(home->TournamentButton);
+    AddPopup<StateTournament>(rig, Behind::OwnLook)
+        ->ConnectHomeButton(home->TournamentButtonObject());
     // The seasons' tile choice popups, one per season.
     for (const SeasonalTiles::Season& season : SeasonalTiles::Seasons())
         rig.states.popups.emplace_back(WithBehind(

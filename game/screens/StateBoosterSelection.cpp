@@ -248,7 +248,7 @@ void StateBoosterSelection::OnPlayClicked() {
         Log::Error("StateBoosterSelection - no level runner in the scene: no level started");
         return;
     }
-    if (runner->GetClockController()) runner->GetClockController()->_Reset();
+    if (runner->Clock().GetClockController()) runner->Clock().GetClockController()->_Reset();
     if (runner->GameModeController) {
         if (Play_Placement == "restart")
             runner->GameModeController->TrackLevelEnd(false, Play_Placement);

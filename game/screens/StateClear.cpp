@@ -143,7 +143,7 @@ void StateClear::GoHomeAfterWin() {
     if (StateManager* states = StateManager::I()) states->ExitPopUp();
     engine::Tweens::DelayedCall(0, [] {
         if (StateManager* states = StateManager::I()) states->LoadState("Home", true);
-        if (GameManager* runner = GameManager::Existing()) runner->OnGameToHome();
+        if (GameManager* runner = GameManager::Existing()) runner->OnGobackHome();
         StateHomeAnimation::NeedPlayAnimation(true);
     }).Clock(engine::TweenClock::Real);
 }

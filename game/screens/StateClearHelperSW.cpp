@@ -96,7 +96,7 @@ void StateClearHelperSW::SpecialWeekProgressShowReward() {
     if (manager) manager->ForceShowInNextTurn();
     engine::Tweens::DelayedCall(0, [] {
         if (StateManager* states = StateManager::I()) states->LoadState("Home", false);
-        if (GameManager* runner = GameManager::Existing()) runner->OnGameToHome();
+        if (GameManager* runner = GameManager::Existing()) runner->OnGobackHome();
     }).Clock(engine::TweenClock::Real);
     engine::Tweens::DelayedCall(this, 1, [this] {
         IncreaseSpecialWeekProgressAnimation(0, 0, false);

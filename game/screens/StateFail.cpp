@@ -28,7 +28,7 @@ void GoHome() {
     if (StateManager* states = StateManager::I()) states->ExitPopUp();
     engine::Tweens::DelayedCall(0, [] {
         if (StateManager* states = StateManager::I()) states->LoadState("Home", true);
-        if (GameManager* runner = GameManager::Existing()) runner->OnGameToHome();
+        if (GameManager* runner = GameManager::Existing()) runner->OnGobackHome();
     }).Clock(engine::TweenClock::Real);
     TqLevelEndTracker::LogEvent();
 }

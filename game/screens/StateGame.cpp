@@ -106,7 +106,7 @@ void StateGame::Awake() {
     GameState::Awake();
     LessonOverlays::Register(this);
     // The runner announces; the screen the machine shows acts on it.
-    GameManager::HolderObjectsChanged().AddListener(this, [this] {
+    RunnerHolder::HolderObjectsChanged().AddListener(this, [this] {
         if (Current() == this) OnHolderObjectsChanged();
     });
     LevelEvents::LevelStarted().AddListener(this, [this](bool& shown) {
@@ -221,7 +221,8 @@ void StateGame::OnExit(bool /*isAnim*/) {
     for (auto& node : ListGameEventNodes)
         if (node) node->OnHide();
     GameManager* runner = Runner();
-    if (runner && runner->GetClockController()) runner->GetClockController()->EndFreeze();
+    if (runner && runner->Clock().GetClockController())
+        runner->Clock().GetClockController()->EndFreeze();
     if (engine::ui::CanvasGroup* group = BoosterCanvasGroup.get()) {
         group->blocksRaycasts = false;
         Tweens::Kill(group);
@@ -263,8 +264,8 @@ void StateGame::ShowTopRightFunctionButton() {
 
 void StateGame::UpdateBoosterUI() {
     GameManager* runner = Runner();
-    const bool frozen =
-        runner && runner->GetClockController() && runner->GetClockController()->IsFreeze();
+    const bool frozen = runner && runner->Clock().GetClockController() &&
+                        runner->Clock().GetClockController()->IsFreeze();
     if (HintBoosterButton)
         HintBoosterButton->UpdateBoosterUI(runner && runner->Boosters().CanHint());
     if (FreezeBoosterButton) FreezeBoosterButton->UpdateBoosterUI(!frozen);
@@ -320,7 +321,8 @@ void StateGame::OnBoosterClicked(::BoosterType type) {
     if (type == ::BoosterType::Hint && _isUseHintOnTheLastPair) return;
     const int count = BoosterTypeExtensions::GetTotal(type);
     const bool free = BoosterTypeExtensions::IsFreeUseTurn(type);
-    const bool frozen = runner->GetClockController() && runner->GetClockController()->IsFreeze();
+    const bool frozen =
+        runner->Clock().GetClockController() && runner->Clock().GetClockController()->IsFreeze();
     if ((count > 0 || free) && runner->Boosters().CanUseBooster() &&
         !(type == ::BoosterType::Freeze && frozen)) {
         const auto consume = [type, free] {
@@ -331,7 +333,7 @@ void StateGame::OnBoosterClicked(::BoosterType type) {
         };
         switch (type) {
             case ::BoosterType::Hint: {
-                const bool lastPair = runner->PairCount() == 1;
+                const bool lastPair = runner->Clock().PairCount() == 1;
                 // A Hint that finds nothing to send keeps its booster.
                 if (!runner->Boosters().OnHint()) break;
                 consume();
@@ -537,8 +539,8 @@ void StateGame::FlyClockBonus(engine::Ref<engine::RectTransform> image, float fl
         for (auto& light : LightEffectNoLoops)
             if (light) light->DoAnim();
         AudioSystem::playEffect("blaster", 1);
-        if (GameManager* runner = Runner(); runner && runner->GetClockController())
-            runner->GetClockController()->AddTime(seconds);
+        if (GameManager* runner = Runner(); runner && runner->Clock().GetClockController())
+            runner->Clock().GetClockController()->AddTime(seconds);
         if (Clock) Tweens::PunchScale(*Clock, {0.2f, 0.2f, 0.2f}, 0.3f, 10);
         if (image) {
             image->gameObject().SetActive(false);

@@ -220,7 +220,7 @@ void StateGame::ResetTut() {
 
 void StateGame::ShowTutorialAnimation(TutorialType type, std::function<void()> onComplete) {
     GameManager* runner = GameManager::Existing();
-    if (runner) runner->OnTutorialExtrabox();
+    if (runner) runner->Lessons().OnTutorialExtrabox();
     _onCompleteTimerAndTrayTutorialAction = std::move(onComplete);
     if (TutorialContinueButton) TutorialContinueButton->SetActive(true);
     if (auto* rt = Rect(BoosterTutInstructionText.get())) rt->SetAnchoredPosition({0, 15});
@@ -235,7 +235,7 @@ void StateGame::ShowTutorialAnimation(TutorialType type, std::function<void()> o
             engine::ui::Fade(*ComboBarGlowOutline, 1, 0.3f);
         }
         if (runner && TutTextBox)
-            if (const BoxManager* holder = runner->HolderBox(0))
+            if (const BoxManager* holder = runner->Holder().HolderBox(0))
                 if (auto at = runner->ToLevelCanvas(holder->transform().position())) {
                     TutTextBox->anchorMin = TutTextBox->anchorMax = {0.5f, 0.5f};
                     TutTextBox->SetAnchoredPosition({at->x, at->y + 310});
@@ -287,7 +287,7 @@ engine::Routine StateGame::FinishTutorialAnimation(TutorialType type) {
         if (TutorialContinueButton) TutorialContinueButton->SetActive(false);
     });
     co_await engine::Wait::NextFrame();
-    if (GameManager* runner = GameManager::Existing()) runner->EndTutorialExtrabox();
+    if (GameManager* runner = GameManager::Existing()) runner->Lessons().EndTutorialExtrabox();
     currentTutorialType = TutorialType::None;
     auto then = std::move(_onCompleteTimerAndTrayTutorialAction);
     _onCompleteTimerAndTrayTutorialAction = nullptr;
@@ -467,7 +467,8 @@ bool StateGame::CheckAndShowBoosterTut(std::function<void()> onComplete) {
         if (BoosterTypeExtensions::RequiredLevel(type) > next ||
             BoosterTypeExtensions::CheckDidShowTut(type))
             continue;
-        if (type == ::BoosterType::ExtraBox && runner && runner->IsExtraBoxActive()) continue;
+        if (type == ::BoosterType::ExtraBox && runner && runner->Holder().IsExtraBoxActive())
+            continue;
         HighLightOnBooster(ButtonOf(type), std::move(onComplete));
         return true;
     }

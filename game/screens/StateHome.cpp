@@ -246,7 +246,7 @@ void StateHome::OnDestroy() { ISocialServicesData::SetDelegate(nullptr, nullptr)
 void StateHome::OnExit(bool isAnim) {
     if (ThemeCollectionManager* themes = ThemeCollectionManager::I()) themes->CleanUpThemeItems();
     if (GameManager* runner = Runner())
-        if (BoxManager* box = runner->GetBoxManager()) box->gameObject().SetActive(true);
+        if (BoxManager* box = runner->Holder().GetBoxManager()) box->gameObject().SetActive(true);
     if (ImageSetting) {
         engine::ui::Image* image = ImageSetting.get();
         Tweens::Kill(image);
@@ -443,7 +443,8 @@ void StateHome::OnPlayClicked() {
     if (GameData::HasSaveGame()) {
         if (ButtonPlay) ButtonPlay->SetInteractable(false);
         sm->EnableShield();
-        if (runner && runner->GetClockController()) runner->GetClockController()->_Reset();
+        if (runner && runner->Clock().GetClockController())
+            runner->Clock().GetClockController()->_Reset();
         GameEventManager::instance()->OnRestorePreviousGame();
         if (StateHomeTransition::instance) StateHomeTransition::instance->PlayShowAnimation();
         Ref<StateManager> machine(sm);
@@ -525,6 +526,10 @@ void StateHome::UpdateGameEventButtons() {
         if (layout) layout->ignoreLayout = true;
         missionPassGameEvent->SetActiveButtonMissionPass(false);
     }
+}
+
+engine::GameObject* StateHome::PlayButtonObject() const {
+    return ButtonPlay ? &ButtonPlay->gameObject() : nullptr;
 }
 
 std::string StateHome::FormatTimeLeft(double totalSeconds) {

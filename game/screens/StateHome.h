@@ -52,6 +52,10 @@ class StateHomeAnimation;
 
 class GameEventNode;
 
+namespace testing_support {
+struct HomeProbe;
+}
+
 class StateHome : public GameState, public ISocialServicesConstant {
 public:
     // Keys of the once-a-day gates of the automatic special offer and piggy bank.
@@ -60,74 +64,6 @@ public:
     // Stars that fill the star chest; levels per level chest.
     static constexpr int kStarChestTarget = 1000;
     static constexpr int kLevelsPerChest = 5;
-
-    // Raised on every entry before the automatic checks (optional).
-    std::shared_ptr<SoSystem::GameEvent> _onBeforeCheckingAutoUiElements;
-    engine::Ref<engine::ParticleSystem> TEMP_SnowParticle;
-    engine::Ref<engine::ui::Button> ButtonPlay;
-    engine::Ref<engine::RectTransform> PiggyBank;
-    engine::Ref<engine::GameObject> ButtonPiggyBank;
-    engine::Ref<engine::ui::Text> PiggyBankCoinQuantityText;
-    engine::Ref<engine::ui::Image> ImageSetting;
-    engine::Ref<::PlayButton> playButton;
-    engine::Ref<engine::ui::Text> CoinQuanlity;
-    engine::Ref<engine::ui::Text> TextLevelChestProgress;
-    engine::Ref<engine::ui::Text> TextStarChestProgress;
-    engine::Ref<engine::ui::Image> ImageProgressLevel;
-    engine::Ref<engine::ui::Image> ImageProgressStar;
-    // The fill that stands for an empty bar; a full bar is 1 minus it.
-    float ProgressLevelStarBorderValue = 0.05f;
-    engine::Ref<engine::ui::Button> ButtonLevelChest;
-    engine::Ref<engine::ui::Button> ButtonStarChest;
-    engine::Ref<engine::GameObject> LevelChestIncompletePart;
-    engine::Ref<engine::GameObject> LevelChestCompletePart;
-    engine::Ref<engine::GameObject> StarChestInconpletePart;
-    engine::Ref<engine::GameObject> StarChestCompletePart;
-    engine::TweenHandle SequenceLevelChest;
-    engine::TweenHandle SequenceStarChest;
-    engine::Ref<engine::RectTransform> StarChestImage;
-    engine::Ref<engine::RectTransform> LevelChestImage;
-    engine::Ref<engine::ui::Button> ButtonSpecialOffer;
-    engine::Ref<engine::ui::Text> TimeLeft;
-    engine::Ref<engine::GameObject> NoAdButton;
-    engine::Ref<engine::RectTransform> bottomPanel;
-    float BottomPanelYPosWithBanner = 0;
-    // The bar inside bottomPanel and the view above it.
-    engine::Ref<engine::RectTransform> BottomNavigationBar;
-    engine::Ref<engine::RectTransform> BottomNavigationBar_MainView;
-    // The bar's tab row and page switcher, and the two pages the screen switches to itself.
-    engine::Ref<::BottomPanel> BottomNavigationBarTabs;
-    engine::Ref<BottomController> bottomController;
-    engine::Ref<ItemBottom> ItemBottom_Home;
-    engine::Ref<ItemBottom> ItemBottom_Guild;
-    engine::Ref<IconBtnAnimManager> iconBtnAnimManager;
-    engine::Ref<SpineBtnAnimManager> spineBtnAnimManager;
-    // The holder of the event offer's season button.
-    engine::Ref<::ButtonEventOffer> ButtonEventOffer;
-    engine::DateTime EndDateOfEventOffer;
-    engine::Ref<MetaLayer::DailyReward::DailyRewardButton> dailyRewardButton;
-    engine::Ref<engine::ui::Image> PrizeBox;
-    engine::ui::Sprite BluePrizeBox;
-    engine::ui::Sprite RedPrizeBox;
-    bool ForceShowFakeAdMiniGamePopup = false;
-    engine::TweenHandle piggyBankSequence;
-    int count = -1;
-    engine::Ref<StateHomeAnimation> stateHomeAnimation;
-    engine::Ref<MissionPassGameEvent> missionPassGameEvent;
-    engine::Ref<engine::GameObject> butterflyChallengeButton;
-    // The live-event widgets placed on the home screen, shown and hidden with it.
-    std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
-    engine::Ref<engine::GameObject> TournamentButton;
-    int _autoShowPopupStep = 0;
-    bool _autoShowPopupCheck = true;
-    bool _autoShowRewardsOnButton = true;
-    bool _didShowForceUpdate = false;
-    int _doubleCheckAutoShowMisssionPass = 0;
-    // A live event's popup opened by the sequence is on screen; its closing moves the sequence on.
-    bool _waitingForEventPopup = false;
-    int _playClickBlockedTimes = 0;
-    GPoolManager::Template CoinTemplate;
-    engine::Ref<engine::RectTransform> Coin;
 
     void Awake() override;
     void Start() override;
@@ -203,10 +139,89 @@ public:
     // "hh:mm:ss" with all whole hours (more than 24 can show).
     static std::string FormatTimeLeft(double totalSeconds);
 
+    // The home widgets the parts list hands to other subsystems: the play button (the mini-game
+    // hub's way back), the butterfly challenge's place and the tournament's button.
+    engine::GameObject* PlayButtonObject() const;
+    engine::GameObject* ButterflyChallengeButton() const { return butterflyChallengeButton.get(); }
+    const engine::Ref<engine::GameObject>& TournamentButtonObject() const {
+        return TournamentButton;
+    }
+
     // The screen "Home" with its whole layout.
     static StateHome* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 
 private:
+    // Tests read and arrange the screen's widgets and state through this one helper.
+    friend struct testing_support::HomeProbe;
+
+    // Raised on every entry before the automatic checks (optional).
+    std::shared_ptr<SoSystem::GameEvent> _onBeforeCheckingAutoUiElements;
+    engine::Ref<engine::ParticleSystem> TEMP_SnowParticle;
+    engine::Ref<engine::ui::Button> ButtonPlay;
+    engine::Ref<engine::RectTransform> PiggyBank;
+    engine::Ref<engine::GameObject> ButtonPiggyBank;
+    engine::Ref<engine::ui::Text> PiggyBankCoinQuantityText;
+    engine::Ref<engine::ui::Image> ImageSetting;
+    engine::Ref<::PlayButton> playButton;
+    engine::Ref<engine::ui::Text> CoinQuanlity;
+    engine::Ref<engine::ui::Text> TextLevelChestProgress;
+    engine::Ref<engine::ui::Text> TextStarChestProgress;
+    engine::Ref<engine::ui::Image> ImageProgressLevel;
+    engine::Ref<engine::ui::Image> ImageProgressStar;
+    // The fill that stands for an empty bar; a full bar is 1 minus it.
+    float ProgressLevelStarBorderValue = 0.05f;
+    engine::Ref<engine::ui::Button> ButtonLevelChest;
+    engine::Ref<engine::ui::Button> ButtonStarChest;
+    engine::Ref<engine::GameObject> LevelChestIncompletePart;
+    engine::Ref<engine::GameObject> LevelChestCompletePart;
+    engine::Ref<engine::GameObject> StarChestInconpletePart;
+    engine::Ref<engine::GameObject> StarChestCompletePart;
+    engine::TweenHandle SequenceLevelChest;
+    engine::TweenHandle SequenceStarChest;
+    engine::Ref<engine::RectTransform> StarChestImage;
+    engine::Ref<engine::RectTransform> LevelChestImage;
+    engine::Ref<engine::ui::Button> ButtonSpecialOffer;
+    engine::Ref<engine::ui::Text> TimeLeft;
+    engine::Ref<engine::GameObject> NoAdButton;
+    engine::Ref<engine::RectTransform> bottomPanel;
+    float BottomPanelYPosWithBanner = 0;
+    // The bar inside bottomPanel and the view above it.
+    engine::Ref<engine::RectTransform> BottomNavigationBar;
+    engine::Ref<engine::RectTransform> BottomNavigationBar_MainView;
+    // The bar's tab row and page switcher, and the two pages the screen switches to itself.
+    engine::Ref<::BottomPanel> BottomNavigationBarTabs;
+    engine::Ref<BottomController> bottomController;
+    engine::Ref<ItemBottom> ItemBottom_Home;
+    engine::Ref<ItemBottom> ItemBottom_Guild;
+    engine::Ref<IconBtnAnimManager> iconBtnAnimManager;
+    engine::Ref<SpineBtnAnimManager> spineBtnAnimManager;
+    // The holder of the event offer's season button.
+    engine::Ref<::ButtonEventOffer> ButtonEventOffer;
+    engine::DateTime EndDateOfEventOffer;
+    engine::Ref<MetaLayer::DailyReward::DailyRewardButton> dailyRewardButton;
+    engine::Ref<engine::ui::Image> PrizeBox;
+    engine::ui::Sprite BluePrizeBox;
+    engine::ui::Sprite RedPrizeBox;
+    bool ForceShowFakeAdMiniGamePopup = false;
+    engine::TweenHandle piggyBankSequence;
+    int count = -1;
+    engine::Ref<StateHomeAnimation> stateHomeAnimation;
+    engine::Ref<MissionPassGameEvent> missionPassGameEvent;
+    engine::Ref<engine::GameObject> butterflyChallengeButton;
+    // The live-event widgets placed on the home screen, shown and hidden with it.
+    std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
+    engine::Ref<engine::GameObject> TournamentButton;
+    int _autoShowPopupStep = 0;
+    bool _autoShowPopupCheck = true;
+    bool _autoShowRewardsOnButton = true;
+    bool _didShowForceUpdate = false;
+    int _doubleCheckAutoShowMisssionPass = 0;
+    // A live event's popup opened by the sequence is on screen; its closing moves the sequence on.
+    bool _waitingForEventPopup = false;
+    int _playClickBlockedTimes = 0;
+    GPoolManager::Template CoinTemplate;
+    engine::Ref<engine::RectTransform> Coin;
+
     void UpdatePrizeBoxSprite();
     void UpdateSpecialOfferAvailability();
     void InitIconButtonAtHome();

@@ -80,7 +80,7 @@ void StatePause::GoHome() {
     StateManager::I()->ExitPopUp();
     Tweens::DelayedCall(0, [] {
         StateManager::I()->LoadState("Home", true);
-        if (GameManager* runner = GameManager::Existing()) runner->OnGameToHome();
+        if (GameManager* runner = GameManager::Existing()) runner->OnGobackHome();
     }).Clock(TweenClock::Real);
 }
 

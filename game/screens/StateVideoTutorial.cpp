@@ -44,7 +44,7 @@ void StateTileVideoTutorial::OnExit(bool isAnim) {
     StateVideoTutorial::OnExit(isAnim);
     engine::Tweens::DelayedCall(this, 0.5f, [] {
         if (GameManager* runner = GameManager::Existing()) {
-            runner->EndTutorialExtrabox();
+            runner->Lessons().EndTutorialExtrabox();
             runner->OnResume();
         }
         ComboBar::ResumeCombo();

@@ -3,6 +3,7 @@
 // list. One node serves the "Shop" popup; taking a package grants its contents at once (there is
 // no store purchase in this game).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,6 +47,10 @@ public:
     void PlayClaimAnimation(engine::Transform* rootCanvas);
 };
 
+namespace testing_support {
+struct ShopProbe;
+}
+
 class ShopNode : public engine::Behaviour {
 public:
     static constexpr const char* FREE_COIN_KEY = "FreeCoin";
@@ -57,6 +62,44 @@ public:
 
     // The node created last.
     static ShopNode* instance();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void OnEnter(engine::ui::Canvas* canvas, engine::Transform* parent, bool isAnim);
+    void OnExit(bool isAnim);
+    void OnMoreClicked();
+    void OnFreeClicked();
+    void OnVideoClicked();
+    void OnBundleClicked(const std::string& key);
+    void OnPackClicked(int index);
+    void OnClickRemoveAdShop();
+    void OnClickRemoveAdSpecialShop();
+    void UpdateCoinValue();
+    void UpdateQuanlityText();
+    void InitUI(const std::vector<std::string>& configNames);
+    void SetActiveForFreeCoinAndVideoCoinPack();
+    void UpdateUIShopPerSecond();
+    void UpdateVideoCoinCount();
+    void AfterSpecialPackTaken();
+
+    // The coin counter the bought coins fly to, and its template: whoever hosts the node hands
+    // them over.
+    void SetCoinTarget(engine::Ref<engine::RectTransform> coin,
+                       GPoolManager::Template coinTemplate) {
+        Coin = std::move(coin);
+        CoinTemplate = std::move(coinTemplate);
+    }
+    // The host's coin count text, which the node keeps up to date.
+    void SetCoinValueText(engine::Ref<engine::ui::Text> text) { CoinValue = std::move(text); }
+
+    // Builds the node with its cards under parent.
+    static ShopNode* Create(engine::Transform& parent);
+
+private:
+    // Tests read the node's widgets through this one helper.
+    friend struct testing_support::ShopProbe;
 
     bool neededPushToServer = false;
     std::optional<OfferContentsConfig::Audience> _currentAudience;
@@ -82,31 +125,6 @@ public:
     engine::Ref<EventOfferInShopBundle> EventOffer;
     float _stateShopDeltaTime = 0;
 
-    void Awake() override;
-    void OnDestroy() override;
-    void Update() override;
-
-    void OnEnter(engine::ui::Canvas* canvas, engine::Transform* parent, bool isAnim);
-    void OnExit(bool isAnim);
-    void OnMoreClicked();
-    void OnFreeClicked();
-    void OnVideoClicked();
-    void OnBundleClicked(const std::string& key);
-    void OnPackClicked(int index);
-    void OnClickRemoveAdShop();
-    void OnClickRemoveAdSpecialShop();
-    void UpdateCoinValue();
-    void UpdateQuanlityText();
-    void InitUI(const std::vector<std::string>& configNames);
-    void SetActiveForFreeCoinAndVideoCoinPack();
-    void UpdateUIShopPerSecond();
-    void UpdateVideoCoinCount();
-    void AfterSpecialPackTaken();
-
-    // Builds the node with its cards under parent.
-    static ShopNode* Create(engine::Transform& parent);
-
-private:
     engine::Transform* RootCanvas();
     void ClaimBundle(ShopBundle* card);
     int coinListener_ = -1;

@@ -41,7 +41,7 @@ void StateShop::OnEnter(bool isAnim) {
     GameState::OnEnter(isAnim);
     shopNode = ShopNode::instance();
     if (shopNode) {
-        shopNode->CoinValue = CoinValue;
+        shopNode->SetCoinValueText(CoinValue);
         shopNode->OnEnter(Canvas(), shopNodeParent.get(), isAnim);
     }
     AdsManager::HideBanner();

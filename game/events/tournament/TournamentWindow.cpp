@@ -675,142 +675,178 @@ void StateTournament::ConnectHomeButton(const engine::Ref<engine::GameObject>& b
     press->onClick.AddListener(forward, [forward] { forward->OnPressTournamentButton(); });
 }
 
-StateTournament* StateTournament::Create(engine::Transform* parent, int sortingOrder) {
-    auto* popup = CreateScreen<StateTournament>("StateTournament", parent, sortingOrder);
-    engine::Transform& panel = popup->moveablePanel->transform();
-    Shared s;
-    popup->isOpeningUI = s.isOpeningUI;
+namespace {
 
+// The window's widgets, which the module's components are given.
+struct Window {
+    engine::GameObject* back = nullptr;
+    engine::GameObject* frame = nullptr;
+    engine::Ref<GameStateTitleDetail> title;
+    engine::GameObject* join = nullptr;
+    engine::GameObject* board = nullptr;
+    UiLayout::VerticalList list;
+    ParticipantDisplay* top = nullptr;
+    ParticipantDisplay* bot = nullptr;
+    engine::GameObject* spinner = nullptr;
+    engine::ui::Image* dim = nullptr;
+    engine::GameObject* animated = nullptr;
+    engine::GameObject* holder = nullptr;
+    engine::GameObject* claimButton = nullptr;
+    engine::GameObject* blocker = nullptr;
+};
+
+// The module's components on its own scene object.
+struct Module {
+    ActionButtonsHolder* buttons = nullptr;
+    ConditionChecker* checker = nullptr;
+    YorpRemoteConfigHandler* remote = nullptr;
+    TimeCalculator* timer = nullptr;
+    DataManager* data = nullptr;
+    TournamentUtility* utility = nullptr;
+    YorpTournamentLeaderBoardDisplay* leaderboard = nullptr;
+    ClaimRewardDisplay* claim = nullptr;
+    YorpTournamentJoinScreen* joinScreen = nullptr;
+    TournamentOverlay* overlay = nullptr;
+};
+
+Window BuildWindow(StateTournament* popup, engine::Transform& panel, const Shared& s) {
     // The window: a frame that scales in over a dimmed back.
-    engine::GameObject* back = Shade(panel, "Background", 0.6f);
+    Window w;
+    w.back = Shade(panel, "Background", 0.6f);
     // The frame keeps below the level's title and clock, which it may open over.
-    engine::GameObject* frame =
-        L::Panel(panel, "Frame", {0, -110}, {980, 1460}, "Sprites/UI/popup_back");
-    engine::Transform& f = frame->transform();
-    popup->titleDetail = L::Title(f, {0, 640}, "Star Tournament",
-                                  engine::Bound(popup, [popup] { popup->OnClose(); }));
+    w.frame = L::Panel(panel, "Frame", {0, -110}, {980, 1460}, "Sprites/UI/popup_back");
+    engine::Transform& f = w.frame->transform();
+    w.title = L::Title(f, {0, 640}, "Star Tournament",
+                       engine::Bound(popup, [popup] { popup->OnClose(); }));
     auto* countdown = L::Label(f, "Countdown", "", {0, 515}, {700, 60}, 44);
     auto* time = countdown->gameObject().AddComponent<TimeDisplayText>();
     time->timeValue = s.timeValue;
 
     // The join screen.
-    engine::GameObject* join = L::Panel(f, "JoinScreen", {0, -80}, {900, 1000});
-    L::Picture(join->transform(), "Trophy", "Sprites/UI/tab_leaderboard", {0, 260}, {300, 300});
-    L::Label(join->transform(), "JoinText",
+    w.join = L::Panel(f, "JoinScreen", {0, -80}, {900, 1000});
+    L::Picture(w.join->transform(), "Trophy", "Sprites/UI/tab_leaderboard", {0, 260}, {300, 300});
+    L::Label(w.join->transform(), "JoinText",
              "Win stars in levels to climb the\nleaderboard. The best places\nwin rewards!",
              {0, -20}, {820, 220}, 48);
-    L::Button(join->transform(), "ButtonJoin", "Join", {0, -320}, {440, 140}, [] {
+    L::Button(w.join->transform(), "ButtonJoin", "Join", {0, -320}, {440, 140}, [] {
         if (ActionButtonsHolder* holder = ActionButtonsHolder::instance())
             holder->OnPressJoinButton();
     });
 
     // The leaderboard: rows in a scroll view and the player's row stuck to either end.
-    engine::GameObject* board = L::Panel(f, "LeaderBoard", {0, -100}, {900, 1160});
-    const UiLayout::VerticalList list =
-        UiLayout::ScrollList(board->transform(), {0, 0}, {900, 940}, 900, {.stacked = false});
-    ParticipantDisplay* top = MakeRow(board->transform(), "TopDisplay");
-    RectOf(*top).SetAnchoredPosition({0, 525});
-    top->gameObject().SetActive(false);
-    ParticipantDisplay* bot = MakeRow(board->transform(), "BotDisplay");
-    RectOf(*bot).SetAnchoredPosition({0, -525});
-    bot->gameObject().SetActive(false);
-    engine::GameObject* spinner =
-        L::Panel(f, "Loading", {0, -40}, {128, 128}, "Sprites/UI/spinner_0");
-    spinner->AddComponent<LoadingPanel>()->loadingIcon = spinner;
-    spinner->SetActive(false);
+    w.board = L::Panel(f, "LeaderBoard", {0, -100}, {900, 1160});
+    w.list =
+        UiLayout::ScrollList(w.board->transform(), {0, 0}, {900, 940}, 900, {.stacked = false});
+    w.top = MakeRow(w.board->transform(), "TopDisplay");
+    RectOf(*w.top).SetAnchoredPosition({0, 525});
+    w.top->gameObject().SetActive(false);
+    w.bot = MakeRow(w.board->transform(), "BotDisplay");
+    RectOf(*w.bot).SetAnchoredPosition({0, -525});
+    w.bot->gameObject().SetActive(false);
+    w.spinner = L::Panel(f, "Loading", {0, -40}, {128, 128}, "Sprites/UI/spinner_0");
+    w.spinner->AddComponent<LoadingPanel>()->loadingIcon = w.spinner;
+    w.spinner->SetActive(false);
 
     // The gift box pop-up over the rows.
     engine::GameObject* giftPanel = L::Panel(f, "GiftMessage", {0, 0}, {600, 220});
     engine::GameObject* giftBack =
         L::Panel(giftPanel->transform(), "PanelBackground", {0, 0}, {560, 220}, "Sprites/UI/Panel");
     engine::GameObject* giftLayout = L::Panel(giftPanel->transform(), "Layout", {0, 0}, {560, 200});
-    auto* gifts = frame->AddComponent<GiftMessage>();
+    auto* gifts = w.frame->AddComponent<GiftMessage>();
     gifts->panel = giftPanel;
     gifts->PanelBackground = giftBack->rectTransform();
     gifts->LayoutTransform = giftLayout->rectTransform();
 
     // The claim: a dimmed layer, the animated gift and the pack's rewards with the claim button.
-    auto* dim = Shade(panel, "ClaimLayer", 0.7f)->GetComponent<engine::ui::Image>();
-    engine::GameObject* animated = L::Panel(panel, "ClaimAnimation", {0, 0}, {1080, 1920});
-    engine::GameObject* holder = L::Panel(animated->transform(), "Rewards", {0, -260}, {900, 200});
-    engine::GameObject* claimButton =
-        &L::Button(animated->transform(), "ButtonClaim", "Claim", {0, -520}, {440, 140}, [] {
+    w.dim = Shade(panel, "ClaimLayer", 0.7f)->GetComponent<engine::ui::Image>();
+    w.animated = L::Panel(panel, "ClaimAnimation", {0, 0}, {1080, 1920});
+    w.holder = L::Panel(w.animated->transform(), "Rewards", {0, -260}, {900, 200});
+    w.claimButton =
+        &L::Button(w.animated->transform(), "ButtonClaim", "Claim", {0, -520}, {440, 140}, [] {
              if (ActionButtonsHolder* h = ActionButtonsHolder::instance()) h->OnPressClaimButton();
          })->gameObject();
-    engine::GameObject* blocker = Shade(panel, "BlockInput", 0);
+    w.blocker = Shade(panel, "BlockInput", 0);
 
+    return w;
+}
+
+Module BuildModule(const Shared& s, const Window& w,
+                   const engine::Ref<GameStateTitleDetail>& title) {
     // The module's logic on its own scene object.
     engine::GameObject* system = engine::GameObject::Create("TournamentSystem");
+    Module m;
     auto* host = system->AddComponent<YorpTournamentActionRequired>();
     system->AddComponent<RandomNameAndCountryPicker>();
-    auto* holderButtons = system->AddComponent<ActionButtonsHolder>();
-    auto* checker = system->AddComponent<ConditionChecker>();
+    m.buttons = system->AddComponent<ActionButtonsHolder>();
+    auto* checker = m.checker = system->AddComponent<ConditionChecker>();
     checker->levelToOpen = s.levelToOpen;
     checker->isOpeningUI = s.isOpeningUI;
     checker->eventConditionCheckerStartTimeCalculator = Channel();
     checker->eventConditionCheckerDisableTour = Channel();
     host->conditionChecker = checker;
-    auto* remote = system->AddComponent<YorpRemoteConfigHandler>();
+    auto* remote = m.remote = system->AddComponent<YorpRemoteConfigHandler>();
     remote->participantDataTable = s.table;
     remote->levelToOpen = s.levelToOpen;
     remote->maxUpdateCoefficient = s.maxCoefficient;
     remote->eventRemoteConfigHandlerStartCheckCondition = Channel();
-    auto* timer = system->AddComponent<TimeCalculator>();
+    auto* timer = m.timer = system->AddComponent<TimeCalculator>();
     timer->timeValueText = s.timeValue;
     timer->tournamentState = s.state;
     timer->eventTimeCalculatorActiveTournament = Channel();
     timer->eventTimeCalculatorConcludeTournament = Channel();
     timer->eventConditionCheckerTimeCalculatorDisableTour = Channel();
-    auto* data = system->AddComponent<DataManager>();
+    auto* data = m.data = system->AddComponent<DataManager>();
     data->noInternetPanel = system->AddComponent<NoInternetPanel>();
     data->tournamentStateData = s.state;
     data->participantDataTable = s.table;
     data->maxCoefficient = s.maxCoefficient;
     data->eventPlayerDataManagerShowLeaderboard = Channel();
-    auto* utility = system->AddComponent<TournamentUtility>();
+    auto* utility = m.utility = system->AddComponent<TournamentUtility>();
     utility->conditionChecker = checker;
     utility->dataManager = data;
     utility->tournamentState = s.state;
 
-    auto* leaderboard = system->AddComponent<YorpTournamentLeaderBoardDisplay>();
-    leaderboard->fades.titleDetail = popup->titleDetail;
+    auto* leaderboard = m.leaderboard = system->AddComponent<YorpTournamentLeaderBoardDisplay>();
+    leaderboard->fades.titleDetail = title;
     leaderboard->isOpeningUI = s.isOpeningUI;
     leaderboard->participantDataTable = s.table;
     leaderboard->tournamentStateData = s.state;
     leaderboard->eventCheckConditionStartTournament = Channel();
     leaderboard->eventLeaderBoardDisplayShowClaimReward = Channel();
-    leaderboard->leaderBoardTournament = board;
-    leaderboard->scrollViewContentTransform = list.content;
-    leaderboard->scrollView = list.scroll;
-    leaderboard->viewportRect = list.viewport->rectTransform();
-    leaderboard->topDisplay = top;
-    leaderboard->botDisplay = bot;
-    auto* claim = system->AddComponent<ClaimRewardDisplay>();
+    leaderboard->leaderBoardTournament = w.board;
+    leaderboard->scrollViewContentTransform = w.list.content;
+    leaderboard->scrollView = w.list.scroll;
+    leaderboard->viewportRect = w.list.viewport->rectTransform();
+    leaderboard->topDisplay = w.top;
+    leaderboard->botDisplay = w.bot;
+    auto* claim = m.claim = system->AddComponent<ClaimRewardDisplay>();
     claim->tournamentState = s.state;
     claim->participantDataTable = s.table;
-    claim->overlayObject = dim;
-    claim->rewardHolder = static_cast<engine::RectTransform*>(&holder->transform());
-    claim->buttonClaim = claimButton;
-    claim->panelParent = animated;
-    claim->blockInputPanel = blocker;
+    claim->overlayObject = w.dim;
+    claim->rewardHolder = static_cast<engine::RectTransform*>(&w.holder->transform());
+    claim->buttonClaim = w.claimButton;
+    claim->panelParent = w.animated;
+    claim->blockInputPanel = w.blocker;
     claim->leaderBoard = leaderboard;
-    auto* joinScreen = system->AddComponent<YorpTournamentJoinScreen>();
-    joinScreen->joinScreenUI = join;
-    joinScreen->fades.titleDetail = popup->titleDetail;
-    auto* frameOverlay = frame->AddComponent<TournamentOverlay>();
-    frameOverlay->movablePanel = frame;
-    frameOverlay->background = back;
+    auto* joinScreen = m.joinScreen = system->AddComponent<YorpTournamentJoinScreen>();
+    joinScreen->joinScreenUI = w.join;
+    joinScreen->fades.titleDetail = title;
+    auto* frameOverlay = m.overlay = w.frame->AddComponent<TournamentOverlay>();
+    frameOverlay->movablePanel = w.frame;
+    frameOverlay->background = w.back;
     frameOverlay->isOpeningUI = s.isOpeningUI;
     frameOverlay->tournamentUtility = utility;
+    return m;
+}
 
-    popup->leaderBoard = leaderboard;
-    popup->claimReward = claim;
-    popup->joinScreen = joinScreen;
-    popup->overlay = frameOverlay;
-    popup->dataManager = data;
-    popup->utility = utility;
-    popup->conditionChecker = checker;
-
+void ConnectModule(StateTournament* popup, const Module& m, engine::GameObject* spinner) {
+    auto* checker = m.checker;
+    auto* remote = m.remote;
+    auto* timer = m.timer;
+    auto* data = m.data;
+    auto* utility = m.utility;
+    auto* leaderboard = m.leaderboard;
+    auto* claim = m.claim;
     // The channels' responses, each bound to the component that gives it.
     const auto start = [checker] { checker->StartTournament(); };
     Respond(remote->eventRemoteConfigHandlerStartCheckCondition, checker, "start", start);
@@ -839,17 +875,37 @@ StateTournament* StateTournament::Create(engine::Transform* parent, int sortingO
             });
     Respond(leaderboard->eventLeaderBoardDisplayShowClaimReward, claim, "claim",
             [claim] { claim->ShowClaimReward(); });
-    holderButtons->TournamentButtonPressDefaultEvent = [] {
+    m.buttons->TournamentButtonPressDefaultEvent = [] {
         if (StateManager* states = StateManager::I()) states->LoadPopup("StateTournament");
     };
-    holderButtons->JoinButtonPressDefaultEvent = engine::Bound(popup, [popup, loading] {
+    m.buttons->JoinButtonPressDefaultEvent = engine::Bound(popup, [popup, loading] {
         if (loading) loading->SetActive(true);
         popup->OnJoin();
     });
-    holderButtons->ClaimButtonPressDefaultEvent =
-        engine::Bound(claim, [claim] { claim->OnClaim(); });
+    m.buttons->ClaimButtonPressDefaultEvent = engine::Bound(claim, [claim] { claim->OnClaim(); });
     // Stars won become tournament score while the game scene lives.
     GameData::StarChestProgressIncreased().AddListener(
         utility, [utility](int stars) { utility->IncreaseUserScore(stars); });
+}
+
+}  // namespace
+
+StateTournament* StateTournament::Create(engine::Transform* parent, int sortingOrder) {
+    auto* popup = CreateScreen<StateTournament>("StateTournament", parent, sortingOrder);
+    engine::Transform& panel = popup->moveablePanel->transform();
+    Shared s;
+    popup->isOpeningUI = s.isOpeningUI;
+    const Window w = BuildWindow(popup, panel, s);
+    popup->titleDetail = w.title;
+    const Module m = BuildModule(s, w, popup->titleDetail);
+    popup->leaderBoard = m.leaderboard;
+    popup->claimReward = m.claim;
+    popup->joinScreen = m.joinScreen;
+    popup->overlay = m.overlay;
+    popup->dataManager = m.data;
+    popup->utility = m.utility;
+    popup->conditionChecker = m.checker;
+
+    ConnectModule(popup, m, w.spinner);
     return popup;
 }

@@ -57,8 +57,8 @@ bool IsRated() { return MainGameModeController::RatingIsRated(); }
 // The remaining time of the level clock; 0 without a runner or a clock.
 float ClockRemainTime() {
     GameManager* runner = GameManager::Existing();
-    if (!runner || !runner->GetClockController()) return 0;
-    return runner->GetClockController()->RemainTime();
+    if (!runner || !runner->Clock().GetClockController()) return 0;
+    return runner->Clock().GetClockController()->RemainTime();
 }
 
 // The next level: from Thunder's unlock level through the booster selection, else at once.
@@ -329,7 +329,7 @@ int MainGameModeController::PlayingTime(int level, int remaining) {
 int MainGameModeController::GoalsAchieved(int level) {
     const int n = GetObjectCountByLevel(level);
     GameManager* board = GameManager::Existing();
-    const int p = board ? board->PairCount() : n;
+    const int p = board ? board->Clock().PairCount() : n;
     if (n == p) return BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder) ? 5 : 0;
     return n - p;
 }

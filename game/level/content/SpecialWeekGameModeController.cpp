@@ -27,8 +27,8 @@ namespace {
 // The remaining time of the level clock; 0 without a runner or a clock.
 float ClockRemainTime() {
     GameManager* runner = GameManager::Existing();
-    if (!runner || !runner->GetClockController()) return 0;
-    return runner->GetClockController()->RemainTime();
+    if (!runner || !runner->Clock().GetClockController()) return 0;
+    return runner->Clock().GetClockController()->RemainTime();
 }
 
 SpecialWeekUserData* UserData() {
@@ -272,7 +272,7 @@ void SpecialWeekGameModeController::StateClearOnNextButtonClicked() {
         if (manager) manager->ForceShowInNextTurn();
         engine::Tweens::DelayedCall(0, [] {
             StateManager::I()->LoadState("Home", true);
-            if (GameManager* runner = GameManager::Existing()) runner->OnGameToHome();
+            if (GameManager* runner = GameManager::Existing()) runner->OnGobackHome();
         }).Clock(engine::TweenClock::Real);
         return;
     }

@@ -24,9 +24,8 @@ ShopNode* HomeView_ShopPanel::TakeShopNode() {
     shopNode = ShopNode::instance();
     if (!shopNode) return nullptr;
     // Coins bought here fly to this page's counter.
-    shopNode->Coin = Coin;
-    shopNode->CoinTemplate = CoinTemplate;
-    shopNode->CoinValue = CoinValue;
+    shopNode->SetCoinTarget(Coin, CoinTemplate);
+    shopNode->SetCoinValueText(CoinValue);
     return shopNode.get();
 }
 

@@ -157,8 +157,9 @@ TEST_F(LevelProgressFaultsTest, AClockBeyondFloatRangeRestoresAsTheMissingKeyDoe
         record.replace(record.find(from), from.size(), std::string(R"("remainTime":)") + value);
         GameData::SaveGame(record);
         ASSERT_TRUE(runner->Saver().RestoreGame());
-        EXPECT_EQ(runner->GetClockController()->RemainTime(), 0.0f);
-        EXPECT_EQ(runner->GetClockController()->MAXTime(), 200.0f) << "the other keys still read";
+        EXPECT_EQ(runner->Clock().GetClockController()->RemainTime(), 0.0f);
+        EXPECT_EQ(runner->Clock().GetClockController()->MAXTime(), 200.0f)
+            << "the other keys still read";
     }
 }
 

@@ -51,7 +51,7 @@ protected:
     }
     Tiles Held() const {
         Tiles out;
-        for (auto& t : runner->HoldObjects()) out.push_back(t.get());
+        for (auto& t : runner->Holder().HoldObjects()) out.push_back(t.get());
         return out;
     }
     bool PopupOpen(const std::string& name) const {
@@ -112,12 +112,12 @@ TEST_F(BoostersFixture, TileReturnWaitsForTheFlyingTileAndReturnsNothingWhenTheT
     TakeKind("A");
     TakeKind("A");
     DragableObject* flying = TapSlow("A");
-    ASSERT_TRUE(runner->IsQueued(flying));
+    ASSERT_TRUE(runner->Holder().IsQueued(flying));
     ASSERT_TRUE(runner->Boosters().CanTileReturnBooster());
     game->OnTileReturnClicked();
     StepSeconds(1.5);
-    ASSERT_EQ(runner->HoldObjects().size(), 1u);
-    EXPECT_EQ(runner->HoldObjects()[0]->ObjectData->ID, "B");
+    ASSERT_EQ(runner->Holder().HoldObjects().size(), 1u);
+    EXPECT_EQ(runner->Holder().HoldObjects()[0]->ObjectData->ID, "B");
     EXPECT_FALSE(runner->DisableTouch());
     EXPECT_FALSE(Logged("playEffect: Bright Pop 1"));
 }
@@ -134,7 +134,7 @@ TEST_F(BoostersFixture, ExtraBoxOpensAnEighthSlotUntilTheNextLevel) {
     EXPECT_EQ(Count(B::ExtraBox), 2);
     EXPECT_FALSE(BoosterTypeExtensions::IsFreeUseTurn(B::ExtraBox));
     EXPECT_EQ(runner->Boosters().GetExtraBoxState(), ExtraBoxState::Actived);
-    EXPECT_EQ(runner->GetBoxManager(), holder8);
+    EXPECT_EQ(runner->Holder().GetBoxManager(), holder8);
     EXPECT_TRUE(holder8->gameObject().activeSelf());
     EXPECT_FALSE(holder7->gameObject().activeSelf());
     EXPECT_FALSE(runner->Boosters().CanExtraBox());
@@ -149,7 +149,7 @@ TEST_F(BoostersFixture, ExtraBoxOpensAnEighthSlotUntilTheNextLevel) {
     StepSeconds(0.5);
     StartLevel(12, kinds);
     EXPECT_EQ(runner->Boosters().GetExtraBoxState(), ExtraBoxState::Unlocked);
-    EXPECT_EQ(runner->GetBoxManager(), holder7);
+    EXPECT_EQ(runner->Holder().GetBoxManager(), holder7);
     EXPECT_TRUE(holder7->gameObject().activeSelf());
     EXPECT_FALSE(holder8->gameObject().activeSelf());
     EXPECT_TRUE(runner->Boosters().CanExtraBox());
@@ -166,9 +166,9 @@ TEST_F(BoostersFixture, ExtraBoxIsLockedBelowLevelThirteen) {
     // A set flag does not unlock it: the holder stays the 7-slot one.
     RunnerProbe(runner).SetExtraBoxOpen(true);
     EXPECT_EQ(runner->Boosters().GetExtraBoxState(), ExtraBoxState::Lock);
-    EXPECT_FALSE(runner->IsExtraBoxActive());
-    EXPECT_EQ(runner->HolderCapacity(), GameManager::kHolderCapacity);
-    EXPECT_EQ(runner->GetBoxManager(), holder7);
+    EXPECT_FALSE(runner->Holder().IsExtraBoxActive());
+    EXPECT_EQ(runner->Holder().HolderCapacity(), GameManager::kHolderCapacity);
+    EXPECT_EQ(runner->Holder().GetBoxManager(), holder7);
 }
 
 TEST_F(BoostersFixture, HintCompletesAHeldPairBeforeTouchingOtherKinds) {
@@ -180,8 +180,8 @@ TEST_F(BoostersFixture, HintCompletesAHeldPairBeforeTouchingOtherKinds) {
     EXPECT_TRUE(runner->DisableTouch());
     EXPECT_EQ(Count(B::Hint), 1);
     StepSeconds(2);
-    ASSERT_EQ(runner->HoldObjects().size(), 1u);
-    EXPECT_EQ(runner->HoldObjects()[0]->ObjectData->ID, "B");
+    ASSERT_EQ(runner->Holder().HoldObjects().size(), 1u);
+    EXPECT_EQ(runner->Holder().HoldObjects()[0]->ObjectData->ID, "B");
     EXPECT_NE(TileOfKind("B", 1), nullptr);  // both other B tiles stayed on the board
     EXPECT_FALSE(runner->DisableTouch());
     EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowTut(B::Hint));
@@ -193,12 +193,12 @@ TEST_F(BoostersFixture, HintOnAnEmptyHolderTakesTheFirstKindInSpawnOrder) {
     game->OnHintClicked();
     StepSeconds(0.4);  // lifted, on their way
     int queued = 0;
-    for (auto& e : runner->TilesFlyingToHolder())
+    for (auto& e : runner->Holder().TilesFlyingToHolder())
         queued += e.tile && e.tile->ObjectData->ID == first;
-    EXPECT_EQ(queued + static_cast<int>(runner->HoldObjects().size()), 3);
+    EXPECT_EQ(queued + static_cast<int>(runner->Holder().HoldObjects().size()), 3);
     StepSeconds(2);
-    EXPECT_EQ(runner->PairCount(), 1);
-    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_EQ(runner->Clock().PairCount(), 1);
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
 }
 
 TEST_F(BoostersFixture, HintCannotHelpWhenSixKindsAreHeldSingly) {
@@ -214,7 +214,7 @@ TEST_F(BoostersFixture, HintWithOnlyAFlyingPartnerKeepsTheBoosterAndGivesTouchBa
     BoosterTypeExtensions::UpdateShowTutStatus(B::Hint, false);
     TakeKind("A");
     TakeKind("A");
-    ASSERT_TRUE(runner->IsQueued(TapSlow("A")));
+    ASSERT_TRUE(runner->Holder().IsQueued(TapSlow("A")));
     game->OnHintClicked();
     EXPECT_EQ(Count(B::Hint), 2);
     EXPECT_FALSE(runner->DisableTouch());
@@ -227,7 +227,7 @@ TEST_F(BoostersFixture, HintPassesOverAFlyingPartnerToAnotherTriple) {
     StartLevel(9, {"A", "A", "A", "B", "B", "B"});
     TakeKind("A");
     TakeKind("A");
-    ASSERT_TRUE(runner->IsQueued(TapSlow("A")));
+    ASSERT_TRUE(runner->Holder().IsQueued(TapSlow("A")));
     game->OnHintClicked();
     EXPECT_EQ(Count(B::Hint), 1);
     StepSeconds(3);
@@ -236,7 +236,7 @@ TEST_F(BoostersFixture, HintPassesOverAFlyingPartnerToAnotherTriple) {
 
 TEST_F(BoostersFixture, HintOnTheLastTripleIgnoresFurtherHintsThisLevel) {
     StartLevel(9, {"A", "A", "A"});
-    ASSERT_EQ(runner->PairCount(), 1);
+    ASSERT_EQ(runner->Clock().PairCount(), 1);
     game->OnHintClicked();
     EXPECT_EQ(Count(B::Hint), 1);
     EXPECT_TRUE(game->_isUseHintOnTheLastPair);
@@ -282,7 +282,7 @@ TEST_F(BoostersFixture, AFreeUseIsTakenBeforeAnEmptyCount) {
     for (const char* k : {"A", "B", "C"}) TakeKind(k);
     game->OnTileReturnClicked();
     StepSeconds(0.7);
-    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
     EXPECT_EQ(Count(B::TileReturn), 0);
     EXPECT_FALSE(BoosterTypeExtensions::IsFreeUseTurn(B::TileReturn));
     EXPECT_FALSE(PopupOpen("StateShopTileReturn"));
@@ -335,8 +335,8 @@ TEST_F(BoostersFixture, AutoHintShowsATripleAfterItsIdleCountdown) {
     ASSERT_EQ(RunnerProbe(runner).autoHintObjectList().size(), 3u);
     // The ordinary tiles spawned last are looked at first.
     for (auto& t : RunnerProbe(runner).autoHintObjectList()) EXPECT_EQ(t->ObjectData->ID, "B");
-    EXPECT_TRUE(runner->HoldObjects().empty());
-    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
+    EXPECT_TRUE(runner->Holder().TilesFlyingToHolder().empty());
 }
 
 TEST_F(BoostersFixture, AutoHintConfigNeedsItsLevelAndBothNumbers) {

@@ -138,7 +138,7 @@ TEST_F(LightningFixture, ThunderStrikesFiveKindsInGroupsOfSixThenOpensInput) {
     // The last kind in board order is the one left.
     EXPECT_EQ(OnBoard(kindsInOrder[5]), 3);
     EXPECT_EQ(runner->DragableObjects().size(), 3u);
-    EXPECT_EQ(runner->PairCount(), 1);
+    EXPECT_EQ(runner->Clock().PairCount(), 1);
     EXPECT_FALSE(RunnerProbe(runner).isComplete());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("UseThunderTimes", 0), 1);
     EXPECT_EQ(SentEvents("Use_Thunder"), 1);
@@ -149,7 +149,7 @@ TEST_F(LightningFixture, ABoardThunderEmptiesIsWon) {
     ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }, 300));
     StepSeconds(1);
     EXPECT_TRUE(runner->DragableObjects().empty());
-    EXPECT_EQ(runner->PairCount(), 0);
+    EXPECT_EQ(runner->Clock().PairCount(), 0);
     EXPECT_TRUE(RunnerProbe(runner).isComplete());
 }
 
@@ -169,14 +169,14 @@ TEST_F(LightningFixture, MiniLightingSparesAKindFlyingToTheHolder) {
     StepSeconds(0.5);
     // An A tile is taken and still on its way when the lightning chooses.
     DragableObject* a = TakeSlowly("A");
-    ASSERT_TRUE(runner->IsQueued(a));
+    ASSERT_TRUE(runner->Holder().IsQueued(a));
     tap(*mini);
     EXPECT_FALSE(runner->IsOnBoard(mini)) << "the used tile leaves the board at once";
     StepSeconds(2);
     EXPECT_EQ(OnBoard("B"), 0) << "the kind not taken is struck";
     EXPECT_EQ(OnBoard("A"), 3);
     EXPECT_EQ(HolderKinds(), std::vector<std::string>{"A"});
-    EXPECT_EQ(runner->PairCount(), 1) << "the A triple, one of it held, is what is left";
+    EXPECT_EQ(runner->Clock().PairCount(), 1) << "the A triple, one of it held, is what is left";
     EXPECT_FALSE(RunnerProbe(runner).isComplete());
 }
 
@@ -187,7 +187,7 @@ TEST_F(LightningFixture, MiniLightingTakesHeldTilesWhenNoKindIsUsable) {
     ASSERT_EQ(HolderKinds(), std::vector<std::string>{"A"});
     tap(*mini);
     StepSeconds(2);
-    EXPECT_TRUE(runner->HoldObjects().empty()) << "the held tile is struck with its kind";
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty()) << "the held tile is struck with its kind";
     EXPECT_TRUE(runner->DragableObjects().empty());
     EXPECT_TRUE(RunnerProbe(runner).isComplete()) << "the struck kind was the last triple";
 }
@@ -195,15 +195,15 @@ TEST_F(LightningFixture, MiniLightingTakesHeldTilesWhenNoKindIsUsable) {
 TEST_F(LightningFixture, ATileTakenOffTheBoardWhileFlyingNeverTakesASlot) {
     StartLevel(3, {"A", "A", "A", "B", "B", "B"});
     DragableObject* a = TakeSlowly("A");
-    ASSERT_TRUE(runner->IsQueued(a));
+    ASSERT_TRUE(runner->Holder().IsQueued(a));
     // Swept off the board (still in the scene, on its way to the pool).
     GameManager::TileList rest;
     for (auto& t : runner->DragableObjects())
         if (t.get() != a) rest.push_back(t);
     RunnerProbe(runner).SetBoard(rest);
     StepSeconds(1.5);
-    EXPECT_TRUE(runner->HoldObjects().empty());
-    EXPECT_FALSE(runner->IsQueued(a));
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
+    EXPECT_FALSE(runner->Holder().IsQueued(a));
 }
 
 TEST_F(LightningFixture, PreLevelExtraTimeAddsAMinuteBeforeTheClockCounts) {
@@ -246,7 +246,7 @@ TEST_F(LightningFixture, MiniClockAddsThirtySecondsWhenItsFlightEnds) {
     EXPECT_GE(clock->RemainTime(), before + 30 - (engine::Time::time() - tapped) - 0.1f);
     EXPECT_LE(clock->RemainTime(), before + 30);
     EXPECT_FALSE(runner->IsOnBoard(mini));
-    EXPECT_EQ(runner->PairCount(), 1) << "the mini booster takes part in no triple";
+    EXPECT_EQ(runner->Clock().PairCount(), 1) << "the mini booster takes part in no triple";
 }
 
 TEST_F(LightningFixture, MagnetCarriesFiveKindsOffTheBoardAndTheHolder) {
@@ -275,7 +275,7 @@ TEST_F(LightningFixture, MagnetCarriesFiveKindsOffTheBoardAndTheHolder) {
     EXPECT_FALSE(magnet->activeSelf());
     runner->Boosters().DoMagnetThing();
     EXPECT_EQ(runner->DragableObjects().size(), 3u) << "the pulled tiles leave play at once";
-    EXPECT_TRUE(runner->HoldObjects().empty()) << "the held tile goes with its kind";
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty()) << "the held tile goes with its kind";
     EXPECT_TRUE(magnet->activeSelf());
     EXPECT_FLOAT_EQ(magnet->transform().localPosition().x, -6);
 
@@ -293,7 +293,7 @@ TEST_F(LightningFixture, MagnetCarriesFiveKindsOffTheBoardAndTheHolder) {
     for (auto& t : pulled)
         EXPECT_TRUE(!t || !t->gameObject().activeSelf()) << "every pulled tile is back in the pool";
     EXPECT_FALSE(runner->IsSpawning());
-    EXPECT_EQ(runner->PairCount(), 1);
+    EXPECT_EQ(runner->Clock().PairCount(), 1);
     EXPECT_FALSE(RunnerProbe(runner).isComplete());
 }
 

@@ -59,12 +59,12 @@ TEST_F(MatchFixture, ThreeTriplesWonByTapsRunTheAdRuleAfterTheFirstTwoOnly) {
     GameData::SaveGame("{\"level\":9}");
     const int clearsAtStart = mode->clearSaveCalls;
     states->SetInterGeneralTimerCounter(100);
-    runner->IntersTimeCounter(200);
+    runner->Clock().IntersTimeCounter(200);
 
     // A stale container makes every refused match check reported.
     RunnerProbe(runner).SetLastAdContainerId("stale");
     TakeTriple("A");
-    EXPECT_EQ(runner->PairCount(), 2);
+    EXPECT_EQ(runner->Clock().PairCount(), 2);
     ASSERT_EQ(AdChecks("Match").size(), 1u);
     const nlohmann::json first = AdChecks("Match")[0];
     for (const char* key : {"pair_count_is_not_0", "enough_cool_down_general",
@@ -83,8 +83,8 @@ TEST_F(MatchFixture, ThreeTriplesWonByTapsRunTheAdRuleAfterTheFirstTwoOnly) {
     TakeTriple("C");
     EXPECT_EQ(AdChecks("Match").size(), 2u);
     EXPECT_TRUE(RunnerProbe(runner).isComplete());
-    EXPECT_EQ(runner->PairCount(), 0);
-    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_EQ(runner->Clock().PairCount(), 0);
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
     EXPECT_TRUE(RunnerProbe(runner).WaitingToRemoveList().empty());
     EXPECT_EQ(mode->clearSaveCalls, clearsAtStart + 1);
     EXPECT_FALSE(GameData::HasSaveGame());
@@ -99,7 +99,7 @@ TEST_F(MatchFixture, RefusedMatchChecksAreReportedOncePerContainer) {
     Step();
     StartLevel(9, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
     states->SetInterGeneralTimerCounter(100);
-    runner->IntersTimeCounter(200);
+    runner->Clock().IntersTimeCounter(200);
     TakeTriple("A");
     TakeTriple("B");
     EXPECT_EQ(AdChecks("Match").size(), 1u);  // the second refusal has the same container
@@ -208,13 +208,13 @@ TEST_F(MatchFixture, OutOfSpaceContinueReturnsEveryHeldTileToTheBoard) {
     StepSeconds(0.5);
     EXPECT_FALSE(RunnerProbe(runner).isOutOfBox());
     EXPECT_FALSE(runner->DisableTouch());
-    EXPECT_TRUE(runner->HoldObjects().empty());
-    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
+    EXPECT_TRUE(runner->Holder().TilesFlyingToHolder().empty());
     EXPECT_FALSE(RunnerProbe(runner).isWaitingToHolderTime());
     for (auto& t : runner->DragableObjects()) EXPECT_TRUE(runner->IsOnBoard(t.get()));
     // The level goes on: a tile can be taken again.
     TakeKind("A");
-    EXPECT_EQ(runner->HoldObjects().size(), 1u);
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 1u);
 }
 
 TEST_F(MatchFixture, DecliningTheContinueDropsTheSavedLevel) {
@@ -261,7 +261,7 @@ TEST_P(MatchConditionOrder, StopsAtTheFirstFailure) {
     FirebaseRemoteConfigMgr::_LevelStartShowAdBreak = c.levelStartShowAdBreak;
     StartLevel(9, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
     states->SetInterGeneralTimerCounter(31);
-    runner->IntersTimeCounter(121);
+    runner->Clock().IntersTimeCounter(121);
     TakeTriple("A");
     ASSERT_EQ(AdChecks("Match").size(), 1u);
     const nlohmann::json map = AdChecks("Match")[0];
@@ -290,22 +290,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MatchFixture, AdCountersResetAndForcedDue) {
     StartLevel(9, {"A", "B"});
-    runner->IntersTimeCounter(50);
+    runner->Clock().IntersTimeCounter(50);
     states->SetInterGeneralTimerCounter(20);
     AdBreakCountDown::IntersTimeCounterInMergeGame = 40;
     // The ads layer resets the runner's counters through its hook.
     AdsGameHooks::ResetInterTimeCounter(false);
-    EXPECT_EQ(runner->IntersTimeCounter(), 0);
+    EXPECT_EQ(runner->Clock().IntersTimeCounter(), 0);
     EXPECT_EQ(states->IntersGeneralTimeCounter(), 0);
     EXPECT_EQ(AdBreakCountDown::IntersTimeCounterInMergeGame, 0);
 
     FirebaseRemoteConfigMgr::timeBetween2IntersVeradEvezu = 150;
-    runner->SetInterTimeCounterEnoughToShowAdBreak(false);
-    EXPECT_FALSE(runner->CanShowIntersGame());  // the cool-downs are strict
+    runner->Clock().SetInterTimeCounterEnoughToShowAdBreak(false);
+    EXPECT_FALSE(runner->Clock().CanShowIntersGame());  // the cool-downs are strict
     EXPECT_EQ(AdBreakCountDown::IntersTimeCounterInMergeGame, 150);
     EXPECT_FALSE(states->EnoughCDTimeToShowInterGeneral());
     Step();
-    EXPECT_TRUE(runner->CanShowIntersGame());
+    EXPECT_TRUE(runner->Clock().CanShowIntersGame());
     EXPECT_TRUE(states->EnoughCDTimeToShowInterGeneral());
 }
 
@@ -324,35 +324,35 @@ TEST_F(MatchFixture, OutOfSpaceContinueReturnsHeldAndQueuedTilesToTheBoard) {
     for (const char* k : {"F", "G", "H"}) tap(*TileOfKind(k));
     ASSERT_TRUE(StepUntil([this] { return RunnerProbe(runner).isOutOfBox(); }));
     // The tile still flying when the holder filled went back at once.
-    EXPECT_EQ(runner->HoldObjects().size(), 7u);
-    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 7u);
+    EXPECT_TRUE(runner->Holder().TilesFlyingToHolder().empty());
     int onBoard = 0;
     for (auto& t : runner->DragableObjects())
-        onBoard +=
-            runner->IsOnBoard(t.get()) && !runner->IsHeld(t.get()) && !runner->IsQueued(t.get())
-                ? 1
-                : 0;
+        onBoard += runner->IsOnBoard(t.get()) && !runner->IsHeld(t.get()) &&
+                           !runner->Holder().IsQueued(t.get())
+                       ? 1
+                       : 0;
     EXPECT_EQ(onBoard, 2);
     states->ExitPopUp();
     runner->OnContinue();
     StepSeconds(1.0);
     EXPECT_FALSE(RunnerProbe(runner).isOutOfBox());
-    EXPECT_TRUE(runner->HoldObjects().empty());
-    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
+    EXPECT_TRUE(runner->Holder().TilesFlyingToHolder().empty());
     for (auto& t : runner->DragableObjects())
         EXPECT_TRUE(runner->IsOnBoard(t.get())) << t->ObjectData->ID;
     StepSeconds(2.0);  // nothing left in flight lands afterwards
-    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
     TakeKind("H");
-    EXPECT_EQ(runner->HoldObjects().size(), 1u);
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 1u);
 }
 
 TEST_F(MatchFixture, AudioAdIsOfferedFromTheSecondLevelOfTheSession) {
     StartLevel(2, {"A", "B"});
-    runner->CheckAndShowAudioAds();
+    runner->Clock().CheckAndShowAudioAds();
     EXPECT_EQ(AudioAdListenerInstaller::AudioAdIconLocation(), "");
     StartLevel(3, {"A", "B"});
-    runner->CheckAndShowAudioAds();
+    runner->Clock().CheckAndShowAudioAds();
     EXPECT_EQ(AudioAdListenerInstaller::AudioAdIconLocation(), "play");
 }
 

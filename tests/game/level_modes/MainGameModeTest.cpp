@@ -267,7 +267,7 @@ TEST_F(MainModeTest, LevelEndReadsTheClockTheStarsAndThePreBoosters) {
     DescribeLevel(29, 20, 100);
     LevelScene::WireLevelFlow(*board, mode,
                               engine::GameObject::Create("Clock")->AddComponent<ClockController>());
-    board->GetClockController()->RemainTime(40.6f);
+    board->Clock().GetClockController()->RemainTime(40.6f);
     StateGame::StarCount(4);
     RunnerProbe(board).SetPairCount(20);  // nothing matched: the Thunder start counts as five goals
     struct Case {

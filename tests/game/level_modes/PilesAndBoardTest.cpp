@@ -97,7 +97,7 @@ TEST_F(PourTest, BoardOf144TilesComesToRestInsideTheWalls) {
     ASSERT_FALSE(board->IsRoutineRunning(h));
     EXPECT_FALSE(spawner->isSpawning);
     EXPECT_GT(lowestHead, 3.5f);
-    EXPECT_EQ(board->PairCount(), 48);
+    EXPECT_EQ(board->Clock().PairCount(), 48);
     // Lowering (0.9 s), one tile a frame, the 0.8 s after the last.
     EXPECT_LE(frames, static_cast<int>((0.1 + 0.9 + 0.2 + 144.0 / 60 + 0.8) * 60) + 10);
     const auto& tiles = board->DragableObjects();

@@ -226,7 +226,7 @@ TEST_F(HiddenTileFixture, ATappedPairGoesToTheHolderInTheOrderThatCompletesATrip
         EXPECT_EQ(dependent->dependentExtraObjects.size(), 1u);
         StepSeconds(0.5);
         tap(c.tapOwner ? *owner : *dependent);
-        const auto& flying = runner->TilesFlyingToHolder();
+        const auto& flying = runner->Holder().TilesFlyingToHolder();
         ASSERT_EQ(flying.size(), 2u);
         EXPECT_EQ(flying[0].tile.get(), c.ownerFirst ? owner : dependent);
         EXPECT_EQ(flying[1].tile.get(), c.ownerFirst ? dependent : owner);
@@ -252,7 +252,7 @@ TEST_F(HiddenTileFixture, TheLinkBreaksInSixTenthsOfASecondAndLeavesNothingBehin
     EXPECT_TRUE(owner->extraObjects.empty());
     EXPECT_TRUE(dependent->dependentExtraObjects.empty());
     StepSeconds(1);
-    EXPECT_EQ(runner->HoldObjects().size(), 2u);
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 2u);
     EXPECT_FALSE(link->ToJsonObjectForSave().has_value()) << "a broken link writes no record";
 }
 

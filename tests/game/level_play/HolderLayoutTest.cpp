@@ -136,7 +136,7 @@ TEST_F(HolderLayoutTest, RemovingAdsPutsTheRowSixtyAboveTheSpacerAtTheNextLayout
     GameData::SetRemoveAds();
     EXPECT_FLOAT_EQ(boosters[0]->anchoredPosition.y,
                     BannerCalculator::kBannerHeight + kBoosterOffset);
-    runner->UpdateBottomNavigationPos();
+    runner->FirstUpdateBoosterPosition();
     EXPECT_TRUE(RunnerProbe(runner).isFirstUpdateBooster_RemoveAdsState());
     EXPECT_FLOAT_EQ(boosters[0]->anchoredPosition.y, 60 + kBoosterOffset);
 }
@@ -146,7 +146,7 @@ TEST_F(HolderLayoutTest, HiddenBoostersAndHoldersComeBackWithTheNextLayout) {
     EXPECT_FALSE(boosters[0]->gameObject().activeSelf());
     EXPECT_FALSE(holder7->gameObject().activeSelf());
     EXPECT_TRUE(RunnerProbe(runner).isFirstUpdateBoosterPosition());
-    runner->UpdateBottomNavigationPos();
+    runner->FirstUpdateBoosterPosition();
     EXPECT_TRUE(boosters[0]->gameObject().activeSelf());
 }
 

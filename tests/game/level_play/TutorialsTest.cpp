@@ -212,7 +212,7 @@ TEST_F(TutorialsTest, TileReturnLessonAtItsLevelFillsTheHolderAndLeavesItsButton
     BoosterTypeExtensions::SetTotal(BoosterType::TileReturn, 3);
     StartLevel(tileReturn - 1, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
     ASSERT_TRUE(RunnerProbe(runner).isTutorialBooster());
-    EXPECT_EQ(runner->HoldObjects().size(), 3u) << "the holder is filled for the lesson";
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 3u) << "the holder is filled for the lesson";
     const BoosterButton* button = game->TileReturnBoosterButton.get();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->MainButton->IsInteractable())
@@ -245,7 +245,7 @@ TEST_F(TutorialsTest, HiddenTileLessonLiftsItsTileAndOnlyThatTileTakesATap) {
     DragableObject* other = TileOfKind("A");
     bool ended = false;
     ASSERT_TRUE(runner->Lessons().CheckAndShowExtraObjectTutorial([&ended] { ended = true; }));
-    EXPECT_TRUE(runner->IsExtraObjectTutorial());
+    EXPECT_TRUE(runner->Lessons().IsExtraObjectTutorial());
     StepSeconds(0.5);
     EXPECT_NEAR(covered->transform().position().y, 3, 0.01f);
     EXPECT_NEAR(covered->transform().position().x, 0, 0.01f);
@@ -261,21 +261,23 @@ TEST_F(TutorialsTest, HiddenTileLessonLiftsItsTileAndOnlyThatTileTakesATap) {
     const float clockBefore = clock->RemainTime();
     tap(*other);
     StepSeconds(0.5);
-    EXPECT_TRUE(runner->HoldObjects().empty()) << "a tile off the lesson's layer takes no tap";
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty())
+        << "a tile off the lesson's layer takes no tap";
     EXPECT_FLOAT_EQ(clock->RemainTime(), clockBefore) << "the clock stands still during the lesson";
     EXPECT_FALSE(ended);
 
     tap(*covered);
     StepSeconds(0.8);
-    EXPECT_FALSE(runner->IsExtraObjectTutorial());
+    EXPECT_FALSE(runner->Lessons().IsExtraObjectTutorial());
     EXPECT_TRUE(ended);
     EXPECT_TRUE(GameData::DidShowVideoTutorial("HiddenObject"));
     ExpectLessonDrawnOverTheOverlay(false);
-    EXPECT_EQ(runner->HoldObjects().size(), 1u) << "the tapped tile is then taken as usual";
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 1u)
+        << "the tapped tile is then taken as usual";
     EXPECT_EQ(other->gameObject().layer(), DragableObject::kDragableLayer);
     tap(*other);
     StepSeconds(0.6);
-    EXPECT_EQ(runner->HoldObjects().size(), 2u) << "the board takes taps again";
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 2u) << "the board takes taps again";
     EXPECT_FALSE(runner->Lessons().CheckAndShowExtraObjectTutorial({})) << "once per player";
 }
 
@@ -340,7 +342,7 @@ TEST_F(TutorialsTest, MiniBoosterLessonShowsMiniClockFirstAndLetsTheClockRun) {
     }
     bool ended = false;
     ASSERT_TRUE(runner->Lessons().CheckAndShowMiniBoosterTutorial([&ended] { ended = true; }));
-    EXPECT_TRUE(runner->IsMiniBoosterTutorial());
+    EXPECT_TRUE(runner->Lessons().IsMiniBoosterTutorial());
     DragableObject* shown = minis[1];  // Mini Clock before Mini Lighting, whatever the board order
     EXPECT_EQ(OverlayText(),
               MiniBoosterTypeExtensions::ToStringForTutorial(MiniBoosterType::MiniClock));
@@ -373,10 +375,10 @@ TEST_F(TutorialsTest, DragLessonOpensFiveSecondsAfterTheThirdTileOnItsSideAndEac
     EXPECT_FALSE(LevelLessons::LiesOnASide(*TileOfKind("A")));
 
     TakeKind("A");
-    EXPECT_GT(runner->DragTutorialCountdown(), 4);
+    EXPECT_GT(runner->Lessons().DragTutorialCountdown(), 4);
     StepSeconds(3);
     TakeKind("B");
-    EXPECT_GT(runner->DragTutorialCountdown(), 4) << "a take restarts the five seconds";
+    EXPECT_GT(runner->Lessons().DragTutorialCountdown(), 4) << "a take restarts the five seconds";
     StepSeconds(4);
     EXPECT_FALSE(RunnerProbe(runner).isTutorialBooster());
     StepSeconds(1.2);
@@ -399,7 +401,7 @@ TEST_F(TutorialsTest, DragLessonNeedsTheRemoteSwitchTheFailsAndALaterLevel) {
         for (int i = 0; i < 3; ++i)
             TileOfKind("D", i)->transform().SetLocalEulerAngles({0, 0, 100});
         TakeKind("A");
-        EXPECT_FLOAT_EQ(runner->DragTutorialCountdown(), 0);
+        EXPECT_FLOAT_EQ(runner->Lessons().DragTutorialCountdown(), 0);
     }
     FirebaseRemoteConfigMgr::tutorialDrag = 0;
 }
@@ -443,7 +445,7 @@ TEST_F(VideoTutorialsTest,
     StepSeconds(0.5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popup);
-        runner->OnTutorialExtrabox();
+        runner->Lessons().OnTutorialExtrabox();
         ASSERT_TRUE(states->LoadPopup(c.popup));
         StepSeconds(0.5);
         ASSERT_EQ(TopPopup(), c.popup);

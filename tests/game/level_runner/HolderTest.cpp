@@ -29,10 +29,10 @@ TEST_F(RunnerFixture, HolderKeepsKindsTogetherInOrderOfFirstArrival) {
         for (auto& k : c.taken) TakeKind(k);
         EXPECT_EQ(HolderKinds(), c.holder);
         // Every held tile sits over its slot of the 7-slot holder, in display order.
-        for (size_t i = 0; i < runner->HoldObjects().size(); ++i) {
+        for (size_t i = 0; i < runner->Holder().HoldObjects().size(); ++i) {
             const engine::Vec3 want =
                 holder7->GetPosition(static_cast<int>(i)) + engine::Vec3{0, 0.3f, 0.1f};
-            const engine::Vec3 got = runner->HoldObjects()[i]->transform().position();
+            const engine::Vec3 got = runner->Holder().HoldObjects()[i]->transform().position();
             EXPECT_NEAR(got.x, want.x, 0.01f) << i;
             EXPECT_NEAR(got.z, want.z, 0.01f) << i;
         }
@@ -65,18 +65,18 @@ TEST_F(RunnerFixture, ThirdOfAKindLeavesBothListsAtOnceAndMatchesLater) {
     EXPECT_FALSE(GameManager::disablePause);
 
     // The pending triple keeps slots 0-2: B is laid out after it.
-    runner->OganizeHoldObjects(0);
-    const engine::Vec3 b = runner->HoldObjects().at(0)->transform().position();
+    runner->Holder().OganizeHoldObjects(0);
+    const engine::Vec3 b = runner->Holder().HoldObjects().at(0)->transform().position();
     EXPECT_NEAR(b.x, holder7->GetPosition(3).x, 0.01f);
 }
 
 TEST_F(RunnerFixture, SevenKindsFillTheHolderAndOpenOutOfSpace) {
     StartLevel(2, {"A", "B", "C", "D", "E", "F", "G", "H"});
     for (const char* k : {"A", "B", "C", "D", "E", "F"}) TakeKind(k);
-    EXPECT_FALSE(runner->CheckFull());
+    EXPECT_FALSE(runner->Holder().CheckFull());
     EXPECT_FALSE(TimeUpOpen());
     TakeKind("G");
-    EXPECT_TRUE(runner->CheckFull());
+    EXPECT_TRUE(runner->Holder().CheckFull());
     EXPECT_TRUE(RunnerProbe(runner).isOutOfBox());
     EXPECT_TRUE(TimeUpOpen());
     EXPECT_TRUE(Logged("ComboBar - PauseComboBar"));
@@ -86,21 +86,21 @@ TEST_F(RunnerFixture, SevenKindsFillTheHolderAndOpenOutOfSpace) {
     ASSERT_NE(last, nullptr);
     tap(*last);
     StepSeconds(0.5);
-    EXPECT_EQ(runner->HoldObjects().size(), 7u);
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 7u);
 }
 
 TEST_F(RunnerFixture, SevenTilesWithATripleAreNotFull) {
     StartLevel(2, {"A", "B", "C", "D", "A", "A", "E"});
     for (const char* k : {"A", "B", "C", "D", "A"}) TakeKind(k);
-    ASSERT_EQ(runner->HoldObjects().size(), 5u);
+    ASSERT_EQ(runner->Holder().HoldObjects().size(), 5u);
     // Two more arrive: the third A (a triple) and E.
     for (auto& t : runner->DragableObjects()) {
         if (runner->IsHeld(t.get())) continue;
         RunnerProbe(runner).PutInHolder(t.get());
-        if (runner->HoldObjects().size() == 7) break;
+        if (runner->Holder().HoldObjects().size() == 7) break;
     }
-    ASSERT_EQ(runner->HoldObjects().size(), 7u);
-    EXPECT_FALSE(runner->CheckFull());
+    ASSERT_EQ(runner->Holder().HoldObjects().size(), 7u);
+    EXPECT_FALSE(runner->Holder().CheckFull());
     RunnerProbe(runner).KeepHeld(5);
 
     TakeKind("A");
@@ -113,7 +113,7 @@ TEST_F(RunnerFixture, ExtraBoxRaisesTheLimitToEight) {
     // Level 13, where the Extra Box unlocks.
     StartLevel(12, {"A", "B", "C", "D", "E", "F", "G", "H"});
     RunnerProbe(runner).SetExtraBoxOpen(true);
-    EXPECT_EQ(runner->GetBoxManager(), holder8);
+    EXPECT_EQ(runner->Holder().GetBoxManager(), holder8);
     for (const char* k : {"A", "B", "C", "D", "E", "F", "G"}) TakeKind(k);
     EXPECT_FALSE(RunnerProbe(runner).isOutOfBox());
     TakeKind("H");
@@ -147,7 +147,7 @@ TEST_F(RunnerFixture, SphereFallbackTakesATileTheRayMissed) {
     Step();
     engine::InputInjector::PointerUp({away.x, away.y});
     StepSeconds(0.6);
-    EXPECT_EQ(runner->HoldObjects().size(), 1u);
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 1u);
 }
 
 TEST_F(RunnerFixture, QueuedAndHeldTilesCannotBeTakenAgain) {
@@ -155,26 +155,26 @@ TEST_F(RunnerFixture, QueuedAndHeldTilesCannotBeTakenAgain) {
     DragableObject* a = TileOfKind("A");
     DragableObject* b = TileOfKind("B");
     // A lands at once and the drainer waits 0.2 s on it, so B stays queued meanwhile.
-    runner->CheckThenAddObjectToHolder(a, false, true, false);
-    runner->CheckThenAddObjectToHolder(b, false, true, false);
+    runner->Holder().CheckThenAddObjectToHolder(a, false, true, false);
+    runner->Holder().CheckThenAddObjectToHolder(b, false, true, false);
     ASSERT_TRUE(runner->IsHeld(a));
-    ASSERT_TRUE(runner->IsQueued(b));
-    runner->CheckThenAddObjectToHolder(b, false, true, false);
-    EXPECT_EQ(runner->TilesFlyingToHolder().size(), 1u);
-    runner->CheckThenAddObjectToHolder(a, false, true, false);
-    EXPECT_EQ(runner->TilesFlyingToHolder().size(), 1u);
+    ASSERT_TRUE(runner->Holder().IsQueued(b));
+    runner->Holder().CheckThenAddObjectToHolder(b, false, true, false);
+    EXPECT_EQ(runner->Holder().TilesFlyingToHolder().size(), 1u);
+    runner->Holder().CheckThenAddObjectToHolder(a, false, true, false);
+    EXPECT_EQ(runner->Holder().TilesFlyingToHolder().size(), 1u);
     StepSeconds(0.8);
     EXPECT_EQ(HolderKinds(), (Kinds{"A", "B"}));
-    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
+    EXPECT_TRUE(runner->Holder().TilesFlyingToHolder().empty());
 }
 
 TEST_F(RunnerFixture, TilesEnterTheHolderInTakingOrder) {
     StartLevel(2, {"A", "B", "C"});
     // Three taps in a row, faster than the holder takes them: one drainer, in taking order.
     for (const char* k : {"C", "A", "B"})
-        runner->CheckThenAddObjectToHolder(TileOfKind(k), false, false, false);
+        runner->Holder().CheckThenAddObjectToHolder(TileOfKind(k), false, false, false);
     EXPECT_EQ(HolderKinds(), (Kinds{"C"}));
-    EXPECT_EQ(runner->TilesFlyingToHolder().size(), 2u);
+    EXPECT_EQ(runner->Holder().TilesFlyingToHolder().size(), 2u);
     EXPECT_TRUE(RunnerProbe(runner).isWaitingToHolderTime());
     StepSeconds(0.25);
     EXPECT_EQ(HolderKinds(), (Kinds{"C", "A"}));
@@ -236,12 +236,12 @@ TEST_F(RunnerFixture, LinkedTileSendsTheTileThatCompletesATripleFirst) {
         DragableObject* owner = TileOfKind("A");
         DragableObject* dependent = TileOfKind("B");
         Link(owner, dependent);
-        runner->CheckThenAddObjectToHolder(std::string(c.tap) == "owner" ? owner : dependent, false,
-                                           true, false);
+        runner->Holder().CheckThenAddObjectToHolder(
+            std::string(c.tap) == "owner" ? owner : dependent, false, true, false);
         // The link holds both for a frame, so both are queued in sending order.
-        ASSERT_EQ(runner->TilesFlyingToHolder().size(), 2u);
-        EXPECT_EQ(runner->TilesFlyingToHolder()[0].tile->ObjectData->ID, c.queuedOrder[0]);
-        EXPECT_EQ(runner->TilesFlyingToHolder()[1].tile->ObjectData->ID, c.queuedOrder[1]);
+        ASSERT_EQ(runner->Holder().TilesFlyingToHolder().size(), 2u);
+        EXPECT_EQ(runner->Holder().TilesFlyingToHolder()[0].tile->ObjectData->ID, c.queuedOrder[0]);
+        EXPECT_EQ(runner->Holder().TilesFlyingToHolder()[1].tile->ObjectData->ID, c.queuedOrder[1]);
         StepSeconds(1);
     }
 }
@@ -252,13 +252,13 @@ TEST_F(RunnerFixture, TapsBeyondTheFreeSlotsReturnToTheBoard) {
     DragableObject* h = TileOfKind("H");
     // F lands at once; G and H wait behind it, and G fills the holder.
     for (const char* k : {"F", "G", "H"})
-        runner->CheckThenAddObjectToHolder(TileOfKind(k), false, true, false);
-    ASSERT_TRUE(runner->IsQueued(h));
+        runner->Holder().CheckThenAddObjectToHolder(TileOfKind(k), false, true, false);
+    ASSERT_TRUE(runner->Holder().IsQueued(h));
     StepSeconds(0.5);
     EXPECT_TRUE(RunnerProbe(runner).isOutOfBox());
-    EXPECT_EQ(runner->HoldObjects().size(), 7u);
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 7u);
     EXPECT_FALSE(runner->IsHeld(h));
-    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
+    EXPECT_TRUE(runner->Holder().TilesFlyingToHolder().empty());
     EXPECT_TRUE(runner->IsOnBoard(h));
 }
 
@@ -268,7 +268,7 @@ TEST_F(RunnerFixture, MiniBoosterTileIsUsedUpNotHeld) {
     a->SetMiniBoosterType(MiniBoosterType::MiniClock);
     tap(*a);
     StepSeconds(1.2);
-    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
     EXPECT_FALSE(runner->IsOnBoard(a));
     EXPECT_EQ(TrackingHelper::MiniClockCount, 1);
 }
@@ -279,7 +279,7 @@ TEST_F(RunnerFixture, TapRightAfterResumeDoesNothing) {
     runner->OnResume();
     tap(*TileOfKind("A"));
     StepSeconds(0.6);
-    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
     tap(*TileOfKind("A"));
     StepSeconds(0.6);
     EXPECT_EQ(HolderKinds(), (Kinds{"A"}));

@@ -40,7 +40,7 @@ TEST_F(RunnerFixture, StartNewLevelClearsSaveInitsClockTellsEventsAndSpawns) {
     EXPECT_GE(spawningFrames, 10);  // the spawner's own frames are inside the gate
     EXPECT_EQ(mode->askedCount, 6);
     EXPECT_EQ(runner->DragableObjects().size(), 6u);
-    EXPECT_EQ(runner->PairCount(), 2);
+    EXPECT_EQ(runner->Clock().PairCount(), 2);
     EXPECT_EQ(CountLogged("GameEventManager - OnPlayGame"), 1);
 }
 
@@ -60,17 +60,17 @@ TEST_F(RunnerFixture, ClockStandsStillWhileAnyGateIsSet) {
     runner->OnPause();  // a popup over the level
     StepSeconds(2);
     EXPECT_FLOAT_EQ(clock->RemainTime(), running);
-    const float inter = runner->IntersTimeCounter();
+    const float inter = runner->Clock().IntersTimeCounter();
 
     runner->OnResume();
     StepSeconds(0.2);
     EXPECT_FLOAT_EQ(clock->RemainTime(), running);  // input comes back after 0.3 s only
     StepSeconds(0.5);
     EXPECT_LT(clock->RemainTime(), running);
-    EXPECT_GT(runner->IntersTimeCounter(), inter);
+    EXPECT_GT(runner->Clock().IntersTimeCounter(), inter);
 
     const std::pair<const char*, std::function<void(bool)>> gates[] = {
-        {"booster tutorial", [this](bool on) { runner->IsTutorialBooster(on); }},
+        {"booster tutorial", [this](bool on) { runner->Lessons().IsTutorialBooster(on); }},
         {"won", [this](bool on) { RunnerProbe(runner).SetComplete(on); }},
         {"out of space", [this](bool on) { RunnerProbe(runner).SetOutOfBox(on); }},
     };
@@ -167,11 +167,11 @@ TEST_F(RunnerFixture, CollectibleOnABoardWithoutTilesIsStillHandedOver) {
 TEST_F(RunnerFixture, GoingHomeEmptiesBoardAndHolder) {
     StartLevel(2, {"a", "a", "b"});
     TakeKind("a");
-    ASSERT_EQ(runner->HoldObjects().size(), 1u);
-    runner->OnGameToHome();
+    ASSERT_EQ(runner->Holder().HoldObjects().size(), 1u);
+    runner->OnGobackHome();
     EXPECT_TRUE(runner->DragableObjects().empty());
-    EXPECT_TRUE(runner->HoldObjects().empty());
-    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
+    EXPECT_TRUE(runner->Holder().TilesFlyingToHolder().empty());
     EXPECT_FALSE(RunnerProbe(runner).isWaitingToHolderTime());
 }
 

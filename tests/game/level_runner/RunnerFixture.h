@@ -132,7 +132,7 @@ protected:
     }
     std::vector<std::string> HolderKinds() const {
         std::vector<std::string> out;
-        for (auto& t : runner->HoldObjects()) out.push_back(t ? t->ObjectData->ID : "?");
+        for (auto& t : runner->Holder().HoldObjects()) out.push_back(t ? t->ObjectData->ID : "?");
         return out;
     }
     // Taps the tile of that kind still on the board and lets it land.

@@ -54,7 +54,7 @@ protected:
         StartLevel(5, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
         Take("A");
         Take("B");
-        ASSERT_EQ(runner->HoldObjects().size(), 2u);
+        ASSERT_EQ(runner->Holder().HoldObjects().size(), 2u);
         runner->Saver().CheckAndSaveGame();
         ASSERT_TRUE(GameData::HasSaveGame());
     }
@@ -193,7 +193,7 @@ TEST_F(LevelSave, AKillAfterAPauseKeepsTheLevelInProgress) {
     Step();
     EXPECT_EQ(mode->levelStarts, starts) << "the saved level, not a new one";
     EXPECT_EQ(Board(), before);
-    EXPECT_EQ(runner->HoldObjects().size(), 2u);
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 2u);
 }
 
 TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) {
@@ -206,7 +206,7 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     LevelStars::SetStarCount(7);
     const auto before = Board();
     std::vector<engine::Vec3> heldAt;
-    for (auto& t : runner->HoldObjects()) heldAt.push_back(t->transform().position());
+    for (auto& t : runner->Holder().HoldObjects()) heldAt.push_back(t->transform().position());
     runner->Saver().CheckAndSaveGame();
 
     // Home, then Play: the level is rebuilt, no new level is reported.
@@ -222,18 +222,18 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     EXPECT_TRUE(runner->IsStarted());
     EXPECT_FALSE(runner->IsSpawning());
     EXPECT_EQ(Board(), before);
-    ASSERT_EQ(runner->HoldObjects().size(), 2u);
+    ASSERT_EQ(runner->Holder().HoldObjects().size(), 2u);
     for (size_t i = 0; i < heldAt.size(); ++i)
-        EXPECT_LT(
-            engine::Vec3::Distance(runner->HoldObjects()[i]->transform().position(), heldAt[i]),
-            0.01f)
+        EXPECT_LT(engine::Vec3::Distance(runner->Holder().HoldObjects()[i]->transform().position(),
+                                         heldAt[i]),
+                  0.01f)
             << i;
     EXPECT_NEAR(clock->RemainTime(), 42.5f, 0.01f);
     EXPECT_NEAR(clock->MAXTime(), 90, 0.01f);
     EXPECT_EQ(LevelStars::StarCount(), 7);
-    EXPECT_TRUE(runner->IsExtraBoxActive());
-    EXPECT_EQ(runner->GetBoxManager(), holder8);
-    EXPECT_EQ(runner->PairCount(), 3);
+    EXPECT_TRUE(runner->Holder().IsExtraBoxActive());
+    EXPECT_EQ(runner->Holder().GetBoxManager(), holder8);
+    EXPECT_EQ(runner->Clock().PairCount(), 3);
     EXPECT_EQ(CountLogged("OnRestorePreviousGame"), 1);
 
     // The level plays on: the two A's left on the board complete the held one.
@@ -241,8 +241,8 @@ TEST_F(LevelSave, SavedLevelComesBackWithItsTilesHolderClockStarsAndEighthSlot) 
     Take("A");
     Take("A");
     StepSeconds(1);
-    EXPECT_EQ(runner->PairCount(), 2);
-    EXPECT_EQ(runner->HoldObjects().size(), 1u);
+    EXPECT_EQ(runner->Clock().PairCount(), 2);
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 1u);
 }
 
 // The level screen's star counter shows the restored stars at once, not 0 until the next triple.
@@ -272,7 +272,7 @@ TEST_F(LevelSave, HeldTilesComeBackInTheirSlotsOrderNotTheBoards) {
     StepSeconds(1);
     const auto kinds = [&] {
         std::vector<std::string> out;
-        for (auto& t : runner->HoldObjects()) out.push_back(KindOf(t.get()));
+        for (auto& t : runner->Holder().HoldObjects()) out.push_back(KindOf(t.get()));
         return out;
     };
     const std::vector<std::string> held = kinds();
@@ -297,7 +297,7 @@ TEST_F(LevelSave, RestoredRecordBecomesTheModesCurrentOne) {
     runner->OnGobackHome();
     runner->OnPlayClicked();
     Step();
-    ASSERT_EQ(runner->HoldObjects().size(), 2u);
+    ASSERT_EQ(runner->Holder().HoldObjects().size(), 2u);
 
     EXPECT_EQ(*mode->store->GetSavedGameData(), Ordered::parse(saved));
     // Storing it again without a new hand-over writes back the same text.
@@ -362,7 +362,7 @@ TEST_F(LevelSave, UnknownTileKindIsSkippedAndTheRestComesBack) {
     EXPECT_TRUE(Logged("AAAAA ObjectData (uniqueID: ../../Packs/Nowhere_X) not found!!! "));
     EXPECT_EQ(runner->DragableObjects().size(), 8u);
     EXPECT_FALSE(runner->IsSpawning());
-    EXPECT_EQ(runner->PairCount(), 2);  // the broken triple counts as none
+    EXPECT_EQ(runner->Clock().PairCount(), 2);  // the broken triple counts as none
 }
 
 TEST_F(LevelSave, RecordWhoseTilesAreAllUnknownStartsANewLevel) {
@@ -421,7 +421,7 @@ TEST_F(LevelSave, RestoredTilesAtRestStartAsleepWhereTheyWereSaved) {
             EXPECT_TRUE(t->Rig()->IsSleeping()) << t->ObjectData->ID;
         }
         EXPECT_EQ(board, 7);
-        EXPECT_EQ(runner->HoldObjects().size(), 2u);
+        EXPECT_EQ(runner->Holder().HoldObjects().size(), 2u);
         // Still where the record put them a few frames later.
         Step(10);
         size_t i = 0;

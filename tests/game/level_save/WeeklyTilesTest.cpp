@@ -73,7 +73,7 @@ TEST_F(WeeklyTiles, TappedCollectibleLeavesTheBoardAndReachesTheChallengeAfterIt
     StepSeconds(1.2);
     EXPECT_TRUE(Logged("SendMessage(OnMatch)"));
     EXPECT_FALSE(gem->gameObject().activeInHierarchy());
-    EXPECT_TRUE(runner->HoldObjects().empty());
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
 }
 
 TEST_F(WeeklyTiles, OnlyPlainTilesAskForAShadowCube) {

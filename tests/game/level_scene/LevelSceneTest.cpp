@@ -211,7 +211,7 @@ TEST_F(LevelSceneTest, NewPlayerPlaysTheFirstLevelsBoardInTheGameScreen) {
     EXPECT_EQ(RunnerProbe(runner).tutorialIndex(), 1);
     EXPECT_FALSE(runner->DisableTouch());
     ASSERT_EQ(runner->DragableObjects().size(), 9u);
-    EXPECT_EQ(runner->PairCount(), 3);
+    EXPECT_EQ(runner->Clock().PairCount(), 3);
     const auto kinds = TilesByKind();
     ASSERT_EQ(kinds.size(), 3u);
     for (auto& [kind, tiles] : kinds) EXPECT_EQ(tiles.size(), 3u) << kind;
@@ -268,8 +268,8 @@ TEST_F(LevelSceneTest, FirstLevelTeachesWithTheHandTheInstructionAndTheComplimen
     // Following the hand: the first tap takes the pointed tile and the hand goes.
     Tap(*pointed);
     EXPECT_FALSE(hand->activeSelf());
-    ASSERT_EQ(runner->HoldObjects().size(), 1u);
-    EXPECT_EQ(runner->HoldObjects()[0].get(), pointed);
+    ASSERT_EQ(runner->Holder().HoldObjects().size(), 1u);
+    EXPECT_EQ(runner->Holder().HoldObjects()[0].get(), pointed);
     DragableObject* second = tiles[1].get();
     Tap(*tiles[0]);
     Tap(*second);
@@ -372,11 +372,11 @@ TEST_F(LevelSceneTest, FirstLevelIsWonByTappingItsTiles) {
             StepSeconds(0.5);
         }
         StepSeconds(1.0);  // the triple meets and leaves the holder
-        EXPECT_TRUE(runner->HoldObjects().empty()) << kind;
+        EXPECT_TRUE(runner->Holder().HoldObjects().empty()) << kind;
     }
     EXPECT_EQ(taps, 9);
     EXPECT_TRUE(RunnerProbe(runner).isComplete());
-    EXPECT_EQ(runner->PairCount(), 0);
+    EXPECT_EQ(runner->Clock().PairCount(), 0);
     EXPECT_EQ(GameData::GetCurrentLevel(), 1);
     for (auto& t : runner->DragableObjects())
         EXPECT_FALSE(t && t->gameObject().activeInHierarchy());
@@ -389,16 +389,16 @@ TEST_F(LevelSceneTest, FirstLevelGetsItsBoardAgainOnRestartAndOnRestore) {
     StartAsNewPlayer();
     Tap(*runner->DragableObjects()[0]);
     StepSeconds(0.6);
-    ASSERT_EQ(runner->HoldObjects().size(), 1u);
+    ASSERT_EQ(runner->Holder().HoldObjects().size(), 1u);
 
     const auto expectFreshBoard = [this](const char* how) {
         SCOPED_TRACE(how);
         EXPECT_EQ(runner->CurrentLevel(), 0);
         EXPECT_TRUE(RunnerProbe(runner).isStartTutorial());
         EXPECT_EQ(RunnerProbe(runner).tutorialIndex(), 1);
-        EXPECT_TRUE(runner->HoldObjects().empty());
+        EXPECT_TRUE(runner->Holder().HoldObjects().empty());
         ASSERT_EQ(runner->DragableObjects().size(), 9u);
-        EXPECT_EQ(runner->PairCount(), 3);
+        EXPECT_EQ(runner->Clock().PairCount(), 3);
         const auto kinds = TilesByKind();
         EXPECT_EQ(kinds.size(), 3u);
         for (auto& [kind, tiles] : kinds) EXPECT_EQ(tiles.size(), 3u) << kind;
@@ -457,9 +457,10 @@ TEST_F(LevelSceneTest, TheScreensBoosterButtonsAreTheBoosterRowUnderTheHolder) {
         EXPECT_LT(y, holderY);
     }
     EXPECT_NE(RunnerProbe(runner).ExtraBoxParticle(), nullptr);
-    ASSERT_NE(runner->GetClockController()->TimeText.get(), nullptr);
-    EXPECT_EQ(runner->GetClockController()->TimeText->transform().parent(), game->Clock.get());
-    EXPECT_EQ(runner->GetClockController()->Freeze.get(),
+    ASSERT_NE(runner->Clock().GetClockController()->TimeText.get(), nullptr);
+    EXPECT_EQ(runner->Clock().GetClockController()->TimeText->transform().parent(),
+              game->Clock.get());
+    EXPECT_EQ(runner->Clock().GetClockController()->Freeze.get(),
               game->FreezeBoosterButton->MainButton.get());
 }
 
@@ -470,8 +471,8 @@ TEST_F(LevelSceneTest, ATapBesideTheTilesTakesNothing) {
     Step();
     engine::InputInjector::PointerUp({gap.x, gap.y});
     StepSeconds(0.5);
-    EXPECT_TRUE(runner->HoldObjects().empty());
-    EXPECT_TRUE(runner->TilesFlyingToHolder().empty());
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
+    EXPECT_TRUE(runner->Holder().TilesFlyingToHolder().empty());
 }
 
 TEST_F(LevelSceneTest, ReturningPlayersPlayPoursTheClassicLevelFromThePiles) {
@@ -499,14 +500,14 @@ TEST_F(LevelSceneTest, ReturningPlayersPlayPoursTheClassicLevelFromThePiles) {
     ASSERT_EQ(game->currentTutorialType, StateGame::TutorialType::None);
     ASSERT_FALSE(RunnerProbe(runner).isTutorialBooster());
     // The screen's clock shows the level clock.
-    const ClockController& clock = *runner->GetClockController();
+    const ClockController& clock = *runner->Clock().GetClockController();
     ASSERT_NE(clock.TimeText.get(), nullptr);
     EXPECT_LT(clock.RemainTime(), clock.MAXTime());
     EXPECT_EQ(clock.TimeText->text, ClockController::FormatTime(clock.RemainTime()));
     const size_t count = runner->DragableObjects().size();
     EXPECT_EQ(count % 3, 0u);
     EXPECT_GE(count, 9u);
-    EXPECT_EQ(runner->PairCount(), static_cast<int>(count / 3));
+    EXPECT_EQ(runner->Clock().PairCount(), static_cast<int>(count / 3));
     for (auto& t : runner->DragableObjects()) {
         EXPECT_NE(LevelScene::LookOf(*t), nullptr);
         const engine::Vec3 p = t->transform().position();
@@ -525,8 +526,8 @@ TEST_F(LevelSceneTest, ReturningPlayersPlayPoursTheClassicLevelFromThePiles) {
     if (StateManager* states = StateManager::I()) states->StateHome->SetCanvasEnabled(false);
     Tap(*top);
     StepSeconds(0.6);
-    ASSERT_EQ(runner->HoldObjects().size(), 1u);
-    EXPECT_EQ(runner->HoldObjects()[0].get(), top);
+    ASSERT_EQ(runner->Holder().HoldObjects().size(), 1u);
+    EXPECT_EQ(runner->Holder().HoldObjects()[0].get(), top);
 }
 
 // A returning player's level from Home, through the real content: the level's share of linked
@@ -601,7 +602,7 @@ TEST_F(LevelSceneTest, LevelsBringTheirLinkedHiddenAndMiniBoosterTilesOntoTheBoa
         EXPECT_EQ(minis, c.mini == MiniBoosterType::Nope ? 0 : 5);
         // The triples stay whole: the mini-booster tiles are outside them.
         EXPECT_EQ((runner->DragableObjects().size() - minis) % 3, 0u);
-        EXPECT_EQ(runner->PairCount(),
+        EXPECT_EQ(runner->Clock().PairCount(),
                   static_cast<int>((runner->DragableObjects().size() - minis) / 3));
     }
 }

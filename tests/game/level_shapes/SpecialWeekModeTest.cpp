@@ -159,7 +159,7 @@ TEST_F(SpecialWeekModeTest, LevelEndPlayingTimeCountsTheWholeSecondsLeft) {
                          Case{3, 0.9f, 103, 0}}) {
         SCOPED_TRACE(c.progress * 1000 + c.left);
         Progress().CurrentProgressLevel = c.progress;
-        runner->GetClockController()->RemainTime(c.left);
+        runner->Clock().GetClockController()->RemainTime(c.left);
         mode->TrackLevelEnd(true, "");
         const auto records = sdk::AnalyticsJournal::RecordsOf("general");
         ASSERT_FALSE(records.empty());

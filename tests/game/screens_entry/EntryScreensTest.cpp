@@ -19,8 +19,11 @@
 #include "game/social/screens/SocialLeaderboardManager.h"
 #include "game/social/screens/SocialMailManager.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "tests/support/screens/HomeProbe.h"
 
 namespace {
+
+using testing_support::HomeProbe;
 
 class EntryScreensTest : public home_test::HomeFixture {};
 
@@ -73,7 +76,8 @@ TEST_F(EntryScreensTest, JoiningFromTheInvitationClosesItAndShowsTheTeamTab) {
     ASSERT_TRUE(Click("StateGuildAutoShow/Panel/ButtonJoin"));
     StepSeconds(1.5);
     EXPECT_TRUE(sm->ShowingPopups().empty());
-    EXPECT_EQ(home->bottomController->currentItem(), home->ItemBottom_Guild.get());
+    EXPECT_EQ(HomeProbe(home).bottomController()->currentItem(),
+              HomeProbe(home).ItemBottom_Guild().get());
     EXPECT_TRUE(SocialGuildManager::IsGuildShown());
 }
 

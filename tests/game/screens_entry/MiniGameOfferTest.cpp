@@ -7,8 +7,11 @@
 #include "game/screens/PlayButton.h"
 #include "game/screens/StateMiniGame.h"
 #include "support/level/RemoteValues.h"
+#include "tests/support/screens/HomeProbe.h"
 
 namespace {
+
+using testing_support::HomeProbe;
 
 class MiniGameOfferTest : public home_test::HomeFixture {
 protected:
@@ -91,7 +94,7 @@ TEST_F(MiniGameOfferTest, HomePlayOpensTheOfferWhichCountsAsSkippedUntilTheShell
     StepSeconds(3);
     ASSERT_EQ(sm->CurrentStateName(), "Home");
     home->RefreshPlayButton();
-    EXPECT_EQ(home->playButton->textLevel->text, PlayButton::kMiniGameText);
+    EXPECT_EQ(HomeProbe(home).playButton()->textLevel->text, PlayButton::kMiniGameText);
 
     ASSERT_TRUE(Click("Home/Panel/Pages/HomePage/ButtonPlay"));
     StepSeconds(1);
@@ -102,7 +105,7 @@ TEST_F(MiniGameOfferTest, HomePlayOpensTheOfferWhichCountsAsSkippedUntilTheShell
     EXPECT_EQ(engine::PlayerPrefs::GetInt(StateMiniGame::_lastLevelMiniGamePlayedKey, -1), 2);
     EXPECT_TRUE(StateMiniGame::ActiveCloseButton());
     EXPECT_FALSE(StateMiniGame::NeedToPlayMiniGameNow());
-    EXPECT_EQ(home->playButton->textLevel->text, "Level 3");
+    EXPECT_EQ(HomeProbe(home).playButton()->textLevel->text, "Level 3");
 
     // The next press plays the level.
     ASSERT_TRUE(Click("Home/Panel/Pages/HomePage/ButtonPlay"));

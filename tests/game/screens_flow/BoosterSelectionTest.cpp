@@ -299,7 +299,7 @@ TEST_F(BoosterSelectionTest, PlayFromHomeCoversTheSwitchAndStartsWhenTheCoverHas
     EXPECT_EQ(mode->starts, starts);
     StepTo(t0, 1.56f);
     EXPECT_EQ(mode->starts, starts + 1);
-    EXPECT_FALSE(runner->IsExtraBoxActive());
+    EXPECT_FALSE(runner->Holder().IsExtraBoxActive());
 }
 
 }  // namespace

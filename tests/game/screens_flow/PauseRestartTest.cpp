@@ -307,8 +307,8 @@ TEST_F(PauseRestartTest, APopupThatCannotOpenLeavesTheLevelPlaying) {
     ASSERT_FALSE(states->FindPopupByName("Shop"));
     engine::PlayerPrefs::SetInt("level", 5);  // a timed level
     PlayLevel();
-    runner->GetClockController()->Init(100, 100);
-    const float before = runner->GetClockController()->RemainTime();
+    runner->Clock().GetClockController()->Init(100, 100);
+    const float before = runner->Clock().GetClockController()->RemainTime();
     for (const auto& open : std::vector<std::function<void()>>{
              [this] { game->OnOpenShop(); },
              [this] { game->OpenPopupOverLevel(*runner, "NoSuchPopup"); }}) {
@@ -318,7 +318,7 @@ TEST_F(PauseRestartTest, APopupThatCannotOpenLeavesTheLevelPlaying) {
         EXPECT_FALSE(states->IsBusy());
     }
     StepSeconds(2);
-    EXPECT_LT(runner->GetClockController()->RemainTime(), before - 1.0f);
+    EXPECT_LT(runner->Clock().GetClockController()->RemainTime(), before - 1.0f);
     // The pause popup that is there still pauses the level.
     game->OnPauseClicked();
     EXPECT_TRUE(runner->DisableTouch());

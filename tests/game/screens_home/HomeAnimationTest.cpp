@@ -9,8 +9,11 @@
 #include "game/events/mission_pass/MissionPassButton.h"
 #include "game/events/mission_pass/MissionPassGameEventDataManager.h"
 #include "game/screens/components/FakeShadowText.h"
+#include "tests/support/screens/HomeProbe.h"
 
 namespace {
+
+using testing_support::HomeProbe;
 
 using home_test::HomeFixture;
 
@@ -21,9 +24,9 @@ protected:
         BuildHome(10);  // the chest text reads 11/15
         // The entry's own sequence (it opens the due level chest) is over before each test.
         ASSERT_GE(SecondsUntil([&] { return !home->AutoShowPopupCheck(); }), 0);
-        anim = home->stateHomeAnimation.get();
+        anim = HomeProbe(home).stateHomeAnimation().get();
         ASSERT_TRUE(anim);
-        ASSERT_EQ(home->TextLevelChestProgress->text, "11/15");
+        ASSERT_EQ(HomeProbe(home).TextLevelChestProgress()->text, "11/15");
     }
 
     std::string LabelText(engine::RectTransform& label) {
@@ -68,15 +71,15 @@ TEST_F(HomeAnimationTest, LevelsAndStarsFlyInOrderAndRefreshTheirBarsOnLanding) 
     ASSERT_TRUE(anim->CheckAndPlayAnimation([&called] { called = true; }));
     EXPECT_EQ(LabelText(*anim->levelChestTextAnim), "+3");
     EXPECT_EQ(anim->starChestTextAnim->GetText(), "+120");
-    EXPECT_EQ(home->TextLevelChestProgress->text, "11/15");
+    EXPECT_EQ(HomeProbe(home).TextLevelChestProgress()->text, "11/15");
     const double start = engine::Time::realtimeSinceStartup();
     // The level label lands at 0.82 s and its bar refreshes at 0.87 s; the star's 0.2 s later.
     const double level =
-        SecondsUntil([&] { return home->TextLevelChestProgress->text == "14/15"; });
+        SecondsUntil([&] { return HomeProbe(home).TextLevelChestProgress()->text == "14/15"; });
     EXPECT_NEAR(level, 0.87, 0.04);
-    EXPECT_EQ(home->TextStarChestProgress->text, "0/1000");
+    EXPECT_EQ(HomeProbe(home).TextStarChestProgress()->text, "0/1000");
     const double star =
-        SecondsUntil([&] { return home->TextStarChestProgress->text == "120/1000"; });
+        SecondsUntil([&] { return HomeProbe(home).TextStarChestProgress()->text == "120/1000"; });
     EXPECT_NEAR(level + star, 1.07, 0.04);
     EXPECT_NEAR(SoundAt("Sound1_BoosterFly", start) - start, 0.82, 0.04);
     StepSeconds(0.1);
@@ -106,7 +109,7 @@ TEST_F(HomeAnimationTest, MissionPassGetsTheLevelsWhenItsButtonShowsAndItsLevelI
     for (const Case c : {Case{true, 5, true}, Case{false, 5, false}, Case{true, 13, false}}) {
         SCOPED_TRACE(c.levelRequired);
         home->UpdateLevelChestProgress();
-        home->TextLevelChestProgress->text = "11/15";
+        HomeProbe(home).TextLevelChestProgress()->text = "11/15";
         anim->missionPassButton->gameObject().SetActive(c.buttonActive);
         MissionPassEventConfig config;
         config.levelRequired = c.levelRequired;
@@ -141,7 +144,8 @@ TEST_F(HomeAnimationTest, MergeEnergyFliesUpToItsCapAndIsGrantedOnLanding) {
         SCOPED_TRACE(testing::Message() << c.energy << " " << c.perLevel << " " << c.levelStart);
         SetMerge(c.energy, c.perLevel, c.levelStart, c.tutorialDone);
         StateHomeAnimation::NumberOfWinsForAnimation(c.wins);
-        home->TextLevelChestProgress->text = "11/15";  // one level to fly, so every run starts
+        HomeProbe(home).TextLevelChestProgress()->text =
+            "11/15";  // one level to fly, so every run starts
         anim->veradEvezuTextAnim->SetText("");
         EXPECT_GE(RunAndTime(), 0);
         EXPECT_EQ(anim->veradEvezuTextAnim->GetText(),
@@ -161,12 +165,12 @@ TEST_F(HomeAnimationTest, NothingToFlyClearsTheRequestSoTheBarsRefresh) {
     EXPECT_EQ(StateHomeAnimation::NumberOfWinsForAnimation(), 0);
     GameData::ForceUpdateLevel(11);
     home->UpdateProgressChest();
-    EXPECT_EQ(home->TextLevelChestProgress->text, "12/15");
+    EXPECT_EQ(HomeProbe(home).TextLevelChestProgress()->text, "12/15");
 }
 
 TEST_F(HomeAnimationTest, AChestTextWithoutALevelFliesNoLevels) {
     GameData::ForceUpdateLevel(13);
-    home->TextLevelChestProgress->text = "-/15";
+    HomeProbe(home).TextLevelChestProgress()->text = "-/15";
     StateHomeAnimation::AddAccumStarChest(10);
     bool started = false;
     EXPECT_NEAR(RunAndTime(&started), 0.87, 0.04);  // the star label alone
@@ -183,7 +187,7 @@ TEST_F(HomeAnimationTest, StarsBeyondAFullChestStillFlyWithTheWholeAmount) {
     EXPECT_EQ(StateHomeAnimation::accumStarChest(), 250);
     EXPECT_GE(RunAndTime(), 0);
     EXPECT_EQ(anim->starChestTextAnim->GetText(), "+250");
-    EXPECT_EQ(home->TextStarChestProgress->text, "1000/1000");
+    EXPECT_EQ(HomeProbe(home).TextStarChestProgress()->text, "1000/1000");
 }
 
 }  // namespace

@@ -16,8 +16,14 @@
 #include "game/shop/ShopNode.h"
 #include "game/shop/StateShop.h"
 #include "game/social/screens/SocialGuildManager.h"
+#include "tests/support/screens/HomeProbe.h"
+#include "tests/support/screens/ShopProbe.h"
 
 namespace home_test {
+
+using testing_support::HomeProbe;
+
+using testing_support::ShopProbe;
 namespace {
 
 class HomeBottomBarTest : public HomeFixture {
@@ -35,20 +41,21 @@ TEST_F(HomeBottomBarTest, ATabPressMovesToItsPageAndHighlightsIt) {
     ASSERT_TRUE(PageShown("HomePage"));
     ASSERT_TRUE(Click(std::string(kTabs) + "TabGuild"));
     StepSeconds(1);
-    EXPECT_EQ(home->bottomController->currentItem(), home->ItemBottom_Guild.get());
+    EXPECT_EQ(HomeProbe(home).bottomController()->currentItem(),
+              HomeProbe(home).ItemBottom_Guild().get());
     EXPECT_TRUE(PageShown("GuildPage"));
     EXPECT_FALSE(PageShown("HomePage"));
     EXPECT_TRUE(SocialGuildManager::IsGuildShown());
     EXPECT_EQ(TrackingHelper::GameScreenId, InGameScreenId::TeamScreen);
-    EXPECT_TRUE(home->BottomNavigationBarTabs->MovingBaseAnims()[3]->isDisplay);
+    EXPECT_TRUE(HomeProbe(home).BottomNavigationBarTabs()->MovingBaseAnims()[3]->isDisplay);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(MovingBaseAnim::kNotificationKey, 0) & (1 << 3), 1 << 3);
 
     home->SwitchToHomeView();
     StepSeconds(1);
     EXPECT_TRUE(PageShown("HomePage"));
     EXPECT_FALSE(SocialGuildManager::IsGuildShown());
-    EXPECT_TRUE(home->BottomNavigationBarTabs->MovingBaseAnims()[2]->isDisplay);
-    EXPECT_FALSE(home->BottomNavigationBarTabs->MovingBaseAnims()[3]->isDisplay);
+    EXPECT_TRUE(HomeProbe(home).BottomNavigationBarTabs()->MovingBaseAnims()[2]->isDisplay);
+    EXPECT_FALSE(HomeProbe(home).BottomNavigationBarTabs()->MovingBaseAnims()[3]->isDisplay);
     // The Play button lives on the Home page and still plays.
     EXPECT_TRUE(Click("Home/Panel/Pages/HomePage/ButtonPlay"));
 }
@@ -70,7 +77,8 @@ TEST_F(HomeBottomBarTest, ADragOverThePagesFollowsTheFingerAndPast200BringsTheNe
         SetUp();
         BuildHome(14);
         StepSeconds(2);
-        const engine::RectTransform& pages = *home->bottomController->gameObject().rectTransform();
+        const engine::RectTransform& pages =
+            *HomeProbe(home).bottomController()->gameObject().rectTransform();
         const engine::Rect screen = engine::ui::RectTransformUtility::ScreenRect(pages);
         const float pixelsPerUnit = screen.width / pages.rect().width;
         const engine::Vec2 start{screen.x + screen.width / 2, screen.y + screen.height / 2};
@@ -83,16 +91,19 @@ TEST_F(HomeBottomBarTest, ADragOverThePagesFollowsTheFingerAndPast200BringsTheNe
             Step();
         }
         StepSeconds(0.3);
-        EXPECT_NEAR(home->ItemBottom_Home->Content()->anchoredPosition.x, -c.units, 0.01f);
+        EXPECT_NEAR(HomeProbe(home).ItemBottom_Home()->Content()->anchoredPosition.x, -c.units,
+                    0.01f);
         engine::InputInjector::PointerUp();
         StepSeconds(1);
         const int landed = static_cast<int>(c.landsOn);
-        EXPECT_EQ(home->bottomController->currentItem(),
-                  home->bottomController->m_ListItem[landed].get());
-        EXPECT_NEAR(home->bottomController->currentItem()->Content()->anchoredPosition.x, 0, 0.5f);
+        EXPECT_EQ(HomeProbe(home).bottomController()->currentItem(),
+                  HomeProbe(home).bottomController()->m_ListItem[landed].get());
+        EXPECT_NEAR(
+            HomeProbe(home).bottomController()->currentItem()->Content()->anchoredPosition.x, 0,
+            0.5f);
         // The tab row follows the page that came in.
-        EXPECT_EQ(home->BottomNavigationBarTabs->usingBtn(),
-                  home->BottomNavigationBarTabs->_tabItem[landed].get());
+        EXPECT_EQ(HomeProbe(home).BottomNavigationBarTabs()->usingBtn(),
+                  HomeProbe(home).BottomNavigationBarTabs()->_tabItem[landed].get());
     }
 }
 
@@ -105,12 +116,13 @@ TEST_F(HomeBottomBarTest, TheShopPageHostsTheSharedShopPanelAndTakesItBackFromTh
     ASSERT_NE(node, nullptr);
     const engine::Transform* page = home->transform().Find("Panel/Pages/ShopPage");
     auto hostedByPage = [&] {
-        return node->transform().parent() == page && node->CoinValue == home->CoinQuanlity &&
-               node->Coin == home->Coin;
+        return node->transform().parent() == page &&
+               ShopProbe(node).CoinValue() == HomeProbe(home).CoinQuanlity().get() &&
+               ShopProbe(node).Coin() == HomeProbe(home).Coin().get();
     };
     auto hostedByPopup = [&] {
         return node->transform().parent() == popup->shopNodeParent.get() &&
-               node->CoinValue == popup->CoinValue;
+               ShopProbe(node).CoinValue() == popup->CoinValue.get();
     };
     ASSERT_EQ(node->transform().parent(), popup->shopNodeParent.get());
 
@@ -118,7 +130,7 @@ TEST_F(HomeBottomBarTest, TheShopPageHostsTheSharedShopPanelAndTakesItBackFromTh
     StepSeconds(1);
     EXPECT_TRUE(hostedByPage());
     // The page shows the full list of offers at once.
-    EXPECT_FALSE(node->ButtonMoreOffers->gameObject().activeSelf());
+    EXPECT_FALSE(ShopProbe(node).ButtonMoreOffers()->gameObject().activeSelf());
     EXPECT_EQ(TrackingHelper::GameScreenId, InGameScreenId::ShopScreen);
 
     // The popup borrows it and, closing while the Shop page is up, hands it back.
@@ -145,17 +157,17 @@ TEST_F(HomeBottomBarTest, TheSwitchToTheGuildViewDrivesPagesAndTabsTogether) {
     home->SwitchToGuildView();
     StepSeconds(1);
     EXPECT_TRUE(PageShown("GuildPage"));
-    EXPECT_EQ(home->BottomNavigationBarTabs->usingBtn(),
-              home->BottomNavigationBarTabs->_tabItem[3].get());
+    EXPECT_EQ(HomeProbe(home).BottomNavigationBarTabs()->usingBtn(),
+              HomeProbe(home).BottomNavigationBarTabs()->_tabItem[3].get());
 }
 
 TEST_F(HomeBottomBarTest, EnteringALevelStopsTheIconAnimations) {
     BuildHome(14);
     StepSeconds(2);
-    ASSERT_TRUE(home->iconBtnAnimManager->isDoingAnim());
+    ASSERT_TRUE(HomeProbe(home).iconBtnAnimManager()->isDoingAnim());
     sm->LoadState("Game", false);
     StepSeconds(1);
-    EXPECT_FALSE(home->iconBtnAnimManager->isDoingAnim());
+    EXPECT_FALSE(HomeProbe(home).iconBtnAnimManager()->isDoingAnim());
 }
 
 }  // namespace

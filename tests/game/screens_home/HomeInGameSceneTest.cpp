@@ -8,8 +8,11 @@
 #include "game/screens/StateHomeAnimation.h"
 #include "game/screens/components/PlaceholderPopup.h"
 #include "support/EngineFixture.h"
+#include "tests/support/screens/HomeProbe.h"
 
 namespace {
+
+using testing_support::HomeProbe;
 
 class HomeInGameSceneTest : public testing_support::EngineFixture {};
 
@@ -24,7 +27,7 @@ TEST_F(HomeInGameSceneTest, GameSceneCarriesHomeAndTheHomePopups) {
     ASSERT_TRUE(sm);
     EXPECT_EQ(sm->CurrentStateName(), "Home");
     ASSERT_TRUE(sm->StateHome);
-    EXPECT_TRUE(sm->StateHome->stateHomeAnimation);
+    EXPECT_TRUE(HomeProbe(sm->StateHome.get()).stateHomeAnimation());
     for (const char* name :
          {"OpenChest", "StateLevelChest", "StateStarChest", "StateEventOffer", "StateSpecialOffer",
           "StatePiggyBank", "DailyReward", "StateSelectFakeAdMGLevel", "StateBoosterSelect"})

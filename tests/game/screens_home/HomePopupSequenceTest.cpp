@@ -7,8 +7,11 @@
 #include "game/events/framework/ui/GameEventPopup.h"
 #include "game/events/framework/ui/GameEventPopupManager.h"
 #include "support/level/RunnerProbe.h"
+#include "tests/support/screens/HomeProbe.h"
 
 namespace {
+
+using testing_support::HomeProbe;
 
 using home_test::HomeFixture;
 using testing_support::RunnerProbe;
@@ -42,14 +45,14 @@ TEST_F(HomePopupSequenceTest, FirstEntryShowsOnlyTheFirstDuePopupThenTheNextList
     EXPECT_TRUE(home->AutoShowPopupCheck());
 
     // Claimed; its fly-in plays and closes; the next check comes 0.4 s after home is on top.
-    ASSERT_GE(SecondsUntil([&] { return home->_autoShowPopupStep == 1; }), 0);
+    ASSERT_GE(SecondsUntil([&] { return HomeProbe(home)._autoShowPopupStep() == 1; }), 0);
     EXPECT_EQ(chestsClaimed, 1);
     EXPECT_EQ(GameData::GetLevelChestRewardNext(), 2);
     const double next = SecondsUntil([] { return ChestShowing() && StateOpenChest::IsStarChest; });
     EXPECT_NEAR(next, 0.4, 0.05);
     EXPECT_EQ(GameData::GetStarChestProgress(), 1000);
 
-    ASSERT_GE(SecondsUntil([&] { return home->_autoShowPopupStep == 2; }), 0);
+    ASSERT_GE(SecondsUntil([&] { return HomeProbe(home)._autoShowPopupStep() == 2; }), 0);
     EXPECT_EQ(GameData::GetStarChestProgress(), 0);
     RunSeconds(0.5);
     EXPECT_FALSE(home->AutoShowPopupCheck());
@@ -74,7 +77,7 @@ TEST_F(HomePopupSequenceTest, ALiveEventThatWantsToOpenDoesSoAfterTheChest) {
     ASSERT_GE(SecondsUntil([] { return ChestShowing(); }), 0);
     EXPECT_EQ(weekly.asked, 0) << "the chest comes first";
 
-    ASSERT_GE(SecondsUntil([&] { return home->_autoShowPopupStep == 1; }), 0);
+    ASSERT_GE(SecondsUntil([&] { return HomeProbe(home)._autoShowPopupStep() == 1; }), 0);
     RunSeconds(0.5);
     EXPECT_EQ(weekly.shown, 1);
     EXPECT_EQ(butterfly.asked, 0);
@@ -109,24 +112,24 @@ TEST_F(HomePopupSequenceTest, ClosingALiveEventsPopupMovesTheSequenceOnUntilItEn
     // A hide request that finds nothing is raised too; the popup still shows, so nothing moves.
     popups->Hide(static_cast<QVXGameEvent::GameEvent*>(nullptr));
     RunSeconds(1);
-    EXPECT_EQ(home->_autoShowPopupStep, 0);
+    EXPECT_EQ(HomeProbe(home)._autoShowPopupStep(), 0);
     EXPECT_EQ(weekly->shown, 1);
 
     // Closed: the short list is walked 0.4 s later, and the event, still wanting to, opens again.
     popups->Hide(weekly);
     const double again = SecondsUntil([&] { return weekly->shown == 2; });
     EXPECT_NEAR(again, 0.4, 0.05);
-    EXPECT_EQ(home->_autoShowPopupStep, 1);
+    EXPECT_EQ(HomeProbe(home)._autoShowPopupStep(), 1);
     EXPECT_TRUE(home->AutoShowPopupCheck());
 
     // The second closing ends the entry's sequence, so Play is no longer swallowed.
     popups->Hide(weekly);
     ASSERT_GE(SecondsUntil([&] { return !home->AutoShowPopupCheck(); }), 0);
-    EXPECT_EQ(home->_autoShowPopupStep, 2);
+    EXPECT_EQ(HomeProbe(home)._autoShowPopupStep(), 2);
     EXPECT_EQ(weekly->shown, 2);
     const int plays = RunnerProbe(runner)._playCountOnThisSession();
     home->OnPlayClicked();
-    EXPECT_EQ(home->_playClickBlockedTimes, 0);
+    EXPECT_EQ(HomeProbe(home)._playClickBlockedTimes(), 0);
     EXPECT_GE(
         SecondsUntil([&] { return RunnerProbe(runner)._playCountOnThisSession() == plays + 1; }),
         0);
@@ -162,17 +165,17 @@ TEST_F(HomePopupSequenceTest, NoLevelWonShowsNothingAndEndsAtOnce) {
 
 TEST_F(HomePopupSequenceTest, CampaignMiniGameRequestOpensItsLevelList) {
     BuildHome(0);  // a new player goes straight to level 1; home is entered later
-    home->ForceShowFakeAdMiniGamePopup = true;
+    HomeProbe(home).ForceShowFakeAdMiniGamePopup() = true;
     home->OnEnter(false);
     StepSeconds(0.5);
     EXPECT_TRUE(sm->IsPopupShowing("StateSelectFakeAdMGLevel"));
-    EXPECT_FALSE(home->ForceShowFakeAdMiniGamePopup);
+    EXPECT_FALSE(HomeProbe(home).ForceShowFakeAdMiniGamePopup());
 }
 
 TEST_F(HomePopupSequenceTest, LaterEntryPlaysTheFlyInFirstThenTheChest) {
     BuildHome(3);  // shows 4/5
     StepSeconds(0.5);
-    ASSERT_EQ(home->TextLevelChestProgress->text, "4/5");
+    ASSERT_EQ(HomeProbe(home).TextLevelChestProgress()->text, "4/5");
     ASSERT_FALSE(home->AutoShowPopupCheck());
 
     // A level won: the clear screen's Home asks for the fly-in before home is entered.
@@ -183,13 +186,13 @@ TEST_F(HomePopupSequenceTest, LaterEntryPlaysTheFlyInFirstThenTheChest) {
     StateHomeAnimation::NeedPlayAnimation(true);
     sm->LoadState("Home");
     ASSERT_GE(SecondsUntil([&] { return sm->CurrentStateName() == "Home"; }), 0);
-    EXPECT_EQ(home->count, 1);
-    EXPECT_EQ(home->TextLevelChestProgress->text, "4/5");  // held for the fly-in
+    EXPECT_EQ(HomeProbe(home).count(), 1);
+    EXPECT_EQ(HomeProbe(home).TextLevelChestProgress()->text, "4/5");  // held for the fly-in
 
     // Two labels: 0.87 s + 0.2 s; the chest opens 0.25 s after the run ends.
     const double flyIn = SecondsUntil([] { return !StateHomeAnimation::NeedPlayAnimation(); });
     EXPECT_NEAR(flyIn, 1.07 + 0.02, 0.06);
-    EXPECT_EQ(home->TextLevelChestProgress->text, "5/5");
+    EXPECT_EQ(HomeProbe(home).TextLevelChestProgress()->text, "5/5");
     EXPECT_EQ(StateHomeAnimation::accumStarChest(), 0);
     EXPECT_FALSE(ChestShowing());
     const double chest = SecondsUntil([] { return ChestShowing(); });

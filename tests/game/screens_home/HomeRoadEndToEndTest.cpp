@@ -29,10 +29,13 @@
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 #include "support/level/RunnerProbe.h"
+#include "tests/support/screens/HomeProbe.h"
 
 using testing_support::RunnerProbe;
 
 namespace {
+
+using testing_support::HomeProbe;
 
 class HomeRoadEndToEndTest : public testing_support::EngineFixture {
 protected:
@@ -206,7 +209,7 @@ TEST_F(HomeRoadEndToEndTest, WinsLevelOneRelaunchesHomeLosesLevelTwoToTheClockAn
     ASSERT_TRUE(StepUntil([&] { return OnScreen("Home"); }, 20));
     StateHome* home = Machine()->StateHome.get();
     ASSERT_TRUE(home);
-    EXPECT_EQ(home->TextLevelChestProgress->text, "2/5");
+    EXPECT_EQ(HomeProbe(home).TextLevelChestProgress()->text, "2/5");
     ASSERT_TRUE(StepUntil([&] { return !home->AutoShowPopupCheck(); }, 10));
 
     // Play on home: level 2 starts at once (below the booster selection's level), under the
@@ -218,7 +221,7 @@ TEST_F(HomeRoadEndToEndTest, WinsLevelOneRelaunchesHomeLosesLevelTwoToTheClockAn
 
     // Nothing is tapped: the clock runs out and the time-up popup offers its continues.
     GameManager* runner = GameManager::Existing();
-    const float limit = runner->GetTimeByLevel(1);
+    const float limit = runner->Clock().GetTimeByLevel(1);
     ASSERT_GT(limit, 0);
     ASSERT_TRUE(StepUntil([&] { return PopupUp("TimeUp"); }, limit + 10));
     DeclineUntilFail();
@@ -253,21 +256,21 @@ TEST_F(HomeRoadEndToEndTest, NextAfterLevelOnePlaysLevelTwoAtOnceWhichAFullHolde
     std::set<const DragableObject*> tried;
     for (int taps = 0; taps < 80 && !PopupUp("TimeUp"); ++taps) {
         std::map<std::string, int> held;
-        for (auto& t : runner->HoldObjects())
+        for (auto& t : runner->Holder().HoldObjects())
             if (t) ++held[t->ObjectData->UniqueID()];
         DragableObject* next = nullptr;
         for (auto& [kind, tiles] : TilesByKind()) {
             if (held[kind] >= 2) continue;
             for (DragableObject* t : tiles) {
-                if (runner->IsHeld(t) || runner->IsQueued(t) || tried.count(t)) continue;
+                if (runner->IsHeld(t) || runner->Holder().IsQueued(t) || tried.count(t)) continue;
                 if (!next || t->transform().position().y > next->transform().position().y) next = t;
             }
         }
         ASSERT_TRUE(next) << "no tile left to take";
-        const size_t before = runner->HoldObjects().size();
+        const size_t before = runner->Holder().HoldObjects().size();
         Tap(*next);
         StepSeconds(0.6);
-        if (runner->HoldObjects().size() == before) tried.insert(next);
+        if (runner->Holder().HoldObjects().size() == before) tried.insert(next);
     }
     ASSERT_TRUE(StepUntil([&] { return PopupUp("TimeUp"); }, 5));
     EXPECT_TRUE(RunnerProbe(runner).isOutOfBox());

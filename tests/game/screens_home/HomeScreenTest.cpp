@@ -15,10 +15,13 @@
 #include "game/screens/StateBoosterSelection.h"
 #include "sdk/android/LocalAndroidActivity.h"
 #include "support/level/RunnerProbe.h"
+#include "tests/support/screens/HomeProbe.h"
 
 using testing_support::RunnerProbe;
 
 namespace {
+
+using testing_support::HomeProbe;
 
 using home_test::HomeFixture;
 
@@ -36,7 +39,7 @@ protected:
 TEST_F(HomeScreenTest, ChestBarsShowProgressAndCompleteChestsPulse) {
     BuildHome(1);
     Settle();
-    const float b = home->ProgressLevelStarBorderValue;
+    const float b = HomeProbe(home).ProgressLevelStarBorderValue();
     struct Case {
         int level, nextChest, stars;
         const char* levelText;
@@ -57,23 +60,24 @@ TEST_F(HomeScreenTest, ChestBarsShowProgressAndCompleteChestsPulse) {
         engine::PlayerPrefs::SetInt("LevelChestReward", c.nextChest);
         GameData::SetStarChestProgress(c.stars);
         home->UpdateProgressChest();
-        EXPECT_EQ(home->TextLevelChestProgress->text, c.levelText);
-        EXPECT_EQ(home->TextStarChestProgress->text, c.starText);
-        EXPECT_NEAR(home->ImageProgressLevel->fillAmount(), b + c.levelShare * (1 - 2 * b), 1e-5);
-        EXPECT_NEAR(home->ImageProgressStar->fillAmount(), b + c.stars / 1000.0f * (1 - 2 * b),
-                    1e-5);
-        EXPECT_EQ(home->LevelChestCompletePart->activeSelf(), c.levelComplete);
-        EXPECT_EQ(home->LevelChestIncompletePart->activeSelf(), !c.levelComplete);
-        EXPECT_EQ(home->StarChestCompletePart->activeSelf(), c.starComplete);
-        EXPECT_EQ(home->StarChestInconpletePart->activeSelf(), !c.starComplete);
-        EXPECT_EQ(home->SequenceLevelChest.IsActive(), c.levelComplete);
-        EXPECT_EQ(home->SequenceStarChest.IsActive(), c.starComplete);
+        EXPECT_EQ(HomeProbe(home).TextLevelChestProgress()->text, c.levelText);
+        EXPECT_EQ(HomeProbe(home).TextStarChestProgress()->text, c.starText);
+        EXPECT_NEAR(HomeProbe(home).ImageProgressLevel()->fillAmount(),
+                    b + c.levelShare * (1 - 2 * b), 1e-5);
+        EXPECT_NEAR(HomeProbe(home).ImageProgressStar()->fillAmount(),
+                    b + c.stars / 1000.0f * (1 - 2 * b), 1e-5);
+        EXPECT_EQ(HomeProbe(home).LevelChestCompletePart()->activeSelf(), c.levelComplete);
+        EXPECT_EQ(HomeProbe(home).LevelChestIncompletePart()->activeSelf(), !c.levelComplete);
+        EXPECT_EQ(HomeProbe(home).StarChestCompletePart()->activeSelf(), c.starComplete);
+        EXPECT_EQ(HomeProbe(home).StarChestInconpletePart()->activeSelf(), !c.starComplete);
+        EXPECT_EQ(HomeProbe(home).SequenceLevelChest().IsActive(), c.levelComplete);
+        EXPECT_EQ(HomeProbe(home).SequenceStarChest().IsActive(), c.starComplete);
     }
     // The complete chest's image swells towards 1.07 and back.
     GameData::SetStarChestProgress(1000);
     home->UpdateProgressChest();
     StepSeconds(0.5);
-    EXPECT_GT(home->StarChestImage->localScale().x, 1.05f);
+    EXPECT_GT(HomeProbe(home).StarChestImage()->localScale().x, 1.05f);
 }
 
 TEST_F(HomeScreenTest, ChestBarsHoldWhileAFlyInIsPending) {
@@ -82,9 +86,9 @@ TEST_F(HomeScreenTest, ChestBarsHoldWhileAFlyInIsPending) {
     StateHomeAnimation::NeedPlayAnimation(true);
     GameData::ForceUpdateLevel(3);
     home->UpdateProgressChest();
-    EXPECT_EQ(home->TextLevelChestProgress->text, "2/5");
+    EXPECT_EQ(HomeProbe(home).TextLevelChestProgress()->text, "2/5");
     home->UpdateLevelChestProgress();  // what the level fly-in calls when it lands
-    EXPECT_EQ(home->TextLevelChestProgress->text, "4/5");
+    EXPECT_EQ(HomeProbe(home).TextLevelChestProgress()->text, "4/5");
 }
 
 TEST_F(HomeScreenTest, ChestButtonsOpenWhenCompleteElseShowTheirInformation) {
@@ -113,8 +117,9 @@ TEST_F(HomeScreenTest, ChestButtonsOpenWhenCompleteElseShowTheirInformation) {
     EXPECT_EQ(GameData::GetLevelChestRewardNext(), 1);
     ASSERT_TRUE(ClaimShownChest());
     EXPECT_EQ(GameData::GetLevelChestRewardNext(), 2);
-    EXPECT_EQ(home->TextLevelChestProgress->text, "5/10");
-    EXPECT_NEAR(home->ImageProgressLevel->fillAmount(), home->ProgressLevelStarBorderValue, 1e-5);
+    EXPECT_EQ(HomeProbe(home).TextLevelChestProgress()->text, "5/10");
+    EXPECT_NEAR(HomeProbe(home).ImageProgressLevel()->fillAmount(),
+                HomeProbe(home).ProgressLevelStarBorderValue(), 1e-5);
     RunSeconds(3);
     home->OnStarChestClicked();
     StepSeconds(0.5);
@@ -122,7 +127,7 @@ TEST_F(HomeScreenTest, ChestButtonsOpenWhenCompleteElseShowTheirInformation) {
     EXPECT_EQ(GameData::GetStarChestProgress(), 1000);
     ASSERT_TRUE(ClaimShownChest());
     EXPECT_EQ(GameData::GetStarChestProgress(), 0);
-    EXPECT_EQ(home->TextStarChestProgress->text, "0/1000");
+    EXPECT_EQ(HomeProbe(home).TextStarChestProgress()->text, "0/1000");
 }
 
 TEST_F(HomeScreenTest, PiggyBankButtonFromLevelFive) {
@@ -130,7 +135,7 @@ TEST_F(HomeScreenTest, PiggyBankButtonFromLevelFive) {
         GameData::ForceUpdateLevel(level);
         if (!home) BuildHome(level);
         home->UpdatePiggyBankUI();
-        EXPECT_EQ(home->ButtonPiggyBank->activeSelf(), level == 4) << level;
+        EXPECT_EQ(HomeProbe(home).ButtonPiggyBank()->activeSelf(), level == 4) << level;
     }
 }
 
@@ -142,7 +147,7 @@ TEST_F(HomeScreenTest, PlayIsIgnoredWhileTheTransitionCovers) {
     ASSERT_TRUE(transition->IsPlayingShowAnimation);
     home->OnPlayClicked();
     home->OnPlayClicked();
-    EXPECT_EQ(home->_playClickBlockedTimes, 0);  // not even counted
+    EXPECT_EQ(HomeProbe(home)._playClickBlockedTimes(), 0);  // not even counted
     StepSeconds(3);
     EXPECT_EQ(RunnerProbe(runner)._playCountOnThisSession(), plays);
     EXPECT_TRUE(StackNames().empty());
@@ -198,7 +203,7 @@ TEST_F(HomeScreenTest, PlayRestoresASavedLevelBehindTheTransition) {
     GameData::SaveGame("{\"level\":20}");
     const int plays = RunnerProbe(runner)._playCountOnThisSession();
     home->OnPlayClicked();
-    EXPECT_FALSE(home->ButtonPlay->interactable());
+    EXPECT_FALSE(HomeProbe(home).ButtonPlay()->interactable());
     EXPECT_TRUE(sm->IsShieldOn());
     EXPECT_TRUE(transition->IsPlayingShowAnimation);
     StepSeconds(0.9);
@@ -249,16 +254,16 @@ TEST_F(HomeScreenTest, CoinFountainFliesAtMostTenCoinsAndCountsUpToTheBalance) {
         for (const auto& pool : GPoolManager::instance()->Pools())
             if (pool->template_().name() == "HomeCoin") spawned = pool->SpawnedCount();
         EXPECT_EQ(spawned, static_cast<size_t>(std::min(volume, 10)));
-        EXPECT_EQ(home->CoinQuanlity->text, "100");
+        EXPECT_EQ(HomeProbe(home).CoinQuanlity()->text, "100");
         StepSeconds(0.7);
         const double fountain = SoundAt("Coin Fountain", start);
         ASSERT_GE(fountain, 0);
         EXPECT_NEAR(fountain - start, 0.7, 0.05);
-        int shown = std::stoi(home->CoinQuanlity->text);
+        int shown = std::stoi(HomeProbe(home).CoinQuanlity()->text);
         EXPECT_GT(shown, 100);
         EXPECT_LT(shown, 100 + volume);
         StepSeconds(0.5);
-        EXPECT_EQ(home->CoinQuanlity->text, std::to_string(100 + volume));
+        EXPECT_EQ(HomeProbe(home).CoinQuanlity()->text, std::to_string(100 + volume));
         EXPECT_FALSE(sm->IsShieldOn());
         for (const auto& pool : GPoolManager::instance()->Pools())
             if (pool->template_().name() == "HomeCoin") {
@@ -274,15 +279,15 @@ TEST_F(HomeScreenTest, PiggyBankWobblesUntilStopped) {
     float widest = 0;
     for (int i = 0; i < 30; ++i) {
         Step();
-        float z = home->PiggyBank->localEulerAngles().z;
+        float z = HomeProbe(home).PiggyBank()->localEulerAngles().z;
         if (z > 180) z -= 360;
         widest = std::max(widest, std::abs(z));
     }
     EXPECT_GT(widest, 5.0f);
     EXPECT_LE(widest, 10.0f);
     home->StopPiggyBankAnim();
-    EXPECT_FALSE(home->piggyBankSequence.IsActive());
-    EXPECT_NEAR(home->PiggyBank->localEulerAngles().z, 0, 1e-3);
+    EXPECT_FALSE(HomeProbe(home).piggyBankSequence().IsActive());
+    EXPECT_NEAR(HomeProbe(home).PiggyBank()->localEulerAngles().z, 0, 1e-3);
 }
 
 TEST_F(HomeScreenTest, SocialHostAnswersAndCountdownFormat) {
@@ -317,8 +322,8 @@ TEST_F(HomeScreenTest, LiveEventNodesAreShownOnEntryAndRefreshAndHiddenOnExit) {
     BuildHome(9);
     Settle();
     auto* node = engine::GameObject::Create("Node")->AddComponent<CountingNode>();
-    home->ListGameEventNodes.emplace_back(node);
-    home->ListGameEventNodes.emplace_back(nullptr);  // a widget gone with its object
+    HomeProbe(home).ListGameEventNodes().emplace_back(node);
+    HomeProbe(home).ListGameEventNodes().emplace_back(nullptr);  // a widget gone with its object
     home->OnEnter(false);
     EXPECT_EQ(node->shown, 1);
     home->UpdateGameEventButtons();
@@ -334,7 +339,7 @@ TEST_F(HomeScreenTest, PlayButtonFollowsALevelChangedWhileHomeShows) {
     BuildHome(2);
     Settle();
     ASSERT_EQ(sm->CurrentState(), home);
-    engine::ui::Text* label = home->playButton->textLevel.get();
+    engine::ui::Text* label = HomeProbe(home).playButton()->textLevel.get();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, "Level 3");
     GameData::ForceUpdateLevel(9);  // as a cloud pull does

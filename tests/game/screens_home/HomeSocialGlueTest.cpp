@@ -8,15 +8,18 @@
 #include "game/social/screens/SocialMailManager.h"
 #include "game/social/screens/SocialServiceSupportActions.h"
 #include "game/social/screens/TeamChatNotification.h"
+#include "tests/support/screens/HomeProbe.h"
 
 namespace home_test {
+
+using testing_support::HomeProbe;
 namespace {
 
 class HomeSocialGlueTest : public HomeFixture {
 protected:
     bool OnTab(TabType tab) const {
-        return home->BottomNavigationBarTabs->usingBtn() ==
-               home->BottomNavigationBarTabs->_tabItem[static_cast<int>(tab)].get();
+        return HomeProbe(home).BottomNavigationBarTabs()->usingBtn() ==
+               HomeProbe(home).BottomNavigationBarTabs()->_tabItem[static_cast<int>(tab)].get();
     }
 };
 

@@ -12,8 +12,11 @@
 #include "game/minigames/MiniGameLevelItems.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
 #include "support/level/RemoteValues.h"
+#include "tests/support/screens/HomeProbe.h"
 
 namespace {
+
+using testing_support::HomeProbe;
 
 // Home with the campaign's linking game switched on, its hub beside Play as in the game scene.
 class MiniGameHubTest : public home_test::HomeFixture {
@@ -29,7 +32,7 @@ protected:
         LinkingLevelItemGenerator::RegisterTemplates();
         BuildHome(finishedLevels);
         hub = home->gameObject().AddComponent<FakeAdMGHomeManager>();
-        hub->mainGameButton = &home->ButtonPlay->gameObject();
+        hub->mainGameButton = &HomeProbe(home).ButtonPlay()->gameObject();
         hub->Init();
         ASSERT_TRUE(hub->IsEnable());
         // Home is entered again with the hub on, as after a level.
@@ -67,7 +70,7 @@ TEST_F(MiniGameHubTest, TheButtonTutorialLeadsToTheFirstPlayableRowAndEndsWhenIt
     EXPECT_TRUE(hub->handGestureCanvas->enabled());
 
     // The dark layer takes a tap on Play: nothing opens.
-    Tap(home->ButtonPlay->gameObject());
+    Tap(HomeProbe(home).ButtonPlay()->gameObject());
     EXPECT_TRUE(StackNames().empty());
 
     ASSERT_TRUE(Tap(button));
@@ -101,14 +104,14 @@ TEST_F(MiniGameHubTest, ThePlayHintEndsAtATapOnPlayWithoutEndingTheButtonTutoria
     hub->StartTutorialMainGame();
     EXPECT_FALSE(hub->NeedToPlayHintOnMainGameButton);
     EXPECT_TRUE(hub->IsTutorial());
-    EXPECT_TRUE(OnTopOfTheDarkLayer(home->ButtonPlay->gameObject()));
+    EXPECT_TRUE(OnTopOfTheDarkLayer(HomeProbe(home).ButtonPlay()->gameObject()));
 
     // Taps elsewhere land on the dark layer.
     Tap(*hub->miniGameButton);
     EXPECT_FALSE(sm->IsPopupShowing("StateSelectFakeAdMGLevel"));
-    Tap(home->ButtonPlay->gameObject());
+    Tap(HomeProbe(home).ButtonPlay()->gameObject());
     EXPECT_FALSE(hub->IsTutorial());
-    EXPECT_FALSE(OnTopOfTheDarkLayer(home->ButtonPlay->gameObject()));
+    EXPECT_FALSE(OnTopOfTheDarkLayer(HomeProbe(home).ButtonPlay()->gameObject()));
     engine::PlayerPrefs::DeleteKey(FakeAdMGHomeManager::kTutorialKey);
     EXPECT_TRUE(hub->CheckTutorialMiniGameAtHome()) << "the play hint stores nothing";
 }

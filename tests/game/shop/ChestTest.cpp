@@ -21,8 +21,11 @@
 #include "game/shop/StateStarChest.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 #include "game/shop/themes/ThemePieceViews.h"
+#include "tests/support/screens/HomeProbe.h"
 
 namespace {
+
+using testing_support::HomeProbe;
 
 using engine::PlayerPrefs;
 
@@ -86,7 +89,7 @@ TEST_F(ChestTest, AReadyChestIsUsedUpOnlyWhenItsContentsAreClaimed) {
     EXPECT_EQ(Boosters(), boosters + 2);
     // One chest for the skipped one too; the next is at 15.
     EXPECT_EQ(GameData::GetLevelChestRewardNext(), 3);
-    EXPECT_EQ(Home()->TextLevelChestProgress->text, "12/15");
+    EXPECT_EQ(HomeProbe(Home()).TextLevelChestProgress()->text, "12/15");
     // A second claim of the same showing gives nothing.
     chest->OnClaimClick();
     EXPECT_EQ(GameData::GetGem(), coins);

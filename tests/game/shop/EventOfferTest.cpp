@@ -18,8 +18,14 @@
 #include "game/shop/EventOfferRecord.h"
 #include "game/shop/ShopNode.h"
 #include "game/shop/StateEventOffer.h"
+#include "tests/support/screens/HomeProbe.h"
+#include "tests/support/screens/ShopProbe.h"
 
 namespace {
+
+using testing_support::HomeProbe;
+
+using testing_support::ShopProbe;
 
 using Record = EventOfferRecord;
 const std::string kSeason = "12/31/2099 23:00:00,Christmas";
@@ -99,9 +105,9 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     FirebaseRemoteConfigMgr::eventOffer = kSeason;
     GameData::SetGem(0);
     StateHome* home = states->StateHome.get();
-    ASSERT_TRUE(home && home->ButtonEventOffer);
+    ASSERT_TRUE(home && HomeProbe(home).ButtonEventOffer());
     home->UpdateEventOfferAvailable();
-    ASSERT_TRUE(home->ButtonEventOffer->gameObject().activeSelf());
+    ASSERT_TRUE(HomeProbe(home).ButtonEventOffer()->gameObject().activeSelf());
     Open("StateEventOffer");
     StateEventOffer* p = Popup();
     ASSERT_EQ(p->ListEventOfferPack2.size(), 4u);
@@ -153,7 +159,7 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     StepSeconds(1.5);
     EXPECT_FALSE(Showing("StateEventOffer"));
     EXPECT_FALSE(Record::HasPackLeft());
-    EXPECT_FALSE(home->ButtonEventOffer->gameObject().activeSelf())
+    EXPECT_FALSE(HomeProbe(home).ButtonEventOffer()->gameObject().activeSelf())
         << "home hides the button of a finished offer as the screen exits";
 }
 
@@ -206,7 +212,7 @@ TEST_F(EventOfferTest, TheHomeButtonAndTheShopCardCountDownAndCloseWithTheSeason
     ASSERT_NE(home, nullptr);
     home->UpdateEventOfferAvailable();
     Step(2);
-    ButtonEventOffer* button = home->ButtonEventOffer.get();
+    ButtonEventOffer* button = HomeProbe(home).ButtonEventOffer().get();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(ButtonEventOffer::instance(), button);
     EXPECT_FALSE(button->isWrongConfig);
@@ -215,7 +221,7 @@ TEST_F(EventOfferTest, TheHomeButtonAndTheShopCardCountDownAndCloseWithTheSeason
 
     // The shop card holds the season's template and shows the same countdown.
     Open("Shop");
-    EventOfferInShopBundle* card = ShopNode::instance()->EventOffer.get();
+    EventOfferInShopBundle* card = ShopProbe(ShopNode::instance()).EventOffer();
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->_currentTemplate);
     EXPECT_EQ(card->_currentResourcePath, "EventOffer/Christmas/PackEventOfferInShop");

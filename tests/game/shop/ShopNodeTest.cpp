@@ -15,8 +15,11 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/ShopNode.h"
 #include "game/shop/StateShop.h"
+#include "tests/support/screens/ShopProbe.h"
 
 namespace {
+
+using testing_support::ShopProbe;
 
 class ShopTest : public screens_end_test::EndScreensFixture {
 protected:
@@ -24,7 +27,7 @@ protected:
     // The shown cards of the list, top to bottom.
     std::vector<std::string> Shown() {
         std::vector<std::string> out;
-        engine::RectTransform* list = Node()->PackParent.get();
+        engine::RectTransform* list = ShopProbe(Node()).PackParent();
         for (int i = 0; i < list->childCount(); ++i)
             if (list->GetChild(i)->gameObject().activeSelf())
                 out.push_back(list->GetChild(i)->gameObject().name());
@@ -38,8 +41,8 @@ TEST_F(ShopTest, ThePopupListsTheBuiltInOrderAndMoreOffersTheWholeList) {
     // A new player's first window offers the Beginner bundle; their free coins are ready.
     EXPECT_EQ(Shown(), (std::vector<std::string>{"SpecialBeginner", "Master", "PackFree", "Pack2",
                                                  "Pack3"}));
-    EXPECT_EQ(Node()->FreeCoinTimeText->text, "Get");
-    EXPECT_TRUE(Node()->ButtonMoreOffers->gameObject().activeSelf());
+    EXPECT_EQ(ShopProbe(Node()).FreeCoinTimeText()->text, "Get");
+    EXPECT_TRUE(ShopProbe(Node()).ButtonMoreOffers()->gameObject().activeSelf());
 
     ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/ButtonMoreOffers"));
     // The list names both the free and the video pack: both show, the video pack first. The
@@ -48,8 +51,8 @@ TEST_F(ShopTest, ThePopupListsTheBuiltInOrderAndMoreOffersTheWholeList) {
               (std::vector<std::string>{"WeeklyChallengeShopButton", "SpecialBeginner", "Master",
                                         "Super", "Mega", "Giant", "Legend", "PackVideo", "PackFree",
                                         "Pack1", "Pack2", "Pack3", "Pack4", "Pack5", "Pack6"}));
-    EXPECT_FALSE(Node()->ButtonMoreOffers->gameObject().activeSelf());
-    EXPECT_TRUE(Node()->Scroll->vertical);
+    EXPECT_FALSE(ShopProbe(Node()).ButtonMoreOffers()->gameObject().activeSelf());
+    EXPECT_TRUE(ShopProbe(Node()).Scroll()->vertical);
 }
 
 TEST_F(ShopTest, TakingAPackageBurstsItsContentsOutOfTheCardAndGrantsThemAfterwards) {
@@ -72,7 +75,7 @@ TEST_F(ShopTest, TakingAPackageBurstsItsContentsOutOfTheCardAndGrantsThemAfterwa
     // A coin pack has one line: it is given as its burst starts.
     ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/Pack3/ButtonTake"));
     EXPECT_EQ(GameData::GetGem(), 1500);
-    EXPECT_TRUE(Node()->neededPushToServer);
+    EXPECT_TRUE(ShopProbe(Node()).neededPushToServer());
 
     ClearLog();
     Node()->OnPackClicked(7);
@@ -90,7 +93,7 @@ TEST_F(ShopTest, FreeCoinsThenVideosShareOneSlot) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"SpecialBeginner", "Master", "PackVideo", "Pack2",
                                                  "Pack3"}))
         << "the video pack takes the free pack's place";
-    EXPECT_EQ(Node()->VideoCoinCount->text, "10");
+    EXPECT_EQ(ShopProbe(Node()).VideoCoinCount()->text, "10");
 
     // The tenth video of the day brings the free pack back, counting down its six hours.
     engine::PlayerPrefs::SetInt(ShopNode::VIDEO_COIN_COUNT, 10);
@@ -99,15 +102,16 @@ TEST_F(ShopTest, FreeCoinsThenVideosShareOneSlot) {
     StepSeconds(1.1);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"SpecialBeginner", "Master", "PackFree", "Pack2",
                                                  "Pack3"}));
-    EXPECT_FALSE(Node()->FreeReward->interactable());
-    EXPECT_EQ(Node()->FreeCoinTimeText->text.substr(0, 3), "05:") << Node()->FreeCoinTimeText->text;
-    EXPECT_FALSE(Node()->VideoReward->interactable());
+    EXPECT_FALSE(ShopProbe(Node()).FreeReward()->interactable());
+    EXPECT_EQ(ShopProbe(Node()).FreeCoinTimeText()->text.substr(0, 3), "05:")
+        << ShopProbe(Node()).FreeCoinTimeText()->text;
+    EXPECT_FALSE(ShopProbe(Node()).VideoReward()->interactable());
 }
 
 TEST_F(ShopTest, TheBeginnerTitleAndTheCloseAction) {
     engine::PlayerPrefs::SetInt("level", 30);
     Open("Shop");
-    EXPECT_EQ(Node()->SpecialBeginnerTitle->text, "SPECIAL DEAL");
+    EXPECT_EQ(ShopProbe(Node()).SpecialBeginnerTitle()->text, "SPECIAL DEAL");
     states->ExitPopUp();
     StepSeconds(0.5);
 

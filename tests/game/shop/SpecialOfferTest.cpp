@@ -13,8 +13,11 @@
 #include "game/shop/SpecialOfferController.h"
 #include "game/shop/StateRewardAnim.h"
 #include "game/shop/StateSpecialOffer.h"
+#include "tests/support/screens/ShopProbe.h"
 
 namespace {
+
+using testing_support::ShopProbe;
 
 using engine::PlayerPrefs;
 using Offer = SpecialOfferController;
@@ -108,14 +111,14 @@ TEST_F(SpecialOfferTest, TakingTheBeginnerGrantsFliesItInAndKeepsTheWindow) {
 TEST_F(SpecialOfferTest, TheShopCardsFollowTheOfferAndTakingOneStartsAWindow) {
     Open("Shop");
     ShopNode* node = ShopNode::instance();
-    EXPECT_TRUE(node->SpecialBeginner->gameObject().activeSelf());
-    EXPECT_FALSE(node->SpecialNoAds->gameObject().activeSelf());
+    EXPECT_TRUE(ShopProbe(node).SpecialBeginner()->gameObject().activeSelf());
+    EXPECT_FALSE(ShopProbe(node).SpecialNoAds()->gameObject().activeSelf());
     ASSERT_TRUE(
         Click("Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/SpecialBeginner/ButtonTake"));
     EXPECT_EQ(PlayerPrefs::GetInt(Offer::refreshTime, -1), 1) << "a new window";
     StepSeconds(0.6);
-    EXPECT_FALSE(node->SpecialBeginner->gameObject().activeSelf());
-    EXPECT_TRUE(node->Super->gameObject().activeSelf());
+    EXPECT_FALSE(ShopProbe(node).SpecialBeginner()->gameObject().activeSelf());
+    EXPECT_TRUE(ShopProbe(node).Super()->gameObject().activeSelf());
     states->ExitPopUp();
     StepSeconds(0.5);
 
@@ -123,15 +126,15 @@ TEST_F(SpecialOfferTest, TheShopCardsFollowTheOfferAndTakingOneStartsAWindow) {
     // button hidden, neither shows.
     Open("Shop");
     node->OnMoreClicked();
-    EXPECT_TRUE(node->SpecialNoAds->gameObject().activeSelf());
-    EXPECT_FALSE(node->SpecialBeginner->gameObject().activeSelf());
+    EXPECT_TRUE(ShopProbe(node).SpecialNoAds()->gameObject().activeSelf());
+    EXPECT_FALSE(ShopProbe(node).SpecialBeginner()->gameObject().activeSelf());
     states->ExitPopUp();
     StepSeconds(0.5);
     HomeButton()->SetActive(false);
     Open("Shop");
     node->OnMoreClicked();
-    EXPECT_FALSE(node->SpecialNoAds->gameObject().activeSelf());
-    EXPECT_FALSE(node->SpecialBeginner->gameObject().activeSelf());
+    EXPECT_FALSE(ShopProbe(node).SpecialNoAds()->gameObject().activeSelf());
+    EXPECT_FALSE(ShopProbe(node).SpecialBeginner()->gameObject().activeSelf());
 }
 
 TEST_F(SpecialOfferTest, ARunOutWindowHidesTheButtonUntilTheNextLaunch) {

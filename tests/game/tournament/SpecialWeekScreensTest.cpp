@@ -666,7 +666,7 @@ TEST_F(SpecialWeekInGameSceneTest, TheWeeksGameIsFilledWithTheThemesTilesAndCanB
     for (int round = 0; round < 400 && !runner->DragableObjects().empty(); ++round) {
         std::map<std::string, std::vector<DragableObject*>> open;
         for (const auto& t : runner->DragableObjects())
-            if (t && !runner->IsHeld(t.get()) && !runner->IsQueued(t.get()) && Open(*t))
+            if (t && !runner->IsHeld(t.get()) && !runner->Holder().IsQueued(t.get()) && Open(*t))
                 open[t->ObjectData->ID].push_back(t.get());
         ASSERT_FALSE(open.empty())
             << "no open tile with " << runner->DragableObjects().size() << " left";

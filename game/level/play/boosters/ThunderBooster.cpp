@@ -36,7 +36,7 @@ ThunderBooster::Tiles ThunderBooster::Pick(GameManager& runner, Sweep sweep) {
         if (t) {
             rule.kind = KindOf(t.get());
             rule.held = runner.IsHeld(t.get());
-            rule.queued = runner.IsQueued(t.get());
+            rule.queued = runner.Holder().IsQueued(t.get());
             rule.mini = t->MiniBoosterType() != MiniBoosterType::Nope;
         }
         board.push_back(std::move(rule));
@@ -79,8 +79,8 @@ engine::Routine ThunderBooster::CDoThunderThing(GameManager* runner) {
                                 engine::PlayerPrefs::GetInt("UseThunderTimes", 0) + 1);
     TrackingManager::TrackEvent("Use_Thunder");
     // A board the lightning emptied of triples is won.
-    runner->UpdatePairCount();
-    if (runner->PairCount() == 0) runner->OnDragableObjectsRemove();
+    runner->Clock().UpdatePairCount();
+    if (runner->Clock().PairCount() == 0) runner->Holder().OnDragableObjectsRemove();
 }
 
 engine::Routine ThunderBooster::CDoMiniLighting(GameManager* runner) {
@@ -94,8 +94,8 @@ engine::Routine ThunderBooster::CDoMiniLighting(GameManager* runner) {
         if (t) Strike(*runner, *t, 0.4f);
         co_await engine::Wait::Seconds(kStrikeGap);
     }
-    runner->OnDragableObjectsRemove();
-    runner->OganizeHoldObjects(0.3f);
+    runner->Holder().OnDragableObjectsRemove();
+    runner->Holder().OganizeHoldObjects(0.3f);
 }
 
 void ThunderBooster::DoMagnetThing(GameManager* runner) {
@@ -107,7 +107,7 @@ void ThunderBooster::DoMagnetThing(GameManager* runner) {
         held = held || runner->IsHeld(t.get());
         Erase(runner->holdObjects, t.get());
     }
-    if (held) runner->OganizeHoldObjects(0.3f);
+    if (held) runner->Holder().OganizeHoldObjects(0.3f);
 
     const int uses = engine::PlayerPrefs::GetInt("UseMagnetTimes", 0) + 1;
     engine::PlayerPrefs::SetInt("UseMagnetTimes", uses);
@@ -161,6 +161,6 @@ void ThunderBooster::EndMagnet(GameManager& runner, const Tiles& pulled) {
         if (t) t->Despawn(0);
     runner.isSpawning = false;
     // A board the magnet emptied of triples is won.
-    runner.UpdatePairCount();
-    if (runner.PairCount() == 0) runner.OnDragableObjectsRemove();
+    runner.Clock().UpdatePairCount();
+    if (runner.Clock().PairCount() == 0) runner.Holder().OnDragableObjectsRemove();
 }

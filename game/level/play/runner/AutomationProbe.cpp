@@ -27,7 +27,7 @@ std::vector<DragableObject*> BoardTiles(const GameManager& runner) {
     for (const auto& ref : runner.DragableObjects()) {
         DragableObject* tile = ref.get();
         if (tile && tile->gameObject().activeInHierarchy() && !runner.IsHeld(tile) &&
-            !runner.IsQueued(tile))
+            !runner.Holder().IsQueued(tile))
             out.push_back(tile);
     }
     return out;
@@ -130,8 +130,8 @@ std::vector<engine::automation::BoardTile> AutomationProbe::Board() const {
                            .held = true,
                            .index = slot++});
     };
-    for (const auto& ref : runner->HoldObjects()) addHeld(ref.get());
-    for (const auto& entry : runner->TilesFlyingToHolder()) addHeld(entry.tile.get());
+    for (const auto& ref : runner->Holder().HoldObjects()) addHeld(ref.get());
+    for (const auto& entry : runner->Holder().TilesFlyingToHolder()) addHeld(entry.tile.get());
     return out;
 }
 

@@ -78,17 +78,13 @@ constexpr engine::Vec3 kHolder8Scale{0.89100003f, 0.1252679f, 0.22336194f};
 }  // namespace
 
 namespace {
-struct HolderEvent {
-    engine::ui::UiEvent<> event;
+struct BoardEvent {
     engine::ui::UiEvent<> spawning;
 };
 }  // namespace
 
-engine::ui::UiEvent<>& GameManager::HolderObjectsChanged() {
-    return engine::PerEngine<HolderEvent>().event;
-}
 engine::ui::UiEvent<>& GameManager::BoardSpawning() {
-    return engine::PerEngine<HolderEvent>().spawning;
+    return engine::PerEngine<BoardEvent>().spawning;
 }
 
 // The tiles find their board through the runner.
@@ -136,10 +132,10 @@ void GameManager::Awake() {
     // The ads layer reads and resets the in-level interstitial counter through its hooks.
     auto& hooks = AdsGameHooks::Get();
     hooks.resetInterTimeCounter =
-        engine::Bound(this, [this](bool anim) { ResetInterTimeCounter(anim); });
+        engine::Bound(this, [this](bool anim) { clock_.ResetInterTimeCounter(anim); });
     hooks.gameplayInterCounter = engine::Bound(this, [this] { return intersTimeCounter; });
     hooks.basicCheckCanShowInterWhenMatch =
-        engine::Bound(this, [this] { return BasicCheckCanShowInterWhenMatch(); });
+        engine::Bound(this, [this] { return clock_.BasicCheckCanShowInterWhenMatch(); });
     OfflineAdsManager::InstallAdsHooks();
     // A new player goes straight into level 1. The runner's own first frame empties its board
     // lists and the machine starts before it: the level starts one frame later.
@@ -419,7 +415,7 @@ void GameManager::ClearBoardAndHolder() {
 }
 
 void GameManager::StartNewLevel() {
-    UpdateBottomNavigationPos();
+    FirstUpdateBoosterPosition();
     layerMask = engine::LayerMask::GetMask({"Dragable"});
     countDownForDragTutorial = 0;
     tutorialIndex = 0;
@@ -433,13 +429,13 @@ void GameManager::StartNewLevel() {
 
     isOutOfBox = false;
     _mouseState = false;
-    ResetInterTimeCounter(false);
+    clock_.ResetInterTimeCounter(false);
     currentSelectedDragableObject.reset();
     disableTouch = false;
     if (_planeManager) _planeManager->SetReceiveShadows(true);
 
     ClearBoardAndHolder();
-    HolderObjectsChanged().Invoke();
+    RunnerHolder::HolderObjectsChanged().Invoke();
 
     isComplete = false;
     currentLevel = GameData::GetCurrentLevel();
@@ -467,7 +463,7 @@ void GameManager::StartNewLevel() {
         HideAllBoostersWaitingForCalculation();
         lessons_.SpawnTutorial();
         engine::Tweens::DelayedCall(this, 0.3f, [this] {
-            UpdateBottomNavigationPos();
+            FirstUpdateBoosterPosition();
             // The 7-slot holder comes back; the 8th slot stays closed.
             _isExtraBoxActive = false;
             if (BoxManagers[0]) BoxManagers[0]->gameObject().SetActive(true);
@@ -557,33 +553,6 @@ void GameManager::IncreaseStartIndex() {
     }
 }
 
-void GameManager::ResetInterTimeCounter(bool anim) {
-    intersTimeCounter = 0;
-    AdBreakCountDown::IntersTimeCounterInMergeGame = 0;
-    States()->ResetInterGeneralTimerCounter();
-    if (AdBreakCountDown* counter = AdBreakCountDown::Instance()) counter->ResetAll(anim);
-}
-
-void GameManager::SetInterTimeCounterEnoughToShowAdBreak(bool anim) {
-    intersTimeCounter = FirebaseRemoteConfigMgr::timeBetween2IntersGameplay;
-    AdBreakCountDown::IntersTimeCounterInMergeGame =
-        std::max(FirebaseRemoteConfigMgr::timeBetween2IntersGeneral,
-                 FirebaseRemoteConfigMgr::timeBetween2IntersVeradEvezu);
-    if (States())
-        States()->SetInterGeneralTimerCounter(FirebaseRemoteConfigMgr::timeBetween2IntersGeneral);
-    if (AdBreakCountDown* counter = AdBreakCountDown::Instance()) counter->ResetAll(anim);
-}
-
-void GameManager::CheckAndShowAudioAds() {
-    if (_playCountOnThisSession < 1) return;
-    AudioAdListenerInstaller::CheckAndShowAudioAds("play", false,
-                                                   engine::Bound(this, [this](bool shown) {
-                                                       // An audio ad counts as an ad for every
-                                                       // cool-down.
-                                                       if (shown) ResetInterTimeCounter(false);
-                                                   }));
-}
-
 void GameManager::OnApplicationPause(bool pause) {
     if (pause) {
         if (isStarted) saver_.CheckAndSaveGame();
@@ -618,14 +587,6 @@ void GameManager::CheckSplashAd() {
 
 // ---- board spawning ---------------------------------------------------------------------------
 
-int GameManager::GetObjectCountByLevel(int level) {
-    return GameModeController ? GameModeController->GetObjectCountByLevel(level) : 0;
-}
-
-float GameManager::GetTimeByLevel(int level) {
-    return GameModeController ? GameModeController->GetTimeByLevel(level) : 0;
-}
-
 void GameManager::Shuffle() {
     const size_t n = dragableObjects.size();
     const size_t a = n / 3;
@@ -643,34 +604,6 @@ int GameManager::CollectibleInsertIndex(int size) {
     // 0 to size - 2 inclusive; an empty or one-tile order has only index 0.
     if (size < 2) return 0;
     return engine::Random::Shared().Range(0, size - 1);
-}
-
-void GameManager::UpdatePairCount() {
-    // Tiles of a kind share their data: counted by data first, so a kind's name is built once
-    // per data rather than once per tile; then by name, which two data may share.
-    std::vector<const DataTable::ObjectData*> data;
-    data.reserve(dragableObjects.size());
-    for (auto& tile : dragableObjects)
-        if (tile && tile->ObjectData && tile->MiniBoosterType() == MiniBoosterType::Nope)
-            data.push_back(tile->ObjectData.get());
-    std::sort(data.begin(), data.end());
-    std::vector<std::pair<std::string, int>> kinds;
-    for (size_t i = 0; i < data.size();) {
-        size_t j = i;
-        while (j < data.size() && data[j] == data[i]) ++j;
-        kinds.emplace_back(data[i]->UniqueID(), static_cast<int>(j - i));
-        i = j;
-    }
-    std::sort(kinds.begin(), kinds.end());
-    int sum = 0;
-    for (size_t i = 0; i < kinds.size();) {
-        int count = 0;
-        size_t j = i;
-        for (; j < kinds.size() && kinds[j].first == kinds[i].first; ++j) count += kinds[j].second;
-        sum += count / 3;
-        i = j;
-    }
-    pairCount = sum;
 }
 
 engine::Routine GameManager::SpawnDragableObject(int objectCount) {
@@ -754,10 +687,11 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     if (BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder)) {
         // The spawn gate stays shut until the last strike.
         engine::Tweens::DelayedCall(this, 0.5f, [this] { boosters_.DoThunderThing(); });
-        if (extraTime) engine::Tweens::DelayedCall(this, 1.5f, [this] { UsePreLevelExtraTime(); });
+        if (extraTime)
+            engine::Tweens::DelayedCall(this, 1.5f, [this] { clock_.UsePreLevelExtraTime(); });
     } else {
         isSpawning = false;
-        if (extraTime) UsePreLevelExtraTime();
+        if (extraTime) clock_.UsePreLevelExtraTime();
     }
     // The lessons come after the Extra Time's flight and count-up, when there is one.
     if (!extraTime)
@@ -768,23 +702,11 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
             (BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder) ? 1.5f : 0) +
                 kPreLevelExtraTimeShown,
             [this] { lessons_.ShowTutorialStep1(); });
-    UpdatePairCount();
+    clock_.UpdatePairCount();
     ObjectLoader::ReleaseObjectTemplate();
 }
 
-void GameManager::UsePreLevelExtraTime() {
-    bool flown = false;
-    LevelEvents::PreLevelExtraTimeDue().Invoke(flown);
-    // No screen to fly it: the time still comes.
-    if (!flown && ClockController) ClockController->AddTime(kPreLevelExtraTimeSeconds);
-}
-
 // ---- taking tiles -----------------------------------------------------------------------------
-
-bool GameManager::IsQueued(const DragableObject* tile) const {
-    return std::any_of(WaitingToHolderList.begin(), WaitingToHolderList.end(),
-                       [tile](const HolderEntry& e) { return e.tile.get() == tile; });
-}
 
 bool GameManager::IsOnBoard(const DragableObject* tile) const {
     return std::any_of(dragableObjects.begin(), dragableObjects.end(),
@@ -814,7 +736,7 @@ DragableObject* GameManager::PointerTarget() {
     target = go;
     if (!go) return nullptr;
     DragableObject* tile = go->GetComponent<DragableObject>();
-    if (!tile || IsHeld(tile) || IsQueued(tile)) return nullptr;
+    if (!tile || IsHeld(tile) || holder_.IsQueued(tile)) return nullptr;
     return tile;
 }
 
@@ -907,7 +829,7 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
     lessons_.EndExtraObjectTutorials();
     StopTutorialHand();
     if (tile->MiniBoosterType() == MiniBoosterType::Nope) {
-        CheckThenAddObjectToHolder(tile, false, true, false);
+        holder_.CheckThenAddObjectToHolder(tile, false, true, false);
         return;
     }
     PlayTapEffect(*tile);
@@ -925,337 +847,6 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
         LevelEvents::MiniClockTaken().Invoke(tile);
         TrackingHelper::MiniClockCount += 1;
     }
-}
-
-bool GameManager::MayEnterHolder(const DragableObject* tile) const {
-    return !IsHeld(tile) && !CheckFull() && IsOnBoard(tile) && !IsQueued(tile);
-}
-
-int GameManager::HeldAndQueuedOfKind(const DataTable::ObjectData* data) const {
-    if (!data) return 0;
-    const std::string kind = data->UniqueID();
-    int n = static_cast<int>(Check(data).size());
-    for (auto& e : WaitingToHolderList)
-        if (e.tile && KindOf(e.tile.get()) == kind) ++n;
-    return n;
-}
-
-void GameManager::CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, bool vibrate,
-                                             bool restore) {
-    if (!dobj) return;
-    if (!MayEnterHolder(dobj)) {
-        engine::Log::Info(
-            "GameManager - tile not sent to the holder: held, queued, off the board or holder full");
-        return;
-    }
-    lessons_.CheckDragTutorial();
-    autoHintTimeCount = 0;
-
-    if (isHint) {
-        dobj->OnSelected(true, true, false, 1.2f, 0.3f);
-        engine::Transform& t = dobj->transform();
-        engine::Vec3 lifted = t.position();
-        lifted.y = 2;
-        engine::Ref<DragableObject> tile(dobj);
-        engine::Tweens::MoveTo(t, lifted, 0.3f)
-            .OnComplete(engine::Bound(this, [this, tile, isHint, vibrate] {
-                if (tile) StartRoutine(AddObjectToHolder(tile, isHint, vibrate));
-            }));
-        return;
-    }
-
-    engine::Ref<BaseExtraObject> link;
-    for (auto& e : dobj->extraObjects)
-        if (e && e->extraObjectType == ExtraObjectType::LinkedObject) {
-            link = e;
-            break;
-        }
-    if (!link)
-        for (auto& e : dobj->dependentExtraObjects)
-            if (e && e->extraObjectType == ExtraObjectType::LinkedObject) {
-                link = e;
-                break;
-            }
-
-    DragableObject* owner = link ? link->Owner() : nullptr;
-    DragableObject* dependent = link ? link->DependentObject() : nullptr;
-    if (!owner || !dependent) {
-        SendToHolder(dobj, isHint, vibrate, restore);
-        return;
-    }
-    engine::Ref<DragableObject> first(dobj);
-    engine::Ref<DragableObject> partner(dobj == owner ? dependent : owner);
-    if (KindOf(partner.get()) == KindOf(dobj)) {
-        SendToHolder(dobj, isHint, vibrate, restore);
-        if (partner) SendToHolder(partner.get(), isHint, vibrate, restore);
-        return;
-    }
-    // The tile that completes a triple goes first.
-    const int a = HeldAndQueuedOfKind(dobj->ObjectData.get());
-    const int b = HeldAndQueuedOfKind(partner->ObjectData.get());
-    engine::Ref<DragableObject> o(owner), d(dependent);
-    if (a % 3 == 2) {
-        o = first;
-        d = partner;
-    } else if (b % 3 == 2) {
-        o = partner;
-        d = first;
-    }
-    if (o) SendToHolder(o.get(), isHint, vibrate, restore);
-    if (d) SendToHolder(d.get(), isHint, vibrate, restore);
-}
-
-void GameManager::SendToHolder(DragableObject* tile, bool isHint, bool vibrate, bool restore) {
-    if (!restore) tile->SetWillPlayAnimationMoveUp();
-    StartRoutine(AddObjectToHolder(tile, isHint, vibrate));
-}
-
-engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1,
-                                               bool vibrate) {
-    if (!dobj || !MayEnterHolder(dobj.get())) co_return;
-    WaitingToHolderList.push_back({dobj, isHint1, vibrate});
-    dobj->StartRoutine(dobj->ActionBeforeDropToHolder(isHint1));
-    if (isWaitingToHolderTime) co_return;
-    isWaitingToHolderTime = true;
-    const int generation = _holderQueueGeneration;
-
-    while (!WaitingToHolderList.empty()) {
-        if (CheckFull()) {
-            for (auto& e : WaitingToHolderList) {
-                if (!e.tile) continue;
-                e.tile->OnContinue();
-                if (engine::Rigidbody* rig = e.tile->Rig()) rig->SetVelocity({});
-            }
-            WaitingToHolderList.clear();
-            break;
-        }
-        engine::Ref<DragableObject> t = WaitingToHolderList.front().tile;
-        while (t && !t->ReadyForDropToHolder && t->gameObject().activeInHierarchy() &&
-               IsOnBoard(t.get())) {
-            co_await engine::Wait::NextFrame();
-            if (generation != _holderQueueGeneration) co_return;
-        }
-        const HolderEntry entry = WaitingToHolderList.front();
-        WaitingToHolderList.erase(WaitingToHolderList.begin());
-        // A tile that left the board while flying (struck, or back to the pool) is dropped: it
-        // must not take a slot.
-        if (!t || !t->gameObject().activeInHierarchy() || !IsOnBoard(t.get())) continue;
-
-        if (entry.vibrate) {
-            QorvexLibs::Vibrate::VibrateManager::Haptic(
-                QorvexLibs::Vibrate::HapticTypes::LightImpact);
-            if (t->EnableTapSound()) AudioSystem::playEffect("TapTiles", 1);
-        }
-        t->DisableOutLine(0.2f, 0);
-        holdObjects.push_back(t);
-        OganizeHoldObjects(0.3f);
-
-        TileList same = Check(t->ObjectData.get());
-        if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance())
-            butterflies->OnObjStartGoingToBox(GetIdObjArray(holdObjects));
-        else
-            GetIdObjArray(holdObjects);
-
-        if (same.size() == 3) {
-            if (isStartTutorial && tutorialIndex == 1) {
-                tutorialIndex = 2;
-                if (LessonOverlays* game = LessonOverlays::Current()) game->ShowTutAnimation2();
-            }
-            disablePause = true;
-            const std::string kind = KindOf(t.get());
-            int start = 0;
-            for (size_t i = 0; i < holdObjects.size(); ++i) {
-                if (holdObjects[i] && KindOf(holdObjects[i].get()) == kind) {
-                    start = static_cast<int>(i);
-                    break;
-                }
-            }
-            WaitingToRemoveList.push_back({start, same});
-            const auto inTriple = [&same](const engine::Ref<DragableObject>& r) {
-                return std::find(same.begin(), same.end(), r) != same.end();
-            };
-            dragableObjects.erase(
-                std::remove_if(dragableObjects.begin(), dragableObjects.end(), inTriple),
-                dragableObjects.end());
-            holdObjects.erase(std::remove_if(holdObjects.begin(), holdObjects.end(), inTriple),
-                              holdObjects.end());
-            HolderObjectsChanged().Invoke();
-            const bool hint = entry.isHint;
-            engine::Tweens::DelayedCall(this, hint ? 0.2f : 0.3f, [this, t, hint, same] {
-                StartRoutine(Match3WithOutWaitingTime(t, hint, same));
-            });
-            continue;
-        }
-
-        HolderObjectsChanged().Invoke();
-        co_await engine::Wait::Seconds(0.2f);
-        if (generation != _holderQueueGeneration) co_return;
-        if (t && t->gameObject().activeInHierarchy())
-            t->StartRoutine(t->ActionAfterDropToHolder([] {
-                GameManager* runner = GameManager::Existing();
-                ButterflyLogicManager* butterflies = ButterflyLogicManager::instance();
-                if (runner && butterflies)
-                    butterflies->OnObjDoneGoingToBox(runner->GetIdObjArray(runner->holdObjects));
-            }));
-        if (CheckFull()) OnOutOfSpace();
-    }
-    isWaitingToHolderTime = false;
-}
-
-void GameManager::OnOutOfSpace() {
-    AudioSystem::playEffect("ClockEnd", 1);
-    NotBuilt("GameManager - time-up popup variant (out of space)");
-    isOutOfBox = true;
-    LevelEvents::IsTimeUp(false);
-    States()->LoadPopup("TimeUp");
-    ComboBar::PauseComboBar();
-}
-
-engine::Routine GameManager::Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint,
-                                                      TileList same) {
-    if (t && t->gameObject().activeInHierarchy()) co_await t->ActionAfterDropToHolder(nullptr);
-    Match(same);
-    disablePause = false;
-    if (isHint && States() && States()->ShowingPopups().empty()) disableTouch = false;
-}
-
-void GameManager::Match(TileList objects) {
-    if (objects.size() < 3) return;
-    const engine::Vec3 target = objects[1] ? objects[1]->transform().position() : engine::Vec3{};
-    const int level = currentLevel;
-    engine::Tweens::DelayedCall(this, 0.2f, [this, target, level] {
-        AudioSystem::playEffect("Sound -004", 0.45f);
-        if (ParticleSystem) {
-            ParticleSystem->transform().SetPosition(target + engine::Vec3{0, 0.3f, 0});
-            ParticleSystem->Play();
-        }
-        QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::MediumImpact);
-        if (level > 0) LevelStars::OnMatch(target, ComboBar::ComboIndex());
-    });
-    for (auto& tile : objects) {
-        if (!tile) continue;
-        engine::Tweens::Kill(tile->transform(), true);
-        tile->Despawn(0.2f);
-        engine::Tweens::MoveTo(tile->transform(), target, 0.2f).Ease(engine::Ease::InBack);
-    }
-    OnDragableObjectsRemove();
-    lessons_.PlayAnimHand();
-    engine::Ref<DragableObject> first = objects[0];
-    engine::Tweens::DelayedCall(this, 0.3f, [this, first] {
-        auto& list = WaitingToRemoveList;
-        for (auto it = list.begin(); it != list.end(); ++it)
-            if (!it->second.empty() && it->second[0] == first) {
-                list.erase(it);
-                break;
-            }
-        OganizeHoldObjects(0.3f);
-        if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance())
-            butterflies->OnFinishMatching(static_cast<int>(holdObjects.size()), pairCount);
-    });
-}
-
-void GameManager::OnDragableObjectsRemove() {
-    for (auto& tile : dragableObjects)
-        if (tile && !IsHeld(tile.get()) && !IsQueued(tile.get()) && tile->IsOut()) tile->Relocate();
-    UpdatePairCount();
-    if (pairCount > 0) {
-        if (currentLevel > 1)
-            if (ComboBar* bar = ComboBar::I()) bar->IncreaseCombo();
-        AdCheckMap map;
-        map["pair_count_is_not_0"] = true;
-        map["enough_cool_down_general"] = States() && States()->EnoughCDTimeToShowInterGeneral();
-        map["enough_cool_down_gameplay"] = CanShowIntersGame();
-        if (!map["enough_cool_down_general"] || !map["enough_cool_down_gameplay"]) return;
-        if (BasicCheckCanShowInterWhenMatch(map)) {
-            disableTouch = true;
-            engine::Tweens::DelayedCall(this, 1.0f, [this] { disableTouch = false; });
-            AdsManager::ShowInterstitial(
-                engine::Bound(this, [this](bool) { disableTouch = false; }), "Match", false, map);
-        } else {
-            const std::string container =
-                AdsManager::GetCurrentAdContainerId(AdsType::Interstitial);
-            if (container != lastAdContainerId) {
-                lastAdContainerId = container;
-                AdsManager::TrackAdCheck(map, AdsType::Interstitial, "Match");
-            }
-        }
-        return;
-    }
-
-    AdCheckMap map;
-    map["pair_count_is_0"] = true;
-    map["not_complete_level_yet"] = !isComplete;
-    if (isComplete) {
-        AdsManager::TrackAdCheck(map, AdsType::Interstitial, "Clear");
-        return;
-    }
-    isComplete = true;
-    // An emptied holder never reaches a butterfly still waiting on its box: it goes with the
-    // board instead of staying over the level-end screens.
-    if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance())
-        butterflies->ResetLogic();
-    if (GameModeController) GameModeController->ClearSaveGame();
-    if (States()) States()->EnableShield();
-    if (LessonOverlays* game = LessonOverlays::Current()) game->EndTut();
-    map["use_new_ads_logic"] = true;
-    map["is_not_level_1"] = currentLevel != 0;
-    disableTouch = true;
-    if (currentLevel > 0) {
-        map["enough_level_to_show_inter"] = States() && States()->EnoughLevelToShowInterGeneral();
-        map["enough_cool_down_general"] = States() && States()->EnoughCDTimeToShowInterGeneral();
-        const int level = currentLevel;
-        if (map["enough_level_to_show_inter"] && map["enough_cool_down_general"]) {
-            engine::Tweens::DelayedCall(this, 1.0f, [this, map, level] {
-                OnClear();
-                AdsManager::ShowInterstitial(
-                    engine::Bound(this,
-                                  [this, level](bool) {
-                                      if (ClockController) ClockController->OnClear();
-                                      if (level > 1)
-                                          if (ComboBar* bar = ComboBar::I()) bar->OnLevelComplete();
-                                  }),
-                    "Clear", false, map);
-            });
-        } else {
-            AdsManager::TrackAdCheck(map, AdsType::Interstitial, "Clear");
-            OnClear();
-            if (ClockController) ClockController->OnClear();
-            if (level > 1)
-                if (ComboBar* bar = ComboBar::I()) bar->OnLevelComplete();
-        }
-        return;
-    }
-    AdsManager::TrackAdCheck(map, AdsType::Interstitial, "Clear");
-    OnClear();
-    AfterClockAddStar();
-}
-
-bool GameManager::CanShowIntersGame() {
-    return intersTimeCounter > FirebaseRemoteConfigMgr::timeBetween2IntersGameplay;
-}
-
-bool GameManager::BasicCheckCanShowInterWhenMatch() {
-    AdCheckMap unused;
-    return BasicCheckCanShowInterWhenMatch(unused);
-}
-
-bool GameManager::BasicCheckCanShowInterWhenMatch(AdCheckMap& map) {
-    // Each condition goes into the map before it is tested; the first failing one ends the check.
-    const bool online = ForceInternetChecker::HasInternetConnection() ||
-                        AdsGameHooks::OfflineCanShowAds(AdsType::Interstitial);
-    map["has_internet_or_can_show_offline_ads"] = online;
-    if (!online) return false;
-    if (!(map["is_ad_available"] = AdsManager::IsInterstitialAvailabie())) return false;
-    if (!(map["no_ad_removed"] = !AdsManager::IsAdsRemoved())) return false;
-    if (!(map["enough_level_to_show_ad_break"] =
-              GameData::GetCurrentLevel() + 1 >= FirebaseRemoteConfigMgr::LevelStartShowAdBreak()))
-        return false;
-    const bool objects = dragableObjects.size() > 6;
-    const bool time = ClockController && ClockController->RemainTime() > 30;
-    map["remain_objects_greater_than_6"] = objects;
-    map["remain_time_greater_than_30"] = time;
-    map["not_disable_touch"] = !disableTouch;
-    return objects && time && !disableTouch;
 }
 
 void GameManager::OnClear() {
@@ -1309,98 +900,20 @@ void GameManager::OnContinue01() {
     // A drainer still waiting on a queued tile must not pick the queue up again.
     ++_holderQueueGeneration;
     isWaitingToHolderTime = false;
-    HolderObjectsChanged().Invoke();
+    RunnerHolder::HolderObjectsChanged().Invoke();
     isOutOfBox = false;
 }
 
 void GameManager::CheckInternetAndTrack() {}
 
-// ---- the holder -------------------------------------------------------------------------------
-
-HolderRules::Kinds GameManager::KindsOf(const TileList& tiles) {
-    HolderRules::Kinds kinds;
-    kinds.reserve(tiles.size());
-    for (auto& tile : tiles) kinds.push_back(KindOf(tile.get()));
-    return kinds;
+engine::Routine GameManager::AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1,
+                                               bool vibrate) {
+    return holder_.AddObjectToHolder(std::move(dobj), isHint1, vibrate);
 }
-
-void GameManager::OganizeHoldObjects(float duration) {
-    for (size_t i = holdObjects.size(); i-- > 0;) {
-        if (!holdObjects[i]) {
-            TrackingManager::TrackEvent("BugRecord_HoldObjectsWithNull");
-            engine::Log::Error("GameManager - a holder tile no longer exists");
-            holdObjects.erase(holdObjects.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (holdObjects[i]->IsPrepareToDespawn()) {
-            TrackingManager::TrackEvent("BugRecord_HoldObjectsWithWrong");
-            holdObjects.erase(holdObjects.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-
-    std::vector<HolderRules::Pending> pending;
-    for (auto& [index, group] : WaitingToRemoveList) pending.push_back({index, KindsOf(group)});
-    const HolderRules::Kinds held = KindsOf(holdObjects);
-    if (std::find(held.begin(), held.end(), std::string()) != held.end())
-        engine::Log::Error("CompareObjectIndex ObjectData is null!!!");
-    const HolderRules::Arrangement arranged =
-        HolderRules::OganizeHoldObjects(held, pending, kHolderWorkSlots);
-
-    TileList display;
-    const auto place = [&display](int slot, const engine::Ref<DragableObject>& tile) {
-        if (slot < 0) return;
-        if (static_cast<size_t>(slot) >= display.size())
-            display.resize(static_cast<size_t>(slot) + 1);
-        display[static_cast<size_t>(slot)] = tile;
-    };
-    for (size_t i = 0; i < holdObjects.size(); ++i) place(arranged.heldSlots[i], holdObjects[i]);
-    for (size_t g = 0; g < WaitingToRemoveList.size(); ++g)
-        for (size_t k = 0; k < WaitingToRemoveList[g].second.size(); ++k)
-            place(arranged.pendingSlots[g][k], WaitingToRemoveList[g].second[k]);
-
-    TileList ordered;
-    ordered.reserve(holdObjects.size());
-    for (size_t i : arranged.order) ordered.push_back(holdObjects[i]);
-    holdObjects = std::move(ordered);
-    _listIndexesForCompareObject = HolderRules::KindOrder(KindsOf(display));
-
-    BoxManager* box = GetBoxManager();
-    if (!box) return;
-    for (size_t i = 0; i < display.size(); ++i)
-        if (display[i])
-            display[i]->OnDropToTarget(
-                box->GetPosition(static_cast<int>(i)) + engine::Vec3{0, 0.3f, 0.1f}, duration);
-}
-
-std::vector<std::string>& GameManager::GetIdObjArray(const TileList& holdObjs) {
-    IdObjArray.clear();
-    for (auto& tile : holdObjs) IdObjArray.push_back(KindOf(tile.get()));
-    return IdObjArray;
-}
-
-bool GameManager::CheckFull() const {
-    return HolderRules::CheckFull(KindsOf(holdObjects), HolderCapacity());
-}
-
-GameManager::TileList GameManager::Check(const DataTable::ObjectData* objectData) const {
-    TileList same;
-    if (!objectData) return same;
-    for (size_t i : HolderRules::Check(KindsOf(holdObjects), objectData->UniqueID()))
-        same.push_back(holdObjects[i]);
-    return same;
-}
-
-::ClockController* GameManager::GetClockController() const { return ClockController.get(); }
 
 engine::Camera* GameManager::GetCameraMain() const { return CameraMain.get(); }
-
-BoxManager* GameManager::GetBoxManager() const {
-    return BoxManagers[IsExtraBoxActive() ? 1 : 0].get();
-}
 
 std::optional<engine::Vec2> GameManager::ToLevelCanvas(engine::Vec3 world) const {
     if (!StateGameRectTransform || !CameraMain) return std::nullopt;
     return WorldToCanvasPosition(*StateGameRectTransform, *CameraMain, world);
-}
-
-BoxManager* GameManager::HolderBox(int index) const {
-    return BoxManagers[static_cast<size_t>(index)].get();
 }

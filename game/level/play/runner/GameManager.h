@@ -1,7 +1,9 @@
 #pragma once
 // The level runner of the game scene: the board, the holder and the pointer of one level, its
 // start, spawn and end, the play field and the in-level layout of the holder and the booster
-// row. Matching, the level-in-progress save, boosters, hints and tutorials join this class.
+// row. Its parts, each a class it owns, do the rest: the holder and matching (RunnerHolder), the
+// clock and counters (RunnerClock), the boosters and hints (RunnerBoosters), the level-in-progress
+// save (LevelSaver) and the lessons (LevelLessons).
 #include <array>
 #include <functional>
 #include <memory>
@@ -29,6 +31,8 @@
 #include "game/level/play/runner/LevelSaver.h"
 #include "game/level/play/runner/PlayArea.h"
 #include "game/level/play/runner/RunnerBoosters.h"
+#include "game/level/play/runner/RunnerClock.h"
+#include "game/level/play/runner/RunnerHolder.h"
 #include "game/level/play/tiles/LevelBoard.h"
 #include "game/level/play/tiles/MiniBoosterType.h"
 
@@ -64,14 +68,8 @@ struct RunnerProbe;
 class GameManager : public AFramework::SingletonMono<GameManager>, public LevelBoard {
 public:
     using TileList = std::vector<engine::Ref<DragableObject>>;
-    // A taken tile on its way to the holder: (tile, came from a hint, vibrate on arrival).
-    struct HolderEntry {
-        engine::Ref<DragableObject> tile;
-        bool isHint = false;
-        bool vibrate = false;
-    };
-    // A triple being matched: the holder index where it starts, and its three tiles.
-    using RemoveEntry = std::pair<int, TileList>;
+    using HolderEntry = RunnerHolder::HolderEntry;
+    using RemoveEntry = RunnerHolder::RemoveEntry;
 
     static constexpr float DRAGABLE_HEIGHT = 3.5f;
     static constexpr int kHolderCapacity = 7;
@@ -92,9 +90,6 @@ public:
     // From a triple forming until its match starts: the screens refuse pause, shops, boosters.
     static bool& disablePause;
 
-    // Raised whenever the holder's tiles change (one event per engine); the in-level screen
-    // refreshes its booster buttons on it.
-    static engine::ui::UiEvent<>& HolderObjectsChanged();
     // Raised as a level's board starts to spawn; the in-level screen shows its event widgets.
     static engine::ui::UiEvent<>& BoardSpawning();
 
@@ -110,40 +105,24 @@ public:
     void OnApplicationPause(bool pause) override;
 
     // Scene objects the other parts of the level reach through the runner.
-    ::ClockController* GetClockController() const;
     engine::Camera* GetCameraMain() const;
     // A world point on the level canvas (none without the canvas or the camera).
     std::optional<engine::Vec2> ToLevelCanvas(engine::Vec3 world) const;
-    BoxManager* HolderBox(int index) const;
     const engine::Transform* GetTopBoundary() const { return TopBoundary.get(); }
     const engine::Transform* GetBotBoundary() const { return BotBoundary.get(); }
     const engine::Transform* GetLeftBoundary() const { return LeftBoundary.get(); }
     const engine::Transform* GetRightBoundary() const { return RightBoundary.get(); }
 
-    const std::vector<engine::Ref<DragableObject>>& HoldObjects() const { return holdObjects; }
-    // The tiles taken and still flying to the holder, in order of taking.
-    const std::vector<HolderEntry>& TilesFlyingToHolder() const { return WaitingToHolderList; }
     const std::vector<engine::Ref<DragableObject>>& DragableObjects() const {
         return dragableObjects;
     }
     int CurrentLevel() const override { return currentLevel; }
-    int PairCount() const { return pairCount; }
     bool IsSpawning() const { return isSpawning; }
     bool DisableTouch() const { return disableTouch; }
     bool IsStarted() const { return isStarted; }
     void IsStarted(bool v) { isStarted = v; }
-    bool IsTutorialBooster() const { return isTutorialBooster; }
-    void IsTutorialBooster(bool v) { isTutorialBooster = v; }
-    float IntersTimeCounter() const { return intersTimeCounter; }
-    void IntersTimeCounter(float v) { intersTimeCounter = v; }
-    // The 8th slot counts only once the Extra Box is unlocked.
-    bool IsExtraBoxActive() const {
-        return boosters_.GetExtraBoxState() == NewFeature::ExtraBoxState::Actived;
-    }
     bool IsMainGameModeController() const;
     bool IsHeld(const DragableObject* tile) const override;
-    // Whether the tile is taken and still flying to the holder.
-    bool IsQueued(const DragableObject* tile) const;
     bool IsOnBoard(const DragableObject* tile) const;
 
     // Level flow.
@@ -157,47 +136,21 @@ public:
     void OnPause() { disableTouch = true; }
     // Input comes back 0.3 s later.
     void OnResume();
-    void OnGameToHome() { OnGobackHome(); }
     // Empties the board and the holder; the level in progress is saved by the screens before.
     void OnGobackHome();
     void IncreaseStartIndex();
-    // The in-level, merge-mode and general interstitial counters back to 0.
-    void ResetInterTimeCounter(bool anim);
-    // Every interstitial counter just short of due: the next frame of play passes the cool-downs.
-    void SetInterTimeCounterEnoughToShowAdBreak(bool anim);
-    // Offers the audio ad at a level start, except on the first level of the session.
-    void CheckAndShowAudioAds();
 
     // Board spawning.
     engine::Routine SpawnDragableObject(int objectCount);
-    int GetObjectCountByLevel(int level);
-    float GetTimeByLevel(int level);
     // Mixes dragableObjects in place, each third on its own (the last takes the remainder).
     void Shuffle();
     // A random index from 0 to size - 2 at which a collectible goes into the spawn order, so it
     // is never among the last two placed; 0 for lists of fewer than two.
     static int CollectibleInsertIndex(int size);
-    void UpdatePairCount();
 
-    void CheckThenAddObjectToHolder(DragableObject* dobj, bool isHint, bool vibrate, bool restore);
+    // Queues the tile for the holder (the holder's own step).
     engine::Routine AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1,
                                       bool vibrate) override;
-    void OganizeHoldObjects(float duration);
-    // The holder is full and holds no triple.
-    bool CheckFull() const;
-    // The holder tiles of that kind, in holder order.
-    TileList Check(const DataTable::ObjectData* objectData) const;
-    int HolderCapacity() const {
-        return IsExtraBoxActive() ? kHolderCapacityExtraBox : kHolderCapacity;
-    }
-    BoxManager* GetBoxManager() const;
-    // Flies the triple (in holder order) together onto its middle tile and runs the checks.
-    void Match(TileList objects);
-    // After a match: strays back on the field, triples recounted, the ad rule or the win.
-    void OnDragableObjectsRemove();
-    bool CanShowIntersGame();
-    bool BasicCheckCanShowInterWhenMatch(AdCheckMap& map);
-    bool BasicCheckCanShowInterWhenMatch();
     void OnClear();
     void AfterClockAddStar() override;
     void OnTimeUp() override;
@@ -214,31 +167,27 @@ public:
 
     // Lays the booster row, the holders and the bottom of the play field out for this screen.
     void FirstUpdateBoosterPosition();
-    void UpdateBottomNavigationPos() { FirstUpdateBoosterPosition(); }
     void HideAllBoostersWaitingForCalculation();
 
     // The runner's parts, each a class of its own: the lessons, the level-in-progress save, the
-    // boosters.
+    // boosters, the holder and its slots, the clock and counters.
     LevelLessons& Lessons() { return lessons_; }
+    const LevelLessons& Lessons() const { return lessons_; }
     LevelSaver& Saver() { return saver_; }
     RunnerBoosters& Boosters() { return boosters_; }
     const RunnerBoosters& Boosters() const { return boosters_; }
-    bool IsExtraObjectTutorial() const { return isExtraObjectTutorial; }
-    bool IsMiniBoosterTutorial() const { return isMiniBoosterTutorial; }
-    float DragTutorialCountdown() const { return countDownForDragTutorial; }
+    RunnerHolder& Holder() { return holder_; }
+    const RunnerHolder& Holder() const { return holder_; }
+    RunnerClock& Clock() { return clock_; }
+    const RunnerClock& Clock() const { return clock_; }
     static constexpr int kTutorialLayer = 11;
 
     // Scale factor of the holders for a screen (the width over height, capped at 1.15).
     static float ComputeRatioScale(float screenWidth, float screenHeight);
 
-    void OnTutorialExtrabox() { isTutorialBooster = true; }
-    void EndTutorialExtrabox() { isTutorialBooster = false; }
-
     static constexpr float kPreLevelExtraTimeSeconds = 60;
     // How long the in-level screen shows the Extra Time's flight and count-up.
     static constexpr float kPreLevelExtraTimeShown = 2.0f;
-
-    void AutoHint() { boosters_.AutoHintRoutine(); }
 
     // Weekly-challenge tiles: the flight of a collected one to the challenge's counter icon in
     // animTime seconds, then action.
@@ -256,10 +205,6 @@ private:
     float GetOffsetFromCamera(float height) const { return tanOfCameraAngle * height; }
     // Taking tiles and the holder.
     engine::GameObject* GetClickedObject();
-    std::vector<std::string>& GetIdObjArray(const TileList& holdObjs);
-    // Matching a triple that formed in the holder.
-    engine::Routine Match3WithOutWaitingTime(engine::Ref<DragableObject> t, bool isHint,
-                                             TileList same);
     // The out-of-space continue: every held and queued tile goes back to the board.
     void OnContinue01();
     void CheckInternetAndTrack();
@@ -268,8 +213,6 @@ private:
     void UpdateBoundsObject();
     // What the camera shows between the top bar and the holder; measured by UpdateBoundsObject.
     const PlayArea& VisibleArea() const { return _playArea; }
-    // The pre-level Extra Time: the in-level screen flies the clock bonus and adds it.
-    void UsePreLevelExtraTime();
 
     // The scene builder stands in for the editor: it fills the scene set-up fields.
     friend class LevelScene;
@@ -281,6 +224,8 @@ private:
     friend class LevelLessons;
     friend class LevelSaver;
     friend class RunnerBoosters;
+    friend class RunnerHolder;
+    friend class RunnerClock;
 
     // Scene set-up (filled by the scene builder).
     std::vector<engine::Ref<engine::RectTransform>> InGameBoosters;
@@ -396,9 +341,6 @@ private:
     // The interstitial container of the last refused after-match check that was reported.
     std::string lastAdContainerId;
 
-    // The kind of each tile (empty for a tile without data), for the holder's rules.
-    static HolderRules::Kinds KindsOf(const TileList& tiles);
-
     // Depth on the board of a point of the level canvas, seen from the camera at the height of
     // the 7-slot holder.
     float CanvasPointToBoardDepth(engine::Vec2 anchored);
@@ -413,12 +355,6 @@ private:
     // A level starts (fresh or restored): no stars yet, and the screens are told; without a
     // screen to take it the combo bar resets here.
     void AnnounceLevelStart();
-    void SendToHolder(DragableObject* tile, bool isHint, bool vibrate, bool restore);
-    int HeldAndQueuedOfKind(const DataTable::ObjectData* data) const;
-    // Whether a tile may go to the holder: not held nor on its way, on the board, and the
-    // holder not full.
-    bool MayEnterHolder(const DragableObject* tile) const;
-    void OnOutOfSpace();
     void BeginLevel();
     engine::Routine StartAfterTransition(float delay);
     engine::Routine LoadSaveStoreNextFrame();
@@ -431,4 +367,6 @@ private:
     LevelLessons lessons_{*this};
     LevelSaver saver_{*this};
     RunnerBoosters boosters_{*this};
+    RunnerHolder holder_{*this};
+    RunnerClock clock_{*this};
 };

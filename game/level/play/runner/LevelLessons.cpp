@@ -100,7 +100,7 @@ void LevelLessons::SpawnTutorial() {
     r_.isStartTutorial = true;
     r_.isSpawning = false;
     r_.tutorialIndex = 1;
-    r_.UpdatePairCount();
+    r_.Clock().UpdatePairCount();
     engine::Tweens::DelayedCall(&r_, 0.5f, [this] {
         PlayAnimHand();
         if (LessonOverlays* game = LessonOverlays::Current()) game->ShowTutAnimation1();
@@ -111,7 +111,8 @@ DragableObject* LevelLessons::TutorialHandTarget() const {
     for (auto it = r_.dragableObjects.rbegin(); it != r_.dragableObjects.rend(); ++it) {
         DragableObject* tile = it->get();
         if (tile && !r_._tutorialFirstTileUniqueID.empty() &&
-            KindOf(tile) == r_._tutorialFirstTileUniqueID && !r_.IsHeld(tile) && !r_.IsQueued(tile))
+            KindOf(tile) == r_._tutorialFirstTileUniqueID && !r_.IsHeld(tile) &&
+            !r_.Holder().IsQueued(tile))
             return tile;
     }
     return nullptr;
@@ -154,7 +155,7 @@ void LevelLessons::ShowTutorialStep2() {
         const auto again = engine::Bound(&r_, [this] { ShowTutorialStep2(); });
         if (CheckAndShowExtraObjectTutorial(again)) return;
         if (CheckAndShowMiniBoosterTutorial(again)) return;
-        r_.CheckAndShowAudioAds();
+        r_.Clock().CheckAndShowAudioAds();
     }
     ShowTutorialStep3();
 }
@@ -387,3 +388,13 @@ void LevelLessons::StartDragTutorial() {
     r_.isTutorialBooster = true;
     if (StateManager* states = StateManager::I()) states->LoadPopup("DragTutorial");
 }
+
+bool LevelLessons::IsExtraObjectTutorial() const { return r_.isExtraObjectTutorial; }
+
+bool LevelLessons::IsMiniBoosterTutorial() const { return r_.isMiniBoosterTutorial; }
+
+float LevelLessons::DragTutorialCountdown() const { return r_.countDownForDragTutorial; }
+
+bool LevelLessons::IsTutorialBooster() const { return r_.isTutorialBooster; }
+
+void LevelLessons::IsTutorialBooster(bool v) { r_.isTutorialBooster = v; }

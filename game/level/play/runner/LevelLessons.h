@@ -47,6 +47,18 @@ public:
     // The lifted tile of a tile lesson was tapped, or the level ends: every lifted object back.
     void EndExtraObjectTutorials();
 
+    // A tile lesson is showing its lifted tile.
+    bool IsExtraObjectTutorial() const;
+    bool IsMiniBoosterTutorial() const;
+    // Seconds left before the drag lesson's popup.
+    float DragTutorialCountdown() const;
+    // A booster lesson holds the board: tile taps wait until it ends.
+    bool IsTutorialBooster() const;
+    void IsTutorialBooster(bool v);
+    // The Extra Box lesson begins and ends (the same hold on the board).
+    void OnTutorialExtrabox() { IsTutorialBooster(true); }
+    void EndTutorialExtrabox() { IsTutorialBooster(false); }
+
 private:
     void MoveToTutorialLayer(engine::GameObject* go);
     void LiftForLesson(engine::GameObject& shown, engine::Vec3 turnTo, engine::Rigidbody* body,

@@ -230,14 +230,14 @@ bool LevelSaver::RestoreGame() {
     }
     const SavedLevelRecord& data = *saved;
 
-    r_.UpdateBottomNavigationPos();
+    r_.FirstUpdateBoosterPosition();
     r_.layerMask = engine::LayerMask::GetMask({"Dragable"});
     r_._playCountOnThisSession += 1;
 
     r_.isOutOfBox = false;
     r_.isSpawning = true;
     r_._mouseState = false;
-    r_.ResetInterTimeCounter(false);
+    r_.Clock().ResetInterTimeCounter(false);
     r_.currentSelectedDragableObject.reset();
     r_.disableTouch = false;
     r_.countDownForDragTutorial = 0;
@@ -369,7 +369,7 @@ void LevelSaver::RestoreTiles(const SavedLevelRecord& data, ObjectLoader* loader
 void LevelSaver::SettleRestoredBoard() {
     // The record lists tiles in board order; the holder comes back in the order of its slots,
     // which the held tiles' saved places give.
-    if (const BoxManager* box = r_.GetBoxManager(); box && r_.holdObjects.size() > 1) {
+    if (const BoxManager* box = r_.Holder().GetBoxManager(); box && r_.holdObjects.size() > 1) {
         const engine::Vec3 first = box->GetPosition(0);
         const engine::Vec3 along = box->GetPosition(1) - first;
         const auto slotOf = [&](const engine::Ref<DragableObject>& t) {
@@ -468,7 +468,7 @@ void LevelSaver::FinishRestore(const SavedLevelRecord& data) {
 
     r_.isStartTutorial = false;
     r_.isOutOfBox = data.isOutOfBox;
-    r_.UpdatePairCount();
+    r_.Clock().UpdatePairCount();
     r_.isSpawning = false;
 
     // A lesson due on the restored board runs first; the audio-ad check follows it.
@@ -477,13 +477,13 @@ void LevelSaver::FinishRestore(const SavedLevelRecord& data) {
         if (transition && transition->IsPlayingShowAnimation) {
             engine::Tweens::DelayedCall(&r_,
                                         transition->WaittingDuration + transition->FadeOutDuration,
-                                        [this] { r_.CheckAndShowAudioAds(); });
+                                        [this] { r_.Clock().CheckAndShowAudioAds(); });
         } else {
-            r_.CheckAndShowAudioAds();
+            r_.Clock().CheckAndShowAudioAds();
         }
     });
     if (!r_.lessons_.CheckAndShowExtraObjectTutorial(afterLessons)) afterLessons();
-    GameManager::HolderObjectsChanged().Invoke();
+    RunnerHolder::HolderObjectsChanged().Invoke();
 
     if (r_.isOutOfBox) {
         LevelEvents::IsTimeUp(false);

@@ -169,9 +169,9 @@ engine::Routine RunnerBoosters::WaitingToTileReturnBooster() {
     }
     engine::Tweens::DelayedCall(0.2f, [] { AudioSystem::playEffect("Bright Pop 1", 0.7f); });
     engine::Tweens::DelayedCall(&r_, 0.5f, [this] {
-        r_.OganizeHoldObjects(0.3f);
+        r_.Holder().OganizeHoldObjects(0.3f);
         r_.disableTouch = false;
-        GameManager::HolderObjectsChanged().Invoke();
+        RunnerHolder::HolderObjectsChanged().Invoke();
     });
 }
 
@@ -194,7 +194,7 @@ void RunnerBoosters::OnExtraBox() {
 }
 
 void RunnerBoosters::SetActiveBoxManager(bool isActive) {
-    BoxManager* shown = isActive ? r_.GetBoxManager() : nullptr;
+    BoxManager* shown = isActive ? r_.Holder().GetBoxManager() : nullptr;
     for (auto& box : r_.BoxManagers)
         if (box) box->gameObject().SetActive(box.get() == shown);
     if (!shown) return;
@@ -213,15 +213,15 @@ void RunnerBoosters::UpdateExtraBoxStatus(bool active, bool withAnim) {
     if (ButterflyLogicManager* butterflies = ButterflyLogicManager::instance()) {
         // A butterfly sits a little above and in front of its box.
         std::vector<engine::Vec3> points;
-        if (BoxManager* box = r_.GetBoxManager())
+        if (BoxManager* box = r_.Holder().GetBoxManager())
             for (const auto& slot : box->BoxesList())
                 if (slot) points.push_back(slot->position() + engine::Vec3{0, 0.2f, 0.15f});
         butterflies->SetBoxPosition(std::move(points));
     }
-    r_.OganizeHoldObjects(0.3f);
+    r_.Holder().OganizeHoldObjects(0.3f);
     if (!active || !withAnim) return;
     if (r_.ExtraBoxParticle) r_.ExtraBoxParticle->Play();
-    if (BoxManager* box = r_.GetBoxManager()) {
+    if (BoxManager* box = r_.Holder().GetBoxManager()) {
         engine::Transform& t = box->transform();
         const engine::Vec3 origin = box->OriginScale();
         engine::Sequence& seq = engine::Tweens::Sequence();
@@ -263,13 +263,13 @@ void RunnerBoosters::CheatForTileReturnBooster() {
     if (r_.holdObjects.size() + chosen.size() < 3) return;
     r_.holdObjects.insert(r_.holdObjects.end(), chosen.begin(), chosen.end());
     {
-        const HolderRules::Kinds kinds = GameManager::KindsOf(r_.holdObjects);
+        const HolderRules::Kinds kinds = RunnerHolder::KindsOf(r_.holdObjects);
         TileList sorted;
         for (size_t i : HolderRules::SortByKind(kinds, HolderRules::KindOrder(kinds)))
             sorted.push_back(r_.holdObjects[i]);
         r_.holdObjects = std::move(sorted);
     }
-    BoxManager* box = r_.GetBoxManager();
+    BoxManager* box = r_.Holder().GetBoxManager();
     for (size_t i = 0; i < r_.holdObjects.size(); ++i) {
         DragableObject* t = r_.holdObjects[i].get();
         if (!t) continue;
@@ -279,7 +279,7 @@ void RunnerBoosters::CheatForTileReturnBooster() {
                                        engine::Vec3{0, 0.3f, 0.1f});
         t->transform().SetEulerAngles({0, 180, 0});
     }
-    r_.OganizeHoldObjects(1.0f);
+    r_.Holder().OganizeHoldObjects(1.0f);
 }
 
 // ---- tile classes -------------------------------------------------------------------------------
@@ -324,7 +324,8 @@ DragableObject* RunnerBoosters::FindAvailableObject(const TileList& exceptDragab
                                                     const std::string& objectUniqueID) const {
     for (auto& t : r_.dragableObjects) {
         // A tile already flying to the holder cannot be sent again.
-        if (!t || KindOf(t.get()) != objectUniqueID || r_.IsHeld(t.get()) || r_.IsQueued(t.get()))
+        if (!t || KindOf(t.get()) != objectUniqueID || r_.IsHeld(t.get()) ||
+            r_.Holder().IsQueued(t.get()))
             continue;
         if (!includeLinkedObject && IsLinkedObject(t.get())) continue;
         if (Contains(exceptDragableObjects, t.get())) continue;
@@ -358,7 +359,8 @@ RunnerBoosters::TileList RunnerBoosters::FindObjectsForHint(bool includeLinkedOb
                 const std::string kind = KindOf(first.get());
                 found.clear();
                 for (auto& t : r_.dragableObjects) {
-                    if (!t || KindOf(t.get()) != kind || r_.IsHeld(t.get()) || r_.IsQueued(t.get()))
+                    if (!t || KindOf(t.get()) != kind || r_.IsHeld(t.get()) ||
+                        r_.Holder().IsQueued(t.get()))
                         continue;
                     found.push_back(t);
                     if (found.size() == 3) return found;
@@ -372,10 +374,11 @@ RunnerBoosters::TileList RunnerBoosters::FindObjectsForHint(bool includeLinkedOb
 bool RunnerBoosters::OnHint() {
     TileList chosen = FindObjectsForHint(false, 2);
     // Nothing can go: keep the booster and give touch back.
-    const bool sendable =
-        !r_.CheckFull() && std::any_of(chosen.begin(), chosen.end(), [this](const auto& t) {
-            return t && r_.IsOnBoard(t.get()) && !r_.IsHeld(t.get()) && !r_.IsQueued(t.get());
-        });
+    const bool sendable = !r_.Holder().CheckFull() &&
+                          std::any_of(chosen.begin(), chosen.end(), [this](const auto& t) {
+                              return t && r_.IsOnBoard(t.get()) && !r_.IsHeld(t.get()) &&
+                                     !r_.Holder().IsQueued(t.get());
+                          });
     if (!sendable) {
         engine::Log::Info("GameManager - Hint found no tile to send");
         r_.disableTouch = false;
@@ -407,7 +410,7 @@ engine::Routine RunnerBoosters::IOnHint(TileList chosen) {
             if (partner) LinkedObject::LeaveOnBoard(*partner);
             if (vineRef) vineRef->Despawn();
         }
-        r_.CheckThenAddObjectToHolder(tile.get(), true, first, false);
+        r_.Holder().CheckThenAddObjectToHolder(tile.get(), true, first, false);
         first = false;
     }
 }
@@ -464,7 +467,8 @@ DragableObject* RunnerBoosters::FindAvailableObjectForAutoHint(
     const TileList& exceptDragableObjects, bool includeLinkedObject,
     const std::string& objectUniqueID) const {
     for (auto& t : r_.sortedDraggableObjects) {
-        if (!t || KindOf(t.get()) != objectUniqueID || r_.IsHeld(t.get()) || r_.IsQueued(t.get()))
+        if (!t || KindOf(t.get()) != objectUniqueID || r_.IsHeld(t.get()) ||
+            r_.Holder().IsQueued(t.get()))
             continue;
         if (IsHiddenObject(t.get())) continue;
         if (!includeLinkedObject && IsLinkedObject(t.get())) continue;
