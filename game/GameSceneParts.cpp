@@ -195,6 +195,37 @@ void GameScenes::ReadBuiltInTables() { DataTable::LocalModelManager::Instance().
 namespace {
 // The special week: its host table, manager and game mode, its themes' templates, and the popup
 // its screens are placed in.
+// The booster shops under the coin shop, which opens over them when coins are short.
+void AddBoosterShops(GameScenes::ScreenRig& rig) {
+    AddPopup<StateShopHint>(rig);
+    AddPopup<StateShopFreeze>(rig);
+    AddPopup<StateShopExtraBox>(rig);
+    AddPopup<StateShopTileReturn>(rig);
+    AddPopup<StateShopThunder>(rig);
+    AddPopup<StateShopTime>(rig);
+    AddPopup<StateShopMagnet>(rig);
+}
+
+// The social services' scene object (the backend start-up and the managers on it), then the
+// social screens' popups over the game's, and what follows a sign-in.
+void AddSocialServices(GameScenes::ScreenRig& rig) {
+    auto* social = engine::GameObject::Create("SocialServices");
+    auto* firebase = social->AddComponent<FirebaseManager>();
+    social->AddComponent<FirestoreManager>();
+    social->AddComponent<CloudFunctionManager>();
+    social->AddComponent<UserManager>();
+    social->AddComponent<LoginManager>();
+    social->AddComponent<FacebookManager>();
+    social->AddComponent<AppleManager>();
+    social->AddComponent<GameCenterManager>();
+    firebase->OnAddLeaderboardManager();
+    firebase->OnAddFriendManager();
+    firebase->OnAddGuildManager();
+    firebase->OnAddMailManager();
+    auto* socialPopups = SocialPopUpManager::Create(&rig.screens, kPopupOrder + 5);
+    socialPopups->gameObject().AddComponent<SocialLoginButtonManager>();
+}
+
 void AddSpecialWeek(GameScenes::ScreenRig& rig) {
     SpecialWeekTemplates::Register();
     // Its screens bring their own backs.
@@ -280,14 +311,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The merge mode's hearts on the first loss panel.
     Yorlan_MergeLostResourceInjecter::AttachTo(*AddPopup<StateTimeUp>(rig));
     AddPopup<StateFail>(rig);
-    // The booster shops under the coin shop, which opens over them when coins are short.
-    AddPopup<StateShopHint>(rig);
-    AddPopup<StateShopFreeze>(rig);
-    AddPopup<StateShopExtraBox>(rig);
-    AddPopup<StateShopTileReturn>(rig);
-    AddPopup<StateShopThunder>(rig);
-    AddPopup<StateShopTime>(rig);
-    AddPopup<StateShopMagnet>(rig);
+    AddBoosterShops(rig);
     // The coin shop lies on the theme's picture over the whole screen.
     StateShop* shop = AddPopup<StateShop>(rig, Behind::OwnLook);
     // In its season the Christmas theme brings the level's and the shop's backgrounds.
@@ -351,21 +375,5 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
         gate->forceInternetCanvas = offline->Canvas();
     engine::GameObject::Create("ForceUpdateChecker")->AddComponent<ForceUpdateChecker>();
     engine::GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>();
-    // The social services' scene object: the backend start-up and the managers on it.
-    auto* social = engine::GameObject::Create("SocialServices");
-    auto* firebase = social->AddComponent<FirebaseManager>();
-    social->AddComponent<FirestoreManager>();
-    social->AddComponent<CloudFunctionManager>();
-    social->AddComponent<UserManager>();
-    social->AddComponent<LoginManager>();
-    social->AddComponent<FacebookManager>();
-    social->AddComponent<AppleManager>();
-    social->AddComponent<GameCenterManager>();
-    firebase->OnAddLeaderboardManager();
-    firebase->OnAddFriendManager();
-    firebase->OnAddGuildManager();
-    firebase->OnAddMailManager();
-    // The social screens' popups over the game's, and what follows a sign-in.
-    auto* socialPopups = SocialPopUpManager::Create(&rig.screens, kPopupOrder + 5);
-    socialPopups->gameObject().AddComponent<SocialLoginButtonManager>();
+    AddSocialServices(rig);
 }

@@ -7,6 +7,7 @@
 #include "game/core/loader/GameScenes.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/social/screens/Yorp_SocialAccountData.h"
+#include "tests/support/screens/HomeProbe.h"
 
 namespace {
 
@@ -17,12 +18,13 @@ TEST_F(CloudPullHomeTest, APullRefreshesTheHomeItShowsOver) {
     BuildHome(5);
     StepSeconds(2);
     ASSERT_EQ(sm->CurrentState(), home);
-    ASSERT_TRUE(home->TextStarChestProgress);
+    auto& stars = testing_support::HomeProbe(home).TextStarChestProgress();
+    ASSERT_TRUE(stars);
     GameData::SetStarChestProgress(1);
     home->RefreshHome();
-    EXPECT_EQ(home->TextStarChestProgress->text, "1/1000");
+    EXPECT_EQ(stars->text, "1/1000");
     Yorp_SocialAccountData::PullPlayerDataFromServer({{"level", 5}, {"star", 7}});
-    EXPECT_EQ(home->TextStarChestProgress->text, "7/1000");
+    EXPECT_EQ(stars->text, "7/1000");
 }
 
 TEST_F(CloudPullHomeTest, BoosterCountsAndLessonFlagsTravelBothWays) {
