@@ -97,6 +97,8 @@
 #include "game/social/services/FirebaseStorageManager.h"
 #include "game/social/services/FirestoreManager.h"
 #include "game/social/services/LoginManager.h"
+#include "game/postbid/offlineads/OfflineAdsButton.h"
+#include "game/postbid/offlineads/StateOfflineAds.h"
 #include "game/social/services/ProviderLogins.h"
 #include "game/social/services/UserManager.h"
 
@@ -154,6 +156,10 @@ void GameScenes::InstallAutomationProbe() {
 namespace {
 // What the lower parts ask of the higher ones, each through a hook the asker owns.
 void ConnectHooks() {
+    StateOfflineAds::UpdateHomeProgressChest.Connect([] {
+        if (StateManager* states = StateManager::I(); states && states->StateHome)
+            states->StateHome->UpdateProgressChest();
+    });
     FirebaseRemoteConfigMgr::FetchDownloadedLevelTable.Connect(
         [] { FirebaseStorageManager::instance()->FetchCsv(); });
     NewPackController::RunnerLevel.Connect([]() -> std::optional<int> {
@@ -316,6 +322,9 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateFakeRating>(rig);
     AddPopup<StateUnlockBooster>(rig);
     AddPopup<StateForceUpdate>(rig);
+    AddPopup<StateOfflineAds>(rig);
+    // Offline ads' rewards wait behind a button of the home screen's own.
+    OfflineAdsButton::Create(home->transform());
     // The tournament's window scales in over a shade of its own.
     AddPopup<StateTournament>(rig, Behind::OwnLook)->ConnectHomeButton(home->TournamentButton);
     // The seasons' tile choice popups, one per season.

@@ -94,6 +94,7 @@
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
 #include "game/social/screens/TeamChatNotification.h"
+#include "game/postbid/offlineads/StateOfflineAds.h"
 #include "game/social/screens/Yorp_SocialAccountData.h"
 #include "game/social/services/GuildListener.h"
 #include "game/social/services/LoginManager.h"
@@ -921,8 +922,11 @@ bool StateHome::CheckAndAutoShowTournament(int inHomeCount) {
 }
 
 bool StateHome::CheckAndAutoShowOfflineAds() {
-    NotBuilt("StateHome - StateOfflineAds::NeedToShowPopup");
-    return false;
+    if (!StateOfflineAds::NeedToShowPopup()) return false;
+    engine::Log::Info("AUTOSHOW OfflineAds");
+    AudioSystem::playEffect("Sparkly Fairy Magic 2", 1);
+    if (StateManager* sm = Machine()) sm->LoadPopup("StateOfflineAds");
+    return true;
 }
 
 bool StateHome::CheckAndAutoShowGuildChatPopup() {
