@@ -123,6 +123,12 @@ bool LocalOfflineAdNetwork::Add(const std::vector<std::string>& ids, bool claime
     return Open() && Insert(db_->db, ids, claimed);
 }
 
+bool LocalOfflineAdNetwork::Clear() {
+    std::lock_guard held(lock_);
+    return Open() && sqlite3_exec(db_->db, "DELETE FROM rewards", nullptr, nullptr, nullptr) ==
+                         SQLITE_OK;
+}
+
 std::vector<std::string> LocalOfflineAdNetwork::Ids(bool claimed) {
     std::lock_guard held(lock_);
     std::vector<std::string> out;

@@ -92,6 +92,8 @@ public:
                      const std::vector<std::string>& claimed);
     // Adds reward ids to this network's store.
     bool Add(const std::vector<std::string>& ids, bool claimed);
+    // Empties the store (the app's data cleared).
+    bool Clear();
     // The start-up that the switch triggers reports this error.
     void FailStartUp(std::string error) { startUpError_ = std::move(error); }
     // The next show ends in show failed with the message.

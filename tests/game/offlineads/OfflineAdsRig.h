@@ -46,6 +46,7 @@ protected:
         Restart();
         GameScenes::Register();
         engine::PlayerPrefs::DeleteAll();
+        network().Clear();
         engine::PlayerPrefs::SetInt("level", launch.level);
         engine::PlayerPrefs::SetInt("LevelChestReward", 100);
         TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
