@@ -41,6 +41,8 @@
 #include "game/minigames/CampaignHandler.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/postbid/offlineads/OfflineAdsButton.h"
+#include "game/postbid/offlineads/StateOfflineAds.h"
 #include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/RatingCotroller.h"
 #include "game/screens/StateBoosterSelection.h"
@@ -97,8 +99,6 @@
 #include "game/social/services/FirebaseStorageManager.h"
 #include "game/social/services/FirestoreManager.h"
 #include "game/social/services/LoginManager.h"
-#include "game/postbid/offlineads/OfflineAdsButton.h"
-#include "game/postbid/offlineads/StateOfflineAds.h"
 #include "game/social/services/ProviderLogins.h"
 #include "game/social/services/UserManager.h"
 

@@ -13,11 +13,11 @@
 #include "engine/core/Log.h"
 #include "game/ads/AudioAdRemoteConfigManager.h"
 #include "game/core/MainThreadDispatcher.h"
-#include "game/postbid/offlineads/OfflineAdsConfig.h"
-#include "sdk/offlinead/OfflineAdNetwork.h"
 #include "game/core/firebase/FirebaseInstance.h"
 #include "game/postbid/core/BannerConfig.h"
+#include "game/postbid/offlineads/OfflineAdsConfig.h"
 #include "sdk/attribution/ICostCenterConfig.h"
+#include "sdk/offlinead/OfflineAdNetwork.h"
 #include "sdk/publisherservices/IPublisherServices.h"
 #include "sdk/remoteconfig/IRemoteConfig.h"
 

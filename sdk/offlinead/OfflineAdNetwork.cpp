@@ -46,10 +46,11 @@ bool Insert(sqlite3* db, const std::vector<std::string>& ids, bool claimed) {
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     bool ok = true;
     for (const auto& id : ids) {
-        SqlStatement s(db,
-                       "INSERT INTO rewards (reward_id, claimed, seq) VALUES (?1, ?2, "
-                       "(SELECT COALESCE(MAX(seq), 0) + 1 FROM rewards)) "
-                       "ON CONFLICT (reward_id) DO UPDATE SET claimed = excluded.claimed");
+        SqlStatement s(
+            db,
+            "INSERT INTO rewards (reward_id, claimed, seq) VALUES (?1, ?2, "
+            "(SELECT COALESCE(MAX(seq), 0) + 1 FROM rewards)) "
+            "ON CONFLICT (reward_id) DO UPDATE SET claimed = excluded.claimed, seq = excluded.seq");
         if (!s.ok()) {
             ok = false;
             break;
@@ -125,8 +126,8 @@ bool LocalOfflineAdNetwork::Add(const std::vector<std::string>& ids, bool claime
 
 bool LocalOfflineAdNetwork::Clear() {
     std::lock_guard held(lock_);
-    return Open() && sqlite3_exec(db_->db, "DELETE FROM rewards", nullptr, nullptr, nullptr) ==
-                         SQLITE_OK;
+    return Open() &&
+           sqlite3_exec(db_->db, "DELETE FROM rewards", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::vector<std::string> LocalOfflineAdNetwork::Ids(bool claimed) {
@@ -159,7 +160,8 @@ void LocalOfflineAdNetwork::Unsubscribe(int token) {
     listeners_.erase(token);
 }
 
-void LocalOfflineAdNetwork::Raise(const std::function<void(const OfflineAdNetworkListener&)>& event) {
+void LocalOfflineAdNetwork::Raise(
+    const std::function<void(const OfflineAdNetworkListener&)>& event) {
     std::vector<OfflineAdNetworkListener> copy;
     {
         std::lock_guard held(lock_);

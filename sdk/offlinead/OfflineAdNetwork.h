@@ -49,6 +49,7 @@ public:
 
     // Shows the network's rewarded format; the end comes as show completed or show failed.
     virtual void ShowRewarded() = 0;
+    // Each list in the order its ids reached it.
     virtual std::vector<std::string> UnclaimedRewardIds() = 0;
     virtual std::vector<std::string> ClaimedRewardIds() = 0;
     // Opens the network's reward screen (it needs a connection).

@@ -78,7 +78,8 @@ void OfflineAdsButton::ApplyDailyReset() {
     const engine::DateTime today = engine::DateTime::Today();
     if (last.Date() < today.Date()) {
         PlayerPrefs::SetInt(TotalInterstitialOfflineAdsValueKey, 0);
-        PlayerPrefs::SetString(TotalInterstitialOfflineAdsLastResetKey, today.ToString(kDateFormat));
+        PlayerPrefs::SetString(TotalInterstitialOfflineAdsLastResetKey,
+                               today.ToString(kDateFormat));
         PlayerPrefs::Save();
     }
 }

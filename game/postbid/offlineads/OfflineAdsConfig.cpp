@@ -85,8 +85,7 @@ OfflineAdsConfig OfflineAdsRuntimeConfig::ParseJson(const std::string& jsonValue
     if (Blank(jsonValue)) return config;
     const nlohmann::json root = engine::ParseUntrusted(jsonValue);
     if (root.is_discarded()) {
-        Log::Warning(
-            "OfflineAds config parse failed. Using defaults. Error: the text is not JSON");
+        Log::Warning("OfflineAds config parse failed. Using defaults. Error: the text is not JSON");
         return OfflineAdsConfig::CreateDefault();
     }
     if (root.is_null()) {

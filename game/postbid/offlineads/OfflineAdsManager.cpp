@@ -23,7 +23,8 @@ bool OfflineAdsManager::IsEnabled(Provider provider) { return Config().IsEnabled
 bool OfflineAdsManager::CanShowAds(AdsType adsType) {
     if (!IsEnabled()) return false;
     if (IsEnabled(Provider::PlayGap))
-        return adsType == AdsType::Interstitial && OfflineAdsButton::CanShowOfflineInterstitialAds();
+        return adsType == AdsType::Interstitial &&
+               OfflineAdsButton::CanShowOfflineInterstitialAds();
     // Cross-promotion videos stand in only while the internet is really out of reach.
     if (IsEnabled(Provider::CrossPromo) &&
         !CrossPromotion::InternetAvailability::IsInternetAvailable()) {

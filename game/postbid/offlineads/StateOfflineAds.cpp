@@ -110,7 +110,8 @@ void StateOfflineAdsElement::ClaimReward() {
         return;
     }
     // Only what the network reports claimed and the game has not granted yet may be granted.
-    if (_elementStatus == ElementStatus::ReadyToClaim && OfflineAdsButton::RewardsReadyToClaim() > 0) {
+    if (_elementStatus == ElementStatus::ReadyToClaim &&
+        OfflineAdsButton::RewardsReadyToClaim() > 0) {
         OfflineAdsButton::ConfirmationRewardsHasActuallyBeenSentToUser(1);
         UpdateStatus(ElementStatus::Claimed);
         PlayClaimAnimation(Config().coinInterValue, Config().starInterValue);
@@ -170,9 +171,8 @@ void StateOfflineAdsElement::PlayClaimAnimation(int coins, int stars) {
 
 StateOfflineAdsElement* StateOfflineAdsElement::Create(engine::Transform& parent,
                                                        StateOfflineAds* screen, int index) {
-    engine::GameObject* go =
-        UiLayout::Create("StateOfflineAdsElement" + std::to_string(index), parent, {0.5f, 1}, {},
-                         {kRowWidth, kRowHeight});
+    engine::GameObject* go = UiLayout::Create("StateOfflineAdsElement" + std::to_string(index),
+                                              parent, {0.5f, 1}, {}, {kRowWidth, kRowHeight});
     UiLayout::Picture(*go, "Sprites/UI/daily_cell");
     auto* row = go->AddComponent<StateOfflineAdsElement>();
     row->_screen = screen;
@@ -183,12 +183,12 @@ StateOfflineAdsElement* StateOfflineAdsElement::Create(engine::Transform& parent
     auto* wait = UiLayout::Button(t, "WaitToViewStore", "View", {270, 0}, {230, 110},
                                   [row] { row->TapToViewStore(); });
     row->waitToViewStoreUI = &wait->gameObject();
-    engine::GameObject* ready = UiLayout::Create("ReadyToClaim", t, {0.5f, 0.5f}, {270, 0},
-                                                 {230, 110});
+    engine::GameObject* ready =
+        UiLayout::Create("ReadyToClaim", t, {0.5f, 0.5f}, {270, 0}, {230, 110});
     UiLayout::Label(ready->transform(), "Text", "Ready!", 44);
     row->unclaimedUIs = ready;
-    engine::GameObject* claimed = UiLayout::Create("Claimed", t, {0.5f, 0.5f}, {270, 0},
-                                                   {230, 110});
+    engine::GameObject* claimed =
+        UiLayout::Create("Claimed", t, {0.5f, 0.5f}, {270, 0}, {230, 110});
     UiLayout::Label(claimed->transform(), "Text", "Claimed", 44);
     row->claimedUIs = claimed;
     for (engine::GameObject* view : {ready, claimed})
@@ -359,12 +359,11 @@ void StateOfflineAds::OnUserClaimedRewards(const std::vector<std::string>& ids) 
     }
     if (d > 0) {
         Log::Info("StateOfflineAds: Delay time: ", d, " seconds, need to update element list");
-        _pendingGrants.push_back(
-            engine::Tweens::DelayedCall(this, d, [this, newlyClaimed] {
-                UpdateElementList(false);
-                for (const auto& row : newlyClaimed)
-                    if (row) row->transform().SetAsLastSibling();
-            }).Clock(engine::TweenClock::Real));
+        _pendingGrants.push_back(engine::Tweens::DelayedCall(this, d, [this, newlyClaimed] {
+                                     UpdateElementList(false);
+                                     for (const auto& row : newlyClaimed)
+                                         if (row) row->transform().SetAsLastSibling();
+                                 }).Clock(engine::TweenClock::Real));
     } else {
         Log::Info("StateOfflineAds: No delay time, no need to update element list");
         UpdateElementList(false);

@@ -100,7 +100,8 @@ TEST_F(OfflineAdsConfigTest, EnabledOnlyWithAProviderAndSanitizeClampsWhatCannot
 
 TEST_F(OfflineAdsConfigTest, ApplyKeepsTheTextAndReplacesTheRecord) {
     EXPECT_EQ(OfflineAdsRuntimeConfig::ConfigJson(), OfflineAdsRuntimeConfig::DefaultJson);
-    OfflineAdsRuntimeConfig::ApplyJson(R"({"enable":true,"provider":"PlayGap","coinInterValue":3})");
+    OfflineAdsRuntimeConfig::ApplyJson(
+        R"({"enable":true,"provider":"PlayGap","coinInterValue":3})");
     EXPECT_EQ(OfflineAdsRuntimeConfig::Current().coinInterValue, 3);
     EXPECT_TRUE(OfflineAdsRuntimeConfig::Current().IsEnabled(P::PlayGap));
     OfflineAdsRuntimeConfig::ApplyJson("  ");

@@ -10,8 +10,8 @@
 #include "OfflineAdsRig.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/ads/AdsGameHooks.h"
 #include "engine/resources/TextAsset.h"
+#include "game/ads/AdsGameHooks.h"
 #include "game/ads/CrossPromotionAdManager.h"
 #include "game/postbid/crosspromo/CrossPromotionAdManager.h"
 #include "game/postbid/crosspromo/InternetAvailability.h"
@@ -71,8 +71,9 @@ TEST_F(OfflineAdsGateTest, TheDailyCapCountsEveryRequestAndRestartsTheNextLocalD
     SetNow(*engine::DateTime::TryCreate(2027, 3, 11, 0, 5, 0));
     EXPECT_TRUE(CanShowInterstitial());
     EXPECT_EQ(OfflineAdsButton::TotalInterstitialOfflineAdsToday(), 0);
-    EXPECT_EQ(engine::PlayerPrefs::GetString(OfflineAdsButton::TotalInterstitialOfflineAdsLastResetKey),
-              engine::DateTime::Today().ToString("MM/dd/yyyy"));
+    EXPECT_EQ(
+        engine::PlayerPrefs::GetString(OfflineAdsButton::TotalInterstitialOfflineAdsLastResetKey),
+        engine::DateTime::Today().ToString("MM/dd/yyyy"));
     EXPECT_EQ(engine::DateTime::Today().ToString("MM/dd/yyyy"), "03/11/2027");
 }
 
@@ -202,7 +203,8 @@ TEST_F(OfflineAdsGateTest, WaitingAndReadyCountsAreCappedAndNetOfWhatWasGranted)
 }
 
 TEST_F(OfflineAdsGateTest, TheAdsLayerGetsTheAmountsAndThePopupsPresence) {
-    Start({.remote = R"({"enable":true,"provider":"PlayGap","coinInterValue":7,"starInterValue":9})"});
+    Start({.remote =
+               R"({"enable":true,"provider":"PlayGap","coinInterValue":7,"starInterValue":9})"});
     EXPECT_EQ(AdsGameHooks::OfflineInterstitialAmounts(), (std::pair<int, int>(7, 9)));
     EXPECT_FALSE(AdsGameHooks::IsOfflineAdsScreenPresenting());
     StateManager::I()->LoadPopup("StateOfflineAds");

@@ -40,8 +40,7 @@ protected:
     }
     bool PopupOnTop() {
         StateManager* sm = StateManager::I();
-        return sm && !sm->ShowingPopups().empty() &&
-               sm->ShowingPopups().back().get() == Popup();
+        return sm && !sm->ShowingPopups().empty() && sm->ShowingPopups().back().get() == Popup();
     }
     // Offline, so that the home screen does not open it by itself; then the button's tap.
     StateOfflineAds* OpenByButton(Launch launch = kFiveRewards) {
@@ -126,9 +125,9 @@ TEST_F(OfflineAdsScreenTest, EntryGrantsTheReadyRowsOneASecondAndLeavingRefreshe
     CountChestRefreshes();
     const int coins = GameData::GetGem(), stars = Stars();
     EXPECT_EQ(popup->RewardsRemaining, 5);
-    EXPECT_EQ(Statuses(), (std::vector<Status>{Status::ReadyToClaim, Status::ReadyToClaim,
-                                               Status::ReadyToClaim, Status::WaitToViewStore,
-                                               Status::WaitToViewStore}));
+    EXPECT_EQ(Statuses(),
+              (std::vector<Status>{Status::ReadyToClaim, Status::ReadyToClaim, Status::ReadyToClaim,
+                                   Status::WaitToViewStore, Status::WaitToViewStore}));
     EXPECT_EQ(popup->stateOfflineAdsElements[0]->coinsText->text, "+25");
     EXPECT_EQ(popup->stateOfflineAdsElements[0]->starsText->text, "+120");
 
@@ -139,7 +138,7 @@ TEST_F(OfflineAdsScreenTest, EntryGrantsTheReadyRowsOneASecondAndLeavingRefreshe
         double at;
         int coins, stars;
     };
-    const Mark marks[] = {{0.4, 25, 0}, {0.4, 25, 120}, {0.6, 50, 120},
+    const Mark marks[] = {{0.4, 25, 0},   {0.4, 25, 120}, {0.6, 50, 120},
                           {0.4, 50, 240}, {0.6, 75, 240}, {0.6, 75, 360}};
     for (const Mark& m : marks) {
         StepSeconds(m.at);
@@ -152,10 +151,10 @@ TEST_F(OfflineAdsScreenTest, EntryGrantsTheReadyRowsOneASecondAndLeavingRefreshe
     EXPECT_EQ(OfflineAdsButton::ActualNumberOfRewardsReceived(), 3);
     EXPECT_EQ(Claims(), 3);
     EXPECT_EQ(Statuses(), (std::vector<Status>{Status::Claimed, Status::Claimed, Status::Claimed,
-                                               Status::WaitToViewStore,
-                                               Status::WaitToViewStore}));
+                                               Status::WaitToViewStore, Status::WaitToViewStore}));
 
-    EXPECT_TRUE(Click("ScreensCanvas/StateOfflineAds/Panel/Title/GameStateTitle(Clone)/ButtonClose"));
+    EXPECT_TRUE(
+        Click("ScreensCanvas/StateOfflineAds/Panel/Title/GameStateTitle(Clone)/ButtonClose"));
     Step(30);
     EXPECT_FALSE(PopupOnTop());
     EXPECT_FALSE(StateOfflineAds::IsPresenting());
@@ -197,7 +196,8 @@ TEST_F(OfflineAdsScreenTest, AClaimAtTheNetworkWhileOpenGrantsTheWaitingRowsAndM
     StateOfflineAdsElement* first = popup->stateOfflineAdsElements[0].get();
     first->TapToViewStore();
     EXPECT_EQ(network().RewardScreens(), 1);
-    ASSERT_TRUE(StepUntil([] { return OfflineAdsButton::ActualNumberOfRewardsReceived() == 1; }, 30));
+    ASSERT_TRUE(
+        StepUntil([] { return OfflineAdsButton::ActualNumberOfRewardsReceived() == 1; }, 30));
     EXPECT_TRUE(Logged("StateOfflineAds: User claimed rewards triggered with ids: u1, u2"));
     EXPECT_TRUE(Logged("StateOfflineAds: Delay time: 2 seconds, need to update element list"));
     StepSeconds(1.2);
@@ -216,21 +216,23 @@ TEST_F(OfflineAdsScreenTest, ATapOnAWaitingRowOfflineAsksToConnectInsteadOfOpeni
     StateOfflineAds* popup = OpenByButton({.unclaimed = {"u1"}});
     ASSERT_NE(popup, nullptr);
     ASSERT_FALSE(popup->askUserToConnectInternetPanel->activeSelf());
-    EXPECT_TRUE(Click(
-        "ScreensCanvas/StateOfflineAds/Panel/Viewport/Content/StateOfflineAdsElement0/"
-        "WaitToViewStore"));
+    EXPECT_TRUE(
+        Click("ScreensCanvas/StateOfflineAds/Panel/Viewport/Content/StateOfflineAdsElement0/"
+              "WaitToViewStore"));
     EXPECT_TRUE(popup->askUserToConnectInternetPanel->activeSelf());
     EXPECT_EQ(network().RewardScreens(), 0);
     EXPECT_TRUE(Logged("StateOfflineAdsElement TapToViewStore: Network is not available"));
     StepUntil([&] { return Logged("StateOfflineAds ObserveNetwork: False"); }, 10);
     EXPECT_TRUE(Logged("StateOfflineAds ObserveNetwork: False"));
-    EXPECT_TRUE(Click("ScreensCanvas/StateOfflineAds/Panel/AskUserToConnectInternetPanel/ButtonOk"));
+    EXPECT_TRUE(
+        Click("ScreensCanvas/StateOfflineAds/Panel/AskUserToConnectInternetPanel/ButtonOk"));
     EXPECT_FALSE(popup->askUserToConnectInternetPanel->activeSelf());
 }
 
 TEST_F(OfflineAdsScreenTest, AZeroAmountIsHiddenAndOnlyTheOtherFlies) {
-    StateOfflineAds* popup = OpenByButton(
-        {.remote = R"({"enable":true,"provider":"PlayGap","coinInterValue":0})", .claimed = {"c1"}});
+    StateOfflineAds* popup =
+        OpenByButton({.remote = R"({"enable":true,"provider":"PlayGap","coinInterValue":0})",
+                      .claimed = {"c1"}});
     ASSERT_NE(popup, nullptr);
     StateOfflineAdsElement* row = popup->stateOfflineAdsElements[0].get();
     EXPECT_FALSE(row->coinsImage->activeSelf());
