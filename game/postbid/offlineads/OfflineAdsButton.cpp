@@ -292,9 +292,10 @@ void OfflineAdsButton::OnDestroy() {
     if (S().instance.get() == this) S().instance = nullptr;
 }
 
+// Low in the left column, across from the special week's button, where no other home button sits.
 OfflineAdsButton* OfflineAdsButton::Create(engine::Transform& parent) {
     engine::GameObject* go =
-        UiLayout::Create("OfflineAdsButton", parent, {0, 1}, {110, -1150}, {150, 150});
+        UiLayout::Create("OfflineAdsButton", parent, {0, 0.5f}, {110, -460}, {150, 150});
     go->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/round_back";
     UiLayout::Picture(*UiLayout::Create("Icon", go->transform(), {0.5f, 0.5f}, {}, {110, 110}),
                       "Sprites/UI/video");
