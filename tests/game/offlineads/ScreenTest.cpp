@@ -26,6 +26,8 @@ class OfflineAdsScreenTest : public OfflineAdsRig {
 protected:
     void TearDown() override {
         engine::Network::SetReachabilitySource({});
+        // The counting hook captured this fixture: the game's own goes back in.
+        GameScenes::ConnectAppServices();
         OfflineAdsRig::TearDown();
     }
     static void GoOffline() {
