@@ -11,6 +11,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/AutoHintConfigClass.h"
 #include "game/level/content/RemoteLevelStorageVersion.h"
+#include "game/postbid/offlineads/OfflineAdsConfig.h"
 #include "sdk/remoteconfig/ConfigValue.h"
 
 using Mgr = FirebaseRemoteConfigMgr;
@@ -111,6 +112,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     "the audio-ad settings do not read back");
     } else if (key == Mgr::OFFLINE_ADS) {
         Mgr::UpdateOfflineAdsJsonValue(text);
+        const OfflineAdsConfig& c = OfflineAdsRuntimeConfig::Current();
+        fuzz::Check(c.coinInterValue >= 0 && c.starInterValue >= 0 && c.dailyInterCap >= 0,
+                    "a negative offline-ads amount or cap");
+        fuzz::Check(c.provider == OfflineAdsConfig::Provider::None ||
+                        c.provider == OfflineAdsConfig::Provider::PlayGap ||
+                        c.provider == OfflineAdsConfig::Provider::CrossPromo,
+                    "an undefined offline-ads provider");
+        const OfflineAdsConfig again =
+            OfflineAdsRuntimeConfig::ParseJson(OfflineAdsRuntimeConfig::ConfigJson());
+        fuzz::Check(again.enable == c.enable && again.provider == c.provider &&
+                        again.coinInterValue == c.coinInterValue &&
+                        again.starInterValue == c.starInterValue &&
+                        again.dailyInterCap == c.dailyInterCap,
+                    "the kept offline-ads text does not parse to the applied record");
     } else if (key == Mgr::CONFIG_LEVEL_SETTING) {
         std::string error;
         (void)RemoteLevelStorageVersion::Parse(text, error);

@@ -41,6 +41,8 @@
 #include "game/minigames/CampaignHandler.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/postbid/offlineads/OfflineAdsButton.h"
+#include "game/postbid/offlineads/StateOfflineAds.h"
 #include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/RatingCotroller.h"
 #include "game/screens/StateBoosterSelection.h"
@@ -155,6 +157,10 @@ void GameScenes::InstallAutomationProbe() {
 namespace {
 // What the lower parts ask of the higher ones, each through a hook the asker owns.
 void ConnectHooks() {
+    StateOfflineAds::UpdateHomeProgressChest.Connect([] {
+        if (StateManager* states = StateManager::I(); states && states->StateHome)
+            states->StateHome->UpdateProgressChest();
+    });
     FirebaseRemoteConfigMgr::FetchDownloadedLevelTable.Connect(
         [] { FirebaseStorageManager::instance()->FetchCsv(); });
     NewPackController::RunnerLevel.Connect([]() -> std::optional<int> {
@@ -348,6 +354,9 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateFakeRating>(rig);
     AddPopup<StateUnlockBooster>(rig);
     AddPopup<StateForceUpdate>(rig);
+    AddPopup<StateOfflineAds>(rig);
+    // Offline ads' rewards wait behind a button of the home screen's own.
+    OfflineAdsButton::Create(home->transform());
     // The tournament's window scales in over a shade of its own.
     AddPopup<StateTournament>(rig, Behind::OwnLook)
         ->ConnectHomeButton(home->TournamentButtonObject());

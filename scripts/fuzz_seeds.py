@@ -124,6 +124,18 @@ def remote_config():
         write("remote_config", f"{i:02d}_{key}", bytes([i]) + value.encode())
     for i, text in enumerate(["true", "0", "120.7", "-5", "1e3", "yes", "NaN", " 42 "]):
         write("remote_config", f"typed_{i}", bytes([i * 7 % len(REMOTE_KEYS)]) + text.encode())
+    offline_ads = REMOTE_KEYS.index("OfflineAds")
+    for name, text in [
+        ("playgap", compact({"enable": True, "provider": "playgap"})),
+        ("crosspromo_full", compact({"enable": True, "provider": "CrossPromo", "coinInterValue": 0,
+                                     "starInterValue": 7, "dailyInterCap": 0})),
+        ("numbered_provider", compact({"enable": True, "provider": 1})),
+        ("provider_text_number", compact({"provider": "2", "coinInterValue": -5})),
+        ("fraction_and_text", compact({"coinInterValue": 3.5, "enable": "true"})),
+        ("too_large", '{"enable":true,"provider":"PlayGap","starInterValue":4294967296}'),
+        ("not_an_object", "[1,2]"),
+    ]:
+        write("remote_config", f"offline_ads_{name}", bytes([offline_ads]) + text.encode())
 
 
 def cloud_save():

@@ -13,10 +13,11 @@
 #include "engine/core/Log.h"
 #include "game/ads/AudioAdRemoteConfigManager.h"
 #include "game/core/MainThreadDispatcher.h"
-#include "game/core/NotBuilt.h"
 #include "game/core/firebase/FirebaseInstance.h"
 #include "game/postbid/core/BannerConfig.h"
+#include "game/postbid/offlineads/OfflineAdsConfig.h"
 #include "sdk/attribution/ICostCenterConfig.h"
+#include "sdk/offlinead/OfflineAdNetwork.h"
 #include "sdk/publisherservices/IPublisherServices.h"
 #include "sdk/remoteconfig/IRemoteConfig.h"
 
@@ -395,8 +396,9 @@ void FirebaseRemoteConfigMgr::UpdatePalvineBurst(const std::string& text) {
 }
 
 void FirebaseRemoteConfigMgr::UpdateOfflineAdsJsonValue(const std::string& text) {
-    (void)text;
-    NotBuilt("FirebaseRemoteConfigMgr - offline ads OfflineAdsRuntimeConfig::ApplyJson");
+    OfflineAdsRuntimeConfig::ApplyJson(text);
+    sdk::IOfflineAdNetwork::Current().SetMediationIntegration(
+        OfflineAdsRuntimeConfig::Current().IsEnabled(OfflineAdsConfig::Provider::PlayGap));
 }
 
 void FirebaseRemoteConfigMgr::ReadKey(const std::string& key, const sdk::ConfigValue& value) {
@@ -528,7 +530,14 @@ void FirebaseRemoteConfigMgr::OnFetchEnded(sdk::FetchStatus status) {
     FetchCsv();
     UpdateAudioAdsJsonValue(audioAdSettings);
     UpdatePalvineBurst(PalvineBurst);
-    UpdateOfflineAdsJsonValue(GetStringValue(OFFLINE_ADS, kOfflineAdsDefault));
+    // Read from the service itself: the typed getters answer their default until isFinish.
+    std::string offlineAds = kOfflineAdsDefault;
+    try {
+        offlineAds = sdk::IRemoteConfig::Current().GetValue(OFFLINE_ADS).StringValue();
+    } catch (const std::exception& e) {
+        engine::Log::Error("FirebaseRemoteConfigMgr - ", OFFLINE_ADS, ": ", e.what());
+    }
+    UpdateOfflineAdsJsonValue(offlineAds);
     ApplyLevelDependentEvents(LevelDependentEvents);
 
     isFinish = true;

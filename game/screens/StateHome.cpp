@@ -58,6 +58,7 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
+#include "game/postbid/offlineads/StateOfflineAds.h"
 #include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/PlayButton.h"
 #include "game/screens/StateBoosterSelection.h"
@@ -926,8 +927,11 @@ bool StateHome::CheckAndAutoShowTournament(int inHomeCount) {
 }
 
 bool StateHome::CheckAndAutoShowOfflineAds() {
-    NotBuilt("StateHome - StateOfflineAds::NeedToShowPopup");
-    return false;
+    if (!StateOfflineAds::NeedToShowPopup()) return false;
+    engine::Log::Info("AUTOSHOW OfflineAds");
+    AudioSystem::playEffect("Sparkly Fairy Magic 2", 1);
+    if (StateManager* sm = Machine()) sm->LoadPopup("StateOfflineAds");
+    return true;
 }
 
 bool StateHome::CheckAndAutoShowGuildChatPopup() {

@@ -18,6 +18,7 @@
 
 #include "Executable.h"
 #include "X11Window.h"
+#include "sdk/offlinead/OfflineAdNetwork.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -968,3 +969,35 @@ TEST_F(AppRunTest, TheLogGoesToTheNamedFile) {
 }
 
 }  // namespace
+
+// Rewards of offline-network ads wait at the network (two unclaimed, three claimed there). A run
+// has no network, so the home screen does not open the popup by itself; its button does, and
+// the three claimed rewards are granted one a second.
+TEST_F(AppRunTest, TheOfflineAdsButtonOpensTheRewardsPopupWhichGrantsTheClaimedRewards) {
+    fs::create_directories(dir / "data");
+    Write("data/settings.json", std::string(R"({"int":{"level":1},)") + kSpecialOfferShown + "}");
+    ASSERT_TRUE(sdk::LocalOfflineAdNetwork::Seed(dir / "data", {"u1", "u2"}, {"c1", "c2", "c3"}));
+    Write("remote.json", Json{{"OfflineAds", R"({"enable":true,"provider":"PlayGap"})"}}.dump());
+    const Result r = Play(
+        "until Home 20\ntap ScreensCanvas/Home/OfflineAdsButton\nuntil StateOfflineAds 10\n"
+        "wait 5s\n",
+        "end.json", "--data data --remote remote.json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json end = ReadJson("end.json");
+    EXPECT_EQ(end["popups"], Json::array({"StateOfflineAds"}));
+    const std::string rows = "ScreensCanvas/StateOfflineAds/Panel/Viewport/Content/";
+    for (int i = 0; i < 5; ++i) {
+        const std::string row = rows + "StateOfflineAdsElement" + std::to_string(i);
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(Visible(end, row));
+        EXPECT_EQ(Visible(end, row + "/Claimed"), i < 3);
+        EXPECT_EQ(Visible(end, row + "/WaitToViewStore"), i >= 3);
+    }
+    EXPECT_FALSE(Visible(end, rows + "StateOfflineAdsElement5"));
+    EXPECT_EQ(Setting(end, "OfflineAds_ActualNumberOfRewardsReceived", -1), 3);
+    EXPECT_EQ(Setting(end, "diamond", -1), 75);
+    int claims = 0;
+    for (const auto& e : end["analytics"])
+        if (e["name"] == "offline_ads_user_claim_rewards") ++claims;
+    EXPECT_EQ(claims, 3);
+}

@@ -310,7 +310,7 @@ TEST(GameSceneParts, EveryGameSceneHasEachListedPartOnceInOrder) {
         EXPECT_EQ(sm->StateGame.get(), sm->states[1].get());
         EXPECT_TRUE(GameManager::Existing());
         EXPECT_TRUE(engine::FindObjectOfType<StateHomeTransition>());
-        ASSERT_EQ(sm->popups.size(), 49u);
+        ASSERT_EQ(sm->popups.size(), 50u);
         EXPECT_TRUE(dynamic_cast<StatePause*>(sm->popups[0].get()));
         EXPECT_TRUE(dynamic_cast<StateRestartConfirm*>(sm->popups[1].get()));
         EXPECT_TRUE(dynamic_cast<StateDragTutorial*>(sm->popups[2].get()));

@@ -15,6 +15,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/utils/TimeFromEventHelper.h"
+#include "sdk/offlinead/OfflineAdNetwork.h"
 #include "support/EngineFixture.h"
 
 namespace screens_look {
@@ -92,6 +93,11 @@ protected:
         engine::PlayerPrefs::SetInt("LevelChestReward", 100);
         // The day's special offer was shown already.
         TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
+        // The offline-rewards popup lists a ready reward and a waiting one.
+        auto& offlineAds = sdk::LocalOfflineAdNetwork::Shared();
+        offlineAds.Clear();
+        offlineAds.Add({"walk-waiting"}, false);
+        offlineAds.Add({"walk-ready"}, true);
         engine().scenes().LoadScene(GameScenes::kGameScene);
         Step(3);
         StateManager* sm = StateManager::I();

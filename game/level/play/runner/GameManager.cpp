@@ -61,7 +61,7 @@
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/level/play/tutorials/LessonOverlays.h"
-#include "game/postbid/OfflineAdsManager.h"
+#include "game/postbid/offlineads/OfflineAdsManager.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ void GameManager::Awake() {
     hooks.gameplayInterCounter = engine::Bound(this, [this] { return intersTimeCounter; });
     hooks.basicCheckCanShowInterWhenMatch =
         engine::Bound(this, [this] { return clock_.BasicCheckCanShowInterWhenMatch(); });
-    OfflineAdsManager::InstallAdsHooks();
+    OfflineAds::OfflineAdsManager::InstallAdsHooks();
     // A new player goes straight into level 1. The runner's own first frame empties its board
     // lists and the machine starts before it: the level starts one frame later.
     StateManager::GameplayStartsAtLevel1().AddListener(
