@@ -91,6 +91,7 @@
 #include "game/shop/themes/XmasBackgroundSetters.h"
 #include "game/shop/themes/XmasTheme.h"
 #include "game/social/screens/SocialLoginButtons.h"
+#include "game/social/screens/SocialLeaderboardManager.h"
 #include "game/social/screens/SocialPopUpManager.h"
 #include "game/social/services/CloudFunctionManager.h"
 #include "game/social/services/FirebaseManager.h"
@@ -357,6 +358,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     firebase->OnAddFriendManager();
     firebase->OnAddGuildManager();
     firebase->OnAddMailManager();
+    SocialLeaderboardManager::ProvideLocalBoards();
     // The social screens' popups over the game's, and what follows a sign-in.
     auto* socialPopups = SocialPopUpManager::Create(&rig.screens, kPopupOrder + 5);
     socialPopups->gameObject().AddComponent<SocialLoginButtonManager>();
