@@ -1,5 +1,6 @@
 #include "game/social/screens/SocialGuildLayer.h"
 
+#include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -147,6 +148,7 @@ void SocialGuildLayer::SearchTeams() {
     if (name.empty()) return SetStatus(kNameFirstText);
     if (!LoginManager::IsLoggedIn()) return SetStatus(kOfflineText);
     _waiting = Waiting::Search;
+    _searched = name;
     ClearRows();
     _joinButtons.clear();
     SetStatus(kLoadingText);
@@ -161,6 +163,10 @@ void SocialGuildLayer::Created(bool faulted, const std::optional<std::string>& e
         return SetStatus(taken ? kNameTakenText : kCreateFailedText);
     }
     if (_name) _name->SetText("");
+    // The new team sees its leader's level, as every member's.
+    const ISocialServicesConstant* host = ISocialServicesData::Delegate();
+    if (GuildManager* teams = GuildManager::instance(); teams && host)
+        teams->UpdateMemberInfo({{"level", host->UserLevel()}});
     // The player's user document now names the team: read it again, then show the team.
     engine::Ref<SocialGuildLayer> self(this);
     UserManager* users = UserManager::instance();
@@ -208,6 +214,7 @@ void SocialGuildLayer::Show() {
         GuildManager* teams = GuildManager::instance();
         if (!self || !self->Current(ticket) || !teams) return;
         self->_waiting = has ? Waiting::Team : Waiting::List;
+        self->_searched.clear();
         self->ShowForm(!has);
         if (has) return teams->LoadInfo();
         // Teams with room first, the fullest of them first.
@@ -252,11 +259,16 @@ void SocialGuildLayer::FillList(bool faulted, const CloudValue& result, const ch
     ClearRows();
     _joinButtons.clear();
     if (faulted || !result || !result->is_array()) return SetStatus(kOfflineText);
-    SetStatus(result->empty() ? emptyText : "");
+    // The query answers the names from the one searched on in text order; a player looks for
+    // the names that begin with what was typed.
+    const std::string prefix = engine::Text::ToLower(_searched);
     const float width = rows ? rows->sizeDelta.x : 0;
     for (const auto& value : *result) {
         auto team = SnapshotFromValue(value);
         if (!team) continue;
+        if (!prefix.empty() &&
+            engine::Text::ToLower(TextField(team->data, "name")).rfind(prefix, 0) != 0)
+            continue;
         engine::GameObject* row = AddRow("Team" + std::to_string(RowCount()));
         if (!row) break;
         RowLabel(*row, "Name", TextField(team->data, "name"), 30, width - 560);
@@ -269,6 +281,7 @@ void SocialGuildLayer::FillList(bool faulted, const CloudValue& result, const ch
                                                     });
         _joinButtons[id] = join;
     }
+    SetStatus(RowCount() == 0 ? emptyText : "");
 }
 
 void SocialGuildLayer::Apply(const std::string& guildId) {

@@ -66,6 +66,7 @@ private:
     void ShowForm(bool on);
     std::string TypedName() const;
     void FillTeam(bool faulted, const CloudValue& result);
+    // The teams of a list answer; a search's only those whose name starts with the name searched.
     void FillList(bool faulted, const CloudValue& result, const char* emptyText);
     void Created(bool faulted, const std::optional<std::string>& error);
     void Apply(const std::string& guildId);
@@ -73,6 +74,7 @@ private:
     Waiting _waiting = Waiting::None;
     std::string _team;
     std::string _applying;
+    std::string _searched;  // the name searched, empty for the teams with room
     engine::Ref<engine::GameObject> _form;
     engine::Ref<engine::ui::InputField> _name;
     std::map<std::string, engine::Ref<engine::ui::Button>> _joinButtons;
