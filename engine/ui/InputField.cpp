@@ -112,7 +112,8 @@ void InputField::Type(std::string_view typed) {
 }
 
 std::string InputField::Limited(std::string_view clean) const {
-    if (characterLimit > 0) clean = Utf8::FirstCodePoints(clean, static_cast<size_t>(characterLimit));
+    if (characterLimit > 0)
+        clean = Utf8::FirstCodePoints(clean, static_cast<size_t>(characterLimit));
     if (byteLimit > 0) clean = Utf8::FirstBytes(clean, byteLimit);
     return std::string(clean);
 }

@@ -10,9 +10,9 @@
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/SocialGuildManager.h"
 #include "game/social/services/CachedReads.h"
+#include "game/social/services/FirestoreManager.h"
 #include "game/social/services/GuildListener.h"
 #include "game/social/services/GuildManager.h"
-#include "game/social/services/FirestoreManager.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/UserManager.h"
 #include "sdk/cloud/LocalBackend.h"
@@ -86,8 +86,8 @@ void SocialGuildLayer::BuildForm(float width) {
         UiLayout::Label(back->transform(), "Text", "", {0, 0}, {fieldWidth - 40, 90}, 42);
     typed->raycastTarget = false;
     typed->alignment = engine::ui::TextAnchor::MiddleLeft;
-    engine::ui::Text* hint =
-        UiLayout::Label(back->transform(), "Placeholder", "Team name", {0, 0}, {fieldWidth - 40, 90}, 42);
+    engine::ui::Text* hint = UiLayout::Label(back->transform(), "Placeholder", "Team name", {0, 0},
+                                             {fieldWidth - 40, 90}, 42);
     hint->raycastTarget = false;
     hint->alignment = engine::ui::TextAnchor::MiddleLeft;
     hint->color = engine::Color{1, 1, 1, 0.55f};
@@ -114,7 +114,9 @@ void SocialGuildLayer::ShowForm(bool on) {
     _form->SetActive(on);
     const float top = on ? -kFormHeight : 0;
     if (rows) rows->anchoredPosition.y = top;
-    if (status) status->rectTransform()->anchoredPosition.y = top - status->rectTransform()->sizeDelta.y / 2;
+    if (status)
+        status->rectTransform()->anchoredPosition.y =
+            top - status->rectTransform()->sizeDelta.y / 2;
 }
 
 std::string SocialGuildLayer::TypedName() const {
@@ -220,7 +222,8 @@ void SocialGuildLayer::Show() {
         // Teams with room first, the fullest of them first.
         teams->LoadGuildList(
             kTeamsListed,
-            {{FirestoreQueryMethod::LESS, {"sharedData.memberCount", sdk::backend::kTeamMemberLimit},
+            {{FirestoreQueryMethod::LESS,
+              {"sharedData.memberCount", sdk::backend::kTeamMemberLimit},
               std::nullopt},
              {FirestoreQueryMethod::ORDER_DESCENDING, "sharedData.memberCount", std::nullopt}},
             std::nullopt);

@@ -72,8 +72,8 @@ void SocialLeaderboardManager::ShowLeaderboard(const std::string& leaderboardId,
 }
 
 void SocialLeaderboardManager::ProvideLocalBoards() {
-    for (const auto& [id, name] : {std::pair{kPlayerLeaderboardId, "Players"},
-                                   std::pair{kGuildLeaderboardId, "Teams"}})
+    for (const auto& [id, name] :
+         {std::pair{kPlayerLeaderboardId, "Players"}, std::pair{kGuildLeaderboardId, "Teams"}})
         sdk::backend::ProvideBoard(id, {{"name", name},
                                         {"aggregation", "maximum"},
                                         {"sorting", "desc"},
