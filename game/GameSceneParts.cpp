@@ -92,6 +92,7 @@
 #include "game/shop/themes/ThemeCollectionSync.h"
 #include "game/shop/themes/XmasBackgroundSetters.h"
 #include "game/shop/themes/XmasTheme.h"
+#include "game/social/screens/SocialLeaderboardManager.h"
 #include "game/social/screens/SocialLoginButtons.h"
 #include "game/social/screens/SocialPopUpManager.h"
 #include "game/social/screens/Yorp_SocialAccountData.h"
@@ -228,6 +229,7 @@ void AddSocialServices(GameScenes::ScreenRig& rig) {
     firebase->OnAddFriendManager();
     firebase->OnAddGuildManager();
     firebase->OnAddMailManager();
+    SocialLeaderboardManager::ProvideLocalBoards();
     auto* socialPopups = SocialPopUpManager::Create(&rig.screens, kPopupOrder + 5);
     socialPopups->gameObject().AddComponent<SocialLoginButtonManager>();
 }

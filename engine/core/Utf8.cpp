@@ -77,6 +77,14 @@ std::string_view FirstCodePoints(std::string_view valid, size_t count) {
     return valid.substr(0, at);
 }
 
+std::string_view FirstBytes(std::string_view valid, size_t maxBytes) {
+    if (valid.size() <= maxBytes) return valid;
+    size_t at = maxBytes;
+    // Back to the start of the code point the cut falls in.
+    while (at > 0 && (static_cast<unsigned char>(valid[at]) & 0xC0) == 0x80) --at;
+    return valid.substr(0, at);
+}
+
 bool PopBack(std::string& valid) {
     if (valid.empty()) return false;
     size_t at = valid.size() - 1;

@@ -19,6 +19,8 @@ std::string Printable(std::string_view text);
 size_t CodePoints(std::string_view valid);
 // The first `count` code points of a valid text.
 std::string_view FirstCodePoints(std::string_view valid, size_t count);
+// The longest start of a valid text that ends on a whole code point and has at most maxBytes.
+std::string_view FirstBytes(std::string_view valid, size_t maxBytes);
 // Takes the last code point off a valid text; false when it was empty.
 bool PopBack(std::string& valid);
 

@@ -39,9 +39,7 @@ InputField* InputField::Focused() { return FocusedRef().get(); }
 bool InputField::isFocused() const { return FocusedRef().get() == this; }
 
 void InputField::SetText(std::string_view value) {
-    std::string clean = Utf8::Printable(value);
-    if (characterLimit > 0)
-        clean = std::string(Utf8::FirstCodePoints(clean, static_cast<size_t>(characterLimit)));
+    std::string clean = Limited(Utf8::Printable(value));
     if (clean == value_) {
         Show();
         return;
@@ -105,11 +103,17 @@ void InputField::Update() {
 void InputField::Type(std::string_view typed) {
     std::string next = value_;
     next += typed;
-    if (characterLimit > 0)
-        next = std::string(Utf8::FirstCodePoints(next, static_cast<size_t>(characterLimit)));
+    next = Limited(next);
     if (next == value_) return;
     value_ = std::move(next);
     onValueChanged.Invoke(value_);
+}
+
+std::string InputField::Limited(std::string_view clean) const {
+    if (characterLimit > 0)
+        clean = Utf8::FirstCodePoints(clean, static_cast<size_t>(characterLimit));
+    if (byteLimit > 0) clean = Utf8::FirstBytes(clean, byteLimit);
+    return std::string(clean);
 }
 
 void InputField::Show() {

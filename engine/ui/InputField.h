@@ -3,7 +3,8 @@
 // typed text is added at the end (no selection, no caret moves), Backspace takes off the last
 // letter, Return or a press anywhere else ends the edit. Only valid UTF-8 without control
 // characters is taken (the input layer drops the rest); characterLimit counts letters (code
-// points), 0 for none. The label shows the value as typed (never read as rich-text tags) with a
+// points) and byteLimit its bytes of UTF-8 (for a server that caps a text in bytes), each 0 for
+// none. The label shows the value as typed (never read as rich-text tags) with a
 // caret that blinks twice a second while the field has the keyboard; the placeholder shows while
 // the value is empty and the field does not have the keyboard.
 #include <string>
@@ -21,6 +22,7 @@ public:
     Ref<Text> textComponent;
     Ref<GameObject> placeholder;
     int characterLimit = 0;
+    size_t byteLimit = 0;
     // After each change of the value, by typing or by SetText.
     UiEvent<const std::string&> onValueChanged;
     // When the field loses the keyboard.
@@ -45,6 +47,8 @@ public:
     static constexpr const char* kCaret = "|";
 
 private:
+    // A clean value cut to both limits.
+    std::string Limited(std::string_view clean) const;
     void Type(std::string_view typed);
     void Show();
     std::string value_;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "sdk/cloud/ICloudFunctions.h"
 
 namespace sdk::backend {
@@ -26,6 +28,11 @@ std::vector<std::pair<std::string, FunctionHandler>> LeaderboardFunctions();
 // Answers the history id, or none when the board does not exist.
 std::optional<std::string> CloseSeason(const std::string& leaderboardId, int64_t startTime,
                                        int64_t endTime);
+
+// Sets up a board as the server's administrator would: "Leaderboard"/<id> with the info given
+// (name, aggregation, sorting, topItemsLimit, type), unless that board exists. False when the
+// board is neither there nor could be stored.
+bool ProvideBoard(const std::string& leaderboardId, const nlohmann::json& info);
 
 // The eleven team functions, from "createGuild" to "leaveGuild".
 std::vector<std::pair<std::string, FunctionHandler>> TeamFunctions();

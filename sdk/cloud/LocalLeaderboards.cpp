@@ -273,6 +273,12 @@ std::vector<std::pair<std::string, FunctionHandler>> LeaderboardFunctions() {
             {"getTopRanks", GetTopRanks}};
 }
 
+bool ProvideBoard(const std::string& leaderboardId, const json& info) {
+    if (leaderboardId.empty() || !info.is_object()) return false;
+    if (Board(leaderboardId)) return true;
+    return LocalDocumentStore::Shared().Write(kBoardCollection, leaderboardId, info);
+}
+
 std::optional<std::string> CloseSeason(const std::string& leaderboardId, int64_t startTime,
                                        int64_t endTime) {
     auto board = Board(leaderboardId);

@@ -112,6 +112,21 @@ TEST_F(InputFieldTest, BackspaceTakesOffWholeLettersAndTheLimitCountsLetters) {
     EXPECT_EQ(field->text(), "bad ");
 }
 
+TEST_F(InputFieldTest, TheByteLimitKeepsWholeLettersWithinItsBytes) {
+    field->byteLimit = 6;
+    Focus();
+    Type("ab\xC3\xA9\xF0\x9F\x98\x80");  // 4 bytes, then an emoji of 4 that does not fit
+    EXPECT_EQ(field->text(), "ab\xC3\xA9");
+    Type("cd");
+    const std::string full = std::string("ab\xC3\xA9") + "cd";  // six bytes
+    EXPECT_EQ(field->text(), full);
+    Type("e");
+    EXPECT_EQ(field->text(), full) << "full: nothing more is taken";
+    field->characterLimit = 2;
+    field->SetText("\xC3\xA9\xC3\xA9\xC3\xA9");
+    EXPECT_EQ(field->text(), "\xC3\xA9\xC3\xA9") << "the tighter of the two limits holds";
+}
+
 TEST_F(InputFieldTest, TheInputLayerDropsInvalidBytesAndControlCharacters) {
     Focus();
     Type("ok\xC0\xAF\n\t\x7F!");

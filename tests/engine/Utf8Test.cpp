@@ -42,6 +42,12 @@ TEST(Utf8Test, CountsCutsAndTakesOffWholeCodePoints) {
     EXPECT_EQ(Utf8::FirstCodePoints(text, 3), "a\xC3\xA9\xF0\x9F\x98\x80");
     EXPECT_EQ(Utf8::FirstCodePoints(text, 9), text);
     EXPECT_EQ(Utf8::FirstCodePoints(text, 0), "");
+    // A byte cap never cuts a code point in two: 3 to 6 bytes keep "aé", not part of the emoji.
+    EXPECT_EQ(Utf8::FirstBytes(text, 2), "a");
+    for (size_t bytes : {3u, 4u, 5u, 6u}) EXPECT_EQ(Utf8::FirstBytes(text, bytes), "a\xC3\xA9");
+    EXPECT_EQ(Utf8::FirstBytes(text, 7), "a\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_EQ(Utf8::FirstBytes(text, 8), text);
+    EXPECT_EQ(Utf8::FirstBytes(text, 0), "");
     std::string edited = text;
     ASSERT_TRUE(Utf8::PopBack(edited));
     ASSERT_TRUE(Utf8::PopBack(edited));

@@ -1,14 +1,22 @@
 #include "game/social/screens/SocialGuildLayer.h"
 
+#include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/SocialGuildManager.h"
 #include "game/social/services/CachedReads.h"
+#include "game/social/services/FirestoreManager.h"
 #include "game/social/services/GuildListener.h"
 #include "game/social/services/GuildManager.h"
 #include "game/social/services/LoginManager.h"
+#include "game/social/services/UserManager.h"
+#include "sdk/cloud/LocalBackend.h"
+#include "sdk/cloudstore/TextRules.h"
 
 using nlohmann::json;
 
@@ -18,6 +26,11 @@ int WholeNumber(const json& doc, const char* key) {
     return it != doc.end() && it->is_number_integer() ? it->get<int>() : 0;
 }
 std::string MembersText(int n) { return std::to_string(n) + (n == 1 ? " member" : " members"); }
+// The name field and its two buttons over the list.
+constexpr float kFormHeight = 130;
+void EmptyTeamCache() {
+    if (GuildManager* teams = GuildManager::instance()) teams->Caching->Clear();
+}
 }  // namespace
 
 std::vector<SocialGuildLayer::Member> SocialGuildLayer::MembersOf(const json& team) {
@@ -52,10 +65,117 @@ SocialGuildLayer* SocialGuildLayer::Build(engine::Transform& parent, engine::Vec
     auto* layer = go->AddComponent<SocialGuildLayer>();
     layer->rowHeight = 110;
     layer->BuildFrame(size);
+    layer->BuildForm(size.x);
     layer->Listen();
     go->SetActive(false);
     SocialGuildManager::AddLayer(layer);
     return layer;
+}
+
+void SocialGuildLayer::BuildForm(float width) {
+    engine::GameObject* form = UiLayout::Create("Form", transform(), {0.5f, 1},
+                                                {0, -kFormHeight / 2}, {width, kFormHeight});
+    _form = form;
+    const float buttonWidth = 200, gap = 16;
+    const float fieldWidth = width - 2 * (buttonWidth + gap);
+    engine::GameObject* back =
+        UiLayout::Panel(form->transform(), "TeamName", {-width / 2 + fieldWidth / 2, 0},
+                        {fieldWidth, kFormHeight - 20}, "Sprites/UI/progress_back");
+    if (auto* image = back->GetComponent<engine::ui::Image>()) image->raycastTarget = true;
+    engine::ui::Text* typed =
+        UiLayout::Label(back->transform(), "Text", "", {0, 0}, {fieldWidth - 40, 90}, 42);
+    typed->raycastTarget = false;
+    typed->alignment = engine::ui::TextAnchor::MiddleLeft;
+    engine::ui::Text* hint = UiLayout::Label(back->transform(), "Placeholder", "Team name", {0, 0},
+                                             {fieldWidth - 40, 90}, 42);
+    hint->raycastTarget = false;
+    hint->alignment = engine::ui::TextAnchor::MiddleLeft;
+    hint->color = engine::Color{1, 1, 1, 0.55f};
+    _name = back->AddComponent<engine::ui::InputField>();
+    _name->textComponent = typed;
+    _name->placeholder = &hint->gameObject();
+    // The server keeps a team name of at most this many bytes; a longer one would be refused.
+    _name->byteLimit = sdk::backend::kMaxTeamNameBytes;
+    engine::Ref<SocialGuildLayer> self(this);
+    const float right = width / 2 - buttonWidth / 2;
+    UiLayout::Button(form->transform(), "Create", "Create", {right - buttonWidth - gap, 0},
+                     {buttonWidth, kFormHeight - 20}, [self] {
+                         if (self) self->CreateTeam();
+                     });
+    UiLayout::Button(form->transform(), "Search", "Search", {right, 0},
+                     {buttonWidth, kFormHeight - 20}, [self] {
+                         if (self) self->SearchTeams();
+                     });
+    ShowForm(false);
+}
+
+void SocialGuildLayer::ShowForm(bool on) {
+    if (!_form) return;
+    _form->SetActive(on);
+    const float top = on ? -kFormHeight : 0;
+    if (rows) rows->anchoredPosition.y = top;
+    if (status)
+        status->rectTransform()->anchoredPosition.y =
+            top - status->rectTransform()->sizeDelta.y / 2;
+}
+
+std::string SocialGuildLayer::TypedName() const {
+    if (!_name) return "";
+    // What the server would keep: trimmed; blank when nothing sound is left.
+    return sdk::backend::TeamName(_name->text()).value_or("");
+}
+
+void SocialGuildLayer::CreateTeam() {
+    GuildManager* teams = GuildManager::instance();
+    if (!teams || _waiting == Waiting::Create) return;
+    const std::string name = TypedName();
+    if (name.empty()) return SetStatus(kNameFirstText);
+    if (!LoginManager::IsLoggedIn()) return SetStatus(kOfflineText);
+    _waiting = Waiting::Create;
+    ClearRows();
+    _joinButtons.clear();
+    SetStatus(kCreatingText);
+    nlohmann::ordered_json info = {{"name", name}, {"description", ""}};
+    if (UserManager* users = UserManager::instance())
+        if (const json* user = users->CurrentUser())
+            if (auto it = user->find("displayName"); it != user->end() && it->is_string())
+                info["displayName"] = *it;
+    teams->Create(info);
+}
+
+void SocialGuildLayer::SearchTeams() {
+    GuildManager* teams = GuildManager::instance();
+    if (!teams || _waiting == Waiting::Create) return;
+    const std::string name = TypedName();
+    if (name.empty()) return SetStatus(kNameFirstText);
+    if (!LoginManager::IsLoggedIn()) return SetStatus(kOfflineText);
+    _waiting = Waiting::Search;
+    _searched = name;
+    ClearRows();
+    _joinButtons.clear();
+    SetStatus(kLoadingText);
+    teams->Search("name", name, kTeamsListed);
+}
+
+void SocialGuildLayer::Created(bool faulted, const std::optional<std::string>& error) {
+    _waiting = Waiting::None;
+    EmptyTeamCache();
+    if (faulted) {
+        const bool taken = error && error->find("exists") != std::string::npos;
+        return SetStatus(taken ? kNameTakenText : kCreateFailedText);
+    }
+    if (_name) _name->SetText("");
+    // The new team sees its leader's level, as every member's.
+    const ISocialServicesConstant* host = ISocialServicesData::Delegate();
+    if (GuildManager* teams = GuildManager::instance(); teams && host)
+        teams->UpdateMemberInfo({{"level", host->UserLevel()}});
+    // The player's user document now names the team: read it again, then show the team.
+    engine::Ref<SocialGuildLayer> self(this);
+    UserManager* users = UserManager::instance();
+    if (!users) return Show();
+    users->LoadUser([self](bool, bool) {
+        if (self && self->IsShown()) self->Show();
+    });
 }
 
 void SocialGuildLayer::Listen() {
@@ -66,7 +186,15 @@ void SocialGuildLayer::Listen() {
         });
     GuildListener::OnLoadList().AddListener(
         this, [this](bool faulted, std::optional<std::string>, CloudValue result) {
-            if (_waiting == Waiting::List && IsShown()) FillList(faulted, result);
+            if (_waiting == Waiting::List && IsShown()) FillList(faulted, result, kNoTeamsText);
+        });
+    GuildListener::OnSearch().AddListener(
+        this, [this](bool faulted, std::optional<std::string>, CloudValue result) {
+            if (_waiting == Waiting::Search && IsShown()) FillList(faulted, result, kNoMatchText);
+        });
+    GuildListener::OnCreate().AddListener(
+        this, [this](bool faulted, std::optional<std::string> error, CloudValue) {
+            if (_waiting == Waiting::Create) Created(faulted, error);
         });
     GuildListener::OnSendApplication().AddListener(
         this, [this](bool faulted, std::optional<std::string>, CloudValue) { Applied(faulted); });
@@ -79,6 +207,7 @@ void SocialGuildLayer::Show() {
     _team.clear();
     _joinButtons.clear();
     ClearRows();
+    ShowForm(false);
     SetStatus(kLoadingText);
     GuildManager* teams = GuildManager::instance();
     if (!teams || !LoginManager::IsLoggedIn()) return SetStatus(kOfflineText);
@@ -87,10 +216,17 @@ void SocialGuildLayer::Show() {
         GuildManager* teams = GuildManager::instance();
         if (!self || !self->Current(ticket) || !teams) return;
         self->_waiting = has ? Waiting::Team : Waiting::List;
-        if (has)
-            teams->LoadInfo();
-        else
-            teams->LoadGuildList(kTeamsListed, {}, std::nullopt);
+        self->_searched.clear();
+        self->ShowForm(!has);
+        if (has) return teams->LoadInfo();
+        // Teams with room first, the fullest of them first.
+        teams->LoadGuildList(
+            kTeamsListed,
+            {{FirestoreQueryMethod::LESS,
+              {"sharedData.memberCount", sdk::backend::kTeamMemberLimit},
+              std::nullopt},
+             {FirestoreQueryMethod::ORDER_DESCENDING, "sharedData.memberCount", std::nullopt}},
+            std::nullopt);
     });
 }
 
@@ -121,16 +257,21 @@ void SocialGuildLayer::FillTeam(bool faulted, const CloudValue& result) {
     }
 }
 
-void SocialGuildLayer::FillList(bool faulted, const CloudValue& result) {
+void SocialGuildLayer::FillList(bool faulted, const CloudValue& result, const char* emptyText) {
     _waiting = Waiting::None;
     ClearRows();
     _joinButtons.clear();
     if (faulted || !result || !result->is_array()) return SetStatus(kOfflineText);
-    SetStatus(result->empty() ? kNoTeamsText : "");
+    // The query answers the names from the one searched on in text order; a player looks for
+    // the names that begin with what was typed.
+    const std::string prefix = engine::Text::ToLower(_searched);
     const float width = rows ? rows->sizeDelta.x : 0;
     for (const auto& value : *result) {
         auto team = SnapshotFromValue(value);
         if (!team) continue;
+        if (!prefix.empty() &&
+            engine::Text::ToLower(TextField(team->data, "name")).rfind(prefix, 0) != 0)
+            continue;
         engine::GameObject* row = AddRow("Team" + std::to_string(RowCount()));
         if (!row) break;
         RowLabel(*row, "Name", TextField(team->data, "name"), 30, width - 560);
@@ -143,6 +284,7 @@ void SocialGuildLayer::FillList(bool faulted, const CloudValue& result) {
                                                     });
         _joinButtons[id] = join;
     }
+    SetStatus(RowCount() == 0 ? emptyText : "");
 }
 
 void SocialGuildLayer::Apply(const std::string& guildId) {
@@ -150,12 +292,17 @@ void SocialGuildLayer::Apply(const std::string& guildId) {
     if (!teams || !_applying.empty()) return;
     _applying = guildId;
     if (auto& button = _joinButtons[guildId]) button->SetInteractable(false);
-    teams->SendApplication(guildId, std::nullopt);
+    // The team's leader sees who asks.
+    nlohmann::ordered_json about = nlohmann::ordered_json::object();
+    const ISocialServicesConstant* host = ISocialServicesData::Delegate();
+    if (host) about["level"] = host->UserLevel();
+    teams->SendApplication(guildId, about);
 }
 
 void SocialGuildLayer::Applied(bool faulted) {
     if (_applying.empty()) return;
     const std::string id = std::exchange(_applying, "");
+    EmptyTeamCache();
     engine::ui::Button* button = _joinButtons[id].get();
     if (!button) return;
     // A refused application may be sent again.

@@ -1,12 +1,14 @@
 #pragma once
-// The team layer: the player's team with its members, or, for a player without one, the teams
-// to ask to join. Shown and hidden only through SocialGuildManager.
+// The team layer: the player's team with its members, or, for a player without one, a name field
+// to create a team or search the teams by name, over the teams to ask to join. Shown and hidden
+// only through SocialGuildManager.
 #include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/InputField.h"
 #include "game/social/screens/SocialLayer.h"
 #include "game/social/services/CloudFunctionManager.h"
 
@@ -16,11 +18,16 @@ class Button;
 
 class SocialGuildLayer : public SocialLayer {
 public:
-    static constexpr const char* kNoTeamsText = "No teams to join yet";
+    static constexpr const char* kNoTeamsText = "No teams to join yet.\nCreate one above!";
+    static constexpr const char* kNoMatchText = "No team of that name";
+    static constexpr const char* kNameFirstText = "Type a team name first";
+    static constexpr const char* kCreatingText = "Creating the team...";
+    static constexpr const char* kCreateFailedText = "The team could not be created";
+    static constexpr const char* kNameTakenText = "A team of that name exists";
     static constexpr const char* kJoinText = "Join";
     static constexpr const char* kSentText = "Sent";
-    // How many teams a player without one is offered.
-    static constexpr int kTeamsListed = 8;
+    // How many teams a player without one is offered, and a search finds.
+    static constexpr int kTeamsListed = 10;
 
     struct Member {
         std::string name;
@@ -45,16 +52,30 @@ public:
     void Hide() { ShowLayer(false); }
     // The team shown (its document id), empty when none.
     const std::string& TeamShown() const { return _team; }
+    // The name field of a player without a team (hidden while a team shows).
+    engine::ui::InputField* NameField() const { return _name.get(); }
+    // What the create and search buttons do with the name typed (trimmed).
+    void CreateTeam();
+    void SearchTeams();
 
 private:
-    enum class Waiting { None, Team, List };
+    enum class Waiting { None, Team, List, Search, Create };
     void Listen();
+    void BuildForm(float width);
+    // The form over the list, or the list alone from the layer's top.
+    void ShowForm(bool on);
+    std::string TypedName() const;
     void FillTeam(bool faulted, const CloudValue& result);
-    void FillList(bool faulted, const CloudValue& result);
+    // The teams of a list answer; a search's only those whose name starts with the name searched.
+    void FillList(bool faulted, const CloudValue& result, const char* emptyText);
+    void Created(bool faulted, const std::optional<std::string>& error);
     void Apply(const std::string& guildId);
     void Applied(bool faulted);
     Waiting _waiting = Waiting::None;
     std::string _team;
     std::string _applying;
+    std::string _searched;  // the name searched, empty for the teams with room
+    engine::Ref<engine::GameObject> _form;
+    engine::Ref<engine::ui::InputField> _name;
     std::map<std::string, engine::Ref<engine::ui::Button>> _joinButtons;
 };

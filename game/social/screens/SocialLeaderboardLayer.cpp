@@ -1,8 +1,10 @@
 #include "game/social/screens/SocialLeaderboardLayer.h"
 
+#include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/events/fakeplayers/GESocial_Adapter.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
 #include "game/social/services/LoginManager.h"
 
@@ -37,6 +39,31 @@ std::vector<SocialLeaderboardLayer::Row> SocialLeaderboardLayer::RowsOf(const or
     return out;
 }
 
+std::vector<SocialLeaderboardLayer::Row> SocialLeaderboardLayer::FilledRows(
+    std::vector<Row> rows, const std::vector<std::string>& fakes, size_t limit) {
+    for (const std::string& name : fakes) {
+        if (rows.size() >= limit) break;
+        rows.push_back({static_cast<int>(rows.size()) + 1, name, 0, false, true});
+    }
+    return rows;
+}
+
+const std::vector<std::string>& SocialLeaderboardLayer::FakePlayers() {
+    struct Drawn {
+        bool done = false;
+        std::vector<std::string> names;
+    };
+    Drawn& drawn = engine::PerEngine<Drawn>();
+    if (!drawn.done) {
+        drawn.done = true;
+        for (const auto& user : QVXGameEvent::GESocial_Adapter::GetFakeUsers(kRowsShown)) {
+            auto it = user.find("displayName");
+            if (it != user.end() && it->is_string()) drawn.names.push_back(it->get<std::string>());
+        }
+    }
+    return drawn.names;
+}
+
 SocialLeaderboardLayer* SocialLeaderboardLayer::Build(engine::Transform& parent,
                                                       const std::string& leaderboardId,
                                                       engine::Vec2 position, engine::Vec2 size) {
@@ -67,7 +94,9 @@ void SocialLeaderboardLayer::Fill(int ticket, bool faulted, const ordered_json* 
         SocialLeaderboardManager::OnLayerRefreshed().Invoke();
         return;
     }
-    const auto list = RowsOf(*answer, LoginManager::CurrentUserId());
+    auto list = RowsOf(*answer, LoginManager::CurrentUserId());
+    if (_leaderboardId == SocialLeaderboardManager::kPlayerLeaderboardId)
+        list = FilledRows(std::move(list), FakePlayers());
     SetStatus(list.empty() ? kEmptyText : "");
     const float width = rows ? rows->sizeDelta.x : 0;
     for (const Row& r : list) {
@@ -75,8 +104,8 @@ void SocialLeaderboardLayer::Fill(int ticket, bool faulted, const ordered_json* 
         if (!row) break;
         RowLabel(*row, "Rank", std::to_string(r.rank), 30, 90, 44);
         RowLabel(*row, "Name", r.name, 130, width - 400);
-        engine::ui::Text* value =
-            RowLabel(*row, "Value", std::to_string(r.value), width - 250, 220);
+        engine::ui::Text* value = RowLabel(
+            *row, "Value", r.generated ? std::string() : std::to_string(r.value), width - 250, 220);
         value->alignment = engine::ui::TextAnchor::MiddleRight;
     }
     SocialLeaderboardManager::OnLayerRefreshed().Invoke();

@@ -21,6 +21,7 @@ public:
         std::string name;
         int64_t value = 0;
         bool mine = false;
+        bool generated = false;  // a generated player's row: no score to show
         bool operator==(const Row&) const = default;
     };
     // The rows of a top-ranks answer ({"topRanks": [entry, ...]}), in its order, at most limit:
@@ -28,6 +29,13 @@ public:
     // without a whole-number "value" is skipped; `mine` marks the entry of that uid.
     static std::vector<Row> RowsOf(const nlohmann::ordered_json& answer, const std::string& mine,
                                    size_t limit = kRowsShown);
+    // The board's rows, then rows of generated players (ranked on, with no score) until limit
+    // rows stand, as the events fill a board that has too few real players.
+    static std::vector<Row> FilledRows(std::vector<Row> rows, const std::vector<std::string>& fakes,
+                                       size_t limit = kRowsShown);
+    // The generated players filling this engine's player board: drawn once, so a board shows
+    // the same ones every time it is opened.
+    static const std::vector<std::string>& FakePlayers();
 
     // A hidden layer of the board under parent, size big, its top edge at position from the
     // parent's top centre; the manager knows it from then on.

@@ -7,6 +7,7 @@
 #include "game/social/services/LeaderboardManager.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/UserManager.h"
+#include "sdk/cloud/LocalBackend.h"
 
 namespace {
 struct State {
@@ -68,6 +69,16 @@ void SocialLeaderboardManager::ShowLeaderboard(const std::string& leaderboardId,
                                       LeaderboardManager::instance()->Caching->Clear();
                                   LoadTopRanks(leaderboardId, waiting);
                               });
+}
+
+void SocialLeaderboardManager::ProvideLocalBoards() {
+    for (const auto& [id, name] :
+         {std::pair{kPlayerLeaderboardId, "Players"}, std::pair{kGuildLeaderboardId, "Teams"}})
+        sdk::backend::ProvideBoard(id, {{"name", name},
+                                        {"aggregation", "maximum"},
+                                        {"sorting", "desc"},
+                                        {"topItemsLimit", 100},
+                                        {"type", "default"}});
 }
 
 void SocialLeaderboardManager::HideAllLeaderboard() {

@@ -23,6 +23,10 @@ public:
     // The id of the board shown, empty when none.
     static const std::string& ShownLeaderboard();
 
+    // The two boards as the local cloud backend serves them (a real backend's administrator
+    // sets them up): the best score each player or team pushed, highest first.
+    static void ProvideLocalBoards();
+
     static void AddLayer(SocialLeaderboardLayer* layer);
     // The live layers, in the order they were built.
     static std::vector<SocialLeaderboardLayer*> Layers();

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/SocialGuildLayer.h"
@@ -19,6 +20,7 @@
 #include "game/social/screens/SocialLeaderboardManager.h"
 #include "game/social/services/FirestoreManager.h"
 #include "game/social/services/GuildManager.h"
+#include "game/social/services/LeaderboardManager.h"
 #include "game/social/services/LoginManager.h"
 #include "game/social/services/UserManager.h"
 #include "sdk/cloud/CloudControl.h"
@@ -159,9 +161,18 @@ TEST_F(SocialLayersTest, TheShownBoardPushesTheScoreOnceAndListsItForEveryLayerI
     EXPECT_EQ(Calls("pushLeaderboardData"), 1);
     EXPECT_EQ(Calls("getTopRanks"), 1);
     EXPECT_EQ(players->Status(), "");
-    EXPECT_EQ(Column(*players, "Rank"), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(Column(*players, "Value"), (std::vector<std::string>{"50", "30", "12"}));
-    EXPECT_EQ(Column(*players, "Name")[1], "Player");  // a guest has no display name
+    // Three on the board, then generated players, ranked on without a score, fill the page.
+    EXPECT_EQ(Column(*players, "Rank"),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    const std::vector<std::string> values = Column(*players, "Value");
+    EXPECT_EQ(std::vector(values.begin(), values.begin() + 3),
+              (std::vector<std::string>{"50", "30", "12"}));
+    EXPECT_EQ(std::vector(values.begin() + 3, values.end()), std::vector<std::string>(7, ""));
+    const std::vector<std::string> names = Column(*players, "Name");
+    EXPECT_EQ(names[1], "Player");  // a guest has no display name
+    const auto& fakes = SocialLeaderboardLayer::FakePlayers();
+    EXPECT_EQ(std::vector(names.begin() + 3, names.end()),
+              std::vector(fakes.begin(), fakes.begin() + 7));
 
     // The team board pushes nothing (the host has no team score) and says it is empty.
     Board(kTeams, {});
@@ -172,8 +183,67 @@ TEST_F(SocialLayersTest, TheShownBoardPushesTheScoreOnceAndListsItForEveryLayerI
     EXPECT_EQ(teams->Status(), SocialLeaderboardLayer::kEmptyText);
     EXPECT_EQ(teams->RowCount(), 0);
 
+    // Opened again, the player board shows the same generated players.
+    SocialLeaderboardManager::ShowLeaderboard(kPlayers, false, true);
+    Step(10);
+    EXPECT_EQ(Column(*players, "Name"), names);
+
     SocialLeaderboardManager::HideAllLeaderboard();
     EXPECT_FALSE(teams->IsShown());
+}
+
+TEST(SocialLayerRowsTest, GeneratedPlayersFillTheRowsTheBoardLacks) {
+    const std::vector<Row> two = {{1, "Ann", 9, false}, {2, "Me", 5, true}};
+    const std::vector<std::string> fakes = {"Aaren ", "Bea ", "Cleo "};
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        size_t limit;
+        std::vector<Row> filled;
+    };
+    const Case cases[] = {
+        {"filled up to the limit",
+         two,
+         4,
+         {two[0], two[1], {3, "Aaren ", 0, false, true}, {4, "Bea ", 0, false, true}}},
+        {"more room than generated players",
+         two,
+         10,
+         {two[0],
+          two[1],
+          {3, "Aaren ", 0, false, true},
+          {4, "Bea ", 0, false, true},
+          {5, "Cleo ", 0, false, true}}},
+        {"a full board takes none", two, 2, two},
+        {"an empty board", {}, 1, {{1, "Aaren ", 0, false, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SocialLeaderboardLayer::FilledRows(c.rows, fakes, c.limit), c.filled);
+    }
+}
+
+TEST_F(SocialLayersTest, TheLocalBackendServesTheGamesBoardsWithoutLosingTheirEntries) {
+    SocialLeaderboardManager::ProvideLocalBoards();
+    SignIn();
+    auto* players = SocialLeaderboardLayer::Build(page->transform(), kPlayers, {}, {900, 1000});
+    SocialLeaderboardManager::ShowLeaderboard(kPlayers, true, true);
+    Step(10);
+    EXPECT_EQ(players->Status(), "");
+    ASSERT_EQ(players->RowCount(), 10);
+    EXPECT_EQ(Column(*players, "Value")[0], "30");
+    // Provided again (every launch): the board and its entries stay.
+    SocialLeaderboardManager::ProvideLocalBoards();
+    ASSERT_TRUE(LeaderboardManager::instance());
+    LeaderboardManager::instance()->Caching->Clear();
+    StepSeconds(1.5);  // past the refusal of an identical call
+    SocialLeaderboardManager::ShowLeaderboard(kPlayers, false, true);
+    Step(10);
+    ASSERT_EQ(players->RowCount(), 10);
+    EXPECT_EQ(Column(*players, "Value")[0], "30");
+    auto board = store().Read("Leaderboard", kPlayers);
+    ASSERT_TRUE(board);
+    EXPECT_EQ((*board)["aggregation"], "maximum");
 }
 
 TEST_F(SocialLayersTest, ABoardThatCannotBeReadSaysSoAndALateAnswerIsDropped) {
@@ -246,6 +316,109 @@ TEST_F(SocialLayersTest, APlayerWithoutATeamAsksToJoinOneOfTheListed) {
     ASSERT_TRUE(join);
     EXPECT_EQ(Text(join->gameObject(), "Text"), SocialGuildLayer::kSentText);
     EXPECT_FALSE(join->gameObject().GetComponent<engine::ui::Button>()->interactable());
+}
+
+TEST_F(SocialLayersTest, APlayerCreatesATeamByItsTypedNameAndIsItsLeader) {
+    SignIn();
+    auto* layer = SocialGuildLayer::Build(page->transform(), {}, {900, 1100});
+    SocialGuildManager::ShowGuild();
+    Step(10);
+    engine::ui::InputField* name = layer->NameField();
+    ASSERT_TRUE(name && name->isActiveAndEnabled());
+    EXPECT_EQ(name->byteLimit, 64u);
+
+    // Nothing typed, or only blanks: nothing is sent.
+    name->SetText("   ");
+    ASSERT_TRUE(Click("Page/GuildLayer/Form/Create"));
+    Step(5);
+    EXPECT_EQ(layer->Status(), SocialGuildLayer::kNameFirstText);
+    EXPECT_EQ(Calls("createGuild"), 0);
+
+    name->SetText("  Tile Titans ");
+    ASSERT_TRUE(Click("Page/GuildLayer/Form/Create"));
+    EXPECT_EQ(layer->Status(), SocialGuildLayer::kCreatingText);
+    Step(15);
+    EXPECT_EQ(Calls("createGuild"), 1);
+    ASSERT_FALSE(layer->TeamShown().empty());
+    EXPECT_FALSE(name->isActiveAndEnabled()) << "a player with a team sees no create form";
+    EXPECT_EQ(Column(*layer, "Name"), (std::vector<std::string>{"Tile Titans", "Player"}));
+    EXPECT_EQ(Column(*layer, "Role")[1], "leader");
+    EXPECT_EQ(Column(*layer, "Level")[1], "Level 30");
+    auto user = store().Read("User", me);
+    ASSERT_TRUE(user);
+    EXPECT_EQ((*user)["guild"], layer->TeamShown());
+}
+
+TEST_F(SocialLayersTest, ATakenNameIsSaidAndCreatesNothing) {
+    store().Write("UserGuild", "g1", {{"name", "Tile Titans"}, {"members", json::array()}});
+    SignIn();
+    auto* layer = SocialGuildLayer::Build(page->transform(), {}, {900, 1100});
+    SocialGuildManager::ShowGuild();
+    Step(10);
+    layer->NameField()->SetText("tile titans");
+    ASSERT_TRUE(Click("Page/GuildLayer/Form/Create"));
+    Step(15);
+    EXPECT_EQ(layer->Status(), SocialGuildLayer::kNameTakenText);
+    EXPECT_TRUE(layer->TeamShown().empty());
+    EXPECT_TRUE(layer->NameField()->isActiveAndEnabled()) << "the player may try another name";
+    EXPECT_EQ(store().ReadAll("UserGuild").size(), 1u);
+}
+
+TEST_F(SocialLayersTest, AnotherPlayerFindsTheTeamByNameAndJoinsOnceTheLeaderAccepts) {
+    // The leader makes the team on one device.
+    engine::Device::SetUniqueIdentifier("LEADER-01");
+    SignIn();
+    const std::string leader = me;
+    auto* layer = SocialGuildLayer::Build(page->transform(), {}, {900, 1100});
+    SocialGuildManager::ShowGuild();
+    Step(10);
+    layer->NameField()->SetText("Tile Titans");
+    ASSERT_TRUE(Click("Page/GuildLayer/Form/Create"));
+    Step(15);
+    const std::string team = layer->TeamShown();
+    ASSERT_FALSE(team.empty());
+
+    // A second player, on another device, searches by the start of its name.
+    LoginManager::SignOut();
+    social->GetComponent<UserManager>()->SignOut();
+    engine::Device::SetUniqueIdentifier("JOINER-02");
+    SignIn();
+    ASSERT_NE(me, leader);
+    social->GetComponent<GuildManager>()->Caching->Clear();
+    SocialGuildManager::ShowGuild();
+    Step(10);
+    ASSERT_TRUE(layer->NameField()->isActiveAndEnabled());
+    layer->NameField()->SetText("Nobody");
+    ASSERT_TRUE(Click("Page/GuildLayer/Form/Search"));
+    Step(10);
+    EXPECT_EQ(layer->Status(), SocialGuildLayer::kNoMatchText);
+    layer->NameField()->SetText("Tile");
+    ASSERT_TRUE(Click("Page/GuildLayer/Form/Search"));
+    Step(10);
+    ASSERT_EQ(Column(*layer, "Name"), std::vector<std::string>{"Tile Titans"});
+    EXPECT_EQ(Column(*layer, "Members"), std::vector<std::string>{"1 member"});
+    ASSERT_TRUE(Click("Page/GuildLayer/Rows/Team0/Join"));
+    Step(10);
+    engine::Transform* join = layer->rows->GetChild(0)->Find("Join");
+    ASSERT_TRUE(join);
+    EXPECT_EQ(Text(join->gameObject(), "Text"), SocialGuildLayer::kSentText);
+
+    // The leader accepts; the player then sees the team.
+    LoginManager::SignOut();
+    social->GetComponent<UserManager>()->SignOut();
+    engine::Device::SetUniqueIdentifier("LEADER-01");
+    const std::string joiner = me;
+    SignIn();
+    ASSERT_EQ(me, leader);
+    social->GetComponent<GuildManager>()->ReplyApplication(joiner, true);
+    Step(10);
+    auto user = store().Read("User", joiner);
+    ASSERT_TRUE(user);
+    EXPECT_EQ((*user)["guild"], team);
+    auto doc = store().Read("UserGuild", team);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ((*doc)["members"].size(), 2u);
+    EXPECT_EQ((*doc)["members"][1]["level"], 30) << "the application told the leader its level";
 }
 
 }  // namespace
