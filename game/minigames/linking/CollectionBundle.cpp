@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 
 namespace PellarinMatch3Kit {
 namespace {
@@ -171,6 +172,17 @@ std::optional<CollectionBundle> CollectionBundle::Read(std::string_view text, st
         if (!r.error.empty()) return refuse(r.error);
     }
     return bundle;
+}
+
+CollectionBundle::CollectionBundle(const std::string& name, const std::string& text) {
+    std::string error;
+    if (auto read = Read(text, &error)) {
+        *this = std::move(*read);
+        return;
+    }
+    engine::Log::Error("CollectionBundle - ", name, " does not read: ", error);
+    CollectionMain = std::make_shared<LevelDataCollection>();
+    CollectionLoop = std::make_shared<LoopLevelDataCollection>();
 }
 
 }  // namespace PellarinMatch3Kit

@@ -16,6 +16,11 @@ struct CollectionBundle {
     std::shared_ptr<LevelDataCollection> CollectionMain;
     std::shared_ptr<LoopLevelDataCollection> CollectionLoop;
 
+    CollectionBundle() = default;
+    // A downloaded bundle's asset: its text read as below; text that does not read gives empty
+    // collections (logged), so every level falls back to the default entry.
+    CollectionBundle(const std::string& name, const std::string& text);
+
     // Limits on the document: no authored bundle comes near them.
     static constexpr size_t kMaxBytes = 4u << 20;
     static constexpr size_t kMaxEntries = 10000;  // levels in one list, lists, tiles of a level

@@ -10,6 +10,7 @@
 #include "engine/resources/TextAsset.h"
 #include "game/minigames/linking/CollectibleObject.h"
 #include "game/minigames/linking/CollectionBundle.h"
+#include "game/minigames/linking/LevelBundle.h"
 #include "game/minigames/linking/LevelManager.h"
 #include "game/minigames/linking/LogicLoopManager.h"
 #include "game/minigames/linking/MechanicFactory.h"
@@ -297,6 +298,26 @@ TEST_F(LinkingLevelDataTest, MechanicIdsSpritesAndGoalTexts) {
                   .ToString(),
               "Collect 40 total single dots");
     EXPECT_EQ((kit::LevelGoalData{static_cast<kit::GoalType>(9)}).ToString(), "");
+}
+
+TEST_F(LinkingLevelDataTest, TheDownloadableBundleServesNothingBeforeItIsInitialised) {
+    auto* bundle = engine::GameObject::Create("LevelBundle")->AddComponent<LevelBundle>();
+    EXPECT_EQ(bundle->GetData(), nullptr);
+    bool answered = false, gotAssets = true;
+    bundle->Init("linking", "", 1, [&](bool ok) {
+        answered = true;
+        gotAssets = ok;
+    });
+    EXPECT_TRUE(answered);  // no location: refused at once
+    EXPECT_FALSE(gotAssets);
+
+    // A downloaded asset's bytes go through the same reader.
+    const kit::CollectionBundle good(
+        "levels", R"({"CollectionMain":{"LevelDataList":[{"text":"3,30,0,10"}]}})");
+    ASSERT_EQ(good.CollectionMain->LevelDataList.size(), 1u);
+    const kit::CollectionBundle bad("levels", std::string(600, '[') + std::string(600, ']'));
+    ASSERT_TRUE(bad.CollectionMain && bad.CollectionLoop);
+    EXPECT_TRUE(bad.CollectionMain->LevelDataList.empty());
 }
 
 }  // namespace

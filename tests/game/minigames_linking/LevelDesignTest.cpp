@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "game/minigames/linking/LevelDesign.h"
 #include "game/minigames/linking/LogicLevelManager.h"
@@ -164,6 +166,21 @@ TEST_F(LevelDesignTest, FairPickerCoversEveryColour) {
         seen.insert(c);
     }
     EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_F(LevelDesignTest, TheAuthoringToolWritesTheRecordAsJson) {
+    LevelDesign d(4, 42, 80, std::make_shared<std::vector<int>>(std::vector<int>{14, 14, 14}), 20,
+                  15, Difficult::UltraHard);
+    d.SetupTypeBall({{2, 14}});
+    ASSERT_TRUE(d.SaveToFile(12));
+    const auto text = engine::Files::ReadText("_Game/GameData/LevelData/12.txt");
+    ASSERT_TRUE(text.has_value());
+    const auto json = engine::ParseUntrusted(*text);
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json.value("moveCount", 0), 15);
+    EXPECT_EQ(json.value("difficult", 0), 2);
+    EXPECT_EQ(json["trueGoal"], nlohmann::json::parse("[14,14,14]"));
+    EXPECT_EQ(json["typeBall"][0].value("count", 0), 14);
 }
 
 }  // namespace
