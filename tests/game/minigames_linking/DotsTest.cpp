@@ -4,9 +4,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/minigames/linking/Ball.h"
 #include "game/minigames/linking/BallPackScriptable.h"
+#include "game/minigames/linking/BreakGlass.h"
 #include "game/minigames/linking/DefaultBall.h"
 #include "game/minigames/linking/EffectMatchDotController.h"
 #include "game/minigames/linking/InitDataBackground.h"
@@ -230,6 +235,75 @@ TEST_F(LinkingDotsTest, BackgroundsFallBackToTheFirst) {
     EXPECT_EQ(data.GetBackGroundWithID(3)->SpriteBG.path, "A");
     EXPECT_FLOAT_EQ(data.GetBackGroundWithID(0)->Scale, 1);
     EXPECT_EQ(InitDataBackground{}.GetBackGroundWithID(0), nullptr);
+}
+
+TEST_F(LinkingDotsTest, AColourPackRebuildsItsDotsFromThePoolAndHandsThemBack) {
+    BallPackScriptable pack = BallPackScriptable::BuiltIn();
+    auto prefab = std::make_shared<engine::Prefab>("PackBall", [](GameObject& root) {
+        root.AddComponent<Ball>();
+        GameObject::CreateUI("Shadow", &root.transform())->AddComponent<Image>();
+        GameObject::CreateUI("Face", &root.transform())->AddComponent<Image>();
+    });
+    pack.defaultBall = GPoolManager::Template(prefab);
+    const auto copy = pack.GetBallPack(0);
+    ASSERT_TRUE(copy.has_value());
+    ASSERT_EQ(copy->balls->size(), 5u);
+    EXPECT_EQ(copy->balls, pack.packs[0].balls);  // the rebuilt list is the asset's own
+    Ball* blue = (*copy->balls)[3].get();
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(blue->dotColor, pack.packs[0].colors[3]);
+    EXPECT_EQ(blue->transform().GetChild(1)->gameObject().GetComponent<Image>()->sprite.path,
+              "Sprites/Linking/DotBlue");
+    EXPECT_FALSE(blue->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(blue->transform().position().z, 99);
+    const auto& pools = GPoolManager::instance()->Pools();
+    ASSERT_EQ(pools.size(), 1u);
+    EXPECT_EQ(pools[0]->SpawnedCount(), 5u);
+    StepSeconds(0.15);
+    EXPECT_EQ(pools[0]->SpawnedCount(), 0u);
+    EXPECT_EQ(pools[0]->FreeCount(), 5u);
+    // Every call empties the list before it builds it again.
+    pack.GetBallPack(0);
+    EXPECT_EQ(pack.packs[0].balls->size(), 5u);
+    EXPECT_FALSE(pack.GetBallPack(1).has_value());
+}
+
+TEST_F(LinkingDotsTest, ABrokenPaneLeavesShardsThatGoAfterTheirLifetime) {
+    auto shattered = [](const char* name) {
+        return engine::Prefab(name, [](GameObject& root) {
+            for (int i = 0; i < 2; ++i) {
+                auto* shard = GameObject::Create("Shard", &root.transform());
+                shard->AddComponent<engine::MeshRenderer>();
+                shard->AddComponent<engine::Rigidbody>();
+            }
+        });
+    };
+    auto pane = std::make_shared<engine::Prefab>("Pane", [&](GameObject& root) {
+        auto* glass = root.AddComponent<BreakGlass>();
+        glass->BrokenGlassGO = {shattered("BrokenA"), shattered("BrokenB")};
+        glass->ShardMaterial = "Sprites/Linking/Tile";
+        glass->BreakSound = false;
+        glass->BreakByClick = true;
+    });
+    GameObject* go = GPoolManager::instance()->Spawn(GPoolManager::Template(pane));
+    go->transform().SetPosition({1, 2, 3});
+    auto* glass = go->GetComponent<BreakGlass>();
+    engine::Random::Shared().Script({1});
+    engine::ui::PointerEventData e;
+    glass->OnPointerDown(e);
+    GameObject* broken = glass->BrokenGlassInstance.get();
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->name().rfind("BrokenB", 0), 0u);
+    EXPECT_EQ(broken->transform().position(), (engine::Vec3{1, 2, 3}));
+    auto* shard = broken->transform().GetChild(0);
+    EXPECT_EQ(shard->gameObject().GetComponent<engine::MeshRenderer>()->texture,
+              "Sprites/Linking/Tile");
+    EXPECT_FLOAT_EQ(shard->gameObject().GetComponent<engine::Rigidbody>()->mass(), 0.5f);
+    EXPECT_FALSE(go->activeSelf());  // back in the pool
+    StepSeconds(2.9);
+    EXPECT_TRUE(glass->BrokenGlassInstance);
+    StepSeconds(0.2);
+    EXPECT_FALSE(glass->BrokenGlassInstance);
 }
 
 }  // namespace
