@@ -143,6 +143,16 @@ BallPackScriptable& BallPackScriptable::BuiltIn() {
             engine::Log::Error("BallPackScriptable - ", kResource, " does not read: ", error);
             s.asset.emplace();
         }
+        // The pack entries' dot: its shadow, then its face (the second child takes the sprite).
+        s.asset->defaultBall = GPoolManager::Template(std::make_shared<engine::Prefab>(
+            "LinkingPackBall",
+            [](engine::GameObject& root) {
+                root.AddComponent<Ball>();
+                for (const char* part : {"Shadow", "Face"})
+                    engine::GameObject::CreateUI(part, &root.transform())
+                        ->AddComponent<engine::ui::Image>();
+            },
+            true));
     }
     return *s.asset;
 }
