@@ -34,6 +34,14 @@ public:
     void InitGoalInMiniGameGoalPanel();
     void UpdateGoalInMinigame(bool checkFlag, float delay);
     void DestroyBall();
+    // A card copied from a template points at its own icon, count, tick and cross.
+    void RemapCopiedReferences(const engine::CopyMap& copies) override {
+        copies.Remap(imgBallGoal);
+        copies.Remap(_goalTxt);
+        copies.Remap(_checkUI);
+        copies.Remap(_xIconUI);
+        copies.Remap(_mechanicFactory);
+    }
 
     // The icon of a goal id: the all-dots icon for -1, a colour of the player's dot pack, else
     // the collectible's or blocker's picture (id 10 scaled by 1.22, pivot (0.5, 0.9)).

@@ -43,6 +43,14 @@ public:
     virtual void turnOff();
     virtual void PlayTouchingEffect() {}
     virtual void PrintMe();
+    // A dot copied from a scene template points at its own pictures.
+    void RemapCopiedReferences(const engine::CopyMap& copies) override {
+        copies.Remap(m_Avatar);
+        copies.Remap(m_AvatarShadow);
+        copies.Remap(m_Border);
+        copies.Remap(tileShadow);
+        copies.Remap(collectObject);
+    }
 
     void turnOnHint();
     void turnOffHint();

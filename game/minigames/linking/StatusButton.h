@@ -22,6 +22,12 @@ public:
 
     virtual void enableButton();
     virtual void disableButton();
+    void RemapCopiedReferences(const engine::CopyMap& copies) override {
+        copies.Remap(m_Image);
+        copies.Remap(m_Button);
+        copies.Remap(m_TextEnable);
+        copies.Remap(m_TextDisable);
+    }
 };
 
 // Looks disabled but stays pressable.

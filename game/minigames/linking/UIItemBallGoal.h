@@ -24,4 +24,10 @@ public:
 
     // data: a DataUIItemBallGoal.
     void updateUI(const std::any& data) override;
+    void RemapCopiedReferences(const engine::CopyMap& copies) override {
+        copies.Remap(imgBallGoal);
+        copies.Remap(_goalTxt);
+        copies.Remap(_checkUI);
+        copies.Remap(_mechanicFactory);
+    }
 };

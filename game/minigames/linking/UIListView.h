@@ -16,6 +16,12 @@ public:
     bool m_IsInitialized = false;
 
     void Awake() override { init(); }
+    // A list copied as a row of another list keeps its own template and container.
+    void RemapCopiedReferences(const engine::CopyMap& copies) override {
+        copies.Remap(m_TemplateUIItem);
+        copies.Remap(m_Container);
+        for (auto& row : m_ListUIItems) copies.Remap(row);
+    }
     // Once: the container defaults to the template's parent, and the template hides when the
     // container already holds rows.
     void init();

@@ -253,4 +253,22 @@ TEST_F(LinkingWidgetsTest, ADisabledLookingButtonStaysPressable) {
     EXPECT_EQ(toggle->imgMain->sprite.path, "SwitchOff");
 }
 
+TEST_F(LinkingWidgetsTest, GoalCardsMadeFromATemplateShowTheirOwnCounts) {
+    auto* container = GameObject::CreateUI("Goals");
+    auto* tmpl = GoalCard<BallGoal>();
+    tmpl->transform().SetParent(&container->transform());
+    auto* go = GameObject::CreateUI("GoalList");
+    go->SetActive(false);
+    auto* list = go->AddComponent<UIListView>();
+    list->m_TemplateUIItem = Ref<UIListViewItem>(tmpl);
+    go->SetActive(true);
+    auto* first = static_cast<BallGoal*>(list->addItem(std::any(BallGoal::DataBallGoal{0, 12})));
+    auto* second = static_cast<BallGoal*>(list->addItem(std::any(BallGoal::DataBallGoal{1, 9})));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->_goalTxt->text, "12");
+    EXPECT_EQ(second->_goalTxt->text, "9");
+    EXPECT_EQ(&first->_goalTxt->transform().parent()->gameObject(), &first->gameObject());
+    EXPECT_EQ(tmpl->_goalTxt->text, "");
+}
+
 }  // namespace
