@@ -7,8 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/linking/AnimationUIController.h"
 #include "game/minigames/linking/BallGoal.h"
 #include "game/minigames/linking/BallPackScriptable.h"
+#include "game/minigames/linking/ButtonBubble.h"
 #include "game/minigames/linking/IncreasingTextAnim.h"
 #include "game/minigames/linking/MechanicFactory.h"
 #include "game/minigames/linking/SaveGameManager.h"
@@ -269,6 +271,53 @@ TEST_F(LinkingWidgetsTest, GoalCardsMadeFromATemplateShowTheirOwnCounts) {
     EXPECT_EQ(second->_goalTxt->text, "9");
     EXPECT_EQ(&first->_goalTxt->transform().parent()->gameObject(), &first->gameObject());
     EXPECT_EQ(tmpl->_goalTxt->text, "");
+}
+
+TEST_F(LinkingWidgetsTest, ABubbleSqueezesWhilePressed) {
+    auto* go = GameObject::CreateUI("Bubble");
+    auto* bubble = go->AddComponent<ButtonBubble>();
+    bubble->Panel =
+        Ref<engine::Transform>(&GameObject::CreateUI("Panel", &go->transform())->transform());
+    engine::ui::PointerEventData e;
+    bubble->OnPointerDown(e);
+    StepSeconds(0.1);
+    EXPECT_NEAR(bubble->Panel->localScale().x, 0.95f, 1e-5);
+    bubble->OnPointerUp(e);
+    StepSeconds(0.1);
+    EXPECT_NEAR(bubble->Panel->localScale().x, 1, 1e-5);
+}
+
+TEST_F(LinkingWidgetsTest, BarsSlideHomeOnlyOnceTheirPlacesAreSaved) {
+    auto* go = GameObject::Create("Screen");
+    auto* anim = go->AddComponent<AnimationUIController>();
+    auto* top = GameObject::Create("Top", &go->transform());
+    auto* bottom = GameObject::Create("Bottom", &go->transform());
+    top->transform().SetPosition({0, 5, 0});
+    bottom->transform().SetPosition({0, -5, 0});
+    anim->m_TopUI = {Ref<engine::Transform>(&top->transform())};
+    anim->m_BotUI = {Ref<engine::Transform>(&bottom->transform())};
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_FLOAT_EQ(top->transform().position().y, 5);  // nothing saved: no slide
+
+    ClearLog();
+    anim->saveVector();
+    anim->saveVector();
+    EXPECT_TRUE(Logged("In save vector function: Screen-1"));
+    EXPECT_FALSE(Logged("In save vector function: Screen-2"));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_FLOAT_EQ(top->transform().position().y, 7);
+    EXPECT_FLOAT_EQ(bottom->transform().position().y, -7);
+    // Past home by a little (0.1 below for the top, above for the bottom), then back.
+    StepSeconds(0.5);
+    EXPECT_LT(top->transform().position().y, 5.0f);
+    EXPECT_GT(top->transform().position().y, 4.85f);
+    EXPECT_GT(bottom->transform().position().y, -5.0f);
+    EXPECT_LT(bottom->transform().position().y, -4.85f);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(top->transform().position().y, 5);
+    EXPECT_FLOAT_EQ(bottom->transform().position().y, -5);
 }
 
 }  // namespace
