@@ -357,10 +357,45 @@ def cloud_records():
     write("cloud_records", "tagged", b"\xa1\x61x\xc1\x1a\x00\x00\x00\x01")
 
 
+def linking_save():
+    record = {"currentLevel": 7, "boosterRocket": 5, "boosterBomb": 4, "boosterShuffle": 5,
+              "boosterHammer": 0, "boosterBroom": 5, "boosterFan": 5, "haveReward": False,
+              "coinReward": 10, "currentDotPack": 0, "completeLevelList": [1, 2, 2, 3],
+              "lastUnlockLevel": 6, "trackEnterGame": True}
+    write("linking_save", "record", compact(record))
+    write("linking_save", "level_zero_no_list",
+          compact({k: (0 if k == "currentLevel" else v) for k, v in record.items()
+                   if k != "completeLevelList"}))
+    write("linking_save", "wrong_type", compact(dict(record, boosterFan="5")))
+    write("linking_save", "beyond_int", compact(dict(record, coinReward=2147483648)))
+    write("linking_save", "torn", compact(record)[:40])
+    write("linking_save", "array", "[1,2,3]")
+
+
+def linking_level_text():
+    for name, text in (("default", "4,42,80,15,n,14-14-14"), ("shared_out", "5,30,0,20,s,0"),
+                       ("quoted", '" 4, 42 ,80",,15,u,14-10,55'), ("too_few", "3,2,0,10"),
+                       ("zero_goal", "4,42,80,15,n,14-0-14"), ("six_goals", "4,0,80,15,n,1-1-1-1-1-1"),
+                       ("overflow", "4,42,80,15,n,2147483647-2147483647")):
+        write("linking_level_text", name, text)
+    tiles = [{"TileType": 4 if i in (0, 5) else 0} for i in range(36)]
+    asset = {"Number": 5, "Width": 6, "Height": 6, "Moves": 19, "UiDifficult": 0, "Tiles": tiles,
+             "Goals": [{"Type": 5, "Amount": 30}, {"Type": 4, "CollectibleType": 1, "Amount": 3}],
+             "AvailableColors": [0, 1, 2, 3, 4], "totalTypeDots": 3, "trueGoal": [12, 12]}
+    write("linking_level_text", "bundle", compact({
+        "CollectionMain": {"LevelDataList": [{"text": "2,16,0,20,n"}, {"asset": asset}]},
+        "CollectionLoop": {"LoopTypeList": [{"LoopConditionList": [{"currentLoopType": 1, "value": 3},
+                                                                   {"currentLoopType": 0, "value": 5}],
+                                             "LevelDataList": [{"text": "5,60,0,16,u"}]}]}}))
+    write("linking_level_text", "bundle_short_tiles",
+          compact({"CollectionMain": {"LevelDataList": [{"asset": dict(asset, Height=7)}]}}))
+
+
 if __name__ == "__main__":
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
                  level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
                  analytics_journal, chat_history, event_store, tournament_file,
-                 protected_storage, special_week, crosspromo, cloud_records):
+                 protected_storage, special_week, crosspromo, cloud_records, linking_save,
+                 linking_level_text):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

@@ -10,8 +10,11 @@
 // not to.
 // Enabling its object plays it when main.playOnAwake is set; disabling stops and clears it.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -25,6 +28,28 @@ public:
         float startLifetime = 5;
         float simulationSpeed = 1;
     } main;
+
+    // The pictures a texture-sheet effect cycles through; headless they are only kept.
+    struct TextureSheetAnimationModule {
+        std::vector<ui::Sprite> sprites;
+        int spriteCount() const { return static_cast<int>(sprites.size()); }
+        ui::Sprite GetSprite(int index) const {
+            return index >= 0 && index < spriteCount() ? sprites[static_cast<size_t>(index)]
+                                                       : ui::Sprite{};
+        }
+        // Replaces the sprite at index, adding empty slots up to it when the sheet is shorter;
+        // a negative index changes nothing.
+        void SetSprite(int index, const ui::Sprite& sprite) {
+            if (index < 0) return;
+            if (index >= spriteCount()) sprites.resize(static_cast<size_t>(index) + 1);
+            sprites[static_cast<size_t>(index)] = sprite;
+        }
+    } textureSheetAnimation;
+
+    // The colour the particles' trails take over their lifetime.
+    struct TrailModule {
+        Color colorOverLifetime = Color::White();
+    } trails;
 
     // Emitting, or waiting for its start delay.
     bool isPlaying() const { return emitting_; }

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/minigames/LinkingSave.h"
+#include "game/minigames/linking/SaveGameManager.h"
 
 namespace engine {
 class RectTransform;

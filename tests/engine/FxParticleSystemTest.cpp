@@ -121,3 +121,24 @@ TEST_F(FxParticleSystemTest, DisablingEndsItAndEnablingPlaysAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FxParticleSystemTest, TextureSheetSlotsGrowToTheIndexSetAndPlayingKeepsThem) {
+    ParticleSystem* ps = Effect("Burst", 0.5f, 0.5f, false);
+    ps->textureSheetAnimation.SetSprite(2, {"Dots/Red", {64, 64}});
+    ps->textureSheetAnimation.SetSprite(-1, {"Dots/Blue", {64, 64}});
+    ps->trails.colorOverLifetime = {1, 0, 0, 1};
+    ps->Play();
+    StepSeconds(0.2);
+    ASSERT_EQ(ps->textureSheetAnimation.spriteCount(), 3);
+    EXPECT_TRUE(ps->textureSheetAnimation.GetSprite(0).empty());
+    EXPECT_EQ(ps->textureSheetAnimation.GetSprite(2).path, "Dots/Red");
+    EXPECT_TRUE(ps->textureSheetAnimation.GetSprite(7).empty());
+    EXPECT_EQ(ps->trails.colorOverLifetime, (Color{1, 0, 0, 1}));
+    ps->textureSheetAnimation.SetSprite(0, {"Dots/Green", {64, 64}});
+    EXPECT_EQ(ps->textureSheetAnimation.spriteCount(), 3);
+    EXPECT_EQ(ps->textureSheetAnimation.GetSprite(0).path, "Dots/Green");
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "game/minigames/linking/PopupController.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/NotBuilt.h"
+
+void PopupController::SetPopup(PopupName name, GamePopup* popup) {
+    m_ListPopup[static_cast<size_t>(name)] = engine::Ref<GamePopup>(popup);
+}
+
+GamePopup* PopupController::GetPopup(PopupName name) const {
+    const auto i = static_cast<size_t>(name);
+    return i < kCount ? m_ListPopup[i].get() : nullptr;
+}
+
+engine::Transform* PopupController::GetPopupTranform(PopupName name) const {
+    GamePopup* p = GetPopup(name);
+    return p ? &p->transform() : nullptr;
+}
+
+void PopupController::LoadPopup(PopupName name, GamePopup::TypePopup typePopup) {
+    if (GamePopup* p = GetPopup(name)) p->Open(true, typePopup);
+}
+
+void PopupController::ClosePopup(PopupName name) {
+    if (GamePopup* p = GetPopup(name)) p->Close(true);
+}
+
+void PopupController::LoadPopupTutorial(PopupName name, int, GamePopup::TypePopup typePopup) {
+    NotBuilt("PopupController - the level tutorial popup's kinds (opened as it is)");
+    LoadPopup(name, typePopup);
+}
+
+void PopupController::LoadPopupTutorialBooster(PopupName name, int,
+                                               GamePopup::TypePopup typePopup) {
+    NotBuilt("PopupController - the booster tutorial's boosters (opened as it is)");
+    LoadPopup(name, typePopup);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The linking game's popups by name.
+#include <array>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/core/Singleton.h"
+#include "game/minigames/linking/GamePopup.h"
+
+class PopupController : public AFramework::SingletonMono<PopupController> {
+public:
+    enum class PopupName {
+        Lose = 0,
+        WinNoPiggy = 1,
+        Continue = 2,
+        Tutorial = 3,
+        Pause = 4,
+        Setting = 5,
+        Win = 6,
+        ShopHammerBooster = 7,
+        ShopBroomBooster = 8,
+        ShopShuffleBooster = 9,
+        ShopFanBooster = 10,
+        TutorialBooster = 11
+    };
+    static constexpr size_t kCount = 12;
+
+    std::array<engine::Ref<GamePopup>, kCount> m_ListPopup;
+    std::vector<engine::Ref<GamePopup>> _showingPopups;
+
+    void SetPopup(PopupName name, GamePopup* popup);
+    // Opens the popup of that name animated; nothing when there is none.
+    void LoadPopup(PopupName name, GamePopup::TypePopup typePopup);
+    void ClosePopup(PopupName name);
+    GamePopup* GetPopup(PopupName name) const;
+    engine::Transform* GetPopupTranform(PopupName name) const;
+    // Gives the tutorial popup its kind, then opens it.
+    void LoadPopupTutorial(PopupName name, int typeTutorial, GamePopup::TypePopup typePopup);
+    // Gives the booster tutorial its booster, then opens it.
+    void LoadPopupTutorialBooster(PopupName name, int typeTutorialBooster,
+                                  GamePopup::TypePopup typePopup);
+    void CloseAllPopup() {}
+    void Start() override {}
+};
