@@ -56,10 +56,10 @@ BoardObjectPresenceList::Record BoardObjectPresenceList::GetBoardObjectPresenceA
     BoardCoordinate coordinate) {
     Record r = Find(coordinate);
     if (!r)
-        MergeGameLogger::LogError("There no object at coordinate x: " +
-                                      std::to_string(coordinate.x) +
-                                      " y: " + std::to_string(coordinate.y),
-                                  this);
+        MergeGameLogger::LogError(
+            "There no object at coordinate x: " + std::to_string(coordinate.x) +
+                " y: " + std::to_string(coordinate.y),
+            this);
     return r;
 }
 

@@ -35,9 +35,8 @@ void BoardObjectPresenceSynchronizer::Subscribe(bool on) {
         {_onBoardObjectAppeared.get(),
          SoSystem::GameEvent::Action::Bind(this, &Self::SyncBoardObjectAppeared,
                                            "SyncBoardObjectAppeared")},
-        {_onBoardObjectMoved.get(),
-         SoSystem::GameEvent::Action::Bind(this, &Self::SyncBoardObjectMoved,
-                                           "SyncBoardObjectMoved")},
+        {_onBoardObjectMoved.get(), SoSystem::GameEvent::Action::Bind(
+                                        this, &Self::SyncBoardObjectMoved, "SyncBoardObjectMoved")},
         {_onBoardObjectDisappeared.get(),
          SoSystem::GameEvent::Action::Bind(this, &Self::SyncBoardObjectDisappeared,
                                            "SyncBoardObjectDisappeared")},

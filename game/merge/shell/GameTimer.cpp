@@ -18,9 +18,9 @@ void GameTimer::StartTimer() {
     } else {
         // A text in another form (damaged or older data): the clock counts from the network
         // time rather than from the year 1.
-        MergeGameLogger::LogError("GameTimer - session start [" + _startSessionTime->Value() +
-                                      "] is not a date-time",
-                                  this);
+        MergeGameLogger::LogError(
+            "GameTimer - session start [" + _startSessionTime->Value() + "] is not a date-time",
+            this);
         _startTime = TimeServer::TimeServerManager::CurrentDateTime();
     }
     _isStarted = true;

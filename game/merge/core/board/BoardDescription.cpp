@@ -49,10 +49,8 @@ void BoardDescription::AutoAdjustOtherParams() {
 }
 
 engine::Vec3 BoardDescription::FromCoordinateToPosition(BoardCoordinate coordinate) const {
-    return {originWorldPos.x +
-                (cellSize.x * static_cast<float>(coordinate.x) + cellCenterOffset.x),
-            originWorldPos.y +
-                (cellSize.y * static_cast<float>(coordinate.y) + cellCenterOffset.y),
+    return {originWorldPos.x + (cellSize.x * static_cast<float>(coordinate.x) + cellCenterOffset.x),
+            originWorldPos.y + (cellSize.y * static_cast<float>(coordinate.y) + cellCenterOffset.y),
             originWorldPos.z};
 }
 
@@ -60,8 +58,7 @@ BoardCoordinate BoardDescription::FromPositionToCoordinate(engine::Vec3 position
     const float fx = std::floor((position.x - originWorldPos.x) / cellSize.x);
     const float fy = std::floor((position.y - originWorldPos.y) / cellSize.y);
     // Compared as floats first: a far position (or a zero cell size) must not overflow an int.
-    if (!(fx >= 0 && fx < static_cast<float>(size.x) && fy >= 0 &&
-          fy < static_cast<float>(size.y)))
+    if (!(fx >= 0 && fx < static_cast<float>(size.x) && fy >= 0 && fy < static_cast<float>(size.y)))
         return BoardCoordinate::InvalidCoordinate();
     return {static_cast<int32_t>(fx), static_cast<int32_t>(fy)};
 }
@@ -100,7 +97,8 @@ void BoardDescription::ReadFields(const engine::JsonNode& f) {
     if (f.HasKey("configBlockerCount")) configBlockerCount = f["configBlockerCount"].AsInt();
     if (f["initBoardObjects"].IsArray()) {
         initBoardObjects.clear();
-        for (const auto& l : f["initBoardObjects"].Children()) initBoardObjects.push_back(l.AsInt());
+        for (const auto& l : f["initBoardObjects"].Children())
+            initBoardObjects.push_back(l.AsInt());
     }
 }
 

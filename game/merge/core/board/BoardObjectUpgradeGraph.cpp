@@ -106,8 +106,8 @@ void BoardObjectUpgradeGraph::ReadFields(const engine::JsonNode& fields) {
     for (const auto& n : list.Children()) {
         BoardObjectUpgradeNode* node = nullptr;
         if (n["kind"].Value() == "SeedGenerator") {
-            auto* generator = AddNode<SeedGeneratorUpgradeNode>(n["branchName"].Value(),
-                                                                n["level"].AsInt());
+            auto* generator =
+                AddNode<SeedGeneratorUpgradeNode>(n["branchName"].Value(), n["level"].AsInt());
             for (const auto& g : n["_generatedObjects"].Children())
                 generator->_generatedObjects.push_back(
                     {g["branchName"].Value(), g["level"].AsInt(), g["ratio"].AsFloat()});
@@ -120,8 +120,8 @@ void BoardObjectUpgradeGraph::ReadFields(const engine::JsonNode& fields) {
         if (n["sprite"].IsString()) {
             node->sprite.path = n["sprite"].Value();
             const auto slash = node->sprite.path.find_last_of('/');
-            node->sprite.name =
-                slash == std::string::npos ? node->sprite.path : node->sprite.path.substr(slash + 1);
+            node->sprite.name = slash == std::string::npos ? node->sprite.path
+                                                           : node->sprite.path.substr(slash + 1);
         }
     }
     // Edges after all nodes exist; an edge to a node that is not there is left out.
@@ -129,8 +129,8 @@ void BoardObjectUpgradeGraph::ReadFields(const engine::JsonNode& fields) {
         for (const auto& edge : list.At(i)["outputs"].Children()) {
             const int target = edge["node"].AsInt();
             if (target < 0 || static_cast<size_t>(target) >= nodes.size()) {
-                engine::Log::Error("BoardObjectUpgradeGraph - node ", i, " has an edge to ",
-                                   target, ", which is not a node");
+                engine::Log::Error("BoardObjectUpgradeGraph - node ", i, " has an edge to ", target,
+                                   ", which is not a node");
                 continue;
             }
             Connect(nodes[i].get(), nodes[static_cast<size_t>(target)].get(),

@@ -101,8 +101,8 @@ void BoardObjectUpgradeNode::GetCertainNodesHelper(std::vector<BoardObjectUpgrad
     std::deque<BoardObjectUpgradeNode*> added;
     const size_t limit = WalkLimit(currentNode);
     for (size_t steps = 0; currentNode && steps < limit; ++steps) {
-        const auto neighbours = nextOrPrevious < 0 ? currentNode->GetPreviousNodes()
-                                                   : currentNode->GetNextUpgrades();
+        const auto neighbours =
+            nextOrPrevious < 0 ? currentNode->GetPreviousNodes() : currentNode->GetNextUpgrades();
         if (neighbours.empty()) break;
         if (neighbours.size() == 1) {
             if (nextOrPrevious < 0)
@@ -133,8 +133,7 @@ int32_t BoardObjectUpgradeNode::GetLongestBranchLengthOfUncertainPart(
     for (const BoardObjectUpgradeNode* start : branches) {
         int32_t count = 0;
         const size_t limit = WalkLimit(start);
-        for (const BoardObjectUpgradeNode* node = start;
-             node && static_cast<size_t>(count) < limit;
+        for (const BoardObjectUpgradeNode* node = start; node && static_cast<size_t>(count) < limit;
              node = node->nextUpgrades.empty() ? nullptr : node->nextUpgrades[0].nextUpgrade)
             ++count;
         longest = std::max(longest, count);

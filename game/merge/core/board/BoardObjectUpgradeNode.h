@@ -33,8 +33,8 @@ public:
     BoardObjectUpgradeNode(const BoardObjectUpgradeNode&) = delete;
     BoardObjectUpgradeNode& operator=(const BoardObjectUpgradeNode&) = delete;
 
-    std::string name;  // the node's name in the graph ("{branch} Level {level}" once chained)
-    int32_t input = 0;   // port value slots: the ports carry no data
+    std::string name;   // the node's name in the graph ("{branch} Level {level}" once chained)
+    int32_t input = 0;  // port value slots: the ports carry no data
     int32_t output = 0;
     std::string branchName;
     std::string aliasName;  // shown to the player

@@ -29,8 +29,8 @@ std::shared_ptr<engine::Image> CommonExtensions::ResizeTexture(const engine::Ima
             const int sx = static_cast<int>(std::floor(ratioX * static_cast<float>(x)));
             const int sy = static_cast<int>(std::floor(ratioY * static_cast<float>(y)));
             const engine::Color c = source.GetPixel(sx, sy);
-            buffer[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-                {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+            buffer[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = {
+                ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
         }
     }
     result->SetPixels32(buffer);

@@ -35,10 +35,8 @@ std::vector<Vector2Int> MathUtils::SpiralMatrixTravel(Vector2Int matrixSize, Vec
                                                       int step, bool clockwise) {
     std::vector<Vector2Int> result;
     if (step < 1) return result;
-    result.reserve(static_cast<size_t>(
-        std::min<long long>(step, static_cast<long long>(std::max(matrixSize.x, 0)) *
-                                          std::max(matrixSize.y, 0) +
-                                      1)));
+    result.reserve(static_cast<size_t>(std::min<long long>(
+        step, static_cast<long long>(std::max(matrixSize.x, 0)) * std::max(matrixSize.y, 0) + 1)));
     result.push_back(from);
     const auto& directions = clockwise ? directionsClockwise : directionsCounterclockwise;
     auto inside = [&](Vector2Int c) {
