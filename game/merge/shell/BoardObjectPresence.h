@@ -12,6 +12,10 @@
 #include "game/merge/core/board/BoardObjectType.h"
 #include "game/merge/core/customers/RequirementMatch.h"
 
+namespace MergeGame {
+struct BoardObjectPresenceForTrimming;
+}
+
 namespace MergeGame::Board {
 
 class BoardObject;
@@ -22,6 +26,8 @@ public:
     BoardObjectPresence() = default;
     // Branch and level of the node.
     explicit BoardObjectPresence(const BoardObjectUpgradeNode& node);
+    // Branch, level, cell, type and active factor of a trimmed record.
+    explicit BoardObjectPresence(const BoardObjectPresenceForTrimming& trimmed);
     BoardObjectPresence(const BoardObjectPresence&) = delete;  // records are shared, not copied
     BoardObjectPresence& operator=(const BoardObjectPresence&) = delete;
 

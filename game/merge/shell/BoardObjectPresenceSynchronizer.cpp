@@ -3,7 +3,11 @@
 #include <any>
 #include <vector>
 
-#include "game/core/NotBuilt.h"
+#include "engine/core/Json.h"
+#include "game/merge/core/save/BoardObjectPresenceForTrimming.h"
+#include "game/merge/core/save/DataConverter.h"
+#include "game/merge/core/save/FileIO.h"
+#include "game/merge/shell/MergeGameLogger.h"
 
 namespace MergeGame::Board {
 
@@ -97,11 +101,59 @@ void BoardObjectPresenceSynchronizer::RemoveObjectAt(BoardCoordinate cell) {
 }
 
 void BoardObjectPresenceSynchronizer::LocalSaveBoardObjectPresenceAsTrimString() {
-    NotBuilt("BoardObjectPresenceSynchronizer - the light-weight board file (nothing written)");
+    if (!_boardObjectPresenceList) return;
+    nlohmann::ordered_json file;
+    file["isDirty"] = _boardObjectPresenceList->IsDirty();
+    file["trimBoardObjects"] = nlohmann::ordered_json::array();
+    for (const auto& record : _boardObjectPresenceList->CurrentObjectsPresence()) {
+        std::string error;
+        const auto text = DataConverter::ToStringWithTrimFieldNames(
+            BoardObjectPresenceForTrimming(*record), &error);
+        if (!text) {
+            MergeGameLogger::LogError("LightWeightBoard - " + error, this);
+            return;
+        }
+        file["trimBoardObjects"].push_back(*text);
+    }
+    FileIO::WriteText(kLightWeightBoardFile, file.dump());
 }
 
 void BoardObjectPresenceSynchronizer::LocalLoadBoardObjectPresceneFromTrimString() {
-    NotBuilt("BoardObjectPresenceSynchronizer - the light-weight board file (the board stays)");
+    if (!_boardObjectPresenceList) return;
+    const std::string text = FileIO::ReadText(kLightWeightBoardFile);
+    if (text.empty()) {
+        _boardObjectPresenceList->Init({}, false);
+        return;
+    }
+    if (text.size() > kMaxFileBytes) {
+        MergeGameLogger::LogError("LightWeightBoard - the file is too large", this);
+        return;
+    }
+    const auto file = engine::ParseUntrusted(text);
+    if (file.is_discarded() || !file.is_object()) {
+        MergeGameLogger::LogError("LightWeightBoard - the file is not a JSON object", this);
+        return;
+    }
+    bool isDirty = false;
+    if (auto it = file.find("isDirty"); it != file.end() && it->is_boolean()) isDirty = *it;
+    std::vector<Record> records;
+    if (auto list = file.find("trimBoardObjects"); list != file.end() && list->is_array()) {
+        for (const auto& entry : *list) {
+            std::string error;
+            const auto trimmed =
+                entry.is_string()
+                    ? DataConverter::FromTrimFieldNameString<BoardObjectPresenceForTrimming>(
+                          entry.get_ref<const std::string&>(), &error)
+                    : std::nullopt;
+            if (!trimmed) {
+                // The load fails whole: a board half read would lose the other objects.
+                MergeGameLogger::LogError("LightWeightBoard - " + error, this);
+                return;
+            }
+            records.push_back(std::make_shared<BoardObjectPresence>(*trimmed));
+        }
+    }
+    _boardObjectPresenceList->Init(records, isDirty);
 }
 
 }  // namespace MergeGame::Board

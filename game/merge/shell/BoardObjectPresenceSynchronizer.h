@@ -14,6 +14,10 @@ namespace MergeGame::Board {
 
 class BoardObjectPresenceSynchronizer : public engine::Behaviour {
 public:
+    static constexpr const char* kLightWeightBoardFile = "LocalSave/LightWeightBoard.json";
+    // A board of at most 32 x 32 objects fits many times over.
+    static constexpr size_t kMaxFileBytes = 1u << 20;
+
     // Set up with the scene.
     std::shared_ptr<SoSystem::BoolVariable> _useLocalData;
     std::shared_ptr<SoSystem::GameEvent> _onBoardObjectAppeared;
@@ -34,7 +38,9 @@ public:
     void SyncServedObjects(const std::optional<SoSystem::EventArgs>& args);
     void RemoveObjectAt(BoardCoordinate cell);
 
-    // The light-weight board file "LocalSave/LightWeightBoard.json".
+    // The light-weight board file: {"isDirty", "trimBoardObjects": the field-order texts}. A
+    // missing or empty file gives an empty, clean board; a damaged one (not JSON, too large, a
+    // text that does not read) changes nothing.
     void LocalSaveBoardObjectPresenceAsTrimString();
     void LocalLoadBoardObjectPresceneFromTrimString();
 
