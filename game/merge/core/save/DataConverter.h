@@ -24,6 +24,9 @@ struct FieldOrder {
     int order;
     M T::*member;
 };
+// Spelled out: clang 16 (the fuzz build) does not deduce an aggregate's arguments by itself.
+template <class T, class M>
+FieldOrder(int, M T::*) -> FieldOrder<T, M>;
 
 // Specialised per record type: `static constexpr auto fields` = a tuple of FieldOrder.
 template <class T>
