@@ -11,11 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using MergeGame::BoardObjectPresenceForTrimming;
     using MergeGame::DataConverter;
     const std::string text(fuzz::Text(data, size));
-    const auto record = DataConverter::FromTrimFieldNameString<BoardObjectPresenceForTrimming>(text);
+    const auto record =
+        DataConverter::FromTrimFieldNameString<BoardObjectPresenceForTrimming>(text);
     if (!record) return 0;
     const auto written = DataConverter::ToStringWithTrimFieldNames(*record);
     fuzz::Check(written.has_value(), "a record that was read does not write");
-    const auto back = DataConverter::FromTrimFieldNameString<BoardObjectPresenceForTrimming>(*written);
+    const auto back =
+        DataConverter::FromTrimFieldNameString<BoardObjectPresenceForTrimming>(*written);
     fuzz::Check(back.has_value() && *back == *record, "a written record reads back differently");
     return 0;
 }
