@@ -199,6 +199,13 @@ def date_parser():
     write("date_parser", "exact_4", b"\x04" + b"Thu, 02 Jan 2020 03:04:05 GMT")
 
 
+def merge_save():
+    # Trimmed board records of the merge mode's light-weight board file.
+    for i, text in enumerate(["Base#3#2#5#1#0", "Base#3", "", "Blocker#0#6#8#3#12", "Base#-1#0#0#0#0",
+                              "Rose# +4 #-2", "Base##2", "Base#3#2#5#1#0#9"]):
+        write("merge_save", f"trimmed_{i}", text)
+
+
 def postbid_settings():
     # The "Postbid" record fixtures of the post-bid tests, and the written-back form.
     import importlib.util
@@ -396,6 +403,6 @@ if __name__ == "__main__":
                  level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
                  analytics_journal, chat_history, event_store, tournament_file,
                  protected_storage, special_week, crosspromo, cloud_records, linking_save,
-                 linking_level_text):
+                 linking_level_text, merge_save):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

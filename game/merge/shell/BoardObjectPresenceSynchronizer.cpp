@@ -1,0 +1,159 @@
+#include "game/merge/shell/BoardObjectPresenceSynchronizer.h"
+
+#include <any>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "game/merge/core/save/BoardObjectPresenceForTrimming.h"
+#include "game/merge/core/save/DataConverter.h"
+#include "game/merge/core/save/FileIO.h"
+#include "game/merge/shell/MergeGameLogger.h"
+
+namespace MergeGame::Board {
+
+namespace {
+using Args = std::optional<SoSystem::EventArgs>;
+using Record = BoardObjectPresenceList::Record;
+
+template <class T>
+const T* Arg(const Args& args, size_t index) {
+    if (!args || args->size() <= index) return nullptr;
+    return std::any_cast<T>(&(*args)[index]);
+}
+}  // namespace
+
+void BoardObjectPresenceSynchronizer::OnEnable() {
+    if (_useLocalData && _useLocalData->Value()) LocalLoadBoardObjectPresceneFromTrimString();
+    Subscribe(true);
+}
+
+void BoardObjectPresenceSynchronizer::OnDisable() { Subscribe(false); }
+
+void BoardObjectPresenceSynchronizer::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) LocalSaveBoardObjectPresenceAsTrimString();
+}
+
+void BoardObjectPresenceSynchronizer::Subscribe(bool on) {
+    using Self = BoardObjectPresenceSynchronizer;
+    const std::pair<SoSystem::GameEvent*, SoSystem::GameEvent::Action> wiring[] = {
+        {_onBoardObjectAppeared.get(),
+         SoSystem::GameEvent::Action::Bind(this, &Self::SyncBoardObjectAppeared,
+                                           "SyncBoardObjectAppeared")},
+        {_onBoardObjectMoved.get(), SoSystem::GameEvent::Action::Bind(
+                                        this, &Self::SyncBoardObjectMoved, "SyncBoardObjectMoved")},
+        {_onBoardObjectDisappeared.get(),
+         SoSystem::GameEvent::Action::Bind(this, &Self::SyncBoardObjectDisappeared,
+                                           "SyncBoardObjectDisappeared")},
+        {_onTwoObjectMerged.get(),
+         SoSystem::GameEvent::Action::Bind(this, &Self::SyncObjectsMerged, "SyncObjectsMerged")},
+        {_onCustomerServed.get(),
+         SoSystem::GameEvent::Action::Bind(this, &Self::SyncServedObjects, "SyncServedObjects")},
+    };
+    for (const auto& [event, action] : wiring) {
+        if (!event) continue;
+        if (on)
+            event->Subcribe(action);
+        else
+            event->Unsubcribe(action);
+    }
+}
+
+void BoardObjectPresenceSynchronizer::SyncBoardObjectAppeared(const Args& args) {
+    const Record* record = Arg<Record>(args, 0);
+    if (!record || !*record || !_boardObjectPresenceList) return;
+    _boardObjectPresenceList->AddOrUpdateObjectAt((*record)->coordinate, *record);
+}
+
+void BoardObjectPresenceSynchronizer::SyncBoardObjectMoved(const Args& args) {
+    const auto* from = Arg<BoardCoordinate>(args, 0);
+    const auto* to = Arg<BoardCoordinate>(args, 1);
+    if (!from || !to || !_boardObjectPresenceList) return;
+    _boardObjectPresenceList->UpdateObjectCoordinate(*from, *to);
+}
+
+void BoardObjectPresenceSynchronizer::SyncBoardObjectDisappeared(const Args& args) {
+    if (const auto* cell = Arg<BoardCoordinate>(args, 0)) RemoveObjectAt(*cell);
+}
+
+void BoardObjectPresenceSynchronizer::SyncObjectsMerged(const Args& args) {
+    const Record* first = Arg<Record>(args, 0);
+    const Record* second = Arg<Record>(args, 1);
+    if (!first || !second || !*first || !*second) return;
+    // Both cells are read before either removal: the two records may be the model's own.
+    const BoardCoordinate a = (*first)->coordinate;
+    const BoardCoordinate b = (*second)->coordinate;
+    RemoveObjectAt(a);
+    RemoveObjectAt(b);
+}
+
+void BoardObjectPresenceSynchronizer::SyncServedObjects(const Args& args) {
+    if (!args || args->size() < 2) return;
+    const auto* served = Arg<std::vector<Record>>(args, 1);
+    if (!served) return;
+    std::vector<BoardCoordinate> cells;
+    for (const auto& r : *served)
+        if (r) cells.push_back(r->coordinate);
+    for (const auto& c : cells) RemoveObjectAt(c);
+}
+
+void BoardObjectPresenceSynchronizer::RemoveObjectAt(BoardCoordinate cell) {
+    if (_boardObjectPresenceList) _boardObjectPresenceList->RemoveObjectAt(cell);
+}
+
+void BoardObjectPresenceSynchronizer::LocalSaveBoardObjectPresenceAsTrimString() {
+    if (!_boardObjectPresenceList) return;
+    nlohmann::ordered_json file;
+    file["isDirty"] = _boardObjectPresenceList->IsDirty();
+    file["trimBoardObjects"] = nlohmann::ordered_json::array();
+    for (const auto& record : _boardObjectPresenceList->CurrentObjectsPresence()) {
+        std::string error;
+        const auto text = DataConverter::ToStringWithTrimFieldNames(
+            BoardObjectPresenceForTrimming(*record), &error);
+        if (!text) {
+            MergeGameLogger::LogError("LightWeightBoard - " + error, this);
+            return;
+        }
+        file["trimBoardObjects"].push_back(*text);
+    }
+    FileIO::WriteText(kLightWeightBoardFile, file.dump());
+}
+
+void BoardObjectPresenceSynchronizer::LocalLoadBoardObjectPresceneFromTrimString() {
+    if (!_boardObjectPresenceList) return;
+    const std::string text = FileIO::ReadText(kLightWeightBoardFile);
+    if (text.empty()) {
+        _boardObjectPresenceList->Init({}, false);
+        return;
+    }
+    if (text.size() > kMaxFileBytes) {
+        MergeGameLogger::LogError("LightWeightBoard - the file is too large", this);
+        return;
+    }
+    const auto file = engine::ParseUntrusted(text);
+    if (file.is_discarded() || !file.is_object()) {
+        MergeGameLogger::LogError("LightWeightBoard - the file is not a JSON object", this);
+        return;
+    }
+    bool isDirty = false;
+    if (auto it = file.find("isDirty"); it != file.end() && it->is_boolean()) isDirty = *it;
+    std::vector<Record> records;
+    if (auto list = file.find("trimBoardObjects"); list != file.end() && list->is_array()) {
+        for (const auto& entry : *list) {
+            std::string error;
+            const auto trimmed =
+                entry.is_string()
+                    ? DataConverter::FromTrimFieldNameString<BoardObjectPresenceForTrimming>(
+                          entry.get_ref<const std::string&>(), &error)
+                    : std::nullopt;
+            if (!trimmed) {
+                // The load fails whole: a board half read would lose the other objects.
+                MergeGameLogger::LogError("LightWeightBoard - " + error, this);
+                return;
+            }
+            records.push_back(std::make_shared<BoardObjectPresence>(*trimmed));
+        }
+    }
+    _boardObjectPresenceList->Init(records, isDirty);
+}
+
+}  // namespace MergeGame::Board

@@ -1,0 +1,21 @@
+#include "game/merge/shell/MergeGameLogger.h"
+
+#include "engine/core/PerEngine.h"
+
+namespace MergeGame {
+
+namespace {
+struct LoggerState {
+    Hook<void(const std::string&, const void*)> onError;
+};
+}  // namespace
+
+void MergeGameLogger::LogError(const std::string& content, const void* context) {
+    OnError()(content, context);
+}
+
+Hook<void(const std::string&, const void*)>& MergeGameLogger::OnError() {
+    return engine::PerEngine<LoggerState>().onError;
+}
+
+}  // namespace MergeGame

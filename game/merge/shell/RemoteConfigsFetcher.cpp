@@ -1,0 +1,99 @@
+#include "game/merge/shell/RemoteConfigsFetcher.h"
+
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/core/PerEngine.h"
+#include "game/core/NotBuilt.h"
+#include "game/merge/shell/MergeGameLogger.h"
+
+namespace MergeGame {
+
+namespace {
+struct FetchState {
+    bool finishFetching = false;
+};
+
+// The integers of an array member with at least `count` of them, or none.
+std::optional<std::vector<int>> IntArray(const nlohmann::json& doc, const char* key, size_t count) {
+    auto it = doc.find(key);
+    if (it == doc.end() || !it->is_array() || it->size() < count) return std::nullopt;
+    std::vector<int> out;
+    for (const auto& v : *it) {
+        if (!v.is_number_integer()) return std::nullopt;
+        const auto n = v.get<int64_t>();
+        if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+        out.push_back(static_cast<int>(n));
+    }
+    return out;
+}
+
+int IntOr(const nlohmann::json& doc, const char* key, int fallback) {
+    int value = fallback;
+    return engine::ReadIntMember(doc, key, value) ? value : fallback;
+}
+
+void Set(const std::shared_ptr<SoSystem::IntegerVariable>& variable, int value) {
+    if (variable) variable->SetValue(value);
+}
+
+bool Fail(const std::string& what) {
+    MergeGameLogger::LogError("RemoteConfigsFetcher - " + what);
+    return false;
+}
+}  // namespace
+
+bool RemoteConfigsFetcher::FinishFetching() {
+    return engine::PerEngine<FetchState>().finishFetching;
+}
+
+void RemoteConfigsFetcher::FetchRemoteConfigs() {
+    NotBuilt("RemoteConfigsFetcher - the fetch of \"VeradEvezu\" (nothing applied)");
+}
+
+bool RemoteConfigsFetcher::ParseJsonConfig(const std::string& json) {
+    const auto doc = engine::ParseUntrusted(json);
+    if (doc.is_discarded() || !doc.is_object())
+        return Fail("the configuration is not a JSON object");
+
+    const auto size = IntArray(doc, "boardsize", 2);
+    if (!size) return Fail("\"boardsize\" needs two integers");
+    if ((*size)[0] < 1 || (*size)[0] > kMaxBoardSide || (*size)[1] < 1 ||
+        (*size)[1] > kMaxBoardSide)
+        return Fail("\"boardsize\" is out of range");
+    const int blocker = IntOr(doc, "blocker", 50);
+    if (_boardDescriptionList)
+        _boardDescriptionList->AdjustConfigsForLevel(2, (*size)[0], (*size)[1], blocker);
+
+    if (!IntArray(doc, "capacity_cost", 2)) return Fail("\"capacity_cost\" needs two integers");
+    NotBuilt("RemoteConfigsFetcher - inventory slot costs (not applied)");
+    if (!IntArray(doc, "crossbreed_cost", 3))
+        return Fail("\"crossbreed_cost\" needs three integers");
+    NotBuilt("RemoteConfigsFetcher - album breeding and slot costs (not applied)");
+
+    Set(_greenHeartGenCooldown, IntOr(doc, "regen", 0));
+
+    const auto gem = IntArray(doc, "gem_convert", 3);
+    if (!gem) return Fail("\"gem_convert\" needs three integers");
+    Set(_energyGemCost, (*gem)[0]);
+    Set(_energyGemExtraCost, (*gem)[1]);
+    Set(_energyGemCostCap, (*gem)[2]);
+    Set(_energyGemGain, 100);  // one purchase always gives 100 green hearts
+    Set(_energyAdGain, IntOr(doc, "reward_energy", 0));
+
+    auto mission = doc.find("mission");
+    if (mission == doc.end() || !mission->is_array()) return Fail("\"mission\" is missing");
+    for (const auto& entry : *mission)
+        if (!entry.is_array() || entry.size() < 2 || !entry[0].is_number_integer() ||
+            !entry[1].is_number_integer())
+            return Fail("a \"mission\" entry needs two integers");
+    NotBuilt("RemoteConfigsFetcher - daily-mission rewards (not applied)");
+
+    if (const int unlock = IntOr(doc, "level_unlock", 0); unlock != 0)
+        Set(_unlockVeradEvezuLevel, unlock);
+    Set(_energyPerYorlanLevel, IntOr(doc, "energy_per_level", 0));
+    engine::PerEngine<FetchState>().finishFetching = true;
+    return true;
+}
+
+}  // namespace MergeGame

@@ -1,0 +1,21 @@
+#pragma once
+// The cloud record of the collection "UserFlower": the album of one player, one entry per genre
+// with the highest order bred.
+#include <string>
+#include <vector>
+
+namespace MergeGame::Cloud {
+
+struct FireStoreUserFlowerData {
+    std::string Genre;
+    int Order = 0;
+};
+
+struct FireStoreUserFlower {
+    std::string UserId;
+    int Capacity = 0;
+    std::string FlowerCode;
+    std::vector<FireStoreUserFlowerData> Flowers;
+};
+
+}  // namespace MergeGame::Cloud

@@ -1,0 +1,31 @@
+#pragma once
+// The merge mode's door to the cloud document store. Every answer comes on a later frame,
+// through the main-thread queue. Until the merge cloud layer is built every call fails with
+// "not built", which callers treat as a failed read or write.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Json.h"
+
+namespace MergeGame::Cloud {
+
+class FireStoreWrapper {
+public:
+    // ok false: the read failed; ok true with no record: the document does not exist.
+    using ReadDone = std::function<void(bool ok, std::optional<engine::JsonValue> record,
+                                        const std::string& error)>;
+    using WriteDone = std::function<void(bool ok, const std::string& idOrError)>;
+
+    static void ReadDocument(const std::string& collection, const std::string& document,
+                             ReadDone done);
+    // overwrite: replace the document wholly; otherwise merge into it.
+    static void SetDocument(const std::string& collection, const engine::JsonValue& record,
+                            const std::string& id, bool overwrite, WriteDone done);
+    // A missing document fails.
+    static void UpdateDocumentField(const std::string& collection, const std::string& document,
+                                    const std::string& field, const engine::JsonValue& value,
+                                    WriteDone done);
+};
+
+}  // namespace MergeGame::Cloud

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Writes the merge mode's built-in board data under assets/Merge/.
+
+    python3 scripts/gen_merge_content.py           # writes the files
+    python3 scripts/gen_merge_content.py --check   # fails unless the committed files match
+
+BoardDescriptionList.json: one board per board level, in "_boards" (level n is element n - 1).
+Cells are 1 x 1 world units; each board is centred on the world origin, so its lower-left cell's
+centre is at (-(columns - 1) / 2, -(rows - 1) / 2). The derived fields (cellCenterOffset,
+originWorldPos, playBoardSize) are computed here exactly as the game's validation computes them.
+The first board is the small one of the first day, the others grow; "initBoardObjects" are the
+levels of the "Base" objects a fresh board starts with, and every board keeps their count plus
+its blockers within its cells.
+
+BoardObjectUpgradeGraph.json: the upgrade graph as a node list; each node's "outputs" are its
+edges in connection order, by node index, with their weights. "Base" runs from level 0 to 6, one
+certain step at a time; Base 6 forks into the flower branches at level 7 (weights summing to 1),
+and each flower branch climbs by single steps to its top level. "Blocker" (the goal blockers) is
+one node without edges. One seed-generator node per boost level ("SeedGenerator", levels 1 to 3)
+lists in "_generatedObjects" the Base levels it produces with their weights.
+"""
+import argparse
+import json
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT = ROOT / "assets/Merge"
+
+# (columns, rows, configured blockers, Base levels of a fresh board)
+BOARDS = [
+    (5, 7, 6, [0, 0, 1, 1, 2]),
+    (7, 9, 14, [0, 0, 0, 1, 1, 2, 2, 3]),
+    (8, 10, 20, [0, 0, 1, 1, 2, 2, 3, 3]),
+]
+
+BASE_TOP = 6
+# Flower branches that Base 6 forks into at level 7: (name, weight, top level)
+FLOWERS = [
+    ("Rose", 0.3, 12),
+    ("Tulip", 0.25, 11),
+    ("Daisy", 0.2, 10),
+    ("Lily", 0.15, 12),
+    ("Sunflower", 0.1, 11),
+]
+# Boost level -> Base levels a seed generator produces, with weights
+GENERATORS = [
+    (1, [(0, 0.7), (1, 0.3)]),
+    (2, [(0, 0.4), (1, 0.4), (2, 0.2)]),
+    (3, [(1, 0.4), (2, 0.4), (3, 0.2)]),
+]
+BOARD_TINTS = ({"r": 0.86, "g": 0.93, "b": 0.78, "a": 1.0}, {"r": 0.78, "g": 0.88, "b": 0.69, "a": 1.0})
+
+
+def vec(*values):
+    return dict(zip("xyz", values))
+
+
+def board(index, columns, rows, blockers, init):
+    if len(init) + min(blockers, columns * (rows - 1)) > columns * rows:
+        sys.exit(f"board {index + 1}: more objects than cells")
+    cell = (1.0, 1.0)
+    bottom_left = (-(columns - 1) / 2 * cell[0], -(rows - 1) / 2 * cell[1], 0.0)
+    physical = (columns * cell[0] + 0.5, rows * cell[1] + 0.5)
+    offset = (cell[0] * 0.5, cell[1] * 0.5)
+    origin = (bottom_left[0] - offset[0], bottom_left[1] - offset[1], bottom_left[2])
+    margin = (physical[0] * 0.5 - abs(origin[0]), physical[1] * 0.5 - abs(origin[1]))
+    play = (physical[0] - 2 * margin[0], physical[1] - 2 * margin[1])
+    return {
+        "boardName": f"Level {index + 1}",
+        "size": vec(columns, rows),
+        "boardPhysicalSize": vec(*physical),
+        "cellSize": vec(*cell),
+        "bottomLeftCellPos": vec(*bottom_left),
+        "environmentBg": "",
+        "board": "",
+        "oddCell": BOARD_TINTS[0],
+        "evenCell": BOARD_TINTS[1],
+        "playBoardSize": vec(*play),
+        "cellCenterOffset": vec(*offset),
+        "originWorldPos": vec(*origin),
+        "existings": [],
+        "configBlockerCount": blockers,
+        "initBoardObjects": init,
+    }
+
+
+def graph():
+    nodes = []
+
+    def add(branch, level, kind=None):
+        node = {"name": f"{branch} Level {level}", "branchName": branch, "aliasName": branch,
+                "level": level, "outputs": []}
+        if kind:
+            node["kind"] = kind
+        nodes.append(node)
+        return len(nodes) - 1
+
+    base = [add("Base", level) for level in range(BASE_TOP + 1)]
+    for a, b in zip(base, base[1:]):
+        nodes[a]["outputs"].append({"node": b, "ratio": 1.0})
+    if abs(sum(w for _, w, _ in FLOWERS) - 1.0) > 1e-9:
+        sys.exit("flower weights must sum to 1")
+    for name, weight, top in FLOWERS:
+        chain = [add(name, level) for level in range(BASE_TOP + 1, top + 1)]
+        nodes[base[-1]]["outputs"].append({"node": chain[0], "ratio": weight})
+        for a, b in zip(chain, chain[1:]):
+            nodes[a]["outputs"].append({"node": b, "ratio": 1.0})
+    add("Blocker", 0)
+    for boost, produces in GENERATORS:
+        if abs(sum(w for _, w in produces) - 1.0) > 1e-9:
+            sys.exit(f"generator {boost}: weights must sum to 1")
+        node = nodes[add("SeedGenerator", boost, "SeedGenerator")]
+        node["_generatedObjects"] = [{"branchName": "Base", "level": level, "ratio": w}
+                                     for level, w in produces]
+    return {"nodes": nodes}
+
+
+def files():
+    boards = {"_boards": [board(i, *b) for i, b in enumerate(BOARDS)]}
+    return {
+        OUT / "BoardDescriptionList.json": json.dumps(boards, indent=1) + "\n",
+        OUT / "BoardObjectUpgradeGraph.json": json.dumps(graph(), indent=1) + "\n",
+    }
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true")
+    check = parser.parse_args().check
+    for path, text in files().items():
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                sys.exit(f"{path.relative_to(ROOT)} differs: rerun {pathlib.Path(__file__).name}")
+            continue
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+        print(f"wrote {path.relative_to(ROOT)}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/OffscreenTarget.h"
+#include "engine/resources/Image.h"
+
+namespace {
+
+TEST(ImageTest, CreateHoldsTransparentPixelsWithinItsSize) {
+    EXPECT_FALSE(engine::Image::Create(0, 4));
+    EXPECT_FALSE(engine::Image::Create(4, engine::Image::kMaxSide + 1));
+    auto image = engine::Image::Create(3, 2);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetPixels32().size(), 6u);
+    EXPECT_EQ(image->GetPixel32(2, 1), engine::Color32{});
+    image->SetPixel32(2, 1, {255, 51, 0, 255});
+    image->SetPixel32(3, 1, {1, 1, 1, 1});  // off the image: ignored
+    EXPECT_EQ(image->GetPixels32()[5], (engine::Color32{255, 51, 0, 255}));
+    const auto c = image->GetPixel(9, 9);  // nearest edge pixel
+    EXPECT_FLOAT_EQ(c.r, 1.0f);
+    EXPECT_FLOAT_EQ(c.g, 0.2f);
+    const std::vector<engine::Color32> wrongSize(5);
+    EXPECT_FALSE(image->SetPixels32(wrongSize));
+    image->Destroy();
+    EXPECT_EQ(image->width(), 0);
+    EXPECT_TRUE(image->GetPixels32().empty());
+}
+
+TEST(ImageTest, OffscreenTargetKeepsOrientationAndScales) {
+    auto source = engine::Image::Create(2, 2);
+    source->SetPixel32(0, 0, {255, 0, 0, 255});  // bottom left
+    source->SetPixel32(1, 0, {0, 255, 0, 255});  // bottom right
+    source->SetPixel32(0, 1, {0, 0, 255, 255});  // top left
+    source->SetPixel32(1, 1, {255, 255, 255, 255});
+    auto same = engine::OffscreenTarget::DrawScaled(*source, 2, 2);
+    ASSERT_TRUE(same);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            EXPECT_EQ(same->GetPixel32(x, y), source->GetPixel32(x, y)) << x << "," << y;
+    auto big = engine::OffscreenTarget::DrawScaled(*source, 8, 8);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->GetPixel32(0, 0), (engine::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(big->GetPixel32(7, 7), (engine::Color32{255, 255, 255, 255}));
+    EXPECT_FALSE(engine::OffscreenTarget::DrawScaled(*source, 0, 8));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/core/MainThreadDispatcher.h"
+#include "game/merge/shell/GameTimer.h"
+#include "game/merge/shell/MergeDateTimeText.h"
+#include "game/merge/shell/RemoteConfigsFetcher.h"
+#include "game/merge/shell/UserFireStoreOtherInfoSynchronizer.h"
+#include "game/merge/shell/cloud/FireStoreWrapper.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class ShellStandInsTest : public testing_support::EngineFixture {
+protected:
+    std::shared_ptr<SoSystem::IntegerVariable> Int(int value) {
+        auto v = std::make_shared<SoSystem::IntegerVariable>();
+        v->SetValueWithoutNotify(value);
+        return v;
+    }
+};
+
+constexpr const char* kFull =
+    R"({"boardsize":[8,10],"capacity_cost":[5,2],"crossbreed_cost":[10,5,50],)"
+    R"("regen":120,"gem_convert":[10,5,50],"reward_energy":30,"mission":[[10,1],[20,2]],)"
+    R"("bonus":[100,10,50],"dailyMissionCap":5,"level_unlock":0,"energy_per_level":4})";
+
+TEST_F(ShellStandInsTest, TheRemoteTuningResizesLevelTwoAndSetsTheEnergyValues) {
+    auto* fetcher =
+        engine::GameObject::Create("Fetcher")->AddComponent<MergeGame::RemoteConfigsFetcher>();
+    fetcher->_boardDescriptionList = std::make_shared<MergeGame::Board::BoardDescriptionList>();
+    fetcher->_boardDescriptionList->_boards.resize(2);
+    fetcher->_greenHeartGenCooldown = Int(0);
+    fetcher->_energyGemCost = Int(0);
+    fetcher->_energyGemExtraCost = Int(0);
+    fetcher->_energyGemCostCap = Int(0);
+    fetcher->_energyGemGain = Int(0);
+    fetcher->_energyAdGain = Int(0);
+    fetcher->_unlockVeradEvezuLevel = Int(15);
+    fetcher->_energyPerYorlanLevel = Int(0);
+    ASSERT_TRUE(fetcher->ParseJsonConfig(kFull));
+    const auto& board = fetcher->_boardDescriptionList->_boards[1];
+    EXPECT_EQ(board.Space(), 80);
+    EXPECT_EQ(board.configBlockerCount, 50);  // "blocker" missing
+    EXPECT_EQ(fetcher->_greenHeartGenCooldown->Value(), 120);
+    EXPECT_EQ(fetcher->_energyGemCost->Value(), 10);
+    EXPECT_EQ(fetcher->_energyGemExtraCost->Value(), 5);
+    EXPECT_EQ(fetcher->_energyGemCostCap->Value(), 50);
+    EXPECT_EQ(fetcher->_energyGemGain->Value(), 100);
+    EXPECT_EQ(fetcher->_energyAdGain->Value(), 30);
+    EXPECT_EQ(fetcher->_unlockVeradEvezuLevel->Value(), 15);  // 0 keeps the scene's level
+    EXPECT_EQ(fetcher->_energyPerYorlanLevel->Value(), 4);
+    EXPECT_TRUE(MergeGame::RemoteConfigsFetcher::FinishFetching());
+}
+
+TEST_F(ShellStandInsTest, ABrokenTuningStopsWhereItBreaks) {
+    struct Case {
+        const char* what;
+        std::string json;
+        int cooldownAfter;
+    } cases[] = {
+        {"not JSON", "{", 0},
+        {"no board size", R"({"regen":120})", 0},
+        {"a board too large", R"({"boardsize":[100000,100000],"regen":120})", 0},
+        {"short gem prices",
+         R"({"boardsize":[8,10],"capacity_cost":[5,2],)"
+         R"("crossbreed_cost":[1,2,3],"regen":120,"gem_convert":[10]})",
+         120},
+        {"a short mission",
+         R"({"boardsize":[8,10],"capacity_cost":[5,2],)"
+         R"("crossbreed_cost":[1,2,3],"regen":7,"gem_convert":[1,2,3],)"
+         R"("mission":[[1]]})",
+         7},
+    };
+    for (const auto& c : cases) {
+        MergeGame::RemoteConfigsFetcher fetcher;
+        fetcher._greenHeartGenCooldown = Int(0);
+        fetcher._boardDescriptionList = std::make_shared<MergeGame::Board::BoardDescriptionList>();
+        fetcher._boardDescriptionList->_boards.resize(2);
+        EXPECT_FALSE(fetcher.ParseJsonConfig(c.json)) << c.what;
+        EXPECT_EQ(fetcher._greenHeartGenCooldown->Value(), c.cooldownAfter) << c.what;
+        EXPECT_EQ(fetcher._boardDescriptionList->_boards[1].Space() == 80, c.cooldownAfter != 0)
+            << c.what;
+    }
+    EXPECT_FALSE(MergeGame::RemoteConfigsFetcher::FinishFetching());
+}
+
+TEST_F(ShellStandInsTest, PauseWritesTheSessionEndInTheClocksTextForm) {
+    auto* timer = MergeGame::GameTimer::instance();
+    timer->_startSessionTime = std::make_shared<SoSystem::StringVariable>();
+    timer->_startSessionTime->SetValue(
+        MergeGame::MergeDateTimeText::Format({2027, 5, 1, 22, 0, 0}));
+    auto* recorder = engine::GameObject::Create("Recorder")
+                         ->AddComponent<MergeGame::UserFireStoreOtherInfoSynchronizer>();
+    recorder->_lastSessionEnd = std::make_shared<SoSystem::StringVariable>();
+    StepSeconds(90);
+    recorder->OnApplicationPause(true);
+    const auto end = MergeGame::MergeDateTimeText::Parse(recorder->_lastSessionEnd->Value());
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->Hour(), 22);
+    EXPECT_EQ(end->Minute(), 1);
+    recorder->_lastSessionEnd->SetValue("kept");
+    recorder->OnApplicationPause(false);  // coming back writes nothing
+    EXPECT_EQ(recorder->_lastSessionEnd->Value(), "kept");
+}
+
+TEST_F(ShellStandInsTest, CloudCallsFailOnALaterFrame) {
+    MainThreadDispatcher::instance();  // the game scene has one from its start
+    int answers = 0;
+    bool okSeen = true;
+    MergeGame::Cloud::FireStoreWrapper::ReadDocument(
+        "UserFlower", "me",
+        [&](bool ok, std::optional<engine::JsonValue> record, const std::string&) {
+            ++answers;
+            okSeen = ok || record.has_value();
+        });
+    EXPECT_EQ(answers, 0);
+    Step(2);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(okSeen);
+}
+
+}  // namespace
