@@ -4,8 +4,10 @@
 // player makes on it. Tiles are sent to the holder the way a tap does once the tile is picked.
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,8 +51,11 @@ struct Game {
 
     // A new player (level 0) is taken straight into the first level, past the terms. With
     // `headlessWindow`, the game draws into a headless window of the front end's size (only
-    // when asked to: Window::Draw or DrawIfChanged).
-    explicit Game(int level, bool headlessWindow = false) {
+    // when asked to: Window::Draw or DrawIfChanged). `seed` seeds the shared random source;
+    // `prepare` runs once the data folder and level are set, before the game starts (stored
+    // settings and remote values a run needs in place at launch).
+    explicit Game(int level, bool headlessWindow = false, std::uint64_t seed = 7,
+                  const std::function<void()>& prepare = {}) {
         if (headlessWindow) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             window = engine::Window::Open(engine, {.headless = true, .drawEveryFrame = false});
@@ -61,8 +66,9 @@ struct Game {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Files::SetDataFolder(folder.string());
-        engine::Random::Shared().Seed(7);
+        engine::Random::Shared().Seed(seed);
         engine::PlayerPrefs::SetInt("level", level);
+        if (prepare) prepare();
         GameScenes::StartApp();
         for (int i = 0; i < 60 * 20 && !(level > 0 ? AtHome() : FirstBoardDown()); ++i) {
             if (engine::GameObject::Find("LoaderCanvas/AgreeTermPanel/Accept") &&
@@ -102,12 +108,13 @@ struct Game {
 
     // Plays the current level from the home screen the way a player does: the home screen's
     // play button, then the booster selection's play button, claiming a chest or closing an
-    // offer shown on home first. `frame` steps one frame. False when the level screen did not come in 20 s.
+    // offer (the team one, the special one) shown on home first. `frame` steps one frame. False when the level screen did not come in 20 s.
     template <class Step>
     bool PlayFromHome(Step&& frame) {
         static const char* const kButtons[] = {
             "ScreensCanvas/OpenChest/Panel/ButtonClaim",
             "ScreensCanvas/StateGuildAutoShow/Panel/Title/GameStateTitle(Clone)/ButtonClose",
+            "ScreensCanvas/StateSpecialOffer/Panel/Title/GameStateTitle(Clone)/ButtonClose",
             "ScreensCanvas/StateBoosterSelect/Panel/ButtonPlay",
             "ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay",
         };
