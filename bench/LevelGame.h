@@ -210,6 +210,39 @@ struct Game {
         return out;
     }
 
+    // A tile a tap reaches and the screen point of that tap.
+    struct Tap {
+        DragableObject* tile = nullptr;
+        engine::Vec2 at;
+    };
+
+    // Board tiles a tap could reach anywhere on their face, as a finger taps the part of a tile
+    // left uncovered: the tap's ray through the tile's centre, else through one of four points
+    // toward the corners of its face, hits it first among the tiles.
+    std::vector<Tap> TapPoints() const {
+        std::vector<Tap> out;
+        const engine::Camera* cam = runner->GetCameraMain();
+        const engine::LayerMask mask = engine::LayerMask::GetMask({"Dragable"});
+        constexpr float k = 0.6f * DragableObject::kHalfFootprint;
+        static const float kOffsets[][2] = {{0, 0}, {k, k}, {-k, k}, {k, -k}, {-k, -k}};
+        for (auto& t : runner->DragableObjects()) {
+            if (!t || runner->IsHeld(t.get()) || runner->IsQueued(t.get())) continue;
+            const engine::Transform& tr = t->transform();
+            for (const auto& o : kOffsets) {
+                const engine::Vec3 p = tr.position() + tr.rotation() * engine::Vec3{o[0], 0, o[1]};
+                const engine::Vec3 at = cam->WorldToScreenPoint(p);
+                engine::RaycastHit hit;
+                if (engine::Physics::Raycast(cam->ScreenPointToRay({at.x, at.y, 0}), hit,
+                                             GameManager::kRayLength, mask) &&
+                    hit.collider && &hit.collider->gameObject() == &t->gameObject()) {
+                    out.push_back({t.get(), {at.x, at.y}});
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+
     // A quick player's move on tiles a tap reaches, tapped one after another in the same frame
     // (a tap only uncovers tiles, so what was in reach stays in reach): what completes a kind
     // already in the holder, else a kind with three in reach while the holder has room for

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 class LevelPlayer {
@@ -18,6 +19,8 @@ public:
 
     // A tile in reach as the player sees it.
     struct Candidate {
+        Candidate(std::string k = {}, std::string partner = {}, bool isLinked = false)
+            : kind(std::move(k)), partnerKind(std::move(partner)), linked(isLinked) {}
         std::string kind;         // empty while covered
         std::string partnerKind;  // a linked tile brings its partner: its kind ("" covered)
         bool linked = false;

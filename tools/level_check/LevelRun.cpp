@@ -9,7 +9,6 @@
 
 #include "LevelGame.h"
 #include "engine/input/InputInjector.h"
-#include "game/core/connectivity/ForceInternetChecker.h"
 #include "game/core/GameData.h"
 #include "game/level/content/ExtraObjectTypeExtensions.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
@@ -77,11 +76,16 @@ DragableObject* LinkedPartner(DragableObject& t) {
     return nullptr;
 }
 
-// The tiles in the holder and on their way there, each once.
-std::vector<const DragableObject*> HolderTiles(const GameManager& runner) {
+// The tiles in the holder and on their way there, each once; a matched triple on its way out
+// no longer takes slots.
+std::vector<const DragableObject*> HolderTiles(const GameManager& runner,
+                                               const testing_support::RunnerProbe& probe) {
+    std::set<const DragableObject*> leaving;
+    for (const auto& entry : probe.WaitingToRemoveList())
+        for (const auto& t : entry.second) leaving.insert(t.get());
     std::vector<const DragableObject*> out;
     for (const auto& t : runner.HoldObjects())
-        if (t) out.push_back(t.get());
+        if (t && !leaving.count(t.get())) out.push_back(t.get());
     for (const auto& e : runner.TilesFlyingToHolder())
         if (e.tile && std::find(out.begin(), out.end(), e.tile.get()) == out.end())
             out.push_back(e.tile.get());
@@ -108,32 +112,13 @@ LevelOutcome LevelRun::Play(const LevelJob& job) {
         out.cpuSeconds = ThreadSeconds() - cpu0;
         return out;
     };
-    if (!game.Ready()) {
-        if (getenv("LC_DEBUG")) {
-            const StateManager* machine = engine::FindObjectOfType<StateManager>();
-            fprintf(stderr, "not ready: state=%s runner=%p mode=%p\n", machine ? machine->CurrentStateName().c_str() : "?", (void*)game.runner, (void*)game.mode);
-        }
-        return finish("no start");
-    }
-    if (index > 0 && !game.PlayFromHome(step)) {
-        if (getenv("LC_DEBUG")) {
-            const StateManager* machine = engine::FindObjectOfType<StateManager>();
-            fprintf(stderr, "no start: state=%s\n", machine ? machine->CurrentStateName().c_str() : "?");
-            for (auto& p : machine->ShowingPopups()) fprintf(stderr, " popup %s\n", p ? p->gameObject().name().c_str() : "-");
-        }
-        return finish("no start");
-    }
+    if (!game.Ready()) return finish("no start");
+    if (index > 0 && !game.PlayFromHome(step)) return finish("no start");
     for (int i = 0; i < 60 * 40 && !(game.BoardDown() && game.AwakeBodies() == 0); ++i) step();
     if (!game.BoardDown()) return finish("no start");
 
     GameManager& runner = *game.runner;
     const testing_support::RunnerProbe probe(runner);
-    if (getenv("LC_DEBUG")) {
-        const StateManager* machine = engine::FindObjectOfType<StateManager>();
-        fprintf(stderr, "state=%s disable=%d tutBooster=%d spawning=%d force=%d\n",
-                machine ? machine->CurrentStateName().c_str() : "?", runner.DisableTouch(),
-                runner.IsTutorialBooster(), runner.IsSpawning(), ForceInternetChecker::IsShowingPopup);
-    }
     out.tiles = static_cast<int>(runner.DragableObjects().size());
     LevelPlayer player(job.style, job.seed * 7919 + 17);
     const int gap = std::max(2, static_cast<int>(std::lround(job.pace / kFrame)));
@@ -172,27 +157,26 @@ LevelOutcome LevelRun::Play(const LevelJob& job) {
         const bool canTap = !aimed && f % gap == 0 && !runner.DisableTouch() &&
                             !runner.IsSpawning() && engine::InputInjector::pending() == 0;
         if (canTap) {
-            std::vector<DragableObject*> reach;
-            for (DragableObject* t : game.Reachable())
-                if (t->MiniBoosterType() == MiniBoosterType::Nope && !missed.count(t))
-                    reach.push_back(t);
+            // A linked pair is one move, whichever of its two tiles is tapped.
+            std::vector<bench_support::Game::Tap> reach;
+            std::set<const DragableObject*> pairs;
+            for (const auto& tap : game.TapPoints()) {
+                if (tap.tile->MiniBoosterType() != MiniBoosterType::Nope ||
+                    missed.count(tap.tile) || pairs.count(tap.tile))
+                    continue;
+                if (const DragableObject* p = LinkedPartner(*tap.tile)) pairs.insert(p);
+                reach.push_back(tap);
+            }
             std::vector<std::string> held;
-            for (const DragableObject* t : HolderTiles(runner))
+            for (const DragableObject* t : HolderTiles(runner, probe))
                 held.push_back(t->ObjectData ? t->ObjectData->UniqueID() : std::string());
             std::vector<LevelPlayer::Candidate> seen;
-            for (DragableObject* t : reach) {
-                LevelPlayer::Candidate c{SeenKind(*t), {}, false};
-                if (DragableObject* p = LinkedPartner(*t)) c = {c.kind, SeenKind(*p), true};
+            for (const auto& tap : reach) {
+                LevelPlayer::Candidate c{SeenKind(*tap.tile), {}, false};
+                if (DragableObject* p = LinkedPartner(*tap.tile)) c = {c.kind, SeenKind(*p), true};
                 seen.push_back(c);
             }
             const int pick = player.Choose(seen, held, runner.HolderCapacity());
-            if (getenv("LC_DEBUG")) {
-                fprintf(stderr, "f%d held:", f);
-                for (auto& h : held) fprintf(stderr, " %s", h.c_str());
-                fprintf(stderr, " | reach:");
-                for (auto& c : seen) fprintf(stderr, " %s%s", c.kind.c_str(), c.linked ? "+" : "");
-                fprintf(stderr, " -> %d\n", pick);
-            }
             if (pick < 0) {
                 ++out.emptyTaps;
                 missed.clear();
@@ -201,17 +185,17 @@ LevelOutcome LevelRun::Play(const LevelJob& job) {
                 if (idleFrames > 600 && game.AwakeBodies() == 0) return finish("stuck");
             } else {
                 idleFrames = 0;
-                aimed = reach[static_cast<size_t>(pick)];
+                const auto& tap = reach[static_cast<size_t>(pick)];
+                aimed = tap.tile;
                 aimedAt = f;
-                const engine::Camera* cam = runner.GetCameraMain();
-                const engine::Vec3 at = cam->WorldToScreenPoint(aimed->transform().position());
-                engine::InputInjector::PointerDown({at.x, at.y});
-                engine::InputInjector::PointerUp({at.x, at.y});
+                engine::InputInjector::PointerDown(tap.at);
+                engine::InputInjector::PointerUp(tap.at);
                 ++out.taps;
             }
         }
         step();
-        out.holderPeak = std::max(out.holderPeak, static_cast<int>(HolderTiles(runner).size()));
+        out.holderPeak =
+            std::max(out.holderPeak, static_cast<int>(HolderTiles(runner, probe).size()));
     }
     if (const ClockController* clock = runner.GetClockController()) {
         out.timeLimit = clock->MAXTime();
