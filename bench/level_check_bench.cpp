@@ -58,7 +58,8 @@ void BM_ExecutableLevel(benchmark::State& state) {
         state.SkipWithError("the checker's case did not run first");
         return;
     }
-    const fs::path dir = fs::temp_directory_path() / ("level_check_bench_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("level_check_bench_" + std::to_string(::getpid()));
     for (auto _ : state) {
         fs::remove_all(dir);
         fs::create_directories(dir / "data");
@@ -81,9 +82,11 @@ void BM_ExecutableLevel(benchmark::State& state) {
         rusage used{};
         ::wait4(pid, &status, 0, &used);
         state.SetIterationTime(static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
-                               static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6);
+                               static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) /
+                                   1e6);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            state.SkipWithError(("the game exited with " + std::to_string(WEXITSTATUS(status))).c_str());
+            state.SkipWithError(
+                ("the game exited with " + std::to_string(WEXITSTATUS(status))).c_str());
     }
     fs::remove_all(dir);
     state.counters["frames"] = checkerFrames;

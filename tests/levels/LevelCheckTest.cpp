@@ -54,7 +54,8 @@ TEST(LevelPlayerTest, RandomPlayerPicksInReachAndNothingFromNothing) {
     LevelPlayer player(LevelPlayer::Style::Random, 3);
     EXPECT_EQ(player.Choose({}, {}, 7), -1);
     std::vector<int> seen(3, 0);
-    for (int i = 0; i < 60; ++i) ++seen[static_cast<size_t>(player.Choose({{"a"}, {"b"}, {"c"}}, {}, 7))];
+    for (int i = 0; i < 60; ++i)
+        ++seen[static_cast<size_t>(player.Choose({{"a"}, {"b"}, {"c"}}, {}, 7))];
     for (int n : seen) EXPECT_GT(n, 0);
 }
 

@@ -118,7 +118,8 @@ int LevelPlayer::Choose(const std::vector<Candidate>& reach, const std::vector<s
                         int capacity) {
     if (reach.empty()) return -1;
     if (style_ == Style::Random)
-        return static_cast<int>(std::uniform_int_distribution<size_t>(0, reach.size() - 1)(random_));
+        return static_cast<int>(
+            std::uniform_int_distribution<size_t>(0, reach.size() - 1)(random_));
 
     std::map<std::string, int> number;
     auto kindOf = [&](const std::string& k) {

@@ -37,7 +37,9 @@ public:
     // fills when this reaches the capacity. Covered tiles count as a kind of their own.
     static int SlotsAfter(const Candidate& c, const std::vector<std::string>& held);
 
-    static const char* Name(Style style) { return style == Style::Reference ? "reference" : "random"; }
+    static const char* Name(Style style) {
+        return style == Style::Reference ? "reference" : "random";
+    }
 
 private:
     Style style_;

@@ -71,12 +71,11 @@ bool LevelReport::WriteLevelsCsv(const std::string& path) const {
             empty.push_back(o.emptyTaps);
         }
         f << l.first->group << ',' << l.first->level << ',' << l.first->name << ','
-          << LevelPlayer::Name(l.first->style) << ',' << l.runs.size() << ',' << won << ','
-          << tiles << ',' << limit << ',' << Share(*std::min_element(share.begin(), share.end()))
-          << ',' << Share(Median(share)) << ','
-          << Share(*std::max_element(share.begin(), share.end())) << ',' << Median(peak) << ','
-          << *std::max_element(peak.begin(), peak.end()) << ',' << Median(taps) << ','
-          << Median(empty) << ',' << Results(l.runs) << '\n';
+          << LevelPlayer::Name(l.first->style) << ',' << l.runs.size() << ',' << won << ',' << tiles
+          << ',' << limit << ',' << Share(*std::min_element(share.begin(), share.end())) << ','
+          << Share(Median(share)) << ',' << Share(*std::max_element(share.begin(), share.end()))
+          << ',' << Median(peak) << ',' << *std::max_element(peak.begin(), peak.end()) << ','
+          << Median(taps) << ',' << Median(empty) << ',' << Results(l.runs) << '\n';
     }
     return static_cast<bool>(f);
 }
@@ -90,9 +89,8 @@ bool LevelReport::WriteRunsCsv(const std::string& path) const {
         const LevelOutcome& o = r.outcome;
         f << r.job.group << ',' << r.job.level << ',' << r.job.name << ','
           << LevelPlayer::Name(r.job.style) << ',' << r.job.seed << ',' << o.result << ','
-          << o.tiles << ',' << Share(o.timeUsed) << ',' << o.timeLimit << ',' << o.holderPeak
-          << ',' << o.taps << ',' << o.emptyTaps << ',' << o.frames << ','
-          << Share(o.cpuSeconds) << '\n';
+          << o.tiles << ',' << Share(o.timeUsed) << ',' << o.timeLimit << ',' << o.holderPeak << ','
+          << o.taps << ',' << o.emptyTaps << ',' << o.frames << ',' << Share(o.cpuSeconds) << '\n';
     }
     return static_cast<bool>(f);
 }
@@ -112,7 +110,8 @@ std::vector<std::string> LevelReport::LostLevels() const {
 
 std::string LevelReport::Summary(double wallSeconds, int workers) const {
     std::ostringstream s;
-    std::map<std::string, std::pair<int, int>> proven;  // player -> (levels won at every seed, levels)
+    std::map<std::string, std::pair<int, int>>
+        proven;  // player -> (levels won at every seed, levels)
     double cpu = 0;
     for (const Run& r : runs_) cpu += r.outcome.cpuSeconds;
     std::vector<std::string> lostLines;

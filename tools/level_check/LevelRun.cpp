@@ -11,9 +11,9 @@
 #include "engine/input/InputInjector.h"
 #include "game/core/GameData.h"
 #include "game/level/content/ExtraObjectTypeExtensions.h"
-#include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/content/JsonConfigLevelManager.h"
 #include "game/level/content/NewPackController.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/HiddenObject.h"
@@ -46,7 +46,8 @@ void WinLevelsBefore(int index) {
     }
     engine::PlayerPrefs::SetInt("level", index);
     // Nor do the lessons of linked and hidden tiles (and of dragging) stop it: it has had them.
-    for (const char* lesson : {"HiddenObject", "LinkedObject", "Drag"}) GameData::SetShowVideoTutorial(lesson);
+    for (const char* lesson : {"HiddenObject", "LinkedObject", "Drag"})
+        GameData::SetShowVideoTutorial(lesson);
     // The booster lessons make the player use the booster; this player has had them.
     for (BoosterType b : BoosterTypeExtensions::AllBoosters) {
         BoosterTypeExtensions::UpdateShowTutStatus(b, true);
@@ -131,8 +132,7 @@ LevelOutcome LevelRun::Play(const LevelJob& job) {
     for (int f = 0; f < maxFrames; ++f) {
         if (probe.isComplete()) break;
         if (probe.isOutOfBox()) break;
-        if (const ClockController* clock = runner.GetClockController();
-            clock && clock->IsTimeUp())
+        if (const ClockController* clock = runner.GetClockController(); clock && clock->IsTimeUp())
             break;
         // The last tap's result: taken if the tile left the board's free tiles.
         if (aimed && f - aimedAt >= 3) {
