@@ -61,8 +61,7 @@ struct Game {
             window = engine::Window::Open(engine, {.headless = true, .drawEveryFrame = false});
             if (!window) return;
         }
-        const auto folder = std::filesystem::temp_directory_path() /
-                            ("tessera_level_bench_" + std::to_string(::getpid()));
+        const auto folder = DataFolder();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Files::SetDataFolder(folder.string());
@@ -79,6 +78,12 @@ struct Game {
         for (int i = 0; i < 60 * 10 && !GameManager::Existing(); ++i) engine.Step(kFrame);
         runner = GameManager::Existing();
         mode = engine::FindObjectOfType<MainGameModeController>();
+    }
+
+    // The data folder of this process's games (each game empties it first).
+    static std::filesystem::path DataFolder() {
+        return std::filesystem::temp_directory_path() /
+               ("tessera_level_bench_" + std::to_string(::getpid()));
     }
 
     static bool AtHome() {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "LevelGame.h"
 #include "LevelReport.h"
 #include "LevelRun.h"
 #include "engine/core/Log.h"
@@ -108,6 +110,8 @@ std::vector<LevelOutcome> RunAll(const std::vector<LevelJob>& jobs, int workers)
             uint32_t i = 0;
             while (::read(work[0], &i, sizeof i) == static_cast<ssize_t>(sizeof i))
                 WriteAll(results[1], Encode(i, LevelRun::Play(jobs[i])));
+            std::error_code ignored;
+            std::filesystem::remove_all(bench_support::Game::DataFolder(), ignored);
             ::_exit(0);
         }
         children.push_back(pid);
