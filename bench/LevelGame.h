@@ -4,8 +4,10 @@
 // player makes on it. Tiles are sent to the holder the way a tap does once the tile is picked.
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,20 +51,23 @@ struct Game {
 
     // A new player (level 0) is taken straight into the first level, past the terms. With
     // `headlessWindow`, the game draws into a headless window of the front end's size (only
-    // when asked to: Window::Draw or DrawIfChanged).
-    explicit Game(int level, bool headlessWindow = false) {
+    // when asked to: Window::Draw or DrawIfChanged). `seed` seeds the shared random source;
+    // `prepare` runs once the data folder and level are set, before the game starts (stored
+    // settings and remote values a run needs in place at launch).
+    explicit Game(int level, bool headlessWindow = false, std::uint64_t seed = 7,
+                  const std::function<void()>& prepare = {}) {
         if (headlessWindow) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             window = engine::Window::Open(engine, {.headless = true, .drawEveryFrame = false});
             if (!window) return;
         }
-        const auto folder = std::filesystem::temp_directory_path() /
-                            ("tessera_level_bench_" + std::to_string(::getpid()));
+        const auto folder = DataFolder();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Files::SetDataFolder(folder.string());
-        engine::Random::Shared().Seed(7);
+        engine::Random::Shared().Seed(seed);
         engine::PlayerPrefs::SetInt("level", level);
+        if (prepare) prepare();
         GameScenes::StartApp();
         for (int i = 0; i < 60 * 20 && !(level > 0 ? AtHome() : FirstBoardDown()); ++i) {
             if (engine::GameObject::Find("LoaderCanvas/AgreeTermPanel/Accept") &&
@@ -73,6 +78,12 @@ struct Game {
         for (int i = 0; i < 60 * 10 && !GameManager::Existing(); ++i) engine.Step(kFrame);
         runner = GameManager::Existing();
         mode = engine::FindObjectOfType<MainGameModeController>();
+    }
+
+    // The data folder of this process's games (each game empties it first).
+    static std::filesystem::path DataFolder() {
+        return std::filesystem::temp_directory_path() /
+               ("tessera_level_bench_" + std::to_string(::getpid()));
     }
 
     static bool AtHome() {
@@ -102,12 +113,13 @@ struct Game {
 
     // Plays the current level from the home screen the way a player does: the home screen's
     // play button, then the booster selection's play button, claiming a chest or closing an
-    // offer shown on home first. `frame` steps one frame. False when the level screen did not come in 20 s.
+    // offer (the team one, the special one) shown on home first. `frame` steps one frame. False when the level screen did not come in 20 s.
     template <class Step>
     bool PlayFromHome(Step&& frame) {
         static const char* const kButtons[] = {
             "ScreensCanvas/OpenChest/Panel/ButtonClaim",
             "ScreensCanvas/StateGuildAutoShow/Panel/Title/GameStateTitle(Clone)/ButtonClose",
+            "ScreensCanvas/StateSpecialOffer/Panel/Title/GameStateTitle(Clone)/ButtonClose",
             "ScreensCanvas/StateBoosterSelect/Panel/ButtonPlay",
             "ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay",
         };
@@ -199,6 +211,39 @@ struct Game {
             if (engine::Physics::Raycast(TapRay(*t), hit, GameManager::kRayLength, mask) &&
                 hit.collider && &hit.collider->gameObject() == &t->gameObject())
                 out.push_back(t.get());
+        }
+        return out;
+    }
+
+    // A tile a tap reaches and the screen point of that tap.
+    struct Tap {
+        DragableObject* tile = nullptr;
+        engine::Vec2 at;
+    };
+
+    // Board tiles a tap could reach anywhere on their face, as a finger taps the part of a tile
+    // left uncovered: the tap's ray through the tile's centre, else through one of four points
+    // toward the corners of its face, hits it first among the tiles.
+    std::vector<Tap> TapPoints() const {
+        std::vector<Tap> out;
+        const engine::Camera* cam = runner->GetCameraMain();
+        const engine::LayerMask mask = engine::LayerMask::GetMask({"Dragable"});
+        constexpr float k = 0.6f * DragableObject::kHalfFootprint;
+        static const float kOffsets[][2] = {{0, 0}, {k, k}, {-k, k}, {k, -k}, {-k, -k}};
+        for (auto& t : runner->DragableObjects()) {
+            if (!t || runner->IsHeld(t.get()) || runner->IsQueued(t.get())) continue;
+            const engine::Transform& tr = t->transform();
+            for (const auto& o : kOffsets) {
+                const engine::Vec3 p = tr.position() + tr.rotation() * engine::Vec3{o[0], 0, o[1]};
+                const engine::Vec3 at = cam->WorldToScreenPoint(p);
+                engine::RaycastHit hit;
+                if (engine::Physics::Raycast(cam->ScreenPointToRay({at.x, at.y, 0}), hit,
+                                             GameManager::kRayLength, mask) &&
+                    hit.collider && &hit.collider->gameObject() == &t->gameObject()) {
+                    out.push_back({t.get(), {at.x, at.y}});
+                    break;
+                }
+            }
         }
         return out;
     }

@@ -38,8 +38,9 @@ level 1 is always the 6-triple tutorial):
   levels 51-100   42 .. 51 triples (cycling), 320 s
   levels 101+     48 .. 57 triples (cycling), 360 s
   every 10th level ("hard") 45 .. 66 triples with 420 s, rising each time it comes round
-Extra objects rise with the level: none up to 20; linked 10 % from 21; hidden 10 % from 41;
-linked 15 % + hidden 10 % from 61; from 101 two alternating mixes of up to 20 % each.
+Extra objects rise with the level: none up to 20; linked 10 % from 21; hidden 10 % from 41
+and from 61; from 101 hidden 15 % and linked 10 % on alternate levels (never both on one
+board: see tools/level_check and the README's level section).
 """
 import argparse
 import csv
@@ -175,8 +176,11 @@ def default_level_data():
                      "time": [10000, 90, 100, 110, 120, 140, 150, 170, 180, 200]},
         },
         "extraObject": {
-            "from101": {"extraObjectPercent": [["Linked-20", "Hidden-15"], ["Linked-15", "Hidden-20"]]},
-            "from61": {"extraObjectPercent": [["Linked-15", "Hidden-10"]]},
+            # Linked and hidden tiles together on boards of 40 and more kinds left the checker's
+            # reference player (tools/level_check) losing nearly every level from 61: one kind of
+            # extra object a level from there, alternating from 101.
+            "from101": {"extraObjectPercent": [["Hidden-15"], ["Linked-10"]]},
+            "from61": {"extraObjectPercent": [["Hidden-10"]]},
             "from41": {"extraObjectPercent": [["Hidden-10"]]},
             "from21": {"extraObjectPercent": [["Linked-10"]]},
             "to20": {"extraObjectPercent": [[]]},

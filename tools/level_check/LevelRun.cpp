@@ -1,0 +1,210 @@
+#include "LevelRun.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "LevelGame.h"
+#include "engine/input/InputInjector.h"
+#include "game/core/GameData.h"
+#include "game/level/content/ExtraObjectTypeExtensions.h"
+#include "game/level/content/JsonConfigLevelManager.h"
+#include "game/level/content/NewPackController.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/tiles/BaseExtraObject.h"
+#include "game/level/play/tiles/ClockController.h"
+#include "game/level/play/tiles/HiddenObject.h"
+#include "sdk/remoteconfig/LocalRemoteConfig.h"
+#include "support/level/RunnerProbe.h"
+
+namespace {
+
+using bench_support::kFrame;
+
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// What the wins of the levels before `index` (from 0) leave in the settings, as the level-end
+// flow leaves them: the tile order moved on by three quarters of each level's triples, and a
+// tile (or pack) unlocked each time the level progress reaches its requirement.
+void WinLevelsBefore(int index) {
+    for (int i = 0; i < index; ++i) {
+        const int count = i == 0 ? 6 : JsonConfigLevelManager::GetObjectCountDefalutByLevel(i);
+        GameData::IncreaseStartIndex(static_cast<int>(static_cast<float>(count) * 0.75f));
+        engine::PlayerPrefs::SetInt("level", i + 1);
+        if (!NewPackController::HasObjectToUnlock()) continue;
+        NewPackController::IncreaseLevelProgressUnlockPack();
+        if (NewPackController::GetLevelProgressUnlockPack() >=
+            NewPackController::LevelsToUnlockNewObject())
+            NewPackController::IncreaseTotalObjectUnlocked();
+    }
+    engine::PlayerPrefs::SetInt("level", index);
+    // Nor do the lessons of linked and hidden tiles (and of dragging) stop it: it has had them.
+    for (const char* lesson : {"HiddenObject", "LinkedObject", "Drag"})
+        GameData::SetShowVideoTutorial(lesson);
+    // The booster lessons make the player use the booster; this player has had them.
+    for (BoosterType b : BoosterTypeExtensions::AllBoosters) {
+        BoosterTypeExtensions::UpdateShowTutStatus(b, true);
+        BoosterTypeExtensions::UpdateShowUnlockStatus(b, true);
+    }
+}
+
+bool Covered(const DragableObject& t) {
+    for (const auto& e : t.extraObjects)
+        if (auto* h = dynamic_cast<const HiddenObject*>(e.get()); h && h->IsCovering()) return true;
+    return false;
+}
+
+std::string SeenKind(const DragableObject& t) {
+    return Covered(t) || !t.ObjectData ? std::string() : t.ObjectData->UniqueID();
+}
+
+// The tile a linked tile brings with it, or null.
+DragableObject* LinkedPartner(DragableObject& t) {
+    for (const auto* list : {&t.extraObjects, &t.dependentExtraObjects})
+        for (const auto& e : *list)
+            if (e && e->extraObjectType == ExtraObjectType::LinkedObject) {
+                DragableObject* owner = e->Owner();
+                DragableObject* dependent = e->DependentObject();
+                if (owner && dependent) return owner == &t ? dependent : owner;
+            }
+    return nullptr;
+}
+
+// The tiles in the holder and on their way there, each once; a matched triple on its way out
+// no longer takes slots.
+std::vector<const DragableObject*> HolderTiles(const GameManager& runner,
+                                               const testing_support::RunnerProbe& probe) {
+    std::set<const DragableObject*> leaving;
+    for (const auto& entry : probe.WaitingToRemoveList())
+        for (const auto& t : entry.second) leaving.insert(t.get());
+    std::vector<const DragableObject*> out;
+    for (const auto& t : runner.HoldObjects())
+        if (t && !leaving.count(t.get())) out.push_back(t.get());
+    for (const auto& e : runner.TilesFlyingToHolder())
+        if (e.tile && std::find(out.begin(), out.end(), e.tile.get()) == out.end())
+            out.push_back(e.tile.get());
+    return out;
+}
+
+}  // namespace
+
+LevelOutcome LevelRun::Play(const LevelJob& job) {
+    LevelOutcome out;
+    const double cpu0 = ThreadSeconds();
+    const int index = std::max(job.level - 1, 0);
+    bench_support::Game game(index, false, job.seed, [&] {
+        if (!job.levelText.empty())
+            sdk::LocalRemoteConfig::Shared().SetServerValue("CustomLevel", job.levelText);
+        WinLevelsBefore(index);
+    });
+    auto step = [&] {
+        game.engine.Step(kFrame);
+        ++out.frames;
+    };
+    auto finish = [&](const char* result) {
+        out.result = result;
+        out.cpuSeconds = ThreadSeconds() - cpu0;
+        return out;
+    };
+    if (!game.Ready()) return finish("no start");
+    if (index > 0 && !game.PlayFromHome(step)) return finish("no start");
+    for (int i = 0; i < 60 * 40 && !(game.BoardDown() && game.AwakeBodies() == 0); ++i) step();
+    if (!game.BoardDown()) return finish("no start");
+
+    GameManager& runner = *game.runner;
+    const testing_support::RunnerProbe probe(runner);
+    out.tiles = static_cast<int>(runner.DragableObjects().size());
+    LevelPlayer player(job.style, job.seed * 7919 + 17);
+    const int gap = std::max(2, static_cast<int>(std::lround(job.pace / kFrame)));
+    // Tiles a tap missed (a button over them): left alone until a tap takes something.
+    std::set<const DragableObject*> missed;
+    const DragableObject* aimed = nullptr;
+    int aimedAt = 0, idleFrames = 0;
+    // The level's own clock ends a timed level; the untimed first level gets ten minutes.
+    const int maxFrames = 60 * 600;
+    for (int f = 0; f < maxFrames; ++f) {
+        if (probe.isComplete()) break;
+        if (probe.isOutOfBox()) break;
+        if (const ClockController* clock = runner.GetClockController(); clock && clock->IsTimeUp())
+            break;
+        // The last tap's result: taken if the tile left the board's free tiles.
+        if (aimed && f - aimedAt >= 3) {
+            bool taken = true;
+            for (auto& t : runner.DragableObjects())
+                if (t.get() == aimed && !runner.IsHeld(aimed) && !runner.IsQueued(aimed))
+                    taken = false;
+            if (taken) {
+                missed.clear();
+            } else {
+                ++out.emptyTaps;
+                missed.insert(aimed);
+            }
+            aimed = nullptr;
+        }
+        // A lesson of the level screen (the timer and holder, the combo bar) waits for its
+        // Continue button, as a player reads it and taps on.
+        if (runner.IsTutorialBooster() && f % 30 == 0 && engine::InputInjector::pending() == 0)
+            if (engine::GameObject* next = engine::GameObject::Find("TutorialContinueButton");
+                next && engine::ui::IsInteractable(*next))
+                engine::ui::ClickObject(*next);
+        const bool canTap = !aimed && f % gap == 0 && !runner.DisableTouch() &&
+                            !runner.IsSpawning() && engine::InputInjector::pending() == 0;
+        if (canTap) {
+            // A linked pair is one move, whichever of its two tiles is tapped.
+            std::vector<bench_support::Game::Tap> reach;
+            std::set<const DragableObject*> pairs;
+            for (const auto& tap : game.TapPoints()) {
+                if (tap.tile->MiniBoosterType() != MiniBoosterType::Nope ||
+                    missed.count(tap.tile) || pairs.count(tap.tile))
+                    continue;
+                if (const DragableObject* p = LinkedPartner(*tap.tile)) pairs.insert(p);
+                reach.push_back(tap);
+            }
+            std::vector<std::string> held;
+            for (const DragableObject* t : HolderTiles(runner, probe))
+                held.push_back(t->ObjectData ? t->ObjectData->UniqueID() : std::string());
+            std::vector<LevelPlayer::Candidate> seen;
+            for (const auto& tap : reach) {
+                LevelPlayer::Candidate c{SeenKind(*tap.tile), {}, false};
+                if (DragableObject* p = LinkedPartner(*tap.tile)) c = {c.kind, SeenKind(*p), true};
+                seen.push_back(c);
+            }
+            const int pick = player.Choose(seen, held, runner.HolderCapacity());
+            if (pick < 0) {
+                ++out.emptyTaps;
+                missed.clear();
+                idleFrames += gap;
+                // Nothing in reach and nothing moving for ten seconds: the level is stuck.
+                if (idleFrames > 600 && game.AwakeBodies() == 0) return finish("stuck");
+            } else {
+                idleFrames = 0;
+                const auto& tap = reach[static_cast<size_t>(pick)];
+                aimed = tap.tile;
+                aimedAt = f;
+                engine::InputInjector::PointerDown(tap.at);
+                engine::InputInjector::PointerUp(tap.at);
+                ++out.taps;
+            }
+        }
+        step();
+        out.holderPeak =
+            std::max(out.holderPeak, static_cast<int>(HolderTiles(runner, probe).size()));
+    }
+    if (const ClockController* clock = runner.GetClockController()) {
+        out.timeLimit = clock->MAXTime();
+        out.timeUsed = std::max(0.0f, clock->MAXTime() - clock->RemainTime());
+    }
+    if (probe.isComplete()) {
+        out.won = true;
+        return finish("won");
+    }
+    if (probe.isOutOfBox()) return finish("holder full");
+    return finish("time up");
+}

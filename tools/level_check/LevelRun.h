@@ -1,0 +1,38 @@
+#pragma once
+// One level played in-process by a checker player: a fresh game, in a fresh data folder, for a
+// returning player who has won every level before this one (the packs unlocked and the tile
+// order moved on as those wins leave them), the level started from the home screen as a player
+// starts it, then tapped through the runner's own pointer handling at the fixed frame step.
+#include <cstdint>
+#include <string>
+
+#include "LevelPlayer.h"
+
+struct LevelJob {
+    std::string name;       // how the table names the level ("12", "file.json:40")
+    std::string group;      // "table", "loop" or "file"
+    int level = 1;          // the level's number as the player sees it (1 is the first)
+    std::string levelText;  // a level description in the remote "CustomLevel" format, or empty
+    std::uint64_t seed = 1;
+    LevelPlayer::Style style = LevelPlayer::Style::Reference;
+    float pace = 0.4f;  // seconds between two taps
+};
+
+struct LevelOutcome {
+    bool won = false;
+    // "won", "holder full", "time up", "stuck" (nothing in reach and nothing moving), "no start".
+    std::string result;
+    float timeUsed = 0;   // seconds of the level clock used
+    float timeLimit = 0;  // the level clock's full time
+    int tiles = 0;        // tiles on the board once poured
+    int holderPeak = 0;   // most tiles in the holder (and flying there) at once
+    int taps = 0;
+    int emptyTaps = 0;  // moves that found no tile in reach, and taps that took nothing
+    int frames = 0;     // frames stepped, from the launch to the end
+    double cpuSeconds = 0;
+};
+
+class LevelRun {
+public:
+    static LevelOutcome Play(const LevelJob& job);
+};
