@@ -231,7 +231,7 @@ struct Game {
         constexpr float k = 0.6f * DragableObject::kHalfFootprint;
         static const float kOffsets[][2] = {{0, 0}, {k, k}, {-k, k}, {k, -k}, {-k, -k}};
         for (auto& t : runner->DragableObjects()) {
-            if (!t || runner->IsHeld(t.get()) || runner->IsQueued(t.get())) continue;
+            if (!t || runner->IsHeld(t.get()) || runner->Holder().IsQueued(t.get())) continue;
             const engine::Transform& tr = t->transform();
             for (const auto& o : kOffsets) {
                 const engine::Vec3 p = tr.position() + tr.rotation() * engine::Vec3{o[0], 0, o[1]};

@@ -85,9 +85,9 @@ std::vector<const DragableObject*> HolderTiles(const GameManager& runner,
     for (const auto& entry : probe.WaitingToRemoveList())
         for (const auto& t : entry.second) leaving.insert(t.get());
     std::vector<const DragableObject*> out;
-    for (const auto& t : runner.HoldObjects())
+    for (const auto& t : runner.Holder().HoldObjects())
         if (t && !leaving.count(t.get())) out.push_back(t.get());
-    for (const auto& e : runner.TilesFlyingToHolder())
+    for (const auto& e : runner.Holder().TilesFlyingToHolder())
         if (e.tile && std::find(out.begin(), out.end(), e.tile.get()) == out.end())
             out.push_back(e.tile.get());
     return out;
@@ -132,13 +132,14 @@ LevelOutcome LevelRun::Play(const LevelJob& job) {
     for (int f = 0; f < maxFrames; ++f) {
         if (probe.isComplete()) break;
         if (probe.isOutOfBox()) break;
-        if (const ClockController* clock = runner.GetClockController(); clock && clock->IsTimeUp())
+        if (const ClockController* clock = runner.Clock().GetClockController();
+            clock && clock->IsTimeUp())
             break;
         // The last tap's result: taken if the tile left the board's free tiles.
         if (aimed && f - aimedAt >= 3) {
             bool taken = true;
             for (auto& t : runner.DragableObjects())
-                if (t.get() == aimed && !runner.IsHeld(aimed) && !runner.IsQueued(aimed))
+                if (t.get() == aimed && !runner.IsHeld(aimed) && !runner.Holder().IsQueued(aimed))
                     taken = false;
             if (taken) {
                 missed.clear();
@@ -150,7 +151,8 @@ LevelOutcome LevelRun::Play(const LevelJob& job) {
         }
         // A lesson of the level screen (the timer and holder, the combo bar) waits for its
         // Continue button, as a player reads it and taps on.
-        if (runner.IsTutorialBooster() && f % 30 == 0 && engine::InputInjector::pending() == 0)
+        if (runner.Lessons().IsTutorialBooster() && f % 30 == 0 &&
+            engine::InputInjector::pending() == 0)
             if (engine::GameObject* next = engine::GameObject::Find("TutorialContinueButton");
                 next && engine::ui::IsInteractable(*next))
                 engine::ui::ClickObject(*next);
@@ -176,7 +178,7 @@ LevelOutcome LevelRun::Play(const LevelJob& job) {
                 if (DragableObject* p = LinkedPartner(*tap.tile)) c = {c.kind, SeenKind(*p), true};
                 seen.push_back(c);
             }
-            const int pick = player.Choose(seen, held, runner.HolderCapacity());
+            const int pick = player.Choose(seen, held, runner.Holder().HolderCapacity());
             if (pick < 0) {
                 ++out.emptyTaps;
                 missed.clear();
@@ -197,7 +199,7 @@ LevelOutcome LevelRun::Play(const LevelJob& job) {
         out.holderPeak =
             std::max(out.holderPeak, static_cast<int>(HolderTiles(runner, probe).size()));
     }
-    if (const ClockController* clock = runner.GetClockController()) {
+    if (const ClockController* clock = runner.Clock().GetClockController()) {
         out.timeLimit = clock->MAXTime();
         out.timeUsed = std::max(0.0f, clock->MAXTime() - clock->RemainTime());
     }
