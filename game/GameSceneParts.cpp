@@ -34,6 +34,7 @@
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/SpecialWeekGameModeController.h"
+#include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/runner/AutomationProbe.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
@@ -256,6 +257,23 @@ void GameScenes::DressLoaderScene(engine::GameObject& loaderCanvas) {
     LaunchScreenBGSetter::AddTo(loaderCanvas);
 }
 
+namespace {
+
+// The campaign mini-game hub lives on the home screen and puts its button beside Play; the
+// machine asks it at start-up whether it opens.
+std::function<bool()> AddMiniGameHub(StateHome& home) {
+    auto* miniGameHub = home.gameObject().AddComponent<FakeAdMGHomeManager>();
+    if (engine::GameObject* play = home.PlayButtonObject()) miniGameHub->mainGameButton = play;
+    engine::Ref<FakeAdMGHomeManager> heldHub(miniGameHub);
+    return [heldHub] {
+        if (!heldHub) return false;
+        heldHub->Init();
+        return heldHub->IsEnable();
+    };
+}
+
+}  // namespace
+
 void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     // The events' reward items carry the game's own class.
     CustomRewardItem::UseOnRewardItemTemplate();
@@ -279,23 +297,16 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     rig.states.StateHome = home;
     rig.states.StateGame = game;
     if (game->moveablePanel)
-        game->panelSafeArea = game->moveablePanel->gameObject().GetComponent<SafeAreaPanel>();
+        game->SetSafeAreaPanel(game->moveablePanel->gameObject().GetComponent<SafeAreaPanel>());
     rig.states.states.emplace_back(home);
     rig.states.states.emplace_back(game);
-    // The campaign mini-game hub lives on the home screen and puts its button beside Play.
-    auto* miniGameHub = home->gameObject().AddComponent<FakeAdMGHomeManager>();
-    if (engine::GameObject* play = home->PlayButtonObject()) miniGameHub->mainGameButton = play;
-    engine::Ref<FakeAdMGHomeManager> heldHub(miniGameHub);
-    rig.states.miniGameHubInit = [heldHub] {
-        if (!heldHub) return false;
-        heldHub->Init();
-        return heldHub->IsEnable();
-    };
+    rig.states.miniGameHubInit = AddMiniGameHub(*home);
 
     // The level's 3D rig before the popups, so they can find the runner and its holders.
-    LevelScene::BuildForGameScene({game->HintBoosterButton, game->TileReturnBoosterButton,
-                                   game->FreezeBoosterButton, game->ExtraBoxBoosterButton,
-                                   game->Clock.get()});
+    LevelScene::BuildForGameScene({game->ButtonOf(BoosterType::Hint),
+                                   game->ButtonOf(BoosterType::TileReturn),
+                                   game->ButtonOf(BoosterType::Freeze),
+                                   game->ButtonOf(BoosterType::ExtraBox), game->ClockImage()});
     // The level's background lies behind its board.
     GameStateBackgroundDetail* levelBackground = nullptr;
     if (GameManager* runner = GameManager::Existing(); runner && runner->GetCameraMain())
@@ -305,7 +316,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     if (GameEventNode* counter = LiveEventPlaces::PlaceButterflyChallenge(
             home->transform(), home->ButterflyChallengeButton(),
             game->moveablePanel ? &game->moveablePanel->transform() : nullptr))
-        game->ListGameEventNodes.emplace_back(counter);
+        game->AddGameEventNode(counter);
     // The Christmas theme dresses the screens and the board made above.
     XmasEventManager* xmas = XmasEventManager::AddToScene();
     SeasonEventManager::AddToScene();

@@ -647,6 +647,10 @@ void StateGame::OnShowRewardVideo(std::function<void(bool)> callback,
 
 // ---- layout -------------------------------------------------------------------------------------
 
+void StateGame::SetSafeAreaPanel(SafeAreaPanel* panel) { panelSafeArea = panel; }
+
+void StateGame::AddGameEventNode(GameEventNode* node) { ListGameEventNodes.emplace_back(node); }
+
 StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     using engine::GameObject;
     auto* screen = CreateScreen<StateGame>("Game", parent, sortingOrder);

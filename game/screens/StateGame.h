@@ -39,47 +39,13 @@ class SafeAreaPanel;
 
 class GameEventNode;
 
+namespace testing_support {
+struct GameScreenProbe;
+}
+
 class StateGame : public GameState, public LessonOverlays {
 public:
-    engine::Ref<engine::Camera> CameraMain;
-    std::vector<engine::Ref<LightEffectNoLoop>> LightEffectNoLoops;
-    // The live events' widgets of the level (the challenges' counters).
-    std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
     void ShowGameEventNodes();
-    engine::Ref<engine::RectTransform> MagicPos;
-    engine::Ref<engine::RectTransform> PreboosterTimeImage;
-    engine::Ref<engine::RectTransform> Clock;
-    engine::Ref<engine::ui::Text> StarQuanlity;
-    engine::Ref<engine::ui::CanvasGroup> BoosterCanvasGroup;
-    engine::Ref<engine::ui::Text> TextTitleLevel;
-    engine::Ref<engine::ui::Text> TextLevel;
-    engine::Ref<engine::ui::Image> ImagePause;
-    engine::Ref<engine::RectTransform> TransformTimeProgress;
-    engine::Ref<engine::RectTransform> RectStart01;
-    engine::Ref<engine::RectTransform> _starImage;
-    engine::Ref<engine::GameObject> starPanel;
-    engine::Ref<SafeAreaPanel> panelSafeArea;
-    // The flying star, from the pool.
-    GPoolManager::Template Star;
-    engine::Ref<engine::ParticleSystem> HitStarParticle;
-    engine::Ref<BoosterButton> HintBoosterButton;
-    engine::Ref<BoosterButton> TileReturnBoosterButton;
-    engine::Ref<BoosterButton> FreezeBoosterButton;
-    engine::Ref<BoosterButton> ExtraBoxBoosterButton;
-    engine::Vec2 TransformTimeProgressAnchorMin{};
-    engine::Vec2 TransformTimeProgressAnchorMax{};
-    bool isInitTransformTimeProgress = false;
-    // The developer panel; hidden when the screen starts.
-    engine::Ref<engine::GameObject> CheatPanel;
-    // The top-right function buttons (pause, shop), hidden while a popup is open.
-    engine::Ref<engine::GameObject> TRButton;
-    // The older name of TRButton, kept for existing callers.
-    engine::Ref<engine::GameObject>& topRightFunctionButton = TRButton;
-    engine::Ref<::CoinPart> _coinPart;
-    // A Hint was used with exactly one triple left: further Hint presses wait for the next level.
-    bool _isUseHintOnTheLastPair = false;
-    // Seconds left before the Tile Return button is refreshed after holder changes.
-    float _waittingForUpdateTileReturnBooster = 0;
 
     // The level screen of the state machine (or the scene's), if there is one.
     static StateGame* Current();
@@ -149,6 +115,85 @@ public:
 
     // ---- the in-level tutorials' overlays ----
     using TutorialType = LessonOverlays::TutorialType;
+    static constexpr int TutorialOnTopSiblingIndex = 6;
+
+    // The first level's instruction and its compliment after the first triple.
+    void ShowTutAnimation1() override;
+    void ShowTutAnimation2() override;
+    void EndTut() override;
+    void ResetTut();
+    void ShowCustomTutAnimation(const std::string& message,
+                                std::optional<engine::Vec2> handAt) override;
+    void HideCustomTutAnimation() override;
+    // The timer or combo-bar explanation; the continue button dismisses it and runs the action.
+    void ShowTutorialAnimation(TutorialType type, std::function<void()> onComplete) override;
+    void OnTutContinueClick();
+    // A board object lifted for a lesson, under a dark overlay with a message and a world hand.
+    void ShowTutorialAnimationOnTransform(const std::string& message,
+                                          engine::Transform* target) override;
+    void HideTutorialAnimationOnTransform(std::function<void()> onComplete) override;
+    // A booster's lesson: its button above the overlay with a hand and its explanation.
+    void HighLightOnBooster(BoosterButton* button, std::function<void()> onComplete);
+    void LowLightOnBooster(::BoosterType type) override;
+    // Highlights the booster whose lesson is due at this level; false when none is.
+    bool CheckAndShowBoosterTut(std::function<void()> onComplete) override;
+    bool CheckWillShowTileReturnBoosterTut() const override;
+    BoosterButton* ButtonOf(::BoosterType type) const;
+    // The clock image of the time bar, which the level's rig flies bonuses to.
+    engine::RectTransform* ClockImage() const { return Clock.get(); }
+    // Wiring by the parts list: the safe-area panel fitted to the screen, and a live event's
+    // level widget placed on it.
+    void SetSafeAreaPanel(SafeAreaPanel* panel);
+    void AddGameEventNode(GameEventNode* node);
+
+    // The screen "Game": "TRButton" (with "PauseButton" and "ShopButton"), the title, the time
+    // bar "TimeProgress" with its "Clock", the star panel, the coin counter "CoinPart" and the
+    // booster bar "BoosterBar" with "HintBoosterButton", "TileReturnBoosterButton",
+    // "FreezeBoosterButton" and "ExtraBoxBoosterButton".
+    static StateGame* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
+
+private:
+    // Tests read and arrange the screen's widgets and state through this one helper.
+    friend struct testing_support::GameScreenProbe;
+
+    engine::Ref<engine::Camera> CameraMain;
+    std::vector<engine::Ref<LightEffectNoLoop>> LightEffectNoLoops;
+    // The live events' widgets of the level (the challenges' counters).
+    std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
+    engine::Ref<engine::RectTransform> MagicPos;
+    engine::Ref<engine::RectTransform> PreboosterTimeImage;
+    engine::Ref<engine::RectTransform> Clock;
+    engine::Ref<engine::ui::Text> StarQuanlity;
+    engine::Ref<engine::ui::CanvasGroup> BoosterCanvasGroup;
+    engine::Ref<engine::ui::Text> TextTitleLevel;
+    engine::Ref<engine::ui::Text> TextLevel;
+    engine::Ref<engine::ui::Image> ImagePause;
+    engine::Ref<engine::RectTransform> TransformTimeProgress;
+    engine::Ref<engine::RectTransform> RectStart01;
+    engine::Ref<engine::RectTransform> _starImage;
+    engine::Ref<engine::GameObject> starPanel;
+    engine::Ref<SafeAreaPanel> panelSafeArea;
+    // The flying star, from the pool.
+    GPoolManager::Template Star;
+    engine::Ref<engine::ParticleSystem> HitStarParticle;
+    engine::Ref<BoosterButton> HintBoosterButton;
+    engine::Ref<BoosterButton> TileReturnBoosterButton;
+    engine::Ref<BoosterButton> FreezeBoosterButton;
+    engine::Ref<BoosterButton> ExtraBoxBoosterButton;
+    engine::Vec2 TransformTimeProgressAnchorMin{};
+    engine::Vec2 TransformTimeProgressAnchorMax{};
+    bool isInitTransformTimeProgress = false;
+    // The developer panel; hidden when the screen starts.
+    engine::Ref<engine::GameObject> CheatPanel;
+    // The top-right function buttons (pause, shop), hidden while a popup is open.
+    engine::Ref<engine::GameObject> TRButton;
+    // The older name of TRButton, kept for existing callers.
+    engine::Ref<engine::GameObject>& topRightFunctionButton = TRButton;
+    engine::Ref<::CoinPart> _coinPart;
+    // A Hint was used with exactly one triple left: further Hint presses wait for the next level.
+    bool _isUseHintOnTheLastPair = false;
+    // Seconds left before the Tile Return button is refreshed after holder changes.
+    float _waittingForUpdateTileReturnBooster = 0;
     engine::Ref<engine::GameObject> TutInstructionBox;
     engine::Ref<engine::ui::CanvasGroup> TutInstruction;
     engine::Ref<engine::ui::Text> TextTutInstruction;
@@ -174,47 +219,16 @@ public:
     engine::Ref<engine::ui::Canvas> ClockPartCanvas;
     engine::Ref<engine::ui::Image> ClockGlowOutline;
     engine::Ref<engine::ui::Image> ComboBarGlowOutline;
-    static constexpr int TutorialOnTopSiblingIndex = 6;
+    std::vector<float> tutTextPositionList{-144, -30, 30, 144};
+    TutorialType currentTutorialType = TutorialType::None;
     std::vector<std::string> introTextList{
         "<color=#E6D427>Magnet</color> collects up\nto <color=#E6D427>3 same tiles</color>",
         "<color=#E6D427>Return</color> removes\n<color=#E6D427>3 tiles</color> from the rack",
         "<color=#E6D427>Freeze</color> stops the timer\nfor <color=#E6D427>10 seconds</color>",
         "<color=#E6D427>Extra Slot</color> expands\nyour rack"};
-    std::vector<float> tutTextPositionList{-144, -30, 30, 144};
-    TutorialType currentTutorialType = TutorialType::None;
     std::function<void()> _onCompleteTimerAndTrayTutorialAction;
     std::function<void()> _onCompleteHighLightOnBoosterAction;
 
-    // The first level's instruction and its compliment after the first triple.
-    void ShowTutAnimation1() override;
-    void ShowTutAnimation2() override;
-    void EndTut() override;
-    void ResetTut();
-    void ShowCustomTutAnimation(const std::string& message,
-                                std::optional<engine::Vec2> handAt) override;
-    void HideCustomTutAnimation() override;
-    // The timer or combo-bar explanation; the continue button dismisses it and runs the action.
-    void ShowTutorialAnimation(TutorialType type, std::function<void()> onComplete) override;
-    void OnTutContinueClick();
-    // A board object lifted for a lesson, under a dark overlay with a message and a world hand.
-    void ShowTutorialAnimationOnTransform(const std::string& message,
-                                          engine::Transform* target) override;
-    void HideTutorialAnimationOnTransform(std::function<void()> onComplete) override;
-    // A booster's lesson: its button above the overlay with a hand and its explanation.
-    void HighLightOnBooster(BoosterButton* button, std::function<void()> onComplete);
-    void LowLightOnBooster(::BoosterType type) override;
-    // Highlights the booster whose lesson is due at this level; false when none is.
-    bool CheckAndShowBoosterTut(std::function<void()> onComplete) override;
-    bool CheckWillShowTileReturnBoosterTut() const override;
-    BoosterButton* ButtonOf(::BoosterType type) const;
-
-    // The screen "Game": "TRButton" (with "PauseButton" and "ShopButton"), the title, the time
-    // bar "TimeProgress" with its "Clock", the star panel, the coin counter "CoinPart" and the
-    // booster bar "BoosterBar" with "HintBoosterButton", "TileReturnBoosterButton",
-    // "FreezeBoosterButton" and "ExtraBoxBoosterButton".
-    static StateGame* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
-
-private:
     bool _levelWaitsForShop = false;  // the shop was opened from the level
     void OnBoosterClicked(::BoosterType type);
     engine::Routine FinishTutorialAnimation(TutorialType type);

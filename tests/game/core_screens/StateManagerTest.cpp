@@ -23,12 +23,15 @@
 #include "game/screens/StateHome.h"
 #include "game/screens/StateSetting.h"
 #include "support/EngineFixture.h"
+#include "tests/support/screens/GameScreenProbe.h"
 
 using screens_test::Journal;
 using screens_test::Recorder;
 using screens_test::RecordingState;
 
 namespace {
+
+using testing_support::GameScreenProbe;
 
 using Home = Recorder<StateHome>;
 using Game = Recorder<StateGame>;
@@ -43,7 +46,7 @@ protected:
         game = GameState::CreateScreen<Game>("Game", nullptr, 0);
         auto* pause =
             engine::GameObject::CreateUI("PauseButton", &game->moveablePanel->transform());
-        game->topRightFunctionButton = pause;
+        GameScreenProbe(game).topRightFunctionButton() = pause;
         int order = 10;
         for (const char* name : {"TimeUp", "Shop", "Pause", "A", "B"})
             popups.push_back(GameState::CreateScreen<RecordingState>(name, nullptr, order++));
@@ -103,7 +106,7 @@ TEST_F(StateManagerTest, NewPlayerStartsInTheGameScreenWithoutEnteringHome) {
     EXPECT_EQ(game->enters, 1);
     EXPECT_FALSE(game->lastEnterAnim);
     EXPECT_TRUE(Logged("StartGameplayAtLevel1"));
-    EXPECT_FALSE(game->topRightFunctionButton->activeSelf());
+    EXPECT_FALSE(GameScreenProbe(game).topRightFunctionButton()->activeSelf());
     EXPECT_FALSE(sm->IsShieldOn());
     for (auto* p : popups) EXPECT_FALSE(p->CanvasEnabled()) << p->gameObject().name();
 }
@@ -315,11 +318,11 @@ TEST_F(StateManagerTest, PopupsHideAndShowTheGameScreensPauseButton) {
     Build(4);
     sm->LoadState("Game", false);
     Step();
-    ASSERT_TRUE(game->topRightFunctionButton->activeSelf());
+    ASSERT_TRUE(GameScreenProbe(game).topRightFunctionButton()->activeSelf());
     Open({"Pause"});
-    EXPECT_FALSE(game->topRightFunctionButton->activeSelf());
+    EXPECT_FALSE(GameScreenProbe(game).topRightFunctionButton()->activeSelf());
     sm->ExitPopUp();
-    EXPECT_TRUE(game->topRightFunctionButton->activeSelf());
+    EXPECT_TRUE(GameScreenProbe(game).topRightFunctionButton()->activeSelf());
 }
 
 TEST_F(StateManagerTest, ClosingSettingSlidesTheScreenBackFirst) {

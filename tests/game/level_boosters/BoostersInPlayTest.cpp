@@ -15,10 +15,13 @@
 #include "game/level_runner/RunnerFixture.h"
 #include "game/screens/StateGame.h"
 #include "support/level/RunnerProbe.h"
+#include "tests/support/screens/GameScreenProbe.h"
 
 using testing_support::RunnerProbe;
 
 namespace {
+
+using testing_support::GameScreenProbe;
 
 using B = BoosterType;
 using NewFeature::ExtraBoxState;
@@ -138,7 +141,7 @@ TEST_F(BoostersFixture, ExtraBoxOpensAnEighthSlotUntilTheNextLevel) {
     EXPECT_TRUE(holder8->gameObject().activeSelf());
     EXPECT_FALSE(holder7->gameObject().activeSelf());
     EXPECT_FALSE(runner->Boosters().CanExtraBox());
-    EXPECT_FALSE(game->ExtraBoxBoosterButton->MainButton->interactable());
+    EXPECT_FALSE(GameScreenProbe(game).ExtraBoxBoosterButton()->MainButton->interactable());
 
     for (const char* k : {"A", "B", "C", "D", "E", "F", "G"}) TakeKind(k);
     EXPECT_FALSE(RunnerProbe(runner).isOutOfBox());
@@ -160,9 +163,9 @@ TEST_F(BoostersFixture, ExtraBoxIsLockedBelowLevelThirteen) {
     game->UpdateBoosterUI();
     EXPECT_EQ(runner->Boosters().GetExtraBoxState(), ExtraBoxState::Lock);
     EXPECT_FALSE(runner->Boosters().CanExtraBox());
-    EXPECT_EQ(game->ExtraBoxBoosterButton->LevelRequiredText->text, "LV 13");
-    EXPECT_TRUE(game->ExtraBoxBoosterButton->DisactivePart->activeSelf());
-    EXPECT_FALSE(game->ExtraBoxBoosterButton->MainButton->interactable());
+    EXPECT_EQ(GameScreenProbe(game).ExtraBoxBoosterButton()->LevelRequiredText->text, "LV 13");
+    EXPECT_TRUE(GameScreenProbe(game).ExtraBoxBoosterButton()->DisactivePart->activeSelf());
+    EXPECT_FALSE(GameScreenProbe(game).ExtraBoxBoosterButton()->MainButton->interactable());
     // A set flag does not unlock it: the holder stays the 7-slot one.
     RunnerProbe(runner).SetExtraBoxOpen(true);
     EXPECT_EQ(runner->Boosters().GetExtraBoxState(), ExtraBoxState::Lock);
@@ -206,7 +209,7 @@ TEST_F(BoostersFixture, HintCannotHelpWhenSixKindsAreHeldSingly) {
     for (const char* k : {"A", "B", "C", "D", "E", "F"}) TakeKind(k);
     EXPECT_FALSE(runner->Boosters().CanHint());
     game->UpdateBoosterUI();
-    EXPECT_FALSE(game->HintBoosterButton->MainButton->interactable());
+    EXPECT_FALSE(GameScreenProbe(game).HintBoosterButton()->MainButton->interactable());
 }
 
 TEST_F(BoostersFixture, HintWithOnlyAFlyingPartnerKeepsTheBoosterAndGivesTouchBack) {
@@ -239,13 +242,13 @@ TEST_F(BoostersFixture, HintOnTheLastTripleIgnoresFurtherHintsThisLevel) {
     ASSERT_EQ(runner->Clock().PairCount(), 1);
     game->OnHintClicked();
     EXPECT_EQ(Count(B::Hint), 1);
-    EXPECT_TRUE(game->_isUseHintOnTheLastPair);
+    EXPECT_TRUE(GameScreenProbe(game)._isUseHintOnTheLastPair());
     RunnerProbe(runner).SetTouchDisabled(false);
     game->OnHintClicked();
     EXPECT_EQ(Count(B::Hint), 1);
     StepSeconds(2);
     StartLevel(9, {"A", "A", "A"});
-    EXPECT_FALSE(game->_isUseHintOnTheLastPair);
+    EXPECT_FALSE(GameScreenProbe(game)._isUseHintOnTheLastPair());
 }
 
 TEST_F(BoostersFixture, AnEmptyBoosterOpensItsShopAndPausesTheLevel) {
@@ -293,7 +296,7 @@ TEST_F(BoostersFixture, FreezeIsNotTakenWhileTheClockIsFrozen) {
     game->OnFreezeTimeClicked();
     EXPECT_TRUE(clock->IsFreeze());
     EXPECT_EQ(Count(B::Freeze), 1);
-    EXPECT_FALSE(game->FreezeBoosterButton->MainButton->interactable());
+    EXPECT_FALSE(GameScreenProbe(game).FreezeBoosterButton()->MainButton->interactable());
     game->OnFreezeTimeClicked();
     EXPECT_EQ(Count(B::Freeze), 1);
 }
@@ -321,7 +324,8 @@ TEST_F(BoostersFixture, MatchStarsFollowTheCombo) {
             EXPECT_EQ(StateGame::StarCount(), stars) << seconds;
         }
         StepSeconds(1.5);  // every star has landed on the counter
-        EXPECT_EQ(game->StarQuanlity->text, std::to_string(StateGame::StarCount()));
+        EXPECT_EQ(GameScreenProbe(game).StarQuanlity()->text,
+                  std::to_string(StateGame::StarCount()));
     }
 }
 
@@ -375,7 +379,7 @@ TEST_F(BoostersFixture, ABurstOfHolderChangesRefreshesTileReturnOnceAfterTheLast
     StartLevel(9, {"A", "A", "A", "B", "B", "B", "C"});
     for (const char* k : {"A", "B", "C"}) TakeKind(k);
     ASSERT_TRUE(runner->Boosters().CanTileReturnBooster());
-    engine::ui::Button* button = game->TileReturnBoosterButton->MainButton.get();
+    engine::ui::Button* button = GameScreenProbe(game).TileReturnBoosterButton()->MainButton.get();
     button->SetInteractable(false);
     for (int i = 0; i < 5; ++i) {
         game->OnHolderObjectsChanged();
@@ -386,20 +390,20 @@ TEST_F(BoostersFixture, ABurstOfHolderChangesRefreshesTileReturnOnceAfterTheLast
     EXPECT_FALSE(button->interactable());
     StepSeconds(0.15);
     EXPECT_TRUE(button->interactable());
-    EXPECT_EQ(game->_waittingForUpdateTileReturnBooster, 0);
+    EXPECT_EQ(GameScreenProbe(game)._waittingForUpdateTileReturnBooster(), 0);
 }
 
 TEST_F(BoostersFixture, TheBoosterBarTakesTouchesOnlyOnceFadedIn) {
     StartLevel(9, {"A", "A", "A"});
     game->OnEnter(false);
-    EXPECT_FALSE(game->BoosterCanvasGroup->blocksRaycasts);
+    EXPECT_FALSE(GameScreenProbe(game).BoosterCanvasGroup()->blocksRaycasts);
     StepSeconds(1.0);
-    EXPECT_FALSE(game->BoosterCanvasGroup->blocksRaycasts);
+    EXPECT_FALSE(GameScreenProbe(game).BoosterCanvasGroup()->blocksRaycasts);
     StepSeconds(0.6);
-    EXPECT_TRUE(game->BoosterCanvasGroup->blocksRaycasts);
-    EXPECT_FLOAT_EQ(game->BoosterCanvasGroup->alpha, 1);
+    EXPECT_TRUE(GameScreenProbe(game).BoosterCanvasGroup()->blocksRaycasts);
+    EXPECT_FLOAT_EQ(GameScreenProbe(game).BoosterCanvasGroup()->alpha, 1);
     game->OnExit(false);
-    EXPECT_FALSE(game->BoosterCanvasGroup->blocksRaycasts);
+    EXPECT_FALSE(GameScreenProbe(game).BoosterCanvasGroup()->blocksRaycasts);
 }
 
 TEST_F(BoostersFixture, CountUpPlaysOnlyOnTheFourInLevelButtons) {
@@ -408,14 +412,16 @@ TEST_F(BoostersFixture, CountUpPlaysOnlyOnTheFourInLevelButtons) {
     BoosterTypeExtensions::SetTotal(B::Thunder, 9);
     game->DoAnimIncreaseBooster(B::Thunder, 3);
     game->DoAnimIncreaseBooster(B::ExtraTime, 3);
-    for (auto* b : {game->HintBoosterButton.get(), game->TileReturnBoosterButton.get(),
-                    game->FreezeBoosterButton.get(), game->ExtraBoxBoosterButton.get()})
+    for (auto* b : {GameScreenProbe(game).HintBoosterButton().get(),
+                    GameScreenProbe(game).TileReturnBoosterButton().get(),
+                    GameScreenProbe(game).FreezeBoosterButton().get(),
+                    GameScreenProbe(game).ExtraBoxBoosterButton().get()})
         EXPECT_FALSE(b->increaseAnimSeq.IsActive());
     BoosterTypeExtensions::SetTotal(B::Hint, 5);
     game->DoAnimIncreaseBooster(B::Hint, 3);
-    EXPECT_TRUE(game->HintBoosterButton->increaseAnimSeq.IsActive());
+    EXPECT_TRUE(GameScreenProbe(game).HintBoosterButton()->increaseAnimSeq.IsActive());
     StepSeconds(1.2);
-    EXPECT_EQ(game->HintBoosterButton->QuanlityText->text, "5");
+    EXPECT_EQ(GameScreenProbe(game).HintBoosterButton()->QuanlityText->text, "5");
 }
 
 // The main game's rules under a themed week's name.
@@ -440,22 +446,22 @@ TEST_F(BoostersFixture, LevelTitleShrinksToStayOnOneLine) {
         SCOPED_TRACE(c.text);
         mode->name = c.name;
         game->UpdateLevelText();
-        EXPECT_EQ(game->TextLevel->text, c.text);
-        EXPECT_GE(game->TextLevel->fontSize, c.smallest);
-        EXPECT_LE(game->TextLevel->fontSize, c.largest);
+        EXPECT_EQ(GameScreenProbe(game).TextLevel()->text, c.text);
+        EXPECT_GE(GameScreenProbe(game).TextLevel()->fontSize, c.smallest);
+        EXPECT_LE(GameScreenProbe(game).TextLevel()->fontSize, c.largest);
     }
 }
 
 TEST_F(BoostersFixture, LevelTitleAndNewLevelReset) {
     StartLevel(6, {"A", "A", "A"});
     game->UpdateLevelText();
-    EXPECT_EQ(game->TextLevel->text, "LEVEL 7");
-    EXPECT_FALSE(game->TextTitleLevel->gameObject().activeSelf());
+    EXPECT_EQ(GameScreenProbe(game).TextLevel()->text, "LEVEL 7");
+    EXPECT_FALSE(GameScreenProbe(game).TextTitleLevel()->gameObject().activeSelf());
     StateGame::StarCount(4);
     EXPECT_TRUE(game->NeedConfirmWhenRestart());
     StartLevel(6, {"A", "A", "A"});
     EXPECT_EQ(StateGame::StarCount(), 0);
-    EXPECT_EQ(game->StarQuanlity->text, "0");
+    EXPECT_EQ(GameScreenProbe(game).StarQuanlity()->text, "0");
 }
 
 }  // namespace
@@ -495,10 +501,10 @@ TEST_F(BoostersFixture, ACountChangedElsewhereShowsOnTheInLevelButtonAtOnce) {
     engine::PlayerPrefs::SetInt(BoosterTypeExtensions::PrefKey(B::Freeze), 3);
     StartLevel(20, {"A", "A", "A"});
     game->UpdateBoosterUI();
-    ASSERT_EQ(game->HintBoosterButton->QuanlityText->text, "2");
-    ASSERT_FALSE(game->FreezeBoosterButton->OutOfStock->activeSelf());
+    ASSERT_EQ(GameScreenProbe(game).HintBoosterButton()->QuanlityText->text, "2");
+    ASSERT_FALSE(GameScreenProbe(game).FreezeBoosterButton()->OutOfStock->activeSelf());
     BoosterTypeExtensions::Increase(B::Hint, 4);
-    EXPECT_EQ(game->HintBoosterButton->QuanlityText->text, "6");
+    EXPECT_EQ(GameScreenProbe(game).HintBoosterButton()->QuanlityText->text, "6");
     BoosterTypeExtensions::SetTotal(B::Freeze, 0);
-    EXPECT_TRUE(game->FreezeBoosterButton->OutOfStock->activeSelf());
+    EXPECT_TRUE(GameScreenProbe(game).FreezeBoosterButton()->OutOfStock->activeSelf());
 }

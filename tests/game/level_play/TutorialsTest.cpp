@@ -37,10 +37,13 @@
 #include "game/screens/StateVideoTutorial.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/level/RunnerProbe.h"
+#include "tests/support/screens/GameScreenProbe.h"
 
 using testing_support::RunnerProbe;
 
 namespace {
+
+using testing_support::GameScreenProbe;
 
 class TutorialsTest : public level_runner_test::RunnerFixture {
 protected:
@@ -59,9 +62,11 @@ protected:
             BoosterTypeExtensions::UpdateShowTutStatus(b, true);
     }
     bool OverlayShown() const {
-        return game->BoosterTutCanvasgroup->gameObject().activeInHierarchy();
+        return GameScreenProbe(game).BoosterTutCanvasgroup()->gameObject().activeInHierarchy();
     }
-    std::string OverlayText() const { return game->BoosterTutInstructionText->text; }
+    std::string OverlayText() const {
+        return GameScreenProbe(game).BoosterTutInstructionText()->text;
+    }
     // While a tile lesson shows, the level screen is drawn by the board camera and a camera
     // stacked on it draws only the lesson's layer, so the lifted objects show over the overlay.
     // Every box drawn for the object (its look is a child) is on the given layer.
@@ -74,14 +79,15 @@ protected:
     void ExpectLessonDrawnOverTheOverlay(bool shown) const {
         engine::Camera* board = runner->GetCameraMain();
         ASSERT_NE(board, nullptr);
-        ASSERT_TRUE(game->GameCanvas);
-        EXPECT_EQ(game->GameCanvas->renderMode, shown ? engine::ui::RenderMode::ScreenSpaceCamera
-                                                      : engine::ui::RenderMode::ScreenSpaceOverlay);
-        ASSERT_TRUE(game->TutorialCamera);
-        EXPECT_EQ(game->TutorialCamera->activeInHierarchy(), shown);
+        ASSERT_TRUE(GameScreenProbe(game).GameCanvas());
+        EXPECT_EQ(GameScreenProbe(game).GameCanvas()->renderMode,
+                  shown ? engine::ui::RenderMode::ScreenSpaceCamera
+                        : engine::ui::RenderMode::ScreenSpaceOverlay);
+        ASSERT_TRUE(GameScreenProbe(game).TutorialCamera());
+        EXPECT_EQ(GameScreenProbe(game).TutorialCamera()->activeInHierarchy(), shown);
         if (!shown) return;
-        EXPECT_EQ(game->GameCanvas->worldCamera.get(), board);
-        const auto* lesson = game->TutorialCamera->GetComponent<engine::Camera>();
+        EXPECT_EQ(GameScreenProbe(game).GameCanvas()->worldCamera.get(), board);
+        const auto* lesson = GameScreenProbe(game).TutorialCamera()->GetComponent<engine::Camera>();
         ASSERT_NE(lesson, nullptr);
         EXPECT_GT(lesson->depth, board->depth);
         EXPECT_EQ(lesson->cullingMask, engine::LayerMask::GetMask({"Tutorial"}).value);
@@ -97,12 +103,12 @@ TEST_F(TutorialsTest, TimerLessonOnTheSecondLevelEveryPlayAndComboLessonOnTheThi
         const std::string* text;
         bool shown;
     };
-    const Case cases[] = {
-        {1, &game->TutInstructionContent3, true},
-        {2, &game->TutInstructionContent5, true},
-        {1, &game->TutInstructionContent3, true},  // every play of the second level
-        {2, nullptr, false},                       // once per level runner
-        {3, nullptr, false}};
+    const Case cases[] = {{1, &GameScreenProbe(game).TutInstructionContent3(), true},
+                          {2, &GameScreenProbe(game).TutInstructionContent5(), true},
+                          {1, &GameScreenProbe(game).TutInstructionContent3(),
+                           true},               // every play of the second level
+                          {2, nullptr, false},  // once per level runner
+                          {3, nullptr, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level index " + std::to_string(c.level));
         StartLevel(c.level, {"A", "A", "A"});
@@ -113,7 +119,7 @@ TEST_F(TutorialsTest, TimerLessonOnTheSecondLevelEveryPlayAndComboLessonOnTheThi
             continue;
         }
         EXPECT_EQ(OverlayText(), *c.text);
-        EXPECT_TRUE(game->TutorialContinueButton->activeSelf());
+        EXPECT_TRUE(GameScreenProbe(game).TutorialContinueButton()->activeSelf());
         EXPECT_TRUE(RunnerProbe(runner).isTutorialBooster())
             << "no tile is taken under the explanation";
         game->OnTutContinueClick();  // the continue button's press
@@ -121,7 +127,7 @@ TEST_F(TutorialsTest, TimerLessonOnTheSecondLevelEveryPlayAndComboLessonOnTheThi
         EXPECT_FALSE(RunnerProbe(runner).isTutorialBooster());
         StepSeconds(0.5);
         EXPECT_FALSE(OverlayShown());
-        EXPECT_FALSE(game->TutorialContinueButton->activeSelf());
+        EXPECT_FALSE(GameScreenProbe(game).TutorialContinueButton()->activeSelf());
     }
 }
 
@@ -174,13 +180,15 @@ TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneTo
             << "shown from the moment it is highlighted";
         EXPECT_EQ(BoosterTypeExtensions::GetTotal(*c.expected), c.countAfter);
         EXPECT_TRUE(RunnerProbe(runner).isTutorialBooster());
-        EXPECT_TRUE(game->TutHandBooster->gameObject().activeSelf());
+        EXPECT_TRUE(GameScreenProbe(game).TutHandBooster()->gameObject().activeSelf());
         EXPECT_FALSE(OverlayText().empty());
         // The caption's letters, centred in its box, stay on the screen.
         engine::ui::Canvas::ForceUpdateCanvases();
-        const engine::Rect box = engine::ui::RectTransformUtility::ScreenRect(*game->TutTextBox);
-        const float unit = box.width / game->TutTextBox->rect().width;
-        const float ink = game->BoosterTutInstructionText->preferredWidth() * unit;
+        const engine::Rect box =
+            engine::ui::RectTransformUtility::ScreenRect(*GameScreenProbe(game).TutTextBox());
+        const float unit = box.width / GameScreenProbe(game).TutTextBox()->rect().width;
+        const float ink =
+            GameScreenProbe(game).BoosterTutInstructionText()->preferredWidth() * unit;
         const float middle = box.x + box.width / 2;
         EXPECT_GE(middle - ink / 2, 0) << "the caption is cut at the left edge";
         EXPECT_LE(middle + ink / 2, static_cast<float>(engine::Screen::Width()))
@@ -199,7 +207,7 @@ TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneTo
             EXPECT_TRUE(onButton) << "the tap goes to " << hit->gameObject().name();
         }
         runner->Boosters().EndTutorialBooster(*c.expected);
-        EXPECT_FALSE(game->TutHandBooster->gameObject().activeSelf());
+        EXPECT_FALSE(GameScreenProbe(game).TutHandBooster()->gameObject().activeSelf());
         EXPECT_FALSE(done) << "the chain goes on 0.3 s after the highlight ends";
         StepSeconds(0.4);
         EXPECT_TRUE(done);
@@ -213,7 +221,7 @@ TEST_F(TutorialsTest, TileReturnLessonAtItsLevelFillsTheHolderAndLeavesItsButton
     StartLevel(tileReturn - 1, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
     ASSERT_TRUE(RunnerProbe(runner).isTutorialBooster());
     EXPECT_EQ(runner->Holder().HoldObjects().size(), 3u) << "the holder is filled for the lesson";
-    const BoosterButton* button = game->TileReturnBoosterButton.get();
+    const BoosterButton* button = GameScreenProbe(game).TileReturnBoosterButton().get();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->MainButton->IsInteractable())
         << "the lesson's button stays grey: the lesson can never end";

@@ -16,10 +16,13 @@
 #include "game/level_save/SaveFixture.h"
 #include "game/screens/StateGame.h"
 #include "support/level/RunnerProbe.h"
+#include "tests/support/screens/GameScreenProbe.h"
 
 using testing_support::RunnerProbe;
 
 namespace level_save_test {
+
+using testing_support::GameScreenProbe;
 namespace {
 
 using Json = nlohmann::json;
@@ -258,8 +261,8 @@ TEST_F(LevelSave, TheRestoredStarsShowOnTheLevelScreensCounter) {
     Step();
 
     ASSERT_EQ(LevelStars::StarCount(), 15);
-    ASSERT_TRUE(game->StarQuanlity);
-    EXPECT_EQ(game->StarQuanlity->text, "15");
+    ASSERT_TRUE(GameScreenProbe(game).StarQuanlity());
+    EXPECT_EQ(GameScreenProbe(game).StarQuanlity()->text, "15");
 }
 
 // The record lists tiles in board order: the holder must come back in the order of its slots.

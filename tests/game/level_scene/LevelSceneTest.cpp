@@ -51,10 +51,13 @@
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "support/EngineFixture.h"
 #include "support/level/RunnerProbe.h"
+#include "tests/support/screens/GameScreenProbe.h"
 
 using testing_support::RunnerProbe;
 
 namespace {
+
+using testing_support::GameScreenProbe;
 
 struct Rgb {
     float r = 0, g = 0, b = 0;
@@ -261,8 +264,8 @@ TEST_F(LevelSceneTest, FirstLevelTeachesWithTheHandTheInstructionAndTheComplimen
     EXPECT_NEAR(handAt.y, tileAt.y, 2);
     StateGame* game = StateGame::Current();
     ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->TutInstruction->gameObject().activeInHierarchy());
-    EXPECT_EQ(game->TextTutInstruction->text,
+    EXPECT_TRUE(GameScreenProbe(game).TutInstruction()->gameObject().activeInHierarchy());
+    EXPECT_EQ(GameScreenProbe(game).TextTutInstruction()->text,
               "Tap <color=#E6D427>3</color> identical tiles\nto match!");
 
     // Following the hand: the first tap takes the pointed tile and the hand goes.
@@ -275,11 +278,11 @@ TEST_F(LevelSceneTest, FirstLevelTeachesWithTheHandTheInstructionAndTheComplimen
     Tap(*second);
     StepSeconds(0.8);
     EXPECT_EQ(RunnerProbe(runner).tutorialIndex(), 2) << "the first triple";
-    EXPECT_TRUE(game->Compliment->gameObject().activeSelf());
+    EXPECT_TRUE(GameScreenProbe(game).Compliment()->gameObject().activeSelf());
     StepSeconds(2.5);
-    EXPECT_EQ(game->TextTutInstruction->text,
+    EXPECT_EQ(GameScreenProbe(game).TextTutInstruction()->text,
               "Match <color=#E6D427>all</color> tiles to\nwin the level!");
-    EXPECT_FALSE(game->Compliment->gameObject().activeInHierarchy())
+    EXPECT_FALSE(GameScreenProbe(game).Compliment()->gameObject().activeInHierarchy())
         << "the compliment, its label too, has gone";
     EXPECT_FALSE(hand->activeSelf()) << "no tile of the first kind is left to point at";
 }
@@ -425,11 +428,12 @@ TEST_F(LevelSceneTest, FirstLevelGetsItsBoardAgainOnRestartAndOnRestore) {
 
 TEST_F(LevelSceneTest, TheScreensBoosterButtonsAreTheBoosterRowUnderTheHolder) {
     StartAsNewPlayer();
-    const StateGame* game = engine::FindObjectOfType<StateGame>();
+    StateGame* game = engine::FindObjectOfType<StateGame>();
     ASSERT_NE(game, nullptr);
-    const BoosterButton* buttons[] = {
-        game->HintBoosterButton.get(), game->TileReturnBoosterButton.get(),
-        game->FreezeBoosterButton.get(), game->ExtraBoxBoosterButton.get()};
+    const BoosterButton* buttons[] = {GameScreenProbe(game).HintBoosterButton().get(),
+                                      GameScreenProbe(game).TileReturnBoosterButton().get(),
+                                      GameScreenProbe(game).FreezeBoosterButton().get(),
+                                      GameScreenProbe(game).ExtraBoxBoosterButton().get()};
     ASSERT_EQ(RunnerProbe(runner).InGameBoosters().size(), 4u);
     EXPECT_EQ(engine::GameObject::Find("InGameBooster0"), nullptr);
     const float holderY =
@@ -459,9 +463,9 @@ TEST_F(LevelSceneTest, TheScreensBoosterButtonsAreTheBoosterRowUnderTheHolder) {
     EXPECT_NE(RunnerProbe(runner).ExtraBoxParticle(), nullptr);
     ASSERT_NE(runner->Clock().GetClockController()->TimeText.get(), nullptr);
     EXPECT_EQ(runner->Clock().GetClockController()->TimeText->transform().parent(),
-              game->Clock.get());
+              GameScreenProbe(game).Clock().get());
     EXPECT_EQ(runner->Clock().GetClockController()->Freeze.get(),
-              game->FreezeBoosterButton->MainButton.get());
+              GameScreenProbe(game).FreezeBoosterButton()->MainButton.get());
 }
 
 TEST_F(LevelSceneTest, ATapBesideTheTilesTakesNothing) {
@@ -494,10 +498,11 @@ TEST_F(LevelSceneTest, ReturningPlayersPlayPoursTheClassicLevelFromThePiles) {
     // The second level explains the clock first; the level plays once it is dismissed.
     StateGame* game = StateGame::Current();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->BoosterTutInstructionText->text, game->TutInstructionContent3);
+    EXPECT_EQ(GameScreenProbe(game).BoosterTutInstructionText()->text,
+              GameScreenProbe(game).TutInstructionContent3());
     game->OnTutContinueClick();  // the level runs under Home here: the screen's button is not shown
     StepSeconds(1.0);
-    ASSERT_EQ(game->currentTutorialType, StateGame::TutorialType::None);
+    ASSERT_EQ(GameScreenProbe(game).currentTutorialType(), StateGame::TutorialType::None);
     ASSERT_FALSE(RunnerProbe(runner).isTutorialBooster());
     // The screen's clock shows the level clock.
     const ClockController& clock = *runner->Clock().GetClockController();
