@@ -38,9 +38,12 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
+#include "game/analytics/TrackingHelper.h"
 #include "game/minigames/CampaignHandler.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/minigames/host/MiniGameManager.h"
+#include "game/minigames/host/YorpMiniGameUI.h"
 #include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/RatingCotroller.h"
 #include "game/screens/StateBoosterSelection.h"
@@ -154,6 +157,8 @@ void GameScenes::InstallAutomationProbe() {
 namespace {
 // What the lower parts ask of the higher ones, each through a hook the asker owns.
 void ConnectHooks() {
+    YorpMiniGameUI::RewardCoin.Connect(StateMiniGame::RewardCoin);
+    TrackingHelper::ConnectMiniGameLevel([] { return MiniGames::MiniGameManager::GetLevelOfMiniGame(0); });
     FirebaseRemoteConfigMgr::FetchDownloadedLevelTable.Connect(
         [] { FirebaseStorageManager::instance()->FetchCsv(); });
     NewPackController::RunnerLevel.Connect([]() -> std::optional<int> {
@@ -305,8 +310,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateGameEventSystem>(rig, Behind::OwnLook);
     LinkingLevelItemGenerator::RegisterTemplates();
     AddPopup<StateSelectFakeAdMGLevel>(rig);
-    // A stand-in that closes as soon as it opens.
-    AddPopup<StateMiniGame>(rig, Behind::OwnLook);
+    // The mini-game's shell shows and hides the dim with its panels.
+    AddPopup<StateMiniGame>(rig);
     AddPopup<StateSetting>(rig);
     AddPopup<StateLeaderboard>(rig);
     AddPopup<StateMailBox>(rig);
