@@ -6,6 +6,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "game/analytics/TrackingHelper.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
@@ -38,7 +39,6 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
-#include "game/analytics/TrackingHelper.h"
 #include "game/minigames/CampaignHandler.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
@@ -158,7 +158,8 @@ namespace {
 // What the lower parts ask of the higher ones, each through a hook the asker owns.
 void ConnectHooks() {
     YorpMiniGameUI::RewardCoin.Connect(StateMiniGame::RewardCoin);
-    TrackingHelper::ConnectMiniGameLevel([] { return MiniGames::MiniGameManager::GetLevelOfMiniGame(0); });
+    TrackingHelper::ConnectMiniGameLevel(
+        [] { return MiniGames::MiniGameManager::GetLevelOfMiniGame(0); });
     FirebaseRemoteConfigMgr::FetchDownloadedLevelTable.Connect(
         [] { FirebaseStorageManager::instance()->FetchCsv(); });
     NewPackController::RunnerLevel.Connect([]() -> std::optional<int> {
