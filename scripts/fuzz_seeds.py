@@ -345,10 +345,20 @@ def cloud_records():
     write("cloud_records", "tagged", b"\xa1\x61x\xc1\x1a\x00\x00\x00\x01")
 
 
+def minigame_levels():
+    # The stored level list: plain levels, a surrogate level in its escaped form, a character
+    # beyond the first plane and bytes that are not UTF-8.
+    write("minigame_levels", "ones", "\x01\x01\x01")
+    write("minigame_levels", "mixed", "\x01" + chr(37) + chr(0xFFFE) + chr(2048))
+    write("minigame_levels", "surrogate", "\x01" + chr(0xFFFF) + chr(0x1000))
+    write("minigame_levels", "astral", chr(0x1F339))
+    write("minigame_levels", "broken", b"\x80\xed\xa0\x80\xef\xbf\xbf")
+
+
 if __name__ == "__main__":
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
                  level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
                  analytics_journal, chat_history, event_store, tournament_file,
-                 protected_storage, special_week, crosspromo, cloud_records):
+                 protected_storage, special_week, crosspromo, cloud_records, minigame_levels):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))
