@@ -15,7 +15,7 @@ struct GameConfigDataClamp {
     int startIndexFlowerTaken = 1;  // 1 to 18
     // 1 to 18; below the start the range runs on past 18 at 1.
     int endIndexFlowerTaken = 1;
-    float newItemSpeedDelay = 14;  // seconds an item takes to cross the conveyor
+    float newItemSpeedDelay = 14;   // seconds an item takes to cross the conveyor
     float newItemSpawnTime = 1.8f;  // seconds between two items
 };
 

@@ -63,10 +63,10 @@ GameConfigDataClamp ResourceLoadManager::ClampDataForGameConfig(int expectedLeve
     c.newItemSpawnTime = 1.8f;
     const std::string& grid = entry.gridSizeType;
     const auto parsed = GridSizeTypeNames::Parse(grid);
-    c.gridSizeType = grid.find("Grid") != std::string::npos &&
-                             grid.find('x') != std::string::npos && parsed
-                         ? *parsed
-                         : GridSizeType::Grid3x3;
+    c.gridSizeType =
+        grid.find("Grid") != std::string::npos && grid.find('x') != std::string::npos && parsed
+            ? *parsed
+            : GridSizeType::Grid3x3;
     return c;
 }
 
