@@ -355,10 +355,26 @@ def minigame_levels():
     write("minigame_levels", "broken", b"\x80\xed\xa0\x80\xef\xbf\xbf")
 
 
+def flower_sort_levels():
+    # Level lists: the built-in one, values out of every range, wrong types, one entry, none.
+    with open(os.path.join(ROOT, "assets", "GameLevelDesignJSON.json"), encoding="utf-8") as f:
+        write("flower_sort_levels", "built_in", f.read())
+    write("flower_sort_levels", "out_of_range", compact({"levelList": [
+        {"waitToEndTime": 900, "numberBasketToWin": -5, "minFlowerPerSlot": 7,
+         "maxFlowerPerSlot": 0, "startIndexFlowerTaken": 25, "endIndexFlowerTaken": -2,
+         "gridSizeType": "grid4x4"},
+        {"waitToEndTime": 1e300, "startIndexFlowerTaken": 16, "endIndexFlowerTaken": 18}]}))
+    write("flower_sort_levels", "wrong_types", compact({"levelList": [
+        {"waitToEndTime": "60", "isShowGameTutorial": 1, "gridSizeType": 4}, 3, None]}))
+    write("flower_sort_levels", "one", compact({"levelList": [{"gridSizeType": "Grid5x5"}]}))
+    write("flower_sort_levels", "none", compact({"levelList": []}))
+
+
 if __name__ == "__main__":
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
                  level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
                  analytics_journal, chat_history, event_store, tournament_file,
-                 protected_storage, special_week, crosspromo, cloud_records, minigame_levels):
+                 protected_storage, special_week, crosspromo, cloud_records, minigame_levels,
+                 flower_sort_levels):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))
