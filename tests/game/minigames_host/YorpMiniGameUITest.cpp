@@ -243,6 +243,33 @@ TEST_F(YorpMiniGameUITest, ClaimTwiceForAVideoDoublesTheRewardAndDisablesThePlai
     EXPECT_EQ(GameData::GetGem(), coins + 200);
 }
 
+// The three ends of a run: closed at the offer (nothing stored, the offer comes again), and
+// home from the pause panel (the game exits and its level goes up).
+TEST_F(YorpMiniGameUITest, CloseStoresNothingAndHomeFromPauseLeavesAsPlayed) {
+    OpenOffer();
+    ui->OnStartCloseClicked();
+    StepSeconds(1);
+    EXPECT_FALSE(Showing("MiniGame"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(StateMiniGame::_lastLevelMiniGamePlayedKey));
+    EXPECT_TRUE(StateMiniGame::NeedToPlayMiniGameNow());
+
+    CountingGame* game = Play();
+    ASSERT_NE(game, nullptr);
+    ui->PauseGame();
+    StepSeconds(0.6);
+    ASSERT_TRUE(Click(std::string(kShell) + "PausePanel/Restart"));
+    StepSeconds(0.3);
+    EXPECT_EQ(game->restarts, 1);
+    ui->PauseGame();
+    StepSeconds(0.6);
+    ASSERT_TRUE(Click(std::string(kShell) + "PausePanel/Home"));
+    StepSeconds(1);
+    EXPECT_FALSE(Showing("MiniGame"));
+    EXPECT_EQ(popup->miniGameManager->miniGame.get(), nullptr);
+    EXPECT_EQ(MiniGames::MiniGameManager::GetLevelOfMiniGame(0), 2);
+    EXPECT_FALSE(StateMiniGame::NeedToPlayMiniGameNow());
+}
+
 TEST_F(YorpMiniGameUITest, APanelEntersFromNinetyPercentOverFourTenthsOfASecond) {
     ASSERT_NE(Play(), nullptr);
     ui->PauseGame();
