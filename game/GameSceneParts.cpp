@@ -6,6 +6,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "game/analytics/TrackingHelper.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
@@ -42,6 +43,8 @@
 #include "game/minigames/CampaignHandler.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
 #include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/minigames/host/MiniGameManager.h"
+#include "game/minigames/host/YorpMiniGameUI.h"
 #include "game/postbid/offlineads/OfflineAdsButton.h"
 #include "game/postbid/offlineads/StateOfflineAds.h"
 #include "game/screens/ForceUpdateChecker.h"
@@ -163,6 +166,9 @@ void ConnectHooks() {
         if (StateManager* states = StateManager::I(); states && states->StateHome)
             states->StateHome->UpdateProgressChest();
     });
+    YorpMiniGameUI::RewardCoin.Connect(StateMiniGame::RewardCoin);
+    TrackingHelper::ConnectMiniGameLevel(
+        [] { return MiniGames::MiniGameManager::GetLevelOfMiniGame(0); });
     FirebaseRemoteConfigMgr::FetchDownloadedLevelTable.Connect(
         [] { FirebaseStorageManager::instance()->FetchCsv(); });
     NewPackController::RunnerLevel.Connect([]() -> std::optional<int> {
@@ -356,8 +362,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     AddPopup<StateGameEventSystem>(rig, Behind::OwnLook);
     LinkingLevelItemGenerator::RegisterTemplates();
     AddPopup<StateSelectFakeAdMGLevel>(rig);
-    // A stand-in that closes as soon as it opens.
-    AddPopup<StateMiniGame>(rig, Behind::OwnLook);
+    // The mini-game's shell shows and hides the dim with its panels.
+    AddPopup<StateMiniGame>(rig);
     AddPopup<StateSetting>(rig);
     AddPopup<StateLeaderboard>(rig);
     AddPopup<StateMailBox>(rig);

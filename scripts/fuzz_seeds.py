@@ -398,11 +398,36 @@ def linking_level_text():
           compact({"CollectionMain": {"LevelDataList": [{"asset": dict(asset, Height=7)}]}}))
 
 
+def minigame_levels():
+    # The stored level list: plain levels, a surrogate level in its escaped form, a character
+    # beyond the first plane and bytes that are not UTF-8.
+    write("minigame_levels", "ones", "\x01\x01\x01")
+    write("minigame_levels", "mixed", "\x01" + chr(37) + chr(0xFFFE) + chr(2048))
+    write("minigame_levels", "surrogate", "\x01" + chr(0xFFFF) + chr(0x1000))
+    write("minigame_levels", "astral", chr(0x1F339))
+    write("minigame_levels", "broken", b"\x80\xed\xa0\x80\xef\xbf\xbf")
+
+
+def flower_sort_levels():
+    # Level lists: the built-in one, values out of every range, wrong types, one entry, none.
+    with open(os.path.join(ROOT, "assets", "GameLevelDesignJSON.json"), encoding="utf-8") as f:
+        write("flower_sort_levels", "built_in", f.read())
+    write("flower_sort_levels", "out_of_range", compact({"levelList": [
+        {"waitToEndTime": 900, "numberBasketToWin": -5, "minFlowerPerSlot": 7,
+         "maxFlowerPerSlot": 0, "startIndexFlowerTaken": 25, "endIndexFlowerTaken": -2,
+         "gridSizeType": "grid4x4"},
+        {"waitToEndTime": 1e300, "startIndexFlowerTaken": 16, "endIndexFlowerTaken": 18}]}))
+    write("flower_sort_levels", "wrong_types", compact({"levelList": [
+        {"waitToEndTime": "60", "isShowGameTutorial": 1, "gridSizeType": 4}, 3, None]}))
+    write("flower_sort_levels", "one", compact({"levelList": [{"gridSizeType": "Grid5x5"}]}))
+    write("flower_sort_levels", "none", compact({"levelList": []}))
+
+
 if __name__ == "__main__":
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
                  level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
                  analytics_journal, chat_history, event_store, tournament_file,
                  protected_storage, special_week, crosspromo, cloud_records, linking_save,
-                 linking_level_text, merge_save):
+                 linking_level_text, merge_save, minigame_levels, flower_sort_levels):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

@@ -58,6 +58,11 @@ Tween& Tween::Clock(TweenClock clock) {
     return *this;
 }
 
+Tween& Tween::TimeScale(float scale) {
+    timeScale_ = scale > 0 ? scale : 0;
+    return *this;
+}
+
 Tween& Tween::Loops(int n, LoopType type) {
     if (!alive_ || nested_) return *this;
     loops_ = n < 0 ? -1 : (n == 0 ? 1 : n);

@@ -94,6 +94,11 @@ public:
     Tween& Ease(const AnimationCurve& curve);
     Tween& Delay(float seconds);
     Tween& Clock(TweenClock clock);
+    // How fast it plays on its clock (1 as the clock runs, 1.5 half as fast again; below 0
+    // counts as 0). The delay plays at the same speed. A tween inside a sequence plays at the
+    // sequence's speed.
+    Tween& TimeScale(float scale);
+    float timeScale() const { return timeScale_; }
     // n loops (-1: without end; 0 counts as 1).
     Tween& Loops(int n, LoopType type = LoopType::Restart);
     Tween& Id(std::string id);
@@ -172,6 +177,7 @@ private:
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     TweenClock clock_ = TweenClock::Game;
+    float timeScale_ = 1;
     double position_ = 0;  // seconds since creation's first frame, delay included
     int64_t createdFrame_ = 0;
     uint32_t parent_ = 0;  // the sequence's slot when nested

@@ -200,7 +200,8 @@ void TweenManager::Update() {
             KillNow(t, false);
             continue;
         }
-        double dt = t.clock_ == TweenClock::Game ? clock.delta : clock.unscaledDelta;
+        double dt = (t.clock_ == TweenClock::Game ? clock.delta : clock.unscaledDelta) *
+                    static_cast<double>(t.timeScale_);
         if (dt <= 0 && t.started_) continue;
         if (Goto(t, t.position_ + dt) && t.alive_) Finish(t);
     }

@@ -137,14 +137,21 @@ Tween& Tweens::DelayedCall(TweenTarget owner, float seconds, std::function<void(
     return TweenManager::Get().MakeDelayedCall(std::move(owner), seconds, std::move(fn));
 }
 
-Tween& Tweens::PunchScale(Transform& t, Vec3 punch, float duration, int vibrato) {
+namespace {
+// The back swing of a punch, shortened by its elasticity.
+float Elastic(float wave, float elasticity) {
+    return wave < 0 ? wave * std::clamp(elasticity, 0.0f, 1.0f) : wave;
+}
+}  // namespace
+
+Tween& Tweens::PunchScale(Transform& t, Vec3 punch, float duration, int vibrato, float elasticity) {
     Transform* p = &t;
     const Vec3 rest = t.localScale();
     const float turns = static_cast<float>(vibrato) / 4;
     // Driven by its progress: a sine that dies out, so the last frame is the rest scale.
     return To(t, std::function<float()>([] { return 0.0f; }),
-              std::function<void(float)>([p, rest, punch, turns](float s) {
-                  const float wave = std::sin(s * 2 * kPi * turns) * (1 - s);
+              std::function<void(float)>([p, rest, punch, turns, elasticity](float s) {
+                  const float wave = Elastic(std::sin(s * 2 * kPi * turns) * (1 - s), elasticity);
                   p->SetLocalScale(rest + punch * wave);
               }),
               1.0f, duration)
@@ -152,12 +159,14 @@ Tween& Tweens::PunchScale(Transform& t, Vec3 punch, float duration, int vibrato)
         .OnKill([p, rest] { p->SetLocalScale(rest); });
 }
 
-Tween& Tweens::PunchRotation(Transform& t, Vec3 punch, float duration, int swings) {
+Tween& Tweens::PunchRotation(Transform& t, Vec3 punch, float duration, int swings,
+                             float elasticity) {
     Transform* p = &t;
     const Vec3 rest = t.localEulerAngles();
     return To(t, std::function<float()>([] { return 0.0f; }),
-              std::function<void(float)>([p, rest, punch, swings](float s) {
-                  const float wave = std::sin(s * 2 * kPi * static_cast<float>(swings)) * (1 - s);
+              std::function<void(float)>([p, rest, punch, swings, elasticity](float s) {
+                  const float wave = Elastic(
+                      std::sin(s * 2 * kPi * static_cast<float>(swings)) * (1 - s), elasticity);
                   p->SetLocalEulerAngles(rest + punch * wave);
               }),
               1.0f, duration)

@@ -61,12 +61,16 @@ public:
     static Tween& RotateTo(Transform& t, Vec3 worldEuler, float duration);
     static Tween& LocalRotateTo(Transform& t, Vec3 localEuler, float duration);
     // Scale swings out by punch and back around the current scale, vibrato/4 times, dying out
-    // to exactly the current scale at the end. A kill puts the scale back at rest too (through
-    // OnKill: do not replace it).
-    static Tween& PunchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10);
+    // to exactly the current scale at the end. Elasticity (0 to 1) is how far each swing goes
+    // back past the rest scale, as a share of punch: 1 as far as out, 0 not at all. A kill puts
+    // the scale back at rest too (through OnKill: do not replace it).
+    static Tween& PunchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10,
+                             float elasticity = 1);
     // Local rotation swings by punch (Euler degrees) to both sides and back, `swings` whole
-    // swings that die out to exactly the current rotation; a kill puts it back at rest too.
-    static Tween& PunchRotation(Transform& t, Vec3 punch, float duration, int swings);
+    // swings that die out to exactly the current rotation, the far side scaled by elasticity
+    // as above; a kill puts it back at rest too.
+    static Tween& PunchRotation(Transform& t, Vec3 punch, float duration, int swings,
+                                float elasticity = 1);
     // World position travels in a straight line to `world` while it hops `jumps` times, each
     // hop rising `height` above that line (world y) and landing back on it; it ends exactly on
     // `world`. The start is where the transform stands when the tween first runs.

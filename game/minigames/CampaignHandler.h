@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/minigames/MiniGameType.h"
+#include "game/minigames/host/MiniGameType.h"
 
 class CampaignHandler {
 public:

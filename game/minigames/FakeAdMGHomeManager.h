@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/Singleton.h"
 #include "game/minigames/MiniGameLevelItems.h"
-#include "game/minigames/MiniGameType.h"
+#include "game/minigames/host/MiniGameType.h"
 
 namespace engine::ui {
 class Button;

@@ -2,15 +2,23 @@
 
 #include <sstream>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Text.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/core/GameStateBackground.h"
 #include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/MusicManager.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/minigames/host/MiniGameManager.h"
+#include "game/minigames/host/YorpMiniGameUI.h"
 
 namespace {
 
@@ -95,34 +103,99 @@ void StateMiniGame::SetActiveCloseButton(bool on) { R().ActiveCloseButton = on; 
 bool StateMiniGame::ActiveCloseButton() { return R().ActiveCloseButton; }
 
 void StateMiniGame::Awake() {
-    PlaceholderPopup::Awake();
     engine::Log::Info("IsMiniGameAvailable ", IsMiniGameAvailable() ? "True" : "False");
 }
 
-void StateMiniGame::OnEnter(bool isAnim) {
-    _miniGameIndexWithCurrentLevel = GetMiniGameIndexWithCurrentLevel();
-    // An index outside the host's list of mini-games opens the first one. No host is built
-    // yet, so its list is empty.
-    const int hostGames = 0;
-    if (_miniGameIndexWithCurrentLevel < 0 || _miniGameIndexWithCurrentLevel >= hostGames)
-        _miniGameIndexWithCurrentLevel = 0;
-    _previousGameMode = TrackingHelper::CurrentGameMode;
-    NotBuilt(
-        "StateMiniGame - the mini-game shell and host (YorpMiniGameUI, MiniGames::MiniGameManager)");
-    // Without a shell to ask the player, the offer counts as skipped on this level.
-    CallBackFromMiniGameUI(SkippedAtStart);
-    PlaceholderPopup::OnEnter(isAnim);
+StateMiniGame* StateMiniGame::Create(engine::Transform* parent, int sortingOrder) {
+    auto* popup = CreateScreen<StateMiniGame>("MiniGame", parent, sortingOrder);
+    // The host's games fill the whole screen, under the shell's panels.
+    engine::GameObject* host = engine::GameObject::CreateUI("MiniGameManager", &popup->transform());
+    UiLayout::Stretch(*host);
+    host->transform().SetSiblingIndex(0);
+    auto* manager = host->AddComponent<MiniGames::MiniGameManager>();
+    manager->miniGamePaths = {{"FlowerSort", 2, "MiniGames/FlowerSort/Mini02FlowerSort"}};
+    popup->miniGameManager = manager;
+    popup->miniGameUI = YorpMiniGameUI::Create(popup->moveablePanel->transform());
+    return popup;
 }
 
+void StateMiniGame::OnEnter(bool isAnim) {
+    GameState::OnEnter(isAnim);
+    MiniGames::MiniGameManager* host = miniGameManager.get();
+    YorpMiniGameUI* shell = miniGameUI.get();
+    if (host) host->SetMiniGameUI(shell);
+    if (shell) shell->YorpDelegate = this;
+    _miniGameIndexWithCurrentLevel = GetMiniGameIndexWithCurrentLevel();
+    const int games = host ? static_cast<int>(host->miniGamePaths.size()) : 0;
+    if (_miniGameIndexWithCurrentLevel < 0 || _miniGameIndexWithCurrentLevel >= games)
+        _miniGameIndexWithCurrentLevel = 0;
+    if (shell) shell->AskForPlayOnMiniGame(_miniGameIndexWithCurrentLevel, ActiveCloseButton());
+    _previousGameMode = TrackingHelper::CurrentGameMode;
+}
+
+void StateMiniGame::IYorpMiniGameUI_Track(const std::string& eventName,
+                                          const std::optional<sdk::AnalyticsParams>& parameters) {
+    sdk::AnalyticsParams p;
+    MiniGames::MiniGameManager* host = miniGameManager.get();
+    if (host && _miniGameIndexWithCurrentLevel >= 0 &&
+        _miniGameIndexWithCurrentLevel < static_cast<int>(host->miniGamePaths.size()))
+        p["product_name"] =
+            host->miniGamePaths[static_cast<size_t>(_miniGameIndexWithCurrentLevel)].GameName;
+    if (parameters)
+        for (const auto& [key, value] : *parameters) p.emplace(key, value);
+    TrackingManager::TrackEvent(eventName, p);
+}
+
+void StateMiniGame::IYorpMiniGameUI_Play() {
+    MiniGames::MiniGameManager* host = miniGameManager.get();
+    if (!host) return;
+    const int index = _miniGameIndexWithCurrentLevel;
+    host->Load({{"game_index", std::to_string(index)},
+                {"level", std::to_string(MiniGames::MiniGameManager::GetLevelOfMiniGame(index))},
+                {"canvas_sort_order", std::to_string(miniGameCanvasSortOrder)}});
+    TrackingHelper::GameScreenId = InGameScreenId::MainGameplay;
+    TrackingHelper::CurrentGameMode = GameMode::MiniGame;
+    if (!host->miniGame) {
+        // No game came up (its template is missing): the offer ends as skipped rather than
+        // leaving the player before an empty screen.
+        NotBuilt("StateMiniGame - the flower-sort game (MiniGames/FlowerSort/Mini02FlowerSort)");
+        IYorpMiniGameUI_CallBack(SkippedAtStart);
+    }
+}
+
+void StateMiniGame::IYorpMiniGameUI_SetActiveBackground(bool isActive, float duration) {
+    if (background) {
+        if (isActive)
+            background->FadeInAnimation(0, true);
+        else
+            background->FadeOutAnimation(0);
+    }
+    if (engine::ui::CanvasGroup* group = canvasGroup()) {
+        engine::Tweens::Kill(group);
+        engine::Tweens::To(
+            group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; },
+            isActive ? 1.0f : 0.0f, duration)
+            .Clock(engine::TweenClock::Real);
+    }
+}
+
+void StateMiniGame::IYorpMiniGameUI_CallBack(int status) { CallBackFromMiniGameUI(status); }
+
 void StateMiniGame::CallBackFromMiniGameUI(int status) {
-    if (status == PlayedAndLeft)
-        NotBuilt("StateMiniGame - MiniGameManager stored level of the mini-game");
+    // Stored before the popup closes: its close runs the caller's next step, which asks
+    // whether a mini-game is still due on this level.
+    if (status == PlayedAndLeft) {
+        const int index = _miniGameIndexWithCurrentLevel;
+        MiniGames::MiniGameManager::SetLevelOfMiniGame(
+            index, MiniGames::MiniGameManager::GetLevelOfMiniGame(index) + 1);
+    }
     if (status == PlayedAndLeft || status == SkippedAtStart)
         engine::PlayerPrefs::SetInt(_lastLevelMiniGamePlayedKey, GameData::GetCurrentLevel());
+    if (StateManager* sm = StateManager::I()) sm->ForceExitPopup(this);
 }
 
 void StateMiniGame::OnExit(bool isAnim) {
-    PlaceholderPopup::OnExit(isAnim);
+    GameState::OnExit(isAnim);
     Rule& r = R();
     if (r.CallBackAction) {
         auto action = std::move(r.CallBackAction);

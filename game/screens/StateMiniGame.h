@@ -4,25 +4,32 @@
 // start|distance|coins|i1,i2,...: from level number start on, every distance levels, with the
 // mini-game indices taken in turn from the list.
 //
-// The mini-game shell and host are not built yet: the popup closes as soon as it is open and
-// counts as skipped on this level, so the level sequence goes on.
+// The popup holds the mini-game host and its shell: the shell offers the game, the host loads
+// it with its stored level when the player accepts, and the shell's end closes the popup.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "game/analytics/TrackingHelper.h"
-#include "game/screens/components/PlaceholderPopup.h"
+#include "game/core/GameState.h"
+#include "game/minigames/host/IYorpMiniGameUI.h"
 
-class StateMiniGame : public PlaceholderPopup {
+namespace MiniGames {
+class MiniGameManager;
+}
+class YorpMiniGameUI;
+
+class StateMiniGame : public GameState, public IYorpMiniGameUI {
 public:
     static constexpr const char* _lastLevelMiniGamePlayedKey = "lastLevelMiniGamePlayed";
 
-    // How the offer ended, as the mini-game shell reports it.
-    enum Status { ClosedAtStart = 0, SkippedAtStart = 1, PlayedAndLeft = 2 };
+    static StateMiniGame* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 
-    static StateMiniGame* Create(engine::Transform* parent = nullptr, int sortingOrder = 0) {
-        return CreateScreen<StateMiniGame>("MiniGame", parent, sortingOrder);
-    }
+    engine::Ref<YorpMiniGameUI> miniGameUI;
+    engine::Ref<MiniGames::MiniGameManager> miniGameManager;
+    int miniGameCanvasSortOrder = 15;
 
     static bool IsMiniGameAvailable();
     static bool NeedToPlayMiniGameNow();
@@ -41,10 +48,15 @@ public:
     void OnExit(bool isAnim) override;
     void CallBackFromMiniGameUI(int status);
 
+    void IYorpMiniGameUI_Track(const std::string& eventName,
+                               const std::optional<sdk::AnalyticsParams>& parameters) override;
+    void IYorpMiniGameUI_CallBack(int status) override;
+    void IYorpMiniGameUI_Play() override;
+    void IYorpMiniGameUI_SetActiveBackground(bool isActive, float duration) override;
+
     int MiniGameIndexWithCurrentLevel() const { return _miniGameIndexWithCurrentLevel; }
 
 private:
-    int miniGameCanvasSortOrder = 15;
     int _miniGameIndexWithCurrentLevel = 0;
     GameMode _previousGameMode = GameMode::Main;
 };

@@ -375,6 +375,76 @@ TEST_F(TweenTest, PunchScaleSwingsAroundTheRestScaleAndEndsOnIt) {
     EXPECT_EQ(t.localScale(), (Vec3{2, 2, 2}));
 }
 
+// Elasticity shortens the swing back past rest: 0 never goes below it, 0.5 half as far as 1.
+// A tween's own time scale speeds it up on its clock; set back to 1 it goes on at the clock's pace.
+TEST_F(TweenTest, ATweensTimeScaleSpeedsItsPlayAndDelay) {
+    float fast = 0, slow = 0;
+    TweenHandle boosted = Tweens::To(
+                              nullptr, [&] { return fast; }, [&](float v) { fast = v; }, 1.0f, 1.5f)
+                              .Ease(engine::Ease::Linear)
+                              .Delay(0.3f)
+                              .TimeScale(1.5f);
+    Tweens::To(
+        nullptr, [&] { return slow; }, [&](float v) { slow = v; }, 1.0f, 1.5f)
+        .Ease(engine::Ease::Linear)
+        .Delay(0.3f);
+    Step(61);  // the first frame only starts them; then 1 s
+    // 1.5 s played of the fast one: 0.3 delay and 1.2 of 1.5 s; 1 s of the other: 0.7 of 1.5.
+    EXPECT_NEAR(fast, 0.8f, 0.02f);
+    EXPECT_NEAR(slow, 0.7f / 1.5f, 0.02f);
+    ASSERT_NE(boosted.Get(), nullptr);
+    boosted.Get()->TimeScale(1);
+    EXPECT_FLOAT_EQ(boosted.Get()->timeScale(), 1);
+    Step(6);  // 0.1 s at the normal pace
+    EXPECT_NEAR(fast, 1.3f / 1.5f, 0.02f);
+    Step(12);
+    EXPECT_FLOAT_EQ(fast, 1.0f);
+    EXPECT_FALSE(boosted.IsActive());
+    // A negative scale holds it still.
+    float held = 0;
+    Tweens::To(
+        nullptr, [&] { return held; }, [&](float v) { held = v; }, 1.0f, 1.0f)
+        .TimeScale(-2);
+    Step(30);
+    EXPECT_EQ(held, 0);
+}
+
+TEST_F(TweenTest, PunchElasticityScalesTheBackSwingOnly) {
+    struct Case {
+        float elasticity;
+        float lowestAbove;  // the least scale stays above this
+        float lowestBelow;  // and reaches below this
+    };
+    for (const Case c : {Case{1, 1.3f, 1.45f}, Case{0.5f, 1.65f, 1.75f}, Case{0, 1.999f, 2.001f}}) {
+        SCOPED_TRACE(c.elasticity);
+        GameObject* go = GameObject::Create("Punched");
+        Transform& t = go->transform();
+        t.SetLocalScale({2, 2, 2});
+        Tweens::PunchScale(t, {1, 1, 1}, 1.0f, 8, c.elasticity);
+        float most = 2, least = 2;
+        for (int i = 0; i < 60; ++i) {
+            Step();
+            most = std::max(most, t.localScale().x);
+            least = std::min(least, t.localScale().x);
+        }
+        EXPECT_GT(most, 2.7f);  // the outward swing is whole whatever the elasticity
+        EXPECT_GT(least, c.lowestAbove);
+        EXPECT_LT(least, c.lowestBelow);
+        EXPECT_EQ(t.localScale(), (Vec3{2, 2, 2}));
+    }
+    GameObject* go = GameObject::Create("Shaken");
+    Transform& t = go->transform();
+    Tweens::PunchRotation(t, {0, 0, 10}, 1.0f, 5, 0);
+    float least = 0;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        float z = t.localEulerAngles().z;
+        least = std::min(least, z > 180 ? z - 360 : z);
+    }
+    EXPECT_GT(least, -1e-3f);
+    EXPECT_NEAR(t.localEulerAngles().z, 0, 1e-3f);
+}
+
 TEST_F(TweenTest, PunchRotationSwingsBothWaysAndEndsAtRest) {
     GameObject* go = GameObject::Create("Shaken");
     Transform& t = go->transform();

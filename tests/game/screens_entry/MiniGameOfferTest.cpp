@@ -87,7 +87,7 @@ TEST_F(MiniGameOfferTest, ABrokenTextKeepsTheLastGoodRuleAndIsNotReadAgain) {
     EXPECT_EQ(StateMiniGame::GetMiniGameIndexWithCurrentLevel(), 1);
 }
 
-TEST_F(MiniGameOfferTest, HomePlayOpensTheOfferWhichCountsAsSkippedUntilTheShellExists) {
+TEST_F(MiniGameOfferTest, HomePlayOpensTheOfferWhoseSkipCountsOnThisLevel) {
     Remote("3|5|100|0,1");
     BuildHome(2);
     sm->popups.emplace_back(StateMiniGame::Create(nullptr, 30));
@@ -98,7 +98,10 @@ TEST_F(MiniGameOfferTest, HomePlayOpensTheOfferWhichCountsAsSkippedUntilTheShell
 
     ASSERT_TRUE(Click("Home/Panel/Pages/HomePage/ButtonPlay"));
     StepSeconds(1);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("MiniGame"), 1);
+    ASSERT_EQ(StackNames(), std::vector<std::string>{"MiniGame"});
+    EXPECT_FALSE(home->CanvasEnabled());
+    ASSERT_TRUE(Click("MiniGame/Panel/MiniGameUI/StartPanel/Skip"));
+    StepSeconds(1);
     EXPECT_TRUE(StackNames().empty());
     // Closing gave the home screen its canvas back and stored the skip on this level.
     EXPECT_TRUE(home->CanvasEnabled());
@@ -110,7 +113,7 @@ TEST_F(MiniGameOfferTest, HomePlayOpensTheOfferWhichCountsAsSkippedUntilTheShell
     // The next press plays the level.
     ASSERT_TRUE(Click("Home/Panel/Pages/HomePage/ButtonPlay"));
     StepSeconds(3);
-    EXPECT_EQ(PlaceholderPopup::OpenCount("MiniGame"), 1);
+    EXPECT_TRUE(StackNames().empty());
     EXPECT_EQ(sm->CurrentStateName(), "Game");
 }
 
