@@ -174,7 +174,7 @@ StateStarMultiple* StateStarMultiple::Create(engine::Transform* parent, int sort
     L::Panel(panel, "Background", {0, 0}, {900, 1000}, "Sprites/UI/popup_back");
     popup->titleDetail = L::Title(panel, {0, 470}, "MULTIPLY STARS");
     engine::GameObject* starBar =
-        L::Panel(panel, "StarBar", {0, 300}, {360, 110}, "Sprites/UI/coin_bar");
+        L::Panel(panel, "StarBar", {0, 310}, {360, 110}, "Sprites/UI/coin_bar");
     popup->StarTargetl =
         L::Picture(starBar->transform(), "StarTarget", "Sprites/UI/star", {-120, 0}, {100, 100})
             ->gameObject()
@@ -184,12 +184,12 @@ StateStarMultiple* StateStarMultiple::Create(engine::Transform* parent, int sort
 
     // What the swinging pointer is for, above the scale it swings over.
     L::Label(panel, "Explanation",
-             "Watch a video to multiply your stars by the zone under the arrow!", {0, 185},
-             {780, 110}, 36);
+             "Watch a video to multiply your stars by the zone under the arrow!", {0, 195},
+             {780, 100}, 36);
 
     // The scale: zones drawn where MultipleAt puts them for the half width 310.
     engine::GameObject* scale =
-        L::Panel(panel, "Scale", {0, 60}, {620, 90}, "Sprites/UI/star_multiplier_scale");
+        L::Panel(panel, "Scale", {0, -10}, {620, 90}, "Sprites/UI/star_multiplier_scale");
     popup->Indicator =
         L::Picture(scale->transform(), "Indicator", "Sprites/UI/pointer", {0, 70}, {60, 80})
             ->gameObject()
