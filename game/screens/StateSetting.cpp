@@ -13,11 +13,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/GameEventLog.h"
+#include "game/analytics/HelpShiftManager.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
-#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/privacy/PolicyController.h"
@@ -27,6 +27,7 @@
 #include "game/social/screens/PopUpSaveProgress.h"
 #include "game/social/screens/SocialPopUpManager.h"
 #include "game/social/services/LoginManager.h"
+#include "game/social/services/UserManager.h"
 #include "sdk/analytics/LocalAppInstanceId.h"
 
 using engine::Log;
@@ -159,8 +160,13 @@ void StateSetting::OnHelpShiftClicked() {
     const std::string cloud = LoginManager::CurrentUserId();
     std::string userId = cloud;
     if (!instance.empty()) userId = cloud.empty() ? instance : instance + "|" + cloud;
-    NotBuilt("StateSetting - HelpShiftManager::ShowFAQs (the help centre)");
-    Log::Info("StateSetting - help centre user id ", userId);
+    std::string userName;
+    UserManager* users = FirebaseRemoteConfigMgr::socialServices ? UserManager::I() : nullptr;
+    if (users)
+        if (const nlohmann::json* user = users->CurrentUser())
+            if (auto name = user->find("displayName"); name != user->end() && name->is_string())
+                userName = name->get<std::string>();
+    HelpShiftManager::ShowFAQs(userId, userName, "");
 }
 
 void StateSetting::OnSetupProfileClicked() {

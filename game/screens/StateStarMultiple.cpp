@@ -14,6 +14,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/GameData.h"
+#include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
@@ -171,8 +172,9 @@ StateStarMultiple* StateStarMultiple::Create(engine::Transform* parent, int sort
     engine::Transform& panel = popup->moveablePanel->transform();
 
     L::Panel(panel, "Background", {0, 0}, {900, 1000}, "Sprites/UI/popup_back");
+    popup->titleDetail = L::Title(panel, {0, 470}, "MULTIPLY STARS");
     engine::GameObject* starBar =
-        L::Panel(panel, "StarBar", {0, 330}, {360, 110}, "Sprites/UI/coin_bar");
+        L::Panel(panel, "StarBar", {0, 310}, {360, 110}, "Sprites/UI/coin_bar");
     popup->StarTargetl =
         L::Picture(starBar->transform(), "StarTarget", "Sprites/UI/star", {-120, 0}, {100, 100})
             ->gameObject()
@@ -180,9 +182,14 @@ StateStarMultiple* StateStarMultiple::Create(engine::Transform* parent, int sort
     popup->TextStarQuanlity =
         L::Label(starBar->transform(), "TextStarQuanlity", "0", {40, 0}, {220, 100}, 56);
 
+    // What the swinging pointer is for, above the scale it swings over.
+    L::Label(panel, "Explanation",
+             "Watch a video to multiply your stars by the zone under the arrow!", {0, 195},
+             {780, 100}, 36);
+
     // The scale: zones drawn where MultipleAt puts them for the half width 310.
     engine::GameObject* scale =
-        L::Panel(panel, "Scale", {0, 60}, {620, 90}, "Sprites/UI/star_multiplier_scale");
+        L::Panel(panel, "Scale", {0, -10}, {620, 90}, "Sprites/UI/star_multiplier_scale");
     popup->Indicator =
         L::Picture(scale->transform(), "Indicator", "Sprites/UI/pointer", {0, 70}, {60, 80})
             ->gameObject()

@@ -39,6 +39,11 @@
 #include "game/shop/OfferBanner.h"
 
 namespace {
+// The plain button picture is grey, for tinting: the video continue, its badge, the decline.
+constexpr engine::Color kVideoButtonColour{0.22f, 0.56f, 0.96f, 1};
+constexpr engine::Color kFreeTagColour{0.94f, 0.27f, 0.24f, 1};
+constexpr engine::Color kNoThanksColour{0.55f, 0.53f, 0.62f, 1};
+
 ::GameModeController* Mode() {
     GameManager* runner = GameManager::Existing();
     return runner ? runner->GameModeController.get() : nullptr;
@@ -532,11 +537,20 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
                       .rectTransform();
     popup->CoinValue = L::Label(coinBar->transform(), "CoinValue", "0", {36, 0}, {140, 70}, 44);
 
+    // Each way to continue has its own look: coins on the green button with the coin and the
+    // price beside the caption, the video on a blue one behind the video icon.
+    auto captionAt = [](engine::ui::Button* b, engine::Vec2 at, engine::Vec2 size) {
+        UiLayout::Place(b->gameObject().transform().Find("Text")->gameObject(), {0.5f, 0.5f}, at,
+                        size);
+    };
     auto priceButton = [&](engine::Transform& group, const char* name, engine::Vec2 at) {
         engine::ui::Button* b = L::Button(group, name, "Continue", at, {600, 140},
                                           call(&StateTimeUp::OnContinueByCoinClicked));
+        engine::Transform& face = b->gameObject().transform();
+        captionAt(b, {-95, 0}, {330, 140});
+        L::Picture(face, "CoinIcon", "Sprites/UI/coin", {125, 0}, {76, 76});
         popup->TextCoinToContinues.emplace_back(
-            L::Label(b->gameObject().transform(), "CoinToContinue", "", {200, 0}, {160, 80}));
+            L::Label(face, "CoinToContinue", "", {222, 0}, {116, 80}));
         return b;
     };
 
@@ -546,9 +560,19 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
     popup->VideoContinue =
         L::Button(popup->FreePart->transform(), "VideoContinue", "Continue", {0, -90}, {600, 140},
                   call(&StateTimeUp::OnContinueByVideoClicked));
-    popup->DailyFreeLabel = &L::Label(popup->VideoContinue->gameObject().transform(),
-                                      "DailyFreeLabel", "FREE", {250, 60}, {140, 60}, 32)
-                                 ->gameObject();
+    engine::Transform& videoFace = popup->VideoContinue->gameObject().transform();
+    if (auto* face = popup->VideoContinue->gameObject().GetComponent<engine::ui::Image>()) {
+        face->sprite.path = "Sprites/UI/Button";
+        face->color = kVideoButtonColour;
+    }
+    L::Picture(videoFace, "VideoIcon", "Sprites/UI/video", {-205, 0}, {90, 90});
+    captionAt(popup->VideoContinue.get(), {-25, 0}, {270, 140});
+    // The once-a-day badge sits inside the button's right end, so it reads as part of it.
+    engine::GameObject* freeTag =
+        L::Panel(videoFace, "DailyFreeLabel", {200, 0}, {150, 72}, "Sprites/UI/Button");
+    freeTag->GetComponent<engine::ui::Image>()->color = kFreeTagColour;
+    L::Label(freeTag->transform(), "Text", "FREE", {0, 0}, {150, 72}, 34);
+    popup->DailyFreeLabel = freeTag;
 
     // One option: coins.
     popup->CoinPart = L::Panel(panel, "CoinPart", {0, -80}, {800, 200});
@@ -579,8 +603,13 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
     popup->offerBannerManager = L::Panel(panel, "OfferBanners", {0, -330}, {640, 150})
                                     ->AddComponent<OfferBanner::OfferBannerManager>();
 
-    L::Button(panel, "NoThanks", "No Thanks", {0, -460}, {400, 100},
-              call(&StateTimeUp::OnNoThanksClicked));
+    // Declining is no way to continue: a muted grey button, apart from the options.
+    engine::ui::Button* noThanks = L::Button(panel, "NoThanks", "No Thanks", {0, -460}, {400, 100},
+                                             call(&StateTimeUp::OnNoThanksClicked));
+    if (auto* face = noThanks->gameObject().GetComponent<engine::ui::Image>()) {
+        face->sprite.path = "Sprites/UI/Button";
+        face->color = kNoThanksColour;
+    }
 
     // First loss panel: the stars (and what other features put there) the player loses.
     auto lossPanel = [&](const char* name) {

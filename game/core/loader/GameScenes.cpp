@@ -143,6 +143,11 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     UiLayout::Stretch(percent->gameObject());
     loadingBar->textPercent = percent;
 
+    // The game's name over the launch picture, while the bar fills.
+    engine::GameObject* logo = engine::GameObject::CreateUI("Logo", &safe.transform());
+    UiLayout::Place(*logo, {0.5f, 0.7f}, {0, 0}, {820, 256});
+    logo->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/Title";
+
     engine::ui::Text* quote = UiLayout::Label(safe.transform(), "QuoteText", "", 44);
     UiLayout::Place(quote->gameObject(), {0.5f, 0.3f}, {0, 0}, {900, 200});
 

@@ -11,6 +11,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "game/ads/UmpManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
@@ -211,6 +216,26 @@ TEST_F(SceneLoaderTest, ShowsTheNextQuoteInQuotationMarks) {
     const std::string first = QuoteData::BuiltIn().TopicQuotes[0].Quotes[0];
     EXPECT_EQ(text, "\u201C" + first + "\u201D");
     EXPECT_EQ(QuoteData::GetTopicIndex(), 1);
+}
+
+TEST_F(SceneLoaderTest, ShowsTheGamesTitleAboveTheQuoteAndTheBar) {
+    SceneLoader& loader = Launch();
+    engine::Transform* logo = loader.quoteText->gameObject().transform().parent()->Find("Logo");
+    ASSERT_NE(logo, nullptr);
+    ASSERT_TRUE(logo->gameObject().activeInHierarchy());
+    auto* image = logo->gameObject().GetComponent<engine::ui::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sprite.path, "Sprites/UI/Title");
+    using engine::ui::RectTransformUtility;
+    const engine::Rect title =
+        RectTransformUtility::ScreenRect(*logo->gameObject().rectTransform());
+    const engine::Rect quote =
+        RectTransformUtility::ScreenRect(*loader.quoteText->gameObject().rectTransform());
+    // Screen rects grow upwards: the title lies wholly above the quote, inside the screen.
+    EXPECT_GE(title.y, quote.y + quote.height);
+    EXPECT_GE(title.x, 0);
+    EXPECT_LE(title.x + title.width, engine::Screen::Width());
+    EXPECT_LE(title.y + title.height, engine::Screen::Height());
 }
 
 // ---- quote rotation ----

@@ -9,9 +9,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameData.h"
+#include "game/core/GameStateTitleDetail.h"
 #include "game/level/play/runner/LevelStars.h"
 #include "game/screens/StatePiggyBankAnimation.h"
 #include "game/screens/StateStarMultiple.h"
@@ -155,6 +157,21 @@ TEST_F(StarMultipleTest, PointerSwingsBetweenItsLimitsAndTheLabelFollows) {
     HoldPointerAt(0);
     Step();
     EXPECT_EQ(star->TextMultiple->text, "Claim x5");
+}
+
+TEST_F(StarMultipleTest, IsTitledAndSaysWhatThePointerIsForClearOfIt) {
+    Open("StarMultiple");
+    StepSeconds(1);
+    ASSERT_NE(star->titleDetail.get(), nullptr);
+    EXPECT_EQ(star->titleDetail->titleString, "MULTIPLY STARS");
+    engine::GameObject* text = engine::GameObject::Find("StarMultiple/Panel/Explanation");
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->GetComponent<engine::ui::Text>()->text.find("video"), std::string::npos);
+    // The swinging pointer passes under the words, never over them.
+    using engine::ui::RectTransformUtility;
+    const engine::Rect words = RectTransformUtility::ScreenRect(*text->rectTransform());
+    const engine::Rect pointer = RectTransformUtility::ScreenRect(*star->Indicator);
+    EXPECT_LE(pointer.y + pointer.height, words.y);
 }
 
 TEST_F(StarMultipleTest, ClaimOnceAddsTheStarsCappedAt1000) {

@@ -5,6 +5,7 @@
 #include "EndScreensFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -240,6 +241,71 @@ TEST_F(TimeUpTest, StarsShowTheLossPanelFirstAndASecondTapHandsOverOnce) {
 
 // The loss panel takes the place of the options' board: none of the taller board of two options
 // shows around it, and the title's ribbon and close button lie over it, not under.
+// The two continues and the decline must not look alike: each continue carries its own icon
+// beside its caption, the once-a-day badge lies on the video button, the decline is not green.
+TEST_F(TimeUpTest, EachOptionHasItsIconAndItsOwnLook) {
+    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 1;
+    OpenTimeUp(true, 20);
+    ASSERT_TRUE(Active("TimeUp/Panel/FreePart/VideoContinue/DailyFreeLabel"));
+    using engine::ui::RectTransformUtility;
+    auto rect = [](const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        EXPECT_NE(go, nullptr) << path;
+        return go ? RectTransformUtility::ScreenRect(*go->rectTransform()) : engine::Rect{};
+    };
+    auto inside = [](const engine::Rect& in, const engine::Rect& out) {
+        return in.x >= out.x - 0.5f && in.y >= out.y - 0.5f &&
+               in.x + in.width <= out.x + out.width + 0.5f &&
+               in.y + in.height <= out.y + out.height + 0.5f;
+    };
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x + a.width <= b.x + 0.5f || b.x + b.width <= a.x + 0.5f;
+    };
+    auto face = [](const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        return go ? go->GetComponent<engine::ui::Image>() : nullptr;
+    };
+    auto sprite = [&](const std::string& path) {
+        engine::ui::Image* image = face(path);
+        return image ? image->sprite.path : std::string();
+    };
+    for (const char* group : {"TimeUp/Panel/FreePart", "TimeUp/Panel/CoinPart"}) {
+        SCOPED_TRACE(group);
+        if (std::string(group) == "TimeUp/Panel/CoinPart") {
+            states->ExitPopUp();
+            StepSeconds(0.5);
+            FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
+            OpenTimeUp(true, 20);
+        }
+        const std::string coin = std::string(group) + "/ContinueCoin";
+        EXPECT_EQ(sprite(coin + "/CoinIcon"), "Sprites/UI/coin");
+        EXPECT_TRUE(inside(rect(coin + "/CoinIcon"), rect(coin)));
+        EXPECT_TRUE(apart(rect(coin + "/Text"), rect(coin + "/CoinIcon")));
+        EXPECT_TRUE(apart(rect(coin + "/CoinIcon"), rect(coin + "/CoinToContinue")));
+    }
+    states->ExitPopUp();
+    StepSeconds(0.5);
+    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 1;
+    OpenTimeUp(true, 20);
+    const std::string coin = "TimeUp/Panel/FreePart/ContinueCoin";
+    const std::string video = "TimeUp/Panel/FreePart/VideoContinue";
+    EXPECT_EQ(sprite(video + "/VideoIcon"), "Sprites/UI/video");
+    EXPECT_TRUE(inside(rect(video + "/VideoIcon"), rect(video)));
+    EXPECT_TRUE(apart(rect(video + "/VideoIcon"), rect(video + "/Text")));
+    EXPECT_TRUE(inside(rect(video + "/DailyFreeLabel"), rect(video)));
+    EXPECT_TRUE(apart(rect(video + "/Text"), rect(video + "/DailyFreeLabel")));
+    ASSERT_TRUE(face(coin) && face(video) && face(video + "/DailyFreeLabel") &&
+                face("TimeUp/Panel/NoThanks"));
+    auto look = [&](const std::string& path) {
+        const engine::ui::Image* image = face(path);
+        return std::make_pair(image->sprite.path, image->color);
+    };
+    EXPECT_NE(look(coin), look(video));
+    EXPECT_NE(look(video + "/DailyFreeLabel"), look(video));
+    EXPECT_NE(look("TimeUp/Panel/NoThanks"), look(coin));
+    EXPECT_NE(look("TimeUp/Panel/NoThanks"), look(video));
+}
+
 TEST_F(TimeUpTest, TheLossPanelHidesTheOptionsBoardUnderTheTitle) {
     LevelStars::SetStarCount(4);
     OpenTimeUp(true, 20);

@@ -23,6 +23,7 @@
 #include "sdk/analytics/LocalAppInstanceId.h"
 #include "sdk/store/LocalAppUpdate.h"
 #include "sdk/store/LocalStoreReview.h"
+#include "sdk/support/LocalHelpCentre.h"
 
 namespace {
 
@@ -170,6 +171,33 @@ TEST_F(GatesTest, TheSupportIdTextsAndTheCopiedText) {
             EXPECT_EQ(setting->_textTapToCopy->text, "Tap to copy");
         }
     }
+}
+
+TEST_F(GatesTest, HelpOpensTheHelpPageOnALaterFrameSignedInOnceElseNothing) {
+    BuildHome(3);
+    Add<StateSetting>();
+    sdk::AppInstanceId::Shared().SetAnswer(sdk::LocalAppInstanceId::Answer::Id);
+    sm->LoadPopup("Setting");
+    StepSeconds(0.5);
+    engine::Application::ClearOpenedUrls();
+    const std::string help = sdk::LocalHelpCentre::kHelpPageUrl;
+
+    EXPECT_TRUE(Click("Setting/Panel/ButtonHelp"));
+    EXPECT_TRUE(engine::Application::OpenedUrls().empty());  // the service answers later
+    Step(2);
+    EXPECT_EQ(engine::Application::OpenedUrls(), std::vector<std::string>{help});
+    ASSERT_TRUE(sdk::LocalHelpCentre::LoggedIn());
+    // No cloud user yet: the app-instance id alone, and no empty name or e-mail.
+    const std::map<std::string, std::string> user{{"userId", StateSetting::appInstanceID()}};
+    EXPECT_EQ(sdk::LocalHelpCentre::User(), user);
+    EXPECT_FALSE(Logged("the help centre) not built"));
+
+    sdk::LocalHelpCentre::SetAvailable(false);
+    EXPECT_TRUE(Click("Setting/Panel/ButtonHelp"));
+    Step(2);
+    EXPECT_EQ(engine::Application::OpenedUrls().size(), 1u);
+    EXPECT_EQ(sdk::LocalHelpCentre::OpenedCount(), 1);
+    EXPECT_TRUE(Logged("support service is unavailable"));
 }
 
 TEST(PrivacyLinkTest, OnlyHttpsOnTheAllowedHost) {
