@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     one->Id = "fuzz";
     one->Message = input.substr(0, 64);  // any bytes, as a teammate could send them
     history.Save("fz", {one}, 50);
+    history.Flush();  // what the end of the frame does
     const auto written = engine::Files::ReadText(history.File());
     fuzz::Check(written.has_value(), "the history was not written");
     fuzz::Check(written->size() <= ChatHistoryStore::kMaxBytes, "the history outgrew its bound");

@@ -23,6 +23,8 @@ std::string Number(double v) {
 std::string KeyName(engine::KeyCode key) {
     if (key == engine::KeyCode::Escape) return "Escape";
     if (key == engine::KeyCode::Tab) return "Tab";
+    if (key == engine::KeyCode::Backspace) return "Backspace";
+    if (key == engine::KeyCode::Return) return "Return";
     return std::string(
         1, static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(engine::KeyCode::A))));
 }
@@ -39,6 +41,7 @@ std::string Line(const ScriptCommand& c) {
         case ScriptOp::Tap: return s + "tap " + c.text;
         case ScriptOp::Tile: return s + "tile " + std::to_string(c.count);
         case ScriptOp::Key: return s + "key " + KeyName(c.key);
+        case ScriptOp::Type: return s + "type " + c.text;
         case ScriptOp::WaitFrames: return s + "wait " + std::to_string(c.count);
         case ScriptOp::WaitSeconds: return s + "wait " + Number(c.seconds) + "s";
         case ScriptOp::Until: return s + "until " + c.text + " " + Number(c.seconds);
