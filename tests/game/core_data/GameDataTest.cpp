@@ -197,6 +197,8 @@ TEST_F(GameDataTest, WinningIntoTheBasketsFirstLevelRestartsTheStreak) {
         FirebaseRemoteConfigMgr::PalvineBurstEnable = c.featureOn;
         FirebaseRemoteConfigMgr::PalvineBurstStartLevel = 20;
         PlayerPrefs::SetInt("level", c.levelBefore);
+        // Fixed on an earlier level, as for a player who came up through the levels.
+        PlayerPrefs::SetInt("requiredLevelForPalvineBurst", 19);
         PlayerPrefs::SetInt("WinningStreakOnThisLevel", 4);
         GameData::IncreaseLevel();
         EXPECT_EQ(GameData::GetCurrentLevel(), c.levelBefore + 1);

@@ -396,10 +396,8 @@ TEST_F(TimeUpTest, BasketPointsShowTheStreakPanelBeforeTheFailScreen) {
         int shownPoints;  // 0: no streak panel
     };
     const Case cases[] = {
-        {"three wins in a row", true, 3, true, 3},
-        {"capped at five", true, 8, true, 5},
-        {"feature off", false, 3, true, 0},
-        {"no streak", true, 0, true, 0},
+        {"three wins in a row", true, 3, true, 3}, {"capped at five", true, 8, true, 5},
+        {"feature off", false, 3, true, 0},        {"no streak", true, 0, true, 0},
         {"the special week", true, 3, false, 0},
     };
     GameManager* runner = GameManager::Existing();

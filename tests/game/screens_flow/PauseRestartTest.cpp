@@ -265,13 +265,13 @@ TEST_F(PauseRestartTest, BasketPointsAreTheSecondStepInTheClassicMode) {
         const char* name;
         bool mainMode;
         int streak;
+        int stars;
         int shownPoints;  // 0: no second step
     };
     const Case cases[] = {
-        {"two wins in a row", true, 2, 2},
-        {"capped at five", true, 9, 5},
-        {"no streak", true, 0, 0},
-        {"not the classic mode", false, 2, 0},
+        {"two wins in a row", true, 2, 1, 2},     {"capped at five", true, 9, 1, 5},
+        {"the points alone", true, 3, 0, 3},      {"no streak", true, 0, 1, 0},
+        {"not the classic mode", false, 2, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,11 +282,12 @@ TEST_F(PauseRestartTest, BasketPointsAreTheSecondStepInTheClassicMode) {
         engine::PlayerPrefs::SetInt("WinningStreakOnThisLevel", c.streak);
         mode->mainMode = c.mainMode;
         if (states->CurrentStateName() != "Game") PlayLevel();
-        OpenConfirmation(1);
+        OpenConfirmation(c.stars);
         ASSERT_TRUE(Showing("RestartConfirm"));
-        ASSERT_TRUE(confirm->Step1Panel->activeSelf());
         const int fails = Fails();
-        confirm->OnRestartClick();
+        // Step 1 is skipped when only the points are at stake.
+        EXPECT_EQ(confirm->Step1Panel->activeSelf(), c.stars > 0);
+        if (c.stars > 0) confirm->OnRestartClick();
         if (c.shownPoints > 0) {
             EXPECT_FALSE(confirm->Step1Panel->activeSelf());
             ASSERT_TRUE(confirm->Step2Panel->activeSelf());
