@@ -36,6 +36,7 @@
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/SpecialWeekGameModeController.h"
 #include "game/level/play/boosters/BoosterButton.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/AutomationProbe.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
@@ -190,6 +191,7 @@ void ConnectHooks() {
         [](StateClear* stateClear, SpecialWeekType type) {
             if (stateClear) stateClear->OnEnterWithSpecialWeekGameController(type);
         });
+    GameData::DeleteBoosterKeys.Connect([] { BoosterTypeExtensions::DeletePrefKey(); });
     Yorp_SocialAccountData::RefreshHome.Connect([] {
         if (auto* home = engine::FindObjectOfType<StateHome>()) {
             home->RefreshHome();

@@ -743,6 +743,8 @@ EMOJI_ICONS = {
     "lock": (128, None, [("1F512", 0.9)]),
     "booster_thunder": (200, round_base((149, 117, 205), (69, 39, 160)), [("26A1", 0.56)]),
     "magnet": (120, None, [("1F9F2", 0.9)]),
+    # The basket feature's loss panels.
+    "basket": (200, None, [("1F9FA", 0.9)]),
     "video": (90, None, [("1F3AC", 0.9)]),
     "booster_extra_time": (200, round_base((129, 199, 132), (46, 125, 50)), [("23F1", 0.56)]),
     # The tabs of the home screen's bottom bar (the shop's is "Shop") and their notification dot.

@@ -1,7 +1,6 @@
 #include "game/core/GameData.h"
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -11,10 +10,10 @@
 #include "engine/core/Text.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/core/BasketStart.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameDataEvents.h"
 #include "game/core/Limits.h"
-#include "game/core/NotBuilt.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -41,13 +40,6 @@ std::optional<DateTime> ReadPackedDate(const char* key, const char* defaultText)
 
 void WritePackedDate(const char* key, DateTime value) {
     PlayerPrefs::SetString(key, std::to_string(value.ToBinary()));
-}
-
-// The basket feature's first level belongs to the level-play boosters, which are not built yet.
-int RequiredLevelPalvineBurst() {
-    if (!FirebaseRemoteConfigMgr::PalvineBurstEnable) return INT_MAX;
-    NotBuilt("GameData - the basket's start level (mini boosters)");
-    return INT_MAX;
 }
 
 }  // namespace
@@ -88,7 +80,7 @@ void GameData::IncreaseLevel() {
     PlayerPrefs::SetInt("FailedOnThisLevel", 0);
     PlayerPrefs::SetInt("level", old + 1);
     engine::Log::Info("GameData - level ", old, " -> ", old + 1);
-    const int required = RequiredLevelPalvineBurst();
+    const int required = BasketStart::RequiredLevel();
     if (FirebaseRemoteConfigMgr::PalvineBurstEnable && required == old + 1) {
         PlayerPrefs::SetInt("WinningStreakOnThisLevel", 1);
     } else {
@@ -466,7 +458,7 @@ void GameData::DeleteDeviceData() {
     for (const char* key : {"level", "FailedOnThisLevel", "startIndex", "diamond"}) {
         PlayerPrefs::DeleteKey(key);
     }
-    NotBuilt("GameData - boosters (their keys not deleted)");
+    DeleteBoosterKeys();
     for (const char* key :
          {"StarChestProgress", "UnlimitHeartExpiryDate", "lastLevelPushLeaderboard", "gameData"}) {
         PlayerPrefs::DeleteKey(key);

@@ -11,6 +11,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/ui/UiEvent.h"
+#include "game/core/Hook.h"
 
 class GameData {
 public:
@@ -135,6 +136,8 @@ public:
 
     // Deletes this device's progress keys; the caches in memory stay as they are.
     static void DeleteDeviceData();
+    // The booster keys belong to the level play, which the app connects here.
+    static inline Hook<void()> DeleteBoosterKeys;
 
 private:
     static int ReadHeartCount();

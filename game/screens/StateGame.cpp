@@ -38,6 +38,7 @@
 #include "game/level/content/GameModeController.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/boosters/BurstStatePanel.h"
 #include "game/level/play/boosters/CoinPart.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/GameManager.h"
@@ -612,8 +613,8 @@ bool StateGame::NeedConfirmWhenRestart() const {
     if (StarCount() >= 1) return true;
     GameManager* runner = Runner();
     if (runner && runner->NeedConfirmWeeklyChallengeWhenRestart()) return true;
-    // The basket points of the classic mode count too once the basket exists.
-    return false;
+    // In the classic mode the basket's points of the win streak are at stake too.
+    return runner && runner->IsMainGameModeController() && BurstStatePanel::CurrentBurstPoint() > 0;
 }
 
 engine::Rect StateGame::GetSafeAreaSize() {

@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
-#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEvent.h"
+#include "game/level/play/boosters/BurstLoseStreakPanel.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/screens/LevelEndLayout.h"
 #include "game/screens/StateGame.h"
@@ -23,11 +23,6 @@ void Show(engine::Ref<engine::GameObject>& part, bool on) {
 }
 
 }  // namespace
-
-int StateRestartConfirm::BasketPoints() {
-    NotBuilt("StateRestartConfirm - the basket (no basket points at stake)");
-    return 0;
-}
 
 void StateRestartConfirm::OnEnter(bool isAnim) {
     GameState::OnEnter(isAnim);
@@ -70,14 +65,19 @@ void StateRestartConfirm::UpdateStep() {
     if (_step == 2) {
         Show(Step1Panel, false);
         GameManager* runner = GameManager::Existing();
-        if (runner && runner->IsMainGameModeController() && BasketPoints() > 0) {
+        if (runner && runner->IsMainGameModeController() &&
+            BurstStatePanel::CurrentBurstPoint() > 0) {
             AudioSystem::playEffect("GameOver", 1);
             Show(Step2Panel, true);
+            if (Step2Panel_BurstLose) Step2Panel_BurstLose->OnEnter();
             return;
         }
         _step = 3;
     }
-    if (Step2Panel && Step2Panel->activeSelf()) Show(Step2Panel, false);
+    if (Step2Panel && Step2Panel->activeSelf()) {
+        if (Step2Panel_BurstLose) Step2Panel_BurstLose->OnExit();
+        Show(Step2Panel, false);
+    }
     StatePause::PerformRestart();
 }
 
@@ -113,6 +113,8 @@ StateRestartConfirm* StateRestartConfirm::Create(engine::Transform* parent, int 
     popup->Step2Panel = UiLayout::Panel(panel, "Step2Panel", {0, 80}, {800, 420});
     UiLayout::Label(popup->Step2Panel->transform(), "Message", "You will lose your basket streak!",
                     {0, 140}, {760, 120}, 40);
+    popup->Step2Panel_BurstLose =
+        BurstLoseStreakPanel::Create(popup->Step2Panel->transform(), {0, -40});
     popup->Step1Panel->SetActive(false);
     popup->Step2Panel->SetActive(false);
 

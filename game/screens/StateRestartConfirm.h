@@ -14,6 +14,7 @@ namespace engine::ui {
 class LayoutElement;
 class Text;
 }  // namespace engine::ui
+class BurstLoseStreakPanel;
 class GameEventNode;
 
 class StateRestartConfirm : public GameState {
@@ -22,6 +23,7 @@ public:
     engine::Ref<engine::ui::LayoutElement> StarLayoutElement;
     engine::Ref<engine::GameObject> Step1Panel;
     engine::Ref<engine::GameObject> Step2Panel;
+    engine::Ref<BurstLoseStreakPanel> Step2Panel_BurstLose;
     // The live events' results of the level; one that shows something is at stake too.
     std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
     int _step = 1;
@@ -34,9 +36,6 @@ public:
     void UpdateStep();
     void OnRestartClick();
     void OnCancelClicked();
-
-    // The basket points at stake; 0 while the basket is not built.
-    static int BasketPoints();
 
     static StateRestartConfirm* Create(engine::Transform* parent = nullptr, int sortingOrder = 26);
 };

@@ -23,7 +23,6 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
-#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
@@ -32,6 +31,7 @@
 #include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/level/content/GameModeController.h"
+#include "game/level/play/boosters/BurstLoseStreakPanel.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelEvents.h"
 #include "game/level/play/runner/LevelStars.h"
@@ -431,12 +431,12 @@ void StateTimeUp::UpdateStep() {
     }
     if (_step == 2) {
         GameManager* runner = GameManager::Existing();
-        NotBuilt("StateTimeUp - basket points (no basket panel)");
-        const int burstPoints = 0;
-        if (runner && runner->IsMainGameModeController() && burstPoints > 0) {
+        if (runner && runner->IsMainGameModeController() &&
+            BurstStatePanel::CurrentBurstPoint() > 0) {
             AudioSystem::playEffect("GameOver", 1);
             ShowSadStar();
             ShowStepPanel(Step2Panel.get());
+            if (Step2Panel_BurstLose) Step2Panel_BurstLose->OnEnter();
             return;
         }
         ++_step;
@@ -501,8 +501,8 @@ void StateTimeUp::HandOverToFail() {
     engine::PlayerPrefs::SetInt("FailCount", failCount);
     if (mode) mode->OnFailedOrRestart();
     if (failCount <= 10) TrackingManager::TrackEvent("Level_fail_x", "nFail", int64_t{failCount});
-    if (Step2Panel && Step2Panel->activeSelf())
-        NotBuilt("StateTimeUp - basket-streak panel (nothing to exit)");
+    if (Step2Panel && Step2Panel->activeSelf() && Step2Panel_BurstLose)
+        Step2Panel_BurstLose->OnExit();
 }
 
 // ---- layout ----
@@ -636,6 +636,8 @@ StateTimeUp* StateTimeUp::Create(engine::Transform* parent, int sortingOrder) {
         L::Label(row->transform(), "SadStarQuantity", "x0", {60, 0}, {160, 90});
     LevelEndLayout::AddGameEventResults(*lossRow, popup->ListGameEventNodes);
     popup->Step2Panel = lossPanel("Step2Panel");
+    popup->Step2Panel_BurstLose =
+        BurstLoseStreakPanel::Create(popup->Step2Panel->transform(), {0, 60});
     // The title's ribbon and close button lie over a loss panel, as over the options.
     popup->titleDetail->transform().SetAsLastSibling();
 

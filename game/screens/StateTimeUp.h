@@ -20,6 +20,7 @@ class LayoutElement;
 class Text;
 }  // namespace engine::ui
 
+class BurstLoseStreakPanel;
 class GameEventNode;
 namespace OfferBanner {
 class OfferBannerManager;
@@ -96,6 +97,7 @@ private:
     // The two loss panels.
     engine::Ref<engine::GameObject> Step1Panel;
     engine::Ref<engine::GameObject> Step2Panel;
+    engine::Ref<BurstLoseStreakPanel> Step2Panel_BurstLose;
     // The live events' results of the level: what giving up would lose besides the stars.
     std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
     // Background size and place: the two-option layout, and the others.

@@ -10,6 +10,8 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 
@@ -175,6 +177,36 @@ TEST_F(GameDataTest, WonLevelAdvancesAndCountsStreaks) {
     EXPECT_EQ(GameData::GetWinStreakForTracking(), 2);
 }
 
+// Reaching the basket's first level starts the streak over at 1, so the basket's points count
+// only wins from where the feature runs.
+TEST_F(GameDataTest, WinningIntoTheBasketsFirstLevelRestartsTheStreak) {
+    struct Case {
+        const char* name;
+        bool featureOn;
+        int levelBefore;
+        int expectedStreak;
+    };
+    const Case cases[] = {
+        {"reaches the first level", true, 18, 1},
+        {"already past it", true, 19, 5},
+        {"feature off", false, 18, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        FirebaseRemoteConfigMgr::PalvineBurstEnable = c.featureOn;
+        FirebaseRemoteConfigMgr::PalvineBurstStartLevel = 20;
+        PlayerPrefs::SetInt("level", c.levelBefore);
+        // Fixed on an earlier level, as for a player who came up through the levels.
+        PlayerPrefs::SetInt("requiredLevelForPalvineBurst", 19);
+        PlayerPrefs::SetInt("WinningStreakOnThisLevel", 4);
+        GameData::IncreaseLevel();
+        EXPECT_EQ(GameData::GetCurrentLevel(), c.levelBefore + 1);
+        EXPECT_EQ(GameData::GetWinningStreakOnThisLevel(), c.expectedStreak);
+    }
+    FirebaseRemoteConfigMgr::PalvineBurstEnable = false;
+}
+
 TEST_F(GameDataTest, CoinsTrackEarnedAndSpentAmounts) {
     const int savedDefault = FirebaseRemoteConfigMgr::InitialCoinValue;
     FirebaseRemoteConfigMgr::InitialCoinValue = 250;
@@ -334,6 +366,23 @@ TEST_F(GameDataTest, DeleteDeviceDataRemovesProgressButKeepsSettings) {
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     }
     EXPECT_FALSE(GameData::GetIsSound());
+}
+
+// The app connects the booster keys' deletion; the mini boosters' lesson flags stay.
+TEST_F(GameDataTest, DeleteDeviceDataRemovesTheBoosterKeys) {
+    GameScenes::ConnectAppServices();
+    for (BoosterType b : BoosterTypeExtensions::AllBoosters) {
+        PlayerPrefs::SetInt(BoosterTypeExtensions::PrefKey(b), 3);
+        PlayerPrefs::SetString(BoosterTypeExtensions::PrefUnlimitExpiryDateKey(b), "1");
+    }
+    PlayerPrefs::SetInt("didShowTutminiClock", 1);
+    GameData::DeleteDeviceData();
+    for (BoosterType b : BoosterTypeExtensions::AllBoosters) {
+        SCOPED_TRACE(BoosterTypeExtensions::PrefKey(b));
+        EXPECT_FALSE(PlayerPrefs::HasKey(BoosterTypeExtensions::PrefKey(b)));
+        EXPECT_FALSE(PlayerPrefs::HasKey(BoosterTypeExtensions::PrefUnlimitExpiryDateKey(b)));
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("didShowTutminiClock", 0), 1);
 }
 
 }  // namespace

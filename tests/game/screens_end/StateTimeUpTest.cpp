@@ -13,6 +13,9 @@
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/utils/TimeFromEventHelper.h"
+#include "game/level/content/SpecialWeekGameModeController.h"
+#include "game/level/play/boosters/BurstLoseStreakPanel.h"
+#include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelStars.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/screens/StateTimeUp.h"
@@ -440,6 +443,70 @@ TEST_F(TimeUpTest, ClosingThePopupWithdrawsTheMergeModesRequest) {
     states->ExitPopUp();
     StepSeconds(0.5);
     EXPECT_FALSE(timeUp->ExternalRequestShowLostResource());
+}
+
+}  // namespace
+}  // namespace screens_end_test
+
+namespace screens_end_test {
+namespace {
+
+// The basket's points of a win streak are the second thing a decline loses: the panel shows
+// them, and the next decline hands over to "Fail".
+TEST_F(TimeUpTest, BasketPointsShowTheStreakPanelBeforeTheFailScreen) {
+    struct Case {
+        const char* name;
+        bool featureOn;
+        int streak;
+        bool mainMode;
+        int shownPoints;  // 0: no streak panel
+    };
+    const Case cases[] = {
+        {"three wins in a row", true, 3, true, 3}, {"capped at five", true, 8, true, 5},
+        {"feature off", false, 3, true, 0},        {"no streak", true, 0, true, 0},
+        {"the special week", true, 3, false, 0},
+    };
+    GameManager* runner = GameManager::Existing();
+    ASSERT_NE(runner, nullptr);
+    ASSERT_TRUE(runner->IsMainGameModeController());
+    ::GameModeController* mainMode = runner->GameModeController.get();
+    engine::GameObject* special = engine::GameObject::Find("SpecialWeekGameModeController");
+    ASSERT_NE(special, nullptr);
+    auto* otherMode = special->GetComponent<SpecialWeekGameModeController>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FirebaseRemoteConfigMgr::PalvineBurstEnable = c.featureOn;
+        FirebaseRemoteConfigMgr::PalvineBurstStartLevel = 20;
+        engine::PlayerPrefs::SetInt("requiredLevelForPalvineBurst", 19);
+        engine::PlayerPrefs::SetInt("WinningStreakOnThisLevel", c.streak);
+        engine::PlayerPrefs::SetInt("FailCount", 0);
+        runner->SetGameModeController(c.mainMode ? mainMode : otherMode);
+        LevelStars::SetStarCount(0);
+        OpenTimeUp(true, 25);
+        timeUp->OnNoThanksClicked();
+        StepSeconds(0.6);
+        if (c.shownPoints > 0) {
+            const TimeUpProbe probe(timeUp);
+            EXPECT_TRUE(Showing("TimeUp"));
+            EXPECT_EQ(timeUp->Step(), 2);
+            EXPECT_TRUE(probe.Step2Panel()->activeInHierarchy());
+            EXPECT_FALSE(probe.Step1Panel()->activeSelf());
+            BurstLoseStreakPanel* panel = probe.Step2Panel_BurstLose();
+            EXPECT_EQ(panel->burstAmountText->text, std::to_string(c.shownPoints));
+            const auto& icons = panel->burstBasketIcon->BasketIconList;
+            for (size_t i = 0; i < icons.size(); ++i)
+                EXPECT_EQ(icons[i]->activeSelf(), static_cast<int>(i) == c.shownPoints) << i;
+            EXPECT_EQ(engine::PlayerPrefs::GetInt("FailCount", 0), 0);
+            timeUp->OnNoThanksClicked();
+            StepSeconds(0.6);
+        }
+        EXPECT_TRUE(Showing("Fail"));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("FailCount", 0), 1);
+        states->ExitPopUp();
+        StepSeconds(0.6);
+    }
+    runner->SetGameModeController(mainMode);
+    FirebaseRemoteConfigMgr::PalvineBurstEnable = false;
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ public:
     int starts = 0;
 
     FlowMode() { kinds = {"a", "a", "a"}; }
+    // Answers as the classic mode when told to (the basket's streak counts only there).
+    bool mainMode = false;
+    bool IsMainMode() const override { return mainMode; }
 
     void TrackLevelStart(std::string reason) override { journal.push_back("start:" + reason); }
     void TrackLevelEnd(bool success, std::string reason) override {

@@ -4,9 +4,11 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/events/framework/DefaultEventConfig.h"
 #include "game/events/framework/GameEvent.h"
+#include "game/level/play/boosters/BurstLoseStreakPanel.h"
 
 namespace screens_flow_test {
 namespace {
@@ -254,6 +256,56 @@ TEST_F(PauseRestartTest, EventResultsAreAskedAndOneThatShowsIsAtStakeWithoutStar
         }
         StepSeconds(0.6);
     }
+}
+
+// In the classic mode the basket's points are the confirmation's second step: shown after the
+// stars, with the points at stake, and left when the restart goes ahead.
+TEST_F(PauseRestartTest, BasketPointsAreTheSecondStepInTheClassicMode) {
+    struct Case {
+        const char* name;
+        bool mainMode;
+        int streak;
+        int stars;
+        int shownPoints;  // 0: no second step
+    };
+    const Case cases[] = {
+        {"two wins in a row", true, 2, 1, 2},     {"capped at five", true, 9, 1, 5},
+        {"the points alone", true, 3, 0, 3},      {"no streak", true, 0, 1, 0},
+        {"not the classic mode", false, 2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FirebaseRemoteConfigMgr::PalvineBurstEnable = true;
+        FirebaseRemoteConfigMgr::PalvineBurstStartLevel = 10;
+        engine::PlayerPrefs::SetInt("level", 12);
+        engine::PlayerPrefs::SetInt("requiredLevelForPalvineBurst", 12);
+        engine::PlayerPrefs::SetInt("WinningStreakOnThisLevel", c.streak);
+        mode->mainMode = c.mainMode;
+        if (states->CurrentStateName() != "Game") PlayLevel();
+        OpenConfirmation(c.stars);
+        ASSERT_TRUE(Showing("RestartConfirm"));
+        const int fails = Fails();
+        // Step 1 is skipped when only the points are at stake.
+        EXPECT_EQ(confirm->Step1Panel->activeSelf(), c.stars > 0);
+        if (c.stars > 0) confirm->OnRestartClick();
+        if (c.shownPoints > 0) {
+            EXPECT_FALSE(confirm->Step1Panel->activeSelf());
+            ASSERT_TRUE(confirm->Step2Panel->activeSelf());
+            EXPECT_EQ(confirm->Step2Panel_BurstLose->burstAmountText->text,
+                      std::to_string(c.shownPoints));
+            const auto& icons = confirm->Step2Panel_BurstLose->burstBasketIcon->BasketIconList;
+            for (size_t i = 0; i < icons.size(); ++i)
+                EXPECT_EQ(icons[i]->activeSelf(), static_cast<int>(i) == c.shownPoints) << i;
+            EXPECT_EQ(Fails(), fails);
+            confirm->OnRestartClick();
+        }
+        EXPECT_FALSE(confirm->Step2Panel->activeSelf());
+        EXPECT_EQ(Fails(), fails + 1);
+        StepSeconds(0.9);
+        EXPECT_FALSE(Showing("RestartConfirm"));
+    }
+    FirebaseRemoteConfigMgr::PalvineBurstEnable = false;
+    mode->mainMode = false;
 }
 
 TEST_F(PauseRestartTest, CancellingTheConfirmationResumesTheLevel) {

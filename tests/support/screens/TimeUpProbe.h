@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "game/level/play/boosters/BurstLoseStreakPanel.h"
 #include "game/screens/StateTimeUp.h"
 #include "game/shop/OfferBanner.h"
 
@@ -30,6 +31,9 @@ struct TimeUpProbe {
     const std::vector<engine::Ref<engine::ui::Text>>& TextCoinToContinues() const {
         return popup.TextCoinToContinues;
     }
+    engine::GameObject* Step1Panel() const { return popup.Step1Panel.get(); }
+    engine::GameObject* Step2Panel() const { return popup.Step2Panel.get(); }
+    BurstLoseStreakPanel* Step2Panel_BurstLose() const { return popup.Step2Panel_BurstLose.get(); }
     engine::GameObject* TimeUpPart() const { return popup.TimeUpPart.get(); }
     engine::GameObject* NoMovePart() const { return popup.NoMovePart.get(); }
     engine::ui::Text* VideoCoinCount() const { return popup.VideoCoinCount.get(); }

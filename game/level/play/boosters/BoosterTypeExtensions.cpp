@@ -8,7 +8,7 @@
 #include "engine/core/Text.h"
 #include "game/analytics/BoosterTrackingHelper.h"
 #include "game/core/GameData.h"
-#include "game/core/NotBuilt.h"
+#include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -190,7 +190,7 @@ void BoosterTypeExtensions::DeletePrefKey(BoosterType type) {
 
 void BoosterTypeExtensions::DeletePrefKey() {
     for (BoosterType b : AllBoosters) DeletePrefKey(b);
-    NotBuilt("BoosterTypeExtensions - mini-booster keys (not deleted)");
+    MiniBoosterTypeExtensions::DeletePrefKey();
 }
 
 void BoosterTypeExtensions::DeletePrefKeyForDeleteAccount(BoosterType type) {
@@ -200,7 +200,7 @@ void BoosterTypeExtensions::DeletePrefKeyForDeleteAccount(BoosterType type) {
 
 void BoosterTypeExtensions::DeletePrefKeyForDeleteAccount() {
     for (BoosterType b : AllBoosters) DeletePrefKeyForDeleteAccount(b);
-    NotBuilt("BoosterTypeExtensions - mini-booster keys (not deleted)");
+    MiniBoosterTypeExtensions::DeletePrefKeyForDeleteAccount();
 }
 
 bool BoosterTypeExtensions::CanBeUnlimitableBooster(BoosterType type) {

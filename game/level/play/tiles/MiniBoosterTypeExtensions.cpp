@@ -1,12 +1,10 @@
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 
-#include <climits>
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameData.h"
+#include "game/core/BasketStart.h"
 #include "game/level/content/ObjectData.h"
 
 namespace {
@@ -16,14 +14,6 @@ MiniBoosterTypeExtensions::ObjectDataPtr MakeKind(const char* id) {
     data->PackID = MiniBoosterTypeExtensions::kPackID;
     data->ID = id;
     return data;
-}
-
-constexpr const char* kStoredStart = "requiredLevelForPalvineBurst";
-
-int Store(int level, const char* why) {
-    engine::PlayerPrefs::SetInt(kStoredStart, level);
-    engine::Log::Info("RequiredLevelPalvineBurst ", why, ": ", level);
-    return level;
 }
 
 }  // namespace
@@ -103,28 +93,8 @@ void MiniBoosterTypeExtensions::DidShowTutPalvineBurst() {
     engine::PlayerPrefs::SetInt("didShowTutpalvineBurst", 1);
 }
 
-int MiniBoosterTypeExtensions::RequiredLevelPalvineBurst() {
-    if (!FirebaseRemoteConfigMgr::PalvineBurstEnable) {
-        engine::Log::Info("RequiredLevelPalvineBurst false");
-        return INT_MAX;
-    }
-    const int start = FirebaseRemoteConfigMgr::PalvineBurstStartLevel;
-    const int level = GameData::GetCurrentLevel();
-    // A player still before the introduction levels meets the feature where it is set to start.
-    if (level < start - 3) return Store(start - 1, "before start");
-    if (CheckDidShowTutPalvineBurst()) return Store(start - 1, "tutorial shown");
-    const int stored = engine::PlayerPrefs::GetInt(kStoredStart, 0);
-    if (stored > 2) {
-        engine::Log::Info("RequiredLevelPalvineBurst stored: ", stored);
-        return stored;
-    }
-    // A player already past the introduction levels gets them now, one level per lesson unseen.
-    if (!CheckDidShowTut(MiniBoosterType::MiniLighting))
-        return Store(level + 2, "both lessons due");
-    if (!CheckDidShowTut(MiniBoosterType::MiniClock))
-        return Store(level + 1, "Mini Clock lesson due");
-    return Store(level, "lessons seen");
-}
+// One rule for the whole game: the won-level count asks it too.
+int MiniBoosterTypeExtensions::RequiredLevelPalvineBurst() { return BasketStart::RequiredLevel(); }
 
 int MiniBoosterTypeExtensions::RequiredLevel(MiniBoosterType type) {
     if (type == MiniBoosterType::MiniLighting) {
