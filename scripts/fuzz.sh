@@ -19,7 +19,7 @@ cxx=${FUZZ_CXX:-clang++-16}
 # Line tables are all a crash report needs, and they build faster than full debug information.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-      -DTESSERA_FUZZ=ON -DTESSERA_BUILD_TESTS=OFF -DTESSERA_BUILD_BENCH=OFF \
+      -DTESSERA_FUZZ=ON -DTESSERA_SHARED_LAYERS=OFF -DTESSERA_BUILD_TESTS=OFF -DTESSERA_BUILD_BENCH=OFF \
       -DTESSERA_EXCLUDE_REGEX="${FUZZ_EXCLUDE:-}" >/dev/null
 cmake --build "$build" --target fuzz_all ${FUZZ_BUILD_ARGS:-}
 [ -n "${FUZZ_BUILD_ONLY:-}" ] && exit 0
