@@ -40,6 +40,7 @@
 #include "game/level/play/runner/AutomationProbe.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
+#include "game/level/play/tiles/ClockController.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/minigames/CampaignHandler.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
@@ -192,6 +193,9 @@ void ConnectHooks() {
             if (stateClear) stateClear->OnEnterWithSpecialWeekGameController(type);
         });
     GameData::DeleteBoosterKeys.Connect([] { BoosterTypeExtensions::DeletePrefKey(); });
+    ClockController::RefreshBoosterButtons.Connect([] {
+        if (StateGame* game = StateGame::Current()) game->UpdateBoosterUI();
+    });
     Yorp_SocialAccountData::RefreshHome.Connect([] {
         if (auto* home = engine::FindObjectOfType<StateHome>()) {
             home->RefreshHome();

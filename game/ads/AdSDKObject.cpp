@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/NotBuilt.h"
 #include "game/postbid/core/PostBidListener.h"
 #include "game/postbid/core/PostBidManager.h"
 #include "game/postbid/monitor/AdsMonitor.h"
@@ -64,10 +63,8 @@ engine::Routine AdSDKObject::WaitForRemoteConfig() {
         fetcher->TryToGetEmail([](const std::string& token) {
             if (token.empty()) return;
             if (auto* manager = QvxSDK::PostBidSDK::PostBidManager::I()) manager->SetUID2(token);
-            // The audio-ad service takes no token here.
-            NotBuilt("AdSDKObject - UID2 token for the audio-ad service");
         });
     }
-    // Without the cross-promotion bridge no cloud project id is handed to it.
-    NotBuilt("AdSDKObject - cloud project id for the cross-promotion bridge");
+    // The cloud project id reaches the cross-promotion bridge from its own start-up
+    // (AFramework::Ads::CrossPromotionAdManager::StartUp), once the cloud app exists.
 }

@@ -7,16 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
-#include "game/core/NotBuilt.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/screens/LevelEndLayout.h"
 
 bool StateClearHelperMain::RewardWaitsAtHome() {
     if (GameData::GetStarChestProgress() == 1000) return true;
     if (GameData::GetCurrentLevel() + 1 >= 5 * GameData::GetLevelChestRewardNext()) return true;
-    NotBuilt("StateClearHelperMain - live events' call home (none asks)");
-    return false;
+    GameEventManager* events = GameEventManager::I();
+    return events && events->NeedToBackHome();
 }
 
 void StateClearHelperMain::OnShow() {

@@ -1,6 +1,5 @@
 #include "game/screens/StateGame.h"
 
-#include "game/core/NotBuilt.h"
 #include "game/events/framework/GameEvent.h"
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/AudioAdListenerInstaller.h"
 #include "game/ads/TqLevelEndTracker.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/analytics/TrackingManager.h"
@@ -217,7 +217,7 @@ void StateGame::OnEnter(bool /*isAnim*/) {
 void StateGame::OnExit(bool /*isAnim*/) {
     if (XmasEventManager::IsEnableXmasTheme())
         if (XmasEventManager* xmas = XmasEventManager::I()) xmas->StopParticleInGameplay();
-    NotBuilt("StateGame - audio-ad icon removal");
+    AudioAdListenerInstaller::RemoveAudioAdIcon();
     if (background) background->FadeOutAnimation(0);
     for (auto& node : ListGameEventNodes)
         if (node) node->OnHide();

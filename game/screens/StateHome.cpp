@@ -29,7 +29,6 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameDataEvents.h"
-#include "game/core/NotBuilt.h"
 #include "game/core/RestorePanel.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
@@ -53,6 +52,7 @@
 #include "game/events/tournament/SpecialWeekManager.h"
 #include "game/events/tournament/TournamentGlue.h"
 #include "game/level/content/BoxManager.h"
+#include "game/level/content/ObjectLoader.h"
 #include "game/level/content/PlaneManager.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
@@ -1043,7 +1043,7 @@ void StateHome::DeleteDeviceDataForAccountDeletion() {
     BoosterTypeExtensions::DeletePrefKeyForDeleteAccount();
     if (ThemeCollectionManager* themes = ThemeCollectionManager::I())
         themes->DeleteThemeCollectionData();
-    NotBuilt("StateHome - ObjectLoader::UpdateTemplatesAndTempTemplates");
+    if (ObjectLoader* loader = ObjectLoader::instance()) loader->UpdateTemplatesAndTempTemplates();
     RefreshHome();
     RefreshGameEvents();
 }

@@ -347,13 +347,16 @@ TEST_F(MatchFixture, OutOfSpaceContinueReturnsHeldAndQueuedTilesToTheBoard) {
     EXPECT_EQ(runner->Holder().HoldObjects().size(), 1u);
 }
 
-TEST_F(MatchFixture, AudioAdIsOfferedFromTheSecondLevelOfTheSession) {
+TEST_F(MatchFixture, AudioAdIsOfferedFromTheSecondLevelOfTheSessionAndItsIconGoesAtTheWin) {
     StartLevel(2, {"A", "B"});
     runner->Clock().CheckAndShowAudioAds();
     EXPECT_EQ(AudioAdListenerInstaller::AudioAdIconLocation(), "");
-    StartLevel(3, {"A", "B"});
+    StartLevel(3, {"A", "A", "A"});
     runner->Clock().CheckAndShowAudioAds();
     EXPECT_EQ(AudioAdListenerInstaller::AudioAdIconLocation(), "play");
+    TakeTriple("A");
+    ASSERT_TRUE(RunnerProbe(runner).isComplete());
+    EXPECT_EQ(AudioAdListenerInstaller::AudioAdIconLocation(), "");
 }
 
 }  // namespace

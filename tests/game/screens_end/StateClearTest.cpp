@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/events/framework/GameEvent.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/events/tournament/SpecialWeekManager.h"
 #include "game/events/tournament/SpecialWeekUserData.h"
 #include "game/level/content/MainGameModeController.h"
@@ -43,7 +45,23 @@ struct ClearLayoutCase {
     int levelIndex;  // after the win
     int starChest;
     int levelChestNext;
+    bool eventAsksHome;
     bool homeOnly;
+};
+
+// A live event whose only say is whether the player should go home after a win.
+class HomeAskingEvent : public QVXGameEvent::GameEvent {
+public:
+    bool asksHome = false;
+    const GameEventInfo& GameEventType() const override {
+        return *GameEventConstant::WEEKLY_CHALLENGE;
+    }
+    void FetchConfig() override {}
+    void SetData(const std::string&) override {}
+    std::optional<std::string> GetData() override { return std::nullopt; }
+    bool IsEnableInHomeUI() override { return false; }
+    bool CheckAutoShow(int32_t) override { return false; }
+    bool NeedToBackHome() override { return asksHome; }
 };
 
 class ClearLayout : public ClearTest, public testing::WithParamInterface<ClearLayoutCase> {};
@@ -53,6 +71,9 @@ TEST_P(ClearLayout, ShowsHomeOnlyWhenARewardWaitsFromLevel3) {
     engine::PlayerPrefs::SetInt("level", c.levelIndex);
     GameData::SetStarChestProgress(c.starChest);
     engine::PlayerPrefs::SetInt("LevelChestReward", c.levelChestNext);
+    auto* event = engine::GameObject::Create("Event")->AddComponent<HomeAskingEvent>();
+    event->asksHome = c.eventAsksHome;
+    GameEventManager::I()->AddEvent(event);
     Open("Clear");
     EXPECT_EQ(Active("Clear/Panel/ButtonNext"), !c.homeOnly);
     EXPECT_EQ(Active("Clear/Panel/ButtonHome"), c.homeOnly);
@@ -63,12 +84,14 @@ TEST_P(ClearLayout, ShowsHomeOnlyWhenARewardWaitsFromLevel3) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chests, ClearLayout,
-    testing::Values(ClearLayoutCase{"FullStarChestAfterLevel3", 2, 1000, 1, true},
-                    ClearLayoutCase{"FullStarChestAfterLevel2StillNext", 1, 1000, 1, false},
-                    ClearLayoutCase{"AlmostFullStarChest", 2, 999, 1, false},
-                    ClearLayoutCase{"LevelChestDue", 4, 0, 1, true},
-                    ClearLayoutCase{"LevelChestNotYetDue", 8, 0, 2, false},
-                    ClearLayoutCase{"SecondLevelChestDue", 9, 0, 2, true}),
+    testing::Values(ClearLayoutCase{"FullStarChestAfterLevel3", 2, 1000, 1, false, true},
+                    ClearLayoutCase{"FullStarChestAfterLevel2StillNext", 1, 1000, 1, false, false},
+                    ClearLayoutCase{"AlmostFullStarChest", 2, 999, 1, false, false},
+                    ClearLayoutCase{"LevelChestDue", 4, 0, 1, false, true},
+                    ClearLayoutCase{"LevelChestNotYetDue", 8, 0, 2, false, false},
+                    ClearLayoutCase{"SecondLevelChestDue", 9, 0, 2, false, true},
+                    ClearLayoutCase{"AnEventAsksHome", 8, 0, 2, true, true},
+                    ClearLayoutCase{"AnEventAsksHomeAfterLevel2StillNext", 1, 0, 2, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClearTest, ProgressFillsFromTheLastStepToThisWinWithInputBlockedMeanwhile) {

@@ -1,14 +1,20 @@
 // The pause popup and the restart confirmation: resume, home, the toggles, and restarts with and
 // without something at stake.
 #include "FlowFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AudioAdListenerInstaller.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/loader/GameScenes.h"
 #include "game/events/framework/DefaultEventConfig.h"
 #include "game/events/framework/GameEvent.h"
+#include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BurstLoseStreakPanel.h"
+#include "game/level/play/tiles/ClockController.h"
+#include "tests/support/screens/GameScreenProbe.h"
 
 namespace screens_flow_test {
 namespace {
@@ -374,6 +380,33 @@ TEST_F(PauseRestartTest, APopupThatCannotOpenLeavesTheLevelPlaying) {
     // The pause popup that is there still pauses the level.
     game->OnPauseClicked();
     EXPECT_TRUE(runner->DisableTouch());
+}
+
+// A new clock (a level start or a continue) ends any freeze, so the booster bar is redrawn with
+// it: a Freeze button left unusable by the last freeze would otherwise stay so.
+TEST_F(PauseRestartTest, ANewClockRedrawsTheBoosterBar) {
+    GameScenes::ConnectAppServices();
+    engine::PlayerPrefs::SetInt("level", 20);
+    PlayLevel();
+    ClockController* clock = runner->Clock().GetClockController();
+    ASSERT_NE(clock, nullptr);
+    const auto& freeze = testing_support::GameScreenProbe(*game).FreezeBoosterButton();
+    ASSERT_TRUE(freeze && freeze->MainButton);
+    clock->StartFreeze();
+    game->UpdateBoosterUI();
+    ASSERT_FALSE(freeze->MainButton->interactable());
+    clock->Init(60, 60);
+    EXPECT_TRUE(freeze->MainButton->interactable());
+}
+
+// Leaving the level takes the audio ad's icon off the screen.
+TEST_F(PauseRestartTest, LeavingTheLevelTakesTheAudioAdIconAway) {
+    engine::PlayerPrefs::SetInt("level", 5);
+    PlayLevel();
+    AudioAdListenerInstaller::CheckAndShowAudioAds("play", true, [](bool) {});
+    ASSERT_EQ(AudioAdListenerInstaller::AudioAdIconLocation(), "play");
+    game->OnExit(false);
+    EXPECT_EQ(AudioAdListenerInstaller::AudioAdIconLocation(), "");
 }
 
 }  // namespace

@@ -34,7 +34,6 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateBackground.h"
-#include "game/core/NotBuilt.h"
 #include "game/core/SaveGameManager.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
@@ -850,7 +849,7 @@ void GameManager::OnReleaseOn(DragableObject* tile) {
 }
 
 void GameManager::OnClear() {
-    NotBuilt("GameManager - audio-ad icon removal");
+    AudioAdListenerInstaller::RemoveAudioAdIcon();
     disableTouch = true;
     if (GameModeController) {
         GameModeController->TrackLevelEnd(true, "");

@@ -10,7 +10,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
@@ -241,7 +240,6 @@ engine::Routine RunnerHolder::AddObjectToHolder(engine::Ref<DragableObject> dobj
 
 void RunnerHolder::OnOutOfSpace() {
     AudioSystem::playEffect("ClockEnd", 1);
-    NotBuilt("GameManager - time-up popup variant (out of space)");
     r_.isOutOfBox = true;
     LevelEvents::IsTimeUp(false);
     States()->LoadPopup("TimeUp");

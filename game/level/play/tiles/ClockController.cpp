@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
-#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/level/play/runner/LevelEvents.h"
@@ -33,7 +32,7 @@ void ClockController::Init(float current, float max) {
     _endingFreeze = false;
     _overlayFade.Kill();
     SetOverlayAlpha(0);
-    NotBuilt("ClockController - booster button refresh");
+    RefreshBoosterButtons();
     remainTime = current;
     maxTime = max;
     isAnimating = true;

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Hook.h"
 #include "game/core/Singleton.h"
 
 namespace engine::ui {
@@ -25,6 +26,10 @@ public:
     engine::Ref<engine::ui::Text> TimeText;
     engine::Ref<engine::ui::Image> FreezeImage;
     engine::Ref<engine::ui::Button> Freeze;
+
+    // The in-level booster buttons redrawn at each start (their usability follows the clock's
+    // freeze); connected by the game scene.
+    static inline Hook<void()> RefreshBoosterButtons;
 
     void Awake() override;
 
