@@ -4,19 +4,14 @@
 
 #include <vector>
 
+#include "../core_screens/ScreenTestSupport.h"
 #include "engine/core/GameObject.h"
-#include "game/core/GameStateNode.h"
 #include "game/minigames/host/YorpMiniGameUIPanel.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
-class RecordingNode : public GameStateNode {
-public:
-    std::vector<float> fadeIns, fadeOuts;
-    void FadeInAnimation(float delay, bool) override { fadeIns.push_back(delay); }
-    void FadeOutAnimation(float delay) override { fadeOuts.push_back(delay); }
-};
+using screens_test::RecordingNode;
 
 class YorpMiniGameUIPanelTest : public testing_support::EngineFixture {
 protected:
