@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GameStateBackground.h"
-#include "game/core/GameStateNode.h"
+#include "game/core/GameStateNodes.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/OverlayCanvas.h"
 #include "game/core/ui/UiLayout.h"
@@ -89,18 +89,8 @@ void GameState::OnEnter(bool isAnim) {
         RestoreAnchors();
     }
 
-    if (titleDetail) {
-        engine::Ref<GameStateNode> title(static_cast<GameStateNode*>(titleDetail.get()));
-        if (std::find(AllStateNodes.begin(), AllStateNodes.end(), title) == AllStateNodes.end())
-            AllStateNodes.insert(AllStateNodes.begin(), title);
-    }
-
-    float delay = 0;
-    for (auto& node : AllStateNodes) {
-        if (!node) continue;
-        node->FadeInAnimation(delay, isAnim);
-        delay += node->durationIn * 0.5f;
-    }
+    GameStateNodes::PutTitleFirst(AllStateNodes, titleDetail.get());
+    GameStateNodes::FadeIn(AllStateNodes, isAnim);
 }
 
 void GameState::OnExit(bool isAnim) {
@@ -110,13 +100,7 @@ void GameState::OnExit(bool isAnim) {
 
     if (isAnim) {
         KillTweens(panel);
-        float delay = 0;
-        for (size_t i = AllStateNodes.size(); i-- > 0;) {
-            auto& node = AllStateNodes[i];
-            if (!node) continue;
-            node->FadeOutAnimation(delay);
-            delay += i == 0 ? node->durationOut : node->durationOut * 0.5f;
-        }
+        const float delay = GameStateNodes::FadeOut(AllStateNodes, 0, true);
         if (background) background->FadeOutAnimation(delay);
         _exitCall = Tweens::DelayedCall(this, delay, [this] {
                         FinishAnimatedExit();
@@ -125,8 +109,7 @@ void GameState::OnExit(bool isAnim) {
     }
 
     if (group) FadeGroup(group, 0, 0.1f);
-    for (auto& node : AllStateNodes)
-        if (node) node->FadeOutAnimation(0);
+    GameStateNodes::FadeOutNow(AllStateNodes);
     RestoreAnchors();
     if (_canvas) _canvas->SetEnabled(false);
     if (background) background->FadeOutAnimation(0);
@@ -153,21 +136,11 @@ void GameState::GoBack() {
 }
 
 float GameState::FadeInDuration() const {
-    float d = durationIn;
-    for (auto& node : AllStateNodes)
-        if (node) d += node->durationIn * 0.5f;
-    return d;
+    return GameStateNodes::FadeInTime(AllStateNodes, durationIn);
 }
 
 float GameState::FadeOutDuration() {
-    float d = durationOut;
-    for (size_t i = AllStateNodes.size(); i-- > 0;) {
-        auto& node = AllStateNodes[i];
-        if (!node) continue;
-        node->FadeOutAnimation(d);
-        d += i == 0 ? node->durationOut : node->durationOut * 0.5f;
-    }
-    return d;
+    return GameStateNodes::FadeOut(AllStateNodes, durationOut, true);
 }
 
 engine::GameObject* GameState::CreateScreenObject(const std::string& name,

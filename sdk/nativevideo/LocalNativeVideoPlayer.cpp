@@ -45,51 +45,19 @@ std::string TextAt(const std::vector<NativeArg>& args, size_t index) {
 
 }  // namespace
 
-struct LocalNativeVideoPlayer::Db {
-    sqlite3* db = nullptr;
-};
+LocalNativeVideoPlayer::LocalNativeVideoPlayer() : store_("NativeVideo", kSchema) {}
 
-LocalNativeVideoPlayer::LocalNativeVideoPlayer() = default;
-
-LocalNativeVideoPlayer::~LocalNativeVideoPlayer() {
-    if (db_) sqlite3_close_v2(db_->db);
-    delete db_;
-}
+LocalNativeVideoPlayer::~LocalNativeVideoPlayer() = default;
 
 bool LocalNativeVideoPlayer::Open() {
-    const std::string path = engine::Files::InData(kFileName).string();
-    if (db_ && openedAt_ == path) return true;
-    if (db_) {
-        sqlite3_close_v2(db_->db);
-        delete db_;
-        db_ = nullptr;
-    }
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        engine::Log::Error("NativeVideo - cannot open ", path, ": ",
-                           db ? sqlite3_errmsg(db) : "no memory");
-        sqlite3_close_v2(db);
-        return false;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        engine::Log::Error("NativeVideo - cannot create the schema: ", sqlite3_errmsg(db));
-        sqlite3_close_v2(db);
-        return false;
-    }
-    db_ = new Db{db};
-    openedAt_ = path;
-    return true;
+    return store_.OpenAt(engine::Files::InData(kFileName).string());
 }
 
 bool LocalNativeVideoPlayer::Keep(const std::string& nativeAdType, const std::string& creativeId,
                                   const std::vector<NativeArg>& a) {
     if (!Open()) return false;
     SqlStatement s(
-        db_->db,
+        store_.db(),
         "INSERT INTO creatives (ad_type, creative_id, video_url, end_card_url, icon_url, "
         "store_target, game_name) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
         "ON CONFLICT (ad_type, creative_id) DO UPDATE SET video_url = excluded.video_url, "
@@ -112,7 +80,7 @@ bool LocalNativeVideoPlayer::Keep(const std::string& nativeAdType, const std::st
 
 bool LocalNativeVideoPlayer::Drop(const std::string& nativeAdType, const std::string& creativeId) {
     if (!Open()) return false;
-    SqlStatement s(db_->db, "DELETE FROM creatives WHERE ad_type = ?1 AND creative_id = ?2");
+    SqlStatement s(store_.db(), "DELETE FROM creatives WHERE ad_type = ?1 AND creative_id = ?2");
     if (!s.ok()) return false;
     s.Text(1, nativeAdType);
     s.Text(2, creativeId);
@@ -122,7 +90,7 @@ bool LocalNativeVideoPlayer::Drop(const std::string& nativeAdType, const std::st
 bool LocalNativeVideoPlayer::IsHeld(const std::string& nativeAdType,
                                     const std::string& creativeId) {
     if (!Open()) return false;
-    SqlStatement s(db_->db, "SELECT 1 FROM creatives WHERE ad_type = ?1 AND creative_id = ?2");
+    SqlStatement s(store_.db(), "SELECT 1 FROM creatives WHERE ad_type = ?1 AND creative_id = ?2");
     if (!s.ok()) return false;
     s.Text(1, nativeAdType);
     s.Text(2, creativeId);
@@ -132,7 +100,7 @@ bool LocalNativeVideoPlayer::IsHeld(const std::string& nativeAdType,
 std::vector<std::string> LocalNativeVideoPlayer::Held(const std::string& nativeAdType) {
     std::vector<std::string> out;
     if (!Open()) return out;
-    SqlStatement s(db_->db,
+    SqlStatement s(store_.db(),
                    "SELECT creative_id FROM creatives WHERE ad_type = ?1 ORDER BY creative_id");
     if (!s.ok()) return out;
     s.Text(1, nativeAdType);
@@ -142,7 +110,7 @@ std::vector<std::string> LocalNativeVideoPlayer::Held(const std::string& nativeA
 
 void LocalNativeVideoPlayer::ClearHeld() {
     if (!Open()) return;
-    sqlite3_exec(db_->db, "DELETE FROM creatives", nullptr, nullptr, nullptr);
+    sqlite3_exec(store_.db(), "DELETE FROM creatives", nullptr, nullptr, nullptr);
 }
 
 void LocalNativeVideoPlayer::FailNextLoads(int n, std::string message) {

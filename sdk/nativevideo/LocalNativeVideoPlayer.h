@@ -16,6 +16,7 @@
 
 #include "sdk/cloud/ServiceSlot.h"
 #include "sdk/nativevideo/INativeVideoPlayer.h"
+#include "sdk/sqlite/SqlStore.h"
 
 namespace sdk {
 
@@ -86,9 +87,7 @@ private:
     bool IsHeld(const std::string& nativeAdType, const std::string& creativeId);
     bool Open();
 
-    struct Db;
-    Db* db_ = nullptr;
-    std::string openedAt_;
+    SqlStore store_;
     MessageChannel channel_;
     bool auto_ = true;
     bool classMissing_ = false;

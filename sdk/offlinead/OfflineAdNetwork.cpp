@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
 #include "engine/web/Network.h"
 #include "sdk/analytics/NextFrame.h"
 #include "sdk/cloud/ServiceSlot.h"
@@ -18,29 +17,10 @@ namespace {
 
 using Slot = ServiceSlot<IOfflineAdNetwork, LocalOfflineAdNetwork>;
 
+constexpr const char* kOwner = "OfflineAdNetwork";
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS rewards (reward_id TEXT PRIMARY KEY NOT NULL, "
     "claimed INTEGER NOT NULL DEFAULT 0, seq INTEGER NOT NULL)";
-
-sqlite3* OpenAt(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
-        engine::Log::Error("OfflineAdNetwork - cannot open ", file.string(), ": ",
-                           db ? sqlite3_errmsg(db) : "no memory");
-        sqlite3_close_v2(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        engine::Log::Error("OfflineAdNetwork - cannot create the schema: ", sqlite3_errmsg(db));
-        sqlite3_close_v2(db);
-        return nullptr;
-    }
-    return db;
-}
 
 bool Insert(sqlite3* db, const std::vector<std::string>& ids, bool claimed) {
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
@@ -81,30 +61,12 @@ void IOfflineAdNetwork::Install(std::shared_ptr<IOfflineAdNetwork> network) {
 }
 LocalOfflineAdNetwork& LocalOfflineAdNetwork::Shared() { return Slot::Shared(); }
 
-struct LocalOfflineAdNetwork::Db {
-    sqlite3* db = nullptr;
-};
+LocalOfflineAdNetwork::LocalOfflineAdNetwork() : store_(kOwner, kSchema) {}
 
-LocalOfflineAdNetwork::LocalOfflineAdNetwork() = default;
-
-LocalOfflineAdNetwork::~LocalOfflineAdNetwork() {
-    if (db_) sqlite3_close_v2(db_->db);
-    delete db_;
-}
+LocalOfflineAdNetwork::~LocalOfflineAdNetwork() = default;
 
 bool LocalOfflineAdNetwork::Open() {
-    const std::string path = engine::Files::InData(kFileName).string();
-    if (db_ && openedAt_ == path) return true;
-    if (db_) {
-        sqlite3_close_v2(db_->db);
-        delete db_;
-        db_ = nullptr;
-    }
-    sqlite3* db = OpenAt(path);
-    if (!db) return false;
-    db_ = new Db{db};
-    openedAt_ = path;
-    return true;
+    return store_.OpenAt(engine::Files::InData(kFileName).string());
 }
 
 bool LocalOfflineAdNetwork::Seed(const std::filesystem::path& dataFolder,
@@ -112,29 +74,27 @@ bool LocalOfflineAdNetwork::Seed(const std::filesystem::path& dataFolder,
                                  const std::vector<std::string>& claimed) {
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
-    sqlite3* db = OpenAt(dataFolder / kFileName);
-    if (!db) return false;
-    const bool ok = Insert(db, unclaimed, false) && Insert(db, claimed, true);
-    sqlite3_close_v2(db);
-    return ok;
+    SqlStore seeded(kOwner, kSchema);
+    return seeded.OpenAt((dataFolder / kFileName).string()) &&
+           Insert(seeded.db(), unclaimed, false) && Insert(seeded.db(), claimed, true);
 }
 
 bool LocalOfflineAdNetwork::Add(const std::vector<std::string>& ids, bool claimed) {
     std::lock_guard held(lock_);
-    return Open() && Insert(db_->db, ids, claimed);
+    return Open() && Insert(store_.db(), ids, claimed);
 }
 
 bool LocalOfflineAdNetwork::Clear() {
     std::lock_guard held(lock_);
     return Open() &&
-           sqlite3_exec(db_->db, "DELETE FROM rewards", nullptr, nullptr, nullptr) == SQLITE_OK;
+           sqlite3_exec(store_.db(), "DELETE FROM rewards", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::vector<std::string> LocalOfflineAdNetwork::Ids(bool claimed) {
     std::lock_guard held(lock_);
     std::vector<std::string> out;
     if (!Open()) return out;
-    SqlStatement s(db_->db, "SELECT reward_id FROM rewards WHERE claimed = ?1 ORDER BY seq");
+    SqlStatement s(store_.db(), "SELECT reward_id FROM rewards WHERE claimed = ?1 ORDER BY seq");
     if (!s.ok()) return out;
     s.Int(1, claimed ? 1 : 0);
     while (s.Step() == SQLITE_ROW) out.push_back(s.ColumnText(0));
@@ -145,7 +105,7 @@ bool LocalOfflineAdNetwork::ClaimAll(std::vector<std::string>& moved) {
     moved = Ids(false);
     if (moved.empty()) return true;
     std::lock_guard held(lock_);
-    return Open() && Insert(db_->db, moved, true);
+    return Open() && Insert(store_.db(), moved, true);
 }
 
 int LocalOfflineAdNetwork::Subscribe(OfflineAdNetworkListener listener) {

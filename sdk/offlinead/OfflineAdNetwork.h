@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/sqlite/SqlStore.h"
+
 namespace sdk {
 
 // What the network reports. Any slot may be empty; handlers run where the event arrives.
@@ -124,9 +126,7 @@ private:
     void RunNow(const std::function<void()>& action) const;
     bool Open();
 
-    struct Db;
-    Db* db_ = nullptr;
-    std::string openedAt_;
+    SqlStore store_;
     mutable std::mutex lock_;
     std::map<int, OfflineAdNetworkListener> listeners_;
     std::map<int, std::function<void(bool)>> observers_;

@@ -10,13 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "AppFolderTest.h"
 #include "Executable.h"
+#include "RemoteRecords.h"
 #include "X11Window.h"
 #include "sdk/offlinead/OfflineAdNetwork.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 using tessera::apptest::Executable;
 using tessera::apptest::kSpecialOfferShown;
+using tessera::apptest::Result;
 
 // A fresh install: the terms (shown after 1 s), then level 1 starts.
 constexpr const char* kToLevel1 =
@@ -107,49 +109,14 @@ private:
     std::string display_;
 };
 
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
-
-class AppRunTest : public ::testing::Test {
+class AppRunTest : public tessera::apptest::AppFolderTest {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() /
-              ("tessera-app-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
-        ASSERT_TRUE(fs::exists(Executable())) << Executable();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    AppRunTest() : AppFolderTest("tessera-app-") {}
 
-    void Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name, std::ios::binary) << text;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     Json ReadJson(const std::string& name) const {
         Json j = Json::parse(Read(name), nullptr, false);
         EXPECT_FALSE(j.is_discarded()) << name;
         return j;
-    }
-    // Runs the game in the test's folder; `env` goes before it ("env -u DISPLAY").
-    Result Run(const std::string& args, const std::string& env = "") {
-        const std::string cmd = "cd '" + dir.string() + "' && " + env + " '" +
-                                Executable().string() + "' " + args + " > out.txt 2> err.txt";
-        const int status = std::system(cmd.c_str());
-        Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = Read("out.txt");
-        r.err = Read("err.txt");
-        return r;
     }
     Result Play(const std::string& script, const std::string& dump, const std::string& extra = "",
                 const std::string& env = "") {
@@ -211,17 +178,6 @@ protected:
         return tiles;
     }
 
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    static void ExpectOneLineNaming(const std::string& err, const std::string& named) {
-        const auto lines = Lines(err);
-        ASSERT_EQ(lines.size(), 1u) << err;
-        EXPECT_NE(lines[0].find(named), std::string::npos) << err;
-    }
     // The folder a run printed as its data folder.
     static std::string DataFolderOf(const Result& r) {
         const size_t at = r.out.find("data folder ");
@@ -268,8 +224,6 @@ protected:
             web[address] = {{"status", 200}, {"headers", {{"date", date}}}, {"body", ""}};
         Write(name, web.dump());
     }
-
-    fs::path dir;
 };
 
 TEST_F(AppRunTest, AFreshInstallWinsTheFirstLevelByTileTaps) {
@@ -821,15 +775,7 @@ TEST_F(AppRunTest, ARunningTournamentOpensByItselfAtHomeAndJoinShowsTheRankedRow
     Write("data/settings.json",
           std::string(R"({"int":{"level":14,"LevelChestReward":100},)") + kSpecialOfferShown + "}");
     WriteTimeServers("web.json", "Fri, 01 Jan 2027 09:00:00 GMT");
-    const Json record = {
-        {"LevelOpenTournament", 10},
-        {"MaxUsersAllow", 50},
-        {"MaxUpdateCoefficient", 4},
-        {"TimeInput", {{"DateStart", "1/1/2027"}, {"DaysLast", 7}, {"DaysBetweenEvent", 0}}},
-        {"RewardTable",
-         {{"rewardPacks",
-           {{{"placement", 1}, {"rewardsInPack", {{{"amount", 500}, {"type", 3}}}}}}}}}};
-    Write("remote.json", Json{{"StarTournament", record.dump()}}.dump());
+    Write("remote.json", tessera::apptest::TournamentRemote<Json>());
     const std::string frame = "ScreensCanvas/StateTournament/Panel/Frame/";
     const std::string script =
         "until Home 20\nuntil StateTournament 10\nwait 60\ndump opened.json\n"
@@ -906,21 +852,7 @@ TEST_F(AppRunTest, TheMissionPassButtonOpensTheMainPanelWithARowPerCheckpoint) {
     Write("data/settings.json", R"({"int":{"level":12,"LevelChestReward":100},)"
                                 R"("string":{"AutoShowSpecialOffer":"5251033382427387904"}})");
     WriteTimeServers("web.json", "Tue, 05 Jan 2027 09:00:00 GMT");
-    Json checkpoints = Json::array();
-    for (int i = 0; i < 4; ++i)
-        checkpoints.push_back({{"checkpoint",
-                                {{"missions", {"L,1"}},
-                                 {"free", {"C," + std::to_string(50 + 10 * i)}},
-                                 {"vip", {"H,1"}}}}});
-    const Json season = {{"enable", true},
-                         {"startDate", "2027-01-04"},
-                         {"loop", {{"type", "day"}, {"value", 7}, {"delay", 0}}},
-                         {"levelRequired", 5},
-                         {"themes", {0}},
-                         {"checkpoints", checkpoints}};
-    const Json remote = {{"GameEvent", R"({"events":[{"key":"MP_A","type":"missionpass"}]})"},
-                         {"MP_A", season.dump()}};
-    Write("remote.json", remote.dump());
+    Write("remote.json", tessera::apptest::MissionPassRemote<Json>());
     const std::string script =
         "until Home 20\nwait 120\ndump home.json\n"
         "tap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonMissionPass\nwait 2s\n";

@@ -2,84 +2,39 @@
 // player's device or a failing disk would leave it, and checks what the player is left with.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "Executable.h"
+#include "AppFolderTest.h"
+#include "RemoteRecords.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 namespace {
 
-using tessera::apptest::Executable;
+using tessera::apptest::Result;
 
 // The fixed clock's start, 2027-01-01T09:00:00Z, in Unix seconds.
 constexpr int64_t kNow = 1798794000;
 constexpr const char* kTeam = "teamA";
 
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
-
-class DamagedDataTest : public ::testing::Test {
+class DamagedDataTest : public tessera::apptest::AppFolderTest {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() /
-              ("tessera-damage-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir / "data");
-        ASSERT_TRUE(fs::exists(Executable())) << Executable();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    DamagedDataTest() : AppFolderTest("tessera-damage-") {}
 
-    void Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name, std::ios::binary) << text;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    Result Run(const std::string& args) {
-        const std::string cmd = "cd '" + dir.string() + "' && '" + Executable().string() + "' " +
-                                args + " > out.txt 2> err.txt";
-        const int status = std::system(cmd.c_str());
-        Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = Read("out.txt");
-        r.err = Read("err.txt");
-        return r;
+    void SetUp() override {
+        AppFolderTest::SetUp();
+        fs::create_directories(dir / "data");
     }
     // A run of the home screen on the data folder: the guest signs in and the team chat starts.
     Result Play(const std::string& extra = "", int frames = 300) {
         return Run("--headless --seed 7 --clock fixed --data data --frames " +
                    std::to_string(frames) + " " + extra);
-    }
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    static void ExpectOneLineNaming(const std::string& err, const std::string& named) {
-        const auto lines = Lines(err);
-        ASSERT_EQ(lines.size(), 1u) << err;
-        EXPECT_NE(lines[0].find(named), std::string::npos) << err;
     }
     Json Settings() const { return Json::parse(Read("data/settings.json"), nullptr, false); }
     std::string GuestId() const {
@@ -157,7 +112,6 @@ protected:
         return out;
     }
 
-    fs::path dir;
     std::string uid;
 };
 
@@ -246,34 +200,8 @@ TEST_F(DamagedDataTest, HugeChatMessagesNeverGrowTheMainSave) {
 // file is kept aside under a name of its own every time (never over an earlier kept copy), one
 // line on stderr names it, and the game goes on from the backup, the previous save.
 TEST_F(DamagedDataTest, ADamagedStoreFileIsKeptAsideAndItsBackupLoaded) {
-    const std::string tournament = [] {
-        const Json record = {
-            {"LevelOpenTournament", 10},
-            {"MaxUsersAllow", 50},
-            {"MaxUpdateCoefficient", 4},
-            {"TimeInput", {{"DateStart", "1/1/2027"}, {"DaysLast", 7}, {"DaysBetweenEvent", 0}}},
-            {"RewardTable",
-             {{"rewardPacks",
-               {{{"placement", 1}, {"rewardsInPack", {{{"amount", 500}, {"type", 3}}}}}}}}}};
-        return Json{{"StarTournament", record.dump()}}.dump();
-    }();
-    const std::string missionPass = [] {
-        Json checkpoints = Json::array();
-        for (int i = 0; i < 4; ++i)
-            checkpoints.push_back({{"checkpoint",
-                                    {{"missions", {"L,1"}},
-                                     {"free", {"C," + std::to_string(50 + 10 * i)}},
-                                     {"vip", {"H,1"}}}}});
-        const Json season = {{"enable", true},
-                             {"startDate", "2027-01-04"},
-                             {"loop", {{"type", "day"}, {"value", 7}, {"delay", 0}}},
-                             {"levelRequired", 5},
-                             {"themes", {0}},
-                             {"checkpoints", checkpoints}};
-        return Json{{"GameEvent", R"({"events":[{"key":"MP_A","type":"missionpass"}]})"},
-                    {"MP_A", season.dump()}}
-            .dump();
-    }();
+    const std::string tournament = tessera::apptest::TournamentRemote<Json>();
+    const std::string missionPass = tessera::apptest::MissionPassRemote<Json>();
     // What the game keeps of each file, as the check compares it.
     const auto progress = [](const Json& j) {
         return j.value("kvrq_match_pass_current_check_points_data", "missing") + "\n";

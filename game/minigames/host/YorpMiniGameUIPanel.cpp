@@ -1,11 +1,9 @@
 #include "game/minigames/host/YorpMiniGameUIPanel.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameStateBackground.h"
-#include "game/core/GameStateNode.h"
+#include "game/core/GameStateNodes.h"
 #include "game/core/GameStateTitleDetail.h"
 
 using engine::TweenClock;
@@ -29,17 +27,8 @@ void YorpMiniGameUIPanel::OnEnter(bool isAnim) {
     } else {
         transform().SetLocalScale({1, 1, 1});
     }
-    if (titleDetail) {
-        engine::Ref<GameStateNode> title(static_cast<GameStateNode*>(titleDetail.get()));
-        if (std::find(AllStateNodes.begin(), AllStateNodes.end(), title) == AllStateNodes.end())
-            AllStateNodes.insert(AllStateNodes.begin(), title);
-    }
-    float delay = 0;
-    for (auto& node : AllStateNodes) {
-        if (!node) continue;
-        node->FadeInAnimation(delay, isAnim);
-        delay += node->durationIn * 0.5f;
-    }
+    GameStateNodes::PutTitleFirst(AllStateNodes, titleDetail.get());
+    GameStateNodes::FadeIn(AllStateNodes, isAnim);
 }
 
 void YorpMiniGameUIPanel::OnExit(bool isAnim) {
@@ -47,19 +36,12 @@ void YorpMiniGameUIPanel::OnExit(bool isAnim) {
     IsPresenting = false;
     if (!isAnim) {
         gameObject().SetActive(false);
-        for (auto& node : AllStateNodes)
-            if (node) node->FadeOutAnimation(0);
+        GameStateNodes::FadeOutNow(AllStateNodes);
         if (background) background->FadeOutAnimation(0);
         return;
     }
     Tweens::Kill(&transform());
-    float delay = 0;
-    for (size_t i = AllStateNodes.size(); i-- > 0;) {
-        auto& node = AllStateNodes[i];
-        if (!node) continue;
-        node->FadeOutAnimation(delay);
-        delay += i == 0 ? node->durationOut : node->durationOut * 0.5f;
-    }
+    const float delay = GameStateNodes::FadeOut(AllStateNodes, 0, true);
     if (background) background->FadeOutAnimation(delay);
     engine::GameObject* self = &gameObject();
     Tweens::ScaleTo(transform(), 0.9f, fadeOutDuration)
@@ -69,19 +51,9 @@ void YorpMiniGameUIPanel::OnExit(bool isAnim) {
 }
 
 float YorpMiniGameUIPanel::FadeInDuration() const {
-    float d = fadeInDuration;
-    for (const auto& node : AllStateNodes)
-        if (node) d += node->durationIn * 0.5f;
-    return d;
+    return GameStateNodes::FadeInTime(AllStateNodes, fadeInDuration);
 }
 
 float YorpMiniGameUIPanel::FadeOutDuration() {
-    float d = fadeOutDuration;
-    for (size_t i = AllStateNodes.size(); i-- > 0;) {
-        auto& node = AllStateNodes[i];
-        if (!node) continue;
-        node->FadeOutAnimation(d);
-        d += node->durationOut * 0.5f;
-    }
-    return d;
+    return GameStateNodes::FadeOut(AllStateNodes, fadeOutDuration, false);
 }

@@ -2,9 +2,26 @@
 
 #include <utility>
 
+#include "game/postbid/core/EventLogger.h"
+#include "game/postbid/core/PostBidListener.h"
 #include "game/postbid/partners/admob/IAdHandler.h"
 
 namespace QvxSDK::PostBidSDK {
+
+double HandlerPartner::PriceIfEnabled(AdType adType, double price) const {
+    if (!_priceGate) return price;
+    const auto* s = RemoteSettings();
+    return s && s->IsAdFormatEnabled(adType, *_priceGate) ? price : -1;
+}
+double HandlerPartner::GetCurrentInterPrice() const {
+    return PriceIfEnabled(AdType::Interstitial, currentInterPrice);
+}
+double HandlerPartner::GetCurrentRvPrice() const {
+    return PriceIfEnabled(AdType::Rewarded, currentRvPrice);
+}
+double HandlerPartner::GetCurrentBanPrice() const {
+    return PriceIfEnabled(AdType::Banner, currentBanPrice);
+}
 
 void HandlerPartner::RequestRewardedAds(double bidValue, bool modifyBid,
                                         const std::string& partner) {
@@ -45,6 +62,25 @@ bool HandlerPartner::ShowBannerAds() {
 bool HandlerPartner::HideBannerAds() {
     IAdHandler* h = HandlerOf(AdType::Banner);
     return h && h->HideBannerAds();
+}
+
+void HandlerPartner::AddCountryCode(StringParameters& attribution) {
+    auto& country = PostBidListener::Analytics::GetCountryCode();
+    if (country.Empty()) return;
+    const std::string code = country.Invoke();
+    if (!code.empty()) attribution.Set(AdRevenueScheme::COUNTRY, code);
+}
+
+void HandlerPartner::TrackOwnSaleAttribution(const std::string& format, double price,
+                                             const std::string& revenueNetwork,
+                                             const std::string& trackingName) {
+    StringParameters attribution;
+    attribution.Set(AdRevenueScheme::AD_TYPE, format);
+    attribution.Set("af_quantity", "1");
+    AddCountryCode(attribution);
+    EventLogger::TrackEventDUD360Appsflyer(attribution, price, revenueNetwork, "USD",
+                                           MediationNetwork::Custom);
+    EventLogger::TrackEventAdRevenueAdjust(price, trackingName, "USD", format, "");
 }
 
 }  // namespace QvxSDK::PostBidSDK

@@ -1,7 +1,9 @@
 #pragma once
 // A partner that does its per-format work through one handler per format: the manager's calls
 // for a format go to that format's handler, and a format without one answers no. The partner
-// says which handler serves a format.
+// says which handler serves a format. A partner built with its own id answers a format's price
+// only while the remote settings switch that format on for it, and -1 otherwise.
+#include <optional>
 #include <string>
 
 #include "game/postbid/core/PostBidPartner.h"
@@ -12,6 +14,9 @@ class IAdHandler;
 
 class HandlerPartner : public PostBidPartner {
 public:
+    double GetCurrentInterPrice() const override;
+    double GetCurrentRvPrice() const override;
+    double GetCurrentBanPrice() const override;
     void ClearRequestRewardedAds() override { SetCurrentPrice(AdType::Rewarded, 0); }
     void ClearRequestInterstitialAds() override { SetCurrentPrice(AdType::Interstitial, 0); }
     void RequestRewardedAds(double bidValue, bool modifyBid, const std::string& partner) override;
@@ -27,8 +32,24 @@ public:
     bool HideBannerAds() override;
 
 protected:
+    // priceGate: the partner whose format switches gate the prices; none leaves them as set.
+    explicit HandlerPartner(std::optional<Partner> priceGate = std::nullopt)
+        : _priceGate(priceGate) {}
     // The handler of a format; none when the partner has not made one.
     virtual IAdHandler* HandlerOf(AdType adType) const = 0;
+
+    // The player's country, when the host has one, into an attribution record.
+    static void AddCountryCode(StringParameters& attribution);
+    // The attribution events of an impression the partner sold itself, in US dollars: the
+    // format's record for revenueNetwork, and the revenue for trackingName.
+    static void TrackOwnSaleAttribution(const std::string& format, double price,
+                                        const std::string& revenueNetwork,
+                                        const std::string& trackingName);
+
+private:
+    double PriceIfEnabled(AdType adType, double price) const;
+
+    std::optional<Partner> _priceGate;
 };
 
 }  // namespace QvxSDK::PostBidSDK

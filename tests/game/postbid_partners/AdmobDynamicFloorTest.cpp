@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "PartnerFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "game/postbid/core/EventLogger.h"
-#include "game/postbid/core/PostBidListener.h"
-#include "game/postbid/core/PostBidManager.h"
 #include "game/postbid/partners/admob/AdmobAdHandlers.h"
 #include "game/postbid/partners/admob/AdmobDynamicFloor.h"
 #include "sdk/adpartners/LocalAdMob.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
@@ -17,31 +14,18 @@ namespace PB = QvxSDK::PostBidSDK;
 using PB::AdType;
 using sdk::admob::LocalAdMob;
 
-struct Event {
-    std::string name;
-    PB::Parameters params;
-};
-
 std::string Formats(const std::string& extra = "", const std::string& inter = "") {
     const std::string f = R"({"enable":true,"use_partners":true,"partners":["Admob"])";
     return R"({"rv":)" + f + "}," + R"("inter":)" + f + inter + "}," + R"("ban":)" + f + "}" +
            extra + "}";
 }
 
-class AdmobTest : public testing_support::EngineFixture {
+class AdmobTest : public postbid_partner_test::PartnerFixture<PB::AdmobDynamicFloor> {
 protected:
     void Start(const std::string& postbid) {
         SDK().SetAutoFill(std::nullopt);
-        remote = postbid;
-        PB::PostBidListener::RemoteConfig::GetStringValue().Add(
-            [this](const std::string&, const std::string&) { return remote; });
-        PB::PostBidListener::Analytics::Firebase::OnTriggerEvent().Add(
-            [this](const std::string& n, const PB::Parameters& p) {
-                events.push_back({n, p});
-            });
-        manager = engine::GameObject::Create("PostBidManager")->AddComponent<PB::PostBidManager>();
-        admob = manager->gameObject().AddComponent<PB::AdmobDynamicFloor>();
-        manager->SetAdmobDynamicFloor(admob);
+        MakeManager(postbid);
+        manager->SetAdmobDynamicFloor(partner);
         PB::PostBidListener::RemoteConfig::OnInitialized().Invoke();
         SDK().CompleteInitialization(true);
         Step();
@@ -53,20 +37,11 @@ protected:
         auto it = h.back().request.extras.find("rusd");
         return it == h.back().request.extras.end() ? std::nullopt : std::optional(it->second);
     }
-    int Count(const std::string& name) const {
-        int n = 0;
-        for (const auto& e : events) n += e.name == name;
-        return n;
-    }
     // Shows the held interstitial through to its impression, so the next request loads anew.
     void ShowThrough(const std::shared_ptr<sdk::admob::FullScreenAd>& ad) {
-        ASSERT_TRUE(admob->ShowInterstitialAds([](bool) {}, "Match"));
+        ASSERT_TRUE(partner->ShowInterstitialAds([](bool) {}, "Match"));
         ad->onImpression();
     }
-    std::string remote;
-    std::vector<Event> events;
-    PB::PostBidManager* manager = nullptr;
-    PB::AdmobDynamicFloor* admob = nullptr;
 };
 
 TEST_F(AdmobTest, TheFloorTravelsInCentsPerThousandRoundedAfterNarrowing) {
@@ -98,24 +73,24 @@ TEST_F(AdmobTest, TheFloorTravelsInCentsPerThousandRoundedAfterNarrowing) {
 
 TEST_F(AdmobTest, ARequestCarriesTheFloorAndAFloorUnderOneCentDestroysTheHeldAdAndLoadsNothing) {
     Start(Formats());
-    admob->RequestInterstitialAds(0.0123456, false, "mediation");
+    partner->RequestInterstitialAds(0.0123456, false, "mediation");
     ASSERT_EQ(SDK().pending().size(), 1u);
     EXPECT_EQ(LastRusd(), "1235");
     EXPECT_EQ(Count("postbid_send"), 1);
     auto ad = SDK().ResolveLoad();
     EXPECT_EQ(Count("postbid_response"), 1);
-    EXPECT_TRUE(admob->IsInterstitialAvailable());
-    admob->RequestInterstitialAds(0.5, false, "mediation");  // ignored while one is held
+    EXPECT_TRUE(partner->IsInterstitialAvailable());
+    partner->RequestInterstitialAds(0.5, false, "mediation");  // ignored while one is held
     EXPECT_EQ(SDK().history().size(), 1u);
     ShowThrough(ad);
 
-    admob->RequestInterstitialAds(0.000005, false, "mediation");
+    partner->RequestInterstitialAds(0.000005, false, "mediation");
     EXPECT_TRUE(ad->destroyed());
     EXPECT_EQ(SDK().history().size(), 1u);
     EXPECT_EQ(Count("postbid_send"), 1);
-    EXPECT_FALSE(admob->IsInterstitialAvailable());
+    EXPECT_FALSE(partner->IsInterstitialAvailable());
 
-    admob->RequestInterstitialAds(-1, false, "mediation");  // no extra, no send event
+    partner->RequestInterstitialAds(-1, false, "mediation");  // no extra, no send event
     ASSERT_EQ(SDK().history().size(), 2u);
     EXPECT_FALSE(LastRusd());
     EXPECT_EQ(Count("postbid_send"), 1);
@@ -133,10 +108,10 @@ TEST_F(AdmobTest, InterstitialUnitsRotateEveryStepLoadsAndTheIndexSurvivesAResta
     std::vector<std::string> units;
     std::vector<int> stored;
     for (int i = 0; i < 7; ++i) {
-        admob->RequestInterstitialAds(0.01, false, "mediation");
+        partner->RequestInterstitialAds(0.01, false, "mediation");
         if (i == 3) {  // a failed load does not count
             SDK().FailLoad(std::string("no fill"));
-            admob->RequestInterstitialAds(0.01, false, "mediation");
+            partner->RequestInterstitialAds(0.01, false, "mediation");
         }
         units.push_back(SDK().pending().back().unitId);
         auto ad = SDK().ResolveLoad();
@@ -148,7 +123,7 @@ TEST_F(AdmobTest, InterstitialUnitsRotateEveryStepLoadsAndTheIndexSurvivesAResta
     EXPECT_EQ(stored, (std::vector<int>{-1, 1, 1, 2, 2, 0, 0}));
 
     // After the sixth load the index is 0 again; move it on once and relaunch.
-    admob->RequestInterstitialAds(0.01, false, "mediation");
+    partner->RequestInterstitialAds(0.01, false, "mediation");
     ShowThrough(SDK().ResolveLoad());
     ASSERT_EQ(engine::PlayerPrefs::GetInt("df_current_int_idx", -1), 1);
     engine::PlayerPrefs::Save();
@@ -157,7 +132,7 @@ TEST_F(AdmobTest, InterstitialUnitsRotateEveryStepLoadsAndTheIndexSurvivesAResta
     Start(postbid);
     std::vector<std::string> after;
     for (int i = 0; i < 3; ++i) {
-        admob->RequestInterstitialAds(0.01, false, "mediation");
+        partner->RequestInterstitialAds(0.01, false, "mediation");
         after.push_back(SDK().pending().back().unitId);
         ShowThrough(SDK().ResolveLoad());
     }
@@ -167,7 +142,7 @@ TEST_F(AdmobTest, InterstitialUnitsRotateEveryStepLoadsAndTheIndexSurvivesAResta
 TEST_F(AdmobTest, ARotateStepOfZeroKeepsTheFirstUnitAndNeverWrites) {
     Start(Formats());
     for (int i = 0; i < 3; ++i) {
-        admob->RequestInterstitialAds(0.01, false, "mediation");
+        partner->RequestInterstitialAds(0.01, false, "mediation");
         EXPECT_EQ(SDK().pending().back().unitId,
                   PB::AdmobDynamicFloor::Setting().AndroidInterstitialIds[0]);
         ShowThrough(SDK().ResolveLoad());
@@ -194,9 +169,9 @@ TEST_F(AdmobTest, APaidInterstitialSendsItsRevenueEventsInOrder) {
             route.push_back("adjust");
             EXPECT_EQ(network, "pb_admob_DF");
         });
-    admob->RequestInterstitialAds(0.01, false, "pb_bm_pdb");
+    partner->RequestInterstitialAds(0.01, false, "pb_bm_pdb");
     auto ad = SDK().ResolveLoad();
-    ASSERT_TRUE(admob->ShowInterstitialAds([](bool) {}, "Match"));
+    ASSERT_TRUE(partner->ShowInterstitialAds([](bool) {}, "Match"));
     events.clear();
     ad->onPaid(sdk::admob::AdValue{12500, "USD", sdk::admob::PrecisionType::Precise});
     ASSERT_EQ(events.size(), 4u);
@@ -229,9 +204,9 @@ TEST_F(AdmobTest, TheAttributionRecordNamesTheCountryOnlyWhenTheHostHasOne) {
         [&](const std::string&, PB::MediationNetwork, double, const std::string&,
             const PB::StringParameters& p) { hasCountry.push_back(p.Contains("country")); });
     const sdk::admob::AdValue value{1000, "USD", sdk::admob::PrecisionType::Estimated};
-    admob->TrackPaidAdEvents(value, "unit", AdType::Banner, std::nullopt);
+    partner->TrackPaidAdEvents(value, "unit", AdType::Banner, std::nullopt);
     code = "DE";
-    admob->TrackPaidAdEvents(value, "unit", AdType::Banner, std::nullopt);
+    partner->TrackPaidAdEvents(value, "unit", AdType::Banner, std::nullopt);
     EXPECT_EQ(hasCountry, (std::vector<bool>{false, true}));
     // A banner's revenue carries no location; without response information the network is empty.
     ASSERT_FALSE(events.empty());
@@ -244,10 +219,10 @@ TEST_F(AdmobTest, TheInterstitialShowAnswersAtItsImpression) {
     std::vector<std::string> closed;
     PB::PostBidListener::AdsListener::AdInterstitial::OnAdClosed().Add(
         [&](const std::string& r) { closed.push_back(r); });
-    admob->RequestInterstitialAds(0.01, false, "mediation");
+    partner->RequestInterstitialAds(0.01, false, "mediation");
     auto ad = SDK().ResolveLoad();
     std::vector<bool> answers;
-    ASSERT_TRUE(admob->ShowInterstitialAds([&](bool s) { answers.push_back(s); }, "Match"));
+    ASSERT_TRUE(partner->ShowInterstitialAds([&](bool s) { answers.push_back(s); }, "Match"));
     EXPECT_TRUE(answers.empty());
     ad->onImpression();
     ad->onImpression();
@@ -264,10 +239,10 @@ TEST_F(AdmobTest, ARewardedShowAnswersTrueOnlyForAGrantedReward) {
     for (bool reward : {true, false}) {
         SCOPED_TRACE(reward);
         hostClosed.clear();
-        admob->RequestRewardedAds(0.01, false, "mediation");
+        partner->RequestRewardedAds(0.01, false, "mediation");
         auto ad = SDK().ResolveLoad();
         std::vector<bool> answers;
-        ASSERT_TRUE(admob->ShowRewardedAds([&](bool s) { answers.push_back(s); }, "Continue"));
+        ASSERT_TRUE(partner->ShowRewardedAds([&](bool s) { answers.push_back(s); }, "Continue"));
         ad->onImpression();
         EXPECT_TRUE(answers.empty());  // the impression alone answers nothing
         if (reward) ad->GrantReward();
@@ -288,9 +263,9 @@ TEST_F(AdmobTest, BannersAreSizedForTheDeviceAndAFloorUnderOneCentLeavesTheViewA
             engine::Screen::SetDpi(264);
         }
         Start(Formats());
-        std::vector<PB::PostBidPartner*> answers;
-        admob->RequestBannerAds([&](PB::PostBidPartner* p) { answers.push_back(p); }, 0.01, false,
-                                "");
+        std::vector<PB::PostBidPartner*> bannerAnswers;
+        partner->RequestBannerAds([&](PB::PostBidPartner* p) { bannerAnswers.push_back(p); }, 0.01,
+                                  false, "");
         ASSERT_EQ(SDK().banners().size(), 1u);
         const auto view = SDK().banners()[0];
         EXPECT_EQ(view->width, tablet ? 728 : 320);
@@ -298,14 +273,14 @@ TEST_F(AdmobTest, BannersAreSizedForTheDeviceAndAFloorUnderOneCentLeavesTheViewA
         EXPECT_TRUE(view->bottom);
         EXPECT_EQ(view->lastRequest.extras.at("rusd"), "1000");
         view->onLoaded();
-        EXPECT_EQ(answers, std::vector<PB::PostBidPartner*>{admob});
-        EXPECT_TRUE(admob->ShowBannerAds());
+        EXPECT_EQ(bannerAnswers, std::vector<PB::PostBidPartner*>{partner});
+        EXPECT_TRUE(partner->ShowBannerAds());
         EXPECT_TRUE(view->visible);
 
-        admob->RequestBannerAds([&](PB::PostBidPartner* p) { answers.push_back(p); }, 0.000005,
-                                false, "");
-        ASSERT_EQ(answers.size(), 2u);
-        EXPECT_EQ(answers[1], nullptr);
+        partner->RequestBannerAds([&](PB::PostBidPartner* p) { bannerAnswers.push_back(p); },
+                                  0.000005, false, "");
+        ASSERT_EQ(bannerAnswers.size(), 2u);
+        EXPECT_EQ(bannerAnswers[1], nullptr);
         EXPECT_EQ(view->loads, 1);
         EXPECT_TRUE(view->visible);
         engine::Screen::ResetForTests();
@@ -314,30 +289,40 @@ TEST_F(AdmobTest, BannersAreSizedForTheDeviceAndAFloorUnderOneCentLeavesTheViewA
 
 TEST_F(AdmobTest, NothingIsRequestedBeforeTheSdkReportsItsInitialisation) {
     SDK().SetAutoFill(std::nullopt);
-    remote = Formats();
-    PB::PostBidListener::RemoteConfig::GetStringValue().Add(
-        [this](const std::string&, const std::string&) { return remote; });
-    manager = engine::GameObject::Create("PostBidManager")->AddComponent<PB::PostBidManager>();
-    admob = manager->gameObject().AddComponent<PB::AdmobDynamicFloor>();
-    manager->SetAdmobDynamicFloor(admob);
+    MakeManager(Formats());
+    manager->SetAdmobDynamicFloor(partner);
     PB::PostBidListener::RemoteConfig::OnInitialized().Invoke();
     EXPECT_TRUE(SDK().mainThreadEvents());
-    std::vector<PB::PostBidPartner*> answers;
-    admob->RequestInterstitialAds(0.01, false, "mediation");
-    admob->RequestBannerAds([&](PB::PostBidPartner* p) { answers.push_back(p); }, 0.01, false, "");
+    std::vector<PB::PostBidPartner*> bannerAnswers;
+    partner->RequestInterstitialAds(0.01, false, "mediation");
+    partner->RequestBannerAds([&](PB::PostBidPartner* p) { bannerAnswers.push_back(p); }, 0.01,
+                              false, "");
     EXPECT_TRUE(SDK().history().empty());
-    EXPECT_EQ(answers, std::vector<PB::PostBidPartner*>{nullptr});
+    EXPECT_EQ(bannerAnswers, std::vector<PB::PostBidPartner*>{nullptr});
     SDK().CompleteInitialization(false);  // with no status: still not ready
-    EXPECT_FALSE(admob->CheckCanUsePostBid(AdType::Interstitial));
+    EXPECT_FALSE(partner->CheckCanUsePostBid(AdType::Interstitial));
     SDK().CompleteInitialization(true);
-    EXPECT_TRUE(admob->CheckCanUsePostBid(AdType::Interstitial));
+    EXPECT_TRUE(partner->CheckCanUsePostBid(AdType::Interstitial));
 }
 
 TEST_F(AdmobTest, TestModeRegistersTheTestDevicesAndSendsAFloorOfZero) {
     Start(Formats(R"(,"partners_test_mode":["Admob"])"));
     EXPECT_EQ(SDK().testDeviceIds(), PB::AdmobDynamicFloor::Setting().TestDeviceIds);
-    admob->RequestInterstitialAds(0.05, false, "mediation");
+    partner->RequestInterstitialAds(0.05, false, "mediation");
     EXPECT_EQ(LastRusd(), "0");
+}
+
+// Only a partner built with its own id has its prices gated by the format switches: the AdMob
+// partner's read as set with every format switched off for it.
+TEST_F(AdmobTest, PricesReadAsSetWhateverTheFormatSwitchesSay) {
+    Start(R"({"ban":{"enable":true,"use_partners":true,"partners":[]}})");
+    ASSERT_FALSE(PB::PostBidPartner::RemoteSettings()->IsAdFormatEnabled(AdType::Banner,
+                                                                         PB::Partner::Admob));
+    partner->SetCurrentPrice(AdType::Banner, 0.5f);
+    partner->SetCurrentPrice(AdType::Rewarded, 0.25f);
+    EXPECT_EQ(partner->GetCurrentBanPrice(), 0.5);
+    EXPECT_EQ(partner->GetCurrentRvPrice(), 0.25);
+    EXPECT_EQ(partner->GetCurrentInterPrice(), 0);
 }
 
 }  // namespace

@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <thread>
 
-#include "engine/core/GameObject.h"
-#include "game/postbid/core/PostBidListener.h"
-#include "game/postbid/core/PostBidManager.h"
+#include "PartnerFixture.h"
 #include "game/postbid/partners/bidmachine/BidMachineAdHandlers.h"
 #include "game/postbid/partners/bidmachine/BidMachineDirect.h"
 #include "sdk/adpartners/LocalBidMachine.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
 namespace PB = QvxSDK::PostBidSDK;
 namespace bm = sdk::bidmachine;
 using PB::AdType;
-
-struct Event {
-    std::string name;
-    PB::Parameters params;
-};
 
 std::string Record(bool guard, const std::string& extra = "", bool banner = true) {
     const std::string on = R"({"enable":true,"use_partners":true,"partners":["BidMachine"])";
@@ -31,56 +22,19 @@ std::string Record(bool guard, const std::string& extra = "", bool banner = true
            (guard ? "true" : "false") + "}" + extra + "}";
 }
 
-class BidMachineTest : public testing_support::EngineFixture {
+class BidMachineTest : public postbid_partner_test::PartnerFixture<PB::BidMachineDirect> {
 protected:
     void Start(const std::string& postbid) {
         SDK().SetAutoAnswer(std::nullopt);
-        remote = postbid;
-        PB::PostBidListener::RemoteConfig::GetStringValue().Add(
-            [this](const std::string&, const std::string&) { return remote; });
-        PB::PostBidListener::Analytics::Firebase::OnTriggerEvent().Add(
-            [this](const std::string& n, const PB::Parameters& p) {
-                events.push_back({n, p});
-            });
-        // The host's main-thread queue: any thread may add, the test drains it.
-        PB::PostBidListener::ThreadSafe::EnqueueAction().Add([this](std::function<void()> a) {
-            std::lock_guard<std::mutex> lock(queueMutex);
-            queue.push_back(std::move(a));
-        });
-        manager = engine::GameObject::Create("PostBidManager")->AddComponent<PB::PostBidManager>();
-        partner = manager->gameObject().AddComponent<PB::BidMachineDirect>();
+        MakeManager(postbid);
         manager->SetPartners({partner});
         PB::PostBidListener::RemoteConfig::OnInitialized().Invoke();
         Step(3);
         ASSERT_TRUE(SDK().IsInitialized());
-        partner->SetBidReturnedCallbacks([this](PB::PostBidPartner*) { answers.push_back("int"); },
-                                         [this](PB::PostBidPartner*) { answers.push_back("rv"); },
-                                         [this](PB::PostBidPartner*) { answers.push_back("ban"); });
+        RecordAnswers();
         events.clear();
     }
     static bm::LocalBidMachine& SDK() { return bm::LocalBidMachine::Shared(); }
-    size_t Queued() {
-        std::lock_guard<std::mutex> lock(queueMutex);
-        return queue.size();
-    }
-    void Drain() {
-        std::vector<std::function<void()>> now;
-        {
-            std::lock_guard<std::mutex> lock(queueMutex);
-            now.swap(queue);
-        }
-        for (auto& a : now) a();
-    }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> out;
-        for (const auto& e : events) out.push_back(e.name);
-        return out;
-    }
-    const Event* Last(const std::string& name) const {
-        for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if (it->name == name) return &*it;
-        return nullptr;
-    }
     // A won auction of the format, answered and drained, ready to show.
     std::shared_ptr<bm::FullScreenAd> Won(AdType type, double cpm = 20) {
         if (type == AdType::Rewarded)
@@ -98,14 +52,6 @@ protected:
         Drain();
         return a->ad;
     }
-
-    std::string remote;
-    std::vector<Event> events;
-    std::vector<std::string> answers;
-    std::mutex queueMutex;
-    std::vector<std::function<void()>> queue;
-    PB::PostBidManager* manager = nullptr;
-    PB::BidMachineDirect* partner = nullptr;
 };
 
 TEST_F(BidMachineTest, TheZeroBidGuardAnswersAtOnceAndAnAdmittedRequestCarriesItsFloor) {

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <thread>
 
-#include "engine/core/GameObject.h"
-#include "game/postbid/core/PostBidListener.h"
-#include "game/postbid/core/PostBidManager.h"
+#include "PartnerFixture.h"
 #include "game/postbid/partners/knorex/KnorexPrebid.h"
 #include "game/postbid/partners/knorex/KnorexPrebidAdHandlers.h"
 #include "game/postbid/partners/knorex/KnorexPrebidUtilities.h"
 #include "sdk/adpartners/LocalHeaderBidding.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
@@ -18,39 +14,20 @@ namespace PB = QvxSDK::PostBidSDK;
 namespace hb = sdk::headerbidding;
 using PB::AdType;
 
-struct Event {
-    std::string name;
-    PB::Parameters params;
-};
-
 std::string Record(const std::string& extra = "") {
     const std::string on = R"({"enable":true,"use_partners":true,"partners":["Knorex"]})";
     return R"({"rv":)" + on + R"(,"inter":)" + on + R"(,"ban":)" + on + extra + "}";
 }
 
-class KnorexTest : public testing_support::EngineFixture {
+class KnorexTest : public postbid_partner_test::PartnerFixture<PB::KnorexPrebid> {
 protected:
     void Start(const std::string& postbid, bool started = true) {
         Client().SetAutoAnswer(std::nullopt);
-        remote = postbid;
-        PB::PostBidListener::RemoteConfig::GetStringValue().Add(
-            [this](const std::string&, const std::string&) { return remote; });
-        PB::PostBidListener::Analytics::Firebase::OnTriggerEvent().Add(
-            [this](const std::string& n, const PB::Parameters& p) {
-                events.push_back({n, p});
-            });
-        PB::PostBidListener::ThreadSafe::EnqueueAction().Add([this](std::function<void()> a) {
-            std::lock_guard<std::mutex> lock(queueMutex);
-            queue.push_back(std::move(a));
-        });
-        manager = engine::GameObject::Create("PostBidManager")->AddComponent<PB::PostBidManager>();
-        partner = manager->gameObject().AddComponent<PB::KnorexPrebid>();
+        MakeManager(postbid);
         manager->SetPartners({partner});
         PB::PostBidListener::RemoteConfig::OnInitialized().Invoke();
         Step(3);
-        partner->SetBidReturnedCallbacks([this](PB::PostBidPartner*) { answers.push_back("int"); },
-                                         [this](PB::PostBidPartner*) { answers.push_back("rv"); },
-                                         [this](PB::PostBidPartner*) { answers.push_back("ban"); });
+        RecordAnswers();
         if (started) {
             Client().initialized.Raise();
             Drain();
@@ -59,14 +36,6 @@ protected:
     }
     static hb::LocalHeaderBidding& Client() { return hb::LocalHeaderBidding::Shared(); }
     static const PB::KnorexPrebidSetting& S() { return PB::KnorexPrebid::Setting(); }
-    void Drain() {
-        std::vector<std::function<void()>> now;
-        {
-            std::lock_guard<std::mutex> lock(queueMutex);
-            now.swap(queue);
-        }
-        for (auto& a : now) a();
-    }
     // A won rewarded or interstitial ad, loaded and ready.
     void Win(AdType type) {
         const bool rv = type == AdType::Rewarded;
@@ -81,19 +50,6 @@ protected:
         (rv ? Client().rvEvents : Client().interEvents).loaded.Raise();
         Drain();
     }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> out;
-        for (const auto& e : events) out.push_back(e.name);
-        return out;
-    }
-
-    std::string remote;
-    std::vector<Event> events;
-    std::vector<std::string> answers;
-    std::mutex queueMutex;
-    std::vector<std::function<void()>> queue;
-    PB::PostBidManager* manager = nullptr;
-    PB::KnorexPrebid* partner = nullptr;
 };
 
 TEST_F(KnorexTest, StartUpChoosesTheServerHostAndPassesTheAbFlagOnlyFromMinusOne) {

@@ -137,11 +137,7 @@ void AdmobDynamicFloor::TrackPaidAdEvents(
     StringParameters attribution;
     attribution.Set(AdRevenueScheme::AD_UNIT, adUnit);
     attribution.Set(AdRevenueScheme::AD_TYPE, format);
-    auto& country = PostBidListener::Analytics::GetCountryCode();
-    if (!country.Empty()) {
-        const std::string code = country.Invoke();
-        if (!code.empty()) attribution.Set(AdRevenueScheme::COUNTRY, code);
-    }
+    AddCountryCode(attribution);
     attribution.Set("af_quantity", "1");
     EventLogger::TrackEventDUD360Appsflyer(attribution, static_cast<double>(value), adapter,
                                            adValue.currencyCode, MediationNetwork::GoogleAdMob);

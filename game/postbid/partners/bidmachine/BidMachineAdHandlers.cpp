@@ -292,35 +292,28 @@ void BidMachineBannerAdHandler::DestroyAd() {
 
 // ---- listeners ----
 
-void BidMachineRequestListener::OnRequestSuccess(bm::AdRequest& request,
-                                                 const bm::AuctionResult& result) {
+void BidMachineRequestListener::Deliver(bm::AdRequest& request,
+                                        std::function<void(IBidMachineAdHandler&)> answer) {
     auto owner = _bidMachineDirect;
     const auto type = type_;
     auto sent = request.shared_from_this();
-    OnMainThread([owner, type, sent, result] {
+    OnMainThread([owner, type, sent, answer = std::move(answer)] {
         auto* h = HandlerOf<IBidMachineAdHandler>(owner, type);
-        if (h && h->IsCurrent(*sent)) h->OnAuctionSuccess(result);
+        if (h && h->IsCurrent(*sent)) answer(*h);
     });
+}
+
+void BidMachineRequestListener::OnRequestSuccess(bm::AdRequest& request,
+                                                 const bm::AuctionResult& result) {
+    Deliver(request, [result](IBidMachineAdHandler& h) { h.OnAuctionSuccess(result); });
 }
 
 void BidMachineRequestListener::OnRequestFailed(bm::AdRequest& request, const bm::BMError&) {
-    auto owner = _bidMachineDirect;
-    const auto type = type_;
-    auto sent = request.shared_from_this();
-    OnMainThread([owner, type, sent] {
-        auto* h = HandlerOf<IBidMachineAdHandler>(owner, type);
-        if (h && h->IsCurrent(*sent)) h->OnAuctionFailed();
-    });
+    Deliver(request, [](IBidMachineAdHandler& h) { h.OnAuctionFailed(); });
 }
 
 void BidMachineRequestListener::OnRequestExpired(bm::AdRequest& request) {
-    auto owner = _bidMachineDirect;
-    const auto type = type_;
-    auto sent = request.shared_from_this();
-    OnMainThread([owner, type, sent] {
-        auto* h = HandlerOf<IBidMachineAdHandler>(owner, type);
-        if (h && h->IsCurrent(*sent)) h->OnAuctionExpired();
-    });
+    Deliver(request, [](IBidMachineAdHandler& h) { h.OnAuctionExpired(); });
 }
 
 void FullScreenAdListener::OnMain(void (BidMachineFullScreenAdHandler::*reaction)()) {

@@ -4,6 +4,7 @@
 // listeners hand every SDK callback to the host's main-thread queue, where the price, the
 // stored auction result, the ready flag and the end callbacks change. Interstitial and rewarded
 // share one handler and one pair of listeners, told apart by the format.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -148,6 +149,10 @@ public:
     void OnRequestExpired(bm::AdRequest& request) override;
 
 private:
+    // Hands the request's answer to the format's handler on the main thread, unless the handler
+    // has sent a newer request since.
+    void Deliver(bm::AdRequest& request, std::function<void(IBidMachineAdHandler&)> answer);
+
     engine::Ref<BidMachineDirect> _bidMachineDirect;
     AdType type_;
 };

@@ -37,20 +37,6 @@ bool BidMachineDirect::CheckCanUsePostBid(AdType adType) const {
            sdk::bidmachine::LocalBidMachine::Shared().IsInitialized();
 }
 
-double BidMachineDirect::PriceIfEnabled(AdType adType, double price) const {
-    const auto* s = RemoteSettings();
-    return s && s->IsAdFormatEnabled(adType, Partner::BidMachine) ? price : -1;
-}
-double BidMachineDirect::GetCurrentInterPrice() const {
-    return PriceIfEnabled(AdType::Interstitial, currentInterPrice);
-}
-double BidMachineDirect::GetCurrentRvPrice() const {
-    return PriceIfEnabled(AdType::Rewarded, currentRvPrice);
-}
-double BidMachineDirect::GetCurrentBanPrice() const {
-    return PriceIfEnabled(AdType::Banner, currentBanPrice);
-}
-
 bool BidMachineDirect::AdmitRequest(AdType adType, double bidValue) {
     const auto* s = RemoteSettings();
     const bool zeroGuard = s && s->IsBidMachinePreventZeroBid();
@@ -120,17 +106,7 @@ void BidMachineDirect::TrackPaidAdEvents(
     impression.Set("value", price);
     EventLogger::TrackEvent("ad_impression", impression, {EventLoggerType::Firebase});
 
-    StringParameters attribution;
-    attribution.Set(AdRevenueScheme::AD_TYPE, format);
-    attribution.Set("af_quantity", "1");
-    auto& country = PostBidListener::Analytics::GetCountryCode();
-    if (!country.Empty()) {
-        const std::string code = country.Invoke();
-        if (!code.empty()) attribution.Set(AdRevenueScheme::COUNTRY, code);
-    }
-    EventLogger::TrackEventDUD360Appsflyer(attribution, price, kRevenueNetwork, "USD",
-                                           MediationNetwork::Custom);
-    EventLogger::TrackEventAdRevenueAdjust(price, kTrackingName, "USD", format, "");
+    TrackOwnSaleAttribution(format, price, kRevenueNetwork, kTrackingName);
 }
 
 }  // namespace QvxSDK::PostBidSDK

@@ -22,11 +22,9 @@ public:
     static constexpr const char* kTrackingName = "pb_bm_pdb";
     static constexpr const char* kRevenueNetwork = "bm_pdb";
 
+    BidMachineDirect() : HandlerPartner(Partner::BidMachine) {}
     ~BidMachineDirect() override;
     void Init() override;
-    double GetCurrentInterPrice() const override;
-    double GetCurrentRvPrice() const override;
-    double GetCurrentBanPrice() const override;
     std::string GetTrackingName() const override { return kTrackingName; }
     bool CheckCanUsePostBid(AdType adType) const override;
 
@@ -50,8 +48,6 @@ protected:
     IAdHandler* HandlerOf(AdType adType) const override;
 
 private:
-    double PriceIfEnabled(AdType adType, double price) const;
-
     // A copy of the partner starts without handlers: its Init makes its own, bound to it.
     struct Handlers {
         std::optional<std::map<AdType, std::unique_ptr<IBidMachineAdHandler>>> map;

@@ -123,20 +123,6 @@ bool KnorexPrebid::CheckCanUsePostBid(AdType adType) const {
     return _isInitialized && s && s->IsAdFormatEnabled(adType, Partner::Knorex);
 }
 
-double KnorexPrebid::PriceIfEnabled(AdType adType, double price) const {
-    const auto* s = RemoteSettings();
-    return s && s->IsAdFormatEnabled(adType, Partner::Knorex) ? price : -1;
-}
-double KnorexPrebid::GetCurrentInterPrice() const {
-    return PriceIfEnabled(AdType::Interstitial, currentInterPrice);
-}
-double KnorexPrebid::GetCurrentRvPrice() const {
-    return PriceIfEnabled(AdType::Rewarded, currentRvPrice);
-}
-double KnorexPrebid::GetCurrentBanPrice() const {
-    return PriceIfEnabled(AdType::Banner, currentBanPrice);
-}
-
 IKnorexPrebidAdHandler* KnorexPrebid::GetAdHandler(AdType adType) const {
     if (!_adHandlers.map) return nullptr;
     auto it = _adHandlers.map->find(adType);
@@ -204,17 +190,7 @@ void KnorexPrebid::TrackPaidAdEvents(AdType adType, const std::optional<hb::AdIn
     impression.Set("price", info.price);
     EventLogger::TrackEvent("ad_impression", impression, {EventLoggerType::Firebase});
 
-    StringParameters attribution;
-    attribution.Set(AdRevenueScheme::AD_TYPE, format);
-    attribution.Set("af_quantity", "1");
-    auto& country = PostBidListener::Analytics::GetCountryCode();
-    if (!country.Empty()) {
-        const std::string code = country.Invoke();
-        if (!code.empty()) attribution.Set(AdRevenueScheme::COUNTRY, code);
-    }
-    EventLogger::TrackEventDUD360Appsflyer(attribution, info.priceValue, kRevenueNetwork, "USD",
-                                           MediationNetwork::Custom);
-    EventLogger::TrackEventAdRevenueAdjust(info.priceValue, kTrackingName, "USD", format, "");
+    TrackOwnSaleAttribution(format, info.priceValue, kRevenueNetwork, kTrackingName);
 }
 
 }  // namespace QvxSDK::PostBidSDK

@@ -28,12 +28,10 @@ public:
     // Registered with the renderers while Knorex runs in test mode.
     static constexpr const char* kTestDeviceId = "3f6c2a9e-1b7d-4e58-9a0c-5d2e8f41b6a7";
 
+    KnorexPrebid() : HandlerPartner(Partner::Knorex) {}
     ~KnorexPrebid() override;
     void Init() override;
     void OnDestroy() override;
-    double GetCurrentInterPrice() const override;
-    double GetCurrentRvPrice() const override;
-    double GetCurrentBanPrice() const override;
     std::string GetTrackingName() const override { return kTrackingName; }
     bool CheckCanUsePostBid(AdType adType) const override;
     void SetUID2(const std::string& token) override;
@@ -54,7 +52,6 @@ protected:
     IAdHandler* HandlerOf(AdType adType) const override;
 
 private:
-    double PriceIfEnabled(AdType adType, double price) const;
     void HandServerHost() const;
     void OnStarted();
     void Route(const std::string& adUnitId,
