@@ -244,18 +244,22 @@ def background(width=540, height=960):
         for dx, dy, r in ((-30, 6, 26), (0, -6, 34), (32, 4, 28), (58, 10, 18)):
             d.ellipse((cx + dx * k - r * k, cy + dy * k - r * k, cx + dx * k + r * k,
                        cy + dy * k + r * k), fill=(255, 255, 255, 255))
-    # A few small flowers scattered on the meadow, faint, so the game's own stand out.
+    # Tufts of grass and a few tiny, faint flowers on the meadow, so the game's own stand out.
     import random
     rng = random.Random(97)
-    for _ in range(26):
+    for _ in range(60):
+        x = rng.randint(0, width)
+        y = rng.randint(horizon + 30, height)
+        k = 0.6 + 0.8 * (y - horizon) / (height - horizon)
+        shade = mix(grass_low, (40, 110, 50), 0.5) + (255,)
+        for dx in (-4, 0, 4):
+            d.line([(x, y), (x + dx * 1.6 * k, y - 9 * k)], fill=shade, width=2)
+    for _ in range(12):
         fid = rng.randint(1, 18)
-        s = rng.randint(22, 38)
-        f = flower(fid, s)
-        alpha = f.getchannel("A").point(lambda a: a * 0.55)
-        f.putalpha(alpha)
-        x = rng.randint(-10, width - s + 10)
-        y = rng.randint(horizon + 20, height - s)
-        im.alpha_composite(f, (x, y))
+        size = rng.randint(16, 24)
+        f = flower(fid, size)
+        f.putalpha(f.getchannel("A").point(lambda a: a * 0.35))
+        im.alpha_composite(f, (rng.randint(0, width - size), rng.randint(horizon + 30, height - size)))
     return im
 
 

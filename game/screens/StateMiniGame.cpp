@@ -171,6 +171,9 @@ void StateMiniGame::IYorpMiniGameUI_SetActiveBackground(bool isActive, float dur
             background->FadeOutAnimation(0);
     }
     if (engine::ui::CanvasGroup* group = canvasGroup()) {
+        // Without the background the popup's dim must not catch the taps meant for the game
+        // (which keeps a group of its own).
+        group->blocksRaycasts = isActive;
         engine::Tweens::Kill(group);
         engine::Tweens::To(
             group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; },
