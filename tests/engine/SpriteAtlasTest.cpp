@@ -27,9 +27,9 @@ protected:
             return std::string{char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF),
                                char(v & 0xFF)};
         };
-        std::ofstream(p, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n", 8) << be(13)
-                                           << "IHDR" << be(w) << be(h)
-                                           << std::string("\x08\x06\x00\x00\x00", 5) << be(0);
+        std::ofstream(p, std::ios::binary)
+            << std::string("\x89PNG\r\n\x1a\n", 8) << be(13) << "IHDR" << be(w) << be(h)
+            << std::string("\x08\x06\x00\x00\x00", 5) << be(0);
     }
     std::filesystem::path root;
 };
@@ -47,9 +47,9 @@ TEST_F(SpriteAtlasTest, GivesTheSpritesOfItsFolderByExactName) {
         const char* name;
         int width;  // 0: none
     };
-    for (const Case c : {Case{"Icon_1", 10}, Case{"Icon_12", 20}, Case{"Icon_2", 30},
-                         Case{"Icon_4", 50}, Case{"Icon_3", 0}, Case{"icon_1", 0},
-                         Case{"Icon_", 0}, Case{"", 0}}) {
+    for (const Case c :
+         {Case{"Icon_1", 10}, Case{"Icon_12", 20}, Case{"Icon_2", 30}, Case{"Icon_4", 50},
+          Case{"Icon_3", 0}, Case{"icon_1", 0}, Case{"Icon_", 0}, Case{"", 0}}) {
         SCOPED_TRACE(c.name);
         auto sprite = atlas->GetSprite(c.name);
         ASSERT_EQ(static_cast<bool>(sprite), c.width != 0);

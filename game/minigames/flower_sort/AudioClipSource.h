@@ -17,8 +17,8 @@ public:
     static constexpr const char* clockWarning = "ClockWarning";  // the countdown at 5 to 1
     static constexpr const char* clockEnd = "ClockEnd";          // the countdown at 0
 
-    static constexpr const char* kAll[] = {musicSound, flowerPick,      waterSplash, flowerDrop,
-                                           fullBasket, flowerExplosion, flowerGrow,  btnClick,
+    static constexpr const char* kAll[] = {musicSound,   flowerPick,      waterSplash, flowerDrop,
+                                           fullBasket,   flowerExplosion, flowerGrow,  btnClick,
                                            clockWarning, clockEnd};
 };
 

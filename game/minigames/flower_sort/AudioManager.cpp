@@ -5,7 +5,9 @@
 
 namespace MiniGames::M02FS {
 
-void AudioManager::PlayMusicSound() { MiniGameAudioManager::PlayMusic(AudioClipSource::musicSound); }
+void AudioManager::PlayMusicSound() {
+    MiniGameAudioManager::PlayMusic(AudioClipSource::musicSound);
+}
 
 void AudioManager::ResetAll() { MiniGameAudioManager::StopMusic(); }
 

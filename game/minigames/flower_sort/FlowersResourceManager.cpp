@@ -46,8 +46,7 @@ std::string FlowersResourceManager::GetFlowerGlassNameById(int id) const {
     return NameHolding(_flowerGlassName, id);
 }
 
-std::shared_ptr<engine::Sprite> FlowersResourceManager::GetSpriteFromFlowerIconAtlas(
-    int id) const {
+std::shared_ptr<engine::Sprite> FlowersResourceManager::GetSpriteFromFlowerIconAtlas(int id) const {
     return FromAtlas(ResourceLoadManager::I()->FlowerIconAtlas(), GetFlowerIconNameById(id));
 }
 

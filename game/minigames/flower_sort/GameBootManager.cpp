@@ -57,10 +57,8 @@ engine::Routine GameBootManager::C_DoInitialize() {
     TimerManager::I()->Init();
     EndGameManager::I()->Init();
     GameTutorialManager::I()->Init();
-    _rollbackSubscriptions.push_back(
-        GameTutorialManager::IsDoneTutorialAction().AddListener(this, [this] {
-            RollbackTweenSpeed();
-        }));
+    _rollbackSubscriptions.push_back(GameTutorialManager::IsDoneTutorialAction().AddListener(
+        this, [this] { RollbackTweenSpeed(); }));
     if (FirstLineMove* line = _firstLineMove.get()) line->Init();
     if (RotateWheelsAnimation* wheels = _rotateWheelsAnimation.get()) wheels->Init();
     NextItemsSpawnManager::I()->Init();
@@ -127,7 +125,8 @@ void GameBootManager::GameSetup() {
 }
 
 void GameBootManager::OnDisable() {
-    for (int id : _rollbackSubscriptions) GameTutorialManager::IsDoneTutorialAction().RemoveListener(id);
+    for (int id : _rollbackSubscriptions)
+        GameTutorialManager::IsDoneTutorialAction().RemoveListener(id);
     _rollbackSubscriptions.clear();
 }
 

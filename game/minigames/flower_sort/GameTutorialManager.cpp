@@ -20,7 +20,8 @@ engine::ui::UiEvent<>& GameTutorialManager::IsDoneTutorialAction() {
 void GameTutorialManager::Init() {
     _gameConfig = ResourceLoadManager::I()->gameConfig;
     const auto& record = PlayerDataManager::I()->PlayerLocalData();
-    const bool firstPlay = _gameConfig.isShowGameTutorial && record && !record->isDoneTutorialBefore;
+    const bool firstPlay =
+        _gameConfig.isShowGameTutorial && record && !record->isDoneTutorialBefore;
     if (firstPlay)
         NotBuilt(
             "GameTutorialManager - the first-play tutorial's item, hand and steps (the level "

@@ -35,9 +35,8 @@ void Mini02FlowerSort::ResumeGame() { PlayerDataManager::I()->SetPauseGame(false
 void Mini02FlowerSort::ReviveGame() { EndGameManager::I()->RecoverWhenRevive(); }
 
 void Mini02FlowerSort::RestartGame() {
-    GameBootManager::I()->FlowerSortResetAll(engine::Bound(this, [this](bool) {
-        GameBootManager::I()->StartBootFlowerSort(_level);
-    }));
+    GameBootManager::I()->FlowerSortResetAll(
+        engine::Bound(this, [this](bool) { GameBootManager::I()->StartBootFlowerSort(_level); }));
 }
 
 void Mini02FlowerSort::ExitGame() { GameBootManager::I()->FlowerSortResetAll(); }

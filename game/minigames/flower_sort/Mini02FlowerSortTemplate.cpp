@@ -52,10 +52,10 @@ void BuildConveyor(engine::Transform& gameplay, ResourceLoadManager& resources,
     engine::GameObject* conveyor =
         L::Create("Conveyor", gameplay, {0.5f, 0.2f}, {0, 0}, {1200, 210});
     L::Picture(*conveyor, "FlowerSort/Belt");
-    engine::GameObject* line = L::Create("Line", conveyor->transform(), {0.5f, 0.5f}, {0, 0},
-                                         {1080, 120});
-    engine::GameObject* wheels = L::Create("Wheels", conveyor->transform(), {0.5f, 0.5f}, {0, 0},
-                                           {1200, 210});
+    engine::GameObject* line =
+        L::Create("Line", conveyor->transform(), {0.5f, 0.5f}, {0, 0}, {1080, 120});
+    engine::GameObject* wheels =
+        L::Create("Wheels", conveyor->transform(), {0.5f, 0.5f}, {0, 0}, {1200, 210});
     resources.startSpawnPos =
         L::Create("StartSpawnPos", conveyor->transform(), {0.5f, 0.5f}, {-680, 20}, {10, 10})
             ->rectTransform();
@@ -135,9 +135,7 @@ void Build(engine::GameObject& root) {
 
 }  // namespace
 
-void Mini02FlowerSortTemplate::Register() {
-    engine::Resources::RegisterPrefab(kPath, Template());
-}
+void Mini02FlowerSortTemplate::Register() { engine::Resources::RegisterPrefab(kPath, Template()); }
 
 engine::Prefab Mini02FlowerSortTemplate::Template() {
     return engine::Prefab("Mini02FlowerSort", Build, true);
@@ -147,11 +145,11 @@ MiniGameAudioList Mini02FlowerSortTemplate::AudioList() {
     using S = AudioClipSource;
     MiniGameAudioList list;
     list.MiniGameAudioItems = {
-        {S::musicSound, "MusicBG2", 0.5f},       {S::flowerPick, "TapTiles", 1},
-        {S::waterSplash, "Bright Pop 1", 0.6f},  {S::flowerDrop, "Correct", 1},
-        {S::fullBasket, "Basket Bonanza_1", 1},  {S::flowerExplosion, "Sparkly Fairy Magic 2", 1},
-        {S::flowerGrow, "Sound1_Appear", 1},     {S::btnClick, "Button Click", 1},
-        {S::clockWarning, "Clock", 1},           {S::clockEnd, "ClockEnd", 1},
+        {S::musicSound, "MusicBG2", 0.5f},      {S::flowerPick, "TapTiles", 1},
+        {S::waterSplash, "Bright Pop 1", 0.6f}, {S::flowerDrop, "Correct", 1},
+        {S::fullBasket, "Basket Bonanza_1", 1}, {S::flowerExplosion, "Sparkly Fairy Magic 2", 1},
+        {S::flowerGrow, "Sound1_Appear", 1},    {S::btnClick, "Button Click", 1},
+        {S::clockWarning, "Clock", 1},          {S::clockEnd, "ClockEnd", 1},
     };
     return list;
 }

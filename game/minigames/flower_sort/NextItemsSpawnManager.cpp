@@ -9,9 +9,7 @@ void NextItemsSpawnManager::Init() {
     NotBuilt("NextItemsSpawnManager - the conveyor's items (none comes)");
     _isCancelRepeat = false;
     _subscriptions.push_back(
-        GameTutorialManager::IsDoneTutorialAction().AddListener(this, [this] {
-            ReInvokeSpawn();
-        }));
+        GameTutorialManager::IsDoneTutorialAction().AddListener(this, [this] { ReInvokeSpawn(); }));
 }
 
 void NextItemsSpawnManager::ReInvokeSpawn() { _isCancelRepeat = false; }

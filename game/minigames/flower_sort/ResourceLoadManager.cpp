@@ -4,8 +4,8 @@
 
 #include "engine/core/PerEngine.h"
 #include "engine/core/Random.h"
-#include "game/minigames/flower_sort/ConstHandler.h"
 #include "engine/resources/SpriteAtlas.h"
+#include "game/minigames/flower_sort/ConstHandler.h"
 #include "game/minigames/flower_sort/JsonReader.h"
 #include "game/minigames/flower_sort/Mini02FlowerSort.h"
 

@@ -8,10 +8,8 @@ namespace MiniGames::M02FS {
 
 void TimerManager::Init() {
     _playerLocalData = PlayerDataManager::I()->PlayerLocalData();
-    _subscriptions.push_back(
-        GameTutorialManager::IsDoneTutorialAction().AddListener(this, [this] {
-            StartCountdownTime();
-        }));
+    _subscriptions.push_back(GameTutorialManager::IsDoneTutorialAction().AddListener(
+        this, [this] { StartCountdownTime(); }));
 }
 
 void TimerManager::StartCountdownTime() {

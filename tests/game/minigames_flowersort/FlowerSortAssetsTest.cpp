@@ -99,10 +99,9 @@ TEST_F(FlowerSortAssetsTest, EachOfTheTenSoundNamesPlaysAHostSound) {
 }
 
 TEST_F(FlowerSortAssetsTest, TheStandaloneStartBootsLevelOneInTheGameplayScene) {
-    engine::Engine::Current().scenes().AddToBuildList(
-        FakeBootGame::kScene, [](engine::Scene&) {
-            engine::GameObject::Instantiate(Mini02FlowerSortTemplate::Template());
-        });
+    engine::Engine::Current().scenes().AddToBuildList(FakeBootGame::kScene, [](engine::Scene&) {
+        engine::GameObject::Instantiate(Mini02FlowerSortTemplate::Template());
+    });
     auto* button = engine::GameObject::Create("Start")->AddComponent<FakeBootGame>();
     button->OnBootGameBtn();
     for (int i = 0; i < 10 && ResourceLoadManager::CurrentLevel() == 0; ++i) Step();

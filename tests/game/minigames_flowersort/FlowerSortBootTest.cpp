@@ -56,13 +56,17 @@ public:
 
 class RecordingAudio : public IMiniGameAudioSystem {
 public:
-    void PlaySound(const std::string& name, float) override { H().calls.push_back("sound " + name); }
+    void PlaySound(const std::string& name, float) override {
+        H().calls.push_back("sound " + name);
+    }
     MiniGameSoundHandle PlaySoundLoop(const std::string& name, float) override {
         H().calls.push_back("loop " + name);
         return nullptr;
     }
     void RemoveEffect(const MiniGameSoundHandle&) override {}
-    void PlayMusic(const std::string& name, float) override { H().calls.push_back("music " + name); }
+    void PlayMusic(const std::string& name, float) override {
+        H().calls.push_back("music " + name);
+    }
     void StopMusic() override { H().calls.push_back("stop music"); }
 };
 

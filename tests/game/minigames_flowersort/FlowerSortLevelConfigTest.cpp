@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "game/minigames/flower_sort/JsonReader.h"
 #include "game/minigames/flower_sort/Mini02FlowerSort.h"
 #include "game/minigames/flower_sort/ResourceLoadManager.h"
