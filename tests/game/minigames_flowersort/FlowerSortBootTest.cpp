@@ -193,7 +193,7 @@ TEST_F(FlowerSortBootTest, TheBootReadsTheLevelThenBuildsTheGridThenStartsPlayTw
     ASSERT_NE(game, nullptr);
     // Nothing until the next frame.
     EXPECT_EQ(PlayerDataManager::I()->PlayerLocalData(), nullptr);
-    EXPECT_TRUE(H().calls.empty() || H().calls == std::vector<std::string>{"loading off"});
+    EXPECT_EQ(H().calls, std::vector<std::string>{"loading off"});
     H().calls.clear();
 
     Step();  // the list, the level's configuration, the music
