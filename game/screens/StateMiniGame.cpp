@@ -13,10 +13,10 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStateBackground.h"
-#include "game/core/NotBuilt.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/MusicManager.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/minigames/flower_sort/Mini02FlowerSortTemplate.h"
 #include "game/minigames/host/MiniGameManager.h"
 #include "game/minigames/host/YorpMiniGameUI.h"
 
@@ -113,7 +113,8 @@ StateMiniGame* StateMiniGame::Create(engine::Transform* parent, int sortingOrder
     UiLayout::Stretch(*host);
     host->transform().SetSiblingIndex(0);
     auto* manager = host->AddComponent<MiniGames::MiniGameManager>();
-    manager->miniGamePaths = {{"FlowerSort", 2, "MiniGames/FlowerSort/Mini02FlowerSort"}};
+    MiniGames::M02FS::Mini02FlowerSortTemplate::Register();
+    manager->miniGamePaths = {{"FlowerSort", 2, MiniGames::M02FS::Mini02FlowerSortTemplate::kPath}};
     popup->miniGameManager = manager;
     popup->miniGameUI = YorpMiniGameUI::Create(popup->moveablePanel->transform());
     return popup;
@@ -156,9 +157,8 @@ void StateMiniGame::IYorpMiniGameUI_Play() {
     TrackingHelper::GameScreenId = InGameScreenId::MainGameplay;
     TrackingHelper::CurrentGameMode = GameMode::MiniGame;
     if (!host->miniGame) {
-        // No game came up (its template is missing): the offer ends as skipped rather than
-        // leaving the player before an empty screen.
-        NotBuilt("StateMiniGame - the flower-sort game (MiniGames/FlowerSort/Mini02FlowerSort)");
+        // No game came up (the host logged why): the offer ends as skipped rather than leaving
+        // the player before an empty screen.
         IYorpMiniGameUI_CallBack(SkippedAtStart);
     }
 }
@@ -171,6 +171,9 @@ void StateMiniGame::IYorpMiniGameUI_SetActiveBackground(bool isActive, float dur
             background->FadeOutAnimation(0);
     }
     if (engine::ui::CanvasGroup* group = canvasGroup()) {
+        // Without the background the popup's dim must not catch the taps meant for the game
+        // (which keeps a group of its own).
+        group->blocksRaycasts = isActive;
         engine::Tweens::Kill(group);
         engine::Tweens::To(
             group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; },

@@ -4,8 +4,10 @@
 
 #include "engine/core/PerEngine.h"
 #include "engine/core/Random.h"
+#include "engine/resources/SpriteAtlas.h"
 #include "game/minigames/flower_sort/ConstHandler.h"
 #include "game/minigames/flower_sort/JsonReader.h"
+#include "game/minigames/flower_sort/Mini02FlowerSort.h"
 
 namespace MiniGames::M02FS {
 
@@ -21,6 +23,14 @@ int Clamp(int v, int upper) { return std::max(std::min(v, upper), 1); }
 }  // namespace
 
 int& ResourceLoadManager::CurrentLevel() { return engine::PerEngine<Played>().level; }
+
+void ResourceLoadManager::SetRoot(Mini02FlowerSort* root) { _mini02 = root; }
+
+void ResourceLoadManager::SetAtlases(std::shared_ptr<engine::SpriteAtlas> icons,
+                                     std::shared_ptr<engine::SpriteAtlas> glasses) {
+    _flowerIconAtlas = std::move(icons);
+    _flowerGlassAtlas = std::move(glasses);
+}
 
 void ResourceLoadManager::LoadResourceFromAsset(int expectedLevel) {
     gameConfig = ClampDataForGameConfig(expectedLevel == 0 ? 1 : expectedLevel);
@@ -45,7 +55,7 @@ GameConfigDataClamp ResourceLoadManager::ClampDataForGameConfig(int expectedLeve
     }
     if (wraps) {
         CurrentLevel() = level;
-        if (_rootLevel) _rootLevel(level);
+        if (Mini02FlowerSort* root = _mini02.get()) root->UpdateMiniGameLocalLevel(level);
     }
     const LevelDataDto entry =
         n > 0 ? list.levelList[static_cast<size_t>(level - 1)] : JsonReader::DefaultEntry();

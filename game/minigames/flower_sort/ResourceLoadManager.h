@@ -2,7 +2,7 @@
 // The flower-sort level being played: the entry chosen for the requested level number (numbers
 // beyond the list wrap to earlier entries), its values held to their ranges, and the draw of a
 // flower id from the level's range.
-#include <functional>
+#include <memory>
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -10,7 +10,13 @@
 #include "game/minigames/flower_sort/LevelDataDto.h"
 #include "game/minigames/flower_sort/Singleton.h"
 
+namespace engine {
+class SpriteAtlas;
+}
+
 namespace MiniGames::M02FS {
+
+class Mini02FlowerSort;
 
 class ResourceLoadManager : public Singleton<ResourceLoadManager> {
 public:
@@ -20,9 +26,12 @@ public:
 
     // The level number actually played (after the wrap).
     static int& CurrentLevel();
-    // Told the level number when the wrap changes it, so that a restart replays it and the next
-    // level follows it: the game's root sets it to its own current level.
-    void SetRootLevelWriter(std::function<void(int)> writer) { _rootLevel = std::move(writer); }
+    // The game's root, whose level is rewritten when the wrap changes the number, so that a
+    // restart replays it and the next level follows it.
+    void SetRoot(Mini02FlowerSort* root);
+    // The basket icons' and the conveyor glasses' atlases.
+    void SetAtlases(std::shared_ptr<engine::SpriteAtlas> icons,
+                    std::shared_ptr<engine::SpriteAtlas> glasses);
 
     void Init(int expectedLevel) { LoadResourceFromAsset(expectedLevel); }
     // gameConfig for the level (0 read as 1), from the list the level reader holds.
@@ -40,9 +49,14 @@ public:
     const GameConfigDataClamp& GameConfig() const { return gameConfig; }
     engine::RectTransform* StartSpawnPos() const { return startSpawnPos.get(); }
     engine::RectTransform* DeSpawnPos() const { return deSpawnPos.get(); }
+    const std::shared_ptr<engine::SpriteAtlas>& FlowerIconAtlas() const { return _flowerIconAtlas; }
+    const std::shared_ptr<engine::SpriteAtlas>& FlowerGlassAtlas() const {
+        return _flowerGlassAtlas;
+    }
 
 private:
-    std::function<void(int)> _rootLevel;
+    std::shared_ptr<engine::SpriteAtlas> _flowerIconAtlas, _flowerGlassAtlas;
+    engine::Ref<Mini02FlowerSort> _mini02;
 };
 
 }  // namespace MiniGames::M02FS

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/minigames/flower_sort/JsonReader.h"
+#include "game/minigames/flower_sort/Mini02FlowerSort.h"
 #include "game/minigames/flower_sort/ResourceLoadManager.h"
 #include "support/EngineFixture.h"
 
@@ -37,8 +39,8 @@ protected:
 
 TEST_F(FlowerSortLevelConfigTest, NumbersPastTheListWrapThroughTheEntriesAfterTheFirst) {
     ResourceLoadManager* m = ResourceLoadManager::I();
-    int root = 0;
-    m->SetRootLevelWriter([&root](int level) { root = level; });
+    auto* game = engine::GameObject::Create("Game")->AddComponent<Mini02FlowerSort>();
+    m->SetRoot(game);
     const LevelDesignListDto ten = List(10);
     struct Case {
         int asked, entry;
@@ -46,11 +48,11 @@ TEST_F(FlowerSortLevelConfigTest, NumbersPastTheListWrapThroughTheEntriesAfterTh
     for (const Case c : {Case{1, 1}, Case{10, 10}, Case{11, 2}, Case{18, 9}, Case{19, 1},
                          Case{20, 2}, Case{28, 1}, Case{0, 1}, Case{-3, 1}}) {
         SCOPED_TRACE(c.asked);
-        root = 0;
+        game->UpdateMiniGameLocalLevel(0);
         EXPECT_EQ(m->ClampDataForGameConfig(c.asked, ten).waitToEndTime, 100 + c.entry);
         EXPECT_EQ(ResourceLoadManager::CurrentLevel(), c.entry);
         // Only a changed number is written back to the game's root.
-        EXPECT_EQ(root, c.asked == c.entry ? 0 : c.entry);
+        EXPECT_EQ(game->level(), c.asked == c.entry ? 0 : c.entry);
     }
 }
 
