@@ -63,7 +63,8 @@ void BuildDot(GameObject& root) {
     auto* dot = root.AddComponent<DefaultBall>();
     Transform& t = root.transform();
     dot->tileShadow = DotPart(t, "TileShadow", "Sprites/Linking/Tile", 1.2f);
-    dot->m_Border = DotPart(t, "Border", "Sprites/Linking/GoalAllDots", LinkingGameScene::kDotSize * 1.18f);
+    // A soft disc of the dot's colour shows round a chained dot.
+    dot->m_Border = DotPart(t, "Border", "Sprites/UI/round_back", LinkingGameScene::kDotSize * 1.45f);
     dot->m_AvatarShadow = DotPart(t, "AvatarShadow", "", LinkingGameScene::kDotSize);
     dot->m_AvatarShadow->SetEnabled(false);
     dot->m_Avatar = DotPart(t, "Avatar", "", LinkingGameScene::kDotSize);

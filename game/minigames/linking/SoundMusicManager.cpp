@@ -17,9 +17,12 @@ struct Gates {
 };
 Gates& G() { return engine::PerEngine<Gates>(); }
 
-// Past the gate, through the audio system (which has its own switch).
+// Past the gate, through the audio system (which has its own switch). The audio system keeps
+// clips by their own names: the clip is loaded from the facade's folder into that cache first,
+// then played by its name.
 void Play(const std::string& name, float volume) {
-    AudioSystem::playEffect(SoundMusicManager::kFolder + name, volume);
+    AudioSystem::PreloadSound(SoundMusicManager::kFolder + name);
+    AudioSystem::playEffect(name, volume);
 }
 void Effect(const std::string& name, float volume = 1) {
     if (G().sound) Play(name, volume);
