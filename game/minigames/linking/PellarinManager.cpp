@@ -85,7 +85,8 @@ void PellarinManager::StartNextLevel() {
 }
 
 void PellarinManager::CloseGame() {
-    engine::Tweens::Kill(this);
+    // The controller schedules no plain invocations; its timed steps (a removal under way) run
+    // on, and the next board is built over what they leave.
     if (GameUIManager* ui = m_GameUIManager.get()) ui->ResetAll();
     for (auto& dot : m_ListBall)
         if (dot) dot->turnOffHint();
