@@ -56,6 +56,8 @@ void PellarinManager::StartGame() {
         if (m_LineTemplate && m_ParentBall) {
             if (engine::GameObject* line = m_LineTemplate.Instantiate()) {
                 line->transform().SetParent(m_ParentBall.get(), false);
+                // As thick as the path's lines; a drag frame sets only its length.
+                line->transform().SetLocalScale(lineVector);
                 line->SetActive(false);
                 lineNotDot = line;
             }
