@@ -10,8 +10,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/core/NotBuilt.h"
@@ -30,13 +30,16 @@
 
 namespace {
 // The board controller of the scene, if there is one (the screen makes none).
-PellarinManager* Board() { return PellarinManager::IsInstanceValid() ? PellarinManager::I() : nullptr; }
+PellarinManager* Board() {
+    return PellarinManager::IsInstanceValid() ? PellarinManager::I() : nullptr;
+}
 }  // namespace
 
 void GameUIManager::Awake() {
     openPopupListener_ = EventDispatcher::Instance()->RegisterListener(
         EventDispatcher::EventID::OpenGamePopup, [this](const std::any& param) {
-            if (const auto* type = std::any_cast<PopUpType>(&param)) ShowPopUp(*type, true);
+            if (const auto* type = std::any_cast<PopUpType>(&param))
+                ShowPopUp(*type, true);
             else if (const auto* index = std::any_cast<int>(&param))
                 ShowPopUp(static_cast<PopUpType>(*index), true);
         });
@@ -73,8 +76,9 @@ void GameUIManager::InitStartGame() {
 void GameUIManager::SetupLevelWithDifficult() {
     // The difficulty is read; the screen's look stays the same for every difficulty.
     const int level = Pellarin::CurrentUserData().currentLevel;
-    engine::Log::Info("GameUIManager - level ", level, " difficulty ",
-                      LevelDesign::DifficultName(Pellarin::LevelManager::GetLevelData(level).difficult));
+    engine::Log::Info(
+        "GameUIManager - level ", level, " difficulty ",
+        LevelDesign::DifficultName(Pellarin::LevelManager::GetLevelData(level).difficult));
 }
 
 void GameUIManager::SetActiveBoardAndBG(bool active) {
@@ -89,8 +93,8 @@ void GameUIManager::FitBoardView() {
     if (!view || !camera || camera->orthographicSize <= 0) return;
     const auto* canvas = gameObject().GetComponent<engine::ui::Canvas>();
     const float scale = canvas ? canvas->scaleFactor() : 1.f;
-    const float unit = static_cast<float>(engine::Screen::Height()) / scale /
-                       (2 * camera->orthographicSize);
+    const float unit =
+        static_cast<float>(engine::Screen::Height()) / scale / (2 * camera->orthographicSize);
     view->SetLocalScale({unit, unit, 1});
 }
 
@@ -99,7 +103,9 @@ void GameUIManager::PlayAnimBoard() {
     if (!board) return;
     auto& slide = engine::Tweens::Sequence();
     slide.AppendInterval(0.5f)
-        .AppendCallback([board] { board->SetLocalPosition({11, 0, 0}); })
+        .AppendCallback([board] {
+            board->SetLocalPosition({11, 0, 0});
+        })
         .AppendInterval(0.1f)
         .Append(engine::Tweens::LocalMoveTo(*board, {-2, 0, 0}, 0.3f))
         .AppendInterval(0.05f)

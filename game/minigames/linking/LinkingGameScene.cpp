@@ -64,7 +64,8 @@ void BuildDot(GameObject& root) {
     Transform& t = root.transform();
     dot->tileShadow = DotPart(t, "TileShadow", "Sprites/Linking/Tile", 1.2f);
     // A soft disc of the dot's colour shows round a chained dot.
-    dot->m_Border = DotPart(t, "Border", "Sprites/UI/round_back", LinkingGameScene::kDotSize * 1.45f);
+    dot->m_Border =
+        DotPart(t, "Border", "Sprites/UI/round_back", LinkingGameScene::kDotSize * 1.45f);
     dot->m_AvatarShadow = DotPart(t, "AvatarShadow", "", LinkingGameScene::kDotSize);
     dot->m_AvatarShadow->SetEnabled(false);
     dot->m_Avatar = DotPart(t, "Avatar", "", LinkingGameScene::kDotSize);
@@ -165,15 +166,17 @@ void LinkingGameScene::Build(GameObject& root) {
     // The top bar: home, title and settings, then the moves and the goal cards.
     GameObject* bar = UiLayout::Create("Top", top, {0.5f, 1}, {0, -200}, {1080, 400});
     Flat(*bar, kTopBar);
-    screen->levelText = UiLayout::Label(bar->transform(), "LevelText", "Level", {0, 130}, {600, 90}, 64);
+    screen->levelText =
+        UiLayout::Label(bar->transform(), "LevelText", "Level", {0, 130}, {600, 90}, 64);
     ui::Button* home = UiLayout::Button(bar->transform(), "Home", "", {-440, 130}, {120, 120},
                                         [screen] { screen->OnHomeBtnClick(); });
     UiLayout::Picture(home->transform(), "Icon", "Sprites/UI/tab_home", {0, 0}, {100, 100});
-    ui::Button* settings = UiLayout::Button(bar->transform(), "Settings", "", {440, 130}, {120, 120},
-                                            [screen] { screen->showSettingPopup(); });
+    ui::Button* settings = UiLayout::Button(bar->transform(), "Settings", "", {440, 130},
+                                            {120, 120}, [screen] { screen->showSettingPopup(); });
     UiLayout::Picture(settings->transform(), "Icon", "Sprites/UI/Settings", {0, 0}, {100, 100});
 
-    GameObject* row = UiLayout::Create("GoalRow", bar->transform(), {0.5f, 0.5f}, {0, -60}, {1040, 190});
+    GameObject* row =
+        UiLayout::Create("GoalRow", bar->transform(), {0.5f, 0.5f}, {0, -60}, {1040, 190});
     auto* rowLayout = row->AddComponent<ui::HorizontalLayoutGroup>();
     rowLayout->spacing = 30;
     rowLayout->childAlignment = ui::TextAnchor::MiddleCenter;
@@ -181,18 +184,22 @@ void LinkingGameScene::Build(GameObject& root) {
 
     GameObject* moves = UiLayout::Create("Moves", row->transform(), {0.5f, 0.5f}, {}, {190, 180});
     Flat(*moves, kCard);
-    UiLayout::Label(moves->transform(), "Caption", "Moves", {0, 45}, {190, 50}, 36)->color = kTopBar;
-    screen->_moveCountTxt = UiLayout::Label(moves->transform(), "Count", "0", {0, -25}, {190, 90}, 72);
+    UiLayout::Label(moves->transform(), "Caption", "Moves", {0, 45}, {190, 50}, 36)->color =
+        kTopBar;
+    screen->_moveCountTxt =
+        UiLayout::Label(moves->transform(), "Count", "0", {0, -25}, {190, 90}, 72);
     screen->_moveCountTxt->color = kTopBar;
 
-    GameObject* panel = UiLayout::Create("GoalCards", row->transform(), {0.5f, 0.5f}, {}, {175, 180});
+    GameObject* panel =
+        UiLayout::Create("GoalCards", row->transform(), {0.5f, 0.5f}, {}, {175, 180});
     screen->goalCardPanel = panel->rectTransform();
     auto* cards = panel->AddComponent<ui::HorizontalLayoutGroup>();
     cards->spacing = 10;
     cards->padding.left = cards->padding.right = 10;
     cards->childAlignment = ui::TextAnchor::MiddleCenter;
     screen->goalCardHorizontalLayout = cards;
-    GameObject* cardTemplate = UiLayout::Create("GoalCard", panel->transform(), {0.5f, 0.5f}, {}, {150, 170});
+    GameObject* cardTemplate =
+        UiLayout::Create("GoalCard", panel->transform(), {0.5f, 0.5f}, {}, {150, 170});
     BuildCard(*cardTemplate, factory);
     screen->goalCardRectTransform = cardTemplate->rectTransform();
     auto* list = panel->AddComponent<UIListView>();

@@ -76,7 +76,8 @@ void PellarinManager::StartGame() {
 }
 
 void PellarinManager::StartNextLevelSteps() {
-    SetUpGoalsFromHome(Pellarin::LevelManager::GetLevelData(Pellarin::CurrentUserData().currentLevel));
+    SetUpGoalsFromHome(
+        Pellarin::LevelManager::GetLevelData(Pellarin::CurrentUserData().currentLevel));
     initLevel(m_DefaultLevelDesign);
     if (GameUIManager* ui = m_GameUIManager.get()) ui->InitStartGame();
 }
@@ -244,7 +245,9 @@ void PellarinManager::createMap(const LevelDesign& levelDesign) {
                                                 : PellarinMatch3Kit::LevelTileData{TileType::Empty};
                 DefaultBall* dot = nullptr;
                 switch (tile.TileType) {
-                    case TileType::Color: dot = CreateBall(static_cast<int>(tile.colorTileType)); break;
+                    case TileType::Color:
+                        dot = CreateBall(static_cast<int>(tile.colorTileType));
+                        break;
                     case TileType::RandomColor: {
                         auto it = colourOf.find(static_cast<int>(tile.randomColorTileType));
                         dot = it != colourOf.end() ? CreateBall(it->second) : randomBall();

@@ -66,7 +66,8 @@ engine::Vec3 PellarinManager::ViewPointOf(const engine::Transform& t) const {
 DefaultBall* PellarinManager::DotAt(engine::Vec2 screen) const {
     // The board camera looks straight along z, so its ray through the point has no x-y part:
     // the cast asks which dot holds the point.
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(screen, {0, 0}, kRayLength, rayCastMask);
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Raycast(screen, {0, 0}, kRayLength, rayCastMask);
     if (!hit) return nullptr;
     return hit.collider->gameObject().GetComponent<DefaultBall>();
 }
@@ -157,7 +158,8 @@ void PellarinManager::backLastDot() {
     if (DefaultBall* last = m_ListBallHolder.back().get()) last->turnOff();
     m_ListBallHolder.pop_back();
     if (!m_ListLine.empty()) {
-        if (engine::GameObject* line = m_ListLine.back().get()) GPoolManager::instance()->Despawn(line);
+        if (engine::GameObject* line = m_ListLine.back().get())
+            GPoolManager::instance()->Despawn(line);
         m_ListLine.pop_back();
     }
 }
@@ -243,7 +245,8 @@ void PellarinManager::RemovePath(const std::vector<engine::Ref<DefaultBall>>& do
     for (size_t i = 0; i < dots.size() && i < cells.size(); ++i) {
         DefaultBall* old = dots[i].get();
         if (!old) continue;
-        std::erase_if(m_ListBall, [old](const engine::Ref<DefaultBall>& d) { return d.get() == old; });
+        std::erase_if(m_ListBall,
+                      [old](const engine::Ref<DefaultBall>& d) { return d.get() == old; });
         old->turnOff();
         GPoolManager::instance()->Despawn(&old->gameObject());
         DefaultBall* dot = RandomWithProb();

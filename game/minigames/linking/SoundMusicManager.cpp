@@ -27,7 +27,9 @@ void Play(const std::string& name, float volume) {
 void Effect(const std::string& name, float volume = 1) {
     if (G().sound) Play(name, volume);
 }
-void Haptic(QorvexLibs::Vibrate::HapticTypes type) { QorvexLibs::Vibrate::VibrateManager::Haptic(type); }
+void Haptic(QorvexLibs::Vibrate::HapticTypes type) {
+    QorvexLibs::Vibrate::VibrateManager::Haptic(type);
+}
 
 }  // namespace
 
@@ -50,8 +52,12 @@ void SoundMusicManager::playSoundChooseBooster() { Effect(ConfigSounds::chooseBo
 void SoundMusicManager::playSoundTapDot(int /*count*/, float volume) {
     Effect(ConfigSounds::tapDot, volume);
 }
-void SoundMusicManager::playSoundCleanADot(float volume) { Effect(ConfigSounds::cleanADot, volume); }
-void SoundMusicManager::playSoundUseBroomBooster(float volume) { Effect(ConfigSounds::broom, volume); }
+void SoundMusicManager::playSoundCleanADot(float volume) {
+    Effect(ConfigSounds::cleanADot, volume);
+}
+void SoundMusicManager::playSoundUseBroomBooster(float volume) {
+    Effect(ConfigSounds::broom, volume);
+}
 void SoundMusicManager::playSoundUseFanBooster(float volume) { Effect(ConfigSounds::fan, volume); }
 void SoundMusicManager::playSoundUseShuffleBooster(float volume) {
     Effect(ConfigSounds::shuffle, volume);
@@ -100,4 +106,6 @@ void SoundMusicManager::playVibrateLow() { Haptic(QorvexLibs::Vibrate::HapticTyp
 void SoundMusicManager::playVibrateMedium() {
     Haptic(QorvexLibs::Vibrate::HapticTypes::MediumImpact);
 }
-void SoundMusicManager::playVibrateStrong() { Haptic(QorvexLibs::Vibrate::HapticTypes::HeavyImpact); }
+void SoundMusicManager::playVibrateStrong() {
+    Haptic(QorvexLibs::Vibrate::HapticTypes::HeavyImpact);
+}

@@ -2,12 +2,12 @@
 
 #include <set>
 
+#include "BoardFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/linking/BallGoal.h"
 #include "game/minigames/linking/SaveGameManager.h"
 #include "game/minigames/linking/config.h"
-#include "BoardFixture.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ TEST_F(LinkingBoardTest, TheBoardScaleFollowsTheLargerSideOfTheAsset) {
     };
     for (const Case& c : {Case{6, 6, 1.0f}, Case{5, 7, 0.9f}, Case{9, 4, 0.6f}, Case{4, 5, 1.2f},
                           Case{8, 3, 0.8f}}) {
-        std::vector<std::string> rows(static_cast<size_t>(c.h), std::string(static_cast<size_t>(c.w), 'R'));
+        std::vector<std::string> rows(static_cast<size_t>(c.h),
+                                      std::string(static_cast<size_t>(c.w), 'R'));
         board->createMap(Design(Asset(rows)));
         EXPECT_FLOAT_EQ(board->m_ParentBall->localScale().x, c.scale) << c.w << "x" << c.h;
         EXPECT_EQ(board->m_ListBall.size(), static_cast<size_t>(c.w * c.h));
@@ -83,8 +84,7 @@ TEST_F(LinkingBoardTest, GoalsComeFromTheLevelsCountsAndStayForARestart) {
 
     // Fixed counts: three goals of 14 in three different colours.
     auto fixed = std::make_shared<std::vector<int>>(std::vector<int>{14, 14, 14});
-    board->SetUpGoalsFromHome(
-        LevelDesign(3, 42, 0, fixed, 0, 15, LevelDesign::Difficult::Normal));
+    board->SetUpGoalsFromHome(LevelDesign(3, 42, 0, fixed, 0, 15, LevelDesign::Difficult::Normal));
     board->initLevel(board->m_DefaultLevelDesign);
     const auto goals = board->m_DefaultLevelDesign.typeBall;
     ASSERT_EQ(goals.size(), 3u);
@@ -145,8 +145,8 @@ TEST_F(LinkingBoardTest, ANarrowScreenWidensTheCameraAndTheLevelStartsFromTheSav
 // ---- the path ---------------------------------------------------------------------------------
 
 TEST_F(LinkingBoardTest, APathGrowsThroughNeighboursOfItsColourOnly) {
-    Play({"RGRR",   // y = 2
-          "GRGG",   // y = 1
+    Play({"RGRR",    // y = 2
+          "GRGG",    // y = 1
           "RORR"});  // y = 0
     Down(0, 0);
     EXPECT_EQ(board->mouseState, PellarinManager::MouseState::DRAG);
@@ -186,7 +186,7 @@ TEST_F(LinkingBoardTest, GoingBackOntoTheSecondToLastDotTakesTheLastOneOff) {
     EXPECT_EQ(Path(), three);
     EXPECT_EQ(board->m_ListLine.size(), 2u);
     EXPECT_FALSE(lastLine->activeSelf());  // back in the pool
-    MoveTo(0, 0);  // the first dot of a longer path: nothing
+    MoveTo(0, 0);                          // the first dot of a longer path: nothing
     EXPECT_EQ(Path(), three);
     MoveTo(1, 0);
     EXPECT_EQ(Path().size(), 2u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BoardFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -10,7 +11,6 @@
 #include "game/minigames/linking/PopupController.h"
 #include "game/minigames/linking/SaveGameManager.h"
 #include "game/minigames/linking/config.h"
-#include "BoardFixture.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ TEST_F(LinkingScreenTest, TheCardRowFitsAPhoneAndKeepsItsLookOnAWiderScreen) {
     EXPECT_FLOAT_EQ(screen->parentHorizontalLayout->spacing, 20);
     EXPECT_FLOAT_EQ(screen->goalCardHorizontalLayout->spacing, 5);
     EXPECT_FLOAT_EQ(screen->goalCardHorizontalLayout->transform().localScale().x, 0.9f);
-    EXPECT_FLOAT_EQ(screen->goalCardPanel->sizeDelta.x, 0.9f * (CardWidth() * 5 + 5 * 4 + Padding()));
+    EXPECT_FLOAT_EQ(screen->goalCardPanel->sizeDelta.x,
+                    0.9f * (CardWidth() * 5 + 5 * 4 + Padding()));
     Cards(6);
     EXPECT_FLOAT_EQ(screen->goalCardHorizontalLayout->spacing, 4);
     EXPECT_FLOAT_EQ(screen->goalCardHorizontalLayout->transform().localScale().x, 0.8f);
