@@ -29,8 +29,8 @@ protected:
         screen = board->m_GameUIManager.get();
     }
 
-    // A level asset of colour tiles: rows from the top, R O G B P a colour, '?' a random
-    // colour of kind red, '!' of kind blue, 'c' a collectible.
+    // A level asset of colour tiles: rows from the top, R O G B P a colour, 'r' a random
+    // colour of kind red, 'b' of kind blue, 'c' a collectible.
     static std::shared_ptr<PellarinMatch3Kit::LevelData> Asset(
         const std::vector<std::string>& rows,
         std::vector<PellarinMatch3Kit::ColorTileType> available = {}) {
@@ -45,9 +45,9 @@ protected:
                 LevelTileData tile;
                 if (auto i = colours.find(c); i != std::string::npos) {
                     tile.colorTileType = static_cast<ColorTileType>(i);
-                } else if (c == '?' || c == '!') {
+                } else if (c == 'r' || c == 'b') {
                     tile.TileType = TileType::RandomColor;
-                    tile.randomColorTileType = c == '?' ? RandomColorTileType::RandomColorRed
+                    tile.randomColorTileType = c == 'r' ? RandomColorTileType::RandomColorRed
                                                         : RandomColorTileType::RandomColorBlue;
                 } else {
                     tile.TileType = c == 'c' ? TileType::Collectible : TileType::Empty;

@@ -60,7 +60,7 @@ TEST_F(LinkingBoardTest, RandomColourTilesOfOneKindShareTheirColourOnABoard) {
     bool blueKindDiffered = false;
     for (int round = 0; round < 30; ++round) {
         // Red's kind is in AvailableColors; blue's is not, so its tiles draw on their own.
-        board->createMap(Design(Asset({"??!!!!"}, {ColorTileType::Red, ColorTileType::Green})));
+        board->createMap(Design(Asset({"rrbbbb"}, {ColorTileType::Red, ColorTileType::Green})));
         EXPECT_EQ(At(0, 0)->id, At(1, 0)->id);
         EXPECT_TRUE(At(0, 0)->id == 0 || At(0, 0)->id == 2);
         redKind.insert(At(0, 0)->id);
