@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/MiniGameLevelItems.h"
 #include "game/minigames/linking/BallGoal.h"
 #include "game/minigames/linking/GamePopup.h"
 #include "game/minigames/linking/LogicShowPopup.h"
@@ -192,6 +193,27 @@ TEST_F(LinkingScreenTest, CollectiblesInALevelAreFoundByItsGoalsOrTiles) {
     goal.Type = PellarinMatch3Kit::GoalType::CollectCollectibles;
     asset->Goals.push_back(goal);
     EXPECT_TRUE(LogicShowPopup::CheckCollectibleInLevel(Design(asset)));
+}
+
+class LinkingHubRowTest : public testing_support::EngineFixture {};
+
+TEST_F(LinkingHubRowTest, PlayingARowOfTheHubsListOpensTheGameAtThatLevel) {
+    engine::Screen::SetSize(1080, 1920);
+    engine::GameObject* row = engine::GameObject::CreateUI("Row");
+    LinkingLevelItem::Build(*row);
+    auto* item = row->GetComponent<LinkingLevelItem>();
+    const LinkingLevelItem::LinkingLevelItemData data{LinkingLevelItem::LevelItemState::Unlock, 4,
+                                                      0, 3};
+    item->UpdateUI(&data);
+    item->OnClick();
+    EXPECT_EQ(Pellarin::CurrentUserData().currentLevel, 4);
+    EXPECT_EQ(Pellarin::CurrentUserData().coinReward, 3);
+    ASSERT_TRUE(PellarinManager::IsInstanceValid());
+    PellarinManager* board = PellarinManager::I();
+    EXPECT_TRUE(board->gameObject().activeInHierarchy());
+    EXPECT_EQ(board->m_GameUIManager->levelText->text, "Level 4");
+    EXPECT_EQ(board->m_ListBall.size(), static_cast<size_t>(board->m_DefaultLevelDesign.width *
+                                                            board->m_DefaultLevelDesign.height));
 }
 
 }  // namespace
