@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/NotBuilt.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
+#include "game/minigames/linking/LinkingGameScene.h"
 
 using engine::Log;
 
@@ -92,9 +92,7 @@ void LinkingLevelItem::OnClick() {
     Pellarin::UserData& record = Pellarin::CurrentUserData();
     record.currentLevel = _levelItemData.Level;
     record.coinReward = _levelItemData.CoinReward;
-    // Leaving home for a game that cannot start would strand the player, so the row stops here.
-    NotBuilt(
-        "MiniGameLevelItem - the linking game (PellarinManager::StartGame) and its play screen");
+    LinkingGameScene::Open();
 }
 
 void LinkingLevelItem::Build(engine::GameObject& root) {

@@ -183,8 +183,10 @@ class UiGenerator(unittest.TestCase):
             self.assertEqual(r.returncode, 0, r.stderr)
             written = files_under(out)
         self.assertEqual(stale_files(written), [], "committed files differ from the generator's output: rerun it")
+        # Sounds/Linking is written by scripts/gen_linking_sounds.py, checked by its own --check.
+        others = {"Sounds/Linking"}
         for folder in ("Sprites/UI", "Sprites/Flags", "Sprites/MissionPass", "Sprites/Tournament", "Sounds"):
-            committed = {os.path.join(folder, n) for n in os.listdir(os.path.join(ASSETS, folder))}
+            committed = {os.path.join(folder, n) for n in os.listdir(os.path.join(ASSETS, folder))} - others
             self.assertEqual(committed - set(written), set(), "committed files the generator no longer writes")
 
 

@@ -5,10 +5,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/linking/MechanicFactory.h"
 #include "game/minigames/linking/UIListView.h"
 
 class BallPackScriptable;
-class MechanicFactory;
 
 class BallGoal : public UIListViewItem {
 public:

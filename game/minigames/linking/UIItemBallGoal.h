@@ -3,10 +3,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/linking/MechanicFactory.h"
 #include "game/minigames/linking/UIListView.h"
 
 class BallPackScriptable;
-class MechanicFactory;
 
 class UIItemBallGoal : public UIListViewItem {
 public:
