@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MergeLogCapture.h"
+#include "support/merge/MergeLogCapture.h"
 #include "game/merge/core/board/BoardCoordinate.h"
 #include "game/merge/core/board/BoardDescription.h"
 #include "game/merge/core/board/BoardDescriptionList.h"

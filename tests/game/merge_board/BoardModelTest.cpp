@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MergeLogCapture.h"
+#include "support/merge/MergeLogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/merge/shell/BoardObjectPresenceList.h"

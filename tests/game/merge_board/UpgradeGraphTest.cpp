@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "MergeLogCapture.h"
+#include "support/merge/MergeLogCapture.h"
 #include "game/merge/core/board/BoardObjectUpgradeGraph.h"
 #include "game/merge/core/board/SeedGeneratorUpgradeNode.h"
 #include "support/EngineFixture.h"
