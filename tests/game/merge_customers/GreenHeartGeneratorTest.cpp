@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -155,3 +156,18 @@ TEST_F(GreenHeartGeneratorTest, ACooldownOfZeroCannotRunAway) {
 }
 
 }  // namespace
+
+TEST_F(GreenHeartGeneratorTest, ADamagedRemainderRestartsTheCountdown) {
+    // Values a damaged save can restore: far below zero (without the bound each cooldown is a
+    // nested call, and past float precision the value no longer moves) or not a number.
+    for (const float damaged : {-1e12f, -100001.0f, std::nanf(""), -INFINITY}) {
+        auto* g = Make(4, 100, 100, 0);
+        g->_remainTimeForNextGreenHeart->SetValue(damaged);
+        EXPECT_EQ(g->_greenHeart->Value(), 4) << damaged;
+        EXPECT_FLOAT_EQ(g->_remainTimeForNextGreenHeart->Value(), 100) << damaged;
+    }
+    auto* g = Make(4, 100, 100, 0);
+    g->_remainTimeForNextGreenHeart->SetValue(-99999.0f);  // just inside: every heart counts
+    EXPECT_EQ(g->_greenHeart->Value(), 4 + 1000);
+    EXPECT_NEAR(g->_remainTimeForNextGreenHeart->Value(), 1.0f, 1e-2);
+}
