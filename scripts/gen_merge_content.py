@@ -22,6 +22,11 @@ of the list come first on a player's first days), the flower branches random cus
 from level 7 on, the quantity range per order line (y exclusive), the order-line count range
 (both inclusive) and the number of shown customers.
 
+SO/Merge/FreeGreenHeartCap.json, SO/Merge/GreenHeartDayQuota.json, SO/Merge/GreenHeartGenCooldown.json
+(under assets/): the green-heart generator's shared variables: the count up to which hearts
+regenerate, the hearts credited per whole day away, and the default seconds per heart until
+"VeradEvezu" gives its "regen".
+
 BoardObjectUpgradeGraph.json: the upgrade graph as a node list; each node's "outputs" are its
 edges in connection order, by node index, with their weights. "Base" runs from level 0 to 6, one
 certain step at a time; Base 6 forks into the flower branches at level 7 (weights summing to 1),
@@ -140,6 +145,18 @@ STATIC_MISSIONS = [
 ]
 
 
+# The green-heart generator's variables: (asset name, value, what it is).
+GREEN_HEART = [
+    ("FreeGreenHeartCap", 100, "hearts regenerate up to this count"),
+    ("GreenHeartDayQuota", 50, "hearts credited per whole day away"),
+    ("GreenHeartGenCooldown", 1800, "seconds per heart until the remote record gives its regen"),
+]
+
+
+def integer_variable(value, explanation):
+    return {"Explanation": explanation, "_value": value, "_defaultValue": value, "_valueWhenInit": 1}
+
+
 def reward_configs():
     return {"_rewards": [{"rewardIds": [], "rewardCounts": [{"x": x, "y": y}]} for x, y in MISSION_COINS],
             "_bigRewardIds": [], "_bigRewardCount": DAILY_BONUS, "_dailyMissionCap": DAILY_MISSION_CAP}
@@ -164,6 +181,8 @@ def files():
         OUT / "BoardObjectUpgradeGraph.json": json.dumps(graph(), indent=1) + "\n",
         OUT / "RewardConfigs.json": json.dumps(reward_configs(), indent=1) + "\n",
         OUT / "UserCustomerProgress.json": json.dumps(customer_progress(), indent=1) + "\n",
+        **{ROOT / "assets/SO/Merge" / f"{name}.json": json.dumps(integer_variable(value, text), indent=1) + "\n"
+           for name, value, text in GREEN_HEART},
     }
 
 
