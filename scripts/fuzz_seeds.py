@@ -204,6 +204,43 @@ def merge_save():
     for i, text in enumerate(["Base#3#2#5#1#0", "Base#3", "", "Blocker#0#6#8#3#12", "Base#-1#0#0#0#0",
                               "Rose# +4 #-2", "Base##2", "Base#3#2#5#1#0#9"]):
         write("merge_save", f"trimmed_{i}", text)
+    # The save record's MessagePack bytes, in the forms the save store writes.
+    import struct
+
+    def mp(value) -> bytes:
+        if value is None:
+            return b"\xc0"
+        if isinstance(value, bool):
+            return b"\xc3" if value else b"\xc2"
+        if isinstance(value, float):
+            return b"\xca" + struct.pack(">f", value)
+        if isinstance(value, int):
+            if 0 <= value < 128 or -32 <= value < 0:
+                return struct.pack(">b" if value < 0 else ">B", value)
+            for code, fmt, low, high in ((0xcc, ">B", 0, 255), (0xcd, ">H", 0, 65535), (0xce, ">I", 0, 2**31 - 1),
+                                         (0xd0, ">b", -128, -1), (0xd1, ">h", -32768, -1),
+                                         (0xd2, ">i", -2**31, -1)):
+                if low <= value <= high:
+                    return bytes([code]) + struct.pack(fmt, value)
+        if isinstance(value, str):
+            data = value.encode()
+            head = bytes([0xa0 | len(data)]) if len(data) < 32 else b"\xd9" + bytes([len(data)])
+            return head + data
+        head = bytes([0x90 | len(value)]) if len(value) < 16 else b"\xdc" + struct.pack(">H", len(value))
+        return head + b"".join(mp(v) for v in value)
+
+    board = [["Base", 3, 2, 5, 0, 0], ["Blocker", 0, 6, 8, 3, 12], ["Generator", 1, 0, 0, 1, 0]]
+    customers = [[101, [["Base", 2, 1]], [], [3]], [102, [["Base", 3, 3], ["Base", 5, 1]], [0], [70]]]
+    state = [board, customers, [["Rose", 7]], [0, 200, 65536, -1], [5, [["Rose", 1, True]], False], 4, 12.5, 1,
+             [True], False, 6, 2, -1, "2027-05-01 22:00:00", True, 3, [1, 2], "user-1", "2027-05-01"]
+    write("merge_save", "state_whole", mp(state))
+    write("merge_save", "state_defaults", mp([None, None, None, [0, 0, 0, 0], [0, None, False]] + [0, 0.0, 0, None]
+                                            + [False, 0, 0, 0, None, False, 0, None, None, None]))
+    write("merge_save", "state_short", mp([board, None, None, [0, 1]]))
+    write("merge_save", "state_long", mp(state + [[1, [2]], "extra"]))
+    write("merge_save", "state_empty", b"\x90")
+    write("merge_save", "state_nil_currency", mp([None, None, None, None]))
+    write("merge_save", "state_huge_header", b"\x91\xdd\xff\xff\xff\xff\x90\x90\x90\x90")
 
 
 def postbid_settings():

@@ -12,6 +12,21 @@ The first board is the small one of the first day, the others grow; "initBoardOb
 levels of the "Base" objects a fresh board starts with, and every board keeps their count plus
 its blockers within its cells.
 
+RewardConfigs.json: the customers' reward settings until "VeradEvezu" replaces them: a coin range
+[x, y) per ordered object level 0 to 7 (level 0 is never ordered, so its range is zero and the
+random customers order levels 1 to 7), the grand reward of the day [coins, gems, green hearts]
+and the missions per day.
+
+UserCustomerProgress.json: the customer queue's scene data: the static missions (the last ones
+of the list come first on a player's first days), the flower branches random customers order
+from level 7 on, the quantity range per order line (y exclusive), the order-line count range
+(both inclusive) and the number of shown customers.
+
+SO/Merge/FreeGreenHeartCap.json, SO/Merge/GreenHeartDayQuota.json, SO/Merge/GreenHeartGenCooldown.json
+(under assets/): the green-heart generator's shared variables: the count up to which hearts
+regenerate, the hearts credited per whole day away, and the default seconds per heart until
+"VeradEvezu" gives its "regen".
+
 BoardObjectUpgradeGraph.json: the upgrade graph as a node list; each node's "outputs" are its
 edges in connection order, by node index, with their weights. "Base" runs from level 0 to 6, one
 certain step at a time; Base 6 forks into the flower branches at level 7 (weights summing to 1),
@@ -116,11 +131,58 @@ def graph():
     return {"nodes": nodes}
 
 
+# Coins [x, y) a customer pays per ordered object of a level, levels 0 to 7.
+MISSION_COINS = [(0, 0), (2, 4), (4, 7), (7, 11), (11, 16), (16, 23), (23, 31), (31, 41)]
+DAILY_BONUS = [200, 10, 30]  # coins, gems, green hearts
+DAILY_MISSION_CAP = 12
+# Static missions: each a list of (branch, level, quantity) orders and its coins. Easy first
+# days take the last ones, so the list ends with the gentlest orders.
+STATIC_MISSIONS = [
+    ([("Base", 6, 1)], 31), ([("Base", 5, 2)], 40), ([("Base", 4, 1), ("Base", 5, 1)], 30),
+    ([("Base", 4, 2)], 28), ([("Base", 3, 2), ("Base", 4, 1)], 27), ([("Base", 3, 3)], 24),
+    ([("Base", 2, 2), ("Base", 3, 1)], 16), ([("Base", 3, 1)], 8), ([("Base", 2, 2)], 10),
+    ([("Base", 1, 1), ("Base", 2, 1)], 8), ([("Base", 2, 1)], 5), ([("Base", 1, 2)], 6),
+]
+
+
+# The green-heart generator's variables: (asset name, value, what it is).
+GREEN_HEART = [
+    ("FreeGreenHeartCap", 100, "hearts regenerate up to this count"),
+    ("GreenHeartDayQuota", 50, "hearts credited per whole day away"),
+    ("GreenHeartGenCooldown", 1800, "seconds per heart until the remote record gives its regen"),
+]
+
+
+def integer_variable(value, explanation):
+    return {"Explanation": explanation, "_value": value, "_defaultValue": value, "_valueWhenInit": 1}
+
+
+def reward_configs():
+    return {"_rewards": [{"rewardIds": [], "rewardCounts": [{"x": x, "y": y}]} for x, y in MISSION_COINS],
+            "_bigRewardIds": [], "_bigRewardCount": DAILY_BONUS, "_dailyMissionCap": DAILY_MISSION_CAP}
+
+
+def customer_progress():
+    if len(STATIC_MISSIONS) < 10:
+        sys.exit("at least 10 static missions are needed")
+    missions = [{"id": i + 1, "level": 0,
+                 "orders": [{"branchName": b, "level": l, "quantity": q} for b, l, q in orders],
+                 "rewardIds": [0], "rewardQuantities": [coins]}
+                for i, (orders, coins) in enumerate(STATIC_MISSIONS)]
+    return {"_maxCustomerShow": 3, "_firstStaticMissions": missions,
+            "branchs": [name for name, _, _ in FLOWERS],
+            "quantityRange": {"x": 1, "y": 3}, "productTypeCountRange": {"x": 1, "y": 3}}
+
+
 def files():
     boards = {"_boards": [board(i, *b) for i, b in enumerate(BOARDS)]}
     return {
         OUT / "BoardDescriptionList.json": json.dumps(boards, indent=1) + "\n",
         OUT / "BoardObjectUpgradeGraph.json": json.dumps(graph(), indent=1) + "\n",
+        OUT / "RewardConfigs.json": json.dumps(reward_configs(), indent=1) + "\n",
+        OUT / "UserCustomerProgress.json": json.dumps(customer_progress(), indent=1) + "\n",
+        **{ROOT / "assets/SO/Merge" / f"{name}.json": json.dumps(integer_variable(value, text), indent=1) + "\n"
+           for name, value, text in GREEN_HEART},
     }
 
 

@@ -1,6 +1,5 @@
 #include "game/merge/shell/BoardObjectPresenceSynchronizer.h"
 
-#include <any>
 #include <vector>
 
 #include "engine/core/Json.h"
@@ -8,18 +7,14 @@
 #include "game/merge/core/save/DataConverter.h"
 #include "game/merge/core/save/FileIO.h"
 #include "game/merge/shell/MergeGameLogger.h"
+#include "game/merge/shell/SynchronizerSteps.h"
 
 namespace MergeGame::Board {
 
 namespace {
-using Args = std::optional<SoSystem::EventArgs>;
+using Sync::Arg;
+using Args = Sync::Args;
 using Record = BoardObjectPresenceList::Record;
-
-template <class T>
-const T* Arg(const Args& args, size_t index) {
-    if (!args || args->size() <= index) return nullptr;
-    return std::any_cast<T>(&(*args)[index]);
-}
 }  // namespace
 
 void BoardObjectPresenceSynchronizer::OnEnable() {
@@ -35,7 +30,7 @@ void BoardObjectPresenceSynchronizer::OnApplicationFocus(bool hasFocus) {
 
 void BoardObjectPresenceSynchronizer::Subscribe(bool on) {
     using Self = BoardObjectPresenceSynchronizer;
-    const std::pair<SoSystem::GameEvent*, SoSystem::GameEvent::Action> wiring[] = {
+    const Sync::Wire wiring[] = {
         {_onBoardObjectAppeared.get(),
          SoSystem::GameEvent::Action::Bind(this, &Self::SyncBoardObjectAppeared,
                                            "SyncBoardObjectAppeared")},
@@ -49,13 +44,7 @@ void BoardObjectPresenceSynchronizer::Subscribe(bool on) {
         {_onCustomerServed.get(),
          SoSystem::GameEvent::Action::Bind(this, &Self::SyncServedObjects, "SyncServedObjects")},
     };
-    for (const auto& [event, action] : wiring) {
-        if (!event) continue;
-        if (on)
-            event->Subcribe(action);
-        else
-            event->Unsubcribe(action);
-    }
+    Sync::Subscribe(wiring, on);
 }
 
 void BoardObjectPresenceSynchronizer::SyncBoardObjectAppeared(const Args& args) {
@@ -120,20 +109,14 @@ void BoardObjectPresenceSynchronizer::LocalSaveBoardObjectPresenceAsTrimString()
 
 void BoardObjectPresenceSynchronizer::LocalLoadBoardObjectPresceneFromTrimString() {
     if (!_boardObjectPresenceList) return;
-    const std::string text = FileIO::ReadText(kLightWeightBoardFile);
-    if (text.empty()) {
+    const auto read =
+        Sync::ReadLocalJson(kLightWeightBoardFile, "LightWeightBoard", this, kMaxFileBytes);
+    if (read.missing) {
         _boardObjectPresenceList->Init({}, false);
         return;
     }
-    if (text.size() > kMaxFileBytes) {
-        MergeGameLogger::LogError("LightWeightBoard - the file is too large", this);
-        return;
-    }
-    const auto file = engine::ParseUntrusted(text);
-    if (file.is_discarded() || !file.is_object()) {
-        MergeGameLogger::LogError("LightWeightBoard - the file is not a JSON object", this);
-        return;
-    }
+    if (!read.object) return;
+    const auto& file = *read.object;
     bool isDirty = false;
     if (auto it = file.find("isDirty"); it != file.end() && it->is_boolean()) isDirty = *it;
     std::vector<Record> records;

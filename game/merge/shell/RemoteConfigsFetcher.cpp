@@ -83,11 +83,20 @@ bool RemoteConfigsFetcher::ParseJsonConfig(const std::string& json) {
 
     auto mission = doc.find("mission");
     if (mission == doc.end() || !mission->is_array()) return Fail("\"mission\" is missing");
-    for (const auto& entry : *mission)
-        if (!entry.is_array() || entry.size() < 2 || !entry[0].is_number_integer() ||
-            !entry[1].is_number_integer())
-            return Fail("a \"mission\" entry needs two integers");
-    NotBuilt("RemoteConfigsFetcher - daily-mission rewards (not applied)");
+    std::vector<RewardConfigs::MissionReward> rewards;
+    for (const auto& entry : *mission) {
+        const nlohmann::json pair = {{"p", entry}};
+        const auto coins = IntArray(pair, "p", 2);
+        if (!coins) return Fail("a \"mission\" entry needs two integers");
+        rewards.push_back({{}, {{(*coins)[0], (*coins)[1]}}});
+    }
+    const auto bonus = IntArray(doc, "bonus", 3);
+    if (!bonus) return Fail("\"bonus\" needs three integers");
+    const int cap =
+        IntOr(doc, "dailyMissionCap", _rewardConfigs ? _rewardConfigs->DailyMissionCap() : 0);
+    // Each mission of the day is made when the day starts.
+    if (cap < 0 || cap > kMaxDailyMissions) return Fail("\"dailyMissionCap\" is out of range");
+    if (_rewardConfigs) _rewardConfigs->Init(std::move(rewards), {}, *bonus, cap);
 
     if (const int unlock = IntOr(doc, "level_unlock", 0); unlock != 0)
         Set(_unlockVeradEvezuLevel, unlock);

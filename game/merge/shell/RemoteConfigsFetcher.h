@@ -10,6 +10,7 @@
 #include "game/core/so/IntegerVariable.h"
 #include "game/core/so/StringVariable.h"
 #include "game/merge/core/board/BoardDescriptionList.h"
+#include "game/merge/core/customers/RewardConfigs.h"
 
 namespace MergeGame {
 
@@ -19,6 +20,8 @@ public:
     // Remote board sizes outside 1 to this many cells per side are refused: the board lays out
     // and walks every cell.
     static constexpr int kMaxBoardSide = 32;
+    // A remote daily mission cap above this is refused: every mission is made at the day's start.
+    static constexpr int kMaxDailyMissions = 1000;
 
     // Set up with the scene.
     std::shared_ptr<SoSystem::StringVariable> _localRemoteConfigs;
@@ -31,6 +34,7 @@ public:
     std::shared_ptr<SoSystem::IntegerVariable> _unlockVeradEvezuLevel;
     std::shared_ptr<SoSystem::IntegerVariable> _energyPerYorlanLevel;
     std::shared_ptr<Board::BoardDescriptionList> _boardDescriptionList;
+    std::shared_ptr<RewardConfigs> _rewardConfigs;
 
     static bool FinishFetching();
 

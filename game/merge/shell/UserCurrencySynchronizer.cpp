@@ -1,7 +1,6 @@
 #include "game/merge/shell/UserCurrencySynchronizer.h"
 
 #include <algorithm>
-#include <any>
 #include <climits>
 #include <utility>
 
@@ -9,20 +8,16 @@
 #include "game/merge/core/customers/CustomerDescription.h"
 #include "game/merge/core/save/FileIO.h"
 #include "game/merge/shell/MergeGameLogger.h"
+#include "game/merge/shell/SynchronizerSteps.h"
 
 namespace MergeGame {
 
 namespace {
-using Args = std::optional<SoSystem::EventArgs>;
-
-const int* Amount(const Args& args) {
-    if (!args || args->empty()) return nullptr;
-    return std::any_cast<int>(&(*args)[0]);
-}
+using Args = Sync::Args;
 
 // Signed change, saturating at the ends of a 32-bit count.
 void Change(const std::shared_ptr<SoSystem::IntegerVariable>& variable, const Args& args) {
-    const int* amount = Amount(args);
+    const int* amount = Sync::Arg<int>(args, 0);
     if (!amount || !variable) return;
     const long long sum = static_cast<long long>(variable->Value()) + *amount;
     variable->SetValue(static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
@@ -43,7 +38,7 @@ void UserCurrencySynchronizer::OnApplicationFocus(bool hasFocus) {
 void UserCurrencySynchronizer::Subscribe(bool on) {
     using Self = UserCurrencySynchronizer;
     using Action = SoSystem::GameEvent::Action;
-    const std::pair<SoSystem::GameEvent*, Action> wiring[] = {
+    const Sync::Wire wiring[] = {
         {_onServedCustomer.get(),
          Action::Bind(this, &Self::RewardByServeCustomer, "RewardByServeCustomer")},
         {_onRequestedChangeGem.get(),
@@ -53,18 +48,12 @@ void UserCurrencySynchronizer::Subscribe(bool on) {
         {_onRequestedChangeCoin.get(),
          Action::Bind(this, &Self::HandleRequestChangeCoin, "HandleRequestChangeCoin")},
     };
-    for (const auto& [event, action] : wiring) {
-        if (!event) continue;
-        if (on)
-            event->Subcribe(action);
-        else
-            event->Unsubcribe(action);
-    }
+    Sync::Subscribe(wiring, on);
 }
 
 void UserCurrencySynchronizer::RewardByServeCustomer(const Args& args) {
     if (!args || args->size() < 2 || !_onRequestedChangeCoin) return;
-    const auto* customer = std::any_cast<std::shared_ptr<CustomerDescription>>(&(*args)[0]);
+    const auto* customer = Sync::Arg<std::shared_ptr<CustomerDescription>>(args, 0);
     if (!customer || !*customer || (*customer)->rewardQuantities.empty()) return;
     _onRequestedChangeCoin->Raise(SoSystem::EventArgs{(*customer)->rewardQuantities[0]});
 }
@@ -88,13 +77,9 @@ void UserCurrencySynchronizer::LocalSaveUserCurrency() {
 }
 
 void UserCurrencySynchronizer::LocalLoadUserCurrency() {
-    const std::string text = FileIO::ReadText(kCurrencyFile);
-    if (text.empty()) return;
-    const auto file = engine::ParseUntrusted(text);
-    if (file.is_discarded() || !file.is_object()) {
-        MergeGameLogger::LogError("UserCurrency - the file is not a JSON object", this);
-        return;
-    }
+    const auto read = Sync::ReadLocalJson(kCurrencyFile, "UserCurrency", this);
+    if (!read.object) return;
+    const auto& file = *read.object;
     int greenHeart = _userGreenHeart ? _userGreenHeart->Value() : 0;
     int coin = _userCoin ? _userCoin->Value() : 0;
     int gem = _userGem ? _userGem->Value() : 0;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "MergeLogCapture.h"
 #include "game/merge/core/board/BoardCoordinate.h"
 #include "game/merge/core/board/BoardDescription.h"
 #include "game/merge/core/board/BoardDescriptionList.h"
 #include "game/merge/core/board/CollectionConverter.h"
 #include "support/EngineFixture.h"
+#include "support/merge/MergeLogCapture.h"
 
 using MergeGame::Board::BoardCoordinate;
 using MergeGame::Board::BoardDescription;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "MergeLogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/merge/shell/BoardObjectPresenceList.h"
@@ -13,6 +12,7 @@
 #include "game/merge/shell/GameTimer.h"
 #include "game/merge/shell/MergeDateTimeText.h"
 #include "support/EngineFixture.h"
+#include "support/merge/MergeLogCapture.h"
 
 using MergeGame::RequirementMatch;
 using MergeGame::Board::BoardCoordinate;

@@ -41,7 +41,16 @@ TEST_F(ShellStandInsTest, TheRemoteTuningResizesLevelTwoAndSetsTheEnergyValues) 
     fetcher->_energyAdGain = Int(0);
     fetcher->_unlockVeradEvezuLevel = Int(15);
     fetcher->_energyPerYorlanLevel = Int(0);
+    fetcher->_rewardConfigs = std::make_shared<MergeGame::RewardConfigs>();
     ASSERT_TRUE(fetcher->ParseJsonConfig(kFull));
+    // "mission" [[10,1],[20,2]]: a coin pair per level; "bonus" the grand reward.
+    const auto& rewards = *fetcher->_rewardConfigs;
+    EXPECT_EQ(rewards.GetReward(1).second, (std::vector<MergeGame::Vector2Int>{{20, 2}}));
+    EXPECT_TRUE(rewards.GetReward(1).first.empty());
+    EXPECT_EQ(rewards.GoalItemLevelRange(), (MergeGame::Vector2Int{1, 1}));
+    EXPECT_EQ(rewards.GetDailyMissionReward().second, (std::vector<int32_t>{100, 10, 50}));
+    EXPECT_TRUE(rewards.GetDailyMissionReward().first.empty());
+    EXPECT_EQ(rewards.DailyMissionCap(), 5);
     const auto& board = fetcher->_boardDescriptionList->_boards[1];
     EXPECT_EQ(board.Space(), 80);
     EXPECT_EQ(board.configBlockerCount, 50);  // "blocker" missing
@@ -74,13 +83,31 @@ TEST_F(ShellStandInsTest, ABrokenTuningStopsWhereItBreaks) {
          R"("crossbreed_cost":[1,2,3],"regen":7,"gem_convert":[1,2,3],)"
          R"("mission":[[1]]})",
          7},
+        {"a mission beyond 32 bits",
+         R"({"boardsize":[8,10],"capacity_cost":[5,2],)"
+         R"("crossbreed_cost":[1,2,3],"regen":7,"gem_convert":[1,2,3],)"
+         R"("mission":[[1,4294967296]],"bonus":[1,2,3]})",
+         7},
+        {"a short bonus",
+         R"({"boardsize":[8,10],"capacity_cost":[5,2],)"
+         R"("crossbreed_cost":[1,2,3],"regen":7,"gem_convert":[1,2,3],)"
+         R"("mission":[[1,2]],"bonus":[1,2]})",
+         7},
+        {"a cap past the day's missions",
+         R"({"boardsize":[8,10],"capacity_cost":[5,2],)"
+         R"("crossbreed_cost":[1,2,3],"regen":7,"gem_convert":[1,2,3],)"
+         R"("mission":[[1,2]],"bonus":[1,2,3],"dailyMissionCap":2000000000})",
+         7},
     };
     for (const auto& c : cases) {
         MergeGame::RemoteConfigsFetcher fetcher;
         fetcher._greenHeartGenCooldown = Int(0);
         fetcher._boardDescriptionList = std::make_shared<MergeGame::Board::BoardDescriptionList>();
         fetcher._boardDescriptionList->_boards.resize(2);
+        fetcher._rewardConfigs = std::make_shared<MergeGame::RewardConfigs>();
         EXPECT_FALSE(fetcher.ParseJsonConfig(c.json)) << c.what;
+        EXPECT_EQ(fetcher._rewardConfigs->GetDailyMissionReward().second, std::vector<int32_t>{})
+            << c.what;
         EXPECT_EQ(fetcher._greenHeartGenCooldown->Value(), c.cooldownAfter) << c.what;
         EXPECT_EQ(fetcher._boardDescriptionList->_boards[1].Space() == 80, c.cooldownAfter != 0)
             << c.what;

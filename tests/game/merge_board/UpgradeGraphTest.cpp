@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "MergeLogCapture.h"
 #include "game/merge/core/board/BoardObjectUpgradeGraph.h"
 #include "game/merge/core/board/SeedGeneratorUpgradeNode.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedRandom.h"
+#include "support/merge/MergeLogCapture.h"
 
 using MergeGame::Board::BoardObjectUpgradeGraph;
 using MergeGame::Board::BoardObjectUpgradeNode;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "game/core/so/AssetLibrary.h"
 #include "game/merge/core/customers/GreenHeartGenerator.h"
 #include "game/merge/shell/GameTimer.h"
 #include "game/merge/shell/MergeDateTimeText.h"
@@ -155,3 +157,42 @@ TEST_F(GreenHeartGeneratorTest, ACooldownOfZeroCannotRunAway) {
 }
 
 }  // namespace
+
+TEST_F(GreenHeartGeneratorTest, ADamagedRemainderRestartsTheCountdown) {
+    // Values a damaged save can restore: far below zero (without the bound each cooldown is a
+    // nested call, and past float precision the value no longer moves) or not a number.
+    for (const float damaged : {-1e12f, -100001.0f, std::nanf(""), -INFINITY}) {
+        auto* g = Make(4, 100, 100, 0);
+        g->_remainTimeForNextGreenHeart->SetValue(damaged);
+        EXPECT_EQ(g->_greenHeart->Value(), 4) << damaged;
+        EXPECT_FLOAT_EQ(g->_remainTimeForNextGreenHeart->Value(), 100) << damaged;
+    }
+    auto* g = Make(4, 100, 100, 0);
+    g->_remainTimeForNextGreenHeart->SetValue(-99999.0f);  // just inside: every heart counts
+    EXPECT_EQ(g->_greenHeart->Value(), 4 + 1000);
+    EXPECT_NEAR(g->_remainTimeForNextGreenHeart->Value(), 1.0f, 1e-2);
+}
+
+TEST_F(GreenHeartGeneratorTest, TheBuiltInVariablesGiveTheThreeDayCredit) {
+    using SoSystem::AssetLibrary;
+    ClockAt({2027, 5, 4, 8, 0, 0});
+    auto* go = engine::GameObject::Create("GreenHeartGenerator");
+    go->SetActive(false);
+    auto* g = go->AddComponent<GreenHeartGenerator>();
+    g->_freeGreenHeartCap =
+        AssetLibrary::Load<SoSystem::IntegerVariable>("Merge/FreeGreenHeartCap");
+    g->_greenHeartDayQuota =
+        AssetLibrary::Load<SoSystem::IntegerVariable>("Merge/GreenHeartDayQuota");
+    g->_greenHeartGenCooldown =
+        AssetLibrary::Load<SoSystem::IntegerVariable>("Merge/GreenHeartGenCooldown");
+    ASSERT_TRUE(g->_freeGreenHeartCap && g->_greenHeartDayQuota && g->_greenHeartGenCooldown);
+    g->_greenHeart = Var<SoSystem::IntegerVariable>(10);
+    g->_remainTimeForNextGreenHeart = Var<SoSystem::FloatVariable>(60.0f);
+    g->_lastSessionEndTime = std::make_shared<SoSystem::StringVariable>();
+    g->_lastSessionEndTime->SetValue(MergeDateTimeText::Format({2027, 5, 1, 22, 0, 0}));
+    go->SetActive(true);
+    g->Active();
+    g->OnApplicationPause(false);
+    EXPECT_EQ(g->_greenHeart->Value(), g->_freeGreenHeartCap->Value());
+    EXPECT_TRUE(Logged("forwardHeart: 116"));  // 58 hours at the built-in 1800 s per heart
+}

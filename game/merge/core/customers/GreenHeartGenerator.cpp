@@ -1,6 +1,7 @@
 #include "game/merge/core/customers/GreenHeartGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -61,7 +62,18 @@ engine::Routine GreenHeartGenerator::CountdownRoutine() {
 }
 
 void GreenHeartGenerator::HandleGreenHeartRemainTimeChange(float newValue) {
-    if (!(newValue < 0) || !_remainTimeForNextGreenHeart || !_greenHeart) return;
+    if (!_remainTimeForNextGreenHeart || !_greenHeart) return;
+    // A restored value (the save is outside data) that is not a number, or far more cooldowns
+    // below zero than play can leave, would stop the countdown for good or recurse once per
+    // cooldown (past float precision without end): it restarts the countdown, logged.
+    const float lowest = -static_cast<float>(Cooldown()) * kMaxCooldownsBehind;
+    if (!std::isfinite(newValue) || newValue < lowest) {
+        engine::Log::Warning("GreenHeartGenerator - seconds to the next heart out of range: ",
+                             newValue);
+        _remainTimeForNextGreenHeart->SetValue(static_cast<float>(Cooldown()));
+        return;
+    }
+    if (!(newValue < 0)) return;
     // Sets again, so a value several cooldowns below zero comes back here once per cooldown.
     _remainTimeForNextGreenHeart->SetValue(newValue + static_cast<float>(Cooldown()));
     _greenHeart->SetValue(_greenHeart->Value() + 1);

@@ -19,6 +19,10 @@ namespace MergeGame {
 
 class GreenHeartGenerator : public engine::Behaviour {
 public:
+    // Play leaves the seconds to the next heart at most about one cooldown below zero; a value
+    // further down than this many cooldowns is damaged and restarts the countdown.
+    static constexpr int kMaxCooldownsBehind = 1000;
+
     // Set up with the scene.
     std::shared_ptr<SoSystem::IntegerVariable> _greenHeartDayQuota;
     std::shared_ptr<SoSystem::IntegerVariable> _greenHeartGenCooldown;  // seconds, positive
