@@ -103,4 +103,17 @@ TEST(LevelRunTest, WinsAShippedLevelAndLosesAnImpossibleOne) {
               std::string::npos);
 }
 
+// On a linked level the player's taps send pairs while tiles are still flying, so the tiles
+// taken can outnumber the slots for a moment; the holder itself never holds more than its 7.
+TEST(LevelRunTest, HolderPeakCountsTheSlotsOnALinkedLevel) {
+    LevelJob job;
+    job.name = "112";
+    job.group = "loop";
+    job.level = 112;
+    const LevelOutcome o = LevelRun::Play(job);
+    EXPECT_TRUE(o.won) << o.result;
+    EXPECT_GE(o.holderPeak, 3);
+    EXPECT_LE(o.holderPeak, 7);
+}
+
 }  // namespace
