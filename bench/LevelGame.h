@@ -254,7 +254,9 @@ struct Game {
     // them, else two of a kind with a slot to spare. False when it taps nothing (nothing in
     // reach, or it waits for room).
     bool TapReachable() {
-        const std::vector<DragableObject*> reach = Reachable();
+        // A finger reaches a tile anywhere on its uncovered face, not only at its centre.
+        std::vector<DragableObject*> reach;
+        for (const Tap& tap : TapPoints()) reach.push_back(tap.tile);
         if (reach.empty()) return false;
         // The holder's tiles are off the board's list: they are counted from the holder and
         // its queue of tiles flying there.

@@ -37,6 +37,13 @@ TEST(LevelPlayerTest, ReferenceChoices) {
         {"turns over a covered tile", {{"a"}, {""}, {"b"}}, {"a"}, 7, 1},
         // A linked pair that completes a held pair and brings a second of another held kind.
         {"a linked pair that completes", {{"q"}, {"a", "b", true}}, {"a", "a", "b"}, 7, 1},
+        // Every way fills the holder within three taps: the pair at once, the lone tile a tap
+        // later, and that tap may uncover a third.
+        {"fills the holder as late as it can",
+         {{"x", "y", true}, {"f"}},
+         {"a", "b", "c", "d", "e"},
+         7,
+         1},
     };
     for (const Case& c : cases) {
         LevelPlayer player(LevelPlayer::Style::Reference, 1);
