@@ -254,16 +254,22 @@ struct Game {
     // them, else two of a kind with a slot to spare. False when it taps nothing (nothing in
     // reach, or it waits for room).
     bool TapReachable() {
-        const std::vector<DragableObject*> reach = Reachable();
+        // A finger reaches a tile anywhere on its uncovered face, not only at its centre.
+        std::vector<DragableObject*> reach;
+        for (const Tap& tap : TapPoints()) reach.push_back(tap.tile);
         if (reach.empty()) return false;
+        // The holder's tiles are off the board's list: they are counted from the holder and
+        // its queue of tiles flying there.
         std::map<std::string, int> held;
         std::map<std::string, std::vector<DragableObject*>> reachable;
         int inHolder = 0;
-        for (auto& t : runner->DragableObjects())
-            if (t && (runner->IsHeld(t.get()) || runner->Holder().IsQueued(t.get()))) {
-                ++held[t->ObjectData->UniqueID()];
-                ++inHolder;
-            }
+        auto tally = [&](const DragableObject* t) {
+            if (!t || !t->ObjectData) return;
+            ++held[t->ObjectData->UniqueID()];
+            ++inHolder;
+        };
+        for (const auto& t : runner->Holder().HoldObjects()) tally(t.get());
+        for (const auto& e : runner->Holder().TilesFlyingToHolder()) tally(e.tile.get());
         for (DragableObject* t : reach) reachable[t->ObjectData->UniqueID()].push_back(t);
         const int free = GameManager::kHolderCapacity - inHolder;
         const std::vector<DragableObject*>* pick = nullptr;

@@ -39,7 +39,7 @@ level 1 is always the 6-triple tutorial):
   levels 101+     48 .. 57 triples (cycling), 360 s
   every 10th level ("hard") 45 .. 66 triples with 420 s, rising each time it comes round
 Extra objects rise with the level: none up to 20; linked 10 % from 21; hidden 10 % from 41
-and from 61; from 101 hidden 15 % and linked 10 % on alternate levels (never both on one
+and from 61; from 101 hidden 10 % and linked 10 % on alternate levels (never both on one
 board: see tools/level_check and the README's level section).
 """
 import argparse
@@ -178,8 +178,10 @@ def default_level_data():
         "extraObject": {
             # Linked and hidden tiles together on boards of 40 and more kinds left the checker's
             # reference player (tools/level_check) losing nearly every level from 61: one kind of
-            # extra object a level from there, alternating from 101.
-            "from101": {"extraObjectPercent": [["Hidden-15"], ["Linked-10"]]},
+            # extra object a level from there, alternating from 101. A covered tile is a guess
+            # until it lands: 15 % of 48 to 57 kinds (21 to 26 guesses) lost the player most of
+            # those levels, though it won them when shown the covered kinds; 10 % as from 61.
+            "from101": {"extraObjectPercent": [["Hidden-10"], ["Linked-10"]]},
             "from61": {"extraObjectPercent": [["Hidden-10"]]},
             "from41": {"extraObjectPercent": [["Hidden-10"]]},
             "from21": {"extraObjectPercent": [["Linked-10"]]},

@@ -8,7 +8,7 @@ The table is what `level_check --player both --csv docs/level_check.csv` writes 
 README's level section). Two panels share the level axis:
   - the clock used as a share of the level's limit: the reference player's median as a line with
     its least-to-most band over the seeds, the random player's median as a thin line;
-  - the holder's peak (most tiles in it at once) of the reference player, median and most, against
+  - the holder's peak (most tiles in its slots at once) of the reference player, median and most, against
     its 7 slots, and the random player's median.
 A level the reference player lost at some seed is marked with a red bar across both panels; one
 the random player lost at every seed is marked with a grey tick under the axis. Drawn with

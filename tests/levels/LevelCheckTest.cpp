@@ -37,6 +37,13 @@ TEST(LevelPlayerTest, ReferenceChoices) {
         {"turns over a covered tile", {{"a"}, {""}, {"b"}}, {"a"}, 7, 1},
         // A linked pair that completes a held pair and brings a second of another held kind.
         {"a linked pair that completes", {{"q"}, {"a", "b", true}}, {"a", "a", "b"}, 7, 1},
+        // Every way fills the holder within three taps: the pair at once, the lone tile a tap
+        // later, and that tap may uncover a third.
+        {"fills the holder as late as it can",
+         {{"x", "y", true}, {"f"}},
+         {"a", "b", "c", "d", "e"},
+         7,
+         1},
     };
     for (const Case& c : cases) {
         LevelPlayer player(LevelPlayer::Style::Reference, 1);
@@ -101,6 +108,19 @@ TEST(LevelRunTest, WinsAShippedLevelAndLosesAnImpossibleOne) {
     EXPECT_EQ(report.LostLevels(), std::vector<std::string>{"impossible_level.json:40"});
     EXPECT_NE(report.Summary(1, 1).find("impossible_level.json:40: seed 1 time up"),
               std::string::npos);
+}
+
+// On a linked level the player's taps send pairs while tiles are still flying, so the tiles
+// taken can outnumber the slots for a moment; the holder itself never holds more than its 7.
+TEST(LevelRunTest, HolderPeakCountsTheSlotsOnALinkedLevel) {
+    LevelJob job;
+    job.name = "112";
+    job.group = "loop";
+    job.level = 112;
+    const LevelOutcome o = LevelRun::Play(job);
+    EXPECT_TRUE(o.won) << o.result;
+    EXPECT_GE(o.holderPeak, 3);
+    EXPECT_LE(o.holderPeak, 7);
 }
 
 }  // namespace

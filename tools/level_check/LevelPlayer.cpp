@@ -89,7 +89,8 @@ struct Search {
         return Slots() >= capacity ? kLost : Value(triples - before);
     }
     // The best sum of step worths over the next `depth` taps of the tiles in reach (what a tap
-    // uncovers is not known); 0 when nothing is in reach.
+    // uncovers is not known); 0 when nothing is in reach, kLost times the taps left when every
+    // way fills the holder.
     long Best(int depth) {
         if (depth == 0) return 0;
         long best = 0;
@@ -99,7 +100,9 @@ struct Search {
             const std::vector<int> keep = held;
             const int keepCovered = covered, keepTriples = triples;
             const long step = Take(m);
-            const long v = step == kLost ? kLost : step + Best(depth - 1);
+            // A loss sooner is worse than one later: the taps before it uncover tiles, and
+            // what they uncover may save the holder.
+            const long v = step == kLost ? kLost * depth : step + Best(depth - 1);
             ++m.count;
             held = keep;
             covered = keepCovered;
@@ -172,7 +175,7 @@ int LevelPlayer::Choose(const std::vector<Candidate>& reach, const std::vector<s
         const std::vector<int> keep = s.held;
         const int keepCovered = s.covered;
         const long step = s.Take(m);
-        long v = step == Search::kLost ? Search::kLost : step + s.Best(2);
+        long v = step == Search::kLost ? Search::kLost * 3 : step + s.Best(2);
         // Among equals, the kind with more tiles in reach.
         v = v * 16 + std::min(m.count, 15);
         ++m.count;

@@ -196,8 +196,11 @@ LevelOutcome LevelRun::Play(const LevelJob& job) {
             }
         }
         step();
+        // The slots in use: tiles still flying are not in a slot yet (a linked partner, or the
+        // third of a triple, may be on its way while the holder holds six), and a triple leaves
+        // its slots the moment its third tile lands.
         out.holderPeak =
-            std::max(out.holderPeak, static_cast<int>(HolderTiles(runner, probe).size()));
+            std::max(out.holderPeak, static_cast<int>(runner.Holder().HoldObjects().size()));
     }
     if (const ClockController* clock = runner.Clock().GetClockController()) {
         out.timeLimit = clock->MAXTime();

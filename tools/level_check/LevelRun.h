@@ -25,7 +25,7 @@ struct LevelOutcome {
     float timeUsed = 0;   // seconds of the level clock used
     float timeLimit = 0;  // the level clock's full time
     int tiles = 0;        // tiles on the board once poured
-    int holderPeak = 0;   // most tiles in the holder (and flying there) at once
+    int holderPeak = 0;   // most tiles sitting in the holder's slots at once
     int taps = 0;
     int emptyTaps = 0;  // moves that found no tile in reach, and taps that took nothing
     int frames = 0;     // frames stepped, from the launch to the end
