@@ -14,12 +14,12 @@
 
 namespace {
 
-namespace Offer = NewFeature::EventOfferHalloween2022;
-using Offer::RewardType;
+namespace Halloween = NewFeature::EventOfferHalloween2022;
+using Halloween::RewardType;
 
 struct Season {
     std::vector<std::string> supported{"Christmas"};
-    std::optional<Offer::EventOfferPackData> packs;
+    std::optional<Halloween::EventOfferPackData> packs;
 };
 Season& S() { return engine::PerEngine<Season>(); }
 
@@ -34,7 +34,8 @@ bool Supported(const std::string& name) {
 
 }  // namespace
 
-std::optional<Offer::EventOfferPackData> Offer::EventOfferPackData::Read(std::string_view text) {
+std::optional<Halloween::EventOfferPackData> Halloween::EventOfferPackData::Read(
+    std::string_view text) {
     const auto j = engine::ParseUntrusted(text);
     if (!j.is_object() || !j.contains("PackDatas") || !j["PackDatas"].is_array())
         return std::nullopt;
@@ -60,7 +61,7 @@ std::optional<Offer::EventOfferPackData> Offer::EventOfferPackData::Read(std::st
     return data;
 }
 
-const Offer::EventOfferPackData& Offer::EventOfferPackData::I() {
+const Halloween::EventOfferPackData& Halloween::EventOfferPackData::I() {
     auto& cached = S().packs;
     if (!cached) {
         const std::string folder = EventOfferRecord::GetResourcePath();
@@ -72,7 +73,7 @@ const Offer::EventOfferPackData& Offer::EventOfferPackData::I() {
     return *cached;
 }
 
-std::map<RewardType, int> EventOfferRewardTotals(const Offer::PackData& pack) {
+std::map<RewardType, int> EventOfferRewardTotals(const Halloween::PackData& pack) {
     std::map<RewardType, int> last;
     for (const auto& r : pack.Rewards)
         if (r.RewardType != RewardType::None) last[r.RewardType] = r.Quantity;
@@ -128,7 +129,7 @@ void EventOfferRecord::SetData(const std::string& key, int index) {
 int EventOfferRecord::TotalPack() {
     // A closed offer never reads its pack data.
     if (!IsSessionNameAvailable()) return 0;
-    return static_cast<int>(Offer::EventOfferPackData::I().PackDatas.size());
+    return static_cast<int>(Halloween::EventOfferPackData::I().PackDatas.size());
 }
 
 bool EventOfferRecord::HasPackLeft() {

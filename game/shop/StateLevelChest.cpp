@@ -9,11 +9,9 @@
 #include "game/core/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/screens/StateHome.h"
-#include "game/shop/StateStarChest.h"
 
 namespace {
 constexpr int kLevelsPerChest = 5;
-constexpr int kStarChestTarget = 1000;
 }  // namespace
 
 void ChestInfoPopup::OnCloseClick() {
@@ -27,11 +25,8 @@ void ChestInfoPopup::OnContinueClick() {
     if (StateHome* home = states->StateHome.get()) home->OnPlayClicked();
 }
 
-template <class T>
-T* ChestInfoPopup::Build(const char* objectName, const char* title, const char* chestSprite,
-                         engine::Transform* parent, int sortingOrder) {
+void ChestInfoPopup::Dress(ChestInfoPopup* popup, const char* title, const char* chestSprite) {
     using L = UiLayout;
-    auto* popup = CreateScreen<T>(objectName, parent, sortingOrder);
     engine::Transform& panel = popup->moveablePanel->transform();
     L::Panel(panel, "Background", {0, -40}, {900, 900}, "Sprites/UI/popup_back");
     popup->titleDetail = L::Title(panel, {0, 360}, title, [popup] { popup->OnCloseClick(); });
@@ -41,7 +36,6 @@ T* ChestInfoPopup::Build(const char* objectName, const char* title, const char* 
     popup->progressText = L::Label(panel, "ProgressText", "", {0, -120}, {600, 60}, 40);
     L::Button(panel, "ButtonContinue", "Play", {0, -340}, {420, 130},
               [popup] { popup->OnContinueClick(); });
-    return popup;
 }
 
 void StateLevelChest::OnEnter(bool isAnim) {
@@ -62,21 +56,5 @@ StateLevelChest* StateLevelChest::Create(engine::Transform* parent, int sortingO
                                          parent, sortingOrder);
     popup->levelText = UiLayout::Label(popup->moveablePanel->transform(), "LevelText", "",
                                        {0, -220}, {800, 70}, 44);
-    return popup;
-}
-
-void StateStarChest::OnEnter(bool isAnim) {
-    const int progress = GameData::GetStarChestProgress();
-    if (progressText)
-        progressText->text = std::to_string(progress) + "/" + std::to_string(kStarChestTarget);
-    if (progressBar) progressBar->SetFillAmount(static_cast<float>(progress) / kStarChestTarget);
-    GameState::OnEnter(isAnim);
-}
-
-StateStarChest* StateStarChest::Create(engine::Transform* parent, int sortingOrder) {
-    auto* popup = Build<StateStarChest>("StateStarChest", "STAR CHEST", "Sprites/UI/star_chest",
-                                        parent, sortingOrder);
-    UiLayout::Label(popup->moveablePanel->transform(), "StarText", "Collect stars to open!",
-                    {0, -220}, {800, 70}, 44);
     return popup;
 }

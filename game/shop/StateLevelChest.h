@@ -22,7 +22,14 @@ protected:
     // The popup with its title, chest picture, progress and buttons.
     template <class T>
     static T* Build(const char* objectName, const char* title, const char* chestSprite,
-                    engine::Transform* parent, int sortingOrder);
+                    engine::Transform* parent, int sortingOrder) {
+        auto* popup = CreateScreen<T>(objectName, parent, sortingOrder);
+        Dress(popup, title, chestSprite);
+        return popup;
+    }
+
+private:
+    static void Dress(ChestInfoPopup* popup, const char* title, const char* chestSprite);
 };
 
 class StateLevelChest : public ChestInfoPopup {

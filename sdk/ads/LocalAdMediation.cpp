@@ -6,10 +6,6 @@
 namespace sdk {
 using Slot = ServiceSlot<IAdMediation, LocalAdMediation>;
 
-IAdMediation& IAdMediation::Current() { return Slot::Current(); }
-void IAdMediation::Install(std::shared_ptr<IAdMediation> service) {
-    Slot::Install(std::move(service));
-}
 LocalAdMediation& LocalAdMediation::Shared() { return Slot::Shared(); }
 
 const char* AdFormatName(AdFormat format) {

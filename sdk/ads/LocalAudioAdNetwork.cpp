@@ -6,10 +6,6 @@
 namespace sdk {
 using AudioSlot = ServiceSlot<IAudioAdNetwork, LocalAudioAdNetwork>;
 
-IAudioAdNetwork& IAudioAdNetwork::Current() { return AudioSlot::Current(); }
-void IAudioAdNetwork::Install(std::shared_ptr<IAudioAdNetwork> service) {
-    AudioSlot::Install(std::move(service));
-}
 LocalAudioAdNetwork& LocalAudioAdNetwork::Shared() { return AudioSlot::Shared(); }
 
 void LocalAudioAdNetwork::Play(std::function<void(bool played)> done) {

@@ -5,12 +5,6 @@
 namespace sdk {
 using Slot = ServiceSlot<ICostCenterConfig, LocalCostCenterConfig>;
 
-ICostCenterConfig& ICostCenterConfig::Current() { return Slot::Current(); }
-
-void ICostCenterConfig::Install(std::shared_ptr<ICostCenterConfig> service) {
-    Slot::Install(std::move(service));
-}
-
 LocalCostCenterConfig& LocalCostCenterConfig::Shared() { return Slot::Shared(); }
 
 std::optional<ConfigValue> LocalCostCenterConfig::GetValue(const std::string& key) const {

@@ -8,10 +8,6 @@
 namespace sdk {
 using Slot = ServiceSlot<ICloudApp, LocalCloudApp>;
 
-ICloudApp& ICloudApp::Current() { return Slot::Current(); }
-
-void ICloudApp::Install(std::shared_ptr<ICloudApp> app) { Slot::Install(std::move(app)); }
-
 LocalCloudApp& LocalCloudApp::Shared() { return Slot::Shared(); }
 
 std::string LocalCloudApp::ProjectId() const {

@@ -80,8 +80,6 @@ bool ValidCredential(const AuthCredential& c) {
 
 }  // namespace
 
-ICloudAuth& ICloudAuth::Current() { return Slot::Current(); }
-void ICloudAuth::Install(std::shared_ptr<ICloudAuth> auth) { Slot::Install(std::move(auth)); }
 LocalCloudAuth& LocalCloudAuth::Shared() { return Slot::Shared(); }
 
 std::string LocalCloudAuth::NewSecret(size_t length) {

@@ -11,10 +11,6 @@
 namespace sdk {
 using Slot = ServiceSlot<ICloudFunctions, LocalCloudFunctions>;
 
-ICloudFunctions& ICloudFunctions::Current() { return Slot::Current(); }
-void ICloudFunctions::Install(std::shared_ptr<ICloudFunctions> functions) {
-    Slot::Install(std::move(functions));
-}
 LocalCloudFunctions& LocalCloudFunctions::Shared() { return Slot::Shared(); }
 
 LocalCloudFunctions::LocalCloudFunctions() {

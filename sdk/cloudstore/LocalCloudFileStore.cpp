@@ -2,18 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
-#include "engine/core/PerEngine.h"
 #include "sdk/cloud/Deferred.h"
+#include "sdk/cloud/ServiceSlot.h"
 
 namespace sdk {
 namespace {
-
-struct State {
-    std::shared_ptr<LocalCloudFileStore> local = std::make_shared<LocalCloudFileStore>();
-    std::shared_ptr<ICloudFileStore> installed;
-};
-
-State& S() { return engine::PerEngine<State>(); }
 
 // One plain name: no separators, no "." or "..".
 bool SafeSegment(const std::string& s) {
@@ -23,31 +16,9 @@ bool SafeSegment(const std::string& s) {
 
 }  // namespace
 
-std::string StorageReference::Name() const {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+LocalCloudFileStore& LocalCloudFileStore::Shared() {
+    return ServiceSlot<ICloudFileStore, LocalCloudFileStore>::Shared();
 }
-
-bool ICloudFileStore::GetReferenceFromUrl(const std::string& url, StorageReference& out) {
-    auto scheme = url.find("://");
-    if (scheme == std::string::npos) return false;
-    auto rest = url.substr(scheme + 3);
-    auto slash = rest.find('/');
-    out.bucket = rest.substr(0, slash);
-    out.path = slash == std::string::npos ? "" : rest.substr(slash + 1);
-    return !out.bucket.empty();
-}
-
-ICloudFileStore& ICloudFileStore::Current() {
-    if (S().installed) return *S().installed;
-    return *S().local;
-}
-
-void ICloudFileStore::Install(std::shared_ptr<ICloudFileStore> store) {
-    S().installed = std::move(store);
-}
-
-LocalCloudFileStore& LocalCloudFileStore::Shared() { return *S().local; }
 
 bool LocalCloudFileStore::Resolve(const StorageReference& ref, std::filesystem::path& out) {
     if (!SafeSegment(ref.bucket)) return false;

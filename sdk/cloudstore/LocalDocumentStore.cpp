@@ -107,10 +107,6 @@ void LocalDocumentStore::Redact(const std::string& caller, DocumentSnapshot& doc
     if (rule && rule->redact) rule->redact(caller, doc);
 }
 
-IDocumentStore& IDocumentStore::Current() { return Slot::Current(); }
-void IDocumentStore::Install(std::shared_ptr<IDocumentStore> store) {
-    Slot::Install(std::move(store));
-}
 LocalDocumentStore& LocalDocumentStore::Shared() { return Slot::Shared(); }
 
 void LocalDocumentStore::SetPersistence(bool enabled) {

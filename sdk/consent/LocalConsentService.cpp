@@ -6,12 +6,6 @@
 namespace sdk {
 using Slot = ServiceSlot<IConsentService, LocalConsentService>;
 
-IConsentService& IConsentService::Current() { return Slot::Current(); }
-
-void IConsentService::Install(std::shared_ptr<IConsentService> service) {
-    Slot::Install(std::move(service));
-}
-
 LocalConsentService& LocalConsentService::Shared() { return Slot::Shared(); }
 
 void LocalConsentService::SetInfoUpdate(std::string error, double delaySeconds) {

@@ -10,9 +10,9 @@
 namespace sdk {
 namespace {
 
+// The local stand-in, made on first use; a new one with every engine.
 struct State {
     std::shared_ptr<LocalGeoIpService> local;
-    std::shared_ptr<IGeoIpService> current;
 };
 
 State& S() { return engine::PerEngine<State>(); }
@@ -34,15 +34,6 @@ std::optional<std::string> QueryParam(const std::string& url, const std::string&
 }
 
 }  // namespace
-
-IGeoIpService& IGeoIpService::Current() {
-    if (!S().current) S().current = LocalGeoIpService::Shared();
-    return *S().current;
-}
-
-void IGeoIpService::SetCurrent(std::shared_ptr<IGeoIpService> service) {
-    S().current = std::move(service);
-}
 
 std::shared_ptr<LocalGeoIpService> LocalGeoIpService::Shared() {
     if (!S().local) S().local = std::make_shared<LocalGeoIpService>();

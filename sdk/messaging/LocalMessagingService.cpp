@@ -6,12 +6,6 @@
 namespace sdk {
 using Slot = ServiceSlot<IMessagingService, LocalMessagingService>;
 
-IMessagingService& IMessagingService::Current() { return Slot::Current(); }
-
-void IMessagingService::Install(std::shared_ptr<IMessagingService> service) {
-    Slot::Install(std::move(service));
-}
-
 LocalMessagingService& LocalMessagingService::Shared() { return Slot::Shared(); }
 
 void LocalMessagingService::Initialize(TokenHandler onToken, MessageHandler onMessage) {

@@ -12,12 +12,6 @@
 namespace sdk {
 using Slot = ServiceSlot<IRemoteConfig, LocalRemoteConfig>;
 
-IRemoteConfig& IRemoteConfig::Current() { return Slot::Current(); }
-
-void IRemoteConfig::Install(std::shared_ptr<IRemoteConfig> service) {
-    Slot::Install(std::move(service));
-}
-
 LocalRemoteConfig& LocalRemoteConfig::Shared() { return Slot::Shared(); }
 
 void LocalRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults,

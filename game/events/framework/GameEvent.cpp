@@ -96,6 +96,8 @@ GameEventPrefs& QVXGameEvent::GameEvent::Prefs() {
     return *_prefs;
 }
 
+void QVXGameEvent::GameEvent::Show() { OpenPopup(*this); }
+
 void QVXGameEvent::GameEvent::RefreshInHomeButton() {
     engine::Log::Info("RefreshInHomeButton ");
     auto* layout = gameObject().GetComponent<engine::ui::LayoutElement>();

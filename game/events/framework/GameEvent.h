@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/resources/Sprite.h"
+#include "game/core/Hook.h"
 #include "game/events/framework/DefaultEventConfig.h"
 
 class GameEventPrefs;
@@ -111,6 +112,9 @@ public:
     // Opens the event's popup: DemoPopup in demo mode, else the "GE_Popup" template of the
     // event's template folder.
     virtual void Show();
+    // What Show asks of the popup kit (framework/ui), which connects it: the base knows no
+    // popup screen.
+    static inline Hook<void(GameEvent&)> OpenPopup;
     virtual void OnHide() {}
     virtual void CompleteLevel(nlohmann::json* /*parameters*/) {}
     virtual void LevelFail() {}

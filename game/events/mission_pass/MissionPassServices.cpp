@@ -29,13 +29,6 @@ struct Fronts {
 
 Fronts& F() { return engine::PerEngine<Fronts>(); }
 
-struct DataHolder {
-    std::optional<MetaLayer::MissionPass::GameEventData> data;
-    bool initialized = false;
-};
-
-DataHolder& Held() { return engine::PerEngine<DataHolder>(); }
-
 }  // namespace
 
 // --- the pass event ---
@@ -189,49 +182,6 @@ void PanelNoInternetManager::SetDelegate(std::shared_ptr<IPanelNoInternet> deleg
 void PanelNoInternetManager::Show() {
     engine::Log::Warning("Show No Internet");
     if (F().noInternet) F().noInternet->Show("NO INTERNET", 1.5f);
-}
-
-// --- the season's data ---
-
-MetaLayer::MissionPass::GameEventData& MissionPassGameEventDataManager::GameEventData() {
-    if (!Held().data) Init({});
-    return *Held().data;
-}
-void MissionPassGameEventDataManager::Init(MetaLayer::MissionPass::GameEventData gameEventData) {
-    Held().data = std::move(gameEventData);
-    Held().initialized = true;
-}
-const MissionPassEventConfig* MissionPassGameEventDataManager::EventConfig() {
-    const auto& config = GameEventData().EventConfig;
-    return config ? &*config : nullptr;
-}
-void MissionPassGameEventDataManager::SetEventConfig(std::optional<MissionPassEventConfig> config) {
-    GameEventData().EventConfig = std::move(config);
-}
-MissionPassUserProgress* MissionPassGameEventDataManager::UserProgress() {
-    return GameEventData().UserProgress.get();
-}
-void MissionPassGameEventDataManager::SetUserProgress(
-    std::shared_ptr<MissionPassUserProgress> progress) {
-    GameEventData().UserProgress = std::move(progress);
-}
-MissionPassCheckPointManager* MissionPassGameEventDataManager::CheckPointManager() {
-    return GameEventData().CheckPointManager.get();
-}
-void MissionPassGameEventDataManager::SetCheckPointManager(
-    std::shared_ptr<MissionPassCheckPointManager> manager) {
-    GameEventData().CheckPointManager = std::move(manager);
-}
-bool& MissionPassGameEventDataManager::HasShowBonusBankReward() {
-    struct Flag {
-        bool shown = false;
-    };
-    return engine::PerEngine<Flag>().shown;
-}
-
-bool MissionPassGameEventDataManager::IsCompleteAllCheckPoint() {
-    const MissionPassUserProgress* progress = UserProgress();
-    return progress && progress->IsCompleteAllCheckPoint();
 }
 
 // --- utilities ---

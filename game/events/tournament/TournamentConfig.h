@@ -203,7 +203,7 @@ struct TournamentActionsRequired {
     static void Clear();
 };
 
-// The tuning asset. The built-in values are in TournamentBuiltInConfig.cpp.
+// The tuning asset. The built-in values are in TournamentConfigBuiltIn.cpp.
 struct TournamentConfig {
     RewardIconsList rewardIconsList;
     TournamentDataPrefs tournamentDataPrefs;

@@ -1,20 +1,11 @@
 #include "game/social/services/GuildManager.h"
 
-#include "engine/core/PerEngine.h"
 #include "game/social/services/CachedReads.h"
 #include "game/social/services/UserManager.h"
 
 namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-struct Events {
-    GuildEvent search, create, getInfo, loadInfo, loadList, loadMembers, loadApplications,
-        sendApplication, acceptApplication, denyApplication, loadInvitations, sendInvitation,
-        acceptInvitation, denyInvitation, updateMemberRole, updateMemberInfo, updateInfo,
-        updateSharedData, kickMember, leave;
-};
-Events& E() { return engine::PerEngine<Events>(); }
 
 // An answer raised on the event (reaching only the handlers there at the time).
 ReadAnswer To(GuildEvent& event) {
@@ -61,28 +52,6 @@ GuildApplication GuildApplication::FromDocument(const sdk::DocumentSnapshot& doc
     return {doc.id, TextField(doc.data, "guildId"), TextField(doc.data, "uid"),
             TextField(doc.data, "inviteBy")};
 }
-
-GuildEvent& GuildListener::OnSearch() { return E().search; }
-GuildEvent& GuildListener::OnCreate() { return E().create; }
-GuildEvent& GuildListener::OnGetInfo() { return E().getInfo; }
-GuildEvent& GuildListener::OnLoadInfo() { return E().loadInfo; }
-GuildEvent& GuildListener::OnLoadList() { return E().loadList; }
-GuildEvent& GuildListener::OnLoadMembers() { return E().loadMembers; }
-GuildEvent& GuildListener::OnLoadApplications() { return E().loadApplications; }
-GuildEvent& GuildListener::OnSendApplication() { return E().sendApplication; }
-GuildEvent& GuildListener::OnAcceptApplication() { return E().acceptApplication; }
-GuildEvent& GuildListener::OnDenyApplication() { return E().denyApplication; }
-GuildEvent& GuildListener::OnLoadInvitations() { return E().loadInvitations; }
-GuildEvent& GuildListener::OnSendInvitation() { return E().sendInvitation; }
-GuildEvent& GuildListener::OnAcceptInvitation() { return E().acceptInvitation; }
-GuildEvent& GuildListener::OnDenyInvitation() { return E().denyInvitation; }
-GuildEvent& GuildListener::OnUpdateMemberRole() { return E().updateMemberRole; }
-GuildEvent& GuildListener::OnUpdateMemberInfo() { return E().updateMemberInfo; }
-GuildEvent& GuildListener::OnUpdateInfo() { return E().updateInfo; }
-GuildEvent& GuildListener::OnUpdateSharedData() { return E().updateSharedData; }
-GuildEvent& GuildListener::OnKickMember() { return E().kickMember; }
-GuildEvent& GuildListener::OnLeave() { return E().leave; }
-void GuildListener::RemoveAllListeners() { E() = Events{}; }
 
 void GuildManager::Awake() {
     SetInstance(this);

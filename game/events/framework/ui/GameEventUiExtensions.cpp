@@ -14,6 +14,19 @@ GameEventPopupManager* Popups() {
     return manager;
 }
 
+// An event's own popup: its demo popup in demo mode, else its "GE_Popup" template.
+const bool kOpensEventPopups = [] {
+    QVXGameEvent::GameEvent::OpenPopup.Connect([](QVXGameEvent::GameEvent& event) {
+        if (event.isDemoGameEvent) {
+            GameEventExtensions::Show(&event, event.DemoPopup.get());
+            return;
+        }
+        GameEventExtensions::Show(&event,
+                                  FolderPathExtensions::GetVariantTemplatePath(event, "GE_Popup"));
+    });
+    return true;
+}();
+
 }  // namespace
 
 GameEventPopup* Show(QVXGameEvent::GameEvent* gameEvent, const std::string& popupResourcePath) {
