@@ -65,9 +65,10 @@ def emoji_text(codepoints):
     return "".join(chr(int(c, 16)) for c in codepoints.split())
 
 
-def write_or_check(write_all, root, description, script):
+def write_or_check(write_all, root, description, script, folder="", expected=None):
     """A generator's command line: writes everything under --out (default root), or with --check
-    writes into a temporary folder and fails when a committed file differs."""
+    writes into a temporary folder and fails when a committed file differs. With `expected` (the
+    file names the script writes into `folder`), --check also fails on any other file there."""
     import argparse
     import filecmp
     import tempfile
@@ -76,7 +77,8 @@ def write_or_check(write_all, root, description, script):
     parser.add_argument("--check", action="store_true", help="compare with the committed files")
     args = parser.parse_args()
     if not args.check:
-        print("wrote %d files under %s" % (len(write_all(args.out)), os.path.normpath(args.out)))
+        print("wrote %d files under %s" % (len(write_all(args.out)),
+                                           os.path.normpath(os.path.join(args.out, folder))))
         return
     with tempfile.TemporaryDirectory() as tmp:
         bad = []
@@ -85,6 +87,10 @@ def write_or_check(write_all, root, description, script):
             committed = os.path.join(args.out, rel)
             if not os.path.exists(committed) or not filecmp.cmp(path, committed, shallow=False):
                 bad.append(rel)
+        # A file left over from a name no longer in the table is not what the script writes.
+        where = os.path.join(args.out, folder)
+        if expected is not None and os.path.isdir(where):
+            bad += [os.path.join(folder, f) for f in sorted(os.listdir(where)) if f not in expected]
         if bad:
             sys.exit("not as generated (run scripts/%s): %s" % (script, ", ".join(bad)))
         print("%s: files as generated" % script)

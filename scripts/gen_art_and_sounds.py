@@ -23,11 +23,11 @@ import random
 import re
 import struct
 import sys
-import wave
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import emoji_art  # noqa: E402
+from sound_synth import RATE, delayed, mix, tone, write_wav  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -47,7 +47,6 @@ SOUNDS = [
 ]
 # The game's home and level loops, then the Christmas theme's two.
 MUSIC = ["MusicBG1", "MusicBG2", "Xmas_BG_Music1", "Xmas_BG_Music2"]
-RATE = 22050
 
 
 # ---------------------------------------------------------------- pictures
@@ -771,45 +770,6 @@ def write_screen_sprites(ui):
 
 
 # ---------------------------------------------------------------- sounds
-
-def write_wav(path, samples):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    peak = max(1e-9, max(abs(s) for s in samples))
-    scale = 0.8 / peak if peak > 0.8 else 1.0
-    data = b"".join(struct.pack("<h", int(max(-1, min(1, s * scale)) * 32767)) for s in samples)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(data)
-
-
-def tone(freq_at, seconds, wave_kind="sine", decay=6.0, attack=0.005):
-    out, phase = [], 0.0
-    n = int(seconds * RATE)
-    for i in range(n):
-        t = i / RATE
-        phase += 2 * math.pi * freq_at(t) / RATE
-        if wave_kind == "square":
-            v = 1.0 if math.sin(phase) >= 0 else -1.0
-            v *= 0.5
-        elif wave_kind == "tri":
-            v = 2 / math.pi * math.asin(math.sin(phase))
-        else:
-            v = math.sin(phase)
-        env = min(1.0, t / attack) * math.exp(-decay * t)
-        out.append(v * env)
-    return out
-
-
-def mix(*parts):
-    n = max(len(p) for p in parts)
-    return [sum(p[i] for p in parts if i < len(p)) for i in range(n)]
-
-
-def delayed(samples, seconds):
-    return [0.0] * int(seconds * RATE) + samples
-
 
 def sound_for(name):
     """A short clip whose character follows its name; the name's hash varies the pitch."""

@@ -9,20 +9,20 @@ Everything is computed from the name: the same script writes the same bytes.
 Run from anywhere: python3 scripts/gen_linking_sounds.py [--out ASSETS_FOLDER] [--check]
 `--check` writes into a temporary folder and fails when a committed file differs.
 """
-import argparse
-import filecmp
+import functools
 import math
 import os
 import random
-import struct
 import sys
-import tempfile
-import wave
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import emoji_art  # noqa: E402
+import sound_synth  # noqa: E402
+from sound_synth import RATE, delayed, mix, write_wav  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 FOLDER = os.path.join("Sounds", "Linking")
-RATE = 22050
 
 # Name -> kind. The facade's table of effects, then the two it plays by their own names.
 SOUNDS = {
@@ -63,28 +63,8 @@ SOUNDS = {
 }
 
 
-def tone(freq_at, seconds, kind="sine", decay=6.0, attack=0.004):
-    out, phase = [], 0.0
-    for i in range(int(seconds * RATE)):
-        t = i / RATE
-        phase += 2 * math.pi * freq_at(t) / RATE
-        if kind == "square":
-            v = 0.5 if math.sin(phase) >= 0 else -0.5
-        elif kind == "tri":
-            v = 2 / math.pi * math.asin(math.sin(phase))
-        else:
-            v = math.sin(phase)
-        out.append(v * min(1.0, t / attack) * math.exp(-decay * t))
-    return out
-
-
-def mix(*parts):
-    n = max(len(p) for p in parts)
-    return [sum(p[i] for p in parts if i < len(p)) for i in range(n)]
-
-
-def delayed(samples, seconds):
-    return [0.0] * int(seconds * RATE) + samples
+# This game's clips open a little faster than the main game's.
+tone = functools.partial(sound_synth.tone, attack=0.004)
 
 
 def noise(seconds, decay, seed, lowpass=0.0):
@@ -127,18 +107,6 @@ def clip(name):
     raise ValueError(kind)
 
 
-def write_wav(path, samples):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    peak = max(1e-9, max(abs(s) for s in samples))
-    scale = 0.8 / peak if peak > 0.8 else 1.0
-    data = b"".join(struct.pack("<h", int(max(-1, min(1, s * scale)) * 32767)) for s in samples)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(data)
-
-
 def write_all(root):
     paths = []
     for name in sorted(SOUNDS):
@@ -149,29 +117,9 @@ def write_all(root):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Writes the linking mini-game's sounds.")
-    parser.add_argument("--out", default=ROOT, help="the assets folder to write into")
-    parser.add_argument("--check", action="store_true", help="compare with the committed files")
-    args = parser.parse_args()
-    if not args.check:
-        print("wrote %d files under %s" % (len(write_all(args.out)),
-                                           os.path.normpath(os.path.join(args.out, FOLDER))))
-        return
-    with tempfile.TemporaryDirectory() as tmp:
-        bad = []
-        for path in write_all(tmp):
-            rel = os.path.relpath(path, tmp)
-            committed = os.path.join(args.out, rel)
-            if not os.path.exists(committed) or not filecmp.cmp(path, committed, shallow=False):
-                bad.append(rel)
-        # A clip left over from a name no longer in the table is not what the script writes.
-        folder = os.path.join(args.out, FOLDER)
-        expected = {n + ".wav" for n in SOUNDS}
-        bad += [os.path.join(FOLDER, f) for f in sorted(os.listdir(folder))
-                if f not in expected] if os.path.isdir(folder) else []
-        if bad:
-            sys.exit("not as generated (run scripts/gen_linking_sounds.py): " + ", ".join(bad))
-        print("gen_linking_sounds.py: files as generated")
+    emoji_art.write_or_check(write_all, ROOT, "Writes the linking mini-game's sounds.",
+                             "gen_linking_sounds.py", folder=FOLDER,
+                             expected={n + ".wav" for n in SOUNDS})
 
 
 if __name__ == "__main__":

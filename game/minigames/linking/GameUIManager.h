@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "game/minigames/linking/EventDispatcher.h"
 #include "game/minigames/linking/InitDataLevel.h"
+#include "game/minigames/linking/LinkingPopup.h"
 
 namespace engine {
 class RectTransform;
@@ -31,19 +32,8 @@ class UIListView;
 
 class GameUIManager : public engine::Behaviour {
 public:
-    enum class PopUpType {
-        Lose = 0,
-        WinNoPiggy = 1,
-        Continue = 2,
-        Tutorial = 3,
-        Pause = 4,
-        Setting = 5,
-        Win = 6,
-        ShopHammerBooster = 7,
-        ShopBroomBooster = 8,
-        ShopShuffleBooster = 9,
-        ShopFanBooster = 10
-    };
+    using PopUpType = LinkingPopup;
+    // Every popup but the booster tutorial, which only the popup controller opens.
     static constexpr size_t kPopupCount = 11;
     // Above this aspect (width / height) the card row keeps its own spacing and scale.
     static constexpr float kWideAspect = 0.69f;

@@ -166,13 +166,17 @@ void PellarinManager::initLevel(const LevelDesign& levelDesign) {
 }
 
 void PellarinManager::SetUpGoals() {
+    ShowGoals();
+    if (GameUIManager* ui = m_GameUIManager.get()) ui->SetLayoutBallGoal();
+}
+
+void PellarinManager::ShowGoals() {
     GameUIManager* ui = m_GameUIManager.get();
     if (ui) ui->ResetAll();
     for (const auto& goal : m_DefaultLevelDesign.typeBall)
         if (ui) ui->SetupBallGoal(goal.id, goal.count);
     AddMoveCount(0);
     if (m_DefaultLevelDesign.allBallNeed > 0) AddBallCount(0, 0);
-    if (ui) ui->SetLayoutBallGoal();
 }
 
 void PellarinManager::initLevelRestart(const LevelDesign& levelDesign) {
@@ -180,14 +184,9 @@ void PellarinManager::initLevelRestart(const LevelDesign& levelDesign) {
     gameObject().SetActive(true);
     m_CurrentLevelDesign = levelDesign;
     moveCount = m_CurrentLevelDesign.moveCount;
-    GameUIManager* ui = m_GameUIManager.get();
-    if (ui) ui->ResetAll();
-    for (const auto& goal : m_DefaultLevelDesign.typeBall)
-        if (ui) ui->SetupBallGoal(goal.id, goal.count);
-    AddMoveCount(0);
-    if (m_DefaultLevelDesign.allBallNeed > 0) AddBallCount(0, 0);
+    ShowGoals();
     createMap(levelDesign);
-    if (ui) ui->PlayAnimBoard();
+    if (GameUIManager* ui = m_GameUIManager.get()) ui->PlayAnimBoard();
     CountDownToHint = kStartHintSeconds;
     RefreshBooster();
 }

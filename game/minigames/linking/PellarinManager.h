@@ -146,6 +146,8 @@ public:
 private:
     // Steps 2 to 4 of a start: the save's current level, its goals, its board, the screen.
     void StartNextLevelSteps();
+    // The goal cards, the move counter and the dot counter of the design's goals, not laid out.
+    void ShowGoals();
     // The dot creators' common part: from the pool under the board, set up as colour id.
     DefaultBall* SpawnDot(int id);
     void PlaceDot(DefaultBall& dot, int x, int y);

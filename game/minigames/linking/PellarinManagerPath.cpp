@@ -198,12 +198,7 @@ void PellarinManager::drawLineNotDot(engine::Vec2 screen) {
 
 void PellarinManager::finishMatch() {
     if (!isGameOver) checkAndRemoveDot(false);
-    isAction = false;
-    m_Count = -1;
-    mouseState = MouseState::NONE;
-    m_CurrentID = -1;
-    CountDownToHint = kStartHintSeconds;
-    ReturnLines();
+    init();
     if (lineNotDot) lineNotDot->SetActive(false);
 }
 

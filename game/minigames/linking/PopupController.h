@@ -6,23 +6,11 @@
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"
 #include "game/minigames/linking/GamePopup.h"
+#include "game/minigames/linking/LinkingPopup.h"
 
 class PopupController : public AFramework::SingletonMono<PopupController> {
 public:
-    enum class PopupName {
-        Lose = 0,
-        WinNoPiggy = 1,
-        Continue = 2,
-        Tutorial = 3,
-        Pause = 4,
-        Setting = 5,
-        Win = 6,
-        ShopHammerBooster = 7,
-        ShopBroomBooster = 8,
-        ShopShuffleBooster = 9,
-        ShopFanBooster = 10,
-        TutorialBooster = 11
-    };
+    using PopupName = LinkingPopup;
     static constexpr size_t kCount = 12;
 
     std::array<engine::Ref<GamePopup>, kCount> m_ListPopup;

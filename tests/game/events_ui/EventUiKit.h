@@ -25,6 +25,7 @@
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackCertificate.h"
+#include "support/level/PlainGameEvent.h"
 
 namespace events_ui {
 
@@ -50,19 +51,11 @@ public:
 };
 
 // An event whose own collectible is "Pearl".
-class KitEvent : public QVXGameEvent::GameEvent {
+class KitEvent : public testing_support::PlainGameEvent {
 public:
     engine::Sprite pearl{"pearl", "Icons/pearl", 64, 64};
     int pearls = 0;
     int hidden = 0;
-    const GameEventInfo& GameEventType() const override {
-        return *GameEventConstant::WEEKLY_CHALLENGE;
-    }
-    void FetchConfig() override {}
-    void SetData(const std::string&) override {}
-    std::optional<std::string> GetData() override { return std::nullopt; }
-    bool IsEnableInHomeUI() override { return false; }
-    bool CheckAutoShow(int32_t) override { return false; }
     const engine::Sprite* GetInternalItemSprite(const std::string& id) override {
         return id == "Pearl" ? &pearl : nullptr;
     }

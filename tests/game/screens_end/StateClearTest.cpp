@@ -23,6 +23,7 @@
 #include "game/screens/StateClearHelperMain.h"
 #include "game/screens/StateClearHelperSW.h"
 #include "game/screens/StateHomeAnimation.h"
+#include "support/level/PlainGameEvent.h"
 
 namespace screens_end_test {
 namespace {
@@ -50,17 +51,9 @@ struct ClearLayoutCase {
 };
 
 // A live event whose only say is whether the player should go home after a win.
-class HomeAskingEvent : public QVXGameEvent::GameEvent {
+class HomeAskingEvent : public testing_support::PlainGameEvent {
 public:
     bool asksHome = false;
-    const GameEventInfo& GameEventType() const override {
-        return *GameEventConstant::WEEKLY_CHALLENGE;
-    }
-    void FetchConfig() override {}
-    void SetData(const std::string&) override {}
-    std::optional<std::string> GetData() override { return std::nullopt; }
-    bool IsEnableInHomeUI() override { return false; }
-    bool CheckAutoShow(int32_t) override { return false; }
     bool NeedToBackHome() override { return asksHome; }
 };
 

@@ -90,6 +90,25 @@ bool MessagePackReader::Fail(std::string message) {
     return false;
 }
 
+template <class Visitor>
+bool MessagePackReader::Parse(Visitor& visitor, size_t& next, bool& parsed) {
+    next = offset_;
+    parsed = false;
+    try {
+        parsed = msgpack::parse(reinterpret_cast<const char*>(data_), size_, next, visitor);
+    } catch (const std::exception& e) {
+        return Fail(std::string("the value at byte ") + std::to_string(offset_) +
+                    " does not parse: " + e.what());
+    }
+    return true;
+}
+
+bool MessagePackReader::WrongType(size_t at, std::string_view expected) {
+    offset_ = at;
+    return Fail(std::string(expected) + " was expected, the input holds " + NameOf(data_[at]) +
+                " at byte " + std::to_string(at));
+}
+
 bool MessagePackReader::TryReadNil() {
     if (Failed() || Remaining() == 0 || data_[offset_] != 0xc0) return false;
     ++offset_;
@@ -134,14 +153,9 @@ bool MessagePackReader::ReadScalar(Scalar& scalar, std::string_view expected) {
                         std::to_string(Remaining() - 1 - lengthBytes) + " left");
     }
     OneValue<Scalar> visitor(scalar);
-    size_t next = offset_;
+    size_t next = 0;
     bool parsed = false;
-    try {
-        parsed = msgpack::parse(reinterpret_cast<const char*>(data_), size_, next, visitor);
-    } catch (const std::exception& e) {
-        return Fail(std::string("the value at byte ") + std::to_string(offset_) +
-                    " does not parse: " + e.what());
-    }
+    if (!Parse(visitor, next, parsed)) return false;
     if (scalar.kind == Scalar::Kind::Truncated)
         return Fail("the input ends inside the value at byte " + std::to_string(offset_));
     if (!parsed || scalar.kind == Scalar::Kind::None || scalar.kind == Scalar::Kind::Other)
@@ -165,11 +179,10 @@ bool MessagePackReader::ReadInt32(int32_t& value) {
         value = static_cast<int32_t>(s.negative);
         return true;
     }
+    if (s.kind != Scalar::Kind::Positive && s.kind != Scalar::Kind::Negative)
+        return WrongType(at, "an integer");
     offset_ = at;
-    if (s.kind == Scalar::Kind::Positive || s.kind == Scalar::Kind::Negative)
-        return Fail("the integer at byte " + std::to_string(at) + " is outside 32 signed bits");
-    return Fail("an integer was expected, the input holds " + std::string(NameOf(data_[at])) +
-                " at byte " + std::to_string(at));
+    return Fail("the integer at byte " + std::to_string(at) + " is outside 32 signed bits");
 }
 
 bool MessagePackReader::ReadSingle(float& value) {
@@ -187,10 +200,7 @@ bool MessagePackReader::ReadSingle(float& value) {
             return true;
         case Scalar::Kind::Positive: value = static_cast<float>(s.positive); return true;
         case Scalar::Kind::Negative: value = static_cast<float>(s.negative); return true;
-        default:
-            offset_ = at;
-            return Fail("a float was expected, the input holds " + std::string(NameOf(data_[at])) +
-                        " at byte " + std::to_string(at));
+        default: return WrongType(at, "a float");
     }
 }
 
@@ -198,11 +208,7 @@ bool MessagePackReader::ReadBoolean(bool& value) {
     const size_t at = offset_;
     Scalar s;
     if (!ReadScalar(s, "a boolean")) return false;
-    if (s.kind != Scalar::Kind::Boolean) {
-        offset_ = at;
-        return Fail("a boolean was expected, the input holds " + std::string(NameOf(data_[at])) +
-                    " at byte " + std::to_string(at));
-    }
+    if (s.kind != Scalar::Kind::Boolean) return WrongType(at, "a boolean");
     value = s.boolean;
     return true;
 }
@@ -211,11 +217,7 @@ bool MessagePackReader::ReadString(std::string& text) {
     const size_t at = offset_;
     Scalar s;
     if (!ReadScalar(s, "a text")) return false;
-    if (s.kind != Scalar::Kind::Text) {
-        offset_ = at;
-        return Fail("a text was expected, the input holds " + std::string(NameOf(data_[at])) +
-                    " at byte " + std::to_string(at));
-    }
+    if (s.kind != Scalar::Kind::Text) return WrongType(at, "a text");
     text.assign(s.text);
     return true;
 }
@@ -224,14 +226,9 @@ bool MessagePackReader::Skip() {
     if (Failed()) return false;
     if (Remaining() == 0) return Fail("the input ends where a value was expected");
     SkipVisitor visitor(maximumDepth_ - depth_);
-    size_t next = offset_;
+    size_t next = 0;
     bool parsed = false;
-    try {
-        parsed = msgpack::parse(reinterpret_cast<const char*>(data_), size_, next, visitor);
-    } catch (const std::exception& e) {
-        return Fail(std::string("the value at byte ") + std::to_string(offset_) +
-                    " does not parse: " + e.what());
-    }
+    if (!Parse(visitor, next, parsed)) return false;
     if (visitor.tooDeep)
         return Fail("the value at byte " + std::to_string(offset_) + " nests deeper than " +
                     std::to_string(maximumDepth_) + " levels");

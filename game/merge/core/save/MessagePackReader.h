@@ -45,6 +45,12 @@ public:
 private:
     struct Scalar;
     bool ReadScalar(Scalar& scalar, std::string_view expected);
+    // Runs the parser over the value at the read position; `next` is where it stopped. A throw
+    // fails the reader (false).
+    template <class Visitor>
+    bool Parse(Visitor& visitor, size_t& next, bool& parsed);
+    // Puts the read position back on the value at `at` and fails: it is not of the kind expected.
+    bool WrongType(size_t at, std::string_view expected);
 
     const uint8_t* data_;
     size_t size_;
