@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "LevelGame.h"
+#include "RayBox.h"
 #include "engine/physics/Collider.h"
 
 namespace {
@@ -175,10 +176,11 @@ double Percentile(std::vector<double> v, double q) {
 
 // The whole 300-tile level as a player plays it, from the home screen's play button: the pour
 // (from the first tile's spawn to the pile at rest), then a move every half second on tiles a
-// tap reaches, until the board is clear. Each frame is timed on the thread's CPU clock
+// tap reaches (and the Return booster when the holder's kinds are all out of reach), until the
+// board is clear. Each frame is timed on the thread's CPU clock
 // (the iteration's time is their sum); the player's looking for a tile is not timed.
 // Counters: the pour's frames and their mean, 95th percentile and worst in us, the first 2.4 s
-// of play after the pour likewise, and every frame's mean.
+// of play after the pour likewise, every frame's mean, and the Return boosters used.
 void BM_WholeLevel(benchmark::State& state) {
     Game game(20);
     if (!game.Ready()) {
@@ -187,6 +189,7 @@ void BM_WholeLevel(benchmark::State& state) {
     }
     std::vector<double> pour, start, all;
     double frames = 0;
+    int returns = 0;
     for (auto _ : state) {
         double spent = 0;
         auto step = [&](std::vector<double>* into) {
@@ -213,9 +216,17 @@ void BM_WholeLevel(benchmark::State& state) {
         for (int f = 0; f < 60 * 600 && !game.runner->DragableObjects().empty(); ++f, ++played) {
             if (f % kTapGap == 0 && !game.TapReachable() && game.AwakeBodies() == 0 &&
                 !game.runner->IsSpawning()) {
-                // Nothing in reach and nothing moving: let the holder finish, then give up.
-                for (int w = 0; w < 120; ++w) step(nullptr);
-                if (!game.runner->DragableObjects().empty() && game.Reachable().empty()) break;
+                // Stuck with the holder's kinds out of reach: the player does what the level's
+                // lesson shows and sends the holder's tiles back with the Return booster.
+                RunnerBoosters& boosters = game.runner->Boosters();
+                if (boosters.CanUseBooster() && boosters.CanTileReturnBooster()) {
+                    boosters.OnTileReturn();
+                    ++returns;
+                } else {
+                    // Nothing in reach and nothing moving: let the holder finish, then give up.
+                    for (int w = 0; w < 120; ++w) step(nullptr);
+                    if (!game.runner->DragableObjects().empty() && game.Reachable().empty()) break;
+                }
             }
             step(played < 144 ? &start : nullptr);
         }
@@ -240,6 +251,7 @@ void BM_WholeLevel(benchmark::State& state) {
         return v.empty() ? 0 : sum / static_cast<double>(v.size());
     };
     state.counters["frames"] = frames;
+    state.counters["returns"] = returns;
     state.counters["pour_frames"] = static_cast<double>(pour.size());
     state.counters["pour_mean_us"] = mean(pour);
     state.counters["pour_p95_us"] = Percentile(pour, 0.95);
@@ -297,51 +309,21 @@ void BM_LevelPour(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelPour)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The box of a tile's collider where it stands: its centre, axes and half sizes.
-struct PlainBox {
-    engine::Vec3 centre;
-    engine::Vec3 axis[3];
-    float half[3];
-};
+using bench_support::NearestBox;
+using bench_support::PlainBox;
 
+// The box of each tile's collider where it stands.
 std::vector<PlainBox> BoardBoxes(const Game& game) {
     std::vector<PlainBox> out;
     for (auto& t : game.runner->DragableObjects()) {
         auto* box = t ? dynamic_cast<engine::BoxCollider*>(t->BoxCollider()) : nullptr;
         if (!box || !box->bodyId()) continue;
         const engine::Transform& tr = t->transform();
-        const engine::Quat r = tr.rotation();
         const engine::Vec3 size = engine::Vec3::Scale(box->size(), tr.lossyScale());
-        out.push_back(
-            {tr.TransformPoint(box->center()),
-             {r * engine::Vec3{1, 0, 0}, r * engine::Vec3{0, 1, 0}, r * engine::Vec3{0, 0, 1}},
-             {size.x / 2, size.y / 2, size.z / 2}});
+        out.push_back(bench_support::MakePlainBox(tr.TransformPoint(box->center()), tr.rotation(),
+                                                  size * 0.5f));
     }
     return out;
-}
-
-// The plain ray-box loop: the nearest box on the ray, by the three slabs of each.
-float NearestBox(const std::vector<PlainBox>& boxes, engine::Vec3 origin, engine::Vec3 dir) {
-    float best = std::numeric_limits<float>::infinity();
-    for (const PlainBox& b : boxes) {
-        const engine::Vec3 p = b.centre - origin;
-        float lo = 0, hi = best;
-        for (int a = 0; a < 3; ++a) {
-            const float e = engine::Vec3::Dot(b.axis[a], p), f = engine::Vec3::Dot(b.axis[a], dir);
-            if (std::fabs(f) > 1e-9f) {
-                float t0 = (e - b.half[a]) / f, t1 = (e + b.half[a]) / f;
-                if (t0 > t1) std::swap(t0, t1);
-                lo = std::max(lo, t0);
-                hi = std::min(hi, t1);
-                if (lo > hi) break;
-            } else if (std::fabs(e) > b.half[a]) {
-                lo = hi + 1;
-                break;
-            }
-        }
-        if (lo <= hi) best = lo;
-    }
-    return best;
 }
 
 // The first pick of a tap after a frame of play on the poured level (a player's move every half
@@ -349,14 +331,15 @@ float NearestBox(const std::vector<PlainBox>& boxes, engine::Vec3 origin, engine
 // on the screen, against the plain ray-box loop over the same board's boxes on the same ray.
 // Both are timed in each iteration (the frame and the boxes' gathering are not). Counters:
 // ratio = first pick / loop; repeat = a second pick at once, nothing moved, / loop; agree =
-// share of picks that found the tile the loop found nearest.
+// share of picks that found the tile the loop found nearest; checked = bodies whose stand the
+// first pick's sync compared with their transforms (the counting is outside the timing).
 void BM_PickAfterFrame(benchmark::State& state) {
     auto game = BigLevel(state);
     if (!game) return;
     using Clock = std::chrono::steady_clock;
     Clock::duration first{}, again{}, loop{};
     size_t k = 0, agree = 0, frame = 0;
-    double boxes = 0;
+    double boxes = 0, checked = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (frame++ % kTapGap == 0 && !game->TapReachable()) {
@@ -371,6 +354,7 @@ void BM_PickAfterFrame(benchmark::State& state) {
         const engine::Ray ray = cam->ScreenPointToRay({at.x, at.y, 0});
         const std::vector<PlainBox> board = BoardBoxes(*game);
         boxes += static_cast<double>(board.size());
+        const uint64_t checkedBefore = engine::PhysicsScene::Get().standsChecked();
         state.ResumeTiming();
         auto t0 = Clock::now();
         engine::GameObject* picked = testing_support::RunnerProbe(game->runner).ClickedObject();
@@ -379,6 +363,8 @@ void BM_PickAfterFrame(benchmark::State& state) {
         auto t2 = Clock::now();
         const float nearest = NearestBox(board, ray.origin, ray.direction);
         auto t3 = Clock::now();
+        // The repeat finds nothing moved, so this is the first pick's count.
+        checked += static_cast<double>(engine::PhysicsScene::Get().standsChecked() - checkedBefore);
         first += t1 - t0;
         again += t2 - t1;
         loop += t3 - t2;
@@ -398,6 +384,7 @@ void BM_PickAfterFrame(benchmark::State& state) {
     state.counters["repeat"] = static_cast<double>(again.count()) / n;
     state.counters["agree"] = static_cast<double>(agree) / static_cast<double>(state.iterations());
     state.counters["boxes"] = boxes / static_cast<double>(state.iterations());
+    state.counters["checked"] = checked / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PickAfterFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
