@@ -176,11 +176,10 @@ double Percentile(std::vector<double> v, double q) {
 
 // The whole 300-tile level as a player plays it, from the home screen's play button: the pour
 // (from the first tile's spawn to the pile at rest), then a move every half second on tiles a
-// tap reaches (and the Return booster when the holder's kinds are all out of reach), until the
-// board is clear. Each frame is timed on the thread's CPU clock
+// tap reaches, until the board is clear. Each frame is timed on the thread's CPU clock
 // (the iteration's time is their sum); the player's looking for a tile is not timed.
 // Counters: the pour's frames and their mean, 95th percentile and worst in us, the first 2.4 s
-// of play after the pour likewise, every frame's mean, and the Return boosters used.
+// of play after the pour likewise, and every frame's mean.
 void BM_WholeLevel(benchmark::State& state) {
     Game game(20);
     if (!game.Ready()) {
@@ -189,7 +188,6 @@ void BM_WholeLevel(benchmark::State& state) {
     }
     std::vector<double> pour, start, all;
     double frames = 0;
-    int returns = 0;
     for (auto _ : state) {
         double spent = 0;
         auto step = [&](std::vector<double>* into) {
@@ -216,17 +214,9 @@ void BM_WholeLevel(benchmark::State& state) {
         for (int f = 0; f < 60 * 600 && !game.runner->DragableObjects().empty(); ++f, ++played) {
             if (f % kTapGap == 0 && !game.TapReachable() && game.AwakeBodies() == 0 &&
                 !game.runner->IsSpawning()) {
-                // Stuck with the holder's kinds out of reach: the player does what the level's
-                // lesson shows and sends the holder's tiles back with the Return booster.
-                RunnerBoosters& boosters = game.runner->Boosters();
-                if (boosters.CanUseBooster() && boosters.CanTileReturnBooster()) {
-                    boosters.OnTileReturn();
-                    ++returns;
-                } else {
-                    // Nothing in reach and nothing moving: let the holder finish, then give up.
-                    for (int w = 0; w < 120; ++w) step(nullptr);
-                    if (!game.runner->DragableObjects().empty() && game.Reachable().empty()) break;
-                }
+                // Nothing in reach and nothing moving: let the holder finish, then give up.
+                for (int w = 0; w < 120; ++w) step(nullptr);
+                if (!game.runner->DragableObjects().empty() && game.Reachable().empty()) break;
             }
             step(played < 144 ? &start : nullptr);
         }
@@ -251,7 +241,6 @@ void BM_WholeLevel(benchmark::State& state) {
         return v.empty() ? 0 : sum / static_cast<double>(v.size());
     };
     state.counters["frames"] = frames;
-    state.counters["returns"] = returns;
     state.counters["pour_frames"] = static_cast<double>(pour.size());
     state.counters["pour_mean_us"] = mean(pour);
     state.counters["pour_p95_us"] = Percentile(pour, 0.95);
