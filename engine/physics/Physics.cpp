@@ -189,6 +189,7 @@ void PhysicsScene::Build(Collider& c, Rigidbody* rb) {
     }
     if (entries_.size() <= id.index) entries_.resize(id.index + 1);
     entries_[id.index] = {id, &c, rb, ChainStamp(t, &underRects_), scale, go.layer()};
+    ++builds_;
     if (underRects_) Transform::WatchRects(true);
     c.body_ = id;
     c.epoch_ = epoch_;
@@ -426,6 +427,30 @@ void PhysicsScene::CollectMoved(Transform& moved) {
     }
 }
 
+bool PhysicsScene::Alone(Entry& e) {
+    const uint64_t hierarchy = Transform::hierarchyVersion();
+    if (e.aloneHierarchy == hierarchy && e.aloneBuilds == builds_) return e.alone;
+    e.aloneHierarchy = hierarchy;
+    e.aloneBuilds = builds_;
+    // Every object below counts, UI rects too: rare under a body, and never wrong.
+    bool alone = true;
+    walk_.clear();
+    for (Transform* c : e.collider->gameObject().children()) walk_.push_back(c);
+    while (alone && !walk_.empty()) {
+        Transform* t = walk_.back();
+        walk_.pop_back();
+        for (auto& comp : t->gameObject().components()) {
+            if (KindOf(*comp) != Kind::Collider) continue;
+            auto* c = static_cast<Collider*>(comp.get());
+            const Entry* other = c->epoch_ == epoch_ ? Find(c->body_) : nullptr;
+            if (other && other->collider == c) alone = false;
+        }
+        for (Transform* c : t->gameObject().children()) walk_.push_back(c);
+    }
+    e.alone = alone;
+    return alone;
+}
+
 void PhysicsScene::SyncTransforms() {
     // Bodies placed since the last sync were built where their transforms stood; only bodies on
     // or below a transform changed since are looked at, in slot order (the order the world is
@@ -472,10 +497,13 @@ void PhysicsScene::WriteBack() {
         if (!e.id || !IsDynamic(e.rigidbody) || world_.IsSleeping(e.id)) continue;
         Pose p = world_.GetPose(e.id);
         Transform& t = e.collider->transform();
+        const bool listed = t.listedAsMoved();
         t.SetPosition(p.position);
         t.SetRotation(p.rotation);
-        // Ours, not a move by hand: the body already stands there.
+        // Ours, not a move by hand: the body already stands there. With no other body below it
+        // to follow, the next sync need not look at it again.
         e.stamp = ChainStamp(t);
+        if (!listed && Alone(e)) t.UnlistMoved();
     }
     // A parent written above moved its children's bodies' stand; they follow at the next sync.
 }
