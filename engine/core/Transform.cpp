@@ -29,12 +29,6 @@ void Transform::MarkMoved() {
     movedList_.push_back(this);
 }
 
-void Transform::UnlistMoved() {
-    if (moved_.at < 0) return;
-    movedList_[static_cast<size_t>(moved_.at)] = nullptr;
-    moved_.at = -1;
-}
-
 bool Transform::TakeMoved(std::vector<Transform*>& out) {
     out.clear();
     for (Transform* t : movedList_) {

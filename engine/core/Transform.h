@@ -79,12 +79,6 @@ public:
     // keeps: then everything may have moved. A transform destroyed meanwhile is left out.
     static bool TakeMoved(std::vector<Transform*>& out);
     static void WatchRects(bool on) { watchRects_ = on; }
-    // Whether this transform is on that list now.
-    bool listedAsMoved() const { return moved_.at >= 0; }
-    // Takes this transform off that list, for the one pass that follows moves when it wrote the
-    // change itself and already stands where the transform now is (physics writing back a
-    // body's pose). Its version and kept matrices stay changed.
-    void UnlistMoved();
 
     // This transform relative to its parent. A RectTransform places itself from its anchors.
     virtual Mat4 LocalMatrix() const {

@@ -179,6 +179,10 @@ private:
     uint64_t standsChecked_ = 0;
     uint64_t builds_ = 0;  // bodies built since the scene began
     std::vector<Transform*> moved_;
+    // WriteBack's lists: moved before the write, changed by it, put back on the moved list; and
+    // the bodies whose stamps were current before that.
+    std::vector<Transform*> before_, written_, relist_;
+    std::vector<uint32_t> current_;
     std::vector<uint32_t> movedEntries_;
     std::vector<Transform*> walk_;
     std::vector<BodyId> overlapFound_;
