@@ -120,8 +120,9 @@ struct PhysicsWorld::Impl {
         // lock change must let it move. One told to sleep or joined asleep rests where it was
         // put, and a lock change leaves it so.
         bool restedHeld = false;
-        float still = 0;  // seconds below the settle speeds
-        int moverAt = -1;  // its place in `movers`, or -1
+        float still = 0;       // seconds below the settle speeds
+        int moverAt = -1;      // its place in `movers`, or -1
+        int restingPairs = 0;  // entries of `resting` it is a side of
         // Squared speeds after the step before: a body that hits a sleeper is stopped by the
         // solver in the step it lands, so the wake test needs its speed from before.
         float lastLin2 = 0, lastAng2 = 0;
@@ -502,15 +503,24 @@ struct PhysicsWorld::Impl {
                 PairKey k{self, id, s.desc.trigger || bodies[id.index].desc.trigger};
                 if (k.b.index < k.a.index) std::swap(k.a, k.b);
                 resting.insert(std::lower_bound(resting.begin(), resting.end(), k), k);
+                ++bodies[k.a.index].restingPairs;
+                ++bodies[k.b.index].restingPairs;
             }
             cache->removeOverlappingPair(proxy, other, &dispatcher);
         }
     }
 
-    void ForgetResting(const BodySlot& s) {
+    // Most bodies that move or change rest on nothing kept, so the list is walked only for one
+    // that does: it holds every resting touch of a pile.
+    void ForgetResting(BodySlot& s) {
+        if (s.restingPairs == 0) return;
         const uint32_t index = static_cast<uint32_t>(s.body->getUserIndex());
-        std::erase_if(resting,
-                      [&](const PairKey& k) { return k.a.index == index || k.b.index == index; });
+        std::erase_if(resting, [&](const PairKey& k) {
+            if (k.a.index != index && k.b.index != index) return false;
+            --bodies[k.a.index == index ? k.b.index : k.a.index].restingPairs;
+            return true;
+        });
+        s.restingPairs = 0;
     }
 
     void Unpark(BodySlot& s) {

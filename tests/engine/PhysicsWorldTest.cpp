@@ -456,6 +456,15 @@ TEST(PhysicsContacts, RestingContactsLastUntilABodyLeaves) {
     EXPECT_EQ(std::count(exit, seen.end(), P{top, ContactPhase::Stay}), 0);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), P{floor, ContactPhase::Exit}), 0);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), P{floor, ContactPhase::Stay}), 10);
+
+    // The box that stayed, its partner gone, still lets go of the floor when it leaves too.
+    StepN(w, 60);
+    ASSERT_TRUE(w.IsSleeping(bottom));
+    w.SetPose(bottom, {10, 5, 0}, Quat{});
+    seen = phases(3);
+    exit = std::find(seen.begin(), seen.end(), P{floor, ContactPhase::Exit});
+    ASSERT_NE(exit, seen.end()) << "the box taken off the floor still reported touching it";
+    EXPECT_EQ(std::count(exit, seen.end(), P{floor, ContactPhase::Stay}), 0);
 }
 
 // --- determinism -------------------------------------------------------------------------
