@@ -410,6 +410,7 @@ struct PhysicsWorld::Impl {
         if (!proxy) return;
         struct Near : btBroadphaseAabbCallback {
             std::vector<int>* found;
+            const std::vector<BodySlot>* bodies;
             const btBroadphaseProxy* self;
             bool box;
             btTransform frame;
@@ -417,6 +418,15 @@ struct PhysicsWorld::Impl {
             bool process(const btBroadphaseProxy* p) override {
                 if (p == self) return true;
                 auto* other = static_cast<btCollisionObject*>(p->m_clientObject);
+                // Only what waking would change is tested: not a wall or the floor, nor a body
+                // awake with its rest count at zero (waking it again changes nothing).
+                const int i = other->getUserIndex();
+                if (i < 0 || static_cast<size_t>(i) >= bodies->size()) return true;
+                const BodySlot& s = (*bodies)[static_cast<size_t>(i)];
+                if (!s.alive || !IsDynamic(s.desc)) return true;
+                if (!s.parked && other->getActivationState() == ACTIVE_TAG &&
+                    other->getDeactivationTime() == 0)
+                    return true;
                 btTransform otherFrame;
                 btVector3 otherHalf;
                 if (box && AsBox(other, otherFrame, otherHalf) &&
@@ -429,6 +439,7 @@ struct PhysicsWorld::Impl {
         std::vector<int>& found = nearScratch;
         found.clear();
         near.found = &found;
+        near.bodies = &bodies;
         near.self = proxy;
         near.box = AsBox(o, near.frame, near.half);
         const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
