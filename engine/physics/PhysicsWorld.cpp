@@ -183,6 +183,7 @@ struct PhysicsWorld::Impl {
     // and kinematic ones (a kinematic trigger pairs with anything).
     std::vector<uint32_t> movers;
     std::vector<int> overlapScratch;
+    mutable std::vector<const btDbvtNode*> rayStack;
     std::vector<ContactPair> events;
     SettleSettings settle;
 
@@ -838,6 +839,36 @@ struct PhysicsWorld::Impl {
         }
     };
 
+    // The broadphase's own ray walk over its two trees, in its order, except that a subtree
+    // whose bounds the ray enters beyond the nearest hit so far (with room for rounding) is left
+    // out: nothing in it could be taken, so the same hit comes out. The library's walk takes the
+    // ray's length once and looks at everything along it.
+    void NearestRayWalk(NearestRay& cb) const {
+        constexpr btScalar kRoom = 1e-3f, kRelativeRoom = 1e-4f;
+        for (const btDbvt& set : broadphase.m_sets) {
+            if (!set.m_root) continue;
+            rayStack.clear();
+            rayStack.push_back(set.m_root);
+            while (!rayStack.empty()) {
+                const btDbvtNode* node = rayStack.back();
+                rayStack.pop_back();
+                const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+                const btScalar reach =
+                    std::min(cb.m_lambda_max, cb.best + kRoom + cb.best * kRelativeRoom);
+                btScalar tmin = 1;
+                if (!btRayAabb2(cb.from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0,
+                                reach))
+                    continue;
+                if (node->isinternal()) {
+                    rayStack.push_back(node->childs[0]);
+                    rayStack.push_back(node->childs[1]);
+                } else {
+                    cb.process(static_cast<const btBroadphaseProxy*>(node->data));
+                }
+            }
+        }
+    }
+
     struct AllRays : btCollisionWorld::RayResultCallback, Filtered {
         btVector3 from, to;
         float length;
@@ -1411,7 +1442,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
     float length = impl_->CastLength(origin, maxDistance, 0);
     btVector3 from = ToBt(origin), to = ToBt(origin + *dir * length);
     Impl::NearestRay cb({impl_.get(), mask, includeTriggers}, from, to);
-    impl_->broadphase.rayTest(from, to, cb);
+    impl_->NearestRayWalk(cb);
     if (!cb.object) return std::nullopt;
     return RaycastHit{impl_->IdOf(cb.object), FromBt(from + cb.dir * cb.best),
                       FromBt(cb.normal).Normalized(), cb.best};
