@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "LevelGame.h"
+#include "RayBox.h"
 #include "engine/physics/Collider.h"
 
 namespace {
@@ -297,51 +298,21 @@ void BM_LevelPour(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelPour)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The box of a tile's collider where it stands: its centre, axes and half sizes.
-struct PlainBox {
-    engine::Vec3 centre;
-    engine::Vec3 axis[3];
-    float half[3];
-};
+using bench_support::NearestBox;
+using bench_support::PlainBox;
 
+// The box of each tile's collider where it stands.
 std::vector<PlainBox> BoardBoxes(const Game& game) {
     std::vector<PlainBox> out;
     for (auto& t : game.runner->DragableObjects()) {
         auto* box = t ? dynamic_cast<engine::BoxCollider*>(t->BoxCollider()) : nullptr;
         if (!box || !box->bodyId()) continue;
         const engine::Transform& tr = t->transform();
-        const engine::Quat r = tr.rotation();
         const engine::Vec3 size = engine::Vec3::Scale(box->size(), tr.lossyScale());
-        out.push_back(
-            {tr.TransformPoint(box->center()),
-             {r * engine::Vec3{1, 0, 0}, r * engine::Vec3{0, 1, 0}, r * engine::Vec3{0, 0, 1}},
-             {size.x / 2, size.y / 2, size.z / 2}});
+        out.push_back(bench_support::MakePlainBox(tr.TransformPoint(box->center()), tr.rotation(),
+                                                  size * 0.5f));
     }
     return out;
-}
-
-// The plain ray-box loop: the nearest box on the ray, by the three slabs of each.
-float NearestBox(const std::vector<PlainBox>& boxes, engine::Vec3 origin, engine::Vec3 dir) {
-    float best = std::numeric_limits<float>::infinity();
-    for (const PlainBox& b : boxes) {
-        const engine::Vec3 p = b.centre - origin;
-        float lo = 0, hi = best;
-        for (int a = 0; a < 3; ++a) {
-            const float e = engine::Vec3::Dot(b.axis[a], p), f = engine::Vec3::Dot(b.axis[a], dir);
-            if (std::fabs(f) > 1e-9f) {
-                float t0 = (e - b.half[a]) / f, t1 = (e + b.half[a]) / f;
-                if (t0 > t1) std::swap(t0, t1);
-                lo = std::max(lo, t0);
-                hi = std::min(hi, t1);
-                if (lo > hi) break;
-            } else if (std::fabs(e) > b.half[a]) {
-                lo = hi + 1;
-                break;
-            }
-        }
-        if (lo <= hi) best = lo;
-    }
-    return best;
 }
 
 // The first pick of a tap after a frame of play on the poured level (a player's move every half
@@ -349,14 +320,15 @@ float NearestBox(const std::vector<PlainBox>& boxes, engine::Vec3 origin, engine
 // on the screen, against the plain ray-box loop over the same board's boxes on the same ray.
 // Both are timed in each iteration (the frame and the boxes' gathering are not). Counters:
 // ratio = first pick / loop; repeat = a second pick at once, nothing moved, / loop; agree =
-// share of picks that found the tile the loop found nearest.
+// share of picks that found the tile the loop found nearest; checked = bodies whose stand the
+// first pick's sync compared with their transforms (the counting is outside the timing).
 void BM_PickAfterFrame(benchmark::State& state) {
     auto game = BigLevel(state);
     if (!game) return;
     using Clock = std::chrono::steady_clock;
     Clock::duration first{}, again{}, loop{};
     size_t k = 0, agree = 0, frame = 0;
-    double boxes = 0;
+    double boxes = 0, checked = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (frame++ % kTapGap == 0 && !game->TapReachable()) {
@@ -371,6 +343,7 @@ void BM_PickAfterFrame(benchmark::State& state) {
         const engine::Ray ray = cam->ScreenPointToRay({at.x, at.y, 0});
         const std::vector<PlainBox> board = BoardBoxes(*game);
         boxes += static_cast<double>(board.size());
+        const uint64_t checkedBefore = engine::PhysicsScene::Get().standsChecked();
         state.ResumeTiming();
         auto t0 = Clock::now();
         engine::GameObject* picked = testing_support::RunnerProbe(game->runner).ClickedObject();
@@ -379,6 +352,8 @@ void BM_PickAfterFrame(benchmark::State& state) {
         auto t2 = Clock::now();
         const float nearest = NearestBox(board, ray.origin, ray.direction);
         auto t3 = Clock::now();
+        // The repeat finds nothing moved, so this is the first pick's count.
+        checked += static_cast<double>(engine::PhysicsScene::Get().standsChecked() - checkedBefore);
         first += t1 - t0;
         again += t2 - t1;
         loop += t3 - t2;
@@ -398,6 +373,7 @@ void BM_PickAfterFrame(benchmark::State& state) {
     state.counters["repeat"] = static_cast<double>(again.count()) / n;
     state.counters["agree"] = static_cast<double>(agree) / static_cast<double>(state.iterations());
     state.counters["boxes"] = boxes / static_cast<double>(state.iterations());
+    state.counters["checked"] = checked / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PickAfterFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

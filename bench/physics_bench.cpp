@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "RayBox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -116,44 +117,14 @@ struct TileBox {
     Vec3 half;
 };
 
-struct PlainBox {
-    Vec3 centre;
-    Vec3 axis[3];
-    float half[3];
-};
+using bench_support::NearestBox;
+using bench_support::PlainBox;
 
 std::vector<PlainBox> Plain(const std::vector<TileBox>& boxes) {
     std::vector<PlainBox> out;
     for (const TileBox& b : boxes)
-        out.push_back(
-            {b.position,
-             {b.rotation * Vec3{1, 0, 0}, b.rotation * Vec3{0, 1, 0}, b.rotation * Vec3{0, 0, 1}},
-             {b.half.x, b.half.y, b.half.z}});
+        out.push_back(bench_support::MakePlainBox(b.position, b.rotation, b.half));
     return out;
-}
-
-// Distance along a unit ray to the nearest box, or infinity.
-float BruteForce(const std::vector<PlainBox>& boxes, Vec3 origin, Vec3 dir) {
-    float best = std::numeric_limits<float>::infinity();
-    for (const PlainBox& b : boxes) {
-        const Vec3 p = b.centre - origin;
-        float lo = 0, hi = best;
-        for (int a = 0; a < 3; ++a) {
-            const float e = Vec3::Dot(b.axis[a], p), f = Vec3::Dot(b.axis[a], dir);
-            if (std::fabs(f) > 1e-9f) {
-                float t0 = (e - b.half[a]) / f, t1 = (e + b.half[a]) / f;
-                if (t0 > t1) std::swap(t0, t1);
-                lo = std::max(lo, t0);
-                hi = std::min(hi, t1);
-                if (lo > hi) break;
-            } else if (std::fabs(e) > b.half[a]) {
-                lo = hi + 1;
-                break;
-            }
-        }
-        if (lo <= hi) best = lo;
-    }
-    return best;
 }
 
 constexpr Vec3 kTileHalf{0.45f, 0.1f, 0.45f};
@@ -222,7 +193,7 @@ void PickAgainstBruteForce(benchmark::State& state, bool piled) {
         RaycastHit hit;
         const bool got = Physics::Raycast(o, dir, hit, 50);
         auto t1 = Clock::now();
-        const float want = BruteForce(plain, o, dir);
+        const float want = NearestBox(plain, o, dir);
         auto t2 = Clock::now();
         pick += t1 - t0;
         brute += t2 - t1;

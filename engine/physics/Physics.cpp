@@ -189,6 +189,7 @@ void PhysicsScene::Build(Collider& c, Rigidbody* rb) {
     }
     if (entries_.size() <= id.index) entries_.resize(id.index + 1);
     entries_[id.index] = {id, &c, rb, ChainStamp(t, &underRects_), scale, go.layer()};
+    ++builds_;
     if (underRects_) Transform::WatchRects(true);
     c.body_ = id;
     c.epoch_ = epoch_;
@@ -426,6 +427,30 @@ void PhysicsScene::CollectMoved(Transform& moved) {
     }
 }
 
+bool PhysicsScene::Alone(Entry& e) {
+    const uint64_t hierarchy = Transform::hierarchyVersion();
+    if (e.aloneHierarchy == hierarchy && e.aloneBuilds == builds_) return e.alone;
+    e.aloneHierarchy = hierarchy;
+    e.aloneBuilds = builds_;
+    // Every object below counts, UI rects too: rare under a body, and never wrong.
+    bool alone = true;
+    walk_.clear();
+    for (Transform* c : e.collider->gameObject().children()) walk_.push_back(c);
+    while (alone && !walk_.empty()) {
+        Transform* t = walk_.back();
+        walk_.pop_back();
+        for (auto& comp : t->gameObject().components()) {
+            if (KindOf(*comp) != Kind::Collider) continue;
+            auto* c = static_cast<Collider*>(comp.get());
+            const Entry* other = c->epoch_ == epoch_ ? Find(c->body_) : nullptr;
+            if (other && other->collider == c) alone = false;
+        }
+        for (Transform* c : t->gameObject().children()) walk_.push_back(c);
+    }
+    e.alone = alone;
+    return alone;
+}
+
 void PhysicsScene::SyncTransforms() {
     // Bodies placed since the last sync were built where their transforms stood; only bodies on
     // or below a transform changed since are looked at, in slot order (the order the world is
@@ -468,16 +493,43 @@ void PhysicsScene::ApplyMoves() {
 }
 
 void PhysicsScene::WriteBack() {
+    // What moved before the write (by hand, or by ApplyMoves) is taken off the list here and
+    // put back below, so that the list is left holding only what the sync must look at.
+    const bool keptBefore = Transform::TakeMoved(before_);
+    relist_.assign(before_.begin(), before_.end());
     for (Entry& e : entries_) {
         if (!e.id || !IsDynamic(e.rigidbody) || world_.IsSleeping(e.id)) continue;
         Pose p = world_.GetPose(e.id);
         Transform& t = e.collider->transform();
         t.SetPosition(p.position);
         t.SetRotation(p.rotation);
-        // Ours, not a move by hand: the body already stands there.
+        // Ours, not a move by hand: the body already stands there. With no other body below it
+        // to follow, the next sync need not look at it again.
         e.stamp = ChainStamp(t);
+        if (!Alone(e)) relist_.push_back(&t);
     }
     // A parent written above moved its children's bodies' stand; they follow at the next sync.
+    const bool keptWritten = Transform::TakeMoved(written_);
+    if (!keptBefore || !keptWritten) {
+        // More moved than the list keeps: the next sync looks at every body, as it would have.
+        syncedLayers_ = ~uint64_t{0};
+        return;
+    }
+    if (relist_.empty()) return;
+    // Putting a transform back on the list bumps its version: the stamps that were current
+    // below it are made current again, so no body is placed again for it (a kinematic body
+    // below a parent moved by hand keeps the velocity its move gave it).
+    movedEntries_.clear();
+    for (Transform* t : relist_) CollectMoved(*t);
+    std::sort(movedEntries_.begin(), movedEntries_.end());
+    movedEntries_.erase(std::unique(movedEntries_.begin(), movedEntries_.end()),
+                        movedEntries_.end());
+    current_.clear();
+    for (uint32_t i : movedEntries_)
+        if (entries_[i].stamp == ChainStamp(entries_[i].collider->transform()))
+            current_.push_back(i);
+    for (Transform* t : relist_) t->SetLocalPosition(t->localPosition());
+    for (uint32_t i : current_) entries_[i].stamp = ChainStamp(entries_[i].collider->transform());
 }
 
 void PhysicsScene::DispatchContacts() {

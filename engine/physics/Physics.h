@@ -140,6 +140,11 @@ private:
         uint64_t stamp = 0;              // transform chain versions as last synced
         Vec3 scale{1, 1, 1};             // world scale the shape was built with
         int layer = 0;
+        // Whether no other body sits on an object below this one's, as worked out at the
+        // hierarchy version and count of bodies built given (either changing asks again).
+        bool alone = false;
+        uint64_t aloneHierarchy = ~uint64_t{0};
+        uint64_t aloneBuilds = ~uint64_t{0};
     };
     Entry* Find(BodyId id);
     const Entry* Find(BodyId id) const;
@@ -149,6 +154,8 @@ private:
     void SyncEntry(Entry& e);
     // The bodies on objects at or below a moved transform, added to movedEntries_.
     void CollectMoved(Transform& t);
+    // True when no body but e's own sits on or below its transform.
+    bool Alone(Entry& e);
     void ApplyMoves();
     void WriteBack();
     void DispatchContacts();
@@ -170,7 +177,12 @@ private:
     uint64_t syncedLayers_ = ~uint64_t{0};
     bool underRects_ = false;
     uint64_t standsChecked_ = 0;
+    uint64_t builds_ = 0;  // bodies built since the scene began
     std::vector<Transform*> moved_;
+    // WriteBack's lists: moved before the write, changed by it, put back on the moved list; and
+    // the bodies whose stamps were current before that.
+    std::vector<Transform*> before_, written_, relist_;
+    std::vector<uint32_t> current_;
     std::vector<uint32_t> movedEntries_;
     std::vector<Transform*> walk_;
     std::vector<BodyId> overlapFound_;

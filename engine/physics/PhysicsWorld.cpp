@@ -120,8 +120,9 @@ struct PhysicsWorld::Impl {
         // lock change must let it move. One told to sleep or joined asleep rests where it was
         // put, and a lock change leaves it so.
         bool restedHeld = false;
-        float still = 0;  // seconds below the settle speeds
-        int moverAt = -1;  // its place in `movers`, or -1
+        float still = 0;       // seconds below the settle speeds
+        int moverAt = -1;      // its place in `movers`, or -1
+        int restingPairs = 0;  // entries of `resting` it is a side of
         // Squared speeds after the step before: a body that hits a sleeper is stopped by the
         // solver in the step it lands, so the wake test needs its speed from before.
         float lastLin2 = 0, lastAng2 = 0;
@@ -182,6 +183,7 @@ struct PhysicsWorld::Impl {
     // and kinematic ones (a kinematic trigger pairs with anything).
     std::vector<uint32_t> movers;
     std::vector<int> overlapScratch;
+    mutable std::vector<const btDbvtNode*> rayStack;
     std::vector<ContactPair> events;
     SettleSettings settle;
 
@@ -409,6 +411,7 @@ struct PhysicsWorld::Impl {
         if (!proxy) return;
         struct Near : btBroadphaseAabbCallback {
             std::vector<int>* found;
+            const std::vector<BodySlot>* bodies;
             const btBroadphaseProxy* self;
             bool box;
             btTransform frame;
@@ -416,6 +419,15 @@ struct PhysicsWorld::Impl {
             bool process(const btBroadphaseProxy* p) override {
                 if (p == self) return true;
                 auto* other = static_cast<btCollisionObject*>(p->m_clientObject);
+                // Only what waking would change is tested: not a wall or the floor, nor a body
+                // awake with its rest count at zero (waking it again changes nothing).
+                const int i = other->getUserIndex();
+                if (i < 0 || static_cast<size_t>(i) >= bodies->size()) return true;
+                const BodySlot& s = (*bodies)[static_cast<size_t>(i)];
+                if (!s.alive || !IsDynamic(s.desc)) return true;
+                if (!s.parked && other->getActivationState() == ACTIVE_TAG &&
+                    other->getDeactivationTime() == 0)
+                    return true;
                 btTransform otherFrame;
                 btVector3 otherHalf;
                 if (box && AsBox(other, otherFrame, otherHalf) &&
@@ -428,6 +440,7 @@ struct PhysicsWorld::Impl {
         std::vector<int>& found = nearScratch;
         found.clear();
         near.found = &found;
+        near.bodies = &bodies;
         near.self = proxy;
         near.box = AsBox(o, near.frame, near.half);
         const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
@@ -502,15 +515,24 @@ struct PhysicsWorld::Impl {
                 PairKey k{self, id, s.desc.trigger || bodies[id.index].desc.trigger};
                 if (k.b.index < k.a.index) std::swap(k.a, k.b);
                 resting.insert(std::lower_bound(resting.begin(), resting.end(), k), k);
+                ++bodies[k.a.index].restingPairs;
+                ++bodies[k.b.index].restingPairs;
             }
             cache->removeOverlappingPair(proxy, other, &dispatcher);
         }
     }
 
-    void ForgetResting(const BodySlot& s) {
+    // Most bodies that move or change rest on nothing kept, so the list is walked only for one
+    // that does: it holds every resting touch of a pile.
+    void ForgetResting(BodySlot& s) {
+        if (s.restingPairs == 0) return;
         const uint32_t index = static_cast<uint32_t>(s.body->getUserIndex());
-        std::erase_if(resting,
-                      [&](const PairKey& k) { return k.a.index == index || k.b.index == index; });
+        std::erase_if(resting, [&](const PairKey& k) {
+            if (k.a.index != index && k.b.index != index) return false;
+            --bodies[k.a.index == index ? k.b.index : k.a.index].restingPairs;
+            return true;
+        });
+        s.restingPairs = 0;
     }
 
     void Unpark(BodySlot& s) {
@@ -816,6 +838,36 @@ struct PhysicsWorld::Impl {
             return true;
         }
     };
+
+    // The broadphase's own ray walk over its two trees, in its order, except that a subtree
+    // whose bounds the ray enters beyond the nearest hit so far (with room for rounding) is left
+    // out: nothing in it could be taken, so the same hit comes out. The library's walk takes the
+    // ray's length once and looks at everything along it.
+    void NearestRayWalk(NearestRay& cb) const {
+        constexpr btScalar kRoom = 1e-3f, kRelativeRoom = 1e-4f;
+        for (const btDbvt& set : broadphase.m_sets) {
+            if (!set.m_root) continue;
+            rayStack.clear();
+            rayStack.push_back(set.m_root);
+            while (!rayStack.empty()) {
+                const btDbvtNode* node = rayStack.back();
+                rayStack.pop_back();
+                const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+                const btScalar reach =
+                    std::min(cb.m_lambda_max, cb.best + kRoom + cb.best * kRelativeRoom);
+                btScalar tmin = 1;
+                if (!btRayAabb2(cb.from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0,
+                                reach))
+                    continue;
+                if (node->isinternal()) {
+                    rayStack.push_back(node->childs[0]);
+                    rayStack.push_back(node->childs[1]);
+                } else {
+                    cb.process(static_cast<const btBroadphaseProxy*>(node->data));
+                }
+            }
+        }
+    }
 
     struct AllRays : btCollisionWorld::RayResultCallback, Filtered {
         btVector3 from, to;
@@ -1390,7 +1442,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
     float length = impl_->CastLength(origin, maxDistance, 0);
     btVector3 from = ToBt(origin), to = ToBt(origin + *dir * length);
     Impl::NearestRay cb({impl_.get(), mask, includeTriggers}, from, to);
-    impl_->broadphase.rayTest(from, to, cb);
+    impl_->NearestRayWalk(cb);
     if (!cb.object) return std::nullopt;
     return RaycastHit{impl_->IdOf(cb.object), FromBt(from + cb.dir * cb.best),
                       FromBt(cb.normal).Normalized(), cb.best};

@@ -7,6 +7,7 @@
 #include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/CameraList.h"
 
 namespace engine {
 
@@ -20,7 +21,23 @@ struct MainCamera {
     uint64_t tags = ~uint64_t{0};
     Camera* found = nullptr;
 };
+
+struct CameraSearch {
+    uint64_t cameras = ~uint64_t{0};
+    uint64_t hierarchy = ~uint64_t{0};
+    std::vector<Camera*> found;
+};
 }  // namespace
+
+const std::vector<Camera*>& SceneCameras() {
+    CameraSearch& kept = PerEngine<CameraSearch>();
+    if (kept.cameras != g_cameraChanges || kept.hierarchy != Transform::hierarchyVersion()) {
+        kept.found = FindObjectsOfType<Camera>();
+        kept.cameras = g_cameraChanges;
+        kept.hierarchy = Transform::hierarchyVersion();
+    }
+    return kept.found;
+}
 
 Camera::~Camera() { ++g_cameraChanges; }
 void Camera::OnEnable() { ++g_cameraChanges; }

@@ -1,6 +1,7 @@
 #include "engine/render/DrawnState.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -22,11 +23,17 @@
 namespace engine {
 namespace {
 
-// FNV-1a over the values, one at a time.
+// FNV-1a over the values, one at a time, eight bytes a step (a matrix is eight steps, not 64).
+// Each step is one-to-one in what came before, so a change of any one value changes the result.
 struct Fingerprint {
     uint64_t h = 1469598103934665603ull;
     void Bytes(const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
+        for (; n >= 8; b += 8, n -= 8) {
+            uint64_t w;
+            std::memcpy(&w, b, 8);
+            h = (h ^ w) * 1099511628211ull;
+        }
         for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
     }
     template <class T>

@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraList.h"
 #include "engine/render/Coverage.h"
 #include "engine/render/DrawnState.h"
 #include "engine/render/MeshRenderer.h"
@@ -113,7 +114,7 @@ struct UiItem {
     const Camera* camera;  // a screen-space-camera canvas's camera; null: over every camera
     float planeDistance;   // a camera canvas's distance in front of its camera
     bool clipped;          // under a RectMask2D: drawn only inside clip
-    SDL_Rect clip;  // target pixels, the intersection of every such mask above
+    SDL_Rect clip;         // target pixels, the intersection of every such mask above
 };
 
 }  // namespace
@@ -409,8 +410,10 @@ struct Renderer::Impl {
 
     // Every enabled camera with a render texture draws the scene into it.
     void DrawTargets(const Renderer& r) {
-        for (Camera* cam : FindObjectsOfType<Camera>()) {
-            if (!cam->isActiveAndEnabled() || !cam->targetTexture.valid()) continue;
+        for (Camera* cam : SceneCameras()) {
+            if (cam->IsDestroyRequested() || !cam->isActiveAndEnabled() ||
+                !cam->targetTexture.valid())
+                continue;
             const RenderTexture& want = cam->targetTexture;
             Target& t = targets[want.name];
             if (t.texture && (t.width != want.width || t.height != want.height)) {
@@ -1232,9 +1235,9 @@ void Renderer::DrawFrame() {
         d.DrawUi(fh, screenCamera, farthest);
         // Cameras of a higher depth stack on the main one, each over the last with its canvases.
         std::vector<Camera*> stacked;
-        for (Camera* cam : FindObjectsOfType<Camera>())
-            if (cam != screenCamera && cam->isActiveAndEnabled() && !cam->targetTexture.valid() &&
-                cam->depth > screenCamera->depth)
+        for (Camera* cam : SceneCameras())
+            if (cam != screenCamera && !cam->IsDestroyRequested() && cam->isActiveAndEnabled() &&
+                !cam->targetTexture.valid() && cam->depth > screenCamera->depth)
                 stacked.push_back(cam);
         std::stable_sort(stacked.begin(), stacked.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraList.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -137,6 +142,45 @@ TEST_F(CameraTest, TheKeptMainCameraFollowsTagsActivationOrderAndDestruction) {
     GameObject::Destroy(&b->gameObject());  // asked for: gone at the end of the frame
     Engine::Current().Step(1.0f / 60);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// The kept list gives the cameras a search would give, in its order, after each change that
+// can alter them (its callers skip the disabled and the ones asked to go).
+TEST_F(CameraTest, TheKeptCameraListFollowsActivationOrderAndDestruction) {
+    auto live = [](const std::vector<Camera*>& all) {
+        std::vector<Camera*> out;
+        for (Camera* c : all)
+            if (!c->IsDestroyRequested() && c->isActiveAndEnabled()) out.push_back(c);
+        return out;
+    };
+    Camera* a = MakeCamera({}, {});
+    Camera* b = MakeCamera({}, {});
+    GameObject* holder = GameObject::Create("Holder");
+    Camera* c = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"a camera added", [&] { c = MakeCamera({}, {}); }},
+        {"one disabled", [&] { a->SetEnabled(false); }},
+        {"enabled again", [&] { a->SetEnabled(true); }},
+        {"its object off", [&] { b->gameObject().SetActive(false); }},
+        {"its object on", [&] { b->gameObject().SetActive(true); }},
+        {"made first", [&] { c->transform().SetAsFirstSibling(); }},
+        {"moved under another", [&] { a->transform().SetParent(&holder->transform()); }},
+        {"parent off", [&] { holder->SetActive(false); }},
+        {"parent on", [&] { holder->SetActive(true); }},
+        {"asked to go", [&] { GameObject::Destroy(&b->gameObject()); }},
+        {"gone", [&] { Engine::Current().Step(1.0f / 60); }},
+        {"destroyed at once", [&] { GameObject::DestroyImmediate(&c->gameObject()); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        EXPECT_EQ(live(SceneCameras()), live(FindObjectsOfType<Camera>()));
+        EXPECT_EQ(live(SceneCameras()), live(SceneCameras()));
+    }
 }
 
 }  // namespace

@@ -250,6 +250,32 @@ TEST_F(PhysicsComponentsTest, AQueryLooksOnlyAtTheBodiesThatMoved) {
     EXPECT_EQ(Below(0, 20), "");
 }
 
+// What the step itself wrote back is not compared again at the next query, unless a body on an
+// object below has to follow: a falling box alone costs nothing, a falling box carrying another
+// is looked at with its rider, and the rider stands where its carrier took it.
+TEST_F(PhysicsComponentsTest, AQueryAfterAStepLooksOnlyAtBodiesThatRideOnAMovedOne) {
+    Ground();
+    Body("Alone", {0, 5, 0});
+    Rigidbody* carrier = Body("Carrier", {10, 5, 0});
+    Box("Rider", {10, 5, 3}, 0, &carrier->transform());
+    PhysicsScene& scene = PhysicsScene::Get();
+    Engine& e = Engine::Current();
+    // The layers just set make the first query after the bodies join look at all of them.
+    e.Step(1.0f / 60);
+    ASSERT_EQ(Below(0, 0), "Alone");
+    for (int f = 0; f < 3; ++f) {
+        e.Step(1.0f / 60);
+        const uint64_t before = scene.standsChecked();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Vec3{10, 50, 3}, Vec3{0, -1, 0}, hit, 100)) << f;
+        EXPECT_EQ(hit.collider->gameObject().name(), "Rider") << f;
+        EXPECT_NEAR(hit.distance, 50 - (carrier->transform().position().y + 0.5f), 1e-4f) << f;
+        EXPECT_EQ(scene.standsChecked() - before, 2u) << f;
+        EXPECT_EQ(Below(0, 0), "Alone") << f;
+    }
+    EXPECT_LT(carrier->transform().position().y, 5.0f);
+}
+
 // 20 boxes dropped from slightly staggered heights and angles; the poses after 3 s.
 std::vector<Pose> DropPile() {
     GameObject* ground = GameObject::Create("Ground");

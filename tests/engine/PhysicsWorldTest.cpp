@@ -109,6 +109,86 @@ TEST(PhysicsRaycast, HitsNearestBoxOnMaskWithinDistance) {
     }
 }
 
+// The nearest hit in a heap deep enough for the query to leave whole branches of the tree
+// out, against every box tried in turn by slabs in its own frame: rays from above, at a slant
+// and from the side, through still boxes and moving ones (the broadphase keeps them apart).
+TEST(PhysicsRaycast, NearestHitIsTheNearestOfEveryBoxInAHeap) {
+    PhysicsWorld w;
+    struct Placed {
+        BodyId id;
+        Vec3 at;
+        Quat turn;
+        Vec3 half;
+    };
+    std::vector<Placed> boxes;
+    for (int i = 0; i < 240; ++i) {
+        const Vec3 at{static_cast<float>((i * 37) % 81) / 10 - 4, 0.3f + (i % 13) * 0.3f,
+                      static_cast<float>((i * 53) % 79) / 10 - 4};
+        const Quat turn =
+            Quat::Euler({static_cast<float>((i * 37) % 360), static_cast<float>((i * 53) % 360),
+                         static_cast<float>((i * 71) % 360)});
+        BodyDesc d = Box(at, i % 2 ? 1.0f : 0.0f, 0, {0.5f, 0.2f, 0.5f});
+        d.rotation = turn;
+        d.useGravity = false;
+        boxes.push_back({w.CreateBody(d), at, turn, {0.5f, 0.2f, 0.5f}});
+    }
+    w.Step(kDt);  // the moving ones get bounds of a step; they barely move without gravity
+    for (Placed& b : boxes) {
+        const Pose p = w.GetPose(b.id);
+        b.at = p.position, b.turn = p.rotation;
+    }
+    auto nearest = [&](Vec3 from, Vec3 dir, BodyId& found) {
+        float best = std::numeric_limits<float>::infinity();
+        for (const Placed& b : boxes) {
+            const Quat back = b.turn.Inverse();
+            const Vec3 o = back * (from - b.at), d = back * dir;
+            float lo = -std::numeric_limits<float>::infinity();
+            float hi = std::numeric_limits<float>::infinity();
+            const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z};
+            const float hs[3] = {b.half.x, b.half.y, b.half.z};
+            bool in = true;
+            for (int a = 0; a < 3 && in; ++a) {
+                if (std::fabs(ds[a]) < 1e-9f) {
+                    in = std::fabs(os[a]) <= hs[a];
+                    continue;
+                }
+                float t0 = (-hs[a] - os[a]) / ds[a], t1 = (hs[a] - os[a]) / ds[a];
+                if (t0 > t1) std::swap(t0, t1);
+                lo = std::max(lo, t0), hi = std::min(hi, t1);
+                in = lo <= hi;
+            }
+            if (in && lo >= 0 && lo < best) best = lo, found = b.id;
+        }
+        return best;
+    };
+    int hits = 0;
+    for (int i = 0; i < 21; ++i)
+        for (int j = 0; j < 21; ++j) {
+            // Off the grid the boxes sit on: a ray along a face is a toss-up either way.
+            const float x = -4.987f + 0.5f * i, z = -4.971f + 0.5f * j;
+            const std::pair<Vec3, Vec3> rays[] = {{{x, 10, z}, {0, -1, 0}},
+                                                  {{x, 10, z}, Vec3{0.3f, -1, 0.2f}.Normalized()},
+                                                  {{-10, 0.217f + 0.2f * i, z}, {1, 0, 0}}};
+            for (const auto& [from, dir] : rays) {
+                SCOPED_TRACE(testing::Message()
+                             << "from " << from.x << ", " << from.y << ", " << from.z << " along "
+                             << dir.x << ", " << dir.y << ", " << dir.z);
+                BodyId want;
+                const float t = nearest(from, dir, want);
+                const auto hit = w.Raycast(from, dir, 100);
+                if (!std::isfinite(t)) {
+                    EXPECT_FALSE(hit.has_value());
+                    continue;
+                }
+                ++hits;
+                ASSERT_TRUE(hit.has_value());
+                EXPECT_NEAR(hit->distance, t, 1e-3f);
+                EXPECT_EQ(hit->body, want);
+            }
+        }
+    EXPECT_GT(hits, 400);  // most rays meet the heap, so the pruning had something to cut
+}
+
 TEST(PhysicsRaycast, AllReturnsEveryBodyOnceNearestFirst) {
     PhysicsWorld w;
     BodyId far = w.CreateBody(Box({10, 0, 0}, 0, 1));
@@ -456,6 +536,15 @@ TEST(PhysicsContacts, RestingContactsLastUntilABodyLeaves) {
     EXPECT_EQ(std::count(exit, seen.end(), P{top, ContactPhase::Stay}), 0);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), P{floor, ContactPhase::Exit}), 0);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), P{floor, ContactPhase::Stay}), 10);
+
+    // The box that stayed, its partner gone, still lets go of the floor when it leaves too.
+    StepN(w, 60);
+    ASSERT_TRUE(w.IsSleeping(bottom));
+    w.SetPose(bottom, {10, 5, 0}, Quat{});
+    seen = phases(3);
+    exit = std::find(seen.begin(), seen.end(), P{floor, ContactPhase::Exit});
+    ASSERT_NE(exit, seen.end()) << "the box taken off the floor still reported touching it";
+    EXPECT_EQ(std::count(exit, seen.end(), P{floor, ContactPhase::Stay}), 0);
 }
 
 // --- determinism -------------------------------------------------------------------------
