@@ -181,8 +181,9 @@ TEST_P(HudOverlapTest, HomeSideButtonsWithEveryLiveEventOnLieApart) {
     auto prefab = engine::Resources::Load<engine::Prefab>(
         FolderPathExtensions::GetVariantTemplatePath(*event, "Theme0/MainButton"));
     ASSERT_TRUE(prefab);
-    ASSERT_NE(engine::GameObject::Instantiate(*prefab, event->InHomeButton->transform().GetChild(0)),
-              nullptr);
+    ASSERT_NE(
+        engine::GameObject::Instantiate(*prefab, event->InHomeButton->transform().GetChild(0)),
+        nullptr);
     auto* offer = engine::FindObjectOfType<
         QVXGameEvent::WeeklyChallenge::WeeklyChallengeOfferButtonGeneral>();
     ASSERT_NE(offer, nullptr);
@@ -192,9 +193,9 @@ TEST_P(HudOverlapTest, HomeSideButtonsWithEveryLiveEventOnLieApart) {
     engine::GameObject* page = engine::GameObject::Find(std::string(kHome) + "Pages/HomePage");
     ASSERT_NE(page, nullptr);
     const char* const names[] = {
-        "ButtonPiggyBank",         "ButtonSpecialOffer",       "ButtonEventOffer",
-        "DailyRewardButton",       "ButtonMissionPass",        "ButtonVeradEvezu",
-        "ButterflyChallengeButton", "TournamentButton",        "SpecialWeekButton"};
+        "ButtonPiggyBank",          "ButtonSpecialOffer", "ButtonEventOffer",
+        "DailyRewardButton",        "ButtonMissionPass",  "ButtonVeradEvezu",
+        "ButterflyChallengeButton", "TournamentButton",   "SpecialWeekButton"};
     std::vector<std::pair<std::string, const engine::GameObject*>> buttons;
     for (const char* name : names) {
         engine::Transform* t = page->transform().Find(name);
