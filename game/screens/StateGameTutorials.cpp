@@ -25,6 +25,7 @@
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/RunnerBoosters.h"
 #include "game/level/play/tutorials/TutorialHand.h"
 #include "game/screens/StateGame.h"
 
@@ -468,6 +469,12 @@ bool StateGame::CheckAndShowBoosterTut(std::function<void()> onComplete) {
             BoosterTypeExtensions::CheckDidShowTut(type))
             continue;
         if (type == ::BoosterType::ExtraBox && runner && runner->Holder().IsExtraBoxActive())
+            continue;
+        // The lesson waits for a press of Return, which takes nothing from an empty holder: it
+        // starts only where the spawn arranged the holder for it (a level that began with
+        // another lesson due did not), else a later level shows it.
+        if (type == ::BoosterType::TileReturn && runner &&
+            !runner->Boosters().CanTileReturnBooster())
             continue;
         HighLightOnBooster(ButtonOf(type), std::move(onComplete));
         return true;

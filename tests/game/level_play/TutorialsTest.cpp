@@ -156,11 +156,11 @@ TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneTo
          0,
          std::nullopt,
          0},
-        {"a Tile Return lesson comes at the first level at or after its own",
+        {"a Tile Return lesson waits while the holder has nothing to return",
          tileReturn + 1,
          {BoosterType::TileReturn},
          3,
-         BoosterType::TileReturn,
+         std::nullopt,
          3},
         {"Freeze on its own level", freeze, {BoosterType::Freeze}, 0, BoosterType::Freeze, 1},
         {"nothing pending", freeze, {}, 0, std::nullopt, 0},
@@ -225,6 +225,36 @@ TEST_F(TutorialsTest, TileReturnLessonAtItsLevelFillsTheHolderAndLeavesItsButton
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->MainButton->IsInteractable())
         << "the lesson's button stays grey: the lesson can never end";
+}
+
+// A saved game can reach the Freeze level with the Tile Return lesson never shown (a cloud pull,
+// a restore). The level's spawn does not fill the holder for Tile Return, as Freeze is due: the
+// Freeze lesson shows, and after it no Return lesson may ask for a press that Return cannot take.
+// The next level, whose spawn fills the holder, shows it.
+TEST_F(TutorialsTest, ATileReturnLessonLeftForALaterLevelNeverStartsOnAnEmptyHolder) {
+    const int freeze = BoosterTypeExtensions::RequiredLevel(BoosterType::Freeze);
+    ASSERT_GT(freeze, BoosterTypeExtensions::RequiredLevel(BoosterType::TileReturn));
+    for (BoosterType b : {BoosterType::Freeze, BoosterType::TileReturn}) {
+        BoosterTypeExtensions::UpdateShowTutStatus(b, false);
+        BoosterTypeExtensions::SetTotal(b, 3);
+    }
+    engine::PlayerPrefs::SetInt("level", freeze - 1);
+    StartLevel(freeze - 1, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
+    ASSERT_TRUE(RunnerProbe(runner).isTutorialBooster());
+    ASSERT_TRUE(BoosterTypeExtensions::CheckDidShowTut(BoosterType::Freeze));
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
+    runner->Boosters().EndTutorialBooster(BoosterType::Freeze);
+    StepSeconds(0.5);
+    EXPECT_FALSE(RunnerProbe(runner).isTutorialBooster()) << "a lesson holds the level for good";
+    EXPECT_FALSE(BoosterTypeExtensions::CheckDidShowTut(BoosterType::TileReturn));
+    EXPECT_TRUE(runner->TakesBoardTaps());
+
+    engine::PlayerPrefs::SetInt("level", freeze);
+    StartLevel(freeze, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
+    ASSERT_TRUE(RunnerProbe(runner).isTutorialBooster());
+    EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowTut(BoosterType::TileReturn));
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 3u);
+    EXPECT_TRUE(GameScreenProbe(game).TileReturnBoosterButton()->MainButton->IsInteractable());
 }
 
 TEST_F(TutorialsTest, ExtraBoxLessonWaitsWhileTheExtraSlotIsOpen) {
