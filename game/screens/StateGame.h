@@ -245,6 +245,12 @@ private:
     void WriteTitle();
     void InitTransformTimeProgress();
     void FadeBoosterBarIn();
+    // Where the top edge of the holder bar shows (screen pixels from the bottom), if measured.
+    std::optional<float> HolderTopOnScreen() const;
+    // A booster lesson's text sits above its button; it moves up until its letters clear the
+    // holder bar by kLessonTextMargin.
+    void KeepLessonTextAboveTheHolder();
+    static constexpr float kLessonTextMargin = 16;
     // While the board is being poured the runner refuses Pause and the shop: both show it.
     void SyncTopRightButtons();
     engine::Routine IAddStar(bool fromMatch, engine::Vec3 startPosition);

@@ -1,6 +1,7 @@
 // The lessons a level gives after its board is down: the timer and combo-bar explanations, the
 // booster lesson due at the level, the hidden-tile lesson that owns the board until its tile is
 // tapped, and the drag lesson's countdown.
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/level/content/BoxManager.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
@@ -193,6 +195,18 @@ TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneTo
         EXPECT_GE(middle - ink / 2, 0) << "the caption is cut at the left edge";
         EXPECT_LE(middle + ink / 2, static_cast<float>(engine::Screen::Width()))
             << "the caption is cut at the right edge";
+        // Its lines stay clear of the holder bar, which is about one slot high.
+        const BoxManager* holder = runner->Holder().GetBoxManager();
+        ASSERT_NE(holder, nullptr);
+        ASSERT_GE(holder->BoxesList().size(), 2u);
+        const engine::Camera* camera = runner->GetCameraMain();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vec3 s0 = camera->WorldToScreenPoint(holder->BoxesList()[0]->position());
+        const engine::Vec3 s1 = camera->WorldToScreenPoint(holder->BoxesList()[1]->position());
+        const float barTop = s0.y + std::hypot(s1.x - s0.x, s1.y - s0.y) / 2;
+        const float lines =
+            GameScreenProbe(game).BoosterTutInstructionText()->preferredHeight() * unit;
+        EXPECT_GE(box.y + (box.height - lines) / 2, barTop) << "the caption runs over the holder";
         // The tap the lesson asks for reaches the button over the overlay, as on the screen,
         // where the screen's canvas takes taps (the other buttons stay grey on this bare board).
         const BoosterButton* button = game->ButtonOf(*c.expected);
