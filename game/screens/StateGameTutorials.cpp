@@ -13,10 +13,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
 #include "game/core/ExtensionMethods.h"
@@ -468,8 +468,8 @@ void StateGame::KeepLessonTextAboveTheHolder() {
     const float inkBottom = box.y + (box.height - ink) * 0.5f;
     const float clear = *top + kLessonTextMargin * unit;
     if (inkBottom >= clear) return;
-    TutTextBox->SetAnchoredPosition(
-        {TutTextBox->anchoredPosition.x, TutTextBox->anchoredPosition.y + (clear - inkBottom) / unit});
+    TutTextBox->SetAnchoredPosition({TutTextBox->anchoredPosition.x,
+                                     TutTextBox->anchoredPosition.y + (clear - inkBottom) / unit});
 }
 
 void StateGame::LowLightOnBooster(::BoosterType type) {
