@@ -1415,24 +1415,20 @@ void StateHome::BuildRewardFlyIn(Layout& layout) {
     stateHomeAnimation = animation;
     animation->stateHome = this;
     animation->levelChestProgressText = layout.levelText;
-    engine::GameObject* levelLabel =
-        FlyLabelAt(panel, "LevelChestTextAnim", {0, 1}, -260);
+    engine::GameObject* levelLabel = FlyLabelAt(panel, "LevelChestTextAnim", {0, 1}, -260);
     FlyLabel(*levelLabel);
     animation->levelChestTextAnim = levelLabel->rectTransform();
     animation->levelChestIcon = layout.levelImage->rectTransform();
-    engine::GameObject* starLabel =
-        FlyLabelAt(panel, "StarIcon", {1, 1}, -260);
+    engine::GameObject* starLabel = FlyLabelAt(panel, "StarIcon", {1, 1}, -260);
     animation->starChestTextAnim = FlyLabel(*starLabel);
     animation->starIcon = starLabel->rectTransform();
     animation->starChestIcon = layout.starImage->rectTransform();
-    engine::GameObject* passLabel =
-        FlyLabelAt(panel, "MissionPassIcon", {1, 0.5f}, 300);
+    engine::GameObject* passLabel = FlyLabelAt(panel, "MissionPassIcon", {1, 0.5f}, 300);
     animation->missionPassTextAnim = FlyLabel(*passLabel);
     animation->missionPassIcon = passLabel->rectTransform();
     animation->missionPassButton = layout.missionPass.passButton;
     animation->missionPassHomeIcon = layout.missionPass.homeIcon->rectTransform();
-    engine::GameObject* energyLabel =
-        FlyLabelAt(panel, "VeradEvezuEnergyIcon", {1, 0.5f}, 110);
+    engine::GameObject* energyLabel = FlyLabelAt(panel, "VeradEvezuEnergyIcon", {1, 0.5f}, 110);
     animation->veradEvezuTextAnim = FlyLabel(*energyLabel);
     animation->veradEvezuEnergyIcon = energyLabel->rectTransform();
     animation->veradEvezuHomeIcon = layout.mergeIcon->rectTransform();

@@ -81,8 +81,8 @@ TEST_F(HomeAnimationTest, LevelsAndStarsFlyInOrderAndRefreshTheirBarsOnLanding) 
     engine::ui::Canvas::ForceUpdateCanvases();
     const engine::Rect label =
         engine::ui::RectTransformUtility::ScreenRect(*anim->levelChestTextAnim);
-    const engine::Rect chest =
-        engine::ui::RectTransformUtility::ScreenRect(*HomeProbe(home).ButtonLevelChest()->gameObject().rectTransform());
+    const engine::Rect chest = engine::ui::RectTransformUtility::ScreenRect(
+        *HomeProbe(home).ButtonLevelChest()->gameObject().rectTransform());
     const float middle = label.y + label.height / 2;
     EXPECT_GT(middle, chest.y);
     EXPECT_LT(middle, chest.y + chest.height);
