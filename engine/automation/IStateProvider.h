@@ -46,6 +46,9 @@ public:
     // Where the board tile with that tap index shows on the screen; none when there is no such
     // tile.
     virtual std::optional<Vec2> TileScreenPoint(int index) const = 0;
+    // Whether a tap on a board tile would be taken now; false outside a level and while the game
+    // holds its input shut (a board being poured, a popup, a lesson).
+    virtual bool BoardTakesTaps() const = 0;
     // Events sent since the start of the run, in order.
     virtual std::vector<SentEvent> AnalyticsEvents() const = 0;
 };

@@ -133,6 +133,7 @@ nlohmann::ordered_json StateDump::Capture() {
             events.push_back({{"backend", e.backend}, {"name", e.name}, {"params", e.params}});
     dump["analytics"] = std::move(events);
     dump["scenes"] = Scenes();
+    dump["boardTakesTaps"] = game && game->BoardTakesTaps();
     dump["board"] = Board(game);
     return dump;
 }

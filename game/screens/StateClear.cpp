@@ -42,8 +42,14 @@ ClearState& State() { return engine::PerEngine<ClearState>(); }
 
 int StateClear::Count() { return State().count; }
 
+engine::ui::Button* StateClear::HomeButton() const {
+    auto* main = dynamic_cast<StateClearHelperMain*>(_mainStateClearHelper.get());
+    return main ? main->buttonHome.get() : nullptr;
+}
+
 void StateClear::OnEnter(bool isAnim) {
     if (ButtonNext) ButtonNext->SetInteractable(true);
+    if (engine::ui::Button* home = HomeButton()) home->SetInteractable(true);
     ++State().count;
     gameObject().SetActive(true);
     AudioSystem::playEffect("LevelComplete", 1);
@@ -149,6 +155,10 @@ void StateClear::GoHomeAfterWin() {
 }
 
 void StateClear::OnHomeClicked() {
+    // One tap only, drawn taken at once: an interstitial may come first.
+    engine::ui::Button* home = HomeButton();
+    if (home && !home->interactable()) return;
+    if (home) home->SetInteractable(false);
     GameManager* runner = GameManager::Existing();
     const int level = runner ? runner->CurrentLevel() : 0;
     StateManager* states = StateManager::I();

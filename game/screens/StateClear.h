@@ -49,4 +49,6 @@ private:
     static void GoHomeAfterWin();
     // Hands over to the mode's Next handler, placed as "play_next".
     static void NextLevel();
+    // The main part's Home button (none without the main part).
+    engine::ui::Button* HomeButton() const;
 };

@@ -23,7 +23,10 @@ void StateClearHelper::OnHide() {
 }
 
 void StateClearHelper::SetInput(bool on) {
-    if (_canvasGroup) _canvasGroup->blocksRaycasts = on;
+    if (!_canvasGroup) return;
+    _canvasGroup->blocksRaycasts = on;
+    // The buttons draw disabled while they take no tap, so none looks ready before it is.
+    _canvasGroup->interactable = on;
 }
 
 void StateClearHelper::AnimateProgress(float from, float to,

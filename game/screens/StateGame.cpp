@@ -159,6 +159,15 @@ void StateGame::Start() {
     if (starPanel) starPanel->SetActive(runner && runner->CurrentLevel() > 0);
 }
 
+void StateGame::Update() { SyncTopRightButtons(); }
+
+void StateGame::SyncTopRightButtons() {
+    const GameManager* runner = Runner();
+    const bool pouring = runner && runner->IsSpawning();
+    for (engine::ui::Button* button : {_pauseButton.get(), _shopButton.get()})
+        if (button && button->interactable() == pouring) button->SetInteractable(!pouring);
+}
+
 void StateGame::FadeBoosterBarIn() {
     engine::ui::CanvasGroup* group = BoosterCanvasGroup.get();
     if (!group) return;
@@ -664,13 +673,13 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
     GameObject* pause = GameObject::CreateUI("PauseButton", &tr->transform());
     UiLayout::Place(*pause, {1, 0.5f}, {-70, 0}, {124, 124});
     screen->ImagePause = UiLayout::Picture(*pause, "Sprites/UI/Pause", true);
-    pause->AddComponent<engine::ui::Button>()->onClick.AddListener(
-        [screen] { screen->OnPauseClicked(); });
+    screen->_pauseButton = pause->AddComponent<engine::ui::Button>();
+    screen->_pauseButton->onClick.AddListener([screen] { screen->OnPauseClicked(); });
     GameObject* shop = GameObject::CreateUI("ShopButton", &tr->transform());
     UiLayout::Place(*shop, {0, 0.5f}, {90, 0}, {124, 124});
     UiLayout::Picture(*shop, "Sprites/UI/Shop", true);
-    shop->AddComponent<engine::ui::Button>()->onClick.AddListener(
-        [screen] { screen->OnOpenShop(); });
+    screen->_shopButton = shop->AddComponent<engine::ui::Button>();
+    screen->_shopButton->onClick.AddListener([screen] { screen->OnOpenShop(); });
     screen->TRButton = tr;
     // The board's spawn shows the level's event widgets again, with the level's own counts.
     GameManager::BoardSpawning().AddListener(screen, [screen] { screen->ShowGameEventNodes(); });

@@ -24,6 +24,7 @@ namespace engine {
 class Camera;
 class ParticleSystem;
 namespace ui {
+class Button;
 class Canvas;
 class CanvasGroup;
 class Image;
@@ -60,6 +61,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Start() override;
+    // Keeps the pause and shop buttons' look with what they take (see SyncTopRightButtons).
+    void Update() override;
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
     void OnAppearAfterDismissHigherState() override;
@@ -189,6 +192,8 @@ private:
     engine::Ref<engine::GameObject> TRButton;
     // The older name of TRButton, kept for existing callers.
     engine::Ref<engine::GameObject>& topRightFunctionButton = TRButton;
+    engine::Ref<engine::ui::Button> _pauseButton;
+    engine::Ref<engine::ui::Button> _shopButton;
     engine::Ref<::CoinPart> _coinPart;
     // A Hint was used with exactly one triple left: further Hint presses wait for the next level.
     bool _isUseHintOnTheLastPair = false;
@@ -240,6 +245,14 @@ private:
     void WriteTitle();
     void InitTransformTimeProgress();
     void FadeBoosterBarIn();
+    // Where the top edge of the holder bar shows (screen pixels from the bottom), if measured.
+    std::optional<float> HolderTopOnScreen() const;
+    // A booster lesson's text sits above its button; it moves up until its letters clear the
+    // holder bar by kLessonTextMargin.
+    void KeepLessonTextAboveTheHolder();
+    static constexpr float kLessonTextMargin = 16;
+    // While the board is being poured the runner refuses Pause and the shop: both show it.
+    void SyncTopRightButtons();
     engine::Routine IAddStar(bool fromMatch, engine::Vec3 startPosition);
     engine::Routine TileReturnRefreshRoutine();
     // The clock-bonus flight of image from its position through MagicPos to the clock.

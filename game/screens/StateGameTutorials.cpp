@@ -2,6 +2,8 @@
 // and combo-bar explanations with their continue button, the world-object highlight of the tile
 // lessons and the booster highlight, with the screen's choice of which booster lesson is due.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
 #include "game/core/ExtensionMethods.h"
@@ -25,8 +28,11 @@
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
+#include "game/level/play/runner/RunnerBoosters.h"
 #include "game/level/play/tutorials/TutorialHand.h"
 #include "game/screens/StateGame.h"
+
+#include <cmath>
 
 using engine::Tweens;
 
@@ -431,8 +437,39 @@ void StateGame::HighLightOnBooster(BoosterButton* button, std::function<void()> 
         }
         if (BoosterTutInstructionText)
             BoosterTutInstructionText->text = introTextList[static_cast<size_t>(p.entry)];
+        KeepLessonTextAboveTheHolder();
     }
     TutorialHand::Pulse(_sequenceTutHand, *TutHandBooster);
+}
+
+std::optional<float> StateGame::HolderTopOnScreen() const {
+    const GameManager* runner = GameManager::Existing();
+    const BoxManager* holder = runner ? runner->Holder().GetBoxManager() : nullptr;
+    const engine::Camera* camera = runner ? runner->GetCameraMain() : nullptr;
+    if (!holder || !camera || holder->BoxesList().size() < 2) return std::nullopt;
+    const auto& slots = holder->BoxesList();
+    if (!slots[0] || !slots[1]) return std::nullopt;
+    const engine::Vec3 a = camera->WorldToScreenPoint(slots[0]->position());
+    const engine::Vec3 b = camera->WorldToScreenPoint(slots[1]->position());
+    // The bar is about one slot high: its top lies half a slot's pitch above the slots' middle.
+    const float pitch = std::hypot(b.x - a.x, b.y - a.y);
+    return a.y + pitch * 0.5f;
+}
+
+void StateGame::KeepLessonTextAboveTheHolder() {
+    if (!TutTextBox || !BoosterTutInstructionText) return;
+    const std::optional<float> top = HolderTopOnScreen();
+    if (!top) return;
+    const float width = TutTextBox->rect().width;
+    const engine::Rect box = engine::ui::RectTransformUtility::ScreenRect(*TutTextBox);
+    if (width <= 0 || box.width <= 0) return;
+    const float unit = box.width / width;
+    const float ink = BoosterTutInstructionText->preferredHeight() * unit;
+    const float inkBottom = box.y + (box.height - ink) * 0.5f;
+    const float clear = *top + kLessonTextMargin * unit;
+    if (inkBottom >= clear) return;
+    TutTextBox->SetAnchoredPosition({TutTextBox->anchoredPosition.x,
+                                     TutTextBox->anchoredPosition.y + (clear - inkBottom) / unit});
 }
 
 void StateGame::LowLightOnBooster(::BoosterType type) {
@@ -468,6 +505,12 @@ bool StateGame::CheckAndShowBoosterTut(std::function<void()> onComplete) {
             BoosterTypeExtensions::CheckDidShowTut(type))
             continue;
         if (type == ::BoosterType::ExtraBox && runner && runner->Holder().IsExtraBoxActive())
+            continue;
+        // The lesson waits for a press of Return, which takes nothing from an empty holder: it
+        // starts only where the spawn arranged the holder for it (a level that began with
+        // another lesson due did not), else a later level shows it.
+        if (type == ::BoosterType::TileReturn && runner &&
+            !runner->Boosters().CanTileReturnBooster())
             continue;
         HighLightOnBooster(ButtonOf(type), std::move(onComplete));
         return true;

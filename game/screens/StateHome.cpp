@@ -1114,9 +1114,23 @@ MetaLayer::DailyReward::DailyRewardButton* DailyRewardHomeButton(engine::Transfo
     return daily;
 }
 
-// A "+amount" label that flies: a fading group and a text with its shadow.
+// A "+amount" label that flies: a fading group and a text with its shadow. Hidden until the
+// home's reward animation flies it.
+FakeShadowText* FlyLabel(engine::GameObject& go);
+
+// A fly label under a point of its own at the height of what it flies to: the animation places
+// the label at (x, 0) from its parent, and lands its effect on that parent.
+engine::GameObject* FlyLabelAt(engine::Transform& panel, const std::string& name,
+                               engine::Vec2 anchor, float y) {
+    engine::GameObject* place = UiLayout::Create(name + "Place", panel, anchor, {0, y}, {0, 0});
+    engine::GameObject* label =
+        UiLayout::Create(name, place->transform(), {0.5f, 0.5f}, {0, 0}, {200, 80});
+    return label;
+}
+
 FakeShadowText* FlyLabel(engine::GameObject& go) {
     go.AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
+    go.SetActive(false);
     auto* fake = go.AddComponent<FakeShadowText>();
     fake->shadowText2 = Label("Shadow", go.transform(), "", 44, {3, -3});
     fake->shadowText2->color = engine::Color{0, 0, 0, 0.5f};
@@ -1401,24 +1415,20 @@ void StateHome::BuildRewardFlyIn(Layout& layout) {
     stateHomeAnimation = animation;
     animation->stateHome = this;
     animation->levelChestProgressText = layout.levelText;
-    engine::GameObject* levelLabel =
-        UiLayout::Create("LevelChestTextAnim", panel, {0, 1}, {120, -260}, {200, 80});
+    engine::GameObject* levelLabel = FlyLabelAt(panel, "LevelChestTextAnim", {0, 1}, -260);
     FlyLabel(*levelLabel);
     animation->levelChestTextAnim = levelLabel->rectTransform();
     animation->levelChestIcon = layout.levelImage->rectTransform();
-    engine::GameObject* starLabel =
-        UiLayout::Create("StarIcon", panel, {1, 1}, {-120, -260}, {200, 80});
+    engine::GameObject* starLabel = FlyLabelAt(panel, "StarIcon", {1, 1}, -260);
     animation->starChestTextAnim = FlyLabel(*starLabel);
     animation->starIcon = starLabel->rectTransform();
     animation->starChestIcon = layout.starImage->rectTransform();
-    engine::GameObject* passLabel =
-        UiLayout::Create("MissionPassIcon", panel, {1, 0.5f}, {155, 300}, {200, 80});
+    engine::GameObject* passLabel = FlyLabelAt(panel, "MissionPassIcon", {1, 0.5f}, 300);
     animation->missionPassTextAnim = FlyLabel(*passLabel);
     animation->missionPassIcon = passLabel->rectTransform();
     animation->missionPassButton = layout.missionPass.passButton;
     animation->missionPassHomeIcon = layout.missionPass.homeIcon->rectTransform();
-    engine::GameObject* energyLabel =
-        UiLayout::Create("VeradEvezuEnergyIcon", panel, {1, 0.5f}, {155, 110}, {200, 80});
+    engine::GameObject* energyLabel = FlyLabelAt(panel, "VeradEvezuEnergyIcon", {1, 0.5f}, 110);
     animation->veradEvezuTextAnim = FlyLabel(*energyLabel);
     animation->veradEvezuEnergyIcon = energyLabel->rectTransform();
     animation->veradEvezuHomeIcon = layout.mergeIcon->rectTransform();

@@ -146,7 +146,13 @@ engine::TweenHandle StateHomeAnimation::Build(const FlyIn& f, int amount,
             to, d);
     };
 
-    seq.AppendCallback([] { AudioSystem::playEffect("Sound1_Appear", 1); });
+    // A label is on the screen only for its own flight: faded out, it would still be there for
+    // taps and for the automation dump.
+    engine::Ref<engine::RectTransform> shown(label);
+    seq.AppendCallback([shown] {
+        if (shown) shown->gameObject().SetActive(true);
+        AudioSystem::playEffect("Sound1_Appear", 1);
+    });
     if (label) {
         seq.Append(moveX(f.x0 + f.dx, 0.2f));
         if (group) seq.Join(engine::ui::Fade(*group, 1, 0.2f).Ease(engine::Ease::OutQuad));
@@ -165,7 +171,8 @@ engine::TweenHandle StateHomeAnimation::Build(const FlyIn& f, int amount,
         if (auto* fx = GPoolManager::instance()->Spawn(progressEffect, parent.get()))
             fx->transform().SetLocalPosition({0, 0, 0});
     });
-    seq.AppendCallback([effect] {
+    seq.AppendCallback([effect, shown] {
+        if (shown) shown->gameObject().SetActive(false);
         effect();
         QorvexLibs::Vibrate::VibrateManager::Haptic(QorvexLibs::Vibrate::HapticTypes::LightImpact);
         AudioSystem::playEffect("Sound1_BoosterFly", 1);

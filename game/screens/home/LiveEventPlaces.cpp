@@ -1,5 +1,7 @@
 #include "game/screens/home/LiveEventPlaces.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/challenges/ButterflyChallengeGameplayIcon.h"
@@ -50,11 +52,18 @@ LiveEventPlaces::HomeButtons LiveEventPlaces::PlaceHomeButtons(engine::Transform
         UiLayout::Create("TournamentButton", panel, {1, 0.5f}, {-110, -270}, {160, 160});
     UiLayout::Picture(*buttons.tournament, "Sprites/Tournament/medal_1");
     buttons.tournament->SetActive(false);
-    // The weekly challenge, its button on the left under the daily reward.
+    // The weekly challenge, its button on the left under the daily reward, a little smaller and
+    // in from the screen's edge so that it stays clear of both the edge and Play.
     Weekly::WeeklyChallengeTemplates::AddToHome(panel, home);
-    // Its offer button above it, while the season runs and from the offer's level.
+    if (engine::Transform* weekly = panel.Find("WeeklyChallengeButton"))
+        if (engine::RectTransform* rect = weekly->gameObject().rectTransform()) {
+            rect->SetAnchoredPosition({137, rect->anchoredPosition.y});
+            rect->SetLocalScale({0.92f, 0.92f, 1});
+        }
+    // Its offer button beside the daily reward, inward of the left column, which is full when
+    // every offer shows; while the season runs and from the offer's level.
     buttons.weeklyOffer = Weekly::WeeklyChallengeTemplates::AddOfferButton(
-        panel, Weekly::OfferButtonType::InHome, {0, 0.5f}, {110, -220}, {150, 150});
+        panel, Weekly::OfferButtonType::InHome, {0, 0.5f}, {290, -270}, {150, 150});
     // The special week's holder hides itself until a week is open.
     UiLayout::Create("SpecialWeekButton", panel, {1, 0.5f}, {-110, -460}, {160, 190})
         ->AddComponent<SpecialWeekButton>();

@@ -23,6 +23,7 @@ public:
     std::vector<engine::automation::BoardTile> tiles;
     std::vector<engine::Vec2> tilePoints;
     std::vector<engine::automation::SentEvent> events;
+    bool takesTaps = false;
 
     std::string CurrentScreen() const override { return screen; }
     std::vector<std::string> PopupStack() const override { return popups; }
@@ -32,6 +33,7 @@ public:
         return tilePoints[static_cast<size_t>(index)];
     }
     std::vector<engine::automation::SentEvent> AnalyticsEvents() const override { return events; }
+    bool BoardTakesTaps() const override { return takesTaps; }
 };
 
 }  // namespace automation_test

@@ -88,7 +88,10 @@ TEST_F(StateDumpTest, HoldsTheGameTheStoreAndTheSceneInOrder) {
     std::vector<std::string> keys;
     for (const auto& [k, v] : dump.items()) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"frame", "screen", "popups", "settings", "analytics",
-                                              "scenes", "board"}));
+                                              "scenes", "boardTakesTaps", "board"}));
+    EXPECT_EQ(dump["boardTakesTaps"], false);
+    game->takesTaps = true;
+    EXPECT_EQ(StateDump::Capture()["boardTakesTaps"], true);
     EXPECT_EQ(dump["frame"], 1);
     EXPECT_EQ(dump["screen"], "Home");
     EXPECT_EQ(dump["popups"], Json({"Settings", "Rate"}));
@@ -167,6 +170,7 @@ TEST_F(StateDumpTest, WithoutAGameTheGamesPartsAreEmpty) {
     EXPECT_TRUE(dump["popups"].empty());
     EXPECT_TRUE(dump["analytics"].empty());
     EXPECT_TRUE(dump["board"].empty());
+    EXPECT_EQ(dump["boardTakesTaps"], false);
 }
 
 TEST_F(StateDumpTest, WritesTheSameTextTwiceAndKeepsUnsavedKeys) {

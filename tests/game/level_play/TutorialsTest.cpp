@@ -1,6 +1,7 @@
 // The lessons a level gives after its board is down: the timer and combo-bar explanations, the
 // booster lesson due at the level, the hidden-tile lesson that owns the board until its tile is
 // tapped, and the drag lesson's countdown.
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/level/content/BoxManager.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
@@ -156,11 +158,11 @@ TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneTo
          0,
          std::nullopt,
          0},
-        {"a Tile Return lesson comes at the first level at or after its own",
+        {"a Tile Return lesson waits while the holder has nothing to return",
          tileReturn + 1,
          {BoosterType::TileReturn},
          3,
-         BoosterType::TileReturn,
+         std::nullopt,
          3},
         {"Freeze on its own level", freeze, {BoosterType::Freeze}, 0, BoosterType::Freeze, 1},
         {"nothing pending", freeze, {}, 0, std::nullopt, 0},
@@ -193,6 +195,18 @@ TEST_F(TutorialsTest, BoosterLessonDueAtTheLevelHighlightsItsButtonAndGivesOneTo
         EXPECT_GE(middle - ink / 2, 0) << "the caption is cut at the left edge";
         EXPECT_LE(middle + ink / 2, static_cast<float>(engine::Screen::Width()))
             << "the caption is cut at the right edge";
+        // Its lines stay clear of the holder bar, which is about one slot high.
+        const BoxManager* holder = runner->Holder().GetBoxManager();
+        ASSERT_NE(holder, nullptr);
+        ASSERT_GE(holder->BoxesList().size(), 2u);
+        const engine::Camera* camera = runner->GetCameraMain();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vec3 s0 = camera->WorldToScreenPoint(holder->BoxesList()[0]->position());
+        const engine::Vec3 s1 = camera->WorldToScreenPoint(holder->BoxesList()[1]->position());
+        const float barTop = s0.y + std::hypot(s1.x - s0.x, s1.y - s0.y) / 2;
+        const float lines =
+            GameScreenProbe(game).BoosterTutInstructionText()->preferredHeight() * unit;
+        EXPECT_GE(box.y + (box.height - lines) / 2, barTop) << "the caption runs over the holder";
         // The tap the lesson asks for reaches the button over the overlay, as on the screen,
         // where the screen's canvas takes taps (the other buttons stay grey on this bare board).
         const BoosterButton* button = game->ButtonOf(*c.expected);
@@ -225,6 +239,36 @@ TEST_F(TutorialsTest, TileReturnLessonAtItsLevelFillsTheHolderAndLeavesItsButton
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->MainButton->IsInteractable())
         << "the lesson's button stays grey: the lesson can never end";
+}
+
+// A saved game can reach the Freeze level with the Tile Return lesson never shown (a cloud pull,
+// a restore). The level's spawn does not fill the holder for Tile Return, as Freeze is due: the
+// Freeze lesson shows, and after it no Return lesson may ask for a press that Return cannot take.
+// The next level, whose spawn fills the holder, shows it.
+TEST_F(TutorialsTest, ATileReturnLessonLeftForALaterLevelNeverStartsOnAnEmptyHolder) {
+    const int freeze = BoosterTypeExtensions::RequiredLevel(BoosterType::Freeze);
+    ASSERT_GT(freeze, BoosterTypeExtensions::RequiredLevel(BoosterType::TileReturn));
+    for (BoosterType b : {BoosterType::Freeze, BoosterType::TileReturn}) {
+        BoosterTypeExtensions::UpdateShowTutStatus(b, false);
+        BoosterTypeExtensions::SetTotal(b, 3);
+    }
+    engine::PlayerPrefs::SetInt("level", freeze - 1);
+    StartLevel(freeze - 1, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
+    ASSERT_TRUE(RunnerProbe(runner).isTutorialBooster());
+    ASSERT_TRUE(BoosterTypeExtensions::CheckDidShowTut(BoosterType::Freeze));
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
+    runner->Boosters().EndTutorialBooster(BoosterType::Freeze);
+    StepSeconds(0.5);
+    EXPECT_FALSE(RunnerProbe(runner).isTutorialBooster()) << "a lesson holds the level for good";
+    EXPECT_FALSE(BoosterTypeExtensions::CheckDidShowTut(BoosterType::TileReturn));
+    EXPECT_TRUE(runner->TakesBoardTaps());
+
+    engine::PlayerPrefs::SetInt("level", freeze);
+    StartLevel(freeze, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
+    ASSERT_TRUE(RunnerProbe(runner).isTutorialBooster());
+    EXPECT_TRUE(BoosterTypeExtensions::CheckDidShowTut(BoosterType::TileReturn));
+    EXPECT_EQ(runner->Holder().HoldObjects().size(), 3u);
+    EXPECT_TRUE(GameScreenProbe(game).TileReturnBoosterButton()->MainButton->IsInteractable());
 }
 
 TEST_F(TutorialsTest, ExtraBoxLessonWaitsWhileTheExtraSlotIsOpen) {

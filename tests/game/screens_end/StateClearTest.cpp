@@ -102,7 +102,7 @@ TEST_F(ClearTest, ProgressFillsFromTheLastStepToThisWinWithInputBlockedMeanwhile
     EXPECT_TRUE(clear->canvasGroup()->blocksRaycasts);
 }
 
-TEST_F(ClearTest, TheDumpCallsNextInteractableOnlyOnceTheCanvasGroupLetsInputThrough) {
+TEST_F(ClearTest, NextIsDrawnAndDumpedInteractableOnlyOnceTheCanvasGroupLetsInputThrough) {
     engine::PlayerPrefs::SetInt("level", 6);
     NewPackController::SetTotalPackUnlocked(1);
     NewPackController::SetLevelProgressUnlockPack(2);
@@ -121,6 +121,7 @@ TEST_F(ClearTest, TheDumpCallsNextInteractableOnlyOnceTheCanvasGroupLetsInputThr
         const bool through = clear->canvasGroup()->blocksRaycasts;
         EXPECT_EQ(next["button"]["interactable"], through) << "frame " << frame;
         EXPECT_EQ(next["visible"], true) << "frame " << frame;
+        EXPECT_EQ(next["button"]["state"], through ? "Normal" : "Disabled") << "frame " << frame;
         if (!through) ++blockedFrames;
         Step();
     }
@@ -264,6 +265,30 @@ TEST_F(ClearTest, HomeAfterTheFirstLevelsNeverShowsAnInterstitial) {
     EXPECT_FALSE(HasParam(checks.back(), "not_show_loading_ui"));
     EXPECT_FALSE(Showing("Clear"));
     EXPECT_TRUE(StateHomeAnimation::NeedPlayAnimation());
+}
+
+TEST_F(ClearTest, HomeTakesOneTapAndShowsItTakenAtOnce) {
+    engine::PlayerPrefs::SetInt("level", 12);
+    states->SetInterGeneralTimerCounter(1000);
+    Open("Clear");
+    StateHomeAnimation::NeedPlayAnimation(false);
+    engine::ui::Button* home = main->buttonHome.get();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->interactable());
+    sdk::AnalyticsJournal::Clear();
+    clear->OnHomeClicked();
+    EXPECT_FALSE(home->interactable());
+    EXPECT_EQ(home->ComputeState(), engine::ui::SelectionState::Disabled);
+    // A second tap while the first still goes home asks for nothing more.
+    clear->OnHomeClicked();
+    StepSeconds(0.5);
+    EXPECT_FALSE(Showing("Clear"));
+    EXPECT_EQ(Events("ad_check").size(), 1u);
+    EXPECT_EQ(Events("level_ad_revenue").size(), 1u);
+    // The next showing takes a tap again.
+    StepSeconds(1.5);
+    Open("Clear");
+    EXPECT_TRUE(home->interactable());
 }
 
 TEST_F(ClearTest, TheBackKeyIsIgnored) {

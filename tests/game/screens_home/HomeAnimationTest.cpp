@@ -2,7 +2,9 @@
 
 #include "HomeFixture.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/core/so/IntegerListVariable.h"
 #include "game/core/so/IntegerVariable.h"
@@ -67,8 +69,23 @@ TEST_F(HomeAnimationTest, LevelsAndStarsFlyInOrderAndRefreshTheirBarsOnLanding) 
     GameData::ForceUpdateLevel(13);            // three levels won since the text was written
     GameData::IncreaseStarChestProgress(120);  // the level end's stars
     StateHomeAnimation::NeedPlayAnimation(true);
+    engine::GameObject& levelLabel = anim->levelChestTextAnim->gameObject();
+    engine::GameObject& starLabel = anim->starIcon->gameObject();
+    EXPECT_FALSE(levelLabel.activeSelf()) << "a fly label shows before its flight";
+    EXPECT_FALSE(starLabel.activeSelf());
     bool called = false;
     ASSERT_TRUE(anim->CheckAndPlayAnimation([&called] { called = true; }));
+    Step();
+    EXPECT_TRUE(levelLabel.activeSelf()) << "the level label flies";
+    // At the height of its chest, not across the screen's top edge.
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::Rect label =
+        engine::ui::RectTransformUtility::ScreenRect(*anim->levelChestTextAnim);
+    const engine::Rect chest = engine::ui::RectTransformUtility::ScreenRect(
+        *HomeProbe(home).ButtonLevelChest()->gameObject().rectTransform());
+    const float middle = label.y + label.height / 2;
+    EXPECT_GT(middle, chest.y);
+    EXPECT_LT(middle, chest.y + chest.height);
     EXPECT_EQ(LabelText(*anim->levelChestTextAnim), "+3");
     EXPECT_EQ(anim->starChestTextAnim->GetText(), "+120");
     EXPECT_EQ(HomeProbe(home).TextLevelChestProgress()->text, "11/15");
@@ -92,6 +109,9 @@ TEST_F(HomeAnimationTest, LevelsAndStarsFlyInOrderAndRefreshTheirBarsOnLanding) 
         anim->levelChestTextAnim->gameObject().GetComponent<engine::ui::CanvasGroup>()->alpha, 0,
         1e-4);
     EXPECT_NEAR(anim->levelChestIcon->localScale().x, -1, 1e-4);
+    // Landed, the labels leave the screen and the dump: no "+3" or "+120" stays on home.
+    EXPECT_FALSE(levelLabel.activeSelf());
+    EXPECT_FALSE(starLabel.activeSelf());
 }
 
 TEST_F(HomeAnimationTest, SingleFlyInCallsBackAfterItsFlight) {

@@ -167,6 +167,64 @@ TEST_P(HudOverlapTest, TheWeeklyChallengeButtonsStandClearOfPlay) {
     EXPECT_FALSE(Overlap(bounds[0], bounds[1])) << "the offer over the weekly button";
 }
 
+// Home's side buttons with every one of them on (the offers, the daily reward, the weekly
+// challenge and its offer, the pass, the merge mode, the butterfly challenge, the tournament and
+// the special week): no two lie over each other, so a tap on one never lands on another, and
+// each keeps a margin from the screen's edge.
+TEST_P(HudOverlapTest, HomeSideButtonsWithEveryLiveEventOnLieApart) {
+    ASSERT_NE(FreshScene(), nullptr);
+    StepSeconds(1.0);
+    auto* event = engine::FindObjectOfType<WeeklyChallengeGameEvent>();
+    ASSERT_NE(event, nullptr);
+    ASSERT_TRUE(event->InHomeButton);
+    event->InHomeButton->SetActive(true);
+    auto prefab = engine::Resources::Load<engine::Prefab>(
+        FolderPathExtensions::GetVariantTemplatePath(*event, "Theme0/MainButton"));
+    ASSERT_TRUE(prefab);
+    ASSERT_NE(
+        engine::GameObject::Instantiate(*prefab, event->InHomeButton->transform().GetChild(0)),
+        nullptr);
+    auto* offer = engine::FindObjectOfType<
+        QVXGameEvent::WeeklyChallenge::WeeklyChallengeOfferButtonGeneral>();
+    ASSERT_NE(offer, nullptr);
+    offer->Init(event->OfferButton());
+    offer->WeeklyChallengeCallShow();
+    ASSERT_NE(offer->Instance(), nullptr);
+    engine::GameObject* page = engine::GameObject::Find(std::string(kHome) + "Pages/HomePage");
+    ASSERT_NE(page, nullptr);
+    const char* const names[] = {
+        "ButtonPiggyBank",          "ButtonSpecialOffer", "ButtonEventOffer",
+        "DailyRewardButton",        "ButtonMissionPass",  "ButtonVeradEvezu",
+        "ButterflyChallengeButton", "TournamentButton",   "SpecialWeekButton"};
+    std::vector<std::pair<std::string, const engine::GameObject*>> buttons;
+    for (const char* name : names) {
+        engine::Transform* t = page->transform().Find(name);
+        ASSERT_NE(t, nullptr) << name;
+        engine::GameObject* go = &t->gameObject();
+        go->SetActive(true);
+        for (int i = 0; i < go->transform().childCount(); ++i)
+            go->transform().GetChild(i)->gameObject().SetActive(true);
+        buttons.emplace_back(name, go);
+    }
+    buttons.emplace_back("WeeklyChallengeButton", event->InHomeButton.get());
+    buttons.emplace_back("WeeklyChallengeOfferButton", offer->Instance());
+    Step(2);
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::Width()),
+                              static_cast<float>(engine::Screen::Height())};
+    const engine::Rect safe = engine::Screen::SafeArea();
+    constexpr float kMargin = 12;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const engine::Rect a = ScreenRect(*buttons[i].second);
+        EXPECT_GE(a.x, safe.x + kMargin) << buttons[i].first << " at the left edge";
+        EXPECT_LE(a.x + a.width, safe.x + safe.width - kMargin)
+            << buttons[i].first << " at the right edge";
+        EXPECT_TRUE(Overlap(a, screen)) << buttons[i].first << " off the screen";
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(Overlap(a, ScreenRect(*buttons[j].second)))
+                << buttons[i].first << " overlaps " << buttons[j].first;
+    }
+}
+
 TEST_P(HudOverlapTest, NoPopupCoversTheLevelsTitleOrClock) {
     StateManager* states = LevelOnScreen();
     ASSERT_NE(states, nullptr);

@@ -10,6 +10,8 @@ struct GameScreenProbe {
     explicit GameScreenProbe(StateGame* s) : screen(*s) {}
     explicit GameScreenProbe(StateGame& s) : screen(s) {}
 
+    auto& _pauseButton() const { return screen._pauseButton; }
+    auto& _shopButton() const { return screen._shopButton; }
     auto& _isUseHintOnTheLastPair() const { return screen._isUseHintOnTheLastPair; }
     auto& _waittingForUpdateTileReturnBooster() const {
         return screen._waittingForUpdateTileReturnBooster;

@@ -15,6 +15,7 @@ struct HomeProbe {
     auto& bottomController() const { return home.bottomController; }
     auto& BottomNavigationBarTabs() const { return home.BottomNavigationBarTabs; }
     auto& ButtonEventOffer() const { return home.ButtonEventOffer; }
+    auto& ButtonLevelChest() const { return home.ButtonLevelChest; }
     auto& ButtonPiggyBank() const { return home.ButtonPiggyBank; }
     auto& ButtonPlay() const { return home.ButtonPlay; }
     auto& Coin() const { return home.Coin; }

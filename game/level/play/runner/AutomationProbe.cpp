@@ -145,6 +145,12 @@ std::optional<engine::Vec2> AutomationProbe::TileScreenPoint(int index) const {
     return ScreenPoint(*camera, FaceMiddle(*tiles[static_cast<size_t>(index)]));
 }
 
+bool AutomationProbe::BoardTakesTaps() const {
+    const GameManager* runner = GameManager::Existing();
+    return runner && runner->IsStarted() && runner->TakesBoardTaps() &&
+           !BoardTiles(*runner).empty();
+}
+
 std::vector<engine::automation::SentEvent> AutomationProbe::AnalyticsEvents() const {
     std::vector<engine::automation::SentEvent> out;
     for (const sdk::AnalyticsRecord& r : sdk::AnalyticsJournal::Records())

@@ -11,5 +11,6 @@ public:
     std::vector<std::string> PopupStack() const override;
     std::vector<engine::automation::BoardTile> Board() const override;
     std::optional<engine::Vec2> TileScreenPoint(int index) const override;
+    bool BoardTakesTaps() const override;
     std::vector<engine::automation::SentEvent> AnalyticsEvents() const override;
 };

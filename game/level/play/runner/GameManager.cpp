@@ -372,11 +372,14 @@ engine::Routine GameManager::LoadSaveStoreNextFrame() {
     AFramework::SaveGameManager::instance().Load(true, true);
 }
 
+bool GameManager::TakesBoardTaps() const {
+    return !(disableTouch || isComplete || isOutOfBox || isSpawning || isTutorialBooster ||
+             ForceInternetChecker::IsShowingPopup);
+}
+
 void GameManager::Update() {
     target.reset();
-    if (disableTouch || isComplete || isOutOfBox || isSpawning || isTutorialBooster ||
-        ForceInternetChecker::IsShowingPopup)
-        return;
+    if (!TakesBoardTaps()) return;
     PointerStep();
     if (currentLevel == 0 || isSpawning || isExtraObjectTutorial) return;
     const float dt = engine::Time::deltaTime();

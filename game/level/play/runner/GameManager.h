@@ -119,6 +119,9 @@ public:
     int CurrentLevel() const override { return currentLevel; }
     bool IsSpawning() const { return isSpawning; }
     bool DisableTouch() const { return disableTouch; }
+    // Whether the board takes a tap now: no popup, level end, board spawn, lesson hold or
+    // connectivity popup shuts the runner's input.
+    bool TakesBoardTaps() const;
     bool IsStarted() const { return isStarted; }
     void IsStarted(bool v) { isStarted = v; }
     bool IsMainGameModeController() const;
