@@ -214,7 +214,11 @@ int RunWindowedGame(Run& run) {
         std::fprintf(stderr, "tessera: no sound output; playing silently\n");
     if (run.recorder) window->onBackground = [&run](bool away) { run.recorder->Background(away); };
     const bool fixedStep = run.options.automated();
-    const double frameTime = run.options.step;
+    // The game may ask for another pace while it runs.
+    const auto frameTime = [&run] {
+        const int fps = engine::Application::TargetFrameRate();
+        return fps > 0 ? 1.0 / fps : static_cast<double>(run.options.step);
+    };
     engine::Stopwatch clock;
     double last = clock.ElapsedSeconds();
     double due = last;
@@ -236,7 +240,7 @@ int RunWindowedGame(Run& run) {
         if (!StepFrame(run, frame, step)) break;
         last = now;
         run.frames = ++frame;
-        due += frameTime;
+        due += frameTime();
         const double spare = due - clock.ElapsedSeconds();
         if (spare > 0.001)
             SDL_Delay(static_cast<uint32_t>(spare * 1000));

@@ -26,6 +26,12 @@ bool& Background() {
 }
 const bool kBackgroundReset = (Engine::RegisterReset([] { Background() = false; }), true);
 
+int& FrameRate() {
+    static int framesPerSecond = 0;
+    return framesPerSecond;
+}
+const bool kFrameRateReset = (Engine::RegisterReset([] { FrameRate() = 0; }), true);
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
@@ -84,5 +90,11 @@ void Application::EnterForeground(Engine& engine) {
 }
 
 bool Application::InBackground() { return Background(); }
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    FrameRate() = std::max(framesPerSecond, 0);
+}
+
+int Application::TargetFrameRate() { return FrameRate(); }
 
 }  // namespace engine

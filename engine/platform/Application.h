@@ -31,6 +31,11 @@ public:
     // Back from the background: OnApplicationPause(false), then OnApplicationFocus(true).
     static void EnterForeground(Engine& engine);
     static bool InBackground();
+
+    // The frames a second the window's loop paces itself to; 0 (the default, and after a new
+    // engine) leaves the front end's own pace. A scripted or fixed-step run keeps its step.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
 };
 
 }  // namespace engine

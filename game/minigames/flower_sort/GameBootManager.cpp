@@ -4,7 +4,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/input/Input.h"
-#include "game/core/NotBuilt.h"
+#include "engine/platform/Application.h"
 #include "game/minigames/flower_sort/AudioManager.h"
 #include "game/minigames/flower_sort/ConstHandler.h"
 #include "game/minigames/flower_sort/EndGameManager.h"
@@ -120,7 +120,7 @@ void GameBootManager::ResetTweenLists() {
 }
 
 void GameBootManager::GameSetup() {
-    NotBuilt("GameBootManager - the engine's target frame rate (60; the engine keeps its own)");
+    engine::Application::SetTargetFrameRate(60);
     engine::Input::SetMultiTouchEnabled(false);
 }
 

@@ -11,6 +11,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -127,6 +129,14 @@ protected:
     MiniGameManager* host = nullptr;
     RecordingAudio audio;
 };
+
+TEST_F(FlowerSortBootTest, TheGameRunsAtSixtyFramesASecondWithOneTouch) {
+    ASSERT_EQ(engine::Application::TargetFrameRate(), 0);
+    ASSERT_NE(Load("1"), nullptr);
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
+    EXPECT_FALSE(engine::Input::multiTouchEnabled());
+    Exit();
+}
 
 TEST_F(FlowerSortBootTest, LoadPlaysTheAskedLevelOrLevelOne) {
     struct Case {
