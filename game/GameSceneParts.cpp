@@ -41,6 +41,7 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
 #include "game/level/play/tiles/ClockController.h"
+#include "game/merge/shell/Startup.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/minigames/CampaignHandler.h"
 #include "game/minigames/FakeAdMGHomeManager.h"
@@ -206,6 +207,7 @@ void ConnectHooks() {
 }  // namespace
 
 void GameScenes::ConnectAppServices() {
+    MergeGame::Startup::Run();
     TrackingManager::ConnectCampaignHandler(CampaignHandler::UpdateWithCampaignID);
     ConnectHooks();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/loader/GameScenes.h"
 #include "game/merge/core/save/MergeSaveFormatters.h"
 #include "game/merge/core/save/MessagePackSerializer.h"
 #include "game/merge/shell/Startup.h"
@@ -200,6 +201,14 @@ TEST(MergeSaveEncodingTest, TheResolverTableAndStartup) {
     MergeGame::Startup::Run();  // later calls change nothing
     EXPECT_EQ(MessagePackSerializer::DefaultOptions().ResolverPtr(), first.ResolverPtr());
     EXPECT_TRUE(MessagePackSerializer::Serialize(MpCurrency{}));
+}
+
+// The app's start-up is where it runs, so a save written before the merge mode opens already
+// has its formatters.
+TEST(MergeStartupTest, TheAppsStartUpRunsIt) {
+    if (MergeGame::Startup::HasRun()) GTEST_SKIP() << "an earlier test in this process ran it";
+    GameScenes::ConnectAppServices();
+    EXPECT_TRUE(MergeGame::Startup::HasRun());
 }
 
 }  // namespace
