@@ -25,6 +25,8 @@ public:
     void Init();
     // The tutorial item has reached its mark: the first step begins and the game stops.
     void OnStartTutorial();
+    // The accepted first drop: the goal is shown next.
+    void ShowSecondStepTutorial();
     // The closing tap's end: play begins.
     void OnIsDoneTutorial();
     void ResetAll();

@@ -1,6 +1,8 @@
 #include "game/minigames/flower_sort/Mini02FlowerSortTemplate.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/fx/SkeletonAnimation.h"
 #include "engine/resources/Resources.h"
@@ -9,7 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/flower_sort/AudioClipSource.h"
 #include "game/minigames/flower_sort/AudioManager.h"
@@ -21,12 +25,15 @@
 #include "game/minigames/flower_sort/GameTutorialManager.h"
 #include "game/minigames/flower_sort/GlobalUIManager.h"
 #include "game/minigames/flower_sort/GridManager.h"
+#include "game/minigames/flower_sort/GridScaleHandler.h"
 #include "game/minigames/flower_sort/JsonReader.h"
 #include "game/minigames/flower_sort/Mini02FlowerSort.h"
 #include "game/minigames/flower_sort/NextItemsSpawnManager.h"
 #include "game/minigames/flower_sort/PlayerDataManager.h"
 #include "game/minigames/flower_sort/ResourceLoadManager.h"
 #include "game/minigames/flower_sort/RotateWheelsAnimation.h"
+#include "game/minigames/flower_sort/TempDragController.h"
+#include "game/minigames/flower_sort/TileGridSlot.h"
 #include "game/minigames/flower_sort/TimerManager.h"
 #include "game/minigames/host/MiniGameSafeAreaPanel.h"
 
@@ -66,9 +73,103 @@ void BuildConveyor(engine::Transform& gameplay, ResourceLoadManager& resources,
                           wheels->AddComponent<RotateWheelsAnimation>());
 }
 
+// An effect object of a basket: a skeletal animation of the given names over an optional
+// picture, hidden until played.
+engine::SkeletonAnimation* Effect(engine::Transform& parent, const std::string& name,
+                                  engine::Vec2 position, engine::Vec2 size,
+                                  std::initializer_list<std::pair<const char*, float>> animations,
+                                  const char* picture) {
+    engine::GameObject* fx = L::Create(name, parent, {0.5f, 0.5f}, position, size);
+    if (picture) L::Picture(*fx, picture);
+    auto data = std::make_shared<engine::SkeletonData>();
+    for (const auto& [animation, seconds] : animations) data->AddAnimation(animation, seconds);
+    auto* skeleton = fx->AddComponent<engine::SkeletonAnimation>();
+    skeleton->SetSkeletonData(std::move(data));
+    fx->SetActive(false);
+    return skeleton;
+}
+
+// One basket: the body with its row of flowers, the tag with the asked flower's icon, id and
+// count, the glows the tutorial lights, and the full basket's effects. Invisible until the
+// grid brings it in.
+void BuildBasket(engine::GameObject& root) {
+    root.rectTransform()->sizeDelta = {150, 170};
+    root.AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
+    auto* slot = root.AddComponent<TileGridSlot>();
+    TileGridSlot::Parts parts;
+
+    engine::GameObject* basketGlow =
+        L::Create("BasketGlow", root.transform(), {0.5f, 0.5f}, {0, 10}, {230, 230});
+    L::Picture(*basketGlow, "FlowerSort/Glow")->color = {1, 0.95f, 0.5f, 1};
+    basketGlow->SetActive(false);
+    parts.basketGlowObj = basketGlow;
+
+    parts.flare = Effect(root.transform(), "Flare", {0, 40}, {220, 220}, {{"animation", 1}},
+                         "FlowerSort/Glow");
+    engine::GameObject* body =
+        L::Create("Basket", root.transform(), {0.5f, 0.5f}, {0, 0}, {140, 170});
+    parts.basketRect = body->rectTransform();
+    // The flowers stand in the basket: their row first, the basket's front over their stems.
+    engine::GameObject* container =
+        L::Create("FlowerContainer", body->transform(), {0.5f, 0.5f}, {0, 40}, {130, 60});
+    auto* row = container->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    row->childControlWidth = row->childControlHeight = false;
+    row->spacing = -6;
+    parts.flowerContainer = container->rectTransform();
+    parts.flowerContainerHorLayoutGrp = row;
+    engine::GameObject* front =
+        L::Create("Front", body->transform(), {0.5f, 0.5f}, {0, -25}, {140, 120});
+    L::Picture(*front, "FlowerSort/Basket");
+    parts.flowerPositionTemplate = engine::Prefab(
+        "Pos",
+        [](engine::GameObject& pos) {
+            pos.rectTransform()->sizeDelta = {44, 60};
+        },
+        true);
+
+    engine::GameObject* tagObj =
+        L::Create("Tag", root.transform(), {0.5f, 0.5f}, {0, -50}, {120, 56});
+    parts.tagRect = tagObj->rectTransform();
+    engine::GameObject* tagGlow =
+        L::Create("TagGlow", tagObj->transform(), {0.5f, 0.5f}, {0, 0}, {180, 110});
+    L::Picture(*tagGlow, "FlowerSort/Glow")->color = {1, 0.95f, 0.5f, 1};
+    tagGlow->SetActive(false);
+    parts.tagGlowObj = tagGlow;
+    engine::GameObject* label =
+        L::Create("Label", tagObj->transform(), {0.5f, 0.5f}, {0, 0}, {120, 56});
+    L::Picture(*label, "FlowerSort/Tag");
+    engine::GameObject* icon =
+        L::Create("Icon", tagObj->transform(), {0.5f, 0.5f}, {-30, 0}, {46, 46});
+    parts.imgColorNeedSprite = L::Picture(*icon, "FlowerSort/FlowerIcon/FlowerIcon_1");
+    parts.flowerIdTmp = L::Label(tagObj->transform(), "IdText", "", {-30, -24}, {40, 20}, 14);
+    parts.flowerIdTmp->color = {0.45f, 0.3f, 0.2f, 1};
+    parts.flowerCountTmp = L::Label(tagObj->transform(), "CountText", "", {22, 0}, {60, 44}, 32);
+    parts.flowerCountTmp->color = {0.45f, 0.25f, 0.12f, 1};
+
+    parts.ribbon = Effect(root.transform(), "Ribbon", {0, -50}, {150, 60},
+                          {{"APPEAR", 0.4f}, {"IDLE", 1}}, "FlowerSort/Tag");
+    parts.explosion =
+        Effect(root.transform(), "Explosion", {0, 20}, {200, 200}, {{"animation", 0.6f}}, nullptr);
+    parts.flowerBurst = Effect(root.transform(), "FlowerBurst", {0, 30}, {260, 260},
+                               {{"animation", 0.6f}}, "FlowerSort/Glow");
+    slot->SetParts(parts);
+}
+
+// The grid's rectangle, centred on the screen; the scale handler places it for the level.
+void BuildGrid(engine::Transform& gameplay, GridManager& grid) {
+    engine::GameObject* rect = L::Create("Grid", gameplay, {0.5f, 0.5f}, {0, -180}, {10, 10});
+    auto* handler = rect->AddComponent<GridScaleHandler>();
+    handler->SetGridRect(rect->rectTransform());
+    grid.SetGridScaleHandler(handler);
+    grid.SetTileTemplate(engine::Prefab("Basket", BuildBasket, true));
+}
+
 struct Managers {
     ResourceLoadManager* resources;
     GameBootManager* boot;
+    GridManager* grid;
 };
 
 // The game's singletons, on one object; each finds the others through its instance accessor.
@@ -81,7 +182,8 @@ Managers BuildManagers(engine::GameObject& root, Mini02FlowerSort& game) {
     auto* boot = managers->AddComponent<GameBootManager>();
     managers->AddComponent<AudioManager>();
     managers->AddComponent<AudioClipSource>();
-    managers->AddComponent<GridManager>();
+    auto* grid = managers->AddComponent<GridManager>();
+    managers->AddComponent<TempDragController>();
     auto* end = managers->AddComponent<EndGameManager>();
     managers->AddComponent<TimerManager>();
     managers->AddComponent<GlobalUIManager>();
@@ -96,7 +198,7 @@ Managers BuildManagers(engine::GameObject& root, Mini02FlowerSort& game) {
     flowers->SetFlowerAnimations(Mini02FlowerSortTemplate::FlowerAnimations());
     flowers->SetSpriteNames(Mini02FlowerSortTemplate::IconSprites(),
                             Mini02FlowerSortTemplate::GlassSprites());
-    return {resources, boot};
+    return {resources, boot, grid};
 }
 
 void Build(engine::GameObject& root) {
@@ -119,6 +221,7 @@ void Build(engine::GameObject& root) {
 
     engine::GameObject* gameplay = engine::GameObject::CreateUI("Gameplay", &root.transform());
     L::Stretch(*gameplay);
+    BuildGrid(gameplay->transform(), *managers.grid);
     BuildConveyor(gameplay->transform(), *managers.resources, *managers.boot);
 
     engine::GameObject* safe = engine::GameObject::CreateUI("SafeArea", &root.transform());
@@ -162,7 +265,7 @@ std::vector<engine::Prefab> Mini02FlowerSortTemplate::FlowerTemplates() {
         list.emplace_back(
             Numbered("Flower_", id),
             [id, data](engine::GameObject& flower) {
-                flower.rectTransform()->sizeDelta = {110, 110};
+                flower.rectTransform()->sizeDelta = {64, 64};
                 L::Picture(flower, Numbered(kFlowers, id));
                 flower.AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(data);
             },

@@ -116,8 +116,14 @@ protected:
         Step();
         StepSeconds(MiniGameManager::kLoadGuardSeconds);
     }
-    // A boot through the tail of its steps: the list, the grid, the level state, the 2 s wait.
-    void Boot() { StepSeconds(2.2); }
+    // A boot up to the level state: the list, the grid and its bring-in (nine baskets, 0.2 s
+    // each), the level state the frame after.
+    void GridIn() {
+        Step(2);
+        StepSeconds(1.9);
+    }
+    // A boot through the tail of its steps: the above, then the 2 s wait.
+    void Boot() { StepSeconds(4.1); }
     static int PlayedEntry() { return ResourceLoadManager::I()->gameConfig.waitToEndTime - 100; }
     static bool PlayStarted() {
         return TimerManager::I()->IsCountingDown() && NextItemsSpawnManager::I()->IsSpawning();
@@ -201,9 +207,13 @@ TEST_F(FlowerSortBootTest, TheBootReadsTheLevelThenBuildsTheGridThenStartsPlayTw
     EXPECT_EQ(H().calls, std::vector<std::string>{"music MusicBG2"});
     EXPECT_FALSE(GridManager::I()->IsGridLoaded());
 
-    Step();  // the grid (loaded at once)
-    EXPECT_TRUE(GridManager::I()->IsGridLoaded());
+    Step();  // the grid, its nine baskets brought in 0.2 s apart
+    EXPECT_FALSE(GridManager::I()->IsGridLoaded());
+    StepSeconds(1.7);
+    EXPECT_FALSE(GridManager::I()->IsGridLoaded());
     EXPECT_EQ(PlayerDataManager::I()->PlayerLocalData(), nullptr);
+    StepSeconds(0.15);
+    EXPECT_TRUE(GridManager::I()->IsGridLoaded());
 
     Step();  // seen loaded: the level state
     const auto record = PlayerDataManager::I()->PlayerLocalData();
@@ -244,7 +254,7 @@ TEST_F(FlowerSortBootTest, OnlyAFirstPlayOfTheTutorialLevelStartsAtOnce) {
         ASSERT_NE(game, nullptr);
         // The key's prefix is the host's, set when Load has returned.
         engine::PlayerPrefs::SetInt(PlayerDataManager::TutorialKey(), c.tutorialDone ? 1 : 0);
-        Step(3);
+        GridIn();
         ASSERT_NE(PlayerDataManager::I()->PlayerLocalData(), nullptr);
         EXPECT_EQ(PlayerDataManager::I()->PlayerLocalData()->isDoneTutorialBefore, c.tutorialDone);
         EXPECT_EQ(PlayStarted(), c.atOnce);
@@ -268,7 +278,7 @@ TEST_F(FlowerSortBootTest, ThePauseButtonPausesTheGameAndOpensTheShellsPausePane
 
 TEST_F(FlowerSortBootTest, DuringTheTutorialThePauseButtonDoesNothingAndResumingKeepsTheGameStill) {
     Mini02FlowerSort* game = Load("1");
-    Step(3);
+    GridIn();
     GameBootManager* boot = GameBootManager::I();
     // The belt's endless move, as the conveyor puts it in the pause list.
     engine::GameObject* belt = engine::GameObject::Create("Belt");
@@ -296,7 +306,7 @@ TEST_F(FlowerSortBootTest, DuringTheTutorialThePauseButtonDoesNothingAndResuming
 
 TEST_F(FlowerSortBootTest, SpedUpTweensGoBackToNormalSpeedWhenTheTutorialEnds) {
     Load("1");
-    Step(3);
+    GridIn();
     GameBootManager* boot = GameBootManager::I();
     engine::GameObject* item = engine::GameObject::Create("Item");
     const engine::TweenHandle a = engine::Tweens::MoveTo(item->transform(), {1, 0, 0}, 14);
@@ -348,7 +358,7 @@ TEST_F(FlowerSortBootTest, ThePauseListPausesAndPlaysItsTweensAndForgetsThemAtTh
 
 TEST_F(FlowerSortBootTest, TheFinishedTutorialIsRememberedAcrossLaunches) {
     Load("1");
-    Step(3);
+    GridIn();
     GameTutorialManager::I()->OnStartTutorial();
     GameTutorialManager::I()->OnIsDoneTutorial();
     EXPECT_EQ(PlayerDataManager::TutorialKey(), "mini_game_mini_002_isDoneTutorialBefore");
@@ -362,7 +372,7 @@ TEST_F(FlowerSortBootTest, TheFinishedTutorialIsRememberedAcrossLaunches) {
     host = engine::GameObject::Create("Host")->AddComponent<MiniGameManager>();
     host->miniGamePaths = {{"FlowerSort", 2, Mini02FlowerSortTemplate::kPath}};
     Load("1");
-    Step(3);
+    GridIn();
     EXPECT_TRUE(PlayerDataManager::I()->PlayerLocalData()->isDoneTutorialBefore);
     // Played as a later visit: the mission's 2 s before play.
     EXPECT_FALSE(TimerManager::I()->IsCountingDown());
