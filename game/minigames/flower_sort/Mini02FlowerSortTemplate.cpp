@@ -17,6 +17,7 @@
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/flower_sort/AudioClipSource.h"
 #include "game/minigames/flower_sort/AudioManager.h"
+#include "game/minigames/flower_sort/BasketCountSlot.h"
 #include "game/minigames/flower_sort/ConstHandler.h"
 #include "game/minigames/flower_sort/EndGameManager.h"
 #include "game/minigames/flower_sort/FirstLineMove.h"
@@ -34,6 +35,7 @@
 #include "game/minigames/flower_sort/RotateWheelsAnimation.h"
 #include "game/minigames/flower_sort/TempDragController.h"
 #include "game/minigames/flower_sort/TileGridSlot.h"
+#include "game/minigames/flower_sort/TimeCountSlot.h"
 #include "game/minigames/flower_sort/TimerManager.h"
 #include "game/minigames/host/MiniGameSafeAreaPanel.h"
 
@@ -166,10 +168,93 @@ void BuildGrid(engine::Transform& gameplay, GridManager& grid) {
     grid.SetTileTemplate(engine::Prefab("Basket", BuildBasket, true));
 }
 
+// A HUD counter: a label board with a glow behind it and its text, above the screen's top
+// edge until the level start slides it down to its mark.
+struct Counter {
+    engine::GameObject* panel;
+    engine::GameObject* glow;
+    engine::ui::Text* text;
+    engine::RectTransform* mark;
+};
+Counter BuildCounter(engine::Transform& hud, const std::string& name, engine::Vec2 anchor, float x,
+                     const char* iconSprite) {
+    engine::GameObject* mark = L::Create(name + "Mark", hud, anchor, {x, -120}, {10, 10});
+    engine::GameObject* panel = L::Create(name, hud, anchor, {x, 140}, {300, 120});
+    engine::GameObject* glow =
+        L::Create("Glow", panel->transform(), {0.5f, 0.5f}, {0, 0}, {420, 220});
+    L::Picture(*glow, "FlowerSort/Glow");
+    glow->SetActive(false);
+    engine::GameObject* board =
+        L::Create("Board", panel->transform(), {0.5f, 0.5f}, {0, 0}, {300, 120});
+    L::Picture(*board, "FlowerSort/Tag")->color = {0.42f, 0.26f, 0.14f, 1};
+    L::Picture(panel->transform(), "Icon", iconSprite, {-100, 4}, {90, 80});
+    engine::ui::Text* text = L::Label(panel->transform(), "Text", "", {40, 0}, {200, 100}, 56);
+    text->color = engine::Color::White();
+    return {panel, glow, text, mark->rectTransform()};
+}
+
+// The HUD: the basket counter at the top centre, the time counter at the top right, the mission
+// panel over the screen (hidden) and the tutorial's title panel (hidden). None takes a tap.
+void BuildHud(engine::Transform& safe, engine::Transform& root, GlobalUIManager& hudManager) {
+    GlobalUIManager::Parts parts;
+    engine::GameObject* hud = engine::GameObject::CreateUI("HUD", &safe);
+    L::Stretch(*hud);
+    Counter baskets =
+        BuildCounter(hud->transform(), "BasketPanel", {0.5f, 1}, 40, "FlowerSort/Basket");
+    auto* basketSlot = baskets.panel->AddComponent<BasketCountSlot>();
+    basketSlot->SetParts(baskets.glow, baskets.text);
+    parts.basketCountSlot = basketSlot;
+    parts.basketCountPnlRect = baskets.panel->rectTransform();
+    parts.missionPnlInitPosRect = baskets.mark;
+    Counter time = BuildCounter(hud->transform(), "TimePanel", {1, 1}, -180, "Sprites/UI/clock");
+    auto* timeSlot = time.panel->AddComponent<TimeCountSlot>();
+    timeSlot->SetParts(time.glow, time.text);
+    parts.timeCountSlot = timeSlot;
+    parts.timeCountPnlRect = time.panel->rectTransform();
+    parts.timePnlInitPosRect = time.mark;
+
+    engine::GameObject* mission = engine::GameObject::CreateUI("MissionPanel", &root);
+    L::Stretch(*mission);
+    auto* missionGroup = mission->AddComponent<engine::ui::CanvasGroup>();
+    missionGroup->alpha = 0;
+    missionGroup->blocksRaycasts = false;
+    parts.missionPnlCanvasGroup = missionGroup;
+    engine::GameObject* shade = engine::GameObject::CreateUI("Background", &mission->transform());
+    L::Stretch(*shade);
+    L::Shade(*shade, 0.55f)->raycastTarget = false;
+    shade->SetActive(false);
+    parts.missionBackgroundPnl = shade;
+    // Drawn at 1 / 0.3 of its shown size: it grows to 0.3 when shown.
+    engine::GameObject* textPanel =
+        L::Create("MissionText", mission->transform(), {0.5f, 0.5f}, {0, 200}, {3000, 1300});
+    textPanel->transform().SetLocalScale({0, 0, 0});
+    L::Picture(*textPanel, "FlowerSort/Tag")->raycastTarget = false;
+    parts.missionBasketTMP =
+        L::Label(textPanel->transform(), "Count", "", {0, 230}, {2600, 500}, 330);
+    parts.missionBasketTMP->color = {0.45f, 0.25f, 0.12f, 1};
+    parts.missionDescriptionTMP =
+        L::Label(textPanel->transform(), "Description", "", {0, -250}, {2800, 500}, 190);
+    parts.missionDescriptionTMP->color = {0.45f, 0.25f, 0.12f, 1};
+    parts.missionTextPnlRect = textPanel->rectTransform();
+
+    engine::GameObject* title = L::Create("TutorialTitle", safe, {0.5f, 1}, {0, -330}, {980, 220});
+    auto* titleGroup = title->AddComponent<engine::ui::CanvasGroup>();
+    titleGroup->alpha = 0;
+    titleGroup->blocksRaycasts = false;
+    L::Picture(*title, "FlowerSort/Tag");
+    parts.tutorTileTMP = L::Label(title->transform(), "Text", "", {0, 0}, {920, 200}, 48);
+    parts.tutorTileTMP->color = {0.45f, 0.25f, 0.12f, 1};
+    parts.tutorTilePnl = title;
+    parts.tutorTileCanvasGroup = titleGroup;
+    hudManager.SetParts(parts);
+}
+
 struct Managers {
     ResourceLoadManager* resources;
     GameBootManager* boot;
     GridManager* grid;
+    GlobalUIManager* hud;
+    EndGameManager* end;
 };
 
 // The game's singletons, on one object; each finds the others through its instance accessor.
@@ -186,7 +271,7 @@ Managers BuildManagers(engine::GameObject& root, Mini02FlowerSort& game) {
     managers->AddComponent<TempDragController>();
     auto* end = managers->AddComponent<EndGameManager>();
     managers->AddComponent<TimerManager>();
-    managers->AddComponent<GlobalUIManager>();
+    auto* hud = managers->AddComponent<GlobalUIManager>();
     managers->AddComponent<GameTutorialManager>();
     managers->AddComponent<NextItemsSpawnManager>();
 
@@ -198,7 +283,7 @@ Managers BuildManagers(engine::GameObject& root, Mini02FlowerSort& game) {
     flowers->SetFlowerAnimations(Mini02FlowerSortTemplate::FlowerAnimations());
     flowers->SetSpriteNames(Mini02FlowerSortTemplate::IconSprites(),
                             Mini02FlowerSortTemplate::GlassSprites());
-    return {resources, boot, grid};
+    return {resources, boot, grid, hud, end};
 }
 
 void Build(engine::GameObject& root) {
@@ -234,6 +319,14 @@ void Build(engine::GameObject& root) {
     pause->AddComponent<engine::ui::Button>()->onClick.AddListener(game, [held] {
         if (held) held->OnPauseBtnClick();
     });
+    BuildHud(safe->transform(), root.transform(), *managers.hud);
+
+    // Over everything: from a result until a revive or the next boot, no touch reaches the game.
+    engine::GameObject* blocker = engine::GameObject::CreateUI("BlockTouch", &root.transform());
+    L::Stretch(*blocker);
+    L::HitArea(*blocker);
+    blocker->SetActive(false);
+    managers.end->SetPanels(gameplay, blocker);
 }
 
 }  // namespace

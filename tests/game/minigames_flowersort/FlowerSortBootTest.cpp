@@ -22,6 +22,7 @@
 #include "game/minigames/flower_sort/NextItemsSpawnManager.h"
 #include "game/minigames/flower_sort/PlayerDataManager.h"
 #include "game/minigames/flower_sort/ResourceLoadManager.h"
+#include "game/minigames/flower_sort/TimeCountSlot.h"
 #include "game/minigames/flower_sort/TimerManager.h"
 #include "game/minigames/host/IMiniGameAudioSystem.h"
 #include "game/minigames/host/MiniGameAudioSystem.h"
@@ -412,7 +413,9 @@ TEST_F(FlowerSortBootTest, ARevivedLevelPlaysOnWithSixtySeconds) {
     player->SetPauseGame(true);  // as the loss leaves it
     host->IMiniGameUI_ReviveGame();
     EXPECT_FALSE(player->IsPause());
-    EXPECT_EQ(player->PlayerLocalData()->currentCountDownTime, 60);
+    // The count's first pass shows the 60 and takes the first second off.
+    EXPECT_EQ(TimeCountSlot::CurrentTimeCount(), 60);
+    EXPECT_EQ(player->PlayerLocalData()->currentCountDownTime, 59);
     EXPECT_TRUE(TimerManager::I()->IsCountingDown());
 }
 
