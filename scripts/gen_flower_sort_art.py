@@ -12,6 +12,8 @@
   assets/FlowerSort/Belt.png                        the conveyor's belt with its rollers (540 x 96)
   assets/FlowerSort/Basket.png                      a woven basket seen from the front (140 x 120)
   assets/FlowerSort/Tag.png                         the basket's label (120 x 56)
+  assets/FlowerSort/BeltLine.png                    the belt's ribs that move with the items (1360 x 60)
+  assets/FlowerSort/Wheel.png                       a belt wheel with its spokes (120 x 120)
   assets/FlowerSort/Glow.png                        a soft round glow, white (160 x 160), tinted
                                                     in the game for the glows and the bursts
 
@@ -336,6 +338,34 @@ def glow(size=160):
     return im
 
 
+def belt_line(width=1360, height=60):
+    from PIL import Image, ImageDraw
+    w, h = width * SS, height * SS
+    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    for k in range(width // 40):
+        x = (k * 40 + 20) * SS
+        d.rounded_rectangle((x - 4 * SS, h * 0.1, x + 4 * SS, h * 0.9), radius=3 * SS,
+                            fill=(84, 90, 104))
+    return im.resize((width, height), Image.LANCZOS)
+
+
+def wheel(size=120):
+    from PIL import Image, ImageDraw
+    big = size * SS
+    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    c = big / 2
+    d.ellipse((SS, SS, big - SS, big - SS), fill=(170, 176, 188))
+    d.ellipse((big * 0.12, big * 0.12, big * 0.88, big * 0.88), fill=(140, 146, 158))
+    for k in range(4):
+        a = math.pi * k / 4
+        dx, dy = math.cos(a) * big * 0.38, math.sin(a) * big * 0.38
+        d.line([(c - dx, c - dy), (c + dx, c + dy)], fill=(96, 102, 116), width=int(big * 0.07))
+    d.ellipse((c - big * 0.1, c - big * 0.1, c + big * 0.1, c + big * 0.1), fill=(110, 116, 128))
+    return im.resize((size, size), Image.LANCZOS)
+
+
 def write_all(root):
     folder = os.path.join(root, "FlowerSort")
     written = []
@@ -356,6 +386,8 @@ def write_all(root):
     put(basket(), "Basket.png")
     put(tag(), "Tag.png")
     put(glow(), "Glow.png")
+    put(belt_line(), "BeltLine.png")
+    put(wheel(), "Wheel.png")
     return written
 
 

@@ -19,6 +19,7 @@
 #include "game/minigames/flower_sort/AudioManager.h"
 #include "game/minigames/flower_sort/BasketCountSlot.h"
 #include "game/minigames/flower_sort/ConstHandler.h"
+#include "game/minigames/flower_sort/DraggingHandler.h"
 #include "game/minigames/flower_sort/EndGameManager.h"
 #include "game/minigames/flower_sort/FirstLineMove.h"
 #include "game/minigames/flower_sort/FlowersResourceManager.h"
@@ -29,6 +30,7 @@
 #include "game/minigames/flower_sort/GridScaleHandler.h"
 #include "game/minigames/flower_sort/JsonReader.h"
 #include "game/minigames/flower_sort/Mini02FlowerSort.h"
+#include "game/minigames/flower_sort/NextItemSlot.h"
 #include "game/minigames/flower_sort/NextItemsSpawnManager.h"
 #include "game/minigames/flower_sort/PlayerDataManager.h"
 #include "game/minigames/flower_sort/ResourceLoadManager.h"
@@ -62,17 +64,27 @@ void BuildConveyor(engine::Transform& gameplay, ResourceLoadManager& resources,
         L::Create("Conveyor", gameplay, {0.5f, 0.2f}, {0, 0}, {1200, 210});
     L::Picture(*conveyor, "FlowerSort/Belt");
     engine::GameObject* line =
-        L::Create("Line", conveyor->transform(), {0.5f, 0.5f}, {0, 0}, {1080, 120});
+        L::Create("Line", conveyor->transform(), {0.5f, 0.5f}, {0, 0}, {2720, 120});
+    L::Picture(*line, "FlowerSort/BeltLine");
     engine::GameObject* wheels =
         L::Create("Wheels", conveyor->transform(), {0.5f, 0.5f}, {0, 0}, {1200, 210});
+    std::vector<engine::Ref<engine::RectTransform>> wheelList;
+    for (float x : {-505.0f, 505.0f}) {
+        engine::GameObject* wheel =
+            L::Create("Wheel", wheels->transform(), {0.5f, 0.5f}, {x, 0}, {120, 120});
+        L::Picture(*wheel, "FlowerSort/Wheel");
+        wheelList.emplace_back(wheel->rectTransform());
+    }
+    L::Create("NewItemContainer", conveyor->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10});
     resources.startSpawnPos =
         L::Create("StartSpawnPos", conveyor->transform(), {0.5f, 0.5f}, {-680, 20}, {10, 10})
             ->rectTransform();
     resources.deSpawnPos =
         L::Create("DeSpawnPos", conveyor->transform(), {0.5f, 0.5f}, {680, 20}, {10, 10})
             ->rectTransform();
-    boot.SetConveyorParts(line->AddComponent<FirstLineMove>(),
-                          wheels->AddComponent<RotateWheelsAnimation>());
+    auto* rotate = wheels->AddComponent<RotateWheelsAnimation>();
+    rotate->SetWheels(std::move(wheelList));
+    boot.SetConveyorParts(line->AddComponent<FirstLineMove>(), rotate);
 }
 
 // An effect object of a basket: a skeletal animation of the given names over an optional
@@ -97,6 +109,8 @@ engine::SkeletonAnimation* Effect(engine::Transform& parent, const std::string& 
 void BuildBasket(engine::GameObject& root) {
     root.rectTransform()->sizeDelta = {150, 170};
     root.AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
+    // The whole basket takes the drop of a dragged item.
+    L::HitArea(root);
     auto* slot = root.AddComponent<TileGridSlot>();
     TileGridSlot::Parts parts;
 
@@ -249,12 +263,54 @@ void BuildHud(engine::Transform& safe, engine::Transform& root, GlobalUIManager&
     hudManager.SetParts(parts);
 }
 
+// A conveyor item: a glass, its back behind the flower and its front over it, and the id. The
+// whole item takes the press that starts a drag.
+void BuildItem(engine::GameObject& item) {
+    item.rectTransform()->sizeDelta = {120, 156};
+    auto* whole = item.AddComponent<engine::ui::CanvasGroup>();
+    L::HitArea(item);
+    engine::GameObject* visible =
+        L::Create("Visible", item.transform(), {0.5f, 0.5f}, {0, 0}, {120, 156});
+    auto* group = visible->AddComponent<engine::ui::CanvasGroup>();
+    NextItemSlot::Parts parts;
+    engine::GameObject* back =
+        L::Create("GlassBack", visible->transform(), {0.5f, 0.5f}, {0, 0}, {112, 144});
+    parts.imgGlassBackSprite = L::Picture(*back, "FlowerSort/FlowerGlass/Glass_1");
+    engine::GameObject* flower =
+        L::Create("Flower", visible->transform(), {0.5f, 0.5f}, {0, 34}, {84, 84});
+    parts.flowerImage = L::Picture(*flower, "FlowerSort/Flowers/Flower_1");
+    parts.flower = flower->AddComponent<engine::SkeletonAnimation>();
+    engine::GameObject* front =
+        L::Create("GlassFront", visible->transform(), {0.5f, 0.5f}, {0, 0}, {112, 144});
+    parts.imgGlassFontSprite = L::Picture(*front, "FlowerSort/FlowerGlass/Glass_5");
+    parts.flowerIdTMP = L::Label(visible->transform(), "Id", "", {0, -40}, {80, 40}, 30);
+    parts.flowerIdTMP->color = {0.3f, 0.3f, 0.4f, 1};
+    auto* slot = item.AddComponent<NextItemSlot>();
+    slot->SetParts(parts);
+    item.AddComponent<DraggingHandler>()->SetParts(slot, group, whole);
+}
+
+// The drag copy, over the play area: at rest off the screen; it takes no tap while it follows
+// a drag.
+void BuildDragCopy(engine::GameObject& root, TempDragController& drag) {
+    engine::GameObject* copy =
+        L::Create("DragCopy", root.transform(), {0.5f, 0.5f}, {-3000, -3000}, {110, 110});
+    TempDragController::Parts parts;
+    parts.tempObjCanvasGroup = copy->AddComponent<engine::ui::CanvasGroup>();
+    parts.flowerImage = L::Picture(*copy, "FlowerSort/Flowers/Flower_1");
+    parts.flower = copy->AddComponent<engine::SkeletonAnimation>();
+    parts.tempObjRect = copy->rectTransform();
+    parts.mainCanvasRect = root.rectTransform();
+    drag.SetParts(parts);
+}
+
 struct Managers {
     ResourceLoadManager* resources;
     GameBootManager* boot;
     GridManager* grid;
     GlobalUIManager* hud;
     EndGameManager* end;
+    TempDragController* drag;
 };
 
 // The game's singletons, on one object; each finds the others through its instance accessor.
@@ -268,12 +324,13 @@ Managers BuildManagers(engine::GameObject& root, Mini02FlowerSort& game) {
     managers->AddComponent<AudioManager>();
     managers->AddComponent<AudioClipSource>();
     auto* grid = managers->AddComponent<GridManager>();
-    managers->AddComponent<TempDragController>();
+    auto* drag = managers->AddComponent<TempDragController>();
     auto* end = managers->AddComponent<EndGameManager>();
     managers->AddComponent<TimerManager>();
     auto* hud = managers->AddComponent<GlobalUIManager>();
     managers->AddComponent<GameTutorialManager>();
-    managers->AddComponent<NextItemsSpawnManager>();
+    managers->AddComponent<NextItemsSpawnManager>()->SetItemTemplate(
+        engine::Prefab("NewItem", BuildItem, true));
 
     resources->SetRoot(&game);
     resources->SetAtlases(engine::SpriteAtlas::Load(Mini02FlowerSortTemplate::kIconAtlas),
@@ -283,7 +340,7 @@ Managers BuildManagers(engine::GameObject& root, Mini02FlowerSort& game) {
     flowers->SetFlowerAnimations(Mini02FlowerSortTemplate::FlowerAnimations());
     flowers->SetSpriteNames(Mini02FlowerSortTemplate::IconSprites(),
                             Mini02FlowerSortTemplate::GlassSprites());
-    return {resources, boot, grid, hud, end};
+    return {resources, boot, grid, hud, end, drag};
 }
 
 void Build(engine::GameObject& root) {
@@ -320,6 +377,7 @@ void Build(engine::GameObject& root) {
         if (held) held->OnPauseBtnClick();
     });
     BuildHud(safe->transform(), root.transform(), *managers.hud);
+    BuildDragCopy(root, *managers.drag);
 
     // Over everything: from a result until a revive or the next boot, no touch reaches the game.
     engine::GameObject* blocker = engine::GameObject::CreateUI("BlockTouch", &root.transform());

@@ -309,6 +309,8 @@ TEST_F(FlowerSortBootTest, SpedUpTweensGoBackToNormalSpeedWhenTheTutorialEnds) {
     Load("1");
     GridIn();
     GameBootManager* boot = GameBootManager::I();
+    // The conveyor's own sped-up tweens (the belt line's, the items') are already in the list.
+    const size_t conveyor = boot->boostSpeedTweenList().size();
     engine::GameObject* item = engine::GameObject::Create("Item");
     const engine::TweenHandle a = engine::Tweens::MoveTo(item->transform(), {1, 0, 0}, 14);
     const engine::TweenHandle b = engine::Tweens::MoveTo(item->transform(), {0, 1, 0}, 14);
@@ -316,7 +318,7 @@ TEST_F(FlowerSortBootTest, SpedUpTweensGoBackToNormalSpeedWhenTheTutorialEnds) {
     boot->BoostTweenSpeedAtBegin(b);
     EXPECT_FLOAT_EQ(a.Get()->timeScale(), 1.5f);
     EXPECT_FLOAT_EQ(b.Get()->timeScale(), 1.5f);
-    EXPECT_EQ(boot->boostSpeedTweenList().size(), 2u);
+    EXPECT_EQ(boot->boostSpeedTweenList().size(), conveyor + 2);
 
     GameTutorialManager::I()->OnStartTutorial();
     GameTutorialManager::I()->OnIsDoneTutorial();  // raises the event RollbackTweenSpeed is on
@@ -349,10 +351,11 @@ TEST_F(FlowerSortBootTest, ThePauseListPausesAndPlaysItsTweensAndForgetsThemAtTh
     game->ResumeGame();
     EXPECT_TRUE(kept.IsPlaying());
 
-    // The next boot empties the list and leaves the tween as it is.
+    // The next boot empties the list (the conveyor then adds its own again) and leaves the
+    // tween as it is.
     game->RestartGame();
     Boot();
-    EXPECT_TRUE(boot->pauseTweenList().empty());
+    for (const engine::TweenHandle& t : boot->pauseTweenList()) EXPECT_FALSE(t == kept);
     game->OnPauseBtnClick();
     EXPECT_TRUE(kept.IsPlaying());
 }
