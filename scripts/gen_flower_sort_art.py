@@ -10,6 +10,12 @@
                                                     (glass n + 4 is the front of glass n), 112 x 144
   assets/FlowerSort/Background.png                  the garden behind the game (540 x 960)
   assets/FlowerSort/Belt.png                        the conveyor's belt with its rollers (540 x 96)
+  assets/FlowerSort/Basket.png                      a woven basket seen from the front (140 x 120)
+  assets/FlowerSort/Tag.png                         the basket's label (120 x 56)
+  assets/FlowerSort/BeltLine.png                    the belt's ribs that move with the items (1360 x 60)
+  assets/FlowerSort/Wheel.png                       a belt wheel with its spokes (120 x 120)
+  assets/FlowerSort/Glow.png                        a soft round glow, white (160 x 160), tinted
+                                                    in the game for the glows and the bursts
 
 Each flower keeps to the colour group its id has in the game (light pink 1, 8, 14; pink-purple
 7; purple 2, 5, 10; yellow 3, 6, 13, 15, 16; white 4, 9; red 11, 12, 17, 18) and differs from
@@ -284,6 +290,82 @@ def belt(width=540, height=96):
     return im.resize((width, height), Image.LANCZOS)
 
 
+def basket(width=140, height=120):
+    from PIL import Image, ImageDraw
+    w, h = width * SS, height * SS
+    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    # A body narrowing to its foot, woven in rows, under a thick rim.
+    body = [(w * 0.04, h * 0.2), (w * 0.96, h * 0.2), (w * 0.84, h * 0.98), (w * 0.16, h * 0.98)]
+    d.polygon(body, fill=(176, 116, 60))
+    rows = 5
+    for k in range(rows):
+        y0 = h * (0.26 + 0.72 * k / rows)
+        y1 = h * (0.26 + 0.72 * (k + 1) / rows)
+        inset = w * 0.12 * (k + 0.5) / rows
+        for j in range(8):
+            x0 = w * 0.06 + inset + (w * 0.88 - 2 * inset) * j / 8
+            x1 = w * 0.06 + inset + (w * 0.88 - 2 * inset) * (j + 1) / 8
+            shade = (150, 96, 46) if (j + k) % 2 else (196, 136, 74)
+            d.rounded_rectangle((x0 + SS, y0 + SS, x1 - SS, y1 - SS), radius=3 * SS, fill=shade)
+    d.rounded_rectangle((0, h * 0.12, w - 1, h * 0.3), radius=h * 0.09, fill=(122, 76, 36))
+    d.rounded_rectangle((w * 0.02, h * 0.14, w * 0.98, h * 0.21), radius=h * 0.04,
+                        fill=(206, 150, 88))
+    return im.resize((width, height), Image.LANCZOS)
+
+
+def tag(width=120, height=56):
+    from PIL import Image, ImageDraw
+    w, h = width * SS, height * SS
+    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    d.rounded_rectangle((0, 0, w - 1, h - 1), radius=h * 0.3, fill=(120, 72, 40))
+    d.rounded_rectangle((SS * 3, SS * 3, w - SS * 3, h - SS * 3), radius=h * 0.26,
+                        fill=(255, 246, 224))
+    return im.resize((width, height), Image.LANCZOS)
+
+
+def glow(size=160):
+    from PIL import Image
+    im = Image.new("RGBA", (size, size), (255, 255, 255, 0))
+    px = im.load()
+    c = (size - 1) / 2
+    for y in range(size):
+        for x in range(size):
+            r = math.hypot(x - c, y - c) / c
+            a = max(0.0, 1 - r) ** 1.6
+            px[x, y] = (255, 255, 255, round(255 * a))
+    return im
+
+
+def belt_line(width=1360, height=60):
+    from PIL import Image, ImageDraw
+    w, h = width * SS, height * SS
+    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    for k in range(width // 40):
+        x = (k * 40 + 20) * SS
+        d.rounded_rectangle((x - 4 * SS, h * 0.1, x + 4 * SS, h * 0.9), radius=3 * SS,
+                            fill=(84, 90, 104))
+    return im.resize((width, height), Image.LANCZOS)
+
+
+def wheel(size=120):
+    from PIL import Image, ImageDraw
+    big = size * SS
+    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    c = big / 2
+    d.ellipse((SS, SS, big - SS, big - SS), fill=(170, 176, 188))
+    d.ellipse((big * 0.12, big * 0.12, big * 0.88, big * 0.88), fill=(140, 146, 158))
+    for k in range(4):
+        a = math.pi * k / 4
+        dx, dy = math.cos(a) * big * 0.38, math.sin(a) * big * 0.38
+        d.line([(c - dx, c - dy), (c + dx, c + dy)], fill=(96, 102, 116), width=int(big * 0.07))
+    d.ellipse((c - big * 0.1, c - big * 0.1, c + big * 0.1, c + big * 0.1), fill=(110, 116, 128))
+    return im.resize((size, size), Image.LANCZOS)
+
+
 def write_all(root):
     folder = os.path.join(root, "FlowerSort")
     written = []
@@ -301,6 +383,11 @@ def write_all(root):
         put(glass(n, True), "FlowerGlass", "Glass_%d.png" % (n + 5))
     put(background(), "Background.png")
     put(belt(), "Belt.png")
+    put(basket(), "Basket.png")
+    put(tag(), "Tag.png")
+    put(glow(), "Glow.png")
+    put(belt_line(), "BeltLine.png")
+    put(wheel(), "Wheel.png")
     return written
 
 

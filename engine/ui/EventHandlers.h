@@ -51,5 +51,11 @@ struct IEndDragHandler {
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
+// A drag released over the object: it gets the drop before the drag's end reaches the dragged
+// object, which can then see whether the drop was taken.
+struct IDropHandler {
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(PointerEventData& e) = 0;
+};
 
 }  // namespace engine::ui

@@ -224,6 +224,9 @@ void EventSystem::Process() {
                 ExecuteEvents::Execute<IPointerClickHandler>(
                     press, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
             if (data_.dragging && data_.pointerDrag)
+                ExecuteEvents::ExecuteHierarchy<IDropHandler>(
+                    hit, [&](IDropHandler& h) { h.OnDrop(data_); });
+            if (data_.dragging && data_.pointerDrag)
                 ExecuteEvents::Execute<IEndDragHandler>(
                     data_.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
             data_.pointerPress = nullptr;

@@ -41,6 +41,29 @@ public:
     void OnPointerExit(PointerEventData&) override { Add("exit"); }
 };
 
+// A draggable object and a drop target, logging their drag events in order.
+class DragLogger : public Behaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IDropHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void Add(const char* what) { log->push_back(gameObject().name() + ":" + what); }
+    void OnBeginDrag(PointerEventData&) override { Add("begin"); }
+    void OnDrag(PointerEventData&) override {}
+    void OnEndDrag(PointerEventData&) override { Add("end"); }
+    void OnDrop(PointerEventData& e) override { Add(e.pointerDrag ? "drop" : "drop without drag"); }
+};
+class DropTarget : public Behaviour, public IDropHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnDrop(PointerEventData& e) override {
+        log->push_back(gameObject().name() + ":drop of " +
+                       (e.pointerDrag ? e.pointerDrag->name() : std::string("nothing")));
+    }
+};
+
 class UiEventSystemTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
@@ -443,6 +466,46 @@ TEST_F(UiEventSystemTest, DragOnScrollViewCancelsTheClickOfAButtonInside) {
     InputInjector::PointerUp();
     Step();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiEventSystemTest, DropReachesTheTargetUnderThePointerBeforeTheDragEnds) {
+    GameObject* canvas = MakeCanvas("C");
+    GameObject* item = MakeImage("Item", canvas, {-300, 0}, {100, 100});
+    item->AddComponent<DragLogger>()->log = &events;
+    // The target's handler sits on its parent: the drop goes to the nearest handler above
+    // the hit object.
+    GameObject* basket = MakeImage("Basket", canvas, {300, 0}, {200, 200});
+    basket->AddComponent<DropTarget>()->log = &events;
+    MakeImage("Label", basket, {}, {50, 50});
+    GameObject* elsewhere = MakeImage("Elsewhere", canvas, {0, 300}, {200, 200});
+    elsewhere->AddComponent<DropTarget>()->log = &events;
+    elsewhere->GetComponent<DropTarget>()->SetEnabled(false);
+
+    auto drag = [&](Vec2 to) {
+        events.clear();
+        InputInjector::PointerDown({200, 500});
+        Step();
+        InputInjector::PointerMove({300, 500});
+        Step();
+        InputInjector::PointerMove(to);
+        Step();
+        InputInjector::PointerUp(to);
+        Step();
+    };
+    drag({800, 500});  // onto the basket's label
+    EXPECT_EQ(events, (std::vector<std::string>{"Item:begin", "Basket:drop of Item", "Item:end"}));
+    drag({500, 800});  // a target whose handler is disabled takes nothing
+    EXPECT_EQ(events, (std::vector<std::string>{"Item:begin", "Item:end"}));
+    drag({500, 100});  // onto nothing
+    EXPECT_EQ(events, (std::vector<std::string>{"Item:begin", "Item:end"}));
+
+    // A press and release without a drag drops nothing.
+    events.clear();
+    InputInjector::PointerDown({800, 500});
+    Step();
+    InputInjector::PointerUp({800, 500});
+    Step();
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(UiEventSystemTest, EventTriggerRunsEntriesOfTheirType) {

@@ -36,6 +36,11 @@ void GameTutorialManager::OnStartTutorial() {
     PlayerDataManager::I()->SetPauseGame(true);
 }
 
+void GameTutorialManager::ShowSecondStepTutorial() {
+    NotBuilt("GameTutorialManager - the tutorial's second step (the tutorial ends at once)");
+    OnIsDoneTutorial();
+}
+
 void GameTutorialManager::OnIsDoneTutorial() {
     _isDuringTutor = false;
     PlayerDataManager* player = PlayerDataManager::I();

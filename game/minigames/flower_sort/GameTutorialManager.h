@@ -10,8 +10,10 @@
 // stores the flag, unpauses and raises the event.
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/ui/UiEvent.h"
 #include "game/minigames/flower_sort/GameConfigDataClamp.h"
+#include "game/minigames/flower_sort/NextItemSlot.h"
 #include "game/minigames/flower_sort/Singleton.h"
 
 namespace MiniGames::M02FS {
@@ -25,6 +27,16 @@ public:
     void Init();
     // The tutorial item has reached its mark: the first step begins and the game stops.
     void OnStartTutorial();
+    // The first item of a first play of the tutorial level is the tutorial's, which moves it
+    // itself. The stand-in runs no tutorial and takes none: that item crosses as any other.
+    bool WantsTutorialSlot() const { return false; }
+    // The tutorial's hand, hidden while its item is dragged; the stand-in has none.
+    void OnDisableHand() {}
+    void OnEnableHand() {}
+    void SetTutorialSlot(NextItemSlot* slot) { _tutorialSlot = slot; }
+    NextItemSlot* TutorialSlot() const { return _tutorialSlot.get(); }
+    // The accepted first drop: the goal is shown next.
+    void ShowSecondStepTutorial();
     // The closing tap's end: play begins.
     void OnIsDoneTutorial();
     void ResetAll();
@@ -39,6 +51,7 @@ private:
     GameConfigDataClamp _gameConfig;
     int _tutorialStep = 0;
     bool _isDuringTutor = false;
+    engine::Ref<NextItemSlot> _tutorialSlot;
 };
 
 }  // namespace MiniGames::M02FS

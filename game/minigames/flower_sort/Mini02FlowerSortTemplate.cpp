@@ -1,6 +1,8 @@
 #include "game/minigames/flower_sort/Mini02FlowerSortTemplate.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/fx/SkeletonAnimation.h"
 #include "engine/resources/Resources.h"
@@ -9,11 +11,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/flower_sort/AudioClipSource.h"
 #include "game/minigames/flower_sort/AudioManager.h"
+#include "game/minigames/flower_sort/BasketCountSlot.h"
 #include "game/minigames/flower_sort/ConstHandler.h"
+#include "game/minigames/flower_sort/DraggingHandler.h"
 #include "game/minigames/flower_sort/EndGameManager.h"
 #include "game/minigames/flower_sort/FirstLineMove.h"
 #include "game/minigames/flower_sort/FlowersResourceManager.h"
@@ -21,12 +27,17 @@
 #include "game/minigames/flower_sort/GameTutorialManager.h"
 #include "game/minigames/flower_sort/GlobalUIManager.h"
 #include "game/minigames/flower_sort/GridManager.h"
+#include "game/minigames/flower_sort/GridScaleHandler.h"
 #include "game/minigames/flower_sort/JsonReader.h"
 #include "game/minigames/flower_sort/Mini02FlowerSort.h"
+#include "game/minigames/flower_sort/NextItemSlot.h"
 #include "game/minigames/flower_sort/NextItemsSpawnManager.h"
 #include "game/minigames/flower_sort/PlayerDataManager.h"
 #include "game/minigames/flower_sort/ResourceLoadManager.h"
 #include "game/minigames/flower_sort/RotateWheelsAnimation.h"
+#include "game/minigames/flower_sort/TempDragController.h"
+#include "game/minigames/flower_sort/TileGridSlot.h"
+#include "game/minigames/flower_sort/TimeCountSlot.h"
 #include "game/minigames/flower_sort/TimerManager.h"
 #include "game/minigames/host/MiniGameSafeAreaPanel.h"
 
@@ -53,22 +64,253 @@ void BuildConveyor(engine::Transform& gameplay, ResourceLoadManager& resources,
         L::Create("Conveyor", gameplay, {0.5f, 0.2f}, {0, 0}, {1200, 210});
     L::Picture(*conveyor, "FlowerSort/Belt");
     engine::GameObject* line =
-        L::Create("Line", conveyor->transform(), {0.5f, 0.5f}, {0, 0}, {1080, 120});
+        L::Create("Line", conveyor->transform(), {0.5f, 0.5f}, {0, 0}, {2720, 120});
+    L::Picture(*line, "FlowerSort/BeltLine");
     engine::GameObject* wheels =
         L::Create("Wheels", conveyor->transform(), {0.5f, 0.5f}, {0, 0}, {1200, 210});
+    std::vector<engine::Ref<engine::RectTransform>> wheelList;
+    for (float x : {-505.0f, 505.0f}) {
+        engine::GameObject* wheel =
+            L::Create("Wheel", wheels->transform(), {0.5f, 0.5f}, {x, 0}, {120, 120});
+        L::Picture(*wheel, "FlowerSort/Wheel");
+        wheelList.emplace_back(wheel->rectTransform());
+    }
+    L::Create("NewItemContainer", conveyor->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10});
     resources.startSpawnPos =
         L::Create("StartSpawnPos", conveyor->transform(), {0.5f, 0.5f}, {-680, 20}, {10, 10})
             ->rectTransform();
     resources.deSpawnPos =
         L::Create("DeSpawnPos", conveyor->transform(), {0.5f, 0.5f}, {680, 20}, {10, 10})
             ->rectTransform();
-    boot.SetConveyorParts(line->AddComponent<FirstLineMove>(),
-                          wheels->AddComponent<RotateWheelsAnimation>());
+    auto* rotate = wheels->AddComponent<RotateWheelsAnimation>();
+    rotate->SetWheels(std::move(wheelList));
+    boot.SetConveyorParts(line->AddComponent<FirstLineMove>(), rotate);
+}
+
+// An effect object of a basket: a skeletal animation of the given names over an optional
+// picture, hidden until played.
+engine::SkeletonAnimation* Effect(engine::Transform& parent, const std::string& name,
+                                  engine::Vec2 position, engine::Vec2 size,
+                                  std::initializer_list<std::pair<const char*, float>> animations,
+                                  const char* picture) {
+    engine::GameObject* fx = L::Create(name, parent, {0.5f, 0.5f}, position, size);
+    if (picture) L::Picture(*fx, picture);
+    auto data = std::make_shared<engine::SkeletonData>();
+    for (const auto& [animation, seconds] : animations) data->AddAnimation(animation, seconds);
+    auto* skeleton = fx->AddComponent<engine::SkeletonAnimation>();
+    skeleton->SetSkeletonData(std::move(data));
+    fx->SetActive(false);
+    return skeleton;
+}
+
+// One basket: the body with its row of flowers, the tag with the asked flower's icon, id and
+// count, the glows the tutorial lights, and the full basket's effects. Invisible until the
+// grid brings it in.
+void BuildBasket(engine::GameObject& root) {
+    root.rectTransform()->sizeDelta = {150, 170};
+    root.AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
+    // The whole basket takes the drop of a dragged item.
+    L::HitArea(root);
+    auto* slot = root.AddComponent<TileGridSlot>();
+    TileGridSlot::Parts parts;
+
+    engine::GameObject* basketGlow =
+        L::Create("BasketGlow", root.transform(), {0.5f, 0.5f}, {0, 10}, {230, 230});
+    L::Picture(*basketGlow, "FlowerSort/Glow")->color = {1, 0.95f, 0.5f, 1};
+    basketGlow->SetActive(false);
+    parts.basketGlowObj = basketGlow;
+
+    parts.flare = Effect(root.transform(), "Flare", {0, 40}, {220, 220}, {{"animation", 1}},
+                         "FlowerSort/Glow");
+    engine::GameObject* body =
+        L::Create("Basket", root.transform(), {0.5f, 0.5f}, {0, 0}, {140, 170});
+    parts.basketRect = body->rectTransform();
+    // The flowers stand in the basket: their row first, the basket's front over their stems.
+    engine::GameObject* container =
+        L::Create("FlowerContainer", body->transform(), {0.5f, 0.5f}, {0, 40}, {130, 60});
+    auto* row = container->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    row->childControlWidth = row->childControlHeight = false;
+    row->spacing = -6;
+    parts.flowerContainer = container->rectTransform();
+    parts.flowerContainerHorLayoutGrp = row;
+    engine::GameObject* front =
+        L::Create("Front", body->transform(), {0.5f, 0.5f}, {0, -25}, {140, 120});
+    L::Picture(*front, "FlowerSort/Basket");
+    parts.flowerPositionTemplate = engine::Prefab(
+        "Pos",
+        [](engine::GameObject& pos) {
+            pos.rectTransform()->sizeDelta = {44, 60};
+        },
+        true);
+
+    engine::GameObject* tagObj =
+        L::Create("Tag", root.transform(), {0.5f, 0.5f}, {0, -50}, {120, 56});
+    parts.tagRect = tagObj->rectTransform();
+    engine::GameObject* tagGlow =
+        L::Create("TagGlow", tagObj->transform(), {0.5f, 0.5f}, {0, 0}, {180, 110});
+    L::Picture(*tagGlow, "FlowerSort/Glow")->color = {1, 0.95f, 0.5f, 1};
+    tagGlow->SetActive(false);
+    parts.tagGlowObj = tagGlow;
+    engine::GameObject* label =
+        L::Create("Label", tagObj->transform(), {0.5f, 0.5f}, {0, 0}, {120, 56});
+    L::Picture(*label, "FlowerSort/Tag");
+    engine::GameObject* icon =
+        L::Create("Icon", tagObj->transform(), {0.5f, 0.5f}, {-30, 0}, {46, 46});
+    parts.imgColorNeedSprite = L::Picture(*icon, "FlowerSort/FlowerIcon/FlowerIcon_1");
+    parts.flowerIdTmp = L::Label(tagObj->transform(), "IdText", "", {-30, -24}, {40, 20}, 14);
+    parts.flowerIdTmp->color = {0.45f, 0.3f, 0.2f, 1};
+    parts.flowerCountTmp = L::Label(tagObj->transform(), "CountText", "", {22, 0}, {60, 44}, 32);
+    parts.flowerCountTmp->color = {0.45f, 0.25f, 0.12f, 1};
+
+    parts.ribbon = Effect(root.transform(), "Ribbon", {0, -50}, {150, 60},
+                          {{"APPEAR", 0.4f}, {"IDLE", 1}}, "FlowerSort/Tag");
+    parts.explosion =
+        Effect(root.transform(), "Explosion", {0, 20}, {200, 200}, {{"animation", 0.6f}}, nullptr);
+    parts.flowerBurst = Effect(root.transform(), "FlowerBurst", {0, 30}, {260, 260},
+                               {{"animation", 0.6f}}, "FlowerSort/Glow");
+    slot->SetParts(parts);
+}
+
+// The grid's rectangle, centred on the screen; the scale handler places it for the level.
+void BuildGrid(engine::Transform& gameplay, GridManager& grid) {
+    engine::GameObject* rect = L::Create("Grid", gameplay, {0.5f, 0.5f}, {0, -180}, {10, 10});
+    auto* handler = rect->AddComponent<GridScaleHandler>();
+    handler->SetGridRect(rect->rectTransform());
+    grid.SetGridScaleHandler(handler);
+    grid.SetTileTemplate(engine::Prefab("Basket", BuildBasket, true));
+}
+
+// A HUD counter: a label board with a glow behind it and its text, above the screen's top
+// edge until the level start slides it down to its mark.
+struct Counter {
+    engine::GameObject* panel;
+    engine::GameObject* glow;
+    engine::ui::Text* text;
+    engine::RectTransform* mark;
+};
+Counter BuildCounter(engine::Transform& hud, const std::string& name, engine::Vec2 anchor, float x,
+                     const char* iconSprite) {
+    engine::GameObject* mark = L::Create(name + "Mark", hud, anchor, {x, -120}, {10, 10});
+    engine::GameObject* panel = L::Create(name, hud, anchor, {x, 140}, {300, 120});
+    engine::GameObject* glow =
+        L::Create("Glow", panel->transform(), {0.5f, 0.5f}, {0, 0}, {420, 220});
+    L::Picture(*glow, "FlowerSort/Glow");
+    glow->SetActive(false);
+    engine::GameObject* board =
+        L::Create("Board", panel->transform(), {0.5f, 0.5f}, {0, 0}, {300, 120});
+    L::Picture(*board, "FlowerSort/Tag")->color = {0.42f, 0.26f, 0.14f, 1};
+    L::Picture(panel->transform(), "Icon", iconSprite, {-100, 4}, {90, 80});
+    engine::ui::Text* text = L::Label(panel->transform(), "Text", "", {40, 0}, {200, 100}, 56);
+    text->color = engine::Color::White();
+    return {panel, glow, text, mark->rectTransform()};
+}
+
+// The HUD: the basket counter at the top centre, the time counter at the top right, the mission
+// panel over the screen (hidden) and the tutorial's title panel (hidden). None takes a tap.
+void BuildHud(engine::Transform& safe, engine::Transform& root, GlobalUIManager& hudManager) {
+    GlobalUIManager::Parts parts;
+    engine::GameObject* hud = engine::GameObject::CreateUI("HUD", &safe);
+    L::Stretch(*hud);
+    Counter baskets =
+        BuildCounter(hud->transform(), "BasketPanel", {0.5f, 1}, 40, "FlowerSort/Basket");
+    auto* basketSlot = baskets.panel->AddComponent<BasketCountSlot>();
+    basketSlot->SetParts(baskets.glow, baskets.text);
+    parts.basketCountSlot = basketSlot;
+    parts.basketCountPnlRect = baskets.panel->rectTransform();
+    parts.missionPnlInitPosRect = baskets.mark;
+    Counter time = BuildCounter(hud->transform(), "TimePanel", {1, 1}, -180, "Sprites/UI/clock");
+    auto* timeSlot = time.panel->AddComponent<TimeCountSlot>();
+    timeSlot->SetParts(time.glow, time.text);
+    parts.timeCountSlot = timeSlot;
+    parts.timeCountPnlRect = time.panel->rectTransform();
+    parts.timePnlInitPosRect = time.mark;
+
+    engine::GameObject* mission = engine::GameObject::CreateUI("MissionPanel", &root);
+    L::Stretch(*mission);
+    auto* missionGroup = mission->AddComponent<engine::ui::CanvasGroup>();
+    missionGroup->alpha = 0;
+    missionGroup->blocksRaycasts = false;
+    parts.missionPnlCanvasGroup = missionGroup;
+    engine::GameObject* shade = engine::GameObject::CreateUI("Background", &mission->transform());
+    L::Stretch(*shade);
+    L::Shade(*shade, 0.55f)->raycastTarget = false;
+    shade->SetActive(false);
+    parts.missionBackgroundPnl = shade;
+    // Drawn at 1 / 0.3 of its shown size: it grows to 0.3 when shown.
+    engine::GameObject* textPanel =
+        L::Create("MissionText", mission->transform(), {0.5f, 0.5f}, {0, 200}, {3000, 1300});
+    textPanel->transform().SetLocalScale({0, 0, 0});
+    L::Picture(*textPanel, "FlowerSort/Tag")->raycastTarget = false;
+    parts.missionBasketTMP =
+        L::Label(textPanel->transform(), "Count", "", {0, 230}, {2600, 500}, 330);
+    parts.missionBasketTMP->color = {0.45f, 0.25f, 0.12f, 1};
+    parts.missionDescriptionTMP =
+        L::Label(textPanel->transform(), "Description", "", {0, -250}, {2800, 500}, 190);
+    parts.missionDescriptionTMP->color = {0.45f, 0.25f, 0.12f, 1};
+    parts.missionTextPnlRect = textPanel->rectTransform();
+
+    engine::GameObject* title = L::Create("TutorialTitle", safe, {0.5f, 1}, {0, -330}, {980, 220});
+    auto* titleGroup = title->AddComponent<engine::ui::CanvasGroup>();
+    titleGroup->alpha = 0;
+    titleGroup->blocksRaycasts = false;
+    L::Picture(*title, "FlowerSort/Tag");
+    parts.tutorTileTMP = L::Label(title->transform(), "Text", "", {0, 0}, {920, 200}, 48);
+    parts.tutorTileTMP->color = {0.45f, 0.25f, 0.12f, 1};
+    parts.tutorTilePnl = title;
+    parts.tutorTileCanvasGroup = titleGroup;
+    hudManager.SetParts(parts);
+}
+
+// A conveyor item: a glass, its back behind the flower and its front over it, and the id. The
+// whole item takes the press that starts a drag.
+void BuildItem(engine::GameObject& item) {
+    item.rectTransform()->sizeDelta = {120, 156};
+    auto* whole = item.AddComponent<engine::ui::CanvasGroup>();
+    L::HitArea(item);
+    engine::GameObject* visible =
+        L::Create("Visible", item.transform(), {0.5f, 0.5f}, {0, 0}, {120, 156});
+    auto* group = visible->AddComponent<engine::ui::CanvasGroup>();
+    NextItemSlot::Parts parts;
+    engine::GameObject* back =
+        L::Create("GlassBack", visible->transform(), {0.5f, 0.5f}, {0, 0}, {112, 144});
+    parts.imgGlassBackSprite = L::Picture(*back, "FlowerSort/FlowerGlass/Glass_1");
+    engine::GameObject* flower =
+        L::Create("Flower", visible->transform(), {0.5f, 0.5f}, {0, 34}, {84, 84});
+    parts.flowerImage = L::Picture(*flower, "FlowerSort/Flowers/Flower_1");
+    parts.flower = flower->AddComponent<engine::SkeletonAnimation>();
+    engine::GameObject* front =
+        L::Create("GlassFront", visible->transform(), {0.5f, 0.5f}, {0, 0}, {112, 144});
+    parts.imgGlassFontSprite = L::Picture(*front, "FlowerSort/FlowerGlass/Glass_5");
+    parts.flowerIdTMP = L::Label(visible->transform(), "Id", "", {0, -40}, {80, 40}, 30);
+    parts.flowerIdTMP->color = {0.3f, 0.3f, 0.4f, 1};
+    auto* slot = item.AddComponent<NextItemSlot>();
+    slot->SetParts(parts);
+    item.AddComponent<DraggingHandler>()->SetParts(slot, group, whole);
+}
+
+// The drag copy, over the play area: at rest off the screen; it takes no tap while it follows
+// a drag.
+void BuildDragCopy(engine::GameObject& root, TempDragController& drag) {
+    engine::GameObject* copy =
+        L::Create("DragCopy", root.transform(), {0.5f, 0.5f}, {-3000, -3000}, {110, 110});
+    TempDragController::Parts parts;
+    parts.tempObjCanvasGroup = copy->AddComponent<engine::ui::CanvasGroup>();
+    parts.flowerImage = L::Picture(*copy, "FlowerSort/Flowers/Flower_1");
+    parts.flower = copy->AddComponent<engine::SkeletonAnimation>();
+    parts.tempObjRect = copy->rectTransform();
+    parts.mainCanvasRect = root.rectTransform();
+    drag.SetParts(parts);
 }
 
 struct Managers {
     ResourceLoadManager* resources;
     GameBootManager* boot;
+    GridManager* grid;
+    GlobalUIManager* hud;
+    EndGameManager* end;
+    TempDragController* drag;
 };
 
 // The game's singletons, on one object; each finds the others through its instance accessor.
@@ -81,12 +323,14 @@ Managers BuildManagers(engine::GameObject& root, Mini02FlowerSort& game) {
     auto* boot = managers->AddComponent<GameBootManager>();
     managers->AddComponent<AudioManager>();
     managers->AddComponent<AudioClipSource>();
-    managers->AddComponent<GridManager>();
+    auto* grid = managers->AddComponent<GridManager>();
+    auto* drag = managers->AddComponent<TempDragController>();
     auto* end = managers->AddComponent<EndGameManager>();
     managers->AddComponent<TimerManager>();
-    managers->AddComponent<GlobalUIManager>();
+    auto* hud = managers->AddComponent<GlobalUIManager>();
     managers->AddComponent<GameTutorialManager>();
-    managers->AddComponent<NextItemsSpawnManager>();
+    managers->AddComponent<NextItemsSpawnManager>()->SetItemTemplate(
+        engine::Prefab("NewItem", BuildItem, true));
 
     resources->SetRoot(&game);
     resources->SetAtlases(engine::SpriteAtlas::Load(Mini02FlowerSortTemplate::kIconAtlas),
@@ -96,7 +340,7 @@ Managers BuildManagers(engine::GameObject& root, Mini02FlowerSort& game) {
     flowers->SetFlowerAnimations(Mini02FlowerSortTemplate::FlowerAnimations());
     flowers->SetSpriteNames(Mini02FlowerSortTemplate::IconSprites(),
                             Mini02FlowerSortTemplate::GlassSprites());
-    return {resources, boot};
+    return {resources, boot, grid, hud, end, drag};
 }
 
 void Build(engine::GameObject& root) {
@@ -119,6 +363,7 @@ void Build(engine::GameObject& root) {
 
     engine::GameObject* gameplay = engine::GameObject::CreateUI("Gameplay", &root.transform());
     L::Stretch(*gameplay);
+    BuildGrid(gameplay->transform(), *managers.grid);
     BuildConveyor(gameplay->transform(), *managers.resources, *managers.boot);
 
     engine::GameObject* safe = engine::GameObject::CreateUI("SafeArea", &root.transform());
@@ -131,6 +376,15 @@ void Build(engine::GameObject& root) {
     pause->AddComponent<engine::ui::Button>()->onClick.AddListener(game, [held] {
         if (held) held->OnPauseBtnClick();
     });
+    BuildHud(safe->transform(), root.transform(), *managers.hud);
+    BuildDragCopy(root, *managers.drag);
+
+    // Over everything: from a result until a revive or the next boot, no touch reaches the game.
+    engine::GameObject* blocker = engine::GameObject::CreateUI("BlockTouch", &root.transform());
+    L::Stretch(*blocker);
+    L::HitArea(*blocker);
+    blocker->SetActive(false);
+    managers.end->SetPanels(gameplay, blocker);
 }
 
 }  // namespace
@@ -162,7 +416,7 @@ std::vector<engine::Prefab> Mini02FlowerSortTemplate::FlowerTemplates() {
         list.emplace_back(
             Numbered("Flower_", id),
             [id, data](engine::GameObject& flower) {
-                flower.rectTransform()->sizeDelta = {110, 110};
+                flower.rectTransform()->sizeDelta = {64, 64};
                 L::Picture(flower, Numbered(kFlowers, id));
                 flower.AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(data);
             },

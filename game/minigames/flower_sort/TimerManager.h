@@ -1,12 +1,12 @@
 #pragma once
-// The flower-sort level's countdown. Init makes StartCountdownTime a subscriber of the
-// tutorial-done event; the reset takes it off again.
-//
-// Not built yet: the countdown routine and its counter. Until it is, a started countdown only
-// marks itself running: the seconds do not go down and the level does not end by time.
+// The flower-sort level's countdown: one pass a second, the HUD's counter showing the seconds
+// left; paused seconds, the seconds after a win and the tutorial's do not count. At 0 the level
+// is lost. Init makes StartCountdownTime a subscriber of the tutorial-done event; the reset
+// takes it off again and stops a running count within a second, without a result.
 #include <memory>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "game/minigames/flower_sort/PlayerDataDto.h"
 #include "game/minigames/flower_sort/Singleton.h"
 
@@ -21,14 +21,16 @@ public:
     void ResetAll();
     void OnDisable() override;
 
-    // Started since the last reset.
-    bool IsCountingDown() const { return _counting; }
+    // A countdown runs and no reset has stopped it.
+    bool IsCountingDown() const { return IsRoutineRunning(_countdown) && !_isReset; }
 
 private:
+    engine::Routine C_CountDownTime();
     void LeaveDoneEvent();
 
     std::shared_ptr<PlayerDataDto> _playerLocalData;
-    bool _counting = false;
+    bool _isReset = false;
+    engine::RoutineHandle _countdown{};
     std::vector<int> _subscriptions;
 };
 

@@ -24,6 +24,7 @@
 #include "game/minigames/flower_sort/NextItemsSpawnManager.h"
 #include "game/minigames/flower_sort/PlayerDataManager.h"
 #include "game/minigames/flower_sort/ResourceLoadManager.h"
+#include "game/minigames/flower_sort/TimeCountSlot.h"
 #include "game/minigames/flower_sort/TimerManager.h"
 #include "game/minigames/host/IMiniGameAudioSystem.h"
 #include "game/minigames/host/MiniGameAudioSystem.h"
@@ -118,8 +119,14 @@ protected:
         Step();
         StepSeconds(MiniGameManager::kLoadGuardSeconds);
     }
-    // A boot through the tail of its steps: the list, the grid, the level state, the 2 s wait.
-    void Boot() { StepSeconds(2.2); }
+    // A boot up to the level state: the list, the grid and its bring-in (nine baskets, 0.2 s
+    // each), the level state the frame after.
+    void GridIn() {
+        Step(2);
+        StepSeconds(1.9);
+    }
+    // A boot through the tail of its steps: the above, then the 2 s wait.
+    void Boot() { StepSeconds(4.1); }
     static int PlayedEntry() { return ResourceLoadManager::I()->gameConfig.waitToEndTime - 100; }
     static bool PlayStarted() {
         return TimerManager::I()->IsCountingDown() && NextItemsSpawnManager::I()->IsSpawning();
@@ -211,9 +218,13 @@ TEST_F(FlowerSortBootTest, TheBootReadsTheLevelThenBuildsTheGridThenStartsPlayTw
     EXPECT_EQ(H().calls, std::vector<std::string>{"music MusicBG2"});
     EXPECT_FALSE(GridManager::I()->IsGridLoaded());
 
-    Step();  // the grid (loaded at once)
-    EXPECT_TRUE(GridManager::I()->IsGridLoaded());
+    Step();  // the grid, its nine baskets brought in 0.2 s apart
+    EXPECT_FALSE(GridManager::I()->IsGridLoaded());
+    StepSeconds(1.7);
+    EXPECT_FALSE(GridManager::I()->IsGridLoaded());
     EXPECT_EQ(PlayerDataManager::I()->PlayerLocalData(), nullptr);
+    StepSeconds(0.15);
+    EXPECT_TRUE(GridManager::I()->IsGridLoaded());
 
     Step();  // seen loaded: the level state
     const auto record = PlayerDataManager::I()->PlayerLocalData();
@@ -254,7 +265,7 @@ TEST_F(FlowerSortBootTest, OnlyAFirstPlayOfTheTutorialLevelStartsAtOnce) {
         ASSERT_NE(game, nullptr);
         // The key's prefix is the host's, set when Load has returned.
         engine::PlayerPrefs::SetInt(PlayerDataManager::TutorialKey(), c.tutorialDone ? 1 : 0);
-        Step(3);
+        GridIn();
         ASSERT_NE(PlayerDataManager::I()->PlayerLocalData(), nullptr);
         EXPECT_EQ(PlayerDataManager::I()->PlayerLocalData()->isDoneTutorialBefore, c.tutorialDone);
         EXPECT_EQ(PlayStarted(), c.atOnce);
@@ -278,7 +289,7 @@ TEST_F(FlowerSortBootTest, ThePauseButtonPausesTheGameAndOpensTheShellsPausePane
 
 TEST_F(FlowerSortBootTest, DuringTheTutorialThePauseButtonDoesNothingAndResumingKeepsTheGameStill) {
     Mini02FlowerSort* game = Load("1");
-    Step(3);
+    GridIn();
     GameBootManager* boot = GameBootManager::I();
     // The belt's endless move, as the conveyor puts it in the pause list.
     engine::GameObject* belt = engine::GameObject::Create("Belt");
@@ -306,8 +317,10 @@ TEST_F(FlowerSortBootTest, DuringTheTutorialThePauseButtonDoesNothingAndResuming
 
 TEST_F(FlowerSortBootTest, SpedUpTweensGoBackToNormalSpeedWhenTheTutorialEnds) {
     Load("1");
-    Step(3);
+    GridIn();
     GameBootManager* boot = GameBootManager::I();
+    // The conveyor's own sped-up tweens (the belt line's, the items') are already in the list.
+    const size_t conveyor = boot->boostSpeedTweenList().size();
     engine::GameObject* item = engine::GameObject::Create("Item");
     const engine::TweenHandle a = engine::Tweens::MoveTo(item->transform(), {1, 0, 0}, 14);
     const engine::TweenHandle b = engine::Tweens::MoveTo(item->transform(), {0, 1, 0}, 14);
@@ -315,7 +328,7 @@ TEST_F(FlowerSortBootTest, SpedUpTweensGoBackToNormalSpeedWhenTheTutorialEnds) {
     boot->BoostTweenSpeedAtBegin(b);
     EXPECT_FLOAT_EQ(a.Get()->timeScale(), 1.5f);
     EXPECT_FLOAT_EQ(b.Get()->timeScale(), 1.5f);
-    EXPECT_EQ(boot->boostSpeedTweenList().size(), 2u);
+    EXPECT_EQ(boot->boostSpeedTweenList().size(), conveyor + 2);
 
     GameTutorialManager::I()->OnStartTutorial();
     GameTutorialManager::I()->OnIsDoneTutorial();  // raises the event RollbackTweenSpeed is on
@@ -348,17 +361,18 @@ TEST_F(FlowerSortBootTest, ThePauseListPausesAndPlaysItsTweensAndForgetsThemAtTh
     game->ResumeGame();
     EXPECT_TRUE(kept.IsPlaying());
 
-    // The next boot empties the list and leaves the tween as it is.
+    // The next boot empties the list (the conveyor then adds its own again) and leaves the
+    // tween as it is.
     game->RestartGame();
     Boot();
-    EXPECT_TRUE(boot->pauseTweenList().empty());
+    for (const engine::TweenHandle& t : boot->pauseTweenList()) EXPECT_FALSE(t == kept);
     game->OnPauseBtnClick();
     EXPECT_TRUE(kept.IsPlaying());
 }
 
 TEST_F(FlowerSortBootTest, TheFinishedTutorialIsRememberedAcrossLaunches) {
     Load("1");
-    Step(3);
+    GridIn();
     GameTutorialManager::I()->OnStartTutorial();
     GameTutorialManager::I()->OnIsDoneTutorial();
     EXPECT_EQ(PlayerDataManager::TutorialKey(), "mini_game_mini_002_isDoneTutorialBefore");
@@ -372,7 +386,7 @@ TEST_F(FlowerSortBootTest, TheFinishedTutorialIsRememberedAcrossLaunches) {
     host = engine::GameObject::Create("Host")->AddComponent<MiniGameManager>();
     host->miniGamePaths = {{"FlowerSort", 2, Mini02FlowerSortTemplate::kPath}};
     Load("1");
-    Step(3);
+    GridIn();
     EXPECT_TRUE(PlayerDataManager::I()->PlayerLocalData()->isDoneTutorialBefore);
     // Played as a later visit: the mission's 2 s before play.
     EXPECT_FALSE(TimerManager::I()->IsCountingDown());
@@ -412,7 +426,9 @@ TEST_F(FlowerSortBootTest, ARevivedLevelPlaysOnWithSixtySeconds) {
     player->SetPauseGame(true);  // as the loss leaves it
     host->IMiniGameUI_ReviveGame();
     EXPECT_FALSE(player->IsPause());
-    EXPECT_EQ(player->PlayerLocalData()->currentCountDownTime, 60);
+    // The count's first pass shows the 60 and takes the first second off.
+    EXPECT_EQ(TimeCountSlot::CurrentTimeCount(), 60);
+    EXPECT_EQ(player->PlayerLocalData()->currentCountDownTime, 59);
     EXPECT_TRUE(TimerManager::I()->IsCountingDown());
 }
 

@@ -33,8 +33,8 @@ protected:
         Open("MiniGame");
         StepSeconds(0.6);
         EXPECT_TRUE(Click(std::string(kShell) + "StartPanel/Play"));
-        // The boot, the grid and the mission's 2 s.
-        StepSeconds(3);
+        // The boot, the grid's bring-in and the mission's 2 s.
+        StepSeconds(5);
         return dynamic_cast<MiniGames::M02FS::Mini02FlowerSort*>(
             popup->miniGameManager->miniGame.get());
     }
