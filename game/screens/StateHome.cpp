@@ -238,8 +238,15 @@ void StateHome::OnEnter(bool isAnim) {
 
 void StateHome::UpdateTabNotificationDots() {
     if (!BottomNavigationBarTabs) return;
-    for (const auto& tab : BottomNavigationBarTabs->MovingBaseAnims())
-        if (tab) tab->UpdateNotificationDot();
+    // The tab in view is being looked at: once the dots start (the level may have reached them
+    // since the bar was built) it counts as opened instead of showing a dot over itself.
+    for (const auto& tab : BottomNavigationBarTabs->MovingBaseAnims()) {
+        if (!tab) continue;
+        if (tab->isDisplay)
+            tab->DisableNotificationDot();
+        else
+            tab->UpdateNotificationDot();
+    }
 }
 
 void StateHome::OnDestroy() { ISocialServicesData::SetDelegate(nullptr, nullptr); }

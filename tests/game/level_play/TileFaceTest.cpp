@@ -10,6 +10,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -76,6 +77,17 @@ protected:
         return testing::AssertionFailure() << "red at top-left " << tl << ", top-right " << tr
                                            << ", bottom-left " << bl << ", bottom-right " << br;
     }
+    // Whether any of the face's four quarters shows the red mark, as the player sees it.
+    bool AnyMark(const DragableObject& tile) {
+        const engine::Vec3 c = tile.transform().position();
+        for (float dx : {-0.25f, 0.25f})
+            for (float dz : {-0.25f, 0.25f}) {
+                const engine::Vec3 s = camera->WorldToScreenPoint(c + engine::Vec3{dx, 0.2f, dz});
+                const engine::Rgba8 p = window->PixelAt({s.x, s.y});
+                if (p.r > 150 && p.g < 90 && p.b < 90) return true;
+            }
+        return false;
+    }
     std::unique_ptr<engine::Window> window;
 };
 
@@ -90,6 +102,18 @@ TEST_F(TileFaceTest, AFaceShowsUprightPouredOrLaid) {
     window->Draw();
     EXPECT_TRUE(MarkUpright(*poured)) << "poured";
     EXPECT_TRUE(MarkUpright(*laid)) << "laid";
+}
+
+// A tile that settles upside down still shows its picture, not a blank side.
+TEST_F(TileFaceTest, ATileLyingFaceDownShowsItsPicture) {
+    const std::string face = WriteMarkedFace(engine::Files::DataFolder());
+    DragableObject* tile = Place({0, 0.2f, 0}, nullptr);
+    LevelScene::LookOf(*tile)->texture = face;
+    tile->Rig()->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+    tile->transform().SetLocalEulerAngles({180, 180, 0});
+    Step();
+    window->Draw();
+    EXPECT_TRUE(AnyMark(*tile));
 }
 
 }  // namespace

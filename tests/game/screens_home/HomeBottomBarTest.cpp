@@ -60,6 +60,24 @@ TEST_F(HomeBottomBarTest, ATabPressMovesToItsPageAndHighlightsIt) {
     EXPECT_TRUE(Click("Home/Panel/Pages/HomePage/ButtonPlay"));
 }
 
+// A player who reaches level 10 while home stays built: the refresh shows the dots of the tabs
+// not yet opened, but not on Home, the tab in view, which counts as opened from then on.
+TEST_F(HomeBottomBarTest, TheTabInViewGetsNoDotWhenTheDotsFirstAppear) {
+    BuildHome(8);
+    StepSeconds(2);
+    const auto& anims = HomeProbe(home).BottomNavigationBarTabs()->MovingBaseAnims();
+    ASSERT_EQ(anims.size(), 5u);
+    ASSERT_FALSE(anims[2]->NotificationDot->activeSelf());
+    ASSERT_FALSE(anims[0]->NotificationDot->activeSelf());
+
+    GameData::ForceUpdateLevel(9);
+    home->RefreshHome();
+    std::string dots;
+    for (const auto& a : anims) dots += a->NotificationDot->activeSelf() ? '*' : '.';
+    EXPECT_EQ(dots, "**.**");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(MovingBaseAnim::kNotificationKey, 0), 1 << 2);
+}
+
 TEST_F(HomeBottomBarTest, ADragOverThePagesFollowsTheFingerAndPast200BringsTheNeighbour) {
     struct Case {
         float units;  // the finger's travel in the pages' units, leftwards positive
