@@ -148,11 +148,33 @@ struct Game {
         return BoardDown() && AwakeBodies() == 0;
     }
 
-    // The current level described with kTriples kinds, one triple each.
+    // After a won level, as a player goes on: claims the stars without the video, takes in a
+    // new tile pack, then taps the clear popup's Next, or its Home when a reward waits there
+    // (the level after is then the current one). False when neither came in 20 s.
+    bool PastClear() {
+        static const char* const kButtons[] = {
+            "ScreensCanvas/Clear/Panel/ButtonNext",
+            "ScreensCanvas/Clear/Panel/ButtonHome",
+            "ScreensCanvas/StarMultiple/Panel/ButtonClaim",
+            "ScreensCanvas/NewPack/Panel/ButtonOK",
+        };
+        for (int i = 0; i < 60 * 20; ++i) {
+            if (i % 30 == 0 && engine::InputInjector::pending() == 0)
+                for (const char* path : kButtons)
+                    if (engine::GameObject* b = engine::GameObject::Find(path);
+                        b && engine::ui::IsInteractable(*b) && engine::ui::ClickObject(*b)) {
+                        if (path == kButtons[0] || path == kButtons[1]) return true;
+                        break;
+                    }
+            engine.Step(kFrame);
+        }
+        return false;
+    }
+
+    // The level to be played next described with kTriples kinds, one triple each.
     void DescribeBigLevel() {
         DataTable::ClassicLevelData d;
-        d.mLevel =
-            runner->CurrentLevel() > 0 ? runner->CurrentLevel() : GameData::GetCurrentLevel();
+        d.mLevel = GameData::GetCurrentLevel();
         d.mTime = 600;
         const auto& all = DataTable::LocalModelManager::Instance().ObjectDataModel().AllObjects();
         for (size_t i = 0; i < kTriples; ++i) d.mGObject.push_back(all[i % all.size()]);

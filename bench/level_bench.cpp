@@ -231,9 +231,11 @@ void BM_WholeLevel(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(spent / 1e6);
-        // Home again for the next round.
-        game.runner->OnGobackHome();
-        game.engine.Step(kFrame);
+        // The next round starts from the clear popup's Next, as a player goes on.
+        if (!game.PastClear()) {
+            state.SkipWithError("the clear popup did not come");
+            return;
+        }
     }
     auto mean = [](const std::vector<double>& v) {
         double sum = 0;
