@@ -44,15 +44,42 @@ protected:
     }
 };
 
-TEST_F(GreenHeartGeneratorTest, ADeepNegativeRemainderIsWorkedOffOneCooldownAtATime) {
-    auto* g = Make(0, 100, 100, 0);
-    int told = 0;
-    g->_greenHeart->OnValueChange.Subscribe(
-        SoSystem::Handler<int32_t>(this, "count", [&](int32_t) { ++told; }));
-    g->_remainTimeForNextGreenHeart->SetValue(-250);
-    EXPECT_EQ(g->_greenHeart->Value(), 3);
-    EXPECT_FLOAT_EQ(g->_remainTimeForNextGreenHeart->Value(), 50);
-    EXPECT_EQ(told, 3);
+// A remainder set below zero pays out the hearts it stands for, one cooldown at a time, and
+// leaves what is left of the last cooldown.
+TEST_F(GreenHeartGeneratorTest, ARemainderBelowZeroPaysOutItsHearts) {
+    struct Case {
+        int hearts, cooldown;
+        float remainder;
+        int expectedHearts;
+        float expectedRemainder, tolerance;
+    } cases[] = {
+        {0, 100, -250, 3, 50, 1e-5f},
+        // The remote record's default "regen" is 0: it must not run away.
+        {0, 0, -2.5f, 3, 0.5f, 1e-5f},
+        // Just inside the bound below: every heart counts.
+        {4, 100, -99999.0f, 4 + 1000, 1.0f, 1e-2f},
+        // Values a damaged save can restore: far below zero (without the bound each cooldown is
+        // a nested call, and past float precision the value no longer moves) or not a number
+        // restart the countdown.
+        {4, 100, -1e12f, 4, 100, 1e-5f},
+        {4, 100, -100001.0f, 4, 100, 1e-5f},
+        {4, 100, std::nanf(""), 4, 100, 1e-5f},
+        {4, 100, -INFINITY, 4, 100, 1e-5f},
+    };
+    for (const auto& c : cases) {
+        auto* g = Make(c.hearts, 100, c.cooldown, 0);
+        int told = 0;
+        const SoSystem::Handler<int32_t> count(this, "count", [&](int32_t) { ++told; });
+        g->_greenHeart->OnValueChange.Subscribe(count);
+        g->_remainTimeForNextGreenHeart->SetValue(c.remainder);
+        EXPECT_EQ(g->_greenHeart->Value(), c.expectedHearts) << c.remainder;
+        EXPECT_NEAR(g->_remainTimeForNextGreenHeart->Value(), c.expectedRemainder, c.tolerance)
+            << c.remainder;
+        // Each heart is told on its own.
+        EXPECT_EQ(told, c.expectedHearts - c.hearts) << c.remainder;
+        g->_greenHeart->OnValueChange.Unsubscribe(count);
+        engine::GameObject::Destroy(&g->gameObject());
+    }
 }
 
 TEST_F(GreenHeartGeneratorTest, TheCountdownFillsToTheCapAndThenHoldsAFullCooldown) {
@@ -149,29 +176,7 @@ TEST_F(GreenHeartGeneratorTest, ResumeChangesNothingWithoutActiveOrASessionEnd) 
     EXPECT_EQ(g->_greenHeart->Value(), 60);
 }
 
-TEST_F(GreenHeartGeneratorTest, ACooldownOfZeroCannotRunAway) {
-    auto* g = Make(0, 100, 0, 0);  // the remote record's default "regen" is 0
-    g->_remainTimeForNextGreenHeart->SetValue(-2.5f);
-    EXPECT_EQ(g->_greenHeart->Value(), 3);
-    EXPECT_FLOAT_EQ(g->_remainTimeForNextGreenHeart->Value(), 0.5f);
-}
-
 }  // namespace
-
-TEST_F(GreenHeartGeneratorTest, ADamagedRemainderRestartsTheCountdown) {
-    // Values a damaged save can restore: far below zero (without the bound each cooldown is a
-    // nested call, and past float precision the value no longer moves) or not a number.
-    for (const float damaged : {-1e12f, -100001.0f, std::nanf(""), -INFINITY}) {
-        auto* g = Make(4, 100, 100, 0);
-        g->_remainTimeForNextGreenHeart->SetValue(damaged);
-        EXPECT_EQ(g->_greenHeart->Value(), 4) << damaged;
-        EXPECT_FLOAT_EQ(g->_remainTimeForNextGreenHeart->Value(), 100) << damaged;
-    }
-    auto* g = Make(4, 100, 100, 0);
-    g->_remainTimeForNextGreenHeart->SetValue(-99999.0f);  // just inside: every heart counts
-    EXPECT_EQ(g->_greenHeart->Value(), 4 + 1000);
-    EXPECT_NEAR(g->_remainTimeForNextGreenHeart->Value(), 1.0f, 1e-2);
-}
 
 TEST_F(GreenHeartGeneratorTest, TheBuiltInVariablesGiveTheThreeDayCredit) {
     using SoSystem::AssetLibrary;
