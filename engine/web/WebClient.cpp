@@ -14,10 +14,15 @@ WebClient& WebClient::Shared() {
     return client;
 }
 
-WebClient::WebClient() {
+WebClient::WebClient() = default;
+
+void* WebClient::Multi() {
+    if (started_) return multi_;
+    started_ = true;
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
     if (!multi_) Log::Error("WebClient - curl multi handle could not be created");
+    return multi_;
 }
 
 WebClient::~WebClient() {
@@ -31,7 +36,7 @@ WebClient::~WebClient() {
 }
 
 void WebClient::Start(std::shared_ptr<WebRequest> request) {
-    void* handle = multi_ ? request->CreateHandle() : nullptr;
+    void* handle = Multi() ? request->CreateHandle() : nullptr;
     if (!handle) {
         request->Finish(WebRequestResult::ConnectionError, "Could not start the transfer");
         Complete(std::move(request));

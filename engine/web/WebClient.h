@@ -36,8 +36,12 @@ private:
     void Start(std::shared_ptr<WebRequest> request);
     void Complete(std::shared_ptr<WebRequest> request);  // callback runs in the next Poll
     void Remove(WebRequest& request);
+    // The multi handle, made (and curl started) with the first request: a run that never goes
+    // on the network never loads curl. Null when curl could not make it.
+    void* Multi();
 
     void* multi_ = nullptr;
+    bool started_ = false;
     std::unordered_map<void*, std::shared_ptr<WebRequest>> active_;  // by easy handle
     std::vector<std::shared_ptr<WebRequest>> finished_;
     bool polling_ = false;

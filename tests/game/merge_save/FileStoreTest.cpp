@@ -45,12 +45,14 @@ TEST_F(FileStoreTest, WritesReplaceWholeFilesAndMakeTheirFolders) {
 }
 
 TEST_F(FileStoreTest, RelativePathsStayInsideTheDataFolder) {
-    for (const char* path : {"../x", "LocalSave/../../x", "/tmp/x", "a/../../b"}) {
+    // A name nothing else beside the data folder has, so what exists there came from here.
+    for (const char* path : {"../file_store_escape", "LocalSave/../../file_store_escape",
+                             "/tmp/file_store_escape", "a/../../file_store_escape"}) {
         EXPECT_FALSE(FileIO::WriteText(path, "escape")) << path;
         EXPECT_FALSE(FileIO::CreateFullPath(path, true)) << path;
         EXPECT_EQ(FileIO::ReadByte(path), std::nullopt) << path;
     }
-    EXPECT_FALSE(std::filesystem::exists(dataFolder.parent_path() / "x"));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.parent_path() / "file_store_escape"));
 }
 
 // A fault at any step of a write leaves the old bytes or the new ones, never a mix.
