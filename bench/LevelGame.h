@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/web/Network.h"
 #include "game/core/GameData.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
@@ -66,6 +67,10 @@ struct Game {
         std::filesystem::create_directories(folder);
         engine::Files::SetDataFolder(folder.string());
         engine::Random::Shared().Seed(seed);
+        // Offline, as the executable's automated runs play: answers from the outside world
+        // (network time above all) would differ between two runs, and a name lookup that
+        // hangs holds up the end of the run until it times out.
+        engine::Network::SetOffline(true);
         engine::PlayerPrefs::SetInt("level", level);
         if (prepare) prepare();
         GameScenes::StartApp();
