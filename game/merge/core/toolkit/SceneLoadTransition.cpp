@@ -1,30 +1,23 @@
 #include "game/merge/core/toolkit/SceneLoadTransition.h"
 
 #include "engine/core/Bound.h"
-#include "engine/core/Engine.h"
+#include "engine/core/SceneLoadedListeners.h"
 #include "game/merge/core/toolkit/BufferSceneLoader.h"
 
 namespace MergeGame {
 
 void SceneLoadTransition::DoOnEnable() {
     _onEnable.Invoke();
-    _listening = true;
-    if (_chained) return;
-    _chained = true;
-    auto& scenes = engine::Engine::Current().scenes();
-    auto self = engine::Bound(this, [this](engine::Scene& scene, engine::LoadSceneMode mode) {
-        if (_listening) OnSceneLoaded(scene, mode);
-    });
-    scenes.sceneLoaded = [previous = scenes.sceneLoaded, self](engine::Scene& scene,
-                                                               engine::LoadSceneMode mode) {
-        if (previous) previous(scene, mode);
-        self(scene, mode);
-    };
+    if (_loadedListener) return;
+    _loadedListener = engine::SceneLoadedListeners::Add(engine::Bound(
+        this,
+        [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); }));
 }
 
 void SceneLoadTransition::DoOnDisable() {
     Utils::MonoSingleton<SceneLoadTransition>::DoOnDisable();
-    _listening = false;
+    engine::SceneLoadedListeners::Remove(_loadedListener);
+    _loadedListener = 0;
 }
 
 void SceneLoadTransition::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode /*mode*/) {

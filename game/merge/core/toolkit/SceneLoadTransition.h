@@ -24,10 +24,7 @@ protected:
 private:
     engine::Routine Async_OnSceneLoaded();
 
-    // The engine's notification holds one callback: this one is put in front of what was there
-    // (which it calls first) once, and stays deaf while this is disabled.
-    bool _chained = false;
-    bool _listening = false;
+    int _loadedListener = 0;
 };
 
 }  // namespace MergeGame
