@@ -142,6 +142,22 @@ TEST_F(ValueDisplaysTest, CountsAreCappedAndNeverShowPastTheNewValue) {
     }
 }
 
+TEST_F(ValueDisplaysTest, ASlowFrameDoesNotCarryACountPastTheNewValue) {
+    frameTime = 0.3f;  // 10 to 12 at 5 per second would reach 13 at the second frame
+    engine::ui::Text* label = Label("Coins");
+    IntegerVariableToText* counter = Counter(10, label);
+    counter->gameObject().SetActive(true);
+    Step(6);
+    ASSERT_EQ(label->text, "10");
+    counter->_intVariable->SetValue(12);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        Step();
+        shown.push_back(label->text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"11", "12", "12", "12"}));
+}
+
 TEST_F(ValueDisplaysTest, ACounterShownAgainCountsOnFromTheValueItLastAimedAt) {
     engine::ui::Text* label = Label("Coins");
     IntegerVariableToText* counter = Counter(120, label);
