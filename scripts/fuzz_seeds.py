@@ -199,6 +199,26 @@ def date_parser():
     write("date_parser", "exact_4", b"\x04" + b"Thu, 02 Jan 2020 03:04:05 GMT")
 
 
+def customer_progress():
+    # The merge mode's customer queue file, as the synchronizer writes it, and damaged forms.
+    tutorial = {"id": 101, "level": 0, "orders": [{"branchName": "Base", "level": 2, "quantity": 1}],
+                "rewardIds": [], "rewardQuantities": [3]}
+    rose = {"id": 102, "level": 7, "orders": [{"branchName": "Rose", "level": 8, "quantity": 2},
+                                              {"branchName": "Base", "level": 3, "quantity": 1}],
+            "rewardIds": [0, 1], "rewardQuantities": [40, 2]}
+    write("customer_progress", "queue", compact({"customers": [tutorial, rose],
+                                                 "claimedDailyMissionReward": False}))
+    write("customer_progress", "claimed_empty", compact({"customers": [], "claimedDailyMissionReward": True}))
+    write("customer_progress", "no_customers", compact({}))
+    write("customer_progress", "flag_not_bool", compact({"customers": [], "claimedDailyMissionReward": 1}))
+    write("customer_progress", "customers_not_list", compact({"customers": {"id": 1}}))
+    write("customer_progress", "bad_customer", compact({"customers": [tutorial, {"id": "x", "orders": 3}]}))
+    write("customer_progress", "int_too_big", compact({"customers": [dict(rose, id=2 ** 40)]}))
+    write("customer_progress", "deep", "[" * 300 + "]" * 300)
+    write("customer_progress", "bad_utf8", b'{"customers":[{"id":1,"level":0,"orders":[{"branchName":"\xff\xfe","level":1,"quantity":1}],"rewardIds":[],"rewardQuantities":[]}]}')
+    write("customer_progress", "not_json", "customers")
+
+
 def merge_save():
     # Trimmed board records of the merge mode's light-weight board file.
     for i, text in enumerate(["Base#3#2#5#1#0", "Base#3", "", "Blocker#0#6#8#3#12", "Base#-1#0#0#0#0",
@@ -465,6 +485,6 @@ if __name__ == "__main__":
                  level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
                  analytics_journal, chat_history, event_store, tournament_file,
                  protected_storage, special_week, crosspromo, cloud_records, linking_save,
-                 linking_level_text, merge_save, minigame_levels, flower_sort_levels):
+                 linking_level_text, merge_save, customer_progress, minigame_levels, flower_sort_levels):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

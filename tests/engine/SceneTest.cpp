@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
+#include "engine/core/SceneLoadedListeners.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -109,4 +113,26 @@ TEST_F(SceneTest, InstantiateWakesTheWholeTemplateTogether) {
     EXPECT_TRUE(go->GetComponent<Wants>()->seen_child);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(SceneTest, LoadedListenersHearEveryLoadAfterTheCallbackThatWasThere) {
+    auto& sm = engine().scenes();
+    std::vector<std::string> heard;
+    sm.sceneLoaded = [&](Scene& s, LoadSceneMode) { heard.push_back("own:" + s.name()); };
+    const int first = SceneLoadedListeners::Add(
+        [&](Scene& s, LoadSceneMode) { heard.push_back("1:" + s.name()); });
+    SceneLoadedListeners::Add([&](Scene& s, LoadSceneMode mode) {
+        heard.push_back("2:" + s.name() + (mode == LoadSceneMode::Additive ? "+" : ""));
+        // Removing from inside a call takes effect from the next load.
+        SceneLoadedListeners::Remove(first);
+    });
+    sm.LoadScene("Loader");
+    Step();
+    sm.LoadScene("Ads", LoadSceneMode::Additive);
+    Step();
+    EXPECT_EQ(SceneLoadedListeners::Count(), 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"own:Loader", "1:Loader", "2:Loader", "own:Ads",
+                                               "2:Ads+"}));
+}
 }  // namespace

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/ShakeTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -373,6 +375,51 @@ TEST_F(TweenTest, PunchScaleSwingsAroundTheRestScaleAndEndsOnIt) {
     EXPECT_EQ(t.localScale().y, 2);
     EXPECT_EQ(Tweens::Kill(t), 1);
     EXPECT_EQ(t.localScale(), (Vec3{2, 2, 2}));
+}
+
+TEST_F(TweenTest, AShakeStaysWithinItsStrengthFadesOutAndEndsWhereItBegan) {
+    Transform& t = GameObject::Create("Shaken")->transform();
+    const Vec3 rest{1, 2, 3};
+    t.SetPosition(rest);
+    auto run = [&](float randomness) {
+        Random::Shared().Seed(7);
+        ShakeTweens::ShakePosition(t, 1.0f, {2, 0, 1}, 10, randomness);
+        std::vector<Vec3> offsets;
+        for (int i = 0; i < 60; ++i) {
+            Step();
+            offsets.push_back(t.position() - rest);
+        }
+        return offsets;
+    };
+    const std::vector<Vec3> offsets = run(90);
+    float early = 0, late = 0;
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        const Vec3 o = offsets[i];
+        EXPECT_LE(std::fabs(o.x), 2.0f + 1e-4f);
+        EXPECT_EQ(o.y, 0);  // no strength on y
+        EXPECT_LE(std::fabs(o.z), 1.0f + 1e-4f);
+        (i < 15 ? early : late) = std::max(i < 15 ? early : late, std::fabs(o.x) + std::fabs(o.z));
+    }
+    EXPECT_GT(early, 0.5f);
+    EXPECT_LT(late, early);  // fading out
+    EXPECT_EQ(t.position(), rest);
+    // The same seed shakes the same way.
+    EXPECT_EQ(run(90), offsets);
+    // Without randomness every point lies straight back from the one before: at each of the ten
+    // points (every 6th frame) the offset changes sign.
+    const std::vector<Vec3> straight = run(0);
+    for (size_t k = 2; k < 9; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_LT(straight[6 * k - 1].x * straight[6 * (k - 1) - 1].x, 0);
+    }
+
+    // Killed midway, the scale goes back to where it was.
+    t.SetLocalScale({1, 1, 1});
+    ShakeTweens::ShakeScale(t, 1.0f, {0.5f, 0.5f, 0.5f});
+    Step(8);
+    EXPECT_NE(t.localScale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(Tweens::Kill(t), 1);
+    EXPECT_EQ(t.localScale(), (Vec3{1, 1, 1}));
 }
 
 // Elasticity shortens the swing back past rest: 0 never goes below it, 0.5 half as far as 1.
