@@ -1,5 +1,8 @@
 #pragma once
-// A booster of the linking game. So far only its kinds: the save keeps a count of the first six.
+// A booster of the linking game: its kinds (the save keeps a count of the first six) and their
+// names.
+#include <string>
+
 #include "engine/core/Component.h"
 
 class GameBooster : public engine::Behaviour {
@@ -15,4 +18,15 @@ public:
         UnlimitedTime = 7,
         Gold = 8
     };
+    enum class UseType { Choose = 0, AfterUse = 1 };
+
+    static std::string getType(BoosterType type) {
+        switch (type) {
+            case BoosterType::Shuffle: return "shuffle";
+            case BoosterType::Hammer: return "bomb";
+            case BoosterType::Broom: return "broom";
+            case BoosterType::Fan: return "fan";
+            default: return "";
+        }
+    }
 };
