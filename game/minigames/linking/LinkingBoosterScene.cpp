@@ -102,7 +102,7 @@ NewItemBooster* BuildItem(Transform& bar, NewUIListBooster& list, NewItemBooster
     item->m_Lock = &Picture(go.transform(), "Lock", "Sprites/UI/lock", {120, 120})->gameObject();
     item->m_ParentEffect = &effects;
     item->m_Effect = Made(B().glow, [] {
-        return PictureTemplate("LinkingBoosterGlow", "Sprites/Linking/BoosterGlow", 260);
+        return PictureTemplate("LinkingBoosterGlow", "Sprites/Linking/Boosters/Glow", 260);
     });
     const bool shuffle = type == NewItemBooster::TypeBooster::Shuffle;
     engine::Ref<NewItemBooster> ref(item);
@@ -170,16 +170,16 @@ void LinkingGameScene::BuildBoosters(GameObject& root, PellarinManager& board) {
         return std::make_shared<engine::Prefab>("LinkingCardBurst", BuildCardBurst, true);
     });
     board.m_HammerTemplate = Made(b.hammer, [] {
-        return PictureTemplate("LinkingHammer", "Sprites/Linking/BoosterHammer", 1.6f);
+        return PictureTemplate("LinkingHammer", "Sprites/Linking/Boosters/Hammer", 1.6f);
     });
     board.m_BroomTemplate = Made(b.broom, [] {
-        return PictureTemplate("LinkingBroom", "Sprites/Linking/BoosterBroom", 1.8f);
+        return PictureTemplate("LinkingBroom", "Sprites/Linking/Boosters/Broom", 1.8f);
     });
     board.m_FanTemplate = Made(b.fan, [] {
-        return PictureTemplate("LinkingFan", "Sprites/Linking/BoosterFan", 2.0f);
+        return PictureTemplate("LinkingFan", "Sprites/Linking/Boosters/Fan", 2.0f);
     });
     board.m_ShuffleTemplate = Made(b.shuffle, [] {
-        return PictureTemplate("LinkingShuffle", "Sprites/Linking/BoosterShuffle", 2.4f);
+        return PictureTemplate("LinkingShuffle", "Sprites/Linking/Boosters/Shuffle", 2.4f);
     });
     Transform& top = root.transform();
     board.m_TopLevel = &top;
@@ -189,13 +189,13 @@ void LinkingGameScene::BuildBoosters(GameObject& root, PellarinManager& board) {
     list->board = &board;
     GameObject* effects = UiLayout::Create("Effects", bar->transform(), {0.5f, 0.5f}, {}, {0, 0});
     using T = NewItemBooster::TypeBooster;
-    BuildItem(bar->transform(), *list, T::Hammer, "Hammer", "Sprites/Linking/BoosterHammer", -360,
+    BuildItem(bar->transform(), *list, T::Hammer, "Hammer", "Sprites/Linking/Boosters/Hammer", -360,
               effects->transform());
-    BuildItem(bar->transform(), *list, T::Broom, "Broom", "Sprites/Linking/BoosterBroom", -120,
+    BuildItem(bar->transform(), *list, T::Broom, "Broom", "Sprites/Linking/Boosters/Broom", -120,
               effects->transform());
-    BuildItem(bar->transform(), *list, T::Shuffle, "Shuffle", "Sprites/Linking/BoosterShuffle",
+    BuildItem(bar->transform(), *list, T::Shuffle, "Shuffle", "Sprites/Linking/Boosters/Shuffle",
               120, effects->transform());
-    BuildItem(bar->transform(), *list, T::Fan, "Fan", "Sprites/Linking/BoosterFan", 360,
+    BuildItem(bar->transform(), *list, T::Fan, "Fan", "Sprites/Linking/Boosters/Fan", 360,
               effects->transform());
     // The glow sits behind the pictures.
     effects->transform().SetAsFirstSibling();
