@@ -199,6 +199,9 @@ void PellarinManager::ApplyBoardScale(int index) {
 }
 
 void PellarinManager::createMap(const LevelDesign& levelDesign) {
+    // The hint's dots go back to the pool below; a hint list left pointing at them would later
+    // stop the pulse of whatever dot the pool hands out next.
+    stopHint();
     for (auto& dot : m_ListBall) {
         if (!dot) continue;
         if (dot->collectObject) {
