@@ -202,6 +202,8 @@ void PellarinManager::createMap(const LevelDesign& levelDesign) {
     // The hint's dots go back to the pool below; a hint list left pointing at them would later
     // stop the pulse of whatever dot the pool hands out next.
     stopHint();
+    miniDotsInFlight_ = 0;
+    endCheckWaits_ = false;
     for (auto& dot : m_ListBall) {
         if (!dot) continue;
         if (dot->collectObject) {

@@ -246,6 +246,9 @@ private:
     uint64_t CellBit(const DefaultBall& dot) const;
     std::map<std::pair<int, uint64_t>, std::pair<int, std::vector<int>>> memo;
     bool hintBudgetSpent_ = false;
+    // Mini dots still flying to their cards, and an end check waiting for them to land.
+    int miniDotsInFlight_ = 0;
+    bool endCheckWaits_ = false;
 
     // The booster plays.
     void PlayHammer(DefaultBall* dot);

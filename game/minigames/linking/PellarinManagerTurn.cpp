@@ -190,6 +190,7 @@ void PellarinManager::particalMiniBallAction(DefaultBall* dot, float delay, int 
                       .Ease(engine::Ease::OutSine));
     if (body)
         flight.Join(engine::Tweens::ScaleTo(*body, 0.7f, 0.5f).Ease(engine::Ease::OutSine));
+    ++miniDotsInFlight_;
     flight.AppendCallback([this, keep, card, arrived = std::move(arrived)] {
         if (engine::Transform* c = card.get()) {
             auto& punch = engine::Tweens::Sequence();
@@ -201,6 +202,11 @@ void PellarinManager::particalMiniBallAction(DefaultBall* dot, float delay, int 
         }
         if (engine::GameObject* m = keep.get()) GPoolManager::instance()->Despawn(m);
         if (arrived) arrived();
+        if (miniDotsInFlight_ > 0) --miniDotsInFlight_;
+        if (miniDotsInFlight_ == 0 && endCheckWaits_ && !isAction) {
+            endCheckWaits_ = false;
+            CheckGameEnd();
+        }
     });
 }
 
@@ -309,7 +315,15 @@ void PellarinManager::EndOfTurn() {
     if (NewUIListBooster* bar = m_NewUIListBooster.get()) bar->checkDeselect();
     CountDownToHint = kStartHintSeconds;
     // While set, a collectible cycle runs and its own turn end makes the check.
-    if (!isAction) CheckGameEnd();
+    if (isAction) return;
+    // A booster's fall comes 0.2 s after its last break, so a mini dot can still be on its way;
+    // the check waits for it, or a goal met by that dot would go unnoticed until the next turn.
+    if (miniDotsInFlight_ > 0) {
+        endCheckWaits_ = true;
+        return;
+    }
+    endCheckWaits_ = false;
+    CheckGameEnd();
 }
 
 void PellarinManager::CheckAndRemoveCollectibleObj() {
