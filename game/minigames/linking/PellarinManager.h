@@ -242,9 +242,22 @@ private:
     };
     HintGraph FindGraphFromBall(DefaultBall* start) const;
     std::pair<int, std::vector<int>> FindLongestPath(const HintGraph& graph);
-    std::pair<int, std::vector<int>> Dfs(const HintGraph& graph, int node, uint64_t visited);
+    // The steps of the longest simple path from node, visited cells excluded; memoised.
+    int Dfs(const HintGraph& graph, int node, uint64_t visited);
     uint64_t CellBit(const DefaultBall& dot) const;
-    std::map<std::pair<int, uint64_t>, std::pair<int, std::vector<int>>> memo;
+    // The memo of (key, visited mask) -> (steps, next key): an open-addressed table reused
+    // between searches (a generation tells this group's entries apart), so a search step costs
+    // a probe rather than a map node and a copied path.
+    struct MemoEntry {
+        uint64_t visited = 0;
+        uint16_t generation = 0;
+        uint16_t node = 0;  // boards have at most 20 x 20 cells
+        uint16_t steps = 0;
+        int16_t next = -1;
+    };
+    MemoEntry* MemoSlot(int node, uint64_t visited, bool forInsert);
+    std::vector<MemoEntry> memo;
+    uint16_t memoGeneration_ = 0;
     bool hintBudgetSpent_ = false;
     // Mini dots still flying to their cards, and an end check waiting for them to land.
     int miniDotsInFlight_ = 0;

@@ -79,48 +79,68 @@ PellarinManager::HintGraph PellarinManager::FindGraphFromBall(DefaultBall* start
     return graph;
 }
 
-std::pair<int, std::vector<int>> PellarinManager::Dfs(const HintGraph& graph, int node,
-                                                      uint64_t visited) {
-    if (auto it = memo.find({node, visited}); it != memo.end()) return it->second;
+PellarinManager::MemoEntry* PellarinManager::MemoSlot(int node, uint64_t visited,
+                                                      bool forInsert) {
+    // Every step stores at most one entry, so the table never fills beyond the budget.
+    constexpr size_t kSize = size_t{1} << 18;
+    static_assert(kSize > static_cast<size_t>(kHintSearchBudget));
+    if (memo.size() != kSize) memo.assign(kSize, MemoEntry{});
+    uint64_t h = visited * 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(node) + 0x632BE5AB);
+    h ^= h >> 29;
+    for (size_t i = h & (kSize - 1);; i = (i + 1) & (kSize - 1)) {
+        MemoEntry& e = memo[i];
+        if (e.generation != memoGeneration_) return forInsert ? &e : nullptr;
+        if (e.node == static_cast<uint16_t>(node) && e.visited == visited) return &e;
+    }
+}
+
+int PellarinManager::Dfs(const HintGraph& graph, int node, uint64_t visited) {
+    // A step is one visit of a (dot, visited) state, answered from the memo or searched.
     if (hintSearchSteps >= kHintSearchBudget) {
         hintBudgetSpent_ = true;
-        return {0, {}};
+        return 0;
     }
     ++hintSearchSteps;
-    int best = 0;
-    std::vector<int> bestPath;
+    if (const MemoEntry* e = MemoSlot(node, visited, false)) return e->steps;
+    int best = 0, next = -1;
     for (int q : graph.neighbours[static_cast<size_t>(node)]) {
         const uint64_t m = CellBit(*graph.keys[static_cast<size_t>(q)]);
         if (visited & m) continue;
-        auto [len, path] = Dfs(graph, q, visited | m);
-        const int c = len + 1;
-        if (c > best) {
-            best = c;
-            bestPath.clear();
-            bestPath.push_back(q);
-            bestPath.insert(bestPath.end(), path.begin(), path.end());
-        }
+        const int c = Dfs(graph, q, visited | m) + 1;
+        if (c > best) best = c, next = q;
         if (hintBudgetSpent_) break;
     }
-    // A search cut short keeps its partial answer out of the memo.
-    if (!hintBudgetSpent_) memo[{node, visited}] = {best, bestPath};
-    return {best, bestPath};
+    // A search cut short keeps what it found: nothing searches after the cut, and the path is
+    // read back through these entries.
+    MemoEntry* e = MemoSlot(node, visited, true);
+    *e = {visited, memoGeneration_, static_cast<uint16_t>(node), static_cast<uint16_t>(best),
+          static_cast<int16_t>(next)};
+    return best;
 }
 
 std::pair<int, std::vector<int>> PellarinManager::FindLongestPath(const HintGraph& graph) {
-    memo.clear();
-    int best = 0;
-    std::vector<int> bestPath;
-    for (size_t p = 0; p < graph.keys.size() && !hintBudgetSpent_; ++p) {
-        auto [len, path] = Dfs(graph, static_cast<int>(p), CellBit(*graph.keys[p]));
-        if (len > best) {
-            best = len;
-            bestPath.clear();
-            bestPath.push_back(static_cast<int>(p));
-            bestPath.insert(bestPath.end(), path.begin(), path.end());
-        }
+    // A new generation empties the memo; when the count wraps, old entries could match again.
+    if (++memoGeneration_ == 0) {
+        memo.assign(memo.size(), MemoEntry{});
+        memoGeneration_ = 1;
     }
-    return {best, bestPath};
+    int best = 0, start = -1;
+    for (size_t p = 0; p < graph.keys.size() && !hintBudgetSpent_; ++p) {
+        const int len = Dfs(graph, static_cast<int>(p), CellBit(*graph.keys[p]));
+        if (len > best) best = len, start = static_cast<int>(p);
+    }
+    std::vector<int> path;
+    if (start < 0) return {best, path};
+    path.push_back(start);
+    uint64_t visited = CellBit(*graph.keys[static_cast<size_t>(start)]);
+    for (int node = start; path.size() <= graph.keys.size();) {
+        const MemoEntry* e = MemoSlot(node, visited, false);
+        if (!e || e->next < 0) break;
+        node = e->next;
+        visited |= CellBit(*graph.keys[static_cast<size_t>(node)]);
+        path.push_back(node);
+    }
+    return {best, path};
 }
 
 void PellarinManager::hint() {
