@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/linking/BoosterPanel.h"
 #include "game/minigames/linking/NewItemBooster.h"
 #include "game/minigames/linking/NewUIListBooster.h"
 #include "game/minigames/linking/PopupController.h"
@@ -326,3 +327,104 @@ TEST_F(LinkingBoosterTest, EachUnlockLevelTeachesItsBooster) {
 }
 
 }  // namespace
+
+// The older panel: two buttons, a hammer unlocked at level 2 and a fan at level 20.
+class LinkingBoosterPanelTest : public LinkingBoosterTest {
+protected:
+    GameBooster* Button(BoosterType type, int levelUnlock) {
+        engine::GameObject* go = engine::GameObject::CreateUI("Booster", &panelObject->transform());
+        // Set up switched off, then woken as a scene object is.
+        go->SetActive(false);
+        go->AddComponent<engine::ui::Image>();
+        go->AddComponent<engine::ui::Button>();
+        auto* b = go->AddComponent<GameBooster>();
+        b->_boosterType = type;
+        b->levelUnlock = levelUnlock;
+        b->boosterPanel = panel;
+        auto part = [go](const char* name) { return engine::GameObject::CreateUI(name, &go->transform()); };
+        b->icon = part("Icon")->AddComponent<engine::ui::Image>();
+        b->quatityPanell = part("Count");
+        b->textQuantity = b->quatityPanell->AddComponent<engine::ui::Text>();
+        b->m_ImagePlus = part("Plus");
+        b->lockObject = part("Lock");
+        b->levelunlockTxt = part("LockText")->AddComponent<engine::ui::Text>();
+        b->m_CanvasIcon = part("Canvas");
+        panel->_listBooster[static_cast<size_t>(type)] = b;
+        go->SetActive(true);
+        Step();
+        return b;
+    }
+    void SetUp() override {
+        LinkingBoosterTest::SetUp();
+        Play({"RGB", "GBR"});
+        // Level 1's first play holds the buttons until its tutorial is due.
+        StepSeconds(0.7);
+        panelObject = engine::GameObject::CreateUI("Panel");
+        panel = panelObject->AddComponent<BoosterPanel>();
+        EventDispatcher::Instance()->RegisterListener(
+            EventDispatcher::EventID::OnUsingBooster, [this](const std::any& p) {
+                if (auto* t = std::any_cast<BoosterType>(&p)) announced.push_back(*t);
+            });
+    }
+    engine::GameObject* panelObject = nullptr;
+    BoosterPanel* panel = nullptr;
+    std::vector<BoosterType> announced;
+};
+
+TEST_F(LinkingBoosterPanelTest, ButtonsLockBelowTheirLevelAndShowTheirCounts) {
+    Save().currentLevel = 4;
+    Save().boosterFan = 0;
+    GameBooster* hammer = Button(BoosterType::Hammer, 2);
+    GameBooster* fan = Button(BoosterType::Fan, 20);
+    EXPECT_FALSE(hammer->locked);
+    EXPECT_TRUE(fan->locked);
+    EXPECT_TRUE(fan->lockObject->activeSelf());
+    EXPECT_FALSE(fan->_btn->interactable());
+    EXPECT_EQ(fan->levelunlockTxt->text, "Level 20");
+    EXPECT_EQ(hammer->textQuantity->text, "5");
+    EXPECT_TRUE(hammer->quatityPanell->activeSelf());
+    EXPECT_FALSE(hammer->m_ImagePlus->activeSelf());
+    EXPECT_TRUE(fan->m_ImagePlus->activeSelf());
+    hammer->moreBoosterOnclick(2);
+    EXPECT_EQ(hammer->textQuantity->text, "7");
+}
+
+TEST_F(LinkingBoosterPanelTest, APressArmsTheBoardAndTwoSecondsLaterTheButtonGoesBack) {
+    Save().currentLevel = 20;
+    GameBooster* hammer = Button(BoosterType::Hammer, 2);
+    const float rest = hammer->icon->transform().localPosition().y;
+    config::NoAction = true;
+    hammer->OnClick();
+    EXPECT_FALSE(hammer->isSelected);
+    config::NoAction = false;
+    hammer->OnClick();
+    EXPECT_TRUE(hammer->isSelected);
+    EXPECT_EQ(board->m_BoosterState, BoosterState::Hammer);
+    StepSeconds(0.35);
+    EXPECT_NEAR(hammer->icon->transform().localPosition().y, rest + 40, 1e-3);
+    StepSeconds(2);
+    EXPECT_FALSE(hammer->isSelected);
+    EXPECT_NEAR(hammer->icon->transform().localPosition().y, rest, 1e-3);
+    ASSERT_FALSE(announced.empty());
+    EXPECT_EQ(announced.back(), BoosterType::None);
+    // None left: a press does nothing, the tutorial's press too.
+    Save().boosterHammer = 0;
+    hammer->OnClickTut();
+    EXPECT_FALSE(hammer->isSelected);
+}
+
+TEST_F(LinkingBoosterPanelTest, TheHubsUseEventReachesTheButtonOfItsKind) {
+    Save().currentLevel = 20;
+    GameBooster* hammer = Button(BoosterType::Hammer, 2);
+    Save().boosterHammer = 3;
+    EventDispatcher::Instance()->PostEvent(EventDispatcher::EventID::UseBooster,
+                                           BoosterType::Hammer);
+    EXPECT_EQ(hammer->textQuantity->text, "3");
+    EXPECT_TRUE(Logged("Use"));
+    Save().boosterFan = 0;
+    EXPECT_FALSE(panel->OnBoosterTypeClick(BoosterType::Fan));
+    EXPECT_TRUE(panel->OnBoosterTypeClick(BoosterType::Hammer));
+    EXPECT_EQ(panel->_currentBoosterType, BoosterType::Hammer);
+    ASSERT_FALSE(announced.empty());
+    EXPECT_EQ(announced.back(), BoosterType::Hammer);
+}
