@@ -942,10 +942,9 @@ TEST_F(AppRunTest, LinkingLevelTwoFromTheHubOpensTheHammerTutorial) {
           std::string(R"({"int":{"level":1,"showTutorialMiniGameButton":1},)") +
               R"("string":{"MiniGameForCampaign":"Linking",)" +
               R"("AutoShowSpecialOffer":"5251029926427387904"}})");
-    Write("remote.json",
-          Json{{"MiniGameForCampaign", true},
-               {"MiniGameForCampaignPairs", R"({"DefaultOrNotFound":"Linking"})"}}
-              .dump());
+    Write("remote.json", Json{{"MiniGameForCampaign", true},
+                              {"MiniGameForCampaignPairs", R"({"DefaultOrNotFound":"Linking"})"}}
+                             .dump());
     // Row 2's Play: screen pixels of the 1080 x 1920 headless screen, from the bottom.
     const Result r = Play(
         "until Home 30\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/MiniGameButton\n"

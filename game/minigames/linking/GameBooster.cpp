@@ -107,7 +107,8 @@ void GameBooster::Selected() {
         move_.Kill(false);
         move_ = engine::Tweens::LocalMoveY(i->transform(), iconDefaultPos.y + 40, 0.3f);
     }
-    if (PellarinManager::IsInstanceValid()) PellarinManager::instance()->setBoosterState(_boosterType);
+    if (PellarinManager::IsInstanceValid())
+        PellarinManager::instance()->setBoosterState(_boosterType);
     if (!m_EffectPref && m_Effect) {
         m_EffectPref = GPoolManager::instance()->Spawn(m_Effect, m_ParentEffect.get());
         engine::Log::Info("on");

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -157,8 +157,10 @@ void NewItemBooster::onDeselect() {
     isDeselect = true;
     if (engine::ui::Image* picture = m_ImageBooster.get()) {
         move_.Kill(false);
-        move_ = engine::Tweens::LocalMoveTo(picture->transform(), m_VectorPos, 0.3f)
-                    .OnComplete([this] { isDeselect = false; });
+        move_ =
+            engine::Tweens::LocalMoveTo(picture->transform(), m_VectorPos, 0.3f).OnComplete([this] {
+                isDeselect = false;
+            });
     } else {
         isDeselect = false;
     }

@@ -237,8 +237,8 @@ private:
 
     // The hint's search over one group of one colour.
     struct HintGraph {
-        std::vector<DefaultBall*> keys;             // in the order the search reached them
-        std::vector<std::vector<int>> neighbours;   // per key, indices into keys
+        std::vector<DefaultBall*> keys;            // in the order the search reached them
+        std::vector<std::vector<int>> neighbours;  // per key, indices into keys
     };
     HintGraph FindGraphFromBall(DefaultBall* start) const;
     std::pair<int, std::vector<int>> FindLongestPath(const HintGraph& graph);

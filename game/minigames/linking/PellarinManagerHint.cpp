@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/minigames/linking/BallPackScriptable.h"
 #include "game/minigames/linking/CollectibleObject.h"
@@ -24,8 +24,8 @@ DefaultBall* PellarinManager::DotOnCell(int x, int y) const {
 }
 
 std::vector<std::pair<int, int>> PellarinManager::NeighbourCells(int x, int y) const {
-    static constexpr int kOrder[8][2] = {{-1, 1},  {0, 1},  {1, 1},  {-1, 0},
-                                         {1, 0},   {-1, -1}, {0, -1}, {1, -1}};
+    static constexpr int kOrder[8][2] = {{-1, 1}, {0, 1},   {1, 1},  {-1, 0},
+                                         {1, 0},  {-1, -1}, {0, -1}, {1, -1}};
     std::vector<std::pair<int, int>> out;
     for (const auto& o : kOrder) {
         const int nx = x + o[0], ny = y + o[1];
@@ -79,8 +79,7 @@ PellarinManager::HintGraph PellarinManager::FindGraphFromBall(DefaultBall* start
     return graph;
 }
 
-PellarinManager::MemoEntry* PellarinManager::MemoSlot(int node, uint64_t visited,
-                                                      bool forInsert) {
+PellarinManager::MemoEntry* PellarinManager::MemoSlot(int node, uint64_t visited, bool forInsert) {
     // Every step stores at most one entry, so the table never fills beyond the budget.
     constexpr size_t kSize = size_t{1} << 18;
     static_assert(kSize > static_cast<size_t>(kHintSearchBudget));

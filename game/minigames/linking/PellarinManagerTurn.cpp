@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/NotBuilt.h"
@@ -104,7 +104,8 @@ void PellarinManager::playParticalBreakDot(DefaultBall* dot) {
             else if (MechanicFactory* f = mechanicFactory.get())
                 effect = f->GetMechanicParticle(id);
             if (effect) {
-                if (engine::GameObject* fx = GPoolManager::instance()->Spawn(effect, m_ParentBall.get())) {
+                if (engine::GameObject* fx =
+                        GPoolManager::instance()->Spawn(effect, m_ParentBall.get())) {
                     fx->transform().SetPosition(dot->transform().position());
                     if (id < 10)
                         for (auto* image : fx->GetComponentsInChildren<engine::ui::Image>())
@@ -112,7 +113,8 @@ void PellarinManager::playParticalBreakDot(DefaultBall* dot) {
                                             image->color.a};
                     Ref<engine::GameObject> keep(fx);
                     engine::Tweens::DelayedCall(this, 3.f, [keep] {
-                        if (engine::GameObject* f = keep.get()) GPoolManager::instance()->Despawn(f);
+                        if (engine::GameObject* f = keep.get())
+                            GPoolManager::instance()->Despawn(f);
                     });
                 }
             }
@@ -137,8 +139,8 @@ void PellarinManager::particalMiniBallAction(DefaultBall* dot, float delay, int 
     GameUIManager* ui = m_GameUIManager.get();
     Ref<engine::Transform> card(ui ? ui->getBallGoal(cardId) : nullptr);
     if (!tmpl || !card) return;
-    engine::Transform* parent = colour ? (m_TopLevel ? m_TopLevel.get() : m_ParentBall.get())
-                                       : m_ParentBall.get();
+    engine::Transform* parent =
+        colour ? (m_TopLevel ? m_TopLevel.get() : m_ParentBall.get()) : m_ParentBall.get();
     engine::GameObject* mini = GPoolManager::instance()->Spawn(tmpl, parent);
     if (!mini) return;
     engine::Transform& t = mini->transform();
@@ -173,8 +175,8 @@ void PellarinManager::particalMiniBallAction(DefaultBall* dot, float delay, int 
     }
     const int w = engine::Random::Shared().Range(5, 10);
     const int h = engine::Random::Shared().Range(-4, 4);
-    const Vec3 aside = start + Vec3{0.2f * static_cast<float>(w) * unit,
-                                    0.2f * static_cast<float>(h) * unit, 0};
+    const Vec3 aside =
+        start + Vec3{0.2f * static_cast<float>(w) * unit, 0.2f * static_cast<float>(h) * unit, 0};
     const Vec3 bend{0.5f * unit, 0.5f * unit, 0};
     Ref<engine::GameObject> keep(mini);
     auto& flight = engine::Tweens::Sequence();
@@ -188,8 +190,7 @@ void PellarinManager::particalMiniBallAction(DefaultBall* dot, float delay, int 
                       },
                       0.5f)
                       .Ease(engine::Ease::OutSine));
-    if (body)
-        flight.Join(engine::Tweens::ScaleTo(*body, 0.7f, 0.5f).Ease(engine::Ease::OutSine));
+    if (body) flight.Join(engine::Tweens::ScaleTo(*body, 0.7f, 0.5f).Ease(engine::Ease::OutSine));
     ++miniDotsInFlight_;
     flight.AppendCallback([this, keep, card, arrived = std::move(arrived)] {
         if (engine::Transform* c = card.get()) {
@@ -254,7 +255,8 @@ void PellarinManager::downLineDots(std::vector<engine::Vec2> cells, float delayT
                     piece->transform().SetLocalPosition(replaced->transform().localPosition());
                     piece->SetPosition(replaced->x, replaced->y);
                     ++spawnedCollectibleQuantity;
-                    std::replace(m_ListBall.begin(), m_ListBall.end(), fresh[i], Ref<DefaultBall>(piece));
+                    std::replace(m_ListBall.begin(), m_ListBall.end(), fresh[i],
+                                 Ref<DefaultBall>(piece));
                     GPoolManager::instance()->Despawn(&replaced->gameObject());
                     fresh[i] = piece;
                 }
@@ -273,10 +275,9 @@ void PellarinManager::downLineDots(std::vector<engine::Vec2> cells, float delayT
             std::vector<Ref<DefaultBall>> column;
             for (const auto& d : falling)
                 if (d && d->x == x) column.push_back(d);
-            std::stable_sort(column.begin(), column.end(),
-                             [](const Ref<DefaultBall>& a, const Ref<DefaultBall>& b) {
-                                 return a->y < b->y;
-                             });
+            std::stable_sort(
+                column.begin(), column.end(),
+                [](const Ref<DefaultBall>& a, const Ref<DefaultBall>& b) { return a->y < b->y; });
             for (const auto& d : fresh)
                 if (d && d->x == x) column.push_back(d);
             (void)H;
@@ -341,8 +342,7 @@ void PellarinManager::CheckAndRemoveCollectibleObj() {
     engine::Tweens::DelayedCall(this, 0.1f, [this, leaving, cells] {
         isAction = true;
         removeListHolder(leaving);
-        downLineDots(cells, m_DelayTimeBreakDot * static_cast<float>(leaving.size()) + 0.2f,
-                     true);
+        downLineDots(cells, m_DelayTimeBreakDot * static_cast<float>(leaving.size()) + 0.2f, true);
     });
 }
 

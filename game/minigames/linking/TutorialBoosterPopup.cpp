@@ -68,8 +68,10 @@ void TutorialBoosterPopup::setTutorialBooster(TypeTutorialBooster type) {
         if (m_Tut && handAt) m_Tut->SetPosition(handAt->position());
         if (m_Circle && ringAt) m_Circle->SetPosition(ringAt->position());
     });
-    if (circle) show.Append(engine::Tweens::ScaleTo(*circle, 1.f, 1.f));
-    else show.AppendInterval(1.f);
+    if (circle)
+        show.Append(engine::Tweens::ScaleTo(*circle, 1.f, 1.f));
+    else
+        show.AppendInterval(1.f);
     show.AppendCallback([this, target] {
         Action = [target] {
             if (NewItemBooster* i = target.get()) i->OnClickTut();

@@ -341,7 +341,9 @@ protected:
         b->_boosterType = type;
         b->levelUnlock = levelUnlock;
         b->boosterPanel = panel;
-        auto part = [go](const char* name) { return engine::GameObject::CreateUI(name, &go->transform()); };
+        auto part = [go](const char* name) {
+            return engine::GameObject::CreateUI(name, &go->transform());
+        };
         b->icon = part("Icon")->AddComponent<engine::ui::Image>();
         b->quatityPanell = part("Count");
         b->textQuantity = b->quatityPanell->AddComponent<engine::ui::Text>();

@@ -108,8 +108,7 @@ protected:
         Watch(2.5, [&](double s) {
             if (movesAtRelease < 0) movesAtRelease = board->moveCount;
             for (size_t i = 0; i < dots.size(); ++i)
-                if (t.breaks[i] < 0 && dots[i]->transform().localScale().x < 0.89f)
-                    t.breaks[i] = s;
+                if (t.breaks[i] < 0 && dots[i]->transform().localScale().x < 0.89f) t.breaks[i] = s;
             if (t.fall < 0 && s > 0.2 && board->m_ListBall.size() == full) t.fall = s;
             if (board->isAction) wasBusy = true;
             if (t.rest < 0 && wasBusy && !board->isAction) t.rest = s;

@@ -77,8 +77,7 @@ const GPoolManager::Template& Made(GPoolManager::Template& slot,
 NewItemBooster* BuildItem(Transform& bar, NewUIListBooster& list, NewItemBooster::TypeBooster type,
                           const char* name, const std::string& sprite, float x,
                           Transform& effects) {
-    ui::Button* button =
-        UiLayout::Button(bar, name, "", {x, 0}, {200, 200}, nullptr);
+    ui::Button* button = UiLayout::Button(bar, name, "", {x, 0}, {200, 200}, nullptr);
     GameObject& go = button->gameObject();
     if (auto* image = go.GetComponent<ui::Image>()) {
         image->sprite.path = "Sprites/UI/booster_slot";
@@ -90,8 +89,7 @@ NewItemBooster* BuildItem(Transform& bar, NewUIListBooster& list, NewItemBooster
     GameObject* content = UiLayout::Create("Content", go.transform(), {0.5f, 0.5f}, {}, {200, 200});
     item->m_CanvasUI = content;
     item->m_ImageBooster = Picture(content->transform(), "Booster", sprite, {150, 150});
-    ui::Image* badge =
-        Picture(content->transform(), "Count", "Sprites/UI/BoosterBadge", {80, 80});
+    ui::Image* badge = Picture(content->transform(), "Count", "Sprites/UI/BoosterBadge", {80, 80});
     badge->rectTransform()->SetAnchoredPosition({65, -65});
     item->m_ImageCount = &badge->gameObject();
     item->m_TextCountBooster =
@@ -128,7 +126,8 @@ void BuildTutorial(Transform& top, NewUIListBooster& list) {
     ui::Image* ring = Picture(go->transform(), "Circle", "Sprites/UI/round_back", {240, 240});
     ring->color = {1, 1, 1, 0.35f};
     popup->m_Circle = &ring->transform();
-    ui::Text* text = UiLayout::Label(go->transform(), "Instruction", "", {0, -520}, {1000, 160}, 60);
+    ui::Text* text =
+        UiLayout::Label(go->transform(), "Instruction", "", {0, -520}, {1000, 160}, 60);
     popup->m_InstructionText = text;
     popup->m_Tut = &Picture(go->transform(), "Hand", "Sprites/UI/hand", {160, 160})->transform();
     auto item = [&list](NewItemBooster::TypeBooster t) { return list.findItemBooster(t); };
@@ -175,9 +174,8 @@ void LinkingGameScene::BuildBoosters(GameObject& root, PellarinManager& board) {
     board.m_BroomTemplate = Made(b.broom, [] {
         return PictureTemplate("LinkingBroom", "Sprites/Linking/Boosters/Broom", 1.8f);
     });
-    board.m_FanTemplate = Made(b.fan, [] {
-        return PictureTemplate("LinkingFan", "Sprites/Linking/Boosters/Fan", 2.0f);
-    });
+    board.m_FanTemplate = Made(
+        b.fan, [] { return PictureTemplate("LinkingFan", "Sprites/Linking/Boosters/Fan", 2.0f); });
     board.m_ShuffleTemplate = Made(b.shuffle, [] {
         return PictureTemplate("LinkingShuffle", "Sprites/Linking/Boosters/Shuffle", 2.4f);
     });
