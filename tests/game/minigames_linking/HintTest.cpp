@@ -98,7 +98,9 @@ TEST_F(LinkingHintTest, ALargeGroupOfOneColourStopsAtTheSearchBudget) {
     for (size_t i = 0; i < board->m_listHint.size(); ++i) {
         const DefaultBall& d = *board->m_listHint[i];
         EXPECT_TRUE(seen.insert({d.x, d.y}).second);
-        if (i > 0) EXPECT_TRUE(PellarinManager::IsNeighbour(*board->m_listHint[i - 1], d));
+        if (i > 0) {
+            EXPECT_TRUE(PellarinManager::IsNeighbour(*board->m_listHint[i - 1], d));
+        }
     }
 }
 
