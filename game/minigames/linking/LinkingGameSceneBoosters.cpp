@@ -127,7 +127,7 @@ void BuildTutorial(Transform& top, NewUIListBooster& list) {
     ring->color = {1, 1, 1, 0.35f};
     popup->m_Circle = &ring->transform();
     ui::Text* text =
-        UiLayout::Label(go->transform(), "Instruction", "", {0, -520}, {1000, 160}, 60);
+        UiLayout::Label(go->transform(), "Instruction", "", {0, 570}, {1000, 150}, 54);
     popup->m_InstructionText = text;
     popup->m_Tut = &Picture(go->transform(), "Hand", "Sprites/UI/hand", {160, 160})->transform();
     auto item = [&list](NewItemBooster::TypeBooster t) { return list.findItemBooster(t); };
