@@ -126,8 +126,7 @@ void BuildTutorial(Transform& top, NewUIListBooster& list) {
     ui::Image* ring = Picture(go->transform(), "Circle", "Sprites/UI/round_back", {240, 240});
     ring->color = {1, 1, 1, 0.35f};
     popup->m_Circle = &ring->transform();
-    ui::Text* text =
-        UiLayout::Label(go->transform(), "Instruction", "", {0, 570}, {1000, 150}, 54);
+    ui::Text* text = UiLayout::Label(go->transform(), "Instruction", "", {0, 570}, {1000, 150}, 54);
     popup->m_InstructionText = text;
     popup->m_Tut = &Picture(go->transform(), "Hand", "Sprites/UI/hand", {160, 160})->transform();
     auto item = [&list](NewItemBooster::TypeBooster t) { return list.findItemBooster(t); };

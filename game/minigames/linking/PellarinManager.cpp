@@ -94,6 +94,7 @@ void PellarinManager::CloseGame() {
     if (GameUIManager* ui = m_GameUIManager.get()) ui->ResetAll();
     for (auto& dot : m_ListBall)
         if (dot) dot->turnOffHint();
+    CloseBoosterTutorial();
 }
 
 void PellarinManager::restartGame() {

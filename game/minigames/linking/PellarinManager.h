@@ -197,8 +197,10 @@ public:
     // A level that unlocks a booster (2, 5, 10, 20) and whose tutorial was never shown opens
     // that booster's tutorial.
     void CheckBoosterTutorial(int level);
-    // The booster tutorial closes once its booster has been played (the end of that turn).
+    // The booster tutorial closes once its booster has been played (the end of that turn), and
+    // whenever the game closes under it, so its flags never outlive it.
     void CloseBoosterTutorialIfPlayed();
+    void CloseBoosterTutorial();
 
     // ---- properties ----
     LevelDesign& CurrentLevelDesign() { return m_CurrentLevelDesign; }

@@ -220,7 +220,12 @@ void PellarinManager::CheckBoosterTutorial(int level) {
 }
 
 void PellarinManager::CloseBoosterTutorialIfPlayed() {
-    if (!config::Tutorial || !config::FirstTutBooster) return;
+    if (config::Tutorial && config::FirstTutBooster) CloseBoosterTutorial();
+}
+
+void PellarinManager::CloseBoosterTutorial() {
+    // Only an open tutorial sets the flag.
+    if (!config::Tutorial) return;
     auto* tutorial = dynamic_cast<TutorialBoosterPopup*>(
         PopupController::instance()->GetPopup(PopupController::PopupName::TutorialBooster));
     if (tutorial && tutorial->gameObject().activeSelf()) tutorial->close();

@@ -109,11 +109,12 @@ void PellarinManager::playParticalBreakDot(DefaultBall* dot) {
                     fx->transform().SetPosition(dot->transform().position());
                     // A ring of the dot's colour that widens and fades.
                     fx->transform().SetLocalScale({0.6f, 0.6f, 0.6f});
-                    engine::Tweens::ScaleTo(fx->transform(), 1.4f, 0.3f).Ease(engine::Ease::OutSine);
+                    engine::Tweens::ScaleTo(fx->transform(), 1.4f, 0.3f)
+                        .Ease(engine::Ease::OutSine);
                     for (auto* image : fx->GetComponentsInChildren<engine::ui::Image>()) {
-                        image->color = id < 10 ? engine::Color{dot->color.r, dot->color.g,
-                                                               dot->color.b, 0.8f}
-                                               : engine::Color{1, 1, 1, 0.8f};
+                        image->color =
+                            id < 10 ? engine::Color{dot->color.r, dot->color.g, dot->color.b, 0.8f}
+                                    : engine::Color{1, 1, 1, 0.8f};
                         engine::Tweens::To(
                             image, [image] { return image->color.a; },
                             [image](float a) { image->color.a = a; }, 0.f, 0.3f);

@@ -91,6 +91,11 @@ void TutorialBoosterPopup::setTutorialBooster(TypeTutorialBooster type) {
 }
 
 void TutorialBoosterPopup::Open(bool isAnim, TypePopup typePopup) {
+    // Asked for after a delay: the game may have closed meanwhile, and a tutorial opened under
+    // a closed game would hold its flags for the next one.
+    if (engine::Transform* parent = transform().parent();
+        parent && !parent->gameObject().activeInHierarchy())
+        return;
     Action = nullptr;
     if (m_Circle) m_Circle->gameObject().SetActive(true);
     config::Tutorial = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -429,4 +430,24 @@ TEST_F(LinkingBoosterPanelTest, TheHubsUseEventReachesTheButtonOfItsKind) {
     EXPECT_EQ(panel->_currentBoosterType, BoosterType::Hammer);
     ASSERT_FALSE(announced.empty());
     EXPECT_EQ(announced.back(), BoosterType::Hammer);
+}
+
+TEST_F(LinkingBoosterTest, LeavingTheGameClosesTheTutorialOrKeepsItFromOpening) {
+    auto* tutorial = dynamic_cast<TutorialBoosterPopup*>(
+        PopupController::instance()->GetPopup(PopupController::PopupName::TutorialBooster));
+    ASSERT_NE(tutorial, nullptr);
+    for (double leaveAfter : {2.0, 0.5}) {
+        SCOPED_TRACE(leaveAfter);
+        engine::PlayerPrefs::DeleteKey("tt");
+        Save().currentLevel = 5;
+        board->StartGame();
+        StepSeconds(leaveAfter);
+        screen->OnHomeBtnClick();
+        StepSeconds(2);
+        EXPECT_FALSE(config::Tutorial);
+        EXPECT_FALSE(config::IsPopup);
+        EXPECT_FALSE(tutorial->gameObject().activeSelf());
+        scene = GPoolManager::instance()->Spawn(LinkingGameScene::Scene());
+        ASSERT_EQ(scene->GetComponentInChildren<PellarinManager>(), board);
+    }
 }
