@@ -933,3 +933,39 @@ TEST_F(AppRunTest, TheOfflineAdsButtonOpensTheRewardsPopupWhichGrantsTheClaimedR
         if (e["name"] == "offline_ads_user_claim_rewards") ++claims;
     EXPECT_EQ(claims, 3);
 }
+
+// The hub's second linking level unlocks the hammer: its booster tutorial opens over the game,
+// with the other three boosters still locked.
+TEST_F(AppRunTest, LinkingLevelTwoFromTheHubOpensTheHammerTutorial) {
+    fs::create_directories(dir / "data");
+    Write("data/settings.json",
+          std::string(R"({"int":{"level":1,"showTutorialMiniGameButton":1},)") +
+              R"("string":{"MiniGameForCampaign":"Linking",)" +
+              R"("AutoShowSpecialOffer":"5251029926427387904"}})");
+    Write("remote.json", Json{{"MiniGameForCampaign", true},
+                              {"MiniGameForCampaignPairs", R"({"DefaultOrNotFound":"Linking"})"}}
+                             .dump());
+    // Row 2's Play: screen pixels of the 1080 x 1920 headless screen, from the bottom.
+    const Result r = Play(
+        "until Home 30\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/MiniGameButton\n"
+        "wait 90\ndown 710 778\nwait 2\nup\nwait 3s\n",
+        "end.json", "--data data --remote remote.json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json end = ReadJson("end.json");
+    const std::string game = "LinkingGame(Clone)/";
+    EXPECT_TRUE(Visible(end, game + "TutorialBooster"));
+    EXPECT_TRUE(Visible(end, game + "TutorialBooster/Circle"));
+    bool hammerText = false;
+    for (const auto& scene : end["scenes"])
+        for (const auto& o : scene["objects"])
+            if (o["path"] == game + "TutorialBooster/Instruction")
+                hammerText = o["text"] == "Tap a dot to clear it";
+    EXPECT_TRUE(hammerText);
+    EXPECT_FALSE(Visible(end, game + "BoosterBar/Hammer/Lock"));
+    EXPECT_TRUE(Visible(end, game + "BoosterBar/Hammer/Content"));
+    for (const char* locked : {"Broom", "Shuffle", "Fan"}) {
+        SCOPED_TRACE(locked);
+        EXPECT_TRUE(Visible(end, game + "BoosterBar/" + locked + "/Lock"));
+        EXPECT_FALSE(Visible(end, game + "BoosterBar/" + locked + "/Content"));
+    }
+}

@@ -209,6 +209,7 @@ void LinkingGameScene::Build(GameObject& root) {
     screen->listBallGoals = list;
 
     screen->m_LogicShowPopup = root.AddComponent<LogicShowPopup>();
+    BuildBoosters(root, *controller);
 }
 
 PellarinManager* LinkingGameScene::Open() {

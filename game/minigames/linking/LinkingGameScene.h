@@ -28,4 +28,6 @@ public:
     static PellarinManager* Open();
 
     static void Build(engine::GameObject& root);
+    // The removal effects, the booster objects, the booster bar and the booster tutorial.
+    static void BuildBoosters(engine::GameObject& root, PellarinManager& board);
 };

@@ -80,6 +80,7 @@ void PellarinManager::StartNextLevelSteps() {
         Pellarin::LevelManager::GetLevelData(Pellarin::CurrentUserData().currentLevel));
     initLevel(m_DefaultLevelDesign);
     if (GameUIManager* ui = m_GameUIManager.get()) ui->InitStartGame();
+    CheckBoosterTutorial(Pellarin::CurrentUserData().currentLevel);
 }
 
 void PellarinManager::StartNextLevel() {
@@ -93,6 +94,7 @@ void PellarinManager::CloseGame() {
     if (GameUIManager* ui = m_GameUIManager.get()) ui->ResetAll();
     for (auto& dot : m_ListBall)
         if (dot) dot->turnOffHint();
+    CloseBoosterTutorial();
 }
 
 void PellarinManager::restartGame() {
@@ -198,6 +200,11 @@ void PellarinManager::ApplyBoardScale(int index) {
 }
 
 void PellarinManager::createMap(const LevelDesign& levelDesign) {
+    // The hint's dots go back to the pool below; a hint list left pointing at them would later
+    // stop the pulse of whatever dot the pool hands out next.
+    stopHint();
+    miniDotsInFlight_ = 0;
+    endCheckWaits_ = false;
     for (auto& dot : m_ListBall) {
         if (!dot) continue;
         if (dot->collectObject) {
@@ -210,6 +217,9 @@ void PellarinManager::createMap(const LevelDesign& levelDesign) {
     turnOffListHolder(m_ListBallHolder);
     const int W = levelDesign.width;
     const int H = levelDesign.height;
+    boardWidth = W;
+    boardHeight = H;
+    boardAsset = levelDesign.levelData;
     widthDistance = (W - 1) * 0.5f;
     heightDistance = (H - 1) * 0.5f;
     widthDistanceScaleRatio = 1.25f;
@@ -335,21 +345,4 @@ DefaultBall* PellarinManager::RandomWithProb() {
     const int colours = std::max(1, static_cast<int>(ballPack().sprites.size()));
     if (!randomStrategy) randomStrategy = std::make_unique<RandomFairly>();
     return SpawnDot(randomStrategy->RandomIndex(m_CurrentLevelDesign, colours));
-}
-
-// ---- seams of the later board parts ---------------------------------------------------------
-
-void PellarinManager::RefreshBooster() {
-    NotBuilt("PellarinManager - the booster bar's refresh (no booster bar)");
-}
-
-void PellarinManager::useBooster(DefaultBall*) {
-    NotBuilt("PellarinManager - boosters on the board (the booster is put down)");
-    m_BoosterState = BoosterState::None;
-}
-
-void PellarinManager::stopHint() {
-    for (auto& dot : m_listHint)
-        if (dot) dot->turnOffHint();
-    m_listHint.clear();
 }

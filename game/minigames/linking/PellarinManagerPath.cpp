@@ -10,10 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/core/NotBuilt.h"
 #include "game/minigames/linking/DefaultBall.h"
 #include "game/minigames/linking/GameUIManager.h"
 #include "game/minigames/linking/MathOkel.h"
+#include "game/minigames/linking/NewUIListBooster.h"
 #include "game/minigames/linking/PellarinManager.h"
 #include "game/minigames/linking/SoundMusicManager.h"
 #include "game/minigames/linking/config.h"
@@ -89,13 +89,13 @@ void PellarinManager::Update() {
             if (m_BoosterState == BoosterState::None)
                 tapFirstDot(dot);
             else
-                useBooster(dot);
+                useBooster(dot, m_BoosterState);
         } else {
             if (!config::Tutorial) {
                 if (m_BoosterState != BoosterState::None) m_BoosterState = BoosterState::None;
                 config::FirstTutBooster = false;
             }
-            NotBuilt("PellarinManager - the booster bar's deselect (no booster bar)");
+            if (NewUIListBooster* bar = m_NewUIListBooster.get()) bar->checkDeselect();
         }
     }
     if (engine::Input::GetMouseButtonUp(0) && mouseState == MouseState::DRAG) finishMatch();
@@ -113,10 +113,14 @@ void PellarinManager::Update() {
             }
         }
     }
-    if (CountDownToHint > 0) {
+    // The idle hint: once per idle period, 5 s after the last reset, only at rest.
+    const GameUIManager* ui = m_GameUIManager.get();
+    if ((ui && !ui->gameObject().activeInHierarchy()) || isAction || isGameOver) {
+        stopHint();
+    } else if (CountDownToHint >= 0) {
         CountDownToHint -= engine::Time::deltaTime();
-        if (CountDownToHint <= 0) {
-            NotBuilt("PellarinManager - the idle hint (the countdown stops)");
+        if (CountDownToHint < 0) {
+            hint();
             CountDownToHint = -1;
         }
     }
@@ -216,10 +220,8 @@ void PellarinManager::checkAndRemoveDot(bool skipCheckHolder) {
             if (dot) cells.push_back({static_cast<float>(dot->x), static_cast<float>(dot->y)});
         for (const auto& dot : path)
             if (dot) dot->turnOffBorder();
-        engine::Tweens::DelayedCall(this, kRemoveDelay, [this, path, cells] {
-            isAction = true;
-            RemovePath(path, cells);
-        });
+        engine::Tweens::DelayedCall(this, kRemoveDelay,
+                                    [this, path, cells] { RemovePath(path, cells); });
         AddMoveCount(-1);
     } else {
         turnOffListHolder(path);
@@ -230,29 +232,4 @@ void PellarinManager::turnOffListHolder(const std::vector<engine::Ref<DefaultBal
     for (const auto& dot : list)
         if (dot) dot->turnOff();
     CountDownToHint = kStartHintSeconds;
-}
-
-void PellarinManager::RemovePath(const std::vector<engine::Ref<DefaultBall>>& dots,
-                                 const std::vector<engine::Vec2>& cells) {
-    NotBuilt("PellarinManager - removal, fall, refill and goal counting (new dots in place)");
-    // Until then the released dots make way for new ones on their cells, so the board stays
-    // full and playable; nothing falls and no goal counts.
-    for (size_t i = 0; i < dots.size() && i < cells.size(); ++i) {
-        DefaultBall* old = dots[i].get();
-        if (!old) continue;
-        std::erase_if(m_ListBall,
-                      [old](const engine::Ref<DefaultBall>& d) { return d.get() == old; });
-        old->turnOff();
-        GPoolManager::instance()->Despawn(&old->gameObject());
-        DefaultBall* dot = RandomWithProb();
-        if (!dot) continue;
-        const int x = static_cast<int>(cells[i].x);
-        const int y = static_cast<int>(cells[i].y);
-        dot->gameObject().SetActive(false);
-        m_ListBall.emplace_back(dot);
-        PlaceDot(*dot, x, y);
-        dot->gameObject().SetActive(true);
-        dot->SetPosition(x, y);
-    }
-    isAction = false;
 }

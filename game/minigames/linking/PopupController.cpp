@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/NotBuilt.h"
+#include "game/minigames/linking/TutorialBoosterPopup.h"
 
 void PopupController::SetPopup(PopupName name, GamePopup* popup) {
     m_ListPopup[static_cast<size_t>(name)] = engine::Ref<GamePopup>(popup);
@@ -30,8 +31,12 @@ void PopupController::LoadPopupTutorial(PopupName name, int, GamePopup::TypePopu
     LoadPopup(name, typePopup);
 }
 
-void PopupController::LoadPopupTutorialBooster(PopupName name, int,
+void PopupController::LoadPopupTutorialBooster(PopupName name, int typeTutorialBooster,
                                                GamePopup::TypePopup typePopup) {
-    NotBuilt("PopupController - the booster tutorial's boosters (opened as it is)");
+    if (auto* tutorial = dynamic_cast<TutorialBoosterPopup*>(GetPopup(name))) {
+        if (typeTutorialBooster < 0 || typeTutorialBooster > 3) return;
+        tutorial->setTutorialBooster(
+            static_cast<TutorialBoosterPopup::TypeTutorialBooster>(typeTutorialBooster));
+    }
     LoadPopup(name, typePopup);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The linking game's scene as the hub opens it, on a phone-shaped screen, with boards laid out
 // from rows of colour letters and a pointer that drags from cell to cell.
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -73,6 +76,53 @@ protected:
         board->moveCount = moves;
         board->createMap(d);
         Step();
+    }
+
+    // The same with an asset made by the test (drops, collectible goals).
+    void PlayAsset(std::shared_ptr<PellarinMatch3Kit::LevelData> asset, int moves = 10) {
+        board->StartGame();
+        board->moveCount = moves;
+        board->createMap(Design(std::move(asset), moves));
+        Step();
+        board->resetTimer();
+    }
+    // The live goals (and their cards): entries and the all-dots count.
+    void Goals(const std::vector<TypeBallCount>& goals, int allBallNeed = 0) {
+        for (LevelDesign* d : {&board->m_CurrentLevelDesign, &board->m_DefaultLevelDesign}) {
+            d->typeBall = goals;
+            d->allBallNeed = allBallNeed;
+        }
+        board->SetUpGoals();
+    }
+    // Steps frames for s seconds, calling probe after each with the seconds since the call.
+    void Watch(double s, const std::function<void(double)>& probe) {
+        const double start = engine().clock.unscaledTime;
+        while (engine().clock.unscaledTime - start < s - 1e-9) {
+            Step();
+            probe(engine().clock.unscaledTime - start);
+        }
+    }
+    // How many dots of m_ListBall stand on each cell.
+    std::map<std::pair<int, int>, int> CellCounts() const {
+        std::map<std::pair<int, int>, int> out;
+        for (const auto& dot : board->m_ListBall)
+            if (dot) ++out[{dot->x, dot->y}];
+        return out;
+    }
+    void ExpectFullBoard(int w, int h) const {
+        const auto counts = CellCounts();
+        EXPECT_EQ(board->m_ListBall.size(), static_cast<size_t>(w * h));
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y) {
+                auto it = counts.find({x, y});
+                EXPECT_TRUE(it != counts.end() && it->second == 1) << "cell " << x << ", " << y;
+            }
+    }
+    // Presses a path through the cells and lets go.
+    void Drag(const std::vector<std::pair<int, int>>& cells) {
+        Down(cells[0].first, cells[0].second);
+        for (size_t i = 1; i < cells.size(); ++i) MoveTo(cells[i].first, cells[i].second);
+        Up();
     }
 
     DefaultBall* At(int x, int y) const {

@@ -252,11 +252,9 @@ TEST_F(LinkingBoardTest, AReleaseSpendsAMoveOnlyForThreeDotsOrMore) {
     StepSeconds(0.05);
     EXPECT_EQ(At(0, 0), first);
     StepSeconds(0.1);
-    // Until the fall is built the cells get new dots in place: the board stays full.
-    EXPECT_EQ(board->m_ListBall.size(), 4u);
-    for (int x = 0; x < 4; ++x) EXPECT_NE(At(x, 0), nullptr);
-    EXPECT_FALSE(board->isAction);
-    EXPECT_TRUE(Logged("removal, fall, refill and goal counting"));
+    // The path's dots have left the board; the rest of the turn is the removal's.
+    EXPECT_TRUE(board->isAction);
+    EXPECT_EQ(board->m_ListBall.size(), 1u);
     EXPECT_EQ(board->moveCount, 9);
 }
 
