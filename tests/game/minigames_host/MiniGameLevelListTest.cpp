@@ -7,8 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/minigames/FakeAdMGHomeManager.h"
-#include "game/minigames/MiniGameLevelItems.h"
+#include "game/minigames/host/FakeAdMGHomeManager.h"
+#include "game/minigames/host/LinkingLevelItem.h"
+#include "game/minigames/host/LinkingLevelItemGenerator.h"
+#include "game/minigames/linking/SaveGameManager.h"
 #include "support/EngineFixture.h"
 #include "support/level/RemoteValues.h"
 
