@@ -210,7 +210,7 @@ void GameUIManager::ShowPopUp(PopUpType type, bool openOrClose) {
     GamePopup* popup = index < _listPopup.size() ? _listPopup[index].get() : nullptr;
     if (!popup) {
         // A flag raised for a popup that never shows would shut the board for good.
-        NotBuilt("GameUIManager - the game's popups (nothing opens)");
+        NotBuilt("GameUIManager - the booster shop popups (nothing opens)");
         return;
     }
     config::IsPopup = openOrClose;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
@@ -18,9 +19,11 @@
 #include "game/minigames/linking/BallGoal.h"
 #include "game/minigames/linking/DefaultBall.h"
 #include "game/minigames/linking/GameUIManager.h"
+#include "game/minigames/linking/LinkingPopupLayout.h"
 #include "game/minigames/linking/LogicShowPopup.h"
 #include "game/minigames/linking/MechanicFactory.h"
 #include "game/minigames/linking/PellarinManager.h"
+#include "game/minigames/linking/PopupController.h"
 #include "game/minigames/linking/UIListView.h"
 
 namespace {
@@ -209,6 +212,16 @@ void LinkingGameScene::Build(GameObject& root) {
     screen->listBallGoals = list;
 
     screen->m_LogicShowPopup = root.AddComponent<LogicShowPopup>();
+
+    // The popups last, so they draw over the board and the top bar.
+    auto* popups = root.AddComponent<PopupController>();
+    LinkingPopupLayout::Build(top, *screen, *popups, factory);
+    controller->onGoalsMet = engine::Bound(controller, [controller] {
+        controller->StartRoutine(controller->Win());
+    });
+    controller->onOutOfMoves = engine::Bound(controller, [controller] {
+        controller->StartRoutine(controller->Continue());
+    });
 }
 
 PellarinManager* LinkingGameScene::Open() {

@@ -7,6 +7,7 @@
 // local ((x - (W - 1) / 2) * 1.25, (y - (H - 1) / 2) * 1.45) under the board object. The board
 // is drawn in the screen's canvas: the board view (GameUIManager) maps the camera's world onto
 // the screen, so the pointer's screen point finds the dot under it directly.
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "game/core/Singleton.h"
 #include "game/core/pool/GPoolManager.h"
@@ -130,6 +132,21 @@ public:
     static bool IsNeighbour(const DefaultBall& a, const DefaultBall& b);
     // The angle of a path line for one step between neighbours, in degrees.
     static float StepAngle(int dx, int dy);
+
+    // ---- the end of a level ----
+    // Raised by the end-of-turn check: the goals are met, or the moves ran out without them.
+    std::function<void()> onGoalsMet;
+    std::function<void()> onOutOfMoves;
+    static constexpr float kWinPopupDelay = 1.5f;
+    // The level is recorded as won and the current level raised; the win popup 1.5 s later.
+    engine::Routine Win();
+    // The continue offer, a frame later.
+    engine::Routine Continue();
+    engine::Routine Lose();
+    // Debug panels: the routine at once, whatever the board.
+    void cheatWin();
+    void cheatLose();
+    void cheatContinue();
 
     // ---- reached by the later board parts; seams until they are built ----
     void RefreshBooster();

@@ -65,6 +65,7 @@ TEST_F(LinkingScreenTest, ALaterPlayOfLevelOneOpensNothing) {
 }
 
 TEST_F(LinkingScreenTest, WithoutATutorialPopupTheButtonsAreFreedAgain) {
+    PopupController::instance()->SetPopup(PopupController::PopupName::Tutorial, nullptr);
     board->StartGame();
     EXPECT_TRUE(config::NoAction);
     StepSeconds(0.7);
@@ -141,6 +142,7 @@ TEST_F(LinkingScreenTest, AShopButtonOpensItsShopOnlyWhenTheBoardIsIdleAndItsPlu
 }
 
 TEST_F(LinkingScreenTest, APopupThatDoesNotExistLeavesTheBoardOpen) {
+    screen->_listPopup[static_cast<size_t>(GameUIManager::PopUpType::Setting)] = nullptr;
     board->StartGame();
     config::NoAction = false;
     screen->showSettingPopup();
