@@ -17,6 +17,8 @@ using engine::Log;
 void LinkingLevelItem::UpdateUI(const void* data) {
     _levelItemData = *static_cast<const LinkingLevelItemData*>(data);
     const LinkingLevelItemData& d = _levelItemData;
+    // Rows are told apart by their level (a script taps "Level3/UnlockPart/ButtonPlay").
+    gameObject().SetName("Level" + std::to_string(d.Level));
     if (levelText) levelText->text = "LEVEL " + std::to_string(d.Level);
     const bool playable = d.State == LevelItemState::Unlock || d.State == LevelItemState::Complete;
     if (backgroundImg && backgroundSprites.size() >= 2)

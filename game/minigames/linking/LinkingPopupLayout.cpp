@@ -56,6 +56,14 @@ ui::Text* Title(Transform& panel, const std::string& text, float y) {
     return L::Label(panel, "Title", text, {0, y}, {800, 110}, 72);
 }
 
+// The panel's close cross: the cross picture is the button.
+ui::Button* CloseButton(Transform& panel, Vec2 at, std::function<void()> onClick) {
+    ui::Button* button = L::Button(panel, "Close", "", at, {110, 110}, std::move(onClick));
+    if (auto* image = button->gameObject().GetComponent<ui::Image>())
+        image->sprite.path = "Sprites/UI/close_button";
+    return button;
+}
+
 // A goal row of the continue popup: icon, "xN" or a tick.
 UIListView* GoalRows(Transform& parent, Vec2 position, MechanicFactory* factory) {
     GameObject* row = L::Create("Goals", parent, {0.5f, 0.5f}, position, {800, 170});
@@ -107,8 +115,7 @@ void BuildLose(Transform& root, GameUIManager& screen, PopupController& popups) 
     L::Picture(panel, "Icon", "Sprites/UI/fail", {0, 70}, {260, 260});
     p->_restartBtn =
         L::Button(panel, "Restart", "Try again", {0, -170}, {480, 140}, [p] { p->RestartGame(); });
-    p->_closeBtn = L::Button(panel, "Close", "", {380, 330}, {110, 110}, [p] { p->OnClickClose(); });
-    L::Picture(p->_closeBtn->transform(), "Icon", "Sprites/UI/close_button", {0, 0}, {100, 100});
+    p->_closeBtn = CloseButton(panel, {380, 330}, [p] { p->OnClickClose(); });
 }
 
 void BuildPause(Transform& root, GameUIManager& screen, PopupController& popups) {
@@ -120,8 +127,7 @@ void BuildPause(Transform& root, GameUIManager& screen, PopupController& popups)
     p->_heartIcon = L::Picture(panel, "Heart", "", {0, 120}, {160, 160});
     p->_warningText = L::Label(panel, "Warning", "", {0, -40}, {800, 140}, 50);
     p->_quitBtn = L::Button(panel, "Quit", "Quit", {0, -220}, {420, 140}, [p] { p->OnClickQuit(); });
-    p->_closeBtn = L::Button(panel, "Close", "", {380, 330}, {110, 110}, [p] { p->OnClickClose(); });
-    L::Picture(p->_closeBtn->transform(), "Icon", "Sprites/UI/close_button", {0, 0}, {100, 100});
+    p->_closeBtn = CloseButton(panel, {380, 330}, [p] { p->OnClickClose(); });
     GameObject* warning = L::Panel(panel, "WarningPanel", {0, 0}, {800, 300});
     p->_warningPanel = warning;
     p->_wcAnimTransform = &warning->transform();
@@ -158,8 +164,7 @@ void BuildSetting(Transform& root, GameUIManager& screen, PopupController& popup
     p->m_Haptic = Switch(panel, "Haptic", "Sprites/UI/vibrate_on", "Sprites/UI/vibrate_off",
                          {300, 120}, [p] { p->onClickHaptic(); });
     L::Button(panel, "ExitGame", "Quit level", {0, -150}, {480, 140}, [p] { p->onClickExitGame(); });
-    ui::Button* close = L::Button(panel, "Close", "", {380, 380}, {110, 110}, [p] { p->close(); });
-    L::Picture(close->transform(), "Icon", "Sprites/UI/close_button", {0, 0}, {100, 100});
+    CloseButton(panel, {380, 380}, [p] { p->close(); });
 }
 
 void BuildWin(Transform& root, GameUIManager& screen, PopupController& popups) {
@@ -193,8 +198,7 @@ void BuildTutorial(Transform& root, GameUIManager& screen, PopupController& popu
     p->tutorialImage->raycastTarget = false;
     p->m_InstructionText = L::Label(panel, "Instruction", "", {0, -300}, {820, 140}, 48);
     L::Button(panel, "OK", "OK", {0, -450}, {360, 130}, [p] { p->OnClickOK(); });
-    ui::Button* close = L::Button(panel, "Close", "", {380, 480}, {110, 110}, [p] { p->OnClickClose(); });
-    L::Picture(close->transform(), "Icon", "Sprites/UI/close_button", {0, 0}, {100, 100});
+    CloseButton(panel, {380, 480}, [p] { p->OnClickClose(); });
 }
 
 void BuildGoals(Transform& root, MechanicFactory* factory) {
@@ -232,8 +236,8 @@ void BuildGoals(Transform& root, MechanicFactory* factory) {
     list->m_Container = &board->transform();
     card->SetActive(false);
     p->listGoals = list;
-    ui::Button* close = L::Button(t, "Close", "", {380, 330}, {110, 110}, [p] { p->Close(true); });
-    p->imgClose = L::Picture(close->transform(), "Icon", "Sprites/UI/close_button", {0, 0}, {100, 100});
+    ui::Button* close = CloseButton(t, {380, 330}, [p] { p->Close(true); });
+    p->imgClose = close->gameObject().GetComponent<ui::Image>();
     L::Button(t, "Play", "Play", {0, -280}, {420, 130}, [p] { p->PlayGame(); });
     go->SetActive(false);
 }
