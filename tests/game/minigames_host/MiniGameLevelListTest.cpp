@@ -172,3 +172,34 @@ TEST_F(MiniGameHubTest, TheHubComesOnOnlyForACampaignMiniGameWithTheRemoteSwitch
 }
 
 }  // namespace
+
+namespace {
+
+// The walk needs one range at least: an unusable remote list gives the built-in one.
+TEST_F(MiniGameHubTest, AnEmptyOrUnreadableUnlockListGivesTheBuiltInRanges) {
+    const LevelUnlockConfig builtIn =
+        LevelUnlockConfig::FromJson(FirebaseRemoteConfigMgr::MiniGameLevelUnlockDefault());
+    ASSERT_EQ(builtIn.unlockLevelsData.size(), 7u);
+    Remote("MiniGameForCampaign", "true");
+    Remote("MiniGameForCampaignPairs", R"({"DefaultOrNotFound":"Linking"})");
+    const char* cases[] = {"", "not json", "{}", R"({"unlockLevelsData":[]})",
+                           R"({"unlockLevelsData":[1,"two"]})"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        Remote("MiniGameLevelUnlock", text);
+        auto* hub = engine::GameObject::Create("Hub")->AddComponent<FakeAdMGHomeManager>();
+        hub->Init();
+        ASSERT_TRUE(hub->IsEnable());
+        const auto& ranges = hub->levelUnlockConfig.unlockLevelsData;
+        ASSERT_EQ(ranges.size(), builtIn.unlockLevelsData.size());
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            EXPECT_EQ(ranges[i].to, builtIn.unlockLevelsData[i].to);
+            EXPECT_EQ(ranges[i].step, builtIn.unlockLevelsData[i].step);
+            EXPECT_EQ(ranges[i].reward, builtIn.unlockLevelsData[i].reward);
+        }
+        engine::GameObject::Destroy(&hub->gameObject());
+        Step();
+    }
+}
+
+}  // namespace
