@@ -1,6 +1,7 @@
 #include "game/minigames/host/LevelUnlockConfig.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -22,8 +23,14 @@ LevelUnlockConfig LevelUnlockConfig::FromJson(const std::string& text) {
     if (list == json.end() || !list->is_array()) return config;
     for (const auto& item : *list) {
         if (!item.is_object()) continue;
-        config.unlockLevelsData.push_back({IntMember(item, "from"), IntMember(item, "to"),
-                                           IntMember(item, "step"), IntMember(item, "reward")});
+        const UnlockLevelData range{IntMember(item, "from"), IntMember(item, "to"),
+                                    IntMember(item, "step"), IntMember(item, "reward")};
+        if (range.to > kMaxLevels) {
+            engine::Log::Warning("LevelUnlockConfig - a range up to level ", range.to,
+                                 " is left out (at most ", kMaxLevels, ")");
+            continue;
+        }
+        config.unlockLevelsData.push_back(range);
     }
     std::stable_sort(
         config.unlockLevelsData.begin(), config.unlockLevelsData.end(),
@@ -48,7 +55,8 @@ std::vector<int> LevelRequirements(const LevelUnlockConfig& config, int start, b
     if (ranges.empty()) return out;
     const size_t n = ranges.size();
     const int last = ranges.back().to;
-    int r = start;
+    // Held within int after each step, so remote steps cannot overflow it.
+    long long r = start;
     size_t idx = 0;
     for (int level = 1; level <= last + 1; ++level) {
         if (idx < n && level > ranges[idx].to) {
@@ -60,7 +68,9 @@ std::vector<int> LevelRequirements(const LevelUnlockConfig& config, int start, b
         } else if (idx < n) {
             r += ranges[idx].step;
         }
-        out.push_back(r);
+        r = std::clamp<long long>(r, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max());
+        out.push_back(static_cast<int>(r));
     }
     return out;
 }

@@ -13,16 +13,20 @@ struct UnlockLevelData {
 };
 
 struct LevelUnlockConfig {
+    // The level list has a row per mini-game level: a range reaching past this is refused.
+    static constexpr int kMaxLevels = 10000;
+
     std::vector<UnlockLevelData> unlockLevelsData;
 
     // The remote JSON form, its ranges sorted by `to` (equal ones keep their order); an
-    // unreadable text or member gives no ranges.
+    // unreadable text or member gives no ranges, and a range whose `to` is above kMaxLevels is
+    // left out (logged).
     static LevelUnlockConfig FromJson(const std::string& text);
     // The remote value; an empty or unreadable one gives the built-in default, with a log line.
     static LevelUnlockConfig FromRemote();
 };
 
 // The tile-game level each mini-game level 1 .. T + 1 needs, T being the last range's `to`,
-// the running requirement starting at `start`. The red-dot check walks on past the last range
-// with its step once more; the list keeps the last requirement.
+// the running requirement starting at `start` (held within int's range). The red-dot check walks
+// on past the last range with its step once more; the list keeps the last requirement.
 std::vector<int> LevelRequirements(const LevelUnlockConfig& config, int start, bool redDotWalk);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,16 @@ TEST_F(MiniGameLevelListTest, TheDefaultRangesGiveEachLevelItsTileGameLevel) {
         R"({"from":-4,"to":3,"step":0,"reward":2}]})");
     EXPECT_EQ(LevelRequirements(shuffled, 1, false), (std::vector<int>{1, 1, 1, 3, 5, 5}));
     EXPECT_TRUE(LevelRequirements(LevelUnlockConfig::FromJson("not json"), 1, false).empty());
+    // A range past the cap would make a row for each of its levels: it is left out.
+    const LevelUnlockConfig capped = LevelUnlockConfig::FromJson(
+        R"({"unlockLevelsData":[{"to":2000000000,"step":1},{"to":2,"step":1}]})");
+    ASSERT_EQ(capped.unlockLevelsData.size(), 1u);
+    EXPECT_EQ(capped.unlockLevelsData[0].to, 2);
+    // Steps that would overflow stay at the ends of int's range.
+    const LevelUnlockConfig steep = LevelUnlockConfig::FromJson(
+        R"({"unlockLevelsData":[{"to":2,"step":2147483647},{"to":3,"step":-2147483648}]})");
+    const int top = std::numeric_limits<int>::max();
+    EXPECT_EQ(LevelRequirements(steep, 1, false), (std::vector<int>{top, top, -1, -1}));
 }
 
 TEST_F(MiniGameLevelListTest, AFreshPlayerGetsThreePlayableRowsAndTheRestLocked) {
