@@ -15,6 +15,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/SafeAreaPanel.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/linking/BallGoal.h"
 #include "game/minigames/linking/DefaultBall.h"
@@ -129,7 +130,8 @@ void LinkingGameScene::Build(GameObject& root) {
     auto* scaler = root.AddComponent<ui::CanvasScaler>();
     scaler->uiScaleMode = ui::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 1;
+    // The whole reference screen fits, as the game's own screens do.
+    scaler->screenMatchMode = ui::ScreenMatchMode::Expand;
     root.AddComponent<ui::GraphicRaycaster>();
     Transform& top = root.transform();
 
@@ -166,8 +168,12 @@ void LinkingGameScene::Build(GameObject& root) {
     controller->mainCamera = camera;
     controller->sceneTemplate = &root;
 
-    // The top bar: home, title and settings, then the moves and the goal cards.
-    GameObject* bar = UiLayout::Create("Top", top, {0.5f, 1}, {0, -200}, {1080, 400});
+    // The top bar: home, title and settings, then the moves and the goal cards, clear of the
+    // notch.
+    GameObject* safe = GameObject::CreateUI("SafeArea", &top);
+    UiLayout::Stretch(*safe);
+    safe->AddComponent<SafeAreaPanel>();
+    GameObject* bar = UiLayout::Create("Top", safe->transform(), {0.5f, 1}, {0, -200}, {1080, 400});
     Flat(*bar, kTopBar);
     screen->levelText =
         UiLayout::Label(bar->transform(), "LevelText", "Level", {0, 130}, {600, 90}, 64);

@@ -96,7 +96,7 @@ TEST_F(MiniGameHubVisitTest, ARowPlayedHidesHomeUnderTheTransitionAndTheGamesHom
     Step(2);
     EXPECT_EQ(MiniGameEvents(), (std::vector<std::string>{"minigame_entry", "minigame_start 2"}));
 
-    ASSERT_TRUE(Click("LinkingGame(Clone)/Top/Home"));
+    ASSERT_TRUE(Click("LinkingGame(Clone)/SafeArea/Top/Home"));
     StepSeconds(0.6);
     EXPECT_TRUE(HomeShown());
     EXPECT_TRUE(hub->mainGameCamera->enabled());

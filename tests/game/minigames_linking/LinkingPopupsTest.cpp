@@ -229,7 +229,7 @@ TEST_F(LinkingPopupsTest, NoThanksLeadsToTheLosePopupWhoseRestartKeepsTheGoalsOn
 
 TEST_F(LinkingPopupsTest, QuittingFromThePauseQuestionOpensTheLosePopupNotHome) {
     PlayLevel(3);
-    ASSERT_TRUE(Click(std::string(kScene) + "Top/Settings"));
+    ASSERT_TRUE(Click(std::string(kScene) + "SafeArea/Top/Settings"));
     StepSeconds(0.5);
     ASSERT_TRUE(Open(LinkingPopup::Setting));
     ASSERT_TRUE(Click(std::string(kScene) + "SettingPopup/Panel/ExitGame"));
