@@ -47,8 +47,8 @@
 #include "game/minigames/host/CampaignHandler.h"
 #include "game/minigames/host/FakeAdMGHomeManager.h"
 #include "game/minigames/host/LinkingLevelItemGenerator.h"
-#include "game/minigames/host/StateSelectFakeAdMGLevel.h"
 #include "game/minigames/host/MiniGameManager.h"
+#include "game/minigames/host/StateSelectFakeAdMGLevel.h"
 #include "game/minigames/host/YorpMiniGameUI.h"
 #include "game/postbid/offlineads/OfflineAdsButton.h"
 #include "game/postbid/offlineads/StateOfflineAds.h"
@@ -280,7 +280,8 @@ namespace {
 void AddMiniGameHub(StateHome& home, StateManager& states) {
     auto* miniGameHub = home.gameObject().AddComponent<FakeAdMGHomeManager>();
     if (engine::GameObject* play = home.PlayButtonObject()) miniGameHub->mainGameButton = play;
-    if (home.moveablePanel) miniGameHub->disableObjects.emplace_back(&home.moveablePanel->gameObject());
+    if (home.moveablePanel)
+        miniGameHub->disableObjects.emplace_back(&home.moveablePanel->gameObject());
     engine::Ref<StateHome> heldHome(&home);
     miniGameHub->reenterHome = [heldHome] {
         if (!heldHome) return;
@@ -335,7 +336,8 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
         levelBackground = ThemeBackgrounds::AddSlotBehindBoard(*game, *runner->GetCameraMain());
     // The hub switches the tile game's camera off while its mini-game shows.
     if (GameManager* runner = GameManager::Existing(); runner && runner->GetCameraMain())
-        if (FakeAdMGHomeManager* miniGameHub = home->gameObject().GetComponent<FakeAdMGHomeManager>())
+        if (FakeAdMGHomeManager* miniGameHub =
+                home->gameObject().GetComponent<FakeAdMGHomeManager>())
             miniGameHub->mainGameCamera = runner->GetCameraMain();
     StateHomeTransition::Create(&rig.screens, kCoverOrder);
     // The butterfly challenge needs both screens: its home part and its level counter.

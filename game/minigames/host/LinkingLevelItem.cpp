@@ -37,8 +37,7 @@ void LinkingLevelItem::UpdateUI(const void* data) {
 }
 
 void LinkingLevelItem::OnClick() {
-    if (FakeAdMGHomeManager* hub = FakeAdMGHomeManager::instance())
-        hub->EnterMiniGamePlayScreen();
+    if (FakeAdMGHomeManager* hub = FakeAdMGHomeManager::instance()) hub->EnterMiniGamePlayScreen();
     Pellarin::UserData& record = Pellarin::CurrentUserData();
     record.currentLevel = _levelItemData.Level;
     record.coinReward = _levelItemData.CoinReward;
@@ -80,4 +79,3 @@ void LinkingLevelItem::Build(engine::GameObject& root) {
     item->comingSoonPart = L::Panel(row, "ComingSoonPart", {0, 0}, {800, 200});
     L::Label(item->comingSoonPart->transform(), "Text", "Coming soon", {0, 0}, {800, 120}, 64);
 }
-

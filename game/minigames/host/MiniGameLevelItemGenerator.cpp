@@ -64,4 +64,3 @@ MiniGameLevelItem* MiniGameLevelItemGenerator::GetItem(int index) const {
     if (index < 0 || index >= Count()) return nullptr;
     return m_ListUIItems[index].get();
 }
-

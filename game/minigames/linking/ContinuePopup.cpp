@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
 #include "game/minigames/linking/ContinuePopup.h"
+#include "engine/render/Camera.h"
 
 #include <string>
 
@@ -13,8 +13,8 @@
 #include "game/analytics/ResourceChangeTracking.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
-#include "game/core/StateManager.h"
 #include "game/core/GameState.h"
+#include "game/core/StateManager.h"
 #include "game/minigames/linking/EventDispatcher.h"
 #include "game/minigames/linking/LinkingGameScene.h"
 #include "game/minigames/linking/LinkingPopup.h"

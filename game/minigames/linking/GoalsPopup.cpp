@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
 #include "game/minigames/linking/GoalsPopup.h"
+#include "engine/render/Camera.h"
 
 #include <memory>
 #include <string>
@@ -75,7 +75,8 @@ void GoalsPopup::ApplyTheme(const InitDataLevel::DifficultTheme& theme) {
 }
 
 void GoalsPopup::SetupWithLevelDesign(const LevelDesign& design) {
-    if (txtTitle) txtTitle->text = "Level " + std::to_string(Pellarin::CurrentUserData().currentLevel);
+    if (txtTitle)
+        txtTitle->text = "Level " + std::to_string(Pellarin::CurrentUserData().currentLevel);
     auto show = [](engine::Ref<engine::GameObject>& go, bool on) {
         if (go) go->SetActive(on);
     };
@@ -105,7 +106,8 @@ void GoalsPopup::SetupWithLevelDesign(const LevelDesign& design) {
     UIListView* list = listGoals.get();
     if (list) list->clearAll();
     if (!HasLevelDesign(board)) return;
-    for (const auto& goal : board->m_DefaultLevelDesign.typeBall) SetupBallGoal(goal.id, goal.count);
+    for (const auto& goal : board->m_DefaultLevelDesign.typeBall)
+        SetupBallGoal(goal.id, goal.count);
     if (design.allBallNeed > 0) SetupBallGoal(-1, design.allBallNeed);
     if (goalsBoard) {
         const bool two = list && list->Count() == 2;

@@ -222,12 +222,10 @@ void LinkingGameScene::Build(GameObject& root) {
     // The popups last, so they draw over the board and the top bar.
     auto* popups = root.AddComponent<PopupController>();
     LinkingPopupLayout::Build(top, *screen, *popups, factory);
-    controller->onGoalsMet = engine::Bound(controller, [controller] {
-        controller->StartRoutine(controller->Win());
-    });
-    controller->onOutOfMoves = engine::Bound(controller, [controller] {
-        controller->StartRoutine(controller->Continue());
-    });
+    controller->onGoalsMet =
+        engine::Bound(controller, [controller] { controller->StartRoutine(controller->Win()); });
+    controller->onOutOfMoves = engine::Bound(
+        controller, [controller] { controller->StartRoutine(controller->Continue()); });
 }
 
 PellarinManager* LinkingGameScene::Open() {

@@ -43,7 +43,8 @@ Popup* Frame(Transform& root, const char* name, Vec2 panelSize, GameUIManager& s
     popup->_canvasGroup = go->AddComponent<ui::CanvasGroup>();
     // The dark layer takes the taps meant for the board below.
     L::Shade(*go, 0.7f);
-    GameObject* panel = L::Panel(go->transform(), "Panel", {0, 0}, panelSize, "Sprites/UI/popup_back");
+    GameObject* panel =
+        L::Panel(go->transform(), "Panel", {0, 0}, panelSize, "Sprites/UI/popup_back");
     popup->moveablePanel = &panel->transform();
     go->SetActive(false);
     const auto index = static_cast<size_t>(type);
@@ -96,13 +97,13 @@ void BuildContinue(Transform& root, GameUIManager& screen, PopupController& popu
     GameObject* balance = L::Panel(panel, "Balance", {0, -60}, {400, 90});
     L::Picture(balance->transform(), "Coin", "Sprites/UI/coin", {-120, 0}, {80, 80});
     p->coinText = L::Label(balance->transform(), "Coins", "0", {40, 0}, {220, 80}, 50);
-    p->_useCoinBtn = L::Button(panel, "UseCoin", "", {-200, -220}, {360, 150},
-                               [p] { p->OnClickUseCoin(); });
+    p->_useCoinBtn =
+        L::Button(panel, "UseCoin", "", {-200, -220}, {360, 150}, [p] { p->OnClickUseCoin(); });
     L::Picture(p->_useCoinBtn->transform(), "Coin", "Sprites/UI/coin", {-90, 0}, {80, 80});
     p->continuePriceText =
         L::Label(p->_useCoinBtn->transform(), "Price", "", {40, 0}, {180, 80}, 52);
-    p->_watchAdBtn = L::Button(panel, "WatchAd", "", {200, -220}, {360, 150},
-                               [p] { p->OnClickWatchAd(); });
+    p->_watchAdBtn =
+        L::Button(panel, "WatchAd", "", {200, -220}, {360, 150}, [p] { p->OnClickWatchAd(); });
     L::Picture(p->_watchAdBtn->transform(), "Video", "Sprites/UI/video", {-90, 0}, {90, 90});
     L::Label(p->_watchAdBtn->transform(), "Moves", "+5", {40, 0}, {180, 80}, 52);
     L::Button(panel, "NoThanks", "No thanks", {0, -390}, {420, 110}, [p] { p->OnCloseClick(); });
@@ -119,14 +120,16 @@ void BuildLose(Transform& root, GameUIManager& screen, PopupController& popups) 
 }
 
 void BuildPause(Transform& root, GameUIManager& screen, PopupController& popups) {
-    auto* p = Frame<PausePopup>(root, "PausePopup", {900, 800}, screen, popups, LinkingPopup::Pause);
+    auto* p =
+        Frame<PausePopup>(root, "PausePopup", {900, 800}, screen, popups, LinkingPopup::Pause);
     Transform& panel = *p->moveablePanel;
     Title(panel, "Quit level", 300);
     p->_infiniteHeart.path = "Sprites/UI/green_heart";
     p->_brokenHeart.path = "Sprites/UI/star_sad";
     p->_heartIcon = L::Picture(panel, "Heart", "", {0, 120}, {160, 160});
     p->_warningText = L::Label(panel, "Warning", "", {0, -40}, {800, 140}, 50);
-    p->_quitBtn = L::Button(panel, "Quit", "Quit", {0, -220}, {420, 140}, [p] { p->OnClickQuit(); });
+    p->_quitBtn =
+        L::Button(panel, "Quit", "Quit", {0, -220}, {420, 140}, [p] { p->OnClickQuit(); });
     p->_closeBtn = CloseButton(panel, {380, 330}, [p] { p->OnClickClose(); });
     GameObject* warning = L::Panel(panel, "WarningPanel", {0, 0}, {800, 300});
     p->_warningPanel = warning;
@@ -155,15 +158,16 @@ void BuildSetting(Transform& root, GameUIManager& screen, PopupController& popup
     p->m_GameUIManager = &screen;
     Transform& panel = *p->moveablePanel;
     Title(panel, "Settings", 350);
-    p->m_Music = Switch(panel, "Music", "Sprites/UI/music_on", "Sprites/UI/music_off",
-                        {-300, 120}, [p] { p->onClickMusic(); });
+    p->m_Music = Switch(panel, "Music", "Sprites/UI/music_on", "Sprites/UI/music_off", {-300, 120},
+                        [p] { p->onClickMusic(); });
     p->m_Sound = Switch(panel, "Sound", "Sprites/UI/sound_on", "Sprites/UI/sound_off", {-100, 120},
                         [p] { p->onClickSound(); });
     p->m_Hint = Switch(panel, "Hint", "Sprites/UI/BoosterHint", "Sprites/UI/BoosterLocked",
                        {100, 120}, [p] { p->onClickHind(); });
     p->m_Haptic = Switch(panel, "Haptic", "Sprites/UI/vibrate_on", "Sprites/UI/vibrate_off",
                          {300, 120}, [p] { p->onClickHaptic(); });
-    L::Button(panel, "ExitGame", "Quit level", {0, -150}, {480, 140}, [p] { p->onClickExitGame(); });
+    L::Button(panel, "ExitGame", "Quit level", {0, -150}, {480, 140},
+              [p] { p->onClickExitGame(); });
     CloseButton(panel, {380, 380}, [p] { p->close(); });
 }
 
@@ -176,7 +180,8 @@ void BuildWin(Transform& root, GameUIManager& screen, PopupController& popups) {
     L::Picture(panel, "Star", "Sprites/UI/star", {0, 200}, {220, 220});
     GameObject* reward = L::Panel(panel, "Reward", {0, 10}, {400, 120});
     p->_rewardNode = &reward->transform();
-    p->_imageIcon = L::Picture(reward->transform(), "Coin", "Sprites/UI/coin", {-90, 0}, {100, 100});
+    p->_imageIcon =
+        L::Picture(reward->transform(), "Coin", "Sprites/UI/coin", {-90, 0}, {100, 100});
     p->_textQuantity = L::Label(reward->transform(), "Amount", "", {60, 0}, {200, 100}, 64);
     p->claimButton =
         L::Button(panel, "Claim", "Claim", {-200, -170}, {360, 140}, [p] { p->OnClickClaim(); });
@@ -219,9 +224,12 @@ void BuildGoals(Transform& root, MechanicFactory* factory) {
     GameObject* difficult = L::Create("Difficult", t, {0.5f, 0.5f}, {0, 200}, {600, 80});
     p->rectDifficult = difficult->rectTransform();
     p->txtDetail = L::Label(difficult->transform(), "Detail", "", {0, 0}, {400, 80}, 48);
-    p->exclamationMarkLeft = &L::Label(difficult->transform(), "MarkLeft", "!", {-250, 0}, {60, 80}, 60)->gameObject();
-    p->exclamationMarkRight = &L::Label(difficult->transform(), "MarkRight", "!", {250, 0}, {60, 80}, 60)->gameObject();
-    GameObject* board = L::Create("GoalsBoard", t, {0.5f, 0.5f}, {0, GoalsPopup::yFull}, {800, 200});
+    p->exclamationMarkLeft =
+        &L::Label(difficult->transform(), "MarkLeft", "!", {-250, 0}, {60, 80}, 60)->gameObject();
+    p->exclamationMarkRight =
+        &L::Label(difficult->transform(), "MarkRight", "!", {250, 0}, {60, 80}, 60)->gameObject();
+    GameObject* board =
+        L::Create("GoalsBoard", t, {0.5f, 0.5f}, {0, GoalsPopup::yFull}, {800, 200});
     p->imgBoardGoal = L::Picture(*board, "");
     p->goalsBoard = board->AddComponent<ui::HorizontalLayoutGroup>();
     p->goalsBoard->spacing = 10;

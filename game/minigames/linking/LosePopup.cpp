@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
 #include "game/minigames/linking/LosePopup.h"
+#include "engine/render/Camera.h"
 
 #include "game/analytics/TrackingManager.h"
 #include "game/minigames/linking/GoalsPopup.h"

@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
 #include "game/minigames/linking/WinPopupNoPiggyBank.h"
+#include "engine/render/Camera.h"
 
 #include <string>
 
@@ -60,7 +60,8 @@ void WinPopupNoPiggyBank::OnClickClaimAds() {
                           if (!watched || _didClaimReward) return;
                           SoundMusicManager::PlaySound("Game Bonus_2_Points", 1);
                           _currentReward *= 2;
-                          if (_textQuantity) _textQuantity->text = "+" + std::to_string(_currentReward);
+                          if (_textQuantity)
+                              _textQuantity->text = "+" + std::to_string(_currentReward);
                           _didClaimReward = true;
                           SetButtons(false);
                           auto then = engine::Bound(this, [this] {
@@ -83,9 +84,8 @@ void WinPopupNoPiggyBank::PlayAnimation(std::function<void()> then) {
     if (node)
         engine::Tweens::LocalMoveY(*node, start.y + kRise, kRiseSeconds)
             .Clock(engine::TweenClock::Real);
-    for (engine::ui::Graphic* g :
-         {static_cast<engine::ui::Graphic*>(_imageIcon.get()),
-          static_cast<engine::ui::Graphic*>(_textQuantity.get())})
+    for (engine::ui::Graphic* g : {static_cast<engine::ui::Graphic*>(_imageIcon.get()),
+                                   static_cast<engine::ui::Graphic*>(_textQuantity.get())})
         if (g) {
             g->color.a = 1;
             engine::ui::Fade(*g, 0, kRiseSeconds)

@@ -57,8 +57,8 @@ protected:
         hub->OnMiniGameBtnClick();
         StepSeconds(1);
         ASSERT_TRUE(ListShowing());
-        ASSERT_TRUE(Click(std::string(kRows) + "Level" + std::to_string(level) +
-                          "/UnlockPart/ButtonPlay"));
+        ASSERT_TRUE(
+            Click(std::string(kRows) + "Level" + std::to_string(level) + "/UnlockPart/ButtonPlay"));
     }
     static std::vector<std::string> MiniGameEvents() {
         std::vector<std::string> out;
@@ -107,8 +107,8 @@ TEST_F(MiniGameHubVisitTest, ARowPlayedHidesHomeUnderTheTransitionAndTheGamesHom
     // The entry is sent only the first time.
     ASSERT_TRUE(Click(std::string(kRows) + "Level1/UnlockPart/ButtonPlay"));
     Step(2);
-    EXPECT_EQ(MiniGameEvents(), (std::vector<std::string>{"minigame_entry", "minigame_start 2",
-                                                          "minigame_start 1"}));
+    EXPECT_EQ(MiniGameEvents(),
+              (std::vector<std::string>{"minigame_entry", "minigame_start 2", "minigame_start 1"}));
 }
 
 TEST_F(MiniGameHubVisitTest, LeavingBeforeTheCameraGoesKeepsTheTileGamesCameraOn) {

@@ -150,7 +150,8 @@ TEST_F(LinkingPopupsTest, TheContinueOfferListsTheGoalsLeftAndItsPriceFromTheRem
         EXPECT_EQ(row->Data.id, goals[i].id);
         EXPECT_EQ(row->Data.count, goals[i].count);
     }
-    auto* all = static_cast<UIItemBallGoal*>(offer->_listGoals->getItem(offer->_listGoals->Count() - 1));
+    auto* all =
+        static_cast<UIItemBallGoal*>(offer->_listGoals->getItem(offer->_listGoals->Count() - 1));
     EXPECT_EQ(all->Data.id, -1);
     EXPECT_EQ(all->Data.count, 0);
     EXPECT_TRUE(all->_checkUI->activeSelf());  // met: a tick, no number

@@ -11,8 +11,8 @@
 #include "game/minigames/host/FakeAdMGHomeManager.h"
 #include "game/minigames/host/LinkingLevelItem.h"
 #include "game/minigames/host/LinkingLevelItemGenerator.h"
-#include "game/minigames/linking/SaveGameManager.h"
 #include "game/minigames/host/StateSelectFakeAdMGLevel.h"
+#include "game/minigames/linking/SaveGameManager.h"
 #include "support/level/RemoteValues.h"
 #include "tests/support/screens/HomeProbe.h"
 

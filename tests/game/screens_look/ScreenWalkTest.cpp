@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,7 +33,6 @@
 #include "game/minigames/linking/LinkingGameScene.h"
 #include "game/minigames/linking/PellarinManager.h"
 #include "game/minigames/linking/SaveGameManager.h"
-#include "engine/render/Camera.h"
 #include "game/screens/components/PlaceholderPopup.h"
 
 namespace {
