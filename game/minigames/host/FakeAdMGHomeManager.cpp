@@ -263,8 +263,8 @@ void FakeAdMGHomeManager::EnterMiniGamePlayScreen() {
         for (auto& go : disableObjects)
             if (go) go->SetActive(false);
         _cameraOff = engine::Tweens::DelayedCall(this, 1.2f, [this] {
-            if (mainGameCamera) mainGameCamera->SetEnabled(false);
-        });
+                         if (mainGameCamera) mainGameCamera->SetEnabled(false);
+                     }).Clock(engine::TweenClock::Real);
     }));
 }
 

@@ -89,6 +89,8 @@ TEST_F(MiniGameHubTest, TheButtonTutorialLeadsToTheFirstPlayableRowAndEndsWhenIt
     StepSeconds(0.6);
     EXPECT_TRUE(OnTopOfTheDarkLayer(row));
     EXPECT_TRUE(hub->handGestureCanvas->enabled());
+    StepSeconds(0.3);  // the dark layer's fade
+    EXPECT_NEAR(hub->transparentBlackImg->color.a, 0.95f, 1e-3);
 
     Tap(*play);
     EXPECT_FALSE(hub->IsTutorial());
