@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
@@ -35,7 +36,11 @@ bool HasLevelDesign(const PellarinManager* board) {
 }  // namespace
 
 bool& GoalsPopup::IsReset() { return S().isReset; }
-GoalsPopup* GoalsPopup::Ins() { return S().ins.get(); }
+GoalsPopup* GoalsPopup::Ins() {
+    // The popup waits closed, so it wakes only when first opened: until then it is looked for.
+    if (!S().ins) S().ins = engine::FindObjectOfType<GoalsPopup>(true);
+    return S().ins.get();
+}
 
 void GoalsPopup::Awake() {
     if (S().ins && S().ins.get() != this) {

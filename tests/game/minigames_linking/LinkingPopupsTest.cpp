@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "../screens_end/EndScreensFixture.h"
+#include "BoardFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
+#include "game/minigames/linking/BallGoal.h"
 #include "game/minigames/linking/ContinuePopup.h"
 #include "game/minigames/linking/DefaultBall.h"
 #include "game/minigames/linking/GameUIManager.h"
@@ -277,6 +280,74 @@ TEST_F(LinkingPopupsTest, ClosingTheLevelOneTutorialRecordsItAndReleasesItsPictu
     board->StartNextLevel();
     StepSeconds(1);
     EXPECT_FALSE(Open(LinkingPopup::Tutorial));
+}
+
+}  // namespace
+
+namespace {
+
+// The goals preview, in the linking scene alone.
+class GoalsPopupTest : public LinkingBoardFixture {
+protected:
+    void SetUp() override {
+        LinkingBoardFixture::SetUp();
+        popup = GoalsPopup::Ins();
+        ASSERT_NE(popup, nullptr);
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+    float BoardY() const {
+        return popup->goalsBoard->gameObject().rectTransform()->anchoredPosition.y;
+    }
+
+    GoalsPopup* popup = nullptr;
+};
+
+TEST_F(GoalsPopupTest, EachDifficultyHasItsTextMarksAndBoardHeight) {
+    board->StartGame();
+    struct Case {
+        LevelDesign::Difficult difficult;
+        const char* detail;  // null: hidden
+        bool left, right;
+        bool shortBoard;  // else the board stays where it was
+    };
+    const Case cases[] = {{LevelDesign::Difficult::Normal, nullptr, false, false, true},
+                          {LevelDesign::Difficult::SuperHard, "Super Hard", false, true, false},
+                          {LevelDesign::Difficult::UltraHard, "Ultra Hard", true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.difficult));
+        popup->goalsBoard->gameObject().rectTransform()->SetAnchoredPosition({0, 123});
+        popup->SetupWithLevelDesign(LevelDesign(3, 30, 0, 15, c.difficult));
+        EXPECT_EQ(popup->txtDetail->gameObject().activeSelf(), c.detail != nullptr);
+        if (c.detail) EXPECT_EQ(popup->txtDetail->text, c.detail);
+        EXPECT_EQ(Shown(popup->exclamationMarkLeft), c.left);
+        EXPECT_EQ(Shown(popup->exclamationMarkRight), c.right);
+        EXPECT_EQ(BoardY(), c.shortBoard ? GoalsPopup::yShort : 123);
+    }
+}
+
+TEST_F(GoalsPopupTest, AfterAReturnHomeItGivesTheBoardItsSampleGoals) {
+    Pellarin::CurrentUserData().currentLevel = 3;
+    board->StartGame();
+    const size_t levelGoals = board->m_DefaultLevelDesign.typeBall.size();
+    // With a level in play and no return home, the board keeps its goals.
+    GoalsPopup::IsReset() = false;
+    popup->SetDetail();
+    EXPECT_EQ(popup->txtTitle->text, "Level 3");
+    EXPECT_EQ(board->m_DefaultLevelDesign.typeBall.size(), levelGoals);
+    EXPECT_EQ(popup->listGoals->Count(), static_cast<int>(levelGoals) + 1);  // + all dots (80)
+
+    // The home button sets the flag; the sample's three goals of 14 replace the level's.
+    screen->OnHomeBtnClick();
+    EXPECT_TRUE(GoalsPopup::IsReset());
+    popup->SetDetail();
+    EXPECT_FALSE(GoalsPopup::IsReset());
+    ASSERT_EQ(board->m_DefaultLevelDesign.typeBall.size(), 3u);
+    for (const auto& goal : board->m_DefaultLevelDesign.typeBall) EXPECT_EQ(goal.count, 14);
+    ASSERT_EQ(popup->listGoals->Count(), 4);
+    auto* all = static_cast<BallGoal*>(popup->listGoals->getItem(3));
+    EXPECT_EQ(all->Data.id, -1);
+    EXPECT_EQ(all->Data.count, 80);
+    EXPECT_EQ(popup->goalsBoard->padding.left, 0);
 }
 
 }  // namespace
