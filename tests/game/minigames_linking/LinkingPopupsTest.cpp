@@ -8,6 +8,7 @@
 
 #include "../screens_end/EndScreensFixture.h"
 #include "BoardFixture.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -74,6 +75,17 @@ protected:
         }
         return out;
     }
+    // Plays of the clip of that name, and the volume of the last.
+    static int Plays(const std::string& name, float* volume = nullptr) {
+        int n = 0;
+        for (const auto& e : engine::AudioRecorder::Events()) {
+            if (e.kind != engine::AudioEventKind::Play || e.clip != name) continue;
+            ++n;
+            if (volume) *volume = e.volume;
+        }
+        return n;
+    }
+
     PellarinManager* board = nullptr;
     GameUIManager* screen = nullptr;
 };
@@ -95,6 +107,9 @@ TEST_F(LinkingPopupsTest, AWinRecordsTheLevelAndOpensItsPopupAfterOneAndAHalfSec
     EXPECT_FALSE(config::NoAction);
     auto* win = static_cast<WinPopupNoPiggyBank*>(Popup(LinkingPopup::WinNoPiggy));
     EXPECT_EQ(win->_textQuantity->text, "5");
+    float volume = 0;
+    EXPECT_EQ(Plays("Sound -008", &volume), 1);
+    EXPECT_FLOAT_EQ(volume, 0.8f);
 
     // Next level: the level after the one won, on a new board.
     StepSeconds(0.5);
@@ -122,6 +137,7 @@ TEST_F(LinkingPopupsTest, ClaimingTwiceAfterAVideoDoublesTheRewardAndLeavesForTh
     for (int i = 0; i < 600 && !win->_didClaimReward; ++i) Step();
     ASSERT_TRUE(win->_didClaimReward);
     EXPECT_EQ(win->_textQuantity->text, "+2");
+    EXPECT_EQ(Plays("Game Bonus_2_Points"), 1);
     EXPECT_FALSE(Clicks("WinPopup/Panel/Claim"));
     EXPECT_FALSE(Clicks("WinPopup/Panel/ClaimX2"));
     win->OnClickClaim();  // refused: the reward is claimed once
@@ -144,6 +160,7 @@ TEST_F(LinkingPopupsTest, TheContinueOfferListsTheGoalsLeftAndItsPriceFromTheRem
     Step();
     ASSERT_TRUE(Open(LinkingPopup::Continue));
     auto* offer = static_cast<ContinuePopup*>(Popup(LinkingPopup::Continue));
+    EXPECT_EQ(Plays("ClockEnd"), 1);
     EXPECT_EQ(offer->continuePriceText->text, "120");
     EXPECT_EQ(offer->coinText->text, std::to_string(GameData::GetGem()));
     const auto& goals = board->m_CurrentLevelDesign.typeBall;
@@ -216,6 +233,7 @@ TEST_F(LinkingPopupsTest, NoThanksLeadsToTheLosePopupWhoseRestartKeepsTheGoalsOn
     Step();
     EXPECT_FALSE(Open(LinkingPopup::Continue));
     ASSERT_TRUE(Open(LinkingPopup::Lose));
+    EXPECT_EQ(Plays("GameOver"), 1);
     EXPECT_EQ(Levels("minigame_fail"), std::vector<int>{4});
     StepSeconds(0.5);
     ASSERT_TRUE(Click(std::string(kScene) + "LosePopup/Panel/Restart"));
