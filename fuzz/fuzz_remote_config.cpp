@@ -11,6 +11,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/AutoHintConfigClass.h"
 #include "game/level/content/RemoteLevelStorageVersion.h"
+#include "game/minigames/host/LevelUnlockConfig.h"
 #include "game/postbid/offlineads/OfflineAdsConfig.h"
 #include "sdk/remoteconfig/ConfigValue.h"
 
@@ -134,6 +135,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)LevelDependentEventChecker::CanSend("level_start", 12);
         LevelDependentEventChecker::ApplyLevelDependentEventConfig(
             LevelDependentEventChecker::kDefaultConfig);
+    } else if (key == Mgr::MINIGAME_LEVEL_UNLOCK) {
+        const LevelUnlockConfig config = LevelUnlockConfig::FromJson(text);
+        const auto& ranges = config.unlockLevelsData;
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            fuzz::Check(ranges[i].to <= LevelUnlockConfig::kMaxLevels, "a range past the cap");
+            fuzz::Check(i == 0 || ranges[i - 1].to <= ranges[i].to, "ranges out of order");
+        }
+        for (bool redDot : {false, true}) {
+            const std::vector<int> needs = LevelRequirements(config, redDot ? -2 : 1, redDot);
+            const size_t rows = ranges.empty() || ranges.back().to < 0
+                                    ? 0
+                                    : static_cast<size_t>(ranges.back().to) + 1;
+            fuzz::Check(needs.size() == rows, "not one requirement per level and the last row");
+        }
     } else if (key == Mgr::AUTO_HINT_CONFIG) {
         const AutoHintConfigClass hint = AutoHintConfigClass::FromText(text);
         const AutoHintConfigClass back = AutoHintConfigClass::FromText(

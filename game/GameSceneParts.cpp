@@ -6,6 +6,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
@@ -43,10 +44,11 @@
 #include "game/level/play/tiles/ClockController.h"
 #include "game/merge/shell/Startup.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
-#include "game/minigames/CampaignHandler.h"
-#include "game/minigames/FakeAdMGHomeManager.h"
-#include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/minigames/host/CampaignHandler.h"
+#include "game/minigames/host/FakeAdMGHomeManager.h"
+#include "game/minigames/host/LinkingLevelItemGenerator.h"
 #include "game/minigames/host/MiniGameManager.h"
+#include "game/minigames/host/StateSelectFakeAdMGLevel.h"
 #include "game/minigames/host/YorpMiniGameUI.h"
 #include "game/postbid/offlineads/OfflineAdsButton.h"
 #include "game/postbid/offlineads/StateOfflineAds.h"
@@ -274,16 +276,23 @@ void GameScenes::DressLoaderScene(engine::GameObject& loaderCanvas) {
 namespace {
 
 // The campaign mini-game hub lives on the home screen and puts its button beside Play; the
-// machine asks it at start-up whether it opens.
-std::function<bool()> AddMiniGameHub(StateHome& home) {
+// machine asks it at start-up whether it opens. While the mini-game shows, home's own panels go.
+void AddMiniGameHub(StateHome& home, StateManager& states) {
     auto* miniGameHub = home.gameObject().AddComponent<FakeAdMGHomeManager>();
     if (engine::GameObject* play = home.PlayButtonObject()) miniGameHub->mainGameButton = play;
-    engine::Ref<FakeAdMGHomeManager> heldHub(miniGameHub);
-    return [heldHub] {
-        if (!heldHub) return false;
-        heldHub->Init();
-        return heldHub->IsEnable();
+    if (home.moveablePanel)
+        miniGameHub->disableObjects.emplace_back(&home.moveablePanel->gameObject());
+    engine::Ref<StateHome> heldHome(&home);
+    miniGameHub->reenterHome = [heldHome] {
+        if (!heldHome) return;
+        heldHome->SetForceShowFakeAdMiniGamePopup(true);
+        heldHome->OnEnter(true);
     };
+    engine::Ref<FakeAdMGHomeManager> heldHub(miniGameHub);
+    states.miniGameHubInit = [heldHub] {
+        if (heldHub) heldHub->Init();
+    };
+    states.miniGameHubIsEnable = [heldHub] { return heldHub && heldHub->IsEnable(); };
 }
 
 }  // namespace
@@ -314,7 +323,7 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
         game->SetSafeAreaPanel(game->moveablePanel->gameObject().GetComponent<SafeAreaPanel>());
     rig.states.states.emplace_back(home);
     rig.states.states.emplace_back(game);
-    rig.states.miniGameHubInit = AddMiniGameHub(*home);
+    AddMiniGameHub(*home, rig.states);
 
     // The level's 3D rig before the popups, so they can find the runner and its holders.
     LevelScene::BuildForGameScene({game->ButtonOf(BoosterType::Hint),
@@ -325,6 +334,11 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     GameStateBackgroundDetail* levelBackground = nullptr;
     if (GameManager* runner = GameManager::Existing(); runner && runner->GetCameraMain())
         levelBackground = ThemeBackgrounds::AddSlotBehindBoard(*game, *runner->GetCameraMain());
+    // The hub switches the tile game's camera off while its mini-game shows.
+    if (GameManager* runner = GameManager::Existing(); runner && runner->GetCameraMain())
+        if (FakeAdMGHomeManager* miniGameHub =
+                home->gameObject().GetComponent<FakeAdMGHomeManager>())
+            miniGameHub->mainGameCamera = runner->GetCameraMain();
     StateHomeTransition::Create(&rig.screens, kCoverOrder);
     // The butterfly challenge needs both screens: its home part and its level counter.
     if (GameEventNode* counter = LiveEventPlaces::PlaceButterflyChallenge(

@@ -124,6 +124,23 @@ def remote_config():
         write("remote_config", f"{i:02d}_{key}", bytes([i]) + value.encode())
     for i, text in enumerate(["true", "0", "120.7", "-5", "1e3", "yes", "NaN", " 42 "]):
         write("remote_config", f"typed_{i}", bytes([i * 7 % len(REMOTE_KEYS)]) + text.encode())
+    unlock = REMOTE_KEYS.index("MiniGameLevelUnlock")
+    for name, text in [
+        ("built_in", compact({"unlockLevelsData": [
+            {"from": 1, "to": 3, "step": 0, "reward": 2}, {"from": 4, "to": 5, "step": 2, "reward": 2},
+            {"from": 6, "to": 10, "step": 5, "reward": 5}, {"from": 11, "to": 17, "step": 10, "reward": 5},
+            {"from": 18, "to": 32, "step": 20, "reward": 5}, {"from": 33, "to": 37, "step": 30, "reward": 5},
+            {"from": 38, "to": 40, "step": 50, "reward": 10}]})),
+        ("unsorted", compact({"unlockLevelsData": [{"from": 9, "to": 8, "step": 3, "reward": 1},
+                                                   {"from": 1, "to": 2, "step": 0, "reward": 1}]})),
+        ("past_the_cap", compact({"unlockLevelsData": [{"to": 2000000000, "step": 1}]})),
+        ("huge_steps", compact({"unlockLevelsData": [{"to": 50, "step": 2147483647},
+                                                     {"to": 60, "step": -2147483648}]})),
+        ("negative_to", compact({"unlockLevelsData": [{"to": -5, "step": 1}]})),
+        ("mistyped", compact({"unlockLevelsData": [1, "two", {"to": "3", "step": 1.5}, None]})),
+        ("empty", compact({"unlockLevelsData": []})),
+    ]:
+        write("remote_config", f"unlock_{name}", bytes([unlock]) + text.encode())
     offline_ads = REMOTE_KEYS.index("OfflineAds")
     for name, text in [
         ("playgap", compact({"enable": True, "provider": "playgap"})),

@@ -343,6 +343,10 @@ int FirebaseRemoteConfigMgr::GetIntValue(const std::string& key, int defaultValu
     }
 }
 
+const char* FirebaseRemoteConfigMgr::MiniGameLevelUnlockDefault() {
+    return kMiniGameLevelUnlockDefault;
+}
+
 std::string FirebaseRemoteConfigMgr::GetStringValue(const std::string& key,
                                                     const std::string& defaultValue) {
     if (!isFinish) return defaultValue;

@@ -126,6 +126,8 @@ public:
     static inline bool MiniGameForCampaign = false;
     static inline std::string MiniGameForCampaignPairs;
     static inline std::string MiniGameLevelUnlock;
+    // The built-in "MiniGameLevelUnlock", for a remote value that cannot be used.
+    static const char* MiniGameLevelUnlockDefault();
     static inline int InitialCoinValue = 0;
     static inline std::string AutoHintConfig = "-1|0";
     static inline std::string customSegment;

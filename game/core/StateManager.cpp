@@ -61,8 +61,6 @@ bool StateManager::IsShieldOn() const { return Shield && Shield->raycastTarget; 
 
 // ---- start and frame --------------------------------------------------------------------------
 
-bool StateManager::MiniGameHubEnabled() { return miniGameHubInit && miniGameHubInit(); }
-
 void StateManager::Awake() {
     // The ads layer reads the general interstitial rule through its hooks.
     auto& hooks = AdsGameHooks::Get();
@@ -79,7 +77,8 @@ void StateManager::Start() {
             s->SetCanvasEnabled(false);
         }
 
-    bool hub = MiniGameHubEnabled();
+    if (miniGameHubInit) miniGameHubInit();
+    const bool hub = miniGameHubIsEnable && miniGameHubIsEnable();
     GameState* first = nullptr;
     if (GameData::GetCurrentLevel() != 0 || hub) {
         first = Registered(StateHome.lifeline_());

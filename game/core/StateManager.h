@@ -38,9 +38,10 @@ public:
     engine::Ref<::StateShop> StateShop;
     engine::Ref<::StateGame> StateGame;
     engine::Ref<::StateHome> StateHome;
-    // Switches the campaign mini-game hub on when it applies and answers whether it is on; set
-    // by the scene that carries the hub, asked once before the first screen is chosen.
-    std::function<bool()> miniGameHubInit;
+    // The campaign mini-game hub's Init (it switches itself on when it applies) and IsEnable;
+    // set by the scene that carries the hub, called once before the first screen is chosen.
+    std::function<void()> miniGameHubInit;
+    std::function<bool()> miniGameHubIsEnable;
     engine::Ref<::StateSetting> StateSetting;
 
     // Switches to the named screen; ignored while busy; to the current screen only logs.
@@ -99,8 +100,6 @@ private:
     engine::Routine OpenPopupRoutine(std::string name);
     engine::Routine ClosePopupRoutine();
     engine::Routine ExitAllRoutine();
-    // Whether the mini-game hub has a campaign mini-game enabled.
-    bool MiniGameHubEnabled();
     // The registered screen or popup behind a typed field (by identity: the machine does not
     // know the screens' types).
     GameState* Registered(const std::shared_ptr<engine::Lifeline>& screen) const;

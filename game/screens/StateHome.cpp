@@ -57,7 +57,7 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/ClockController.h"
-#include "game/minigames/FakeAdMGHomeManager.h"
+#include "game/minigames/host/FakeAdMGHomeManager.h"
 #include "game/postbid/offlineads/StateOfflineAds.h"
 #include "game/screens/ForceUpdateChecker.h"
 #include "game/screens/PlayButton.h"

@@ -142,6 +142,8 @@ public:
     // The home widgets the parts list hands to other subsystems: the play button (the mini-game
     // hub's way back), the butterfly challenge's place and the tournament's button.
     engine::GameObject* PlayButtonObject() const;
+    // The next entry reopens the mini-game's level list first (after a visit to the mini-game).
+    void SetForceShowFakeAdMiniGamePopup(bool on) { ForceShowFakeAdMiniGamePopup = on; }
     engine::GameObject* ButterflyChallengeButton() const { return butterflyChallengeButton.get(); }
     const engine::Ref<engine::GameObject>& TournamentButtonObject() const {
         return TournamentButton;

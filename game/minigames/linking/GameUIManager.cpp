@@ -22,6 +22,7 @@
 #include "game/minigames/linking/LevelManager.h"
 #include "game/minigames/linking/LogicShowPopup.h"
 #include "game/minigames/linking/MechanicFactory.h"
+#include "game/minigames/linking/MiniGameHubExit.h"
 #include "game/minigames/linking/PellarinManager.h"
 #include "game/minigames/linking/SaveGameManager.h"
 #include "game/minigames/linking/SoundMusicManager.h"
@@ -209,7 +210,7 @@ void GameUIManager::ShowPopUp(PopUpType type, bool openOrClose) {
     GamePopup* popup = index < _listPopup.size() ? _listPopup[index].get() : nullptr;
     if (!popup) {
         // A flag raised for a popup that never shows would shut the board for good.
-        NotBuilt("GameUIManager - the game's popups (nothing opens)");
+        NotBuilt("GameUIManager - the booster shop popups (nothing opens)");
         return;
     }
     config::IsPopup = openOrClose;
@@ -266,10 +267,11 @@ void GameUIManager::OnHomeBtnClick() {
 }
 
 void GameUIManager::BackToHome() {
-    // The hub's exit would take the play screen away first; until it exists the scene goes
-    // back to the pool at once and the home screen under it shows again.
-    NotBuilt("GameUIManager - the hub's exit from the play screen (the scene leaves at once)");
-    if (PellarinManager* board = Board()) board->KillGameScene();
+    // The hub's transition covers the screen before the scene goes back to the pool.
+    engine::Ref<PellarinManager> board(Board());
+    MiniGameHubExit::Leave([board] {
+        if (board) board->KillGameScene();
+    });
 }
 
 void GameUIManager::CallRefreshBooster() {

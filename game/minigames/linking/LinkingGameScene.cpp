@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
@@ -14,13 +15,16 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/SafeAreaPanel.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/linking/BallGoal.h"
 #include "game/minigames/linking/DefaultBall.h"
 #include "game/minigames/linking/GameUIManager.h"
+#include "game/minigames/linking/LinkingPopupLayout.h"
 #include "game/minigames/linking/LogicShowPopup.h"
 #include "game/minigames/linking/MechanicFactory.h"
 #include "game/minigames/linking/PellarinManager.h"
+#include "game/minigames/linking/PopupController.h"
 #include "game/minigames/linking/UIListView.h"
 
 namespace {
@@ -126,7 +130,8 @@ void LinkingGameScene::Build(GameObject& root) {
     auto* scaler = root.AddComponent<ui::CanvasScaler>();
     scaler->uiScaleMode = ui::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 1;
+    // The whole reference screen fits, as the game's own screens do.
+    scaler->screenMatchMode = ui::ScreenMatchMode::Expand;
     root.AddComponent<ui::GraphicRaycaster>();
     Transform& top = root.transform();
 
@@ -163,8 +168,12 @@ void LinkingGameScene::Build(GameObject& root) {
     controller->mainCamera = camera;
     controller->sceneTemplate = &root;
 
-    // The top bar: home, title and settings, then the moves and the goal cards.
-    GameObject* bar = UiLayout::Create("Top", top, {0.5f, 1}, {0, -200}, {1080, 400});
+    // The top bar: home, title and settings, then the moves and the goal cards, clear of the
+    // notch.
+    GameObject* safe = GameObject::CreateUI("SafeArea", &top);
+    UiLayout::Stretch(*safe);
+    safe->AddComponent<SafeAreaPanel>();
+    GameObject* bar = UiLayout::Create("Top", safe->transform(), {0.5f, 1}, {0, -200}, {1080, 400});
     Flat(*bar, kTopBar);
     screen->levelText =
         UiLayout::Label(bar->transform(), "LevelText", "Level", {0, 130}, {600, 90}, 64);
@@ -210,6 +219,15 @@ void LinkingGameScene::Build(GameObject& root) {
 
     screen->m_LogicShowPopup = root.AddComponent<LogicShowPopup>();
     BuildBoosters(root, *controller);
+
+    // The popups last, so they draw over the board and both bars; they register on the
+    // controller the booster bar made for its tutorial.
+    auto* popups = root.GetComponent<PopupController>();
+    LinkingPopupLayout::Build(top, *screen, *popups, factory);
+    controller->onGoalsMet =
+        engine::Bound(controller, [controller] { controller->StartRoutine(controller->Win()); });
+    controller->onOutOfMoves = engine::Bound(
+        controller, [controller] { controller->StartRoutine(controller->Continue()); });
 }
 
 PellarinManager* LinkingGameScene::Open() {

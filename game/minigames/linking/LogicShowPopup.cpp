@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/NotBuilt.h"
 #include "game/minigames/linking/LevelDesign.h"
 #include "game/minigames/linking/PopupController.h"
 #include "game/minigames/linking/SaveGameManager.h"
@@ -26,7 +25,7 @@ void LogicShowPopup::OpenTutorialMatch() {
         PopupController* popups = PopupController::instance();
         if (!popups->GetPopup(PopupController::PopupName::Tutorial)) {
             // Without the popup nothing would ever free the buttons.
-            NotBuilt("LogicShowPopup - the match tutorial popup (the buttons are freed)");
+            engine::Log::Warning("LogicShowPopup - no match tutorial popup; the buttons are freed");
             config::NoAction = false;
             return;
         }

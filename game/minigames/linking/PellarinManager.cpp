@@ -113,10 +113,6 @@ void PellarinManager::SetUpLevelDesign(const LevelDesign& levelDesign) {
     m_DefaultLevelDesign = levelDesign;
 }
 
-void PellarinManager::ResetGoals() {
-    NotBuilt("PellarinManager - the goals popup's reset flag (nothing to reset)");
-}
-
 void PellarinManager::SetupGoalsOkel(const LevelDesign& levelDesign) {
     m_OkelLevelDegisn = levelDesign;
     const int droppingPercent = m_OkelLevelDegisn.droppingPercent;

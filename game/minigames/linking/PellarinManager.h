@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "game/core/Singleton.h"
 #include "game/core/pool/GPoolManager.h"
@@ -177,6 +178,19 @@ public:
 
     // ---- idle hint, stuck detection and reshuffle ----
     void hint();
+
+    // ---- the end of a level ----
+    static constexpr float kWinPopupDelay = 1.5f;
+    // The level is recorded as won and the current level raised; the win popup 1.5 s later.
+    engine::Routine Win();
+    // The continue offer, a frame later.
+    engine::Routine Continue();
+    engine::Routine Lose();
+    // Debug panels: the routine at once, whatever the board.
+    void cheatWin();
+    void cheatLose();
+    void cheatContinue();
+
     void stopHint();
     void resetTimer() { CountDownToHint = kStartHintSeconds; }
     bool CheckNoAvailableMove() const;

@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/core/NotBuilt.h"
 #include "game/minigames/linking/CollectibleObject.h"
 #include "game/minigames/linking/DefaultBall.h"
 #include "game/minigames/linking/GameUIManager.h"
@@ -395,17 +394,11 @@ void PellarinManager::CheckGameEnd() {
     const bool met = CheckBallsDone();
     if (moveCount < 1 && !met) {
         isGameOver = true;
-        if (onOutOfMoves)
-            onOutOfMoves();
-        else
-            NotBuilt("PellarinManager - the continue (the level stays over)");
+        if (onOutOfMoves) onOutOfMoves();
     } else if (met) {
         isGameOver = true;
         turnOffListHolder(m_ListBallHolder);
-        if (onGoalsMet)
-            onGoalsMet();
-        else
-            NotBuilt("PellarinManager - the win (the level stays over)");
+        if (onGoalsMet) onGoalsMet();
     }
     if (!isGameOver && CheckNoAvailableMove()) {
         engine::Log::Info("PellarinManager - no move left: reshuffle");

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/NotBuilt.h"
 #include "game/minigames/linking/TutorialBoosterPopup.h"
+#include "game/minigames/linking/TutorialPopup.h"
 
 void PopupController::SetPopup(PopupName name, GamePopup* popup) {
     m_ListPopup[static_cast<size_t>(name)] = engine::Ref<GamePopup>(popup);
@@ -26,8 +27,10 @@ void PopupController::ClosePopup(PopupName name) {
     if (GamePopup* p = GetPopup(name)) p->Close(true);
 }
 
-void PopupController::LoadPopupTutorial(PopupName name, int, GamePopup::TypePopup typePopup) {
-    NotBuilt("PopupController - the level tutorial popup's kinds (opened as it is)");
+void PopupController::LoadPopupTutorial(PopupName name, int typeTutorial,
+                                        GamePopup::TypePopup typePopup) {
+    if (auto* tutorial = dynamic_cast<TutorialPopup*>(GetPopup(name)))
+        tutorial->SetSourceVideoClip(static_cast<TutorialPopup::TypeTutorial>(typeTutorial));
     LoadPopup(name, typePopup);
 }
 

@@ -27,7 +27,7 @@
 #include "game/core/loader/SceneLoader.h"
 #include "game/core/utils/TimeFromEventHelper.h"
 #include "game/level/play/runner/GameManager.h"
-#include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/minigames/host/StateSelectFakeAdMGLevel.h"
 #include "game/screens/StateForceInternet.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateGameEventSystem.h"

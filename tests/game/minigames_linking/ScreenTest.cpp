@@ -5,7 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/minigames/MiniGameLevelItems.h"
+#include "game/minigames/host/LinkingLevelItem.h"
+#include "game/minigames/host/LinkingLevelItemGenerator.h"
 #include "game/minigames/linking/BallGoal.h"
 #include "game/minigames/linking/GamePopup.h"
 #include "game/minigames/linking/LogicShowPopup.h"
@@ -64,6 +65,7 @@ TEST_F(LinkingScreenTest, ALaterPlayOfLevelOneOpensNothing) {
 }
 
 TEST_F(LinkingScreenTest, WithoutATutorialPopupTheButtonsAreFreedAgain) {
+    PopupController::instance()->SetPopup(PopupController::PopupName::Tutorial, nullptr);
     board->StartGame();
     EXPECT_TRUE(config::NoAction);
     StepSeconds(0.7);
@@ -140,6 +142,7 @@ TEST_F(LinkingScreenTest, AShopButtonOpensItsShopOnlyWhenTheBoardIsIdleAndItsPlu
 }
 
 TEST_F(LinkingScreenTest, APopupThatDoesNotExistLeavesTheBoardOpen) {
+    screen->_listPopup[static_cast<size_t>(GameUIManager::PopUpType::Setting)] = nullptr;
     board->StartGame();
     config::NoAction = false;
     screen->showSettingPopup();

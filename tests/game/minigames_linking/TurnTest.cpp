@@ -2,8 +2,12 @@
 // counted as the mini dots land, collectibles dropped in and taken off the bottom row.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "BoardFixture.h"
 #include "engine/render/Camera.h"
+#include "game/minigames/linking/GamePopup.h"
+#include "game/minigames/linking/LinkingPopup.h"
 #include "game/minigames/linking/config.h"
 
 namespace {
@@ -157,6 +161,41 @@ TEST_F(LinkingTimelineTest, APathOfNDotsFollowsItsTimeline) {
         board->onOutOfMoves = nullptr;
     }
 }
+
+// The scene's own end of a level: a last move's path ends the turn, then the win popup comes
+// (1.5 s after the win) or the continue offer does. Each case on a fresh scene.
+struct LastMove {
+    const char* name;
+    int blueGoal;
+    LinkingPopup opens, stays;
+};
+
+class LinkingLastMoveTest : public LinkingTurnTest, public testing::WithParamInterface<LastMove> {
+protected:
+    bool IsOpen(LinkingPopup type) const {
+        GamePopup* popup = screen->_listPopup[static_cast<size_t>(type)].get();
+        return popup && popup->gameObject().activeInHierarchy();
+    }
+};
+
+TEST_P(LinkingLastMoveTest, OpensTheWinPopupOrTheContinueOffer) {
+    const LastMove& c = GetParam();
+    Play(kColumnBoard, 1);
+    Goals({{kRed, 3}, {kBlue, c.blueGoal}});
+    Drag({{2, 1}, {2, 2}, {2, 3}});
+    StepSeconds(1.4);  // the turn ends at 1.5 s, once the last mini dot has landed
+    EXPECT_FALSE(IsOpen(c.opens));
+    StepSeconds(1.8);
+    EXPECT_TRUE(board->isGameOver);
+    EXPECT_TRUE(IsOpen(c.opens));
+    EXPECT_FALSE(IsOpen(c.stays));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, LinkingLastMoveTest,
+    testing::Values(LastMove{"GoalsMet", 0, LinkingPopup::WinNoPiggy, LinkingPopup::Continue},
+                    LastMove{"GoalsLeft", 5, LinkingPopup::Continue, LinkingPopup::WinNoPiggy}),
+    [](const testing::TestParamInfo<LastMove>& info) { return std::string(info.param.name); });
 
 TEST_F(LinkingTurnTest, EveryRemovedDotCountsForEachOfItsGoalsWhenItsMiniDotLands) {
     Play({"RRRRR", "GBGBG"});

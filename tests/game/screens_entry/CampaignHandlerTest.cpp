@@ -4,7 +4,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/loader/GameScenes.h"
-#include "game/minigames/CampaignHandler.h"
+#include "game/minigames/host/CampaignHandler.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 #include "support/level/RemoteValues.h"

@@ -17,7 +17,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/utils/TimeFromEventHelper.h"
-#include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/minigames/host/StateSelectFakeAdMGLevel.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateHomeAnimation.h"

@@ -8,9 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDriver.h"
-#include "game/minigames/FakeAdMGHomeManager.h"
-#include "game/minigames/MiniGameLevelItems.h"
-#include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/minigames/host/FakeAdMGHomeManager.h"
+#include "game/minigames/host/LinkingLevelItem.h"
+#include "game/minigames/host/LinkingLevelItemGenerator.h"
+#include "game/minigames/host/StateSelectFakeAdMGLevel.h"
+#include "game/minigames/linking/SaveGameManager.h"
 #include "support/level/RemoteValues.h"
 #include "tests/support/screens/HomeProbe.h"
 
@@ -87,6 +89,8 @@ TEST_F(MiniGameHubTest, TheButtonTutorialLeadsToTheFirstPlayableRowAndEndsWhenIt
     StepSeconds(0.6);
     EXPECT_TRUE(OnTopOfTheDarkLayer(row));
     EXPECT_TRUE(hub->handGestureCanvas->enabled());
+    StepSeconds(0.3);  // the dark layer's fade
+    EXPECT_NEAR(hub->transparentBlackImg->color.a, 0.95f, 1e-3);
 
     Tap(*play);
     EXPECT_FALSE(hub->IsTutorial());

@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,6 +28,11 @@
 #include "game/core/GameStateTitle.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
+#include "game/minigames/linking/GamePopup.h"
+#include "game/minigames/linking/GameUIManager.h"
+#include "game/minigames/linking/LinkingGameScene.h"
+#include "game/minigames/linking/PellarinManager.h"
+#include "game/minigames/linking/SaveGameManager.h"
 #include "game/screens/components/PlaceholderPopup.h"
 
 namespace {
@@ -184,6 +190,32 @@ TEST_P(ScreenWalkTest, EveryScreenAndPopupDrawsWholeInsideTheSafeArea) {
     };
     for (const auto& s : screens) check(s, false);
     for (const auto& p : popups) check(p, true);
+}
+
+// The linking mini-game over home, as the hub opens it: its screen, then each of its popups.
+TEST_P(ScreenWalkTest, TheLinkingGameAndItsPopupsDrawWholeInsideTheSafeArea) {
+    ASSERT_NE(FreshScene(), nullptr);
+    Pellarin::CurrentUserData().currentLevel = 3;  // no tutorial due
+    PellarinManager* board = LinkingGameScene::Open();
+    ASSERT_NE(board, nullptr);
+    GameUIManager* screen = board->m_GameUIManager.get();
+    StepSeconds(1.5);
+    for (const auto& f : Faults()) ADD_FAILURE() << "linking game: " << f;
+    const std::pair<LinkingPopup, const char*> popups[] = {
+        {LinkingPopup::Continue, "continue"}, {LinkingPopup::Lose, "lose"},
+        {LinkingPopup::Pause, "pause"},       {LinkingPopup::Setting, "settings"},
+        {LinkingPopup::WinNoPiggy, "win"},    {LinkingPopup::Tutorial, "tutorial"}};
+    for (auto [type, name] : popups) {
+        SCOPED_TRACE(name);
+        GamePopup* popup = screen->_listPopup[static_cast<size_t>(type)].get();
+        ASSERT_NE(popup, nullptr);
+        screen->ShowPopUp(type, true);
+        StepSeconds(0.5);
+        ASSERT_TRUE(popup->gameObject().activeInHierarchy());
+        for (const auto& f : Faults()) ADD_FAILURE() << name << ": " << f;
+        popup->GamePopup::Close(false);
+        Step();
+    }
 }
 
 // The loader: its loading bar and quote, the terms panel of a first launch, then the privacy

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/minigames/FakeAdMGHomeManager.h"
-#include "game/minigames/MiniGameLevelItems.h"
+#include "game/minigames/host/FakeAdMGHomeManager.h"
+#include "game/minigames/host/LinkingLevelItem.h"
+#include "game/minigames/host/LinkingLevelItemGenerator.h"
+#include "game/minigames/linking/SaveGameManager.h"
 #include "support/EngineFixture.h"
 #include "support/level/RemoteValues.h"
 
@@ -53,6 +56,16 @@ TEST_F(MiniGameLevelListTest, TheDefaultRangesGiveEachLevelItsTileGameLevel) {
         R"({"from":-4,"to":3,"step":0,"reward":2}]})");
     EXPECT_EQ(LevelRequirements(shuffled, 1, false), (std::vector<int>{1, 1, 1, 3, 5, 5}));
     EXPECT_TRUE(LevelRequirements(LevelUnlockConfig::FromJson("not json"), 1, false).empty());
+    // A range past the cap would make a row for each of its levels: it is left out.
+    const LevelUnlockConfig capped = LevelUnlockConfig::FromJson(
+        R"({"unlockLevelsData":[{"to":2000000000,"step":1},{"to":2,"step":1}]})");
+    ASSERT_EQ(capped.unlockLevelsData.size(), 1u);
+    EXPECT_EQ(capped.unlockLevelsData[0].to, 2);
+    // Steps that would overflow stay at the ends of int's range.
+    const LevelUnlockConfig steep = LevelUnlockConfig::FromJson(
+        R"({"unlockLevelsData":[{"to":2,"step":2147483647},{"to":3,"step":-2147483648}]})");
+    const int top = std::numeric_limits<int>::max();
+    EXPECT_EQ(LevelRequirements(steep, 1, false), (std::vector<int>{top, top, -1, -1}));
 }
 
 TEST_F(MiniGameLevelListTest, AFreshPlayerGetsThreePlayableRowsAndTheRestLocked) {
@@ -167,6 +180,37 @@ TEST_F(MiniGameHubTest, TheHubComesOnOnlyForACampaignMiniGameWithTheRemoteSwitch
     EXPECT_TRUE(hub->CheckTutorialMainGameAtHome());
     hub->StartTutorialMainGame();
     EXPECT_FALSE(hub->CheckTutorialMainGameAtHome());
+}
+
+}  // namespace
+
+namespace {
+
+// The walk needs one range at least: an unusable remote list gives the built-in one.
+TEST_F(MiniGameHubTest, AnEmptyOrUnreadableUnlockListGivesTheBuiltInRanges) {
+    const LevelUnlockConfig builtIn =
+        LevelUnlockConfig::FromJson(FirebaseRemoteConfigMgr::MiniGameLevelUnlockDefault());
+    ASSERT_EQ(builtIn.unlockLevelsData.size(), 7u);
+    Remote("MiniGameForCampaign", "true");
+    Remote("MiniGameForCampaignPairs", R"({"DefaultOrNotFound":"Linking"})");
+    const char* cases[] = {"", "not json", "{}", R"({"unlockLevelsData":[]})",
+                           R"({"unlockLevelsData":[1,"two"]})"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        Remote("MiniGameLevelUnlock", text);
+        auto* hub = engine::GameObject::Create("Hub")->AddComponent<FakeAdMGHomeManager>();
+        hub->Init();
+        ASSERT_TRUE(hub->IsEnable());
+        const auto& ranges = hub->levelUnlockConfig.unlockLevelsData;
+        ASSERT_EQ(ranges.size(), builtIn.unlockLevelsData.size());
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            EXPECT_EQ(ranges[i].to, builtIn.unlockLevelsData[i].to);
+            EXPECT_EQ(ranges[i].step, builtIn.unlockLevelsData[i].step);
+            EXPECT_EQ(ranges[i].reward, builtIn.unlockLevelsData[i].reward);
+        }
+        engine::GameObject::Destroy(&hub->gameObject());
+        Step();
+    }
 }
 
 }  // namespace

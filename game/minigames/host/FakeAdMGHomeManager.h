@@ -11,9 +11,14 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Singleton.h"
-#include "game/minigames/MiniGameLevelItems.h"
+#include "game/minigames/host/LevelItemGeneratorList.h"
+#include "game/minigames/host/LevelUnlockConfig.h"
+#include "game/minigames/host/MiniGameLevelItemGenerator.h"
 #include "game/minigames/host/MiniGameType.h"
 
+namespace engine {
+class Camera;
+}
 namespace engine::ui {
 class Button;
 class Canvas;
@@ -26,11 +31,6 @@ public:
     // 1 once the mini-game button's tutorial has ended.
     static constexpr const char* kTutorialKey = "showTutorialMiniGameButton";
 
-    struct LevelItemGeneratorDetail {
-        MiniGameType miniGameType;
-        std::shared_ptr<MiniGameLevelItemGenerator> generator;
-    };
-
     // The home screen's Play; the mini-game button goes beside it.
     engine::Ref<engine::GameObject> mainGameButton;
     engine::Ref<engine::GameObject> miniGameButton;
@@ -40,7 +40,12 @@ public:
     engine::Ref<engine::ui::Canvas> handGestureCanvas;
     engine::Ref<engine::ui::Image> transparentBlackImg;
     engine::Ref<engine::RectTransform> handGesture;
-    std::vector<LevelItemGeneratorDetail> levelsGeneratorList;
+    LevelItemGeneratorList levelsGeneratorList = LevelItemGeneratorList::BuiltIn();
+    // Home objects hidden while the mini-game is open, and the tile game's camera.
+    std::vector<engine::Ref<engine::GameObject>> disableObjects;
+    engine::Ref<engine::Camera> mainGameCamera;
+    // Sets the home screen's flag to reopen the level list and enters home again, animated.
+    std::function<void()> reenterHome;
 
     std::optional<MiniGameType> currentMiniGame;
     std::shared_ptr<MiniGameLevelItemGenerator> currentLevelItemGenerator;
@@ -48,6 +53,7 @@ public:
     bool NeedToPlayHintOnMainGameButton = false;
 
     void Awake() override;
+    void OnDestroy() override;
     // The linking game's record is saved when the app goes to the background and on quit.
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -63,6 +69,7 @@ public:
     void StartTutorialMainGame();
     // The level list's step: the hand on that row half a second later.
     void AdjustHandGesture(engine::GameObject& row);
+    void StartTutorialStep2(engine::GameObject& row) { AdjustHandGesture(row); }
     void EndTutorial();
     void OnMiniGameBtnClick();
 
@@ -71,6 +78,13 @@ public:
     void CheckAndEnableNotification(int levelNumber);
     void StopRedDotIconAnim();
     bool IsRedDotShown() const;
+
+    // A level row was played: the tutorial ends, the popups close, and once the transition
+    // covers the screen the home objects go (the camera 1.2 s later).
+    void EnterMiniGamePlayScreen();
+    // The mini-game goes home: once the transition covers the screen callback runs, home comes
+    // back and is entered again with the level list.
+    void ExitMiniGamePlayScreen(std::function<void()> callback);
 
 private:
     void InitData();
@@ -88,6 +102,7 @@ private:
     bool _isTutorial = false;
     engine::TweenHandle handSequence;
     engine::TweenHandle redDotThemeSequence;
+    engine::TweenHandle _cameraOff;
     engine::Ref<engine::ui::Canvas> overrideCanvas;
     engine::Ref<engine::ui::GraphicRaycaster> graphicRaycaster;
     engine::Ref<engine::ui::Button> _tutorialButton;

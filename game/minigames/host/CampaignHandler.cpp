@@ -1,4 +1,4 @@
-#include "game/minigames/CampaignHandler.h"
+#include "game/minigames/host/CampaignHandler.h"
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/minigames/StateSelectFakeAdMGLevel.h"
+#include "game/minigames/host/StateSelectFakeAdMGLevel.h"
 
 #include "engine/tween/Tweens.h"
 #include "game/core/GameData.h"
@@ -6,7 +6,8 @@
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/minigames/FakeAdMGHomeManager.h"
+#include "game/minigames/host/FakeAdMGHomeManager.h"
+#include "game/minigames/host/LinkingLevelItemGenerator.h"
 
 void StateSelectFakeAdMGLevel::OnEnter(bool isAnim) {
     FakeAdMGHomeManager* hub = FakeAdMGHomeManager::instance();

@@ -1,8 +1,10 @@
-#include "game/minigames/FakeAdMGHomeManager.h"
+#include "game/minigames/host/FakeAdMGHomeManager.h"
 
+#include "engine/core/Bound.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -13,21 +15,25 @@
 #include "engine/ui/UiFade.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/OverlayCanvas.h"
+#include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/level/play/tutorials/TutorialHand.h"
-#include "game/minigames/CampaignHandler.h"
+#include "game/minigames/host/CampaignHandler.h"
+#include "game/minigames/linking/MiniGameHubExit.h"
+#include "game/minigames/linking/SaveGameManager.h"
 #include "game/screens/PlayButton.h"
 
 using engine::Log;
 
 void FakeAdMGHomeManager::Awake() {
     SetInstance(this);
-    if (levelsGeneratorList.empty())
-        levelsGeneratorList = {
-            {MiniGameType::Linking, std::make_shared<LinkingLevelItemGenerator>()},
-            {MiniGameType::FlowerSort, std::make_shared<MiniGameLevelItemGenerator>()}};
+    // The linking game leaves its play screen through this hub.
+    MiniGameHubExit::Set(engine::Bound(
+        this, [this](std::function<void()> callback) { ExitMiniGamePlayScreen(callback); }));
 }
+
+void FakeAdMGHomeManager::OnDestroy() { MiniGameHubExit::Set({}); }
 
 void FakeAdMGHomeManager::OnApplicationPause(bool paused) {
     Log::Info(paused ? "Paused" : "resumed");
@@ -52,14 +58,8 @@ void FakeAdMGHomeManager::Init() {
 
 void FakeAdMGHomeManager::InitData() {
     _isEnable = true;
-    currentLevelItemGenerator = nullptr;
-    for (const LevelItemGeneratorDetail& detail : levelsGeneratorList)
-        if (detail.miniGameType == *currentMiniGame) {
-            currentLevelItemGenerator = detail.generator;
-            break;
-        }
-    levelUnlockConfig = LevelUnlockConfig::FromJson(FirebaseRemoteConfigMgr::GetStringValue(
-        FirebaseRemoteConfigMgr::MINIGAME_LEVEL_UNLOCK, ""));
+    currentLevelItemGenerator = levelsGeneratorList.Find(*currentMiniGame);
+    levelUnlockConfig = LevelUnlockConfig::FromRemote();
 }
 
 void FakeAdMGHomeManager::EnableMiniGameButtonLayout() {
@@ -242,4 +242,42 @@ void FakeAdMGHomeManager::StopRedDotIconAnim() {
     if (!IsRedDotShown()) return;
     redDotNotiIcon->SetActive(false);
     redDotThemeSequence.Kill();
+}
+
+// ---- the visit to the mini-game ---------------------------------------------------------------
+
+namespace {
+// Runs covered once the home transition hides the screen; at once without a transition.
+void UnderTheTransition(std::function<void()> covered) {
+    if (StateHomeTransition* transition = StateHomeTransition::instance.get())
+        transition->PlayShowAnimation(std::move(covered));
+    else if (covered)
+        covered();
+}
+}  // namespace
+
+void FakeAdMGHomeManager::EnterMiniGamePlayScreen() {
+    if (_isTutorial) EndTutorial();
+    if (StateManager* states = StateManager::I()) states->ExitPopUpAll();
+    UnderTheTransition(engine::Bound(this, [this] {
+        for (auto& go : disableObjects)
+            if (go) go->SetActive(false);
+        _cameraOff = engine::Tweens::DelayedCall(this, 1.2f, [this] {
+                         if (mainGameCamera) mainGameCamera->SetEnabled(false);
+                     }).Clock(engine::TweenClock::Real);
+    }));
+}
+
+void FakeAdMGHomeManager::ExitMiniGamePlayScreen(std::function<void()> callback) {
+    if (StateManager* states = StateManager::I()) states->EnableShield();
+    UnderTheTransition(engine::Bound(this, [this, callback] {
+        if (callback) callback();
+        // A camera switch still pending from the entry would hide the tile game again.
+        _cameraOff.Kill();
+        for (auto& go : disableObjects)
+            if (go) go->SetActive(true);
+        if (mainGameCamera) mainGameCamera->SetEnabled(true);
+        if (StateManager* states = StateManager::I()) states->DisableShield();
+        if (reenterHome) reenterHome();
+    }));
 }

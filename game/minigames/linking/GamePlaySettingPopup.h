@@ -1,0 +1,16 @@
+#pragma once
+// The settings popup over a level: its exit button leads to the pause question.
+#include "engine/core/Object.h"
+#include "game/minigames/linking/SettingPopup.h"
+
+class GameUIManager;
+
+class GamePlaySettingPopup : public SettingPopup {
+public:
+    static constexpr float kPauseDelay = 0.2f;
+
+    engine::Ref<GameUIManager> m_GameUIManager;
+
+    void init() override;
+    void onClickExitGame();
+};

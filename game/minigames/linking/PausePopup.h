@@ -1,0 +1,35 @@
+#pragma once
+// The question before leaving a level: quitting leads to the lose popup, not straight home.
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "game/minigames/linking/GamePopup.h"
+
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+class PausePopup : public GamePopup {
+public:
+    static constexpr const char* kWarning = "Are you sure you\nwant to quit?";
+
+    engine::Ref<engine::ui::Button> _closeBtn;
+    engine::Ref<engine::ui::Button> _continueBtn;  // no behaviour
+    engine::Ref<engine::ui::Button> _quitBtn;
+    engine::Ref<engine::ui::Text> _warningText;
+    engine::Ref<engine::ui::Image> _heartIcon;
+    engine::ui::Sprite _brokenHeart;
+    engine::ui::Sprite _infiniteHeart;
+    engine::Ref<engine::Transform> _wcAnimTransform;
+    engine::Ref<engine::GameObject> _warningPanel;
+    engine::Ref<engine::ui::Text> _wcWarningText;
+
+    void Open(bool isAnim, TypePopup typePopup) override;
+    void OnClickClose();
+    void OnClickQuit();
+    void CloseWarningWCPanel();
+    void AnimateWCPanel();
+    void ResetWCPanel();
+};

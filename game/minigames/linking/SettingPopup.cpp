@@ -1,0 +1,3 @@
+#include "game/minigames/linking/SettingPopup.h"
+
+void SettingPopup::init() { SoundMusicManager::updateSoundStatus(); }
