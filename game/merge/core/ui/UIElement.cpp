@@ -1,5 +1,6 @@
 #include "game/merge/core/ui/UIElement.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/merge/core/ui/UIPanel.h"
 #include "game/merge/core/ui/UITransition.h"
