@@ -7,6 +7,7 @@
 #include "game/merge/core/album/FusionFlowerTextureContainer.h"
 #include "game/merge/core/save/FileIO.h"
 #include "game/merge/shell/cloud/FireStoreFusionFlower.h"
+#include "sdk/cloud/CloudControl.h"
 #include "sdk/cloud/LocalCloudAuth.h"
 #include "sdk/cloudstore/LocalCloudFileStore.h"
 #include "sdk/cloudstore/LocalDocumentStore.h"
@@ -112,6 +113,7 @@ TEST_F(FlowerPictureTest, AnUncachedPictureIsDownloadedOnceAndFillsTheMissingPla
     // Each request that found no chat-bot copy offers the picture to the store once; the
     // store's empty id is never written over the shared record.
     EXPECT_EQ(pictures->teleUploads(), 2);
+    EXPECT_EQ(sdk::CloudControl::Shared().Count(sdk::CloudCall::Set, "TotalFlower/A_B/Flowers"), 0);
     EXPECT_EQ(sdk::LocalDocumentStore::Shared().writeCount(), writes);
     EXPECT_EQ(
         sdk::LocalDocumentStore::Shared().Read("TotalFlower/A_B/Flowers", "1")->at("TelegramFileId"),
