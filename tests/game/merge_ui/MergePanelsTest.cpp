@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/merge/core/ui/DailyMissionPanel.h"
+#include "game/merge/core/ui/MergePanelLayouts.h"
 #include "game/merge/core/ui/OutOfAlbumSlotPanel.h"
 #include "game/merge/core/ui/TopPanel.h"
 #include "game/merge/core/ui/UIController.h"
@@ -205,6 +206,60 @@ TEST_F(MergePanelsTest, TheCountDownGroupShowsOnlyWhileHeartsRegenerate) {
     top->SetEnabled(false);
     top->_greenHeart->SetValue(100);
     EXPECT_TRUE(part1->activeSelf());  // no longer followed
+}
+
+// ---------------------------------------------------------------------------------------------
+// The built layouts
+
+TEST_F(MergePanelsTest, TheBuiltPopupsOpenOnTheStackAndTheirButtonsWork) {
+    auto* canvas = engine::GameObject::CreateUI("Canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<engine::ui::GraphicRaycaster>();
+    auto* ui = engine::GameObject::Create("UI")->AddComponent<MergeGame::UIController>();
+    ui->_showInitUIFromStart = false;
+    auto* top = MergeGame::MergePanelLayouts::BuildTopPanel(canvas->transform());
+    auto* daily = MergeGame::MergePanelLayouts::BuildDailyMissionPanel(canvas->transform());
+    auto* offer = MergeGame::MergePanelLayouts::BuildOutOfAlbumSlotPanel(canvas->transform());
+    ASSERT_TRUE(top && daily && offer);
+    EXPECT_EQ(top->_greenHeartCountGroup.size(), 1u);
+    for (const char* path :
+         {"Canvas/TopPanel/CountDownGroup/CountDownText", "Canvas/DailyMissionPanel/Window/ProgressText",
+          "Canvas/DailyMissionPanel/Window/RewardDetailGroup/EnergyText"})
+        EXPECT_TRUE(engine::GameObject::Find(path)) << path;
+
+    daily->_customerProgress = std::make_shared<MergeGame::UserCustomerProgress>();
+    daily->_rewardConfigs = std::make_shared<MergeGame::RewardConfigs>();
+    daily->_rewardConfigs->Init({}, {}, {200, 10, 30}, 5);
+    offer->_collection = std::make_shared<MergeGame::FlowerCollection>();
+    offer->_collection->SetInitialSlot(5);
+    offer->_collection->FirstTimeInit();
+    offer->_collection->SetSlotBaseCost(50);
+    offer->_userGem = Int(80);
+    auto* dailyPanel = daily->GetComponent<MergeGame::UIPanel>();
+    auto* offerPanel = offer->GetComponent<MergeGame::UIPanel>();
+    dailyPanel->Init(ui);
+    offerPanel->Init(ui);
+
+    dailyPanel->Open();  // sets itself up as it opens
+    StepSeconds(0.4);
+    ASSERT_EQ(dailyPanel->Status(), Status::Opened);
+    EXPECT_EQ(daily->_progressText->text, "5/5");
+    ASSERT_TRUE(Click("Canvas/DailyMissionPanel/Window/OpenRewardDetailButton"));
+    StepSeconds(0.4);
+    EXPECT_EQ(daily->_coinText->text, "+200");
+
+    offerPanel->Open();
+    StepSeconds(0.4);
+    ASSERT_TRUE(ui->IsOnTop(offerPanel));
+    ASSERT_TRUE(Click("Canvas/OutOfAlbumSlotPanel/Window/BuyButton"));
+    EXPECT_EQ(offer->_collection->Capacity(), 6);
+    StepSeconds(0.4);
+    EXPECT_EQ(offerPanel->Status(), Status::Closed);
+    EXPECT_TRUE(ui->IsOnTop(dailyPanel));
+    ASSERT_TRUE(Click("Canvas/DailyMissionPanel/Window/CloseButton"));
+    StepSeconds(0.4);
+    EXPECT_EQ(dailyPanel->Status(), Status::Closed);
+    EXPECT_EQ(ui->ShowingPanelCount(), 0);
 }
 
 }  // namespace
