@@ -38,12 +38,15 @@ engine::ui::Image* Box(GameObject* go, engine::Color colour) {
     return image;
 }
 
+constexpr engine::Color kInk{0.27f, 0.2f, 0.13f, 1};  // on the light window
+constexpr engine::Color kLight{1, 1, 1, 1};           // on the dark bar and detail
+
 engine::ui::Text* Label(const std::string& name, engine::Transform& parent, Vec2 position,
-                        Vec2 size, int fontSize) {
+                        Vec2 size, int fontSize, engine::Color colour = kInk) {
     auto* text = Rect(name, parent, position, size)->AddComponent<engine::ui::Text>();
     text->fontSize = fontSize;
     text->alignment = engine::ui::TextAnchor::MiddleCenter;
-    text->color = engine::Color::White();
+    text->color = colour;
     return text;
 }
 
@@ -99,10 +102,10 @@ Popup MakePopup(const std::string& name, engine::Transform& parent, Vec2 windowS
 TopPanel* MergePanelLayouts::BuildTopPanel(engine::Transform& parent) {
     GameObject* bar = Rect("TopPanel", parent, {0, 860}, {1000, 140});
     Box(Rect("GreenHeartIcon", bar->transform(), {-420, 0}, {96, 96}), {0.3f, 0.8f, 0.35f, 1});
-    Label("GreenHeartCount", bar->transform(), {-300, 0}, {140, 80}, 44);
+    Label("GreenHeartCount", bar->transform(), {-300, 0}, {140, 80}, 44, kLight);
     GameObject* group = Rect("CountDownGroup", bar->transform(), {-120, 0}, {220, 80});
     Box(Rect("CountDownIcon", group->transform(), {-80, 0}, {48, 48}), {1, 1, 1, 0.9f});
-    Label("CountDownText", group->transform(), {30, 0}, {160, 60}, 32);
+    Label("CountDownText", group->transform(), {30, 0}, {160, 60}, 32, kLight);
     auto* top = bar->AddComponent<TopPanel>();
     top->_greenHeartCountGroup = {group};
     return top;
@@ -116,7 +119,8 @@ DailyMissionPanel* MergePanelLayouts::BuildDailyMissionPanel(engine::Transform& 
     daily->_progressText = Label("ProgressText", window, {0, 160}, {400, 80}, 56);
     GameObject* slider = Rect("ProgressSlider", window, {0, 60}, {700, 40});
     Box(slider, {0.85f, 0.8f, 0.7f, 1});
-    GameObject* fill = Rect("Fill", slider->transform(), {0, 0}, {700, 40});
+    // The slider sizes its fill by its anchors.
+    GameObject* fill = Rect("Fill", slider->transform(), {0, 0}, {0, 0});
     Box(fill, {0.35f, 0.75f, 0.3f, 1});
     auto* bar = slider->AddComponent<engine::ui::Slider>();
     bar->fillRect = static_cast<engine::RectTransform*>(&fill->transform());
@@ -128,9 +132,10 @@ DailyMissionPanel* MergePanelLayouts::BuildDailyMissionPanel(engine::Transform& 
     Box(detail, {0.2f, 0.2f, 0.3f, 0.95f});
     detail->transform().SetLocalScale({0, 0, 0});
     daily->_rewardDetailGroup = detail;
-    daily->_coinText = Label("CoinText", detail->transform(), {-220, 0}, {200, 80}, 40);
-    daily->_gemText = Label("GemText", detail->transform(), {0, 0}, {200, 80}, 40);
-    daily->_energyText = Label("EnergyText", detail->transform(), {220, 0}, {200, 80}, 40);
+    daily->_coinText = Label("CoinText", detail->transform(), {-220, 0}, {200, 80}, 40, kLight);
+    daily->_gemText = Label("GemText", detail->transform(), {0, 0}, {200, 80}, 40, kLight);
+    daily->_energyText =
+        Label("EnergyText", detail->transform(), {220, 0}, {200, 80}, 40, kLight);
     auto* close = Press("CloseButton", window, {380, 400}, {90, 90}, {0.85f, 0.3f, 0.3f, 1});
     close->onClick.AddListener(popup.panel, [panel = popup.panel] { panel->Close(); });
     daily->_openRewardDetailButton->onClick.AddListener(daily, [daily] { daily->ShowRewardDetail(); });
