@@ -65,8 +65,8 @@ std::shared_ptr<Image> ImageCodec::Decode(std::span<const uint8_t> bytes) {
 
 std::optional<std::vector<uint8_t>> ImageCodec::EncodeJpeg(const Image& image, int quality) {
     if (image.width() < 1 || image.height() < 1) return std::nullopt;
-    Surface surface(
-        SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32));
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32,
+                                                   SDL_PIXELFORMAT_RGBA32));
     if (!surface) return std::nullopt;
     const auto pixels = image.GetPixels32();
     for (int y = 0; y < image.height(); ++y) {

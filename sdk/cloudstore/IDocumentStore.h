@@ -41,8 +41,7 @@ public:
     // Writes one field (a dotted path) of an existing document, leaving the others; a missing
     // document fails with "not-found" and is not created.
     virtual void UpdateField(const std::string& collection, const std::string& id,
-                             const std::string& field, const nlohmann::json& value,
-                             Done done) = 0;
+                             const std::string& field, const nlohmann::json& value, Done done) = 0;
     // A new document under a generated 20-character id.
     virtual void Add(const std::string& collection, const nlohmann::json& fields,
                      std::function<void(bool ok, std::string error, std::string id)> done) = 0;

@@ -26,8 +26,8 @@ public:
                Done done) override;
     void Set(const std::string& collection, const std::string& id, const nlohmann::json& fields,
              Done done) override;
-    void UpdateField(const std::string& collection, const std::string& id,
-                     const std::string& field, const nlohmann::json& value, Done done) override;
+    void UpdateField(const std::string& collection, const std::string& id, const std::string& field,
+                     const nlohmann::json& value, Done done) override;
     void Add(const std::string& collection, const nlohmann::json& fields,
              std::function<void(bool ok, std::string error, std::string id)> done) override;
     void Delete(const std::string& collection, const std::string& id, Done done) override;

@@ -54,8 +54,8 @@ TEST(ImageCodecTest, AJpegKeepsSizeOrientationAndColoursRoughly) {
     ASSERT_TRUE(image);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x)
-            image->SetPixel32(x, y, y < 16 ? engine::Color32{255, 0, 0, 255}
-                                           : engine::Color32{0, 0, 255, 255});
+            image->SetPixel32(
+                x, y, y < 16 ? engine::Color32{255, 0, 0, 255} : engine::Color32{0, 0, 255, 255});
     const auto bytes = engine::ImageCodec::EncodeJpeg(*image);
     ASSERT_TRUE(bytes);
     ASSERT_GT(bytes->size(), 4u);

@@ -83,9 +83,9 @@ TEST(TweenEaseTest, FlashFormsRiseFallAndRiseAgain) {
         float t, value;
     };
     const Point points[] = {
-        {Ease::Flash, 1.0f / 6, 0.5f},      {Ease::Flash, 1.0f / 3, 1.0f},
-        {Ease::Flash, 2.0f / 3, 0.0f},      {Ease::InFlash, 1.0f / 6, 0.25f},
-        {Ease::OutFlash, 1.0f / 6, 0.75f},  {Ease::InOutFlash, 5.0f / 6, 0.5f},
+        {Ease::Flash, 1.0f / 6, 0.5f},     {Ease::Flash, 1.0f / 3, 1.0f},
+        {Ease::Flash, 2.0f / 3, 0.0f},     {Ease::InFlash, 1.0f / 6, 0.25f},
+        {Ease::OutFlash, 1.0f / 6, 0.75f}, {Ease::InOutFlash, 5.0f / 6, 0.5f},
         {Ease::InOutFlash, 0.95f, 0.955f},
     };
     for (const auto& p : points) {

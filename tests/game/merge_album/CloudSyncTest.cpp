@@ -52,7 +52,8 @@ protected:
         return sdk::LocalDocumentStore::Shared().Read("UserFlower", kPlayer);
     }
     void Breed(const std::string& genre, int order) {
-        fused->Raise(SoSystem::EventArgs{std::string("A+B"), FireStoreFusionFlower{genre, order, "", true}});
+        fused->Raise(
+            SoSystem::EventArgs{std::string("A+B"), FireStoreFusionFlower{genre, order, "", true}});
     }
     std::vector<std::pair<std::string, int>> Flowers() const {
         std::vector<std::pair<std::string, int>> out;
@@ -88,9 +89,9 @@ TEST_F(CloudSyncTest, AFetchRebuildsTheAlbumFromTheDocument) {
 TEST_F(CloudSyncTest, AFetchReplacesTheAlbumOnlyWhenTheReadSucceeds) {
     struct Case {
         const char* name;
-        int faults;      // reads that fail
-        json document;   // null: none stored
-        int flowers;     // afterwards
+        int faults;     // reads that fail
+        json document;  // null: none stored
+        int flowers;    // afterwards
         int fetchEvents;
     };
     const Case cases[] = {
@@ -134,7 +135,8 @@ TEST_F(CloudSyncTest, ABredFlowerJoinsTheAlbumAndItsGenresEntryInTheDocument) {
     Step(8);
     const auto doc = Stored();
     ASSERT_TRUE(doc);
-    EXPECT_EQ((*doc)["Flowers"], json::parse(R"([{"Genre":"A_B","Order":4},{"Genre":"A_C","Order":1}])"));
+    EXPECT_EQ((*doc)["Flowers"],
+              json::parse(R"([{"Genre":"A_B","Order":4},{"Genre":"A_C","Order":1}])"));
     EXPECT_EQ((*doc)["Capacity"], 7);
     EXPECT_FALSE(doc->contains("Stale"));  // the whole document was replaced
 
@@ -185,13 +187,12 @@ TEST_F(CloudSyncTest, TheDocumentDoorReadsSetsAndUpdatesOnALaterFrame) {
                               (ok ? idOrError : ""));
         };
     };
-    FireStoreWrapper::ReadDocument("UserFlower", kPlayer,
-                                   [&](bool ok, std::optional<engine::JsonValue> record,
-                                       const std::string&) {
-                                       answers.push_back(ok && !record ? "read none" : "read ?");
-                                   });
-    FireStoreWrapper::UpdateDocumentField("UserFlower", kPlayer, "Capacity", 6,
-                                          write("update"));
+    FireStoreWrapper::ReadDocument(
+        "UserFlower", kPlayer,
+        [&](bool ok, std::optional<engine::JsonValue> record, const std::string&) {
+            answers.push_back(ok && !record ? "read none" : "read ?");
+        });
+    FireStoreWrapper::UpdateDocumentField("UserFlower", kPlayer, "Capacity", 6, write("update"));
     EXPECT_TRUE(answers.empty());
     Step(4);
     FireStoreWrapper::SetDocument("UserFlower", {{"UserId", kPlayer}, {"Capacity", 1}}, kPlayer,
@@ -219,16 +220,19 @@ TEST_F(CloudSyncTest, TheDocumentDoorReadsSetsAndUpdatesOnALaterFrame) {
 
 TEST_F(CloudSyncTest, ASharedFlowerTakesOnlyANonEmptyFileId) {
     ASSERT_TRUE(sdk::LocalDocumentStore::Shared().Write(
-        "TotalFlower/A_B/Flowers", "1", {{"Genre", "A_B"}, {"Order", 1}, {"TelegramFileId", "f0"}}));
+        "TotalFlower/A_B/Flowers", "1",
+        {{"Genre", "A_B"}, {"Order", 1}, {"TelegramFileId", "f0"}}));
     std::vector<bool> oks;
-    for (const engine::JsonValue& id : {engine::JsonValue(""), engine::JsonValue(5),
-                                        engine::JsonValue("f1")})
-        FireStoreWrapper::UpdateDocumentField("TotalFlower/A_B/Flowers", "1", "TelegramFileId", id,
-                                              [&](bool ok, const std::string&) { oks.push_back(ok); });
+    for (const engine::JsonValue& id :
+         {engine::JsonValue(""), engine::JsonValue(5), engine::JsonValue("f1")})
+        FireStoreWrapper::UpdateDocumentField(
+            "TotalFlower/A_B/Flowers", "1", "TelegramFileId", id,
+            [&](bool ok, const std::string&) { oks.push_back(ok); });
     Step(4);
     EXPECT_EQ(oks, (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(sdk::LocalDocumentStore::Shared().Read("TotalFlower/A_B/Flowers", "1")->at(
-                  "TelegramFileId"),
+    EXPECT_EQ(sdk::LocalDocumentStore::Shared()
+                  .Read("TotalFlower/A_B/Flowers", "1")
+                  ->at("TelegramFileId"),
               "f1");
 }
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/merge/core/album/FlowerCollection.h"
 #include "game/merge/core/album/FusionFlowerUtils.h"
 #include "game/merge/shell/RemoteConfigsFetcher.h"
-#include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
 using MergeGame::FlowerCollection;
@@ -32,9 +32,9 @@ TEST_F(FlowerCollectionTest, TheBreedingCostGrowsWithTheAlbumUpToItsCeiling) {
     struct Case {
         int flowers, base, extra, maximum, cost;
     };
-    for (const Case c : {Case{0, 10, 5, 20, 0}, Case{1, 10, 5, 20, 15}, Case{3, 10, 5, 20, 20},
-                         Case{3, 10, 5, 30, 25},
-                         Case{2, 2000000000, 2000000000, 2147483647, 2147483647}}) {
+    for (const Case c :
+         {Case{0, 10, 5, 20, 0}, Case{1, 10, 5, 20, 15}, Case{3, 10, 5, 20, 20},
+          Case{3, 10, 5, 30, 25}, Case{2, 2000000000, 2000000000, 2147483647, 2147483647}}) {
         SCOPED_TRACE(c.flowers);
         auto album = Album(c.flowers);
         album->SetFusionCost(c.base, c.extra, c.maximum);

@@ -38,7 +38,8 @@ protected:
         auto image = engine::Image::Create(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                image->SetPixel32(x, y, {static_cast<uint8_t>(x), 120, static_cast<uint8_t>(y), 255});
+                image->SetPixel32(x, y,
+                                  {static_cast<uint8_t>(x), 120, static_cast<uint8_t>(y), 255});
         return *engine::ImageCodec::EncodeJpeg(*image);
     }
     static void PutInCloud(const std::string& stem, const std::vector<uint8_t>& bytes) {
@@ -115,9 +116,10 @@ TEST_F(FlowerPictureTest, AnUncachedPictureIsDownloadedOnceAndFillsTheMissingPla
     EXPECT_EQ(pictures->teleUploads(), 2);
     EXPECT_EQ(sdk::CloudControl::Shared().Count(sdk::CloudCall::Set, "TotalFlower/A_B/Flowers"), 0);
     EXPECT_EQ(sdk::LocalDocumentStore::Shared().writeCount(), writes);
-    EXPECT_EQ(
-        sdk::LocalDocumentStore::Shared().Read("TotalFlower/A_B/Flowers", "1")->at("TelegramFileId"),
-        "f0");
+    EXPECT_EQ(sdk::LocalDocumentStore::Shared()
+                  .Read("TotalFlower/A_B/Flowers", "1")
+                  ->at("TelegramFileId"),
+              "f0");
 }
 
 TEST_F(FlowerPictureTest, CloudDownloadsRunOneAtATimeInRequestOrder) {

@@ -108,9 +108,10 @@ protected:
         pages->_center = place("Center", 0);
         pages->_right = place("Right", 1000);
         pages->_pageParent = &go->transform();
-        pages->_pageDotContainer = &engine::GameObject::Create("Dots", &go->transform())->transform();
-        pages->_pageTemplate = engine::Prefab(
-            "Page", [](engine::GameObject& root) { root.AddComponent<NamePage>(); });
+        pages->_pageDotContainer =
+            &engine::GameObject::Create("Dots", &go->transform())->transform();
+        pages->_pageTemplate =
+            engine::Prefab("Page", [](engine::GameObject& root) { root.AddComponent<NamePage>(); });
         pages->_dotTemplate = engine::Prefab(
             "Dot", [](engine::GameObject& root) { root.AddComponent<engine::ui::Image>(); });
         pages->_pageActiveDotSprite.path = "on";

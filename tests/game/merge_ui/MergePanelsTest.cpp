@@ -55,7 +55,8 @@ protected:
         panel->_progressSlider = UI<engine::ui::Slider>("ProgressSlider", root);
         panel->_instructionText = UI<engine::ui::Text>("InstructionText", root);
         panel->_progressText = UI<engine::ui::Text>("ProgressText", root);
-        panel->_rewardDetailGroup = engine::GameObject::CreateUI("RewardDetailGroup", &root->transform());
+        panel->_rewardDetailGroup =
+            engine::GameObject::CreateUI("RewardDetailGroup", &root->transform());
         panel->_coinText = UI<engine::ui::Text>("CoinText", panel->_rewardDetailGroup.get());
         panel->_gemText = UI<engine::ui::Text>("GemText", panel->_rewardDetailGroup.get());
         panel->_energyText = UI<engine::ui::Text>("EnergyText", panel->_rewardDetailGroup.get());
@@ -222,9 +223,9 @@ TEST_F(MergePanelsTest, TheBuiltPopupsOpenOnTheStackAndTheirButtonsWork) {
     auto* offer = MergeGame::MergePanelLayouts::BuildOutOfAlbumSlotPanel(canvas->transform());
     ASSERT_TRUE(top && daily && offer);
     EXPECT_EQ(top->_greenHeartCountGroup.size(), 1u);
-    for (const char* path :
-         {"Canvas/TopPanel/CountDownGroup/CountDownText", "Canvas/DailyMissionPanel/Window/ProgressText",
-          "Canvas/DailyMissionPanel/Window/RewardDetailGroup/EnergyText"})
+    for (const char* path : {"Canvas/TopPanel/CountDownGroup/CountDownText",
+                             "Canvas/DailyMissionPanel/Window/ProgressText",
+                             "Canvas/DailyMissionPanel/Window/RewardDetailGroup/EnergyText"})
         EXPECT_TRUE(engine::GameObject::Find(path)) << path;
 
     daily->_customerProgress = std::make_shared<MergeGame::UserCustomerProgress>();

@@ -87,8 +87,8 @@ TEST_F(PanelStackTest, OnlyTheFrontMostBlockerDimsAndTheOneBelowReturnsWhenThePo
         bool popupHasBlocker;
         float lowerAlphaWhilePopupOpen;
     };
-    for (const Case c : {Case{"popup with blocker", true, 0.0f},
-                         Case{"popup without blocker", false, 0.6f}}) {
+    for (const Case c :
+         {Case{"popup with blocker", true, 0.0f}, Case{"popup without blocker", false, 0.6f}}) {
         SCOPED_TRACE(c.name);
         auto* ui = MakeController("UI");
         auto* a = MakePanel("A", {{0, 0, true}});
@@ -128,7 +128,8 @@ TEST_F(PanelStackTest, OnlyTheFrontMostBlockerDimsAndTheOneBelowReturnsWhenThePo
     }
 }
 
-TEST_F(PanelStackTest, AGlobalPanelsBlockerHidesTheTopBlockerOfOtherControllersUntilItsStackEmpties) {
+TEST_F(PanelStackTest,
+       AGlobalPanelsBlockerHidesTheTopBlockerOfOtherControllersUntilItsStackEmpties) {
     auto* screen = MakeController("Screen");
     auto* global = MakeController("Global", true);
     auto* a = MakePanel("A", {{0, 0, true}});

@@ -69,8 +69,8 @@ int32_t FlowerCollection::GetFusionCost() const {
 }
 
 int32_t FlowerCollection::GetFlowerCount(const std::string& genre) const {
-    return static_cast<int32_t>(std::count_if(_flowers.begin(), _flowers.end(),
-                                              [&](const FusionFlower& f) { return f.genre == genre; }));
+    return static_cast<int32_t>(std::count_if(
+        _flowers.begin(), _flowers.end(), [&](const FusionFlower& f) { return f.genre == genre; }));
 }
 
 void FlowerCollection::OpenNewSlot() {
@@ -84,7 +84,9 @@ void FlowerCollection::SetFusionCost(int32_t baseCost, int32_t extraCost, int32_
     _maxFusionCost = maxCost;
 }
 
-void FlowerCollection::SetCapacity(int32_t capacity) { _capacity = std::max(capacity, _initCapacity); }
+void FlowerCollection::SetCapacity(int32_t capacity) {
+    _capacity = std::max(capacity, _initCapacity);
+}
 
 void FlowerCollection::AddFlower(const Cloud::FireStoreFusionFlower& flowerData) {
     FusionFlower flower;

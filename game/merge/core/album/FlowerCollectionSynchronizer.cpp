@@ -146,8 +146,8 @@ void FlowerCollectionSynchronizer::StartNextUpdate() {
         engine::Bound(this, [this, flower](bool ok, std::optional<engine::JsonValue> document,
                                            const std::string& error) {
             if (!ok) {
-                engine::Log::Error("FlowerCollectionSynchronizer - the bred flower ",
-                                   flower.Genre, " ", flower.Order, " was not saved: ", error);
+                engine::Log::Error("FlowerCollectionSynchronizer - the bred flower ", flower.Genre,
+                                   " ", flower.Order, " was not saved: ", error);
                 StartNextUpdate();
                 return;
             }

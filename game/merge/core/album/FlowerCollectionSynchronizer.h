@@ -35,7 +35,8 @@ public:
     std::shared_ptr<SoSystem::BoolVariable> _dependentMode;
     std::shared_ptr<SoSystem::StringVariable> _userId;
     std::shared_ptr<FlowerCollection> _flowerCollection;
-    std::shared_ptr<SoSystem::GameEvent> _onFinishFlowerFusion;  // [branches, FireStoreFusionFlower]
+    std::shared_ptr<SoSystem::GameEvent>
+        _onFinishFlowerFusion;  // [branches, FireStoreFusionFlower]
     std::shared_ptr<SoSystem::GameEvent> _onUserDataFetched;
 
     void FetchUserFlowers();

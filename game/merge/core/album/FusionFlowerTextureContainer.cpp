@@ -19,11 +19,10 @@ namespace {
 constexpr const char* kBadGenre = "the flower's genre names no picture";
 
 SoSystem::GameEvent::Action FusionHandler(FusionFlowerTextureContainer* self) {
-    return SoSystem::GameEvent::Action(
-        self, "LocalCacheNewFlowerTexture",
-        [self](const std::optional<SoSystem::EventArgs>& args) {
-            self->LocalCacheNewFlowerTexture(args);
-        });
+    return SoSystem::GameEvent::Action(self, "LocalCacheNewFlowerTexture",
+                                       [self](const std::optional<SoSystem::EventArgs>& args) {
+                                           self->LocalCacheNewFlowerTexture(args);
+                                       });
 }
 
 bool WriteIfAbsent(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -205,8 +204,7 @@ void FusionFlowerTextureContainer::WriteIconIfAbsent(const std::string& iconName
 }
 
 void FusionFlowerTextureContainer::TeleRecache(const std::string& genre, int32_t order,
-                                               const std::vector<uint8_t>& image,
-                                               FileIdDone done) {
+                                               const std::vector<uint8_t>& image, FileIdDone done) {
     const auto name = FusionFlowerUtils::FromInfoToFileName(genre, order);
     if (!name) return;
     ++_teleUploads;

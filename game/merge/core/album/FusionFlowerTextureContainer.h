@@ -29,8 +29,9 @@
 
 namespace MergeGame {
 
-class FusionFlowerTextureContainer : public SoSystem::DataAsset,
-                                     public std::enable_shared_from_this<FusionFlowerTextureContainer> {
+class FusionFlowerTextureContainer
+    : public SoSystem::DataAsset,
+      public std::enable_shared_from_this<FusionFlowerTextureContainer> {
 public:
     using Texture = std::shared_ptr<engine::Image>;
     using TextureDone = std::function<void(Texture texture, const std::string& error)>;
@@ -44,7 +45,7 @@ public:
 
     // Set up with the scene.
     std::shared_ptr<Texture2DVariable> _fusedFlowerTexture;  // the flower just bred
-    std::shared_ptr<SoSystem::GameEvent> _onFinishFusion;     // [branches, FireStoreFusionFlower]
+    std::shared_ptr<SoSystem::GameEvent> _onFinishFusion;    // [branches, FireStoreFusionFlower]
     Vector2Int _localIconSize{200, 200};
 
     ~FusionFlowerTextureContainer() override { OnDisable(); }

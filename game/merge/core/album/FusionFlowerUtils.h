@@ -21,8 +21,8 @@ public:
     static std::optional<std::string> FromInfoToStoragePathForDownload(const std::string& genre,
                                                                        int32_t order);
     // "MergedFlowers/{0}_{1}"
-    static std::optional<std::string> FromInfoToStoragePathForImageRequest(
-        const std::string& genre, int32_t order);
+    static std::optional<std::string> FromInfoToStoragePathForImageRequest(const std::string& genre,
+                                                                           int32_t order);
     // "TotalFlower/{0}/Flowers": the shared records of one genre.
     static std::optional<std::string> FromGenreToCollectionPath(const std::string& genre);
 };

@@ -43,8 +43,8 @@ void DailyMissionPanel::ShowRewardDetail() {
             .Clock(engine::TweenClock::Real);
     }
     TrackInputToCloseRewardDetail();
-    const auto counts = _rewardConfigs ? _rewardConfigs->GetDailyMissionReward().second
-                                       : std::vector<int32_t>{};
+    const auto counts =
+        _rewardConfigs ? _rewardConfigs->GetDailyMissionReward().second : std::vector<int32_t>{};
     const engine::Ref<engine::ui::Text> texts[] = {_coinText, _gemText, _energyText};
     // A reward list shorter than three leaves the missing amounts' texts as they are.
     for (size_t i = 0; i < 3 && i < counts.size(); ++i)

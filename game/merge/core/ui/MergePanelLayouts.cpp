@@ -134,11 +134,11 @@ DailyMissionPanel* MergePanelLayouts::BuildDailyMissionPanel(engine::Transform& 
     daily->_rewardDetailGroup = detail;
     daily->_coinText = Label("CoinText", detail->transform(), {-220, 0}, {200, 80}, 40, kLight);
     daily->_gemText = Label("GemText", detail->transform(), {0, 0}, {200, 80}, 40, kLight);
-    daily->_energyText =
-        Label("EnergyText", detail->transform(), {220, 0}, {200, 80}, 40, kLight);
+    daily->_energyText = Label("EnergyText", detail->transform(), {220, 0}, {200, 80}, 40, kLight);
     auto* close = Press("CloseButton", window, {380, 400}, {90, 90}, {0.85f, 0.3f, 0.3f, 1});
     close->onClick.AddListener(popup.panel, [panel = popup.panel] { panel->Close(); });
-    daily->_openRewardDetailButton->onClick.AddListener(daily, [daily] { daily->ShowRewardDetail(); });
+    daily->_openRewardDetailButton->onClick.AddListener(daily,
+                                                        [daily] { daily->ShowRewardDetail(); });
     popup.panel->_onStartShow.AddListener([daily] { daily->SetUp(); });
     popup.panel->_onStartHide.AddListener([daily] { daily->ResetState(); });
     return daily;

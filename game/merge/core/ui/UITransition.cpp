@@ -112,8 +112,8 @@ engine::Routine UITransition::PlayAnimation(std::string state, bool show) {
                            ": no clip plays on the animator's first layer");
         co_return;
     }
-    co_await(_useFixedTimeScale ? engine::Wait::RealSeconds(*length)
-                                : engine::Wait::Seconds(*length));
+    co_await (_useFixedTimeScale ? engine::Wait::RealSeconds(*length)
+                                 : engine::Wait::Seconds(*length));
     if (show)
         NotifyFinishShow();
     else

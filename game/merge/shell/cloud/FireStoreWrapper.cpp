@@ -19,7 +19,8 @@ void WhenReady(std::function<void()> then, std::function<void()> fail) {
     }
     sdk::ICloudApp::Current().CheckAndFixDependencies(
         [then = std::move(then), fail = std::move(fail)](sdk::DependencyStatus status) {
-            if (status == sdk::DependencyStatus::Available && sdk::ICloudApp::Current().HasDefaultApp())
+            if (status == sdk::DependencyStatus::Available &&
+                sdk::ICloudApp::Current().HasDefaultApp())
                 then();
             else
                 fail();
@@ -43,15 +44,16 @@ void FireStoreWrapper::ReadDocument(const std::string& collection, const std::st
     auto shared = std::make_shared<ReadDone>(std::move(done));
     WhenReady(
         [collection, document, shared] {
-            sdk::IDocumentStore::Current().Get(collection, document, [shared](sdk::DocumentResult r) {
-                if (!*shared) return;
-                if (!r.ok)
-                    (*shared)(false, std::nullopt, r.error);
-                else if (!r.document)
-                    (*shared)(true, std::nullopt, "");
-                else
-                    (*shared)(true, FromStore(*r.document), "");
-            });
+            sdk::IDocumentStore::Current().Get(collection, document,
+                                               [shared](sdk::DocumentResult r) {
+                                                   if (!*shared) return;
+                                                   if (!r.ok)
+                                                       (*shared)(false, std::nullopt, r.error);
+                                                   else if (!r.document)
+                                                       (*shared)(true, std::nullopt, "");
+                                                   else
+                                                       (*shared)(true, FromStore(*r.document), "");
+                                               });
         },
         [shared] {
             if (*shared) (*shared)(false, std::nullopt, kNotReady);
@@ -85,7 +87,8 @@ void FireStoreWrapper::UpdateDocumentField(const std::string& collection,
     WhenReady(
         [collection, document, field, stored, shared] {
             sdk::IDocumentStore::Current().UpdateField(
-                collection, document, field, stored, [shared, document](bool ok, std::string error) {
+                collection, document, field, stored,
+                [shared, document](bool ok, std::string error) {
                     if (*shared) (*shared)(ok, ok ? document : error);
                 });
         },

@@ -18,21 +18,22 @@ void FirebaseStorageWrapper::DownloadAFileByPath(const std::string& path, Downlo
                            if (r.status == sdk::StorageTaskStatus::Completed)
                                (*shared)(true, std::move(r.bytes), "");
                            else
-                               (*shared)(false, {}, r.error.message.empty() ? "download failed"
-                                                                            : r.error.message);
+                               (*shared)(
+                                   false, {},
+                                   r.error.message.empty() ? "download failed" : r.error.message);
                        });
     };
     if (sdk::ICloudApp::Current().HasDefaultApp()) {
         download();
         return;
     }
-    sdk::ICloudApp::Current().CheckAndFixDependencies(
-        [download, shared](sdk::DependencyStatus status) {
-            if (status == sdk::DependencyStatus::Available && sdk::ICloudApp::Current().HasDefaultApp())
-                download();
-            else if (*shared)
-                (*shared)(false, {}, "the cloud backend is not available");
-        });
+    sdk::ICloudApp::Current().CheckAndFixDependencies([download,
+                                                       shared](sdk::DependencyStatus status) {
+        if (status == sdk::DependencyStatus::Available && sdk::ICloudApp::Current().HasDefaultApp())
+            download();
+        else if (*shared)
+            (*shared)(false, {}, "the cloud backend is not available");
+    });
 }
 
 }  // namespace MergeGame::Cloud
