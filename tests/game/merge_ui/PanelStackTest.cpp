@@ -197,6 +197,22 @@ TEST_F(PanelStackTest, CloseAllButInitPanelsClosesTheWholeStackAboveTheInitPanel
     EXPECT_EQ(ui->ShowingPanelCount(), 1);
 }
 
+TEST_F(PanelStackTest, ATopThatCannotCloseDoesNotHoldCloseAllButInitPanelsForEver) {
+    auto* ui = MakeController("UI");
+    auto* init = MakePanel("Init", {{}}, true);
+    auto* a = MakePanel("A", {{}});
+    for (auto* p : {init, a}) {
+        p->Init(ui);
+        p->Open();
+        Step(2);
+    }
+    a->ForcePanelToClosedState();  // closed, but still the top of the stack
+    ASSERT_TRUE(ui->IsOnTop(a));
+    ui->CloseAllButInitPanels();
+    EXPECT_TRUE(ui->IsOnTop(init));
+    EXPECT_EQ(ui->UIStack(), (std::vector<std::string>{"Init"}));
+}
+
 TEST_F(PanelStackTest, APanelClosedUnderAPopupStaysOnTheStackUntilThePopupLeaves) {
     auto* ui = MakeController("UI");
     auto* a = MakePanel("A", {{}});
