@@ -27,7 +27,7 @@ using Status = MergeGame::UIPanel::PanelStatus;
 
 namespace {
 
-struct ElementSpec {
+struct ElementSetup {
     float showDelay = 0;
     float hideDelay = 0;
     bool blocker = false;  // carries the panel's dimming image
@@ -53,7 +53,7 @@ protected:
     }
 
     // A panel with its canvas, group and raycaster; a blocker element's image has alpha 0.6.
-    UIPanel* MakePanel(const std::string& name, std::vector<ElementSpec> elements,
+    UIPanel* MakePanel(const std::string& name, std::vector<ElementSetup> elements,
                        bool init = false) {
         auto* go = engine::GameObject::CreateUI(name, &root->transform());
         go->AddComponent<engine::ui::Canvas>();
@@ -62,13 +62,13 @@ protected:
         auto* panel = go->AddComponent<UIPanel>();
         panel->_showFromStart = init;
         int i = 0;
-        for (const auto& spec : elements) {
+        for (const auto& setup : elements) {
             auto* e = engine::GameObject::CreateUI(name + "Element" + std::to_string(i++),
                                                    &go->transform());
-            if (spec.blocker) e->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
+            if (setup.blocker) e->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
             auto* element = e->AddComponent<UIElement>();
-            element->_showDelay = spec.showDelay;
-            element->_hideDelay = spec.hideDelay;
+            element->_showDelay = setup.showDelay;
+            element->_hideDelay = setup.hideDelay;
             panel->_elements.emplace_back(element);
         }
         return panel;
@@ -92,7 +92,7 @@ TEST_F(PanelStackTest, OnlyTheFrontMostBlockerDimsAndTheOneBelowReturnsWhenThePo
         SCOPED_TRACE(c.name);
         auto* ui = MakeController("UI");
         auto* a = MakePanel("A", {{0, 0, true}});
-        std::vector<ElementSpec> popup = {{0, 0.2f, c.popupHasBlocker}, {0, 0.5f, false}};
+        std::vector<ElementSetup> popup = {{0, 0.2f, c.popupHasBlocker}, {0, 0.5f, false}};
         auto* b = MakePanel("B", popup);
         a->Init(ui);
         b->Init(ui);
