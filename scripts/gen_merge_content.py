@@ -27,6 +27,10 @@ SO/Merge/FreeGreenHeartCap.json, SO/Merge/GreenHeartDayQuota.json, SO/Merge/Gree
 regenerate, the hearts credited per whole day away, and the default seconds per heart until
 "VeradEvezu" gives its "regen".
 
+FlowerCollection.json: the album's settings until "VeradEvezu" replaces them: the breeding cost
+(base, extra per album flower, ceiling), the slot prices (the first slot beyond the initial ones,
+and what each bought slot adds) and the initial capacity of 5, which a fresh album starts with.
+
 BoardObjectUpgradeGraph.json: the upgrade graph as a node list; each node's "outputs" are its
 edges in connection order, by node index, with their weights. "Base" runs from level 0 to 6, one
 certain step at a time; Base 6 forks into the flower branches at level 7 (weights summing to 1),
@@ -174,12 +178,27 @@ def customer_progress():
             "quantityRange": {"x": 1, "y": 3}, "productTypeCountRange": {"x": 1, "y": 3}}
 
 
+# [base, extra per flower, ceiling] gems of a breeding; [first slot, added per bought slot] gems.
+CROSSBREED_COST = (10, 5, 50)
+ALBUM_SLOT_COST = (50, 25)
+ALBUM_INITIAL_SLOTS = 5
+
+
+def flower_collection():
+    base, extra, ceiling = CROSSBREED_COST
+    slot, added = ALBUM_SLOT_COST
+    return {"_baseFusionCost": base, "_baseExtraFusionCost": extra, "_maxFusionCost": ceiling,
+            "_initCapacity": ALBUM_INITIAL_SLOTS, "_capacity": ALBUM_INITIAL_SLOTS,
+            "_collectionSlotBaseCost": slot, "_collectionSlotExtraCostMultiplier": added}
+
+
 def files():
     boards = {"_boards": [board(i, *b) for i, b in enumerate(BOARDS)]}
     return {
         OUT / "BoardDescriptionList.json": json.dumps(boards, indent=1) + "\n",
         OUT / "BoardObjectUpgradeGraph.json": json.dumps(graph(), indent=1) + "\n",
         OUT / "RewardConfigs.json": json.dumps(reward_configs(), indent=1) + "\n",
+        OUT / "FlowerCollection.json": json.dumps(flower_collection(), indent=1) + "\n",
         OUT / "UserCustomerProgress.json": json.dumps(customer_progress(), indent=1) + "\n",
         **{ROOT / "assets/SO/Merge" / f"{name}.json": json.dumps(integer_variable(value, text), indent=1) + "\n"
            for name, value, text in GREEN_HEART},

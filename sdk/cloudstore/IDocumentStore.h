@@ -35,6 +35,13 @@ public:
     // A merge-write: creates the document when missing (see document::Merge).
     virtual void Merge(const std::string& collection, const std::string& id,
                        const nlohmann::json& fields, Done done) = 0;
+    // A whole-document write: the document becomes exactly these fields (created when missing).
+    virtual void Set(const std::string& collection, const std::string& id,
+                     const nlohmann::json& fields, Done done) = 0;
+    // Writes one field (a dotted path) of an existing document, leaving the others; a missing
+    // document fails with "not-found" and is not created.
+    virtual void UpdateField(const std::string& collection, const std::string& id,
+                             const std::string& field, const nlohmann::json& value, Done done) = 0;
     // A new document under a generated 20-character id.
     virtual void Add(const std::string& collection, const nlohmann::json& fields,
                      std::function<void(bool ok, std::string error, std::string id)> done) = 0;

@@ -1,5 +1,7 @@
 #include "sdk/cloudstore/LocalDocumentStore.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "sdk/cloud/CloudControl.h"
 #include "sdk/cloud/CloudDatabase.h"
@@ -8,6 +10,7 @@
 #include "sdk/cloud/RecordLimits.h"
 #include "sdk/cloud/ServiceSlot.h"
 #include "sdk/cloudstore/ChatMailRules.h"
+#include "sdk/cloudstore/MergeRules.h"
 #include "sdk/cloudstore/SocialRules.h"
 #include "sdk/cloudstore/UserRules.h"
 
@@ -82,6 +85,8 @@ LocalDocumentStore::LocalDocumentStore() {
     SetRule(backend::kInvitationCollection, backend::InvitationRule());
     SetRule(backend::kChatCollection, backend::ChatDocumentRule());
     SetRule(backend::kMailCollection, backend::MailDocumentRule());
+    SetRule(backend::kUserFlowerCollection, backend::UserFlowerRule());
+    SetRule(backend::kTotalFlowerCollection, backend::TotalFlowerRule());
 }
 
 void LocalDocumentStore::SetRule(const std::string& collection, DocumentRule rule) {
@@ -260,6 +265,104 @@ void LocalDocumentStore::Merge(const std::string& collection, const std::string&
                 error = "internal";
             if (done) done(ok, error);
         });
+}
+
+void LocalDocumentStore::Set(const std::string& collection, const std::string& id,
+                             const nlohmann::json& fields, Done done) {
+    auto fault = CloudControl::Shared().Begin(CloudCall::Set, collection);
+    const std::string caller = Caller();
+    if (!record::DepthWithin(fields)) {
+        Deferred::Post(CloudControl::Shared().Delay(CloudCall::Set), [done = std::move(done)] {
+            if (done) done(false, Denied("the document is nested too deeply"));
+        });
+        return;
+    }
+    Deferred::Post(
+        CloudControl::Shared().Delay(CloudCall::Set),
+        [this, collection, id, fields, caller, fault, done = std::move(done)] {
+            std::string error;
+            bool ok = false;
+            std::optional<std::string> no;
+            if (fault)
+                error = fault->code + ": " + fault->message;
+            else if (!ValidPlace(collection, id) || !fields.is_object())
+                error = "invalid-argument";
+            else if ((no = Refusal({DocumentAccess::Kind::Write, caller, collection, id, &fields})))
+                error = Denied(*no);
+            else if (!(ok = Commit(collection, id, fields, false)))
+                error = "internal";
+            if (done) done(ok, error);
+        });
+}
+
+void LocalDocumentStore::UpdateField(const std::string& collection, const std::string& id,
+                                     const std::string& field, const nlohmann::json& value,
+                                     Done done) {
+    auto fault = CloudControl::Shared().Begin(CloudCall::Set, collection);
+    const std::string caller = Caller();
+    if (!record::DepthWithin(value)) {
+        Deferred::Post(CloudControl::Shared().Delay(CloudCall::Set), [done = std::move(done)] {
+            if (done) done(false, Denied("the document is nested too deeply"));
+        });
+        return;
+    }
+    Deferred::Post(
+        CloudControl::Shared().Delay(CloudCall::Set),
+        [this, collection, id, field, value, caller, fault, done = std::move(done)] {
+            // The rules see the update as the fields it writes: {"a": {"b": value}} for "a.b".
+            nlohmann::json fields = value;
+            std::vector<std::string> path;
+            for (size_t at = 0; at <= field.size();) {
+                const size_t dot = std::min(field.find('.', at), field.size());
+                path.push_back(field.substr(at, dot - at));
+                at = dot + 1;
+            }
+            const bool validPath = std::none_of(path.begin(), path.end(),
+                                                [](const std::string& p) { return p.empty(); });
+            for (auto it = path.rbegin(); it != path.rend(); ++it)
+                fields = nlohmann::json{{*it, std::move(fields)}};
+            std::string error;
+            bool ok = false;
+            std::optional<std::string> no;
+            if (fault)
+                error = fault->code + ": " + fault->message;
+            else if (!ValidPlace(collection, id) || !validPath)
+                error = "invalid-argument";
+            else if ((no = Refusal({DocumentAccess::Kind::Write, caller, collection, id, &fields})))
+                error = Denied(*no);
+            else if (!Read(collection, id))
+                error = "not-found: no document to update";
+            else if (!(ok = CommitField(collection, id, path, value)))
+                error = "internal";
+            if (done) done(ok, error);
+        });
+}
+
+bool LocalDocumentStore::CommitField(const std::string& collection, const std::string& id,
+                                     const std::vector<std::string>& path,
+                                     const nlohmann::json& value) {
+    const nlohmann::json now = ServerTime();
+    const nlohmann::json resolved = document::Resolve(nlohmann::json{{"v", value}}, now)["v"];
+    const bool ok = CloudDatabase::Shared().Update(
+        kSpace, collection, id, [&](std::optional<nlohmann::json>& doc) {
+            if (!doc || !doc->is_object()) return false;  // gone since the check
+            nlohmann::json* at = &*doc;
+            for (size_t i = 0; i + 1 < path.size(); ++i) {
+                nlohmann::json& next = (*at)[path[i]];
+                if (!next.is_object()) next = nlohmann::json::object();
+                at = &next;
+            }
+            if (value == document::DeleteField())
+                at->erase(path.back());
+            else
+                (*at)[path.back()] = resolved;
+            return true;
+        });
+    if (ok) {
+        ++writes_;
+        Changed(collection);
+    }
+    return ok;
 }
 
 void LocalDocumentStore::Add(const std::string& collection, const nlohmann::json& fields,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "sdk/cloudstore/DocumentRules.h"
 #include "sdk/cloudstore/IDocumentStore.h"
@@ -23,6 +24,10 @@ public:
              std::function<void(DocumentResult)> done) override;
     void Merge(const std::string& collection, const std::string& id, const nlohmann::json& fields,
                Done done) override;
+    void Set(const std::string& collection, const std::string& id, const nlohmann::json& fields,
+             Done done) override;
+    void UpdateField(const std::string& collection, const std::string& id, const std::string& field,
+                     const nlohmann::json& value, Done done) override;
     void Add(const std::string& collection, const nlohmann::json& fields,
              std::function<void(bool ok, std::string error, std::string id)> done) override;
     void Delete(const std::string& collection, const std::string& id, Done done) override;
@@ -77,6 +82,9 @@ private:
               bool merge);
     bool Commit(const std::string& collection, const std::string& id, const nlohmann::json& fields,
                 bool merge);
+    // Sets (or, with the delete marker, removes) one field of an existing document.
+    bool CommitField(const std::string& collection, const std::string& id,
+                     const std::vector<std::string>& path, const nlohmann::json& value);
     void Changed(const std::string& collection);
     void Deliver(int registration);
     // The refusal of the rule that governs the access, or none.

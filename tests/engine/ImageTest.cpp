@@ -2,6 +2,7 @@
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/resources/Image.h"
+#include "engine/resources/ImageCodec.h"
 
 namespace {
 
@@ -41,6 +42,44 @@ TEST(ImageTest, OffscreenTargetKeepsOrientationAndScales) {
     EXPECT_EQ(big->GetPixel32(0, 0), (engine::Color32{255, 0, 0, 255}));
     EXPECT_EQ(big->GetPixel32(7, 7), (engine::Color32{255, 255, 255, 255}));
     EXPECT_FALSE(engine::OffscreenTarget::DrawScaled(*source, 0, 8));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImageCodecTest, AJpegKeepsSizeOrientationAndColoursRoughly) {
+    // Bottom half red, top half blue, 64 x 32: JPEG is lossy, so colours compare within a margin.
+    auto image = engine::Image::Create(64, 32);
+    ASSERT_TRUE(image);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            image->SetPixel32(
+                x, y, y < 16 ? engine::Color32{255, 0, 0, 255} : engine::Color32{0, 0, 255, 255});
+    const auto bytes = engine::ImageCodec::EncodeJpeg(*image);
+    ASSERT_TRUE(bytes);
+    ASSERT_GT(bytes->size(), 4u);
+    EXPECT_EQ((*bytes)[0], 0xFF);  // a JPEG start-of-image marker
+    EXPECT_EQ((*bytes)[1], 0xD8);
+    const auto back = engine::ImageCodec::Decode(*bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 64);
+    EXPECT_EQ(back->height(), 32);
+    const auto bottom = back->GetPixel32(10, 4), top = back->GetPixel32(10, 28);
+    EXPECT_GT(bottom.r, 200);
+    EXPECT_LT(bottom.b, 60);
+    EXPECT_GT(top.b, 200);
+    EXPECT_LT(top.r, 60);
+    EXPECT_EQ(top.a, 255);
+}
+
+TEST(ImageCodecTest, BytesThatAreNoPictureDecodeToNothing) {
+    const std::vector<uint8_t> junk = {0xFF, 0xD8, 0x00, 0x01, 0x02, 0x03};
+    EXPECT_FALSE(engine::ImageCodec::Decode(junk));
+    EXPECT_FALSE(engine::ImageCodec::Decode({}));
+    auto destroyed = engine::Image::Create(2, 2);
+    destroyed->Destroy();
+    EXPECT_FALSE(engine::ImageCodec::EncodeJpeg(*destroyed));
 }
 
 }  // namespace

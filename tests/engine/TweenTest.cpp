@@ -59,12 +59,40 @@ TEST(TweenEaseTest, KeyPointsOfEveryEase) {
         {Ease::OutBounce, "OutBounce", 0.765625f},
         {Ease::OutElastic, "OutElastic", 1.015625f},
         {Ease::InOutQuart, "InOutQuart", 0.5f},
+        {Ease::InQuint, "InQuint", 0.03125f},
+        {Ease::OutQuint, "OutQuint", 0.96875f},
+        {Ease::InOutQuint, "InOutQuint", 0.5f},
+        {Ease::InOutExpo, "InOutExpo", 0.5f},
+        {Ease::InElastic, "InElastic", -0.015625f},
+        {Ease::InOutElastic, "InOutElastic", 0.5f},
+        {Ease::InOutBounce, "InOutBounce", 0.5f},
+        {Ease::Flash, "Flash", 0.5f},
+        {Ease::InFlash, "InFlash", 0.75f},  // the falling run, in-quad shaped
+        {Ease::OutFlash, "OutFlash", 0.25f},
+        {Ease::InOutFlash, "InOutFlash", 0.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(EaseValue(c.ease, 0.0f), 0.0f, 1e-6f);
         EXPECT_NEAR(EaseValue(c.ease, 0.5f), c.half, 1e-5f);
         EXPECT_NEAR(EaseValue(c.ease, 1.0f), 1.0f, 1e-6f);
+    }
+}
+
+TEST(TweenEaseTest, FlashFormsRiseFallAndRiseAgain) {
+    struct Point {
+        Ease ease;
+        float t, value;
+    };
+    const Point points[] = {
+        {Ease::Flash, 1.0f / 6, 0.5f},     {Ease::Flash, 1.0f / 3, 1.0f},
+        {Ease::Flash, 2.0f / 3, 0.0f},     {Ease::InFlash, 1.0f / 6, 0.25f},
+        {Ease::OutFlash, 1.0f / 6, 0.75f}, {Ease::InOutFlash, 5.0f / 6, 0.5f},
+        {Ease::InOutFlash, 0.95f, 0.955f},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.t);
+        EXPECT_NEAR(EaseValue(p.ease, p.t), p.value, 1e-4f);
     }
 }
 
@@ -77,6 +105,11 @@ TEST(TweenEaseTest, InOutHalvesMeetTheirInAndOutShapes) {
     EXPECT_NEAR(EaseValue(Ease::InOutQuart, 0.75f), 0.5f + EaseValue(Ease::OutQuart, 0.5f) / 2,
                 1e-6f);
     EXPECT_NEAR(EaseValue(Ease::InOutCirc, 0.25f), EaseValue(Ease::InCirc, 0.5f) / 2, 1e-6f);
+    EXPECT_NEAR(EaseValue(Ease::InOutQuint, 0.25f), EaseValue(Ease::InQuint, 0.5f) / 2, 1e-6f);
+    EXPECT_NEAR(EaseValue(Ease::InOutExpo, 0.75f), 0.5f + EaseValue(Ease::OutExpo, 0.5f) / 2,
+                1e-6f);
+    EXPECT_NEAR(EaseValue(Ease::InOutBounce, 0.25f), EaseValue(Ease::InBounce, 0.5f) / 2, 1e-6f);
+
     EXPECT_NEAR(EaseValue(Ease::InOutCirc, 0.75f), 0.5f + EaseValue(Ease::OutCirc, 0.5f) / 2,
                 1e-6f);
     // InOutBack overshoots more than InBack (its constant is 1.525 times larger).

@@ -67,9 +67,21 @@ bool RemoteConfigsFetcher::ParseJsonConfig(const std::string& json) {
 
     if (!IntArray(doc, "capacity_cost", 2)) return Fail("\"capacity_cost\" needs two integers");
     NotBuilt("RemoteConfigsFetcher - inventory slot costs (not applied)");
-    if (!IntArray(doc, "crossbreed_cost", 3))
-        return Fail("\"crossbreed_cost\" needs three integers");
-    NotBuilt("RemoteConfigsFetcher - album breeding and slot costs (not applied)");
+    const auto crossbreed = IntArray(doc, "crossbreed_cost", 3);
+    if (!crossbreed) return Fail("\"crossbreed_cost\" needs three integers");
+    std::optional<std::vector<int>> slot;
+    if (doc.contains("album_slot_cost")) {
+        slot = IntArray(doc, "album_slot_cost", 2);
+        if (!slot) return Fail("\"album_slot_cost\" needs two integers");
+    }
+    if (_flowerCollection) {
+        _flowerCollection->SetFusionCost((*crossbreed)[0], (*crossbreed)[1], (*crossbreed)[2]);
+        if (slot) {
+            _flowerCollection->SetSlotBaseCost((*slot)[0]);
+            _flowerCollection->SetSlotExtraCostMultiplier((*slot)[1]);
+            _flowerCollection->SetInitialSlot(kAlbumInitialSlots);
+        }
+    }
 
     Set(_greenHeartGenCooldown, IntOr(doc, "regen", 0));
 

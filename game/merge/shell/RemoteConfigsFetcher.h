@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "game/core/so/IntegerVariable.h"
 #include "game/core/so/StringVariable.h"
+#include "game/merge/core/album/FlowerCollection.h"
 #include "game/merge/core/board/BoardDescriptionList.h"
 #include "game/merge/core/customers/RewardConfigs.h"
 
@@ -22,6 +23,8 @@ public:
     static constexpr int kMaxBoardSide = 32;
     // A remote daily mission cap above this is refused: every mission is made at the day's start.
     static constexpr int kMaxDailyMissions = 1000;
+    // The album's initial capacity whenever "album_slot_cost" sets the slot prices.
+    static constexpr int kAlbumInitialSlots = 5;
 
     // Set up with the scene.
     std::shared_ptr<SoSystem::StringVariable> _localRemoteConfigs;
@@ -35,6 +38,7 @@ public:
     std::shared_ptr<SoSystem::IntegerVariable> _energyPerYorlanLevel;
     std::shared_ptr<Board::BoardDescriptionList> _boardDescriptionList;
     std::shared_ptr<RewardConfigs> _rewardConfigs;
+    std::shared_ptr<FlowerCollection> _flowerCollection;
 
     static bool FinishFetching();
 

@@ -309,6 +309,13 @@ public:
     void Merge(const std::string& c, const std::string& id, const json& f, Done done) override {
         Local().Merge(c, id, f, std::move(done));
     }
+    void Set(const std::string& c, const std::string& id, const json& f, Done done) override {
+        Local().Set(c, id, f, std::move(done));
+    }
+    void UpdateField(const std::string& c, const std::string& id, const std::string& field,
+                     const json& value, Done done) override {
+        Local().UpdateField(c, id, field, value, std::move(done));
+    }
     void Add(const std::string& c, const json& f,
              std::function<void(bool, std::string, std::string)> done) override {
         Local().Add(c, f, std::move(done));

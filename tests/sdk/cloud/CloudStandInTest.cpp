@@ -99,6 +99,33 @@ TEST_F(CloudStandInTest, MergeKeepsOtherFieldsAndResolvesTheMarkers) {
     EXPECT_NEAR(static_cast<double>(s), engine::DateTime::UtcNow().ToUnixSeconds() + 1000, 2);
 }
 
+TEST_F(CloudStandInTest, SetReplacesTheWholeDocumentAndUpdateFieldNeedsOne) {
+    ASSERT_TRUE(store().Write("Notes", "u", {{"a", 1}, {"m", {{"x", 1}, {"y", 2}}}}));
+    std::vector<std::string> answers;
+    auto note = [&answers](const char* what) {
+        return [&answers, what](bool ok, std::string error) {
+            answers.push_back(std::string(what) + (ok ? " ok" : " " + error.substr(0, 9)));
+        };
+    };
+    store().UpdateField("Notes", "u", "m.y", 5, note("nested"));
+    store().UpdateField("Notes", "u", "a", document::DeleteField(), note("delete"));
+    store().UpdateField("Notes", "none", "a", 1, note("missing"));
+    store().UpdateField("Notes", "u", "m..y", 1, note("bad path"));
+    sdk::CloudControl::Shared().FaultNext(sdk::CloudCall::Set, 1);
+    store().Set("Notes", "u", {{"only", true}}, note("faulted"));  // this call alone fails
+    EXPECT_TRUE(answers.empty());
+    Step(2);
+    EXPECT_EQ(*store().Read("Notes", "u"), json({{"m", {{"x", 1}, {"y", 5}}}}));
+    EXPECT_FALSE(store().Read("Notes", "none"));
+    store().Set("Notes", "u", {{"only", true}}, note("set"));
+    Step(2);
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{"nested ok", "delete ok", "missing not-found",
+                                        "bad path invalid-a", "faulted internal:", "set ok"}));
+    Restart();  // kept in the data folder
+    EXPECT_EQ(*store().Read("Notes", "u"), json({{"only", true}}));
+}
+
 TEST_F(CloudStandInTest, QueriesFilterOrderAndCut) {
     const json docs[] = {
         {{"value", 5}, {"s", {{"k", "b"}}}},

@@ -1,6 +1,7 @@
 #pragma once
 // The cloud record of the collection "UserFlower": the album of one player, one entry per genre
 // with the highest order bred.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ struct FireStoreUserFlowerData {
 struct FireStoreUserFlower {
     std::string UserId;
     int Capacity = 0;
-    std::string FlowerCode;
+    std::optional<std::string> FlowerCode;  // null unless a document carried one
     std::vector<FireStoreUserFlowerData> Flowers;
 };
 

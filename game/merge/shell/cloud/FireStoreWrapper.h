@@ -1,7 +1,7 @@
 #pragma once
-// The merge mode's door to the cloud document store. Every answer comes on a later frame,
-// through the main-thread queue. Until the merge cloud layer is built every call fails with
-// "not built", which callers treat as a failed read or write.
+// The merge mode's door to the cloud document store. Each call first waits until the cloud
+// backend is ready (its dependency check, once), then answers on a later frame, on the main
+// loop. Records pass as JSON objects; a read converts the stored document on the main thread.
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,10 +19,10 @@ public:
 
     static void ReadDocument(const std::string& collection, const std::string& document,
                              ReadDone done);
-    // overwrite: replace the document wholly; otherwise merge into it.
+    // overwrite: replace the document wholly; otherwise merge into it. Answers the id.
     static void SetDocument(const std::string& collection, const engine::JsonValue& record,
                             const std::string& id, bool overwrite, WriteDone done);
-    // A missing document fails.
+    // One field of an existing document; a missing document fails.
     static void UpdateDocumentField(const std::string& collection, const std::string& document,
                                     const std::string& field, const engine::JsonValue& value,
                                     WriteDone done);

@@ -1,6 +1,7 @@
 #pragma once
-// The merge mode's door to the cloud file storage. The answer comes on a later frame, through
-// the main-thread queue. Until the merge cloud layer is built every download fails.
+// The merge mode's door to the cloud file storage. A download first waits until the cloud
+// backend is ready, then answers on a later frame, on the main loop; a file larger than
+// kMaxDownloadBytes fails.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@ public:
 
     using DownloadDone =
         std::function<void(bool ok, std::vector<uint8_t> bytes, const std::string& error)>;
+    // The file at a path of the default bucket ("/MergedFlowers/A_B_1.jpg").
     static void DownloadAFileByPath(const std::string& path, DownloadDone done);
 };
 
