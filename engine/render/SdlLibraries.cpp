@@ -24,6 +24,7 @@ engine::LazyLibrary& SdlImage() {
 
 }  // namespace
 
+TESSERA_LAZY_FUNCTION(Sdl, SDL_RWops*, SDL_AllocRW, (void), ())
 TESSERA_LAZY_FUNCTION(Sdl, int, SDL_BuildAudioCVT,
                       (SDL_AudioCVT * cvt, SDL_AudioFormat src_format, Uint8 src_channels,
                        int src_rate, SDL_AudioFormat dst_format, Uint8 dst_channels, int dst_rate),
@@ -52,6 +53,7 @@ TESSERA_LAZY_FUNCTION(Sdl, void, SDL_Delay, (Uint32 ms), (ms))
 TESSERA_LAZY_FUNCTION(Sdl, void, SDL_DestroyRenderer, (SDL_Renderer * renderer), (renderer))
 TESSERA_LAZY_FUNCTION(Sdl, void, SDL_DestroyTexture, (SDL_Texture * texture), (texture))
 TESSERA_LAZY_FUNCTION(Sdl, void, SDL_DestroyWindow, (SDL_Window * window), (window))
+TESSERA_LAZY_FUNCTION(Sdl, void, SDL_FreeRW, (SDL_RWops * area), (area))
 TESSERA_LAZY_FUNCTION(Sdl, void, SDL_FreeSurface, (SDL_Surface * surface), (surface))
 TESSERA_LAZY_FUNCTION(Sdl, void, SDL_FreeWAV, (Uint8 * audio_buf), (audio_buf))
 TESSERA_LAZY_FUNCTION(Sdl, const char*, SDL_GetCurrentVideoDriver, (void), ())
@@ -72,6 +74,7 @@ TESSERA_LAZY_FUNCTION(Sdl, int, SDL_GetWindowBordersSize,
                       (SDL_Window * window, int* top, int* left, int* bottom, int* right),
                       (window, top, left, bottom, right))
 TESSERA_LAZY_FUNCTION(Sdl, int, SDL_InitSubSystem, (Uint32 flags), (flags))
+TESSERA_LAZY_FUNCTION(Sdl, SDL_RWops*, SDL_RWFromConstMem, (const void* mem, int size), (mem, size))
 TESSERA_LAZY_FUNCTION(Sdl, SDL_bool, SDL_IntersectRect,
                       (const SDL_Rect* A, const SDL_Rect* B, SDL_Rect* result), (A, B, result))
 TESSERA_LAZY_FUNCTION(Sdl, SDL_bool, SDL_IsTextInputActive, (void), ())
@@ -176,5 +179,10 @@ TESSERA_LAZY_FUNCTION(SdlTtf, int, TTF_SizeUTF8,
 
 TESSERA_LAZY_FUNCTION(SdlImage, int, IMG_Init, (int flags), (flags))
 TESSERA_LAZY_FUNCTION(SdlImage, SDL_Surface*, IMG_Load, (const char* file), (file))
+TESSERA_LAZY_FUNCTION(SdlImage, SDL_Surface*, IMG_Load_RW, (SDL_RWops * src, int freesrc),
+                      (src, freesrc))
+TESSERA_LAZY_FUNCTION(SdlImage, int, IMG_SaveJPG_RW,
+                      (SDL_Surface * surface, SDL_RWops* dst, int freedst, int quality),
+                      (surface, dst, freedst, quality))
 TESSERA_LAZY_FUNCTION(SdlImage, int, IMG_SavePNG, (SDL_Surface * surface, const char* file),
                       (surface, file))
