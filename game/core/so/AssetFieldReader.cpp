@@ -58,4 +58,9 @@ bool AssetFieldReader::Read(const engine::JsonNode& /*node*/,
     return false;
 }
 
+bool AssetFieldReader::Read(const engine::JsonNode& /*node*/,
+                            std::shared_ptr<engine::Image>& /*out*/) {
+    return false;
+}
+
 }  // namespace SoSystem

@@ -1,8 +1,8 @@
 #pragma once
 // Reads one field of an asset's data file into a value of the asset's element type. A field
 // that is absent, or that does not hold a value of the type, leaves the value as it was and
-// answers false. Sound clips are named by resource path; scene objects cannot be named in an
-// asset's file and are never read.
+// answers false. Sound clips are named by resource path; scene objects and pictures made at run
+// time cannot be named in an asset's file and are never read.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
+#include "engine/resources/Image.h"
 
 namespace SoSystem {
 
@@ -26,6 +27,7 @@ public:
     static bool Read(const engine::JsonNode& node, engine::Vec3& out);
     static bool Read(const engine::JsonNode& node, std::shared_ptr<engine::AudioClip>& out);
     static bool Read(const engine::JsonNode& node, engine::Ref<engine::GameObject>& out);
+    static bool Read(const engine::JsonNode& node, std::shared_ptr<engine::Image>& out);
 
     template <class T>
     static bool Read(const engine::JsonNode& node, std::vector<T>& out) {
