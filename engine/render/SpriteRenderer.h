@@ -19,6 +19,8 @@ public:
     Color color = Color::White();
     std::string sortingLayerName = kDefaultLayer;
     int sortingOrder = 0;
+    // The drawn size in world units (a sliced picture); zero draws the sprite at its own size.
+    Vec2 size{};
 };
 
 }  // namespace engine
