@@ -54,7 +54,8 @@ void BoardObjectPresenceList::Promise(const Record& presence) {
 void BoardObjectPresenceList::PrunePromises() {
     std::erase_if(_promised, [this](const std::weak_ptr<BoardObjectPresence>& w) {
         Record r = w.lock();
-        return !r || std::find(_boardObjects.begin(), _boardObjects.end(), r) != _boardObjects.end();
+        return !r ||
+               std::find(_boardObjects.begin(), _boardObjects.end(), r) != _boardObjects.end();
     });
 }
 
@@ -130,6 +131,12 @@ void BoardObjectPresenceList::AddOrUpdateObjectAt(BoardCoordinate coordinate,
 }
 
 void BoardObjectPresenceList::RemoveObjectAt(BoardCoordinate coordinate) {
+    // An object that leaves before it joined (a blocker opening as it is set up) gives up the
+    // cell it was promised.
+    std::erase_if(_promised, [coordinate](const std::weak_ptr<BoardObjectPresence>& w) {
+        Record p = w.lock();
+        return !p || p->coordinate == coordinate;
+    });
     Record r = Find(coordinate);
     if (!r) return;
     _boardMap.erase(coordinate);

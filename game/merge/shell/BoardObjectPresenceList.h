@@ -40,6 +40,7 @@ public:
     // A record already on the cell takes presence's coordinate, branch and level (its type,
     // active factor, match and view stay; presence is not stored); otherwise presence is added.
     void AddOrUpdateObjectAt(BoardCoordinate coordinate, const Record& presence);
+    // Also drops promises on the cell.
     void RemoveObjectAt(BoardCoordinate coordinate);
     // A record spawned but not yet in the model (objects join a frame after their set-up): its
     // cell counts as taken for new objects until the record is in the list, or nobody holds

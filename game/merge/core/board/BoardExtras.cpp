@@ -117,10 +117,10 @@ engine::GameObject* MergeFlowerFxSpawner::SpawnMergeFx(
     if (!fx) return nullptr;
     if (!_useStaticFx)
         NotBuilt("MergeFlowerFxSpawner - particle textures (the effect keeps its own)");
-    const BoardDescription* board = _boardDescriptions && _userBoardLevel
-                                        ? _boardDescriptions->GetBoardDescription(
-                                              _userBoardLevel->Value())
-                                        : nullptr;
+    const BoardDescription* board =
+        _boardDescriptions && _userBoardLevel
+            ? _boardDescriptions->GetBoardDescription(_userBoardLevel->Value())
+            : nullptr;
     fx->transform().SetParent(SpawnedObjectParentGetter::instance()->SceneRoot(), true);
     if (board) fx->transform().SetPosition(board->FromCoordinateToPosition((*record)->coordinate));
     fx->transform().SetRotation(engine::Quat{});

@@ -167,8 +167,8 @@ const BoardDescription* SelectionSquare::CurrentBoard() const {
 
 namespace {
 SoSystem::Handler<BoardCoordinate> SquareHandler(SelectionSquare* square) {
-    return SoSystem::Handler<BoardCoordinate>::Bind(
-        square, &SelectionSquare::UpdateSquarePosition, "UpdateSquarePosition");
+    return SoSystem::Handler<BoardCoordinate>::Bind(square, &SelectionSquare::UpdateSquarePosition,
+                                                    "UpdateSquarePosition");
 }
 }  // namespace
 

@@ -77,6 +77,7 @@ void BoardObject::OnRequirementMatchChanged(RequirementMatch value) {
 void BoardObject::SetUp(const Record& presenceInfo, float delayAppear, bool bigOutBackAppear) {
     if (!presenceInfo) return;
     Subscribe(false);
+    _left = false;
     _referencePresenceInfo = presenceInfo;
     presenceInfo->referenceBoardObject = this;
     Subscribe(true);
@@ -87,14 +88,13 @@ void BoardObject::SetUp(const Record& presenceInfo, float delayAppear, bool bigO
     RefreshRequirementMatchDisplay(presenceInfo->GetRequirementMatch());
     SetMatchBgVisible(true);
     RefreshSprite();
-    if (engine::SpriteRenderer* image = _spriteRenderer.get())
-        image->SetEnabled(delayAppear == 0);
+    if (engine::SpriteRenderer* image = _spriteRenderer.get()) image->SetEnabled(delayAppear == 0);
     if (const BoardDescription* board = CurrentBoard())
         if (engine::Transform* t = _spriteTransformCorrection.get())
             t->SetLocalScale({board->cellSize.x, board->cellSize.x, board->cellSize.x});
     (bigOutBackAppear ? _onBigOutBackAppear : _onAppear).Invoke();
     StartRoutine(Delay_AppearSpriteIfNeeded(delayAppear));
-    StartRoutine(NextFrame_NotifyAppearance());
+    if (!_left) StartRoutine(NextFrame_NotifyAppearance());
     RenderSpriteAsDefaultOrder();
 }
 
@@ -107,6 +107,7 @@ engine::Routine BoardObject::Delay_AppearSpriteIfNeeded(float delay) {
 
 engine::Routine BoardObject::NextFrame_NotifyAppearance() {
     co_await engine::Wait::NextFrame();
+    if (_left) co_return;
     Raise(_onAppeared, {_referencePresenceInfo});
 }
 
@@ -115,7 +116,8 @@ void BoardObject::RefreshRequirementMatchDisplay(RequirementMatch newValue) {
     for (size_t i = 0; i < _requirementMatchTags.size(); ++i) {
         engine::SpriteRenderer* tag = _requirementMatchTags[i].get();
         if (!tag) continue;
-        const bool shown = levelEight ? i == 1 : static_cast<int>(newValue) == static_cast<int>(i) + 1;
+        const bool shown =
+            levelEight ? i == 1 : static_cast<int>(newValue) == static_cast<int>(i) + 1;
         tag->gameObject().SetActive(shown);
     }
 }
@@ -132,7 +134,8 @@ void BoardObject::RefreshSprite() {
 }
 
 void BoardObject::RenderSpriteToFront() {
-    if (engine::SpriteRenderer* image = _spriteRenderer.get()) image->sortingLayerName = kFrontLayer;
+    if (engine::SpriteRenderer* image = _spriteRenderer.get())
+        image->sortingLayerName = kFrontLayer;
 }
 
 void BoardObject::RenderSpriteAsDefaultOrder() {
@@ -148,8 +151,7 @@ bool BoardObject::CanMerge(const Record& mergeWith) {
     if (!mergeWith || !_referencePresenceInfo || !_upgradeGraph) return false;
     if (mergeWith == _referencePresenceInfo || mergeWith->referenceBoardObject.get() == this)
         return false;
-    return _upgradeGraph->CanMerge(BranchName(), Level(), mergeWith->branchName,
-                                   mergeWith->level);
+    return _upgradeGraph->CanMerge(BranchName(), Level(), mergeWith->branchName, mergeWith->level);
 }
 
 bool BoardObject::TryMerge(const Record& mergeWith) {
@@ -233,13 +235,14 @@ engine::Routine BoardObject::MoveFromGeneratorRoutine(BoardCoordinate coordinate
     engine::TweenHandle down =
         engine::Tweens::MoveTo(*root, destination, 0.2f).Ease(engine::Ease::InSine);
     co_await AwaitTween(down);
-    if (engine::GameObject* effect = MultiplePools::instance()->SpawnObject(
-            _generatorEffect.get(), 5, false)) {
+    if (engine::GameObject* effect =
+            MultiplePools::instance()->SpawnObject(_generatorEffect.get(), 5, false)) {
         effect->transform().SetPosition(destination);
         effect->SetActive(true);
     }
     if (!(root = _rootTransform.get())) co_return;
-    engine::TweenHandle settle = engine::Tweens::ScaleTo(*root, 1.0f, 0.2f).Ease(engine::Ease::InSine);
+    engine::TweenHandle settle =
+        engine::Tweens::ScaleTo(*root, 1.0f, 0.2f).Ease(engine::Ease::InSine);
     co_await AwaitTween(settle);
     SetSortingOrder(kRestOrder);
     _interactable = true;
@@ -278,7 +281,8 @@ engine::Routine BoardObject::FlyToContainerRoutine() {
     RenderSpriteToFront();
     SetMatchBgVisible(false);
     if (engine::Transform* root = _rootTransform.get()) {
-        const engine::Vec3 target = _containerPosition ? _containerPosition->Value() : root->position();
+        const engine::Vec3 target =
+            _containerPosition ? _containerPosition->Value() : root->position();
         engine::TweenHandle fly =
             engine::Tweens::MoveTo(*root, target, 0.4f).Ease(engine::Ease::OutSine);
         co_await AwaitTween(fly);
@@ -287,6 +291,7 @@ engine::Routine BoardObject::FlyToContainerRoutine() {
 }
 
 void BoardObject::Disappear() {
+    _left = true;
     const BoardCoordinate cell = Coordinate();
     _onDisappear.Invoke();
     Raise(_onDisappeared, {cell});

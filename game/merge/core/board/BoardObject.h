@@ -129,6 +129,9 @@ private:
     bool _interactable = true;
     Record _referencePresenceInfo;
     engine::RoutineHandle _hintRoutine;
+    // Set by Disappear: an object gone before its first frame (a blocker opening as it is set
+    // up) must not join the model after leaving it.
+    bool _left = false;
 };
 
 }  // namespace MergeGame::Board

@@ -90,12 +90,9 @@ BoardObjectSpawner::CreateFreshBoardObjectData() const {
 
 engine::GameObject* BoardObjectSpawner::ChooseTemplateObject(BoardObjectType type) const {
     switch (type) {
-        case BoardObjectType::LevelBlocker:
-            return _goalBlocker.get();
-        case BoardObjectType::SeedGenerator:
-            return _seedGenerator.get();
-        default:
-            return _standardBoardObject.get();
+        case BoardObjectType::LevelBlocker: return _goalBlocker.get();
+        case BoardObjectType::SeedGenerator: return _seedGenerator.get();
+        default: return _standardBoardObject.get();
     }
 }
 
@@ -187,7 +184,8 @@ void SeedGenerator::Boost(int increase) {
 
 SeedGenerator::Record SeedGenerator::GenerateNewSeed(BoardObjectUpgradeNode* seedGeneratorNode) {
     if (!_boardDescriptions || !_userBoardLevel || !_presenceList) return nullptr;
-    const BoardDescription* board = _boardDescriptions->GetBoardDescription(_userBoardLevel->Value());
+    const BoardDescription* board =
+        _boardDescriptions->GetBoardDescription(_userBoardLevel->Value());
     if (!board) return nullptr;
     if (_presenceList->BoardObjectCount() + _presenceList->PromisedCount() >=
         board->size.x * board->size.y) {
@@ -239,7 +237,8 @@ void SeedGenerator::GenerateSeedFromUI() {
 void SeedGenerator::GenerateSeedFromBoardObject() {
     BoardObject* generator = _referenceObject.get();
     if (!generator || !_upgradeGraph) return;
-    BoardObjectUpgradeNode* node = _upgradeGraph->GetNode(generator->BranchName(), generator->Level());
+    BoardObjectUpgradeNode* node =
+        _upgradeGraph->GetNode(generator->BranchName(), generator->Level());
     if (!node) return;
     Record record = GenerateNewSeed(node);
     if (!record) return;
