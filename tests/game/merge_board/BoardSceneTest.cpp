@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/merge/core/toolkit/MultiplePools.h"
 #include "support/ScriptedRandom.h"
 #include "support/merge/MergeLogCapture.h"
 #include "tests/game/merge_board/BoardSceneFixture.h"
@@ -349,6 +350,105 @@ TEST_F(BoardSceneTest, AFullBoardStopsAGenerationBeforeTheHeartsAreLookedAt) {
     EXPECT_EQ(generator->GenerateNewSeed(genNode), nullptr);
     EXPECT_EQ(noSpace.raised.size(), 1u);
     EXPECT_TRUE(outOfHearts.raised.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace merge_board_test;
+
+class BoardInputTest : public BoardSceneFixture {};
+
+TEST_F(BoardInputTest, ASecondPressOnTheSameObjectTapsItAndEmptyPressesStillSelectACell) {
+    Lay({MakeRecord("Base", 0, {1, 1})});
+    BoardObject* object = ObjectAt({1, 1});
+    ASSERT_NE(object, nullptr);
+    int selected = 0, tapped = 0;
+    object->gameObject().GetComponent<BoardSelectable>()->OnSelected.AddListener(
+        [&] { ++selected; });
+    object->gameObject().GetComponent<BoardTappable>()->OnTapped.AddListener([&] { ++tapped; });
+    auto pressAt = [&](engine::Vec3 p) {
+        press->SetValue(p);
+        pointer->SetValue(p);
+        interaction->Select();
+    };
+    pressAt({1, 1, 0});
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(tapped, 0);
+    pressAt({1, 1, 0});
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(tapped, 1);
+    EXPECT_EQ(selectedCell->Value(), (BoardCoordinate{1, 1}));
+
+    pressAt({4, 4, 0});  // an empty cell
+    EXPECT_EQ(selectedCell->Value(), (BoardCoordinate{4, 4}));
+    pressAt({-5, 0, 0});  // off the board
+    EXPECT_EQ(selectedCell->Value(), BoardCoordinate::InvalidCoordinate());
+    EXPECT_EQ(selectedACell.raised.size(), 4u);
+    EXPECT_EQ(interaction->SelectedObject(), object) << "empty presses keep the selection";
+
+    interaction->ResetSelectedCell();
+    pressAt({1, 1, 0});  // still selected: a tap
+    EXPECT_EQ(tapped, 2);
+    Step();
+    EXPECT_EQ(selectedCell->Value(), BoardCoordinate::InvalidCoordinate());
+}
+
+TEST_F(BoardInputTest, AMovingObjectIgnoresDragsAndTheSaleNeedsTheSelectedCell) {
+    Lay({MakeRecord("Base", 0, {1, 1})});
+    BoardObject* object = ObjectAt({1, 1});
+    object->MoveTo({2, 2}, true);
+    ASSERT_FALSE(object->Interactable());
+    moved.raised.clear();
+    DragCells({2, 2}, {5, 5});  // the model already has it on (2, 2)
+    EXPECT_TRUE(moved.raised.empty());
+    StepSeconds(0.5);
+    EXPECT_TRUE(object->Interactable());
+    EXPECT_EQ(object->RootTransform()->position(), (engine::Vec3{2, 2, 0}));
+
+    selectedCell->SetValue({0, 0});
+    object->SellSelected();
+    EXPECT_TRUE(disappeared.raised.empty());
+    selectedCell->SetValue({2, 2});
+    object->SellSelected();
+    ASSERT_EQ(disappeared.raised.size(), 1u);
+    EXPECT_FALSE(model->IsCellOccupied(2, 2));
+}
+
+TEST_F(BoardInputTest, AServedObjectWithNoOrderItemOnScreenStillGoesBackToItsPool) {
+    Lay({MakeRecord("R", 8, {1, 1})});
+    BoardObject* object = ObjectAt({1, 1});
+    ASSERT_NE(object, nullptr);
+    object->Collect(7, 0);  // no customer panel in this scene
+    Step();
+    EXPECT_FALSE(object->gameObject().activeSelf());
+    EXPECT_EQ(MergeGame::MultiplePools::instance()->PoolOf(standardTemplate)->IdleCount(), 1);
+}
+
+TEST_F(BoardInputTest, ThePresenterLaysCellsColumnByColumnAndClearsThemFirst) {
+    boards->_boards[0].size = {3, 2};
+    boards->_boards[0].evenCell = {1, 0, 0, 1};
+    boards->_boards[0].oddCell = {0, 0, 1, 1};
+    auto* cellTemplate = engine::GameObject::Create("Cell");
+    cellTemplate->AddComponent<engine::SpriteRenderer>();
+    auto* presenter = engine::GameObject::Create("Board")->AddComponent<BoardPresenter>();
+    presenter->_boardDescriptions = boards;
+    presenter->_userBoardLevel = level;
+    presenter->_cellTemplateObject = cellTemplate;
+    presenter->SetUpBoardEnvironment();
+    const auto first = presenter->ManagedCells();
+    ASSERT_EQ(first.size(), 6u);
+    const engine::Vec3 where[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}};
+    const bool even[] = {true, false, false, true, true, false};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(first[i]->transform().position(), where[i]) << i;
+        EXPECT_EQ(first[i]->GetComponent<engine::SpriteRenderer>()->color.r, even[i] ? 1 : 0) << i;
+    }
+    presenter->SetUpBoardEnvironment();
+    Step();
+    for (const auto& cell : first) EXPECT_FALSE(cell) << "the earlier cells are destroyed";
+    EXPECT_EQ(presenter->ManagedCells().size(), 6u);
 }
 
 }  // namespace
