@@ -94,15 +94,21 @@ TEST_F(BoardSceneTest, BlockersOpenAtOrAboveTheirFactorAndReleaseAtMostLevelSix)
         {1, 3, false, 0},
         {9, 9, true, 6},  // factor 9 releases level 6, not 8
     };
+    int column = 0;
     for (const auto& c : cases) {
         fromBush.raised.clear();
         goal->SetValueWithoutNotify(c.goalWhenEnabled);
-        const BoardCoordinate cell{c.factor % 7, 6};
+        const BoardCoordinate cell{column++, 6};
         Lay({MakeRecord("Blocker", 0, cell, BoardObjectType::LevelBlocker, c.factor)});
-        EXPECT_EQ(!model->IsCellOccupied(cell.x, cell.y) || fromBush.raised.size() == 1, c.opens)
-            << c.factor;
+        const bool blockerStays =
+            model->IsCellOccupied(cell.x, cell.y) &&
+            model->GetBoardObjectPresenceAt(cell)->type == BoardObjectType::LevelBlocker;
+        EXPECT_EQ(blockerStays, !c.opens) << c.factor;
         ASSERT_EQ(fromBush.raised.size(), c.opens ? 1u : 0u) << c.factor;
-        if (c.opens) EXPECT_EQ(fromBush.Arg<Record>(0, 0)->level, c.releasedLevel);
+        if (c.opens) {
+            EXPECT_EQ(fromBush.Arg<Record>(0, 0)->level, c.releasedLevel);
+            EXPECT_EQ(fromBush.Arg<Record>(0, 0)->coordinate, cell);
+        }
     }
 }
 
@@ -449,6 +455,54 @@ TEST_F(BoardInputTest, ThePresenterLaysCellsColumnByColumnAndClearsThemFirst) {
     Step();
     for (const auto& cell : first) EXPECT_FALSE(cell) << "the earlier cells are destroyed";
     EXPECT_EQ(presenter->ManagedCells().size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace merge_board_test;
+
+class SelectionSquareTest : public BoardSceneFixture {};
+
+TEST_F(SelectionSquareTest, TheSquareFollowsTwoFramesLateAndShowsOnlyOnAnOccupiedCell) {
+    Lay({MakeRecord("Base", 0, {2, 3})});
+    auto* root = engine::GameObject::Create("Square");
+    root->SetActive(false);
+    auto* picture = engine::GameObject::Create("Picture", &root->transform());
+    auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
+    auto* square = root->AddComponent<SelectionSquare>();
+    square->_boards = boards;
+    square->_userBoardLevel = level;
+    square->_boardObjects = model;
+    square->_selectedCell = selectedCell;
+    square->_rootTransform = &root->transform();
+    square->_transformCorrection = &picture->transform();
+    square->_squareSprite = sprite;
+    square->_moveDuration = 0.1f;
+    boards->_boards[0].cellSize = {1, 1};
+    root->SetActive(true);
+    EXPECT_EQ(picture->transform().localScale(), (engine::Vec3{1, 1, 1}));
+
+    selectedCell->SetValue({2, 3});
+    Step();
+    EXPECT_EQ(root->transform().position(), (engine::Vec3{0, 0, 0})) << "not before two frames";
+    Step(2);
+    EXPECT_TRUE(sprite->enabled());
+    StepSeconds(0.2);
+    EXPECT_EQ(root->transform().position(), (engine::Vec3{2, 3, 0}));
+
+    selectedCell->SetValue({5, 5});  // empty: hidden, but it still moves there
+    Step(3);
+    EXPECT_FALSE(sprite->enabled());
+    StepSeconds(0.2);
+    EXPECT_EQ(root->transform().position(), (engine::Vec3{5, 5, 0}));
+
+    selectedCell->SetValue(BoardCoordinate::InvalidCoordinate());  // hidden, stays
+    Step(3);
+    StepSeconds(0.2);
+    EXPECT_FALSE(sprite->enabled());
+    EXPECT_EQ(root->transform().position(), (engine::Vec3{5, 5, 0}));
 }
 
 }  // namespace
