@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameData.h"
 #include "game/merge/core/toolkit/AudioComponents.h"
 #include "game/merge/core/toolkit/CameraComponents.h"
 #include "game/merge/core/toolkit/SceneComponents.h"
@@ -174,6 +175,56 @@ TEST_F(SceneComponentsTest, TheButtonPictureFollowsTheButtonsOwnFlag) {
     button->SetInteractable(true);
     Step();
     EXPECT_EQ(image->sprite.path, "Sprites/off") << "the watch stops with the component";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace MergeGame;
+
+class ScreenBridgeTest : public testing_support::EngineFixture {};
+
+TEST_F(ScreenBridgeTest, TheSoundGroupFollowsTheSoundSetting) {
+    for (int sound : {1, 0}) {
+        GameData::SetIsSound(sound);
+        auto* go = engine::GameObject::Create("Sounds");
+        go->SetActive(false);
+        go->AddComponent<AudioGroupManager>();
+        go->SetActive(true);
+        EXPECT_EQ(go->activeSelf(), sound == 1) << sound;
+    }
+}
+
+TEST_F(ScreenBridgeTest, AnInterfacePlaceBecomesTheWorldPointUnderItOnEnable) {
+    auto camera = [](const char* name, engine::Vec3 at) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform().SetPosition(at);
+        auto* c = go->AddComponent<engine::Camera>();
+        c->orthographic = true;
+        c->orthographicSize = 5;
+        return c;
+    };
+    engine::Camera* ui = camera("UiCam", {0, 0, -10});
+    engine::Camera* world = camera("WorldCam", {10, -2, -10});
+    auto* item = engine::GameObject::Create("Item");
+    item->transform().SetPosition({1, 2, 3});
+    for (bool zeroZ : {false, true}) {
+        auto target = std::make_shared<SoSystem::Vector3Variable>();
+        auto* go = engine::GameObject::Create("Bridge");
+        go->SetActive(false);
+        auto* bridge = go->AddComponent<ScreenPositionToWorldPosition>();
+        bridge->_referenceTransform = &item->transform();
+        bridge->_writeTo = target;
+        bridge->_zeroZ = zeroZ;
+        bridge->_renderCamera = ui;
+        bridge->_convertSpaceCamera = world;
+        go->SetActive(true);
+        EXPECT_NEAR(target->Value().x, 11, 1e-3f);  // the world camera sits 10 right, 2 down
+        EXPECT_NEAR(target->Value().y, 0, 1e-3f);
+        // 13 in front of the interface camera, so 13 in front of the world camera too.
+        EXPECT_NEAR(target->Value().z, zeroZ ? 0 : 3, 1e-3f);
+    }
 }
 
 }  // namespace
