@@ -65,6 +65,11 @@ public:
 
     // Bumped on every change of this transform; physics uses it to notice moves by hand.
     uint64_t version() const { return version_; }
+    // Set by every change of this transform and cleared only by its owner: a follower that
+    // copies a target once it has moved (TransformMimic) reads it. A new transform has not
+    // changed.
+    bool hasChanged() const { return hasChanged_; }
+    void SetHasChanged(bool changed) { hasChanged_ = changed; }
     // Bumped whenever any transform changes parent or sibling order, so passes that cache what
     // lies above or below an object know when to look again.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
@@ -88,6 +93,7 @@ public:
 protected:
     void Touch() {
         ++version_;
+        hasChanged_ = true;
         ++changes_;
         if (!rect_) ++plainChanges_;
         if (moved_.at < 0 && (!rect_ || watchRects_)) MarkMoved();
@@ -125,6 +131,7 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
+    bool hasChanged_ = false;
     MovedSlot moved_;
     mutable WorldCache world_;
     static inline std::vector<Transform*> movedList_;

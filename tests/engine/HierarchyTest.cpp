@@ -113,6 +113,31 @@ TEST_F(HierarchyTest, SetParentKeepsWorldPoseUnlessAskedNot) {
     ExpectNear(b->transform().position(), {6, 7, 8});
 }
 
+TEST_F(HierarchyTest, TheChangedFlagIsSetByEveryChangeAndClearedOnlyByItsOwner) {
+    GameObject* g = GameObject::Create("g");
+    Transform& t = g->transform();
+    EXPECT_FALSE(t.hasChanged());
+    const std::function<void()> changes[] = {
+        [&] {
+            t.SetLocalPosition({1, 0, 0});
+        },
+        [&] {
+            t.SetLocalScale({2, 2, 2});
+        },
+        [&] { t.SetRotation(Quat::Euler(0, 0, 30)); },
+        [&] {
+            t.SetPosition({0, 5, 0});
+        },
+        [&] { t.SetParent(&GameObject::Create("p")->transform()); }};
+    for (const auto& change : changes) {
+        t.SetHasChanged(false);
+        change();
+        EXPECT_TRUE(t.hasChanged());
+    }
+    Step(2);
+    EXPECT_TRUE(t.hasChanged()) << "the frame loop does not clear it";
+}
+
 TEST_F(HierarchyTest, EulerAnglesRoundTrip) {
     for (Vec3 e : {Vec3{0, 0, 0}, Vec3{30, 0, 0}, Vec3{0, 45, 0}, Vec3{0, 0, 60}, Vec3{10, 20, 30},
                    Vec3{80, 200, 300}}) {

@@ -3,6 +3,7 @@
 // that is absent, or that does not hold a value of the type, leaves the value as it was and
 // answers false. Sound clips are named by resource path; scene objects and pictures made at run
 // time cannot be named in an asset's file and are never read.
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,14 @@ public:
     static bool Read(const engine::JsonNode& node, std::shared_ptr<engine::AudioClip>& out);
     static bool Read(const engine::JsonNode& node, engine::Ref<engine::GameObject>& out);
     static bool Read(const engine::JsonNode& node, std::shared_ptr<engine::Image>& out);
+
+    // A type of a higher layer reads through a free ReadAssetField(node, value) declared beside
+    // it (found by argument-dependent lookup), so this reader never includes that layer.
+    template <class T>
+    requires requires(const engine::JsonNode& n, T& v) {
+        { ReadAssetField(n, v) } -> std::same_as<bool>;
+    }
+    static bool Read(const engine::JsonNode& node, T& out) { return ReadAssetField(node, out); }
 
     template <class T>
     static bool Read(const engine::JsonNode& node, std::vector<T>& out) {

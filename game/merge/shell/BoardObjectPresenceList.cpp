@@ -47,6 +47,32 @@ void BoardObjectPresenceList::Init(const std::vector<Record>& boardObjects, bool
     }
 }
 
+void BoardObjectPresenceList::Promise(const Record& presence) {
+    if (presence) _promised.push_back(presence);
+}
+
+void BoardObjectPresenceList::PrunePromises() {
+    std::erase_if(_promised, [this](const std::weak_ptr<BoardObjectPresence>& w) {
+        Record r = w.lock();
+        return !r ||
+               std::find(_boardObjects.begin(), _boardObjects.end(), r) != _boardObjects.end();
+    });
+}
+
+int BoardObjectPresenceList::PromisedCount() {
+    PrunePromises();
+    return static_cast<int>(_promised.size());
+}
+
+bool BoardObjectPresenceList::IsCellTaken(int x, int y) {
+    if (IsCellOccupied(x, y)) return true;
+    PrunePromises();
+    const BoardCoordinate cell{x, y};
+    for (const auto& w : _promised)
+        if (Record r = w.lock(); r && r->coordinate == cell) return true;
+    return false;
+}
+
 bool BoardObjectPresenceList::IsCellOccupied(int x, int y) {
     RefreshMap();
     return _boardMap.contains(BoardCoordinate{x, y});
@@ -105,6 +131,12 @@ void BoardObjectPresenceList::AddOrUpdateObjectAt(BoardCoordinate coordinate,
 }
 
 void BoardObjectPresenceList::RemoveObjectAt(BoardCoordinate coordinate) {
+    // An object that leaves before it joined (a blocker opening as it is set up) gives up the
+    // cell it was promised.
+    std::erase_if(_promised, [coordinate](const std::weak_ptr<BoardObjectPresence>& w) {
+        Record p = w.lock();
+        return !p || p->coordinate == coordinate;
+    });
     Record r = Find(coordinate);
     if (!r) return;
     _boardMap.erase(coordinate);

@@ -40,7 +40,17 @@ public:
     // A record already on the cell takes presence's coordinate, branch and level (its type,
     // active factor, match and view stay; presence is not stored); otherwise presence is added.
     void AddOrUpdateObjectAt(BoardCoordinate coordinate, const Record& presence);
+    // Also drops promises on the cell.
     void RemoveObjectAt(BoardCoordinate coordinate);
+    // A record spawned but not yet in the model (objects join a frame after their set-up): its
+    // cell counts as taken for new objects until the record is in the list, or nobody holds
+    // it any more, so two objects made in one frame never get the same cell.
+    void Promise(const Record& presence);
+    // Occupied in the model or promised to a record on its way.
+    bool IsCellTaken(int x, int y);
+    // Records on their way that are not in the list yet.
+    int PromisedCount();
+
     // Empties the list; the dirty flag stays.
     void Clear() { _boardObjects.clear(); }
 
@@ -49,8 +59,11 @@ private:
     Record Find(BoardCoordinate coordinate);
 
     bool _isDirty = false;
+    void PrunePromises();
+
     std::vector<Record> _boardObjects;
     Map _boardMap;
+    std::vector<std::weak_ptr<BoardObjectPresence>> _promised;
 };
 
 }  // namespace MergeGame::Board

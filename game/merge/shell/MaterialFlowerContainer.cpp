@@ -5,8 +5,8 @@
 namespace MergeGame {
 
 bool MaterialFlowerContainer::IsFull() const {
-    NotBuilt("MaterialFlowerContainer - the flower inventory (reads as full)");
-    return true;
+    NotBuilt("MaterialFlowerContainer - storing the flowers (only the count is kept)");
+    return _storedCount >= _capacity;
 }
 
 }  // namespace MergeGame

@@ -115,11 +115,12 @@ TEST_F(UpgradeGraphTest, PriorityBranchesTakeSixtyPercentOfTheDraws) {
         ScriptedRandom draw(c.draws);
         EXPECT_EQ(node->RandomGetNextLevel(priority), c.expected) << c.draws[0];
     }
-    // A priority branch no next level has: none, which the caller treats as a failed merge.
-    // One priority branch is one weight: only r is drawn.
+    // A priority branch no next level has: the plain weighted draw instead, never none (a
+    // merge CanMerge allowed must not lose both objects). One priority branch is one weight:
+    // r is drawn, then the plain draw's value.
     const std::vector<std::string> absent{"Lily"};
-    ScriptedRandom draw({0.3});
-    EXPECT_EQ(graph.GetNextUpgradeNode("Base", 6, "Base", 6, absent), nullptr);
+    ScriptedRandom draw({0.3, 0.6});
+    EXPECT_EQ(graph.GetNextUpgradeNode("Base", 6, "Base", 6, absent), rose);
 }
 
 TEST_F(UpgradeGraphTest, CertainChainStopsAtAForkWithItsLongestStretch) {

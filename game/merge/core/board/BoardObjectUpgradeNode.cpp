@@ -58,7 +58,9 @@ BoardObjectUpgradeNode* BoardObjectUpgradeNode::RandomWithPriority(
     const std::string& chosen = priorityBranches[k];
     for (BoardObjectUpgradeNode* next : GetNextUpgrades())
         if (next && next->branchName == chosen) return next;
-    return nullptr;
+    // A branch on the board that this node does not lead to: the plain draw, so a merge that
+    // CanMerge allowed always has a result.
+    return RandomGetNextLevel({});
 }
 
 BoardObjectUpgradeNode* BoardObjectUpgradeNode::GetNodeLevelKthInBranch(int32_t lvl) const {

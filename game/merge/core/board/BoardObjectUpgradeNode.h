@@ -55,7 +55,8 @@ public:
     // A weighted draw among nextUpgrades; with priority branches, RandomWithPriority.
     BoardObjectUpgradeNode* RandomGetNextLevel(std::span<const std::string> priorityBranches);
     // r > 0.6: the plain weighted draw. Otherwise one of the priority branches (the first one
-    // also takes the draws past the total) and the first next upgrade of that branch, or none.
+    // also takes the draws past the total) and the first next upgrade of that branch; when no
+    // next upgrade is of that branch, the plain weighted draw after all.
     BoardObjectUpgradeNode* RandomWithPriority(std::span<const std::string> priorityBranches);
 
     BoardObjectUpgradeNode* GetNodeLevelKthInBranch(int32_t level) const;

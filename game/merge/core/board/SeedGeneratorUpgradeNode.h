@@ -3,6 +3,7 @@
 // generator produces at this boost level, each with its weight.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/merge/core/board/BoardObjectUpgradeNode.h"
@@ -18,6 +19,11 @@ public:
     };
 
     std::vector<PossibleGenerateObject> _generatedObjects;
+    std::vector<float> _ratios;  // the weights of the last draw
+
+    // A weighted draw over _generatedObjects (one uniform draw); a draw past the total gives the
+    // last entry. ("", 0) when there is nothing to draw from.
+    std::pair<std::string, int32_t> GetRandomSeed();
 };
 
 }  // namespace MergeGame::Board
