@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/flower_sort/BasketCountSlot.h"
+#include "game/minigames/flower_sort/BlockTouchController.h"
 #include "game/minigames/flower_sort/ConstHandler.h"
 #include "game/minigames/flower_sort/GameTutorialManager.h"
 #include "game/minigames/flower_sort/PlayerDataManager.h"
@@ -37,6 +38,16 @@ void GlobalUIManager::Init() {
     slideTo(_parts.basketCountPnlRect, _parts.missionPnlInitPosRect);
     slideTo(_parts.timeCountPnlRect, _parts.timePnlInitPosRect);
     StartRoutine(ShowMissionPnlAtBegin());
+    // Once: a second subscription would end the tutorial twice on one tap.
+    if (_gameConfig.isShowGameTutorial && _tapSubscription < 0)
+        _tapSubscription = BlockTouchController::IsUserTapCompleteTutor().AddListener(
+            this, [this] { CloseTutorialTilePnlAtEndTutor(); });
+}
+
+void GlobalUIManager::OnDisable() {
+    if (_tapSubscription >= 0)
+        BlockTouchController::IsUserTapCompleteTutor().RemoveListener(_tapSubscription);
+    _tapSubscription = -1;
 }
 
 engine::Routine GlobalUIManager::ShowMissionPnlAtBegin() {

@@ -48,6 +48,7 @@ public:
 
     void Init();
     void ResetAll();
+    void OnDisable() override;
     void UpdateBasketCountShow(int count);
     void UpdateTimeShow(int seconds);
     void ShowMissionPnl(Callback done = nullptr);
@@ -64,6 +65,7 @@ private:
     int _currentBasketCount = 0;
     engine::Vec3 _timePnlOriginPos{}, _basketPnlOriginPos{};
     bool _originsNoted = false;
+    int _tapSubscription = -1;  // on the tutorial's closing tap, -1 when none
     GameConfigDataClamp _gameConfig;
     Parts _parts;
 };
