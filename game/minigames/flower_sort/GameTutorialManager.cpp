@@ -55,8 +55,9 @@ void GameTutorialManager::Init() {
     bool firstPlay = _gameConfig.isShowGameTutorial && record && !record->isDoneTutorialBefore;
     if (firstPlay && !_tutorialObj) {
         // Its crossing ended and took it; without it the tutorial could never start.
-        engine::Log::Warning("GameTutorialManager - no tutorial item; the level plays without "
-                             "the tutorial");
+        engine::Log::Warning(
+            "GameTutorialManager - no tutorial item; the level plays without "
+            "the tutorial");
         firstPlay = false;
     }
     if (firstPlay) {
@@ -154,7 +155,8 @@ void GameTutorialManager::OnStartTutorial() {
     engine::Ref<engine::GameObject> heldBasket(basket);
     Fade(layer, 1, kFade, [this, layer, heldBasket] {
         // The copy first: the hand's first move lights its glows.
-        if (engine::GameObject* b = heldBasket.get(); b && layer) _fakeBasket = CopyUnder(*b, layer);
+        if (engine::GameObject* b = heldBasket.get(); b && layer)
+            _fakeBasket = CopyUnder(*b, layer);
         if (HandTutorialController* hand = _parts.handTutorController) hand->OnEnableHand();
         GlobalUIManager::I()->ShowTutorialTitlePnl(FirstStepText());
     });

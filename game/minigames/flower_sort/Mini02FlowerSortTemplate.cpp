@@ -62,7 +62,7 @@ engine::Sprite SpriteNamed(const std::string& folder, const std::string& name) {
 // The conveyor across the lower screen: its belt, and the points where items appear (left, off
 // the screen) and leave (right); the belt carries them towards increasing x.
 engine::RectTransform* BuildConveyor(engine::Transform& gameplay, ResourceLoadManager& resources,
-                                    GameBootManager& boot) {
+                                     GameBootManager& boot) {
     engine::GameObject* conveyor =
         L::Create("Conveyor", gameplay, {0.5f, 0.2f}, {0, 0}, {1200, 210});
     L::Picture(*conveyor, "FlowerSort/Belt");
@@ -341,8 +341,8 @@ GameTutorialManager::Parts BuildTutorialLayers(engine::GameObject& root,
     parts.tutorialDesPos = mark;
     parts.firstTutorBgCanvasGroup = TutorialLayer(root, "TutorialFirstStep");
 
-    engine::GameObject* block = L::Create("TutorialBlockBelt", root.transform(), {0.5f, 0.2f},
-                                          {0, 0}, {1200, 210});
+    engine::GameObject* block =
+        L::Create("TutorialBlockBelt", root.transform(), {0.5f, 0.2f}, {0, 0}, {1200, 210});
     L::HitArea(*block);
     auto* blockGroup = block->AddComponent<engine::ui::CanvasGroup>();
     blockGroup->blocksRaycasts = false;
@@ -355,9 +355,8 @@ GameTutorialManager::Parts BuildTutorialLayers(engine::GameObject& root,
     item->SetActive(false);
     BuildItem(*item);
     engine::Transform* visible = item->transform().Find("Visible");
-    engine::GameObject* glow =
-        L::Create("Glow", visible ? *visible : item->transform(), {0.5f, 0.5f}, {0, 10},
-                  {220, 240});
+    engine::GameObject* glow = L::Create("Glow", visible ? *visible : item->transform(),
+                                         {0.5f, 0.5f}, {0, 10}, {220, 240});
     L::Picture(*glow, "FlowerSort/Glow")->color = {1, 0.95f, 0.5f, 1};
     glow->transform().SetAsFirstSibling();
     glow->SetActive(false);

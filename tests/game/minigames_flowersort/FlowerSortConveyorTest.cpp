@@ -239,7 +239,11 @@ TEST_F(FlowerSortConveyorTest, FlowerSkinsFollowTheIdIntoTheDragAndTheSplashIsOn
         EXPECT_EQ(flower->AnimationState().GetCurrent(0)->animationName(), "IDLE");
     }
     item->SetFlowerTypeToSlot(11);
-    auto* splash = item->gameObject().transform().Find("Splash")->gameObject().GetComponent<engine::Animator>();
+    auto* splash = item->gameObject()
+                       .transform()
+                       .Find("Splash")
+                       ->gameObject()
+                       .GetComponent<engine::Animator>();
     ASSERT_NE(splash, nullptr);
     EXPECT_FALSE(splash->GetBool(DraggingHandler::WaterSplash));
     const engine::Vec2 from = At(item->gameObject());

@@ -197,11 +197,8 @@ TEST_F(FlowerSortTutorialTest, TheTutorialItemRidesFasterToTheMarkThenTheGameSto
     ResourceLoadManager* resources = ResourceLoadManager::I();
     const float startX = resources->StartSpawnPos()->position().x;
     const float endX = resources->DeSpawnPos()->position().x;
-    const float markX = game->gameObject()
-                            .transform()
-                            .Find("Gameplay/Conveyor/TutorialMark")
-                            ->position()
-                            .x;
+    const float markX =
+        game->gameObject().transform().Find("Gameplay/Conveyor/TutorialMark")->position().x;
     const double expected = (markX - startX) / (endX - startX) * 14 / 1.5;
     EXPECT_NEAR(RideToTheMark(), expected, 0.1);
     EXPECT_GE(Item().transform().position().x, markX);
@@ -236,7 +233,8 @@ TEST_F(FlowerSortTutorialTest, TheTutorialItemRidesFasterToTheMarkThenTheGameSto
     // No more items come while the tutorial runs.
     auto shown = [] {
         int n = 0;
-        for (const auto& go : NextItemsSpawnManager::I()->SpawnPoolList()) n += go && go->activeSelf();
+        for (const auto& go : NextItemsSpawnManager::I()->SpawnPoolList())
+            n += go && go->activeSelf();
         return n;
     };
     const int items = shown();
@@ -275,7 +273,8 @@ TEST_F(FlowerSortTutorialTest, ADropOnAnotherBasketReturnsTheItemAndTheHandAndTh
     TileGridSlot* other = nullptr;
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y)
-            if (GridManager::I()->SlotAt(x, y)->FlowerId() != 1) other = GridManager::I()->SlotAt(x, y);
+            if (GridManager::I()->SlotAt(x, y)->FlowerId() != 1)
+                other = GridManager::I()->SlotAt(x, y);
     ASSERT_NE(other, nullptr);
     // The copy of the tutorial basket is over the real one; a drop on another basket passes
     // through the first step's dim to that basket.
