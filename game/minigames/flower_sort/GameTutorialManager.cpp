@@ -155,8 +155,11 @@ void GameTutorialManager::OnStartTutorial() {
     engine::Ref<engine::GameObject> heldBasket(basket);
     Fade(layer, 1, kFade, [this, layer, heldBasket] {
         // The copy first: the hand's first move lights its glows.
-        if (engine::GameObject* b = heldBasket.get(); b && layer)
+        if (engine::GameObject* b = heldBasket.get(); b && layer) {
             _fakeBasket = CopyUnder(*b, layer);
+            // The copy carries no deal: were a drop to reach it, it would refuse it.
+            if (auto* slot = _fakeBasket->GetComponent<TileGridSlot>()) slot->SetEnabled(false);
+        }
         if (HandTutorialController* hand = _parts.handTutorController) hand->OnEnableHand();
         GlobalUIManager::I()->ShowTutorialTitlePnl(FirstStepText());
     });

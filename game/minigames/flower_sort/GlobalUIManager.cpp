@@ -38,16 +38,15 @@ void GlobalUIManager::Init() {
     slideTo(_parts.basketCountPnlRect, _parts.missionPnlInitPosRect);
     slideTo(_parts.timeCountPnlRect, _parts.timePnlInitPosRect);
     StartRoutine(ShowMissionPnlAtBegin());
-    // Once: a second subscription would end the tutorial twice on one tap.
-    if (_gameConfig.isShowGameTutorial && _tapSubscription < 0)
-        _tapSubscription = BlockTouchController::IsUserTapCompleteTutor().AddListener(
-            this, [this] { CloseTutorialTilePnlAtEndTutor(); });
+    if (_gameConfig.isShowGameTutorial)
+        _tapSubscriptions.push_back(BlockTouchController::IsUserTapCompleteTutor().AddListener(
+            this, [this] { CloseTutorialTilePnlAtEndTutor(); }));
 }
 
 void GlobalUIManager::OnDisable() {
-    if (_tapSubscription >= 0)
-        BlockTouchController::IsUserTapCompleteTutor().RemoveListener(_tapSubscription);
-    _tapSubscription = -1;
+    for (int id : _tapSubscriptions)
+        BlockTouchController::IsUserTapCompleteTutor().RemoveListener(id);
+    _tapSubscriptions.clear();
 }
 
 engine::Routine GlobalUIManager::ShowMissionPnlAtBegin() {

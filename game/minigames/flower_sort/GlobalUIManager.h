@@ -4,6 +4,7 @@
 // title panel the tutorial writes into.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -65,7 +66,7 @@ private:
     int _currentBasketCount = 0;
     engine::Vec3 _timePnlOriginPos{}, _basketPnlOriginPos{};
     bool _originsNoted = false;
-    int _tapSubscription = -1;  // on the tutorial's closing tap, -1 when none
+    std::vector<int> _tapSubscriptions;  // on the tutorial's closing tap
     GameConfigDataClamp _gameConfig;
     Parts _parts;
 };

@@ -343,14 +343,34 @@ TEST_F(FlowerSortTutorialTest, TheAcceptedDropShowsTheGoalAndATapStartsPlayAndIs
     EXPECT_EQ(GlobalUIManager::I()->GetParts().timeCountSlot->TimeText()->text, "00:40");
     StepSeconds(1.1);
     EXPECT_EQ(GlobalUIManager::I()->GetParts().timeCountSlot->TimeText()->text, "00:39");
+    // The tutorial item rides on to the end of the belt, where it goes for good.
+    StepSeconds(14);
+    EXPECT_EQ(Tutorial()->TutorialObj(), nullptr);
 
     // A restart plays the level without the tutorial: its goal shows instead.
     game->RestartGame();
     for (int i = 0; i < 600 && !NextItemsSpawnManager::I()->IsSpawning(); ++i) Step();
     EXPECT_EQ(Tutorial()->TutorialStep(), 0);
-    EXPECT_FALSE(Item().activeSelf());
     EXPECT_FALSE(EndGameManager::I()->IsTouchBlocked());
     EXPECT_TRUE(TimerManager::I()->IsCountingDown());
+}
+
+// A restart while the tutorial item rides ends that ride: the new boot's ride starts over from
+// the start point and reaches the mark once.
+TEST_F(FlowerSortTutorialTest, ARestartDuringTheRideStartsTheRideOver) {
+    Load(true, false);
+    StepSeconds(2);
+    game->RestartGame();
+    for (int i = 0; i < 600 && !NextItemsSpawnManager::I()->IsSpawning(); ++i) Step();
+    const float startX = ResourceLoadManager::I()->StartSpawnPos()->position().x;
+    EXPECT_FLOAT_EQ(Item().transform().position().x, startX);
+    const double first = RideToTheMark();
+    EXPECT_GT(first, 4);
+    // Paused at the mark, the item stays; nothing of the first ride moves or removes it.
+    const float at = Item().transform().position().x;
+    StepSeconds(12);
+    ASSERT_NE(Tutorial()->TutorialObj(), nullptr);
+    EXPECT_FLOAT_EQ(Item().transform().position().x, at);
 }
 
 // The tutorial runs only on the first play of a level marked for it.
