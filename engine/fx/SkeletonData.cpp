@@ -1,5 +1,6 @@
 #include "engine/fx/SkeletonData.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Json.h"
@@ -20,6 +21,14 @@ const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view name
     for (auto& a : animations_)
         if (a.name == name) return &a;
     return nullptr;
+}
+
+void SkeletonData::AddSkin(std::string name) {
+    if (!name.empty() && !HasSkin(name)) skins_.push_back(std::move(name));
+}
+
+bool SkeletonData::HasSkin(std::string_view name) const {
+    return name.empty() || std::find(skins_.begin(), skins_.end(), name) != skins_.end();
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string_view text) {

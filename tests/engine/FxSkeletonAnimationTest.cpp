@@ -178,4 +178,48 @@ TEST_F(FxSkeletonAnimationTest, DataFromJsonText) {
     }
 }
 
+// A skin the data lacks is refused and the worn one kept; Initialize rebuilds the skeleton as its
+// data makes it: no tracks, no tint, wearing initialSkinName when the data has it.
+TEST_F(FxSkeletonAnimationTest, SkinsTintAndReInitialising) {
+    auto data = std::make_shared<SkeletonData>();
+    data->AddAnimation("IDLE", 1);
+    data->AddSkin("Blue");
+    data->AddSkin("Pink");
+    skeleton->SetSkeletonData(data);
+
+    struct Case {
+        const char* name;
+        bool accepted;
+        const char* worn;
+    };
+    for (const Case& c : {Case{"Blue", true, "Blue"}, Case{"Red", false, "Blue"},
+                          Case{"Pink", true, "Pink"}, Case{"", true, ""}}) {
+        SCOPED_TRACE(c.name);
+        ClearLog();
+        EXPECT_EQ(skeleton->SetSkin(c.name), c.accepted);
+        EXPECT_EQ(skeleton->skinName(), c.worn);
+        EXPECT_EQ(Logged("skin not found: Red"), !c.accepted);
+    }
+
+    skeleton->SetSkin("Blue");
+    skeleton->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(skeleton->color(), (Color{1, 0, 0, 1}));
+    auto idle = skeleton->AnimationState().SetAnimation(0, "IDLE", true);
+    Watch(idle);
+    skeleton->initialSkinName = "Pink";
+    skeleton->Initialize();
+    EXPECT_EQ(skeleton->skinName(), "Pink");
+    EXPECT_EQ(skeleton->color(), Color::White());
+    EXPECT_EQ(skeleton->AnimationState().GetCurrent(0), nullptr);
+    EXPECT_EQ(Take().back(), "IDLE:End");
+
+    // An initial skin the data lacks leaves the default one on.
+    skeleton->SetSkin("Blue");
+    skeleton->initialSkinName = "Green";
+    skeleton->Initialize();
+    EXPECT_EQ(skeleton->skinName(), "");
+    EXPECT_FALSE(data->HasSkin("Green"));
+    EXPECT_TRUE(data->HasSkin(""));
+}
+
 }  // namespace

@@ -9,6 +9,18 @@
 
 namespace MiniGames::M02FS {
 
+void BasketCountSlot::SetParts(engine::GameObject* tabGlow, engine::ui::Text* basketCount) {
+    _tabGlow = tabGlow;
+    _basketCountTMP = basketCount;
+}
+
+void BasketCountSlot::RemapCopiedReferences(const engine::CopyMap& copies) {
+    copies.Remap(_tabGlow);
+    copies.Remap(_basketCountTMP);
+}
+
+engine::ui::Text* BasketCountSlot::CountText() const { return _basketCountTMP.get(); }
+
 namespace {
 struct Shown {
     int max = 0;
@@ -36,7 +48,8 @@ void BasketCountSlot::SetData(int count) {
 }
 
 void BasketCountSlot::SetActiveGlow() {
-    if (_tabGlow && !_tabGlow->activeSelf()) _tabGlow->SetActive(true);
+    if (engine::GameObject* glow = _tabGlow.get(); glow && !glow->activeSelf())
+        glow->SetActive(true);
 }
 
 }  // namespace MiniGames::M02FS

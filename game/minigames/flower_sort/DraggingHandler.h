@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventHandlers.h"
 
+namespace engine {
+class Animator;
+}
 namespace engine::ui {
 class CanvasGroup;
 }
@@ -21,8 +24,9 @@ class DraggingHandler : public engine::Behaviour,
                         public engine::ui::IEndDragHandler {
 public:
     void SetParts(NextItemSlot* item, engine::ui::CanvasGroup* visible,
-                  engine::ui::CanvasGroup* whole) {
+                  engine::ui::CanvasGroup* whole, engine::Animator* waterSplash) {
         _newItemSlot = item;
+        _waterSplashAnimator = waterSplash;
         _objCanvasGroup = visible;
         _nextItemCanvasGroup = whole;
     }
@@ -32,6 +36,9 @@ public:
     void OnBeginDrag(engine::ui::PointerEventData& e) override;
     void OnDrag(engine::ui::PointerEventData& e) override;
     void OnEndDrag(engine::ui::PointerEventData& e) override;
+
+    // The splash animator's key for its bool "waterSplash", on while the item is held.
+    static const int WaterSplash;
 
     // A drag copy is out for this item.
     bool IsDragging() const { return _draggingIcon != nullptr; }
@@ -45,6 +52,7 @@ private:
     engine::ui::CanvasGroup* _objCanvasGroup = nullptr;
     engine::ui::CanvasGroup* _nextItemCanvasGroup = nullptr;
     TempDragController* _tempDragObj = nullptr;
+    engine::Animator* _waterSplashAnimator = nullptr;
 };
 
 }  // namespace MiniGames::M02FS

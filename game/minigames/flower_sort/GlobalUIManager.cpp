@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/flower_sort/BasketCountSlot.h"
+#include "game/minigames/flower_sort/BlockTouchController.h"
 #include "game/minigames/flower_sort/ConstHandler.h"
 #include "game/minigames/flower_sort/GameTutorialManager.h"
 #include "game/minigames/flower_sort/PlayerDataManager.h"
@@ -37,6 +38,15 @@ void GlobalUIManager::Init() {
     slideTo(_parts.basketCountPnlRect, _parts.missionPnlInitPosRect);
     slideTo(_parts.timeCountPnlRect, _parts.timePnlInitPosRect);
     StartRoutine(ShowMissionPnlAtBegin());
+    if (_gameConfig.isShowGameTutorial)
+        _tapSubscriptions.push_back(BlockTouchController::IsUserTapCompleteTutor().AddListener(
+            this, [this] { CloseTutorialTilePnlAtEndTutor(); }));
+}
+
+void GlobalUIManager::OnDisable() {
+    for (int id : _tapSubscriptions)
+        BlockTouchController::IsUserTapCompleteTutor().RemoveListener(id);
+    _tapSubscriptions.clear();
 }
 
 engine::Routine GlobalUIManager::ShowMissionPnlAtBegin() {

@@ -4,6 +4,7 @@
 // title panel the tutorial writes into.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -48,6 +49,7 @@ public:
 
     void Init();
     void ResetAll();
+    void OnDisable() override;
     void UpdateBasketCountShow(int count);
     void UpdateTimeShow(int seconds);
     void ShowMissionPnl(Callback done = nullptr);
@@ -64,6 +66,7 @@ private:
     int _currentBasketCount = 0;
     engine::Vec3 _timePnlOriginPos{}, _basketPnlOriginPos{};
     bool _originsNoted = false;
+    std::vector<int> _tapSubscriptions;  // on the tutorial's closing tap
     GameConfigDataClamp _gameConfig;
     Parts _parts;
 };

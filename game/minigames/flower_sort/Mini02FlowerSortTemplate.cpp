@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/fx/Animator.h"
 #include "engine/fx/SkeletonAnimation.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlas.h"
@@ -18,6 +19,7 @@
 #include "game/minigames/flower_sort/AudioClipSource.h"
 #include "game/minigames/flower_sort/AudioManager.h"
 #include "game/minigames/flower_sort/BasketCountSlot.h"
+#include "game/minigames/flower_sort/BlockTouchController.h"
 #include "game/minigames/flower_sort/ConstHandler.h"
 #include "game/minigames/flower_sort/DraggingHandler.h"
 #include "game/minigames/flower_sort/EndGameManager.h"
@@ -28,6 +30,7 @@
 #include "game/minigames/flower_sort/GlobalUIManager.h"
 #include "game/minigames/flower_sort/GridManager.h"
 #include "game/minigames/flower_sort/GridScaleHandler.h"
+#include "game/minigames/flower_sort/HandTutorialController.h"
 #include "game/minigames/flower_sort/JsonReader.h"
 #include "game/minigames/flower_sort/Mini02FlowerSort.h"
 #include "game/minigames/flower_sort/NextItemSlot.h"
@@ -58,8 +61,8 @@ engine::Sprite SpriteNamed(const std::string& folder, const std::string& name) {
 
 // The conveyor across the lower screen: its belt, and the points where items appear (left, off
 // the screen) and leave (right); the belt carries them towards increasing x.
-void BuildConveyor(engine::Transform& gameplay, ResourceLoadManager& resources,
-                   GameBootManager& boot) {
+engine::RectTransform* BuildConveyor(engine::Transform& gameplay, ResourceLoadManager& resources,
+                                     GameBootManager& boot) {
     engine::GameObject* conveyor =
         L::Create("Conveyor", gameplay, {0.5f, 0.2f}, {0, 0}, {1200, 210});
     L::Picture(*conveyor, "FlowerSort/Belt");
@@ -85,6 +88,9 @@ void BuildConveyor(engine::Transform& gameplay, ResourceLoadManager& resources,
     auto* rotate = wheels->AddComponent<RotateWheelsAnimation>();
     rotate->SetWheels(std::move(wheelList));
     boot.SetConveyorParts(line->AddComponent<FirstLineMove>(), rotate);
+    // Where the tutorial item stops: under the middle of the grid, where the tutorial basket is.
+    return L::Create("TutorialMark", conveyor->transform(), {0.5f, 0.5f}, {0, 20}, {10, 10})
+        ->rectTransform();
 }
 
 // An effect object of a basket: a skeletal animation of the given names over an optional
@@ -273,6 +279,11 @@ void BuildItem(engine::GameObject& item) {
         L::Create("Visible", item.transform(), {0.5f, 0.5f}, {0, 0}, {120, 156});
     auto* group = visible->AddComponent<engine::ui::CanvasGroup>();
     NextItemSlot::Parts parts;
+    // The splash under the glass, played while the item is held.
+    engine::GameObject* splash =
+        L::Create("Splash", item.transform(), {0.5f, 0.5f}, {0, -70}, {120, 40});
+    auto* splashAnimator = splash->AddComponent<engine::Animator>();
+    splashAnimator->AddBool("waterSplash");
     engine::GameObject* back =
         L::Create("GlassBack", visible->transform(), {0.5f, 0.5f}, {0, 0}, {112, 144});
     parts.imgGlassBackSprite = L::Picture(*back, "FlowerSort/FlowerGlass/Glass_1");
@@ -287,7 +298,7 @@ void BuildItem(engine::GameObject& item) {
     parts.flowerIdTMP->color = {0.3f, 0.3f, 0.4f, 1};
     auto* slot = item.AddComponent<NextItemSlot>();
     slot->SetParts(parts);
-    item.AddComponent<DraggingHandler>()->SetParts(slot, group, whole);
+    item.AddComponent<DraggingHandler>()->SetParts(slot, group, whole, splashAnimator);
 }
 
 // The drag copy, over the play area: at rest off the screen; it takes no tap while it follows
@@ -304,6 +315,83 @@ void BuildDragCopy(engine::GameObject& root, TempDragController& drag) {
     drag.SetParts(parts);
 }
 
+// A full-screen tutorial layer: a canvas group (transparent, taking no touch) over a dim, hidden
+// until the tutorial shows it.
+engine::ui::CanvasGroup* TutorialLayer(engine::GameObject& root, const std::string& name) {
+    engine::GameObject* layer = engine::GameObject::CreateUI(name, &root.transform());
+    L::Stretch(*layer);
+    auto* group = layer->AddComponent<engine::ui::CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    engine::GameObject* dim = engine::GameObject::CreateUI("Dim", &layer->transform());
+    L::Stretch(*dim);
+    L::Shade(*dim, 0.6f)->raycastTarget = false;
+    layer->SetActive(false);
+    return group;
+}
+
+// The first-play tutorial over the play area, in drawing order: the first step's dim (the copy
+// of the tutorial basket is made on it; drops pass through both to the real basket), the layer
+// that keeps the other items on the belt from being dragged, the tutorial item with its glow,
+// the hand, and the second step's dim with the closing instruction (the counters' copies are
+// made on it).
+GameTutorialManager::Parts BuildTutorialLayers(engine::GameObject& root,
+                                               engine::RectTransform* mark) {
+    GameTutorialManager::Parts parts;
+    parts.tutorialDesPos = mark;
+    parts.firstTutorBgCanvasGroup = TutorialLayer(root, "TutorialFirstStep");
+
+    engine::GameObject* block =
+        L::Create("TutorialBlockBelt", root.transform(), {0.5f, 0.2f}, {0, 0}, {1200, 210});
+    L::HitArea(*block);
+    auto* blockGroup = block->AddComponent<engine::ui::CanvasGroup>();
+    blockGroup->blocksRaycasts = false;
+    parts.firstTutorBlockRaycastCanvasGroup = blockGroup;
+
+    engine::GameObject* holder = engine::GameObject::CreateUI("TutorialItem", &root.transform());
+    L::Stretch(*holder);
+    engine::GameObject* item =
+        L::Create("TutorialFlower", holder->transform(), {0.5f, 0.5f}, {0, 0}, {120, 156});
+    item->SetActive(false);
+    BuildItem(*item);
+    engine::Transform* visible = item->transform().Find("Visible");
+    engine::GameObject* glow = L::Create("Glow", visible ? *visible : item->transform(),
+                                         {0.5f, 0.5f}, {0, 10}, {220, 240});
+    L::Picture(*glow, "FlowerSort/Glow")->color = {1, 0.95f, 0.5f, 1};
+    glow->transform().SetAsFirstSibling();
+    glow->SetActive(false);
+    parts.tutorialObj = item;
+    parts.tutorialObjGlow = glow;
+
+    engine::GameObject* handHolder =
+        engine::GameObject::CreateUI("TutorialHand", &root.transform());
+    L::Stretch(*handHolder);
+    engine::GameObject* hand =
+        L::Create("Hand", handHolder->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150});
+    // The fingertip, at the top left of the picture, points at the spot.
+    hand->rectTransform()->pivot = {0.2f, 0.85f};
+    L::Picture(*hand, "Sprites/UI/hand")->raycastTarget = false;
+    auto* handGroup = hand->AddComponent<engine::ui::CanvasGroup>();
+    handGroup->alpha = 0;
+    handGroup->blocksRaycasts = false;
+    hand->SetActive(false);
+    auto* handController = handHolder->AddComponent<HandTutorialController>();
+    handController->SetParts(hand, handGroup);
+    parts.handTutorController = handController;
+
+    parts.secondTutorBgCanvasGroup = TutorialLayer(root, "TutorialSecondStep");
+    engine::GameObject* instruction =
+        L::Create("Instruction", parts.secondTutorBgCanvasGroup->transform(), {0.5f, 0.5f},
+                  {0, -420}, {900, 120});
+    auto* instructionGroup = instruction->AddComponent<engine::ui::CanvasGroup>();
+    instructionGroup->alpha = 0;
+    instructionGroup->blocksRaycasts = false;
+    L::Label(instruction->transform(), "Text", "Tap anywhere to start", {0, 0}, {900, 120}, 52)
+        ->color = engine::Color::White();
+    parts.instructionTMPCanvasGroup = instructionGroup;
+    return parts;
+}
+
 struct Managers {
     ResourceLoadManager* resources;
     GameBootManager* boot;
@@ -311,6 +399,7 @@ struct Managers {
     GlobalUIManager* hud;
     EndGameManager* end;
     TempDragController* drag;
+    GameTutorialManager* tutorial;
 };
 
 // The game's singletons, on one object; each finds the others through its instance accessor.
@@ -328,7 +417,7 @@ Managers BuildManagers(engine::GameObject& root, Mini02FlowerSort& game) {
     auto* end = managers->AddComponent<EndGameManager>();
     managers->AddComponent<TimerManager>();
     auto* hud = managers->AddComponent<GlobalUIManager>();
-    managers->AddComponent<GameTutorialManager>();
+    auto* tutorial = managers->AddComponent<GameTutorialManager>();
     managers->AddComponent<NextItemsSpawnManager>()->SetItemTemplate(
         engine::Prefab("NewItem", BuildItem, true));
 
@@ -340,7 +429,7 @@ Managers BuildManagers(engine::GameObject& root, Mini02FlowerSort& game) {
     flowers->SetFlowerAnimations(Mini02FlowerSortTemplate::FlowerAnimations());
     flowers->SetSpriteNames(Mini02FlowerSortTemplate::IconSprites(),
                             Mini02FlowerSortTemplate::GlassSprites());
-    return {resources, boot, grid, hud, end, drag};
+    return {resources, boot, grid, hud, end, drag, tutorial};
 }
 
 void Build(engine::GameObject& root) {
@@ -364,7 +453,9 @@ void Build(engine::GameObject& root) {
     engine::GameObject* gameplay = engine::GameObject::CreateUI("Gameplay", &root.transform());
     L::Stretch(*gameplay);
     BuildGrid(gameplay->transform(), *managers.grid);
-    BuildConveyor(gameplay->transform(), *managers.resources, *managers.boot);
+    engine::RectTransform* mark =
+        BuildConveyor(gameplay->transform(), *managers.resources, *managers.boot);
+    GameTutorialManager::Parts tutorial = BuildTutorialLayers(root, mark);
 
     engine::GameObject* safe = engine::GameObject::CreateUI("SafeArea", &root.transform());
     L::Stretch(*safe);
@@ -377,12 +468,18 @@ void Build(engine::GameObject& root) {
         if (held) held->OnPauseBtnClick();
     });
     BuildHud(safe->transform(), root.transform(), *managers.hud);
+    tutorial.missionCountPnl = &managers.hud->GetParts().basketCountPnlRect->gameObject();
+    tutorial.timeCountPnl = &managers.hud->GetParts().timeCountPnlRect->gameObject();
+    managers.tutorial->SetParts(tutorial);
     BuildDragCopy(root, *managers.drag);
 
-    // Over everything: from a result until a revive or the next boot, no touch reaches the game.
+    // Over everything: from a result until a revive or the next boot, and while the tutorial
+    // item rides or the goal is explained, no touch reaches the game; in the tutorial's second
+    // step a tap on it ends the tutorial.
     engine::GameObject* blocker = engine::GameObject::CreateUI("BlockTouch", &root.transform());
     L::Stretch(*blocker);
     L::HitArea(*blocker);
+    blocker->AddComponent<BlockTouchController>();
     blocker->SetActive(false);
     managers.end->SetPanels(gameplay, blocker);
 }
@@ -418,7 +515,10 @@ std::vector<engine::Prefab> Mini02FlowerSortTemplate::FlowerTemplates() {
             [id, data](engine::GameObject& flower) {
                 flower.rectTransform()->sizeDelta = {64, 64};
                 L::Picture(flower, Numbered(kFlowers, id));
-                flower.AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(data);
+                auto* skeleton = flower.AddComponent<engine::SkeletonAnimation>();
+                skeleton->SetSkeletonData(data);
+                skeleton->initialSkinName = NextItemSlot::FlowerSkinHandler(id);
+                skeleton->Initialize();
             },
             true);
     }
@@ -433,6 +533,7 @@ Mini02FlowerSortTemplate::FlowerAnimations() {
         // A gentle sway on the conveyor and in the drag; a drop-in bounce in a full basket.
         data->AddAnimation("IDLE", 1.2f);
         data->AddAnimation("DROP", 0.8f);
+        data->AddSkin(NextItemSlot::FlowerSkinHandler(id));
         list.push_back(std::move(data));
     }
     return list;

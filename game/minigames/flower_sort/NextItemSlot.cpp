@@ -34,7 +34,9 @@ void NextItemSlot::OnEnable() {
     _startSpawnPos = resources->StartSpawnPos();
     GameTutorialManager* tutorial = GameTutorialManager::I();
     const auto& record = PlayerDataManager::I()->PlayerLocalData();
-    if (tutorial->WantsTutorialSlot()) {
+    const bool firstTutorial =
+        _gameConfig.isShowGameTutorial && record && !record->isDoneTutorialBefore;
+    if (firstTutorial && !tutorial->TutorialSlot()) {
         // The tutorial's item: it moves it itself.
         tutorial->SetTutorialSlot(this);
         _flowerId = 1;
@@ -106,12 +108,23 @@ void NextItemSlot::SetFlowerTypeToSlot(int id) {
     FlowersResourceManager* flowers = FlowersResourceManager::I();
     if (engine::SkeletonAnimation* flower = _parts.flower) {
         flower->SetSkeletonData(flowers->GetAnimationFromList(id));
-        flower->AnimationState().ClearTracks();
+        flower->initialSkinName = FlowerSkinHandler(id);
+        flower->Initialize();
         flower->AnimationState().SetAnimation(0, "IDLE", true);
     }
     if (_parts.flowerImage)
         _parts.flowerImage->sprite = {"FlowerSort/Flowers/Flower_" + std::to_string(id), {}};
     SetFlowerGlassToSlot();
+}
+
+std::string NextItemSlot::FlowerSkinHandler(int id) {
+    switch (id) {
+        case 2: return "Blue";
+        case 8: return "Pink";
+        case 11: return "Red";
+        case 16: return "Yellow";
+        default: return "";
+    }
 }
 
 void NextItemSlot::SetFlowerGlassToSlot() {

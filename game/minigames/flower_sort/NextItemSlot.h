@@ -1,6 +1,8 @@
 #pragma once
 // One conveyor item: a glass with an animated flower of an id chosen towards the baskets' ids,
 // crossing the belt from the start point to the end point in 14 s, then freed in the pool.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -32,6 +34,9 @@ public:
     // The id for a new item: the fresh draw, or, about half the time it repeats the last
     // recorded id, the id of a random basket.
     static int GenerateNextFlowerIdProbability();
+    // The skin a flower's skeleton wears: "Blue", "Pink", "Red" or "Yellow" for four ids, else
+    // the default.
+    static std::string FlowerSkinHandler(int id);
     void SetFlowerTypeToSlot(int id);
 
     int FlowerId() const { return _flowerId; }

@@ -20,11 +20,12 @@ void TempDragController::Update() {
 
 void TempDragController::InitTempObjToDrag(int flowerId,
                                            std::shared_ptr<const engine::SkeletonData> data,
-                                           const std::string&) {
+                                           const std::string& skin) {
     CurrentHoldFlower = flowerId;
     if (engine::SkeletonAnimation* flower = _parts.flower) {
         flower->SetSkeletonData(std::move(data));
-        flower->AnimationState().ClearTracks();
+        flower->initialSkinName = skin;
+        flower->Initialize();
         flower->AnimationState().SetAnimation(0, "IDLE", true);
     }
     if (_parts.flowerImage)

@@ -161,7 +161,9 @@ engine::Routine TileGridSlot::ResetSlot() {
     PlayOnce(_parts.explosion, "animation", false);
     if (engine::SkeletonAnimation* burst = _parts.flowerBurst) {
         PlayOnce(burst, "animation", false);
-        // The burst is the colour of the flowers that filled the basket.
+        // The burst is the colour of the flowers that filled the basket; its picture shows the
+        // tint on screen.
+        burst->SetColor(_flowerColor);
         if (auto* image = burst->GetComponent<engine::ui::Image>()) image->color = _flowerColor;
     }
     if (_parts.basketRect) {
@@ -174,8 +176,8 @@ engine::Routine TileGridSlot::ResetSlot() {
 }
 
 void TileGridSlot::ShowBasketGlow(bool isShow) {
-    if (_parts.basketGlowObj) _parts.basketGlowObj->SetActive(isShow);
-    if (_parts.tagGlowObj) _parts.tagGlowObj->SetActive(isShow);
+    if (engine::GameObject* glow = _parts.basketGlowObj.get()) glow->SetActive(isShow);
+    if (engine::GameObject* glow = _parts.tagGlowObj.get()) glow->SetActive(isShow);
 }
 
 void TileGridSlot::PlayTagShakeEffect(float duration) {
@@ -199,9 +201,9 @@ void TileGridSlot::PlayOnce(engine::SkeletonAnimation* fx, const char* name, boo
 void TileGridSlot::PlayRibbonEffect() {
     engine::SkeletonAnimation* ribbon = _parts.ribbon;
     if (!ribbon) return;
-    engine::AnimationState& state = ribbon->AnimationState();
-    state.ClearTracks();
-    auto entry = state.SetAnimation(0, "APPEAR", false);
+    ribbon->ClearState();
+    ribbon->Initialize();
+    auto entry = ribbon->AnimationState().SetAnimation(0, "APPEAR", false);
     ribbon->gameObject().SetActive(true);
     engine::Ref<engine::SkeletonAnimation> held(ribbon);
     if (entry)
@@ -219,7 +221,8 @@ void TileGridSlot::PlayBloomEffect() {
         engine::Ref<engine::SkeletonAnimation> held(anim);
         auto drop = [held](engine::TrackEntry* = nullptr) {
             if (engine::SkeletonAnimation* a = held.get()) {
-                a->AnimationState().ClearTracks();
+                a->ClearState();
+                a->Initialize();
                 a->AnimationState().SetAnimation(0, "DROP", true);
             }
         };

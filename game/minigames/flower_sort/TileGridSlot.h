@@ -31,8 +31,9 @@ public:
         engine::ui::HorizontalLayoutGroup* flowerContainerHorLayoutGrp = nullptr;
         engine::RectTransform* tagRect = nullptr;
         engine::RectTransform* basketRect = nullptr;
-        engine::GameObject* basketGlowObj = nullptr;
-        engine::GameObject* tagGlowObj = nullptr;
+        // Refs: a copy of the basket (the tutorial's) lights its own glows.
+        engine::Ref<engine::GameObject> basketGlowObj;
+        engine::Ref<engine::GameObject> tagGlowObj;
         engine::Prefab flowerPositionTemplate;
         engine::SkeletonAnimation* ribbon = nullptr;
         engine::SkeletonAnimation* explosion = nullptr;
@@ -61,6 +62,10 @@ public:
     engine::Color FlowerColor() const { return _flowerColor; }
     const std::vector<engine::Ref<engine::GameObject>>& FlowersList() const { return _flowersList; }
     const Parts& GetParts() const { return _parts; }
+    void RemapCopiedReferences(const engine::CopyMap& copies) override {
+        copies.Remap(_parts.basketGlowObj);
+        copies.Remap(_parts.tagGlowObj);
+    }
 
 private:
     // An id found in at most one cell of the grid, redrawn while it is on two.

@@ -9,6 +9,18 @@
 
 namespace MiniGames::M02FS {
 
+void TimeCountSlot::SetParts(engine::GameObject* tabGlow, engine::ui::Text* timeCount) {
+    _tabGlow = tabGlow;
+    _timeCountTMP = timeCount;
+}
+
+void TimeCountSlot::RemapCopiedReferences(const engine::CopyMap& copies) {
+    copies.Remap(_tabGlow);
+    copies.Remap(_timeCountTMP);
+}
+
+engine::ui::Text* TimeCountSlot::TimeText() const { return _timeCountTMP.get(); }
+
 namespace {
 struct Shown {
     int time = 0;
@@ -41,7 +53,8 @@ std::string TimeCountSlot::TimeConvertFromSeconds(int seconds) {
 }
 
 void TimeCountSlot::SetActiveGlow() {
-    if (_tabGlow && !_tabGlow->activeSelf()) _tabGlow->SetActive(true);
+    if (engine::GameObject* glow = _tabGlow.get(); glow && !glow->activeSelf())
+        glow->SetActive(true);
 }
 
 }  // namespace MiniGames::M02FS

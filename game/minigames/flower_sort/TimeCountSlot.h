@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 namespace engine::ui {
 class Text;
@@ -14,10 +15,7 @@ namespace MiniGames::M02FS {
 
 class TimeCountSlot : public engine::Behaviour {
 public:
-    void SetParts(engine::GameObject* tabGlow, engine::ui::Text* timeCount) {
-        _tabGlow = tabGlow;
-        _timeCountTMP = timeCount;
-    }
+    void SetParts(engine::GameObject* tabGlow, engine::ui::Text* timeCount);
     void Init();
     void SetData(int seconds);
     // "{0:D2}:{1:D2}" of the minutes and seconds: 75 reads 01:15.
@@ -25,11 +23,13 @@ public:
     void SetActiveGlow();
     // The value shown last, shared by every time counter.
     static int& CurrentTimeCount();
-    engine::ui::Text* TimeText() const { return _timeCountTMP; }
+    engine::ui::Text* TimeText() const;
+    void RemapCopiedReferences(const engine::CopyMap& copies) override;
 
 private:
-    engine::GameObject* _tabGlow = nullptr;
-    engine::ui::Text* _timeCountTMP = nullptr;
+    // Refs: a copy (the tutorial's) lights and writes its own glow and text.
+    engine::Ref<engine::GameObject> _tabGlow;
+    engine::Ref<engine::ui::Text> _timeCountTMP;
 };
 
 }  // namespace MiniGames::M02FS

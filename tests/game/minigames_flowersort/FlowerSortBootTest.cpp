@@ -251,8 +251,8 @@ TEST_F(FlowerSortBootTest, TheBootReadsTheLevelThenBuildsTheGridThenStartsPlayTw
     EXPECT_EQ(GameTutorialManager::IsDoneTutorialAction().listenerCount(), 4);
 }
 
-// A first play of the tutorial level starts at once (the tutorial explains the goal); a later
-// one waits out the mission's 2 s like any other level.
+// A first play of the tutorial level starts at once (the tutorial explains the goal, and the
+// countdown waits for its end); a later one waits out the mission's 2 s like any other level.
 TEST_F(FlowerSortBootTest, OnlyAFirstPlayOfTheTutorialLevelStartsAtOnce) {
     struct Case {
         const char* level;
@@ -268,9 +268,10 @@ TEST_F(FlowerSortBootTest, OnlyAFirstPlayOfTheTutorialLevelStartsAtOnce) {
         GridIn();
         ASSERT_NE(PlayerDataManager::I()->PlayerLocalData(), nullptr);
         EXPECT_EQ(PlayerDataManager::I()->PlayerLocalData()->isDoneTutorialBefore, c.tutorialDone);
-        EXPECT_EQ(PlayStarted(), c.atOnce);
+        EXPECT_EQ(NextItemsSpawnManager::I()->IsSpawning(), c.atOnce);
         StepSeconds(2.1);
-        EXPECT_TRUE(PlayStarted());
+        EXPECT_TRUE(NextItemsSpawnManager::I()->IsSpawning());
+        EXPECT_EQ(TimerManager::I()->IsCountingDown(), !c.atOnce);
         Exit();
     }
 }
@@ -310,6 +311,7 @@ TEST_F(FlowerSortBootTest, DuringTheTutorialThePauseButtonDoesNothingAndResuming
     EXPECT_FALSE(move.IsPlaying());
 
     GameTutorialManager::I()->OnIsDoneTutorial();
+    StepSeconds(0.6);  // the tutorial's last layer fades out first
     EXPECT_TRUE(move.IsPlaying());
     EXPECT_FALSE(GameTutorialManager::I()->IsDuringTutor());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("mini_game_mini_002_isDoneTutorialBefore", 0), 1);
@@ -332,6 +334,7 @@ TEST_F(FlowerSortBootTest, SpedUpTweensGoBackToNormalSpeedWhenTheTutorialEnds) {
 
     GameTutorialManager::I()->OnStartTutorial();
     GameTutorialManager::I()->OnIsDoneTutorial();  // raises the event RollbackTweenSpeed is on
+    StepSeconds(0.6);                              // once its last layer has faded out
     EXPECT_FLOAT_EQ(a.Get()->timeScale(), 1);
     EXPECT_FLOAT_EQ(b.Get()->timeScale(), 1);
     EXPECT_TRUE(boot->boostSpeedTweenList().empty());

@@ -10,6 +10,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/fx/Animator.h"
+#include "engine/fx/SkeletonAnimation.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
@@ -215,6 +217,49 @@ TEST_F(FlowerSortConveyorTest, ADragOntoABasketOfItsIdFillsItAndTheItemStaysHidd
     Drag(next, At(target->gameObject()));
     EXPECT_FLOAT_EQ(Shown(next), 1);
     EXPECT_EQ(target->CurrentFlowerIndex(), 1);
+}
+
+// Four flowers wear a skin of their own, on the belt and in the drag; the splash under the item
+// is on while it is held.
+TEST_F(FlowerSortConveyorTest, FlowerSkinsFollowTheIdIntoTheDragAndTheSplashIsOnWhileHeld) {
+    Play();
+    StepSeconds(3);
+    NextItemSlot* item = ShownItems().front();
+    engine::SkeletonAnimation* flower = item->GetParts().flower;
+    struct Case {
+        int id;
+        const char* skin;
+    };
+    for (const Case c : {Case{1, ""}, Case{2, "Blue"}, Case{8, "Pink"}, Case{11, "Red"},
+                         Case{16, "Yellow"}, Case{3, ""}}) {
+        SCOPED_TRACE(c.id);
+        item->SetFlowerTypeToSlot(c.id);
+        EXPECT_EQ(flower->skinName(), c.skin);
+        ASSERT_NE(flower->AnimationState().GetCurrent(0), nullptr);
+        EXPECT_EQ(flower->AnimationState().GetCurrent(0)->animationName(), "IDLE");
+    }
+    item->SetFlowerTypeToSlot(11);
+    auto* splash = item->gameObject()
+                       .transform()
+                       .Find("Splash")
+                       ->gameObject()
+                       .GetComponent<engine::Animator>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FALSE(splash->GetBool(DraggingHandler::WaterSplash));
+    const engine::Vec2 from = At(item->gameObject());
+    engine::InputInjector::PointerDown(from);
+    Step();
+    engine::InputInjector::PointerMove(from + engine::Vec2{0, 60});
+    Step();
+    EXPECT_TRUE(splash->GetBool(DraggingHandler::WaterSplash));
+    auto* copy = engine::GameObject::Find("DragCopy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<engine::SkeletonAnimation>()->skinName(), "Red");
+    engine::InputInjector::PointerUp(from + engine::Vec2{0, 60});
+    Step();
+    EXPECT_FALSE(splash->GetBool(DraggingHandler::WaterSplash));
+    EXPECT_FALSE(Logged("Animator - "));
+    EXPECT_FALSE(Logged("skin not found"));
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ TEST_F(FlowerSortInPopupTest, PlayLoadsTheGameWithItsStoredLevelOverTheWholeScre
 
 // While no panel shows, the popup's dim lets the taps through to the game.
 TEST_F(FlowerSortInPopupTest, ThePauseButtonOpensThePausePanelAndHomeLeavesWithTheLevelCounted) {
+    // Level 1's first play runs the tutorial, which keeps touches off the game at first.
+    MiniGames::MiniGameManager::SetLevelOfMiniGame(0, 2);
     MiniGames::M02FS::Mini02FlowerSort* game = Play();
     ASSERT_NE(game, nullptr);
     YorpMiniGameUI* shell = popup->miniGameUI.get();
@@ -71,7 +73,7 @@ TEST_F(FlowerSortInPopupTest, ThePauseButtonOpensThePausePanelAndHomeLeavesWithT
     StepSeconds(1);
     EXPECT_FALSE(Showing("MiniGame"));
     EXPECT_EQ(engine::GameObject::Find(std::string(kGame) + "Gameplay"), nullptr);
-    EXPECT_EQ(MiniGames::MiniGameManager::GetLevelOfMiniGame(0), 2);
+    EXPECT_EQ(MiniGames::MiniGameManager::GetLevelOfMiniGame(0), 3);
 }
 
 }  // namespace
