@@ -105,14 +105,13 @@ TEST_P(HudOverlapTest, HomeTopPiecesLieApart) {
     ASSERT_NE(FreshScene(), nullptr);
     StepSeconds(1.0);
     // The top bar stands over the bottom bar's pages; the rest is on the Home page.
-    const auto pieces =
-        Pieces(kHome, {"CoinBar", "ButtonSetting", "Pages/HomePage/ButtonLevelChest",
-                       "Pages/HomePage/ButtonLevelChest/ImageProgressLevelBack",
-                       "Pages/HomePage/ButtonLevelChest/TextLevelChestProgress",
-                       "Pages/HomePage/ButtonStarChest",
-                       "Pages/HomePage/ButtonStarChest/ImageProgressStarBack",
-                       "Pages/HomePage/ButtonStarChest/TextStarChestProgress",
-                       "Pages/HomePage/ButtonMailBox"});
+    const auto pieces = Pieces(
+        kHome,
+        {"CoinBar", "ButtonSetting", "Pages/HomePage/ButtonLevelChest",
+         "Pages/HomePage/ButtonLevelChest/ImageProgressLevelBack",
+         "Pages/HomePage/ButtonLevelChest/TextLevelChestProgress", "Pages/HomePage/ButtonStarChest",
+         "Pages/HomePage/ButtonStarChest/ImageProgressStarBack",
+         "Pages/HomePage/ButtonStarChest/TextStarChestProgress", "Pages/HomePage/ButtonMailBox"});
     ASSERT_EQ(pieces.size(), 9u);
     ExpectApart(pieces);
 }
@@ -122,7 +121,8 @@ TEST_P(HudOverlapTest, HomeTopPiecesLieApart) {
 TEST_P(HudOverlapTest, EveryIconOnTheHomePageAnswersATap) {
     ASSERT_NE(FreshScene(), nullptr);
     StepSeconds(1.0);
-    const engine::GameObject* page = engine::GameObject::Find(std::string(kHome) + "Pages/HomePage");
+    const engine::GameObject* page =
+        engine::GameObject::Find(std::string(kHome) + "Pages/HomePage");
     ASSERT_NE(page, nullptr);
     int icons = 0;
     for (int i = 0; i < page->transform().childCount(); ++i) {
