@@ -740,9 +740,10 @@ void StateHome::EndSequence() {
 void StateHome::CheckAndAutoShowPopupBySequence(int inHomeCount) {
     _doubleCheckAutoShowMisssionPass = 0;
     if (!_autoShowPopupCheck) return;
-    // A popup the player opened meanwhile (the booster selection, after a second Play tap) keeps
-    // the top: the next popup waits until it closes and home is on top again.
-    if (StateManager* sm = Machine(); sm && !sm->ShowingPopups().empty()) {
+    // What Play opened meanwhile (the booster selection, after a second Play tap) keeps the top:
+    // the next popup waits until it closes and home is on top again.
+    if (StateManager* sm = Machine();
+        sm && (sm->IsPopupShowing("StateBoosterSelect") || sm->IsPopupShowing("MiniGame"))) {
         Log::Info("StateHome - auto show waits for ",
                   sm->ShowingPopups().back()->gameObject().name());
         _autoShowBehindPlayersPopup = true;
