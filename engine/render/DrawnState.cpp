@@ -53,7 +53,7 @@ struct Fingerprint {
 
 void AddBox(Fingerprint& f, const MeshRenderer& m) {
     f.Add(m.size), f.Add(m.color), f.Add(m.texture), f.Add(m.faceTextureMask);
-    f.Add(m.pictureOnly);
+    f.Add(m.pictureOnly), f.Add(m.cropPictureToFace);
     f.Add(m.outline), f.Add(m.outlineColor), f.Add(m.outlineWidth);
 }
 

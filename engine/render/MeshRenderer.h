@@ -14,6 +14,7 @@ namespace engine {
 // Faces of the box, by the local axis they face.
 enum class BoxFace : uint8_t { PosX, NegX, PosY, NegY, PosZ, NegZ };
 constexpr uint8_t FaceBit(BoxFace f) { return static_cast<uint8_t>(1u << static_cast<int>(f)); }
+constexpr uint8_t kAllFaces = 0x3f;
 
 class MeshRenderer : public Behaviour {
 public:
@@ -26,6 +27,9 @@ public:
     // A picture standing in the world (a pointing hand): only the textured faces draw, with
     // nothing under the picture, so its see-through parts show what is behind it.
     bool pictureOnly = false;
+    // On a textured face whose sides differ (a tile's narrow rim), the middle of the picture shows
+    // at the picture's own proportions instead of the whole picture squashed into the face.
+    bool cropPictureToFace = false;
     bool outline = false;
     Color outlineColor{1, 0.85f, 0.2f, 1};
     float outlineWidth = 0.08f;  // in local units, added on every side

@@ -366,10 +366,18 @@ struct Renderer::Impl {
                 float light = Shade(normal, r);
                 Color lit{color.r * light, color.g * light, color.b * light, color.a};
                 Face out{farthest, mid, order++, nullptr, nullptr, {}, {}, color.a >= 1};
+                // The picture's window: all of it, or its middle at the face's proportions.
+                float u0 = 0, du = 1, v0 = 0, dv = 1;
+                if (withPicture && m.cropPictureToFace) {
+                    const float w = (world[idx[1]] - world[idx[0]]).Length();
+                    const float h = (world[idx[3]] - world[idx[0]]).Length();
+                    if (w > h && w > 0) dv = h / w, v0 = (1 - dv) * 0.5f;
+                    if (h > w && h > 0) du = w / h, u0 = (1 - du) * 0.5f;
+                }
                 for (int k = 0; k < 4; ++k) {
                     out.v[k].position = view.Project(cam[idx[k]]);
                     out.v[k].color = ToSdl(lit);
-                    out.v[k].tex_coord = {kU[k], kV[k]};
+                    out.v[k].tex_coord = {u0 + kU[k] * du, v0 + kV[k] * dv};
                     out.cam[k] = cam[idx[k]];
                 }
                 if (withPicture && m.pictureOnly) {
@@ -680,7 +688,11 @@ struct Renderer::Impl {
                 // face's edge stays straight where cells meet.
                 const SDL_FPoint p = view.Project(c);
                 out.position = {std::round(p.x * sx) / sx, std::round(p.y * sy) / sy};
-                out.tex_coord = {u, v};
+                // The face's own picture window (all of it unless cropped) spans the cells.
+                const SDL_FPoint t0 = f->v[0].tex_coord, t1 = f->v[1].tex_coord,
+                                 t3 = f->v[3].tex_coord;
+                out.tex_coord = {t0.x + (t1.x - t0.x) * u + (t3.x - t0.x) * v,
+                                 t0.y + (t1.y - t0.y) * u + (t3.y - t0.y) * v};
                 return out;
             };
             for (int j = 0; j < down; ++j)

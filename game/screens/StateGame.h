@@ -251,6 +251,8 @@ private:
     // holder bar by kLessonTextMargin.
     void KeepLessonTextAboveTheHolder();
     static constexpr float kLessonTextMargin = 16;
+    // Puts the booster hand on a point of the level canvas (the frame the runner measures in).
+    void PlaceHandAtLevelCanvasPoint(engine::Vec2 at);
     // While the board is being poured the runner refuses Pause and the shop: both show it.
     void SyncTopRightButtons();
     engine::Routine IAddStar(bool fromMatch, engine::Vec3 startPosition);

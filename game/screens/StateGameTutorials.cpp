@@ -194,9 +194,25 @@ void StateGame::ShowCustomTutAnimation(const std::string& message,
     if (handAt && TutHandBooster) {
         TutHandBooster->gameObject().SetActive(true);
         TutHandBooster->anchorMin = TutHandBooster->anchorMax = {0.5f, 0.5f};
-        TutHandBooster->SetAnchoredPosition(*handAt);
+        // A booster lesson may have left the hand turned round.
+        TutHandBooster->SetLocalEulerAngles({0, 0, 0});
+        TutHandBooster->SetLocalScale({1, 1, 1});
+        PlaceHandAtLevelCanvasPoint(*handAt);
         TutorialHand::Pulse(_sequenceTutHand, *TutHandBooster);
     }
+}
+
+void StateGame::PlaceHandAtLevelCanvasPoint(engine::Vec2 at) {
+    // The runner measures the point in the level canvas; the hand lives in the booster bar's
+    // frame, so the point goes through the world to land on the same spot of the screen.
+    const GameManager* runner = GameManager::Existing();
+    const engine::RectTransform* levelCanvas = runner ? runner->GetLevelCanvas() : nullptr;
+    if (!levelCanvas) {
+        TutHandBooster->SetAnchoredPosition(at);
+        return;
+    }
+    const engine::Vec3 world = levelCanvas->TransformPoint({at.x, at.y, 0});
+    TutHandBooster->SetPosition({world.x, world.y, TutHandBooster->position().z});
 }
 
 void StateGame::HideCustomTutAnimation() {

@@ -1310,6 +1310,8 @@ void StateHome::BuildEventColumn(Layout& layout) {
     layout.mergeIcon = UiLayout::Create("VeradEvezuHomeIcon", layout.merge->transform(),
                                         {0.5f, 0.5f}, {}, {130, 130});
     UiLayout::Picture(*layout.mergeIcon, "Sprites/UI/merge");
+    // The merge mode cannot be opened from home yet: a button that does nothing is not shown.
+    layout.merge->SetActive(false);
 
     const LiveEventPlaces::HomeButtons events =
         LiveEventPlaces::PlaceHomeButtons(panel, transform());
@@ -1318,7 +1320,7 @@ void StateHome::BuildEventColumn(Layout& layout) {
     ListGameEventNodes.emplace_back(events.weeklyOffer);
 }
 
-// The mailbox with its dot, and the no-ads button.
+// The mailbox with its dot, and the no-ads icon.
 void StateHome::BuildCornerButtons(Layout& layout) {
     engine::Transform& panel = layout.panel;
     CustomBaseButton* mailBox = HomeButton("ButtonMailBox", panel, {1, 1}, {-80, -500}, {110, 110},
@@ -1331,6 +1333,8 @@ void StateHome::BuildCornerButtons(Layout& layout) {
     mailBox->gameObject().AddComponent<MailBoxButton>()->NotificationDot = dot;
     NoAdButton = UiLayout::Create("NoAdButton", panel, {0, 1}, {80, -500}, {110, 110});
     UiLayout::Picture(*NoAdButton, "Sprites/UI/NoAds");
+    // Home gives the no-ads icon no action (the offers sell the removal), so it is not shown.
+    NoAdButton->SetActive(false);
 }
 
 // Play, above the bottom bar.

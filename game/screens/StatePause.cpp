@@ -171,9 +171,13 @@ StatePause* StatePause::Create(engine::Transform* parent, int sortingOrder) {
                      bind(&StatePause::OnRestartClicked));
     UiLayout::Button(panel, "ButtonHome", "Home", {0, -320}, wide,
                      bind(&StatePause::OnHomeClicked));
-    UiLayout::Button(panel, "ButtonRating", "Rate", {-150, -480}, {260, 110},
+    UiLayout::Button(panel, "ButtonRating", "Rate", {0, -480}, {260, 110},
                      bind(&StatePause::OnRatingClicked));
+    // The leaderboard button opens nothing from a level (it only keeps the next return to the
+    // app free of an app-open ad), so a player is not shown a button that does nothing.
     UiLayout::Button(panel, "ButtonLeaderboard", "Ranks", {150, -480}, {260, 110},
-                     bind(&StatePause::OnLeaderboardClicked));
+                     bind(&StatePause::OnLeaderboardClicked))
+        ->gameObject()
+        .SetActive(false);
     return popup;
 }

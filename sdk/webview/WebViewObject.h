@@ -14,6 +14,9 @@ namespace sdk {
 class WebViewObject : public engine::Behaviour, public IWebView {
 public:
     static constexpr const char* kUserAgent = "Mozilla/5.0 (Linux; Android 14) TesseraWebView/1.0";
+    // Whether a loaded page shows on the screen: this stand-in keeps the page's state but draws
+    // nothing, so a scene leaves an in-app page viewer out.
+    static constexpr bool kDrawsPages = false;
 
     void Init(WebViewCallbacks callbacks, bool transparent, bool zoom,
               const std::string& userAgent) override;

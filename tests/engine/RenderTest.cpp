@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -408,6 +409,37 @@ TEST_F(RenderTest, BoxFaceShowsItsPictureOverItsColour) {
     stand->pictureOnly = true;
     Step();
     EXPECT_TRUE(Near(window->PixelAt({side.x, side.y}), Bytes(kBackground)));
+}
+
+// A face whose sides differ, asked to, shows the middle of its picture at the picture's own
+// proportions, where it would otherwise show the whole picture squashed into it. The picture has
+// blue top and bottom rows and a red band across its middle.
+TEST_F(RenderTest, ANarrowFaceShowsThePicturesMiddleUnsquashedWhenAskedTo) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    for (const SDL_Rect& blue : {SDL_Rect{0, 0, 64, 8}, SDL_Rect{0, 56, 64, 8}})
+        SDL_FillRect(s, &blue, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    const SDL_Rect band{0, 28, 64, 8};
+    SDL_FillRect(s, &band, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    const std::string path = (std::filesystem::path(Files::DataFolder()) / "bands.png").string();
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+
+    // The top face is three units wide and 0.9 deep, as a tile's rim.
+    MeshRenderer* rim = Box("Rim", {0, 0.4f, 0}, {3, 0.5f, 0.9f}, {0, 1, 0, 1});
+    rim->texture = path;
+    const auto blue = [](Rgba8 p) { return p.b > 200 && p.r < 60 && p.g < 60; };
+    const auto red = [](Rgba8 p) { return p.r > 200 && p.g < 60 && p.b < 60; };
+    for (bool crop : {false, true}) {
+        SCOPED_TRACE(crop ? "cropped" : "squashed");
+        rim->cropPictureToFace = crop;
+        Step();
+        const Rect face = TopFace(*rim);
+        EXPECT_TRUE(red(At(face, 0.5f, 0.5f))) << "the middle band is not in the middle";
+        for (float u : {0.1f, 0.5f, 0.9f})
+            for (float v : {0.04f, 0.96f})
+                EXPECT_EQ(blue(At(face, u, v)), !crop) << "at " << u << ", " << v;
+    }
 }
 
 TEST_F(RenderTest, UiImagesDrawOverTheSceneInCanvasOrder) {

@@ -31,6 +31,7 @@
 #include "game/core/ui/CustomBaseButton.h"
 #include "game/core/ui/SafeAreaPanel.h"
 #include "game/core/ui/UiLayout.h"
+#include "sdk/webview/WebViewObject.h"
 
 namespace {
 
@@ -78,6 +79,45 @@ CustomBaseButton* MakeButton(engine::Transform& parent, const char* name, const 
     button->buttonName = name;
     UiLayout::Stretch(UiLayout::Label(go->transform(), "Text", caption, 48)->gameObject());
     return button;
+}
+
+// The privacy-policy viewer, above everything else.
+void BuildPolicyViewer(engine::Scene& scene) {
+    engine::GameObject& policyCanvas = RootCanvas(scene, "PolicyCanvas", 100);
+    // The bar sits under the notch; the white page behind it covers the whole screen.
+    engine::GameObject& policySafe = SafeFrame(policyCanvas.transform());
+    engine::GameObject* closeBar =
+        engine::GameObject::CreateUI("PanelClosePolicy", &policySafe.transform());
+    auto& barRect = Rect(*closeBar);
+    barRect.anchorMin = {0, 1};
+    barRect.anchorMax = {1, 1};
+    barRect.pivot = {0.5f, 1};
+    barRect.SetSizeDelta({0, 120});
+    auto* barBack = closeBar->AddComponent<engine::ui::Image>();
+    barBack->color = engine::Color{0.15f, 0.15f, 0.15f, 1};
+    barBack->flatColour = true;
+    CustomBaseButton* close =
+        MakeButton(closeBar->transform(), "ClosePolicy", "X", {0, 0}, {100, 100});
+    UiLayout::Place(close->gameObject(), {1, 0.5f}, {-70, 0}, {100, 100});
+    // The page's place below the bar: the web view covers it; it says so when it cannot.
+    engine::GameObject* page = engine::GameObject::CreateUI("PageBack", &policyCanvas.transform());
+    page->transform().SetAsFirstSibling();
+    UiLayout::Stretch(*page);
+    auto* pageBack = page->AddComponent<engine::ui::Image>();
+    pageBack->color = engine::Color{1, 1, 1, 1};
+    pageBack->flatColour = true;
+    engine::ui::Text* message = UiLayout::Label(policySafe.transform(), "PolicyMessage", "", 44);
+    UiLayout::Place(message->gameObject(), {0.5f, 0.5f}, {0, 0}, {900, 300});
+    message->color = engine::Color{0.15f, 0.15f, 0.15f, 1};
+    message->gameObject().SetActive(false);
+    auto* policy = policyCanvas.AddComponent<PolicyController>();
+    policy->canvas = policyCanvas.GetComponent<engine::ui::Canvas>();
+    policy->panelClosePolicy = closeBar->rectTransform();
+    policy->message = message;
+    engine::Ref<PolicyController> policyRef = policy;
+    close->onClick.AddListener([policyRef] {
+        if (policyRef) policyRef->HidePolicy();
+    });
 }
 
 }  // namespace
@@ -193,42 +233,9 @@ void GameScenes::BuildLoaderScene(engine::Scene& scene) {
     // Hidden from the first frame: the loader shows it when the terms are due.
     terms->SetActive(false);
 
-    // The privacy-policy viewer, above everything else.
-    engine::GameObject& policyCanvas = RootCanvas(scene, "PolicyCanvas", 100);
-    // The bar sits under the notch; the white page behind it covers the whole screen.
-    engine::GameObject& policySafe = SafeFrame(policyCanvas.transform());
-    engine::GameObject* closeBar =
-        engine::GameObject::CreateUI("PanelClosePolicy", &policySafe.transform());
-    auto& barRect = Rect(*closeBar);
-    barRect.anchorMin = {0, 1};
-    barRect.anchorMax = {1, 1};
-    barRect.pivot = {0.5f, 1};
-    barRect.SetSizeDelta({0, 120});
-    auto* barBack = closeBar->AddComponent<engine::ui::Image>();
-    barBack->color = engine::Color{0.15f, 0.15f, 0.15f, 1};
-    barBack->flatColour = true;
-    CustomBaseButton* close =
-        MakeButton(closeBar->transform(), "ClosePolicy", "X", {0, 0}, {100, 100});
-    UiLayout::Place(close->gameObject(), {1, 0.5f}, {-70, 0}, {100, 100});
-    // The page's place below the bar: the web view covers it; it says so when it cannot.
-    engine::GameObject* page = engine::GameObject::CreateUI("PageBack", &policyCanvas.transform());
-    page->transform().SetAsFirstSibling();
-    UiLayout::Stretch(*page);
-    auto* pageBack = page->AddComponent<engine::ui::Image>();
-    pageBack->color = engine::Color{1, 1, 1, 1};
-    pageBack->flatColour = true;
-    engine::ui::Text* message = UiLayout::Label(policySafe.transform(), "PolicyMessage", "", 44);
-    UiLayout::Place(message->gameObject(), {0.5f, 0.5f}, {0, 0}, {900, 300});
-    message->color = engine::Color{0.15f, 0.15f, 0.15f, 1};
-    message->gameObject().SetActive(false);
-    auto* policy = policyCanvas.AddComponent<PolicyController>();
-    policy->canvas = policyCanvas.GetComponent<engine::ui::Canvas>();
-    policy->panelClosePolicy = closeBar->rectTransform();
-    policy->message = message;
-    engine::Ref<PolicyController> policyRef = policy;
-    close->onClick.AddListener([policyRef] {
-        if (policyRef) policyRef->HidePolicy();
-    });
+    // The in-app policy page needs a web view that draws it. The local one draws nothing, so
+    // without it the privacy links open in the system browser instead.
+    if (sdk::WebViewObject::kDrawsPages) BuildPolicyViewer(scene);
 }
 
 void GameScenes::BuildAdScene(engine::Scene& scene) {

@@ -36,10 +36,10 @@ engine::Prefab TilePackTemplates::Template(const std::string& id, const std::str
         box->size = kModelSize;
         box->color = kTileColor;
         box->texture = face;
-        // Both broad sides carry the picture, so a tile that settles upside down is still told
-        // apart; the narrow rims stay plain.
-        box->faceTextureMask =
-            engine::FaceBit(engine::BoxFace::PosY) | engine::FaceBit(engine::BoxFace::NegY);
+        // Every side carries the picture, so a tile that settles upside down or on its edge is
+        // still told apart; a narrow rim shows the picture's middle band, not a squashed copy.
+        box->faceTextureMask = engine::kAllFaces;
+        box->cropPictureToFace = true;
     });
 }
 

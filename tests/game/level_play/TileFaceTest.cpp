@@ -116,4 +116,29 @@ TEST_F(TileFaceTest, ATileLyingFaceDownShowsItsPicture) {
     EXPECT_TRUE(AnyMark(*tile));
 }
 
+// A tile that settles on its edge shows its picture on the rim it turns up, not a blank side.
+TEST_F(TileFaceTest, ATileStandingOnItsEdgeShowsItsPictureOnTheRim) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    const std::string face = (engine::Files::DataFolder() / "red.png").string();
+    ASSERT_EQ(IMG_SavePNG(s, face.c_str()), 0);
+    SDL_FreeSurface(s);
+    for (const engine::Vec3 turn : {engine::Vec3{90, 180, 0}, engine::Vec3{0, 180, 90}}) {
+        SCOPED_TRACE(testing::Message() << "turned " << turn.x << ", " << turn.z);
+        DragableObject* tile = Place({0, 0.6f, 0}, nullptr);
+        LevelScene::LookOf(*tile)->texture = face;
+        tile->Rig()->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+        tile->transform().SetLocalEulerAngles(turn);
+        Step();
+        window->Draw();
+        // The rim on top is the nearest thing to the camera at its middle.
+        const engine::Vec3 top =
+            camera->WorldToScreenPoint(tile->transform().position() + engine::Vec3{0, 0.5f, 0});
+        const engine::Rgba8 p = window->PixelAt({top.x, top.y});
+        EXPECT_TRUE(p.r > 150 && p.g < 90 && p.b < 90)
+            << "the rim shows (" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ")";
+        engine::GameObject::DestroyImmediate(&tile->gameObject());
+    }
+}
+
 }  // namespace

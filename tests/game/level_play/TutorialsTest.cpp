@@ -271,6 +271,38 @@ TEST_F(TutorialsTest, ATileReturnLessonLeftForALaterLevelNeverStartsOnAnEmptyHol
     EXPECT_TRUE(GameScreenProbe(game).TileReturnBoosterButton()->MainButton->IsInteractable());
 }
 
+// The weekly challenge's lesson points at its tile with the booster hand, which lives in the
+// booster bar's frame while the runner measures the tile on the level canvas. The hand must land
+// on the tile as the screen shows it, upright though the Freeze lesson before it turned it round.
+TEST_F(TutorialsTest, TheWeeklyLessonsHandSitsOnTheTileItPointsAt) {
+    const int freeze = BoosterTypeExtensions::RequiredLevel(BoosterType::Freeze);
+    BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::Freeze, false);
+    StartLevel(freeze - 1, {"A", "A", "A", "B", "B", "B"});
+    ASSERT_TRUE(BoosterTypeExtensions::CheckDidShowTut(BoosterType::Freeze));
+    runner->Boosters().EndTutorialBooster(BoosterType::Freeze);
+    StepSeconds(0.5);
+
+    const engine::Camera* camera = runner->GetCameraMain();
+    ASSERT_NE(camera, nullptr);
+    for (size_t i : {size_t{0}, size_t{4}}) {
+        SCOPED_TRACE("tile " + std::to_string(i));
+        const engine::Vec3 world = Tile(i)->transform().position();
+        const std::optional<engine::Vec2> at = runner->ToLevelCanvas(world);
+        ASSERT_TRUE(at.has_value());
+        game->ShowCustomTutAnimation("Tap the stars", at);
+        const engine::RectTransform& hand = *GameScreenProbe(game).TutHandBooster();
+        ASSERT_TRUE(hand.gameObject().activeInHierarchy());
+        engine::ui::Canvas::ForceUpdateCanvases();
+        const engine::Vec2 shown = engine::ui::ScreenCenterOf(hand.gameObject());
+        const engine::Vec3 tile = camera->WorldToScreenPoint(world);
+        EXPECT_NEAR(shown.x, tile.x, 2) << "the hand points beside the tile";
+        EXPECT_NEAR(shown.y, tile.y, 2) << "the hand points above or below the tile";
+        EXPECT_FLOAT_EQ(hand.localEulerAngles().y, 0) << "the hand is still turned round";
+        game->HideCustomTutAnimation();
+        EXPECT_FALSE(hand.gameObject().activeSelf());
+    }
+}
+
 TEST_F(TutorialsTest, ExtraBoxLessonWaitsWhileTheExtraSlotIsOpen) {
     const int extraBox = BoosterTypeExtensions::RequiredLevel(BoosterType::ExtraBox);
     BoosterTypeExtensions::UpdateShowTutStatus(BoosterType::ExtraBox, false);

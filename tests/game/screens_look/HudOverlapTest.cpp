@@ -105,16 +105,37 @@ TEST_P(HudOverlapTest, HomeTopPiecesLieApart) {
     ASSERT_NE(FreshScene(), nullptr);
     StepSeconds(1.0);
     // The top bar stands over the bottom bar's pages; the rest is on the Home page.
-    const auto pieces =
-        Pieces(kHome, {"CoinBar", "ButtonSetting", "Pages/HomePage/ButtonLevelChest",
-                       "Pages/HomePage/ButtonLevelChest/ImageProgressLevelBack",
-                       "Pages/HomePage/ButtonLevelChest/TextLevelChestProgress",
-                       "Pages/HomePage/ButtonStarChest",
-                       "Pages/HomePage/ButtonStarChest/ImageProgressStarBack",
-                       "Pages/HomePage/ButtonStarChest/TextStarChestProgress",
-                       "Pages/HomePage/NoAdButton", "Pages/HomePage/ButtonMailBox"});
-    ASSERT_EQ(pieces.size(), 10u);
+    const auto pieces = Pieces(
+        kHome,
+        {"CoinBar", "ButtonSetting", "Pages/HomePage/ButtonLevelChest",
+         "Pages/HomePage/ButtonLevelChest/ImageProgressLevelBack",
+         "Pages/HomePage/ButtonLevelChest/TextLevelChestProgress", "Pages/HomePage/ButtonStarChest",
+         "Pages/HomePage/ButtonStarChest/ImageProgressStarBack",
+         "Pages/HomePage/ButtonStarChest/TextStarChestProgress", "Pages/HomePage/ButtonMailBox"});
+    ASSERT_EQ(pieces.size(), 9u);
     ExpectApart(pieces);
+}
+
+// Every icon drawn on the Home page answers a tap: it, or something drawn inside it, is a button
+// with somewhere to go. A picture that looks like a button and does nothing is not shown.
+TEST_P(HudOverlapTest, EveryIconOnTheHomePageAnswersATap) {
+    ASSERT_NE(FreshScene(), nullptr);
+    StepSeconds(1.0);
+    const engine::GameObject* page =
+        engine::GameObject::Find(std::string(kHome) + "Pages/HomePage");
+    ASSERT_NE(page, nullptr);
+    int icons = 0;
+    for (int i = 0; i < page->transform().childCount(); ++i) {
+        const engine::GameObject& child = page->transform().GetChild(i)->gameObject();
+        if (!child.activeInHierarchy() || !Draws(child)) continue;
+        ++icons;
+        bool answers = false;
+        for (const auto* button : child.GetComponentsInChildren<engine::ui::Button>())
+            answers = answers || (button->gameObject().activeInHierarchy() &&
+                                  button->onClick.listenerCount() > 0);
+        EXPECT_TRUE(answers) << child.name() << " is drawn but takes no tap";
+    }
+    EXPECT_GE(icons, 5) << "the chests, the piggy bank, the mailbox and Play at least";
 }
 
 // The weekly challenge's home button and its offer button, as a running season shows them,

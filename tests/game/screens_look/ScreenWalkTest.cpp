@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameState.h"
 #include "game/core/GameStateTitle.h"
 #include "game/core/GameStateTitleDetail.h"
@@ -218,13 +220,17 @@ TEST_P(ScreenWalkTest, TheLinkingGameAndItsPopupsDrawWholeInsideTheSafeArea) {
     }
 }
 
-// The loader: its loading bar and quote, the terms panel of a first launch, then the privacy
-// page over it with its close bar (the page cannot load here, so it says so).
-TEST_P(ScreenWalkTest, LoaderTermsAndPrivacyPageDrawWholeInsideTheSafeArea) {
+// The loader: its loading bar and quote, the terms panel of a first launch, then its privacy
+// link. The local web view draws no page, so no blank in-app page may cover the panel: the link
+// goes to the system browser and the panel stays as it was.
+TEST_P(ScreenWalkTest, LoaderTermsDrawWholeInsideTheSafeAreaAndThePrivacyLinkOpensTheBrowser) {
     Restart();
     GetParam().Apply();
     GameScenes::Register();
     engine::PlayerPrefs::DeleteAll();
+    std::vector<std::string> opened;
+    engine::Application::SetOpenUrlHandler(
+        [&opened](const std::string& url) { opened.push_back(url); });
     engine().scenes().LoadScene(GameScenes::kLoaderScene);
     StepSeconds(1.5);
     const engine::GameObject* terms = engine::GameObject::Find("LoaderCanvas/AgreeTermPanel");
@@ -234,11 +240,12 @@ TEST_P(ScreenWalkTest, LoaderTermsAndPrivacyPageDrawWholeInsideTheSafeArea) {
 
     ASSERT_TRUE(Click("LoaderCanvas/AgreeTermPanel/PrivacyPolicy"));
     StepSeconds(1.0);
-    const engine::GameObject* bar =
-        engine::GameObject::Find("PolicyCanvas/SafeArea/PanelClosePolicy");
-    ASSERT_NE(bar, nullptr);
-    ASSERT_TRUE(bar->activeInHierarchy()) << "the privacy page's close bar did not show";
-    for (const auto& f : Faults()) ADD_FAILURE() << "privacy page: " << f;
+    EXPECT_EQ(opened, std::vector<std::string>{FirebaseRemoteConfigMgr::privacyLink});
+    EXPECT_EQ(engine::GameObject::Find("PolicyCanvas"), nullptr)
+        << "an in-app page that draws nothing covers the terms";
+    EXPECT_TRUE(terms->activeInHierarchy());
+    for (const auto& f : Faults()) ADD_FAILURE() << "terms after the link: " << f;
+    engine::Application::SetOpenUrlHandler(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, ScreenWalkTest, testing::ValuesIn(screens_look::kAspects),

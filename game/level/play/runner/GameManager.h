@@ -108,6 +108,8 @@ public:
     engine::Camera* GetCameraMain() const;
     // A world point on the level canvas (none without the canvas or the camera).
     std::optional<engine::Vec2> ToLevelCanvas(engine::Vec3 world) const;
+    // The canvas that ToLevelCanvas measures in.
+    const engine::RectTransform* GetLevelCanvas() const { return StateGameRectTransform.get(); }
     const engine::Transform* GetTopBoundary() const { return TopBoundary.get(); }
     const engine::Transform* GetBotBoundary() const { return BotBoundary.get(); }
     const engine::Transform* GetLeftBoundary() const { return LeftBoundary.get(); }
