@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -298,6 +299,19 @@ void MissionPassRewardVipView::OnClaim() {
 }
 
 // --- rows ---
+
+void MissionPassCheckPointMono::Wire(Parts parts) {
+    _imageBgLight = parts.imageBgLight;
+    _rectTransformLineYellow = parts.rectTransformLineYellow;
+    _rewardFree = parts.rewardFree;
+    _rewardVIP = parts.rewardVIP;
+    _imageCheckPoint = parts.imageCheckPoint;
+    _imageTag = parts.imageTag;
+    _spritesTag[0] = std::move(parts.spritesTag[0]);
+    _spritesTag[1] = std::move(parts.spritesTag[1]);
+    _textCheckPoint = parts.textCheckPoint;
+    _gameObjectStar = parts.gameObjectStar;
+}
 
 void MissionPassCheckPointMono::InitData(MissionPassCheckPoint& checkPoint, int checkPointIndex) {
     missionPassCheckPoint = &checkPoint;

@@ -132,6 +132,18 @@ public:
     engine::Ref<engine::RectTransform> _rectTransformLineYellow;
     float _progressAnimationTimeDiff = 1;
 
+    // What the row's template builds.
+    struct Parts {
+        engine::Ref<engine::ui::Image> imageBgLight;
+        engine::Ref<engine::RectTransform> rectTransformLineYellow;
+        engine::Ref<MissionPassRewardView> rewardFree, rewardVIP;
+        engine::Ref<engine::ui::Image> imageCheckPoint, imageTag;
+        engine::ui::Sprite spritesTag[2];
+        engine::Ref<engine::ui::Text> textCheckPoint;
+        engine::Ref<engine::GameObject> gameObjectStar;
+    };
+    void Wire(Parts parts);
+
     void InitData(MissionPassCheckPoint& checkPoint, int checkPointIndex);
     void InitUI();
     void UpdateUI(bool hasAnimation);
