@@ -259,9 +259,8 @@ void AddSpecialWeek(GameScenes::ScreenRig& rig) {
                                    ->AddComponent<MahjongMapSpawnObjectManager>();
     auto* manager = root->AddComponent<SpecialWeekManager>();
     manager->SetGameModeController(mode);
-    manager->_canvas = popup->Canvas();
-    manager->_uiGroupParent =
-        popup->moveablePanel ? &popup->moveablePanel->transform() : &popup->transform();
+    manager->SetPlace(popup->Canvas(), popup->moveablePanel ? &popup->moveablePanel->transform()
+                                                            : &popup->transform());
 }
 
 void DressLoaderScene(engine::GameObject& loaderCanvas) {
