@@ -213,15 +213,15 @@ void BuildMain(engine::GameObject& root) {
     UiLayout::Picture(*barRoot, "Sprites/UI/progress_back");
     engine::GameObject* fill =
         UiLayout::Create("Fill", barRoot->transform(), kMiddle, {}, {628, 52});
-    bar->_imageProgress = Filled(*fill, "Sprites/UI/progress_fill");
-    bar->_textProgress = Label(barRoot->transform(), "TextProgress", "", 34, {}, {400, 56});
+    engine::ui::Image* barFill = Filled(*fill, "Sprites/UI/progress_fill");
+    engine::ui::Text* barText = Label(barRoot->transform(), "TextProgress", "", 34, {}, {400, 56});
     engine::GameObject* number =
         UiLayout::Create("PanelNumber", barRoot->transform(), {0, 0.5f}, {-50, 0}, {100, 100});
     UiLayout::Picture(*number, "Sprites/UI/star");
-    bar->_panelCurrentCheckPointNuber = number->rectTransform();
-    bar->_textCurrentCheckPoint =
+    engine::ui::Text* checkPointText =
         Label(number->transform(), "TextCurrentCheckPoint", "", 38, {0, -4}, {100, 60});
-    bar->_textCurrentCheckPoint->color = {0.27f, 0.16f, 0.45f, 1};
+    checkPointText->color = {0.27f, 0.16f, 0.45f, 1};
+    bar->Wire(barFill, barText, number->rectTransform(), checkPointText);
     bar->textCoinAmountTMP =
         Label(number->transform(), "TextCoinAmount", "", 30, {0, -4}, {100, 60});
     bar->textCoinAmountTMP->gameObject().SetActive(false);

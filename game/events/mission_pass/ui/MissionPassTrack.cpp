@@ -482,6 +482,15 @@ bool MissionPassProgressView::IsBonusBankMode() {
            Tuning().EnableBonusBankRewardProgressStep;
 }
 
+void MissionPassProgressView::Wire(engine::ui::Image* imageProgress, engine::ui::Text* textProgress,
+                                   engine::RectTransform* panelCurrentCheckPointNumber,
+                                   engine::ui::Text* textCurrentCheckPoint) {
+    _imageProgress = imageProgress;
+    _textProgress = textProgress;
+    _panelCurrentCheckPointNuber = panelCurrentCheckPointNumber;
+    _textCurrentCheckPoint = textCurrentCheckPoint;
+}
+
 void MissionPassProgressView::InitData(MissionPassMission& missionPassMission) {
     _missionPassMission = &missionPassMission;
     _target = missionPassMission.GetTarget();

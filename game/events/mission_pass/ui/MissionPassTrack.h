@@ -183,6 +183,11 @@ public:
     engine::Ref<engine::ui::Text> textCoinAmountTMP;
     engine::Ref<MissionPassBonusBank> _bonusBank;
 
+    // What the bar's template builds.
+    void Wire(engine::ui::Image* imageProgress, engine::ui::Text* textProgress,
+              engine::RectTransform* panelCurrentCheckPointNumber,
+              engine::ui::Text* textCurrentCheckPoint);
+
     void InitData(MissionPassMission& missionPassMission);
     void InitUI();
     void UpdateUI();
