@@ -233,15 +233,15 @@ void BuildButton(engine::GameObject& root, SpecialWeekType type) {
     if (auto* rect = root.GetComponent<engine::RectTransform>()) rect->SetSizeDelta({160, 190});
     auto* part = root.AddComponent<SpecialWeekButtonTemplate>();
     engine::Transform& t = root.transform();
-    part->_light = Light(t, {0, 15}, 230);
+    engine::GameObject* light = Light(t, {0, 15}, 230);
     engine::GameObject* button = UiLayout::Create("Button", t, {0.5f, 0.5f}, {0, 15}, {160, 160});
     // The theme's first face, so the button does not pass for the star chest beside it.
     UiLayout::Picture(
         *button, "Sprites/SpecialWeekTiles/" + SpecialWeekTypeExtensions::OriginName(type) + "_00",
         true);
-    part->_button = button->AddComponent<engine::ui::Button>();
-    part->_button->onClick.AddListener(part, [part] { part->OnClicked(); });
-    part->_textTimeLeft = L::Label(t, "TimeLeft", "", {0, -75}, {190, 44}, 28);
+    auto* press = button->AddComponent<engine::ui::Button>();
+    press->onClick.AddListener(part, [part] { part->OnClicked(); });
+    part->Wire(light, press, L::Label(t, "TimeLeft", "", {0, -75}, {190, 44}, 28));
 }
 
 }  // namespace
