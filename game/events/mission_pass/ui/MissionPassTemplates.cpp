@@ -270,12 +270,12 @@ void BuildNotEnoughLevel(engine::GameObject& root) {
     engine::GameObject* light =
         UiLayout::Create("Light", card->transform(), kMiddle, {0, 120}, {420, 420});
     UiLayout::Picture(*light, "Sprites/UI/new_tile_glow");
-    panel->_light = &light->transform();
+    engine::Transform* glow = &light->transform();
     engine::GameObject* icon =
         UiLayout::Create("Icon", card->transform(), kMiddle, {0, 120}, {260, 260});
     UiLayout::Picture(*icon, "Sprites/UI/mission_pass")->preserveAspect = true;
     Label(card->transform(), "Title", "MISSION PASS", 52, {0, -70}, {800, 80}, {0.5f, 1});
-    panel->_textMission = Label(card->transform(), "TextMission", "", 44, {0, -140}, {800, 120});
+    panel->Wire(glow, Label(card->transform(), "TextMission", "", 44, {0, -140}, {800, 120}));
     engine::ui::Button* ok =
         ButtonAt(card->transform(), "Button", "Sprites/UI/ButtonGreen", {0.5f, 0}, {0, 120},
                  {380, 130}, [panel] { panel->OnButtonClicked(); });

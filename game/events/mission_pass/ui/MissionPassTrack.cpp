@@ -745,6 +745,11 @@ void MissionPassPopupNotEnoughLevel::Awake() {
     }
 }
 
+void MissionPassPopupNotEnoughLevel::Wire(engine::Transform* light, engine::ui::Text* textMission) {
+    _light = light;
+    _textMission = textMission;
+}
+
 void MissionPassPopupNotEnoughLevel::OnEnter() {
     if (canvasGroup) {
         canvasGroup->alpha = 1;

@@ -236,6 +236,9 @@ public:
     engine::Ref<engine::ui::Text> _textMission;
     engine::Ref<engine::Transform> _light;
 
+    // What the panel's template builds.
+    void Wire(engine::Transform* light, engine::ui::Text* textMission);
+
     void Awake() override;
     void OnDestroy() override { SetActiveLight(false); }
     void Init() { SetActiveLight(false); }
