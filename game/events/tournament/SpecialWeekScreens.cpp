@@ -526,6 +526,12 @@ void SpecialWeekUIGroup::SetCanvas(engine::ui::Canvas* canvas) {
     if (_mainPanel) _mainPanel->SetCanvas(canvas);
 }
 
+void SpecialWeekHasEndedPanel::Wire(engine::GameObject* light) { _light = light; }
+
+void SpecialWeekNotEnoughLevelPanel::Wire(engine::GameObject* light) { _light = light; }
+
+void SpecialWeekNotEnoughLevelPanel::SetTextMission(engine::ui::Text* text) { _textMission = text; }
+
 void SpecialWeekUIGroup::Wire(SpecialWeekMainPanel* mainPanel,
                               SpecialWeekNotEnoughLevelPanel* notEnoughLevelPanel,
                               SpecialWeekChestPanel* chestPanel,

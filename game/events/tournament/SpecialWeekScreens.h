@@ -212,6 +212,8 @@ private:
 class SpecialWeekHasEndedPanel : public SpecialWeekPanel {
 public:
     engine::Ref<engine::GameObject> _light;
+    // What the notice's template builds.
+    void Wire(engine::GameObject* light);
     void OnEnter() override { SetActiveLight(true); }
     void OnExit() override { SetActiveLight(false); }
     void SetActiveLight(bool on) { SetRotatingLight(_light.get(), on); }
@@ -224,6 +226,10 @@ public:
     std::string _textMissionOrigin;
     engine::Ref<engine::GameObject> _light;
     bool _initialized = false;
+    // What the notice's template builds.
+    void Wire(engine::GameObject* light);
+    // The message that names the level required, filled in on entry.
+    void SetTextMission(engine::ui::Text* text);
     void OnEnter() override;
     void OnExit() override { SetActiveLight(false); }
     void SetActiveLight(bool on) { SetRotatingLight(_light.get(), on); }

@@ -190,7 +190,7 @@ Panel* Notice(engine::Transform& root, const std::string& folder, const std::str
     engine::GameObject* go = HiddenPanel(root, name);
     auto* panel = go->AddComponent<Panel>();
     engine::Transform& t = go->transform();
-    panel->_light = Light(t, {0, 160}, 520);
+    panel->Wire(Light(t, {0, 160}, 520));
     L::Panel(t, "Board", {0, 0}, {860, 900}, "Sprites/UI/popup_back");
     L::Label(t, "Title", title, {0, 340}, {780, 100}, 60);
     L::Picture(t, "Chest", ChestPicture(folder, true, false), {0, 150}, {260, 260});
@@ -219,10 +219,10 @@ void BuildGroup(engine::GameObject& root, SpecialWeekType type) {
     auto* notEnough =
         Notice<SpecialWeekNotEnoughLevelPanel>(t, folder, "NotEnoughLevelPanel", "Almost there!",
                                                "Reach level @x to play the special week!");
-    notEnough->_textMission = t.Find("NotEnoughLevelPanel")
+    notEnough->SetTextMission(t.Find("NotEnoughLevelPanel")
                                   ->Find("Message")
                                   ->gameObject()
-                                  .GetComponent<engine::ui::Text>();
+                                  .GetComponent<engine::ui::Text>());
     auto* ended = Notice<SpecialWeekHasEndedPanel>(t, folder, "HasEndedPanel", "The week is over",
                                                    "See you at the next special week!");
     group->Wire(map, notEnough, chest, ended);
