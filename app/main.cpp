@@ -48,6 +48,7 @@
 #include "engine/render/SdlAudioBackend.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiDriver.h"
+#include "game/GameSceneParts.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
@@ -350,6 +351,7 @@ int main(int argc, char** argv) {
 
         // StartApp only queues the loader scene: it is built in the first frame, after the
         // window and its sound are open, so its music is heard.
+        GameSceneParts::Connect();
         GameScenes::StartApp();
         rc = options.headless ? RunHeadlessGame(run) : RunWindowedGame(run);
         if (run.player && !run.player->finished())

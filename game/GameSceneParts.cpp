@@ -1,7 +1,10 @@
 // The game scene's parts, in the order they are built, after the screen state machine exists
 // (GameScenes::BuildGameScene). This file sits above the game's folders so that core need not
-// know the screens; a new screen or popup is one line here. Sorting orders decide drawing;
-// the order of popups here is the order the machine lists them in.
+// know the screens: it connects GameScenes' hooks (see Connect at the end); a new screen or popup
+// is one line here. Sorting orders decide drawing; the order of popups here is the order the
+// machine lists them in.
+#include "game/GameSceneParts.h"
+
 #include "engine/automation/StateProbe.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -158,13 +161,10 @@ Popup* AddPopup(GameScenes::ScreenRig& rig, Behind behind) {
     return AddPopup<Popup>(rig, kPopupOrder, behind);
 }
 
-}  // namespace
-
-void GameScenes::InstallAutomationProbe() {
+void InstallAutomationProbe() {
     engine::automation::StateProbe::Install(std::make_shared<AutomationProbe>());
 }
 
-namespace {
 // What the lower parts ask of the higher ones, each through a hook the asker owns.
 void ConnectHooks() {
     StateOfflineAds::UpdateHomeProgressChest.Connect([] {
@@ -206,17 +206,15 @@ void ConnectHooks() {
         }
     });
 }
-}  // namespace
 
-void GameScenes::ConnectAppServices() {
+void ConnectAppServices() {
     MergeGame::Startup::Run();
     TrackingManager::ConnectCampaignHandler(CampaignHandler::UpdateWithCampaignID);
     ConnectHooks();
 }
 
-void GameScenes::ReadBuiltInTables() { DataTable::LocalModelManager::Instance().Init(); }
+void ReadBuiltInTables() { DataTable::LocalModelManager::Instance().Init(); }
 
-namespace {
 // The special week: its host table, manager and game mode, its themes' templates, and the popup
 // its screens are placed in.
 // The booster shops under the coin shop, which opens over them when coins are short.
@@ -263,17 +261,13 @@ void AddSpecialWeek(GameScenes::ScreenRig& rig) {
                                    ->AddComponent<MahjongMapSpawnObjectManager>();
     auto* manager = root->AddComponent<SpecialWeekManager>();
     manager->SetGameModeController(mode);
-    manager->_canvas = popup->Canvas();
-    manager->_uiGroupParent =
-        popup->moveablePanel ? &popup->moveablePanel->transform() : &popup->transform();
+    manager->SetPlace(popup->Canvas(), popup->moveablePanel ? &popup->moveablePanel->transform()
+                                                            : &popup->transform());
 }
-}  // namespace
 
-void GameScenes::DressLoaderScene(engine::GameObject& loaderCanvas) {
+void DressLoaderScene(engine::GameObject& loaderCanvas) {
     LaunchScreenBGSetter::AddTo(loaderCanvas);
 }
-
-namespace {
 
 // The campaign mini-game hub lives on the home screen and puts its button beside Play; the
 // machine asks it at start-up whether it opens. While the mini-game shows, home's own panels go.
@@ -295,9 +289,7 @@ void AddMiniGameHub(StateHome& home, StateManager& states) {
     states.miniGameHubIsEnable = [heldHub] { return heldHub && heldHub->IsEnable(); };
 }
 
-}  // namespace
-
-void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
+void BuildGameSceneParts(GameScenes::ScreenRig& rig) {
     // The events' reward items carry the game's own class.
     CustomRewardItem::UseOnRewardItemTemplate();
     // The live-event hub first: a list read while the loader ran is read again at its creation.
@@ -427,3 +419,21 @@ void GameScenes::BuildGameSceneParts(ScreenRig& rig) {
     engine::GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>();
     AddSocialServices(rig);
 }
+
+}  // namespace
+
+void GameSceneParts::Connect() {
+    GameScenes::InstallAutomationProbe.Connect(InstallAutomationProbe);
+    GameScenes::ReadBuiltInTables.Connect(ReadBuiltInTables);
+    GameScenes::ConnectAppServices.Connect(ConnectAppServices);
+    GameScenes::DressLoaderScene.Connect(DressLoaderScene);
+    GameScenes::BuildGameSceneParts.Connect(BuildGameSceneParts);
+}
+
+namespace {
+// Wherever the game's shared library is loaded (tests, benchmarks), before any scene is built.
+const bool kConnectsTheScenes = [] {
+    GameSceneParts::Connect();
+    return true;
+}();
+}  // namespace

@@ -13,7 +13,8 @@ Seams still being worked off are listed in scripts/member_baseline.txt
 ("seam: Class::Name in path"). The check fails on any seam not listed there and on a listed one
 that no longer occurs, so the list only shrinks. The reading is textual: a definition is found at
 the start of a line (as the code's layout puts them), its qualified name is split at `::`, and the
-first part that names a class defined in the tree decides the unit; namespaces are skipped.
+first part that names a class defined in the tree decides the unit; namespaces are skipped, and so
+is a namespace alias (`namespace X = ...;`) in the file of the definition.
 Usage: scripts/check_members.py [repository root]
 """
 import os
@@ -63,6 +64,9 @@ def read_sources(root):
 
 
 NAMESPACE = re.compile(r"\bnamespace\s+([A-Za-z_][\w:]*)\s*\{")
+# `namespace X = ...;`: within its file, a qualifier X names that namespace, whatever class
+# elsewhere carries the name.
+NAMESPACE_ALIAS = re.compile(r"\bnamespace\s+([A-Za-z_]\w*)\s*=\s*[\w:]+\s*;")
 
 
 def class_files(files):
@@ -114,6 +118,7 @@ def seams(files):
     found = []
     for path, text in sorted(files.items()):
         seen = set()
+        aliases = set(NAMESPACE_ALIAS.findall(text))
         for pattern in (DEFINITION, DEFINITION_AT_START):
             for m in pattern.finditer(text):
                 name = re.sub(r"\s+", "", m.group(1))
@@ -122,7 +127,7 @@ def seams(files):
                     continue
                 seen.add((name, open_paren))
                 parts = [re.sub(r"<.*>", "", p) for p in name.split("::")[:-1]]
-                owner = next((p for p in parts if p in classes), None)
+                owner = next((p for p in parts if p in classes and p not in aliases), None)
                 if owner is None:
                     continue
                 if not in_unit(path, owner, classes[owner]):

@@ -33,6 +33,13 @@ CASES = [
     ("a call, a declaration and a comment are no definitions",
      {"game/b/User.cpp": "// int Board::Count() const {}\nint n = outer::Board::Existing()->Count();\n"
                          "void Use() {\n    outer::Board::Existing();\n}\n"}, "", True),
+    ("a namespace alias of a class's name qualifies no member of that class",
+     {"game/b/Record.cpp": "namespace Board = other::records;\n"
+                           "void Board::Pack::Read() {\n}\n"}, "", True),
+    ("an alias in one file leaves the class's name a class in another",
+     {"game/b/Record.cpp": "namespace Board = other::records;\n",
+      "game/b/Parts.cpp": "outer::Board* outer::Board::Existing() {\n    return nullptr;\n}\n"},
+     "", False),
     ("a listed seam passes",
      {"game/b/Parts.cpp": "outer::Board* outer::Board::Existing() { return nullptr; }\n"},
      "seam: outer::Board::Existing in game/b/Parts.cpp\n", True),

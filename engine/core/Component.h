@@ -62,6 +62,7 @@ public:
     // Enabled, its object active in the hierarchy, not being destroyed.
     bool isActiveAndEnabled() const;
 
+    // The first component of type T on this component's object (see ComponentInline.h).
     template <class T>
     T* GetComponent() const;
 

@@ -267,9 +267,7 @@ private:
     bool rect_ = false;
 };
 
-template <class T>
-T* Component::GetComponent() const {
-    return gameObject_->GetComponent<T>();
-}
-
 }  // namespace engine
+
+// Last, once GameObject is complete.
+#include "engine/core/ComponentInline.h"

@@ -21,6 +21,7 @@
 #include "sdk/publisherservices/IPublisherServices.h"
 #include "sdk/remoteconfig/IRemoteConfig.h"
 
+FirebaseRemoteConfigMgr::Values FirebaseRemoteConfigMgr::values_;
 FirebaseRemoteConfigMgr::FetchedEvent FirebaseRemoteConfigMgr::OnFetchedData;
 
 namespace {
@@ -91,115 +92,130 @@ void Bool(const sdk::ConfigValue& v, bool& field) {
 }
 void Text(const sdk::ConfigValue& v, std::string& field) { field = v.StringValue(); }
 
-using Rule = void (*)(const sdk::ConfigValue&);
+}  // namespace
 
-// Every key with its rule, in the order the keys are read after a fetch.
-const std::vector<std::pair<const char*, Rule>>& Rules() {
-    static const std::vector<std::pair<const char*, Rule>> rules = {
+const std::vector<std::pair<const char*, FirebaseRemoteConfigMgr::KeyRule>>&
+FirebaseRemoteConfigMgr::Rules() {
+    static const std::vector<std::pair<const char*, KeyRule>> rules = {
         {Mgr::TIME_BETWEEN_2_INTERS_GAMEPLAY,
-         [](const sdk::ConfigValue& v) { IntAsFloat(v, Mgr::timeBetween2IntersGameplay); }},
+         [](const sdk::ConfigValue& v) { IntAsFloat(v, Mgr::values_.timeBetween2IntersGameplay); }},
         {Mgr::TIME_BETWEEN_2_INTERS_BLOOM_MERGE,
-         [](const sdk::ConfigValue& v) { IntAsFloat(v, Mgr::timeBetween2IntersVeradEvezu); }},
+         [](const sdk::ConfigValue& v) {
+             IntAsFloat(v, Mgr::values_.timeBetween2IntersVeradEvezu);
+         }},
         {Mgr::TIME_BETWEEN_2_INTERS_GENERAL,
-         [](const sdk::ConfigValue& v) { IntAsFloat(v, Mgr::timeBetween2IntersGeneral); }},
-        {Mgr::COIN_TO_CONTINUE, [](const sdk::ConfigValue& v) { Int(v, Mgr::coinToContinue); }},
-        {Mgr::EVENT_OFFER, [](const sdk::ConfigValue& v) { Text(v, Mgr::eventOffer); }},
+         [](const sdk::ConfigValue& v) { IntAsFloat(v, Mgr::values_.timeBetween2IntersGeneral); }},
+        {Mgr::COIN_TO_CONTINUE,
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::values_.coinToContinue); }},
+        {Mgr::EVENT_OFFER, [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.eventOffer); }},
         {Mgr::OPTIONLIMITCONTINUEVIDEO,
-         [](const sdk::ConfigValue& v) { Int(v, Mgr::optionLimitContinueVideo); }},
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::values_.optionLimitContinueVideo); }},
         {Mgr::ENABLE_FREE_CONTINUE_FROM_1_TO_1O,
-         [](const sdk::ConfigValue& v) { Bool(v, Mgr::enableFreeContinueLevel1To10); }},
-        {Mgr::SPECIAL_WEEK, [](const sdk::ConfigValue& v) { Text(v, Mgr::specialWeekData); }},
-        {Mgr::SOCIAL_SERVICE, [](const sdk::ConfigValue& v) { Bool(v, Mgr::socialServices); }},
+         [](const sdk::ConfigValue& v) { Bool(v, Mgr::values_.enableFreeContinueLevel1To10); }},
+        {Mgr::SPECIAL_WEEK,
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.specialWeekData); }},
+        {Mgr::SOCIAL_SERVICE,
+         [](const sdk::ConfigValue& v) { Bool(v, Mgr::values_.socialServices); }},
         {Mgr::LEADERBOARD_ENABLE,
-         [](const sdk::ConfigValue& v) { Int(v, Mgr::leaderboardEnable); }},
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::values_.leaderboardEnable); }},
         {Mgr::EXTRA_BOX_CONDITION,
-         [](const sdk::ConfigValue& v) { Text(v, Mgr::ExtraBoxCondition); }},
-        {Mgr::MATCH_PASS, [](const sdk::ConfigValue& v) { Text(v, Mgr::matchPassData); }},
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.ExtraBoxCondition); }},
+        {Mgr::MATCH_PASS, [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.matchPassData); }},
         {Mgr::TOURNAMENT_REMOTE_VALUE,
-         [](const sdk::ConfigValue& v) { Text(v, Mgr::tournament_remote_value); }},
-        {Mgr::CUSTOM_LEVEL, [](const sdk::ConfigValue& v) { Text(v, Mgr::customLevel); }},
-        {Mgr::TUTORIAL_DRAG, [](const sdk::ConfigValue& v) { Int(v, Mgr::tutorialDrag); }},
-        {Mgr::DAILY_REWARD, [](const sdk::ConfigValue& v) { Text(v, Mgr::DailyReward); }},
-        {Mgr::MINI_GAME, [](const sdk::ConfigValue& v) { Text(v, Mgr::miniGame); }},
-        {Mgr::FORCE_UPDATE, [](const sdk::ConfigValue& v) { Int(v, Mgr::forceUpdate); }},
-        {Mgr::PALVINE_BURST, [](const sdk::ConfigValue& v) { Text(v, Mgr::PalvineBurst); }},
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.tournament_remote_value); }},
+        {Mgr::CUSTOM_LEVEL, [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.customLevel); }},
+        {Mgr::TUTORIAL_DRAG, [](const sdk::ConfigValue& v) { Int(v, Mgr::values_.tutorialDrag); }},
+        {Mgr::DAILY_REWARD, [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.DailyReward); }},
+        {Mgr::MINI_GAME, [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.miniGame); }},
+        {Mgr::FORCE_UPDATE, [](const sdk::ConfigValue& v) { Int(v, Mgr::values_.forceUpdate); }},
+        {Mgr::PALVINE_BURST, [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.PalvineBurst); }},
         {Mgr::OBJECT_SIZE,
          [](const sdk::ConfigValue& v) {
              auto l = v.TryLong();
              if (!l) return;
              const int n = Int32(*l);
              const float f = static_cast<float>(n);
-             Mgr::objectSize = (n < 100 || f > 150.0f) ? 100.0f : f;
+             Mgr::values_.objectSize = (n < 100 || f > 150.0f) ? 100.0f : f;
          }},
         {Mgr::PRIVACY_LINK,
          [](const sdk::ConfigValue& v) {
-             if (!v.StringValue().empty()) Mgr::privacyLink = v.StringValue();
+             if (!v.StringValue().empty()) Mgr::values_.privacyLink = v.StringValue();
          }},
         // The rating prompt reads its thresholds from this text whenever it changes.
         {Mgr::LEVEL_SHOW_RATING,
-         [](const sdk::ConfigValue& v) { Mgr::LevelShowRating = v.StringValue(); }},
+         [](const sdk::ConfigValue& v) { Mgr::values_.LevelShowRating = v.StringValue(); }},
         {Mgr::SHOP_GET_FREE_COIN,
          [](const sdk::ConfigValue& v) {
              auto l = v.TryLong();
-             if (l && Int32(*l) >= 1) Mgr::ShopGetFreeCoin = Int32(*l);
+             if (l && Int32(*l) >= 1) Mgr::values_.ShopGetFreeCoin = Int32(*l);
          }},
         {Mgr::CONTINUE_GET_FREE_COIN,
          [](const sdk::ConfigValue& v) {
              auto l = v.TryLong();
-             if (l && Int32(*l) >= 1) Mgr::ContinueGetFreeCoin = Int32(*l);
+             if (l && Int32(*l) >= 1) Mgr::values_.ContinueGetFreeCoin = Int32(*l);
          }},
         {Mgr::APPSFLYER_CLIENT_AD_REVENUE_TIMEFRAME,
-         [](const sdk::ConfigValue& v) { Double(v, Mgr::appsflyer_client_ad_revenue_timeframe); }},
+         [](const sdk::ConfigValue& v) {
+             Double(v, Mgr::values_.appsflyer_client_ad_revenue_timeframe);
+         }},
         {Mgr::APPSFLYER_CLIENT_AD_REVENUE_THRESHOLD,
-         [](const sdk::ConfigValue& v) { Double(v, Mgr::appsflyer_client_ad_revenue_threshold); }},
+         [](const sdk::ConfigValue& v) {
+             Double(v, Mgr::values_.appsflyer_client_ad_revenue_threshold);
+         }},
         {Mgr::IP_API_KEY,
          [](const sdk::ConfigValue& v) {
-             if (!v.StringValue().empty()) Mgr::IP_API_Key = v.StringValue();
+             if (!v.StringValue().empty()) Mgr::values_.IP_API_Key = v.StringValue();
          }},
-        {Mgr::ENABLE_SPLASH_AD, [](const sdk::ConfigValue& v) { Bool(v, Mgr::EnableSplashAd); }},
+        {Mgr::ENABLE_SPLASH_AD,
+         [](const sdk::ConfigValue& v) { Bool(v, Mgr::values_.EnableSplashAd); }},
         {Mgr::LEVEL_START_SHOW_INTER,
-         [](const sdk::ConfigValue& v) { Int(v, Mgr::LevelStartShowInter); }},
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::values_.LevelStartShowInter); }},
         {Mgr::LEVEL_START_SHOW_AD_BREAK,
-         [](const sdk::ConfigValue& v) { Int(v, Mgr::_LevelStartShowAdBreak); }},
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::values_._LevelStartShowAdBreak); }},
         {Mgr::LEVEL_START_SHOW_SPLASH_AD,
-         [](const sdk::ConfigValue& v) { Int(v, Mgr::_LevelStartShowSplashAd); }},
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::values_._LevelStartShowSplashAd); }},
         {Mgr::FORCE_OFF_AUDIO_ADS,
-         [](const sdk::ConfigValue& v) { Int(v, Mgr::ForceOffAudioAds); }},
+         [](const sdk::ConfigValue& v) { Int(v, Mgr::values_.ForceOffAudioAds); }},
         {Mgr::ENABLE_DOUBLE_CHEST,
-         [](const sdk::ConfigValue& v) { Bool(v, Mgr::enableDoubleChest); }},
+         [](const sdk::ConfigValue& v) { Bool(v, Mgr::values_.enableDoubleChest); }},
         {Mgr::CONFIG_LEVEL_SETTING,
-         [](const sdk::ConfigValue& v) { Text(v, Mgr::ConfigLevelSetting); }},
-        {Mgr::AUDIO_AD_SETTINGS, [](const sdk::ConfigValue& v) { Text(v, Mgr::audioAdSettings); }},
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.ConfigLevelSetting); }},
+        {Mgr::AUDIO_AD_SETTINGS,
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.audioAdSettings); }},
         {Mgr::MINIGAME_FOR_CAMPAIGN,
-         [](const sdk::ConfigValue& v) { Bool(v, Mgr::MiniGameForCampaign); }},
+         [](const sdk::ConfigValue& v) { Bool(v, Mgr::values_.MiniGameForCampaign); }},
         {Mgr::MINIGAME_FOR_CAMPAIGN_PAIRS,
-         [](const sdk::ConfigValue& v) { Text(v, Mgr::MiniGameForCampaignPairs); }},
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.MiniGameForCampaignPairs); }},
         {Mgr::MINIGAME_LEVEL_UNLOCK,
-         [](const sdk::ConfigValue& v) { Text(v, Mgr::MiniGameLevelUnlock); }},
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.MiniGameLevelUnlock); }},
         {Mgr::OFFLINE_ADS, [](const sdk::ConfigValue&) {}},  // handed on after all keys are read
         {Mgr::INITIAL_COIN_VALUE,
          [](const sdk::ConfigValue& v) {
              auto l = v.TryLong();
-             if (l && Int32(*l) >= 0) Mgr::InitialCoinValue = Int32(*l);
+             if (l && Int32(*l) >= 0) Mgr::values_.InitialCoinValue = Int32(*l);
          }},
-        {Mgr::AUTO_HINT_CONFIG, [](const sdk::ConfigValue& v) { Text(v, Mgr::AutoHintConfig); }},
+        {Mgr::AUTO_HINT_CONFIG,
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.AutoHintConfig); }},
         {Mgr::BANNER_MANUAL_ENABLE,
          [](const sdk::ConfigValue& v) { Bool(v, PostBid::BannerConfig::BannerManualEnable); }},
         {Mgr::BANNER_MANUAL_REFRESH_RATE,
          [](const sdk::ConfigValue& v) { Int(v, PostBid::BannerConfig::BannerManualRefreshRate); }},
-        {Mgr::CUSTOM_SEGMENT, [](const sdk::ConfigValue& v) { Text(v, Mgr::customSegment); }},
+        {Mgr::CUSTOM_SEGMENT,
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.customSegment); }},
         {Mgr::FORCE_INTERNET_TO_PLAY,
-         [](const sdk::ConfigValue& v) { Bool(v, Mgr::ForceInternetToPlay); }},
-        {Mgr::FAKE_RATING, [](const sdk::ConfigValue& v) { Bool(v, Mgr::FakeRating); }},
+         [](const sdk::ConfigValue& v) { Bool(v, Mgr::values_.ForceInternetToPlay); }},
+        {Mgr::FAKE_RATING, [](const sdk::ConfigValue& v) { Bool(v, Mgr::values_.FakeRating); }},
         {Mgr::LEVEL_DEPENDENT_EVENTS,
-         [](const sdk::ConfigValue& v) { Text(v, Mgr::LevelDependentEvents); }},
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.LevelDependentEvents); }},
         {Mgr::CROSS_PROMO_INTERSTITIAL,
-         [](const sdk::ConfigValue& v) { Text(v, Mgr::crossPromoInterstitial); }},
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.crossPromoInterstitial); }},
         {Mgr::CROSS_PROMO_REWARDED,
-         [](const sdk::ConfigValue& v) { Text(v, Mgr::crossPromoRewarded); }},
+         [](const sdk::ConfigValue& v) { Text(v, Mgr::values_.crossPromoRewarded); }},
     };
     return rules;
 }
+
+namespace {
 
 // Calls into modules that are not part of the program yet say so and do nothing.
 void FetchCsv() { FirebaseRemoteConfigMgr::FetchDownloadedLevelTable(); }
@@ -236,77 +252,84 @@ void FirebaseRemoteConfigMgr::FetchedEvent::Invoke() const {
 
 void FirebaseRemoteConfigMgr::ResetToDefaults() {
     (void)kRegistered;
-    timeBetween2IntersGameplay = 120.0f;
-    timeBetween2IntersVeradEvezu = 120.0f;
-    timeBetween2IntersGeneral = 30.0f;
-    coinToContinue = 100;
-    eventOffer.clear();
-    optionLimitContinueVideo = 1;
-    enableFreeContinueLevel1To10 = false;
-    specialWeekData.clear();
-    socialServices = true;
-    leaderboardEnable = 5;
-    ExtraBoxCondition.clear();
-    ConnectivityGateSwitch = false;
-    crossPromoInterstitial.clear();
-    crossPromoRewarded.clear();
-    matchPassData.clear();
-    tournament_remote_value.clear();
-    customLevel.clear();
-    tutorialDrag = 0;
-    DailyReward.clear();
-    miniGame.clear();
-    forceUpdate = 0;
-    PalvineBurst = kPalvineBurstDefault;
-    objectSize = 100.0f;
-    privacyLink = Setting("TESSERA_PRIVACY_LINK", "https://tessera.example.com/privacy-policy");
-    LevelShowRating = "10|10";
-    ShopGetFreeCoin = 10;
-    ContinueGetFreeCoin = 10;
-    appsflyer_client_ad_revenue_timeframe = 24.0f;
-    appsflyer_client_ad_revenue_threshold = 50.0f;
-    IP_API_Key = Setting("TESSERA_IP_API_KEY", "");
-    EnableSplashAd = true;
-    LevelStartShowInter = 10;
-    _LevelStartShowAdBreak = -1;
-    _LevelStartShowSplashAd = -1;
-    ForceOffAudioAds = 0;
-    enableDoubleChest = false;
-    ConfigLevelSetting = kConfigLevelSettingDefault;
-    audioAdSettings = kAudioAdSettingsDefault;
-    MiniGameForCampaign = false;
-    MiniGameForCampaignPairs = CampaignPairsDefault();
-    MiniGameLevelUnlock = kMiniGameLevelUnlockDefault;
-    InitialCoinValue = 0;
-    AutoHintConfig = "-1|0";
-    customSegment.clear();
-    ForceInternetToPlay = false;
-    FakeRating = false;
-    LevelDependentEvents = kLevelDependentEventsDefault;
+    values_.timeBetween2IntersGameplay = 120.0f;
+    values_.timeBetween2IntersVeradEvezu = 120.0f;
+    values_.timeBetween2IntersGeneral = 30.0f;
+    values_.coinToContinue = 100;
+    values_.eventOffer.clear();
+    values_.optionLimitContinueVideo = 1;
+    values_.enableFreeContinueLevel1To10 = false;
+    values_.specialWeekData.clear();
+    values_.socialServices = true;
+    values_.leaderboardEnable = 5;
+    values_.ExtraBoxCondition.clear();
+    values_.ConnectivityGateSwitch = false;
+    values_.crossPromoInterstitial.clear();
+    values_.crossPromoRewarded.clear();
+    values_.matchPassData.clear();
+    values_.tournament_remote_value.clear();
+    values_.customLevel.clear();
+    values_.tutorialDrag = 0;
+    values_.DailyReward.clear();
+    values_.miniGame.clear();
+    values_.forceUpdate = 0;
+    values_.PalvineBurst = kPalvineBurstDefault;
+    values_.objectSize = 100.0f;
+    values_.privacyLink =
+        Setting("TESSERA_PRIVACY_LINK", "https://tessera.example.com/privacy-policy");
+    values_.LevelShowRating = "10|10";
+    values_.ShopGetFreeCoin = 10;
+    values_.ContinueGetFreeCoin = 10;
+    values_.appsflyer_client_ad_revenue_timeframe = 24.0f;
+    values_.appsflyer_client_ad_revenue_threshold = 50.0f;
+    values_.IP_API_Key = Setting("TESSERA_IP_API_KEY", "");
+    values_.EnableSplashAd = true;
+    values_.LevelStartShowInter = 10;
+    values_._LevelStartShowAdBreak = -1;
+    values_._LevelStartShowSplashAd = -1;
+    values_.ForceOffAudioAds = 0;
+    values_.enableDoubleChest = false;
+    values_.ConfigLevelSetting = kConfigLevelSettingDefault;
+    values_.audioAdSettings = kAudioAdSettingsDefault;
+    values_.MiniGameForCampaign = false;
+    values_.MiniGameForCampaignPairs = CampaignPairsDefault();
+    values_.MiniGameLevelUnlock = kMiniGameLevelUnlockDefault;
+    values_.InitialCoinValue = 0;
+    values_.AutoHintConfig = "-1|0";
+    values_.customSegment.clear();
+    values_.ForceInternetToPlay = false;
+    values_.FakeRating = false;
+    values_.LevelDependentEvents = kLevelDependentEventsDefault;
 
-    audioAdEnable = false;
-    audioAdStartLevel = 12;
-    audioAdPacing = 120;
-    PalvineBurstEnable = false;
-    PalvineBurstStartLevel = 20;
-    UseLocalCsv = true;
-    UseCsvConfig = false;
-    isFinish = false;
+    values_.audioAdEnable = false;
+    values_.audioAdStartLevel = 12;
+    values_.audioAdPacing = 120;
+    values_.PalvineBurstEnable = false;
+    values_.PalvineBurstStartLevel = 20;
+    values_.UseLocalCsv = true;
+    values_.UseCsvConfig = false;
+    values_.isFinish = false;
     OnFetchedData = FetchedEvent{};
     ActionOnFetchedData.clear();
 }
 
+void FirebaseRemoteConfigMgr::SetUseLocalCsv(bool on) { values_.UseLocalCsv = on; }
+
+void FirebaseRemoteConfigMgr::SetUseCsvConfig(bool on) { values_.UseCsvConfig = on; }
+
 int FirebaseRemoteConfigMgr::LevelStartShowAdBreak() {
-    return _LevelStartShowAdBreak < 0 ? LevelStartShowInter : _LevelStartShowAdBreak;
+    return values_._LevelStartShowAdBreak < 0 ? values_.LevelStartShowInter
+                                              : values_._LevelStartShowAdBreak;
 }
 
 int FirebaseRemoteConfigMgr::LevelStartShowSplashAd() {
-    return _LevelStartShowSplashAd < 0 ? LevelStartShowInter : _LevelStartShowSplashAd;
+    return values_._LevelStartShowSplashAd < 0 ? values_.LevelStartShowInter
+                                               : values_._LevelStartShowSplashAd;
 }
 
 void FirebaseRemoteConfigMgr::WaitForLoaded(std::function<void()> action) {
     if (!action) return;
-    if (isFinish) {
+    if (values_.isFinish) {
         action();
         return;
     }
@@ -314,7 +337,7 @@ void FirebaseRemoteConfigMgr::WaitForLoaded(std::function<void()> action) {
 }
 
 bool FirebaseRemoteConfigMgr::GetBooleanValue(const std::string& key, bool defaultValue) {
-    if (!isFinish) return defaultValue;
+    if (!values_.isFinish) return defaultValue;
     try {
         return sdk::IRemoteConfig::Current().GetValue(key).BooleanValue();
     } catch (const std::exception& e) {
@@ -324,7 +347,7 @@ bool FirebaseRemoteConfigMgr::GetBooleanValue(const std::string& key, bool defau
 }
 
 int64_t FirebaseRemoteConfigMgr::GetLongValue(const std::string& key, int64_t defaultValue) {
-    if (!isFinish) return defaultValue;
+    if (!values_.isFinish) return defaultValue;
     try {
         return sdk::IRemoteConfig::Current().GetValue(key).LongValue();
     } catch (const std::exception& e) {
@@ -334,7 +357,7 @@ int64_t FirebaseRemoteConfigMgr::GetLongValue(const std::string& key, int64_t de
 }
 
 int FirebaseRemoteConfigMgr::GetIntValue(const std::string& key, int defaultValue) {
-    if (!isFinish) return defaultValue;
+    if (!values_.isFinish) return defaultValue;
     try {
         return Int32(sdk::IRemoteConfig::Current().GetValue(key).LongValue());
     } catch (const std::exception& e) {
@@ -349,7 +372,7 @@ const char* FirebaseRemoteConfigMgr::MiniGameLevelUnlockDefault() {
 
 std::string FirebaseRemoteConfigMgr::GetStringValue(const std::string& key,
                                                     const std::string& defaultValue) {
-    if (!isFinish) return defaultValue;
+    if (!values_.isFinish) return defaultValue;
     try {
         return sdk::IRemoteConfig::Current().GetValue(key).StringValue();
     } catch (const std::exception& e) {
@@ -359,9 +382,9 @@ std::string FirebaseRemoteConfigMgr::GetStringValue(const std::string& key,
 }
 
 std::string FirebaseRemoteConfigMgr::GetAudioAdsConfigJsonString() {
-    return std::string("{\"enable\":") + (audioAdEnable ? "true" : "false") +
-           ",\"start_level\":" + std::to_string(audioAdStartLevel) +
-           ",\"pacing\":" + std::to_string(audioAdPacing) + "}";
+    return std::string("{\"enable\":") + (values_.audioAdEnable ? "true" : "false") +
+           ",\"start_level\":" + std::to_string(values_.audioAdStartLevel) +
+           ",\"pacing\":" + std::to_string(values_.audioAdPacing) + "}";
 }
 
 void FirebaseRemoteConfigMgr::UpdateAudioAdsJsonValue(const std::string& text) {
@@ -378,11 +401,12 @@ void FirebaseRemoteConfigMgr::UpdateAudioAdsJsonValue(const std::string& text) {
     const auto& enable = doc["enable"];
     const auto& start = doc["start_level"];
     const auto& pacing = doc["pacing"];
-    if (enable.is_boolean()) audioAdEnable = enable.get<bool>();
+    if (enable.is_boolean()) values_.audioAdEnable = enable.get<bool>();
     if (start.is_number() && Int32(start.get<int64_t>()) > 0)
-        audioAdStartLevel = Int32(start.get<int64_t>());
-    if (pacing.is_number()) audioAdPacing = Int32(pacing.get<int64_t>());
-    AudioAdRemoteConfigManager::SetCurrent({audioAdEnable, audioAdStartLevel, audioAdPacing});
+        values_.audioAdStartLevel = Int32(start.get<int64_t>());
+    if (pacing.is_number()) values_.audioAdPacing = Int32(pacing.get<int64_t>());
+    AudioAdRemoteConfigManager::SetCurrent(
+        {values_.audioAdEnable, values_.audioAdStartLevel, values_.audioAdPacing});
 }
 
 void FirebaseRemoteConfigMgr::UpdatePalvineBurst(const std::string& text) {
@@ -394,9 +418,9 @@ void FirebaseRemoteConfigMgr::UpdatePalvineBurst(const std::string& text) {
     }
     const auto& enable = doc["is_enable"];
     const auto& start = doc["start_level"];
-    if (enable.is_boolean()) PalvineBurstEnable = enable.get<bool>();
+    if (enable.is_boolean()) values_.PalvineBurstEnable = enable.get<bool>();
     if (start.is_number() && Int32(start.get<int64_t>()) > 0)
-        PalvineBurstStartLevel = Int32(start.get<int64_t>());
+        values_.PalvineBurstStartLevel = Int32(start.get<int64_t>());
 }
 
 void FirebaseRemoteConfigMgr::UpdateOfflineAdsJsonValue(const std::string& text) {
@@ -426,54 +450,56 @@ void FirebaseRemoteConfigMgr::ReadAllKeys() {
 
 std::vector<std::pair<std::string, std::string>> FirebaseRemoteConfigMgr::DefaultsDictionary() {
     return {
-        {TIME_BETWEEN_2_INTERS_GAMEPLAY, FloatText(timeBetween2IntersGameplay)},
-        {TIME_BETWEEN_2_INTERS_BLOOM_MERGE, FloatText(timeBetween2IntersVeradEvezu)},
-        {TIME_BETWEEN_2_INTERS_GENERAL, FloatText(timeBetween2IntersGeneral)},
-        {COIN_TO_CONTINUE, std::to_string(coinToContinue)},
-        {EVENT_OFFER, eventOffer},
-        {OPTIONLIMITCONTINUEVIDEO, std::to_string(optionLimitContinueVideo)},
-        {ENABLE_FREE_CONTINUE_FROM_1_TO_1O, BoolText(enableFreeContinueLevel1To10)},
-        {SPECIAL_WEEK, specialWeekData},
-        {SOCIAL_SERVICE, BoolText(socialServices)},
-        {LEADERBOARD_ENABLE, std::to_string(leaderboardEnable)},
-        {EXTRA_BOX_CONDITION, ExtraBoxCondition},
-        {MATCH_PASS, matchPassData},
-        {TOURNAMENT_REMOTE_VALUE, tournament_remote_value},
-        {CUSTOM_LEVEL, customLevel},
-        {TUTORIAL_DRAG, std::to_string(tutorialDrag)},
-        {DAILY_REWARD, DailyReward},
-        {MINI_GAME, miniGame},
-        {FORCE_UPDATE, std::to_string(forceUpdate)},
-        {PALVINE_BURST, PalvineBurst},
-        {OBJECT_SIZE, FloatText(objectSize)},
-        {PRIVACY_LINK, privacyLink},
-        {LEVEL_SHOW_RATING, LevelShowRating},
-        {SHOP_GET_FREE_COIN, std::to_string(ShopGetFreeCoin)},
-        {CONTINUE_GET_FREE_COIN, std::to_string(ContinueGetFreeCoin)},
-        {APPSFLYER_CLIENT_AD_REVENUE_TIMEFRAME, FloatText(appsflyer_client_ad_revenue_timeframe)},
-        {APPSFLYER_CLIENT_AD_REVENUE_THRESHOLD, FloatText(appsflyer_client_ad_revenue_threshold)},
-        {IP_API_KEY, IP_API_Key},
-        {ENABLE_SPLASH_AD, BoolText(EnableSplashAd)},
-        {LEVEL_START_SHOW_INTER, std::to_string(LevelStartShowInter)},
-        {LEVEL_START_SHOW_AD_BREAK, std::to_string(_LevelStartShowAdBreak)},
-        {LEVEL_START_SHOW_SPLASH_AD, std::to_string(_LevelStartShowSplashAd)},
-        {FORCE_OFF_AUDIO_ADS, std::to_string(ForceOffAudioAds)},
+        {TIME_BETWEEN_2_INTERS_GAMEPLAY, FloatText(values_.timeBetween2IntersGameplay)},
+        {TIME_BETWEEN_2_INTERS_BLOOM_MERGE, FloatText(values_.timeBetween2IntersVeradEvezu)},
+        {TIME_BETWEEN_2_INTERS_GENERAL, FloatText(values_.timeBetween2IntersGeneral)},
+        {COIN_TO_CONTINUE, std::to_string(values_.coinToContinue)},
+        {EVENT_OFFER, values_.eventOffer},
+        {OPTIONLIMITCONTINUEVIDEO, std::to_string(values_.optionLimitContinueVideo)},
+        {ENABLE_FREE_CONTINUE_FROM_1_TO_1O, BoolText(values_.enableFreeContinueLevel1To10)},
+        {SPECIAL_WEEK, values_.specialWeekData},
+        {SOCIAL_SERVICE, BoolText(values_.socialServices)},
+        {LEADERBOARD_ENABLE, std::to_string(values_.leaderboardEnable)},
+        {EXTRA_BOX_CONDITION, values_.ExtraBoxCondition},
+        {MATCH_PASS, values_.matchPassData},
+        {TOURNAMENT_REMOTE_VALUE, values_.tournament_remote_value},
+        {CUSTOM_LEVEL, values_.customLevel},
+        {TUTORIAL_DRAG, std::to_string(values_.tutorialDrag)},
+        {DAILY_REWARD, values_.DailyReward},
+        {MINI_GAME, values_.miniGame},
+        {FORCE_UPDATE, std::to_string(values_.forceUpdate)},
+        {PALVINE_BURST, values_.PalvineBurst},
+        {OBJECT_SIZE, FloatText(values_.objectSize)},
+        {PRIVACY_LINK, values_.privacyLink},
+        {LEVEL_SHOW_RATING, values_.LevelShowRating},
+        {SHOP_GET_FREE_COIN, std::to_string(values_.ShopGetFreeCoin)},
+        {CONTINUE_GET_FREE_COIN, std::to_string(values_.ContinueGetFreeCoin)},
+        {APPSFLYER_CLIENT_AD_REVENUE_TIMEFRAME,
+         FloatText(values_.appsflyer_client_ad_revenue_timeframe)},
+        {APPSFLYER_CLIENT_AD_REVENUE_THRESHOLD,
+         FloatText(values_.appsflyer_client_ad_revenue_threshold)},
+        {IP_API_KEY, values_.IP_API_Key},
+        {ENABLE_SPLASH_AD, BoolText(values_.EnableSplashAd)},
+        {LEVEL_START_SHOW_INTER, std::to_string(values_.LevelStartShowInter)},
+        {LEVEL_START_SHOW_AD_BREAK, std::to_string(values_._LevelStartShowAdBreak)},
+        {LEVEL_START_SHOW_SPLASH_AD, std::to_string(values_._LevelStartShowSplashAd)},
+        {FORCE_OFF_AUDIO_ADS, std::to_string(values_.ForceOffAudioAds)},
         {OFFLINE_ADS, kOfflineAdsDefault},
-        {AUDIO_AD_SETTINGS, audioAdSettings},
-        {CONFIG_LEVEL_SETTING, ConfigLevelSetting},
-        {ENABLE_DOUBLE_CHEST, BoolText(enableDoubleChest)},
-        {MINIGAME_LEVEL_UNLOCK, MiniGameLevelUnlock},
-        {MINIGAME_FOR_CAMPAIGN, BoolText(MiniGameForCampaign)},
-        {MINIGAME_FOR_CAMPAIGN_PAIRS, MiniGameForCampaignPairs},
-        {INITIAL_COIN_VALUE, std::to_string(InitialCoinValue)},
-        {AUTO_HINT_CONFIG, AutoHintConfig},
+        {AUDIO_AD_SETTINGS, values_.audioAdSettings},
+        {CONFIG_LEVEL_SETTING, values_.ConfigLevelSetting},
+        {ENABLE_DOUBLE_CHEST, BoolText(values_.enableDoubleChest)},
+        {MINIGAME_LEVEL_UNLOCK, values_.MiniGameLevelUnlock},
+        {MINIGAME_FOR_CAMPAIGN, BoolText(values_.MiniGameForCampaign)},
+        {MINIGAME_FOR_CAMPAIGN_PAIRS, values_.MiniGameForCampaignPairs},
+        {INITIAL_COIN_VALUE, std::to_string(values_.InitialCoinValue)},
+        {AUTO_HINT_CONFIG, values_.AutoHintConfig},
         {BANNER_MANUAL_ENABLE, BoolText(PostBid::BannerConfig::BannerManualEnable)},
         {BANNER_MANUAL_REFRESH_RATE,
          std::to_string(PostBid::BannerConfig::BannerManualRefreshRate)},
-        {CUSTOM_SEGMENT, customSegment},
-        {FORCE_INTERNET_TO_PLAY, BoolText(ForceInternetToPlay)},
-        {FAKE_RATING, BoolText(FakeRating)},
-        {LEVEL_DEPENDENT_EVENTS, LevelDependentEvents},
+        {CUSTOM_SEGMENT, values_.customSegment},
+        {FORCE_INTERNET_TO_PLAY, BoolText(values_.ForceInternetToPlay)},
+        {FAKE_RATING, BoolText(values_.FakeRating)},
+        {LEVEL_DEPENDENT_EVENTS, values_.LevelDependentEvents},
     };
 }
 
@@ -532,9 +558,9 @@ void FirebaseRemoteConfigMgr::OnFetchEnded(sdk::FetchStatus status) {
     }
     ReadAllKeys();
     FetchCsv();
-    UpdateAudioAdsJsonValue(audioAdSettings);
-    UpdatePalvineBurst(PalvineBurst);
-    // Read from the service itself: the typed getters answer their default until isFinish.
+    UpdateAudioAdsJsonValue(values_.audioAdSettings);
+    UpdatePalvineBurst(values_.PalvineBurst);
+    // Read from the service itself: the typed getters answer their default until values_.isFinish.
     std::string offlineAds = kOfflineAdsDefault;
     try {
         offlineAds = sdk::IRemoteConfig::Current().GetValue(OFFLINE_ADS).StringValue();
@@ -542,9 +568,9 @@ void FirebaseRemoteConfigMgr::OnFetchEnded(sdk::FetchStatus status) {
         engine::Log::Error("FirebaseRemoteConfigMgr - ", OFFLINE_ADS, ": ", e.what());
     }
     UpdateOfflineAdsJsonValue(offlineAds);
-    ApplyLevelDependentEvents(LevelDependentEvents);
+    ApplyLevelDependentEvents(values_.LevelDependentEvents);
 
-    isFinish = true;
+    values_.isFinish = true;
     OnFetchedData.Invoke();
     auto actions = std::move(ActionOnFetchedData);
     ActionOnFetchedData.clear();
@@ -554,10 +580,10 @@ void FirebaseRemoteConfigMgr::OnFetchEnded(sdk::FetchStatus status) {
 
 void FirebaseRemoteConfigMgr::UpdateParamsFromCCSdk() {
     auto& vendor = sdk::ICostCenterConfig::Current();
-    if (!isFinish || !vendor.Exists()) {
+    if (!values_.isFinish || !vendor.Exists()) {
         engine::Log::Warning(
             "FirebaseRemoteConfigMgr - vendor override refused: ",
-            isFinish ? "no vendor configuration" : "remote configuration not read yet");
+            values_.isFinish ? "no vendor configuration" : "remote configuration not read yet");
         return;
     }
     // A key the vendor does not hold leaves its value alone; the others pass the same rules as
@@ -566,7 +592,7 @@ void FirebaseRemoteConfigMgr::UpdateParamsFromCCSdk() {
         if (auto v = vendor.GetValue(key)) ReadKey(key, *v);
     };
     if (auto v = vendor.GetValue(FORCE_INTERNET_TO_PLAY); v && v->TryBoolean())
-        ConnectivityGateSwitch = *v->TryBoolean();
+        values_.ConnectivityGateSwitch = *v->TryBoolean();
     if (auto v = vendor.GetValue(AUDIO_AD_SETTINGS)) UpdateAudioAdsJsonValue(v->StringValue());
     apply(LEVEL_START_SHOW_AD_BREAK);
     apply(LEVEL_START_SHOW_INTER);
@@ -576,7 +602,7 @@ void FirebaseRemoteConfigMgr::UpdateParamsFromCCSdk() {
     apply(OPTIONLIMITCONTINUEVIDEO);
     apply(ENABLE_FREE_CONTINUE_FROM_1_TO_1O);
     apply(LEVEL_DEPENDENT_EVENTS);
-    ApplyLevelDependentEvents(LevelDependentEvents);
+    ApplyLevelDependentEvents(values_.LevelDependentEvents);
     FetchCsv();
     engine::Log::Info("FirebaseRemoteConfigMgr fetch cc config");
 }

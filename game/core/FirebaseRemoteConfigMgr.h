@@ -1,6 +1,6 @@
 #pragma once
 // The program's view of remote configuration: 47 values with built-in defaults in static fields
-// that the rest of the program reads directly. Once per start, after the cloud backend's app
+// that the rest of the program reads directly (and only this class writes). Once per start, after the cloud backend's app
 // exists, it sets the defaults, fetches (cache age 0), reads every key even when the fetch
 // failed, parses a few JSON sub-records, raises OnFetchedData, runs the actions queued by
 // WaitForLoaded and tells the live-event framework to read its own configuration. Until then
@@ -16,6 +16,9 @@
 #include "engine/core/Routine.h"
 #include "game/core/Hook.h"
 
+namespace testing_support {
+struct RemoteConfigProbe;
+}  // namespace testing_support
 namespace sdk {
 class ConfigValue;
 enum class FetchStatus;
@@ -87,71 +90,142 @@ public:
     static constexpr const char* CROSS_PROMO_INTERSTITIAL = "CrossPromoInterstitial";
     static constexpr const char* CROSS_PROMO_REWARDED = "CrossPromoRewarded";
 
+    // What the values below show: written by this class (a fetch, the vendor, a reset) and by
+    // the tests' probe only; the rest of the program reads them through those names.
+    struct Values {
+        float timeBetween2IntersGameplay = 120.0f;
+        float timeBetween2IntersVeradEvezu = 120.0f;
+        float timeBetween2IntersGeneral = 30.0f;
+        int coinToContinue = 100;
+        std::string eventOffer;
+        int optionLimitContinueVideo = 1;
+        bool enableFreeContinueLevel1To10 = false;
+        std::string specialWeekData;
+        bool socialServices = true;
+        int leaderboardEnable = 5;
+        std::string ExtraBoxCondition;
+        std::string matchPassData;
+        std::string tournament_remote_value;
+        std::string customLevel;
+        int tutorialDrag = 0;
+        std::string DailyReward;
+        std::string miniGame;
+        int forceUpdate = 0;
+        std::string PalvineBurst;
+        float objectSize = 100.0f;
+        std::string privacyLink;
+        std::string LevelShowRating = "10|10";
+        int ShopGetFreeCoin = 10;
+        int ContinueGetFreeCoin = 10;
+        float appsflyer_client_ad_revenue_timeframe = 24.0f;
+        float appsflyer_client_ad_revenue_threshold = 50.0f;
+        std::string IP_API_Key;
+        bool EnableSplashAd = true;
+        int LevelStartShowInter = 10;
+        int _LevelStartShowAdBreak = -1;
+        int _LevelStartShowSplashAd = -1;
+        int ForceOffAudioAds = 0;
+        bool enableDoubleChest = false;
+        std::string ConfigLevelSetting;
+        std::string audioAdSettings;
+        bool MiniGameForCampaign = false;
+        std::string MiniGameForCampaignPairs;
+        std::string MiniGameLevelUnlock;
+        int InitialCoinValue = 0;
+        std::string AutoHintConfig = "-1|0";
+        std::string customSegment;
+        bool ForceInternetToPlay = false;
+        bool ConnectivityGateSwitch = false;
+        bool FakeRating = false;
+        std::string LevelDependentEvents;
+        std::string crossPromoInterstitial;
+        std::string crossPromoRewarded;
+        bool audioAdEnable = false;
+        int audioAdStartLevel = 12;
+        int audioAdPacing = 120;
+        bool PalvineBurstEnable = false;
+        int PalvineBurstStartLevel = 20;
+        bool UseLocalCsv = true;
+        bool UseCsvConfig = false;
+        bool isFinish = false;
+    };
+
+private:
+    static Values values_;
+    friend struct testing_support::RemoteConfigProbe;
+
+public:
     // The values (built-in defaults until the fetch has finished).
-    static inline float timeBetween2IntersGameplay = 120.0f;
-    static inline float timeBetween2IntersVeradEvezu = 120.0f;
-    static inline float timeBetween2IntersGeneral = 30.0f;
-    static inline int coinToContinue = 100;
-    static inline std::string eventOffer;
-    static inline int optionLimitContinueVideo = 1;
-    static inline bool enableFreeContinueLevel1To10 = false;
-    static inline std::string specialWeekData;
-    static inline bool socialServices = true;
-    static inline int leaderboardEnable = 5;
-    static inline std::string ExtraBoxCondition;
-    static inline std::string matchPassData;
-    static inline std::string tournament_remote_value;
-    static inline std::string customLevel;
-    static inline int tutorialDrag = 0;
-    static inline std::string DailyReward;
-    static inline std::string miniGame;
-    static inline int forceUpdate = 0;
-    static inline std::string PalvineBurst;
-    static inline float objectSize = 100.0f;
-    static inline std::string privacyLink;
-    static inline std::string LevelShowRating = "10|10";
-    static inline int ShopGetFreeCoin = 10;
-    static inline int ContinueGetFreeCoin = 10;
-    static inline float appsflyer_client_ad_revenue_timeframe = 24.0f;
-    static inline float appsflyer_client_ad_revenue_threshold = 50.0f;
-    static inline std::string IP_API_Key;
-    static inline bool EnableSplashAd = true;
-    static inline int LevelStartShowInter = 10;
-    static inline int _LevelStartShowAdBreak = -1;
-    static inline int _LevelStartShowSplashAd = -1;
-    static inline int ForceOffAudioAds = 0;
-    static inline bool enableDoubleChest = false;
-    static inline std::string ConfigLevelSetting;
-    static inline std::string audioAdSettings;
-    static inline bool MiniGameForCampaign = false;
-    static inline std::string MiniGameForCampaignPairs;
-    static inline std::string MiniGameLevelUnlock;
+    static inline const float& timeBetween2IntersGameplay = values_.timeBetween2IntersGameplay;
+    static inline const float& timeBetween2IntersVeradEvezu = values_.timeBetween2IntersVeradEvezu;
+    static inline const float& timeBetween2IntersGeneral = values_.timeBetween2IntersGeneral;
+    static inline const int& coinToContinue = values_.coinToContinue;
+    static inline const std::string& eventOffer = values_.eventOffer;
+    static inline const int& optionLimitContinueVideo = values_.optionLimitContinueVideo;
+    static inline const bool& enableFreeContinueLevel1To10 = values_.enableFreeContinueLevel1To10;
+    static inline const std::string& specialWeekData = values_.specialWeekData;
+    static inline const bool& socialServices = values_.socialServices;
+    static inline const int& leaderboardEnable = values_.leaderboardEnable;
+    static inline const std::string& ExtraBoxCondition = values_.ExtraBoxCondition;
+    static inline const std::string& matchPassData = values_.matchPassData;
+    static inline const std::string& tournament_remote_value = values_.tournament_remote_value;
+    static inline const std::string& customLevel = values_.customLevel;
+    static inline const int& tutorialDrag = values_.tutorialDrag;
+    static inline const std::string& DailyReward = values_.DailyReward;
+    static inline const std::string& miniGame = values_.miniGame;
+    static inline const int& forceUpdate = values_.forceUpdate;
+    static inline const std::string& PalvineBurst = values_.PalvineBurst;
+    static inline const float& objectSize = values_.objectSize;
+    static inline const std::string& privacyLink = values_.privacyLink;
+    static inline const std::string& LevelShowRating = values_.LevelShowRating;
+    static inline const int& ShopGetFreeCoin = values_.ShopGetFreeCoin;
+    static inline const int& ContinueGetFreeCoin = values_.ContinueGetFreeCoin;
+    static inline const float& appsflyer_client_ad_revenue_timeframe =
+        values_.appsflyer_client_ad_revenue_timeframe;
+    static inline const float& appsflyer_client_ad_revenue_threshold =
+        values_.appsflyer_client_ad_revenue_threshold;
+    static inline const std::string& IP_API_Key = values_.IP_API_Key;
+    static inline const bool& EnableSplashAd = values_.EnableSplashAd;
+    static inline const int& LevelStartShowInter = values_.LevelStartShowInter;
+    static inline const int& _LevelStartShowAdBreak = values_._LevelStartShowAdBreak;
+    static inline const int& _LevelStartShowSplashAd = values_._LevelStartShowSplashAd;
+    static inline const int& ForceOffAudioAds = values_.ForceOffAudioAds;
+    static inline const bool& enableDoubleChest = values_.enableDoubleChest;
+    static inline const std::string& ConfigLevelSetting = values_.ConfigLevelSetting;
+    static inline const std::string& audioAdSettings = values_.audioAdSettings;
+    static inline const bool& MiniGameForCampaign = values_.MiniGameForCampaign;
+    static inline const std::string& MiniGameForCampaignPairs = values_.MiniGameForCampaignPairs;
+    static inline const std::string& MiniGameLevelUnlock = values_.MiniGameLevelUnlock;
     // The built-in "MiniGameLevelUnlock", for a remote value that cannot be used.
     static const char* MiniGameLevelUnlockDefault();
-    static inline int InitialCoinValue = 0;
-    static inline std::string AutoHintConfig = "-1|0";
-    static inline std::string customSegment;
-    static inline bool ForceInternetToPlay = false;
+    static inline const int& InitialCoinValue = values_.InitialCoinValue;
+    static inline const std::string& AutoHintConfig = values_.AutoHintConfig;
+    static inline const std::string& customSegment = values_.customSegment;
+    static inline const bool& ForceInternetToPlay = values_.ForceInternetToPlay;
     // The connectivity gate's own switch (ForceInternetChecker::ForceInternetToPlay), kept here as
     // only the vendor override sets it.
-    static inline bool ConnectivityGateSwitch = false;
+    static inline const bool& ConnectivityGateSwitch = values_.ConnectivityGateSwitch;
     // Asks the downloaded level table to look for a newer file (the table's service is above
     // core; the parts list connects it).
     static inline Hook<void()> FetchDownloadedLevelTable;
-    static inline bool FakeRating = false;
-    static inline std::string LevelDependentEvents;
-    static inline std::string crossPromoInterstitial;
-    static inline std::string crossPromoRewarded;
+    static inline const bool& FakeRating = values_.FakeRating;
+    static inline const std::string& LevelDependentEvents = values_.LevelDependentEvents;
+    static inline const std::string& crossPromoInterstitial = values_.crossPromoInterstitial;
+    static inline const std::string& crossPromoRewarded = values_.crossPromoRewarded;
 
     // Parsed and state fields.
-    static inline bool audioAdEnable = false;
-    static inline int audioAdStartLevel = 12;
-    static inline int audioAdPacing = 120;
-    static inline bool PalvineBurstEnable = false;
-    static inline int PalvineBurstStartLevel = 20;
-    static inline bool UseLocalCsv = true;
-    static inline bool UseCsvConfig = false;
-    static inline bool isFinish = false;
+    static inline const bool& audioAdEnable = values_.audioAdEnable;
+    static inline const int& audioAdStartLevel = values_.audioAdStartLevel;
+    static inline const int& audioAdPacing = values_.audioAdPacing;
+    static inline const bool& PalvineBurstEnable = values_.PalvineBurstEnable;
+    static inline const int& PalvineBurstStartLevel = values_.PalvineBurstStartLevel;
+    static inline const bool& UseLocalCsv = values_.UseLocalCsv;
+    static inline const bool& UseCsvConfig = values_.UseCsvConfig;
+    static inline const bool& isFinish = values_.isFinish;
+    // The level table's service decides, from the stored and the remote storage record, which
+    // table is in force.
+    static void SetUseLocalCsv(bool on);
+    static void SetUseCsvConfig(bool on);
 
     static FetchedEvent OnFetchedData;
 
@@ -192,6 +266,9 @@ private:
     static void ReadAllKeys();
     static void UpdatePalvineBurst(const std::string& text);
     static std::vector<std::pair<std::string, std::string>> DefaultsDictionary();
+    // Every key with its rule, in the order the keys are read after a fetch.
+    using KeyRule = void (*)(const sdk::ConfigValue&);
+    static const std::vector<std::pair<const char*, KeyRule>>& Rules();
 
     static inline std::vector<std::function<void()>> ActionOnFetchedData;
 

@@ -1,9 +1,13 @@
 #pragma once
 // What a lower part asks of a higher one. The lower part owns the hook (usually a static member
-// named for the question); the app's parts list (game/GameSceneParts.cpp) connects it before any
-// scene is built, so no lower file declares a function that a higher file defines. Unconnected,
-// a call answers the fallback given where the hook is defined (a value-initialised one by
-// default; a void hook does nothing).
+// named for the question); the higher part connects it before any scene is built, so no lower
+// file declares a function that a higher file defines. Where the answer needs the app's screens,
+// the parts list (game/GameSceneParts.cpp) connects it with the app's services; where it is the
+// higher part's own and must hold wherever that part is linked (FirebaseRemoteConfigMgr::
+// GameEventFetch, LevelBoard::Find, GameEvent::OpenPopup, GameScenes' own hooks), a file-level
+// initialiser in the higher part's source connects it when the library loads. Unconnected, a
+// call answers the fallback given where the hook is defined (a value-initialised one by default;
+// a void hook does nothing).
 #include <functional>
 #include <type_traits>
 #include <utility>

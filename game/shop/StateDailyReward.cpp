@@ -1,6 +1,7 @@
 #include "game/shop/StateDailyReward.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -75,28 +76,30 @@ engine::ui::Image* Picture(engine::Transform& parent, const std::string& name,
 }
 
 // The parts every cell has; the caller places the icon.
-void CellParts(RewardUI& cell, engine::Vec2 size, const std::string& normal,
+void CellParts(RewardUI& cell, RewardUI::Parts& parts, engine::Vec2 size, const std::string& normal,
                const std::string& today) {
     auto& t = cell.transform();
     cell.outline =
         &Picture(t, "Outline", "Sprites/UI/daily_outline", {0, 0}, {size.x + 16, size.y + 16})
              ->gameObject();
     cell.outline->SetActive(false);
-    cell._imagePanel = Picture(t, "Panel", normal, {0, 0}, size);
-    cell._imagePanel->raycastTarget = true;
-    cell._spritesPanel = {engine::ui::Sprite{normal, {}}, engine::ui::Sprite{today, {}}};
-    cell._particle =
+    engine::ui::Image* panel = Picture(t, "Panel", normal, {0, 0}, size);
+    panel->raycastTarget = true;
+    parts.imagePanel = panel;
+    parts.spritesPanel = {engine::ui::Sprite{normal, {}}, engine::ui::Sprite{today, {}}};
+    parts.particle =
         &Picture(t, "Particle", "Sprites/UI/new_tile_glow", {0, 0}, {size.y, size.y})->gameObject();
 }
 
-void CellCover(RewardUI& cell, engine::Vec2 size) {
+void CellCover(RewardUI& cell, RewardUI::Parts& parts, engine::Vec2 size) {
     auto& t = cell.transform();
-    cell._imageOverlay = Picture(t, "Overlay", "Sprites/UI/daily_overlay", {0, 0}, size);
-    cell._imageTick = Picture(t, "Tick", "Sprites/UI/booster_on", {0, 0}, {120, 120});
-    cell._textCollect =
+    parts.imageOverlay = Picture(t, "Overlay", "Sprites/UI/daily_overlay", {0, 0}, size);
+    parts.imageTick = Picture(t, "Tick", "Sprites/UI/booster_on", {0, 0}, {120, 120});
+    engine::ui::Text* collect =
         L::Label(t, "TextCollect", "COLLECTED", {0, -size.y / 2 + 40}, {size.x - 20, 60}, 36);
-    cell._textCollect->gameObject().SetActive(false);
-    cell._textDay = L::Label(t, "TextDay", "DAY", {0, size.y / 2 - 38}, {size.x - 20, 60}, 42);
+    collect->gameObject().SetActive(false);
+    parts.textCollect = collect;
+    parts.textDay = L::Label(t, "TextDay", "DAY", {0, size.y / 2 - 38}, {size.x - 20, 60}, 42);
 }
 
 RewardUI* DayCell(engine::Transform& parent, int day, engine::Vec2 position,
@@ -106,16 +109,18 @@ RewardUI* DayCell(engine::Transform& parent, int day, engine::Vec2 position,
     go->AddComponent<Reward>();
     auto* cell = go->AddComponent<RewardUI>();
     cell->yorpDailyRewardManager = manager;
-    CellParts(*cell, kCell, "Sprites/UI/daily_cell", "Sprites/UI/daily_cell_today");
-    cell->_imageIcon = Picture(go->transform(), "Icon", "Sprites/UI/coin", {0, 2}, {120, 120});
+    RewardUI::Parts parts;
+    CellParts(*cell, parts, kCell, "Sprites/UI/daily_cell", "Sprites/UI/daily_cell_today");
+    parts.imageIcon = Picture(go->transform(), "Icon", "Sprites/UI/coin", {0, 2}, {120, 120});
     cell->loopIcon =
         &Picture(go->transform(), "LoopIcon", "Sprites/UI/clock", {70, 50}, {56, 56})->gameObject();
     cell->loopIcon->SetActive(false);
-    cell->_textQuantity =
+    parts.textQuantity =
         L::Label(go->transform(), "TextQuantity", "", {0, -100}, {kCell.x - 20, 70}, 48);
-    CellCover(*cell, kCell);
-    auto* button = cell->_imagePanel->gameObject().AddComponent<engine::ui::Button>();
+    CellCover(*cell, parts, kCell);
+    auto* button = parts.imagePanel->gameObject().AddComponent<engine::ui::Button>();
     button->onClick.AddListener([cell] { cell->OnClick(); });
+    cell->Wire(std::move(parts));
     return cell;
 }
 
@@ -153,22 +158,25 @@ RewardUIBig* BigCell(engine::Transform& parent, engine::Vec2 position,
     go->AddComponent<Reward>();
     auto* cell = go->AddComponent<RewardUIBig>();
     cell->yorpDailyRewardManager = manager;
-    CellParts(*cell, kBigCell, "Sprites/UI/daily_cell_big", "Sprites/UI/daily_cell_big_today");
-    cell->_particle->SetActive(false);
-    cell->_particleBlink = &Picture(go->transform(), "ParticleBlink", "Sprites/UI/new_tile_glow",
-                                    {0, 0}, {kBigCell.y + 40, kBigCell.y + 40})
-                                ->gameObject();
-    cell->_particleBlink->SetActive(false);
+    RewardUI::Parts parts;
+    CellParts(*cell, parts, kBigCell, "Sprites/UI/daily_cell_big",
+              "Sprites/UI/daily_cell_big_today");
+    parts.particle->SetActive(false);
+    engine::GameObject* blink =
+        &Picture(go->transform(), "ParticleBlink", "Sprites/UI/new_tile_glow", {0, 0},
+                 {kBigCell.y + 40, kBigCell.y + 40})
+             ->gameObject();
+    blink->SetActive(false);
     auto& t = go->transform();
     // The icon hangs from the cell's upper left corner.
     engine::GameObject* icon = UiLayout::Create("Icon", t, {0, 1}, {36.7f, -32.35f}, {150, 150});
     icon->rectTransform()->pivot = {0, 1};
-    cell->_imageIcon = UiLayout::Picture(*icon, "Sprites/UI/chest");
+    parts.imageIcon = UiLayout::Picture(*icon, "Sprites/UI/chest");
     cell->spriteIcons = {engine::ui::Sprite{"Sprites/UI/chest", {150, 150}},
                          engine::ui::Sprite{"Sprites/UI/coin", {120, 120}},
                          engine::ui::Sprite{"Sprites/UI/chest", {240, 240}},
                          engine::ui::Sprite{"Sprites/UI/coin", {220, 220}}};
-    cell->_textQuantity = L::Label(t, "TextQuantity", "", {0, -140}, {400, 70}, 48);
+    parts.textQuantity = L::Label(t, "TextQuantity", "", {0, -140}, {400, 70}, 48);
 
     engine::GameObject* detailGo =
         UiLayout::Create("PanelRewardDetail", t, {0.5f, 0.5f}, {90, -20}, {700, 300});
@@ -199,8 +207,8 @@ RewardUIBig* BigCell(engine::Transform& parent, engine::Vec2 position,
     };
     detail->blueSprites = set("blue");
     detail->purpleSprites = set("purple");
-    cell->_panelRewardDetail = detail;
-    CellCover(*cell, kBigCell);
+    CellCover(*cell, parts, kBigCell);
+    cell->Wire(std::move(parts), detail, blink);
     return cell;
 }
 

@@ -12,7 +12,7 @@ class ForceInternetChecker : public engine::Behaviour {
 public:
     static constexpr float interval = 5.0f;
     // The gate is active; set by the remote configuration manager. Reset with every engine.
-    static inline bool& ForceInternetToPlay = FirebaseRemoteConfigMgr::ConnectivityGateSwitch;
+    static inline const bool& ForceInternetToPlay = FirebaseRemoteConfigMgr::ConnectivityGateSwitch;
     // Set by the popup while it is shown; the level runner refuses tile taps meanwhile.
     static bool& IsShowingPopup;  // per engine
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "game/core/Hook.h"
 
 class StateManager;
 namespace engine {
@@ -34,21 +35,22 @@ public:
         engine::Transform& screens;
     };
 
-    // The game scene's parts in order, defined in game/GameSceneParts.cpp: the one file above
-    // the game's folders, so core never includes the screens it hosts.
-    static void BuildGameSceneParts(ScreenRig& rig);
-    // Also there: installs, for the current engine, what tells automated runs what the game
-    // shows (from the first scene on, so a script can wait for the game scene's screens).
-    static void InstallAutomationProbe();
-    // Also there: reads the game's built-in tables (tiles, levels, collections), which the loader
-    // does while its bar fills. Throws when a table cannot be read.
-    static void ReadBuiltInTables();
-    // Also there: connects the app-wide services above core to core's notices (the install
-    // campaign record to the attribution's conversion data), before any scene starts.
-    static void ConnectAppServices();
-    // Also there: what the game's other folders add to the loader's canvas once it is built (its
-    // seasonal look).
-    static void DressLoaderScene(engine::GameObject& loaderCanvas);
+    // What the game's folders above core give the scenes, each a hook that the parts list
+    // (game/GameSceneParts.cpp) connects, so core never includes the screens it hosts.
+    // The game scene's parts in order.
+    static inline Hook<void(ScreenRig&)> BuildGameSceneParts;
+    // Installs, for the current engine, what tells automated runs what the game shows (from the
+    // first scene on, so a script can wait for the game scene's screens).
+    static inline Hook<void()> InstallAutomationProbe;
+    // Reads the game's built-in tables (tiles, levels, collections), which the loader does while
+    // its bar fills. Throws when a table cannot be read.
+    static inline Hook<void()> ReadBuiltInTables;
+    // Connects the app-wide services above core to core's notices (the install campaign record
+    // to the attribution's conversion data), before any scene starts.
+    static inline Hook<void()> ConnectAppServices;
+    // What the game's other folders add to the loader's canvas once it is built (its seasonal
+    // look).
+    static inline Hook<void(engine::GameObject&)> DressLoaderScene;
 
     // Adds the three scenes to the engine's build list (once per engine).
     static void Register();

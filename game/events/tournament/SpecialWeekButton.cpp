@@ -25,6 +25,13 @@ struct Holder {
 
 // ---- the theme's button ----
 
+void SpecialWeekButtonTemplate::Wire(engine::GameObject* light, engine::ui::Button* button,
+                                     engine::ui::Text* textTimeLeft) {
+    _light = light;
+    _button = button;
+    _textTimeLeft = textTimeLeft;
+}
+
 void SpecialWeekButtonTemplate::SetActiveButton(bool visible) {
     gameObject().SetActive(visible);
     if (_button) _button->gameObject().SetActive(visible);

@@ -24,6 +24,9 @@ public:
     float timer = 0.5f;
     float timePerUpdate = 0.5f;
 
+    // What the button's template builds.
+    void Wire(engine::GameObject* light, engine::ui::Button* button,
+              engine::ui::Text* textTimeLeft);
     engine::ui::Button* Button() const { return _button.get(); }
     void SetActiveButton(bool visible);
     void SetActiveParticle(bool visible);

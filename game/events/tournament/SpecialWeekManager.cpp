@@ -55,6 +55,11 @@ std::function<void()>& A::OnShowNoInternet = S().onShowNoInternet;
 
 // ---- the check of the remote value ----
 
+void SpecialWeekManager::SetPlace(engine::ui::Canvas* canvas, engine::Transform* uiGroupParent) {
+    _canvas = canvas;
+    _uiGroupParent = uiGroupParent;
+}
+
 void SpecialWeekManager::Start() {
     if (FirebaseRemoteConfigMgr::isFinish) {
         UpdateFromRemoteConfigData();

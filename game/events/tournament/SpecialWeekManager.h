@@ -80,6 +80,8 @@ public:
             if (held) held->RefreshWithNewSpecialWeekEvent();
         });
     }
+    // The canvas and the parent the theme's screens are placed under (the parts list's popup).
+    void SetPlace(engine::ui::Canvas* canvas, engine::Transform* uiGroupParent);
     int GetLevelRequired() const { return _masterData ? _masterData->RequiredLevel() : 5; }
     static bool HasInternetConnection();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
@@ -78,6 +79,21 @@ void SetRotatingLight(engine::GameObject* light, bool on) {
 
 void SpecialWeekLevelMono::Show(engine::Ref<engine::GameObject>& part, bool on) {
     if (part) part->SetActive(on);
+}
+
+void SpecialWeekLevelMono::Wire(Parts parts) {
+    _isSpecialChest = parts.isSpecialChest;
+    _linesFromPreviousLevel = std::move(parts.linesFromPreviousLevel);
+    _levelText = parts.levelText;
+    _unlock_Part = parts.unlockPart;
+    _unlock_ImageChest = parts.unlockImageChest;
+    _unlock_ClaimedChestImage = std::move(parts.unlockClaimedChestImage);
+    _unlock_NowPart = parts.unlockNowPart;
+    _unlock_ChestProgressFront = parts.unlockChestProgressFront;
+    _unlock_LevelProgressText = parts.unlockLevelProgressText;
+    _unlock_TomorrowPart = parts.unlockTomorrowPart;
+    _unlock_TextComingSoon = parts.unlockTextComingSoon;
+    _lock_Part = parts.lockPart;
 }
 
 void SpecialWeekLevelMono::Init(int mainLevel) {
@@ -207,6 +223,16 @@ void SpecialWeekLevelMono::UpdateClaimedChestImage() {
 
 // ---- map ----
 
+void SpecialWeekMainPanel::Wire(Parts parts) {
+    _textTimeLeft = parts.textTimeLeft;
+    _levelNodes = std::move(parts.levelNodes);
+    _playButton = parts.playButton;
+    _playButton_text = parts.playButtonText;
+    _playButton_FinishText = std::move(parts.playButtonFinishText);
+    _startSound = std::move(parts.startSound);
+    _comingTomorrowPopup = parts.comingTomorrowPopup;
+}
+
 void SpecialWeekMainPanel::InitIfNeeded() {
     if (_initialized) return;
     _initialized = true;
@@ -335,6 +361,11 @@ std::vector<std::pair<SpecialWeek::RewardType, int>>& SpecialWeekChestPanel::Rew
     return Session().chestRewards;
 }
 
+void SpecialWeekRewardNode::Wire(engine::ui::Image* image, engine::ui::Text* textQuantity) {
+    _image = image;
+    _textQuanlity = textQuantity;
+}
+
 void SpecialWeekRewardNode::UpdateUI(const SpecialWeekRewardIcon* icon, int quantity) {
     RewardType = icon ? icon->rewardType : SpecialWeek::RewardType::None;
     RewardQuanlity = quantity;
@@ -365,6 +396,19 @@ SpecialWeekRewardNode* SpecialWeekChestPanel::NodeIn(size_t k,
     if (k >= _rewardNodes.size()) _rewardNodes.resize(k + 1);
     _rewardNodes[k] = node;
     return node;
+}
+
+void SpecialWeekChestPanel::Wire(Parts parts) {
+    _imageChest = parts.imageChest;
+    _chestCloseImage = std::move(parts.chestCloseImage);
+    _chestOpenedImage = std::move(parts.chestOpenedImage);
+    _specialChestCloseImage = std::move(parts.specialChestCloseImage);
+    _specialChestOpenedImage = std::move(parts.specialChestOpenedImage);
+    _horGroupReward = parts.horGroupReward;
+    _horGroupReward2 = parts.horGroupReward2;
+    _canvasGroupRewardSpacing = std::move(parts.canvasGroupRewardSpacing);
+    _rewardNodeTemplates = std::move(parts.rewardNodeTemplates);
+    _rewardIconList = std::move(parts.rewardIconList);
 }
 
 void SpecialWeekChestPanel::OnEnter() {
@@ -480,6 +524,22 @@ void SpecialWeekUIGroup::SetCanvas(engine::ui::Canvas* canvas) {
     if (_chestPanel) _chestPanel->SetCanvas(canvas);
     if (_eventHasEndedPanel) _eventHasEndedPanel->SetCanvas(canvas);
     if (_mainPanel) _mainPanel->SetCanvas(canvas);
+}
+
+void SpecialWeekHasEndedPanel::Wire(engine::GameObject* light) { _light = light; }
+
+void SpecialWeekNotEnoughLevelPanel::Wire(engine::GameObject* light) { _light = light; }
+
+void SpecialWeekNotEnoughLevelPanel::SetTextMission(engine::ui::Text* text) { _textMission = text; }
+
+void SpecialWeekUIGroup::Wire(SpecialWeekMainPanel* mainPanel,
+                              SpecialWeekNotEnoughLevelPanel* notEnoughLevelPanel,
+                              SpecialWeekChestPanel* chestPanel,
+                              SpecialWeekHasEndedPanel* eventHasEndedPanel) {
+    _mainPanel = mainPanel;
+    _notEnoughLevelPanel = notEnoughLevelPanel;
+    _chestPanel = chestPanel;
+    _eventHasEndedPanel = eventHasEndedPanel;
 }
 
 void SpecialWeekUIGroup::HideAll() {

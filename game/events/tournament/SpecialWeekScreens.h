@@ -77,6 +77,18 @@ public:
     float _linesFromPreviousLevelDuration = 1;
     int _mainLevel = 0;
 
+    // What the node's template builds.
+    struct Parts {
+        bool isSpecialChest = false;
+        std::vector<engine::Ref<engine::ui::Image>> linesFromPreviousLevel;
+        engine::Ref<engine::ui::Text> levelText;
+        engine::Ref<engine::GameObject> unlockPart, unlockNowPart, unlockTomorrowPart, lockPart;
+        engine::Ref<engine::ui::Image> unlockImageChest, unlockChestProgressFront;
+        engine::ui::Sprite unlockClaimedChestImage;
+        engine::Ref<engine::ui::Text> unlockLevelProgressText, unlockTextComingSoon;
+    };
+    void Wire(Parts parts);
+
     void Init(int mainLevel);
     bool IsSpecialChest() const { return _isSpecialChest; }
     void SetUnlockStatus(int done, int gamesPerLevel, bool animate);
@@ -111,6 +123,18 @@ public:
     float timer = 0;
     float UpdateEverySeconds = 0.5f;
 
+    // What the map's template builds.
+    struct Parts {
+        engine::Ref<engine::ui::Text> textTimeLeft;
+        std::vector<engine::Ref<SpecialWeekLevelMono>> levelNodes;
+        engine::Ref<engine::ui::Button> playButton;
+        engine::Ref<engine::ui::Text> playButtonText;
+        std::string playButtonFinishText;
+        std::string startSound;
+        engine::Ref<engine::GameObject> comingTomorrowPopup;
+    };
+    void Wire(Parts parts);
+
     void Awake() override { InitIfNeeded(); }
     void Update() override;
     void OnEnter() override;
@@ -140,6 +164,7 @@ public:
     engine::Ref<engine::ui::Text> _textQuanlity;
     SpecialWeek::RewardType RewardType = SpecialWeek::RewardType::None;
     int RewardQuanlity = 0;
+    void Wire(engine::ui::Image* image, engine::ui::Text* textQuantity);
     void UpdateUI(const SpecialWeekRewardIcon* icon, int quantity);
 };
 
@@ -163,6 +188,18 @@ public:
     engine::Prefab _rewardNodeTemplates;
     std::vector<SpecialWeekRewardIcon> _rewardIconList;
 
+    // What the panel's template builds.
+    struct Parts {
+        engine::Ref<engine::ui::Image> imageChest;
+        engine::ui::Sprite chestCloseImage, chestOpenedImage;
+        engine::ui::Sprite specialChestCloseImage, specialChestOpenedImage;
+        engine::Ref<engine::ui::HorizontalLayoutGroup> horGroupReward, horGroupReward2;
+        std::vector<float> canvasGroupRewardSpacing;
+        engine::Prefab rewardNodeTemplates;
+        std::vector<SpecialWeekRewardIcon> rewardIconList;
+    };
+    void Wire(Parts parts);
+
     void OnEnter() override;
     void OnExit() override { IsSpecialChest = false; }
     const SpecialWeekRewardIcon* GetRewardIcon(SpecialWeek::RewardType type) const;
@@ -175,6 +212,8 @@ private:
 class SpecialWeekHasEndedPanel : public SpecialWeekPanel {
 public:
     engine::Ref<engine::GameObject> _light;
+    // What the notice's template builds.
+    void Wire(engine::GameObject* light);
     void OnEnter() override { SetActiveLight(true); }
     void OnExit() override { SetActiveLight(false); }
     void SetActiveLight(bool on) { SetRotatingLight(_light.get(), on); }
@@ -187,6 +226,10 @@ public:
     std::string _textMissionOrigin;
     engine::Ref<engine::GameObject> _light;
     bool _initialized = false;
+    // What the notice's template builds.
+    void Wire(engine::GameObject* light);
+    // The message that names the level required, filled in on entry.
+    void SetTextMission(engine::ui::Text* text);
     void OnEnter() override;
     void OnExit() override { SetActiveLight(false); }
     void SetActiveLight(bool on) { SetRotatingLight(_light.get(), on); }
@@ -202,6 +245,10 @@ public:
     engine::Ref<SpecialWeekNotEnoughLevelPanel> _notEnoughLevelPanel;
     engine::Ref<SpecialWeekChestPanel> _chestPanel;
     engine::Ref<SpecialWeekHasEndedPanel> _eventHasEndedPanel;
+
+    // Its panels, as its template builds them.
+    void Wire(SpecialWeekMainPanel* mainPanel, SpecialWeekNotEnoughLevelPanel* notEnoughLevelPanel,
+              SpecialWeekChestPanel* chestPanel, SpecialWeekHasEndedPanel* eventHasEndedPanel);
 
     virtual void SetCanvas(engine::ui::Canvas* canvas);
     void OnEnter();

@@ -69,41 +69,43 @@ SpecialWeekLevelMono* LevelNode(engine::Transform& parent, const std::string& fo
     }
     engine::GameObject* root = L::Panel(parent, "LevelNode" + std::to_string(i), at, {260, 140});
     auto* node = root->AddComponent<SpecialWeekLevelMono>();
-    node->_isSpecialChest = i == kNodes - 1;
-    for (auto* line : lines) node->_linesFromPreviousLevel.emplace_back(line);
+    SpecialWeekLevelMono::Parts parts;
+    parts.isSpecialChest = i == kNodes - 1;
+    for (auto* line : lines) parts.linesFromPreviousLevel.emplace_back(line);
     engine::Transform& t = root->transform();
 
     engine::GameObject* unlock = L::Panel(t, "Unlock", {0, 0}, {260, 140}, "Sprites/UI/daily_cell");
-    node->_unlock_Part = unlock;
+    parts.unlockPart = unlock;
     engine::Transform& u = unlock->transform();
-    node->_levelText = L::Label(u, "Level", std::to_string(i + 1), {-95, 35}, {60, 50}, 36);
-    node->_unlock_ImageChest = L::Picture(
-        u, "Chest", ChestPicture(folder, node->_isSpecialChest, false), {10, 12}, {90, 90});
-    node->_unlock_ClaimedChestImage = {ChestPicture(folder, node->_isSpecialChest, true), {}};
+    parts.levelText = L::Label(u, "Level", std::to_string(i + 1), {-95, 35}, {60, 50}, 36);
+    parts.unlockImageChest = L::Picture(
+        u, "Chest", ChestPicture(folder, parts.isSpecialChest, false), {10, 12}, {90, 90});
+    parts.unlockClaimedChestImage = {ChestPicture(folder, parts.isSpecialChest, true), {}};
     engine::GameObject* now = L::Panel(u, "Now", {0, 0}, {260, 140});
-    node->_unlock_NowPart = now;
-    node->_unlock_ChestProgressFront = L::Bar(now->transform(), "Progress", {0, -48}, {200, 30});
-    node->_unlock_LevelProgressText =
+    parts.unlockNowPart = now;
+    parts.unlockChestProgressFront = L::Bar(now->transform(), "Progress", {0, -48}, {200, 30});
+    parts.unlockLevelProgressText =
         L::Label(now->transform(), "ProgressText", "0/3", {0, -48}, {200, 30}, 26);
     engine::GameObject* tomorrow = L::Panel(u, "Tomorrow", {0, 0}, {260, 140});
-    node->_unlock_TomorrowPart = tomorrow;
-    node->_unlock_TextComingSoon =
+    parts.unlockTomorrowPart = tomorrow;
+    parts.unlockTextComingSoon =
         L::Label(tomorrow->transform(), "ComingSoon", "", {0, -48}, {240, 30}, 26);
     tomorrow->SetActive(false);
 
     engine::GameObject* lock = L::Panel(t, "Lock", {0, 0}, {260, 140}, "Sprites/UI/daily_cell");
-    node->_lock_Part = lock;
+    parts.lockPart = lock;
     L::Label(lock->transform(), "Level", std::to_string(i + 1), {-95, 35}, {60, 50}, 36);
     L::Picture(lock->transform(), "LockIcon", "Sprites/UI/lock", {0, 0}, {80, 90});
     lock->SetActive(false);
+    node->Wire(std::move(parts));
     return node;
 }
 
-void BuildMap(engine::Transform& root, SpecialWeekUIGroup& group, SpecialWeekType type,
-              const std::string& folder) {
+SpecialWeekMainPanel* BuildMap(engine::Transform& root, SpecialWeekType type,
+                               const std::string& folder) {
     engine::GameObject* go = HiddenPanel(root, "MainPanel");
     auto* map = go->AddComponent<SpecialWeekMainPanel>();
-    group._mainPanel = map;
+    SpecialWeekMainPanel::Parts parts;
     engine::Transform& t = go->transform();
     L::Panel(t, "Board", {0, -40}, {1000, 1560}, "Sprites/UI/popup_back");
     L::Picture(t, "Ribbon", "Sprites/UI/title_ribbon", {0, 740}, {860, 160});
@@ -113,25 +115,22 @@ void BuildMap(engine::Transform& root, SpecialWeekUIGroup& group, SpecialWeekTyp
     UiLayout::Picture(*close, "Sprites/UI/close_button", true);
     close->AddComponent<engine::ui::Button>()->onClick.AddListener(
         map, [map] { map->OnCloseButtonClicked(); });
-    map->_textTimeLeft = L::Label(t, "TimeLeft", "", {0, 610}, {600, 60}, 42);
+    parts.textTimeLeft = L::Label(t, "TimeLeft", "", {0, 610}, {600, 60}, 42);
     // Main level 1 at the bottom, winding upwards.
     engine::Vec2 previous{};
     for (int i = 0; i < kNodes; ++i) {
         const engine::Vec2 at{i % 2 == 0 ? -200.0f : 200.0f, -460.0f + 150.0f * i};
-        map->_levelNodes.emplace_back(LevelNode(t, folder, i, at, previous));
+        parts.levelNodes.emplace_back(LevelNode(t, folder, i, at, previous));
         previous = at;
     }
-    map->_playButton = L::Button(t, "ButtonPlay", "Play", {0, -650}, {460, 140},
-                                 engine::Bound(map, [map] { map->OnPlayButtonClicked(); }));
-    map->_playButton_text = map->_playButton->gameObject().transform().Find("Text")
-                                ? map->_playButton->gameObject()
-                                      .transform()
-                                      .Find("Text")
-                                      ->gameObject()
-                                      .GetComponent<engine::ui::Text>()
-                                : nullptr;
-    map->_playButton_FinishText = "Finished";
-    map->_startSound = "open_popup";
+    engine::ui::Button* play = L::Button(t, "ButtonPlay", "Play", {0, -650}, {460, 140},
+                                         engine::Bound(map, [map] { map->OnPlayButtonClicked(); }));
+    parts.playButton = play;
+    engine::Transform* playText = play->gameObject().transform().Find("Text");
+    parts.playButtonText =
+        playText ? playText->gameObject().GetComponent<engine::ui::Text>() : nullptr;
+    parts.playButtonFinishText = "Finished";
+    parts.startSound = "open_popup";
 
     engine::GameObject* notice =
         L::Panel(t, "ComingTomorrow", {0, 0}, {760, 420}, "Sprites/UI/popup_back");
@@ -139,48 +138,50 @@ void BuildMap(engine::Transform& root, SpecialWeekUIGroup& group, SpecialWeekTyp
              44);
     L::Button(notice->transform(), "ButtonOk", "OK", {0, -110}, {300, 120},
               engine::Bound(map, [map] { map->OnComingTomorrowButtonClick(); }));
-    map->_comingTomorrowPopup = notice;
+    parts.comingTomorrowPopup = notice;
+    map->Wire(std::move(parts));
+    return map;
 }
 
-void BuildChest(engine::Transform& root, SpecialWeekUIGroup& group, const std::string& folder) {
+SpecialWeekChestPanel* BuildChest(engine::Transform& root, const std::string& folder) {
     engine::GameObject* go = HiddenPanel(root, "ChestPanel");
     auto* chest = go->AddComponent<SpecialWeekChestPanel>();
-    group._chestPanel = chest;
+    SpecialWeekChestPanel::Parts parts;
     engine::Transform& t = go->transform();
     L::Panel(t, "Board", {0, 0}, {900, 1100}, "Sprites/UI/popup_back");
     L::Label(t, "Title", "Level complete!", {0, 440}, {800, 100}, 60);
-    chest->_imageChest =
+    parts.imageChest =
         L::Picture(t, "Chest", ChestPicture(folder, false, false), {0, 200}, {300, 300});
-    chest->_chestCloseImage = {ChestPicture(folder, false, false), {}};
-    chest->_chestOpenedImage = {ChestPicture(folder, false, true), {}};
-    chest->_specialChestCloseImage = {ChestPicture(folder, true, false), {}};
-    chest->_specialChestOpenedImage = {ChestPicture(folder, true, true), {}};
+    parts.chestCloseImage = {ChestPicture(folder, false, false), {}};
+    parts.chestOpenedImage = {ChestPicture(folder, false, true), {}};
+    parts.specialChestCloseImage = {ChestPicture(folder, true, false), {}};
+    parts.specialChestOpenedImage = {ChestPicture(folder, true, true), {}};
     auto row = [&t](const std::string& name, float y) {
         engine::GameObject* r = L::Panel(t, name, {0, y}, {820, 150});
         auto* layout = r->AddComponent<engine::ui::HorizontalLayoutGroup>();
         layout->childAlignment = engine::ui::TextAnchor::MiddleCenter;
         return layout;
     };
-    chest->_horGroupReward = row("Rewards", -40);
-    chest->_horGroupReward2 = row("Rewards2", -200);
-    chest->_canvasGroupRewardSpacing = {0, 80, 50};
-    chest->_rewardNodeTemplates = engine::Prefab(
+    parts.horGroupReward = row("Rewards", -40);
+    parts.horGroupReward2 = row("Rewards2", -200);
+    parts.canvasGroupRewardSpacing = {0, 80, 50};
+    parts.rewardNodeTemplates = engine::Prefab(
         "RewardNode",
         [](engine::GameObject& node) {
             auto* rect = node.GetComponent<engine::RectTransform>();
             if (rect) rect->SetSizeDelta({150, 150});
             auto* part = node.AddComponent<SpecialWeekRewardNode>();
-            part->_image =
-                L::Picture(node.transform(), "Icon", "Sprites/UI/coin", {0, 15}, {100, 100});
-            part->_textQuanlity =
-                L::Label(node.transform(), "Quantity", "", {0, -55}, {150, 44}, 36);
+            part->Wire(L::Picture(node.transform(), "Icon", "Sprites/UI/coin", {0, 15}, {100, 100}),
+                       L::Label(node.transform(), "Quantity", "", {0, -55}, {150, 44}, 36));
         },
         true);
     for (int k = 1; k <= static_cast<int>(R::TileReturn); ++k)
-        chest->_rewardIconList.push_back(
+        parts.rewardIconList.push_back(
             {static_cast<R>(k), {Icon(static_cast<R>(k)), {}}, {100, 100}});
     L::Button(t, "ButtonClaim", "Claim", {0, -400}, {420, 140},
               engine::Bound(chest, [chest] { chest->OnClaimButtonClicked(); }));
+    chest->Wire(std::move(parts));
+    return chest;
 }
 
 template <class Panel>
@@ -189,7 +190,7 @@ Panel* Notice(engine::Transform& root, const std::string& folder, const std::str
     engine::GameObject* go = HiddenPanel(root, name);
     auto* panel = go->AddComponent<Panel>();
     engine::Transform& t = go->transform();
-    panel->_light = Light(t, {0, 160}, 520);
+    panel->Wire(Light(t, {0, 160}, 520));
     L::Panel(t, "Board", {0, 0}, {860, 900}, "Sprites/UI/popup_back");
     L::Label(t, "Title", title, {0, 340}, {780, 100}, 60);
     L::Picture(t, "Chest", ChestPicture(folder, true, false), {0, 150}, {260, 260});
@@ -213,18 +214,18 @@ void BuildGroup(engine::GameObject& root, SpecialWeekType type) {
     group->UIGroupProperties._planeMaterial =
         PlaneManager::Material{engine::Color::White(), folder + "/Board"};
     engine::Transform& t = root.transform();
-    BuildMap(t, *group, type, folder);
-    BuildChest(t, *group, folder);
+    SpecialWeekMainPanel* map = BuildMap(t, type, folder);
+    SpecialWeekChestPanel* chest = BuildChest(t, folder);
     auto* notEnough =
         Notice<SpecialWeekNotEnoughLevelPanel>(t, folder, "NotEnoughLevelPanel", "Almost there!",
                                                "Reach level @x to play the special week!");
-    notEnough->_textMission = t.Find("NotEnoughLevelPanel")
+    notEnough->SetTextMission(t.Find("NotEnoughLevelPanel")
                                   ->Find("Message")
                                   ->gameObject()
-                                  .GetComponent<engine::ui::Text>();
-    group->_notEnoughLevelPanel = notEnough;
-    group->_eventHasEndedPanel = Notice<SpecialWeekHasEndedPanel>(
-        t, folder, "HasEndedPanel", "The week is over", "See you at the next special week!");
+                                  .GetComponent<engine::ui::Text>());
+    auto* ended = Notice<SpecialWeekHasEndedPanel>(t, folder, "HasEndedPanel", "The week is over",
+                                                   "See you at the next special week!");
+    group->Wire(map, notEnough, chest, ended);
     group->HideAll();
 }
 
@@ -232,15 +233,15 @@ void BuildButton(engine::GameObject& root, SpecialWeekType type) {
     if (auto* rect = root.GetComponent<engine::RectTransform>()) rect->SetSizeDelta({160, 190});
     auto* part = root.AddComponent<SpecialWeekButtonTemplate>();
     engine::Transform& t = root.transform();
-    part->_light = Light(t, {0, 15}, 230);
+    engine::GameObject* light = Light(t, {0, 15}, 230);
     engine::GameObject* button = UiLayout::Create("Button", t, {0.5f, 0.5f}, {0, 15}, {160, 160});
     // The theme's first face, so the button does not pass for the star chest beside it.
     UiLayout::Picture(
         *button, "Sprites/SpecialWeekTiles/" + SpecialWeekTypeExtensions::OriginName(type) + "_00",
         true);
-    part->_button = button->AddComponent<engine::ui::Button>();
-    part->_button->onClick.AddListener(part, [part] { part->OnClicked(); });
-    part->_textTimeLeft = L::Label(t, "TimeLeft", "", {0, -75}, {190, 44}, 28);
+    auto* press = button->AddComponent<engine::ui::Button>();
+    press->onClick.AddListener(part, [part] { part->OnClicked(); });
+    part->Wire(light, press, L::Label(t, "TimeLeft", "", {0, -75}, {190, 44}, 28));
 }
 
 }  // namespace

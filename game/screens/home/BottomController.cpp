@@ -20,10 +20,6 @@ engine::Tween& SlideX(RectTransform& rt, float to, float duration) {
 
 }  // namespace
 
-void ItemBottom::onClick() {
-    if (m_BottomController) m_BottomController->setCurrentItem(this);
-}
-
 void BottomController::Awake() {
     if (RectTransform* rt = gameObject().rectTransform()) width_ = rt->rect().width;
     currentItem_ = m_Default;

@@ -1,6 +1,7 @@
 #include "game/shop/dailyreward/RewardUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
@@ -280,6 +281,18 @@ std::string RewardUI::TooltipText(const std::vector<RewardData>& rewards) {
     return text;
 }
 
+void RewardUI::Wire(Parts parts) {
+    _textDay = parts.textDay;
+    _textQuantity = parts.textQuantity;
+    _textCollect = parts.textCollect;
+    _imageIcon = parts.imageIcon;
+    _imageOverlay = parts.imageOverlay;
+    _imageTick = parts.imageTick;
+    _imagePanel = parts.imagePanel;
+    _spritesPanel = std::move(parts.spritesPanel);
+    _particle = parts.particle;
+}
+
 void RewardUI::Awake() { Show(_particle.get(), false); }
 
 void RewardUI::UpdateUI(const std::vector<RewardData>& rewardList, int dayNumber, bool isCurrentDay,
@@ -407,6 +420,13 @@ void RewardUI::OnClick() {
 }
 
 // ---- the seventh day ----
+
+void RewardUIBig::Wire(Parts parts, PanelRewardDetail* panelRewardDetail,
+                       engine::GameObject* particleBlink) {
+    RewardUI::Wire(std::move(parts));
+    _panelRewardDetail = panelRewardDetail;
+    _particleBlink = particleBlink;
+}
 
 void RewardUIBig::UpdateUI(const std::vector<RewardData>& rewardList, int dayNumber,
                            bool isCurrentDay, bool isClaimed) {

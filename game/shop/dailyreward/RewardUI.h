@@ -112,6 +112,15 @@ public:
     engine::Ref<engine::GameObject> loopIcon;
     engine::Ref<YorpDailyRewardManager> yorpDailyRewardManager;
 
+    // What a cell's template builds.
+    struct Parts {
+        engine::Ref<engine::ui::Text> textDay, textQuantity, textCollect;
+        engine::Ref<engine::ui::Image> imageIcon, imageOverlay, imageTick, imagePanel;
+        std::array<engine::ui::Sprite, 2> spritesPanel;
+        engine::Ref<engine::GameObject> particle;
+    };
+    void Wire(Parts parts);
+
     void Awake() override;
 
     void UpdateUI(const std::vector<RewardData>& rewardList, int dayNumber, bool isCurrentDay,
@@ -152,6 +161,8 @@ public:
     engine::Ref<engine::GameObject> _particleBlink;
     // [0] chest beside the detail, [1] coins beside it, [2] chest alone, [3] coins alone.
     std::array<engine::ui::Sprite, 4> spriteIcons;
+
+    void Wire(Parts parts, PanelRewardDetail* panelRewardDetail, engine::GameObject* particleBlink);
 
     void UpdateUI(const std::vector<RewardData>& rewardList, int dayNumber, bool isCurrentDay,
                   bool isClaimed) override;

@@ -62,13 +62,13 @@ void FirebaseStorageManager::CheckRemoteCsvData() {
     std::string error;
     auto local = RemoteLevelStorageVersion::Parse(stored, error);
     if (!error.empty()) DebugLog("Deserialization failed: " + error);
-    if (local) FirebaseRemoteConfigMgr::UseCsvConfig = local->UseCsvConfig;
+    if (local) FirebaseRemoteConfigMgr::SetUseCsvConfig(local->UseCsvConfig);
 
     auto remoteRecord = RemoteLevelStorageVersion::Parse(remote, error);
     if (!error.empty()) DebugLog("Deserialization failed: " + error);
     if (remoteRecord) {
-        FirebaseRemoteConfigMgr::UseLocalCsv = remoteRecord->UseLocalCsv;
-        FirebaseRemoteConfigMgr::UseCsvConfig = remoteRecord->UseCsvConfig;
+        FirebaseRemoteConfigMgr::SetUseLocalCsv(remoteRecord->UseLocalCsv);
+        FirebaseRemoteConfigMgr::SetUseCsvConfig(remoteRecord->UseCsvConfig);
     }
     DebugLog(std::string("FirebaseRemoteConfigMgr.UseLocalCsv: ") +
              (FirebaseRemoteConfigMgr::UseLocalCsv ? "True" : "False"));

@@ -12,6 +12,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "sdk/ads/LocalAudioAdNetwork.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace ads_test {
 namespace {
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         AdsFixture::SetUp();
         SplashAdCallback::instance();
-        FirebaseRemoteConfigMgr::LevelStartShowInter = 1;
+        testing_support::RemoteConfigProbe::Values().LevelStartShowInter = 1;
         AdsGameHooks::Get().enoughCDTimeToShowInterGeneral = [this] { return coolDownPassed; };
         ASSERT_TRUE(AdsLoaded());
     }

@@ -22,6 +22,7 @@
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateUnlockBooster.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ const Case kCases[] = {
      [] { return StateUnlockBooster::CurrentUnlockedBooster == BoosterType::Freeze; }},
     {"connectivity gate",
      [] {
-         ForceInternetChecker::ForceInternetToPlay = true;
+         testing_support::RemoteConfigProbe::Values().ConnectivityGateSwitch = true;
          ForceInternetChecker::IsShowingPopup = true;
      },
      [] {

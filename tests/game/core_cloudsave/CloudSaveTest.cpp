@@ -17,6 +17,7 @@
 #include "sdk/cloud/LocalCloudAuth.h"
 #include "sdk/cloudstore/LocalDocumentStore.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "support/level/SocialRig.h"
 
 namespace {
@@ -238,7 +239,7 @@ TEST_F(CloudSaveTest, DeleteDeviceDataFollowsTheSocialSwitch) {
         SCOPED_TRACE(social);
         SetDevice(20, 70);
         NewPackController::SetTotalPackUnlocked(4);
-        FirebaseRemoteConfigMgr::socialServices = social;
+        testing_support::RemoteConfigProbe::Values().socialServices = social;
         Yorp_SocialAccountData::DeleteDeviceData();
         EXPECT_EQ(GameData::GetCurrentLevel(), social ? 0 : 20);
         EXPECT_EQ(NewPackController::GetTotalPackUnlocked(), social ? 0 : 4);
@@ -248,7 +249,7 @@ TEST_F(CloudSaveTest, DeleteDeviceDataFollowsTheSocialSwitch) {
 TEST_F(CloudSaveTest, SocialFeaturesOffSyncNothing) {
     SetDevice(3, 10);
     SignInWithCloudGame({{"level", 50}});
-    FirebaseRemoteConfigMgr::socialServices = false;
+    testing_support::RemoteConfigProbe::Values().socialServices = false;
     SocialAccountData::SyncDataWithServerData();
     SocialAccountData::PushPlayerDataToServer();
     Step(3);
@@ -287,11 +288,11 @@ TEST_F(CloudSaveTest, PushedDocumentOutlivesARelaunchAndAnOfflineWriteChangesNot
 
 TEST_F(CloudSaveTest, TheEventOffersChainTravelsUnderItsRemoteValue) {
     SignIn({{"gamecenterUserId", "gc"}});
-    FirebaseRemoteConfigMgr::eventOffer.clear();
+    testing_support::RemoteConfigProbe::Values().eventOffer.clear();
     EXPECT_FALSE(Yorp_SocialAccountData::PlayerDataToPushToServer().contains("eventOffer"));
 
     const std::string season = "12/31/2099 23:00:00,Christmas";
-    FirebaseRemoteConfigMgr::eventOffer = season;
+    testing_support::RemoteConfigProbe::Values().eventOffer = season;
     EventOfferRecord::SetData(season, 1);
     const auto pushed = Yorp_SocialAccountData::PlayerDataToPushToServer();
     EXPECT_EQ(pushed.value("eventOfferIndex", -9), 1);
@@ -307,7 +308,7 @@ TEST_F(CloudSaveTest, TheEventOffersChainTravelsUnderItsRemoteValue) {
     Yorp_SocialAccountData::PullPlayerDataFromServer(
         {{"eventOffer", "1/1/2099 0:00:00,Christmas"}, {"eventOfferIndex", 3}});
     EXPECT_EQ(EventOfferRecord::EventOfferIndex(), 2) << "another season's chain";
-    FirebaseRemoteConfigMgr::eventOffer.clear();
+    testing_support::RemoteConfigProbe::Values().eventOffer.clear();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -194,8 +195,8 @@ TEST_F(GameDataTest, WinningIntoTheBasketsFirstLevelRestartsTheStreak) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerPrefs::DeleteAll();
-        FirebaseRemoteConfigMgr::PalvineBurstEnable = c.featureOn;
-        FirebaseRemoteConfigMgr::PalvineBurstStartLevel = 20;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstEnable = c.featureOn;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstStartLevel = 20;
         PlayerPrefs::SetInt("level", c.levelBefore);
         // Fixed on an earlier level, as for a player who came up through the levels.
         PlayerPrefs::SetInt("requiredLevelForPalvineBurst", 19);
@@ -204,19 +205,19 @@ TEST_F(GameDataTest, WinningIntoTheBasketsFirstLevelRestartsTheStreak) {
         EXPECT_EQ(GameData::GetCurrentLevel(), c.levelBefore + 1);
         EXPECT_EQ(GameData::GetWinningStreakOnThisLevel(), c.expectedStreak);
     }
-    FirebaseRemoteConfigMgr::PalvineBurstEnable = false;
+    testing_support::RemoteConfigProbe::Values().PalvineBurstEnable = false;
 }
 
 TEST_F(GameDataTest, CoinsTrackEarnedAndSpentAmounts) {
     const int savedDefault = FirebaseRemoteConfigMgr::InitialCoinValue;
-    FirebaseRemoteConfigMgr::InitialCoinValue = 250;
+    testing_support::RemoteConfigProbe::Values().InitialCoinValue = 250;
     EXPECT_EQ(GameData::GetGem(), 250);  // a new player's balance is the remote default
     AudioSystem::Init();
     GameData::IncreaseGem(50);
     EXPECT_FALSE(Logged("playEffect: SpendCoin"));
     GameData::IncreaseGem(-400, "continue");
     EXPECT_TRUE(Logged("playEffect: SpendCoin"));
-    FirebaseRemoteConfigMgr::InitialCoinValue = savedDefault;
+    testing_support::RemoteConfigProbe::Values().InitialCoinValue = savedDefault;
     EXPECT_EQ(GameData::GetGem(), -100);  // no lower bound
 
     const auto earn = LastEvent("earn_virtual_currency");

@@ -18,6 +18,7 @@
 #include "sdk/geoip/LocalGeoIpService.h"
 #include "sdk/ios/IosAppDelegateBridge.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class ForceInternetTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ForceInternetChecker::ForceInternetToPlay = true;
+        testing_support::RemoteConfigProbe::Values().ConnectivityGateSwitch = true;
         // A machine holding the popup, which the gate watches through its canvas.
         machine = engine::GameObject::Create("StateManager")->AddComponent<StateManager>();
         popup = GameState::CreateScreen<GameState>("StateForceInternet");
@@ -83,7 +84,7 @@ TEST_F(ForceInternetTest, TimerStandsStillWhileThePopupShows) {
 }
 
 TEST_F(ForceInternetTest, InactiveGateAndReachabilityKinds) {
-    ForceInternetChecker::ForceInternetToPlay = false;
+    testing_support::RemoteConfigProbe::Values().ConnectivityGateSwitch = false;
     engine::Network::SetOffline(true);
     StepSeconds(6);
     EXPECT_FLOAT_EQ(gate->timer, 0.0f);
@@ -173,7 +174,7 @@ TEST_F(IPDetectorTest, AnswersAndWhatIsKept) {
 }
 
 TEST_F(IPDetectorTest, LookupAddressCarriesTheKeyAndIsNeverLogged) {
-    FirebaseRemoteConfigMgr::IP_API_Key = "Abc123Def456Ghi";
+    testing_support::RemoteConfigProbe::Values().IP_API_Key = "Abc123Def456Ghi";
     service().SetRequiredKey("Abc123Def456Ghi");
     const std::string url = IPDetector::CheckIPApiURL();
     EXPECT_EQ(url.rfind("https://", 0), 0u);

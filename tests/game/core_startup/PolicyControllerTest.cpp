@@ -19,6 +19,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/privacy/PolicyController.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ TEST_F(PolicyControllerTest, CreationClosesTheViewerAndTakesTheBarHeight) {
 }
 
 TEST_F(PolicyControllerTest, HttpsLinkLoadsWithBlanksEscaped) {
-    FirebaseRemoteConfigMgr::privacyLink = "https://tessera.example.com/privacy policy.html";
+    testing_support::RemoteConfigProbe::Values().privacyLink =
+        "https://tessera.example.com/privacy policy.html";
     PolicyController& viewer = MakeViewer();
     viewer.ShowPolicy();
     EXPECT_TRUE(viewer.canvas->enabled());
@@ -102,7 +104,7 @@ TEST_F(PolicyControllerTest, LocalPageIsCopiedWithItsPictureAndScript) {
     Ship("policy page.html", "<html>policy</html>");
     Ship("policy page.jpg", "JPG");
     Ship("policy page.js", "js();");
-    FirebaseRemoteConfigMgr::privacyLink = "policy page.html";
+    testing_support::RemoteConfigProbe::Values().privacyLink = "policy page.html";
     PolicyController& viewer = MakeViewer();
     viewer.ShowPolicy();
     for (const char* name : {"policy page.html", "policy page.jpg", "policy page.js"})
@@ -127,7 +129,7 @@ TEST_F(PolicyControllerTest, RefusedLinksLoadNothing) {
           "missing.html", "policy.txt", "file:///etc/passwd", ""}) {
         Restart();
         engine::Resources::SetRoot(assets);
-        FirebaseRemoteConfigMgr::privacyLink = link;
+        testing_support::RemoteConfigProbe::Values().privacyLink = link;
         PolicyController& viewer = MakeViewer();
         viewer.ShowPolicy();
         StepSeconds(0.3);
@@ -143,7 +145,8 @@ TEST_F(PolicyControllerTest, RefusedLinksLoadNothing) {
 // Offline, the page's error puts the message up; closing takes it down, and a reopening that
 // loads shows none.
 TEST_F(PolicyControllerTest, APageThatCannotLoadSaysSo) {
-    FirebaseRemoteConfigMgr::privacyLink = "https://tessera.example.com/privacy";
+    testing_support::RemoteConfigProbe::Values().privacyLink =
+        "https://tessera.example.com/privacy";
     PolicyController& viewer = MakeViewer();
     sdk::WebViewObject::SetOffline(true);
     viewer.ShowPolicy();
@@ -163,7 +166,7 @@ TEST_F(PolicyControllerTest, APageThatCannotLoadSaysSo) {
 
 TEST_F(PolicyControllerTest, MissingLocalFileEndsTheCopy) {
     Ship("policy.html", "<html/>");
-    FirebaseRemoteConfigMgr::privacyLink = "policy.html";
+    testing_support::RemoteConfigProbe::Values().privacyLink = "policy.html";
     PolicyController& viewer = MakeViewer();
     viewer.ShowPolicy();
     EXPECT_TRUE(Logged("could not copy policy.jpg"));
@@ -173,9 +176,10 @@ TEST_F(PolicyControllerTest, MissingLocalFileEndsTheCopy) {
 }
 
 TEST_F(PolicyControllerTest, WithoutAViewerTheBrowserOpensOnlyHttpsLinks) {
-    FirebaseRemoteConfigMgr::privacyLink = "https://tessera.example.com/privacy";
+    testing_support::RemoteConfigProbe::Values().privacyLink =
+        "https://tessera.example.com/privacy";
     PolicyController::ShowOrOpenInBrowser();
-    FirebaseRemoteConfigMgr::privacyLink = "http://tessera.example.com/privacy";
+    testing_support::RemoteConfigProbe::Values().privacyLink = "http://tessera.example.com/privacy";
     PolicyController::ShowOrOpenInBrowser();
     ASSERT_EQ(engine::Application::OpenedUrls().size(), 1u);
     EXPECT_EQ(engine::Application::OpenedUrls()[0], "https://tessera.example.com/privacy");

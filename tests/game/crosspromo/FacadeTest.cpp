@@ -7,6 +7,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/ads/CrossPromotionAdManager.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace crosspromo_test {
 namespace {
@@ -147,9 +148,10 @@ TEST_F(HostBridgeTest, NoAdOrAFailedShowCallsBackFalse) {
 }
 
 TEST_F(HostBridgeTest, TheRemoteRecordsAreReadAsTextAndHandedInBeforeTheAutoLoads) {
-    FirebaseRemoteConfigMgr::crossPromoInterstitial =
+    testing_support::RemoteConfigProbe::Values().crossPromoInterstitial =
         crosspromo_test::Record({GameOf("com.q.inter", 1, {"i0"})});
-    FirebaseRemoteConfigMgr::crossPromoRewarded.clear();  // the cached one stays in force
+    testing_support::RemoteConfigProbe::Values()
+        .crossPromoRewarded.clear();  // the cached one stays in force
     player().ClearCalls();
     HostBridge::ApplyRemoteConfig();
     EXPECT_TRUE(Logged("Missing remote config JSON for Rewarded."));

@@ -20,6 +20,7 @@
 #include "game/level/play/tiles/DragableObject.h"
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "support/level/GameSceneFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 
@@ -28,15 +29,15 @@ using engine::PlayerPrefs;
 class BasketFixture : public testing_support::GameSceneFixture {
 protected:
     void TearDown() override {
-        FirebaseRemoteConfigMgr::PalvineBurstEnable = false;
-        FirebaseRemoteConfigMgr::PalvineBurstStartLevel = 20;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstEnable = false;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstStartLevel = 20;
         GameSceneFixture::TearDown();
     }
     // The feature runs from level index 19 (fixed for this player); the player is on index
     // `level` with `streak` wins in a row.
     static void Player(bool featureOn, int level, int streak) {
-        FirebaseRemoteConfigMgr::PalvineBurstEnable = featureOn;
-        FirebaseRemoteConfigMgr::PalvineBurstStartLevel = 20;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstEnable = featureOn;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstStartLevel = 20;
         PlayerPrefs::SetInt("level", level);
         PlayerPrefs::SetInt("requiredLevelForPalvineBurst", 19);
         PlayerPrefs::SetInt("WinningStreakOnThisLevel", streak);

@@ -14,6 +14,7 @@
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level_runner/RunnerFixture.h"
 #include "game/screens/StateGame.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "support/level/RunnerProbe.h"
 #include "tests/support/screens/GameScreenProbe.h"
 
@@ -330,7 +331,7 @@ TEST_F(BoostersFixture, MatchStarsFollowTheCombo) {
 }
 
 TEST_F(BoostersFixture, AutoHintShowsATripleAfterItsIdleCountdown) {
-    FirebaseRemoteConfigMgr::AutoHintConfig = "10|10";
+    testing_support::RemoteConfigProbe::Values().AutoHintConfig = "10|10";
     StartLevel(9, {"A", "A", "A", "B", "B", "B"});
     ASSERT_TRUE(RunnerProbe(runner)._enableAutoHint());
     StepSeconds(7.5);  // about 9 s since the level began
@@ -357,7 +358,7 @@ TEST_F(BoostersFixture, AutoHintConfigNeedsItsLevelAndBothNumbers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.config);
-        FirebaseRemoteConfigMgr::AutoHintConfig = c.config;
+        testing_support::RemoteConfigProbe::Values().AutoHintConfig = c.config;
         RunnerProbe(runner).ForgetAutoHintConfig();  // as for a new runner
         engine::PlayerPrefs::SetInt("level", c.levelIndex);
         const size_t logged = LogLines().size();
@@ -370,7 +371,7 @@ TEST_F(BoostersFixture, AutoHintConfigNeedsItsLevelAndBothNumbers) {
         EXPECT_EQ(error, c.formatError);
     }
     // Read once per runner: a later remote value is not picked up.
-    FirebaseRemoteConfigMgr::AutoHintConfig = "1|5";
+    testing_support::RemoteConfigProbe::Values().AutoHintConfig = "1|5";
     runner->Boosters().CheckAndInitAutoHintConfig();
     EXPECT_FALSE(RunnerProbe(runner)._enableAutoHint());
 }

@@ -4,6 +4,7 @@
 #include "LevelContentFixture.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/JsonConfigLevelManager.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 using level_content_test::LevelContentFixture;
@@ -14,7 +15,9 @@ constexpr auto Linked = ExtraObjectType::LinkedObject;
 
 class CustomLevelTest : public LevelContentFixture {
 protected:
-    static void Remote(const std::string& text) { FirebaseRemoteConfigMgr::customLevel = text; }
+    static void Remote(const std::string& text) {
+        testing_support::RemoteConfigProbe::Values().customLevel = text;
+    }
 };
 
 // L counts from 0; the JSON speaks of L + 1.

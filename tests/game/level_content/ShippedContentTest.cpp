@@ -14,6 +14,7 @@
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectDataModel.h"
 #include "game/level/content/TileFace.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 using level_content_test::LevelContentFixture;
@@ -145,7 +146,7 @@ TEST_F(ShippedContentTest, DownloadedLevelTableReplacesTheLocalOneOnlyWhenAllowe
     config.OverrideLevelConfigsData(downloaded);
     EXPECT_EQ(config.ConfigLevels().GetAllConfig().size(), shipped);
 
-    FirebaseRemoteConfigMgr::UseLocalCsv = false;
+    testing_support::RemoteConfigProbe::Values().UseLocalCsv = false;
     config.OverrideLevelConfigsData(downloaded);
     ASSERT_EQ(config.ConfigLevels().GetAllConfig().size(), 2u);
     EXPECT_EQ(config.ConfigLevels().GetRecordByIndex<int>("Level", 2)->Time, 99);
@@ -157,7 +158,7 @@ TEST_F(ShippedContentTest, DownloadedLevelsOutsideTheBoundAreLeftOut) {
     const std::string row = ",,1,,9,99,0,9,0,0,0,0,0\n";
     const std::string downloaded = "h\n1" + row + "2" + row + std::to_string(beyond) + row + "-40" +
                                    row + std::to_string(LevelsDataModel::kMaxTableLevel) + row;
-    FirebaseRemoteConfigMgr::UseLocalCsv = false;
+    testing_support::RemoteConfigProbe::Values().UseLocalCsv = false;
     auto& model = LocalModelManager::Instance().LevelsDataModel();
     model.Init();
     ConfigManager::I().OverrideLevelConfigsData(downloaded);

@@ -12,6 +12,7 @@
 #include "sdk/cloud/LocalCloudApp.h"
 #include "sdk/cloud/LocalCloudAuth.h"
 #include "sdk/cloudstore/LocalCloudFileStore.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "support/level/SocialRig.h"
 
 namespace level_loader_test {
@@ -60,7 +61,7 @@ protected:
             sdk::ICloudFileStore::Current().GetReference(path), kRemoteTable));
     }
     void Check(const std::string& remoteRecord) {
-        FirebaseRemoteConfigMgr::ConfigLevelSetting = remoteRecord;
+        testing_support::RemoteConfigProbe::Values().ConfigLevelSetting = remoteRecord;
         storage->FetchCsv();
         Step(20);
     }
@@ -196,7 +197,8 @@ TEST_F(DownloadedLevelTableTest, BackendThatNeverComesUpTimesOut) {
     Restart();
     sdk::LocalCloudApp::Shared().SetOutcome(sdk::DependencyStatus::UnavailableOther, 0);
     Launch();
-    FirebaseRemoteConfigMgr::ConfigLevelSetting = Record("1", true, false, "levels/t.csv");
+    testing_support::RemoteConfigProbe::Values().ConfigLevelSetting =
+        Record("1", true, false, "levels/t.csv");
     storage->FetchCsv();
     StepSeconds(14.5);
     EXPECT_FALSE(Logged("Firebase initialization timed out."));

@@ -8,6 +8,7 @@
 #include "game/core/GameData.h"
 #include "game/level/content/ConfigManager.h"
 #include "game/level/content/JsonConfigLevelManager.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace level_loader_test {
 namespace {
@@ -41,7 +42,7 @@ protected:
         GameData::ForceUpdateLevel(500);
         loader->CheckAndMergeTemplatesAndTempTemplates();
         ASSERT_TRUE(loader->PrioritizeObjects().empty());
-        FirebaseRemoteConfigMgr::UseCsvConfig = true;
+        testing_support::RemoteConfigProbe::Values().UseCsvConfig = true;
     }
 };
 
@@ -134,7 +135,7 @@ TEST_F(LevelsDataModelTest, FirstLevelAndJsonModeUseTheCustomLevels) {
     EXPECT_EQ(second.ExtraObjects, extras);
     EXPECT_EQ(second.mGObject.size(), 10u);
 
-    FirebaseRemoteConfigMgr::UseCsvConfig = false;
+    testing_support::RemoteConfigProbe::Values().UseCsvConfig = false;
     EXPECT_TRUE(Model().GetClassicLevelData(1).mGObject.empty());
 }
 
@@ -174,7 +175,7 @@ TEST_F(LevelsDataModelTest, PendingTypesAreDealtFirstAndShortagesLowerTheCount) 
     Load();
     SetPacks(2, 0);  // Pack00 + Pack01 unlocked, Pack02 pending
     loader->UpdateTemplatesAndTempTemplates();
-    FirebaseRemoteConfigMgr::UseCsvConfig = true;
+    testing_support::RemoteConfigProbe::Values().UseCsvConfig = true;
     auto level = Model().GetClassicLevelData(1);
     ASSERT_GE(level.mGObject.size(), 4u);
     // The whole pending list comes first, even past the pool size.
@@ -216,7 +217,7 @@ TEST_F(LevelsDataModelTest, PlaceholderTagsAddARandomGroupMemberUnlessOneIsThere
 TEST_F(LevelsDataModelTest, OverrideTakesOverOnTheNextFrame) {
     WriteLevelTable(Table({{1, 5}}, {}));
     Load();
-    FirebaseRemoteConfigMgr::UseLocalCsv = false;
+    testing_support::RemoteConfigProbe::Values().UseLocalCsv = false;
     ConfigManager::I().OverrideLevelConfigsData(std::string(kHeader) +
                                                 "1,,2,,10,77,0,5,2,1,2,0,0\n");
     Model().OverrideDataModel();

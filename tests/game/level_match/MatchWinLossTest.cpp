@@ -16,6 +16,7 @@
 #include "game/level_runner/RunnerFixture.h"
 #include "sdk/ads/LocalAdMediation.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "support/level/RunnerProbe.h"
 
 using testing_support::RunnerProbe;
@@ -258,7 +259,7 @@ TEST_P(MatchConditionOrder, StopsAtTheFirstFailure) {
     // The ad stack loads on the first frame; without fill no interstitial is ever ready.
     sdk::LocalAdMediation::Shared().SetFill(sdk::AdFormat::Interstitial, c.adAvailable);
     AdsGameHooks::Get().offlineCanShowAds = [](AdsType) { return false; };
-    FirebaseRemoteConfigMgr::_LevelStartShowAdBreak = c.levelStartShowAdBreak;
+    testing_support::RemoteConfigProbe::Values()._LevelStartShowAdBreak = c.levelStartShowAdBreak;
     StartLevel(9, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
     states->SetInterGeneralTimerCounter(31);
     runner->Clock().IntersTimeCounter(121);
@@ -299,7 +300,7 @@ TEST_F(MatchFixture, AdCountersResetAndForcedDue) {
     EXPECT_EQ(states->IntersGeneralTimeCounter(), 0);
     EXPECT_EQ(AdBreakCountDown::IntersTimeCounterInMergeGame, 0);
 
-    FirebaseRemoteConfigMgr::timeBetween2IntersVeradEvezu = 150;
+    testing_support::RemoteConfigProbe::Values().timeBetween2IntersVeradEvezu = 150;
     runner->Clock().SetInterTimeCounterEnoughToShowAdBreak(false);
     EXPECT_FALSE(runner->Clock().CanShowIntersGame());  // the cool-downs are strict
     EXPECT_EQ(AdBreakCountDown::IntersTimeCounterInMergeGame, 150);

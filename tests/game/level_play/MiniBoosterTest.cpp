@@ -10,6 +10,7 @@
 #include "game/level/content/ObjectData.h"
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 
@@ -20,13 +21,13 @@ using X = MiniBoosterTypeExtensions;
 class MiniBoosterTest : public testing_support::EngineFixture {
 protected:
     void TearDown() override {
-        FirebaseRemoteConfigMgr::PalvineBurstEnable = false;
-        FirebaseRemoteConfigMgr::PalvineBurstStartLevel = 20;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstEnable = false;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstStartLevel = 20;
         EngineFixture::TearDown();
     }
     static void Feature(bool on, int start) {
-        FirebaseRemoteConfigMgr::PalvineBurstEnable = on;
-        FirebaseRemoteConfigMgr::PalvineBurstStartLevel = start;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstEnable = on;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstStartLevel = start;
     }
 };
 

@@ -16,6 +16,7 @@
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/DragableObject.h"
 #include "support/level/GameSceneFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "support/level/RunnerProbe.h"
 
 using testing_support::RunnerProbe;
@@ -34,13 +35,13 @@ void ExpectVecNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
 class TileTest : public testing_support::GameSceneFixture {
 protected:
     void TearDown() override {
-        FirebaseRemoteConfigMgr::objectSize = 100;
+        testing_support::RemoteConfigProbe::Values().objectSize = 100;
         GameSceneFixture::TearDown();
     }
 };
 
 TEST_F(TileTest, PreparedTileIsFrozenOnTheTileLayerAndHidden) {
-    FirebaseRemoteConfigMgr::objectSize = 80;
+    testing_support::RemoteConfigProbe::Values().objectSize = 80;
     auto* tile = SpawnTile("Pack01", "Rose", {0, 1, 0});
     tile->InitStep1(5, 2);
 
@@ -65,7 +66,7 @@ TEST_F(TileTest, PreparedTileIsFrozenOnTheTileLayerAndHidden) {
 }
 
 TEST_F(TileTest, ObjectSizeAppliesOnlyWhileALevelRunnerExists) {
-    FirebaseRemoteConfigMgr::objectSize = 50;
+    testing_support::RemoteConfigProbe::Values().objectSize = 50;
     auto* tile = SpawnTile("Pack01", "Rose", {0, 1, 0});
     ExpectVecNear(tile->OriginScale(), {16.5f, 8.8f, 16.5f});
     engine::GameObject::DestroyImmediate(&runner->gameObject());

@@ -38,6 +38,7 @@
 #include "game/screens/StateGame.h"
 #include "game/screens/StateVideoTutorial.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "support/level/RunnerProbe.h"
 #include "tests/support/screens/GameScreenProbe.h"
 
@@ -444,7 +445,7 @@ TEST_F(TutorialsTest, MiniBoosterLessonShowsMiniClockFirstAndLetsTheClockRun) {
 }
 
 TEST_F(TutorialsTest, DragLessonOpensFiveSecondsAfterTheThirdTileOnItsSideAndEachTakeRestartsIt) {
-    FirebaseRemoteConfigMgr::tutorialDrag = 2;
+    testing_support::RemoteConfigProbe::Values().tutorialDrag = 2;
     engine::PlayerPrefs::SetInt("FailedOnThisLevel", 2);
     StartLevel(4, {"A", "A", "A", "B", "B", "B", "C", "C", "C", "D", "D", "D"});
     StepSeconds(0.5);
@@ -467,7 +468,7 @@ TEST_F(TutorialsTest, DragLessonOpensFiveSecondsAfterTheThirdTileOnItsSideAndEac
     EXPECT_FALSE(RunnerProbe(runner).isTutorialBooster());
     StepSeconds(1.2);
     EXPECT_TRUE(RunnerProbe(runner).isTutorialBooster()) << "the drag popup owns the level";
-    FirebaseRemoteConfigMgr::tutorialDrag = 0;
+    testing_support::RemoteConfigProbe::Values().tutorialDrag = 0;
 }
 
 TEST_F(TutorialsTest, DragLessonNeedsTheRemoteSwitchTheFailsAndALaterLevel) {
@@ -478,7 +479,7 @@ TEST_F(TutorialsTest, DragLessonNeedsTheRemoteSwitchTheFailsAndALaterLevel) {
     for (const Case& c : {Case{"switched off", 0, 5, 4}, Case{"too few fails", 2, 1, 4},
                           Case{"early level", 1, 3, 2}}) {
         SCOPED_TRACE(c.name);
-        FirebaseRemoteConfigMgr::tutorialDrag = c.remote;
+        testing_support::RemoteConfigProbe::Values().tutorialDrag = c.remote;
         engine::PlayerPrefs::SetInt("FailedOnThisLevel", c.failed);
         StartLevel(c.level, {"A", "A", "A", "D", "D", "D"});
         StepSeconds(0.5);
@@ -487,7 +488,7 @@ TEST_F(TutorialsTest, DragLessonNeedsTheRemoteSwitchTheFailsAndALaterLevel) {
         TakeKind("A");
         EXPECT_FLOAT_EQ(runner->Lessons().DragTutorialCountdown(), 0);
     }
-    FirebaseRemoteConfigMgr::tutorialDrag = 0;
+    testing_support::RemoteConfigProbe::Values().tutorialDrag = 0;
 }
 
 }  // namespace
@@ -553,7 +554,7 @@ TEST_F(VideoTutorialsTest,
 }
 
 TEST_F(VideoTutorialsTest, TheDragLessonOpensItsPopup) {
-    FirebaseRemoteConfigMgr::tutorialDrag = 1;
+    testing_support::RemoteConfigProbe::Values().tutorialDrag = 1;
     engine::PlayerPrefs::SetInt("FailedOnThisLevel", 1);
     StartLevel(4, {"A", "A", "A", "D", "D", "D"});
     StepSeconds(0.5);
@@ -562,7 +563,7 @@ TEST_F(VideoTutorialsTest, TheDragLessonOpensItsPopup) {
     StepSeconds(5.5);
     EXPECT_EQ(TopPopup(), "DragTutorial");
     EXPECT_TRUE(GameData::DidShowVideoTutorial("Drag"));
-    FirebaseRemoteConfigMgr::tutorialDrag = 0;
+    testing_support::RemoteConfigProbe::Values().tutorialDrag = 0;
 }
 
 }  // namespace

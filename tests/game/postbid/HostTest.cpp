@@ -17,6 +17,7 @@
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "sdk/publisherservices/LocalPublisherServices.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace postbid_test {
 namespace {
@@ -39,7 +40,7 @@ protected:
         for (int i = 0; i < 30 && !fetched; ++i) Step();
         remote.Activate([&](bool) { activated = true; });
         for (int i = 0; i < 30 && !activated; ++i) Step();
-        FirebaseRemoteConfigMgr::isFinish = true;
+        testing_support::RemoteConfigProbe::Values().isFinish = true;
     }
     // The level runner's start of the ads record, which starts the ad stack.
     void Launch() {
@@ -173,7 +174,7 @@ TEST_F(HostTest, SettingsReadyIsRaisedOnceAndOnlyAfterTheFetch) {
     sdkObject->StartWaitFirebaseRemoteConfigToInitSdk();
     Step(10);
     EXPECT_EQ(raised, 0);
-    FirebaseRemoteConfigMgr::isFinish = true;
+    testing_support::RemoteConfigProbe::Values().isFinish = true;
     Step(2);
     EXPECT_EQ(raised, 1);
     sdkObject->StartWaitFirebaseRemoteConfigToInitSdk();

@@ -13,6 +13,7 @@
 #include "sdk/adpartners/LocalHeaderBidding.h"
 #include "sdk/cloud/ICloudAuth.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST_F(UID2Test, AtAdStartUpANonEmptyTokenReachesThePartners) {
         engine::GameObject::Create("PostBidManager")->AddComponent<PB::PostBidManager>();
     manager->SetPartners({manager->gameObject().AddComponent<PB::KnorexPrebid>()});
     auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdSDKObject>();
-    FirebaseRemoteConfigMgr::isFinish = true;
+    testing_support::RemoteConfigProbe::Values().isFinish = true;
     ads->StartWaitFirebaseRemoteConfigToInitSdk();
     Step(3);
     EXPECT_TRUE(ads->Raised());
@@ -165,7 +166,7 @@ TEST_F(UID2Test, AtAdStartUpANonEmptyTokenReachesThePartners) {
     ASSERT_TRUE(own);
     own->GenerateToken("tok", "p@mail.example");
     Step(3);
-    FirebaseRemoteConfigMgr::isFinish = false;
+    testing_support::RemoteConfigProbe::Values().isFinish = false;
     ASSERT_EQ(client.externalIds().size(), 1u);
     EXPECT_EQ(client.externalIds()[0].second, "uid2-secret-token");
     EXPECT_FALSE(LogMentions("uid2-secret-token"));

@@ -20,6 +20,7 @@
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/screens/StateTimeUp.h"
 #include "game/shop/StateShop.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "support/screens/TimeUpProbe.h"
 
 using testing_support::TimeUpProbe;
@@ -93,8 +94,8 @@ class TimeUpLayout : public TimeUpTest, public testing::WithParamInterface<Layou
 
 TEST_P(TimeUpLayout, ChoosesTheOptionGroupsAndBackground) {
     const LayoutCase& c = GetParam();
-    FirebaseRemoteConfigMgr::enableFreeContinueLevel1To10 = c.freeSwitch;
-    FirebaseRemoteConfigMgr::optionLimitContinueVideo = c.videoLimit;
+    testing_support::RemoteConfigProbe::Values().enableFreeContinueLevel1To10 = c.freeSwitch;
+    testing_support::RemoteConfigProbe::Values().optionLimitContinueVideo = c.videoLimit;
     if (c.lastFreeLevel >= 0)
         engine::PlayerPrefs::SetInt(StateTimeUp::LAST_LEVEL_USE_FREE_CONTINUE, c.lastFreeLevel);
     if (c.usedToday > 0) {
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimeUpTest, APriceOfExactlyTheBalanceSpendsItAllAndContinues) {
-    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
+    testing_support::RemoteConfigProbe::Values().optionLimitContinueVideo = 0;
     GameData::SetGem(FirebaseRemoteConfigMgr::coinToContinue);
     OpenTimeUp(true, 20);
     EXPECT_EQ(TimeUpProbe(timeUp).TextCoinToContinues().front()->text,
@@ -160,7 +161,7 @@ TEST_F(TimeUpTest, APriceOfExactlyTheBalanceSpendsItAllAndContinues) {
 }
 
 TEST_F(TimeUpTest, OneCoinShortOpensTheShopAndKeepsThePopup) {
-    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
+    testing_support::RemoteConfigProbe::Values().optionLimitContinueVideo = 0;
     AddShop();
     GameData::SetGem(FirebaseRemoteConfigMgr::coinToContinue - 1);
     OpenTimeUp(false, 20);
@@ -247,7 +248,7 @@ TEST_F(TimeUpTest, StarsShowTheLossPanelFirstAndASecondTapHandsOverOnce) {
 // The two continues and the decline must not look alike: each continue carries its own icon
 // beside its caption, the once-a-day badge lies on the video button, the decline is not green.
 TEST_F(TimeUpTest, EachOptionHasItsIconAndItsOwnLook) {
-    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 1;
+    testing_support::RemoteConfigProbe::Values().optionLimitContinueVideo = 1;
     OpenTimeUp(true, 20);
     ASSERT_TRUE(Active("TimeUp/Panel/FreePart/VideoContinue/DailyFreeLabel"));
     using engine::ui::RectTransformUtility;
@@ -277,7 +278,7 @@ TEST_F(TimeUpTest, EachOptionHasItsIconAndItsOwnLook) {
         if (std::string(group) == "TimeUp/Panel/CoinPart") {
             states->ExitPopUp();
             StepSeconds(0.5);
-            FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
+            testing_support::RemoteConfigProbe::Values().optionLimitContinueVideo = 0;
             OpenTimeUp(true, 20);
         }
         const std::string coin = std::string(group) + "/ContinueCoin";
@@ -288,7 +289,7 @@ TEST_F(TimeUpTest, EachOptionHasItsIconAndItsOwnLook) {
     }
     states->ExitPopUp();
     StepSeconds(0.5);
-    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 1;
+    testing_support::RemoteConfigProbe::Values().optionLimitContinueVideo = 1;
     OpenTimeUp(true, 20);
     const std::string coin = "TimeUp/Panel/FreePart/ContinueCoin";
     const std::string video = "TimeUp/Panel/FreePart/VideoContinue";
@@ -342,7 +343,7 @@ TEST_F(TimeUpTest, AnOutsideRequestShowsTheLossPanelWithoutStars) {
 }
 
 TEST_F(TimeUpTest, VideoCoinsRunOutAfterTenClaimsWithACountdownToTheEndOfTheDay) {
-    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
+    testing_support::RemoteConfigProbe::Values().optionLimitContinueVideo = 0;
     OpenTimeUp(true, 20);
     Step();
     EXPECT_EQ(TimeUpProbe(timeUp).VideoCoinCount()->text, "10");
@@ -369,7 +370,7 @@ TEST_F(TimeUpTest, VideoCoinsRunOutAfterTenClaimsWithACountdownToTheEndOfTheDay)
 
 TEST_F(TimeUpTest, TheDailyVideoContinueIsCountedAndStampedOnItsFirstUse) {
     ASSERT_TRUE(RewardedReady());
-    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 2;
+    testing_support::RemoteConfigProbe::Values().optionLimitContinueVideo = 2;
     OpenTimeUp(false, 20);
     ASSERT_TRUE(TimeUpProbe(timeUp).VideoContinue()->interactable());
     ASSERT_TRUE(Click("TimeUp/Panel/FreePart/VideoContinue"));
@@ -384,7 +385,7 @@ TEST_F(TimeUpTest, TheDailyVideoContinueIsCountedAndStampedOnItsFirstUse) {
 
 TEST_F(TimeUpTest, AVideoForCoinsAddsThemAndCountsTheClaim) {
     ASSERT_TRUE(RewardedReady());
-    FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
+    testing_support::RemoteConfigProbe::Values().optionLimitContinueVideo = 0;
     GameData::SetGem(5);
     OpenTimeUp(true, 20);
     ASSERT_TRUE(Click("TimeUp/Panel/VideoReward"));
@@ -399,7 +400,7 @@ TEST_F(TimeUpTest, AVideoForCoinsAddsThemAndCountsTheClaim) {
 }
 
 TEST_F(TimeUpTest, FreeContinueIsRememberedFromLevel6On) {
-    FirebaseRemoteConfigMgr::enableFreeContinueLevel1To10 = true;
+    testing_support::RemoteConfigProbe::Values().enableFreeContinueLevel1To10 = true;
     for (int level : {2, 6}) {
         OpenTimeUp(true, level);
         ASSERT_TRUE(Click("TimeUp/Panel/FreeContinueLevel1To10Part/ContinueFree"));
@@ -475,8 +476,8 @@ TEST_F(TimeUpTest, BasketPointsShowTheStreakPanelBeforeTheFailScreen) {
     auto* otherMode = special->GetComponent<SpecialWeekGameModeController>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FirebaseRemoteConfigMgr::PalvineBurstEnable = c.featureOn;
-        FirebaseRemoteConfigMgr::PalvineBurstStartLevel = 20;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstEnable = c.featureOn;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstStartLevel = 20;
         engine::PlayerPrefs::SetInt("requiredLevelForPalvineBurst", 19);
         engine::PlayerPrefs::SetInt("WinningStreakOnThisLevel", c.streak);
         engine::PlayerPrefs::SetInt("FailCount", 0);
@@ -506,7 +507,7 @@ TEST_F(TimeUpTest, BasketPointsShowTheStreakPanelBeforeTheFailScreen) {
         StepSeconds(0.6);
     }
     runner->SetGameModeController(mainMode);
-    FirebaseRemoteConfigMgr::PalvineBurstEnable = false;
+    testing_support::RemoteConfigProbe::Values().PalvineBurstEnable = false;
 }
 
 }  // namespace

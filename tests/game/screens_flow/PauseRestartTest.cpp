@@ -14,6 +14,7 @@
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BurstLoseStreakPanel.h"
 #include "game/level/play/tiles/ClockController.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "tests/support/screens/GameScreenProbe.h"
 
 namespace screens_flow_test {
@@ -281,8 +282,8 @@ TEST_F(PauseRestartTest, BasketPointsAreTheSecondStepInTheClassicMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FirebaseRemoteConfigMgr::PalvineBurstEnable = true;
-        FirebaseRemoteConfigMgr::PalvineBurstStartLevel = 10;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstEnable = true;
+        testing_support::RemoteConfigProbe::Values().PalvineBurstStartLevel = 10;
         engine::PlayerPrefs::SetInt("level", 12);
         engine::PlayerPrefs::SetInt("requiredLevelForPalvineBurst", 12);
         engine::PlayerPrefs::SetInt("WinningStreakOnThisLevel", c.streak);
@@ -310,7 +311,7 @@ TEST_F(PauseRestartTest, BasketPointsAreTheSecondStepInTheClassicMode) {
         StepSeconds(0.9);
         EXPECT_FALSE(Showing("RestartConfirm"));
     }
-    FirebaseRemoteConfigMgr::PalvineBurstEnable = false;
+    testing_support::RemoteConfigProbe::Values().PalvineBurstEnable = false;
     mode->mainMode = false;
 }
 

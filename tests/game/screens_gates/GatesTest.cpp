@@ -24,6 +24,7 @@
 #include "sdk/store/LocalAppUpdate.h"
 #include "sdk/store/LocalStoreReview.h"
 #include "sdk/support/LocalHelpCentre.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ TEST_F(GatesTest, TheUpdatePopupOpensOnlyForAnUpdateTheRemoteValueAsksFor) {
                                                      : sdk::UpdateAvailability::UpdateNotAvailable);
         engine::GameObject::Create("ForceUpdateChecker")->AddComponent<ForceUpdateChecker>();
         Step(2);
-        FirebaseRemoteConfigMgr::forceUpdate = c.option;
+        testing_support::RemoteConfigProbe::Values().forceUpdate = c.option;
         bool closed = false;
         EXPECT_EQ(ForceUpdateChecker::CheckNeedToUpdate([&closed] { closed = true; }), c.opens);
         StepSeconds(1);
@@ -262,7 +263,7 @@ TEST_F(GatesTest, TheConnectivityPopupAfter5SecondsOfflineAndItsReconnectButton)
     auto* checker =
         engine::GameObject::Create("ForceInternetChecker")->AddComponent<ForceInternetChecker>();
     checker->forceInternetCanvas = popup->Canvas();
-    ForceInternetChecker::ForceInternetToPlay = true;
+    testing_support::RemoteConfigProbe::Values().ConnectivityGateSwitch = true;
     engine::Network::SetOffline(true);
     StepSeconds(4.9);
     EXPECT_FALSE(OnTop("StateForceInternet"));

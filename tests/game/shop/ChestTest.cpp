@@ -21,6 +21,7 @@
 #include "game/shop/StateStarChest.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 #include "game/shop/themes/ThemePieceViews.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "tests/support/screens/HomeProbe.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST_F(ChestTest, AVideoDoublesTheContentsAndThenClaims) {
     NoPieceToGive();
     GameData::ForceUpdateLevel(30);
     GameData::SetGem(0);
-    FirebaseRemoteConfigMgr::enableDoubleChest = true;
+    testing_support::RemoteConfigProbe::Values().enableDoubleChest = true;
     ASSERT_TRUE(RewardedReady());
     Open("OpenChest");
     StepSeconds(0.5);
@@ -158,7 +159,7 @@ TEST_F(ChestTest, AVideoDoublesTheContentsAndThenClaims) {
     EXPECT_FALSE(chest->rewardsAreAvailable);
     EXPECT_EQ(GameData::GetGem(), 2 * coins);
     EXPECT_EQ(Boosters(), boosters + 4);
-    FirebaseRemoteConfigMgr::enableDoubleChest = false;
+    testing_support::RemoteConfigProbe::Values().enableDoubleChest = false;
 }
 
 TEST_F(ChestTest, AThemePieceIsTheWholeChestAndIsCollectedOnClaim) {
@@ -166,7 +167,7 @@ TEST_F(ChestTest, AThemePieceIsTheWholeChestAndIsCollectedOnClaim) {
     GameData::ForceUpdateLevel(9);  // the second theme is unlocked at level 10
     GameData::SetGem(0);
     ThemeCollectionManager::CheatGenThemePiece = true;
-    FirebaseRemoteConfigMgr::enableDoubleChest = true;
+    testing_support::RemoteConfigProbe::Values().enableDoubleChest = true;
     Open("OpenChest");
     StepSeconds(0.5);
     StateOpenChest* chest = Chest();
@@ -201,7 +202,7 @@ TEST_F(ChestTest, AThemePieceIsTheWholeChestAndIsCollectedOnClaim) {
     StepSeconds(1.0);
     EXPECT_NE(TopPopup(), "StateRewardAnim");
     EXPECT_FALSE(flyIn->shield->raycastTarget);
-    FirebaseRemoteConfigMgr::enableDoubleChest = false;
+    testing_support::RemoteConfigProbe::Values().enableDoubleChest = false;
 }
 
 TEST_F(ChestTest, ShownRewardBlocksSitCentredWithoutGaps) {

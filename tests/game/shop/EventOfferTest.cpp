@@ -18,6 +18,7 @@
 #include "game/shop/EventOfferRecord.h"
 #include "game/shop/ShopNode.h"
 #include "game/shop/StateEventOffer.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "tests/support/screens/HomeProbe.h"
 #include "tests/support/screens/ShopProbe.h"
 
@@ -51,7 +52,7 @@ TEST(EventOfferCountdownTest, DaysAboveADayElseTheClock) {
 class EventOfferTest : public screens_end_test::EndScreensFixture {
 protected:
     void TearDown() override {
-        FirebaseRemoteConfigMgr::eventOffer.clear();
+        testing_support::RemoteConfigProbe::Values().eventOffer.clear();
         EndScreensFixture::TearDown();
     }
     StateEventOffer* Popup() { return PopupAs<StateEventOffer>("StateEventOffer"); }
@@ -76,7 +77,7 @@ TEST_F(EventOfferTest, TheRemoteValueOpensTheOfferAndEachValueHasItsOwnChain) {
     EXPECT_FALSE(Record::IsSessionNameAvailable());
     EXPECT_FALSE(Record::HasPackLeft());
 
-    FirebaseRemoteConfigMgr::eventOffer = kSeason;
+    testing_support::RemoteConfigProbe::Values().eventOffer = kSeason;
     EXPECT_TRUE(Record::IsSessionNameAvailable());
     EXPECT_EQ(Record::GetResourcePath(), "EventOffer/Christmas");
     EXPECT_EQ(Record::TotalPack(), 4);
@@ -89,20 +90,20 @@ TEST_F(EventOfferTest, TheRemoteValueOpensTheOfferAndEachValueHasItsOwnChain) {
     EXPECT_FALSE(Record::HasPackLeft());
 
     // A new end date starts the chain again.
-    FirebaseRemoteConfigMgr::eventOffer = "11/30/2099 23:00:00,Christmas";
+    testing_support::RemoteConfigProbe::Values().eventOffer = "11/30/2099 23:00:00,Christmas";
     EXPECT_EQ(Record::EventOfferIndex(), -1);
     EXPECT_TRUE(Record::HasPackLeft());
     // An unknown season falls back to the first one this build carries; a past date closes it.
-    FirebaseRemoteConfigMgr::eventOffer = "1/1/2020 0:00:00,Halloween";
+    testing_support::RemoteConfigProbe::Values().eventOffer = "1/1/2020 0:00:00,Halloween";
     EXPECT_EQ(Record::GetResourcePath(), "EventOffer/Christmas");
     EXPECT_FALSE(Record::HasPackLeft());
-    FirebaseRemoteConfigMgr::eventOffer = "not a date,Christmas";
+    testing_support::RemoteConfigProbe::Values().eventOffer = "not a date,Christmas";
     EXPECT_FALSE(Record::EndDate().has_value());
     EXPECT_FALSE(Record::HasPackLeft());
 }
 
 TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
-    FirebaseRemoteConfigMgr::eventOffer = kSeason;
+    testing_support::RemoteConfigProbe::Values().eventOffer = kSeason;
     GameData::SetGem(0);
     StateHome* home = states->StateHome.get();
     ASSERT_TRUE(home && HomeProbe(home).ButtonEventOffer());
@@ -164,7 +165,7 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
 }
 
 TEST_F(EventOfferTest, TheMovingBackgroundFollowsTheListAsTakenCardsFoldAway) {
-    FirebaseRemoteConfigMgr::eventOffer = kSeason;
+    testing_support::RemoteConfigProbe::Values().eventOffer = kSeason;
     Open("StateEventOffer");
     StateEventOffer* p = Popup();
     ASSERT_TRUE(p->movingBackGround && p->_packParent);
@@ -205,7 +206,7 @@ TEST_F(EventOfferTest, TheHomeButtonAndTheShopCardCountDownAndCloseWithTheSeason
     using engine::DateTimeKind;
     const DateTime end(2099, 12, 30, 23, 0, 0, DateTimeKind::Utc);
     SetNow(end.AddHours(-84));
-    FirebaseRemoteConfigMgr::eventOffer = "12/30/2099 23:00:00,Christmas";
+    testing_support::RemoteConfigProbe::Values().eventOffer = "12/30/2099 23:00:00,Christmas";
     // Already shown by itself today, so going home opens nothing over the test.
     TimeFromEventHelper::OnEventExecute(StateEventOffer::AutoShowEventOffer);
     StateHome* home = states->StateHome.get();
@@ -265,7 +266,7 @@ TEST_F(EventOfferTest, TheHomeButtonAndTheShopCardCountDownAndCloseWithTheSeason
 }
 
 TEST_F(EventOfferTest, ABoosterOnlyPackPlaysTheDeclineSoundInsteadOfTheFountain) {
-    FirebaseRemoteConfigMgr::eventOffer = kSeason;
+    testing_support::RemoteConfigProbe::Values().eventOffer = kSeason;
     Record::SetData(kSeason, 0);
     Open("StateEventOffer");
     const auto plays = [](const std::string& clip) {

@@ -9,6 +9,7 @@
 #include "game/shop/OfferContents.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         remote.Activate([&](bool) { activated = true; });
         for (int i = 0; i < 600 && !activated; ++i) Step();
         ASSERT_TRUE(fetched && activated);
-        FirebaseRemoteConfigMgr::isFinish = true;
+        testing_support::RemoteConfigProbe::Values().isFinish = true;
     }
     std::vector<std::string> Order(bool more) {
         const Audience* audience = OfferContentsRemoteConfigManager::GetAudience();
@@ -71,7 +72,7 @@ TEST_F(OfferContentsTest, BuiltInOrderAndContentsServeBeforeRemoteValues) {
     for (const Case& c : cases)
         EXPECT_EQ(Lines(OfferContentsValueManager::GetRewardData2(c.key)), c.lines) << c.key;
 
-    FirebaseRemoteConfigMgr::ShopGetFreeCoin = 35;
+    testing_support::RemoteConfigProbe::Values().ShopGetFreeCoin = 35;
     EXPECT_EQ(Lines(OfferContentsValueManager::GetRewardData2("VideoAds")),
               (std::vector<std::string>{"C,35, False"}))
         << "the video package follows the remote value at the time of the lookup";

@@ -22,6 +22,7 @@
 #include "game/shop/PiggyBankController.h"
 #include "game/shop/StatePiggyBank.h"
 #include "game/shop/StateRewardAnim.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "support/level/RemoteValues.h"
 #include "support/screens/TimeUpProbe.h"
 
@@ -184,7 +185,7 @@ protected:
     StateTimeUp* OpenTimeUp(bool remoteOn, int levelIndex, int coins) {
         testing_support::SetRemoteValue("PiggyBanner", remoteOn ? "true" : "false",
                                         [this] { Step(); });
-        FirebaseRemoteConfigMgr::optionLimitContinueVideo = 0;
+        testing_support::RemoteConfigProbe::Values().optionLimitContinueVideo = 0;
         engine::PlayerPrefs::SetInt("level", levelIndex);
         engine::PlayerPrefs::SetInt(Piggy::PROGRESS, coins);
         StateTimeUp::IsTimeUp(true);

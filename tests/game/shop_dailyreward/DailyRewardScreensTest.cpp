@@ -30,6 +30,7 @@
 #include "game/shop/dailyreward/RewardUI.h"
 #include "game/shop/dailyreward/YorpDailyRewardManager.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 
@@ -503,11 +504,11 @@ class DailyRewardHomeTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        FirebaseRemoteConfigMgr::DailyReward = kDefaultDailyRewardConfig;
+        testing_support::RemoteConfigProbe::Values().DailyReward = kDefaultDailyRewardConfig;
         GameData::ForceUpdateLevel(1);
     }
     void TearDown() override {
-        FirebaseRemoteConfigMgr::DailyReward.clear();
+        testing_support::RemoteConfigProbe::Values().DailyReward.clear();
         EngineFixture::TearDown();
     }
     StateManager* Load(bool networkTime, bool openedToday) {

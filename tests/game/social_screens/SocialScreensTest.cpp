@@ -36,6 +36,7 @@
 #include "sdk/signin/FacebookSdk.h"
 #include "sdk/signin/ProtectedStorage.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ class SocialScreensTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        FirebaseRemoteConfigMgr::socialServices = true;
+        testing_support::RemoteConfigProbe::Values().socialServices = true;
         auto* go = engine::GameObject::Create("SocialServices");
         go->AddComponent<FirebaseManager>();
         go->AddComponent<FirestoreManager>();
@@ -78,7 +79,7 @@ protected:
         Step(3);
     }
     void TearDown() override {
-        FirebaseRemoteConfigMgr::socialServices = true;
+        testing_support::RemoteConfigProbe::Values().socialServices = true;
         EngineFixture::TearDown();
     }
     void Document(const std::string& uid, json doc) {
@@ -143,7 +144,7 @@ TEST_F(SocialScreensTest, SocialServicesOffReachNothing) {
     sdk::LocalCloudAuth::Shared().SetSignedInUser("ann");
     users->LoadUser(nullptr);
     Step(4);
-    FirebaseRemoteConfigMgr::socialServices = false;
+    testing_support::RemoteConfigProbe::Values().socialServices = false;
     host->toPush = {{"level", 3}};
     const int before = Writes();
     SocialAccountData::SyncDataWithServerData();

@@ -44,6 +44,7 @@
 #include "game/screens/StateGame.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -169,8 +170,8 @@ TEST_F(SpecialWeekScreensTest, RemoteWeekIsReconciledWithTheStoredOne) {
 // A manager that starts before the remote values are read takes the week when they arrive; one
 // destroyed meanwhile is not called.
 TEST_F(SpecialWeekScreensTest, TheRemoteWeekArrivingAfterStartIsTakenWhileTheManagerLives) {
-    FirebaseRemoteConfigMgr::isFinish = false;
-    FirebaseRemoteConfigMgr::specialWeekData = Remote("xmas", "1/1/2027");
+    testing_support::RemoteConfigProbe::Values().isFinish = false;
+    testing_support::RemoteConfigProbe::Values().specialWeekData = Remote("xmas", "1/1/2027");
     Step();
     EXPECT_FALSE(manager->Initialized());
     FirebaseRemoteConfigMgr::OnFetchedData.Invoke();
@@ -187,7 +188,7 @@ TEST_F(SpecialWeekScreensTest, TheRemoteWeekArrivingAfterStartIsTakenWhileTheMan
     FirebaseRemoteConfigMgr::OnFetchedData.Invoke();
     Step();
     EXPECT_TRUE(manager->Initialized());
-    FirebaseRemoteConfigMgr::specialWeekData.clear();
+    testing_support::RemoteConfigProbe::Values().specialWeekData.clear();
 }
 
 TEST_F(SpecialWeekScreensTest, HomeOpensTheMapOnceASessionAndSendsItsView) {

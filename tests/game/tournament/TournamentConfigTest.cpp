@@ -12,6 +12,7 @@
 #include "game/events/fakeplayers/GESocial_Adapter.h"
 #include "game/events/tournament/TournamentSchedule.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 using namespace Tournament;
 
@@ -243,19 +244,19 @@ TEST_F(RemoteRecordTest, TheRemoteValueSwitchesTheTournamentOnForHomeOnlyWhenNot
     for (const std::string& value : {std::string(), Record("2/1/2027", 12, 40, 6, 100)}) {
         Restart();
         TournamentBaseClass::Config() = TournamentConfig::BuiltIn();
-        FirebaseRemoteConfigMgr::isFinish = false;
-        FirebaseRemoteConfigMgr::tournament_remote_value = value;
+        testing_support::RemoteConfigProbe::Values().isFinish = false;
+        testing_support::RemoteConfigProbe::Values().tournament_remote_value = value;
         auto* remote = engine::GameObject::Create("Yorp")->AddComponent<YorpRemoteConfigHandler>();
         remote->levelToOpen = levelToOpen;
         Step(3);
         EXPECT_TRUE(YorpRemoteConfigHandler::DisableForAutoShow()) << "before the fetch ends";
-        FirebaseRemoteConfigMgr::isFinish = true;
+        testing_support::RemoteConfigProbe::Values().isFinish = true;
         Step(2);
         EXPECT_EQ(YorpRemoteConfigHandler::DisableForAutoShow(), value.empty());
         EXPECT_EQ(Config().timeInput.DateStart, value.empty() ? "1/4/2027" : "2/1/2027");
     }
-    FirebaseRemoteConfigMgr::isFinish = false;
-    FirebaseRemoteConfigMgr::tournament_remote_value.clear();
+    testing_support::RemoteConfigProbe::Values().isFinish = false;
+    testing_support::RemoteConfigProbe::Values().tournament_remote_value.clear();
 }
 
 }  // namespace

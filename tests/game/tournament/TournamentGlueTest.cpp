@@ -20,6 +20,7 @@
 #include "game/social/services/UserManager.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteConfigProbe.h"
 
 using namespace Tournament;
 using engine::DateTime;
@@ -318,13 +319,13 @@ TEST_F(TournamentGlueTest, ASignInNamesThePlayerWhenSocialServicesAreOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Prefs().SetPlayerNamePrefs("YOU");
-        FirebaseRemoteConfigMgr::socialServices = c.socialOn;
+        testing_support::RemoteConfigProbe::Values().socialServices = c.socialOn;
         users->SetCurrentUser(c.user);
         SocialListener::OnLoggedIn().Invoke(true);
         EXPECT_EQ(Prefs().GetPlayerNamePrefs(), c.name);
     }
     users->SetCurrentUser(nlohmann::json{{"displayName", "Cy"}});
-    FirebaseRemoteConfigMgr::socialServices = true;
+    testing_support::RemoteConfigProbe::Values().socialServices = true;
     SocialListener::OnLoggedIn().Invoke(false);  // a failed sign-in names nobody
     EXPECT_EQ(Prefs().GetPlayerNamePrefs(), "YOU");
 }

@@ -6,6 +6,7 @@
 
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace testing_support {
 
@@ -21,7 +22,7 @@ void SetRemoteValue(const std::string& key, const std::string& text, StepFn step
     remote.Activate([&](bool) { activated = true; });
     for (int i = 0; i < 600 && !activated; ++i) step();
     ASSERT_TRUE(fetched && activated);
-    FirebaseRemoteConfigMgr::isFinish = true;
+    testing_support::RemoteConfigProbe::Values().isFinish = true;
 }
 
 }  // namespace testing_support

@@ -35,6 +35,12 @@ void PlayFrameworkSound(const std::string& key) {
 
 // --- item ---
 
+void GameEventFloatingRewardItem::Wire(engine::ui::Image* imageIcon,
+                                       engine::ui::Text* textQuantity) {
+    _imageIcon = imageIcon;
+    _textQuantity = textQuantity;
+}
+
 void GameEventFloatingRewardItem::Init(const RewardData& rewardData, engine::Vec3 showPosition,
                                        int32_t bonus, bool useLocalPosition) {
     if (!_rewardTypeList) _rewardTypeList = GameEventRewardTypeList::Load(*this);

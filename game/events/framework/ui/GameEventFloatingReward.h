@@ -33,6 +33,8 @@ public:
     // Called once when the item's animation ends, then cleared.
     std::function<void()> OnAnimationComplete;
 
+    // What the item's template builds: the reward's icon and its count.
+    void Wire(engine::ui::Image* imageIcon, engine::ui::Text* textQuantity);
     void OnEnable() override { PlayAnimation(); }
     void Init(const RewardData& rewardData, engine::Vec3 showPosition, int32_t bonus,
               bool useLocalPosition);

@@ -108,8 +108,7 @@ void GameEventTemplates::Register() {
                 const auto parts = BuildRewardParts(root, {120, 140}, 44);
                 auto* item = root.AddComponent<GameEventFloatingRewardItem>();
                 UseFrameworkFolders(*item);
-                item->_imageIcon = parts.icon;
-                item->_textQuantity = parts.quantity;
+                item->Wire(parts.icon, parts.quantity);
                 item->loopIcon = parts.loop;
                 item->tagIcon = parts.tag;
                 // Made inactive: the item plays when it is shown, not when it is made.

@@ -1,6 +1,7 @@
 #include "game/events/mission_pass/ui/MissionPassBonusBank.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,16 @@ std::string Ratio(int a, int b) { return engine::Text::Format("{0}/{1}", a, b); 
 }  // namespace
 
 // --- the bank ---
+
+void MissionPassBonusBank::Wire(Parts parts) {
+    _panelBenefit = parts.panelBenefit;
+    _textBenefit = parts.textBenefit;
+    _panelClaim = parts.panelClaim;
+    _textMission = parts.textMission;
+    _imageProgress = parts.imageProgress;
+    _textProgress = parts.textProgress;
+    _buttonClaim = parts.buttonClaim;
+}
 
 void MissionPassBonusBank::Start() {
     if (!bonusBankRewardPerStep) return;

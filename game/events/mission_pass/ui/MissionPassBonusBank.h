@@ -85,6 +85,15 @@ public:
     engine::Ref<MissionPassBonusBankRewardPerStep> bonusBankRewardPerStep;
     engine::ui::UiEvent<> OnClaimBonusBank;
 
+    // What the bank's template builds.
+    struct Parts {
+        engine::Ref<engine::GameObject> panelBenefit, panelClaim;
+        engine::Ref<engine::ui::Text> textBenefit, textMission, textProgress;
+        engine::Ref<engine::ui::Image> imageProgress;
+        engine::Ref<engine::ui::Button> buttonClaim;
+    };
+    void Wire(Parts parts);
+
     void Start() override;
     void UpdateUI(bool isCompleteAllCheckPoints);
     void UpdateProgress();

@@ -106,36 +106,40 @@ void BuildRow(engine::GameObject& root) {
     root.rectTransform()->SetSizeDelta({900, kRowHeight});
     root.AddComponent<engine::ui::LayoutElement>()->preferredHeight = kRowHeight;
     auto* row = root.AddComponent<MissionPassCheckPointMono>();
+    MissionPassCheckPointMono::Parts parts;
     // The current row's glow; the line of the row above is left out while a row has one.
     engine::GameObject* light =
         UiLayout::Create("BgLight", root.transform(), kMiddle, {}, {900, kRowHeight});
-    row->_imageBgLight = UiLayout::Picture(*light, "Sprites/UI/new_tile_glow");
-    row->_imageBgLight->color = {1, 0.9f, 0.4f, 0};
+    engine::ui::Image* glow = UiLayout::Picture(*light, "Sprites/UI/new_tile_glow");
+    glow->color = {1, 0.9f, 0.4f, 0};
+    parts.imageBgLight = glow;
     engine::GameObject* line =
         UiLayout::Create("LineYellow", root.transform(), kMiddle, {0, 0}, {900, 12});
     UiLayout::Picture(*line, "Sprites/UI/progress_fill");
-    row->_rectTransformLineYellow = line->rectTransform();
+    parts.rectTransformLineYellow = line->rectTransform();
     line->SetActive(false);
-    row->_rewardFree =
+    parts.rewardFree =
         BuildSide<MissionPassRewardFreeView>(root, "RewardFree", -280, {0.85f, 0.9f, 1, 1});
-    row->_rewardVIP =
+    parts.rewardVIP =
         BuildSide<MissionPassRewardVipView>(root, "RewardVIP", 280, {1, 0.85f, 0.45f, 1});
     engine::GameObject* node =
         UiLayout::Create("CheckPoint", root.transform(), kMiddle, {}, {120, 120});
     UiLayout::Picture(*node, "Sprites/UI/round_back")->color = {0.3f, 0.25f, 0.5f, 1};
     engine::GameObject* fill = UiLayout::Create("Fill", node->transform(), kMiddle, {}, {110, 110});
-    row->_imageCheckPoint = Filled(*fill, "Sprites/UI/round_back");
-    row->_imageCheckPoint->fillMethod = engine::ui::FillMethod::Vertical;
-    row->_imageCheckPoint->color = {1, 0.8f, 0.2f, 1};
+    engine::ui::Image* checkPoint = Filled(*fill, "Sprites/UI/round_back");
+    checkPoint->fillMethod = engine::ui::FillMethod::Vertical;
+    checkPoint->color = {1, 0.8f, 0.2f, 1};
+    parts.imageCheckPoint = checkPoint;
     engine::GameObject* tag =
         UiLayout::Create("Tag", node->transform(), kMiddle, {0, -62}, {60, 24});
-    row->_imageTag = UiLayout::Picture(*tag, "Sprites/UI/progress_back");
-    row->_spritesTag[0] = {"Sprites/UI/progress_fill", {}};
-    row->_spritesTag[1] = {"Sprites/UI/progress_back", {}};
-    row->_textCheckPoint = Label(node->transform(), "TextCheckPoint", "", 48, {}, {120, 70});
+    parts.imageTag = UiLayout::Picture(*tag, "Sprites/UI/progress_back");
+    parts.spritesTag[0] = {"Sprites/UI/progress_fill", {}};
+    parts.spritesTag[1] = {"Sprites/UI/progress_back", {}};
+    parts.textCheckPoint = Label(node->transform(), "TextCheckPoint", "", 48, {}, {120, 70});
     engine::GameObject* star = UiLayout::Create("Star", node->transform(), kMiddle, {}, {90, 90});
     UiLayout::Picture(*star, "Sprites/UI/star");
-    row->_gameObjectStar = star;
+    parts.gameObjectStar = star;
+    row->Wire(std::move(parts));
 }
 
 void BuildBank(engine::Transform& content, MissionPassPopup& popup) {
@@ -154,23 +158,25 @@ void BuildBank(engine::Transform& content, MissionPassPopup& popup) {
     UiLayout::Picture(*icon, "Sprites/UI/piggy")->preserveAspect = true;
     engine::GameObject* benefit =
         UiLayout::Create("PanelBenefit", root->transform(), kMiddle, {80, -30}, {660, 200});
-    bank->_panelBenefit = benefit;
-    bank->_textBenefit = Label(benefit->transform(), "TextBenefit", "", 28, {}, {660, 200});
+    MissionPassBonusBank::Parts parts;
+    parts.panelBenefit = benefit;
+    parts.textBenefit = Label(benefit->transform(), "TextBenefit", "", 28, {}, {660, 200});
     engine::GameObject* claim =
         UiLayout::Create("PanelClaim", root->transform(), kMiddle, {80, -30}, {660, 200});
-    bank->_panelClaim = claim;
-    bank->_textMission = Label(claim->transform(), "TextMission", "", 26, {0, 60}, {660, 80});
+    parts.panelClaim = claim;
+    parts.textMission = Label(claim->transform(), "TextMission", "", 26, {0, 60}, {660, 80});
     engine::GameObject* bar =
         UiLayout::Create("Progress", claim->transform(), kMiddle, {-110, -30}, {400, 50});
     UiLayout::Picture(*bar, "Sprites/UI/progress_back");
     engine::GameObject* fill = UiLayout::Create("Fill", bar->transform(), kMiddle, {}, {388, 40});
-    bank->_imageProgress = Filled(*fill, "Sprites/UI/progress_fill");
-    bank->_textProgress = Label(bar->transform(), "TextProgress", "", 30, {}, {400, 50});
+    parts.imageProgress = Filled(*fill, "Sprites/UI/progress_fill");
+    parts.textProgress = Label(bar->transform(), "TextProgress", "", 30, {}, {400, 50});
     engine::ui::Button* button =
         ButtonAt(claim->transform(), "ButtonClaim", "Sprites/UI/ButtonGreen", kMiddle, {220, -30},
                  {200, 80}, [bank] { bank->OnClaimClicked(); });
     Label(button->transform(), "Text", "Claim", 34, {}, {180, 70});
-    bank->_buttonClaim = button;
+    parts.buttonClaim = button;
+    bank->Wire(std::move(parts));
     benefit->SetActive(false);
     claim->SetActive(false);
     popup.missionPassBonusBank = bank;
@@ -207,15 +213,15 @@ void BuildMain(engine::GameObject& root) {
     UiLayout::Picture(*barRoot, "Sprites/UI/progress_back");
     engine::GameObject* fill =
         UiLayout::Create("Fill", barRoot->transform(), kMiddle, {}, {628, 52});
-    bar->_imageProgress = Filled(*fill, "Sprites/UI/progress_fill");
-    bar->_textProgress = Label(barRoot->transform(), "TextProgress", "", 34, {}, {400, 56});
+    engine::ui::Image* barFill = Filled(*fill, "Sprites/UI/progress_fill");
+    engine::ui::Text* barText = Label(barRoot->transform(), "TextProgress", "", 34, {}, {400, 56});
     engine::GameObject* number =
         UiLayout::Create("PanelNumber", barRoot->transform(), {0, 0.5f}, {-50, 0}, {100, 100});
     UiLayout::Picture(*number, "Sprites/UI/star");
-    bar->_panelCurrentCheckPointNuber = number->rectTransform();
-    bar->_textCurrentCheckPoint =
+    engine::ui::Text* checkPointText =
         Label(number->transform(), "TextCurrentCheckPoint", "", 38, {0, -4}, {100, 60});
-    bar->_textCurrentCheckPoint->color = {0.27f, 0.16f, 0.45f, 1};
+    checkPointText->color = {0.27f, 0.16f, 0.45f, 1};
+    bar->Wire(barFill, barText, number->rectTransform(), checkPointText);
     bar->textCoinAmountTMP =
         Label(number->transform(), "TextCoinAmount", "", 30, {0, -4}, {100, 60});
     bar->textCoinAmountTMP->gameObject().SetActive(false);
@@ -264,12 +270,12 @@ void BuildNotEnoughLevel(engine::GameObject& root) {
     engine::GameObject* light =
         UiLayout::Create("Light", card->transform(), kMiddle, {0, 120}, {420, 420});
     UiLayout::Picture(*light, "Sprites/UI/new_tile_glow");
-    panel->_light = &light->transform();
+    engine::Transform* glow = &light->transform();
     engine::GameObject* icon =
         UiLayout::Create("Icon", card->transform(), kMiddle, {0, 120}, {260, 260});
     UiLayout::Picture(*icon, "Sprites/UI/mission_pass")->preserveAspect = true;
     Label(card->transform(), "Title", "MISSION PASS", 52, {0, -70}, {800, 80}, {0.5f, 1});
-    panel->_textMission = Label(card->transform(), "TextMission", "", 44, {0, -140}, {800, 120});
+    panel->Wire(glow, Label(card->transform(), "TextMission", "", 44, {0, -140}, {800, 120}));
     engine::ui::Button* ok =
         ButtonAt(card->transform(), "Button", "Sprites/UI/ButtonGreen", {0.5f, 0}, {0, 120},
                  {380, 130}, [panel] { panel->OnButtonClicked(); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -299,6 +300,19 @@ void MissionPassRewardVipView::OnClaim() {
 
 // --- rows ---
 
+void MissionPassCheckPointMono::Wire(Parts parts) {
+    _imageBgLight = parts.imageBgLight;
+    _rectTransformLineYellow = parts.rectTransformLineYellow;
+    _rewardFree = parts.rewardFree;
+    _rewardVIP = parts.rewardVIP;
+    _imageCheckPoint = parts.imageCheckPoint;
+    _imageTag = parts.imageTag;
+    _spritesTag[0] = std::move(parts.spritesTag[0]);
+    _spritesTag[1] = std::move(parts.spritesTag[1]);
+    _textCheckPoint = parts.textCheckPoint;
+    _gameObjectStar = parts.gameObjectStar;
+}
+
 void MissionPassCheckPointMono::InitData(MissionPassCheckPoint& checkPoint, int checkPointIndex) {
     missionPassCheckPoint = &checkPoint;
     _checkPointIndex = checkPointIndex;
@@ -466,6 +480,15 @@ bool MissionPassCheckPointMono::IsClaimOrReadyClaim() const {
 bool MissionPassProgressView::IsBonusBankMode() {
     return MissionPassGameEventDataManager::IsCompleteAllCheckPoint() &&
            Tuning().EnableBonusBankRewardProgressStep;
+}
+
+void MissionPassProgressView::Wire(engine::ui::Image* imageProgress, engine::ui::Text* textProgress,
+                                   engine::RectTransform* panelCurrentCheckPointNumber,
+                                   engine::ui::Text* textCurrentCheckPoint) {
+    _imageProgress = imageProgress;
+    _textProgress = textProgress;
+    _panelCurrentCheckPointNuber = panelCurrentCheckPointNumber;
+    _textCurrentCheckPoint = textCurrentCheckPoint;
 }
 
 void MissionPassProgressView::InitData(MissionPassMission& missionPassMission) {
@@ -720,6 +743,11 @@ void MissionPassPopupNotEnoughLevel::Awake() {
         canvasGroup->interactable = false;
         canvasGroup->blocksRaycasts = false;
     }
+}
+
+void MissionPassPopupNotEnoughLevel::Wire(engine::Transform* light, engine::ui::Text* textMission) {
+    _light = light;
+    _textMission = textMission;
 }
 
 void MissionPassPopupNotEnoughLevel::OnEnter() {

@@ -132,6 +132,18 @@ public:
     engine::Ref<engine::RectTransform> _rectTransformLineYellow;
     float _progressAnimationTimeDiff = 1;
 
+    // What the row's template builds.
+    struct Parts {
+        engine::Ref<engine::ui::Image> imageBgLight;
+        engine::Ref<engine::RectTransform> rectTransformLineYellow;
+        engine::Ref<MissionPassRewardView> rewardFree, rewardVIP;
+        engine::Ref<engine::ui::Image> imageCheckPoint, imageTag;
+        engine::ui::Sprite spritesTag[2];
+        engine::Ref<engine::ui::Text> textCheckPoint;
+        engine::Ref<engine::GameObject> gameObjectStar;
+    };
+    void Wire(Parts parts);
+
     void InitData(MissionPassCheckPoint& checkPoint, int checkPointIndex);
     void InitUI();
     void UpdateUI(bool hasAnimation);
@@ -170,6 +182,11 @@ public:
     engine::ui::Sprite iconProgressCoinSprite;
     engine::Ref<engine::ui::Text> textCoinAmountTMP;
     engine::Ref<MissionPassBonusBank> _bonusBank;
+
+    // What the bar's template builds.
+    void Wire(engine::ui::Image* imageProgress, engine::ui::Text* textProgress,
+              engine::RectTransform* panelCurrentCheckPointNumber,
+              engine::ui::Text* textCurrentCheckPoint);
 
     void InitData(MissionPassMission& missionPassMission);
     void InitUI();
@@ -218,6 +235,9 @@ public:
     engine::Ref<engine::ui::Image> background;
     engine::Ref<engine::ui::Text> _textMission;
     engine::Ref<engine::Transform> _light;
+
+    // What the panel's template builds.
+    void Wire(engine::Transform* light, engine::ui::Text* textMission);
 
     void Awake() override;
     void OnDestroy() override { SetActiveLight(false); }
