@@ -961,11 +961,11 @@ TEST_F(AppRunTest, LinkingLevelTwoFromTheHubOpensTheHammerTutorial) {
             if (o["path"] == game + "TutorialBooster/Instruction")
                 hammerText = o["text"] == "Tap a dot to clear it";
     EXPECT_TRUE(hammerText);
-    EXPECT_FALSE(Visible(end, game + "BoosterBar/Hammer/Lock"));
-    EXPECT_TRUE(Visible(end, game + "BoosterBar/Hammer/Content"));
+    EXPECT_FALSE(Visible(end, game + "SafeArea/BoosterBar/Hammer/Lock"));
+    EXPECT_TRUE(Visible(end, game + "SafeArea/BoosterBar/Hammer/Content"));
     for (const char* locked : {"Broom", "Shuffle", "Fan"}) {
         SCOPED_TRACE(locked);
-        EXPECT_TRUE(Visible(end, game + "BoosterBar/" + locked + "/Lock"));
-        EXPECT_FALSE(Visible(end, game + "BoosterBar/" + locked + "/Content"));
+        EXPECT_TRUE(Visible(end, game + "SafeArea/BoosterBar/" + locked + "/Lock"));
+        EXPECT_FALSE(Visible(end, game + "SafeArea/BoosterBar/" + locked + "/Content"));
     }
 }

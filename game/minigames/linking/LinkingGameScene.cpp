@@ -169,7 +169,7 @@ void LinkingGameScene::Build(GameObject& root) {
     controller->sceneTemplate = &root;
 
     // The top bar: home, title and settings, then the moves and the goal cards, clear of the
-    // notch.
+    // notch; the booster bar goes in the same frame, clear of the home indicator.
     GameObject* safe = GameObject::CreateUI("SafeArea", &top);
     UiLayout::Stretch(*safe);
     safe->AddComponent<SafeAreaPanel>();
@@ -218,7 +218,7 @@ void LinkingGameScene::Build(GameObject& root) {
     screen->listBallGoals = list;
 
     screen->m_LogicShowPopup = root.AddComponent<LogicShowPopup>();
-    BuildBoosters(root, *controller);
+    BuildBoosters(root, safe->transform(), *controller);
 
     // The popups last, so they draw over the board and both bars; they register on the
     // controller the booster bar made for its tutorial.

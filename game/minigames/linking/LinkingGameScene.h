@@ -8,6 +8,7 @@ class PellarinManager;
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 class LinkingGameScene {
@@ -28,6 +29,9 @@ public:
     static PellarinManager* Open();
 
     static void Build(engine::GameObject& root);
-    // The removal effects, the booster objects, the booster bar and the booster tutorial.
-    static void BuildBoosters(engine::GameObject& root, PellarinManager& board);
+    // The removal effects, the booster objects, the booster bar and the booster tutorial. The
+    // bar goes under `safeArea`, the frame that keeps the screen's bars clear of the notch and
+    // the home indicator.
+    static void BuildBoosters(engine::GameObject& root, engine::Transform& safeArea,
+                              PellarinManager& board);
 };

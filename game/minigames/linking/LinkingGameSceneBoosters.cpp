@@ -156,7 +156,8 @@ void BuildTutorial(Transform& top, NewUIListBooster& list) {
 
 }  // namespace
 
-void LinkingGameScene::BuildBoosters(GameObject& root, PellarinManager& board) {
+void LinkingGameScene::BuildBoosters(GameObject& root, Transform& safeArea,
+                                     PellarinManager& board) {
     auto& b = B();
     board.m_ExplosionParticle = Made(b.explosion, [] {
         return PictureTemplate("LinkingBreak", "Sprites/UI/round_back", kDotSize * 1.4f);
@@ -181,7 +182,7 @@ void LinkingGameScene::BuildBoosters(GameObject& root, PellarinManager& board) {
     Transform& top = root.transform();
     board.m_TopLevel = &top;
 
-    GameObject* bar = UiLayout::Create("BoosterBar", top, {0.5f, 0}, {0, 170}, {1000, 220});
+    GameObject* bar = UiLayout::Create("BoosterBar", safeArea, {0.5f, 0}, {0, 170}, {1000, 220});
     auto* list = bar->AddComponent<NewUIListBooster>();
     list->board = &board;
     GameObject* effects = UiLayout::Create("Effects", bar->transform(), {0.5f, 0.5f}, {}, {0, 0});

@@ -32,7 +32,8 @@ protected:
         engine::PlayerPrefs::SetString("MiniGameForCampaign", "Linking");
         engine::PlayerPrefs::SetInt("level", 1);
         // Nothing else opens over home: no chest due, the day's offers already shown, and the
-        // hub's button tutorial done.
+        // hub's button tutorial done. Nor over the game: level 2's booster tutorial was shown.
+        Pellarin::SaveGameManager::instance()->addLevelTutorial(2);
         engine::PlayerPrefs::SetInt("LevelChestReward", 100);
         engine::PlayerPrefs::SetInt(FakeAdMGHomeManager::kTutorialKey, 1);
         TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");

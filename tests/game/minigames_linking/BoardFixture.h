@@ -19,6 +19,7 @@
 #include "game/minigames/linking/LevelDesign.h"
 #include "game/minigames/linking/LinkingGameScene.h"
 #include "game/minigames/linking/PellarinManager.h"
+#include "game/minigames/linking/SaveGameManager.h"
 #include "support/EngineFixture.h"
 
 class LinkingBoardFixture : public testing_support::EngineFixture {
@@ -77,6 +78,10 @@ protected:
         board->createMap(d);
         Step();
     }
+
+    // Level 1's match tutorial counts as shown: on a first play it opens 0.6 s after the start
+    // and covers the board, which a test that plays on for longer does not want.
+    static void MatchTutorialShown() { Pellarin::SaveGameManager::instance()->addLevelTutorial(1); }
 
     // The same with an asset made by the test (drops, collectible goals).
     void PlayAsset(std::shared_ptr<PellarinMatch3Kit::LevelData> asset, int moves = 10) {

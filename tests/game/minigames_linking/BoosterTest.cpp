@@ -359,8 +359,9 @@ protected:
     }
     void SetUp() override {
         LinkingBoosterTest::SetUp();
+        // Level 1's match tutorial would hold the buttons (NoAction) for as long as it is open.
+        MatchTutorialShown();
         Play({"RGB", "GBR"});
-        // Level 1's first play holds the buttons until its tutorial is due.
         StepSeconds(0.7);
         panelObject = engine::GameObject::CreateUI("Panel");
         panel = panelObject->AddComponent<BoosterPanel>();

@@ -11,6 +11,10 @@ namespace {
 
 class LinkingHintTest : public LinkingBoardFixture {
 protected:
+    void SetUp() override {
+        LinkingBoardFixture::SetUp();
+        MatchTutorialShown();
+    }
     std::set<std::pair<int, int>> Hinted() const {
         std::set<std::pair<int, int>> out;
         for (const auto& d : board->m_listHint) out.insert({d->x, d->y});

@@ -14,6 +14,10 @@ namespace {
 
 class LinkingTurnTest : public LinkingBoardFixture {
 protected:
+    void SetUp() override {
+        LinkingBoardFixture::SetUp();
+        MatchTutorialShown();
+    }
     // A board of six rows with a collectible goal of two and drops at `percent`.
     static std::shared_ptr<PellarinMatch3Kit::LevelData> DropAsset(int percent) {
         using namespace PellarinMatch3Kit;
