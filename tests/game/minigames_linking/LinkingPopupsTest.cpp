@@ -31,6 +31,7 @@
 #include "game/minigames/linking/UIListView.h"
 #include "game/minigames/linking/WinPopupNoPiggyBank.h"
 #include "game/minigames/linking/config.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(LinkingPopupsTest, ClaimingTwiceAfterAVideoDoublesTheRewardAndLeavesForTh
 }
 
 TEST_F(LinkingPopupsTest, TheContinueOfferListsTheGoalsLeftAndItsPriceFromTheRemoteValue) {
-    FirebaseRemoteConfigMgr::coinToContinue = 120;
+    testing_support::RemoteConfigProbe::Values().coinToContinue = 120;
     PlayLevel(3);
     board->m_CurrentLevelDesign.allBallNeed = 0;  // an all-dots goal already finished
     board->m_DefaultLevelDesign.allBallNeed = 30;
