@@ -194,6 +194,7 @@ void StateHome::OnEnter(bool isAnim) {
     _playClickBlockedTimes = 0;
     _autoShowPopupCheck = true;
     _waitingForEventPopup = false;
+    _autoShowBehindPlayersPopup = false;
     _autoShowRewardsOnButton = true;
     _didShowForceUpdate = false;
     UpdateTabNotificationDots();
@@ -739,6 +740,15 @@ void StateHome::EndSequence() {
 void StateHome::CheckAndAutoShowPopupBySequence(int inHomeCount) {
     _doubleCheckAutoShowMisssionPass = 0;
     if (!_autoShowPopupCheck) return;
+    // What Play opened meanwhile (the booster selection, after a second Play tap) keeps the top:
+    // the next popup waits until it closes and home is on top again.
+    if (StateManager* sm = Machine();
+        sm && (sm->IsPopupShowing("StateBoosterSelect") || sm->IsPopupShowing("MiniGame"))) {
+        Log::Info("StateHome - auto show waits for ",
+                  sm->ShowingPopups().back()->gameObject().name());
+        _autoShowBehindPlayersPopup = true;
+        return;
+    }
     if (GameData::GetCurrentLevel() == 0) {
         _autoShowPopupCheck = false;
         CheckRewardsOnButtonAtHome();
@@ -961,7 +971,10 @@ bool StateHome::CheckAndAutoShowSpecialWeek() {
 
 void StateHome::OnAppearAfterDismissHigherState() {
     RefreshPlayButton();
-    ++_autoShowPopupStep;
+    if (_autoShowBehindPlayersPopup)
+        _autoShowBehindPlayersPopup = false;
+    else
+        ++_autoShowPopupStep;
     Later(0.4f, [this] { CheckAndAutoShowPopup(count); });
     GameState::OnAppearAfterDismissHigherState();
 }

@@ -220,6 +220,8 @@ private:
     int _doubleCheckAutoShowMisssionPass = 0;
     // A live event's popup opened by the sequence is on screen; its closing moves the sequence on.
     bool _waitingForEventPopup = false;
+    // The sequence stands behind a popup it did not open; that popup's closing takes no step.
+    bool _autoShowBehindPlayersPopup = false;
     int _playClickBlockedTimes = 0;
     GPoolManager::Template CoinTemplate;
     engine::Ref<engine::RectTransform> Coin;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/GameEventManager.h"
@@ -197,6 +198,39 @@ TEST_F(HomePopupSequenceTest, LaterEntryPlaysTheFlyInFirstThenTheChest) {
     EXPECT_FALSE(ChestShowing());
     const double chest = SecondsUntil([] { return ChestShowing(); });
     EXPECT_NEAR(chest, 0.25, 0.05);
+}
+
+// The first Play tap during the sequence is swallowed and the second goes through, so the
+// booster selection can open while the fly-in still plays. The sequence's next popup (here the
+// level chest) must not open over it: it waits until the booster selection closes.
+TEST_F(HomePopupSequenceTest, APopupThePlayerOpenedHoldsTheSequenceUntilItCloses) {
+    engine::PlayerPrefs::SetInt("LevelChestReward", 4);  // the next chest at level 20
+    claimChests = false;
+    BuildHome(18);
+    StepSeconds(0.5);
+    ASSERT_FALSE(home->AutoShowPopupCheck());
+    sm->LoadState("Game");
+    StepSeconds(0.5);
+    GameData::ForceUpdateLevel(19);
+    StateHomeAnimation::AddAccumStarChest(40);
+    StateHomeAnimation::NeedPlayAnimation(true);
+    sm->LoadState("Home");
+    ASSERT_GE(SecondsUntil([&] { return sm->CurrentStateName() == "Home"; }), 0);
+    StepSeconds(0.3);
+    ASSERT_TRUE(StateHomeAnimation::NeedPlayAnimation()) << "the fly-in still plays";
+    home->OnPlayClicked();
+    home->OnPlayClicked();
+    ASSERT_GE(SecondsUntil([&] { return OnTop("StateBoosterSelect"); }), 0);
+
+    RunSeconds(2);
+    EXPECT_FALSE(StateHomeAnimation::NeedPlayAnimation());
+    EXPECT_FALSE(ChestShowing()) << "the chest opened over the booster selection";
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"StateBoosterSelect"});
+    EXPECT_TRUE(home->AutoShowPopupCheck());
+
+    sm->ExitPopUp();
+    EXPECT_GE(SecondsUntil([] { return ChestShowing(); }), 0)
+        << "the sequence did not go on once home was on top again";
 }
 
 }  // namespace
