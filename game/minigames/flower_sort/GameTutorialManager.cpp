@@ -49,7 +49,7 @@ void GameTutorialManager::Init() {
     _gameConfig = _resource->gameConfig;
     EndGameManager* end = EndGameManager::I();
     end->SetBlockTouch(true);
-    if (engine::GameObject* glow = _parts.tutorialObjGlow; glow && glow->activeSelf())
+    if (engine::GameObject* glow = _parts.tutorialObjGlow.get(); glow && glow->activeSelf())
         glow->SetActive(false);
     const auto& record = PlayerDataManager::I()->PlayerLocalData();
     bool firstPlay = _gameConfig.isShowGameTutorial && record && !record->isDoneTutorialBefore;
@@ -182,7 +182,7 @@ engine::GameObject* GameTutorialManager::CopyUnder(engine::GameObject& original,
 }
 
 void GameTutorialManager::ShowBasketGlowWhenHandMove() {
-    if (engine::GameObject* glow = _parts.tutorialObjGlow) glow->SetActive(true);
+    if (engine::GameObject* glow = _parts.tutorialObjGlow.get()) glow->SetActive(true);
     if (engine::GameObject* copy = _fakeBasket.get())
         if (auto* slot = copy->GetComponent<TileGridSlot>()) slot->ShowBasketGlow(true);
 }

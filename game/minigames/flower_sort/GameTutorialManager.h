@@ -35,7 +35,8 @@ public:
         engine::ui::CanvasGroup* secondTutorBgCanvasGroup = nullptr;
         engine::GameObject* tutorialObj = nullptr;
         HandTutorialController* handTutorController = nullptr;
-        engine::GameObject* tutorialObjGlow = nullptr;
+        // Weak: it rides with the tutorial item, which goes for good at the belt's end.
+        engine::Ref<engine::GameObject> tutorialObjGlow;
         engine::GameObject* missionCountPnl = nullptr;
         engine::GameObject* timeCountPnl = nullptr;
         engine::ui::CanvasGroup* instructionTMPCanvasGroup = nullptr;
