@@ -237,6 +237,16 @@ void LocalDocumentStore::Get(const std::string& collection, const std::string& i
 
 void LocalDocumentStore::Merge(const std::string& collection, const std::string& id,
                                const nlohmann::json& fields, Done done) {
+    Write(collection, id, fields, true, std::move(done));
+}
+
+void LocalDocumentStore::Set(const std::string& collection, const std::string& id,
+                             const nlohmann::json& fields, Done done) {
+    Write(collection, id, fields, false, std::move(done));
+}
+
+void LocalDocumentStore::Write(const std::string& collection, const std::string& id,
+                               const nlohmann::json& fields, bool merge, Done done) {
     auto fault = CloudControl::Shared().Begin(CloudCall::Set, collection);
     const std::string caller = Caller();
     // Refused before the write is queued: queuing copies the fields, at any depth.
@@ -246,12 +256,12 @@ void LocalDocumentStore::Merge(const std::string& collection, const std::string&
         });
         return;
     }
-    if (localEcho_ && !fault && ValidPlace(collection, id) && fields.is_object() &&
+    if (merge && localEcho_ && !fault && ValidPlace(collection, id) && fields.is_object() &&
         !Refusal({DocumentAccess::Kind::Write, caller, collection, id, &fields}))
         Echo(collection, id, fields, true);
     Deferred::Post(
         CloudControl::Shared().Delay(CloudCall::Set),
-        [this, collection, id, fields, caller, fault, done = std::move(done)] {
+        [this, collection, id, fields, caller, fault, merge, done = std::move(done)] {
             std::string error;
             bool ok = false;
             std::optional<std::string> no;
@@ -261,35 +271,7 @@ void LocalDocumentStore::Merge(const std::string& collection, const std::string&
                 error = "invalid-argument";
             else if ((no = Refusal({DocumentAccess::Kind::Write, caller, collection, id, &fields})))
                 error = Denied(*no);
-            else if (!(ok = Commit(collection, id, fields, true)))
-                error = "internal";
-            if (done) done(ok, error);
-        });
-}
-
-void LocalDocumentStore::Set(const std::string& collection, const std::string& id,
-                             const nlohmann::json& fields, Done done) {
-    auto fault = CloudControl::Shared().Begin(CloudCall::Set, collection);
-    const std::string caller = Caller();
-    if (!record::DepthWithin(fields)) {
-        Deferred::Post(CloudControl::Shared().Delay(CloudCall::Set), [done = std::move(done)] {
-            if (done) done(false, Denied("the document is nested too deeply"));
-        });
-        return;
-    }
-    Deferred::Post(
-        CloudControl::Shared().Delay(CloudCall::Set),
-        [this, collection, id, fields, caller, fault, done = std::move(done)] {
-            std::string error;
-            bool ok = false;
-            std::optional<std::string> no;
-            if (fault)
-                error = fault->code + ": " + fault->message;
-            else if (!ValidPlace(collection, id) || !fields.is_object())
-                error = "invalid-argument";
-            else if ((no = Refusal({DocumentAccess::Kind::Write, caller, collection, id, &fields})))
-                error = Denied(*no);
-            else if (!(ok = Commit(collection, id, fields, false)))
+            else if (!(ok = Commit(collection, id, fields, merge)))
                 error = "internal";
             if (done) done(ok, error);
         });

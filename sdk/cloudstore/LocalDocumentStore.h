@@ -82,6 +82,10 @@ private:
               bool merge);
     bool Commit(const std::string& collection, const std::string& id, const nlohmann::json& fields,
                 bool merge);
+    // Merge and Set: refused at once when nested too deeply, else checked and committed on a
+    // later frame (a merge echoed to live queries first).
+    void Write(const std::string& collection, const std::string& id, const nlohmann::json& fields,
+               bool merge, Done done);
     // Sets (or, with the delete marker, removes) one field of an existing document.
     bool CommitField(const std::string& collection, const std::string& id,
                      const std::vector<std::string>& path, const nlohmann::json& value);
