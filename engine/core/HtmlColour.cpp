@@ -1,6 +1,8 @@
 #include "engine/core/HtmlColour.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -12,7 +14,42 @@ int HexDigit(char c) {
     return -1;
 }
 
+struct NamedColour {
+    std::string_view name;
+    uint32_t rgb;
+};
+
+// The rich-text format's list; aqua and fuchsia are the same as cyan and magenta.
+constexpr std::array<NamedColour, 22> kNamedColours{{
+    {"aqua", 0x00ffff},   {"black", 0x000000},     {"blue", 0x0000ff},    {"brown", 0xa52a2a},
+    {"cyan", 0x00ffff},   {"darkblue", 0x0000a0},  {"fuchsia", 0xff00ff}, {"green", 0x008000},
+    {"grey", 0x808080},   {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},    {"magenta", 0xff00ff},
+    {"maroon", 0x800000}, {"navy", 0x000080},      {"olive", 0x808000},   {"orange", 0xffa500},
+    {"purple", 0x800080}, {"red", 0xff0000},       {"silver", 0xc0c0c0},  {"teal", 0x008080},
+    {"white", 0xffffff},  {"yellow", 0xffff00},
+}};
+
+bool SameLetters(std::string_view a, std::string_view lower) {
+    if (a.size() != lower.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char c = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        if (c != lower[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool ParseColourName(std::string_view name, Color& out) {
+    for (const NamedColour& c : kNamedColours) {
+        if (!SameLetters(name, c.name)) continue;
+        out = {static_cast<float>((c.rgb >> 16) & 0xff) / 255.0f,
+               static_cast<float>((c.rgb >> 8) & 0xff) / 255.0f,
+               static_cast<float>(c.rgb & 0xff) / 255.0f, 1.0f};
+        return true;
+    }
+    return false;
+}
 
 bool ParseHtmlColour(std::string_view text, Color& out) {
     if (text.empty() || text[0] != '#') return false;

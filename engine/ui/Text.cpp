@@ -29,9 +29,10 @@ std::string_view Unquoted(std::string_view value) {
     return value;
 }
 
-// A tag's colour value, quotes allowed around it.
+// A tag's colour value, "#" form or name, quotes allowed around it.
 bool ParseColour(std::string_view value, Color& out) {
-    return ParseHtmlColour(Unquoted(value), out);
+    value = Unquoted(value);
+    return ParseHtmlColour(value, out) || ParseColourName(value, out);
 }
 
 bool IsSpriteTag(std::string_view tag) {

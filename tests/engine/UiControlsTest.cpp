@@ -230,6 +230,11 @@ TEST_F(UiControlsTest, TextColourTagsCutWhatIsSeenIntoRunsOfOneColour) {
         {"<color=#ff000080>half</color>", {{"half", true, {1, 0, 0, 128 / 255.0f}}}},
         {"<color=\"#FF0000\">q</color>", {{"q", true, red}}},
         {"<b>x</b><color=nonsense>y</color>z", {{"xyz", false, {}}}},
+        {"Drag <color=yellow>flowers</color>",
+         {{"Drag ", false, {}}, {"flowers", true, {1, 1, 0, 1}}}},
+        {"<color='red'>a<color=#E6D427>b</color>c</color>",
+         {{"a", true, red}, {"b", true, gold}, {"c", true, red}}},
+        {"<color=yellowish>y</color>", {{"y", false, {}}}},
         {"</color>x<3", {{"x<3", false, {}}}},
         {"", {}},
     };
