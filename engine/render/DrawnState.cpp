@@ -19,6 +19,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 
 namespace engine {
 namespace {
@@ -84,6 +85,8 @@ void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
         f.Add(text->fontSize), f.Add(text->alignment), f.Add(text->richText);
         // Another icon asset draws other icons for the same tags.
         f.Add(reinterpret_cast<uintptr_t>(text->usedSpriteAsset()));
+        // Pushed character colours (a typewriter's reveal) draw without any other change.
+        for (const ui::TextMesh::DrawnCharacter& c : ui::TextMesh::DrawnOf(*text)) f.Add(c.color);
     }
 }
 

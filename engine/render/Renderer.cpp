@@ -33,6 +33,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 
 namespace engine {
 namespace {
@@ -1038,21 +1039,41 @@ struct Renderer::Impl {
         return out;
     }
 
-    void DrawText(const ui::Text& text, Color color, float h) {
+    // `color` is the label's colour with its tint and fading, `tint` the tint and fading alone;
+    // `letters` are the colours of its mesh's characters, which replace the label's and the
+    // runs' colours when there are as many as it lays out.
+    void DrawText(const ui::Text& text, Color color, Color tint,
+                  const std::vector<ui::TextMesh::DrawnCharacter>& letters, float h) {
         RectTransform* rt = text.rectTransform();
         if (!rt) return;
         // Stands for an inline icon in what is laid out: a control character no text draws.
         constexpr char kIcon = '\x1a';
-        // What is seen, and for each of its bytes the run that colours it.
+        // What is seen, and for each of its bytes the run that colours it and the character
+        // (code point or icon) it belongs to.
         const std::vector<ui::Text::Run> runs = text.visibleRuns();
         std::string visible;
         std::vector<uint16_t> runOf;
+        std::vector<size_t> charOf;
+        size_t characters = 0;
         for (size_t r = 0; r < runs.size(); ++r) {
-            const size_t bytes = runs[r].icon.empty() ? runs[r].text.size() : 1;
-            visible += runs[r].icon.empty() ? runs[r].text : std::string(1, kIcon);
-            runOf.insert(runOf.end(), bytes, static_cast<uint16_t>(r));
+            const std::string& bytes = runs[r].icon.empty() ? runs[r].text : std::string(1, kIcon);
+            for (const char b : bytes) {
+                if (!runs[r].icon.empty() || (static_cast<unsigned char>(b) & 0xC0) != 0x80)
+                    ++characters;
+                charOf.push_back(characters - 1);
+            }
+            visible += bytes;
+            runOf.insert(runOf.end(), bytes.size(), static_cast<uint16_t>(r));
         }
         if (visible.empty()) return;
+        const bool ownColours = !letters.empty() && letters.size() == characters;
+        auto sameColour = [&](size_t p, size_t q) {
+            return !ownColours || letters[charOf[p]].color == letters[charOf[q]].color;
+        };
+        auto letterColour = [&](size_t p) {
+            const Color32 c = letters[charOf[p]].color;
+            return Multiply({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}, tint);
+        };
         Vec3 c[4];
         rt->GetWorldCorners(c);
         Rect local = rt->rect();
@@ -1120,19 +1141,22 @@ struct Renderer::Impl {
             float w = 0;
             for (size_t p = begin; p < end;) {
                 size_t q = p;
-                while (q < end && runOf[q] == runOf[p]) ++q;
+                while (q < end && runOf[q] == runOf[p] && sameColour(p, q)) ++q;
                 const ui::Text::Run& run = runs[runOf[p]];
                 if (!run.icon.empty()) {
                     // Icons keep their own colours; only the label's fading reaches them.
                     const float iw = iconWidth(run.icon);
+                    const float alpha = ownColours ? letterColour(p).a : color.a;
                     if (SDL_Texture* tex = Texture(run.icon.path))
-                        pieces.push_back({tex, iw, iconHeight, ToSdl({1, 1, 1, color.a})});
+                        pieces.push_back({tex, iw, iconHeight, ToSdl({1, 1, 1, alpha})});
                     w += iw;
                     p = q;
                     continue;
                 }
                 Color own = color;
-                if (run.coloured)
+                if (ownColours)
+                    own = letterColour(p);
+                else if (run.coloured)
                     own = {run.color.r, run.color.g, run.color.b, run.color.a * color.a};
                 if (CachedText* t = Line(font, size, visible.substr(p, q - p))) {
                     pieces.push_back({t->texture, static_cast<float>(t->w),
@@ -1180,16 +1204,22 @@ struct Renderer::Impl {
             if (own != camera) continue;
             if (camera && (item.planeDistance > farthest) != behind) continue;
             ui::Graphic* g = item.graphic;
-            Color color = Multiply(g->color, g->tint());
-            color.a *= ui::CanvasGroup::EffectiveAlpha(g->gameObject());
-            if (color.a <= 0) continue;
+            Color tint = g->tint();
+            tint.a *= ui::CanvasGroup::EffectiveAlpha(g->gameObject());
+            const Color color = Multiply(g->color, tint);
+            auto* text = detail::ComponentCast<ui::Text>(g);
+            // A label's mesh colours its characters itself: letters a typewriter has revealed
+            // show while the label's own alpha is still 0.
+            const std::vector<ui::TextMesh::DrawnCharacter> letters =
+                text ? ui::TextMesh::DrawnOf(*text) : std::vector<ui::TextMesh::DrawnCharacter>{};
+            if ((letters.empty() ? color.a : tint.a) <= 0) continue;
             SDL_RenderSetClipRect(target, item.clipped ? &item.clip : nullptr);
             if (auto* img = detail::ComponentCast<ui::Image>(g))
                 DrawImage(*img, color, h);
             else if (auto* raw = detail::ComponentCast<ui::RawImage>(g))
                 DrawRawImage(*raw, color, h);
-            else if (auto* text = detail::ComponentCast<ui::Text>(g))
-                DrawText(*text, color, h);
+            else if (text)
+                DrawText(*text, color, tint, letters, h);
         }
         SDL_RenderSetClipRect(target, nullptr);
     }

@@ -73,6 +73,12 @@ void TextMesh::UpdateVertexColors() {
     drawn_ = info_.colors;
 }
 
+std::vector<TextMesh::DrawnCharacter> TextMesh::DrawnOf(const Text& label) {
+    TextMesh* mesh = label.gameObject().GetComponent<TextMesh>();
+    if (!mesh || mesh->label_.get() != &label) return {};
+    return mesh->drawnCharacters();
+}
+
 std::vector<TextMesh::DrawnCharacter> TextMesh::drawnCharacters() {
     LayOutIfChanged();
     std::vector<DrawnCharacter> out;
@@ -80,8 +86,8 @@ std::vector<TextMesh::DrawnCharacter> TextMesh::drawnCharacters() {
     for (const CharacterInfo& ch : info_.characters) {
         const auto& buffer = drawn_[static_cast<size_t>(ch.materialIndex)];
         const size_t at = static_cast<size_t>(ch.vertexIndex);
-        const float alpha = at < buffer.size() ? static_cast<float>(buffer[at].a) / 255.0f : 0;
-        out.push_back({ch.character, alpha});
+        const Color32 color = at < buffer.size() ? buffer[at] : Color32{};
+        out.push_back({ch.character, static_cast<float>(color.a) / 255.0f, color, ch.isVisible});
     }
     return out;
 }

@@ -35,6 +35,8 @@ public:
     struct DrawnCharacter {
         std::string character;
         float alpha = 0;  // of its first vertex, 0 to 1
+        Color32 color;    // its first vertex's colour; the label's colour is already in it
+        bool isVisible = false;
     };
 
     // The mesh of the label on that object, made on first use.
@@ -45,6 +47,9 @@ public:
     void UpdateVertexColors();
     // What is drawn, one entry per laid-out character.
     std::vector<DrawnCharacter> drawnCharacters();
+    // The drawn characters of the label's mesh; empty when the label has none (then the label's
+    // and its runs' colours are what shows).
+    static std::vector<DrawnCharacter> DrawnOf(const Text& label);
 
 private:
     struct LayoutKey {

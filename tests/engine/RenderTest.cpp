@@ -27,6 +27,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -890,6 +891,85 @@ TEST_F(RenderTest, TextIsDrawnAlignedWithItsTagsStrippedAndColouredByThem) {
     EXPECT_GT(ext[3].x1, box.x + box.width - 10);
 }
 
+// A typewriter hides its label (alpha 0) and reveals the letters one by one through the mesh's
+// colours; only pushed colours show.
+TEST_F(RenderTest, TextMeshColoursDrawTheRevealedLettersOfAHiddenLabel) {
+    camera->gameObject().SetActive(false);
+    GameObject* canvas = MakeCanvas("Canvas");
+    auto makeText = [&](const char* name, float y, float alpha) {
+        GameObject* go = GameObject::CreateUI(name, &canvas->transform());
+        go->rectTransform()->SetAnchoredPosition({0, y});
+        go->rectTransform()->SetSizeDelta({300, 60});
+        auto* t = go->AddComponent<ui::Text>();
+        t->text = "HHHH";
+        t->fontSize = 40;
+        t->alignment = ui::TextAnchor::MiddleLeft;
+        t->color = {1, 1, 0, alpha};
+        return t;
+    };
+    const std::vector<ui::Text*> texts{
+        makeText("Plain", 200, 1),
+        makeText("Half", 100, 0),
+        makeText("Untouched", 0, 1),
+        makeText("Unpushed", -100, 0),
+    };
+    auto paint = [](ui::Text& label, int characters, Color32 c, bool push) {
+        ui::TextMesh& mesh = ui::TextMesh::Of(label);
+        ui::TextMesh::TextInfo& info = mesh.textInfo();
+        for (int i = 0; i < characters; ++i) {
+            const auto& ch = info.characters[static_cast<size_t>(i)];
+            auto& buffer = info.colors[static_cast<size_t>(ch.materialIndex)];
+            std::fill_n(buffer.begin() + ch.vertexIndex, 4, c);
+        }
+        if (push) mesh.UpdateVertexColors();
+    };
+    const Color32 red{255, 0, 0, 255};
+    paint(*texts[1], 2, red, true);
+    paint(*texts[2], 0, red, true);
+    paint(*texts[3], 4, red, false);
+    Step();
+    auto path = (dataFolder / "text_mesh.png").string();
+    ASSERT_TRUE(window->Screenshot(path));
+    Picture pic(path);
+    ASSERT_NE(pic.surface, nullptr);
+
+    struct Extent {
+        int x0 = 1 << 30, x1 = -1;
+        void Add(int x) { x0 = std::min(x0, x), x1 = std::max(x1, x); }
+        bool Empty() const { return x1 < x0; }
+    };
+    struct Ink {
+        Extent yellow, red, any;
+    };
+    std::vector<Ink> ink;
+    for (ui::Text* t : texts) {
+        Rect r = ScreenRect(*t);
+        Ink e;
+        for (int y = int(kH - r.y - r.height); y < int(kH - r.y); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x) {
+                Rgba8 p = pic.At(x, y);
+                if (p.r > 200 && p.g > 200 && p.b < 60) e.yellow.Add(x), e.any.Add(x);
+                if (p.r > 200 && p.g < 60 && p.b < 60) e.red.Add(x), e.any.Add(x);
+            }
+        ink.push_back(e);
+    }
+    const Extent plain = ink[0].yellow;
+    ASSERT_FALSE(plain.Empty());
+    // The two revealed letters, red, where the label's first two letters stand; the rest hidden.
+    ASSERT_FALSE(ink[1].red.Empty()) << "the revealed letters are not drawn";
+    EXPECT_TRUE(ink[1].yellow.Empty());
+    EXPECT_NEAR(ink[1].red.x0, plain.x0, 1);
+    const int mid = (plain.x0 + plain.x1) / 2;
+    EXPECT_LT(ink[1].red.x1, mid + 2) << "a hidden letter is drawn";
+    EXPECT_GT(ink[1].red.x1, (plain.x0 + mid) / 2);
+    // A mesh left as laid out draws the label as it is.
+    EXPECT_TRUE(ink[2].red.Empty());
+    EXPECT_NEAR(ink[2].yellow.x0, plain.x0, 1);
+    EXPECT_NEAR(ink[2].yellow.x1, plain.x1, 1);
+    // Colours edited but not pushed are not drawn yet.
+    EXPECT_TRUE(ink[3].any.Empty());
+}
+
 TEST_F(RenderTest, TextDrawsItsIconsInlineAtTheLineHeightAndWrapsThemLikeLetters) {
     camera->gameObject().SetActive(false);
     const auto icon = std::filesystem::path(::testing::TempDir()) / "tessera_inline_icon.png";
@@ -1048,6 +1128,7 @@ TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
     auto* stacked = stackedGo->AddComponent<Camera>();
     stacked->depth = 1;
     stacked->SetEnabled(false);
+    ui::TextMesh::Of(*text);
     Step();
     const struct {
         const char* change;
@@ -1074,6 +1155,13 @@ TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
         {"a picture's fill", [&] { img->SetFillAmount(0.5f); }, true},
         {"a picture's flat-colour mark", [&] { img->flatColour = !img->flatColour; }, true},
         {"a text", [&] { text->text = "2"; }, true},
+        {"a letter's colour edited, not pushed",
+         [&] {
+             auto& colors = ui::TextMesh::Of(*text).textInfo().colors[0];
+             std::fill_n(colors.begin(), 4, Color32{255, 0, 0, 255});
+         },
+         false},
+        {"a letter's colour pushed", [&] { ui::TextMesh::Of(*text).UpdateVertexColors(); }, true},
         {"an object hidden", [&] { label->SetActive(false); }, true},
         {"a canvas group faded", [&] { canvas->AddComponent<ui::CanvasGroup>()->alpha = 0.5f; },
          true},
