@@ -8,9 +8,9 @@
   assets/Sprites/Butterfly/burst.png      the ring of sparks shown when a butterfly reaches the
                                           counter (160 x 160)
 
-Shapes are drawn with Pillow at four times the size and scaled down for smooth edges; the script
-re-runs itself under /usr/bin/python3 when the python3 on PATH has no Pillow. `--check` writes
-into a temporary folder and fails when a committed file differs.
+Drawn the way scripts/drawn_art.py sets up (at four times the size, then scaled down), under
+/usr/bin/python3 when the python3 on PATH has no Pillow; `--check` fails on a committed file that
+differs from what the script writes.
 
 Run from anywhere: python3 scripts/gen_butterfly_art.py [--out ASSETS_FOLDER] [--check]
 """
@@ -20,15 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import emoji_art  # noqa: E402
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-SS = 4  # drawn at four times the size
-
-
-def save(im, path):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    # Always RGBA: the renderer reads 32-bit pixels.
-    im.convert("RGBA").save(path, format="PNG", optimize=True)
+from drawn_art import ROOT, SS, canvas, save, shrink  # noqa: E402
 
 
 def ellipse_points(cx, cy, rx, ry, turn, n=48):
@@ -68,36 +60,30 @@ def body(draw, cx, cy, s):
 
 
 def butterfly(size, outer=(243, 128, 42), inner=(250, 190, 60), edge=(92, 44, 70)):
-    from PIL import Image, ImageDraw
     big = size * SS
-    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
+    im, d = canvas(size, size)
     wing_pair(d, big / 2, big / 2 + 0.04 * big, big, outer, inner, edge)
     body(d, big / 2, big / 2 + 0.04 * big, big)
-    return im.resize((size, size), Image.LANCZOS)
+    return shrink(im, size, size)
 
 
 def icon(size=160):
     """The butterfly on a pale round badge."""
-    from PIL import Image, ImageDraw
     big = size * SS
-    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
+    im, d = canvas(size, size)
     m = 0.04 * big
     d.ellipse((m, m, big - m, big - m), fill=(120, 70, 160))
     m2 = 0.1 * big
     d.ellipse((m2, m2, big - m2, big - m2), fill=(236, 222, 255))
     fly = butterfly(int(big * 0.8) // SS * SS).resize((int(big * 0.8), int(big * 0.8)))
     im.alpha_composite(fly, (int(big * 0.1), int(big * 0.08)))
-    return im.resize((size, size), Image.LANCZOS)
+    return shrink(im, size, size)
 
 
 def burst(size=160):
     """Short sparks around a ring, fading outwards."""
-    from PIL import Image, ImageDraw
     big = size * SS
-    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
+    im, d = canvas(size, size)
     c = big / 2
     for k in range(12):
         a = 2 * math.pi * k / 12
@@ -109,7 +95,7 @@ def burst(size=160):
         d.ellipse((x - r, y - r, x + r, y + r), fill=(255, 236, 140, 255))
     d.ellipse((c - 0.12 * big, c - 0.12 * big, c + 0.12 * big, c + 0.12 * big),
               fill=(255, 255, 230, 200))
-    return im.resize((size, size), Image.LANCZOS)
+    return shrink(im, size, size)
 
 
 def write_all(root):

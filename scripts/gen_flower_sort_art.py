@@ -22,9 +22,9 @@ Each flower keeps to the colour group its id has in the game (light pink 1, 8, 1
 the others of its group by its petals (count, shape, layers) and centre. The sprite names hold
 the id in decimal, which is how the game finds them; the folders are the game's two atlases.
 
-Shapes are drawn with Pillow at four times the size and scaled down for smooth edges; the script
-re-runs itself under /usr/bin/python3 when the python3 on PATH has no Pillow. `--check` writes
-into a temporary folder and fails when a committed file differs.
+Drawn the way scripts/drawn_art.py sets up (at four times the size, then scaled down), under
+/usr/bin/python3 when the python3 on PATH has no Pillow; `--check` fails on a committed file that
+differs from what the script writes.
 
 Run from anywhere: python3 scripts/gen_flower_sort_art.py [--out ASSETS_FOLDER] [--check]
 """
@@ -34,9 +34,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import emoji_art  # noqa: E402
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-SS = 4  # drawn at four times the size
+from drawn_art import ROOT, SS, canvas, save, shrink  # noqa: E402
 
 # Petal shapes: "round" (an ellipse), "point" (a lens), "notch" (a heart-like petal with a cut
 # at its tip), "frill" (a fan with a toothed edge).
@@ -76,12 +74,6 @@ BADGE = {"PinkLight": (120, 60, 96), "PinkPurple": (110, 30, 100), "Purple": (50
 
 # The four glasses' tints (light blue, green, pink, amber).
 GLASS_TINTS = [(170, 220, 255), (180, 240, 200), (255, 200, 226), (255, 226, 170)]
-
-
-def save(im, path):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    # Always RGBA: the renderer reads 32-bit pixels.
-    im.convert("RGBA").save(path, format="PNG", optimize=True)
 
 
 def mix(a, b, t):
@@ -141,11 +133,9 @@ def draw_ring(draw, cx, cy, s, petals, shape, length, width, colour, tip, turn0)
 
 
 def flower(flower_id, size=128):
-    from PIL import Image, ImageDraw
     petals, shape, length, width, colour, tip, centre, radius, inner = FLOWERS[flower_id]
     big = size * SS
-    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
+    im, d = canvas(size, size)
     c = big / 2
     # Two leaves behind the flower.
     for turn in (math.radians(35), math.radians(215)):
@@ -172,21 +162,19 @@ def flower(flower_id, size=128):
     hl = r * 0.35
     d.ellipse((c - r * 0.45 - hl / 2, c - r * 0.45 - hl / 2, c - r * 0.45 + hl / 2,
                c - r * 0.45 + hl / 2), fill=mix(centre, (255, 255, 255), 0.6))
-    return im.resize((size, size), Image.LANCZOS)
+    return shrink(im, size, size)
 
 
 def icon(flower_id, size=96):
-    from PIL import Image, ImageDraw
     big = size * SS
-    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
+    im, d = canvas(size, size)
     badge = BADGE[GROUP_OF[flower_id]]
     d.ellipse((0, 0, big - 1, big - 1), fill=(255, 255, 255))
     m = 0.06 * big
     d.ellipse((m, m, big - m, big - m), fill=badge)
     m2 = 0.12 * big
     d.ellipse((m2, m2, big - m2, big - m2), fill=mix(badge, (255, 255, 255), 0.18))
-    im = im.resize((size, size), Image.LANCZOS)
+    im = shrink(im, size, size)
     f = flower(flower_id, round(size * 0.86))
     im.alpha_composite(f, ((size - f.width) // 2, (size - f.height) // 2))
     return im
@@ -195,10 +183,8 @@ def icon(flower_id, size=96):
 def glass(index, front, width=112, height=144):
     """A tumbler seen from the side: the back is the tinted body, the front its rim, shine and
     base, drawn over the flower that stands inside."""
-    from PIL import Image, ImageDraw
     w, h = width * SS, height * SS
-    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
+    im, d = canvas(width, height)
     tint = GLASS_TINTS[index]
     top_l, top_r = 0.08 * w, 0.92 * w
     bot_l, bot_r = 0.2 * w, 0.8 * w
@@ -225,7 +211,7 @@ def glass(index, front, width=112, height=144):
         d.polygon([(top_l + 0.08 * w, top + 0.08 * h), (top_l + 0.16 * w, top + 0.08 * h),
                    (bot_l + 0.12 * w, bottom - 0.1 * h), (bot_l + 0.06 * w, bottom - 0.1 * h)],
                   fill=(255, 255, 255, 150))
-    return im.resize((width, height), Image.LANCZOS)
+    return shrink(im, width, height)
 
 
 def background(width=540, height=960):
@@ -270,10 +256,8 @@ def background(width=540, height=960):
 
 
 def belt(width=540, height=96):
-    from PIL import Image, ImageDraw
     w, h = width * SS, height * SS
-    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
+    im, d = canvas(width, height)
     r = h * 0.42
     # The frame, then the rubber band with its ribs, then the rollers at both ends.
     d.rounded_rectangle((0, h * 0.08, w - 1, h * 0.92), radius=r, fill=(90, 96, 110))
@@ -287,14 +271,12 @@ def belt(width=540, height=96):
     for cx in (h * 0.5, w - h * 0.5):
         d.ellipse((cx - h * 0.3, h * 0.2, cx + h * 0.3, h * 0.8), fill=(170, 176, 188))
         d.ellipse((cx - h * 0.1, h * 0.4, cx + h * 0.1, h * 0.6), fill=(110, 116, 128))
-    return im.resize((width, height), Image.LANCZOS)
+    return shrink(im, width, height)
 
 
 def basket(width=140, height=120):
-    from PIL import Image, ImageDraw
     w, h = width * SS, height * SS
-    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
+    im, d = canvas(width, height)
     # A body narrowing to its foot, woven in rows, under a thick rim.
     body = [(w * 0.04, h * 0.2), (w * 0.96, h * 0.2), (w * 0.84, h * 0.98), (w * 0.16, h * 0.98)]
     d.polygon(body, fill=(176, 116, 60))
@@ -311,18 +293,16 @@ def basket(width=140, height=120):
     d.rounded_rectangle((0, h * 0.12, w - 1, h * 0.3), radius=h * 0.09, fill=(122, 76, 36))
     d.rounded_rectangle((w * 0.02, h * 0.14, w * 0.98, h * 0.21), radius=h * 0.04,
                         fill=(206, 150, 88))
-    return im.resize((width, height), Image.LANCZOS)
+    return shrink(im, width, height)
 
 
 def tag(width=120, height=56):
-    from PIL import Image, ImageDraw
     w, h = width * SS, height * SS
-    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
+    im, d = canvas(width, height)
     d.rounded_rectangle((0, 0, w - 1, h - 1), radius=h * 0.3, fill=(120, 72, 40))
     d.rounded_rectangle((SS * 3, SS * 3, w - SS * 3, h - SS * 3), radius=h * 0.26,
                         fill=(255, 246, 224))
-    return im.resize((width, height), Image.LANCZOS)
+    return shrink(im, width, height)
 
 
 def glow(size=160):
@@ -339,22 +319,18 @@ def glow(size=160):
 
 
 def belt_line(width=1360, height=60):
-    from PIL import Image, ImageDraw
     w, h = width * SS, height * SS
-    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
+    im, d = canvas(width, height)
     for k in range(width // 40):
         x = (k * 40 + 20) * SS
         d.rounded_rectangle((x - 4 * SS, h * 0.1, x + 4 * SS, h * 0.9), radius=3 * SS,
                             fill=(84, 90, 104))
-    return im.resize((width, height), Image.LANCZOS)
+    return shrink(im, width, height)
 
 
 def wheel(size=120):
-    from PIL import Image, ImageDraw
     big = size * SS
-    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
+    im, d = canvas(size, size)
     c = big / 2
     d.ellipse((SS, SS, big - SS, big - SS), fill=(170, 176, 188))
     d.ellipse((big * 0.12, big * 0.12, big * 0.88, big * 0.88), fill=(140, 146, 158))
@@ -363,7 +339,7 @@ def wheel(size=120):
         dx, dy = math.cos(a) * big * 0.38, math.sin(a) * big * 0.38
         d.line([(c - dx, c - dy), (c + dx, c + dy)], fill=(96, 102, 116), width=int(big * 0.07))
     d.ellipse((c - big * 0.1, c - big * 0.1, c + big * 0.1, c + big * 0.1), fill=(110, 116, 128))
-    return im.resize((size, size), Image.LANCZOS)
+    return shrink(im, size, size)
 
 
 def write_all(root):

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/merge/core/board/BoardObjectUpgradeGraph.h"
@@ -21,6 +23,26 @@ protected:
     BoardObjectUpgradeNode* Node(const std::string& branch, int level) {
         return graph.AddNode(branch, level);
     }
+    // One edge: from a branch's level to another's, with its ratio.
+    struct Edge {
+        const char* from;
+        int fromLevel;
+        const char* to;
+        int toLevel;
+        float ratio;
+    };
+    // The edges connected in their order, each node added where first named; then enabled.
+    static void Build(BoardObjectUpgradeGraph& g, const std::vector<Edge>& edges) {
+        std::map<std::pair<std::string, int>, BoardObjectUpgradeNode*> added;
+        auto node = [&](const char* branch, int level) {
+            auto*& n = added[{branch, level}];
+            if (!n) n = g.AddNode(branch, level);
+            return n;
+        };
+        for (const Edge& e : edges)
+            g.Connect(node(e.from, e.fromLevel), node(e.to, e.toLevel), e.ratio);
+        g.OnEnable();
+    }
     BoardObjectUpgradeGraph graph;
 };
 
@@ -28,19 +50,11 @@ protected:
 TEST_F(UpgradeGraphTest, AFusionIsFoundOnlyBeforeTheOrdinaryNextLevel) {
     for (bool fusionFirst : {true, false}) {
         BoardObjectUpgradeGraph g;
-        auto* a5 = g.AddNode("A", 5);
-        auto* b5 = g.AddNode("B", 5);
-        auto* a6 = g.AddNode("A", 6);
-        auto* f = g.AddNode("F", 1);
-        if (fusionFirst) {
-            g.Connect(a5, f, 0.5f);
-            g.Connect(a5, a6, 0.5f);
-        } else {
-            g.Connect(a5, a6, 0.5f);
-            g.Connect(a5, f, 0.5f);
-        }
-        g.Connect(b5, f, 1);
-        g.OnEnable();
+        const Edge fusion{"A", 5, "F", 1, 0.5f};
+        const Edge climb{"A", 5, "A", 6, 0.5f};
+        Build(g, {fusionFirst ? fusion : climb, fusionFirst ? climb : fusion, {"B", 5, "F", 1, 1}});
+        auto* f = g.GetNode("F", 1);
+        ASSERT_NE(f, nullptr);
         EXPECT_EQ(g.GetNextUpgradeNode("A", 5, "B", 5), fusionFirst ? f : nullptr) << fusionFirst;
         EXPECT_EQ(g.CanMerge("A", 5, "B", 5), fusionFirst);
         // The search starts from the moved object: B 5 onto A 5 finds F through B's edge.
@@ -71,12 +85,11 @@ TEST_F(UpgradeGraphTest, EqualObjectsClimbAndMaxLevelsOrStrangersDoNot) {
 }
 
 TEST_F(UpgradeGraphTest, WeightedNextLevelFollowsTheRatios) {
-    auto* node = Node("Rose", 1);
-    auto* x = Node("X", 2);
-    auto* y = Node("Y", 2);
-    graph.Connect(node, x, 0.7f);
-    graph.Connect(node, y, 0.3f);
-    graph.OnEnable();
+    Build(graph, {{"Rose", 1, "X", 2, 0.7f}, {"Rose", 1, "Y", 2, 0.3f}});
+    auto* node = graph.GetNode("Rose", 1);
+    auto* x = graph.GetNode("X", 2);
+    auto* y = graph.GetNode("Y", 2);
+    ASSERT_NE(node, nullptr);
     struct Case {
         double draw;
         BoardObjectUpgradeNode* expected;
@@ -92,14 +105,14 @@ TEST_F(UpgradeGraphTest, WeightedNextLevelFollowsTheRatios) {
 }
 
 TEST_F(UpgradeGraphTest, PriorityBranchesTakeSixtyPercentOfTheDraws) {
-    auto* node = Node("Base", 6);
-    auto* tulip = Node("Tulip", 7);
-    auto* rose = Node("Rose", 7);
-    auto* daisy = Node("Daisy", 7);
-    graph.Connect(node, tulip, 0.5f);
-    graph.Connect(node, rose, 0.3f);
-    graph.Connect(node, daisy, 0.2f);
-    graph.OnEnable();
+    Build(graph, {{"Base", 6, "Tulip", 7, 0.5f},
+                  {"Base", 6, "Rose", 7, 0.3f},
+                  {"Base", 6, "Daisy", 7, 0.2f}});
+    auto* node = graph.GetNode("Base", 6);
+    auto* tulip = graph.GetNode("Tulip", 7);
+    auto* rose = graph.GetNode("Rose", 7);
+    auto* daisy = graph.GetNode("Daisy", 7);
+    ASSERT_NE(node, nullptr);
     const std::vector<std::string> priority{"Rose", "Daisy"};
     struct Case {
         std::vector<double> draws;
@@ -160,13 +173,11 @@ TEST_F(UpgradeGraphTest, CertainChainStopsAtAForkWithItsLongestStretch) {
 }
 
 TEST_F(UpgradeGraphTest, ANodeOnACycleHasNoCertainChain) {
-    auto* a = Node("A", 1);
-    auto* b = Node("A", 2);
-    auto* c = Node("A", 3);
-    graph.Connect(a, b, 1);
-    graph.Connect(b, c, 1);
-    graph.Connect(c, b, 1);
-    graph.OnEnable();
+    Build(graph, {{"A", 1, "A", 2, 1}, {"A", 2, "A", 3, 1}, {"A", 3, "A", 2, 1}});
+    auto* a = graph.GetNode("A", 1);
+    auto* b = graph.GetNode("A", 2);
+    auto* c = graph.GetNode("A", 3);
+    ASSERT_TRUE(a && b && c);
     EXPECT_FALSE(b->GetAllCertainNodesOfBranch(true));
     EXPECT_TRUE(BoardObjectUpgradeNode::IsInCircleConnection(c, c->InstanceId()));
     // A cycle downstream that does not come back to a: the search ends.

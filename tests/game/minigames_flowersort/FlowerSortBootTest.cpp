@@ -3,9 +3,6 @@
 // the game, the tween lists, the tutorial flag across launches and the level's end.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -13,7 +10,6 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/minigames/flower_sort/GameBootManager.h"
@@ -27,10 +23,9 @@
 #include "game/minigames/flower_sort/TimeCountSlot.h"
 #include "game/minigames/flower_sort/TimerManager.h"
 #include "game/minigames/host/IMiniGameAudioSystem.h"
-#include "game/minigames/host/MiniGameAudioSystem.h"
 #include "game/minigames/host/MiniGameManager.h"
 #include "game/minigames/host/MiniGameUI.h"
-#include "support/EngineFixture.h"
+#include "tests/game/minigames_flowersort/FlowerSortHost.h"
 
 namespace {
 
@@ -73,46 +68,25 @@ public:
     void StopMusic() override { H().calls.push_back("stop music"); }
 };
 
-class FlowerSortBootTest : public testing_support::EngineFixture {
+class FlowerSortBootTest : public flower_sort_test::HostFixture<RecordingUI, RecordingAudio> {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        HostFixture::SetUp();
         H() = {};
         // The game reads its list from the assets' root at every boot: ten entries, entry i
         // lasting 100 + i seconds so the played entry shows; entry 1 carries the tutorial.
-        root = dataFolder / "assets";
-        std::filesystem::create_directories(root);
-        nlohmann::json list = nlohmann::json::array();
+        std::vector<flower_sort_test::Level> levels;
         for (int i = 1; i <= 10; ++i)
-            list.push_back({{"level", i},
-                            {"isShowGameTutorial", i == 1},
-                            {"waitToEndTime", 100 + i},
-                            {"numberBasketToWin", 3},
-                            {"minFlowerPerSlot", 1},
-                            {"maxFlowerPerSlot", 3},
-                            {"startIndexFlowerTaken", 1},
-                            {"endIndexFlowerTaken", 6},
-                            {"gridSizeType", "Grid3x3"}});
-        std::ofstream(root / "GameLevelDesignJSON.json") << nlohmann::json{{"levelList", list}};
-        engine::Resources::SetRoot(root);
-        Mini02FlowerSortTemplate::Register();
-        MiniGameAudioSystem::SetDelegate(&audio);
-        host = engine::GameObject::Create("Host")->AddComponent<MiniGameManager>();
-        host->miniGamePaths = {{"FlowerSort", 2, Mini02FlowerSortTemplate::kPath}};
-        host->SetMiniGameUI(engine::GameObject::Create("UI")->AddComponent<RecordingUI>());
-    }
-    void TearDown() override {
-        MiniGameAudioSystem::SetDelegate(nullptr);
-        EngineFixture::TearDown();
+            levels.push_back({.level = i,
+                              .tutorial = i == 1,
+                              .seconds = 100 + i,
+                              .goal = 3,
+                              .minFlowers = 1,
+                              .maxFlowers = 3,
+                              .lastFlower = 6});
+        WriteLevels(levels);
     }
 
-    // The host loads the game with the level text given (none: no "level").
-    Mini02FlowerSort* Load(const char* level, const char* sortOrder = "15") {
-        MiniGameData data{{"game_index", "0"}, {"canvas_sort_order", sortOrder}};
-        if (level) data["level"] = level;
-        host->Load(data);
-        return dynamic_cast<Mini02FlowerSort*>(host->miniGame.get());
-    }
     // The host's exit, and the frame that destroys the game.
     void Exit() {
         host->IMiniGameUI_ExitGame();
@@ -131,10 +105,6 @@ protected:
     static bool PlayStarted() {
         return TimerManager::I()->IsCountingDown() && NextItemsSpawnManager::I()->IsSpawning();
     }
-
-    std::filesystem::path root;
-    MiniGameManager* host = nullptr;
-    RecordingAudio audio;
 };
 
 TEST_F(FlowerSortBootTest, TheGameRunsAtSixtyFramesASecondWithOneTouch) {

@@ -2,9 +2,6 @@
 // glass counter, the choice of an item's id, and dragging an item onto the baskets.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -14,21 +11,18 @@
 #include "engine/fx/SkeletonAnimation.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Screen.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/minigames/flower_sort/DraggingHandler.h"
 #include "game/minigames/flower_sort/GridManager.h"
 #include "game/minigames/flower_sort/Mini02FlowerSort.h"
-#include "game/minigames/flower_sort/Mini02FlowerSortTemplate.h"
 #include "game/minigames/flower_sort/NextItemSlot.h"
 #include "game/minigames/flower_sort/NextItemsSpawnManager.h"
 #include "game/minigames/flower_sort/PlayerDataManager.h"
 #include "game/minigames/flower_sort/TempDragController.h"
 #include "game/minigames/flower_sort/TileGridSlot.h"
-#include "game/minigames/host/MiniGameManager.h"
 #include "game/minigames/host/MiniGameUI.h"
-#include "support/EngineFixture.h"
+#include "tests/game/minigames_flowersort/FlowerSortHost.h"
 
 namespace {
 
@@ -37,42 +31,31 @@ using namespace MiniGames::M02FS;
 
 class QuietUI : public MiniGameUI {};
 
-class FlowerSortConveyorTest : public testing_support::EngineFixture {
+class FlowerSortConveyorTest : public flower_sort_test::HostFixture<QuietUI> {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        HostFixture::SetUp();
         engine::Screen::SetSize(1080, 1920);
-        root = dataFolder / "assets";
-        std::filesystem::create_directories(root);
-        engine::Resources::SetRoot(root);
-        Mini02FlowerSortTemplate::Register();
-        host = engine::GameObject::Create("Host")->AddComponent<MiniGameManager>();
-        host->miniGamePaths = {{"FlowerSort", 2, Mini02FlowerSortTemplate::kPath}};
-        host->SetMiniGameUI(engine::GameObject::Create("UI")->AddComponent<QuietUI>());
     }
     void TearDown() override {
         engine::Random::Shared().EndScript();
         engine::Screen::ResetForTests();
-        EngineFixture::TearDown();
+        HostFixture::TearDown();
     }
     // A level without a tutorial, stepped until its spawner has started.
     void Play() {
-        nlohmann::json entry{{"level", 1},
-                             {"isShowGameTutorial", false},
-                             {"waitToEndTime", 300},
-                             {"numberBasketToWin", 50},
-                             {"minFlowerPerSlot", 3},
-                             {"maxFlowerPerSlot", 3},
-                             {"startIndexFlowerTaken", 1},
-                             {"endIndexFlowerTaken", 6},
-                             {"gridSizeType", "Grid3x3"}};
-        std::ofstream(root / "GameLevelDesignJSON.json")
-            << nlohmann::json{{"levelList", nlohmann::json::array({entry})}};
-        host->Load({{"game_index", "0"}, {"canvas_sort_order", "15"}, {"level", "1"}});
-        game = dynamic_cast<Mini02FlowerSort*>(host->miniGame.get());
+        WriteLevels({flower_sort_test::Level{
+            .seconds = 300, .goal = 50, .minFlowers = 3, .maxFlowers = 3, .lastFlower = 6}});
+        game = Load("1");
         ASSERT_NE(game, nullptr);
-        for (int i = 0; i < 600 && !NextItemsSpawnManager::I()->IsSpawning(); ++i) Step();
-        ASSERT_TRUE(NextItemsSpawnManager::I()->IsSpawning());
+        ASSERT_TRUE(StepUntil([] { return NextItemsSpawnManager::I()->IsSpawning(); }));
+    }
+    // The above, then 3 s: the baskets are in and the first item is on the screen.
+    NextItemSlot* PlayToTheFirstItem() {
+        Play();
+        StepSeconds(3);
+        const std::vector<NextItemSlot*> items = ShownItems();
+        return items.empty() ? nullptr : items.front();
     }
     static std::vector<NextItemSlot*> ShownItems() {
         std::vector<NextItemSlot*> items;
@@ -103,10 +86,6 @@ protected:
             .GetComponent<engine::ui::CanvasGroup>()
             ->alpha;
     }
-
-    std::filesystem::path root;
-    MiniGameManager* host = nullptr;
-    Mini02FlowerSort* game = nullptr;
 };
 
 TEST_F(FlowerSortConveyorTest, TheFirstItemComesAtOnceThenOneAboutEveryOnePointEightSeconds) {
@@ -140,7 +119,7 @@ TEST_F(FlowerSortConveyorTest, TheGlassCounterRunsOneToFourAndGoesOnInTheNextLev
     }
     EXPECT_EQ(glasses, (std::vector<int>{1, 2, 3, 4, 1}));
     game->OnNextLevelBtnClick();
-    for (int i = 0; i < 600 && ShownItems().empty(); ++i) Step();
+    StepUntil([] { return !ShownItems().empty(); });
     EXPECT_EQ(NextItemSlot::FlowerGlassId(), 2);
 }
 
@@ -172,9 +151,8 @@ TEST_F(FlowerSortConveyorTest, AnItemsIdKeepsTheFreshDrawOrTakesABasketsIdWhenIt
 }
 
 TEST_F(FlowerSortConveyorTest, ADragOffTheBasketsOrOnAnotherIdLeavesTheItemOnTheBelt) {
-    Play();
-    StepSeconds(3);  // the item is on the screen; the baskets are in
-    NextItemSlot* item = ShownItems().front();
+    NextItemSlot* item = PlayToTheFirstItem();
+    ASSERT_NE(item, nullptr);
     // A basket of another id, if the grid has one.
     TileGridSlot* other = nullptr;
     for (int x = 0; x < 3; ++x)
@@ -194,9 +172,8 @@ TEST_F(FlowerSortConveyorTest, ADragOffTheBasketsOrOnAnotherIdLeavesTheItemOnThe
 }
 
 TEST_F(FlowerSortConveyorTest, ADragOntoABasketOfItsIdFillsItAndTheItemStaysHidden) {
-    Play();
-    StepSeconds(3);
-    NextItemSlot* item = ShownItems().front();
+    NextItemSlot* item = PlayToTheFirstItem();
+    ASSERT_NE(item, nullptr);
     // Make a basket ask for this item's id: the drop is what is under test.
     TileGridSlot* target = GridManager::I()->SlotAt(1, 0);
     engine::Random::Shared().Script({static_cast<double>(item->FlowerId()), 3});
@@ -222,9 +199,8 @@ TEST_F(FlowerSortConveyorTest, ADragOntoABasketOfItsIdFillsItAndTheItemStaysHidd
 // Four flowers wear a skin of their own, on the belt and in the drag; the splash under the item
 // is on while it is held.
 TEST_F(FlowerSortConveyorTest, FlowerSkinsFollowTheIdIntoTheDragAndTheSplashIsOnWhileHeld) {
-    Play();
-    StepSeconds(3);
-    NextItemSlot* item = ShownItems().front();
+    NextItemSlot* item = PlayToTheFirstItem();
+    ASSERT_NE(item, nullptr);
     engine::SkeletonAnimation* flower = item->GetParts().flower;
     struct Case {
         int id;

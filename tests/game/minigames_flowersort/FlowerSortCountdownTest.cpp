@@ -3,14 +3,10 @@
 // revive, the basket counter and its punch, the mission panel and the touch blocker.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -20,76 +16,32 @@
 #include "game/minigames/flower_sort/GlobalUIManager.h"
 #include "game/minigames/flower_sort/GridManager.h"
 #include "game/minigames/flower_sort/Mini02FlowerSort.h"
-#include "game/minigames/flower_sort/Mini02FlowerSortTemplate.h"
 #include "game/minigames/flower_sort/PlayerDataManager.h"
 #include "game/minigames/flower_sort/TimeCountSlot.h"
 #include "game/minigames/flower_sort/TimerManager.h"
-#include "game/minigames/host/IMiniGameAudioSystem.h"
-#include "game/minigames/host/MiniGameAudioSystem.h"
-#include "game/minigames/host/MiniGameManager.h"
 #include "game/minigames/host/MiniGameUI.h"
-#include "support/EngineFixture.h"
+#include "tests/game/minigames_flowersort/FlowerSortHost.h"
 
 namespace {
 
 using namespace MiniGames;
 using namespace MiniGames::M02FS;
-
-std::vector<std::string>& Calls() {
-    static std::vector<std::string> calls;
-    return calls;
-}
+using flower_sort_test::Calls;
 
 class RecordingUI : public MiniGameUI {
 public:
     void EndGame(bool isComplete) override { Calls().push_back(isComplete ? "win" : "lose"); }
 };
 
-class RecordingAudio : public IMiniGameAudioSystem {
-public:
-    void PlaySound(const std::string& name, float) override { Calls().push_back(name); }
-    MiniGameSoundHandle PlaySoundLoop(const std::string&, float) override { return nullptr; }
-    void RemoveEffect(const MiniGameSoundHandle&) override {}
-    void PlayMusic(const std::string&, float) override {}
-    void StopMusic() override {}
-};
-
-class FlowerSortCountdownTest : public testing_support::EngineFixture {
+class FlowerSortCountdownTest
+    : public flower_sort_test::HostFixture<RecordingUI, flower_sort_test::SoundNames> {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Calls().clear();
-        root = dataFolder / "assets";
-        std::filesystem::create_directories(root);
-        engine::Resources::SetRoot(root);
-        Mini02FlowerSortTemplate::Register();
-        MiniGameAudioSystem::SetDelegate(&audio);
-        host = engine::GameObject::Create("Host")->AddComponent<MiniGameManager>();
-        host->miniGamePaths = {{"FlowerSort", 2, Mini02FlowerSortTemplate::kPath}};
-        host->SetMiniGameUI(engine::GameObject::Create("UI")->AddComponent<RecordingUI>());
-    }
-    void TearDown() override {
-        MiniGameAudioSystem::SetDelegate(nullptr);
-        EngineFixture::TearDown();
-    }
     // The game on a one-entry list, stepped until its countdown has started.
     void Play(int seconds, int goal = 10) {
-        nlohmann::json entry{{"level", 1},
-                             {"isShowGameTutorial", false},
-                             {"waitToEndTime", seconds},
-                             {"numberBasketToWin", goal},
-                             {"minFlowerPerSlot", 1},
-                             {"maxFlowerPerSlot", 1},
-                             {"startIndexFlowerTaken", 1},
-                             {"endIndexFlowerTaken", 9},
-                             {"gridSizeType", "Grid3x3"}};
-        std::ofstream(root / "GameLevelDesignJSON.json")
-            << nlohmann::json{{"levelList", nlohmann::json::array({entry})}};
-        host->Load({{"game_index", "0"}, {"canvas_sort_order", "15"}, {"level", "1"}});
-        game = dynamic_cast<Mini02FlowerSort*>(host->miniGame.get());
+        WriteLevels({flower_sort_test::Level{.seconds = seconds, .goal = goal}});
+        game = Load("1");
         ASSERT_NE(game, nullptr);
-        for (int i = 0; i < 600 && !TimerManager::I()->IsCountingDown(); ++i) Step();
-        ASSERT_TRUE(TimerManager::I()->IsCountingDown());
+        ASSERT_TRUE(StepUntil([] { return TimerManager::I()->IsCountingDown(); }));
     }
     static engine::ui::Text* TimeText() {
         return GlobalUIManager::I()->GetParts().timeCountSlot->TimeText();
@@ -103,11 +55,6 @@ protected:
         for (const auto& c : Calls()) n += c == call;
         return n;
     }
-
-    std::filesystem::path root;
-    MiniGameManager* host = nullptr;
-    Mini02FlowerSort* game = nullptr;
-    RecordingAudio audio;
 };
 
 TEST_F(FlowerSortCountdownTest, ThreeSecondsCountDownInRedWithTheClockThenTheLevelIsLost) {
@@ -209,7 +156,7 @@ TEST_F(FlowerSortCountdownTest, ARestartStopsTheCountWithoutAResultAndBlocksTouc
     EXPECT_TRUE(EndGameManager::I()->IsTouchBlocked());
     StepSeconds(2.5);
     EXPECT_EQ(Count("lose"), 0);
-    for (int i = 0; i < 600 && !TimerManager::I()->IsCountingDown(); ++i) Step();
+    StepUntil([] { return TimerManager::I()->IsCountingDown(); });
     EXPECT_FALSE(EndGameManager::I()->IsTouchBlocked());
     EXPECT_EQ(TimeText()->text, "00:03");
 }
@@ -241,10 +188,9 @@ TEST_F(FlowerSortCountdownTest, ALevelWithoutTheTutorialShowsItsGoalForTwoSecond
                          {"waitToEndTime", 60},
                          {"numberBasketToWin", 7},
                          {"gridSizeType", "Grid3x3"}};
-    std::ofstream(root / "GameLevelDesignJSON.json")
-        << nlohmann::json{{"levelList", nlohmann::json::array({entry})}};
-    host->Load({{"game_index", "0"}, {"canvas_sort_order", "15"}, {"level", "1"}});
-    for (int i = 0; i < 600 && !GridManager::I()->IsGridLoaded(); ++i) Step();
+    WriteLevels(nlohmann::json::array({entry}));
+    Load("1");
+    StepUntil([] { return GridManager::I()->IsGridLoaded(); });
     Step(2);  // the HUD's set-up
     const GlobalUIManager::Parts& hud = GlobalUIManager::I()->GetParts();
     EXPECT_EQ(hud.missionDescriptionTMP->text, "Fill up <color=yellow>7 flower baskets</color>");

@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -14,7 +11,6 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Screen.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -26,7 +22,6 @@
 #include "game/minigames/flower_sort/GridManager.h"
 #include "game/minigames/flower_sort/HandTutorialController.h"
 #include "game/minigames/flower_sort/Mini02FlowerSort.h"
-#include "game/minigames/flower_sort/Mini02FlowerSortTemplate.h"
 #include "game/minigames/flower_sort/NextItemSlot.h"
 #include "game/minigames/flower_sort/NextItemsSpawnManager.h"
 #include "game/minigames/flower_sort/PlayerDataManager.h"
@@ -34,80 +29,51 @@
 #include "game/minigames/flower_sort/TileGridSlot.h"
 #include "game/minigames/flower_sort/TimeCountSlot.h"
 #include "game/minigames/flower_sort/TimerManager.h"
-#include "game/minigames/host/MiniGameAudioSystem.h"
-#include "game/minigames/host/MiniGameManager.h"
 #include "game/minigames/host/MiniGameUI.h"
-#include "support/EngineFixture.h"
+#include "tests/game/minigames_flowersort/FlowerSortHost.h"
 
 namespace {
 
 using namespace MiniGames;
 using namespace MiniGames::M02FS;
 
-std::vector<std::string>& Calls() {
-    static std::vector<std::string> calls;
-    return calls;
-}
+using flower_sort_test::Calls;
 
 class RecordingUI : public MiniGameUI {
 public:
     void PauseGame() override { Calls().push_back("pause panel"); }
 };
 
-class RecordingAudio : public IMiniGameAudioSystem {
-public:
-    void PlaySound(const std::string& name, float) override { Calls().push_back(name); }
-    MiniGameSoundHandle PlaySoundLoop(const std::string&, float) override { return nullptr; }
-    void RemoveEffect(const MiniGameSoundHandle&) override {}
-    void PlayMusic(const std::string&, float) override {}
-    void StopMusic() override {}
-};
-
 constexpr int kGoal = 4;
 constexpr int kTime = 40;
 
-class FlowerSortTutorialTest : public testing_support::EngineFixture {
+class FlowerSortTutorialTest
+    : public flower_sort_test::HostFixture<RecordingUI, flower_sort_test::SoundNames> {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        Calls().clear();
+        HostFixture::SetUp();
         engine::Screen::SetSize(1080, 1920);
-        root = dataFolder / "assets";
-        std::filesystem::create_directories(root);
-        engine::Resources::SetRoot(root);
-        Mini02FlowerSortTemplate::Register();
-        MiniGameAudioSystem::SetDelegate(&audio);
-        host = engine::GameObject::Create("Host")->AddComponent<MiniGameManager>();
-        host->miniGamePaths = {{"FlowerSort", 2, Mini02FlowerSortTemplate::kPath}};
-        host->SetMiniGameUI(engine::GameObject::Create("UI")->AddComponent<RecordingUI>());
     }
     void TearDown() override {
-        MiniGameAudioSystem::SetDelegate(nullptr);
         engine::Screen::ResetForTests();
-        EngineFixture::TearDown();
+        HostFixture::TearDown();
     }
     // Loads level 1 (marked for the tutorial) or 2 and steps until the spawner has started.
     void Load(bool tutorialLevel, bool doneBefore) {
-        nlohmann::json list = nlohmann::json::array();
+        std::vector<flower_sort_test::Level> levels;
         for (int level : {1, 2})
-            list.push_back({{"level", level},
-                            {"isShowGameTutorial", level == 1},
-                            {"waitToEndTime", kTime},
-                            {"numberBasketToWin", kGoal},
-                            {"minFlowerPerSlot", 2},
-                            {"maxFlowerPerSlot", 2},
-                            {"startIndexFlowerTaken", 1},
-                            {"endIndexFlowerTaken", 6},
-                            {"gridSizeType", "Grid3x3"}});
-        std::ofstream(root / "GameLevelDesignJSON.json") << nlohmann::json{{"levelList", list}};
-        host->Load({{"game_index", "0"},
-                    {"canvas_sort_order", "15"},
-                    {"level", tutorialLevel ? "1" : "2"}});
-        game = dynamic_cast<Mini02FlowerSort*>(host->miniGame.get());
+            levels.push_back({.level = level,
+                              .tutorial = level == 1,
+                              .seconds = kTime,
+                              .goal = kGoal,
+                              .minFlowers = 2,
+                              .maxFlowers = 2,
+                              .lastFlower = 6});
+        WriteLevels(levels);
+        game = HostFixture::Load(tutorialLevel ? "1" : "2");
         ASSERT_NE(game, nullptr);
         engine::PlayerPrefs::SetInt(PlayerDataManager::TutorialKey(), doneBefore ? 1 : 0);
-        for (int i = 0; i < 600 && !NextItemsSpawnManager::I()->IsSpawning(); ++i) Step();
-        ASSERT_TRUE(NextItemsSpawnManager::I()->IsSpawning());
+        ASSERT_TRUE(StepUntil([] { return NextItemsSpawnManager::I()->IsSpawning(); }));
     }
     static GameTutorialManager* Tutorial() { return GameTutorialManager::I(); }
     static engine::GameObject* Hand() { return Tutorial()->HandTutorController()->Hand(); }
@@ -172,11 +138,6 @@ protected:
         ASSERT_EQ(basket->CurrentFlowerIndex(), 1);
         StepSeconds(1.8);  // title out, first layer out, second layer in, then the title in
     }
-
-    std::filesystem::path root;
-    MiniGameManager* host = nullptr;
-    Mini02FlowerSort* game = nullptr;
-    RecordingAudio audio;
 };
 
 TEST_F(FlowerSortTutorialTest, TheTutorialItemRidesFasterToTheMarkThenTheGameStops) {

@@ -88,6 +88,33 @@ protected:
         StepSeconds(1.5);
         return sm;
     }
+    // The weekly challenge's home button and its offer button as a running season shows them.
+    struct WeeklyButtons {
+        WeeklyChallengeGameEvent* event = nullptr;
+        engine::GameObject* main = nullptr;
+        QVXGameEvent::WeeklyChallenge::WeeklyChallengeOfferButtonGeneral* offer = nullptr;
+    };
+    void ShowWeeklyButtons(WeeklyButtons& shown) {
+        ASSERT_NE(FreshScene(), nullptr);
+        StepSeconds(1.0);
+        auto* event = engine::FindObjectOfType<WeeklyChallengeGameEvent>();
+        ASSERT_NE(event, nullptr);
+        ASSERT_TRUE(event->InHomeButton);
+        event->InHomeButton->SetActive(true);
+        auto prefab = engine::Resources::Load<engine::Prefab>(
+            FolderPathExtensions::GetVariantTemplatePath(*event, "Theme0/MainButton"));
+        ASSERT_TRUE(prefab);
+        engine::GameObject* main =
+            engine::GameObject::Instantiate(*prefab, event->InHomeButton->transform().GetChild(0));
+        ASSERT_NE(main, nullptr);
+        auto* offer = engine::FindObjectOfType<
+            QVXGameEvent::WeeklyChallenge::WeeklyChallengeOfferButtonGeneral>();
+        ASSERT_NE(offer, nullptr);
+        offer->Init(event->OfferButton());
+        offer->WeeklyChallengeCallShow();
+        ASSERT_NE(offer->Instance(), nullptr);
+        shown = {event, main, offer};
+    }
 };
 
 TEST_P(HudOverlapTest, TopBarPiecesLieApart) {
@@ -142,24 +169,11 @@ TEST_P(HudOverlapTest, EveryIconOnTheHomePageAnswersATap) {
 // stand clear of Play and of each other: every piece they draw (the reward's coin and count
 // included) stays inside its own column.
 TEST_P(HudOverlapTest, TheWeeklyChallengeButtonsStandClearOfPlay) {
-    ASSERT_NE(FreshScene(), nullptr);
-    StepSeconds(1.0);
-    auto* event = engine::FindObjectOfType<WeeklyChallengeGameEvent>();
-    ASSERT_NE(event, nullptr);
-    ASSERT_TRUE(event->InHomeButton);
-    event->InHomeButton->SetActive(true);
-    auto prefab = engine::Resources::Load<engine::Prefab>(
-        FolderPathExtensions::GetVariantTemplatePath(*event, "Theme0/MainButton"));
-    ASSERT_TRUE(prefab);
-    engine::GameObject* main =
-        engine::GameObject::Instantiate(*prefab, event->InHomeButton->transform().GetChild(0));
-    ASSERT_NE(main, nullptr);
-    auto* offer = engine::FindObjectOfType<
-        QVXGameEvent::WeeklyChallenge::WeeklyChallengeOfferButtonGeneral>();
-    ASSERT_NE(offer, nullptr);
-    offer->Init(event->OfferButton());
-    offer->WeeklyChallengeCallShow();
-    ASSERT_NE(offer->Instance(), nullptr);
+    WeeklyButtons weekly;
+    ASSERT_NO_FATAL_FAILURE(ShowWeeklyButtons(weekly));
+    WeeklyChallengeGameEvent* event = weekly.event;
+    engine::GameObject* main = weekly.main;
+    auto* offer = weekly.offer;
     // The texts the season writes: the count, the reward's amount and the time left.
     for (auto* text : main->GetComponentsInChildren<engine::ui::Text>())
         if (text->text.empty()) text->text = "+50";
@@ -193,24 +207,10 @@ TEST_P(HudOverlapTest, TheWeeklyChallengeButtonsStandClearOfPlay) {
 // the special week): no two lie over each other, so a tap on one never lands on another, and
 // each keeps a margin from the screen's edge.
 TEST_P(HudOverlapTest, HomeSideButtonsWithEveryLiveEventOnLieApart) {
-    ASSERT_NE(FreshScene(), nullptr);
-    StepSeconds(1.0);
-    auto* event = engine::FindObjectOfType<WeeklyChallengeGameEvent>();
-    ASSERT_NE(event, nullptr);
-    ASSERT_TRUE(event->InHomeButton);
-    event->InHomeButton->SetActive(true);
-    auto prefab = engine::Resources::Load<engine::Prefab>(
-        FolderPathExtensions::GetVariantTemplatePath(*event, "Theme0/MainButton"));
-    ASSERT_TRUE(prefab);
-    ASSERT_NE(
-        engine::GameObject::Instantiate(*prefab, event->InHomeButton->transform().GetChild(0)),
-        nullptr);
-    auto* offer = engine::FindObjectOfType<
-        QVXGameEvent::WeeklyChallenge::WeeklyChallengeOfferButtonGeneral>();
-    ASSERT_NE(offer, nullptr);
-    offer->Init(event->OfferButton());
-    offer->WeeklyChallengeCallShow();
-    ASSERT_NE(offer->Instance(), nullptr);
+    WeeklyButtons weekly;
+    ASSERT_NO_FATAL_FAILURE(ShowWeeklyButtons(weekly));
+    WeeklyChallengeGameEvent* event = weekly.event;
+    auto* offer = weekly.offer;
     engine::GameObject* page = engine::GameObject::Find(std::string(kHome) + "Pages/HomePage");
     ASSERT_NE(page, nullptr);
     const char* const names[] = {
