@@ -157,9 +157,6 @@ StateBoosterSelectionNode* StateBoosterSelectionNode::Create(engine::Transform& 
     node->Quantity->color = engine::Color{0.24f, 0.15f, 0.14f, 1};  // dark on the light slot
     node->TutorialPart->SetActive(false);
 
-    engine::Ref<StateBoosterSelectionNode> ref(node);
-    button->onClick.AddListener([ref] {
-        if (ref) ref->OnBoosterClicked();
-    });
+    button->onClick.AddListener([node] { node->OnBoosterClicked(); });
     return node;
 }

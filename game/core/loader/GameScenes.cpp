@@ -114,10 +114,7 @@ void BuildPolicyViewer(engine::Scene& scene) {
     policy->canvas = policyCanvas.GetComponent<engine::ui::Canvas>();
     policy->panelClosePolicy = closeBar->rectTransform();
     policy->message = message;
-    engine::Ref<PolicyController> policyRef = policy;
-    close->onClick.AddListener([policyRef] {
-        if (policyRef) policyRef->HidePolicy();
-    });
+    close->onClick.AddListener([policy] { policy->HidePolicy(); });
 }
 
 }  // namespace

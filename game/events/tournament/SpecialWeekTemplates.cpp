@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/core/Bound.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -124,7 +123,7 @@ SpecialWeekMainPanel* BuildMap(engine::Transform& root, SpecialWeekType type,
         previous = at;
     }
     engine::ui::Button* play = L::Button(t, "ButtonPlay", "Play", {0, -650}, {460, 140},
-                                         engine::Bound(map, [map] { map->OnPlayButtonClicked(); }));
+                                         [map] { map->OnPlayButtonClicked(); });
     parts.playButton = play;
     engine::Transform* playText = play->gameObject().transform().Find("Text");
     parts.playButtonText =
@@ -137,7 +136,7 @@ SpecialWeekMainPanel* BuildMap(engine::Transform& root, SpecialWeekType type,
     L::Label(notice->transform(), "Message", "The next level opens tomorrow!", {0, 70}, {700, 140},
              44);
     L::Button(notice->transform(), "ButtonOk", "OK", {0, -110}, {300, 120},
-              engine::Bound(map, [map] { map->OnComingTomorrowButtonClick(); }));
+              [map] { map->OnComingTomorrowButtonClick(); });
     parts.comingTomorrowPopup = notice;
     map->Wire(std::move(parts));
     return map;
@@ -179,7 +178,7 @@ SpecialWeekChestPanel* BuildChest(engine::Transform& root, const std::string& fo
         parts.rewardIconList.push_back(
             {static_cast<R>(k), {Icon(static_cast<R>(k)), {}}, {100, 100}});
     L::Button(t, "ButtonClaim", "Claim", {0, -400}, {420, 140},
-              engine::Bound(chest, [chest] { chest->OnClaimButtonClicked(); }));
+              [chest] { chest->OnClaimButtonClicked(); });
     chest->Wire(std::move(parts));
     return chest;
 }
@@ -195,8 +194,7 @@ Panel* Notice(engine::Transform& root, const std::string& folder, const std::str
     L::Label(t, "Title", title, {0, 340}, {780, 100}, 60);
     L::Picture(t, "Chest", ChestPicture(folder, true, false), {0, 150}, {260, 260});
     L::Label(t, "Message", message, {0, -80}, {760, 160}, 42);
-    L::Button(t, "ButtonOk", "OK", {0, -320}, {360, 130},
-              engine::Bound(panel, [panel] { panel->OnButtonClicked(); }));
+    L::Button(t, "ButtonOk", "OK", {0, -320}, {360, 130}, [panel] { panel->OnButtonClicked(); });
     return panel;
 }
 

@@ -278,7 +278,6 @@ void StateOfflineAds::OnEnter(bool isAnim) {
 }
 
 void StateOfflineAds::ObserveNetwork() {
-    engine::Ref<StateOfflineAds> self(this);
     if (_observerToken) sdk::IOfflineAdNetwork::Current().StopObserving(_observerToken);
     _observerToken = sdk::IOfflineAdNetwork::Current().ObserveNetwork([](bool connected) {
         MainThreadDispatcher::Enqueue(std::function<void()>([connected] {

@@ -96,16 +96,11 @@ void SocialGuildLayer::BuildForm(float width) {
     _name->placeholder = &hint->gameObject();
     // The server keeps a team name of at most this many bytes; a longer one would be refused.
     _name->byteLimit = sdk::backend::kMaxTeamNameBytes;
-    engine::Ref<SocialGuildLayer> self(this);
     const float right = width / 2 - buttonWidth / 2;
     UiLayout::Button(form->transform(), "Create", "Create", {right - buttonWidth - gap, 0},
-                     {buttonWidth, kFormHeight - 20}, [self] {
-                         if (self) self->CreateTeam();
-                     });
+                     {buttonWidth, kFormHeight - 20}, [this] { CreateTeam(); });
     UiLayout::Button(form->transform(), "Search", "Search", {right, 0},
-                     {buttonWidth, kFormHeight - 20}, [self] {
-                         if (self) self->SearchTeams();
-                     });
+                     {buttonWidth, kFormHeight - 20}, [this] { SearchTeams(); });
     ShowForm(false);
 }
 
@@ -276,12 +271,10 @@ void SocialGuildLayer::FillList(bool faulted, const CloudValue& result, const ch
         if (!row) break;
         RowLabel(*row, "Name", TextField(team->data, "name"), 30, width - 560);
         RowLabel(*row, "Members", MembersText(MemberCountOf(team->data)), width - 520, 250, 34);
-        engine::Ref<SocialGuildLayer> self(this);
         const std::string id = team->id;
-        engine::ui::Button* join = UiLayout::Button(row->transform(), "Join", kJoinText,
-                                                    {width / 2 - 120, 0}, {200, 86}, [self, id] {
-                                                        if (self) self->Apply(id);
-                                                    });
+        engine::ui::Button* join =
+            UiLayout::Button(row->transform(), "Join", kJoinText, {width / 2 - 120, 0}, {200, 86},
+                             [this, id] { Apply(id); });
         _joinButtons[id] = join;
     }
     SetStatus(RowCount() == 0 ? emptyText : "");

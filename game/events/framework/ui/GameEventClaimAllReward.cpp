@@ -99,9 +99,7 @@ void GameEventClaimAllReward::Awake() {
     if (_canvas) _canvas->SetEnabled(false);
     if (button && !_clickWired) {
         _clickWired = true;
-        button->onClick.AddListener(this, [self = engine::Ref<GameEventClaimAllReward>(this)] {
-            if (self) self->OnClick();
-        });
+        button->onClick.AddListener(this, [this] { OnClick(); });
     }
     if (canvasGroup) {
         canvasGroup->alpha = 0;
