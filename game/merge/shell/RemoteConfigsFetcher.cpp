@@ -65,8 +65,10 @@ bool RemoteConfigsFetcher::ParseJsonConfig(const std::string& json) {
     if (_boardDescriptionList)
         _boardDescriptionList->AdjustConfigsForLevel(2, (*size)[0], (*size)[1], blocker);
 
-    if (!IntArray(doc, "capacity_cost", 2)) return Fail("\"capacity_cost\" needs two integers");
-    NotBuilt("RemoteConfigsFetcher - inventory slot costs (not applied)");
+    const auto capacityCost = IntArray(doc, "capacity_cost", 2);
+    if (!capacityCost) return Fail("\"capacity_cost\" needs two integers");
+    if (MaterialFlowerContainer* container = _materialFlowerContainer.get())
+        container->SetCostValues((*capacityCost)[0], (*capacityCost)[1]);
     const auto crossbreed = IntArray(doc, "crossbreed_cost", 3);
     if (!crossbreed) return Fail("\"crossbreed_cost\" needs three integers");
     std::optional<std::vector<int>> slot;

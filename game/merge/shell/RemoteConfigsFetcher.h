@@ -12,6 +12,7 @@
 #include "game/merge/core/album/FlowerCollection.h"
 #include "game/merge/core/board/BoardDescriptionList.h"
 #include "game/merge/core/customers/RewardConfigs.h"
+#include "game/merge/shell/MaterialFlowerContainer.h"
 
 namespace MergeGame {
 
@@ -39,6 +40,7 @@ public:
     std::shared_ptr<Board::BoardDescriptionList> _boardDescriptionList;
     std::shared_ptr<RewardConfigs> _rewardConfigs;
     std::shared_ptr<FlowerCollection> _flowerCollection;
+    engine::Ref<MaterialFlowerContainer> _materialFlowerContainer;
 
     static bool FinishFetching();
 

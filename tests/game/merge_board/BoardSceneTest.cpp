@@ -205,7 +205,8 @@ TEST_F(BoardSceneTest, ALevelSixMergeWithAPriorityBranchItCannotReachStillHasARe
 TEST_F(BoardSceneTest, TheInventoryTakesHighFlowersReleasedWithinHalfAUnit) {
     auto* inventory =
         engine::GameObject::Create("Inventory")->AddComponent<MergeGame::MaterialFlowerContainer>();
-    inventory->_capacity = 10;
+    inventory->_baseCapacity = 1;
+    inventory->FirstTimeInit();
     container->SetValue({3, 3, 0});
     struct Case {
         int level;
@@ -222,7 +223,8 @@ TEST_F(BoardSceneTest, TheInventoryTakesHighFlowersReleasedWithinHalfAUnit) {
         toContainer.raised.clear();
         containerFull.raised.clear();
         disappeared.raised.clear();
-        inventory->_storedCount = c.full ? 10 : 0;
+        inventory->Init(
+            c.full ? std::vector<Record>{MakeRecord("F", 8, {0, 0})} : std::vector<Record>{}, 1);
         const Record r = MakeRecord("R", c.level, {6, 8});
         Lay({r});
         BoardObject* object = r->referenceBoardObject.get();
