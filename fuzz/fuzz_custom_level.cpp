@@ -6,6 +6,7 @@
 
 #include "FuzzSupport.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "game/level/content/CustomExtraObject.h"
 #include "game/level/content/CustomLevel.h"
 #include "game/level/content/JsonConfigLevelManager.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Init();
     const std::string text(fuzz::Text(data, size));
 
-    FirebaseRemoteConfigMgr::customLevel = text;
+    testing_support::RemoteConfigProbe::Values().customLevel = text;
     JsonConfigLevelManager::CustomDataLoaded = false;
     for (int level : kLevels) {
         fuzz::Check(JsonConfigLevelManager::GetObjectCountByLevel(level) > 0,

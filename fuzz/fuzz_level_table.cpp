@@ -4,12 +4,13 @@
 
 #include "FuzzSupport.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
+#include "support/level/RemoteConfigProbe.h"
 #include "game/level/content/ConfigManager.h"
 #include "game/level/content/LocalModelManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Init();
-    FirebaseRemoteConfigMgr::UseLocalCsv = false;
+    testing_support::RemoteConfigProbe::Values().UseLocalCsv = false;
     ConfigManager::instance().OverrideLevelConfigsData(std::string(fuzz::Text(data, size)));
     // The new table takes over on the next frame.
     fuzz::Step();
