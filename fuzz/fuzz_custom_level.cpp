@@ -6,10 +6,10 @@
 
 #include "FuzzSupport.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
-#include "support/level/RemoteConfigProbe.h"
 #include "game/level/content/CustomExtraObject.h"
 #include "game/level/content/CustomLevel.h"
 #include "game/level/content/JsonConfigLevelManager.h"
+#include "support/level/RemoteConfigProbe.h"
 
 namespace {
 const int kLevels[] = {0,  1,  2,  3,   5,   9,   10,  11,   19,     20, 21,

@@ -4,9 +4,9 @@
 
 #include "FuzzSupport.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
-#include "support/level/RemoteConfigProbe.h"
 #include "game/level/content/ConfigManager.h"
 #include "game/level/content/LocalModelManager.h"
+#include "support/level/RemoteConfigProbe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Init();
