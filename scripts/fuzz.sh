@@ -9,6 +9,7 @@
 #   FUZZ_PARALLEL=1 scripts/fuzz.sh 1800     run all targets at once (niced), logs in build/fuzz/logs
 #   FUZZ_EXCLUDE='regex' scripts/fuzz.sh 30   leave sources out of the build (work in progress)
 #   FUZZ_BUILD_ONLY=1 scripts/fuzz.sh        build the targets and run none (CI builds them early)
+#   FUZZ_CMAKE_ARGS=-DTESSERA_PCH=ON          extra configure options (CI precompiles headers)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 secs=${1:-60}
@@ -20,7 +21,7 @@ cxx=${FUZZ_CXX:-clang++-16}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
       -DTESSERA_FUZZ=ON -DTESSERA_SHARED_LAYERS=OFF -DTESSERA_BUILD_TESTS=OFF -DTESSERA_BUILD_BENCH=OFF \
-      -DTESSERA_EXCLUDE_REGEX="${FUZZ_EXCLUDE:-}" >/dev/null
+      -DTESSERA_EXCLUDE_REGEX="${FUZZ_EXCLUDE:-}" ${FUZZ_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" --target fuzz_all ${FUZZ_BUILD_ARGS:-}
 [ -n "${FUZZ_BUILD_ONLY:-}" ] && exit 0
 
