@@ -136,6 +136,7 @@ TEST_F(ShellStandInsTest, PauseWritesTheSessionEndInTheClocksTextForm) {
 
 TEST_F(ShellStandInsTest, CloudCallsFailOnALaterFrame) {
     MainThreadDispatcher::instance();  // the game scene has one from its start
+    MergeGame::Cloud::FireStoreWrapper::Instance().Active();
     int answers = 0;
     bool okSeen = true;
     MergeGame::Cloud::FireStoreWrapper::ReadDocument(
@@ -145,7 +146,7 @@ TEST_F(ShellStandInsTest, CloudCallsFailOnALaterFrame) {
             okSeen = ok || record.has_value();
         });
     EXPECT_EQ(answers, 0);
-    Step(2);
+    Step(3);
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(okSeen);
 }
