@@ -85,6 +85,33 @@ TEST_F(StartUpTest, StandaloneSignInWaitsForActiveThenNamesThePlayerByTheAccount
     EXPECT_EQ(userId->Value(), account->uid);
 }
 
+TEST_F(StartUpTest, ASecondSignInAndARelaunchKeepTheSameAccount) {
+    auto& auth = Auth(false);
+    auth.Active();
+    auth.SignInAsAnonymous();
+    auth.SignInAsAnonymous();
+    Step(4);
+    EXPECT_EQ(sdk::CloudControl::Shared().Count(sdk::CloudCall::SignIn), 2);
+    EXPECT_EQ(finishes, 2);
+    const std::string first = userId->Value();
+    ASSERT_FALSE(first.empty());
+    Restart();
+    userId->SetValue("");
+    auto& again = Auth(false);
+    again.Active();
+    again.SignInAsAnonymous();
+    Step(4);
+    EXPECT_EQ(userId->Value(), first);
+}
+
+TEST_F(StartUpTest, AThrowingDependencyCheckEndsTheSequenceWithALogLine) {
+    sdk::LocalCloudApp::Shared().ThrowNext(1);
+    Initializer(false);
+    Step(6);
+    EXPECT_EQ(inits, 0);
+    EXPECT_TRUE(Logged("the dependency check could not start"));
+}
+
 TEST_F(StartUpTest, ARefusedOrLateSignInRaisesNothingUntilItLands) {
     userId->SetValue("before");
     auto& auth = Auth(false);
