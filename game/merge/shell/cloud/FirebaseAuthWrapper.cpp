@@ -7,6 +7,10 @@
 
 namespace MergeGame::Cloud {
 
+// Answers from the service's own threads come back through the dispatcher: it must exist on the
+// main thread before any of them arrives.
+void FirebaseAuthWrapper::DoOnAwake() { MainThreadDispatcher::instance(); }
+
 void FirebaseAuthWrapper::SignInAsAnonymous() {
     if (dependentMode && dependentMode->Value()) {
         if (finishAuthen) finishAuthen->Raise();

@@ -26,6 +26,9 @@ public:
     bool IsReady() const { return firebaseReady; }
     void SignInAsAnonymous();
 
+protected:
+    void DoOnAwake() override;
+
 private:
     engine::Routine SignIn();
     bool firebaseReady = false;

@@ -36,6 +36,10 @@ std::string FirebaseInitializer::StatusName(sdk::DependencyStatus status) {
     return "Unknown";
 }
 
+// The client may answer from its own thread: the dispatcher that brings the answer back must
+// exist on the main thread first.
+void FirebaseInitializer::Awake() { MainThreadDispatcher::instance(); }
+
 void FirebaseInitializer::InitFirebaseApp() { StartRoutine(Sequence()); }
 
 engine::Routine FirebaseInitializer::Sequence() {

@@ -22,6 +22,7 @@ public:
     std::shared_ptr<SoSystem::BoolVariable> dependentMode;
     std::shared_ptr<SoSystem::GameEvent> onFirebaseInitialized;
 
+    void Awake() override;
     void Start() override { InitFirebaseApp(); }
     void InitFirebaseApp();
 
