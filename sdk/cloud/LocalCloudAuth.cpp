@@ -110,7 +110,11 @@ void LocalCloudAuth::SignInAnonymously(Done done) {
     const std::string uid = NewSecret(28);
     Answer(
         CloudCall::SignIn,
-        [uid] {
+        [this, uid] {
+            // As the service does: an anonymous user already signed in (also from an earlier
+            // launch) is answered again, so a player keyed by that account keeps its data.
+            if (auto current = CurrentUser(); current && current->anonymous)
+                return Signed(current->uid);
             if (!MakeAccount(uid, true)) return Fail("internal", "The account could not be made.");
             return Signed(uid);
         },

@@ -2,6 +2,7 @@
 // The local authentication service: accounts and the signed-in user are records of the
 // embedded cloud database (CloudDatabase), so a sign-in survives a relaunch. Custom tokens are
 // the ones this service minted (MintCustomToken); a credential names its provider's user id.
+// An anonymous sign-in while an anonymous user is signed in answers that same user.
 #include <map>
 #include <random>
 #include <string>
