@@ -1,0 +1,22 @@
+#pragma once
+// The one door through which code outside the merge scene (the tile game's cloud save, the
+// bridge) reaches the merge save's owner. Found or made as the scene's one instance.
+#include <memory>
+
+#include "game/core/Singleton.h"
+
+namespace MergeGame {
+
+class MergeGameDataSerializer;
+
+class MergeGameObjectGetter : public Utils::MonoSingleton<MergeGameObjectGetter> {
+public:
+    // Set up with the scene.
+    std::shared_ptr<MergeGameDataSerializer> _dataSerializer;
+
+    const std::shared_ptr<MergeGameDataSerializer>& DataSerializer() const {
+        return _dataSerializer;
+    }
+};
+
+}  // namespace MergeGame
