@@ -11,12 +11,10 @@ class MergeGameDataSerializer;
 
 class MergeGameObjectGetter : public Utils::MonoSingleton<MergeGameObjectGetter> {
 public:
-    // Set up with the scene.
+    // Set up with the scene; when the scene sets none, the serializer the merge mode registered.
     std::shared_ptr<MergeGameDataSerializer> _dataSerializer;
 
-    const std::shared_ptr<MergeGameDataSerializer>& DataSerializer() const {
-        return _dataSerializer;
-    }
+    std::shared_ptr<MergeGameDataSerializer> DataSerializer() const;
 };
 
 }  // namespace MergeGame

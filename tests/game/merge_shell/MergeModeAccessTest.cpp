@@ -12,8 +12,11 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "game/ads/AdsGameHooks.h"
+#include "game/core/so/AssetLibrary.h"
 #include "game/merge/core/toolkit/CameraComponents.h"
 #include "game/merge/shell/MergeGameAccessor.h"
+#include "game/merge/shell/MergeGameDataSerializer.h"
+#include "game/merge/shell/MergeGameObjectGetter.h"
 #include "game/merge/shell/MergeGameSceneTransition.h"
 #include "game/merge/shell/UserInputHandler.h"
 #include "support/EngineFixture.h"
@@ -176,6 +179,18 @@ TEST_F(MergeSceneTransitionTest, StartOpenCallsBackOnTheSecondFrameAfterTheCall)
     EXPECT_EQ(calls, 1);
     Step(3);
     EXPECT_EQ(calls, 1);
+}
+
+class MergeGameObjectGetterTest : public testing_support::EngineFixture {};
+
+TEST_F(MergeGameObjectGetterTest, GivesTheSceneSerializerElseTheRegisteredOne) {
+    auto* getter = MergeGame::MergeGameObjectGetter::Instance();
+    EXPECT_EQ(getter->DataSerializer(), nullptr);
+    auto registered = SoSystem::AssetLibrary::Create<MergeGame::MergeGameDataSerializer>(
+        MergeGame::MergeGameDataSerializer::kAssetName);
+    EXPECT_EQ(getter->DataSerializer(), registered);
+    getter->_dataSerializer = std::make_shared<MergeGame::MergeGameDataSerializer>();
+    EXPECT_EQ(getter->DataSerializer(), getter->_dataSerializer);
 }
 
 // The input surface over a board camera at (3, 4, -10) showing 5 units above and below.
