@@ -33,7 +33,11 @@ void MergeGameAccessor::Awake() {
     AdsGameHooks::Get().isVeradEvezuShowing = [] { return S().showing; };
 }
 
-void MergeGameAccessor::Open() { StartRoutine(OpenRoutine()); }
+void MergeGameAccessor::Open() {
+    // A second opening would make a second board that no exit destroys.
+    if (S().showing) return;
+    StartRoutine(OpenRoutine());
+}
 void MergeGameAccessor::Exit() { StartRoutine(ExitRoutine(true)); }
 void MergeGameAccessor::ExitWithoutTransition() { StartRoutine(ExitRoutine(false)); }
 void MergeGameAccessor::LoadSceneAsync1() { StartRoutine(SceneRoutine1()); }

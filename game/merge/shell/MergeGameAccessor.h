@@ -35,7 +35,8 @@ public:
 
     void Awake() override;
 
-    // Each starts its routine and returns at once.
+    // Each starts its routine and returns at once. Open does nothing while the mode is showing
+    // (from OnStartOpen until OnExited).
     void Open();
     void Exit();
     void ExitWithoutTransition();

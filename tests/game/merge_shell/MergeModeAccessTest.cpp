@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -154,6 +155,17 @@ TEST_F(MergeModeAccessTest, TheAdsLayerSeesTheModeShowingFromItsStartUntilItHasE
     StepGameTime(0.6);
     EXPECT_FALSE(AdsGameHooks::IsVeradEvezuShowing());
     EXPECT_EQ(seen, std::vector<bool>{true});
+}
+
+TEST_F(MergeModeAccessTest, AnOpenWhileTheModeShowsMakesNoSecondBoard) {
+    accessor->Open();
+    StepGameTime(0.5);
+    accessor->Open();  // during the opening
+    StepGameTime(1.1);
+    accessor->Open();  // while open
+    StepGameTime(1.1);
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"OnStartOpen", "OnOpened"}));
+    EXPECT_EQ(engine::FindObjectsOfType<BoardMark>().size(), 1u);
 }
 
 TEST_F(MergeModeAccessTest, AMissingTemplateLeavesTheModeUnopened) {
