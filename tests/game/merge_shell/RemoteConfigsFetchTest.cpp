@@ -217,6 +217,40 @@ TEST_F(RemoteConfigsFetchTest, StandaloneFetchOfAnEmptyValueFailsWithoutTheBuilt
     sdk::IRemoteConfig::Install(nullptr);
 }
 
+TEST_F(RemoteConfigsFetchTest, TheTuningReachesTheBoardTheAlbumAndTheFinishedFlag) {
+    const std::string head =
+        R"({"boardsize":[7,9],"capacity_cost":[5,2],"crossbreed_cost":[10,5,50],)"
+        R"("gem_convert":[10,5,50],"bonus":[1,2,3])";
+    struct Case {
+        const char* what;
+        std::string tail;
+        bool finished;
+        int blockers, albumInitial;
+    } const cases[] = {
+        {"blocker missing", R"(,"mission":[[1,2]]})", true, 50, 2},
+        {"album slot costs present", R"(,"mission":[[1,2]],"album_slot_cost":[40,15]})", true, 50,
+         5},
+        {"blocker given", R"(,"mission":[[1,2]],"blocker":9})", true, 9, 2},
+        {"mission missing", "}", false, 50, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();  // the finished flag lasts for the run
+        MakeFetcher();
+        fetcher->_boardDescriptionList = std::make_shared<MergeGame::Board::BoardDescriptionList>();
+        fetcher->_boardDescriptionList->_boards.resize(2);
+        fetcher->_flowerCollection = std::make_shared<MergeGame::FlowerCollection>();
+        fetcher->_flowerCollection->SetInitialSlot(2);
+        EXPECT_EQ(fetcher->ParseJsonConfig(head + c.tail), c.finished);
+        EXPECT_EQ(RemoteConfigsFetcher::FinishFetching(), c.finished);
+        const auto& level2 = fetcher->_boardDescriptionList->_boards[1];
+        EXPECT_EQ(level2.size.x, 7);
+        EXPECT_EQ(level2.size.y, 9);
+        EXPECT_EQ(level2.configBlockerCount, c.blockers);
+        EXPECT_EQ(fetcher->_flowerCollection->InitialCapacity(), c.albumInitial);
+    }
+}
+
 TEST_F(RemoteConfigsFetchTest, AMemberOfTheWrongTypeReadsAsMissing) {
     struct Case {
         const char* what;
