@@ -6,7 +6,19 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Slider.h"
+#include "game/core/GameData.h"
+#include "game/events/framework/GameEventManager.h"
+#include "game/events/framework/host/CustomGameEventDelegate.h"
+#include "game/events/framework/ui/GameEventClaimAllReward.h"
+#include "game/events/framework/ui/GameEventFloatingReward.h"
+#include "game/merge/core/customers/CustomerProgressSynchronizer.h"
+#include "game/merge/core/ui/UIController.h"
+#include "game/merge/core/ui/UIElement.h"
+#include "game/merge/core/ui/UIPanel.h"
 #include "game/merge/core/board/BoardObject.h"
 #include "engine/core/Find.h"
 #include "game/merge/core/customers/FullMatchRequirementObjectList.h"
@@ -316,6 +328,121 @@ TEST_F(CustomerPanelTest, TheNotebookFollowsTheTutorialAndCountsTheDaysMissions)
         EXPECT_FLOAT_EQ(panel->_missionProgressBar->maxValue(), 10);
         EXPECT_FLOAT_EQ(panel->_missionProgressBar->value(), std::max(0, 10 - count));
     }
+}
+
+// The grand reward: the day's last customer is served; the customer progress grants the
+// reward through its change requests and the panel only presents it.
+class GrandRewardTest : public CustomerPanelTest {
+protected:
+    void SetUp() override {
+        CustomerPanelTest::SetUp();
+        GameEventManager::I()->gameObject().AddComponent<CustomGameEventDelegate>();
+        engine::GameObject* go = engine::GameObject::Create("CustomerProgress");
+        go->SetActive(false);
+        auto* sync = go->AddComponent<MergeGame::CustomerProgressSynchronizer>();
+        sync->_currentProgress = progress;
+        sync->_userLocalData = std::make_shared<SoSystem::BoolVariable>();
+        sync->_userLocalData->SetValue(true);
+        sync->_dailyMissionRemainTime = std::make_shared<SoSystem::FloatVariable>();
+        sync->_rewardConfigs = merge_support::Rewards(10);
+        sync->_onCustomerServed = served;
+        sync->_onRequestedChangeCoin = Telling("coin");
+        sync->_onRequestedChangeGem = Telling("gem");
+        sync->_onRequestedChangeEvergy = Telling("heart");
+        go->SetActive(true);
+        controller = engine::GameObject::Create("UI")->AddComponent<MergeGame::UIController>();
+        controller->_showInitUIFromStart = false;
+    }
+    std::shared_ptr<SoSystem::GameEvent> Telling(const std::string& name) {
+        auto event = std::make_shared<SoSystem::GameEvent>();
+        event->Subcribe(SoSystem::GameEvent::Action(this, name, [this, name](const auto& args) {
+            const int* amount = args && !args->empty() ? std::any_cast<int>(&(*args)[0]) : nullptr;
+            told.push_back(name + " " + (amount ? std::to_string(*amount) : "?"));
+        }));
+        return event;
+    }
+    // The panel on the panel stack, opened, showing the day's last customer, who is then served.
+    CustomerPanel* OpenAndServeTheLast() {
+        const auto last = Customer(9, {{"Rose", 8, 1}});
+        progress->Init({last});
+        CustomerPanel* p = MakePanel();
+        engine::GameObject& go = p->gameObject();
+        go.AddComponent<engine::ui::Canvas>();
+        go.AddComponent<engine::ui::CanvasGroup>();
+        go.AddComponent<engine::ui::GraphicRaycaster>();
+        auto* stack = go.AddComponent<MergeGame::UIPanel>();
+        stack->_elements.emplace_back(engine::GameObject::CreateUI("Window", &go.transform())
+                                          ->AddComponent<MergeGame::UIElement>());
+        stack->Init(controller);
+        p->OpenCustomerPanelIfNeeded();
+        StepSeconds(0.5);
+        EXPECT_EQ(stack->Status(), MergeGame::UIPanel::PanelStatus::Opened);
+        served->Raise(SoSystem::EventArgs{last, Objects{}});
+        return p;
+    }
+    bool AnyFrozen() const {
+        for (auto* text : hudTexts)
+            if (text->FreezeUpdateValue()) return true;
+        return false;
+    }
+    bool AllFrozen() const {
+        for (auto* text : hudTexts)
+            if (!text->FreezeUpdateValue()) return false;
+        return true;
+    }
+
+    MergeGame::UIController* controller = nullptr;
+    std::vector<std::string> told;
+};
+
+TEST_F(GrandRewardTest, TheClaimAllPopupListsTheThreeCurrenciesWhichGrowOnceAndThePanelCloses) {
+    using QVXGameEvent::DynamicReward::RewardData;
+    auto* popup = QVXGameEvent::DynamicReward::GameEventClaimAllReward::Create(nullptr, 50);
+    QVXGameEvent::DynamicReward::GameEventFloatingReward::Create(nullptr, 60);
+    CustomerPanel* panel = OpenAndServeTheLast();
+    EXPECT_EQ(told, (std::vector<std::string>{"coin 200", "gem 10", "heart 30"}));
+    const int tileCoins = GameData::GetGem();
+
+    panel->GE_RunDailyMissionRewardClaim();
+    EXPECT_TRUE(AllFrozen());
+    StepSeconds(1.4);
+    ASSERT_TRUE(popup->IsShowing());
+    EXPECT_EQ(popup->MergedRewardData(),
+              (std::vector<RewardData>{{"CoinFromVeradEvezu", 200}, {"Gem", 10}, {"Energy", 30}}));
+    EXPECT_EQ(popup->_description->text,
+              "Congratulations! You've completed all 10 daily missions. Here's your grand reward!");
+    popup->OnClick();
+    StepSeconds(2);
+    EXPECT_FALSE(AnyFrozen());
+    EXPECT_EQ(panel->GetComponent<MergeGame::UIPanel>()->Status(),
+              MergeGame::UIPanel::PanelStatus::Closed);
+    // The popup and its burst handed the lines to the host, which grants none of them again.
+    EXPECT_EQ(told.size(), 3u);
+    EXPECT_EQ(GameData::GetGem(), tileCoins);
+    GameEventExtensions::OnGetRewards(GameEventRewards{{"C", 5}});  // the host is listening
+    EXPECT_EQ(GameData::GetGem(), tileCoins + 5);
+}
+
+TEST_F(GrandRewardTest, TheEffectPresentationFliesEachCurrencyToItsCounter) {
+    CustomerPanel* panel = OpenAndServeTheLast();
+    panel->RunDailyMissionRewardClaimed();
+    StepSeconds(1.9);
+    EXPECT_TRUE(AllFrozen());
+    std::vector<engine::UIParticleAttractor*> flights;
+    StepSeconds(0.15);
+    for (auto* fx : engine::FindObjectsOfType<engine::UIParticleAttractor>()) flights.push_back(fx);
+    ASSERT_EQ(flights.size(), 3u);
+    std::vector<std::pair<engine::Transform*, int>> seen;
+    for (auto* fx : flights) seen.emplace_back(fx->attractorTarget.get(), fx->particleCount);
+    std::sort(seen.begin(), seen.end());
+    std::vector<std::pair<engine::Transform*, int>> expected = {
+        {hudIcons[0], 5}, {hudIcons[1], 10}, {hudIcons[2], 5}};  // 200, 10 and 30
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(AllFrozen());
+    StepSeconds(0.15);  // the first particles land 0.2 s after the start
+    EXPECT_FALSE(AnyFrozen());
+    EXPECT_EQ(told.size(), 3u);  // shown only: granted once, by the customer progress
 }
 
 }  // namespace
