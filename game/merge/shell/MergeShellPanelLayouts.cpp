@@ -158,7 +158,8 @@ void BuildRequirement(GameObject& root, const Assets& assets) {
     auto* item = root.AddComponent<CustomerUIRequirementItem>();
     item->_upgradeGraph = assets->upgradeGraph;
     item->_matchBg = Picture(Rect("Match", root.transform(), {0, 0}, {130, 130}), kSlotSprite);
-    item->_partialMatchBg = Picture(Rect("Partial", root.transform(), {0, 0}, {130, 130}), kSlotSprite);
+    item->_partialMatchBg =
+        Picture(Rect("Partial", root.transform(), {0, 0}, {130, 130}), kSlotSprite);
     item->_partialMatchBg->color = {0.8f, 1, 0.8f, 1};
     item->_itemImage = NodeImage("Item", root.transform(), {0, 0}, {110, 110});
     item->_checkImage = Box(Rect("Check", root.transform(), {45, -45}, {36, 36}), kGreen);
@@ -183,7 +184,8 @@ void BuildCard(GameObject& root, const Assets& assets, GameObject* coinFx, GameO
     card->_itemTemplate = engine::Prefab(
         "Requirement", [assets](GameObject& r) { BuildRequirement(r, assets); }, true);
     GameObject* reward = Rect("Reward", root.transform(), {0, -70}, {200, 60});
-    card->_rewardImage = Picture(Rect("RewardImage", reward->transform(), {-50, 0}, {50, 50}), "Sprites/UI/coin");
+    card->_rewardImage =
+        Picture(Rect("RewardImage", reward->transform(), {-50, 0}, {50, 50}), "Sprites/UI/coin");
     card->_coinImageTransform = &card->_rewardImage->transform();
     card->_rewardCountText = Label("RewardCount", reward->transform(), {30, 0}, {120, 60}, 36);
     card->_claimButton = Press("Claim", root.transform(), {0, -105}, {180, 60}, kGreen);
@@ -205,7 +207,8 @@ void BuildSlot(GameObject& root, const Assets& assets) {
     slot->_onRequestedFlowerContainerSlot = assets->onRequestedFlowerContainerSlot;
     slot->_onRequestedChangeGem = assets->onRequestedChangeGem;
     slot->_normalBg = Picture(Rect("Normal", root.transform(), {0, 0}, {150, 150}), kSlotSprite);
-    slot->_selectedBg = Box(Rect("Selected", root.transform(), {0, 0}, {150, 150}), {1, 0.85f, 0.3f, 0.6f});
+    slot->_selectedBg =
+        Box(Rect("Selected", root.transform(), {0, 0}, {150, 150}), {1, 0.85f, 0.3f, 0.6f});
     slot->_flowerIcon = NodeImage("Icon", root.transform(), {0, 0}, {120, 120});
     slot->_dimBg = Picture(Rect("Dim", root.transform(), {0, 0}, {150, 150}), kDimSprite);
     // The select button covers the slot; drawn clear so the pictures show through it.
@@ -239,14 +242,16 @@ void BuildEntry(GameObject& root, const Assets& assets) {
     inspect->AddComponent<engine::ui::Button>()->onClick.AddListener(
         entry, [entry] { entry->InspectFlower(); });
     entry->_flowerImage = RuntimePicture("Flower", root.transform(), {0, 0}, {180, 180});
-    entry->_loadingImage = ObjectOf(Box(Rect("Loading", root.transform(), {0, 0}, {60, 60}), {1, 1, 1, 0.7f}));
+    entry->_loadingImage =
+        ObjectOf(Box(Rect("Loading", root.transform(), {0, 0}, {60, 60}), {1, 1, 1, 0.7f}));
     GameObject* order = Rect("OrderGroup", root.transform(), {-70, 70}, {50, 50});
     Box(order, {0.2f, 0.2f, 0.3f, 0.9f});
     entry->_collectionOrderGroup = order;
     entry->_collectionOrderText = Label("Order", order->transform(), {0, 0}, {50, 50}, 26, kLight);
-    entry->_inactiveBg = ObjectOf(Picture(Rect("InactiveBg", root.transform(), {0, 0}, {200, 200}), kDimSprite));
-    entry->_getSlotText =
-        ObjectOf(Label("GetSlotText", root.transform(), {0, 40}, {190, 50}, 28, kLight, "Get slot"));
+    entry->_inactiveBg =
+        ObjectOf(Picture(Rect("InactiveBg", root.transform(), {0, 0}, {200, 200}), kDimSprite));
+    entry->_getSlotText = ObjectOf(
+        Label("GetSlotText", root.transform(), {0, 40}, {190, 50}, 28, kLight, "Get slot"));
     GameObject* purchase = Rect("Purchase", root.transform(), {0, -50}, {160, 60});
     entry->_purchaseButtonGroup = purchase;
     auto* buy = Press("Buy", purchase->transform(), {0, 0}, {160, 60}, kGreen);
@@ -256,7 +261,8 @@ void BuildEntry(GameObject& root, const Assets& assets) {
 
 }  // namespace
 
-CustomerPanel* MergeShellPanelLayouts::BuildCustomerPanel(engine::Transform& parent, Assets assets) {
+CustomerPanel* MergeShellPanelLayouts::BuildCustomerPanel(engine::Transform& parent,
+                                                          Assets assets) {
     GameObject* go = Rect("CustomerPanel", parent, {0, 560}, {1000, 320});
     go->SetActive(false);  // wired first, then started
     go->AddComponent<engine::ui::Canvas>();
@@ -288,7 +294,8 @@ CustomerPanel* MergeShellPanelLayouts::BuildCustomerPanel(engine::Transform& par
     GameObject* notebook = Rect("Notebook", go->transform(), {420, 0}, {160, 200});
     Box(notebook, {0.98f, 0.93f, 0.84f, 1});
     panel->_missionNoteGroup = notebook;
-    panel->_missionProgressText = Label("ProgressText", notebook->transform(), {0, 30}, {150, 60}, 36);
+    panel->_missionProgressText =
+        Label("ProgressText", notebook->transform(), {0, 30}, {150, 60}, 36);
     GameObject* slider = Rect("ProgressSlider", notebook->transform(), {0, -40}, {140, 24});
     Box(slider, {0.85f, 0.8f, 0.7f, 1});
     GameObject* fill = Rect("Fill", slider->transform(), {0, 0}, {0, 0});
@@ -327,15 +334,17 @@ FlowerContainerPanel* MergeShellPanelLayouts::BuildFlowerContainerPanel(engine::
     grid->cellSize = {150, 150};
     grid->spacing = {12, 12};
     panel->_itemContainer = &slots->transform();
-    panel->_itemTemplate =
-        engine::Prefab("Slot", [assets](GameObject& r) { BuildSlot(r, assets); }, true);
+    panel->_itemTemplate = engine::Prefab(
+        "Slot", [assets](GameObject& r) { BuildSlot(r, assets); }, true);
     panel->_leftMaterial = NodeImage("LeftMaterial", window, {-200, -250}, {180, 180});
     panel->_rightMaterial = NodeImage("RightMaterial", window, {200, -250}, {180, 180});
     panel->_fusionButton = Press("BreedButton", window, {0, -440}, {360, 120}, kGreen);
     engine::Transform& breed = panel->_fusionButton->transform();
-    panel->_gemCostIcon = ObjectOf(Picture(Rect("GemCostIcon", breed, {-110, 0}, {60, 60}), "Sprites/UI/prize_blue"));
+    panel->_gemCostIcon =
+        ObjectOf(Picture(Rect("GemCostIcon", breed, {-110, 0}, {60, 60}), "Sprites/UI/prize_blue"));
     panel->_fusionCostText = Label("Cost", breed, {0, 0}, {200, 80}, 40, kLight);
-    panel->_breedText = ObjectOf(Label("BreedText", breed, {110, 0}, {120, 80}, 34, kLight, "Breed"));
+    panel->_breedText =
+        ObjectOf(Label("BreedText", breed, {110, 0}, {120, 80}, 34, kLight, "Breed"));
     panel->_fusionButton->onClick.AddListener(panel, [panel] { panel->StartFusion(); });
     AddCloseButton(popup, size);
     popup.panel->_onStartShow.AddListener([panel] { panel->SetUp(); });
@@ -370,12 +379,13 @@ FlowerCollectionPageContainer* MergeShellPanelLayouts::BuildFlowerCollectionPane
             grid->spacing = {30, 30};
             auto* page = root.AddComponent<FlowerCollectionPage>();
             page->_itemContainer = &entries->transform();
-            page->_itemTemplate =
-                engine::Prefab("Entry", [assets](GameObject& e) { BuildEntry(e, assets); }, true);
+            page->_itemTemplate = engine::Prefab(
+                "Entry", [assets](GameObject& e) { BuildEntry(e, assets); }, true);
         },
         true);
     album->_leftButton = Press("LeftButton", window, {-380, 50}, {90, 140}, {0.95f, 0.7f, 0.2f, 1});
-    album->_rightButton = Press("RightButton", window, {380, 50}, {90, 140}, {0.95f, 0.7f, 0.2f, 1});
+    album->_rightButton =
+        Press("RightButton", window, {380, 50}, {90, 140}, {0.95f, 0.7f, 0.2f, 1});
     album->_leftButton->onClick.AddListener(album, [album] { album->SlideRight(); });
     album->_rightButton->onClick.AddListener(album, [album] { album->SlideLeft(); });
     AddCloseButton(popup, size);
@@ -400,18 +410,21 @@ FlowerFusionProcessPanel* MergeShellPanelLayouts::BuildFlowerFusionProcessPanel(
     GameObject* loading = Rect("LoadingGroup", window, {0, -250}, {800, 300});
     panel->_loadingGroup = loading;
     engine::Transform& group = loading->transform();
-    panel->_breedingText = Label("BreedingText", group, {0, 110}, {760, 60}, 40, kInk, "Breeding...");
-    panel->_timeOutText = Label("TimeOutText", group, {0, 110}, {760, 60}, 40, kRed, "Breeding failed");
+    panel->_breedingText =
+        Label("BreedingText", group, {0, 110}, {760, 60}, 40, kInk, "Breeding...");
+    panel->_timeOutText =
+        Label("TimeOutText", group, {0, 110}, {760, 60}, 40, kRed, "Breeding failed");
     panel->_notifText = Label("NotifText", group, {0, 30}, {760, 90}, 30);
-    panel->_tapToCloseText = Label("TapToCloseText", group, {0, -110}, {760, 50}, 28, kInk, "Tap to close");
+    panel->_tapToCloseText =
+        Label("TapToCloseText", group, {0, -110}, {760, 50}, 28, kInk, "Tap to close");
     panel->_loadIcon = Box(Rect("LoadIcon", group, {0, -40}, {80, 80}), kGreen);
     panel->_failIcon = Box(Rect("FailIcon", group, {0, -40}, {80, 80}), kRed);
     GameObject* close = GameObject::CreateUI("FullScreenCloseButton", &popup.panel->transform());
     Stretch(close);
     Box(close, {1, 1, 1, 0});
     panel->_fullScreenCloseButton = close->AddComponent<engine::ui::Button>();
-    panel->_fullScreenCloseButton->onClick.AddListener(
-        popup.panel, [stack = popup.panel] { stack->Close(); });
+    panel->_fullScreenCloseButton->onClick.AddListener(popup.panel,
+                                                       [stack = popup.panel] { stack->Close(); });
     popup.panel->gameObject().SetActive(true);
     return panel;
 }
@@ -436,10 +449,13 @@ FusionFlowerInspecPanel* MergeShellPanelLayouts::BuildFusionFlowerInspecPanel(
     panel->_shareButton = Press("ShareButton", window, {-170, -450}, {280, 100}, kGreen);
     Label("Text", panel->_shareButton->transform(), {0, 0}, {280, 100}, 34, kLight, "Share");
     panel->_shareButton->onClick.AddListener(panel, [panel] { panel->ShareFlower(); });
-    panel->_viewAlbumButton = Press("ViewAlbumButton", window, {170, -450}, {280, 100}, {0.95f, 0.7f, 0.2f, 1});
+    panel->_viewAlbumButton =
+        Press("ViewAlbumButton", window, {170, -450}, {280, 100}, {0.95f, 0.7f, 0.2f, 1});
     Label("Text", panel->_viewAlbumButton->transform(), {0, 0}, {280, 100}, 34, kLight, "Album");
-    panel->_closeButton = Press("CloseButton", window, {size.x / 2 - 60, size.y / 2 - 60}, {90, 90}, kRed);
-    panel->_closeButton->onClick.AddListener(popup.panel, [stack = popup.panel] { stack->Close(); });
+    panel->_closeButton =
+        Press("CloseButton", window, {size.x / 2 - 60, size.y / 2 - 60}, {90, 90}, kRed);
+    panel->_closeButton->onClick.AddListener(popup.panel,
+                                             [stack = popup.panel] { stack->Close(); });
     popup.panel->_onStartShow.AddListener([panel] { panel->SetUp(); });
     popup.panel->_onStartHide.AddListener([panel] { panel->ResetState(); });
     popup.panel->gameObject().SetActive(true);

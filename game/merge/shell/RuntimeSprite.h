@@ -31,7 +31,8 @@ struct RuntimeSprite {
 };
 
 // Asset data never holds a run-time picture: the variable's value is only ever set in code.
-inline bool ReadAssetField(const engine::JsonNode& /*node*/, std::shared_ptr<RuntimeSprite>& /*out*/) {
+inline bool ReadAssetField(const engine::JsonNode& /*node*/,
+                           std::shared_ptr<RuntimeSprite>& /*out*/) {
     return false;
 }
 

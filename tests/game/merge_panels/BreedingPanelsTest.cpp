@@ -63,7 +63,8 @@ protected:
         auto picture = engine::Image::Create(width, width);
         const auto jpeg = engine::ImageCodec::EncodeJpeg(*picture);
         ASSERT_TRUE(jpeg);
-        ASSERT_TRUE(MergeGame::FileIO::WriteByte(genre + "_" + std::to_string(order) + ".jpg", *jpeg));
+        ASSERT_TRUE(
+            MergeGame::FileIO::WriteByte(genre + "_" + std::to_string(order) + ".jpg", *jpeg));
     }
 
     std::shared_ptr<MergeGame::SpriteVariable> fused;
@@ -77,8 +78,8 @@ protected:
 TEST_F(BreedingPanelsTest, TheProcessPanelShowsTheMaterialsThenWaitingThenTheFlowerOrTheFailure) {
     engine::GameObject* holder = engine::GameObject::Create("Inventory");
     auto* container = holder->AddComponent<MergeGame::MaterialFlowerContainer>();
-    container->Init({merge_support::Object("Rose", 8, 0, 0), merge_support::Object("Lily", 9, 0, 1)},
-                    2);
+    container->Init(
+        {merge_support::Object("Rose", 8, 0, 0), merge_support::Object("Lily", 9, 0, 1)}, 2);
     auto left = std::make_shared<SoSystem::IntegerVariable>();
     auto right = std::make_shared<SoSystem::IntegerVariable>();
     left->SetValue(1);
@@ -175,8 +176,8 @@ TEST_F(BreedingPanelsTest, TheInspectedNameSplitsIntoGenreAndOrder) {
         std::string genre;
         int order;
     } cases[] = {{"Rose_Tulip_3", "Rose_Tulip", 3}, {"Rose_Tulip_12", "Rose_Tulip", 12},
-                 {"Rose_Tulip_x", "Rose_Tulip", 0},  {"Rose_Tulip_3x", "Rose_Tulip", 0},
-                 {"Rose_Tulip", "Rose_Tulip", 0},    {"Rose_Tulip_99999999999", "Rose_Tulip", 0}};
+                 {"Rose_Tulip_x", "Rose_Tulip", 0}, {"Rose_Tulip_3x", "Rose_Tulip", 0},
+                 {"Rose_Tulip", "Rose_Tulip", 0},   {"Rose_Tulip_99999999999", "Rose_Tulip", 0}};
     auto* panel = MakeInspect(false);
     for (const auto& c : cases) {
         inspecting->SetValue(c.text);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,14 +16,13 @@
 #include "game/events/framework/host/CustomGameEventDelegate.h"
 #include "game/events/framework/ui/GameEventClaimAllReward.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
+#include "game/merge/core/board/BoardObject.h"
 #include "game/merge/core/customers/CustomerProgressSynchronizer.h"
+#include "game/merge/core/customers/FullMatchRequirementObjectList.h"
+#include "game/merge/core/toolkit/MultiplePools.h"
 #include "game/merge/core/ui/UIController.h"
 #include "game/merge/core/ui/UIElement.h"
 #include "game/merge/core/ui/UIPanel.h"
-#include "game/merge/core/board/BoardObject.h"
-#include "engine/core/Find.h"
-#include "game/merge/core/customers/FullMatchRequirementObjectList.h"
-#include "game/merge/core/toolkit/MultiplePools.h"
 #include "game/merge/shell/CustomerPanel.h"
 #include "support/merge/CustomerFixtures.h"
 #include "tests/game/merge_panels/PanelFixture.h"
@@ -69,10 +69,12 @@ protected:
         item->_multiClaimBg = {"multiClaim", {}};
         item->_claimButton = ButtonChild("Claim", root);
         item->_rewardCountText = TextChild("Reward", root);
-        item->_coinImageTransform = &engine::GameObject::CreateUI("Coin", &root.transform())->transform();
+        item->_coinImageTransform =
+            &engine::GameObject::CreateUI("Coin", &root.transform())->transform();
         item->_coinFxTemplate = coinFx;
         item->_starExploseFxTemplate = star;
-        item->_itemContainer = &engine::GameObject::CreateUI("Requirements", &root.transform())->transform();
+        item->_itemContainer =
+            &engine::GameObject::CreateUI("Requirements", &root.transform())->transform();
         auto graphRef = graph;
         item->_itemTemplate = engine::Prefab(
             "Requirement",
@@ -96,12 +98,13 @@ protected:
         p->_rewardConfigs = merge_support::Rewards(10);
         p->_tutorialMainStep = mainStep;
         p->_tutorialSubStep = subStep;
-        p->_customerItemContainer = &engine::GameObject::CreateUI("Cards", &go->transform())->transform();
-        p->_customerItemTemplateObject =
-            engine::Prefab("CustomerItem", [this](engine::GameObject& root) { BuildCard(root); }, true);
+        p->_customerItemContainer =
+            &engine::GameObject::CreateUI("Cards", &go->transform())->transform();
+        p->_customerItemTemplateObject = engine::Prefab(
+            "CustomerItem", [this](engine::GameObject& root) { BuildCard(root); }, true);
         p->_missionProgressText = TextChild("Progress", *go);
-        p->_missionProgressBar =
-            engine::GameObject::CreateUI("Bar", &go->transform())->AddComponent<engine::ui::Slider>();
+        p->_missionProgressBar = engine::GameObject::CreateUI("Bar", &go->transform())
+                                     ->AddComponent<engine::ui::Slider>();
         p->_missionNoteGroup = engine::GameObject::CreateUI("Notebook", &go->transform());
         p->_coinFxTemplate = coinFx;
         p->_gemFxTemplate = ParticleTemplate("GemFx");
@@ -120,7 +123,8 @@ protected:
     }
     std::vector<int> ShownIds(CustomerPanel* p) {
         std::vector<int> ids;
-        for (const auto& card : p->ManagedCustomers()) ids.push_back(card ? card->CustomerId() : -1);
+        for (const auto& card : p->ManagedCustomers())
+            ids.push_back(card ? card->CustomerId() : -1);
         return ids;
     }
 
@@ -146,8 +150,14 @@ TEST_F(CustomerPanelTest, TheCardShowsWhatTheBoardHoldsOfItsRequirements) {
         std::vector<bool> claimBg;
     } cases[] = {
         {"one, missing", {{"Rose", 8, 1}}, {}, "singleNormal", false, 225, {false}, {false}},
-        {"one, on board", {{"Rose", 8, 1}}, {Object("Rose", 8, 0, 0)}, "singleClaim", true, 225,
-         {false}, {true}},
+        {"one, on board",
+         {{"Rose", 8, 1}},
+         {Object("Rose", 8, 0, 0)},
+         "singleClaim",
+         true,
+         225,
+         {false},
+         {true}},
         {"two, one on board",
          {{"Tulip", 9, 1}, {"Rose", 8, 1}},
          {Object("Rose", 8, 0, 0)},
@@ -164,8 +174,14 @@ TEST_F(CustomerPanelTest, TheCardShowsWhatTheBoardHoldsOfItsRequirements) {
          300,
          {false, false},
          {true, true}},
-        {"three of one kind, one on board", {{"Base", 3, 3}}, {Object("Base", 3, 0, 0)},
-         "multiNormal", false, 450, {true, false, false}, {false, false, false}},
+        {"three of one kind, one on board",
+         {{"Base", 3, 3}},
+         {Object("Base", 3, 0, 0)},
+         "multiNormal",
+         false,
+         450,
+         {true, false, false},
+         {false, false, false}},
     };
     auto* panel = MakePanel();
     for (const auto& c : cases) {
@@ -176,7 +192,8 @@ TEST_F(CustomerPanelTest, TheCardShowsWhatTheBoardHoldsOfItsRequirements) {
         ASSERT_TRUE(card) << c.name;
         EXPECT_EQ(card->_bgImage->sprite.path, c.background) << c.name;
         EXPECT_EQ(Shown(card->ClaimButton()), c.claimShown) << c.name;
-        EXPECT_FLOAT_EQ(card->_bgImage->gameObject().rectTransform()->sizeDelta.x, c.width) << c.name;
+        EXPECT_FLOAT_EQ(card->_bgImage->gameObject().rectTransform()->sizeDelta.x, c.width)
+            << c.name;
         EXPECT_EQ(card->_rewardCountText->text, "10") << c.name;
         ASSERT_EQ(card->ItemCount(), static_cast<int>(c.partial.size())) << c.name;
         for (int i = 0; i < card->ItemCount(); ++i) {
@@ -189,8 +206,10 @@ TEST_F(CustomerPanelTest, TheCardShowsWhatTheBoardHoldsOfItsRequirements) {
     // Requirements run from the lowest level up, each showing its node's picture.
     progress->Init({Customer(7, {{"Tulip", 9, 1}, {"Rose", 8, 1}})});
     panel->SetUp();
-    EXPECT_EQ(Requirement(Card(panel, 0), 0)->_itemImage->sprite.path, merge_panels::SpriteOf("Rose", 8));
-    EXPECT_EQ(Requirement(Card(panel, 0), 1)->_itemImage->sprite.path, merge_panels::SpriteOf("Tulip", 9));
+    EXPECT_EQ(Requirement(Card(panel, 0), 0)->_itemImage->sprite.path,
+              merge_panels::SpriteOf("Rose", 8));
+    EXPECT_EQ(Requirement(Card(panel, 0), 1)->_itemImage->sprite.path,
+              merge_panels::SpriteOf("Tulip", 9));
 }
 
 TEST_F(CustomerPanelTest, CustomersSortByMatchedShareWhenAnyMatchesElseKeepQueueOrder) {
@@ -297,8 +316,8 @@ TEST_F(CustomerPanelTest, AServedCardFliesItsCoinsThenShrinksAwayAndIsDestroyed)
 }
 
 TEST_F(CustomerPanelTest, CoinParticlesFollowTheRewardsMagnitude) {
-    const std::pair<int, int> cases[] = {{0, 0},   {9, 9},    {10, 10}, {25, 5},  {55, 5},
-                                         {75, 7},  {100, 10}, {250, 5}, {1000, 10}};
+    const std::pair<int, int> cases[] = {{0, 0},  {9, 9},    {10, 10}, {25, 5},   {55, 5},
+                                         {75, 7}, {100, 10}, {250, 5}, {1000, 10}};
     for (const auto& [reward, particles] : cases) {
         EXPECT_EQ(CustomerItem::CalculateCoinCount(reward), particles) << reward;
         EXPECT_EQ(CustomerPanel::CalculateParticleRateOverLifetime(reward), particles) << reward;
@@ -310,7 +329,8 @@ TEST_F(CustomerPanelTest, TheNotebookFollowsTheTutorialAndCountsTheDaysMissions)
     struct Case {
         int main, sub;
         bool shown;
-    } steps[] = {{0, 0, false}, {0, 3, false}, {1, 0, true}, {1, 1, false}, {2, 0, true}, {2, 4, true}};
+    } steps[] = {{0, 0, false}, {0, 3, false}, {1, 0, true},
+                 {1, 1, false}, {2, 0, true},  {2, 4, true}};
     for (const auto& c : steps) {
         mainStep->SetValue(c.main);
         subStep->SetValue(c.sub);

@@ -75,9 +75,8 @@ protected:
         right->SetValue(-1);
         slotRequest = journal.Event("slot");
         // The inventory opens the slot it is asked for, as its synchronizer does.
-        slotRequest->Subcribe(SoSystem::GameEvent::Action(this, "open", [this](const auto&) {
-            container->OpenNewSlot();
-        }));
+        slotRequest->Subcribe(SoSystem::GameEvent::Action(
+            this, "open", [this](const auto&) { container->OpenNewSlot(); }));
         gemChange = journal.Event("gem");
         insufficient = journal.Event("insufficient");
     }
@@ -209,7 +208,7 @@ TEST_F(InventoryPanelTest, ChoosingABranchDimsItsOtherSlotsAndTheBreedButtonNeed
     EXPECT_EQ(right->Value(), 2);
     EXPECT_TRUE(panel->_fusionButton->interactable());
     EXPECT_FALSE(Shown(Slot(panel, 3)->_dimBg.get()));  // a lily: neither chosen branch
-    Slot(panel, 3)->SelectOrDeselect();  // a third: nothing
+    Slot(panel, 3)->SelectOrDeselect();                 // a third: nothing
     EXPECT_EQ(left->Value(), 0);
     EXPECT_EQ(right->Value(), 2);
     EXPECT_FALSE(Slot(panel, 3)->Selected());
@@ -316,14 +315,17 @@ TEST(AlbumPagesTest, CapacityPlusOneEntriesOnPagesOfNineTheLastForSale) {
         for (const auto& entry : pages.back()) shown += entry.active ? 1 : 0;
         EXPECT_EQ(shown, c.shownOnLastPage) << c.capacity;
         const int sale = c.capacity % 9;
-        EXPECT_EQ(pages.back()[static_cast<size_t>(sale)], (FusionFlowerPageItem{0, "", 0, false, true}))
+        EXPECT_EQ(pages.back()[static_cast<size_t>(sale)],
+                  (FusionFlowerPageItem{0, "", 0, false, true}))
             << c.capacity;
-        for (int i = 0; i < c.flowers; ++i)
+        for (int i = 0; i < c.flowers; ++i) {
             EXPECT_EQ(pages[0][static_cast<size_t>(i)],
                       (FusionFlowerPageItem{i + 1, "Rose_Tulip", i + 1, true, true}));
-        if (c.flowers < c.capacity && c.capacity <= 9)
+        }
+        if (c.flowers < c.capacity && c.capacity <= 9) {
             EXPECT_EQ(pages[0][static_cast<size_t>(c.flowers)],
                       (FusionFlowerPageItem{0, "", 0, true, true}));
+        }
     }
 }
 

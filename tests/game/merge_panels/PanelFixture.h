@@ -82,9 +82,7 @@ protected:
         go->AddComponent<engine::ui::Image>()->flatColour = true;
         return go->AddComponent<engine::ui::Button>();
     }
-    static bool Shown(const engine::Component* c) {
-        return c && c->gameObject().activeSelf();
-    }
+    static bool Shown(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
 
     std::shared_ptr<MergeGame::Board::BoardObjectUpgradeGraph> graph;
     MergeGame::UIInforGetter* ui = nullptr;

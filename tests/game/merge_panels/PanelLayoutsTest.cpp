@@ -67,8 +67,8 @@ protected:
                         &a->onInsufficientGem, &a->onNoInternet, &a->onRequestedFlowerContainerSlot,
                         &a->onRequestedChangeGem, &a->openInspectingPanelCommand})
             *e = std::make_shared<SoSystem::GameEvent>();
-        a->onStartedFlowerFusion->Subcribe(SoSystem::GameEvent::Action(
-            this, "started", [this](const auto& args) {
+        a->onStartedFlowerFusion->Subcribe(
+            SoSystem::GameEvent::Action(this, "started", [this](const auto& args) {
                 const auto* info = std::any_cast<MergeGame::FlowerFusionInfo>(&(*args)[0]);
                 started.push_back(info ? info->branch1 + "+" + info->branch2 : "?");
             }));
@@ -108,7 +108,9 @@ TEST_F(PanelLayoutsTest, TheInventoryOpensSetUpAndItsSlotsAndBreedButtonWork) {
     ASSERT_EQ(panel->ItemCount(), 5);
     EXPECT_EQ(panel->_fusionCostText->text, "Free breed");
     EXPECT_FALSE(panel->_gemCostIcon->activeSelf());
-    auto slot = [panel](int i) { return dynamic_cast<MergeGame::FlowerContainerItem*>(panel->Item(i)); };
+    auto slot = [panel](int i) {
+        return dynamic_cast<MergeGame::FlowerContainerItem*>(panel->Item(i));
+    };
     ASSERT_EQ(Press(slot(0)->SelectButton()), "");
     ASSERT_EQ(Press(slot(1)->SelectButton()), "");
     EXPECT_EQ(assets->selectedLeft->Value(), 0);
@@ -158,7 +160,8 @@ TEST_F(PanelLayoutsTest, ACustomerCardClaimsThroughItsButton) {
 TEST_F(PanelLayoutsTest, TheInspectPanelSharesAndTheProcessPanelClosesOnlyAfterAFailure) {
     assets->fusedFlowerSprite->SetValue(
         MergeGame::RuntimeSprite::Over(engine::Image::Create(8, 8), {0.5f, 0.5f}));
-    auto* inspect = MergeShellPanelLayouts::BuildFusionFlowerInspecPanel(canvas->transform(), assets, true);
+    auto* inspect =
+        MergeShellPanelLayouts::BuildFusionFlowerInspecPanel(canvas->transform(), assets, true);
     int shared = 0;
     inspect->OnSharedSuccess.AddListener([&shared] { ++shared; });
     Open(inspect);
@@ -166,7 +169,8 @@ TEST_F(PanelLayoutsTest, TheInspectPanelSharesAndTheProcessPanelClosesOnlyAfterA
     Step(2);
     EXPECT_EQ(shared, 1);
 
-    auto* process = MergeShellPanelLayouts::BuildFlowerFusionProcessPanel(canvas->transform(), assets);
+    auto* process =
+        MergeShellPanelLayouts::BuildFlowerFusionProcessPanel(canvas->transform(), assets);
     auto* stack = Open(process);
     process->SetUpLoadingGroupForBreeding();
     EXPECT_EQ(Press(process->_fullScreenCloseButton.get()), "it is not interactable");
