@@ -177,9 +177,12 @@ void BuildCard(GameObject& root, const Assets& assets, GameObject* coinFx, GameO
     card->_singleClaimBg = card->_multiClaimBg = {kSlotSprite, {}};
     GameObject* requirements = Rect("Requirements", root.transform(), {0, 30}, {600, 130});
     auto* row = requirements->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     row->spacing = 10;
     row->childControlWidth = false;
     row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
     card->_itemContainer = &requirements->transform();
     card->_itemTemplate = engine::Prefab(
         "Requirement", [assets](GameObject& r) { BuildRequirement(r, assets); }, true);
@@ -243,7 +246,7 @@ void BuildEntry(GameObject& root, const Assets& assets) {
         entry, [entry] { entry->InspectFlower(); });
     entry->_flowerImage = RuntimePicture("Flower", root.transform(), {0, 0}, {180, 180});
     entry->_loadingImage =
-        ObjectOf(Box(Rect("Loading", root.transform(), {0, 0}, {60, 60}), {1, 1, 1, 0.7f}));
+        ObjectOf(Box(Rect("Loading", entry->_flowerImage->transform(), {0, 0}, {60, 60}), {1, 1, 1, 0.7f}));
     GameObject* order = Rect("OrderGroup", root.transform(), {-70, 70}, {50, 50});
     Box(order, {0.2f, 0.2f, 0.3f, 0.9f});
     entry->_collectionOrderGroup = order;
@@ -278,9 +281,12 @@ CustomerPanel* MergeShellPanelLayouts::BuildCustomerPanel(engine::Transform& par
     panel->_tutorialSubStep = assets->tutorialSubStep;
     GameObject* cards = Rect("Cards", go->transform(), {-80, 0}, {800, 280});
     auto* row = cards->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row->childAlignment = engine::ui::TextAnchor::MiddleLeft;
     row->spacing = 20;
     row->childControlWidth = false;
     row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
     panel->_customerItemContainer = &cards->transform();
     GameObject* coinFx = ParticleTemplate("CoinFx", go->transform());
     GameObject* star = Rect("StarFx", go->transform(), {0, 0}, {120, 120});
@@ -342,7 +348,7 @@ FlowerContainerPanel* MergeShellPanelLayouts::BuildFlowerContainerPanel(engine::
     engine::Transform& breed = panel->_fusionButton->transform();
     panel->_gemCostIcon =
         ObjectOf(Picture(Rect("GemCostIcon", breed, {-110, 0}, {60, 60}), "Sprites/UI/prize_blue"));
-    panel->_fusionCostText = Label("Cost", breed, {0, 0}, {200, 80}, 40, kLight);
+    panel->_fusionCostText = Label("Cost", breed, {0, 0}, {340, 80}, 40, kLight);
     panel->_breedText =
         ObjectOf(Label("BreedText", breed, {110, 0}, {120, 80}, 34, kLight, "Breed"));
     panel->_fusionButton->onClick.AddListener(panel, [panel] { panel->StartFusion(); });

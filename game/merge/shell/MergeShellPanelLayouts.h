@@ -10,7 +10,7 @@
 //       GemGroup/{GemText, Buy}}, LeftMaterial, RightMaterial, BreedButton/{GemCostIcon, Cost,
 //       BreedText}, CloseButton}}
 //   FlowerCollectionPanel/{Dimmer, Window/{Pages, LeftPlace, CenterPlace, RightPlace, Dots,
-//       LeftButton, RightButton, CloseButton}}, each page Entries/Entry*/{Flower, Loading,
+//       LeftButton, RightButton, CloseButton}}, each page Entries/Entry*/{Flower/Loading,
 //       OrderGroup/Order, InactiveBg, GetSlotText, Purchase/{Cost, Buy}, Inspect}
 //   FlowerFusionProcessPanel/{Dimmer, Window/{LeftMaterial, RightMaterial, FusedFlower,
 //       LoadingGroup/{BreedingText, TimeOutText, NotifText, TapToCloseText, LoadIcon, FailIcon},
