@@ -126,6 +126,8 @@ TEST_F(PanelLayoutsTest, TheAlbumShowsItsPageAndSellsItsNextSlot) {
     ASSERT_EQ(album->PageCount(), 1);
     auto* page = dynamic_cast<MergeGame::FlowerCollectionPage*>(album->Page());
     ASSERT_TRUE(page);
+    // An empty slot shows neither a flower nor the loading mark.
+    EXPECT_FALSE(engine::ui::IsVisible(*page->ManagedItem(0)->_loadingImage));
     auto* sale = page->ManagedItem(8);
     ASSERT_TRUE(sale && sale->gameObject().activeInHierarchy());
     ASSERT_EQ(Press(sale->_purchaseButtonGroup->GetComponentInChildren<engine::ui::Button>()), "");
