@@ -61,14 +61,14 @@ double MatchedShare(const CustomerPanel::CustomerRequirementUIData& c) {
 }
 
 // The board's delivered objects fly to the shown customer panel's order items.
-const bool kOrderTargetConnected = (Board::BoardObject::OrderItemTarget.Connect(
-                                        [](int32_t customerId, int32_t index) -> engine::Transform* {
-                                            UIInforGetter* ui = UIInforGetter::instance();
-                                            CustomerPanel* panel = ui ? ui->CustomterPanel() : nullptr;
-                                            return panel ? panel->GetOrderItemTransform(customerId, index)
-                                                         : nullptr;
-                                        }),
-                                    true);
+const bool kOrderTargetConnected =
+    (Board::BoardObject::OrderItemTarget.Connect(
+         [](int32_t customerId, int32_t index) -> engine::Transform* {
+             UIInforGetter* ui = UIInforGetter::instance();
+             CustomerPanel* panel = ui ? ui->CustomterPanel() : nullptr;
+             return panel ? panel->GetOrderItemTransform(customerId, index) : nullptr;
+         }),
+     true);
 
 // The served card's animation, then the card goes; runs on the card itself.
 engine::Routine ServeAwayThenDestroy(engine::Ref<CustomerItem> item) {

@@ -245,8 +245,8 @@ void BuildEntry(GameObject& root, const Assets& assets) {
     inspect->AddComponent<engine::ui::Button>()->onClick.AddListener(
         entry, [entry] { entry->InspectFlower(); });
     entry->_flowerImage = RuntimePicture("Flower", root.transform(), {0, 0}, {180, 180});
-    entry->_loadingImage =
-        ObjectOf(Box(Rect("Loading", entry->_flowerImage->transform(), {0, 0}, {60, 60}), {1, 1, 1, 0.7f}));
+    entry->_loadingImage = ObjectOf(
+        Box(Rect("Loading", entry->_flowerImage->transform(), {0, 0}, {60, 60}), {1, 1, 1, 0.7f}));
     GameObject* order = Rect("OrderGroup", root.transform(), {-70, 70}, {50, 50});
     Box(order, {0.2f, 0.2f, 0.3f, 0.9f});
     entry->_collectionOrderGroup = order;

@@ -449,4 +449,27 @@ TEST_F(AlbumPanelTest, AnEntryShowsItsFlowersIconAndNamesItForTheInspectPanel) {
     EXPECT_FALSE(entry->_flowerImage->sprite);
 }
 
+TEST_F(AlbumPanelTest, TheCompactItemShowsTheIconCentredNamesItAndFreesItOnReset) {
+    auto icon = engine::Image::Create(20, 10);
+    const auto jpeg = engine::ImageCodec::EncodeJpeg(*icon);
+    ASSERT_TRUE(jpeg);
+    ASSERT_TRUE(MergeGame::FileIO::WriteByte("Rose_Lily_4_icon.jpg", *jpeg));
+    engine::GameObject* go = engine::GameObject::CreateUI("AlbumItem");
+    auto* item = go->AddComponent<MergeGame::FlowerCollectionItem>();
+    item->_textureContainer = textures;
+    item->_inspectingFlower = inspecting;
+    item->_flowerIcon = go->AddComponent<MergeGame::RuntimeSpriteImage>();
+    item->SetUp(MergeGame::FusionFlower{"Rose_Lily", 4, true, "", ""});
+    Step(2);
+    const auto sprite = item->_flowerIcon->sprite;
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->pivot, (engine::Vec2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, 20);  // as many as the texture is wide
+    item->SelectFlower();
+    EXPECT_EQ(inspecting->Value(), "Rose_Lily_4");
+    item->ResetState();
+    EXPECT_EQ(sprite->texture->width(), 0);
+    EXPECT_FALSE(item->_flowerIcon->sprite);
+}
+
 }  // namespace
