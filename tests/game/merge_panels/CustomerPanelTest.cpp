@@ -281,6 +281,18 @@ TEST_F(CustomerPanelTest, AnOrderTargetForACustomerNotShownRebuildsOnceThenGives
     EXPECT_EQ(panel->ManagedCustomers().size(), 2u);
 }
 
+TEST_F(CustomerPanelTest, RefreshSetsUpTwoFramesLater) {
+    auto* panel = MakePanel();
+    progress->Init({Customer(1, {{"Rose", 8, 1}})});
+    panel->SetUp();
+    progress->AddCustomer(Customer(2, {{"Lily", 8, 1}}));
+    panel->Refresh();
+    Step();
+    EXPECT_EQ(ShownIds(panel), (std::vector<int>{1}));
+    Step();
+    EXPECT_EQ(ShownIds(panel), (std::vector<int>{1, 2}));
+}
+
 TEST_F(CustomerPanelTest, AServedCardFliesItsCoinsThenShrinksAwayAndIsDestroyed) {
     auto* panel = MakePanel();
     const auto customer = Customer(4, {{"Rose", 8, 1}}, {55});
