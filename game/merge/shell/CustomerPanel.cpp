@@ -302,12 +302,19 @@ engine::Routine CustomerPanel::PlayGrandRewardEffects() {
         if (!fx) Freeze(f.which, false);  // nothing flies to this counter
         effects.emplace_back(fx);
     }
-    if (effects[0]) co_await engine::Wait::Seconds(effects[0]->TotalTime());
+    // The coin flight sets the length; without one, the longest of the others.
+    float wait = 0;
+    for (const auto& fx : effects)
+        if (fx) wait = std::max(wait, fx->TotalTime());
+    if (effects[0]) wait = effects[0]->TotalTime();
+    co_await engine::Wait::Seconds(wait);
     for (const auto& fx : effects)
         if (fx) {
             fx->RemoveCallbacks();
             fx->gameObject().SetActive(false);  // back to its pool
         }
+    // A flight cut short by the end of the presentation must not leave its counter frozen.
+    FreezeAll(false);
 }
 
 void CustomerPanel::SpawnStarAt(engine::Transform* at) {

@@ -477,4 +477,15 @@ TEST_F(GrandRewardTest, TheEffectPresentationFliesEachCurrencyToItsCounter) {
     EXPECT_EQ(told.size(), 3u);  // shown only: granted once, by the customer progress
 }
 
+TEST_F(GrandRewardTest, WithoutACoinFlightTheOtherCountersStillThawAtTheEnd) {
+    CustomerPanel* panel = OpenAndServeTheLast();
+    panel->_coinFxTemplate = nullptr;
+    panel->RunDailyMissionRewardClaimed();
+    StepSeconds(2.1);
+    EXPECT_EQ(engine::FindObjectsOfType<engine::UIParticleAttractor>().size(), 2u);
+    StepSeconds(1.5);
+    EXPECT_FALSE(AnyFrozen());
+    EXPECT_TRUE(engine::FindObjectsOfType<engine::UIParticleAttractor>().empty());  // pooled
+}
+
 }  // namespace
