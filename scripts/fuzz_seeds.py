@@ -291,6 +291,34 @@ def merge_save():
     write("merge_save", "state_huge_header", b"\x91\xdd\xff\xff\xff\xff\x90\x90\x90\x90")
 
 
+def merge_import():
+    # The cloud text of the merge save: Base64 of the MessagePack records of merge_save (run
+    # first), plain and as the type 99 extension holding one LZ4 block (literals only, which
+    # every LZ4 decoder expands).
+    import struct
+
+    def lz4_literals(data: bytes) -> bytes:
+        n = len(data)
+        token = bytes([min(n, 15) << 4])
+        extra = b""
+        if n >= 15:
+            rest = n - 15
+            extra = b"\xff" * (rest // 255) + bytes([rest % 255])
+        return token + extra + data
+
+    def ext99(plain: bytes) -> bytes:
+        body = b"\xd2" + struct.pack(">i", len(plain)) + lz4_literals(plain)
+        head = b"\xc7" + bytes([len(body)]) if len(body) <= 255 else b"\xc8" + struct.pack(">H", len(body))
+        return head + b"\x63" + body
+
+    for name in ("state_whole", "state_defaults", "state_short", "state_long"):
+        plain = (CORPUS / "merge_save" / name).read_bytes()
+        write("merge_import", name + "_plain", base64.b64encode(plain).decode())
+        write("merge_import", name + "_lz4", base64.b64encode(ext99(plain)).decode())
+    write("merge_import", "not_base64", "not base64!")
+    write("merge_import", "bad_extension", base64.b64encode(b"\xc7\x05\x62\xd2\x00\x00\x00\x10").decode())
+
+
 def postbid_settings():
     # The "Postbid" record fixtures of the post-bid tests, and the written-back form.
     import importlib.util
@@ -566,7 +594,7 @@ if __name__ == "__main__":
                  level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
                  analytics_journal, chat_history, event_store, tournament_file,
                  protected_storage, special_week, crosspromo, cloud_records, linking_save,
-                 linking_level_text, merge_save, customer_progress, minigame_levels, flower_sort_levels,
-                 merge_cloud_records, merge_local_files):
+                 linking_level_text, merge_save, merge_import, customer_progress, minigame_levels,
+                 flower_sort_levels, merge_cloud_records, merge_local_files):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

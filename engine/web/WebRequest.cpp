@@ -99,6 +99,14 @@ std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body,
     return request;
 }
 
+std::shared_ptr<WebRequest> WebRequest::Delete(std::string url, std::string body,
+                                               std::string contentType) {
+    std::shared_ptr<WebRequest> request(new WebRequest("DELETE", std::move(url)));
+    request->requestBody_ = std::move(body);
+    if (!contentType.empty()) request->SetRequestHeader("Content-Type", std::move(contentType));
+    return request;
+}
+
 WebRequest& WebRequest::SetRequestHeader(std::string name, std::string value) {
     if (sent_ || IsDone()) {
         Log::Warning("WebRequest - header ", name, " set after send; ignored: ", url_);
@@ -220,7 +228,8 @@ void* WebRequest::CreateHandle() {
                          std::max(1L, static_cast<long>(timeoutSeconds_ * 1000.0)));
     }
 
-    const bool hasBody = method_ == "POST" || method_ == "PUT";
+    const bool hasBody =
+        method_ == "POST" || method_ == "PUT" || (method_ == "DELETE" && !requestBody_.empty());
     if (method_ == "HEAD") {
         curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
     } else if (hasBody) {
@@ -233,6 +242,8 @@ void* WebRequest::CreateHandle() {
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(requestBody_.size()));
         curl_easy_setopt(h, CURLOPT_COPYPOSTFIELDS, requestBody_.data());
+    } else if (method_ == "DELETE") {
+        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method_.c_str());
     } else {
         curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     }

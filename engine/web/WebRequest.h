@@ -41,6 +41,9 @@ public:
                                             std::string contentType);
     static std::shared_ptr<WebRequest> Put(std::string url, std::string body,
                                            std::string contentType);
+    // A body is sent when one is given (an empty one is sent as no body).
+    static std::shared_ptr<WebRequest> Delete(std::string url, std::string body,
+                                              std::string contentType);
     static std::shared_ptr<WebRequest> Head(std::string url);
 
     ~WebRequest() override;

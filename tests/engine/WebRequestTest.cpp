@@ -50,6 +50,7 @@ protected:
         };
         server_.Post("/echo", echo);
         server_.Put("/echo", echo);
+        server_.Delete("/echo", echo);
         server_.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.status = std::stoi(req.matches[1]);
             if (res.status != 204) {
@@ -181,12 +182,13 @@ TEST_F(WebRequestTest, HeadReturnsHeadersWithoutBody) {
     EXPECT_TRUE(request->Text().empty());
 }
 
-TEST_F(WebRequestTest, PostAndPutSendBodyAndHeaders) {
+TEST_F(WebRequestTest, PostPutAndDeleteSendBodyAndHeaders) {
     using Factory = WebRequestPtr (*)(std::string, std::string, std::string);
     const struct {
         const char* method;
         Factory make;
-    } cases[] = {{"POST", &WebRequest::Post}, {"PUT", &WebRequest::Put}};
+    } cases[] = {
+        {"POST", &WebRequest::Post}, {"PUT", &WebRequest::Put}, {"DELETE", &WebRequest::Delete}};
     const std::string body("level=7\0tail", 12);  // binary safe: the zero byte must survive
 
     for (const auto& c : cases) {
