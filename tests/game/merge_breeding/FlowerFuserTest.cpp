@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/ImageCodec.h"
+#include "engine/web/Network.h"
 #include "game/merge/core/album/FlowerCollection.h"
 #include "game/merge/shell/FlowerFuser.h"
 #include "game/merge/shell/MergeBase64.h"
@@ -333,6 +334,93 @@ TEST_F(FlowerFuserTest, AStartDuringABreedingIsIgnored) {
     StepSeconds(2);
     EXPECT_EQ(Names(), (std::vector<std::string>{"finished", "gem"}));
     EXPECT_FALSE(sdk::LocalDocumentStore::Shared().Read("TotalFlower", "A_C"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlowerFuserTest, StandaloneBreedersHoldWhatTheirFlowerListSays) {
+    SeedGenre("A_B", 3);
+    fuser->_dependentMode->SetValue(false);
+    auto& store = sdk::LocalDocumentStore::Shared();
+    const struct {
+        const char* what;
+        std::optional<json> userFlower;
+        int expectedOrder;
+        int bodyRuns;
+    } cases[] = {
+        {"no list: order 1 without a transaction", std::nullopt, 1, 0},
+        {"a list without the genre", json{{"UserId", kPlayer}, {"Flowers", json::array()}}, 1, 1},
+        {"a list holding order 2",
+         json{{"UserId", kPlayer}, {"Flowers", {{{"Genre", "A_B"}, {"Order", 2}}}}}, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.userFlower) ASSERT_TRUE(store.Write("UserFlower", kPlayer, *c.userFlower));
+        raised.clear();
+        gems->SetValue(100);
+        const int runs = sdk::DocumentTransactions::BodyRuns();
+        Breed("A", "B");
+        ASSERT_EQ(Names(), (std::vector<std::string>{"finished", "gem"}));
+        EXPECT_EQ(FinishedFlower().Order, c.expectedOrder);
+        EXPECT_EQ(sdk::DocumentTransactions::BodyRuns() - runs, c.bodyRuns);
+    }
+}
+
+TEST_F(FlowerFuserTest, TheChargeNeverTakesTheGemsBelowZero) {
+    album->AddFlower({"C_D", 1, "", true});  // cost 15
+    gems->SetValue(15);
+    sdk::CloudControl::Shared().SetDelay(sdk::CloudCall::Function, 0.5);
+    start->Raise(SoSystem::EventArgs{FlowerFusionInfo{"A", "B"}});
+    Step(2);
+    gems->SetValue(5);  // spent elsewhere while the image was made
+    StepSeconds(2);
+    ASSERT_EQ(Names(), (std::vector<std::string>{"finished", "gem"}));
+    EXPECT_EQ(GemChange(), (std::pair<int, std::string>{-5, "breed"}));
+}
+
+TEST_F(FlowerFuserTest, TheHttpImageRequestPostsThePromptWithTheToken) {
+    const std::string url = "https://images.example.test/mergeFlower";
+    const std::string image = MergeBase64::Encode(std::vector<uint8_t>{1, 2, 3});
+    fuser->_apiList = std::make_shared<ApiList>();
+    EXPECT_FALSE(fuser->_apiList->SetMergeFlower("http://images.example.test/mergeFlower"));
+    EXPECT_EQ(fuser->_apiList->MergeFlower(), "");
+    ASSERT_TRUE(fuser->_apiList->SetMergeFlower(url));
+    fuser->_token = std::make_shared<SoSystem::StringVariable>();
+    fuser->_token->SetValue("Bearer t");
+    const struct {
+        long status;
+        std::string body;
+        std::optional<std::vector<uint8_t>> expected;
+    } cases[] = {
+        {200, R"({"status":1,"data":{"success":false,"b64_json":")" + image + R"("}})",
+         std::vector<uint8_t>{1, 2, 3}},
+        {500, "", std::nullopt},
+        {200, "not json", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        engine::Network::SetCannedAnswers(
+            engine::Network::CannedAnswers{{url, {c.status, {}, c.body}}});
+        std::optional<ImageBytes> got;
+        fuser->RequestNewFusionFlowerImageByHttp("Rose", "Lily",
+                                                 [&](ImageBytes bytes) { got = bytes; });
+        Step(3);
+        ASSERT_TRUE(got) << c.status;
+        EXPECT_EQ(*got, c.expected) << c.body;
+        ASSERT_EQ(engine::Network::CannedRequests().size(), 1u);
+        const auto& sent = engine::Network::CannedRequests()[0];
+        EXPECT_EQ(sent.method, "POST");
+        EXPECT_EQ(sent.headers,
+                  (std::vector<std::pair<std::string, std::string>>{
+                      {"Authorization", "Bearer t"}, {"Content-Type", "application/json"}}));
+        EXPECT_EQ(sent.body, nlohmann::ordered_json({{"data",
+                                                      {{"prompt", fuser->Prompt("Rose", "Lily")},
+                                                       {"storePath", "MergedFlowers"}}}})
+                                 .dump());
+    }
+    engine::Network::SetCannedAnswers(std::nullopt);
+    EXPECT_FALSE(Logged("Bearer"));
 }
 
 }  // namespace
