@@ -279,6 +279,16 @@ TEST_F(MergeGameDataSerializerTest, ALocalFileOfTheSameOwnerWinsOverCloudData) {
         EXPECT_EQ(s->_userGem->Value(), c.expectedGem);
         EXPECT_EQ(imported, c.expectedImported);
     }
+    // A local file of the same owner that could not be imported itself does not win.
+    FillState(10);
+    MpMergeUserData broken = Record(Export(true));
+    broken.dirties = std::vector<bool>{};
+    ASSERT_TRUE(FileIO::WriteByte(MergeGameDataSerializer::kLocalFile, Encode(broken)));
+    FillState(99);
+    const Bytes cloud = Export(false);
+    s->_userGem->SetValue(0);
+    ASSERT_TRUE(s->ImportUserData(cloud, kToday, true));
+    EXPECT_EQ(s->_userGem->Value(), 99);
 }
 
 TEST_F(MergeGameDataSerializerTest, ARecordOfAnotherDayStartsANewDay) {
