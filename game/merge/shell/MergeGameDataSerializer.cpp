@@ -253,7 +253,9 @@ void MergeGameDataSerializer::Apply(const MpMergeUserData& r, const std::string&
     if (_flowerCollection) {
         _flowerCollection->Clear();
         for (const auto& f : *r.flowerCollection.flowers)
-            _flowerCollection->AddFlower({Text(f.genre), f.order, "", f.imageAvailable});
+            // As the album's cloud records are read: genre and order; the image flag is not
+            // restored.
+            _flowerCollection->AddFlower({Text(f.genre), f.order, "", false});
         _flowerCollection->SetCapacity(r.flowerCollection.capacity);
         _flowerCollection->SetCollectionDirty(r.flowerCollection.isDirty);
     }

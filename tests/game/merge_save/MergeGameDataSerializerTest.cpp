@@ -235,6 +235,8 @@ TEST_F(MergeGameDataSerializerTest, AnExportedRecordImportsToTheSameState) {
     EXPECT_EQ(container->CurrentCapacity(), 4);
     ASSERT_EQ(s->_flowerCollection->FlowerCount(), 1);
     EXPECT_EQ(s->_flowerCollection->AllFlowers()[0].genre, "Rose_Tulip");
+    EXPECT_TRUE((*r.flowerCollection.flowers)[0].imageAvailable);  // saved, not restored
+    EXPECT_FALSE(s->_flowerCollection->AllFlowers()[0].imageAvailable);
     EXPECT_EQ(s->_userGem->Value(), 120);
     EXPECT_EQ(s->_dailyEnergyGemPurchaseCount->Value(), 3);  // the same day
     EXPECT_EQ(s->_tutorialRecord->Array(), std::vector<int32_t>{1});
