@@ -3,6 +3,9 @@
 #include <string>
 
 #include "app/merge_devtools/FireStoreMessagePackQuery.h"
+#include "app/merge_devtools/TestScript.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "game/merge/core/save/MessagePackSerializer.h"
 #include "game/merge/shell/Lz4BlockCodec.h"
 #include "game/merge/shell/MergeBase64.h"
@@ -155,6 +158,29 @@ TEST_F(FireStoreMessagePackQueryStoreTest, ABlobIsReadAsJsonAndWrittenOnlyWhenCh
     ASSERT_TRUE(Wait(read));
     EXPECT_FALSE(ok);
     EXPECT_TRUE(Logged("Field 'none' does not exist."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FireStoreMessagePackQueryTest, TheTestScriptLoadsTheMergeSceneBesideTheOpenOne) {
+    auto& scenes = engine().scenes();
+    scenes.AddToBuildList("Home", [](engine::Scene&) {});
+    scenes.AddToBuildList(MergeGame::DevTools::TestScript::kMergeScene,
+                          [](engine::Scene&) { engine::GameObject::Create("Board"); });
+    scenes.LoadScene("Home");
+    Step(2);
+    auto* script =
+        engine::GameObject::Create("Dev")->AddComponent<MergeGame::DevTools::TestScript>();
+    script->LoadMergeScene();
+    Step(5);
+    EXPECT_TRUE(scenes.GetSceneByName("MergeBoard"));
+    EXPECT_TRUE(scenes.GetSceneByName("Home"));  // additive: home stays
+    script->UnloadMergeScene();
+    Step(5);
+    EXPECT_FALSE(scenes.GetSceneByName("MergeBoard"));
+    EXPECT_TRUE(scenes.GetSceneByName("Home"));
 }
 
 }  // namespace
