@@ -185,6 +185,9 @@ void FlowerFuser::Finish(const FlowerFusionInfo& pair, int32_t cost,
     const auto texture = bytes ? engine::ImageCodec::Decode(*bytes) : nullptr;
     if (!texture) return Fail("Failed to generate image");
     _fusing = false;
+    // A sprite over the whole picture, pivot at its centre.
+    if (_fusedFlowerSprite)
+        _fusedFlowerSprite->SetValue(RuntimeSprite::Over(texture, {0.5f, 0.5f}));
     if (_fusedFlowerTexture) _fusedFlowerTexture->SetValue(texture);
     if (_leftMaterialIndex) _leftMaterialIndex->SetValue(-1);
     if (_rightMaterialIndex) _rightMaterialIndex->SetValue(-1);

@@ -28,6 +28,7 @@
 #include "game/core/so/StringVariable.h"
 #include "game/merge/shell/ApiList.h"
 #include "game/merge/shell/MaterialFlowerContainerSynchronizer.h"
+#include "game/merge/shell/RuntimeSprite.h"
 #include "game/merge/shell/cloud/FireStoreFusionFlower.h"
 
 namespace MergeGame {
@@ -82,6 +83,7 @@ public:
     std::shared_ptr<SoSystem::IntegerVariable> _userGem;
     std::shared_ptr<SoSystem::IntegerVariable> _leftMaterialIndex;
     std::shared_ptr<SoSystem::IntegerVariable> _rightMaterialIndex;
+    std::shared_ptr<SpriteVariable> _fusedFlowerSprite;
     std::shared_ptr<TextureVariable> _fusedFlowerTexture;
     std::shared_ptr<SoSystem::GameEvent> _onStartedFlowerFusion;
     std::shared_ptr<SoSystem::GameEvent> _onFailedToFuseFlowers;

@@ -75,6 +75,7 @@ protected:
             (*index)->SetValue(2);
         }
         fuser->_fusedFlowerTexture = std::make_shared<TextureVariable>();
+        fuser->_fusedFlowerSprite = std::make_shared<SpriteVariable>();
         fuser->_onStartedFlowerFusion = start;
         const struct {
             std::shared_ptr<SoSystem::GameEvent>* slot;
@@ -190,6 +191,10 @@ TEST_F(FlowerFuserTest, TheFirstBreedingOfAGenreCreatesOrderOneAndIsFree) {
     EXPECT_EQ(fuser->_rightMaterialIndex->Value(), -1);
     ASSERT_TRUE(fuser->_fusedFlowerTexture->Value());
     EXPECT_EQ(fuser->_fusedFlowerTexture->Value()->width(), 16);
+    ASSERT_TRUE(fuser->_fusedFlowerSprite->Value());
+    EXPECT_EQ(fuser->_fusedFlowerSprite->Value()->texture, fuser->_fusedFlowerTexture->Value());
+    EXPECT_EQ(fuser->_fusedFlowerSprite->Value()->pivot.x, 0.5f);
+    EXPECT_EQ(fuser->_fusedFlowerSprite->Value()->pivot.y, 0.5f);
     // The image is marked available for every later breeder.
     ASSERT_TRUE(Flower("A_B", 1));
     EXPECT_EQ(Flower("A_B", 1)->value("ImageAvailable", false), true);
