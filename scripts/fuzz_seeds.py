@@ -525,11 +525,39 @@ def flower_sort_levels():
     write("flower_sort_levels", "none", compact({"levelList": []}))
 
 
+def merge_cloud_records():
+    # The merge mode's cloud documents: each record's own form, one document holding every
+    # record's fields, fields of the wrong kind, integers beyond 32 bits, nulls, deep nesting.
+    write("merge_cloud_records", "flower", compact({"Genre": "A_B", "Order": 2, "TelegramFileId": "f1",
+                                                    "ImageAvailable": True}))
+    write("merge_cloud_records", "album", compact({"UserId": "u1", "Capacity": 6, "FlowerCode": None,
+                                                   "Flowers": [{"Genre": "A_B", "Order": 3}, 7, None]}))
+    write("merge_cloud_records", "state", compact({
+        "BoardObjectPresences": [{"Branch": "Rose", "Level": 3, "X": 1, "Y": 2, "Type": 4, "ActiveFactor": 1}],
+        "FlowerContainer": [{"Branch": "Tulip", "Level": 9}], "ClaimedDailyMissionReward": True,
+        "CustomerProgress": [{"Id": 5, "Level": 2, "Orders": [{"Branch": "Rose", "Level": 3, "Quantity": 2}],
+                              "Rewards": [0, 1.5, "x"], "RewardQuantities": [25]}],
+        "Currency": {"GreenHeart": 40, "Coin": 500, "Gem": 12}, "DailyGemPurchaseCount": 3, "Goal": 6,
+        "Dirties": [True, False, 3], "TutorialMainStep": 4, "TutorialSubStep": 1, "ContainerSlot": 5,
+        "LastSessionEndTime": "05/01/2027 11:00:00 AM", "RemainSecondsForNextFreeGreenHeart": 12.25,
+        "LastSessionStartTime": {"$ts": [1798000000, 0]}}))
+    write("merge_cloud_records", "wrong_kinds", compact({"Genre": 3, "Order": "2", "Count": 2 ** 31,
+                                                         "Capacity": -(2 ** 31) - 1, "Flowers": {"Genre": "A"},
+                                                         "Currency": [1], "Dirties": "yes",
+                                                         "RemainSecondsForNextFreeGreenHeart": 1e300,
+                                                         "LastSessionEndTime": 5}))
+    write("merge_cloud_records", "nulls", compact({"Genre": None, "Flowers": None, "Currency": None,
+                                                   "CustomerProgress": [None, {"Orders": None}]}))
+    write("merge_cloud_records", "deep", "[" * 300 + "]" * 300)
+    write("merge_cloud_records", "not_object", "[1, 2, 3]")
+
+
 if __name__ == "__main__":
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
                  level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
                  analytics_journal, chat_history, event_store, tournament_file,
                  protected_storage, special_week, crosspromo, cloud_records, linking_save,
-                 linking_level_text, merge_save, merge_import, customer_progress, minigame_levels, flower_sort_levels):
+                 linking_level_text, merge_save, merge_import, customer_progress, minigame_levels,
+                 flower_sort_levels, merge_cloud_records):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

@@ -19,7 +19,7 @@ void Startup::Run() {
         std::vector<std::shared_ptr<const IFormatterResolver>>{GeneratedResolver::Instance(),
                                                                StandardResolver::Instance()});
     MessagePackSerializer::SetDefaultOptions(
-        MessagePackSerializerOptions(resolver, MessagePackCompression::Lz4BlockArray));
+        MessagePackSerializerOptions(resolver, MessagePackCompression::Lz4Block));
 }
 
 bool Startup::HasRun() { return ran; }

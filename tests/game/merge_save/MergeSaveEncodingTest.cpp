@@ -197,7 +197,7 @@ TEST(MergeSaveEncodingTest, TheResolverTableAndStartup) {
 
     MergeGame::Startup::Run();
     const auto first = MessagePackSerializer::DefaultOptions();
-    EXPECT_EQ(first.Compression(), MessagePackCompression::Lz4BlockArray);
+    EXPECT_EQ(first.Compression(), MessagePackCompression::Lz4Block);
     MergeGame::Startup::Run();  // later calls change nothing
     EXPECT_EQ(MessagePackSerializer::DefaultOptions().ResolverPtr(), first.ResolverPtr());
     EXPECT_TRUE(MessagePackSerializer::Serialize(MpCurrency{}));

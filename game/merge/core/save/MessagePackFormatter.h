@@ -50,8 +50,9 @@ public:
     }
 };
 
-// Block compression is applied by the save store around the serializer's bytes.
-enum class MessagePackCompression { None, Lz4BlockArray };
+// Block compression is applied by the save store around the serializer's bytes: the whole
+// payload as one block in one extension value (Lz4Block), or split into an array of blocks.
+enum class MessagePackCompression { None, Lz4BlockArray, Lz4Block };
 
 class MessagePackSerializerOptions {
 public:
