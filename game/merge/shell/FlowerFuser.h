@@ -125,6 +125,10 @@ public:
                                              FlowerDone done);
     // Marks the order's image available for every player; not awaited.
     void UpdateTotalFlowerInfo(Cloud::FireStoreFusionFlower flower);
+    // For images of the HTTP request (no storage path): the picture as JPEG to
+    // "/MergedFlowers/{genre}_{order}.jpg", the chat-bot store's id into TelegramFileId, then
+    // ImageAvailable set on the flower's document. False when the bytes are no picture or a
+    // step fails.
     void UploadImageThenUpdateDatabase(const std::vector<uint8_t>& imageData,
                                        Cloud::FireStoreFusionFlower flower,
                                        std::function<void(bool ok)> done);

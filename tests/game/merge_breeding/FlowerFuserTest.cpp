@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "game/merge/core/album/FlowerCollection.h"
 #include "game/merge/shell/FlowerFuser.h"
 #include "game/merge/shell/MergeBase64.h"
+#include "game/merge/shell/cloud/FireStoreWrapper.h"
+#include "game/merge/shell/cloud/FirebaseStorageWrapper.h"
 #include "game/social/services/CloudFunctionManager.h"
 #include "game/social/services/FirebaseManager.h"
 #include "sdk/cloud/CloudControl.h"
@@ -53,6 +57,8 @@ protected:
                 if (!no) commits.push_back(w.collection + "/" + w.id + " " + w.fields->dump());
                 return no;
             });
+        Cloud::FireStoreWrapper::Instance().Active();
+        Cloud::FirebaseStorageWrapper::Instance().Active();
         auto* services = engine::GameObject::Create("SocialServices");
         services->AddComponent<FirebaseManager>();
         services->AddComponent<CloudFunctionManager>();
@@ -426,6 +432,27 @@ TEST_F(FlowerFuserTest, TheHttpImageRequestPostsThePromptWithTheToken) {
     }
     engine::Network::SetCannedAnswers(std::nullopt);
     EXPECT_FALSE(Logged("Bearer"));
+}
+
+TEST_F(FlowerFuserTest, AnImageWithoutAStoragePathIsUploadedThenMarkedAvailable) {
+    SeedGenre("A_B", 1, false);
+    const std::string picture = Picture();
+    const std::vector<uint8_t> bytes(picture.begin(), picture.end());
+    std::optional<bool> ok;
+    fuser->UploadImageThenUpdateDatabase({1, 2, 3}, {"A_B", 1, "", false},
+                                         [&](bool done) { ok = done; });
+    Step(3);
+    EXPECT_EQ(ok, false);  // no picture
+    fuser->UploadImageThenUpdateDatabase(bytes, {"A_B", 1, "", false},
+                                         [&](bool done) { ok = done; });
+    for (int i = 0; i < 10 && ok != true; ++i) Step();
+    EXPECT_EQ(ok, true);
+    auto& files = sdk::LocalCloudFileStore::Shared();
+    std::filesystem::path stored;
+    ASSERT_TRUE(sdk::LocalCloudFileStore::Resolve(
+        {files.DefaultBucket(), "/MergedFlowers/A_B_1.jpg"}, stored));
+    EXPECT_TRUE(std::filesystem::exists(stored));
+    EXPECT_EQ(Flower("A_B", 1)->value("ImageAvailable", false), true);
 }
 
 }  // namespace
