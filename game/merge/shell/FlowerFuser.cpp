@@ -7,7 +7,6 @@
 #include "engine/core/Bound.h"
 #include "engine/resources/ImageCodec.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/NotBuilt.h"
 #include "game/merge/core/album/FlowerCollection.h"
 #include "game/merge/core/album/FusionFlowerUtils.h"
 #include "game/merge/core/save/FileIO.h"
@@ -185,6 +184,9 @@ void FlowerFuser::Finish(const FlowerFusionInfo& pair, int32_t cost,
     const auto texture = bytes ? engine::ImageCodec::Decode(*bytes) : nullptr;
     if (!texture) return Fail("Failed to generate image");
     _fusing = false;
+    // A sprite over the whole picture, pivot at its centre.
+    if (_fusedFlowerSprite)
+        _fusedFlowerSprite->SetValue(RuntimeSprite::Over(texture, {0.5f, 0.5f}));
     if (_fusedFlowerTexture) _fusedFlowerTexture->SetValue(texture);
     if (_leftMaterialIndex) _leftMaterialIndex->SetValue(-1);
     if (_rightMaterialIndex) _rightMaterialIndex->SetValue(-1);
@@ -407,13 +409,33 @@ void FlowerFuser::UpdateTotalFlowerInfo(FireStoreFusionFlower flower) {
         });
 }
 
-void FlowerFuser::UploadImageThenUpdateDatabase(const std::vector<uint8_t>& /*imageData*/,
-                                                FireStoreFusionFlower /*flower*/,
+void FlowerFuser::UploadImageThenUpdateDatabase(const std::vector<uint8_t>& imageData,
+                                                FireStoreFusionFlower flower,
                                                 std::function<void(bool ok)> done) {
-    // The merge wrapper has no upload yet; the HTTP variant that needs it is not used by the
-    // breeding sequence.
-    NotBuilt("FlowerFuser::UploadImageThenUpdateDatabase - FirebaseStorageWrapper::UploadAFile");
-    done(false);
+    const auto name = FusionFlowerUtils::FromInfoToFileName(flower.Genre, flower.Order);
+    const auto texture = engine::ImageCodec::Decode(imageData);
+    const auto jpeg = texture ? engine::ImageCodec::EncodeJpeg(*texture) : std::nullopt;
+    if (!name || !jpeg) return done(false);
+    auto markAvailable = engine::Bound(this, [this, flower, done](const std::string& fileId) {
+        FireStoreFusionFlower record = flower;
+        record.TelegramFileId = fileId;
+        record.ImageAvailable = true;
+        Cloud::FireStoreWrapper::SetDocument(FlowersPath(record.Genre), ToRecord(record),
+                                             std::to_string(record.Order), false,
+                                             [done](bool ok, const std::string&) { done(ok); });
+    });
+    Cloud::FirebaseStorageWrapper::Instance()
+        .UploadAFile("/MergedFlowers/" + *name, *jpeg)
+        ->Then(engine::Bound(this, [this, imageData, name = *name, markAvailable,
+                                    done](const Cloud::CloudTask<std::string>& upload) {
+            if (upload.Failed()) {
+                MergeGameLogger::LogError("FlowerFuser - upload failed: " + upload.Error(), this);
+                return done(false);
+            }
+            TeleBotCommunicator* bot = TeleBotCommunicator::instance();
+            if (!bot) return markAvailable(std::string());
+            bot->UploadFile(imageData, name, markAvailable);
+        }));
 }
 
 }  // namespace MergeGame

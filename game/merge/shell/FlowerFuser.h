@@ -28,6 +28,7 @@
 #include "game/core/so/StringVariable.h"
 #include "game/merge/shell/ApiList.h"
 #include "game/merge/shell/MaterialFlowerContainerSynchronizer.h"
+#include "game/merge/shell/RuntimeSprite.h"
 #include "game/merge/shell/cloud/FireStoreFusionFlower.h"
 
 namespace MergeGame {
@@ -82,6 +83,7 @@ public:
     std::shared_ptr<SoSystem::IntegerVariable> _userGem;
     std::shared_ptr<SoSystem::IntegerVariable> _leftMaterialIndex;
     std::shared_ptr<SoSystem::IntegerVariable> _rightMaterialIndex;
+    std::shared_ptr<SpriteVariable> _fusedFlowerSprite;
     std::shared_ptr<TextureVariable> _fusedFlowerTexture;
     std::shared_ptr<SoSystem::GameEvent> _onStartedFlowerFusion;
     std::shared_ptr<SoSystem::GameEvent> _onFailedToFuseFlowers;
@@ -123,6 +125,10 @@ public:
                                              FlowerDone done);
     // Marks the order's image available for every player; not awaited.
     void UpdateTotalFlowerInfo(Cloud::FireStoreFusionFlower flower);
+    // For images of the HTTP request (no storage path): the picture as JPEG to
+    // "/MergedFlowers/{genre}_{order}.jpg", the chat-bot store's id into TelegramFileId, then
+    // ImageAvailable set on the flower's document. False when the bytes are no picture or a
+    // step fails.
     void UploadImageThenUpdateDatabase(const std::vector<uint8_t>& imageData,
                                        Cloud::FireStoreFusionFlower flower,
                                        std::function<void(bool ok)> done);

@@ -195,9 +195,10 @@ bool MergeGameDataSerializer::ImportUserData(std::span<const uint8_t> bytes,
     }
     if (const auto local = FileIO::ReadByte(kLocalFile)) {
         // A local file of the same owner with a higher version (1, against 0 of the cloud
-        // text) wins; a record without an owner is never matched.
+        // text) wins; a record without an owner is never matched, nor a file that could not
+        // be imported itself.
         const auto mine = Decode(*local);
-        if (mine && record->userId && mine->userId == record->userId &&
+        if (mine && !CheckImportable(*mine) && record->userId && mine->userId == record->userId &&
             mine->version > record->version) {
             record = mine;
             isServerImport = false;
@@ -252,7 +253,9 @@ void MergeGameDataSerializer::Apply(const MpMergeUserData& r, const std::string&
     if (_flowerCollection) {
         _flowerCollection->Clear();
         for (const auto& f : *r.flowerCollection.flowers)
-            _flowerCollection->AddFlower({Text(f.genre), f.order, "", f.imageAvailable});
+            // As the album's cloud records are read: genre and order; the image flag is not
+            // restored.
+            _flowerCollection->AddFlower({Text(f.genre), f.order, "", false});
         _flowerCollection->SetCapacity(r.flowerCollection.capacity);
         _flowerCollection->SetCollectionDirty(r.flowerCollection.isDirty);
     }

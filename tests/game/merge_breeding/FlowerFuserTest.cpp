@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/ImageCodec.h"
+#include "engine/web/Network.h"
 #include "game/merge/core/album/FlowerCollection.h"
 #include "game/merge/shell/FlowerFuser.h"
 #include "game/merge/shell/MergeBase64.h"
+#include "game/merge/shell/cloud/FireStoreWrapper.h"
+#include "game/merge/shell/cloud/FirebaseStorageWrapper.h"
 #include "game/social/services/CloudFunctionManager.h"
 #include "game/social/services/FirebaseManager.h"
 #include "sdk/cloud/CloudControl.h"
@@ -52,6 +57,8 @@ protected:
                 if (!no) commits.push_back(w.collection + "/" + w.id + " " + w.fields->dump());
                 return no;
             });
+        Cloud::FireStoreWrapper::Instance().Active();
+        Cloud::FirebaseStorageWrapper::Instance().Active();
         auto* services = engine::GameObject::Create("SocialServices");
         services->AddComponent<FirebaseManager>();
         services->AddComponent<CloudFunctionManager>();
@@ -74,6 +81,7 @@ protected:
             (*index)->SetValue(2);
         }
         fuser->_fusedFlowerTexture = std::make_shared<TextureVariable>();
+        fuser->_fusedFlowerSprite = std::make_shared<SpriteVariable>();
         fuser->_onStartedFlowerFusion = start;
         const struct {
             std::shared_ptr<SoSystem::GameEvent>* slot;
@@ -189,6 +197,10 @@ TEST_F(FlowerFuserTest, TheFirstBreedingOfAGenreCreatesOrderOneAndIsFree) {
     EXPECT_EQ(fuser->_rightMaterialIndex->Value(), -1);
     ASSERT_TRUE(fuser->_fusedFlowerTexture->Value());
     EXPECT_EQ(fuser->_fusedFlowerTexture->Value()->width(), 16);
+    ASSERT_TRUE(fuser->_fusedFlowerSprite->Value());
+    EXPECT_EQ(fuser->_fusedFlowerSprite->Value()->texture, fuser->_fusedFlowerTexture->Value());
+    EXPECT_EQ(fuser->_fusedFlowerSprite->Value()->pivot.x, 0.5f);
+    EXPECT_EQ(fuser->_fusedFlowerSprite->Value()->pivot.y, 0.5f);
     // The image is marked available for every later breeder.
     ASSERT_TRUE(Flower("A_B", 1));
     EXPECT_EQ(Flower("A_B", 1)->value("ImageAvailable", false), true);
@@ -333,6 +345,114 @@ TEST_F(FlowerFuserTest, AStartDuringABreedingIsIgnored) {
     StepSeconds(2);
     EXPECT_EQ(Names(), (std::vector<std::string>{"finished", "gem"}));
     EXPECT_FALSE(sdk::LocalDocumentStore::Shared().Read("TotalFlower", "A_C"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlowerFuserTest, StandaloneBreedersHoldWhatTheirFlowerListSays) {
+    SeedGenre("A_B", 3);
+    fuser->_dependentMode->SetValue(false);
+    auto& store = sdk::LocalDocumentStore::Shared();
+    const struct {
+        const char* what;
+        std::optional<json> userFlower;
+        int expectedOrder;
+        int bodyRuns;
+    } cases[] = {
+        {"no list: order 1 without a transaction", std::nullopt, 1, 0},
+        {"a list without the genre", json{{"UserId", kPlayer}, {"Flowers", json::array()}}, 1, 1},
+        {"a list holding order 2",
+         json{{"UserId", kPlayer}, {"Flowers", {{{"Genre", "A_B"}, {"Order", 2}}}}}, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.userFlower) ASSERT_TRUE(store.Write("UserFlower", kPlayer, *c.userFlower));
+        raised.clear();
+        gems->SetValue(100);
+        const int runs = sdk::DocumentTransactions::BodyRuns();
+        Breed("A", "B");
+        ASSERT_EQ(Names(), (std::vector<std::string>{"finished", "gem"}));
+        EXPECT_EQ(FinishedFlower().Order, c.expectedOrder);
+        EXPECT_EQ(sdk::DocumentTransactions::BodyRuns() - runs, c.bodyRuns);
+    }
+}
+
+TEST_F(FlowerFuserTest, TheChargeNeverTakesTheGemsBelowZero) {
+    album->AddFlower({"C_D", 1, "", true});  // cost 15
+    gems->SetValue(15);
+    sdk::CloudControl::Shared().SetDelay(sdk::CloudCall::Function, 0.5);
+    start->Raise(SoSystem::EventArgs{FlowerFusionInfo{"A", "B"}});
+    Step(2);
+    gems->SetValue(5);  // spent elsewhere while the image was made
+    StepSeconds(2);
+    ASSERT_EQ(Names(), (std::vector<std::string>{"finished", "gem"}));
+    EXPECT_EQ(GemChange(), (std::pair<int, std::string>{-5, "breed"}));
+}
+
+TEST_F(FlowerFuserTest, TheHttpImageRequestPostsThePromptWithTheToken) {
+    const std::string url = "https://images.example.test/mergeFlower";
+    const std::string image = MergeBase64::Encode(std::vector<uint8_t>{1, 2, 3});
+    fuser->_apiList = std::make_shared<ApiList>();
+    EXPECT_FALSE(fuser->_apiList->SetMergeFlower("http://images.example.test/mergeFlower"));
+    EXPECT_EQ(fuser->_apiList->MergeFlower(), "");
+    ASSERT_TRUE(fuser->_apiList->SetMergeFlower(url));
+    fuser->_token = std::make_shared<SoSystem::StringVariable>();
+    fuser->_token->SetValue("Bearer t");
+    const struct {
+        long status;
+        std::string body;
+        std::optional<std::vector<uint8_t>> expected;
+    } cases[] = {
+        {200, R"({"status":1,"data":{"success":false,"b64_json":")" + image + R"("}})",
+         std::vector<uint8_t>{1, 2, 3}},
+        {500, "", std::nullopt},
+        {200, "not json", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        engine::Network::SetCannedAnswers(
+            engine::Network::CannedAnswers{{url, {c.status, {}, c.body}}});
+        std::optional<ImageBytes> got;
+        fuser->RequestNewFusionFlowerImageByHttp("Rose", "Lily",
+                                                 [&](ImageBytes bytes) { got = bytes; });
+        Step(3);
+        ASSERT_TRUE(got) << c.status;
+        EXPECT_EQ(*got, c.expected) << c.body;
+        ASSERT_EQ(engine::Network::CannedRequests().size(), 1u);
+        const auto& sent = engine::Network::CannedRequests()[0];
+        EXPECT_EQ(sent.method, "POST");
+        EXPECT_EQ(sent.headers,
+                  (std::vector<std::pair<std::string, std::string>>{
+                      {"Authorization", "Bearer t"}, {"Content-Type", "application/json"}}));
+        EXPECT_EQ(sent.body, nlohmann::ordered_json({{"data",
+                                                      {{"prompt", fuser->Prompt("Rose", "Lily")},
+                                                       {"storePath", "MergedFlowers"}}}})
+                                 .dump());
+    }
+    engine::Network::SetCannedAnswers(std::nullopt);
+    EXPECT_FALSE(Logged("Bearer"));
+}
+
+TEST_F(FlowerFuserTest, AnImageWithoutAStoragePathIsUploadedThenMarkedAvailable) {
+    SeedGenre("A_B", 1, false);
+    const std::string picture = Picture();
+    const std::vector<uint8_t> bytes(picture.begin(), picture.end());
+    std::optional<bool> ok;
+    fuser->UploadImageThenUpdateDatabase({1, 2, 3}, {"A_B", 1, "", false},
+                                         [&](bool done) { ok = done; });
+    Step(3);
+    EXPECT_EQ(ok, false);  // no picture
+    fuser->UploadImageThenUpdateDatabase(bytes, {"A_B", 1, "", false},
+                                         [&](bool done) { ok = done; });
+    for (int i = 0; i < 10 && ok != true; ++i) Step();
+    EXPECT_EQ(ok, true);
+    auto& files = sdk::LocalCloudFileStore::Shared();
+    std::filesystem::path stored;
+    ASSERT_TRUE(sdk::LocalCloudFileStore::Resolve(
+        {files.DefaultBucket(), "/MergedFlowers/A_B_1.jpg"}, stored));
+    EXPECT_TRUE(std::filesystem::exists(stored));
+    EXPECT_EQ(Flower("A_B", 1)->value("ImageAvailable", false), true);
 }
 
 }  // namespace

@@ -21,11 +21,13 @@
 #include "game/merge/shell/MergeDateTimeText.h"
 #include "game/merge/shell/MergeGameDataSerializer.h"
 #include "game/merge/shell/Startup.h"
+#include "game/social/screens/Yorp_SocialAccountData.h"
 #include "support/EngineFixture.h"
 
 using namespace MergeGame;
 using Save::MpMergeUserData;
 using Bytes = std::vector<uint8_t>;
+using nlohmann::json;
 
 namespace {
 
@@ -233,6 +235,8 @@ TEST_F(MergeGameDataSerializerTest, AnExportedRecordImportsToTheSameState) {
     EXPECT_EQ(container->CurrentCapacity(), 4);
     ASSERT_EQ(s->_flowerCollection->FlowerCount(), 1);
     EXPECT_EQ(s->_flowerCollection->AllFlowers()[0].genre, "Rose_Tulip");
+    EXPECT_TRUE((*r.flowerCollection.flowers)[0].imageAvailable);  // saved, not restored
+    EXPECT_FALSE(s->_flowerCollection->AllFlowers()[0].imageAvailable);
     EXPECT_EQ(s->_userGem->Value(), 120);
     EXPECT_EQ(s->_dailyEnergyGemPurchaseCount->Value(), 3);  // the same day
     EXPECT_EQ(s->_tutorialRecord->Array(), std::vector<int32_t>{1});
@@ -277,6 +281,16 @@ TEST_F(MergeGameDataSerializerTest, ALocalFileOfTheSameOwnerWinsOverCloudData) {
         EXPECT_EQ(s->_userGem->Value(), c.expectedGem);
         EXPECT_EQ(imported, c.expectedImported);
     }
+    // A local file of the same owner that could not be imported itself does not win.
+    FillState(10);
+    MpMergeUserData broken = Record(Export(true));
+    broken.dirties = std::vector<bool>{};
+    ASSERT_TRUE(FileIO::WriteByte(MergeGameDataSerializer::kLocalFile, Encode(broken)));
+    FillState(99);
+    const Bytes cloud = Export(false);
+    s->_userGem->SetValue(0);
+    ASSERT_TRUE(s->ImportUserData(cloud, kToday, true));
+    EXPECT_EQ(s->_userGem->Value(), 99);
 }
 
 TEST_F(MergeGameDataSerializerTest, ARecordOfAnotherDayStartsANewDay) {
@@ -413,6 +427,39 @@ TEST_F(MergeGameDataSerializerTest, NothingIsSavedOrPushedBeforeData) {
     EXPECT_EQ(Record(*FileIO::ReadByte(MergeGameDataSerializer::kLocalFile)).version, 1);
     EXPECT_NE(s->ExportUserDataString(), "");
     EXPECT_EQ(MergeGameDataSerializer::Registered(), s);
+}
+
+// The tile game's cloud save carries the merge text: a pull imports it (the text form before the
+// older bytes), a bad one is logged and changes nothing, deleting the device's data resets.
+TEST_F(MergeGameDataSerializerTest, TheCloudSaveDictionaryCarriesTheMergeSave) {
+    FillState(61);
+    const Bytes bytes = Export(false);
+    FillState(62);
+    const Bytes other = Export(false);
+    s->FreshInitData();
+    s->_userGem->SetValue(0);
+
+    const json both = {{"PalvineMergeStr", MergeBase64::Encode(bytes)},
+                       {"PalvineMerge", json::binary(other)}};
+    Yorp_SocialAccountData::PullPlayerDataFromServer(both);
+    EXPECT_EQ(s->_userGem->Value(), 61);
+    EXPECT_EQ(imported, 1);
+
+    Yorp_SocialAccountData::PullPlayerDataFromServer({{"PalvineMerge", json::binary(other)}});
+    EXPECT_EQ(s->_userGem->Value(), 62);
+
+    ClearLog();
+    Yorp_SocialAccountData::PullPlayerDataFromServer({{"PalvineMergeStr", "%%%"}});
+    Yorp_SocialAccountData::PullPlayerDataFromServer({{"PalvineMergeStr", 5}});
+    EXPECT_EQ(s->_userGem->Value(), 62);
+    EXPECT_EQ(imported, 2);
+    EXPECT_TRUE(Logged("the merge text is not Base64; the merge state stays"));
+    EXPECT_TRUE(Logged("PalvineMergeStr is not a text; the merge state stays"));
+
+    s->LocalSaveUserData();
+    Yorp_SocialAccountData::DeleteDeviceData();
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(FileIO::FileExists(MergeGameDataSerializer::kLocalFile));
 }
 
 }  // namespace
