@@ -4,6 +4,12 @@
 
 namespace MergeGame {
 
+namespace {
+engine::ui::Sprite UiSprite(const engine::Sprite& s) {
+    return {s.path, {static_cast<float>(s.width), static_cast<float>(s.height)}};
+}
+}  // namespace
+
 void BranchInfoListItem::SetUp(const BranchInfoItemData& data) {
     if (_selectedBg) _selectedBg->SetActive(data.selected);
     if (_arrowImage) _arrowImage->SetActive(!data.lastItem);
@@ -13,7 +19,7 @@ void BranchInfoListItem::SetUp(const BranchInfoItemData& data) {
     _itemImage->gameObject().SetActive(!uncertain);
     if (uncertain || !_upgradeGraph) return;
     if (const auto* node = _upgradeGraph->GetNode(data.branch, data.level))
-        _itemImage->sprite = node->sprite;
+        _itemImage->sprite = UiSprite(node->sprite);
 }
 
 std::vector<BranchInfoItemData> BranchInfoPanel::BranchLine(Board::BoardObjectUpgradeNode& node) {
@@ -49,7 +55,7 @@ void BranchInfoPanel::SetUp() {
     if (_inspectingItemName) _inspectingItemName->text = node->aliasName;
     if (_inspectingItemLevelText)
         _inspectingItemLevelText->text = "Level " + std::to_string(node->level + 1);
-    if (_inspectingItemImage) _inspectingItemImage->sprite = node->sprite;
+    if (_inspectingItemImage) _inspectingItemImage->sprite = UiSprite(node->sprite);
     SetListData(BranchLine(*node));
     RefreshListDisplay();
 }

@@ -7,7 +7,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
-#include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/so/IntegerVariable.h"
@@ -25,8 +24,8 @@ public:
     std::shared_ptr<Board::BoardObjectPresenceList> _boardObjects;
     std::shared_ptr<Board::BoardDescriptionList> _boardsDescription;
     engine::Ref<engine::ui::Image> _seedGenerationButton;
-    engine::Sprite _normalBoostSprite;
-    engine::Sprite _activeBoostSprite;
+    engine::ui::Sprite _normalBoostSprite;
+    engine::ui::Sprite _activeBoostSprite;
     engine::Ref<engine::ui::Text> _boostLevelText;
     engine::Ref<engine::GameObject> _normalBoostIcon;
     engine::Ref<engine::GameObject> _onActiveBoostIcon;
