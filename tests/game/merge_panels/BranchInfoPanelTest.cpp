@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/merge/shell/BranchInfoPanel.h"
 #include "support/merge/CustomerFixtures.h"
-#include "tests/game/merge_panels/MergePanelsKit.h"
+#include "tests/game/merge_panels/InfoPanelsFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/merge/shell/CheatPanel.h"
-#include "tests/game/merge_panels/MergePanelsKit.h"
+#include "tests/game/merge_panels/InfoPanelsFixture.h"
 
 namespace {
 

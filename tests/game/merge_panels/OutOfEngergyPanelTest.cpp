@@ -12,7 +12,7 @@
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/merge/shell/OutOfEngergyPanel.h"
 #include "sdk/ads/LocalAdMediation.h"
-#include "tests/game/merge_panels/MergePanelsKit.h"
+#include "tests/game/merge_panels/InfoPanelsFixture.h"
 
 namespace {
 

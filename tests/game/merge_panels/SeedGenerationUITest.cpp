@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/merge/shell/SeedGenerationUI.h"
 #include "support/merge/CustomerFixtures.h"
-#include "tests/game/merge_panels/MergePanelsKit.h"
+#include "tests/game/merge_panels/InfoPanelsFixture.h"
 
 namespace {
 
