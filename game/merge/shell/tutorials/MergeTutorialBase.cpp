@@ -31,10 +31,10 @@ TutorialInteractionArea* MergeTutorialBase::AddAreaOverElement(TutorialBlocker* 
                    {size.x * kEnlarge, size.y * kEnlarge}, passTo, false, nullptr);
 }
 
-TutorialHand* MergeTutorialBase::AddPointingHand(engine::Vec3 at) {
+TutorialHand* MergeTutorialBase::AddPointingHand(engine::Vec3 at, bool worldSpace) {
     if (!_handSpawner) return nullptr;
     TutorialHand* hand = _handSpawner->RequestTutorialHand(
-        {at.x + 0.1f, at.y, at.z}, {at.x + 0.3f, at.y, at.z}, false, 80,
+        {at.x + 0.1f, at.y, at.z}, {at.x + 0.3f, at.y, at.z}, worldSpace, 80,
         TutorialHand::MoveType::PingPong);
     if (!hand) return nullptr;
     hand->UseDefaultSetUp();

@@ -38,7 +38,7 @@ public:
     // Dismisses the kept areas and hands.
     void CleanUpHandsAndHighlighter();
     // Dismisses the kept areas, hands and text boxes.
-    void CleanUp();
+    virtual void CleanUp();
 
     const std::vector<engine::Ref<TutorialInteractionArea>>& Highlighters() const {
         return _highlighters;
@@ -57,7 +57,8 @@ protected:
     TutorialInteractionArea* AddAreaOverElement(TutorialBlocker* blocker,
                                                 const engine::GameObject& element,
                                                 engine::GameObject* passTo);
-    TutorialHand* AddPointingHand(engine::Vec3 at);
+    // worldSpace: `at` is a game-world point, placed on the canvas by the hand spawner.
+    TutorialHand* AddPointingHand(engine::Vec3 at, bool worldSpace = false);
     TutorialHand* AddDragHand(engine::Vec3 from, engine::Vec3 to,
                               const std::shared_ptr<SoSystem::GameEvent>& hideHandEvent);
     TutorialTextBox* AddTextBox(const std::string& content, engine::Vec3 position,
