@@ -1,7 +1,14 @@
 #include "game/merge/shell/tutorials/GeneralGameLoopTutorial.h"
 
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/merge/core/ui/UIElement.h"
+#include "game/merge/core/ui/UITransition.h"
 #include "game/merge/shell/FlowerCollectionPanels.h"
 #include "game/merge/shell/FusionFlowerInspecPanel.h"
 #include "game/merge/shell/UIInforGetter.h"
@@ -14,12 +21,75 @@ FusionFlowerInspecPanel* InspectPanel() {
     return info ? info->FusionFlowerInspecPanel() : nullptr;
 }
 
+engine::GameObject* Part(const std::string& name, engine::Transform& parent, engine::Vec2 at,
+                         engine::Vec2 size) {
+    engine::GameObject* go = engine::GameObject::CreateUI(name, &parent);
+    go->rectTransform()->SetAnchoredPosition(at);
+    go->rectTransform()->SetSizeDelta(size);
+    return go;
+}
+
+engine::ui::Image* Fill(engine::GameObject& go, engine::Color colour) {
+    auto* image = go.AddComponent<engine::ui::Image>();
+    image->color = colour;
+    image->flatColour = true;
+    return image;
+}
+
+engine::ui::Text* Words(const std::string& name, engine::Transform& parent, engine::Vec2 at,
+                        engine::Vec2 size, int fontSize, const std::string& words) {
+    auto* text = Part(name, parent, at, size)->AddComponent<engine::ui::Text>();
+    text->text = words;
+    text->fontSize = fontSize;
+    text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    text->color = {0.27f, 0.2f, 0.13f, 1};
+    return text;
+}
+
 UIPanel* AlbumPanel() {
     UIInforGetter* info = UIInforGetter::I();
     FlowerCollectionPageContainer* album = info ? info->FlowerCollectionPageContainer() : nullptr;
     return album ? album->GetComponent<UIPanel>() : nullptr;
 }
 }  // namespace
+
+UIPanel* GeneralGameLoopTutorial::BuildGeneralTutorialPanel(engine::Transform& parent) {
+    engine::GameObject* go = engine::GameObject::CreateUI("GeneralTutorialPanel", &parent);
+    go->rectTransform()->anchorMin = {0, 0};
+    go->rectTransform()->anchorMax = {1, 1};
+    go->rectTransform()->SetSizeDelta({0, 0});
+    go->AddComponent<engine::ui::Canvas>()->overrideSorting = true;
+    go->AddComponent<engine::ui::CanvasGroup>();
+    go->AddComponent<engine::ui::GraphicRaycaster>();
+    auto* panel = go->AddComponent<UIPanel>();
+    panel->_adaptSafeArea = true;
+
+    engine::GameObject* dimmer = Part("Dimmer", go->transform(), {0, 0}, {0, 0});
+    dimmer->rectTransform()->anchorMin = {0, 0};
+    dimmer->rectTransform()->anchorMax = {1, 1};
+    panel->_clickBlocker = Fill(*dimmer, {0, 0, 0, 0.6f});
+    engine::GameObject* window = Part("Window", go->transform(), {0, 0}, {860, 760});
+    Fill(*window, {0.98f, 0.93f, 0.84f, 1});
+    auto* zoom = window->AddComponent<UITransition>();
+    zoom->_transitionType = TransitionType::Zoom;
+    zoom->_showFrom = {0, 0, 0};
+    zoom->_showTo = {1, 1, 1};
+    zoom->_showTransitionTime = 0.25f;
+    zoom->_showEaseType = engine::Ease::OutBack;
+    zoom->_hideTo = {0, 0, 0};
+    zoom->_hideTransitionTime = 0.2f;
+    zoom->_hideEaseType = engine::Ease::InBack;
+    panel->_elements = {dimmer->AddComponent<UIElement>(), window->AddComponent<UIElement>()};
+
+    engine::Transform& w = window->transform();
+    Words("Title", w, {0, 280}, {760, 90}, 52, kGeneralTitle);
+    Words("Text", w, {0, 40}, {760, 360}, 38, kGeneralText);
+    engine::GameObject* ok = Part("OkButton", w, {0, -270}, {360, 130});
+    Fill(*ok, {0.35f, 0.75f, 0.3f, 1});
+    Words("Label", ok->transform(), {0, 0}, {360, 130}, 44, "OK")->raycastTarget = false;
+    ok->AddComponent<engine::ui::Button>()->onClick.AddListener(panel, [panel] { panel->Close(); });
+    return panel;
+}
 
 void GeneralGameLoopTutorial::SetInspectPanelLocked(bool locked) {
     FusionFlowerInspecPanel* panel = InspectPanel();

@@ -24,6 +24,16 @@ public:
     std::shared_ptr<SoSystem::GameEvent> _tutorialNextPhaseSignal;
     engine::Ref<UIPanel> _generalTutorialPanel;
 
+    static constexpr const char* kGeneralTitle = "How the garden grows";
+    static constexpr const char* kGeneralText =
+        "Tap the bucket for seeds and merge two alike into something bigger. Serve customers "
+        "for coins, keep your flowers in the inventory and breed them into new kinds for your "
+        "album!";
+
+    // The general explanation panel of the panel stack, under parent:
+    //   GeneralTutorialPanel/{Dimmer, Window/{Title, Text, OkButton}}; OK closes it.
+    static UIPanel* BuildGeneralTutorialPanel(engine::Transform& parent);
+
     void HighlightViewAlbumButton();
     void ShowGeneralTutorial();
     // Dismisses its areas, closes the blocker, shows the close button and allows sharing again.
