@@ -16,9 +16,9 @@ int Of(const std::shared_ptr<SoSystem::IntegerVariable>& v) { return v ? v->Valu
 
 int OutOfEngergyPanel::CurrentCost() const {
     if (Of(_freeEnergyClaimCount) > 0) return 0;
-    const long long cost = static_cast<long long>(Of(_energyGemCost)) +
-                           static_cast<long long>(Of(_energyExtraGemCost)) *
-                               Of(_dailyEnergyPurchaseCount);
+    const long long cost =
+        static_cast<long long>(Of(_energyGemCost)) +
+        static_cast<long long>(Of(_energyExtraGemCost)) * Of(_dailyEnergyPurchaseCount);
     return static_cast<int>(std::min<long long>(Of(_enegyGemCostCap), cost));
 }
 

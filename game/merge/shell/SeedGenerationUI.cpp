@@ -4,11 +4,10 @@
 
 namespace MergeGame {
 
-bool SeedGenerationUI::EnoughSpaceForBoost(Board::BoardDescriptionList* boards,
-                                           int userBoardLevel,
+bool SeedGenerationUI::EnoughSpaceForBoost(Board::BoardDescriptionList* boards, int userBoardLevel,
                                            Board::BoardObjectPresenceList& objects, int needed) {
-    const Board::BoardDescription* board = boards ? boards->GetBoardDescription(userBoardLevel)
-                                                  : nullptr;
+    const Board::BoardDescription* board =
+        boards ? boards->GetBoardDescription(userBoardLevel) : nullptr;
     if (!board) return false;
     return board->Space() - objects.BushCount() >= needed;
 }
@@ -22,8 +21,8 @@ void SeedGenerationUI::OnDisable() { Listen(false); }
 
 void SeedGenerationUI::Listen(bool on) {
     if (!_currentBoostLevel) return;
-    const auto handler = SoSystem::Handler<int32_t>::Bind(
-        this, &SeedGenerationUI::UpdateAppearence, "UpdateAppearence");
+    const auto handler = SoSystem::Handler<int32_t>::Bind(this, &SeedGenerationUI::UpdateAppearence,
+                                                          "UpdateAppearence");
     if (on)
         _currentBoostLevel->OnValueChange.Subscribe(handler);
     else
@@ -51,8 +50,8 @@ engine::Routine SeedGenerationUI::Delay_UpdateBoostButtonAppearance() {
     co_await engine::Wait::NextFrame();
     if (!_boostButton || !_boardObjects) co_return;
     const int needed = _spaceNeedToUnlockBoostButton ? _spaceNeedToUnlockBoostButton->Value() : 0;
-    if (EnoughSpaceForBoost(_boardsDescription.get(), _userBoardLevel ? _userBoardLevel->Value() : 1,
-                            *_boardObjects, needed))
+    if (EnoughSpaceForBoost(_boardsDescription.get(),
+                            _userBoardLevel ? _userBoardLevel->Value() : 1, *_boardObjects, needed))
         _boostButton->SetActive(true);
 }
 

@@ -36,9 +36,8 @@ protected:
         graph->OnEnable();
 
         objects = std::make_shared<MergeGame::Board::BoardObjectPresenceList>();
-        objects->Init({merge_support::Object("Base", 1, 0, 0),
-                       merge_support::Object("Fern", 3, 1, 0)},
-                      true);
+        objects->Init(
+            {merge_support::Object("Base", 1, 0, 0), merge_support::Object("Fern", 3, 1, 0)}, true);
         cell = std::make_shared<MergeGame::Board::BoardCoordinateVariable>();
 
         auto* go = Node("BranchInfoPanel");
@@ -69,7 +68,9 @@ protected:
         node->sprite.path = "Merge/" + node->branchName + std::to_string(node->level);
         return node;
     }
-    BranchInfoListItem* Item(int i) const { return static_cast<BranchInfoListItem*>(panel->Item(i)); }
+    BranchInfoListItem* Item(int i) const {
+        return static_cast<BranchInfoListItem*>(panel->Item(i));
+    }
 
     std::shared_ptr<MergeGame::Board::BoardObjectUpgradeGraph> graph;
     std::shared_ptr<MergeGame::Board::BoardObjectPresenceList> objects;
@@ -83,9 +84,10 @@ TEST_F(BranchInfoPanelTest, TheLineShowsTheCertainLevelsAndAnEmptyPlaceForEachRa
     EXPECT_EQ(panel->_inspectingItemName->text, "Base plant");
     EXPECT_EQ(panel->_inspectingItemLevelText->text, "Level 2");
     EXPECT_EQ(panel->_inspectingItemImage->sprite.path, "Merge/Base1");
-    const std::vector<BranchInfoItemData> expected{
-        {"Base", 0, false, false}, {"Base", 1, true, false}, {"", 2, false, false},
-        {"", 3, false, true}};
+    const std::vector<BranchInfoItemData> expected{{"Base", 0, false, false},
+                                                   {"Base", 1, true, false},
+                                                   {"", 2, false, false},
+                                                   {"", 3, false, true}};
     EXPECT_EQ(panel->ItemDatas(), expected);
 
     ASSERT_EQ(panel->ItemCount(), 4);

@@ -17,7 +17,8 @@ protected:
         PanelsFixture::SetUp();
         graph = std::make_shared<MergeGame::Board::BoardObjectUpgradeGraph>();
         auto* base6 = graph->AddNode("Base", 6);
-        for (const char* branch : {"Rose", "Tulip"}) graph->Connect(base6, graph->AddNode(branch, 7), 0.5f);
+        for (const char* branch : {"Rose", "Tulip"})
+            graph->Connect(base6, graph->AddNode(branch, 7), 0.5f);
         graph->OnEnable();
 
         auto* go = Node("CheatPanel");

@@ -11,10 +11,10 @@
 
 namespace {
 
+using merge_support::Object;
 using MergeGame::ItemInfoPanel;
 using MergeGame::Board::BoardCoordinate;
 using MergeGame::Board::BoardObjectType;
-using merge_support::Object;
 
 class ItemInfoPanelTest : public merge_panels::PanelsFixture {
 protected:
@@ -71,14 +71,42 @@ TEST_F(ItemInfoPanelTest, WhatTheBarSaysOfEachKindOfObject) {
         bool warning, infoButtonShown, infoInteractable, trash;
     };
     const Case cases[] = {
-        {"bush below its goal", {0, 0}, 4, "BUSH", ItemInfoPanel::kLockedText, true, false, false,
+        {"bush below its goal",
+         {0, 0},
+         4,
+         "BUSH",
+         ItemInfoPanel::kLockedText,
+         true,
+         false,
+         false,
          false},
-        {"bush at its goal", {0, 0}, 5, "BUSH", ItemInfoPanel::kUnlockableText, true, false, false,
+        {"bush at its goal",
+         {0, 0},
+         5,
+         "BUSH",
+         ItemInfoPanel::kUnlockableText,
+         true,
+         false,
+         false,
          false},
-        {"object that merges on", {1, 0}, 0, "SEED 1", ItemInfoPanel::kMergeText, false, true,
-         true, true},
-        {"object at the top", {2, 0}, 0, "SEED 2", ItemInfoPanel::kMaxLevelText, false, true,
-         true, true},
+        {"object that merges on",
+         {1, 0},
+         0,
+         "SEED 1",
+         ItemInfoPanel::kMergeText,
+         false,
+         true,
+         true,
+         true},
+        {"object at the top",
+         {2, 0},
+         0,
+         "SEED 2",
+         ItemInfoPanel::kMaxLevelText,
+         false,
+         true,
+         true,
+         true},
         {"empty cell", {3, 3}, 0, "", "", false, true, false, false},
         {"no selection", {-1, 2}, 0, "", "", false, true, false, false},
     };
@@ -130,9 +158,9 @@ TEST_F(ItemInfoPanelTest, SellingOffersAnUndoUntilAnotherObjectIsShown) {
     panel->UndoSoldObject();
     ASSERT_EQ(undone.raises.size(), 1u);
     ASSERT_TRUE(undone.raises[0] && undone.raises[0]->size() == 1u);
-    EXPECT_EQ(std::any_cast<MergeGame::Board::BoardObjectPresenceList::Record>(
-                  (*undone.raises[0])[0]),
-              record);
+    EXPECT_EQ(
+        std::any_cast<MergeGame::Board::BoardObjectPresenceList::Record>((*undone.raises[0])[0]),
+        record);
     EXPECT_FALSE(Shown(panel->_undoButton));
     EXPECT_FALSE(panel->RecentlySoldObject());
 

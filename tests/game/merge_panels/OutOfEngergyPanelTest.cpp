@@ -75,8 +75,7 @@ protected:
     }
 
     std::shared_ptr<SoSystem::IntegerVariable> gems = Int(1000), purchases = Int(0),
-                                               adGain = Int(40), levelGain = Int(5),
-                                               free = Int(0);
+                                               adGain = Int(40), levelGain = Int(5), free = Int(0);
     Recorder shortOfGems, gemChange, energy;
     GameEventFloatingReward* flyOut = nullptr;
     OutOfEngergyPanel* panel = nullptr;

@@ -42,8 +42,8 @@ protected:
     void Bushes(int n) {
         std::vector<MergeGame::Board::BoardObjectPresenceList::Record> list;
         for (int i = 0; i < n; ++i)
-            list.push_back(merge_support::Object("Blocker", 0, i % 6, i / 6,
-                                                 BoardObjectType::LevelBlocker));
+            list.push_back(
+                merge_support::Object("Blocker", 0, i % 6, i / 6, BoardObjectType::LevelBlocker));
         list.push_back(merge_support::Object("Base", 1, 5, 4));
         objects->Init(list, true);
     }

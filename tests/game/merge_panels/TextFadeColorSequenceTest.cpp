@@ -51,7 +51,8 @@ protected:
         for (int f = 0; f < frames; ++f) {
             Step();
             const auto now = Colours();
-            for (size_t i = 0; i < now.size() && i < lit.size(); ++i) lit[i] = lit[i] || now[i] == kTo;
+            for (size_t i = 0; i < now.size() && i < lit.size(); ++i)
+                lit[i] = lit[i] || now[i] == kTo;
         }
         return lit;
     }
@@ -93,7 +94,8 @@ TEST_F(TextFadeColorSequenceTest, CharactersStartOneDelayApartAfterTwoFrames) {
         Step();
         const auto now = Colours();
         for (size_t i = 0; i < 10; ++i)
-            if (leftWhite[i] < 0 && !(now[i] == kWhite)) leftWhite[i] = engine::Time::time() - start;
+            if (leftWhite[i] < 0 && !(now[i] == kWhite))
+                leftWhite[i] = engine::Time::time() - start;
     }
     // Character i's fade is made 2 frames + i delays after the start and moves a frame later.
     for (int i = 0; i < 10; ++i)
@@ -149,14 +151,14 @@ class FlyOutRequestTest : public testing_support::EngineFixture {};
 TEST_F(FlyOutRequestTest, AnEmptyListShowsNothingAndOneLineShowsOneItem) {
     using QVXGameEvent::DynamicReward::GameEventFloatingReward;
     auto* flyOut = GameEventFloatingReward::Create(nullptr, 60);
-    MergeGame::ExternalEffectRequester::ShowQVXGameEventFloatingReward({10, 20, 0}, 1, false,
-                                                                       true, {});
+    MergeGame::ExternalEffectRequester::ShowQVXGameEventFloatingReward({10, 20, 0}, 1, false, true,
+                                                                       {});
     Step(3);
     EXPECT_EQ(flyOut->RunningBursts(), 0);
     EXPECT_TRUE(flyOut->Items().empty());
 
-    MergeGame::ExternalEffectRequester::ShowQVXGameEventFloatingReward({10, 20, 0}, 2, false,
-                                                                       true, {{"Energy", 100}});
+    MergeGame::ExternalEffectRequester::ShowQVXGameEventFloatingReward({10, 20, 0}, 2, false, true,
+                                                                       {{"Energy", 100}});
     Step(3);
     ASSERT_EQ(flyOut->Items().size(), 1u);
     const auto& item = flyOut->Items()[0];

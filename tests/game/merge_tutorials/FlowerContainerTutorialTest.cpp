@@ -81,9 +81,8 @@ TEST_F(FlowerContainerTutorialTest, ARecordedTutorialNeitherListensNorStarts) {
 
 TEST_F(FlowerContainerTutorialTest, TheDragGoesFromTheFirstLevelEightFlowerToTheInventory) {
     tutorial->gameObject().SetActive(true);
-    model->Init({MakeRecord("R", 9, {0, 0}), MakeRecord("T", 8, {2, 3}),
-                 MakeRecord("R", 8, {4, 4})},
-                true);
+    model->Init(
+        {MakeRecord("R", 9, {0, 0}), MakeRecord("T", 8, {2, 3}), MakeRecord("R", 8, {4, 4})}, true);
     tutorial->HighlightFlowerAndInstructToDrag();
     EXPECT_TRUE(BlockerOn());
     ASSERT_EQ(tutorial->TextBoxes().size(), 1u);

@@ -49,7 +49,8 @@ protected:
 
     MergeGame::MaterialFlowerContainer* inventory = nullptr;
     std::shared_ptr<SoSystem::IntegerVariable> left = std::make_shared<SoSystem::IntegerVariable>(),
-                                               right = std::make_shared<SoSystem::IntegerVariable>();
+                                               right =
+                                                   std::make_shared<SoSystem::IntegerVariable>();
     merge_board_test::EventLog nextPhase;
     FusionTutorial* tutorial = nullptr;
     int needed = 0;
@@ -81,13 +82,19 @@ TEST_F(FusionTutorialTest, ANewBudIsSteeredToABranchTheInventoryLacks) {
         const char* branch;
     };
     const Case cases[] = {
-        {"an earlier bud of a missing branch", {"R"},
-         {MakeRecord("T", 7, {0, 0}), MakeRecord("R", 7, {1, 0})}, "T"},
+        {"an earlier bud of a missing branch",
+         {"R"},
+         {MakeRecord("T", 7, {0, 0}), MakeRecord("R", 7, {1, 0})},
+         "T"},
         {"its own branch is missing", {"R"}, {MakeRecord("T", 7, {1, 0})}, "T"},
-        {"stored, no earlier suitable bud: the level-6 node's first missing upgrade", {"R"},
-         {MakeRecord("R", 7, {0, 0}), MakeRecord("R", 7, {1, 0})}, "T"},
-        {"every branch stored", {"R", "T"},
-         {MakeRecord("T", 7, {0, 0}), MakeRecord("R", 7, {1, 0})}, "R"},
+        {"stored, no earlier suitable bud: the level-6 node's first missing upgrade",
+         {"R"},
+         {MakeRecord("R", 7, {0, 0}), MakeRecord("R", 7, {1, 0})},
+         "T"},
+        {"every branch stored",
+         {"R", "T"},
+         {MakeRecord("T", 7, {0, 0}), MakeRecord("R", 7, {1, 0})},
+         "R"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,8 +111,8 @@ TEST_F(FusionTutorialTest, ANewBudIsSteeredToABranchTheInventoryLacks) {
 
 TEST_F(FusionTutorialTest, TheDragStartsAtTheLastFlowerThatCanBreedWithAStoredOne) {
     Store("R");
-    model->Init({MakeRecord("T", 8, {1, 1}), MakeRecord("R", 8, {2, 2}),
-                 MakeRecord("T", 8, {3, 3}), MakeRecord("T", 9, {4, 4})},
+    model->Init({MakeRecord("T", 8, {1, 1}), MakeRecord("R", 8, {2, 2}), MakeRecord("T", 8, {3, 3}),
+                 MakeRecord("T", 9, {4, 4})},
                 true);
     const Record chosen = tutorial->FindCorrectMaterial(inventory->Flowers());
     ASSERT_TRUE(chosen);

@@ -20,7 +20,8 @@ class GeneralGameLoopTutorialTest : public TutorialSceneFixture {
 protected:
     void SetUp() override {
         TutorialSceneFixture::SetUp();
-        auto* inspectObject = engine::GameObject::CreateUI("FusionFlowerInspecPanel", &ui->transform());
+        auto* inspectObject =
+            engine::GameObject::CreateUI("FusionFlowerInspecPanel", &ui->transform());
         inspect = inspectObject->AddComponent<MergeGame::FusionFlowerInspecPanel>();
         inspect->_viewAlbumButton = UiButton("ViewAlbum", {540, 500}, {300, 120}, inspectObject);
         inspect->_shareButton = UiButton("Share", {200, 500}, {120, 120}, inspectObject);

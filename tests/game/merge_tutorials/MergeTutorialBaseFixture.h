@@ -79,7 +79,8 @@ protected:
     }
 
     MergeGame::TutorialExecutor* Executor() {
-        auto* e = engine::GameObject::Create("Executor")->AddComponent<MergeGame::TutorialExecutor>();
+        auto* e =
+            engine::GameObject::Create("Executor")->AddComponent<MergeGame::TutorialExecutor>();
         e->_tutorialRecord = record;
         e->_currentMainStep = mainStep;
         e->_currentSubStep = subStep;

@@ -19,8 +19,10 @@ namespace MergeGame {
 
 class BoostButtonTutorial : public MergeTutorialBase {
 public:
-    static constexpr const char* kUnlockedText = "<color=\"yellow\">Boost</color> feature unlocked!";
-    static constexpr const char* kTapText = "Tap <color=\"yellow\">Boost</color> to speed things up!";
+    static constexpr const char* kUnlockedText =
+        "<color=\"yellow\">Boost</color> feature unlocked!";
+    static constexpr const char* kTapText =
+        "Tap <color=\"yellow\">Boost</color> to speed things up!";
     static constexpr int kStarPoolSize = 3;
 
     // Set up with the scene.

@@ -69,10 +69,9 @@ engine::Routine FlowerContainerTutorial::NextFrame_RefreshHandAndHighlighter() {
     if (!board) co_return;
     for (const auto& record : _boardObjects->CurrentObjectsPresence()) {
         if (!record || record->level != kFlowerLevel) continue;
-        AddDragToContainer(_tutorialBlocker.get(),
-                           board->FromCoordinateToPosition(record->coordinate),
-                           _containerPosition->Value(), _boardInput.get(), _mainCam.get(),
-                           _hideHandEvent);
+        AddDragToContainer(
+            _tutorialBlocker.get(), board->FromCoordinateToPosition(record->coordinate),
+            _containerPosition->Value(), _boardInput.get(), _mainCam.get(), _hideHandEvent);
         co_return;
     }
 }

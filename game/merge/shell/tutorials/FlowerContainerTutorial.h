@@ -34,7 +34,7 @@ public:
     std::shared_ptr<SoSystem::Vector3Variable> _containerPosition;
     std::shared_ptr<IntegerListVariable> _tutorialRecord;
     std::shared_ptr<Board::BoardObjectPresenceList> _boardObjects;
-    engine::ui::UiEvent<> _onTutorialNeeded;  // expected to start the executor
+    engine::ui::UiEvent<> _onTutorialNeeded;                      // expected to start the executor
     std::shared_ptr<SoSystem::GameEvent> _onMergedObjectSpawned;  // [the new record]
     engine::Ref<TutorialBlocker> _tutorialBlocker;
     engine::Ref<engine::ui::Button> _openContainerButton;

@@ -33,9 +33,9 @@ void FusionTutorial::OnDisable() { Listen(false); }
 
 void FusionTutorial::Listen(bool on) {
     if (!_onMergedObjectSpawned) return;
-    const auto handler = SoSystem::GameEvent::Action::Bind(
-        this, &FusionTutorial::TrackEventToStartTutorialIfNeeded,
-        "TrackEventToStartTutorialIfNeeded");
+    const auto handler =
+        SoSystem::GameEvent::Action::Bind(this, &FusionTutorial::TrackEventToStartTutorialIfNeeded,
+                                          "TrackEventToStartTutorialIfNeeded");
     _onMergedObjectSpawned->Unsubcribe(handler);  // never twice
     if (on) _onMergedObjectSpawned->Subcribe(handler);
 }
@@ -135,9 +135,9 @@ engine::Routine FusionTutorial::NextFrame_RefreshHandAndHighlighter() {
     const Board::BoardDescription* board =
         _boards->GetBoardDescription(_userBoardLevel ? _userBoardLevel->Value() : 1);
     if (!board) co_return;
-    AddDragToContainer(_tutorialBlocker.get(), board->FromCoordinateToPosition(material->coordinate),
-                       _containerPosition->Value(), _boardInput.get(), _mainCam.get(),
-                       _hideHandEvent);
+    AddDragToContainer(
+        _tutorialBlocker.get(), board->FromCoordinateToPosition(material->coordinate),
+        _containerPosition->Value(), _boardInput.get(), _mainCam.get(), _hideHandEvent);
 }
 
 void FusionTutorial::HighlightContainerButton() {
@@ -159,8 +159,8 @@ void FusionTutorial::HighlightFlowers() {
 engine::Routine FusionTutorial::Delay_HighlightFlowers() {
     co_await engine::Wait::Seconds(0.5);
     StartRoutine(WaitForBothMaterials());
-    FlowerContainerPanel* panel = UIInforGetter::I() ? UIInforGetter::I()->FlowerContainerPanel()
-                                                     : nullptr;
+    FlowerContainerPanel* panel =
+        UIInforGetter::I() ? UIInforGetter::I()->FlowerContainerPanel() : nullptr;
     if (_container && panel) {
         const auto [a, b] = _container->Find2DifferentFlowers();
         for (const auto& branch : {a, b}) {
@@ -183,8 +183,8 @@ engine::Routine FusionTutorial::WaitForBothMaterials() {
 
 void FusionTutorial::HighlightBreedButton() {
     if (_tutorialBlocker) _tutorialBlocker->Open();
-    FlowerContainerPanel* panel = UIInforGetter::I() ? UIInforGetter::I()->FlowerContainerPanel()
-                                                     : nullptr;
+    FlowerContainerPanel* panel =
+        UIInforGetter::I() ? UIInforGetter::I()->FlowerContainerPanel() : nullptr;
     if (!panel) return;
     if (engine::Transform* button = panel->GetFusionButtonTransform())
         AddAreaOverElement(_tutorialBlocker.get(), button->gameObject(), &button->gameObject());

@@ -41,10 +41,10 @@ public:
     std::shared_ptr<IntegerListVariable> _tutorialRecord;
     std::shared_ptr<Board::BoardObjectPresenceList> _boardObjects;
     engine::Ref<MaterialFlowerContainer> _container;
-    std::shared_ptr<SoSystem::IntegerVariable> _leftMat;   // -1 while empty
-    std::shared_ptr<SoSystem::IntegerVariable> _rightMat;  // -1 while empty
-    Board::BoardObjectUpgradeNode* _nodeLevel6 = nullptr;  // owned by the upgrade graph
-    engine::ui::UiEvent<> _onTutorialNeeded;  // expected to start the executor
+    std::shared_ptr<SoSystem::IntegerVariable> _leftMat;          // -1 while empty
+    std::shared_ptr<SoSystem::IntegerVariable> _rightMat;         // -1 while empty
+    Board::BoardObjectUpgradeNode* _nodeLevel6 = nullptr;         // owned by the upgrade graph
+    engine::ui::UiEvent<> _onTutorialNeeded;                      // expected to start the executor
     std::shared_ptr<SoSystem::GameEvent> _onMergedObjectSpawned;  // [the new record]
     std::shared_ptr<SoSystem::GameEvent> _nextPhaseSignal;
     engine::Ref<TutorialBlocker> _tutorialBlocker;

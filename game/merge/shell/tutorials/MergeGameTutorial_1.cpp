@@ -143,10 +143,11 @@ void MergeGameTutorial_1::HighlightClaimable() {
         return;
     }
     const Board::BoardObject* view = object->referenceBoardObject.get();
-    const engine::Vec3 at = view ? view->transform().position()
-                                 : board->FromCoordinateToPosition(object->coordinate);
-    AddArea(_tutorialBlocker.get(), at, {board->cellSize.x * kEnlarge, board->cellSize.y * kEnlarge},
-            _boardInput.get(), true, _mainCamera.get());
+    const engine::Vec3 at =
+        view ? view->transform().position() : board->FromCoordinateToPosition(object->coordinate);
+    AddArea(_tutorialBlocker.get(), at,
+            {board->cellSize.x * kEnlarge, board->cellSize.y * kEnlarge}, _boardInput.get(), true,
+            _mainCamera.get());
     AddPointingHand(at, true);
     const std::string alias = view ? view->AliasName() : object->branchName;
     AddTextBox("Trade " + alias + "s for coin and remove bush", {0, -350, 0}, kShortTextSize);

@@ -11,8 +11,8 @@
 #include "engine/core/Routine.h"
 #include "game/core/so/IntegerVariable.h"
 #include "game/merge/core/board/BoardDescriptionList.h"
-#include "game/merge/core/board/BoardObject.h"
 #include "game/merge/core/board/BoardExtras.h"
+#include "game/merge/core/board/BoardObject.h"
 #include "game/merge/shell/BoardObjectPresenceList.h"
 #include "game/merge/shell/tutorials/MergeTutorialBase.h"
 

@@ -11,9 +11,8 @@ engine::Vec2 MergeTutorialBase::RectSize(const engine::GameObject& element) {
     return {r.width, r.height};
 }
 
-TutorialInteractionArea* MergeTutorialBase::AddArea(TutorialBlocker* blocker,
-                                                    engine::Vec3 position, engine::Vec2 size,
-                                                    engine::GameObject* passTo,
+TutorialInteractionArea* MergeTutorialBase::AddArea(TutorialBlocker* blocker, engine::Vec3 position,
+                                                    engine::Vec2 size, engine::GameObject* passTo,
                                                     bool isWorldObject,
                                                     const engine::Camera* camera) {
     if (!blocker) return nullptr;
@@ -27,15 +26,15 @@ TutorialInteractionArea* MergeTutorialBase::AddAreaOverElement(TutorialBlocker* 
                                                                const engine::GameObject& element,
                                                                engine::GameObject* passTo) {
     const engine::Vec2 size = RectSize(element);
-    return AddArea(blocker, element.transform().position(),
-                   {size.x * kEnlarge, size.y * kEnlarge}, passTo, false, nullptr);
+    return AddArea(blocker, element.transform().position(), {size.x * kEnlarge, size.y * kEnlarge},
+                   passTo, false, nullptr);
 }
 
 TutorialHand* MergeTutorialBase::AddPointingHand(engine::Vec3 at, bool worldSpace) {
     if (!_handSpawner) return nullptr;
-    TutorialHand* hand = _handSpawner->RequestTutorialHand(
-        {at.x + 0.1f, at.y, at.z}, {at.x + 0.3f, at.y, at.z}, worldSpace, 80,
-        TutorialHand::MoveType::PingPong);
+    TutorialHand* hand =
+        _handSpawner->RequestTutorialHand({at.x + 0.1f, at.y, at.z}, {at.x + 0.3f, at.y, at.z},
+                                          worldSpace, 80, TutorialHand::MoveType::PingPong);
     if (!hand) return nullptr;
     hand->UseDefaultSetUp();
     hand->DoMoveInstructAction();

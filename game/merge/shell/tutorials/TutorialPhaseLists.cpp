@@ -42,7 +42,8 @@ void StartOn(const std::shared_ptr<SoSystem::GameEvent>& event, TutorialExecutor
     if (!event) return;
     auto start = engine::Bound(&executor, [&executor] { executor.StartTutorial(); });
     event->Subcribe(SoSystem::GameEvent::Action(
-        &executor, "StartTutorial", [start](const std::optional<SoSystem::EventArgs>&) { start(); }));
+        &executor, "StartTutorial",
+        [start](const std::optional<SoSystem::EventArgs>&) { start(); }));
 }
 
 void StartOn(engine::ui::UiEvent<>& needed, TutorialExecutor& executor) {
@@ -57,8 +58,8 @@ void TutorialPhaseLists::MergeAndMission(TutorialExecutor& executor, MergeGameTu
         {[&t] { t.CleanUp(); }});
     Add(executor, t, {[&t] { t.HighlightSeedGeneratorUntilFullBoard(); }},
         t._tutorialNextPhaseSignal, nullptr, {[&t] { t.CleanUp(); }, [&t] { t.CloseBlocker(); }});
-    Add(executor, t, {[&t] { t.HighlightShowHandAndInstruction(); }}, ends.onObjectsMerged,
-        nullptr, {[&t] { t.CleanUp(); }, [&t] { t.CloseBlocker(); }});
+    Add(executor, t, {[&t] { t.HighlightShowHandAndInstruction(); }}, ends.onObjectsMerged, nullptr,
+        {[&t] { t.CleanUp(); }, [&t] { t.CloseBlocker(); }});
     Add(executor, t, {[&t] { t.HighlightCustomer(); }}, ends.onCustomerServed, nullptr,
         {[&t] { t.CleanUp(); }, [&t] { t.CloseBlocker(); }});
     // The trade goes through the item info bar's trash button, under the dim: let it through.

@@ -25,10 +25,10 @@ public:
 
     // What ends the first tutorial's steps besides its own board-full signal.
     struct MergeAndMissionEnds {
-        std::shared_ptr<SoSystem::GameEvent> onOpened;  // the merge mode opened: starts it
-        engine::ui::Button* seedGenerator = nullptr;    // its tap ends the bucket step
-        std::shared_ptr<SoSystem::GameEvent> onObjectsMerged;    // ends the merge step
-        std::shared_ptr<SoSystem::GameEvent> onCustomerServed;   // ends the customer step
+        std::shared_ptr<SoSystem::GameEvent> onOpened;          // the merge mode opened: starts it
+        engine::ui::Button* seedGenerator = nullptr;            // its tap ends the bucket step
+        std::shared_ptr<SoSystem::GameEvent> onObjectsMerged;   // ends the merge step
+        std::shared_ptr<SoSystem::GameEvent> onCustomerServed;  // ends the customer step
         std::shared_ptr<SoSystem::GameEvent> onRequestSellObject;  // ends the trade step
     };
     // Placement "mission". Starts when the mode opens, unless recorded.
