@@ -55,8 +55,8 @@ void NativeShare::Share(std::vector<std::filesystem::path> files, std::string te
 
 std::filesystem::path NativeShare::WritePicture(const Image& picture, const std::string& fileName) {
     const std::filesystem::path name(fileName);
-    if (fileName.empty() || name.has_parent_path() || name != name.filename() ||
-        fileName == "." || fileName == "..") {
+    if (fileName.empty() || name.has_parent_path() || name != name.filename() || fileName == "." ||
+        fileName == "..") {
         Log::Warning("NativeShare - not a plain file name: ", fileName);
         return {};
     }

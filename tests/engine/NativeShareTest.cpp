@@ -21,9 +21,8 @@ TEST_F(NativeShareTest, AnswersOnALaterFrameWithTheResultTheTestSet) {
     for (ShareResult set : {ShareResult::Shared, ShareResult::NotShared, ShareResult::Cancelled}) {
         NativeShare::SetAnswer(set);
         std::vector<ShareResult> told;
-        NativeShare::Share({"a.png"}, "hello", [&](ShareResult r, const std::string&) {
-            told.push_back(r);
-        });
+        NativeShare::Share({"a.png"}, "hello",
+                           [&](ShareResult r, const std::string&) { told.push_back(r); });
         EXPECT_TRUE(told.empty()) << "answered in the frame it was asked";
         EXPECT_EQ(NativeShare::Pending(), 1);
         Step(2);

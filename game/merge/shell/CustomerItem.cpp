@@ -134,11 +134,10 @@ engine::Routine CustomerItem::RunServedAnimation() {
     engine::Ref<engine::Transform> hudCoin(ui ? ui->HudCoinImage() : nullptr);
     engine::Ref<engine::GameObject> starTemplate = _starExploseFxTemplate;
     engine::Ref<engine::UIParticleAttractor> fx;
-    if (engine::GameObject* go =
-            _coinFxTemplate
-                ? MultiplePools::instance()->SpawnObject(_coinFxTemplate.get(), kCoinFxPoolSize,
-                                                         false)
-                : nullptr) {
+    if (engine::GameObject* go = _coinFxTemplate
+                                     ? MultiplePools::instance()->SpawnObject(
+                                           _coinFxTemplate.get(), kCoinFxPoolSize, false)
+                                     : nullptr) {
         CustomerPanel* panel = ui ? ui->CustomterPanel() : nullptr;
         go->transform().SetParent(panel ? &panel->transform() : transform().parent());
         go->transform().SetLocalScale({1, 1, 1});

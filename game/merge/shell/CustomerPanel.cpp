@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/events/framework/ui/GameEventClaimAllReward.h"
 #include "game/events/framework/ui/RewardData.h"
+#include "game/merge/core/board/BoardObject.h"
 #include "game/merge/core/toolkit/IntegerVariableToText.h"
 #include "game/merge/core/toolkit/MultiplePools.h"
 #include "game/merge/core/ui/UIPanel.h"
@@ -29,12 +30,9 @@ IntegerVariableToText* Counter(Hud which) {
     UIInforGetter* ui = UIInforGetter::instance();
     if (!ui) return nullptr;
     switch (which) {
-        case Hud::Coin:
-            return ui->HudCoinTextDisplayer();
-        case Hud::Gem:
-            return ui->HudGemTextDisplayer();
-        case Hud::Energy:
-            return ui->HudEnergyTextDisplayer();
+        case Hud::Coin: return ui->HudCoinTextDisplayer();
+        case Hud::Gem: return ui->HudGemTextDisplayer();
+        case Hud::Energy: return ui->HudEnergyTextDisplayer();
     }
     return nullptr;
 }
@@ -43,12 +41,9 @@ engine::Transform* Icon(Hud which) {
     UIInforGetter* ui = UIInforGetter::instance();
     if (!ui) return nullptr;
     switch (which) {
-        case Hud::Coin:
-            return ui->HudCoinImage();
-        case Hud::Gem:
-            return ui->HudGemImage();
-        case Hud::Energy:
-            return ui->HudEnergyImage();
+        case Hud::Coin: return ui->HudCoinImage();
+        case Hud::Gem: return ui->HudGemImage();
+        case Hud::Energy: return ui->HudEnergyImage();
     }
     return nullptr;
 }
@@ -60,10 +55,20 @@ void Freeze(Hud which, bool frozen) {
 // The share of matched requirements, 0 for a customer without requirements.
 double MatchedShare(const CustomerPanel::CustomerRequirementUIData& c) {
     if (c.orders.empty()) return 0;
-    const auto matched = std::count_if(c.orders.begin(), c.orders.end(),
-                                       [](const auto& r) { return r.match; });
+    const auto matched =
+        std::count_if(c.orders.begin(), c.orders.end(), [](const auto& r) { return r.match; });
     return static_cast<double>(matched) / static_cast<double>(c.orders.size());
 }
+
+// The board's delivered objects fly to the shown customer panel's order items.
+const bool kOrderTargetConnected = (Board::BoardObject::OrderItemTarget.Connect(
+                                        [](int32_t customerId, int32_t index) -> engine::Transform* {
+                                            UIInforGetter* ui = UIInforGetter::instance();
+                                            CustomerPanel* panel = ui ? ui->CustomterPanel() : nullptr;
+                                            return panel ? panel->GetOrderItemTransform(customerId, index)
+                                                         : nullptr;
+                                        }),
+                                    true);
 
 // The served card's animation, then the card goes; runs on the card itself.
 engine::Routine ServeAwayThenDestroy(engine::Ref<CustomerItem> item) {
@@ -105,9 +110,11 @@ void CustomerPanel::CompensateItems(size_t shown) {
     std::erase_if(_managedCustomer, [](const engine::Ref<CustomerItem>& item) {
         return !item || item->CustomerId() == 0;
     });
-    engine::Transform* parent = _customerItemContainer ? _customerItemContainer.get() : &transform();
+    engine::Transform* parent =
+        _customerItemContainer ? _customerItemContainer.get() : &transform();
     while (_managedCustomer.size() < shown) {
-        engine::GameObject* go = engine::GameObject::Instantiate(_customerItemTemplateObject, parent);
+        engine::GameObject* go =
+            engine::GameObject::Instantiate(_customerItemTemplateObject, parent);
         CustomerItem* item = go ? go->GetComponent<CustomerItem>() : nullptr;
         if (!item) {
             engine::Log::Error("CustomerPanel - ", gameObject().name(),
@@ -132,8 +139,8 @@ void CustomerPanel::SetUpMissionList(const std::vector<Customer>& shown) {
     for (size_t i = 0; i < _managedCustomer.size() && i < shown.size(); ++i) {
         const Customer& customer = shown[i];
         if (!customer) continue;
-        CustomerRequirementUIData ui{customer->id, {}, customer->rewardIds,
-                                     customer->rewardQuantities};
+        CustomerRequirementUIData ui{
+            customer->id, {}, customer->rewardIds, customer->rewardQuantities};
         std::vector<const Board::BoardObjectPresence*> reserved;
         for (const CustomerOrder& order : customer->orders)
             for (int32_t unit = 0; unit < order.quantity; ++unit) {
@@ -142,8 +149,7 @@ void CustomerPanel::SetUpMissionList(const std::vector<Customer>& shown) {
                     if (!object || object->branchName != order.branchName ||
                         object->level != order.level)
                         continue;
-                    if (std::find(reserved.begin(), reserved.end(), object.get()) !=
-                        reserved.end())
+                    if (std::find(reserved.begin(), reserved.end(), object.get()) != reserved.end())
                         continue;
                     reserved.push_back(object.get());
                     requirement.match = true;
@@ -214,7 +220,8 @@ void CustomerPanel::SetUpMissionNoteBook() {
     const int32_t cap = _rewardConfigs ? _rewardConfigs->DailyMissionCap() : 0;
     const int32_t left = _currentCustomers ? _currentCustomers->CurrentCustomerCount() : 0;
     const int32_t done = std::max(0, cap - left);
-    if (_missionProgressText) _missionProgressText->text = engine::Text::Format("{0}/{1}", done, cap);
+    if (_missionProgressText)
+        _missionProgressText->text = engine::Text::Format("{0}/{1}", done, cap);
     if (_missionProgressBar) {
         _missionProgressBar->SetMaxValue(static_cast<float>(cap));
         _missionProgressBar->SetValue(static_cast<float>(done));
@@ -258,8 +265,8 @@ engine::Routine CustomerPanel::PlayGrandRewardEffects() {
     co_await engine::Wait::Seconds(kGrandRewardEffectDelay);
     const std::vector<int32_t> counts =
         _rewardConfigs ? _rewardConfigs->GetDailyMissionReward().second : std::vector<int32_t>{};
-    const engine::Vec3 from = _missionNoteGroup ? _missionNoteGroup->transform().position()
-                                                : transform().position();
+    const engine::Vec3 from =
+        _missionNoteGroup ? _missionNoteGroup->transform().position() : transform().position();
     struct Flight {
         Hud which;
         engine::Ref<engine::GameObject> fxTemplate;
@@ -281,8 +288,8 @@ engine::Routine CustomerPanel::PlayGrandRewardEffects() {
                 if (fx) {
                     const Hud which = f.which;
                     fx->attractorTarget = Icon(which);
-                    fx->particleCount = CalculateParticleRateOverLifetime(
-                        i < counts.size() ? counts[i] : 0);
+                    fx->particleCount =
+                        CalculateParticleRateOverLifetime(i < counts.size() ? counts[i] : 0);
                     fx->onFirstArrived = [which] { Freeze(which, false); };
                     fx->onAllArrived = [self, which] {
                         Freeze(which, false);  // also when no particle flew

@@ -46,7 +46,8 @@ std::vector<FusionFlowerPage> FlowerCollectionPageContainer::Pages(
     entries.push_back({0, "", 0, false, true});  // the slot for sale
     const size_t pageCount = (entries.size() + ItemPerPage - 1) / ItemPerPage;
     std::vector<FusionFlowerPage> pages(pageCount, FusionFlowerPage(ItemPerPage));
-    for (size_t i = 0; i < entries.size(); ++i) pages[i / ItemPerPage][i % ItemPerPage] = entries[i];
+    for (size_t i = 0; i < entries.size(); ++i)
+        pages[i / ItemPerPage][i % ItemPerPage] = entries[i];
     return pages;
 }
 
@@ -121,7 +122,8 @@ void FlowerCollectionPageItem::SetUp(const FusionFlowerPageItem& data) {
     _genre = data.genre;
     _order = data.order;
     SetUpFlowerImage();
-    if (_collectionOrderText) _collectionOrderText->text = std::to_string(data.collectionDisplayOrder);
+    if (_collectionOrderText)
+        _collectionOrderText->text = std::to_string(data.collectionDisplayOrder);
     if (_costText && _flowerCollection)
         _costText->text = std::to_string(_flowerCollection->CollectionSlotCost());
     Show(_collectionOrderGroup, !data.genre.empty());
@@ -151,7 +153,8 @@ void FlowerCollectionPageItem::SetUpFlowerImage() {
     const int request = _imageRequest;
     engine::Ref<FlowerCollectionPageItem> self(this);
     _textureContainer->GetFlowerIconTexture(
-        _genre, _order, [self, request](std::shared_ptr<engine::Image> texture, const std::string&) {
+        _genre, _order,
+        [self, request](std::shared_ptr<engine::Image> texture, const std::string&) {
             if (!self || self->_imageRequest != request) {
                 return;  // a newer flower or a hidden view: the texture is not ours to keep
             }
@@ -194,8 +197,8 @@ void FlowerCollectionItem::SetUp(const FusionFlower& flower) {
     _textureContainer->GetFlowerIconTexture(
         flower, [self, request](std::shared_ptr<engine::Image> texture, const std::string&) {
             if (!self || self->_imageRequest != request || !texture || !self->_flowerIcon) return;
-            self->_flowerIcon->sprite = RuntimeSprite::Over(
-                texture, {0.5f, 0.5f}, static_cast<float>(texture->width()));
+            self->_flowerIcon->sprite =
+                RuntimeSprite::Over(texture, {0.5f, 0.5f}, static_cast<float>(texture->width()));
         });
 }
 

@@ -102,8 +102,8 @@ public:
         _onInsufficientGem;
     engine::Ref<RuntimeSpriteImage> _flowerImage;
     engine::Ref<engine::ui::Text> _collectionOrderText, _costText;
-    engine::Ref<engine::GameObject> _collectionOrderGroup, _inactiveBg, _loadingImage,
-        _getSlotText, _purchaseButtonGroup;
+    engine::Ref<engine::GameObject> _collectionOrderGroup, _inactiveBg, _loadingImage, _getSlotText,
+        _purchaseButtonGroup;
 
     void SetUp(const FusionFlowerPageItem& data);
     void SetUpFlowerImage();

@@ -183,9 +183,9 @@ void FlowerContainerPanel::StartFusion() {
     }
     if (_userGem && _userGem->Value() >= _flowerCollection->GetFusionCost()) {
         if (_onStartedFlowerFusion)
-            _onStartedFlowerFusion->Raise(SoSystem::EventArgs{
-                FlowerFusionInfo{BranchAt(ValueOf(_selectedMaterialLeft)),
-                                 BranchAt(ValueOf(_selectedMaterialRight))}});
+            _onStartedFlowerFusion->Raise(
+                SoSystem::EventArgs{FlowerFusionInfo{BranchAt(ValueOf(_selectedMaterialLeft)),
+                                                     BranchAt(ValueOf(_selectedMaterialRight))}});
         return;
     }
     Raise(_onInsufficientGem);

@@ -29,7 +29,8 @@ void FlowerFusionProcessPanel::SetUp() {
         const auto info =
             _container && selected ? _container->GetMatInfoAt(selected->Value()) : std::nullopt;
         if (info && _upgradePath)
-            if (Board::BoardObjectUpgradeNode* node = _upgradePath->GetNode(info->first, info->second))
+            if (Board::BoardObjectUpgradeNode* node =
+                    _upgradePath->GetNode(info->first, info->second))
                 sprite = {node->sprite.path,
                           {static_cast<float>(node->sprite.width),
                            static_cast<float>(node->sprite.height)}};

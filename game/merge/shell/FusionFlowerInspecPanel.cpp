@@ -17,7 +17,8 @@ std::vector<std::string> SplitAtUnderscore(const std::string& text) {
     size_t start = 0;
     while (true) {
         const size_t at = text.find('_', start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string::npos ? std::string::npos : at - start));
         if (at == std::string::npos) return parts;
         start = at + 1;
     }
@@ -93,7 +94,8 @@ void FusionFlowerInspecPanel::SetUpFusionInfo() {
     const std::vector<std::string> parts =
         SplitAtUnderscore(_inspectingFlower ? _inspectingFlower->Value() : std::string());
     if (_leftMat) _leftMat->sprite = ParentSprite(_upgradeGraph, parts.size() > 0 ? parts[0] : "");
-    if (_rightMat) _rightMat->sprite = ParentSprite(_upgradeGraph, parts.size() > 1 ? parts[1] : "");
+    if (_rightMat)
+        _rightMat->sprite = ParentSprite(_upgradeGraph, parts.size() > 1 ? parts[1] : "");
 }
 
 void FusionFlowerInspecPanel::ShareFlower() {

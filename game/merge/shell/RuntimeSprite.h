@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "engine/resources/Image.h"
 #include "game/core/so/BaseAssetVariable.h"
@@ -28,6 +29,12 @@ struct RuntimeSprite {
         return sprite;
     }
 };
+
+// Asset data never holds a run-time picture: the variable's value is only ever set in code.
+inline bool ReadAssetField(const engine::JsonNode& /*node*/,
+                           std::shared_ptr<RuntimeSprite>& /*out*/) {
+    return false;
+}
 
 class SpriteVariable : public SoSystem::BaseAssetVariable<std::shared_ptr<RuntimeSprite>> {};
 
