@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/merge/shell/FlowerContainerPanel.h"
+#include "game/merge/shell/UIInforGetter.h"
 #include "game/merge/shell/tutorials/FusionTutorial.h"
 #include "tests/game/merge_tutorials/MergeTutorialBaseFixture.h"
 
@@ -151,6 +153,48 @@ TEST_F(FusionTutorialTest, ItsWaitsRaiseTheSignalOnceEachWhenTheirConditionHolds
     EXPECT_EQ(nextPhase.raised.size(), 2u);
     Step(10);
     EXPECT_EQ(nextPhase.raised.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FusionTutorialTest, ThePickAndBreedStepsHighlightTheInventorysButtons) {
+    Store("R");
+    Store("R");
+    Store("T");
+    auto assets = PanelAssets(inventory);
+    assets->selectedLeft = left;
+    assets->selectedRight = right;
+    auto* panel =
+        MergeGame::MergeShellPanelLayouts::BuildFlowerContainerPanel(ui->transform(), assets);
+    MergeGame::UIInforGetter::I()->_flowerContainerPanel = panel;
+    OpenPanel(*panel);
+    engine::Transform* rose = panel->GetFlowerItemButtonTransform("R");
+    engine::Transform* tulip = panel->GetFlowerItemButtonTransform("T");
+    ASSERT_TRUE(rose && tulip);
+
+    tutorial->HighlightFlowers();
+    StepSeconds(0.6);
+    ASSERT_EQ(tutorial->Highlighters().size(), 2u);
+    EXPECT_EQ(tutorial->Highlighters()[0]->transform().position(), rose->position());
+    EXPECT_EQ(tutorial->Highlighters()[1]->transform().position(), tulip->position());
+    const engine::Vec2 slot = MergeGame::MergeTutorialBase::RectSize(rose->gameObject());
+    EXPECT_NEAR(Size(*tutorial->Highlighters()[0]).x, slot.x * 1.1f, 1e-3f);
+    Tap(ScreenOf(*rose));
+    Tap(ScreenOf(*tulip));
+    EXPECT_EQ(left->Value(), 0) << "picked through the areas";
+    EXPECT_EQ(right->Value(), 2);
+    Step(2);
+    EXPECT_EQ(nextPhase.raised.size(), 1u);
+
+    tutorial->CleanUp();
+    tutorial->HighlightBreedButton();
+    ASSERT_EQ(tutorial->Highlighters().size(), 1u);
+    EXPECT_EQ(tutorial->Highlighters()[0]->transform().position(),
+              panel->GetFusionButtonTransform()->position());
+    EXPECT_TRUE(tutorial->TutorialHands().empty());
+    EXPECT_TRUE(tutorial->TextBoxes().empty());
 }
 
 }  // namespace

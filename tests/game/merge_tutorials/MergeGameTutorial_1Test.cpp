@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/merge/core/toolkit/CommonExtensions.h"
+#include "game/merge/shell/CustomerItem.h"
+#include "game/merge/shell/CustomerPanel.h"
 #include "game/merge/shell/UIInforGetter.h"
 #include "game/merge/shell/tutorials/MergeGameTutorial_1.h"
 #include "game/merge/shell/tutorials/TutorialPhaseLists.h"
@@ -193,6 +195,44 @@ TEST_F(MergeGameTutorial_1Test, WithNothingToPointAtTheCustomerAndTradeStepsClos
     EXPECT_FALSE(BlockerOn());
     EXPECT_TRUE(tutorial->Highlighters().empty());
     EXPECT_TRUE(tutorial->TutorialHands().empty());
+}
+
+TEST_F(MergeGameTutorial_1Test, TheCustomerStepPointsAtTheFirstCardsClaimButton) {
+    auto assets = PanelAssets(nullptr);
+    const auto customer = merge_support::Customer(3, {{"Base", 1, 1}});
+    const auto sprout = MakeRecord("Base", 1, {0, 0});
+    model->Init({sprout}, true);
+    assets->customers->Init({customer});
+    assets->fullMatchObjects->Add(sprout, customer);
+    int served = 0;
+    assets->onServedCustomer->Subcribe(
+        SoSystem::GameEvent::Action(this, "served", [&served](const auto&) { ++served; }));
+    auto* panel = MergeGame::MergeShellPanelLayouts::BuildCustomerPanel(ui->transform(), assets);
+    MergeGame::UIInforGetter::I()->_customerPanel = panel;
+    panel->GetComponent<MergeGame::UIPanel>()->Init(controller);
+    panel->OpenCustomerPanelIfNeeded();
+    StepSeconds(0.5);
+    ASSERT_EQ(panel->ManagedCustomers().size(), 1u);
+    const MergeGame::CustomerItem& card = *panel->ManagedCustomers()[0];
+    const engine::ui::Button& claim = *card.ClaimButton();
+
+    tutorial->HighlightCustomer();
+    EXPECT_TRUE(BlockerOn());
+    StepSeconds(0.4);
+    EXPECT_TRUE(tutorial->Highlighters().empty()) << "after half a second";
+    StepSeconds(0.2);
+    ASSERT_EQ(tutorial->Highlighters().size(), 1u);
+    const auto& area = *tutorial->Highlighters()[0];
+    EXPECT_EQ(Size(area), MergeGame::MergeTutorialBase::RectSize(card.gameObject()))
+        << "the card's own size";
+    EXPECT_EQ(area.transform().position(), card.transform().position());
+    ASSERT_EQ(tutorial->TutorialHands().size(), 1u);
+    const engine::Vec3 at = claim.transform().position();
+    EXPECT_NEAR(tutorial->TutorialHands()[0]->Point1().x, at.x + 0.1f, 1e-3f);
+    EXPECT_NEAR(tutorial->TutorialHands()[0]->Point1().y, at.y + 0.05f, 1e-3f);
+    EXPECT_TRUE(tutorial->TextBoxes().empty());
+    Tap(ScreenOf(claim));
+    EXPECT_EQ(served, 1) << "the claim button is reached through the area";
 }
 
 TEST_F(MergeGameTutorial_1Test, TheModeOpeningStartsItUntilItIsRecorded) {

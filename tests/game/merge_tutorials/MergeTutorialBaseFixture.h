@@ -16,7 +16,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/so/IntegerListVariable.h"
+#include "engine/ui/UiDriver.h"
 #include "game/merge/core/toolkit/CameraComponents.h"
+#include "game/merge/core/ui/UIController.h"
+#include "game/merge/core/ui/UIPanel.h"
+#include "game/merge/shell/MergeShellPanelLayouts.h"
+#include "support/merge/CustomerFixtures.h"
 #include "game/merge/shell/tutorials/MergeTutorialBase.h"
 #include "game/merge/shell/tutorials/TutorialExecutor.h"
 #include "game/merge/shell/tutorials/TutorialOverlay.h"
@@ -89,6 +94,50 @@ protected:
         return e;
     }
 
+    // What the merge panels' layouts need, over this scene's graph, model and the given
+    // inventory; the panel stack's controller is made on first use.
+    std::shared_ptr<MergeGame::MergePanelAssets> PanelAssets(
+        MergeGame::MaterialFlowerContainer* inventory) {
+        if (!controller) {
+            controller =
+                engine::GameObject::Create("UI")->AddComponent<MergeGame::UIController>();
+            controller->_showInitUIFromStart = false;
+        }
+        auto a = std::make_shared<MergeGame::MergePanelAssets>();
+        a->upgradeGraph = graph;
+        a->customers = std::make_shared<MergeGame::UserCustomerProgress>();
+        a->objectPresences = model;
+        a->fullMatchObjects = std::make_shared<MergeGame::FullMatchRequirementObjectList>();
+        a->rewardConfigs = merge_support::Rewards(10);
+        a->tutorialMainStep = mainStep;
+        a->tutorialSubStep = subStep;
+        a->flowerContainer = inventory;
+        a->collection = std::make_shared<MergeGame::FlowerCollection>();
+        a->textureContainer = std::make_shared<MergeGame::FusionFlowerTextureContainer>();
+        a->fusedFlowerSprite = std::make_shared<MergeGame::SpriteVariable>();
+        a->userGem = std::make_shared<SoSystem::IntegerVariable>();
+        a->selectedLeft = std::make_shared<SoSystem::IntegerVariable>();
+        a->selectedRight = std::make_shared<SoSystem::IntegerVariable>();
+        a->selectedLeft->SetValue(-1);
+        a->selectedRight->SetValue(-1);
+        a->inspectingFlower = std::make_shared<SoSystem::StringVariable>();
+        for (auto* e : {&a->onServedCustomer, &a->onStartedFlowerFusion, &a->onOutOfCollectionSlot,
+                        &a->onInsufficientGem, &a->onNoInternet, &a->onRequestedFlowerContainerSlot,
+                        &a->onRequestedChangeGem, &a->openInspectingPanelCommand})
+            *e = std::make_shared<SoSystem::GameEvent>();
+        return a;
+    }
+    void OpenPanel(engine::Component& panel) {
+        auto* stack = panel.GetComponent<MergeGame::UIPanel>();
+        stack->Init(controller);
+        stack->Open();
+        StepSeconds(0.5);
+    }
+    static engine::Vec2 ScreenOf(const engine::Component& c) {
+        const engine::Vec3 p = c.transform().position();
+        return {p.x, p.y};
+    }
+
     static std::string Content(const MergeGame::TutorialTextBox& box) {
         const auto& typer = box._continuousDisplayText;
         return typer && typer->_text ? typer->_text->text : std::string();
@@ -107,6 +156,7 @@ protected:
     bool BlockerOn() const { return overlay.blocker->IsOn(); }
 
     engine::Camera* camera = nullptr;
+    MergeGame::UIController* controller = nullptr;
     engine::GameObject* ui = nullptr;
     MergeGame::TutorialOverlay::Parts overlay;
     std::shared_ptr<IntegerListVariable> record = std::make_shared<IntegerListVariable>();
