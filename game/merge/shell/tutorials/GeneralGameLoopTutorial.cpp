@@ -2,15 +2,11 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/merge/core/ui/UIElement.h"
-#include "game/merge/core/ui/UITransition.h"
 #include "game/merge/shell/FlowerCollectionPanels.h"
 #include "game/merge/shell/FusionFlowerInspecPanel.h"
+#include "game/merge/shell/MergeInfoPanelLayouts.h"
 #include "game/merge/shell/UIInforGetter.h"
 
 namespace MergeGame {
@@ -54,34 +50,9 @@ UIPanel* AlbumPanel() {
 }  // namespace
 
 UIPanel* GeneralGameLoopTutorial::BuildGeneralTutorialPanel(engine::Transform& parent) {
-    engine::GameObject* go = engine::GameObject::CreateUI("GeneralTutorialPanel", &parent);
-    go->rectTransform()->anchorMin = {0, 0};
-    go->rectTransform()->anchorMax = {1, 1};
-    go->rectTransform()->SetSizeDelta({0, 0});
-    go->AddComponent<engine::ui::Canvas>()->overrideSorting = true;
-    go->AddComponent<engine::ui::CanvasGroup>();
-    go->AddComponent<engine::ui::GraphicRaycaster>();
-    auto* panel = go->AddComponent<UIPanel>();
-    panel->_adaptSafeArea = true;
-
-    engine::GameObject* dimmer = Part("Dimmer", go->transform(), {0, 0}, {0, 0});
-    dimmer->rectTransform()->anchorMin = {0, 0};
-    dimmer->rectTransform()->anchorMax = {1, 1};
-    panel->_clickBlocker = Fill(*dimmer, {0, 0, 0, 0.6f});
-    engine::GameObject* window = Part("Window", go->transform(), {0, 0}, {860, 760});
-    Fill(*window, {0.98f, 0.93f, 0.84f, 1});
-    auto* zoom = window->AddComponent<UITransition>();
-    zoom->_transitionType = TransitionType::Zoom;
-    zoom->_showFrom = {0, 0, 0};
-    zoom->_showTo = {1, 1, 1};
-    zoom->_showTransitionTime = 0.25f;
-    zoom->_showEaseType = engine::Ease::OutBack;
-    zoom->_hideTo = {0, 0, 0};
-    zoom->_hideTransitionTime = 0.2f;
-    zoom->_hideEaseType = engine::Ease::InBack;
-    panel->_elements = {dimmer->AddComponent<UIElement>(), window->AddComponent<UIElement>()};
-
-    engine::Transform& w = window->transform();
+    const auto popup = MergeInfoPanelLayouts::MakePopup("GeneralTutorialPanel", parent, {860, 760});
+    UIPanel* panel = popup.panel;
+    engine::Transform& w = popup.window->transform();
     Words("Title", w, {0, 280}, {760, 90}, 52, kGeneralTitle);
     Words("Text", w, {0, 40}, {760, 360}, 38, kGeneralText);
     engine::GameObject* ok = Part("OkButton", w, {0, -270}, {360, 130});
