@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
-#include "game/core/NotBuilt.h"
+#include "game/merge/shell/MergeGameDataSerializer.h"
 
 namespace MergeGame {
 
@@ -89,7 +89,8 @@ engine::Routine TutorialExecutor::Async_StartTutorial() {
 }
 
 void TutorialExecutor::LocalSaveUserData() {
-    NotBuilt("TutorialExecutor - the merge save's local write (progress kept in memory)");
+    if (const auto serializer = MergeGameDataSerializer::Registered())
+        serializer->LocalSaveUserData();
 }
 
 }  // namespace MergeGame
