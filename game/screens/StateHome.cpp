@@ -537,6 +537,8 @@ void StateHome::UpdateGameEventButtons() {
     }
 }
 
+engine::ui::Button* StateHome::MergeButton() const { return mergeButton.get(); }
+
 engine::GameObject* StateHome::PlayButtonObject() const {
     return ButtonPlay ? &ButtonPlay->gameObject() : nullptr;
 }
@@ -1319,11 +1321,20 @@ void StateHome::BuildEventColumn(Layout& layout) {
     missionPassGameEvent = layout.missionPass.event;
 
     layout.merge = UiLayout::Create("ButtonVeradEvezu", panel, {1, 0.5f}, {-110, 110}, {160, 160});
-    UiLayout::Picture(*layout.merge, kIconBack);
+    UiLayout::Picture(*layout.merge, kIconBack, true);
+    // The merge mode's bridge shows the button from its unlock level on and makes it
+    // interactable once the merge data is ready; the scene's wiring gives it its click.
+    auto* merge = layout.merge->AddComponent<CustomBaseButton>();
+    merge->buttonName = "ButtonVeradEvezu";
+    merge->SetInteractable(false);
+    mergeButton = merge;
+    engine::GameObject* highlight = UiLayout::Create("TutorialHighlight", layout.merge->transform(),
+                                                     {0.5f, 0.5f}, {}, {230, 230});
+    UiLayout::Picture(*highlight, "Sprites/UI/new_tile_glow");
+    highlight->SetActive(false);
     layout.mergeIcon = UiLayout::Create("VeradEvezuHomeIcon", layout.merge->transform(),
                                         {0.5f, 0.5f}, {}, {130, 130});
     UiLayout::Picture(*layout.mergeIcon, "Sprites/UI/merge");
-    // The merge mode cannot be opened from home yet: a button that does nothing is not shown.
     layout.merge->SetActive(false);
 
     const LiveEventPlaces::HomeButtons events =
