@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/core/GameData.h"
+#include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/TimeServerManager.h"
 #include "game/merge/shell/MergeDateTimeText.h"
@@ -109,7 +110,11 @@ void Yorlan_MergeDataBridge::CheckYorlanLevelAndNotifyUnlockMergeEvent() {
     StartRoutine(Async_CheckYorlanLevel());
 }
 
-bool Yorlan_MergeDataBridge::HomeIsCalm() const {
+bool Yorlan_MergeDataBridge::HomeIsCalm() {
+    // The screens make their canvases when the state machine first sets them up.
+    if (!_homePanel && _stateHome) _homePanel = _stateHome->Canvas();
+    if (!_homeTransition && StateHomeTransition::instance)
+        _homeTransition = StateHomeTransition::instance->_canvas;
     if (_stateHome && _stateHome->AutoShowPopupCheck()) return false;
     if (_stateManager && !_stateManager->ShowingPopups().empty()) return false;
     if (const SocialPopUpManager* social = SocialPopUpManager::instance())

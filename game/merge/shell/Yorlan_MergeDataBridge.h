@@ -64,7 +64,7 @@ public:
 private:
     engine::Routine Async_FetchUserData();
     engine::Routine Async_CheckYorlanLevel();
-    bool HomeIsCalm() const;
+    bool HomeIsCalm();
 
     bool _finishBridging = false;
     bool _waiting = false;
