@@ -63,6 +63,7 @@
 #include "game/screens/PlayButton.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGuildAutoShow.h"
+#include "game/merge/shell/MergeSharedAssets.h"
 #include "game/screens/StateHomeAnimation.h"
 #include "game/screens/StateMiniGame.h"
 #include "game/screens/StateSetting.h"
@@ -1176,10 +1177,9 @@ void ChestBar(engine::Transform& parent, const char* barName, const char* textNa
     text = Label(textName, parent, "", 28, {0, -156}, {220, 34});
 }
 
+// The merge mode's shared variable, with the value its data file gives.
 std::shared_ptr<SoSystem::IntegerVariable> IntegerAsset(const char* name) {
-    if (SoSystem::AssetLibrary::Has(name))
-        return SoSystem::AssetLibrary::Load<SoSystem::IntegerVariable>(name);
-    return SoSystem::AssetLibrary::Create<SoSystem::IntegerVariable>(name);
+    return MergeGame::SharedAsset<SoSystem::IntegerVariable>(name);
 }
 
 }  // namespace
@@ -1472,9 +1472,7 @@ void StateHome::BuildRewardFlyIn(Layout& layout) {
     animation->veradEvezuEnergyPerYorlanLevel = IntegerAsset("VeradEvezu/EnergyPerYorlanLevel");
     animation->veradEvezuLevelStart = IntegerAsset("VeradEvezu/LevelStart");
     animation->veradEvezuTutorialRecord =
-        SoSystem::AssetLibrary::Has("VeradEvezu/TutorialRecord")
-            ? SoSystem::AssetLibrary::Load<IntegerListVariable>("VeradEvezu/TutorialRecord")
-            : SoSystem::AssetLibrary::Create<IntegerListVariable>("VeradEvezu/TutorialRecord");
+        MergeGame::SharedAsset<IntegerListVariable>(MergeGame::kTutorialRecordAsset);
     animation->progressEffect = std::make_shared<engine::Prefab>(
         "HomeProgressEffect",
         [](engine::GameObject& root) { UiLayout::Picture(root, "Sprites/UI/new_tile_glow"); },

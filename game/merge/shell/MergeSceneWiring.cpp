@@ -1,8 +1,9 @@
 #include "game/merge/shell/MergeSceneWiring.h"
 
-#include "game/core/NotBuilt.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
+#include "game/core/so/BoolVariable.h"
+#include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeSharedAssets.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/home/HomeView_HomePanel.h"
@@ -26,10 +27,6 @@ void When(const std::shared_ptr<GameEvent>& event, Owner* owner, const char* key
     }));
 }
 
-void OpenMergeMode() {
-    NotBuilt("MergeSceneWiring - opening the merge mode (the board does not open)");
-}
-
 }  // namespace
 
 MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
@@ -43,16 +40,32 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     const auto onStartOpen = Event(kOnStartOpen);
     const auto onOpened = Event(kOnOpened);
     const auto onExited = Event(kOnExited);
-    Event(kOnStartExit);
 
+    // Inside the tile game: its remote values bring "VeradEvezu".
+    const auto dependentMode = SharedAsset<SoSystem::BoolVariable>(kDependentModeAsset);
+    dependentMode->SetValue(true);
     auto* fetcher = root->AddComponent<RemoteConfigsFetcher>();
+    fetcher->_dependentMode = dependentMode;
+    fetcher->_localRemoteConfigs = SharedAsset<SoSystem::StringVariable>(kLocalRemoteConfigsAsset);
     fetcher->_unlockVeradEvezuLevel = unlockLevel;
     fetcher->_energyPerYorlanLevel = SharedAsset<SoSystem::IntegerVariable>(kEnergyPerLevelAsset);
     parts.fetcher = fetcher;
 
+    auto* accessor = root->AddComponent<MergeGameAccessor>();
+    accessor->OnStartOpen = onStartOpen;
+    accessor->OnOpened = onOpened;
+    accessor->OnStartExit = Event(kOnStartExit);
+    accessor->OnExited = onExited;
+    parts.accessor = accessor;
+
     StateHome* home = scene.home;
     engine::ui::Button* mergeButton = home ? home->MergeButton() : nullptr;
-    if (mergeButton) mergeButton->onClick.AddListener(root, OpenMergeMode);
+    engine::Ref<MergeGameAccessor> heldAccessor(accessor);
+    // One board at a time: a tap while the mode opens, shows or closes opens nothing.
+    if (mergeButton)
+        mergeButton->onClick.AddListener(root, [heldAccessor] {
+            if (heldAccessor && !MergeGameAccessor::IsShowing()) heldAccessor->Open();
+        });
 
     auto* bridge = root->AddComponent<Yorlan_MergeDataBridge>();
     bridge->_userCoin = SharedAsset<SoSystem::IntegerVariable>(kUserCoin);

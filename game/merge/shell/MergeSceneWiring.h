@@ -4,7 +4,7 @@
 // button, the home interface switch, the unlock highlight over its own overlay, the remote
 // configuration fetcher, and which event calls which operation:
 //
-//   the merge-mode button's click        opens the merge mode
+//   the merge-mode button's click        opens the merge mode (unless it is showing)
 //   OnStartOpen                          PlayTransition, the highlight's CleanUp
 //   OnOpened                             the home interface and camera hidden
 //   OnExited                             the home interface and camera shown, RefreshHomeCoinUI
@@ -14,6 +14,7 @@
 // FetchUserData starts once the scene is built; it waits for the user and the configuration.
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/RemoteConfigsFetcher.h"
 #include "game/merge/shell/YorlanShowHideUI.h"
 #include "game/merge/shell/YorlanToMergeTutorial.h"
@@ -52,6 +53,7 @@ public:
         YorlanShowHideUI* showHide = nullptr;
         YorlanToMergeTutorial* unlockTutorial = nullptr;
         RemoteConfigsFetcher* fetcher = nullptr;
+        MergeGameAccessor* accessor = nullptr;
         TutorialOverlay::Parts overlay;
     };
 

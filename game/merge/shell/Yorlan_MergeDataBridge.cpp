@@ -10,6 +10,7 @@
 #include "game/core/TimeServerManager.h"
 #include "game/merge/shell/MergeDateTimeText.h"
 #include "game/merge/shell/MergeGameDataSerializer.h"
+#include "game/merge/shell/MergeGameObjectGetter.h"
 #include "game/merge/shell/RemoteConfigsFetcher.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/home/HomeView_HomePanel.h"
@@ -19,6 +20,11 @@
 #include "game/social/services/UserManager.h"
 
 namespace {
+// The merge save's owner, reached through its getter (found or made in the scene).
+std::shared_ptr<MergeGame::MergeGameDataSerializer> Serializer() {
+    MergeGame::MergeGameObjectGetter* getter = MergeGame::MergeGameObjectGetter::Instance();
+    return getter ? getter->DataSerializer() : nullptr;
+}
 
 using MergeGame::MergeGameDataSerializer;
 
@@ -51,7 +57,7 @@ std::optional<std::string> SignedInUserId() {
 void Yorlan_MergeDataBridge::OnEnable() {
     FetchUserCurrency();
     if (_onRequestChangeCoin) _onRequestChangeCoin->Subcribe(IncreaseCoinAction(this));
-    if (const auto serializer = MergeGameDataSerializer::Registered()) {
+    if (const auto serializer = Serializer()) {
         serializer->OnImportedDataFromServer.Subscribe(CheckAction(this));
         serializer->OnDataReset.Subscribe(DeactiveAction(this));
     }
@@ -59,7 +65,7 @@ void Yorlan_MergeDataBridge::OnEnable() {
 
 void Yorlan_MergeDataBridge::OnDisable() {
     if (_onRequestChangeCoin) _onRequestChangeCoin->Unsubcribe(IncreaseCoinAction(this));
-    if (const auto serializer = MergeGameDataSerializer::Registered()) {
+    if (const auto serializer = Serializer()) {
         serializer->OnImportedDataFromServer.Unsubscribe(CheckAction(this));
         serializer->OnDataReset.Unsubscribe(DeactiveAction(this));
     }
@@ -93,8 +99,7 @@ engine::Routine Yorlan_MergeDataBridge::Async_FetchUserData() {
     if (_userId) _userId->SetValue(SignedInUserId().value_or(""));
     auto configured = [] { return MergeGame::RemoteConfigsFetcher::FinishFetching(); };
     co_await engine::Wait::Until(configured);
-    if (const auto serializer = MergeGameDataSerializer::Registered();
-        serializer && !serializer->DataAvailable()) {
+    if (const auto serializer = Serializer(); serializer && !serializer->DataAvailable()) {
         const TimeServer::TimeServerManager* time = TimeServer::TimeServerManager::I();
         const engine::DateTime now = time ? time->ServerDateTime() : engine::DateTime::MinValue();
         serializer->LoadLocalData(MergeGame::MergeDateTimeText::Format(now));

@@ -74,7 +74,8 @@ TutorialInteractionArea* TutorialBlocker::RequestInteractionArea(
                                     ? _roundInteractionAreaTemplate.get()
                                     : _interactionAreaTemplate.get();
     if (!templ) return nullptr;
-    engine::GameObject* object = MultiplePools::I()->SpawnObject(templ, kAreaPoolSize, false);
+    engine::GameObject* object =
+        MultiplePools::Instance()->SpawnObject(templ, kAreaPoolSize, false);
     if (!object) return nullptr;
     auto* area = object->GetComponent<TutorialInteractionArea>();
     if (!area) return nullptr;
