@@ -1,16 +1,19 @@
 // Remote configuration values: the first byte picks a key, the rest is the service's text for
 // it. Every key's rule and the parsers behind the text keys take any text without a crash; the
-// typed reads and the small records write back to texts that read the same.
+// typed reads and the small records write back to texts that read the same; the merge mode's
+// tuning ("VeradEvezu") applies only within its ranges.
 #include <cmath>
 #include <iterator>
 #include <string>
 
 #include "FuzzSupport.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Text.h"
 #include "game/analytics/LevelDependentEventChecker.h"
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/AutoHintConfigClass.h"
 #include "game/level/content/RemoteLevelStorageVersion.h"
+#include "game/merge/shell/RemoteConfigsFetcher.h"
 #include "game/minigames/host/LevelUnlockConfig.h"
 #include "game/postbid/offlineads/OfflineAdsConfig.h"
 #include "sdk/remoteconfig/ConfigValue.h"
@@ -67,6 +70,7 @@ const char* const kKeys[] = {
     Mgr::FORCE_INTERNET_TO_PLAY,
     Mgr::FAKE_RATING,
     Mgr::LEVEL_DEPENDENT_EVENTS,
+    MergeGame::RemoteConfigsFetcher::ConfigKey,
 };
 
 sdk::ConfigValue Remote(std::string text) {
@@ -86,6 +90,44 @@ void CheckTypedReads(const std::string& text) {
     if (auto b = value.TryBoolean()) {
         fuzz::Check(Remote(*b ? "true" : "false").TryBoolean() == b, "a switch does not read back");
     }
+}
+
+// The merge scene's fetcher over a board list of two levels and its shared variables.
+MergeGame::RemoteConfigsFetcher& Fetcher() {
+    static MergeGame::RemoteConfigsFetcher* fetcher = [] {
+        auto* go = engine::GameObject::Create("Fetcher");
+        engine::GameObject::DontDestroyOnLoad(go);
+        auto* f = go->AddComponent<MergeGame::RemoteConfigsFetcher>();
+        f->_boardDescriptionList = std::make_shared<MergeGame::Board::BoardDescriptionList>();
+        f->_boardDescriptionList->_boards.resize(2);
+        f->_rewardConfigs = std::make_shared<MergeGame::RewardConfigs>();
+        f->_flowerCollection = std::make_shared<MergeGame::FlowerCollection>();
+        f->_energyGemGain = std::make_shared<SoSystem::IntegerVariable>();
+        f->_unlockVeradEvezuLevel = std::make_shared<SoSystem::IntegerVariable>();
+        return f;
+    }();
+    return *fetcher;
+}
+
+void CheckMergeTuning(const std::string& text) {
+    MergeGame::RemoteConfigsFetcher& f = Fetcher();
+    f._energyGemGain->SetValue(0);
+    f._unlockVeradEvezuLevel->SetValue(7);
+    const bool object = MergeGame::RemoteConfigsData::Read(text).has_value();
+    const bool applied = f.ParseJsonConfig(text);
+    fuzz::Check(object || !applied, "a text that is no object applied");
+    if (!applied) return;
+    const auto& board = f._boardDescriptionList->_boards[1];
+    fuzz::Check(
+        board.size.x >= 1 && board.size.x <= MergeGame::RemoteConfigsFetcher::kMaxBoardSide &&
+            board.size.y >= 1 && board.size.y <= MergeGame::RemoteConfigsFetcher::kMaxBoardSide,
+        "a board size outside its range applied");
+    fuzz::Check(f._energyGemGain->Value() == MergeGame::RemoteConfigsFetcher::kEnergyGemGain,
+                "the energy gain is not the fixed one");
+    fuzz::Check(f._unlockVeradEvezuLevel->Value() != 0, "an unlock level of 0 applied");
+    fuzz::Check(f._rewardConfigs->GetDailyMissionReward().second.size() >= 3,
+                "a grand reward without coins, gems and hearts applied");
+    fuzz::Check(MergeGame::RemoteConfigsFetcher::FinishFetching(), "applied but not finished");
 }
 
 }  // namespace
@@ -149,6 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                     : static_cast<size_t>(ranges.back().to) + 1;
             fuzz::Check(needs.size() == rows, "not one requirement per level and the last row");
         }
+    } else if (key == MergeGame::RemoteConfigsFetcher::ConfigKey) {
+        CheckMergeTuning(text);
     } else if (key == Mgr::AUTO_HINT_CONFIG) {
         const AutoHintConfigClass hint = AutoHintConfigClass::FromText(text);
         const AutoHintConfigClass back = AutoHintConfigClass::FromText(

@@ -103,7 +103,7 @@ REMOTE_KEYS = [  # fuzz/fuzz_remote_config.cpp kKeys, in order
     "ForceOffAudioAds", "OfflineAds", "AudioAdSettings", "ConfigLevelSetting", "EnableDoubleChest",
     "ZiradiDadodur", "MiniGameLevelUnlock", "MiniGameForCampaign", "MiniGameForCampaignPairs",
     "InitialCoinValue", "AutoHintConfig", "BannerManualEnable", "BannerManualRefreshRate",
-    "CustomSegment", "ForceInternetToPlay", "FakeRating", "LevelDependentEvents",
+    "CustomSegment", "ForceInternetToPlay", "FakeRating", "LevelDependentEvents", "VeradEvezu",
 ]
 REMOTE_VALUES = {
     "AudioAdSettings": compact({"enable": True, "start_level": 12, "pacing": 120}),
@@ -153,6 +153,17 @@ def remote_config():
         ("not_an_object", "[1,2]"),
     ]:
         write("remote_config", f"offline_ads_{name}", bytes([offline_ads]) + text.encode())
+    merge = REMOTE_KEYS.index("VeradEvezu")
+    built_in = json.loads(json.loads((ASSETS / "SO/VeradEvezu/LocalRemoteConfigs.json").read_text())["_value"])
+    for name, record in [
+        ("valid", built_in),
+        ("no_gem_convert", {k: v for k, v in built_in.items() if k != "gem_convert"}),
+        ("short_crossbreed", dict(built_in, crossbreed_cost=[10, 5])),
+        ("short_mission_entry", dict(built_in, mission=[[1, 2], [3]])),
+        ("no_blocker_no_album", {k: v for k, v in built_in.items() if k not in ("blocker", "album_slot_cost")}),
+    ]:
+        write("remote_config", f"veradevezu_{name}", bytes([merge]) + compact(record).encode())
+    write("remote_config", "veradevezu_not_json", bytes([merge]) + b"{\"boardsize\":[7,")
 
 
 def cloud_save():
@@ -497,11 +508,40 @@ def flower_sort_levels():
     write("flower_sort_levels", "none", compact({"levelList": []}))
 
 
+# fuzz/fuzz_merge_local_files.cpp kFiles, in order
+MERGE_LOCAL_FILES = ["UserCurrency", "UserQuest", "BoardPresence", "LightWeightBoard", "FlowerContainer"]
+
+
+def merge_local_files():
+    def put(file, name, text):
+        write("merge_local_files", f"{file}_{name}", bytes([MERGE_LOCAL_FILES.index(file)]) + text.encode())
+    put("UserCurrency", "full", compact({"greenHeart": 40, "coin": 300, "gem": -4}))
+    put("UserCurrency", "partial", compact({"coin": 2147483647, "other": [1]}))
+    put("UserCurrency", "too_big", compact({"gem": 2147483648}))
+    put("UserQuest", "count", compact({"goalCount": 7}))
+    put("UserQuest", "text_count", compact({"goalCount": "7"}))
+    rose = {"branch": "Rose", "level": 8, "x": 3, "y": 1, "type": 0, "activeFactor": 4, "requirementMatch": 2}
+    blocker = {"branch": "Blocker", "level": 0, "x": 0, "y": 2, "type": 3, "activeFactor": 0, "requirementMatch": 0}
+    put("BoardPresence", "two", compact({"isDirty": True, "boardObjects": [rose, blocker]}))
+    put("BoardPresence", "same_cell", compact({"isDirty": True, "boardObjects": [rose, dict(rose, branch="Tulip")]}))
+    put("BoardPresence", "odd_enums", compact({"isDirty": False, "boardObjects": [dict(rose, type=9, requirementMatch=-1)]}))
+    put("BoardPresence", "bad_entry", compact({"boardObjects": [rose, 5]}))
+    put("LightWeightBoard", "one", compact({"isDirty": True, "trimBoardObjects": ["B#3#2#4#0#0"]}))
+    put("LightWeightBoard", "empty_dirty", compact({"isDirty": True, "trimBoardObjects": []}))
+    put("LightWeightBoard", "short_and_long", compact({"trimBoardObjects": ["R", "A#1#0#0#0#0#9"]}))
+    put("LightWeightBoard", "not_a_number", compact({"trimBoardObjects": ["A#x#1#1#0#0"]}))
+    put("FlowerContainer", "three", compact({"slotCount": 2, "branches": ["Rose", "Tulip", "Lily"], "levels": [8, 9, 10]}))
+    put("FlowerContainer", "short_levels", compact({"slotCount": 0, "branches": ["Rose", "Tulip"], "levels": [8]}))
+    put("FlowerContainer", "negative_slots", compact({"slotCount": -3, "branches": [], "levels": []}))
+    put("FlowerContainer", "not_json", "{\"slotCount\":")
+
+
 if __name__ == "__main__":
     for make in (settings_store, save_store, tables, custom_level, remote_config, cloud_save,
                  level_progress, remote_depth, bundle_manifest, date_parser, postbid_settings,
                  analytics_journal, chat_history, event_store, tournament_file,
                  protected_storage, special_week, crosspromo, cloud_records, linking_save,
-                 linking_level_text, merge_save, customer_progress, minigame_levels, flower_sort_levels):
+                 linking_level_text, merge_save, customer_progress, minigame_levels, flower_sort_levels,
+                 merge_local_files):
         make()
     print("seeds written under", os.path.relpath(CORPUS, ROOT))

@@ -42,6 +42,17 @@ certain step at a time; Base 6 forks into the flower branches at level 7 (weight
 and each flower branch climbs by single steps to its top level. "Blocker" (the goal blockers) is
 one node without edges. One seed-generator node per boost level ("SeedGenerator", levels 1 to 3)
 lists in "_generatedObjects" the Base levels it produces with their weights.
+
+SO/VeradEvezu/LocalRemoteConfigs.json (under assets/): the built-in "VeradEvezu" text, a string
+variable, applied when the tile game's remote values carry no "VeradEvezu". It has every key the
+remote record reads, from the same numbers as the files above: board level 2's size and
+blockers, the inventory slot prices, the album's breeding and slot costs, the heart cooldown,
+the energy prices in gems, one [x, y) coin pair per ordered level, the grand reward, the missions
+per day, the unlock level and the green hearts a won tile level gives.
+
+SO/VeradEvezu/LevelStart.json (under assets/): the unlock level the merge scene starts with,
+before any "VeradEvezu" is applied: the tile-game level the player plays when the merge mode
+opens.
 """
 import argparse
 import json
@@ -203,6 +214,33 @@ def flower_collection():
             "_collectionSlotBaseCost": slot, "_collectionSlotExtraCostMultiplier": added}
 
 
+# The merge mode opens when the tile-game level being played reaches this one.
+UNLOCK_LEVEL = 10
+# Inventory slots: [base price, extra price per slot beyond the base capacity] in gems.
+INVENTORY_SLOT_COST = (10, 5)
+# Energy bought with gems: [gem cost, extra per purchase, cost cap]; green hearts an ad gives;
+# green hearts a won tile level gives.
+ENERGY_GEM_CONVERT = (10, 5, 50)
+REWARD_ENERGY = 20
+ENERGY_PER_LEVEL = 20
+
+
+def built_in_remote_configs():
+    columns, rows, blockers, _ = BOARDS[1]
+    cooldown = next(value for name, value, _ in GREEN_HEART if name == "GreenHeartGenCooldown")
+    return {"boardsize": [columns, rows], "blocker": blockers, "rare": 0,
+            "capacity_cost": list(INVENTORY_SLOT_COST), "crossbreed_cost": list(CROSSBREED_COST),
+            "album_slot_cost": list(ALBUM_SLOT_COST), "regen": cooldown,
+            "gem_convert": list(ENERGY_GEM_CONVERT), "reward_energy": REWARD_ENERGY,
+            "mission": [[x, y] for x, y in MISSION_COINS], "bonus": DAILY_BONUS,
+            "dailyMissionCap": DAILY_MISSION_CAP, "level_unlock": UNLOCK_LEVEL,
+            "energy_per_level": ENERGY_PER_LEVEL}
+
+
+def string_variable(value, explanation):
+    return {"Explanation": explanation, "_value": value, "_defaultValue": value, "_valueWhenInit": 1}
+
+
 def files():
     boards = {"_boards": [board(i, *b) for i, b in enumerate(BOARDS)]}
     return {
@@ -213,6 +251,12 @@ def files():
         OUT / "UserCustomerProgress.json": json.dumps(customer_progress(), indent=1) + "\n",
         **{ROOT / "assets/SO/Merge" / f"{name}.json": json.dumps(integer_variable(value, text), indent=1) + "\n"
            for name, value, text in GREEN_HEART + MERGE_PANELS},
+        ROOT / "assets/SO/VeradEvezu/LocalRemoteConfigs.json": json.dumps(string_variable(
+            json.dumps(built_in_remote_configs(), separators=(",", ":")),
+            "the built-in \"VeradEvezu\" text"), indent=1) + "\n",
+        ROOT / "assets/SO/VeradEvezu/LevelStart.json": json.dumps(integer_variable(
+            UNLOCK_LEVEL, "the merge mode's unlock level before \"VeradEvezu\" is applied"),
+            indent=1) + "\n",
     }
 
 

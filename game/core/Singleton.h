@@ -5,9 +5,11 @@
 //                                 else creates an object "[@" + T's short name + "]" holding T.
 //   MonoSingleton<T>              scene component: only finds; empty when the scenes hold none
 //                                 (at once, without a search, while no T exists at all).
-//   Utils::MonoSingleton<T>       finds or creates (object named T's full dotted name), a second
-//                                 copy destroys its own object, optional keep-across-loads,
-//                                 hooks DoOnAwake/DoOnStart/DoOnDestroy/DoOnEnable/DoOnDisable.
+//   Utils::MonoSingleton<T>       I() only finds (empty when the scenes hold none, creating
+//                                 nothing); Instance() and instance() find or create (object
+//                                 named T's full dotted name); a second copy destroys its own
+//                                 object, optional keep-across-loads, hooks
+//                                 DoOnAwake/DoOnStart/DoOnDestroy/DoOnEnable/DoOnDisable.
 //   AFramework::Singleton<T>      plain object for the whole process, made with T's default
 //                                 constructor; every new engine starts a fresh one.
 //
@@ -109,13 +111,20 @@ class MonoSingleton : public engine::Behaviour {
 public:
     MonoSingleton() = default;
     MonoSingleton(const MonoSingleton&) = delete;  // a copied object leaves the one instance out
-    static T* instance() {
+    static T* Instance() {
         if (T* t = slot_.get()) return t;
         T* found = AFramework::detail::FindOrCreate<T>(&engine::FullTypeName<T>);
         if (found && !found->IsDestroyRequested()) slot_ = found;
         return slot_.get();
     }
-    static T* I() { return instance(); }
+    static T* instance() { return Instance(); }
+    // Code that must not bring a component into a scene that lacks it asks this one.
+    static T* I() {
+        if (T* t = slot_.get()) return t;
+        T* found = AFramework::detail::FindOrCreate<T>(nullptr);
+        if (found && !found->IsDestroyRequested()) slot_ = found;
+        return slot_.get();
+    }
     static bool IsInstanceValid() { return static_cast<bool>(slot_); }
 
     void Awake() final {

@@ -20,6 +20,7 @@ namespace MergeGame::Board {
 
 class BoardObject;
 class BoardObjectUpgradeNode;
+struct LocalSaveBoardObjectPresence;
 
 class BoardObjectPresence {
 public:
@@ -28,6 +29,8 @@ public:
     explicit BoardObjectPresence(const BoardObjectUpgradeNode& node);
     // Branch, level, cell, type and active factor of a trimmed record.
     explicit BoardObjectPresence(const BoardObjectPresenceForTrimming& trimmed);
+    // Branch, level, cell, type, active factor and customer match of a full-form local record.
+    explicit BoardObjectPresence(const LocalSaveBoardObjectPresence& local);
     BoardObjectPresence(const BoardObjectPresence&) = delete;  // records are shared, not copied
     BoardObjectPresence& operator=(const BoardObjectPresence&) = delete;
 

@@ -6,6 +6,7 @@
 #include "game/merge/core/save/BoardObjectPresenceForTrimming.h"
 #include "game/merge/core/save/DataConverter.h"
 #include "game/merge/core/save/FileIO.h"
+#include "game/merge/shell/LocalSaveBoardObjectPresence.h"
 #include "game/merge/shell/MergeGameLogger.h"
 #include "game/merge/shell/SynchronizerSteps.h"
 
@@ -137,6 +138,69 @@ void BoardObjectPresenceSynchronizer::LocalLoadBoardObjectPresceneFromTrimString
         }
     }
     _boardObjectPresenceList->Init(records, isDirty);
+}
+
+void BoardObjectPresenceSynchronizer::LocalSaveBoardObjectPresences() {
+    if (!_boardObjectPresenceList) return;
+    nlohmann::ordered_json file;
+    file["isDirty"] = _boardObjectPresenceList->IsDirty();
+    file["boardObjects"] = nlohmann::ordered_json::array();
+    for (const auto& record : _boardObjectPresenceList->CurrentObjectsPresence()) {
+        file["boardObjects"].push_back({
+            {"branch", record->branchName},
+            {"level", record->level},
+            {"x", record->coordinate.x},
+            {"y", record->coordinate.y},
+            {"type", static_cast<int32_t>(record->type)},
+            {"activeFactor", record->activeFactor},
+            {"requirementMatch", static_cast<int32_t>(record->GetRequirementMatch())},
+        });
+    }
+    // A branch name that is not UTF-8 (damaged data) is written with replacement characters
+    // rather than stopping the write.
+    FileIO::WriteText(kBoardPresenceFile,
+                      file.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+void BoardObjectPresenceSynchronizer::LocalLoadBoardObjectPresences() {
+    if (!_boardObjectPresenceList) return;
+    const auto read = Sync::ReadLocalJson(kBoardPresenceFile, "BoardPresence", this, kMaxFileBytes);
+    if (read.missing) {
+        _boardObjectPresenceList->Init({}, false);
+        return;
+    }
+    if (!read.object) return;
+    const auto& file = *read.object;
+    LocalSaveBoardObjectPresenceList list;
+    if (auto it = file.find("isDirty"); it != file.end() && it->is_boolean()) list.isDirty = *it;
+    if (auto objects = file.find("boardObjects"); objects != file.end() && objects->is_array()) {
+        for (const auto& entry : *objects) {
+            LocalSaveBoardObjectPresence local;
+            bool ok = entry.is_object();
+            if (ok) {
+                if (auto b = entry.find("branch"); b != entry.end()) {
+                    ok = b->is_string();
+                    if (ok) local.branch = b->get<std::string>();
+                }
+                ok = ok && engine::ReadIntMember(entry, "level", local.level) &&
+                     engine::ReadIntMember(entry, "x", local.x) &&
+                     engine::ReadIntMember(entry, "y", local.y) &&
+                     engine::ReadIntMember(entry, "type", local.type) &&
+                     engine::ReadIntMember(entry, "activeFactor", local.activeFactor) &&
+                     engine::ReadIntMember(entry, "requirementMatch", local.requirementMatch);
+            }
+            if (!ok) {
+                // The load fails whole: a board half read would lose the other objects.
+                MergeGameLogger::LogError("BoardPresence - an entry does not read", this);
+                return;
+            }
+            list.boardObjects.push_back(std::move(local));
+        }
+    }
+    std::vector<Record> records;
+    for (const auto& local : list.boardObjects)
+        records.push_back(std::make_shared<BoardObjectPresence>(local));
+    _boardObjectPresenceList->Init(records, list.isDirty);
 }
 
 }  // namespace MergeGame::Board

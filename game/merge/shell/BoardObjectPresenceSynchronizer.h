@@ -15,6 +15,7 @@ namespace MergeGame::Board {
 class BoardObjectPresenceSynchronizer : public engine::Behaviour {
 public:
     static constexpr const char* kLightWeightBoardFile = "LocalSave/LightWeightBoard.json";
+    static constexpr const char* kBoardPresenceFile = "LocalSave/BoardPresence.json";
     // A board of at most 32 x 32 objects fits many times over.
     static constexpr size_t kMaxFileBytes = 1u << 20;
 
@@ -43,6 +44,13 @@ public:
     // text that does not read) changes nothing.
     void LocalSaveBoardObjectPresenceAsTrimString();
     void LocalLoadBoardObjectPresceneFromTrimString();
+
+    // The full board file: {"isDirty", "boardObjects": [{"branch", "level", "x", "y", "type",
+    // "activeFactor", "requirementMatch"}]}. Nothing calls them; they stay as the full-form
+    // alternative. The load follows the light-weight one: missing gives an empty, clean board;
+    // damaged (an entry not an object, a field of the wrong type) changes nothing.
+    void LocalSaveBoardObjectPresences();
+    void LocalLoadBoardObjectPresences();
 
 private:
     void Subscribe(bool on);

@@ -10,6 +10,9 @@ struct LoggerState {
 };
 }  // namespace
 
+void MergeGameLogger::Log(const std::string&, const void*) {}
+void MergeGameLogger::LogWarning(const std::string&, const void*) {}
+
 void MergeGameLogger::LogError(const std::string& content, const void* context) {
     OnError()(content, context);
 }

@@ -1,11 +1,12 @@
 #include "game/merge/shell/RemoteConfigsFetcher.h"
 
-#include <vector>
+#include <atomic>
 
 #include "engine/core/Json.h"
 #include "engine/core/PerEngine.h"
-#include "game/core/NotBuilt.h"
+#include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/merge/shell/MergeGameLogger.h"
+#include "sdk/remoteconfig/IRemoteConfig.h"
 
 namespace MergeGame {
 
@@ -14,23 +15,36 @@ struct FetchState {
     bool finishFetching = false;
 };
 
-// The integers of an array member with at least `count` of them, or none.
-std::optional<std::vector<int>> IntArray(const nlohmann::json& doc, const char* key, size_t count) {
-    auto it = doc.find(key);
-    if (it == doc.end() || !it->is_array() || it->size() < count) return std::nullopt;
+std::optional<int> Int32(const nlohmann::json& v) {
+    if (!v.is_number_integer()) return std::nullopt;
+    const auto n = v.get<int64_t>();
+    if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+std::optional<std::vector<int>> IntArray(const nlohmann::json& v) {
+    if (!v.is_array()) return std::nullopt;
     std::vector<int> out;
-    for (const auto& v : *it) {
-        if (!v.is_number_integer()) return std::nullopt;
-        const auto n = v.get<int64_t>();
-        if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
-        out.push_back(static_cast<int>(n));
+    for (const auto& item : v) {
+        const auto n = Int32(item);
+        if (!n) return std::nullopt;
+        out.push_back(*n);
     }
     return out;
 }
 
-int IntOr(const nlohmann::json& doc, const char* key, int fallback) {
-    int value = fallback;
-    return engine::ReadIntMember(doc, key, value) ? value : fallback;
+void ReadArray(const nlohmann::json& doc, const char* key, std::optional<std::vector<int>>& out) {
+    if (auto it = doc.find(key); it != doc.end()) out = IntArray(*it);
+}
+
+void ReadInt(const nlohmann::json& doc, const char* key, int& out) {
+    if (auto it = doc.find(key); it != doc.end())
+        if (const auto n = Int32(*it)) out = *n;
+}
+
+// An array of the table's size or more.
+bool Sized(const std::optional<std::vector<int>>& array, size_t count) {
+    return array && array->size() >= count;
 }
 
 void Set(const std::shared_ptr<SoSystem::IntegerVariable>& variable, int value) {
@@ -43,78 +57,131 @@ bool Fail(const std::string& what) {
 }
 }  // namespace
 
+std::optional<RemoteConfigsData> RemoteConfigsData::Read(const std::string& json) {
+    const auto doc = engine::ParseUntrusted(json);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    RemoteConfigsData d;
+    ReadArray(doc, "boardsize", d.boardsize);
+    ReadInt(doc, "blocker", d.blocker);
+    ReadInt(doc, "rare", d.rare);
+    ReadArray(doc, "capacity_cost", d.capacity_cost);
+    ReadArray(doc, "crossbreed_cost", d.crossbreed_cost);
+    ReadArray(doc, "album_slot_cost", d.album_slot_cost);
+    ReadInt(doc, "regen", d.regen);
+    ReadArray(doc, "gem_convert", d.gem_convert);
+    ReadInt(doc, "reward_energy", d.reward_energy);
+    if (auto it = doc.find("mission"); it != doc.end() && it->is_array()) {
+        std::vector<std::vector<int>> entries;
+        bool whole = true;
+        for (const auto& entry : *it) {
+            auto numbers = IntArray(entry);
+            if (!numbers) {
+                whole = false;
+                break;
+            }
+            entries.push_back(std::move(*numbers));
+        }
+        if (whole) d.mission = std::move(entries);
+    }
+    ReadArray(doc, "bonus", d.bonus);
+    ReadInt(doc, "dailyMissionCap", d.dailyMissionCap);
+    ReadInt(doc, "level_unlock", d.level_unlock);
+    ReadInt(doc, "energy_per_level", d.energy_per_level);
+    return d;
+}
+
 bool RemoteConfigsFetcher::FinishFetching() {
     return engine::PerEngine<FetchState>().finishFetching;
 }
 
 void RemoteConfigsFetcher::FetchRemoteConfigs() {
-    NotBuilt("RemoteConfigsFetcher - the fetch of \"VeradEvezu\" (nothing applied)");
+    if (_dependentMode && _dependentMode->Value())
+        StartRoutine(DependentFetch());
+    else
+        StartRoutine(StandaloneFetch());
+}
+
+engine::Routine RemoteConfigsFetcher::DependentFetch() {
+    engine::Ref<RemoteConfigsFetcher> self(this);
+    auto active = [self] { return self && self->_active; };
+    co_await engine::Wait::Until(active);
+    auto tileGameRead = [] { return FirebaseRemoteConfigMgr::isFinish; };
+    co_await engine::Wait::Until(tileGameRead);
+    const std::string remote = sdk::IRemoteConfig::Current().GetValue(ConfigKey).StringValue();
+    if (!remote.empty() && _localRemoteConfigs) _localRemoteConfigs->SetValue(remote);
+    ParseJsonConfig(_localRemoteConfigs ? _localRemoteConfigs->Value() : std::string());
+}
+
+engine::Routine RemoteConfigsFetcher::StandaloneFetch() {
+    engine::Ref<RemoteConfigsFetcher> self(this);
+    auto active = [self] { return self && self->_active; };
+    co_await engine::Wait::Until(active);
+    // The service may answer on one of its own threads: its answers only raise these flags,
+    // and everything else happens here, on the main thread.
+    auto fetched = std::make_shared<std::atomic<bool>>(false);
+    sdk::IRemoteConfig::Current().Fetch(0, [fetched](sdk::FetchStatus) { fetched->store(true); });
+    auto fetchDone = [fetched] { return fetched->load(); };
+    co_await engine::Wait::Until(fetchDone);
+    auto activated = std::make_shared<std::atomic<bool>>(false);
+    sdk::IRemoteConfig::Current().Activate([activated](bool) { activated->store(true); });
+    auto activateDone = [activated] { return activated->load(); };
+    co_await engine::Wait::Until(activateDone);
+    ParseJsonConfig(sdk::IRemoteConfig::Current().GetValue(ConfigKey).StringValue());
 }
 
 bool RemoteConfigsFetcher::ParseJsonConfig(const std::string& json) {
-    const auto doc = engine::ParseUntrusted(json);
-    if (doc.is_discarded() || !doc.is_object())
-        return Fail("the configuration is not a JSON object");
+    const auto read = RemoteConfigsData::Read(json);
+    if (!read) return Fail("the configuration is not a JSON object");
+    const RemoteConfigsData& d = *read;
 
-    const auto size = IntArray(doc, "boardsize", 2);
-    if (!size) return Fail("\"boardsize\" needs two integers");
-    if ((*size)[0] < 1 || (*size)[0] > kMaxBoardSide || (*size)[1] < 1 ||
-        (*size)[1] > kMaxBoardSide)
+    if (!Sized(d.boardsize, 2)) return Fail("\"boardsize\" needs two integers");
+    const int columns = (*d.boardsize)[0], rows = (*d.boardsize)[1];
+    if (columns < 1 || columns > kMaxBoardSide || rows < 1 || rows > kMaxBoardSide)
         return Fail("\"boardsize\" is out of range");
-    const int blocker = IntOr(doc, "blocker", 50);
     if (_boardDescriptionList)
-        _boardDescriptionList->AdjustConfigsForLevel(2, (*size)[0], (*size)[1], blocker);
+        _boardDescriptionList->AdjustConfigsForLevel(2, columns, rows, d.blocker);
 
-    const auto capacityCost = IntArray(doc, "capacity_cost", 2);
-    if (!capacityCost) return Fail("\"capacity_cost\" needs two integers");
-    if (MaterialFlowerContainer* container = _materialFlowerContainer.get())
-        container->SetCostValues((*capacityCost)[0], (*capacityCost)[1]);
-    const auto crossbreed = IntArray(doc, "crossbreed_cost", 3);
-    if (!crossbreed) return Fail("\"crossbreed_cost\" needs three integers");
-    std::optional<std::vector<int>> slot;
-    if (doc.contains("album_slot_cost")) {
-        slot = IntArray(doc, "album_slot_cost", 2);
-        if (!slot) return Fail("\"album_slot_cost\" needs two integers");
-    }
+    if (!Sized(d.capacity_cost, 2)) return Fail("\"capacity_cost\" needs two integers");
+    if (MaterialFlowerContainer* container = _flowerContainer.get())
+        container->SetCostValues((*d.capacity_cost)[0], (*d.capacity_cost)[1]);
+
+    if (!Sized(d.crossbreed_cost, 3)) return Fail("\"crossbreed_cost\" needs three integers");
+    if (d.album_slot_cost && !Sized(d.album_slot_cost, 2))
+        return Fail("\"album_slot_cost\" needs two integers");
     if (_flowerCollection) {
-        _flowerCollection->SetFusionCost((*crossbreed)[0], (*crossbreed)[1], (*crossbreed)[2]);
-        if (slot) {
-            _flowerCollection->SetSlotBaseCost((*slot)[0]);
-            _flowerCollection->SetSlotExtraCostMultiplier((*slot)[1]);
+        const auto& c = *d.crossbreed_cost;
+        _flowerCollection->SetFusionCost(c[0], c[1], c[2]);
+        if (d.album_slot_cost) {
+            _flowerCollection->SetSlotBaseCost((*d.album_slot_cost)[0]);
             _flowerCollection->SetInitialSlot(kAlbumInitialSlots);
+            _flowerCollection->SetSlotExtraCostMultiplier((*d.album_slot_cost)[1]);
         }
     }
 
-    Set(_greenHeartGenCooldown, IntOr(doc, "regen", 0));
+    Set(_greenHeartGenCooldown, d.regen);
 
-    const auto gem = IntArray(doc, "gem_convert", 3);
-    if (!gem) return Fail("\"gem_convert\" needs three integers");
-    Set(_energyGemCost, (*gem)[0]);
-    Set(_energyGemExtraCost, (*gem)[1]);
-    Set(_energyGemCostCap, (*gem)[2]);
-    Set(_energyGemGain, 100);  // one purchase always gives 100 green hearts
-    Set(_energyAdGain, IntOr(doc, "reward_energy", 0));
+    if (!Sized(d.gem_convert, 3)) return Fail("\"gem_convert\" needs three integers");
+    Set(_energyGemCost, (*d.gem_convert)[0]);
+    Set(_energyGemExtraCost, (*d.gem_convert)[1]);
+    Set(_energyGemCostCap, (*d.gem_convert)[2]);
+    Set(_energyGemGain, kEnergyGemGain);
+    Set(_energyAdGain, d.reward_energy);
 
-    auto mission = doc.find("mission");
-    if (mission == doc.end() || !mission->is_array()) return Fail("\"mission\" is missing");
+    if (!d.mission) return Fail("\"mission\" is missing");
     std::vector<RewardConfigs::MissionReward> rewards;
-    for (const auto& entry : *mission) {
-        const nlohmann::json pair = {{"p", entry}};
-        const auto coins = IntArray(pair, "p", 2);
-        if (!coins) return Fail("a \"mission\" entry needs two integers");
-        rewards.push_back({{}, {{(*coins)[0], (*coins)[1]}}});
+    for (const auto& entry : *d.mission) {
+        if (entry.size() < 2) return Fail("a \"mission\" entry needs two integers");
+        rewards.push_back({{}, {{entry[0], entry[1]}}});
     }
-    const auto bonus = IntArray(doc, "bonus", 3);
-    if (!bonus) return Fail("\"bonus\" needs three integers");
-    const int cap =
-        IntOr(doc, "dailyMissionCap", _rewardConfigs ? _rewardConfigs->DailyMissionCap() : 0);
+    // Claiming the grand reward reads coins, gems and green hearts from it.
+    if (!Sized(d.bonus, 3)) return Fail("\"bonus\" needs three integers");
     // Each mission of the day is made when the day starts.
-    if (cap < 0 || cap > kMaxDailyMissions) return Fail("\"dailyMissionCap\" is out of range");
-    if (_rewardConfigs) _rewardConfigs->Init(std::move(rewards), {}, *bonus, cap);
+    if (d.dailyMissionCap < 0 || d.dailyMissionCap > kMaxDailyMissions)
+        return Fail("\"dailyMissionCap\" is out of range");
+    if (_rewardConfigs) _rewardConfigs->Init(std::move(rewards), {}, *d.bonus, d.dailyMissionCap);
 
-    if (const int unlock = IntOr(doc, "level_unlock", 0); unlock != 0)
-        Set(_unlockVeradEvezuLevel, unlock);
-    Set(_energyPerYorlanLevel, IntOr(doc, "energy_per_level", 0));
+    if (d.level_unlock != 0) Set(_unlockVeradEvezuLevel, d.level_unlock);
+    Set(_energyPerYorlanLevel, d.energy_per_level);
     engine::PerEngine<FetchState>().finishFetching = true;
     return true;
 }

@@ -80,9 +80,8 @@ void UserCurrencySynchronizer::LocalLoadUserCurrency() {
     const auto read = Sync::ReadLocalJson(kCurrencyFile, "UserCurrency", this);
     if (!read.object) return;
     const auto& file = *read.object;
-    int greenHeart = _userGreenHeart ? _userGreenHeart->Value() : 0;
-    int coin = _userCoin ? _userCoin->Value() : 0;
-    int gem = _userGem ? _userGem->Value() : 0;
+    // A missing field reads as the record's default.
+    int greenHeart = 0, coin = 0, gem = 0;
     if (!engine::ReadIntMember(file, "greenHeart", greenHeart) ||
         !engine::ReadIntMember(file, "coin", coin) || !engine::ReadIntMember(file, "gem", gem)) {
         MergeGameLogger::LogError("UserCurrency - a value is not a 32-bit integer", this);

@@ -10,11 +10,13 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/Limits.h"
-#include "game/core/NotBuilt.h"
+#include "game/core/TimeServerManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/merge/shell/MergeDateTimeText.h"
+#include "game/merge/shell/MergeGameDataSerializer.h"
 #include "game/shop/EventOfferRecord.h"
 #include "game/shop/themes/ThemeCollectionSync.h"
 #include "game/social/screens/SocialAccountData.h"
@@ -28,6 +30,31 @@ namespace {
 QVXGameEvent::GameEvent* MissionPassEvent() {
     if (!GameEventManager::IsInstanceValid()) return nullptr;
     return GameEventManager::I()->GetGameEvent(GameEventConstant::MISSION_PASS);
+}
+
+// The merge save of the cloud dictionary: the text form, else the older bytes value. A value
+// that does not import is logged by the serializer and leaves the merge state as it was.
+void ImportMergeSave(const nlohmann::json& serverData) {
+    using MergeGame::MergeGameDataSerializer;
+    const auto text = serverData.find(MergeGameDataSerializer::kCloudTextKey);
+    const auto bytes = serverData.find(MergeGameDataSerializer::kCloudBytesKey);
+    if (text == serverData.end() && bytes == serverData.end()) return;
+    const auto merge = MergeGameDataSerializer::Registered();
+    if (!merge) return;
+    const std::string now =
+        MergeGame::MergeDateTimeText::Format(TimeServer::TimeServerManager::CurrentDateTime());
+    if (text != serverData.end()) {
+        if (text->is_string())
+            merge->ImportUserDataString(text->get<std::string>(), now, true);
+        else
+            engine::Log::Error("Yorp_SocialAccountData - ", MergeGameDataSerializer::kCloudTextKey,
+                               " is not a text; the merge state stays");
+    } else if (bytes->is_binary()) {
+        merge->ImportUserData(bytes->get_binary(), now, true);
+    } else {
+        engine::Log::Error("Yorp_SocialAccountData - ", MergeGameDataSerializer::kCloudBytesKey,
+                           " is not a bytes value; the merge state stays");
+    }
 }
 
 }  // namespace
@@ -101,7 +128,10 @@ nlohmann::json Yorp_SocialAccountData::PlayerDataToPushToServer() {
         }
     }
     d["matchPassData"] = "";
-    NotBuilt("Yorp_SocialAccountData - MergeGameDataSerializer::ExportUserDataString");
+    if (const auto merge = MergeGame::MergeGameDataSerializer::Registered()) {
+        if (std::string text = merge->ExportUserDataString(); !text.empty())
+            d[MergeGame::MergeGameDataSerializer::kCloudTextKey] = std::move(text);
+    }
     if (const std::string collection = ThemeCollectionSync::Export(); !collection.empty())
         d["themeCollection"] = collection;
     return d;
@@ -152,8 +182,7 @@ void Yorp_SocialAccountData::PullPlayerDataFromServer(const nlohmann::json& serv
     }
     if (auto v = ReadInt(serverData, "boosterTutorialStatus"); v && *v >= 0)
         BoosterTypeExtensions::BoosterTutorialStatus(*v);
-    if (serverData.contains("PalvineMergeStr") || serverData.contains("PalvineMerge"))
-        NotBuilt("Yorp_SocialAccountData - MergeGameDataSerializer::ImportUserDataString");
+    ImportMergeSave(serverData);
     if (auto v = serverData.find("themeCollection");
         v != serverData.end() && v->is_string() && !v->get<std::string>().empty())
         ThemeCollectionSync::Import(v->get<std::string>());
@@ -174,7 +203,7 @@ bool Yorp_SocialAccountData::HaveAnyProvider() {
 }
 
 void Yorp_SocialAccountData::DeleteDeviceData() {
-    NotBuilt("Yorp_SocialAccountData - MergeGameDataSerializer::ResetUserData");
+    if (const auto merge = MergeGame::MergeGameDataSerializer::Registered()) merge->ResetUserData();
     if (!FirebaseRemoteConfigMgr::socialServices) return;
     GameData::DeleteDeviceData();
     NewPackController::DeleteDeviceData();

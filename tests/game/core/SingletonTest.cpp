@@ -78,8 +78,14 @@ TEST_F(SingletonTest, SecondUtilsSingletonDestroysItsOwnObject) {
     EXPECT_EQ(a->starts, 1);
 }
 
-TEST_F(SingletonTest, UtilsSingletonCreatesObjectNamedWithItsFullTypeName) {
-    EXPECT_EQ(Sample::Unique::I()->gameObject().name(), "Sample.Unique");
+TEST_F(SingletonTest, UtilsSingletonOnlyFindsThroughIAndCreatesThroughInstance) {
+    EXPECT_EQ(Sample::Unique::I(), nullptr);
+    EXPECT_EQ(GameObject::Find("Sample.Unique"), nullptr);
+    Sample::Unique* made = Sample::Unique::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->gameObject().name(), "Sample.Unique");
+    EXPECT_EQ(Sample::Unique::I(), made);
+    EXPECT_EQ(Sample::Unique::Instance(), made);
 }
 
 TEST_F(SingletonTest, PlainSingletonIsFreshForEveryEngine) {

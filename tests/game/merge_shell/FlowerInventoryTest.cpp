@@ -226,7 +226,7 @@ TEST_F(FlowerInventoryTest, TheRemoteTuningSetsTheSlotPrices) {
     auto* inv = Inventory(3);
     inv->Init({}, 4);
     MergeGame::RemoteConfigsFetcher fetcher;
-    fetcher._materialFlowerContainer = inv;
+    fetcher._flowerContainer = inv;
     fetcher.ParseJsonConfig(R"({"boardsize":[8,10],"capacity_cost":[7,3]})");
     EXPECT_EQ(inv->GetNextSlotPrice(), 10);
 }

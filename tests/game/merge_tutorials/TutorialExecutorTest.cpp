@@ -8,9 +8,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/core/so/AssetLibrary.h"
+#include "game/core/so/FloatVariable.h"
 #include "game/core/so/GameEvent.h"
 #include "game/core/so/IntegerListVariable.h"
 #include "game/core/so/IntegerVariable.h"
+#include "game/core/so/StringVariable.h"
+#include "game/merge/core/album/FlowerCollection.h"
+#include "game/merge/core/customers/UserCustomerProgress.h"
+#include "game/merge/core/save/FileIO.h"
+#include "game/merge/shell/BoardObjectPresenceList.h"
+#include "game/merge/shell/MaterialFlowerContainer.h"
+#include "game/merge/shell/MergeGameDataSerializer.h"
+#include "game/merge/shell/Startup.h"
 #include "game/merge/shell/tutorials/TutorialExecutor.h"
 #include "support/EngineFixture.h"
 
@@ -211,6 +221,53 @@ TEST_F(TutorialExecutorTest, AFailingPhaseEndsTheRunAndKeepsItsProgress) {
     e->ContinueTutorialIfNeeded();
     e->StartTutorial();
     EXPECT_TRUE(trace.empty());
+}
+
+// The merge save of the running game, over the executors' progress variables.
+std::shared_ptr<MergeGame::MergeGameDataSerializer> SaveOver(
+    const std::shared_ptr<IntegerListVariable>& record,
+    const std::shared_ptr<SoSystem::IntegerVariable>& mainStep,
+    const std::shared_ptr<SoSystem::IntegerVariable>& subStep) {
+    using namespace MergeGame;
+    Startup::Run();
+    auto s = SoSystem::AssetLibrary::Create<MergeGameDataSerializer>(
+        MergeGameDataSerializer::kAssetName);
+    s->_boardObjects = std::make_shared<Board::BoardObjectPresenceList>();
+    s->_flowerContainer =
+        engine::GameObject::Create("Inventory")->AddComponent<MaterialFlowerContainer>();
+    s->_customer = std::make_shared<UserCustomerProgress>();
+    s->_customer->_startSessionTime = std::make_shared<SoSystem::StringVariable>();
+    s->_flowerCollection = std::make_shared<FlowerCollection>();
+    for (auto* v : {&s->_userGem, &s->_userEnergy, &s->_freeEnergyClaimCount, &s->_userGoal,
+                    &s->_dailyEnergyGemPurchaseCount})
+        *v = std::make_shared<SoSystem::IntegerVariable>();
+    s->_remainTimeToNextGreenHeart = std::make_shared<SoSystem::FloatVariable>();
+    s->_tutorialMainStep = mainStep;
+    s->_tutorialSubStep = subStep;
+    s->_tutorialRecord = record;
+    s->_startSessionTime = s->_customer->_startSessionTime;
+    s->_endSessionTime = std::make_shared<SoSystem::StringVariable>();
+    s->SetUserIdSource([] { return std::string("player"); });
+    s->SetClockSource([] { return std::string("1/1/2027 9:00:00 AM"); });
+    return s;
+}
+
+TEST_F(TutorialExecutorTest, ACompletedTutorialRewritesTheLocalMergeSave) {
+    auto save = SaveOver(record, mainStep, subStep);
+    save->FreshInitData();
+    Progress(4, 7);  // beyond its 3 phases: it completes at once
+    TutorialExecutor* e = Executor(TutorialId::FlowerContainer, 3);
+    ASSERT_FALSE(MergeGame::FileIO::FileExists(MergeGame::MergeGameDataSerializer::kLocalFile));
+    e->ContinueTutorialIfNeeded();
+    const auto bytes = MergeGame::FileIO::ReadByte(MergeGame::MergeGameDataSerializer::kLocalFile);
+    ASSERT_TRUE(bytes.has_value());
+    const auto written = MergeGame::MergeGameDataSerializer::Decode(*bytes);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->tutorialMainStep, 4);
+    EXPECT_EQ(written->tutorialSubStep, 0);
+    EXPECT_EQ(written->tutorialRecord, (std::vector<int32_t>{4}));
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(announced, (std::vector<std::string>{"start storage", "complete storage"}));
 }
 
 }  // namespace

@@ -289,9 +289,14 @@ TEST_F(TutorialOverlayKitTest, WorldSizesScaleByScreenHeightOverTheViewAndTheSam
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->orthographic = true;
     camera->orthographicSize = 8;
-    // Sample points half the display's diagonal apart: factor 0.5.
-    blocker()._samplePoint1->SetLocalPosition({0, 0, 0});
-    blocker()._samplePoint2->SetLocalPosition({540, 960, 0});
+    // The overlay's own sample points lie at opposite corners of the full-screen canvas: one
+    // canvas unit per pixel.
+    EXPECT_NEAR(blocker().GetPixelPerWorldUnit(), 1920.0f / 16.0f, 1e-3f);
+    // Half the display's diagonal apart: factor 0.5.
+    overlay = TutorialOverlay::Build("OtherCanvas");
+    auto* second = static_cast<engine::RectTransform*>(blocker()._samplePoint2.get());
+    second->anchorMin = second->anchorMax = {0.5f, 0.5f};
+    second->SetAnchoredPosition({0, 0});
     const float expected = 1920.0f / 16.0f * 0.5f;
     EXPECT_NEAR(blocker().GetPixelPerWorldUnit(), expected, 1e-3f);
 
@@ -307,7 +312,7 @@ TEST_F(TutorialOverlayKitTest, WorldSizesScaleByScreenHeightOverTheViewAndTheSam
     EXPECT_NEAR(centre.y, 960, 0.5f);
 
     camera->orthographicSize = 4;
-    blocker()._samplePoint2->SetLocalPosition({1080, 1920, 0});
+    second->anchorMin = second->anchorMax = {1, 1};
     EXPECT_NEAR(blocker().GetPixelPerWorldUnit(), expected, 1e-3f) << "computed once";
 }
 

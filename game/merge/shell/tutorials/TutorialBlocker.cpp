@@ -74,7 +74,8 @@ TutorialInteractionArea* TutorialBlocker::RequestInteractionArea(
                                     ? _roundInteractionAreaTemplate.get()
                                     : _interactionAreaTemplate.get();
     if (!templ) return nullptr;
-    engine::GameObject* object = MultiplePools::I()->SpawnObject(templ, kAreaPoolSize, false);
+    engine::GameObject* object =
+        MultiplePools::Instance()->SpawnObject(templ, kAreaPoolSize, false);
     if (!object) return nullptr;
     auto* area = object->GetComponent<TutorialInteractionArea>();
     if (!area) return nullptr;
@@ -135,8 +136,14 @@ float TutorialBlocker::GetPixelPerWorldUnit() {
     const float diagonal = std::sqrt(screenW * screenW + screenH * screenH);
     if (diagonal == 0) return 0;
     const float pixelsPerWorldUnit = screenH / (2 * camera->orthographicSize);
-    const engine::Vec3 a = _samplePoint1->localPosition();
-    const engine::Vec3 b = _samplePoint2->localPosition();
+    // Where the points really are in their parent (a rect transform places itself from its
+    // anchors, not from its local position).
+    auto local = [](const engine::Transform& t) {
+        const engine::Transform* parent = t.parent();
+        return parent ? parent->InverseTransformPoint(t.position()) : t.position();
+    };
+    const engine::Vec3 a = local(*_samplePoint1);
+    const engine::Vec3 b = local(*_samplePoint2);
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
     const float factor = std::sqrt(dx * dx + dy * dy + dz * dz) / diagonal;
     _pixelPerWorldUnit = pixelsPerWorldUnit * factor;

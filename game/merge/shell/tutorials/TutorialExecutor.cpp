@@ -4,11 +4,17 @@
 #include <string>
 
 #include "engine/ui/Button.h"
-#include "game/core/NotBuilt.h"
+#include "game/merge/shell/MergeGameDataSerializer.h"
+#include "game/merge/shell/MergeGameObjectGetter.h"
 
 namespace MergeGame {
 
 namespace {
+// The merge save's owner, reached through its getter (found or made in the scene).
+std::shared_ptr<MergeGame::MergeGameDataSerializer> Serializer() {
+    MergeGame::MergeGameObjectGetter* getter = MergeGame::MergeGameObjectGetter::Instance();
+    return getter ? getter->DataSerializer() : nullptr;
+}
 SoSystem::GameEvent::Action TrackAction(TutorialExecutor* executor) {
     return SoSystem::GameEvent::Action::Bind(
         executor, &TutorialExecutor::TrackUserFinishActionEvent, "TrackUserFinishActionEvent");
@@ -89,7 +95,7 @@ engine::Routine TutorialExecutor::Async_StartTutorial() {
 }
 
 void TutorialExecutor::LocalSaveUserData() {
-    NotBuilt("TutorialExecutor - the merge save's local write (progress kept in memory)");
+    if (const auto serializer = Serializer()) serializer->LocalSaveUserData();
 }
 
 }  // namespace MergeGame

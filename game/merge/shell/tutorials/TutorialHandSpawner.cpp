@@ -10,7 +10,7 @@ TutorialHand* TutorialHandSpawner::RequestTutorialHand(engine::Vec3 point1, engi
                                                        TutorialHand::MoveType moveType) {
     if (!_tutorialHandTemplate) return nullptr;
     engine::GameObject* object =
-        MultiplePools::I()->SpawnObject(_tutorialHandTemplate.get(), kPoolSize, false);
+        MultiplePools::Instance()->SpawnObject(_tutorialHandTemplate.get(), kPoolSize, false);
     if (!object) return nullptr;
     auto* hand = object->GetComponent<TutorialHand>();
     if (!hand) return nullptr;

@@ -9,7 +9,7 @@ TutorialTextBox* TutorialTextBoxSpawner::RequestTutorialTextBox(const std::strin
                                                                 engine::Vec2 size) {
     if (!_tutorialTextBoxTemplate) return nullptr;
     engine::GameObject* object =
-        MultiplePools::I()->SpawnObject(_tutorialTextBoxTemplate.get(), kPoolSize, false);
+        MultiplePools::Instance()->SpawnObject(_tutorialTextBoxTemplate.get(), kPoolSize, false);
     if (!object) return nullptr;
     auto* box = object->GetComponent<TutorialTextBox>();
     if (!box) return nullptr;
