@@ -168,7 +168,7 @@ TEST_F(FusionTutorialTest, ThePickAndBreedStepsHighlightTheInventorysButtons) {
     assets->selectedRight = right;
     auto* panel =
         MergeGame::MergeShellPanelLayouts::BuildFlowerContainerPanel(ui->transform(), assets);
-    MergeGame::UIInforGetter::I()->_flowerContainerPanel = panel;
+    MergeGame::UIInforGetter::Instance()->_flowerContainerPanel = panel;
     OpenPanel(*panel);
     engine::Transform* rose = panel->GetFlowerItemButtonTransform("R");
     engine::Transform* tulip = panel->GetFlowerItemButtonTransform("T");

@@ -31,7 +31,7 @@ protected:
         auto* albumObject = engine::GameObject::CreateUI("Album", &ui->transform());
         album = albumObject->AddComponent<MergeGame::FlowerCollectionPageContainer>();
         albumPanel = albumObject->AddComponent<UIPanel>();
-        auto* info = MergeGame::UIInforGetter::I();
+        auto* info = MergeGame::UIInforGetter::Instance();
         info->_fusionFlowerInspecPanel = inspect;
         info->_flowerCollectionPageContainer = album;
 

@@ -24,7 +24,7 @@ protected:
         graph->GetNode("Base", 1)->aliasName = "Sprout";
         graph->GetNode("Base", 2)->aliasName = "Shoot";
         seedGenerator = UiButton("SeedGenerator", {540, 400}, {200, 100});
-        MergeGame::UIInforGetter::I()->_seedGenerator = &seedGenerator->gameObject();
+        MergeGame::UIInforGetter::Instance()->_seedGenerator = &seedGenerator->gameObject();
         hinter = engine::GameObject::Create("Hinter")
                      ->AddComponent<MergeGame::Board::BoardObjectMergeHinter>();
         hinter->_boardPresences = model;
@@ -208,7 +208,7 @@ TEST_F(MergeGameTutorial_1Test, TheCustomerStepPointsAtTheFirstCardsClaimButton)
     assets->onServedCustomer->Subcribe(
         SoSystem::GameEvent::Action(this, "served", [&served](const auto&) { ++served; }));
     auto* panel = MergeGame::MergeShellPanelLayouts::BuildCustomerPanel(ui->transform(), assets);
-    MergeGame::UIInforGetter::I()->_customerPanel = panel;
+    MergeGame::UIInforGetter::Instance()->_customerPanel = panel;
     panel->GetComponent<MergeGame::UIPanel>()->Init(controller);
     panel->OpenCustomerPanelIfNeeded();
     StepSeconds(0.5);

@@ -43,17 +43,13 @@ protected:
         camera = cam->AddComponent<engine::Camera>();
         camera->orthographic = true;
         camera->orthographicSize = 8;
-        MergeGame::CameraGetter::I()->_mainCam = camera;
+        MergeGame::CameraGetter::Instance()->_mainCam = camera;
 
         ui = engine::GameObject::CreateUI("MergeCanvas");
         ui->AddComponent<engine::ui::Canvas>();
         ui->AddComponent<engine::ui::GraphicRaycaster>();
         overlay = MergeGame::TutorialOverlay::Build("TutorialCanvas");
         overlay.handSpawner->_worldCamera = camera;
-        // The sample points at the canvas's corners, by hand: the overlay's anchored points
-        // read (0, 0) as local positions.
-        overlay.blocker->_samplePoint1->SetLocalPosition({0, 0, 0});
-        overlay.blocker->_samplePoint2->SetLocalPosition({1080, 1920, 0});
         Step();
         // World sizes scale by this: a zero would let every size check pass.
         ASSERT_GT(PerWorldUnit(), 1.0f);

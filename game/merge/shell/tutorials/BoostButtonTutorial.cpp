@@ -65,7 +65,7 @@ engine::Routine BoostButtonTutorial::Async_MoveTutorialIconAndShowBoostButton() 
         parent->gameObject().SetActive(false);
     if (_starFxTemplate) {
         engine::GameObject* star =
-            MultiplePools::I()->SpawnObject(_starFxTemplate.get(), kStarPoolSize, false);
+            MultiplePools::Instance()->SpawnObject(_starFxTemplate.get(), kStarPoolSize, false);
         if (star) {
             star->transform().SetParent(&_boostButton->transform(), false);
             star->transform().SetLocalPosition({0, 0, 0});
