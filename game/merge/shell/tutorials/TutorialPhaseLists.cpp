@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Bound.h"
+#include "game/merge/shell/YorlanToMergeTutorial.h"
 #include "game/merge/shell/tutorials/BoostButtonTutorial.h"
 #include "game/merge/shell/tutorials/FlowerContainerTutorial.h"
 #include "game/merge/shell/tutorials/FusionTutorial.h"
@@ -50,6 +51,15 @@ void StartOn(engine::ui::UiEvent<>& needed, TutorialExecutor& executor) {
     needed.AddListener(&executor, [&executor] { executor.StartTutorial(); });
 }
 }  // namespace
+
+void TutorialPhaseLists::AccessMergeGame(TutorialExecutor& executor, YorlanToMergeTutorial& t,
+                                         const std::shared_ptr<SoSystem::GameEvent>& onUnlocked,
+                                         const std::shared_ptr<SoSystem::GameEvent>& onStartOpen) {
+    Begin(executor, TutorialId::AccessMergeGame, TutorialPlacement::first);
+    Add(executor, t, {[&t] { t.HighlightButton(); }}, onStartOpen, nullptr,
+        {[&t] { t.CleanUp(); }});
+    StartOn(onUnlocked, executor);
+}
 
 void TutorialPhaseLists::MergeAndMission(TutorialExecutor& executor, MergeGameTutorial_1& t,
                                          const MergeAndMissionEnds& ends) {

@@ -9,6 +9,8 @@
 #include "game/core/so/GameEvent.h"
 #include "game/merge/shell/tutorials/TutorialExecutor.h"
 
+class YorlanToMergeTutorial;
+
 namespace MergeGame {
 
 class BoostButtonTutorial;
@@ -31,6 +33,12 @@ public:
         std::shared_ptr<SoSystem::GameEvent> onCustomerServed;  // ends the customer step
         std::shared_ptr<SoSystem::GameEvent> onRequestSellObject;  // ends the trade step
     };
+    // Placement "first": the tile game's merge-unlock highlight run as tutorial 2. The unlock
+    // starts it; opening the mode ends it (its highlight cleaned up).
+    static void AccessMergeGame(TutorialExecutor& executor, YorlanToMergeTutorial& tutorial,
+                                const std::shared_ptr<SoSystem::GameEvent>& onUnlocked,
+                                const std::shared_ptr<SoSystem::GameEvent>& onStartOpen);
+
     // Placement "mission". Starts when the mode opens, unless recorded.
     static void MergeAndMission(TutorialExecutor& executor, MergeGameTutorial_1& tutorial,
                                 const MergeAndMissionEnds& ends);
