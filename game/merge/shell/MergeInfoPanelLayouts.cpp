@@ -137,24 +137,27 @@ BranchInfoPanel* MergeInfoPanelLayouts::BuildBranchInfoPanel(engine::Transform& 
     row->spacing = 20;
     row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     branch->_itemContainer = &items->transform();
-    branch->_itemTemplate = engine::Prefab("BranchItem", [](GameObject& item) {
-        item.rectTransform()->SetSizeDelta({120, 140});
-        auto* view = item.AddComponent<BranchInfoListItem>();
-        GameObject* bg = GameObject::CreateUI("SelectedBg", &item.transform());
-        bg->rectTransform()->SetSizeDelta({120, 140});
-        Fill(*bg, kGold, false);
-        view->_selectedBg = bg;
-        GameObject* picture = GameObject::CreateUI("ItemImage", &item.transform());
-        picture->rectTransform()->SetSizeDelta({100, 100});
-        view->_itemImage = Fill(*picture, {1, 1, 1, 1}, false);
-        GameObject* arrow = GameObject::CreateUI("Arrow", &item.transform());
-        arrow->rectTransform()->SetAnchoredPosition({70, 0});
-        arrow->rectTransform()->SetSizeDelta({30, 30});
-        Fill(*arrow, kInk, false);
-        view->_arrowImage = arrow;
-        view->_uncertainItemText =
-            &Words("Uncertain", item.transform(), {0, 0}, {100, 100}, 60, "?")->gameObject();
-    }, true);
+    branch->_itemTemplate = engine::Prefab(
+        "BranchItem",
+        [](GameObject& item) {
+            item.rectTransform()->SetSizeDelta({120, 140});
+            auto* view = item.AddComponent<BranchInfoListItem>();
+            GameObject* bg = GameObject::CreateUI("SelectedBg", &item.transform());
+            bg->rectTransform()->SetSizeDelta({120, 140});
+            Fill(*bg, kGold, false);
+            view->_selectedBg = bg;
+            GameObject* picture = GameObject::CreateUI("ItemImage", &item.transform());
+            picture->rectTransform()->SetSizeDelta({100, 100});
+            view->_itemImage = Fill(*picture, {1, 1, 1, 1}, false);
+            GameObject* arrow = GameObject::CreateUI("Arrow", &item.transform());
+            arrow->rectTransform()->SetAnchoredPosition({70, 0});
+            arrow->rectTransform()->SetSizeDelta({30, 30});
+            Fill(*arrow, kInk, false);
+            view->_arrowImage = arrow;
+            view->_uncertainItemText =
+                &Words("Uncertain", item.transform(), {0, 0}, {100, 100}, 60, "?")->gameObject();
+        },
+        true);
     CloseOn(Press("CloseButton", w, {420, 300}, {90, 90}, kRed, "X"), popup.panel);
     popup.panel->_onStartShow.AddListener([branch] { branch->SetUp(); });
     return branch;
