@@ -103,8 +103,8 @@ TEST_F(MergeInfoPanelLayoutsTest, TheBranchViewListsTheLineAsItOpens) {
     EXPECT_EQ(branch->ItemCount(), 3);
     ASSERT_TRUE(branch->Item(2));
     EXPECT_EQ(branch->Item(2)->transform().parent(), branch->_itemContainer.get());
-    EXPECT_FALSE(static_cast<MergeGame::BranchInfoListItem*>(branch->Item(2))
-                     ->_arrowImage->activeSelf())
+    EXPECT_FALSE(
+        static_cast<MergeGame::BranchInfoListItem*>(branch->Item(2))->_arrowImage->activeSelf())
         << "the last entry has no arrow";
 }
 

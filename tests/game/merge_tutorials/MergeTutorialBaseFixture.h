@@ -15,16 +15,16 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/so/IntegerListVariable.h"
 #include "engine/ui/UiDriver.h"
+#include "game/core/so/IntegerListVariable.h"
 #include "game/merge/core/toolkit/CameraComponents.h"
 #include "game/merge/core/ui/UIController.h"
 #include "game/merge/core/ui/UIPanel.h"
 #include "game/merge/shell/MergeShellPanelLayouts.h"
-#include "support/merge/CustomerFixtures.h"
 #include "game/merge/shell/tutorials/MergeTutorialBase.h"
 #include "game/merge/shell/tutorials/TutorialExecutor.h"
 #include "game/merge/shell/tutorials/TutorialOverlay.h"
+#include "support/merge/CustomerFixtures.h"
 #include "tests/game/merge_board/BoardSceneFixture.h"
 
 namespace merge_tutorials {
@@ -95,8 +95,7 @@ protected:
     std::shared_ptr<MergeGame::MergePanelAssets> PanelAssets(
         MergeGame::MaterialFlowerContainer* inventory) {
         if (!controller) {
-            controller =
-                engine::GameObject::Create("UI")->AddComponent<MergeGame::UIController>();
+            controller = engine::GameObject::Create("UI")->AddComponent<MergeGame::UIController>();
             controller->_showInitUIFromStart = false;
         }
         auto a = std::make_shared<MergeGame::MergePanelAssets>();
