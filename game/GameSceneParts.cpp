@@ -45,6 +45,7 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
 #include "game/level/play/tiles/ClockController.h"
+#include "game/merge/shell/MergeSceneWiring.h"
 #include "game/merge/shell/Startup.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/minigames/host/CampaignHandler.h"
@@ -418,6 +419,11 @@ void BuildGameSceneParts(GameScenes::ScreenRig& rig) {
     engine::GameObject::Create("ForceUpdateChecker")->AddComponent<ForceUpdateChecker>();
     engine::GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>();
     AddSocialServices(rig);
+    // The merge mode's bridge to home, after the screens, the cover and the social popups it
+    // watches.
+    GameManager* runner = GameManager::Existing();
+    MergeGame::MergeSceneWiring::Build(
+        {home, &rig.states, runner ? runner->GetCameraMain() : nullptr});
 }
 
 }  // namespace

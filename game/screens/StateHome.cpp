@@ -63,6 +63,7 @@
 #include "game/screens/PlayButton.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGuildAutoShow.h"
+#include "game/merge/shell/MergeSharedAssets.h"
 #include "game/screens/StateHomeAnimation.h"
 #include "game/screens/StateMiniGame.h"
 #include "game/screens/StateSetting.h"
@@ -536,6 +537,8 @@ void StateHome::UpdateGameEventButtons() {
         missionPassGameEvent->SetActiveButtonMissionPass(false);
     }
 }
+
+engine::ui::Button* StateHome::MergeButton() const { return mergeButton.get(); }
 
 engine::GameObject* StateHome::PlayButtonObject() const {
     return ButtonPlay ? &ButtonPlay->gameObject() : nullptr;
@@ -1174,10 +1177,9 @@ void ChestBar(engine::Transform& parent, const char* barName, const char* textNa
     text = Label(textName, parent, "", 28, {0, -156}, {220, 34});
 }
 
+// The merge mode's shared variable, with the value its data file gives.
 std::shared_ptr<SoSystem::IntegerVariable> IntegerAsset(const char* name) {
-    if (SoSystem::AssetLibrary::Has(name))
-        return SoSystem::AssetLibrary::Load<SoSystem::IntegerVariable>(name);
-    return SoSystem::AssetLibrary::Create<SoSystem::IntegerVariable>(name);
+    return MergeGame::SharedAsset<SoSystem::IntegerVariable>(name);
 }
 
 }  // namespace
@@ -1319,11 +1321,20 @@ void StateHome::BuildEventColumn(Layout& layout) {
     missionPassGameEvent = layout.missionPass.event;
 
     layout.merge = UiLayout::Create("ButtonVeradEvezu", panel, {1, 0.5f}, {-110, 110}, {160, 160});
-    UiLayout::Picture(*layout.merge, kIconBack);
+    UiLayout::Picture(*layout.merge, kIconBack, true);
+    // The merge mode's bridge shows the button from its unlock level on and makes it
+    // interactable once the merge data is ready; the scene's wiring gives it its click.
+    auto* merge = layout.merge->AddComponent<CustomBaseButton>();
+    merge->buttonName = "ButtonVeradEvezu";
+    merge->SetInteractable(false);
+    mergeButton = merge;
+    engine::GameObject* highlight = UiLayout::Create("TutorialHighlight", layout.merge->transform(),
+                                                     {0.5f, 0.5f}, {}, {230, 230});
+    UiLayout::Picture(*highlight, "Sprites/UI/new_tile_glow");
+    highlight->SetActive(false);
     layout.mergeIcon = UiLayout::Create("VeradEvezuHomeIcon", layout.merge->transform(),
                                         {0.5f, 0.5f}, {}, {130, 130});
     UiLayout::Picture(*layout.mergeIcon, "Sprites/UI/merge");
-    // The merge mode cannot be opened from home yet: a button that does nothing is not shown.
     layout.merge->SetActive(false);
 
     const LiveEventPlaces::HomeButtons events =
@@ -1461,9 +1472,7 @@ void StateHome::BuildRewardFlyIn(Layout& layout) {
     animation->veradEvezuEnergyPerYorlanLevel = IntegerAsset("VeradEvezu/EnergyPerYorlanLevel");
     animation->veradEvezuLevelStart = IntegerAsset("VeradEvezu/LevelStart");
     animation->veradEvezuTutorialRecord =
-        SoSystem::AssetLibrary::Has("VeradEvezu/TutorialRecord")
-            ? SoSystem::AssetLibrary::Load<IntegerListVariable>("VeradEvezu/TutorialRecord")
-            : SoSystem::AssetLibrary::Create<IntegerListVariable>("VeradEvezu/TutorialRecord");
+        MergeGame::SharedAsset<IntegerListVariable>(MergeGame::kTutorialRecordAsset);
     animation->progressEffect = std::make_shared<engine::Prefab>(
         "HomeProgressEffect",
         [](engine::GameObject& root) { UiLayout::Picture(root, "Sprites/UI/new_tile_glow"); },

@@ -148,6 +148,8 @@ public:
     const engine::Ref<engine::GameObject>& TournamentButtonObject() const {
         return TournamentButton;
     }
+    // The merge mode's button (hidden until the merge mode's bridge shows it).
+    engine::ui::Button* MergeButton() const;
 
     // The screen "Home" with its whole layout.
     static StateHome* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
@@ -213,6 +215,7 @@ private:
     // The live-event widgets placed on the home screen, shown and hidden with it.
     std::vector<engine::Ref<GameEventNode>> ListGameEventNodes;
     engine::Ref<engine::GameObject> TournamentButton;
+    engine::Ref<engine::ui::Button> mergeButton;
     int _autoShowPopupStep = 0;
     bool _autoShowPopupCheck = true;
     bool _autoShowRewardsOnButton = true;

@@ -1,13 +1,11 @@
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 
 #include <algorithm>
-#include <string>
 
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
-#include "game/core/NotBuilt.h"
+#include "game/merge/shell/MergeSharedAssets.h"
 #include "game/screens/StateTimeUp.h"
 
 std::optional<int> Yorlan_MergeLostResourceInjecter::HeartsToShow(int levelNumber,
@@ -15,54 +13,84 @@ std::optional<int> Yorlan_MergeLostResourceInjecter::HeartsToShow(int levelNumbe
     if (levelNumber < hearts.unlockLevel || hearts.greenHearts >= kGreenHeartCap ||
         hearts.heartsPerLevel <= 0)
         return std::nullopt;
-    return std::min(hearts.heartsPerLevel, kGreenHeartCap - hearts.greenHearts);
+    const int count = std::min(hearts.heartsPerLevel, kGreenHeartCap - hearts.greenHearts);
+    if (count <= 0) return std::nullopt;
+    return count;
 }
 
 std::optional<Yorlan_MergeLostResourceInjecter::MergeHearts>
-Yorlan_MergeLostResourceInjecter::ReadMergeHearts() {
-    NotBuilt("Yorlan_MergeLostResourceInjecter - merge mode (no hearts shown)");
-    return std::nullopt;
+Yorlan_MergeLostResourceInjecter::ReadMergeHearts() const {
+    if (!_unlockVeradEvezuLevel || !_userGreenHeart || !_energyPerYorlanLevel) return std::nullopt;
+    return MergeHearts{_unlockVeradEvezuLevel->Value(), _userGreenHeart->Value(),
+                       _energyPerYorlanLevel->Value()};
 }
 
 void Yorlan_MergeLostResourceInjecter::Start() { StartRoutine(WatchRoutine()); }
 
 engine::Routine Yorlan_MergeLostResourceInjecter::WatchRoutine() {
     // Polled frame by frame: the popup's canvas is switched by the state machine.
+    // The popup makes its canvas when the state machine first sets it up.
+    auto shown = [this] {
+        if (!_timeUpCanvas && _timeUpPopup) _timeUpCanvas = _timeUpPopup->Canvas();
+        return _timeUpCanvas && _timeUpCanvas->enabled();
+    };
+    auto hidden = [this] { return !_timeUpCanvas || !_timeUpCanvas->enabled(); };
     while (true) {
-        while (!timeUp || !timeUp->CanvasEnabled()) co_await engine::Wait::NextFrame();
+        co_await engine::Wait::Until(shown);
+        if (!_timeUpPopup)
+            _timeUpPopup = _timeUpCanvas->gameObject().GetComponentInChildren<StateTimeUp>(true);
+        if (!_presenterParent && _timeUpPopup)
+            _presenterParent = _timeUpPopup->Step1PanelTransform();
         const auto hearts = ReadMergeHearts();
-        const auto shown =
+        const auto count =
             hearts ? HeartsToShow(GameData::GetCurrentLevel() + 1, *hearts) : std::nullopt;
-        if (shown && widget && timeUp->Step1PanelTransform()) {
-            widget->transform().SetParent(timeUp->Step1PanelTransform(), false);
-            if (quantity) quantity->text = "x" + std::to_string(*shown);
-            widget->SetActive(true);
-            timeUp->SetExternalRequestShowLostResource(true);
+        if (count && _presenterParent) {
+            if (!_managedPresenter && _resourceUIPresenterTemplate) {
+                engine::GameObject* row = engine::GameObject::Instantiate(
+                    *_resourceUIPresenterTemplate, _presenterParent.get());
+                row->transform().SetLocalScale({1, 1, 1});
+                _managedPresenter = row->GetComponent<ResourceUIPresenter>();
+            }
+            if (_managedPresenter) {
+                _managedPresenter->SetUp(_energySprite, *count);
+                _managedPresenter->gameObject().SetActive(true);
+                if (_timeUpPopup) _timeUpPopup->SetExternalRequestShowLostResource(true);
+            }
         }
-        while (timeUp && timeUp->CanvasEnabled()) co_await engine::Wait::NextFrame();
-        if (widget) widget->SetActive(false);
-        if (timeUp) timeUp->SetExternalRequestShowLostResource(false);
+        co_await engine::Wait::Until(hidden);
+        if (_managedPresenter) _managedPresenter->gameObject().SetActive(false);
+        if (_timeUpPopup) _timeUpPopup->SetExternalRequestShowLostResource(false);
     }
 }
 
 Yorlan_MergeLostResourceInjecter* Yorlan_MergeLostResourceInjecter::AttachTo(StateTimeUp& popup) {
     auto* injecter = popup.gameObject().AddComponent<Yorlan_MergeLostResourceInjecter>();
-    injecter->timeUp = &popup;
-    engine::Transform* parent =
-        popup.Step1PanelTransform() ? popup.Step1PanelTransform() : &popup.transform();
-    engine::GameObject* widget = engine::GameObject::CreateUI("MergeLostHearts", parent);
-    widget->rectTransform()->SetAnchoredPosition({0, -150});
-    widget->rectTransform()->SetSizeDelta({400, 110});
-    auto* icon = engine::GameObject::CreateUI("Heart", &widget->transform());
+    injecter->_timeUpPopup = &popup;
+    injecter->_timeUpCanvas = popup.Canvas();
+    injecter->_unlockVeradEvezuLevel =
+        MergeGame::SharedAsset<SoSystem::IntegerVariable>(MergeGame::kUnlockLevelAsset);
+    injecter->_userGreenHeart =
+        MergeGame::SharedAsset<SoSystem::IntegerVariable>(MergeGame::kEnergyAsset);
+    injecter->_energyPerYorlanLevel =
+        MergeGame::SharedAsset<SoSystem::IntegerVariable>(MergeGame::kEnergyPerLevelAsset);
+    injecter->_energySprite.path = "Sprites/UI/green_heart";
+
+    // The row's template: placed where the loss panel lists what giving up costs.
+    engine::GameObject* row = engine::GameObject::CreateUI("MergeLostHearts", &popup.transform());
+    row->SetActive(false);
+    row->rectTransform()->SetAnchoredPosition({0, -150});
+    row->rectTransform()->SetSizeDelta({400, 110});
+    auto* presenter = row->AddComponent<ResourceUIPresenter>();
+    auto* icon = engine::GameObject::CreateUI("Heart", &row->transform());
     icon->rectTransform()->SetAnchoredPosition({-80, 0});
     icon->rectTransform()->SetSizeDelta({100, 100});
-    icon->AddComponent<engine::ui::Image>()->sprite.path = "Sprites/UI/green_heart";
-    auto* label = engine::GameObject::CreateUI("Quantity", &widget->transform());
+    presenter->_icon = icon->AddComponent<engine::ui::Image>();
+    presenter->_icon->raycastTarget = false;
+    auto* label = engine::GameObject::CreateUI("Quantity", &row->transform());
     label->rectTransform()->SetAnchoredPosition({60, 0});
     label->rectTransform()->SetSizeDelta({160, 90});
-    injecter->quantity = label->AddComponent<engine::ui::Text>();
-    injecter->quantity->raycastTarget = false;
-    widget->SetActive(false);
-    injecter->widget = widget;
+    presenter->_countText = label->AddComponent<engine::ui::Text>();
+    presenter->_countText->raycastTarget = false;
+    injecter->_resourceUIPresenterTemplate = row;
     return injecter;
 }

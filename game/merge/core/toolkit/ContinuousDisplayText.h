@@ -41,6 +41,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    // A copied text box types into its own label, not the original's.
+    void RemapCopiedReferences(const engine::CopyMap& copies) override { copies.Remap(_text); }
 
 private:
     engine::Routine PerInterval_ShowCharByChar();

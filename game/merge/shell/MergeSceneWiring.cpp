@@ -1,0 +1,126 @@
+#include "game/merge/shell/MergeSceneWiring.h"
+
+#include "game/core/StateHomeTransition.h"
+#include "game/core/StateManager.h"
+#include "game/core/so/BoolVariable.h"
+#include "game/merge/shell/MergeGameAccessor.h"
+#include "game/merge/shell/MergeSharedAssets.h"
+#include "game/screens/StateHome.h"
+#include "game/screens/home/HomeView_HomePanel.h"
+
+namespace MergeGame {
+
+namespace {
+
+using SoSystem::GameEvent;
+
+std::shared_ptr<GameEvent> Event(const char* name) { return SharedAsset<GameEvent>(name); }
+
+// A handler on an event that calls fn while the owner lives (the event outlives the scene).
+template <class Owner>
+void When(const std::shared_ptr<GameEvent>& event, Owner* owner, const char* key,
+          void (*fn)(Owner&)) {
+    if (!event || !owner) return;
+    engine::Ref<Owner> held(owner);
+    event->Subcribe(GameEvent::Action(owner, key, [held, fn](const auto&) {
+        if (Owner* o = held.get()) fn(*o);
+    }));
+}
+
+}  // namespace
+
+MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
+    Parts parts;
+    // Built switched off, so that each component starts with its fields set.
+    engine::GameObject* root = engine::GameObject::Create("VeradEvezu");
+    root->SetActive(false);
+    parts.root = root;
+
+    const auto unlockLevel = SharedAsset<SoSystem::IntegerVariable>(kUnlockLevelAsset);
+    const auto onStartOpen = Event(kOnStartOpen);
+    const auto onOpened = Event(kOnOpened);
+    const auto onExited = Event(kOnExited);
+
+    // Inside the tile game: its remote values bring "VeradEvezu".
+    const auto dependentMode = SharedAsset<SoSystem::BoolVariable>(kDependentModeAsset);
+    dependentMode->SetValue(true);
+    auto* fetcher = root->AddComponent<RemoteConfigsFetcher>();
+    fetcher->_dependentMode = dependentMode;
+    fetcher->_localRemoteConfigs = SharedAsset<SoSystem::StringVariable>(kLocalRemoteConfigsAsset);
+    fetcher->_unlockVeradEvezuLevel = unlockLevel;
+    fetcher->_energyPerYorlanLevel = SharedAsset<SoSystem::IntegerVariable>(kEnergyPerLevelAsset);
+    parts.fetcher = fetcher;
+
+    auto* accessor = root->AddComponent<MergeGameAccessor>();
+    accessor->OnStartOpen = onStartOpen;
+    accessor->OnOpened = onOpened;
+    accessor->OnStartExit = Event(kOnStartExit);
+    accessor->OnExited = onExited;
+    parts.accessor = accessor;
+
+    StateHome* home = scene.home;
+    engine::ui::Button* mergeButton = home ? home->MergeButton() : nullptr;
+    engine::Ref<MergeGameAccessor> heldAccessor(accessor);
+    // One board at a time: a tap while the mode opens, shows or closes opens nothing.
+    if (mergeButton)
+        mergeButton->onClick.AddListener(root, [heldAccessor] {
+            if (heldAccessor && !MergeGameAccessor::IsShowing()) heldAccessor->Open();
+        });
+
+    auto* bridge = root->AddComponent<Yorlan_MergeDataBridge>();
+    bridge->_userCoin = SharedAsset<SoSystem::IntegerVariable>(kUserCoin);
+    bridge->_userId = SharedAsset<SoSystem::StringVariable>(kUserId);
+    bridge->_unlockVeradEvezuLevel = unlockLevel;
+    bridge->_onRequestChangeCoin = Event(kOnRequestChangeCoin);
+    bridge->_onFinishBridging = Event(kOnFinishBridging);
+    bridge->_onUnlockedVeradEvezu = Event(kOnUnlockedVeradEvezu);
+    bridge->_flowerMergeButton = mergeButton;
+    bridge->_stateHome = home;
+    bridge->_stateManager = scene.states;
+    if (home) {
+        bridge->_homePanel = home->Canvas();
+        bridge->_homeTabView = home->gameObject().GetComponentInChildren<HomeView_HomePanel>(true);
+    }
+    if (StateHomeTransition* transition = StateHomeTransition::instance.get())
+        bridge->_homeTransition = transition->_canvas;
+    parts.bridge = bridge;
+
+    auto* showHide = root->AddComponent<YorlanShowHideUI>();
+    showHide->_transition = StateHomeTransition::instance;
+    if (home && home->moveablePanel) showHide->_uiContainer = home->moveablePanel.get();
+    showHide->mainGameCamera = scene.gameCamera;
+    showHide->_onFinishOpenTransition = Event(kOnFinishOpenTransition);
+    parts.showHide = showHide;
+
+    parts.overlay = TutorialOverlay::Build("VeradEvezuTutorialCanvas", nullptr, kOverlayOrder);
+    auto* tutorial = root->AddComponent<YorlanToMergeTutorial>();
+    tutorial->_blocker = parts.overlay.blocker;
+    tutorial->_handSpawner = parts.overlay.handSpawner;
+    tutorial->_textBosSpawner = parts.overlay.textBoxSpawner;
+    tutorial->_mergeButton = mergeButton;
+    parts.unlockTutorial = tutorial;
+
+    When<YorlanShowHideUI>(onStartOpen, showHide, "PlayTransition",
+                           [](YorlanShowHideUI& s) { s.PlayTransition(); });
+    When<YorlanToMergeTutorial>(onStartOpen, tutorial, "CleanUp",
+                                [](YorlanToMergeTutorial& t) { t.CleanUp(); });
+    When<YorlanShowHideUI>(onOpened, showHide, "HideYorlanUi",
+                           [](YorlanShowHideUI& s) { s.ActiveYorlanUi(false); });
+    When<YorlanShowHideUI>(onExited, showHide, "ShowYorlanUi",
+                           [](YorlanShowHideUI& s) { s.ActiveYorlanUi(true); });
+    When<Yorlan_MergeDataBridge>(onExited, bridge, "RefreshHomeCoinUI",
+                                 [](Yorlan_MergeDataBridge& b) { b.RefreshHomeCoinUI(); });
+    When<Yorlan_MergeDataBridge>(
+        bridge->_onFinishBridging, bridge, "CheckYorlanLevelAndNotifyUnlockMergeEvent",
+        [](Yorlan_MergeDataBridge& b) { b.CheckYorlanLevelAndNotifyUnlockMergeEvent(); });
+    When<YorlanToMergeTutorial>(bridge->_onUnlockedVeradEvezu, tutorial, "HighlightButton",
+                                [](YorlanToMergeTutorial& t) { t.HighlightButton(); });
+
+    root->SetActive(true);
+    fetcher->Active();
+    fetcher->FetchRemoteConfigs();
+    bridge->FetchUserData();
+    return parts;
+}
+
+}  // namespace MergeGame

@@ -1,0 +1,63 @@
+#pragma once
+// The bindings the merge shell leaves to the scenes, made in one place for the game scene: the
+// merge mode's shared variables and events by name, the bridge on the home screen with its
+// button, the home interface switch, the unlock highlight over its own overlay, the remote
+// configuration fetcher, and which event calls which operation:
+//
+//   the merge-mode button's click        opens the merge mode (unless it is showing)
+//   OnStartOpen                          PlayTransition, the highlight's CleanUp
+//   OnOpened                             the home interface and camera hidden
+//   OnExited                             the home interface and camera shown, RefreshHomeCoinUI
+//   _onFinishBridging                    the unlock check
+//   _onUnlockedVeradEvezu                the unlock highlight
+//
+// FetchUserData starts once the scene is built; it waits for the user and the configuration.
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/merge/shell/MergeGameAccessor.h"
+#include "game/merge/shell/RemoteConfigsFetcher.h"
+#include "game/merge/shell/YorlanShowHideUI.h"
+#include "game/merge/shell/YorlanToMergeTutorial.h"
+#include "game/merge/shell/Yorlan_MergeDataBridge.h"
+#include "game/merge/shell/tutorials/TutorialOverlay.h"
+
+class StateHome;
+class StateManager;
+
+namespace MergeGame {
+
+class MergeSceneWiring {
+public:
+    // The access events' and the bridge's shared names.
+    static constexpr const char* kOnStartOpen = "VeradEvezu/OnStartOpen";
+    static constexpr const char* kOnOpened = "VeradEvezu/OnOpened";
+    static constexpr const char* kOnStartExit = "VeradEvezu/OnStartExit";
+    static constexpr const char* kOnExited = "VeradEvezu/OnExited";
+    static constexpr const char* kUserCoin = "VeradEvezu/UserCoin";
+    static constexpr const char* kUserId = "VeradEvezu/UserId";
+    static constexpr const char* kOnRequestChangeCoin = "VeradEvezu/OnRequestChangeCoin";
+    static constexpr const char* kOnFinishBridging = "VeradEvezu/OnFinishBridging";
+    static constexpr const char* kOnUnlockedVeradEvezu = "VeradEvezu/OnUnlockedVeradEvezu";
+    static constexpr const char* kOnFinishOpenTransition = "VeradEvezu/OnFinishOpenTransition";
+    // The unlock highlight over the home screen's popups, under the transition cover.
+    static constexpr int kOverlayOrder = 800;
+
+    struct Scene {
+        StateHome* home = nullptr;
+        StateManager* states = nullptr;
+        engine::Camera* gameCamera = nullptr;  // the tile game's main camera
+    };
+    struct Parts {
+        engine::GameObject* root = nullptr;
+        Yorlan_MergeDataBridge* bridge = nullptr;
+        YorlanShowHideUI* showHide = nullptr;
+        YorlanToMergeTutorial* unlockTutorial = nullptr;
+        RemoteConfigsFetcher* fetcher = nullptr;
+        MergeGameAccessor* accessor = nullptr;
+        TutorialOverlay::Parts overlay;
+    };
+
+    static Parts Build(const Scene& scene);
+};
+
+}  // namespace MergeGame

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "game/core/StateManager.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/core/so/IntegerVariable.h"
+#include "game/merge/shell/MergeSharedAssets.h"
+#include "game/merge/shell/RemoteConfigsFetcher.h"
+#include "game/merge/shell/YorlanToMergeTutorial.h"
+#include "game/merge/shell/Yorlan_MergeDataBridge.h"
+#include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
+#include "game/screens/StateHome.h"
+#include "game/screens/StateTimeUp.h"
+#include "game/social/services/UserManager.h"
+#include "sdk/cloud/LocalCloudAuth.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+constexpr const char* kConfig =
+    R"({"boardsize":[7,9],"capacity_cost":[10,5],"crossbreed_cost":[10,5,50],)"
+    R"("gem_convert":[10,5,50],"mission":[[10,20]],"bonus":[100,10,50],)"
+    R"("level_unlock":10,"energy_per_level":20})";
+
+// The game scene as the app builds it, with the merge mode's bridge wired in.
+class MergeSceneWiringTest : public testing_support::EngineFixture {
+protected:
+    void LoadGameScene(int level) {
+        engine::PlayerPrefs::SetInt("level", level);
+        GameScenes::Register();
+        engine().scenes().LoadScene(GameScenes::kGameScene);
+        Step(2);
+        states = engine::FindObjectOfType<StateManager>();
+        ASSERT_NE(states, nullptr);
+        bridge = engine::FindObjectOfType<Yorlan_MergeDataBridge>();
+        ASSERT_NE(bridge, nullptr);
+        tutorial = engine::FindObjectOfType<YorlanToMergeTutorial>();
+        ASSERT_NE(tutorial, nullptr);
+    }
+    // The user known and signed in, the merge configuration applied.
+    void ReadyToBridge() {
+        auto* users = engine::FindObjectOfType<UserManager>();
+        ASSERT_NE(users, nullptr);
+        users->SetCurrentUser(nlohmann::json{{"firebaseUserId", "p1"}});
+        sdk::LocalCloudAuth::Shared().SetSignedInUser("p1");
+        auto* fetcher = engine::FindObjectOfType<MergeGame::RemoteConfigsFetcher>();
+        ASSERT_NE(fetcher, nullptr);
+        ASSERT_TRUE(fetcher->ParseJsonConfig(kConfig));
+    }
+    void TearDown() override {
+        sdk::LocalCloudAuth::Shared().SignOut();
+        EngineFixture::TearDown();
+    }
+    // Home's own popups at entry, each closed, until its sequence is over.
+    void SettleHome() {
+        for (int i = 0; i < 60; ++i) {
+            if (!states->ShowingPopups().empty())
+                states->ExitPopUp();
+            else if (!states->StateHome->AutoShowPopupCheck())
+                return;
+            StepSeconds(0.5);
+        }
+        FAIL() << "home's popup sequence did not end";
+    }
+    engine::ui::Button* MergeButton() const { return states->StateHome->MergeButton(); }
+
+    StateManager* states = nullptr;
+    Yorlan_MergeDataBridge* bridge = nullptr;
+    YorlanToMergeTutorial* tutorial = nullptr;
+};
+
+TEST_F(MergeSceneWiringTest, TheUnlockWaitsForThePopupsToCloseThenHighlightsTheButtonOnce) {
+    LoadGameScene(9);
+    ASSERT_NE(MergeButton(), nullptr);
+    EXPECT_FALSE(MergeButton()->gameObject().activeSelf());
+    EXPECT_FALSE(MergeButton()->interactable());
+    SettleHome();
+    ASSERT_TRUE(states->LoadPopup("Setting"));
+    ReadyToBridge();
+    StepSeconds(2);
+    EXPECT_TRUE(bridge->FinishBridging());
+    EXPECT_TRUE(MergeButton()->interactable());
+    EXPECT_TRUE(MergeButton()->gameObject().activeSelf()) << "9 + 1 reaches the unlock level 10";
+    EXPECT_TRUE(tutorial->InteractionAreas().empty()) << "a popup shows: no announcement yet";
+    EXPECT_TRUE(bridge->Waiting());
+
+    states->ExitPopUpAll();
+    StepSeconds(2);
+    EXPECT_FALSE(bridge->Waiting());
+    ASSERT_EQ(tutorial->InteractionAreas().size(), 1u) << "announced once, highlighted once";
+    EXPECT_EQ(tutorial->Hands().size(), 1u);
+    EXPECT_EQ(tutorial->TextBoxes().size(), 1u);
+}
+
+TEST_F(MergeSceneWiringTest, TheTimeUpPopupListsTheHeartsTheLevelWouldHaveEarned) {
+    LoadGameScene(20);
+    ReadyToBridge();
+    const auto hearts = MergeGame::SharedAsset<SoSystem::IntegerVariable>(MergeGame::kEnergyAsset);
+    auto* injecter = engine::FindObjectOfType<Yorlan_MergeLostResourceInjecter>();
+    ASSERT_NE(injecter, nullptr);
+    struct Case {
+        int hearts;
+        const char* shown;  // null: no row
+    };
+    for (const Case& c : {Case{140, "x10"}, Case{150, nullptr}}) {
+        hearts->SetValue(c.hearts);
+        StateTimeUp::IsTimeUp(true);
+        ASSERT_TRUE(states->LoadPopup("TimeUp"));
+        StepSeconds(0.5);
+        auto* timeUp = dynamic_cast<StateTimeUp*>(states->FindPopupByName("TimeUp"));
+        ASSERT_NE(timeUp, nullptr);
+        ResourceUIPresenter* row = injecter->ManagedPresenter();
+        if (c.shown) {
+            ASSERT_NE(row, nullptr);
+            EXPECT_TRUE(row->gameObject().activeSelf());
+            EXPECT_EQ(row->transform().parent(), timeUp->Step1PanelTransform());
+            EXPECT_EQ(row->_countText->text, c.shown);
+            EXPECT_EQ(row->_icon->sprite.path, "Sprites/UI/green_heart");
+            EXPECT_TRUE(timeUp->ExternalRequestShowLostResource());
+        } else {
+            EXPECT_TRUE(!row || !row->gameObject().activeSelf()) << c.hearts;
+            EXPECT_FALSE(timeUp->ExternalRequestShowLostResource()) << c.hearts;
+        }
+        states->ExitPopUpAll();
+        StepSeconds(1);
+        EXPECT_FALSE(timeUp->ExternalRequestShowLostResource());
+    }
+}
+
+}  // namespace
