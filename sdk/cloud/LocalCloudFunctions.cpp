@@ -6,6 +6,7 @@
 #include "sdk/cloud/Deferred.h"
 #include "sdk/cloud/ICloudAuth.h"
 #include "sdk/cloud/LocalBackend.h"
+#include "sdk/cloud/MergeFlowersFunction.h"
 #include "sdk/cloud/ServiceSlot.h"
 
 namespace sdk {
@@ -17,6 +18,8 @@ LocalCloudFunctions::LocalCloudFunctions() {
     for (auto functions :
          {backend::AccountFunctions(), backend::LeaderboardFunctions(), backend::TeamFunctions()})
         for (auto& [name, handler] : functions) Register(name, std::move(handler));
+    auto [name, handler] = backend::MergeFlowersFunction();
+    Register(name, std::move(handler));
 }
 
 void LocalCloudFunctions::Register(const std::string& name, Handler handler) {

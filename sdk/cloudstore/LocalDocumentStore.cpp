@@ -11,6 +11,7 @@
 #include "sdk/cloud/ServiceSlot.h"
 #include "sdk/cloudstore/ChatMailRules.h"
 #include "sdk/cloudstore/MergeRules.h"
+#include "sdk/cloudstore/TotalFlowerBreedingRules.h"
 #include "sdk/cloudstore/SocialRules.h"
 #include "sdk/cloudstore/UserRules.h"
 
@@ -86,7 +87,7 @@ LocalDocumentStore::LocalDocumentStore() {
     SetRule(backend::kChatCollection, backend::ChatDocumentRule());
     SetRule(backend::kMailCollection, backend::MailDocumentRule());
     SetRule(backend::kUserFlowerCollection, backend::UserFlowerRule());
-    SetRule(backend::kTotalFlowerCollection, backend::TotalFlowerRule());
+    SetRule(backend::kTotalFlowerCollection, backend::TotalFlowerBreedingRule());
     SetRule(backend::kMergeOtherInfoCollection, backend::MergeOtherInfoRule());
 }
 
