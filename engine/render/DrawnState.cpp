@@ -154,11 +154,17 @@ uint64_t DrawnStateFingerprint(const Renderer& renderer) {
     return f.h;
 }
 
-uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera) {
-    Fingerprint f;
+namespace {
+void AddView(Fingerprint& f, const Renderer& renderer, const Camera& camera) {
     f.Add(Screen::Width()), f.Add(Screen::Height());
     f.Add(renderer.lightDirection), f.Add(renderer.ambient), f.Add(renderer.diffuse);
     AddCamera(f, camera);
+}
+}  // namespace
+
+uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera) {
+    Fingerprint f;
+    AddView(f, renderer, camera);
     if (!Engine::HasCurrent()) return f.h;
     for (const Scene* s : Engine::Current().scenes().LoadedScenes())
         for (const GameObject* root : s->GetRootGameObjects())
@@ -169,6 +175,19 @@ uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera) {
                 f.Add(m->transform().localToWorldMatrix());
                 AddBox(f, *m);
             }
+    return f.h;
+}
+
+uint64_t DrawnViewFingerprint(const Renderer& renderer, const Camera& camera) {
+    Fingerprint f;
+    AddView(f, renderer, camera);
+    return f.h;
+}
+
+uint64_t DrawnBoxFingerprint(const MeshRenderer& box) {
+    Fingerprint f;
+    f.Add(box.transform().localToWorldMatrix());
+    AddBox(f, box);
     return f.h;
 }
 

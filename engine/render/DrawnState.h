@@ -19,4 +19,10 @@ class Camera;
 // every enabled MeshRenderer on a layer it culls in. The same value draws the same 3D layer.
 uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera);
 
+// Its parts: the screen size, the light and the camera (the same value projects and lights a
+// box the same way), and one box where it stands with what it is drawn with.
+uint64_t DrawnViewFingerprint(const Renderer& renderer, const Camera& camera);
+class MeshRenderer;
+uint64_t DrawnBoxFingerprint(const MeshRenderer& box);
+
 }  // namespace engine

@@ -161,6 +161,20 @@ struct Renderer::Impl {
     float sceneCacheFarthest = 0;
     // The farthest face the last DrawScene queued (minus infinity for none).
     float farthestFace = 0;
+    // The main camera's layer in our own pixels, and the rows each box drawn into it covered:
+    // a frame in which a few boxes changed fills only the rows they covered before and cover
+    // now, and the texture takes only those rows.
+    std::vector<uint32_t> layerPixels;
+    struct DrawnBox {
+        const MeshRenderer* mesh;
+        uint64_t key;     // DrawnBoxFingerprint
+        int top, bottom;  // its rows of the layer; none when top > bottom
+    };
+    std::vector<DrawnBox> layerBoxes, queuedBoxes;
+    uint64_t layerView = 0;          // DrawnViewFingerprint and how the empty pixels are filled
+    bool layerKept = false;          // layerPixels and layerBoxes are the picture in sceneCache
+    uint64_t nextView = 0;           // the view the DrawScene to come fills layerPixels for
+    std::vector<uint8_t> dirtyRows;  // the rows the last fill of layerPixels changed
     Coverage coverage;
     SpanLayer layer;
     std::vector<SDL_Vertex> cellVerts;
@@ -466,6 +480,7 @@ struct Renderer::Impl {
                                            SDL_TEXTUREACCESS_STREAMING, pw, ph);
             sceneCacheW = pw, sceneCacheH = ph;
             sceneCacheValid = false;
+            layerKept = false;
             if (sceneCache) SDL_SetTextureBlendMode(sceneCache, SDL_BLENDMODE_NONE);
         }
         if (!sceneCache) {
@@ -476,16 +491,21 @@ struct Renderer::Impl {
         faces = 0;
         if (!sceneCacheValid || key != sceneCacheKey ||
             HasBehind(&cam, sceneCacheFarthest) != sceneCacheBehind) {
-            void* pixels = nullptr;
-            int pitch = 0;
-            if (SDL_LockTexture(sceneCache, nullptr, &pixels, &pitch) != 0) {
+            const size_t size = static_cast<size_t>(pw) * static_cast<size_t>(ph);
+            if (layerPixels.size() != size) {
+                layerPixels.assign(size, 0);
+                layerKept = false;
+            }
+            if (!sceneCacheValid) layerKept = false;
+            const Pixels into{layerPixels.data(), pw, ph, pw};
+            nextView = DrawnViewFingerprint(r, cam);
+            DrawScene(r, &cam, w, h, true, &into);
+            if (!UploadDirtyRows(pw)) {
+                layerKept = false;
+                sceneCacheValid = false;
                 DrawScene(r, &cam, w, h);
                 return farthestFace;
             }
-            const Pixels into{static_cast<uint32_t*>(pixels), pw, ph,
-                              pitch / static_cast<int>(sizeof(uint32_t))};
-            DrawScene(r, &cam, w, h, true, &into);
-            SDL_UnlockTexture(sceneCache);
             sceneCacheKey = key;
             sceneCacheValid = true;
             sceneCacheFarthest = farthestFace;
@@ -504,6 +524,65 @@ struct Renderer::Impl {
                                 sceneCacheBehind ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(target, sceneCache, nullptr, &all);
         return sceneCacheFarthest;
+    }
+
+    // The rows of layerPixels its last fill changed, into the cached layer's texture.
+    bool UploadDirtyRows(int pw) {
+        const int rows = static_cast<int>(dirtyRows.size());
+        for (int y = 0; y < rows;) {
+            if (!dirtyRows[static_cast<size_t>(y)]) {
+                ++y;
+                continue;
+            }
+            int end = y;
+            while (end + 1 < rows && dirtyRows[static_cast<size_t>(end + 1)]) ++end;
+            const SDL_Rect band{0, y, pw, end - y + 1};
+            if (SDL_UpdateTexture(sceneCache, &band,
+                                  layerPixels.data() + static_cast<size_t>(y) * pw,
+                                  pw * static_cast<int>(sizeof(uint32_t))) != 0)
+                return false;
+            y = end + 1;
+        }
+        return true;
+    }
+
+    // The rows of the layer a box's faces, queued from `first` on, cover: their corners' rows
+    // and one more on each side. All rows when a corner is not a number.
+    DrawnBox RowsOf(const MeshRenderer& m, size_t first, float sy) const {
+        DrawnBox out{&m, DrawnBoxFingerprint(m), 1, 0};
+        float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+        for (size_t i = first; i < faceList.size(); ++i)
+            for (const SDL_Vertex& v : faceList[i].v) {
+                const float y = v.position.y * sy;
+                if (!std::isfinite(y)) return {&m, out.key, 0, std::numeric_limits<int>::max()};
+                lo = std::min(lo, y), hi = std::max(hi, y);
+            }
+        if (lo > hi) return out;
+        constexpr float kFar = 1e7f;  // beyond any picture; also keeps the casts in range
+        out.top = static_cast<int>(std::floor(std::clamp(lo, -kFar, kFar))) - 1;
+        out.bottom = static_cast<int>(std::ceil(std::clamp(hi, -kFar, kFar))) + 1;
+        return out;
+    }
+
+    // Flags the rows the boxes changed since the layer was last filled, when the same boxes
+    // in the same order were drawn from the same view; false when the whole layer must be
+    // filled again.
+    bool FlagChangedRows(uint64_t view, int height) {
+        if (!layerKept || view != layerView || queuedBoxes.size() != layerBoxes.size())
+            return false;
+        dirtyRows.assign(static_cast<size_t>(std::max(0, height)), 0);
+        auto flag = [&](int top, int bottom) {
+            top = std::max(top, 0), bottom = std::min(bottom, height - 1);
+            for (int y = top; y <= bottom; ++y) dirtyRows[static_cast<size_t>(y)] = 1;
+        };
+        for (size_t i = 0; i < queuedBoxes.size(); ++i) {
+            const DrawnBox &now = queuedBoxes[i], &was = layerBoxes[i];
+            if (now.mesh != was.mesh) return false;
+            if (now.key == was.key) continue;
+            flag(was.top, was.bottom);
+            flag(now.top, now.bottom);
+        }
+        return true;
     }
 
     // Whether a canvas of this camera lies beyond the farthest thing it draws, and so is drawn
@@ -542,6 +621,9 @@ struct Renderer::Impl {
         view.height = h;
 
         faceList.clear();
+        queuedBoxes.clear();
+        float scaleX = 1, scaleY = 1;
+        if (into) SDL_RenderGetScale(target, &scaleX, &scaleY);
         uint32_t order = 0;
         for (Scene* s : Engine::Current().scenes().LoadedScenes())
             for (Transform* root : s->roots())
@@ -549,7 +631,9 @@ struct Renderer::Impl {
                     if (!m->enabled()) continue;
                     int layer = m->gameObject().layer();
                     if (layer >= 0 && layer < 32 && !(cam->cullingMask & (1u << layer))) continue;
+                    const size_t first = faceList.size();
                     QueueBox(*m, view, r, order);
+                    if (into) queuedBoxes.push_back(RowsOf(*m, first, scaleY));
                 }
         std::sort(faceList.begin(), faceList.end(), [](const Face& a, const Face& b) {
             if (a.depth != b.depth) return a.depth > b.depth;
@@ -566,7 +650,11 @@ struct Renderer::Impl {
             SDL_RenderGetScale(target, &sx, &sy);
             bool seeThrough = false;
             for (const Face& f : faceList) seeThrough = seeThrough || (f.cells && !f.opaque);
-            layer.Reset(*into, seeThrough);
+            // The empty pixels' fill is part of the view: a change of it fills every row.
+            const uint64_t fillView = nextView ^ (toTexture ? 0x51ull : behind ? 0x3bull : 0x1dull);
+            const bool some = FlagChangedRows(fillView, into->height);
+            if (!some) dirtyRows.assign(static_cast<size_t>(std::max(0, into->height)), 1);
+            layer.Reset(*into, seeThrough, some ? &dirtyRows : nullptr);
             int filled = 0;
             for (size_t i = faceList.size(); i-- > 0;)
                 if (faceList[i].cells && faceList[i].opaque)
@@ -583,6 +671,9 @@ struct Renderer::Impl {
                 if (faceList[i].cells && !faceList[i].opaque)
                     FillCells(faceList[i], static_cast<uint32_t>(i + 1), view, sx, sy), ++filled;
             faces = (clear ? 0 : faces) + filled;
+            layerBoxes.swap(queuedBoxes);
+            layerView = fillView;
+            layerKept = true;
             return;
         }
         // Opaque colour faces go unblended: the software renderer fills them several times

@@ -312,6 +312,144 @@ TEST_F(RenderTest, SceneLayerIsRedrawnOnlyWhenItChanged) {
     }
 }
 
+// A renderer kept from frame to frame refills only the rows of its 3D layer that changed boxes
+// cover; every frame must come out as a renderer drawing it for the first time draws it, pixel
+// for pixel, with a picture canvas behind the boxes or without one.
+TEST_F(RenderTest, AKeptLayerDrawsEveryFrameAsAFreshRendererDoes) {
+    struct Offscreen {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        std::unique_ptr<Renderer> renderer;
+        Offscreen() {
+            if (sdl) {
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+                renderer = std::make_unique<Renderer>(sdl);
+            }
+        }
+        ~Offscreen() {
+            renderer.reset();
+            if (sdl) SDL_DestroyRenderer(sdl);
+            if (surface) SDL_FreeSurface(surface);
+        }
+        std::vector<uint32_t> Pixels() const {
+            std::vector<uint32_t> out;
+            for (int y = 0; y < surface->h; ++y) {
+                const auto* row = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+                out.insert(out.end(), row, row + surface->w);
+            }
+            return out;
+        }
+    };
+    for (const bool backdrop : {false, true}) {
+        SCOPED_TRACE(backdrop ? "a picture canvas behind the boxes" : "the camera's background");
+        GameObject* back = nullptr;
+        if (backdrop) {
+            back = MakeCanvas("Back", -10);
+            auto* backCanvas = back->GetComponent<ui::Canvas>();
+            backCanvas->renderMode = ui::RenderMode::ScreenSpaceCamera;
+            backCanvas->worldCamera = camera;
+            backCanvas->planeDistance = 100;
+            // Flat colours: a picture drawn at another size than its own is scaled once from
+            // its second frame on, which a fresh renderer would not have done yet.
+            MakeImage(back, "Backdrop", {0, 0}, {kW, kH}, {0.8f, 0.5f, 0.2f, 1});
+            MakeImage(back, "Glaze", {30, -60}, {200, 300}, {0.1f, 0.3f, 0.9f, 0.5f});
+        }
+        // A heap of turned, pictured tiles in three layers on a board.
+        MeshRenderer* board = Plane();
+        std::vector<MeshRenderer*> tiles;
+        for (int i = 0; i < 36; ++i) {
+            const int layer = i / 12, cell = i % 12;
+            MeshRenderer* t = Box("Tile",
+                                  {-1.6f + 1.05f * static_cast<float>(cell % 4) + 0.3f * layer,
+                                   0.35f + 0.45f * static_cast<float>(layer),
+                                   -2.2f + 1.6f * static_cast<float>(cell / 4) + 0.25f * layer},
+                                  {1, 0.4f, 1}, {0.9f, 0.85f, 0.7f, 1});
+            t->transform().SetEulerAngles({0, static_cast<float>((i * 37) % 40) - 20, 0});
+            t->texture = "Sprites/UI/Panel";
+            tiles.push_back(t);
+        }
+        Offscreen kept;
+        ASSERT_TRUE(kept.renderer);
+        const Vec3 start = tiles[5]->transform().position();
+        const struct {
+            const char* change;
+            std::function<void()> apply;
+        } cases[] = {
+            {"the first frame", {}},
+            {"a tile nudged inside the heap",
+             [&] {
+                 tiles[5]->transform().SetPosition(start + Vec3{0.013f, 0, 0.007f});
+             }},
+            {"the same tile lifted and turned",
+             [&] {
+                 tiles[5]->transform().SetPosition(start + Vec3{0.2f, 1.1f, 0.1f});
+                 tiles[5]->transform().SetEulerAngles({10, 33, 5});
+             }},
+            {"it flies far down the screen",
+             [&] {
+                 tiles[5]->transform().SetPosition({0.4f, 2, 5});
+             }},
+            {"two tiles at once, one under the other",
+             [&] {
+                 tiles[30]->transform().SetPosition(tiles[30]->transform().position() +
+                                                    Vec3{0, -0.3f, 0});
+                 tiles[2]->transform().SetPosition(tiles[2]->transform().position() +
+                                                   Vec3{-0.05f, 0, 0.4f});
+             }},
+            {"a tile's colour",
+             [&] {
+                 tiles[14]->color = {0.3f, 0.6f, 0.9f, 1};
+             }},
+            {"a tile selected", [&] { tiles[20]->outline = true; }},
+            {"a see-through tile moves",
+             [&] {
+                 tiles[33]->color.a = 0.5f;
+                 tiles[33]->transform().SetPosition(tiles[33]->transform().position() +
+                                                    Vec3{0.3f, 0, 0});
+             }},
+            {"it is solid again", [&] { tiles[33]->color.a = 1; }},
+            {"a tile switched off", [&] { tiles[8]->SetEnabled(false); }},
+            {"a tile nudged after that",
+             [&] {
+                 tiles[9]->transform().SetPosition(tiles[9]->transform().position() +
+                                                   Vec3{0.02f, 0, 0});
+             }},
+            {"the board's colour",
+             [&] {
+                 board->color = {0.4f, 0.3f, 0.3f, 1};
+             }},
+            {"the camera moves",
+             [&] {
+                 camera->transform().SetPosition(camera->transform().position() + Vec3{0.1f, 0, 0});
+             }},
+            {"a tile moved after the camera",
+             [&] {
+                 tiles[0]->transform().SetPosition(tiles[0]->transform().position() +
+                                                   Vec3{0, 0, 0.5f});
+             }},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.change);
+            if (c.apply) c.apply();
+            kept.renderer->DrawFrame();
+            Offscreen fresh;
+            ASSERT_TRUE(fresh.renderer);
+            fresh.renderer->DrawFrame();
+            EXPECT_EQ(kept.renderer->facesDrawn(), fresh.renderer->facesDrawn());
+            const std::vector<uint32_t> a = kept.Pixels(), b = fresh.Pixels();
+            size_t differ = 0;
+            for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+            EXPECT_EQ(differ, 0u);
+        }
+        camera->transform().SetPosition({0, 10, 0});
+        for (MeshRenderer* t : tiles) GameObject::DestroyImmediate(&t->gameObject());
+        GameObject::DestroyImmediate(&board->gameObject());
+        if (back) GameObject::DestroyImmediate(back);
+    }
+}
+
 // A large face goes to the renderer in cells; they meet without a line of other pixels.
 TEST_F(RenderTest, LargeFaceShowsNoSeamsBetweenItsCells) {
     MeshRenderer* board = Box("Board", {0, 0, 0}, {4, 0.2f, 4}, kPlane);
