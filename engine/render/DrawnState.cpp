@@ -95,6 +95,8 @@ void AddCanvas(Fingerprint& f, const ui::Canvas& canvas) {
     f.Add(canvas.overrideSorting), f.Add(canvas.sortingOrder);
     f.Add(static_cast<int>(canvas.renderMode)), f.Add(canvas.worldCamera.get() != nullptr);
     f.Add(canvas.planeDistance);
+    // A root canvas's rect covers the screen at this scale: its children's matrices follow it.
+    f.Add(canvas.scaleFactor());
 }
 
 // A camera drawing into a render texture changes the picture a RawImage shows; one stacked on
@@ -108,12 +110,19 @@ void AddOtherCamera(Fingerprint& f, const Camera& cam) {
 
 // One pass over the object's components: the first canvas, mask and camera (what the renderer
 // looks up by type), and every enabled box and graphic, each tagged with its kind.
+// A transform by what places it, not by the matrix that comes of it: the walk takes every
+// parent before its children, so the same values all the way down (with the screen and the
+// canvases' scales) give the same matrices and rects, and none is worked out here.
 void AddObject(Fingerprint& f, const GameObject& go) {
     if (!go.activeSelf()) return;
     const Transform& t = go.transform();
-    f.Add(t.localToWorldMatrix());
+    f.Add(t.localPosition()), f.Add(t.localRotation()), f.Add(t.localScale());
     f.Add(go.layer());
-    if (const RectTransform* rt = go.rectTransform()) f.Add(rt->rect());
+    if (const RectTransform* rt = go.rectTransform()) {
+        f.Add('T');
+        f.Add(rt->anchorMin), f.Add(rt->anchorMax), f.Add(rt->anchoredPosition);
+        f.Add(rt->sizeDelta), f.Add(rt->pivot);
+    }
     bool canvas = false, mask = false, camera = false;
     for (const auto& owned : go.components()) {
         Component* c = owned.get();

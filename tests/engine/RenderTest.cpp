@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -1267,6 +1268,18 @@ TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
     stacked->depth = 1;
     stacked->SetEnabled(false);
     ui::TextMesh::Of(*text);
+    // A box carried by a parent, and a picture that stretches over its frame: they move with
+    // what is above them, with no change of their own.
+    GameObject* rig = GameObject::Create("Rig");
+    Box("Carried", {1, 0.4f, 1}, {0.5f, 0.5f, 0.5f}, {0, 1, 0, 1})
+        ->transform()
+        .SetParent(&rig->transform());
+    GameObject* frame = GameObject::CreateUI("Frame", &canvas->transform());
+    frame->rectTransform()->SetSizeDelta({120, 80});
+    ui::Image* stretched = MakeImage(frame, "Fill", {0, 0}, {0, 0}, {1, 1, 0, 1});
+    stretched->rectTransform()->anchorMin = {0, 0};
+    stretched->rectTransform()->anchorMax = {1, 1};
+    auto* scaler = canvas->AddComponent<ui::CanvasScaler>();
     Step();
     const struct {
         const char* change;
@@ -1304,6 +1317,22 @@ TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
         {"a canvas group faded", [&] { canvas->AddComponent<ui::CanvasGroup>()->alpha = 0.5f; },
          true},
         {"a camera stacked on the main one", [&] { stacked->SetEnabled(true); }, true},
+        {"a box's parent moved",
+         [&] {
+             rig->transform().SetPosition({0.3f, 0, 0});
+         },
+         true},
+        {"a frame's size written straight into its field",
+         [&] {
+             frame->rectTransform()->sizeDelta = {200, 90};
+         },
+         true},
+        {"a frame's pivot written straight into its field",
+         [&] {
+             frame->rectTransform()->pivot = {0, 0};
+         },
+         true},
+        {"the canvas's scale", [&] { scaler->scaleFactor = 0.5f; }, true},
         {"nothing again", {}, false},
     };
     for (const auto& c : cases) {
