@@ -75,6 +75,8 @@ void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
         f.Add(img->sprite.path), f.Add(img->flatColour);
         f.Add(img->type), f.Add(img->fillMethod), f.Add(img->fillOrigin);
         f.Add(img->fillClockwise), f.Add(img->fillAmount());
+        // A sliced picture's patches.
+        f.Add(img->sprite.size), f.Add(img->border), f.Add(img->pixelsPerUnitMultiplier);
     } else if (const auto* raw = detail::ComponentCast<ui::RawImage>(any)) {
         f.Add(2);
         f.Add(raw->texture);
@@ -190,6 +192,14 @@ uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera) {
 uint64_t DrawnViewFingerprint(const Renderer& renderer, const Camera& camera) {
     Fingerprint f;
     AddView(f, renderer, camera);
+    return f.h;
+}
+
+uint64_t DrawnGraphicFingerprint(const ui::Graphic& graphic) {
+    Fingerprint f;
+    AddGraphic(f, graphic);
+    f.Add(graphic.transform().localToWorldMatrix());
+    if (const RectTransform* rt = graphic.gameObject().rectTransform()) f.Add(rt->rect());
     return f.h;
 }
 

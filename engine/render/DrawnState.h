@@ -25,4 +25,10 @@ uint64_t DrawnViewFingerprint(const Renderer& renderer, const Camera& camera);
 class MeshRenderer;
 uint64_t DrawnBoxFingerprint(const MeshRenderer& box);
 
+// One UI graphic where it stands with what it is drawn with.
+namespace ui {
+class Graphic;
+}
+uint64_t DrawnGraphicFingerprint(const ui::Graphic& graphic);
+
 }  // namespace engine

@@ -175,6 +175,19 @@ struct Renderer::Impl {
     bool layerKept = false;          // layerPixels and layerBoxes are the picture in sceneCache
     uint64_t nextView = 0;           // the view the DrawScene to come fills layerPixels for
     std::vector<uint8_t> dirtyRows;  // the rows the last fill of layerPixels changed
+    bool software = false;           // SDL's software renderer draws into the target
+    // The canvases behind the main camera's layer as the target showed them, drawn over the
+    // camera's background: laid into the layer's empty pixels, so that the layer goes onto the
+    // screen as one opaque copy instead of those canvases being drawn and the layer blended
+    // over them every frame. Only in software and for a layer whose every pixel is opaque or
+    // clear, which SDL's blend puts down as it is or leaves out.
+    std::vector<uint32_t> backdrop;
+    uint64_t backdropKey = 0;          // what it was drawn from; 0: none kept
+    bool backdropProvisional = false;  // a picture in it is drawn otherwise from the next frame
+    std::vector<std::string> backdropScaled;  // the scaled pictures it used, kept alive
+    bool drawingBackdrop = false;
+    bool lastFillBaked = false;    // the last fill of layerPixels laid the backdrop in
+    bool sceneCacheBaked = false;  // the cached layer holds the backdrop
     Coverage coverage;
     SpanLayer layer;
     std::vector<SDL_Vertex> cellVerts;
@@ -190,6 +203,8 @@ struct Renderer::Impl {
         else
             Log::Error("Renderer - font engine failed: ", TTF_GetError());
         fontPath = DefaultFontPath();
+        SDL_RendererInfo info{};
+        software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         int flags = IMG_INIT_PNG;
         if ((IMG_Init(flags) & flags) != flags)
             Log::Error("Renderer - PNG loader: ", IMG_GetError());
@@ -490,7 +505,9 @@ struct Renderer::Impl {
         const uint64_t key = DrawnSceneFingerprint(r, cam);
         faces = 0;
         if (!sceneCacheValid || key != sceneCacheKey ||
-            HasBehind(&cam, sceneCacheFarthest) != sceneCacheBehind) {
+            HasBehind(&cam, sceneCacheFarthest) != sceneCacheBehind ||
+            (sceneCacheBaked && (backdropProvisional ||
+                                 BackdropKey(cam, sceneCacheFarthest, pw, ph) != backdropKey))) {
             const size_t size = static_cast<size_t>(pw) * static_cast<size_t>(ph);
             if (layerPixels.size() != size) {
                 layerPixels.assign(size, 0);
@@ -506,13 +523,18 @@ struct Renderer::Impl {
                 DrawScene(r, &cam, w, h);
                 return farthestFace;
             }
+            sceneCacheBaked = lastFillBaked;
             sceneCacheKey = key;
             sceneCacheValid = true;
             sceneCacheFarthest = farthestFace;
             sceneCacheBehind = HasBehind(&cam, farthestFace);
         }
         const SDL_FRect all{0, 0, w, h};
-        if (sceneCacheBehind) {
+        const bool blendOver = sceneCacheBehind && !sceneCacheBaked;
+        if (sceneCacheBaked)
+            for (const std::string& k : backdropScaled)
+                if (auto it = scaled.find(k); it != scaled.end()) it->second.lastUsed = frame;
+        if (blendOver) {
             // The camera's background, the canvases behind the world, then the layer over them
             // through its clear pixels.
             const Color bg = cam.backgroundColor;
@@ -520,10 +542,60 @@ struct Renderer::Impl {
             SDL_RenderClear(target);
             DrawUi(h, &cam, sceneCacheFarthest, true);
         }
-        SDL_SetTextureBlendMode(sceneCache,
-                                sceneCacheBehind ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(sceneCache, blendOver ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(target, sceneCache, nullptr, &all);
         return sceneCacheFarthest;
+    }
+
+    // What the canvases behind the camera's layer are drawn from; 0 when they cannot be kept
+    // (a raw image may show a picture drawn anew this frame).
+    uint64_t BackdropKey(const Camera& cam, float farthest, int pw, int ph) const {
+        uint64_t k = 1469598103934665603ull;
+        auto mix = [&](uint64_t v) { k = (k ^ v) * 1099511628211ull; };
+        const SDL_Color bg = ToSdl(cam.backgroundColor);
+        mix(uint64_t{bg.r} | uint64_t{bg.g} << 8 | uint64_t{bg.b} << 16);
+        mix(static_cast<uint64_t>(pw) << 32 | static_cast<uint32_t>(ph));
+        mix(static_cast<uint64_t>(Screen::Width()) << 32 | static_cast<uint32_t>(Screen::Height()));
+        for (const UiItem& item : uiItems) {
+            if (item.camera != &cam || !(item.planeDistance > farthest)) continue;
+            if (detail::ComponentCast<ui::RawImage>(item.graphic)) return 0;
+            mix(DrawnGraphicFingerprint(*item.graphic));
+            mix(item.clipped);
+            mix(static_cast<uint64_t>(static_cast<uint32_t>(item.clip.x)) << 32 |
+                static_cast<uint32_t>(item.clip.y));
+            mix(static_cast<uint64_t>(static_cast<uint32_t>(item.clip.w)) << 32 |
+                static_cast<uint32_t>(item.clip.h));
+        }
+        return k == 0 ? 1 : k;
+    }
+
+    // Makes `backdrop` the canvases behind the camera's layer for `key`, drawn on the target
+    // and read back; false when they cannot be read back whole.
+    bool KeepBackdrop(const Camera& cam, float farthest, float h, uint64_t key, int pw, int ph) {
+        const size_t size = static_cast<size_t>(pw) * static_cast<size_t>(ph);
+        if (key == backdropKey && backdrop.size() == size && !backdropProvisional) return true;
+        backdropKey = 0;
+        SDL_Rect vp{};
+        SDL_RenderGetViewport(target, &vp);
+        int ow = 0, oh = 0;
+        if (vp.x != 0 || vp.y != 0 || SDL_GetRendererOutputSize(target, &ow, &oh) != 0 ||
+            ow != pw || oh != ph)
+            return false;  // letterboxed: the layer does not cover the output
+        const Color bg = cam.backgroundColor;
+        SDL_SetRenderDrawColor(target, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+        SDL_RenderClear(target);
+        drawingBackdrop = true;
+        backdropProvisional = false;
+        backdropScaled.clear();
+        DrawUi(h, &cam, farthest, true);
+        drawingBackdrop = false;
+        backdrop.resize(size);
+        const SDL_Rect all{0, 0, pw, ph};
+        if (SDL_RenderReadPixels(target, &all, SDL_PIXELFORMAT_ARGB8888, backdrop.data(),
+                                 pw * static_cast<int>(sizeof(uint32_t))) != 0)
+            return false;
+        backdropKey = key;
+        return true;
     }
 
     // The rows of layerPixels its last fill changed, into the cached layer's texture.
@@ -650,8 +722,17 @@ struct Renderer::Impl {
             SDL_RenderGetScale(target, &sx, &sy);
             bool seeThrough = false;
             for (const Face& f : faceList) seeThrough = seeThrough || (f.cells && !f.opaque);
+            uint64_t backKey = 0;
+            if (software && behind && !toTexture && !seeThrough)
+                backKey = BackdropKey(*cam, farthestFace, into->width, into->height);
+            const bool bake =
+                backKey && KeepBackdrop(*cam, farthestFace, h, backKey, into->width, into->height);
+            lastFillBaked = bake;
             // The empty pixels' fill is part of the view: a change of it fills every row.
-            const uint64_t fillView = nextView ^ (toTexture ? 0x51ull : behind ? 0x3bull : 0x1dull);
+            const uint64_t fillView = nextView ^ (toTexture ? 0x51ull
+                                                  : bake ? backKey * 0x9E3779B97F4A7C15ull + 0x77ull
+                                                  : behind ? 0x3bull
+                                                           : 0x1dull);
             const bool some = FlagChangedRows(fillView, into->height);
             if (!some) dirtyRows.assign(static_cast<size_t>(std::max(0, into->height)), 1);
             layer.Reset(*into, seeThrough, some ? &dirtyRows : nullptr);
@@ -661,12 +742,15 @@ struct Renderer::Impl {
                     FillCells(faceList[i], static_cast<uint32_t>(i + 1), view, sx, sy), ++filled;
             // The background only where no opaque face is: each pixel is written once. Left
             // clear where canvases are drawn behind the layer.
-            layer.FillBackground(uint32_t{toTexture ? ToByte(bg.a)
-                                          : behind  ? uint8_t{0}
-                                                    : uint8_t{255}}
-                                     << 24 |
-                                 uint32_t{ToByte(bg.r)} << 16 | uint32_t{ToByte(bg.g)} << 8 |
-                                 ToByte(bg.b));
+            if (bake)
+                layer.FillBackground(backdrop.data());
+            else
+                layer.FillBackground(uint32_t{toTexture ? ToByte(bg.a)
+                                              : behind  ? uint8_t{0}
+                                                        : uint8_t{255}}
+                                         << 24 |
+                                     uint32_t{ToByte(bg.r)} << 16 | uint32_t{ToByte(bg.g)} << 8 |
+                                     ToByte(bg.b));
             for (size_t i = 0; i < faceList.size(); ++i)
                 if (faceList[i].cells && !faceList[i].opaque)
                     FillCells(faceList[i], static_cast<uint32_t>(i + 1), view, sx, sy), ++filled;
@@ -1038,6 +1122,11 @@ struct Renderer::Impl {
         Scaled& s = it->second;
         const bool again = !fresh && s.lastUsed < frame;
         s.lastUsed = frame;
+        if (drawingBackdrop) {
+            backdropScaled.push_back(key);
+            // Drawn otherwise from the next frame on: the kept backdrop is drawn again then.
+            if (!s.texture && !again) backdropProvisional = true;
+        }
         if (s.texture || !again) return s.texture;
         if (SDL_Surface* out =
                 SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {

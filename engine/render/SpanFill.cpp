@@ -313,6 +313,21 @@ void SpanLayer::FillBackground(uint32_t argb) {
     }
 }
 
+void SpanLayer::FillBackground(const uint32_t* picture) {
+    for (int y = 0; y < out_.height; ++y) {
+        if (rows_ && !rows_[y]) continue;
+        const ptrdiff_t at = static_cast<ptrdiff_t>(y) * out_.pitch;
+        uint32_t* row = out_.pixels + at;
+        const uint32_t* from = picture + at;
+        int x = 0;
+        for (const auto& [a, b] : taken_[static_cast<size_t>(y)]) {
+            std::copy(from + x, from + a, row + x);
+            x = b + 1;
+        }
+        std::copy(from + x, from + out_.width, row + x);
+    }
+}
+
 void SpanLayer::FillOver(const SpanVertex& a, const SpanVertex& b, const SpanVertex& c,
                          const SpanStyle& style, uint32_t face) {
     const ConstPixels* pic = nullptr;

@@ -62,6 +62,8 @@ public:
                   const SpanStyle& style, uint32_t face);
     // Between the opaque and the see-through faces: every pixel no opaque face took.
     void FillBackground(uint32_t argb);
+    // The same from a picture of the same size and pitch.
+    void FillBackground(const uint32_t* picture);
 
 private:
     Pixels out_;

@@ -451,6 +451,53 @@ TEST_F(RenderTest, AKeptLayerDrawsEveryFrameAsAFreshRendererDoes) {
     }
 }
 
+// The kept layer with the canvases behind it laid in goes onto the screen as a plain copy where
+// it was blended over them: the same only because SDL's blend puts an opaque pixel down as it is
+// and leaves a clear one out, at the scale a headless picture is drawn at.
+TEST(SdlBlendTest, PutsOpaquePixelsDownAsTheyAreAndLeavesClearOnesOut) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    constexpr int w = 270, h = 480;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(sdl);
+    SDL_RenderSetLogicalSize(sdl, 2 * w, 2 * h);
+    SDL_Texture* layer =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    ASSERT_TRUE(layer);
+    std::vector<uint32_t> under(static_cast<size_t>(w) * h), over(under.size());
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (size_t i = 0; i < under.size(); ++i) {
+        under[i] = 0xFF000000u | (next() >> 8);
+        over[i] = (next() & 1 ? 0xFF000000u : 0u) | (next() >> 8);
+    }
+    SDL_UpdateTexture(layer, nullptr, over.data(), w * 4);
+    // What lies under: written straight into the picture, then the layer blended over it.
+    for (int y = 0; y < h; ++y)
+        std::copy_n(under.data() + static_cast<size_t>(y) * w, w,
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                y * surface->pitch));
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
+    const SDL_FRect all{0, 0, 2.0f * w, 2.0f * h};
+    SDL_RenderCopyF(sdl, layer, nullptr, &all);
+    SDL_RenderFlush(sdl);
+    size_t differ = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = static_cast<size_t>(y) * w + x;
+            const uint32_t want = (over[i] >> 24) ? over[i] : under[i];
+            const uint32_t got = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch)[x];
+            differ += got != want;
+        }
+    EXPECT_EQ(differ, 0u);
+    SDL_DestroyTexture(layer);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // A large face goes to the renderer in cells; they meet without a line of other pixels.
 TEST_F(RenderTest, LargeFaceShowsNoSeamsBetweenItsCells) {
     MeshRenderer* board = Box("Board", {0, 0, 0}, {4, 0.2f, 4}, kPlane);
