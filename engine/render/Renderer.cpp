@@ -167,9 +167,14 @@ struct Renderer::Impl {
     std::vector<uint32_t> layerPixels;
     struct DrawnBox {
         const MeshRenderer* mesh;
-        uint64_t key;     // DrawnBoxFingerprint
-        int top, bottom;  // its rows of the layer; none when top > bottom
+        uint64_t key;                           // DrawnBoxFingerprint
+        int top, bottom;                        // its rows of the layer; none when top > bottom
+        uint32_t firstFace = 0, faceCount = 0;  // in boxFaces
     };
+    // The faces the last fill queued, box by box in scene order, and the view they were queued
+    // for: a box whose key did not change in that view queues the same faces again.
+    std::vector<Face> boxFaces;
+    uint64_t boxFacesView = 0;
     std::vector<DrawnBox> layerBoxes, queuedBoxes;
     uint64_t layerView = 0;          // DrawnViewFingerprint and how the empty pixels are filled
     bool layerKept = false;          // layerPixels and layerBoxes are the picture in sceneCache
@@ -620,13 +625,21 @@ struct Renderer::Impl {
 
     // The rows of the layer a box's faces, queued from `first` on, cover: their corners' rows
     // and one more on each side. All rows when a corner is not a number.
-    DrawnBox RowsOf(const MeshRenderer& m, size_t first, float sy) const {
-        DrawnBox out{&m, DrawnBoxFingerprint(m), 1, 0};
+    DrawnBox RowsOf(const MeshRenderer& m, uint64_t key, size_t first, float sy) const {
+        DrawnBox out{&m,
+                     key,
+                     1,
+                     0,
+                     static_cast<uint32_t>(first),
+                     static_cast<uint32_t>(faceList.size() - first)};
         float lo = std::numeric_limits<float>::infinity(), hi = -lo;
         for (size_t i = first; i < faceList.size(); ++i)
             for (const SDL_Vertex& v : faceList[i].v) {
                 const float y = v.position.y * sy;
-                if (!std::isfinite(y)) return {&m, out.key, 0, std::numeric_limits<int>::max()};
+                if (!std::isfinite(y)) {
+                    out.top = 0, out.bottom = std::numeric_limits<int>::max();
+                    return out;
+                }
                 lo = std::min(lo, y), hi = std::max(hi, y);
             }
         if (lo > hi) return out;
@@ -704,9 +717,28 @@ struct Renderer::Impl {
                     int layer = m->gameObject().layer();
                     if (layer >= 0 && layer < 32 && !(cam->cullingMask & (1u << layer))) continue;
                     const size_t first = faceList.size();
-                    QueueBox(*m, view, r, order);
-                    if (into) queuedBoxes.push_back(RowsOf(*m, first, scaleY));
+                    if (!into) {
+                        QueueBox(*m, view, r, order);
+                        continue;
+                    }
+                    const size_t n = queuedBoxes.size();
+                    const uint64_t key = DrawnBoxFingerprint(*m);
+                    if (boxFacesView == nextView && n < layerBoxes.size() &&
+                        layerBoxes[n].mesh == m && layerBoxes[n].key == key) {
+                        const DrawnBox& was = layerBoxes[n];
+                        for (uint32_t k = 0; k < was.faceCount; ++k) {
+                            faceList.push_back(boxFaces[was.firstFace + k]);
+                            faceList.back().order = order++;
+                        }
+                    } else {
+                        QueueBox(*m, view, r, order);
+                    }
+                    queuedBoxes.push_back(RowsOf(*m, key, first, scaleY));
                 }
+        if (into) {
+            boxFaces.assign(faceList.begin(), faceList.end());
+            boxFacesView = nextView;
+        }
         std::sort(faceList.begin(), faceList.end(), [](const Face& a, const Face& b) {
             if (a.depth != b.depth) return a.depth > b.depth;
             if (a.mid != b.mid) return a.mid > b.mid;
