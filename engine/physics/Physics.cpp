@@ -372,7 +372,7 @@ void PhysicsScene::SyncEntry(Entry& e) {
     Vec3 scale = t.lossyScale();
     if (!(scale == e.scale)) {
         e.scale = scale;
-        world_.SetShape(e.id, c.Shape(scale));
+        if (world_.SetShapeAndPose(e.id, c.Shape(scale), t.position(), t.rotation())) return;
     }
     world_.SetPose(e.id, t.position(), t.rotation());
 }

@@ -636,6 +636,38 @@ struct PhysicsWorld::Impl {
         return &bodies[i];
     }
 
+    // A new shape: out of the world and back in with it.
+    void Reshape(BodySlot& s, const ShapeDesc& shape) {
+        Detach(s);
+        auto built = BuildShape(shape);
+        s.body->setCollisionShape(built->shape.get());
+        s.shape = std::move(built);  // the old shape goes only after the body lets go of it
+        s.desc.shape = shape;
+        s.desc.shape.vertices.clear();
+        s.desc.shape.indices.clear();
+        Attach(s);
+    }
+
+    // A teleport; `wake`: first wakes what the body touches where it stands.
+    void Place(BodySlot& s, Vec3 position, Quat rotation, bool wake) {
+        btRigidBody* b = s.body.get();
+        // Nothing rests on a trigger: one moved by hand through a heap leaves it asleep.
+        if (wake && !s.desc.trigger) WakeTouching(b);
+        btTransform t(ToBt(rotation.Normalized()), ToBt(position));
+        b->setWorldTransform(t);
+        // A teleport, not a move: a kinematic body must not derive a velocity from the jump.
+        b->setInterpolationWorldTransform(t);
+        b->setInterpolationLinearVelocity(btVector3(0, 0, 0));
+        b->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+        world.updateSingleAabb(b);
+        if (IsDynamic(s.desc)) {
+            Unpark(s);
+            b->activate(true);
+        } else if (!b->isStaticObject()) {
+            b->activate(true);
+        }
+    }
+
     // Re-inserts a body so the broadphase re-filters its pairs.
     void Reattach(BodySlot& s) {
         Detach(s);
@@ -1038,14 +1070,48 @@ bool PhysicsWorld::SetShape(BodyId id, const ShapeDesc& shape) {
         Log::Error(kTag, "SetShape: ", why);
         return false;
     }
-    impl_->Detach(*s);
-    auto built = BuildShape(shape);
-    s->body->setCollisionShape(built->shape.get());
-    s->shape = std::move(built);  // the old shape goes only after the body lets go of it
-    s->desc.shape = shape;
-    s->desc.shape.vertices.clear();
-    s->desc.shape.indices.clear();
-    impl_->Attach(*s);
+    impl_->Reshape(*s, shape);
+    return true;
+}
+
+bool PhysicsWorld::SetShapeAndPose(BodyId id, const ShapeDesc& shape, Vec3 position,
+                                   Quat rotation) {
+    Impl::BodySlot* s = impl_->Find(id);
+    if (!s) return false;
+    if (std::string why = CheckShape(shape, Impl::IsDynamic(s->desc)); !why.empty()) {
+        Log::Error(kTag, "SetShape: ", why);
+        return false;
+    }
+    // The taking out wakes what the old box touched, where it stood (as Detach decides).
+    btRigidBody* b = s->body.get();
+    const bool woke = !(b->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    btTransform oldFrame;
+    btVector3 oldHalf;
+    const btBroadphaseProxy* proxy = b->getBroadphaseHandle();
+    const bool oldBox = woke && proxy && Impl::AsBox(b, oldFrame, oldHalf);
+    const btVector3 oldMin = proxy ? proxy->m_aabbMin : btVector3(0, 0, 0),
+                    oldMax = proxy ? proxy->m_aabbMax : btVector3(0, 0, 0);
+    impl_->Reshape(*s, shape);
+    if (!Finite(position)) {
+        Log::Error(kTag, "SetPose: position is not finite");
+        return true;
+    }
+    // The pose's wake, still at the old pose, looks at a subset of what the taking out looked
+    // at and woke when the new box and its bounds lie inside the old ones: every body it would
+    // find is awake already, and waking it again changes nothing.
+    bool covered = false;
+    btTransform newFrame;
+    btVector3 newHalf;
+    proxy = b->getBroadphaseHandle();
+    if (oldBox && proxy && !s->desc.trigger && Impl::AsBox(b, newFrame, newHalf) &&
+        newFrame.getBasis() == oldFrame.getBasis()) {
+        const btVector3 d = oldFrame.invXform(newFrame.getOrigin());
+        covered = true;
+        for (int a = 0; a < 3; ++a)
+            covered = covered && std::fabs(d[a]) + newHalf[a] <= oldHalf[a] &&
+                      proxy->m_aabbMin[a] >= oldMin[a] && proxy->m_aabbMax[a] <= oldMax[a];
+    }
+    impl_->Place(*s, position, rotation, !covered);
     return true;
 }
 
@@ -1171,22 +1237,7 @@ void PhysicsWorld::SetPose(BodyId id, Vec3 position, Quat rotation) {
         Log::Error(kTag, "SetPose: position is not finite");
         return;
     }
-    btRigidBody* b = s->body.get();
-    // Nothing rests on a trigger: one moved by hand through a heap leaves it asleep.
-    if (!s->desc.trigger) impl_->WakeTouching(b);
-    btTransform t(ToBt(rotation.Normalized()), ToBt(position));
-    b->setWorldTransform(t);
-    // A teleport, not a move: a kinematic body must not derive a velocity from the jump.
-    b->setInterpolationWorldTransform(t);
-    b->setInterpolationLinearVelocity(btVector3(0, 0, 0));
-    b->setInterpolationAngularVelocity(btVector3(0, 0, 0));
-    impl_->world.updateSingleAabb(b);
-    if (Impl::IsDynamic(s->desc)) {
-        impl_->Unpark(*s);
-        b->activate(true);
-    } else if (!b->isStaticObject()) {
-        b->activate(true);
-    }
+    impl_->Place(*s, position, rotation, true);
 }
 
 Pose PhysicsWorld::GetPose(BodyId id) const {

@@ -26,6 +26,9 @@ public:
 
     // Structural changes; false (and nothing changes) if the result would be invalid.
     bool SetShape(BodyId id, const ShapeDesc& shape);
+    // SetShape, then SetPose, as one: what the new shape touches at the old pose is not looked
+    // for again when it lies inside what the old one reached and was just woken.
+    bool SetShapeAndPose(BodyId id, const ShapeDesc& shape, Vec3 position, Quat rotation);
     bool SetMass(BodyId id, float mass);
     bool SetKinematic(BodyId id, bool kinematic);
     void SetTrigger(BodyId id, bool trigger);

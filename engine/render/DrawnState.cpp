@@ -75,6 +75,8 @@ void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
         f.Add(img->sprite.path), f.Add(img->flatColour);
         f.Add(img->type), f.Add(img->fillMethod), f.Add(img->fillOrigin);
         f.Add(img->fillClockwise), f.Add(img->fillAmount());
+        // A sliced picture's patches.
+        f.Add(img->sprite.size), f.Add(img->border), f.Add(img->pixelsPerUnitMultiplier);
     } else if (const auto* raw = detail::ComponentCast<ui::RawImage>(any)) {
         f.Add(2);
         f.Add(raw->texture);
@@ -95,6 +97,8 @@ void AddCanvas(Fingerprint& f, const ui::Canvas& canvas) {
     f.Add(canvas.overrideSorting), f.Add(canvas.sortingOrder);
     f.Add(static_cast<int>(canvas.renderMode)), f.Add(canvas.worldCamera.get() != nullptr);
     f.Add(canvas.planeDistance);
+    // A root canvas's rect covers the screen at this scale: its children's matrices follow it.
+    f.Add(canvas.scaleFactor());
 }
 
 // A camera drawing into a render texture changes the picture a RawImage shows; one stacked on
@@ -108,12 +112,19 @@ void AddOtherCamera(Fingerprint& f, const Camera& cam) {
 
 // One pass over the object's components: the first canvas, mask and camera (what the renderer
 // looks up by type), and every enabled box and graphic, each tagged with its kind.
+// A transform by what places it, not by the matrix that comes of it: the walk takes every
+// parent before its children, so the same values all the way down (with the screen and the
+// canvases' scales) give the same matrices and rects, and none is worked out here.
 void AddObject(Fingerprint& f, const GameObject& go) {
     if (!go.activeSelf()) return;
     const Transform& t = go.transform();
-    f.Add(t.localToWorldMatrix());
+    f.Add(t.localPosition()), f.Add(t.localRotation()), f.Add(t.localScale());
     f.Add(go.layer());
-    if (const RectTransform* rt = go.rectTransform()) f.Add(rt->rect());
+    if (const RectTransform* rt = go.rectTransform()) {
+        f.Add('T');
+        f.Add(rt->anchorMin), f.Add(rt->anchorMax), f.Add(rt->anchoredPosition);
+        f.Add(rt->sizeDelta), f.Add(rt->pivot);
+    }
     bool canvas = false, mask = false, camera = false;
     for (const auto& owned : go.components()) {
         Component* c = owned.get();
@@ -154,11 +165,17 @@ uint64_t DrawnStateFingerprint(const Renderer& renderer) {
     return f.h;
 }
 
-uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera) {
-    Fingerprint f;
+namespace {
+void AddView(Fingerprint& f, const Renderer& renderer, const Camera& camera) {
     f.Add(Screen::Width()), f.Add(Screen::Height());
     f.Add(renderer.lightDirection), f.Add(renderer.ambient), f.Add(renderer.diffuse);
     AddCamera(f, camera);
+}
+}  // namespace
+
+uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera) {
+    Fingerprint f;
+    AddView(f, renderer, camera);
     if (!Engine::HasCurrent()) return f.h;
     for (const Scene* s : Engine::Current().scenes().LoadedScenes())
         for (const GameObject* root : s->GetRootGameObjects())
@@ -169,6 +186,27 @@ uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera) {
                 f.Add(m->transform().localToWorldMatrix());
                 AddBox(f, *m);
             }
+    return f.h;
+}
+
+uint64_t DrawnViewFingerprint(const Renderer& renderer, const Camera& camera) {
+    Fingerprint f;
+    AddView(f, renderer, camera);
+    return f.h;
+}
+
+uint64_t DrawnGraphicFingerprint(const ui::Graphic& graphic) {
+    Fingerprint f;
+    AddGraphic(f, graphic);
+    f.Add(graphic.transform().localToWorldMatrix());
+    if (const RectTransform* rt = graphic.gameObject().rectTransform()) f.Add(rt->rect());
+    return f.h;
+}
+
+uint64_t DrawnBoxFingerprint(const MeshRenderer& box) {
+    Fingerprint f;
+    f.Add(box.transform().localToWorldMatrix());
+    AddBox(f, box);
     return f.h;
 }
 

@@ -161,6 +161,38 @@ struct Renderer::Impl {
     float sceneCacheFarthest = 0;
     // The farthest face the last DrawScene queued (minus infinity for none).
     float farthestFace = 0;
+    // The main camera's layer in our own pixels, and the rows each box drawn into it covered:
+    // a frame in which a few boxes changed fills only the rows they covered before and cover
+    // now, and the texture takes only those rows.
+    std::vector<uint32_t> layerPixels;
+    struct DrawnBox {
+        const MeshRenderer* mesh;
+        uint64_t key;                           // DrawnBoxFingerprint
+        int top, bottom;                        // its rows of the layer; none when top > bottom
+        uint32_t firstFace = 0, faceCount = 0;  // in boxFaces
+    };
+    // The faces the last fill queued, box by box in scene order, and the view they were queued
+    // for: a box whose key did not change in that view queues the same faces again.
+    std::vector<Face> boxFaces;
+    uint64_t boxFacesView = 0;
+    std::vector<DrawnBox> layerBoxes, queuedBoxes;
+    uint64_t layerView = 0;          // DrawnViewFingerprint and how the empty pixels are filled
+    bool layerKept = false;          // layerPixels and layerBoxes are the picture in sceneCache
+    uint64_t nextView = 0;           // the view the DrawScene to come fills layerPixels for
+    std::vector<uint8_t> dirtyRows;  // the rows the last fill of layerPixels changed
+    bool software = false;           // SDL's software renderer draws into the target
+    // The canvases behind the main camera's layer as the target showed them, drawn over the
+    // camera's background: laid into the layer's empty pixels, so that the layer goes onto the
+    // screen as one opaque copy instead of those canvases being drawn and the layer blended
+    // over them every frame. Only in software and for a layer whose every pixel is opaque or
+    // clear, which SDL's blend puts down as it is or leaves out.
+    std::vector<uint32_t> backdrop;
+    uint64_t backdropKey = 0;          // what it was drawn from; 0: none kept
+    bool backdropProvisional = false;  // a picture in it is drawn otherwise from the next frame
+    std::vector<std::string> backdropScaled;  // the scaled pictures it used, kept alive
+    bool drawingBackdrop = false;
+    bool lastFillBaked = false;    // the last fill of layerPixels laid the backdrop in
+    bool sceneCacheBaked = false;  // the cached layer holds the backdrop
     Coverage coverage;
     SpanLayer layer;
     std::vector<SDL_Vertex> cellVerts;
@@ -176,6 +208,8 @@ struct Renderer::Impl {
         else
             Log::Error("Renderer - font engine failed: ", TTF_GetError());
         fontPath = DefaultFontPath();
+        SDL_RendererInfo info{};
+        software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         int flags = IMG_INIT_PNG;
         if ((IMG_Init(flags) & flags) != flags)
             Log::Error("Renderer - PNG loader: ", IMG_GetError());
@@ -466,6 +500,7 @@ struct Renderer::Impl {
                                            SDL_TEXTUREACCESS_STREAMING, pw, ph);
             sceneCacheW = pw, sceneCacheH = ph;
             sceneCacheValid = false;
+            layerKept = false;
             if (sceneCache) SDL_SetTextureBlendMode(sceneCache, SDL_BLENDMODE_NONE);
         }
         if (!sceneCache) {
@@ -475,24 +510,36 @@ struct Renderer::Impl {
         const uint64_t key = DrawnSceneFingerprint(r, cam);
         faces = 0;
         if (!sceneCacheValid || key != sceneCacheKey ||
-            HasBehind(&cam, sceneCacheFarthest) != sceneCacheBehind) {
-            void* pixels = nullptr;
-            int pitch = 0;
-            if (SDL_LockTexture(sceneCache, nullptr, &pixels, &pitch) != 0) {
+            HasBehind(&cam, sceneCacheFarthest) != sceneCacheBehind ||
+            (sceneCacheBaked && (backdropProvisional ||
+                                 BackdropKey(cam, sceneCacheFarthest, pw, ph) != backdropKey))) {
+            const size_t size = static_cast<size_t>(pw) * static_cast<size_t>(ph);
+            if (layerPixels.size() != size) {
+                layerPixels.assign(size, 0);
+                layerKept = false;
+            }
+            if (!sceneCacheValid) layerKept = false;
+            const Pixels into{layerPixels.data(), pw, ph, pw};
+            nextView = DrawnViewFingerprint(r, cam);
+            DrawScene(r, &cam, w, h, true, &into);
+            if (!UploadDirtyRows(pw)) {
+                layerKept = false;
+                sceneCacheValid = false;
                 DrawScene(r, &cam, w, h);
                 return farthestFace;
             }
-            const Pixels into{static_cast<uint32_t*>(pixels), pw, ph,
-                              pitch / static_cast<int>(sizeof(uint32_t))};
-            DrawScene(r, &cam, w, h, true, &into);
-            SDL_UnlockTexture(sceneCache);
+            sceneCacheBaked = lastFillBaked;
             sceneCacheKey = key;
             sceneCacheValid = true;
             sceneCacheFarthest = farthestFace;
             sceneCacheBehind = HasBehind(&cam, farthestFace);
         }
         const SDL_FRect all{0, 0, w, h};
-        if (sceneCacheBehind) {
+        const bool blendOver = sceneCacheBehind && !sceneCacheBaked;
+        if (sceneCacheBaked)
+            for (const std::string& k : backdropScaled)
+                if (auto it = scaled.find(k); it != scaled.end()) it->second.lastUsed = frame;
+        if (blendOver) {
             // The camera's background, the canvases behind the world, then the layer over them
             // through its clear pixels.
             const Color bg = cam.backgroundColor;
@@ -500,10 +547,127 @@ struct Renderer::Impl {
             SDL_RenderClear(target);
             DrawUi(h, &cam, sceneCacheFarthest, true);
         }
-        SDL_SetTextureBlendMode(sceneCache,
-                                sceneCacheBehind ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(sceneCache, blendOver ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(target, sceneCache, nullptr, &all);
         return sceneCacheFarthest;
+    }
+
+    // What the canvases behind the camera's layer are drawn from; 0 when they cannot be kept
+    // (a raw image may show a picture drawn anew this frame).
+    uint64_t BackdropKey(const Camera& cam, float farthest, int pw, int ph) const {
+        uint64_t k = 1469598103934665603ull;
+        auto mix = [&](uint64_t v) { k = (k ^ v) * 1099511628211ull; };
+        const SDL_Color bg = ToSdl(cam.backgroundColor);
+        mix(uint64_t{bg.r} | uint64_t{bg.g} << 8 | uint64_t{bg.b} << 16);
+        mix(static_cast<uint64_t>(pw) << 32 | static_cast<uint32_t>(ph));
+        mix(static_cast<uint64_t>(Screen::Width()) << 32 | static_cast<uint32_t>(Screen::Height()));
+        for (const UiItem& item : uiItems) {
+            if (item.camera != &cam || !(item.planeDistance > farthest)) continue;
+            if (detail::ComponentCast<ui::RawImage>(item.graphic)) return 0;
+            mix(DrawnGraphicFingerprint(*item.graphic));
+            mix(item.clipped);
+            mix(static_cast<uint64_t>(static_cast<uint32_t>(item.clip.x)) << 32 |
+                static_cast<uint32_t>(item.clip.y));
+            mix(static_cast<uint64_t>(static_cast<uint32_t>(item.clip.w)) << 32 |
+                static_cast<uint32_t>(item.clip.h));
+        }
+        return k == 0 ? 1 : k;
+    }
+
+    // Makes `backdrop` the canvases behind the camera's layer for `key`, drawn on the target
+    // and read back; false when they cannot be read back whole.
+    bool KeepBackdrop(const Camera& cam, float farthest, float h, uint64_t key, int pw, int ph) {
+        const size_t size = static_cast<size_t>(pw) * static_cast<size_t>(ph);
+        if (key == backdropKey && backdrop.size() == size && !backdropProvisional) return true;
+        backdropKey = 0;
+        SDL_Rect vp{};
+        SDL_RenderGetViewport(target, &vp);
+        int ow = 0, oh = 0;
+        if (vp.x != 0 || vp.y != 0 || SDL_GetRendererOutputSize(target, &ow, &oh) != 0 ||
+            ow != pw || oh != ph)
+            return false;  // letterboxed: the layer does not cover the output
+        const Color bg = cam.backgroundColor;
+        SDL_SetRenderDrawColor(target, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+        SDL_RenderClear(target);
+        drawingBackdrop = true;
+        backdropProvisional = false;
+        backdropScaled.clear();
+        DrawUi(h, &cam, farthest, true);
+        drawingBackdrop = false;
+        backdrop.resize(size);
+        const SDL_Rect all{0, 0, pw, ph};
+        if (SDL_RenderReadPixels(target, &all, SDL_PIXELFORMAT_ARGB8888, backdrop.data(),
+                                 pw * static_cast<int>(sizeof(uint32_t))) != 0)
+            return false;
+        backdropKey = key;
+        return true;
+    }
+
+    // The rows of layerPixels its last fill changed, into the cached layer's texture.
+    bool UploadDirtyRows(int pw) {
+        const int rows = static_cast<int>(dirtyRows.size());
+        for (int y = 0; y < rows;) {
+            if (!dirtyRows[static_cast<size_t>(y)]) {
+                ++y;
+                continue;
+            }
+            int end = y;
+            while (end + 1 < rows && dirtyRows[static_cast<size_t>(end + 1)]) ++end;
+            const SDL_Rect band{0, y, pw, end - y + 1};
+            if (SDL_UpdateTexture(sceneCache, &band,
+                                  layerPixels.data() + static_cast<size_t>(y) * pw,
+                                  pw * static_cast<int>(sizeof(uint32_t))) != 0)
+                return false;
+            y = end + 1;
+        }
+        return true;
+    }
+
+    // The rows of the layer a box's faces, queued from `first` on, cover: their corners' rows
+    // and one more on each side. All rows when a corner is not a number.
+    DrawnBox RowsOf(const MeshRenderer& m, uint64_t key, size_t first, float sy) const {
+        DrawnBox out{&m,
+                     key,
+                     1,
+                     0,
+                     static_cast<uint32_t>(first),
+                     static_cast<uint32_t>(faceList.size() - first)};
+        float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+        for (size_t i = first; i < faceList.size(); ++i)
+            for (const SDL_Vertex& v : faceList[i].v) {
+                const float y = v.position.y * sy;
+                if (!std::isfinite(y)) {
+                    out.top = 0, out.bottom = std::numeric_limits<int>::max();
+                    return out;
+                }
+                lo = std::min(lo, y), hi = std::max(hi, y);
+            }
+        if (lo > hi) return out;
+        constexpr float kFar = 1e7f;  // beyond any picture; also keeps the casts in range
+        out.top = static_cast<int>(std::floor(std::clamp(lo, -kFar, kFar))) - 1;
+        out.bottom = static_cast<int>(std::ceil(std::clamp(hi, -kFar, kFar))) + 1;
+        return out;
+    }
+
+    // Flags the rows the boxes changed since the layer was last filled, when the same boxes
+    // in the same order were drawn from the same view; false when the whole layer must be
+    // filled again.
+    bool FlagChangedRows(uint64_t view, int height) {
+        if (!layerKept || view != layerView || queuedBoxes.size() != layerBoxes.size())
+            return false;
+        dirtyRows.assign(static_cast<size_t>(std::max(0, height)), 0);
+        auto flag = [&](int top, int bottom) {
+            top = std::max(top, 0), bottom = std::min(bottom, height - 1);
+            for (int y = top; y <= bottom; ++y) dirtyRows[static_cast<size_t>(y)] = 1;
+        };
+        for (size_t i = 0; i < queuedBoxes.size(); ++i) {
+            const DrawnBox &now = queuedBoxes[i], &was = layerBoxes[i];
+            if (now.mesh != was.mesh) return false;
+            if (now.key == was.key) continue;
+            flag(was.top, was.bottom);
+            flag(now.top, now.bottom);
+        }
+        return true;
     }
 
     // Whether a canvas of this camera lies beyond the farthest thing it draws, and so is drawn
@@ -542,6 +706,9 @@ struct Renderer::Impl {
         view.height = h;
 
         faceList.clear();
+        queuedBoxes.clear();
+        float scaleX = 1, scaleY = 1;
+        if (into) SDL_RenderGetScale(target, &scaleX, &scaleY);
         uint32_t order = 0;
         for (Scene* s : Engine::Current().scenes().LoadedScenes())
             for (Transform* root : s->roots())
@@ -549,8 +716,29 @@ struct Renderer::Impl {
                     if (!m->enabled()) continue;
                     int layer = m->gameObject().layer();
                     if (layer >= 0 && layer < 32 && !(cam->cullingMask & (1u << layer))) continue;
-                    QueueBox(*m, view, r, order);
+                    const size_t first = faceList.size();
+                    if (!into) {
+                        QueueBox(*m, view, r, order);
+                        continue;
+                    }
+                    const size_t n = queuedBoxes.size();
+                    const uint64_t key = DrawnBoxFingerprint(*m);
+                    if (boxFacesView == nextView && n < layerBoxes.size() &&
+                        layerBoxes[n].mesh == m && layerBoxes[n].key == key) {
+                        const DrawnBox& was = layerBoxes[n];
+                        for (uint32_t k = 0; k < was.faceCount; ++k) {
+                            faceList.push_back(boxFaces[was.firstFace + k]);
+                            faceList.back().order = order++;
+                        }
+                    } else {
+                        QueueBox(*m, view, r, order);
+                    }
+                    queuedBoxes.push_back(RowsOf(*m, key, first, scaleY));
                 }
+        if (into) {
+            boxFaces.assign(faceList.begin(), faceList.end());
+            boxFacesView = nextView;
+        }
         std::sort(faceList.begin(), faceList.end(), [](const Face& a, const Face& b) {
             if (a.depth != b.depth) return a.depth > b.depth;
             if (a.mid != b.mid) return a.mid > b.mid;
@@ -566,23 +754,42 @@ struct Renderer::Impl {
             SDL_RenderGetScale(target, &sx, &sy);
             bool seeThrough = false;
             for (const Face& f : faceList) seeThrough = seeThrough || (f.cells && !f.opaque);
-            layer.Reset(*into, seeThrough);
+            uint64_t backKey = 0;
+            if (software && behind && !toTexture && !seeThrough)
+                backKey = BackdropKey(*cam, farthestFace, into->width, into->height);
+            const bool bake =
+                backKey && KeepBackdrop(*cam, farthestFace, h, backKey, into->width, into->height);
+            lastFillBaked = bake;
+            // The empty pixels' fill is part of the view: a change of it fills every row.
+            const uint64_t fillView = nextView ^ (toTexture ? 0x51ull
+                                                  : bake ? backKey * 0x9E3779B97F4A7C15ull + 0x77ull
+                                                  : behind ? 0x3bull
+                                                           : 0x1dull);
+            const bool some = FlagChangedRows(fillView, into->height);
+            if (!some) dirtyRows.assign(static_cast<size_t>(std::max(0, into->height)), 1);
+            layer.Reset(*into, seeThrough, some ? &dirtyRows : nullptr);
             int filled = 0;
             for (size_t i = faceList.size(); i-- > 0;)
                 if (faceList[i].cells && faceList[i].opaque)
                     FillCells(faceList[i], static_cast<uint32_t>(i + 1), view, sx, sy), ++filled;
             // The background only where no opaque face is: each pixel is written once. Left
             // clear where canvases are drawn behind the layer.
-            layer.FillBackground(uint32_t{toTexture ? ToByte(bg.a)
-                                          : behind  ? uint8_t{0}
-                                                    : uint8_t{255}}
-                                     << 24 |
-                                 uint32_t{ToByte(bg.r)} << 16 | uint32_t{ToByte(bg.g)} << 8 |
-                                 ToByte(bg.b));
+            if (bake)
+                layer.FillBackground(backdrop.data());
+            else
+                layer.FillBackground(uint32_t{toTexture ? ToByte(bg.a)
+                                              : behind  ? uint8_t{0}
+                                                        : uint8_t{255}}
+                                         << 24 |
+                                     uint32_t{ToByte(bg.r)} << 16 | uint32_t{ToByte(bg.g)} << 8 |
+                                     ToByte(bg.b));
             for (size_t i = 0; i < faceList.size(); ++i)
                 if (faceList[i].cells && !faceList[i].opaque)
                     FillCells(faceList[i], static_cast<uint32_t>(i + 1), view, sx, sy), ++filled;
             faces = (clear ? 0 : faces) + filled;
+            layerBoxes.swap(queuedBoxes);
+            layerView = fillView;
+            layerKept = true;
             return;
         }
         // Opaque colour faces go unblended: the software renderer fills them several times
@@ -947,6 +1154,11 @@ struct Renderer::Impl {
         Scaled& s = it->second;
         const bool again = !fresh && s.lastUsed < frame;
         s.lastUsed = frame;
+        if (drawingBackdrop) {
+            backdropScaled.push_back(key);
+            // Drawn otherwise from the next frame on: the kept backdrop is drawn again then.
+            if (!s.texture && !again) backdropProvisional = true;
+        }
         if (s.texture || !again) return s.texture;
         if (SDL_Surface* out =
                 SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {

@@ -56,10 +56,12 @@ struct Row {
     float u, v, dudx, dvdx;
 };
 
-// Calls row(Row) for every row of the triangle that has pixels on the picture.
+// Calls row(Row) for every row of the triangle that has pixels on the picture (and, with
+// `rows`, is flagged there). A row's span and texels come out the same whichever rows are
+// asked for.
 template <class Fn>
 void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, const SpanVertex& vc,
-            const ConstPixels* pic, Fn&& row) {
+            const ConstPixels* pic, const uint8_t* rows, const int* rowsBefore, Fn&& row) {
     const SpanVertex* v[3] = {&va, &vb, &vc};
     int64_t X[3], Y[3];
     for (int i = 0; i < 3; ++i) {
@@ -89,6 +91,7 @@ void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, c
     const int64_t x0 = std::max<int64_t>(0, -FloorDiv(-(minX - kSub / 2), kSub)),
                   x1 = std::min<int64_t>(width - 1, FloorDiv(maxX - kSub / 2, kSub));
     if (y0 > y1 || x0 > x1) return;
+    if (rows && rowsBefore[y1 + 1] == rowsBefore[y0]) return;  // none of its rows is asked for
 
     // The picture's coordinates over the distance, and one over the distance, as planes over
     // the sub-pixel position (the barycentric weights are the edge functions over the area):
@@ -160,7 +163,7 @@ void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, c
             b.r += b.rs;
             if (b.r >= b.d) b.r -= b.d, ++b.q;
         }
-        if (lo > hi) continue;
+        if (lo > hi || (rows && !rows[y])) continue;
         // Exact at both ends of the row, straight between: a row of a face is short enough
         // that the difference stays far under a texel.
         float u = 0, w = 0, dudx = 0, dvdx = 0;
@@ -241,16 +244,23 @@ void FillTriangle(const Pixels& out, const SpanVertex& a, const SpanVertex& b, c
                   const SpanStyle& style) {
     const ConstPixels* pic = nullptr;
     if (!PictureOf(style, pic)) return;
-    Raster(out.width, out.height, a, b, c, pic, [&](const Row& r) {
+    Raster(out.width, out.height, a, b, c, pic, nullptr, nullptr, [&](const Row& r) {
         Paint(out.pixels + static_cast<ptrdiff_t>(r.y) * out.pitch, r.lo, r.hi, r.u, r.v, r.dudx,
               r.dvdx, style);
     });
 }
 
-void SpanLayer::Reset(const Pixels& out, bool seeThroughFaces) {
+void SpanLayer::Reset(const Pixels& out, bool seeThroughFaces, const std::vector<uint8_t>* rows) {
     out_ = out;
-    taken_.resize(static_cast<size_t>(std::max(0, out.height)));
+    const size_t height = static_cast<size_t>(std::max(0, out.height));
+    taken_.resize(height);
     for (auto& runs : taken_) runs.clear();
+    rows_ = rows && rows->size() == height ? rows->data() : nullptr;
+    if (rows_) {
+        rowsBefore_.resize(height + 1);
+        rowsBefore_[0] = 0;
+        for (size_t y = 0; y < height; ++y) rowsBefore_[y + 1] = rowsBefore_[y] + (rows_[y] != 0);
+    }
     owners_ = seeThroughFaces;
     if (owners_) owner_.assign(static_cast<size_t>(out.width) * std::max(0, out.height), 0);
 }
@@ -259,7 +269,7 @@ void SpanLayer::FillOpaque(const SpanVertex& a, const SpanVertex& b, const SpanV
                            const SpanStyle& style, uint32_t face) {
     const ConstPixels* pic = nullptr;
     if (!PictureOf(style, pic)) return;
-    Raster(out_.width, out_.height, a, b, c, pic, [&](const Row& r) {
+    Raster(out_.width, out_.height, a, b, c, pic, rows_, rowsBefore_.data(), [&](const Row& r) {
         auto& runs = taken_[static_cast<size_t>(r.y)];
         uint32_t* row = out_.pixels + static_cast<ptrdiff_t>(r.y) * out_.pitch;
         auto gap = [&](int from, int to) {
@@ -292,6 +302,7 @@ void SpanLayer::FillOpaque(const SpanVertex& a, const SpanVertex& b, const SpanV
 
 void SpanLayer::FillBackground(uint32_t argb) {
     for (int y = 0; y < out_.height; ++y) {
+        if (rows_ && !rows_[y]) continue;
         uint32_t* row = out_.pixels + static_cast<ptrdiff_t>(y) * out_.pitch;
         int from = 0;
         for (const auto& [a, b] : taken_[static_cast<size_t>(y)]) {
@@ -302,11 +313,26 @@ void SpanLayer::FillBackground(uint32_t argb) {
     }
 }
 
+void SpanLayer::FillBackground(const uint32_t* picture) {
+    for (int y = 0; y < out_.height; ++y) {
+        if (rows_ && !rows_[y]) continue;
+        const ptrdiff_t at = static_cast<ptrdiff_t>(y) * out_.pitch;
+        uint32_t* row = out_.pixels + at;
+        const uint32_t* from = picture + at;
+        int x = 0;
+        for (const auto& [a, b] : taken_[static_cast<size_t>(y)]) {
+            std::copy(from + x, from + a, row + x);
+            x = b + 1;
+        }
+        std::copy(from + x, from + out_.width, row + x);
+    }
+}
+
 void SpanLayer::FillOver(const SpanVertex& a, const SpanVertex& b, const SpanVertex& c,
                          const SpanStyle& style, uint32_t face) {
     const ConstPixels* pic = nullptr;
     if (!PictureOf(style, pic)) return;
-    Raster(out_.width, out_.height, a, b, c, pic, [&](const Row& r) {
+    Raster(out_.width, out_.height, a, b, c, pic, rows_, rowsBefore_.data(), [&](const Row& r) {
         uint32_t* row = out_.pixels + static_cast<ptrdiff_t>(r.y) * out_.pitch;
         if (!owners_) {
             Paint(row, r.lo, r.hi, r.u, r.v, r.dudx, r.dvdx, style);

@@ -48,9 +48,12 @@ void FillTriangle(const Pixels& out, const SpanVertex& a, const SpanVertex& b, c
 // row as runs, so a pile's buried faces cost their rows, not their pixels); the see-through
 // ones then go far to near, over the pixels whose opaque owner lies behind them. The picture
 // comes out as the painter's. Faces are numbered in the painter's order, from 1.
+// With `rows` (one flag a row of `out`), only the flagged rows are filled and the others keep
+// their pixels: each row comes out as a fill of every row would leave it, so a picture whose
+// changes lie in a few rows is brought up to date by filling those.
 class SpanLayer {
 public:
-    void Reset(const Pixels& out, bool seeThroughFaces);
+    void Reset(const Pixels& out, bool seeThroughFaces, const std::vector<uint8_t>* rows = nullptr);
     // Opaque faces, in falling numbers (near to far).
     void FillOpaque(const SpanVertex& a, const SpanVertex& b, const SpanVertex& c,
                     const SpanStyle& style, uint32_t face);
@@ -59,6 +62,8 @@ public:
                   const SpanStyle& style, uint32_t face);
     // Between the opaque and the see-through faces: every pixel no opaque face took.
     void FillBackground(uint32_t argb);
+    // The same from a picture of the same size and pitch.
+    void FillBackground(const uint32_t* picture);
 
 private:
     Pixels out_;
@@ -66,6 +71,8 @@ private:
     std::vector<uint32_t> owner_;  // per pixel, the opaque face seen there (0: none); only
                                    // kept when see-through faces follow
     bool owners_ = false;
+    const uint8_t* rows_ = nullptr;  // null: every row
+    std::vector<int> rowsBefore_;    // flagged rows above each row, and in all at the end
 };
 
 }  // namespace engine

@@ -839,6 +839,78 @@ TEST(PhysicsSleep, ResizingATriggerWakesNothingAndTurningOneTriggerDoes) {
     }
 }
 
+// A resize and a move made as one call leave every body as the two calls made one after the
+// other do: the same bodies woken, then the same steps bit for bit.
+TEST(PhysicsSleep, AResizeAndMoveAsOneCallWakesAndStepsAsTheTwoCalls) {
+    struct Case {
+        const char* name;
+        ShapeDesc shape;
+        Vec3 to;  // where the resized box is moved
+        bool trigger;
+    } cases[] = {
+        {"shrunk where it stands", ShapeDesc::Box({0.4f, 0.4f, 0.4f}), {0, 0.5f, 0}, false},
+        {"shrunk and lifted", ShapeDesc::Box({0.45f, 0.3f, 0.45f}), {0, 1.5f, 0}, false},
+        {"grown where it stands", ShapeDesc::Box({0.6f, 0.55f, 0.6f}), {0, 0.5f, 0}, false},
+        {"shrunk off its centre",
+         ShapeDesc::Box({0.3f, 0.3f, 0.3f}, {0.35f, 0, 0}),
+         {0, 0.5f, 0},
+         false},
+        {"shrunk to a sliver out of its old box",
+         ShapeDesc::Box({0.2f, 0.2f, 0.2f}, {0.5f, 0, 0}),
+         {0, 0.5f, 0},
+         false},
+        {"a trigger shrunk and moved", ShapeDesc::Box({0.4f, 0.4f, 0.4f}), {0.3f, 0.5f, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Heap {
+            PhysicsWorld w;
+            BodyId tile;
+            std::vector<BodyId> around;
+        };
+        auto build = [&](Heap& h) {
+            h.w.SetSettle({0.1f, 0.1f, 0.1f});
+            AddFloor(h.w);
+            BodyDesc d = Box({0, 0.5f, 0});
+            d.kinematic = true;
+            d.trigger = c.trigger;
+            h.tile = h.w.CreateBody(d);
+            // A ring against its sides, one box on its top and a wider ring a little apart.
+            for (int i = 0; i < 8; ++i) {
+                const float a = static_cast<float>(i) * 0.785398f;
+                h.around.push_back(h.w.CreateBody(
+                    Box({1.02f * std::cos(a) * 1.3f, 0.5f, 1.02f * std::sin(a) * 1.3f}, 1)));
+                h.around.push_back(
+                    h.w.CreateBody(Box({2.6f * std::cos(a), 0.5f, 2.6f * std::sin(a)}, 1)));
+            }
+            h.around.push_back(h.w.CreateBody(Box({0, 1.52f, 0}, 1, 0, {0.4f, 0.5f, 0.4f})));
+            StepN(h.w, 150);
+        };
+        Heap one, two;
+        build(one);
+        build(two);
+        int asleep = 0;
+        for (BodyId b : one.around) asleep += one.w.IsSleeping(b);
+        ASSERT_EQ(asleep, static_cast<int>(one.around.size())) << "the heap did not come to rest";
+        ASSERT_TRUE(one.w.SetShapeAndPose(one.tile, c.shape, c.to, Quat::Identity()));
+        ASSERT_TRUE(two.w.SetShape(two.tile, c.shape));
+        two.w.SetPose(two.tile, c.to, Quat::Identity());
+        int woken = 0;
+        for (size_t i = 0; i < one.around.size(); ++i) {
+            EXPECT_EQ(one.w.IsSleeping(one.around[i]), two.w.IsSleeping(two.around[i])) << i;
+            woken += !one.w.IsSleeping(one.around[i]);
+        }
+        EXPECT_EQ(woken > 0, !c.trigger);
+        StepN(one.w, 40);
+        StepN(two.w, 40);
+        for (size_t i = 0; i < one.around.size(); ++i) {
+            const Pose p = one.w.GetPose(one.around[i]), q = two.w.GetPose(two.around[i]);
+            EXPECT_EQ(p.position, q.position) << i;  // bit for bit
+            EXPECT_EQ(p.rotation, q.rotation) << i;
+        }
+    }
+}
+
 // A heap poured one thin box a step inside four walls stops moving soon after the pour, instead
 // of creeping down its own slopes for seconds.
 TEST(PhysicsSleep, PouredHeapComesToRest) {

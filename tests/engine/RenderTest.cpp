@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -310,6 +311,191 @@ TEST_F(RenderTest, SceneLayerIsRedrawnOnlyWhenItChanged) {
         EXPECT_TRUE(Near(window->PixelAt({at.x, at.y}), Bytes(c.boxSeen)));
         EXPECT_TRUE(Near(At(ScreenRect(*img), 0.5f, 0.5f), Bytes(img->color)));
     }
+}
+
+// A renderer kept from frame to frame refills only the rows of its 3D layer that changed boxes
+// cover; every frame must come out as a renderer drawing it for the first time draws it, pixel
+// for pixel, with a picture canvas behind the boxes or without one.
+TEST_F(RenderTest, AKeptLayerDrawsEveryFrameAsAFreshRendererDoes) {
+    struct Offscreen {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        std::unique_ptr<Renderer> renderer;
+        Offscreen() {
+            if (sdl) {
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+                renderer = std::make_unique<Renderer>(sdl);
+            }
+        }
+        ~Offscreen() {
+            renderer.reset();
+            if (sdl) SDL_DestroyRenderer(sdl);
+            if (surface) SDL_FreeSurface(surface);
+        }
+        std::vector<uint32_t> Pixels() const {
+            std::vector<uint32_t> out;
+            for (int y = 0; y < surface->h; ++y) {
+                const auto* row = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+                out.insert(out.end(), row, row + surface->w);
+            }
+            return out;
+        }
+    };
+    for (const bool backdrop : {false, true}) {
+        SCOPED_TRACE(backdrop ? "a picture canvas behind the boxes" : "the camera's background");
+        GameObject* back = nullptr;
+        if (backdrop) {
+            back = MakeCanvas("Back", -10);
+            auto* backCanvas = back->GetComponent<ui::Canvas>();
+            backCanvas->renderMode = ui::RenderMode::ScreenSpaceCamera;
+            backCanvas->worldCamera = camera;
+            backCanvas->planeDistance = 100;
+            // Flat colours: a picture drawn at another size than its own is scaled once from
+            // its second frame on, which a fresh renderer would not have done yet.
+            MakeImage(back, "Backdrop", {0, 0}, {kW, kH}, {0.8f, 0.5f, 0.2f, 1});
+            MakeImage(back, "Glaze", {30, -60}, {200, 300}, {0.1f, 0.3f, 0.9f, 0.5f});
+        }
+        // A heap of turned, pictured tiles in three layers on a board.
+        MeshRenderer* board = Plane();
+        std::vector<MeshRenderer*> tiles;
+        for (int i = 0; i < 36; ++i) {
+            const int layer = i / 12, cell = i % 12;
+            MeshRenderer* t = Box("Tile",
+                                  {-1.6f + 1.05f * static_cast<float>(cell % 4) + 0.3f * layer,
+                                   0.35f + 0.45f * static_cast<float>(layer),
+                                   -2.2f + 1.6f * static_cast<float>(cell / 4) + 0.25f * layer},
+                                  {1, 0.4f, 1}, {0.9f, 0.85f, 0.7f, 1});
+            t->transform().SetEulerAngles({0, static_cast<float>((i * 37) % 40) - 20, 0});
+            t->texture = "Sprites/UI/Panel";
+            tiles.push_back(t);
+        }
+        Offscreen kept;
+        ASSERT_TRUE(kept.renderer);
+        const Vec3 start = tiles[5]->transform().position();
+        const struct {
+            const char* change;
+            std::function<void()> apply;
+        } cases[] = {
+            {"the first frame", {}},
+            {"a tile nudged inside the heap",
+             [&] {
+                 tiles[5]->transform().SetPosition(start + Vec3{0.013f, 0, 0.007f});
+             }},
+            {"the same tile lifted and turned",
+             [&] {
+                 tiles[5]->transform().SetPosition(start + Vec3{0.2f, 1.1f, 0.1f});
+                 tiles[5]->transform().SetEulerAngles({10, 33, 5});
+             }},
+            {"it flies far down the screen",
+             [&] {
+                 tiles[5]->transform().SetPosition({0.4f, 2, 5});
+             }},
+            {"two tiles at once, one under the other",
+             [&] {
+                 tiles[30]->transform().SetPosition(tiles[30]->transform().position() +
+                                                    Vec3{0, -0.3f, 0});
+                 tiles[2]->transform().SetPosition(tiles[2]->transform().position() +
+                                                   Vec3{-0.05f, 0, 0.4f});
+             }},
+            {"a tile's colour",
+             [&] {
+                 tiles[14]->color = {0.3f, 0.6f, 0.9f, 1};
+             }},
+            {"a tile selected", [&] { tiles[20]->outline = true; }},
+            {"a see-through tile moves",
+             [&] {
+                 tiles[33]->color.a = 0.5f;
+                 tiles[33]->transform().SetPosition(tiles[33]->transform().position() +
+                                                    Vec3{0.3f, 0, 0});
+             }},
+            {"it is solid again", [&] { tiles[33]->color.a = 1; }},
+            {"a tile switched off", [&] { tiles[8]->SetEnabled(false); }},
+            {"a tile nudged after that",
+             [&] {
+                 tiles[9]->transform().SetPosition(tiles[9]->transform().position() +
+                                                   Vec3{0.02f, 0, 0});
+             }},
+            {"the board's colour",
+             [&] {
+                 board->color = {0.4f, 0.3f, 0.3f, 1};
+             }},
+            {"the camera moves",
+             [&] {
+                 camera->transform().SetPosition(camera->transform().position() + Vec3{0.1f, 0, 0});
+             }},
+            {"a tile moved after the camera",
+             [&] {
+                 tiles[0]->transform().SetPosition(tiles[0]->transform().position() +
+                                                   Vec3{0, 0, 0.5f});
+             }},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.change);
+            if (c.apply) c.apply();
+            kept.renderer->DrawFrame();
+            Offscreen fresh;
+            ASSERT_TRUE(fresh.renderer);
+            fresh.renderer->DrawFrame();
+            EXPECT_EQ(kept.renderer->facesDrawn(), fresh.renderer->facesDrawn());
+            const std::vector<uint32_t> a = kept.Pixels(), b = fresh.Pixels();
+            size_t differ = 0;
+            for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+            EXPECT_EQ(differ, 0u);
+        }
+        camera->transform().SetPosition({0, 10, 0});
+        for (MeshRenderer* t : tiles) GameObject::DestroyImmediate(&t->gameObject());
+        GameObject::DestroyImmediate(&board->gameObject());
+        if (back) GameObject::DestroyImmediate(back);
+    }
+}
+
+// The kept layer with the canvases behind it laid in goes onto the screen as a plain copy where
+// it was blended over them: the same only because SDL's blend puts an opaque pixel down as it is
+// and leaves a clear one out, at the scale a headless picture is drawn at.
+TEST(SdlBlendTest, PutsOpaquePixelsDownAsTheyAreAndLeavesClearOnesOut) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    constexpr int w = 270, h = 480;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(sdl);
+    SDL_RenderSetLogicalSize(sdl, 2 * w, 2 * h);
+    SDL_Texture* layer =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    ASSERT_TRUE(layer);
+    std::vector<uint32_t> under(static_cast<size_t>(w) * h), over(under.size());
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (size_t i = 0; i < under.size(); ++i) {
+        under[i] = 0xFF000000u | (next() >> 8);
+        over[i] = (next() & 1 ? 0xFF000000u : 0u) | (next() >> 8);
+    }
+    SDL_UpdateTexture(layer, nullptr, over.data(), w * 4);
+    // What lies under: written straight into the picture, then the layer blended over it.
+    for (int y = 0; y < h; ++y)
+        std::copy_n(under.data() + static_cast<size_t>(y) * w, w,
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                y * surface->pitch));
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
+    const SDL_FRect all{0, 0, 2.0f * w, 2.0f * h};
+    SDL_RenderCopyF(sdl, layer, nullptr, &all);
+    SDL_RenderFlush(sdl);
+    size_t differ = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = static_cast<size_t>(y) * w + x;
+            const uint32_t want = (over[i] >> 24) ? over[i] : under[i];
+            const uint32_t got = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch)[x];
+            differ += got != want;
+        }
+    EXPECT_EQ(differ, 0u);
+    SDL_DestroyTexture(layer);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // A large face goes to the renderer in cells; they meet without a line of other pixels.
@@ -1129,6 +1315,18 @@ TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
     stacked->depth = 1;
     stacked->SetEnabled(false);
     ui::TextMesh::Of(*text);
+    // A box carried by a parent, and a picture that stretches over its frame: they move with
+    // what is above them, with no change of their own.
+    GameObject* rig = GameObject::Create("Rig");
+    Box("Carried", {1, 0.4f, 1}, {0.5f, 0.5f, 0.5f}, {0, 1, 0, 1})
+        ->transform()
+        .SetParent(&rig->transform());
+    GameObject* frame = GameObject::CreateUI("Frame", &canvas->transform());
+    frame->rectTransform()->SetSizeDelta({120, 80});
+    ui::Image* stretched = MakeImage(frame, "Fill", {0, 0}, {0, 0}, {1, 1, 0, 1});
+    stretched->rectTransform()->anchorMin = {0, 0};
+    stretched->rectTransform()->anchorMax = {1, 1};
+    auto* scaler = canvas->AddComponent<ui::CanvasScaler>();
     Step();
     const struct {
         const char* change;
@@ -1166,6 +1364,22 @@ TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
         {"a canvas group faded", [&] { canvas->AddComponent<ui::CanvasGroup>()->alpha = 0.5f; },
          true},
         {"a camera stacked on the main one", [&] { stacked->SetEnabled(true); }, true},
+        {"a box's parent moved",
+         [&] {
+             rig->transform().SetPosition({0.3f, 0, 0});
+         },
+         true},
+        {"a frame's size written straight into its field",
+         [&] {
+             frame->rectTransform()->sizeDelta = {200, 90};
+         },
+         true},
+        {"a frame's pivot written straight into its field",
+         [&] {
+             frame->rectTransform()->pivot = {0, 0};
+         },
+         true},
+        {"the canvas's scale", [&] { scaler->scaleFactor = 0.5f; }, true},
         {"nothing again", {}, false},
     };
     for (const auto& c : cases) {
