@@ -11,8 +11,8 @@
 #include "sdk/cloud/ServiceSlot.h"
 #include "sdk/cloudstore/ChatMailRules.h"
 #include "sdk/cloudstore/MergeRules.h"
-#include "sdk/cloudstore/TotalFlowerBreedingRules.h"
 #include "sdk/cloudstore/SocialRules.h"
+#include "sdk/cloudstore/TotalFlowerBreedingRules.h"
 #include "sdk/cloudstore/UserRules.h"
 
 namespace sdk {
