@@ -16,6 +16,10 @@ double CloudControl::Delay(CloudCall kind) const {
     return it == delays_.end() ? 0 : it->second;
 }
 
+void CloudControl::SetServerClock(int64_t unixSeconds) {
+    clockOffset_ = unixSeconds - engine::DateTime::UtcNow().ToUnixMilliseconds() / 1000;
+}
+
 void CloudControl::ServerNow(int64_t& seconds, int32_t& nanos) const {
     const int64_t ms = engine::DateTime::UtcNow().ToUnixMilliseconds();
     seconds = ms / 1000 + clockOffset_;

@@ -32,8 +32,15 @@ public:
     double Delay(CloudCall kind) const;
     // The server clock: the device's UTC clock moved by an offset.
     void SetServerClockOffset(int64_t seconds) { clockOffset_ = seconds; }
+    // Sets the server clock to a Unix time (it then runs on with the device's clock).
+    void SetServerClock(int64_t unixSeconds);
     // Unix seconds and nanoseconds on the server.
     void ServerNow(int64_t& seconds, int32_t& nanos) const;
+
+    // On: the document store calls back from a thread of its own, as the platform's client
+    // does (see Deferred::Deliver).
+    void SetWorkerThreadAnswers(bool on) { workerThreadAnswers_ = on; }
+    bool workerThreadAnswers() const { return workerThreadAnswers_; }
 
     // Counts the call and answers the error it must fail with, if any.
     std::optional<CloudError> Begin(CloudCall kind, const std::string& name = "");
@@ -53,6 +60,7 @@ private:
     std::map<CloudCall, int> counts_;
     std::map<std::pair<CloudCall, std::string>, int> named_;
     int64_t clockOffset_ = 0;
+    bool workerThreadAnswers_ = false;
 };
 
 }  // namespace sdk

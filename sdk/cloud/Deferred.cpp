@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
+#include "sdk/cloud/CloudControl.h"
 
 namespace sdk {
 namespace {
@@ -67,5 +69,23 @@ void Deferred::Post(double delaySeconds, std::function<void()> action) {
 }
 
 size_t Deferred::Pending() { return S().entries.size(); }
+
+void Deferred::Deliver(const std::function<void()>& callback) {
+    if (!callback) return;
+    if (!CloudControl::Shared().workerThreadAnswers()) {
+        callback();
+        return;
+    }
+    // An exception must not leave the worker thread (that would end the process): it is logged
+    // here as the main-loop answers' are.
+    std::thread worker([&callback] {
+        try {
+            callback();
+        } catch (const std::exception& ex) {
+            engine::Log::Error("SDK - answer threw: ", ex.what());
+        }
+    });
+    worker.join();
+}
 
 }  // namespace sdk

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace sdk {
 
@@ -15,6 +16,10 @@ public:
     // Checks (and fixes what it can of) the backend's dependencies. Available creates the default
     // app before the callback runs.
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
+    // Checks only (by default the same check; Available creates the default app as well).
+    virtual void CheckDependencies(std::function<void(DependencyStatus)> done) {
+        CheckAndFixDependencies(std::move(done));
+    }
     virtual bool HasDefaultApp() const = 0;
     // The backend project the app belongs to (from the app's options); empty when unknown.
     virtual std::string ProjectId() const { return {}; }

@@ -1,6 +1,8 @@
 #pragma once
-// The cloud file store: files in buckets, read whole as bytes with a progress report and a
-// cancellation token. Answers arrive later, on the main loop (see Deferred).
+// The cloud file store: files in buckets, uploaded and read whole as bytes (a read with a
+// progress report and a cancellation token), their metadata, download addresses and removal.
+// Answers arrive later, on the main loop (see Deferred). Errors carry the service's codes:
+// kObjectNotFound for a missing file, kUnauthorized for a refused permission.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -36,6 +38,32 @@ struct StorageReference {
     std::string Name() const;  // the last path segment
 };
 
+constexpr int kObjectNotFound = -13010;
+constexpr int kUnauthorized = -13021;
+
+struct StorageMetadata {
+    std::string bucket;
+    std::string path;  // without a leading "/"
+    uint64_t sizeBytes = 0;
+};
+
+struct StorageMetadataResult {
+    StorageTaskStatus status = StorageTaskStatus::Faulted;
+    StorageMetadata metadata;
+    StorageError error;
+};
+
+struct StorageUrlResult {
+    StorageTaskStatus status = StorageTaskStatus::Faulted;
+    std::string url;  // absolute: "https://..."
+    StorageError error;
+};
+
+struct StorageResult {
+    StorageTaskStatus status = StorageTaskStatus::Faulted;
+    StorageError error;
+};
+
 struct StorageBytesResult {
     StorageTaskStatus status = StorageTaskStatus::Faulted;
     std::vector<uint8_t> bytes;
@@ -59,6 +87,15 @@ public:
     virtual void GetBytes(const StorageReference& ref, uint64_t maxSize, Progress progress,
                           std::shared_ptr<CancellationToken> token,
                           std::function<void(StorageBytesResult)> done) = 0;
+    // Stores the bytes at the reference (replacing a file there); answers its metadata.
+    virtual void PutBytes(const StorageReference& ref, std::vector<uint8_t> bytes,
+                          std::function<void(StorageMetadataResult)> done) = 0;
+    virtual void GetMetadata(const StorageReference& ref,
+                             std::function<void(StorageMetadataResult)> done) = 0;
+    // The absolute address a stored file is downloaded from; a missing file fails.
+    virtual void GetDownloadUrl(const StorageReference& ref,
+                                std::function<void(StorageUrlResult)> done) = 0;
+    virtual void Delete(const StorageReference& ref, std::function<void(StorageResult)> done) = 0;
 
     static ICloudFileStore& Current();
     static void Install(std::shared_ptr<ICloudFileStore> store);

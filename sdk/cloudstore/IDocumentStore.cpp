@@ -9,6 +9,13 @@ namespace {
 using Slot = ServiceSlot<IDocumentStore, LocalDocumentStore>;
 }  // namespace
 
+void IDocumentStore::Count(const std::string& collection,
+                           std::function<void(bool ok, std::string error, int64_t count)> done) {
+    Query(collection, {}, [done = std::move(done)](QueryResult r) {
+        if (done) done(r.ok, r.error, static_cast<int64_t>(r.documents.size()));
+    });
+}
+
 IDocumentStore& IDocumentStore::Current() { return Slot::Current(); }
 
 void IDocumentStore::Install(std::shared_ptr<IDocumentStore> store) {

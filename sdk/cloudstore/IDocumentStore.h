@@ -2,6 +2,7 @@
 // The cloud document database: documents (numbers, texts, byte blobs, timestamps, maps, lists)
 // by collection path and id (see DocumentValue). Answers arrive later, on the main loop (see
 // Deferred).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,10 @@ public:
     virtual void Delete(const std::string& collection, const std::string& id, Done done) = 0;
     virtual void Query(const std::string& collection, const std::vector<QueryStep>& steps,
                        std::function<void(QueryResult)> done) = 0;
+    // The number of documents of a collection, counted on the server (by default: a query of
+    // the whole collection, counted here).
+    virtual void Count(const std::string& collection,
+                       std::function<void(bool ok, std::string error, int64_t count)> done);
     // A live query: the first result on a later frame, then again after each commit that
     // changes the result, until StopListening. Answers the registration.
     virtual int Listen(const std::string& collection, const std::vector<QueryStep>& steps,

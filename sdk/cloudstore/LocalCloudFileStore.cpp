@@ -1,5 +1,7 @@
 #include "sdk/cloudstore/LocalCloudFileStore.h"
 
+#include <cstdlib>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "sdk/cloud/Deferred.h"
@@ -14,7 +16,118 @@ bool SafeSegment(const std::string& s) {
            s.find('\\') == std::string::npos && s.find('\0') == std::string::npos;
 }
 
+StorageError NotFound() {
+    return {kObjectNotFound, 404, false, "Object does not exist at location."};
+}
+
+std::string StoredPath(const std::string& path) {
+    size_t start = 0;
+    while (start < path.size() && path[start] == '/') ++start;
+    return path.substr(start);
+}
+
 }  // namespace
+
+std::string LocalCloudFileStore::ConfiguredBucket() {
+    const char* v = std::getenv("TESSERA_STORAGE_BUCKET");
+    return v && *v ? std::string(v) : std::string("tessera-local.appspot.com");
+}
+
+bool LocalCloudFileStore::Refused(StorageError& error) {
+    ++requests_;
+    if (offline_) {
+        error = {-13030, 0, true, "The operation retry limit has been exceeded."};
+        return true;
+    }
+    if (denials_ > 0) {
+        --denials_;
+        error = {kUnauthorized, 403, false, "User does not have permission to access this object."};
+        return true;
+    }
+    return false;
+}
+
+void LocalCloudFileStore::PutBytes(const StorageReference& ref, std::vector<uint8_t> bytes,
+                                   std::function<void(StorageMetadataResult)> done) {
+    StorageError refusal;
+    const bool refused = Refused(refusal);
+    Deferred::Post(delay_,
+                   [ref, refused, refusal, bytes = std::move(bytes), done = std::move(done)] {
+                       StorageMetadataResult r;
+                       std::filesystem::path p;
+                       if (refused)
+                           r.error = refusal;
+                       else if (!Resolve(ref, p))
+                           r.error = {-13000, 400, false, "The file reference is not valid."};
+                       else if (!engine::Files::WriteBytesAtomic(p, bytes))
+                           r.error = {-13000, 0, false, "An unknown error occurred."};
+                       else {
+                           r.status = StorageTaskStatus::Completed;
+                           r.metadata = {ref.bucket, StoredPath(ref.path), bytes.size()};
+                       }
+                       if (done) done(std::move(r));
+                   });
+}
+
+void LocalCloudFileStore::GetMetadata(const StorageReference& ref,
+                                      std::function<void(StorageMetadataResult)> done) {
+    StorageError refusal;
+    const bool refused = Refused(refusal);
+    Deferred::Post(delay_, [ref, refused, refusal, done = std::move(done)] {
+        StorageMetadataResult r;
+        std::filesystem::path p;
+        std::error_code ec;
+        if (refused) {
+            r.error = refusal;
+        } else if (!Resolve(ref, p) || !engine::Files::Exists(p)) {
+            r.error = NotFound();
+        } else {
+            const auto size = std::filesystem::file_size(p, ec);
+            r.status = StorageTaskStatus::Completed;
+            r.metadata = {ref.bucket, StoredPath(ref.path), ec ? 0 : static_cast<uint64_t>(size)};
+        }
+        if (done) done(std::move(r));
+    });
+}
+
+void LocalCloudFileStore::GetDownloadUrl(const StorageReference& ref,
+                                         std::function<void(StorageUrlResult)> done) {
+    StorageError refusal;
+    const bool refused = Refused(refusal);
+    Deferred::Post(delay_, [ref, refused, refusal, done = std::move(done)] {
+        StorageUrlResult r;
+        std::filesystem::path p;
+        if (refused) {
+            r.error = refusal;
+        } else if (!Resolve(ref, p) || !engine::Files::Exists(p)) {
+            r.error = NotFound();
+        } else {
+            r.status = StorageTaskStatus::Completed;
+            r.url = "https://" + ref.bucket + "/" + StoredPath(ref.path);
+        }
+        if (done) done(std::move(r));
+    });
+}
+
+void LocalCloudFileStore::Delete(const StorageReference& ref,
+                                 std::function<void(StorageResult)> done) {
+    StorageError refusal;
+    const bool refused = Refused(refusal);
+    Deferred::Post(delay_, [ref, refused, refusal, done = std::move(done)] {
+        StorageResult r;
+        std::filesystem::path p;
+        std::error_code ec;
+        if (refused)
+            r.error = refusal;
+        else if (!Resolve(ref, p) || !engine::Files::Exists(p))
+            r.error = NotFound();
+        else if (!std::filesystem::remove(p, ec) || ec)
+            r.error = {-13000, 0, false, "An unknown error occurred."};
+        else
+            r.status = StorageTaskStatus::Completed;
+        if (done) done(std::move(r));
+    });
+}
 
 LocalCloudFileStore& LocalCloudFileStore::Shared() {
     return ServiceSlot<ICloudFileStore, LocalCloudFileStore>::Shared();
@@ -51,19 +164,19 @@ bool LocalCloudFileStore::PutFile(const StorageReference& ref, const std::string
 void LocalCloudFileStore::GetBytes(const StorageReference& ref, uint64_t maxSize, Progress progress,
                                    std::shared_ptr<CancellationToken> token,
                                    std::function<void(StorageBytesResult)> done) {
-    ++requests_;
-    const bool offline = offline_;
-    Deferred::Post(delay_, [ref, maxSize, offline, progress = std::move(progress),
+    StorageError refusal;
+    const bool refused = Refused(refusal);
+    Deferred::Post(delay_, [ref, maxSize, refused, refusal, progress = std::move(progress),
                             token = std::move(token), done = std::move(done)] {
         StorageBytesResult r;
         std::filesystem::path p;
         if (token && token->IsCancellationRequested()) {
             r.status = StorageTaskStatus::Canceled;
             r.error = {-13040, 0, false, "The operation was cancelled."};
-        } else if (offline) {
-            r.error = {-13030, 0, true, "The operation retry limit has been exceeded."};
+        } else if (refused) {
+            r.error = refusal;
         } else if (!Resolve(ref, p) || !engine::Files::Exists(p)) {
-            r.error = {-13010, 404, false, "Object does not exist at location."};
+            r.error = NotFound();
         } else if (auto bytes = engine::Files::ReadBytes(p); !bytes) {
             r.error = {-13000, 0, false, "An unknown error occurred."};
         } else if (maxSize > 0 && bytes->size() > maxSize) {

@@ -87,6 +87,7 @@ LocalDocumentStore::LocalDocumentStore() {
     SetRule(backend::kMailCollection, backend::MailDocumentRule());
     SetRule(backend::kUserFlowerCollection, backend::UserFlowerRule());
     SetRule(backend::kTotalFlowerCollection, backend::TotalFlowerRule());
+    SetRule(backend::kMergeOtherInfoCollection, backend::MergeOtherInfoRule());
 }
 
 void LocalDocumentStore::SetRule(const std::string& collection, DocumentRule rule) {
@@ -206,6 +207,7 @@ std::string LocalDocumentStore::NewId() {
 
 void LocalDocumentStore::Get(const std::string& collection, const std::string& id,
                              std::function<void(DocumentResult)> done) {
+    done = Deferred::ViaAnswerThread(std::move(done));
     auto fault = CloudControl::Shared().Begin(CloudCall::Get, collection);
     const std::string caller = Caller();
     Deferred::Post(CloudControl::Shared().Delay(CloudCall::Get), [this, collection, id, caller,
@@ -247,6 +249,7 @@ void LocalDocumentStore::Set(const std::string& collection, const std::string& i
 
 void LocalDocumentStore::Write(const std::string& collection, const std::string& id,
                                const nlohmann::json& fields, bool merge, Done done) {
+    done = Deferred::ViaAnswerThread(std::move(done));
     auto fault = CloudControl::Shared().Begin(CloudCall::Set, collection);
     const std::string caller = Caller();
     // Refused before the write is queued: queuing copies the fields, at any depth.
@@ -280,6 +283,7 @@ void LocalDocumentStore::Write(const std::string& collection, const std::string&
 void LocalDocumentStore::UpdateField(const std::string& collection, const std::string& id,
                                      const std::string& field, const nlohmann::json& value,
                                      Done done) {
+    done = Deferred::ViaAnswerThread(std::move(done));
     auto fault = CloudControl::Shared().Begin(CloudCall::Set, collection);
     const std::string caller = Caller();
     if (!record::DepthWithin(value)) {
@@ -349,6 +353,7 @@ bool LocalDocumentStore::CommitField(const std::string& collection, const std::s
 
 void LocalDocumentStore::Add(const std::string& collection, const nlohmann::json& fields,
                              std::function<void(bool, std::string, std::string)> done) {
+    done = Deferred::ViaAnswerThread(std::move(done));
     auto fault = CloudControl::Shared().Begin(CloudCall::Add, collection);
     const std::string id = NewId();
     const std::string caller = Caller();
@@ -380,6 +385,7 @@ void LocalDocumentStore::Add(const std::string& collection, const nlohmann::json
 }
 
 void LocalDocumentStore::Delete(const std::string& collection, const std::string& id, Done done) {
+    done = Deferred::ViaAnswerThread(std::move(done));
     auto fault = CloudControl::Shared().Begin(CloudCall::Delete, collection);
     const std::string caller = Caller();
     Deferred::Post(
@@ -403,36 +409,53 @@ void LocalDocumentStore::Delete(const std::string& collection, const std::string
 
 void LocalDocumentStore::Query(const std::string& collection, const std::vector<QueryStep>& steps,
                                std::function<void(QueryResult)> done) {
+    done = Deferred::ViaAnswerThread(std::move(done));
     auto fault = CloudControl::Shared().Begin(CloudCall::Query, collection);
     const std::string caller = Caller();
-    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Query),
-                   [this, collection, steps, caller, fault, done = std::move(done)] {
-                       QueryResult r;
-                       if (Unreachable(fault) && persistence_ &&
-                           document::ValidCollection(collection)) {
-                           std::vector<DocumentSnapshot> kept;
-                           for (auto& [id, data] :
-                                CloudDatabase::Shared().List(kDeviceCache, collection))
-                               kept.push_back({collection, id, std::move(data)});
-                           r.ok = true;
-                           r.documents = document::RunQuery(std::move(kept), steps);
-                       } else if (fault) {
-                           r.error = fault->code + ": " + fault->message;
-                       } else if (!document::ValidCollection(collection)) {
-                           r.error = "invalid-argument";
-                       } else if (auto no = Refusal({DocumentAccess::Kind::List, caller, collection,
-                                                     "", nullptr, &steps})) {
-                           r.error = Denied(*no);
-                       } else {
-                           r.ok = true;
-                           r.documents = document::RunQuery(ReadAll(collection), steps);
-                           for (auto& d : r.documents) {
-                               Redact(caller, d);
-                               Remember(collection, d.id, d.data);
-                           }
-                       }
-                       if (done) done(std::move(r));
-                   });
+    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Query), [this, collection, steps, caller,
+                                                                    fault, done = std::move(done)] {
+        QueryResult r;
+        if (Unreachable(fault) && persistence_ && document::ValidCollection(collection)) {
+            std::vector<DocumentSnapshot> kept;
+            for (auto& [id, data] : CloudDatabase::Shared().List(kDeviceCache, collection))
+                kept.push_back({collection, id, std::move(data)});
+            r.ok = true;
+            r.documents = document::RunQuery(std::move(kept), steps);
+        } else if (fault) {
+            r.error = fault->code + ": " + fault->message;
+        } else if (!document::ValidCollection(collection)) {
+            r.error = "invalid-argument";
+        } else if (auto no = Refusal(
+                       {DocumentAccess::Kind::List, caller, collection, "", nullptr, &steps})) {
+            r.error = Denied(*no);
+        } else {
+            r.ok = true;
+            r.documents = document::RunQuery(ReadAll(collection), steps);
+            for (auto& d : r.documents) {
+                Redact(caller, d);
+                Remember(collection, d.id, d.data);
+            }
+        }
+        if (done) done(std::move(r));
+    });
+}
+
+void LocalDocumentStore::Count(
+    const std::string& collection,
+    std::function<void(bool ok, std::string error, int64_t count)> done) {
+    done = Deferred::ViaAnswerThread(std::move(done));
+    auto fault = CloudControl::Shared().Begin(CloudCall::Query, collection);
+    const std::string caller = Caller();
+    Deferred::Post(CloudControl::Shared().Delay(CloudCall::Query), [this, collection, caller, fault,
+                                                                    done = std::move(done)] {
+        if (!done) return;
+        if (fault) return done(false, fault->code + ": " + fault->message, 0);
+        if (!document::ValidCollection(collection)) return done(false, "invalid-argument", 0);
+        const std::vector<QueryStep> none;
+        if (auto no = Refusal({DocumentAccess::Kind::List, caller, collection, "", nullptr, &none}))
+            return done(false, Denied(*no), 0);
+        done(true, "", static_cast<int64_t>(ReadAll(collection).size()));
+    });
 }
 
 int LocalDocumentStore::Listen(const std::string& collection, const std::vector<QueryStep>& steps,
@@ -514,10 +537,10 @@ void LocalDocumentStore::Deliver(int registration) {
     const std::string caller = Caller();
     // The rules see every delivery: a caller that lost its access (signed out, left the team)
     // gets the refusal once, and the query ends, as the database's does.
-    auto no = document::ValidCollection(l.collection)
-                  ? Refusal({DocumentAccess::Kind::List, caller, l.collection, "", nullptr,
-                             &l.steps})
-                  : std::optional<std::string>("invalid-argument");
+    auto no =
+        document::ValidCollection(l.collection)
+            ? Refusal({DocumentAccess::Kind::List, caller, l.collection, "", nullptr, &l.steps})
+            : std::optional<std::string>("invalid-argument");
     if (no) {
         r.error = document::ValidCollection(l.collection) ? Denied(*no) : *no;
         auto onResult = std::move(l.onResult);

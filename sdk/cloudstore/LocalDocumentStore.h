@@ -33,6 +33,9 @@ public:
     void Delete(const std::string& collection, const std::string& id, Done done) override;
     void Query(const std::string& collection, const std::vector<QueryStep>& steps,
                std::function<void(QueryResult)> done) override;
+    // Counted as a query of the collection: the same faults and access rule.
+    void Count(const std::string& collection,
+               std::function<void(bool ok, std::string error, int64_t count)> done) override;
     int Listen(const std::string& collection, const std::vector<QueryStep>& steps,
                std::function<void(QueryResult)> onResult) override;
     void StopListening(int registration) override;

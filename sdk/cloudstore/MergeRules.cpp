@@ -51,7 +51,25 @@ std::optional<std::string> TotalFlowerAccess(const DocumentAccess& a) {
     return "unknown access";
 }
 
+std::optional<std::string> MergeOtherInfoAccess(const DocumentAccess& a) {
+    if (a.collection != kMergeOtherInfoCollection)
+        return "no access to the merge states' sub-collections";
+    if (a.caller.empty()) return "sign in first";
+    switch (a.kind) {
+        case DocumentAccess::Kind::List: return "merge states are read one by one";
+        case DocumentAccess::Kind::Create: return "merge states are named by their player";
+        case DocumentAccess::Kind::Read:
+        case DocumentAccess::Kind::Write:
+        case DocumentAccess::Kind::Delete:
+            if (a.id != a.caller) return "only the owner reaches its merge state";
+            return std::nullopt;
+    }
+    return "unknown access";
+}
+
 }  // namespace
+
+DocumentRule MergeOtherInfoRule() { return {MergeOtherInfoAccess, nullptr}; }
 
 DocumentRule UserFlowerRule() { return {UserFlowerAccess, nullptr}; }
 

@@ -29,6 +29,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         sdk::LocalCloudAuth::Shared().SetSignedInUser(kPlayer);
+        // The scene's start-up chain makes the cloud doors ready.
+        FireStoreWrapper::Instance().Active();
+        MergeGame::Cloud::FirebaseStorageWrapper::Instance().Active();
         album = std::make_shared<FlowerCollection>();
         album->SetInitialSlot(5);
         album->FirstTimeInit();

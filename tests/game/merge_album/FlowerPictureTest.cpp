@@ -7,6 +7,8 @@
 #include "game/merge/core/album/FusionFlowerTextureContainer.h"
 #include "game/merge/core/save/FileIO.h"
 #include "game/merge/shell/cloud/FireStoreFusionFlower.h"
+#include "game/merge/shell/cloud/FireStoreWrapper.h"
+#include "game/merge/shell/cloud/FirebaseStorageWrapper.h"
 #include "sdk/cloud/CloudControl.h"
 #include "sdk/cloud/LocalCloudAuth.h"
 #include "sdk/cloudstore/LocalCloudFileStore.h"
@@ -25,6 +27,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         sdk::LocalCloudAuth::Shared().SetSignedInUser("player-1");
+        // The scene's start-up chain makes the cloud doors ready.
+        MergeGame::Cloud::FireStoreWrapper::Instance().Active();
+        MergeGame::Cloud::FirebaseStorageWrapper::Instance().Active();
         pictures = std::make_shared<FusionFlowerTextureContainer>();
         pictures->_onFinishFusion = fused;
         pictures->_fusedFlowerTexture = std::make_shared<MergeGame::Texture2DVariable>();

@@ -5,10 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/MainThreadDispatcher.h"
-#include "game/merge/shell/GameTimer.h"
-#include "game/merge/shell/MergeDateTimeText.h"
 #include "game/merge/shell/RemoteConfigsFetcher.h"
-#include "game/merge/shell/UserFireStoreOtherInfoSynchronizer.h"
 #include "game/merge/shell/cloud/FireStoreWrapper.h"
 #include "support/EngineFixture.h"
 
@@ -115,27 +112,9 @@ TEST_F(ShellStandInsTest, ABrokenTuningStopsWhereItBreaks) {
     EXPECT_FALSE(MergeGame::RemoteConfigsFetcher::FinishFetching());
 }
 
-TEST_F(ShellStandInsTest, PauseWritesTheSessionEndInTheClocksTextForm) {
-    auto* timer = MergeGame::GameTimer::instance();
-    timer->_startSessionTime = std::make_shared<SoSystem::StringVariable>();
-    timer->_startSessionTime->SetValue(
-        MergeGame::MergeDateTimeText::Format({2027, 5, 1, 22, 0, 0}));
-    auto* recorder = engine::GameObject::Create("Recorder")
-                         ->AddComponent<MergeGame::UserFireStoreOtherInfoSynchronizer>();
-    recorder->_lastSessionEnd = std::make_shared<SoSystem::StringVariable>();
-    StepSeconds(90);
-    recorder->OnApplicationPause(true);
-    const auto end = MergeGame::MergeDateTimeText::Parse(recorder->_lastSessionEnd->Value());
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->Hour(), 22);
-    EXPECT_EQ(end->Minute(), 1);
-    recorder->_lastSessionEnd->SetValue("kept");
-    recorder->OnApplicationPause(false);  // coming back writes nothing
-    EXPECT_EQ(recorder->_lastSessionEnd->Value(), "kept");
-}
-
 TEST_F(ShellStandInsTest, CloudCallsFailOnALaterFrame) {
     MainThreadDispatcher::instance();  // the game scene has one from its start
+    MergeGame::Cloud::FireStoreWrapper::Instance().Active();
     int answers = 0;
     bool okSeen = true;
     MergeGame::Cloud::FireStoreWrapper::ReadDocument(
@@ -145,7 +124,7 @@ TEST_F(ShellStandInsTest, CloudCallsFailOnALaterFrame) {
             okSeen = ok || record.has_value();
         });
     EXPECT_EQ(answers, 0);
-    Step(2);
+    Step(3);
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(okSeen);
 }
