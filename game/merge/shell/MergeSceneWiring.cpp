@@ -5,6 +5,9 @@
 #include "game/core/so/BoolVariable.h"
 #include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeSharedAssets.h"
+#include "game/merge/shell/cloud/FireStoreWrapper.h"
+#include "game/merge/shell/cloud/FirebaseAuthWrapper.h"
+#include "game/merge/shell/cloud/FirebaseStorageWrapper.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/home/HomeView_HomePanel.h"
 
@@ -99,6 +102,40 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     tutorial->_textBosSpawner = parts.overlay.textBoxSpawner;
     tutorial->_mergeButton = mergeButton;
     parts.unlockTutorial = tutorial;
+
+    // The visit's analytics and the tutorials' announcements.
+    auto* tracker = root->AddComponent<UserActivityTracker>();
+    tracker->_userCoin = bridge->_userCoin;
+    tracker->_userGreenHeart = SharedAsset<SoSystem::IntegerVariable>(kEnergyAsset);
+    tracker->_onRequestedChangeGem = Event(kOnRequestedChangeGem);
+    tracker->_onStartTutorial = Event(kOnStartTutorialAsset);
+    tracker->_onCompleteTutorial = Event(kOnCompleteTutorialAsset);
+    tracker->_onMergedObjectSpawned = Event(kOnMergedObjectSpawned);
+    parts.tracker = tracker;
+    When<UserActivityTracker>(onOpened, tracker, "TrackOpenVeradEvezu",
+                              [](UserActivityTracker& t) { t.TrackOpenVeradEvezu(); });
+    When<UserActivityTracker>(onExited, tracker, "TrackEndVeradEvezu",
+                              [](UserActivityTracker& t) { t.TrackEndVeradEvezu(kEndByExit); });
+
+    // The merge cloud's start-up: inside the tile game it waits for the host's backend, and the
+    // sign-in is the host's (the bridge fills the user id).
+    auto* initializer = root->AddComponent<Cloud::FirebaseInitializer>();
+    initializer->dependentMode = dependentMode;
+    initializer->onFirebaseInitialized = Event(kOnFirebaseInitialized);
+    parts.cloudInitializer = initializer;
+    Cloud::FirebaseAuthWrapper* auth = Cloud::FirebaseAuthWrapper::Instance();
+    if (auth) {
+        auth->userId = bridge->_userId;
+        auth->finishAuthen = Event(kFinishAuthen);
+        auth->dependentMode = dependentMode;
+    }
+    When<Cloud::FirebaseAuthWrapper>(initializer->onFirebaseInitialized, auth, "Active",
+                                     [](Cloud::FirebaseAuthWrapper& a) {
+                                         Cloud::FireStoreWrapper::Instance().Active();
+                                         Cloud::FirebaseStorageWrapper::Instance().Active();
+                                         a.Active();
+                                         a.SignInAsAnonymous();
+                                     });
 
     When<YorlanShowHideUI>(onStartOpen, showHide, "PlayTransition",
                            [](YorlanShowHideUI& s) { s.PlayTransition(); });

@@ -6,18 +6,25 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/InputInjector.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "game/analytics/TrackingHelper.h"
+#include "game/core/GameData.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/so/IntegerVariable.h"
+#include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeSharedAssets.h"
 #include "game/merge/shell/RemoteConfigsFetcher.h"
+#include "game/merge/shell/YorlanShowHideUI.h"
 #include "game/merge/shell/YorlanToMergeTutorial.h"
 #include "game/merge/shell/Yorlan_MergeDataBridge.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateTimeUp.h"
 #include "game/social/services/UserManager.h"
+#include "sdk/analytics/AnalyticsJournal.h"
 #include "sdk/cloud/LocalCloudAuth.h"
 #include "support/EngineFixture.h"
 
@@ -131,6 +138,46 @@ TEST_F(MergeSceneWiringTest, TheTimeUpPopupListsTheHeartsTheLevelWouldHaveEarned
         StepSeconds(1);
         EXPECT_FALSE(timeUp->ExternalRequestShowLostResource());
     }
+}
+
+// The run in the game scene, with a stand-in board: a tap on the highlighted button
+// opens the merge mode, home goes, the visit starts, and the coins are untouched.
+TEST_F(MergeSceneWiringTest, TheHighlightedButtonOpensTheMergeModeAndHidesHome) {
+    engine::Resources::RegisterPrefab(MergeGame::MergeGameAccessor::kDefaultTemplateName,
+                                      engine::Prefab("MergeBoard", [](engine::GameObject& root) {
+                                          engine::GameObject::Create("Cells", &root.transform());
+                                      }));
+    LoadGameScene(11);
+    SettleHome();
+    ReadyToBridge();
+    StepSeconds(2);
+    ASSERT_EQ(tutorial->InteractionAreas().size(), 1u);
+    const int coins = GameData::GetGem();
+    sdk::AnalyticsJournal::Clear();
+
+    auto* showHide = engine::FindObjectOfType<YorlanShowHideUI>();
+    ASSERT_NE(showHide, nullptr);
+    ASSERT_FALSE(showHide->ManagedChildren().empty());
+    const engine::Vec3 at = MergeButton()->transform().position();
+    engine::InputInjector::PointerDown({at.x, at.y});
+    engine::InputInjector::PointerUp({at.x, at.y});
+    Step(2);
+    EXPECT_TRUE(MergeGame::MergeGameAccessor::IsShowing()) << "the tap reached the real button";
+    EXPECT_TRUE(tutorial->InteractionAreas().empty()) << "the opening cleans the highlight up";
+    MergeButton()->onClick.Invoke();  // a second tap while it opens opens nothing more
+    StepSeconds(1.5);
+
+    engine::GameObject* board = MergeGame::MergeGameAccessor::FullObject();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->activeInHierarchy());
+    for (const auto& child : showHide->ManagedChildren())
+        EXPECT_FALSE(child->gameObject().activeSelf()) << child->gameObject().name();
+    EXPECT_FALSE(showHide->mainGameCamera && showHide->mainGameCamera->enabled());
+    int starts = 0;
+    for (const auto& r : sdk::AnalyticsJournal::Records()) starts += r.name == "bloom_start";
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(TrackingHelper::GetGameModeValue(), "bloom_merge");
+    EXPECT_EQ(GameData::GetGem(), coins);
 }
 
 }  // namespace
