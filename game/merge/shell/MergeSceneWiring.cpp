@@ -1,5 +1,6 @@
 #include "game/merge/shell/MergeSceneWiring.h"
 
+#include "engine/resources/Resources.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/so/BoolVariable.h"
@@ -150,8 +151,15 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     When<Yorlan_MergeDataBridge>(
         bridge->_onFinishBridging, bridge, "CheckYorlanLevelAndNotifyUnlockMergeEvent",
         [](Yorlan_MergeDataBridge& b) { b.CheckYorlanLevelAndNotifyUnlockMergeEvent(); });
-    When<YorlanToMergeTutorial>(bridge->_onUnlockedVeradEvezu, tutorial, "HighlightButton",
-                                [](YorlanToMergeTutorial& t) { t.HighlightButton(); });
+    // The highlight leads the player into the board: without a board to open it would hold
+    // home under its dim for nothing.
+    const std::string boardTemplate = accessor->_templateName;
+    engine::Ref<YorlanToMergeTutorial> heldTutorial(tutorial);
+    bridge->_onUnlockedVeradEvezu->Subcribe(
+        GameEvent::Action(tutorial, "HighlightButton", [heldTutorial, boardTemplate](const auto&) {
+            if (heldTutorial && engine::Resources::Load<engine::Prefab>(boardTemplate))
+                heldTutorial->HighlightButton();
+        }));
 
     root->SetActive(true);
     fetcher->Active();

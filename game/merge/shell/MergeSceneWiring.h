@@ -10,7 +10,7 @@
 //   OnExited                             the home interface and camera shown, RefreshHomeCoinUI,
 //                                        the visit's end ("exit")
 //   _onFinishBridging                    the unlock check
-//   _onUnlockedVeradEvezu                the unlock highlight
+//   _onUnlockedVeradEvezu                the unlock highlight, while the board template exists
 //
 //   onFirebaseInitialized                the cloud wrappers' Active, then the merge sign-in
 //                                        (inside the tile game it only announces finishAuthen)

@@ -38,6 +38,14 @@ constexpr const char* kConfig =
 // The game scene as the app builds it, with the merge mode's bridge wired in.
 class MergeSceneWiringTest : public testing_support::EngineFixture {
 protected:
+    // A stand-in board under the accessor's template name.
+    static void RegisterBoard() {
+        engine::Resources::RegisterPrefab(
+            MergeGame::MergeGameAccessor::kDefaultTemplateName,
+            engine::Prefab("MergeBoard", [](engine::GameObject& root) {
+                engine::GameObject::Create("Cells", &root.transform());
+            }));
+    }
     void LoadGameScene(int level) {
         engine::PlayerPrefs::SetInt("level", level);
         GameScenes::Register();
@@ -83,6 +91,7 @@ protected:
 };
 
 TEST_F(MergeSceneWiringTest, TheUnlockWaitsForThePopupsToCloseThenHighlightsTheButtonOnce) {
+    RegisterBoard();
     LoadGameScene(9);
     ASSERT_NE(MergeButton(), nullptr);
     EXPECT_FALSE(MergeButton()->gameObject().activeSelf());
@@ -178,6 +187,17 @@ TEST_F(MergeSceneWiringTest, TheHighlightedButtonOpensTheMergeModeAndHidesHome) 
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(TrackingHelper::GetGameModeValue(), "bloom_merge");
     EXPECT_EQ(GameData::GetGem(), coins);
+}
+
+TEST_F(MergeSceneWiringTest, WithoutABoardToOpenTheUnlockLeavesHomeUndimmed) {
+    LoadGameScene(11);
+    SettleHome();
+    ReadyToBridge();
+    StepSeconds(2);
+    EXPECT_TRUE(MergeButton()->gameObject().activeSelf());
+    EXPECT_FALSE(bridge->Waiting()) << "announced";
+    EXPECT_TRUE(tutorial->InteractionAreas().empty());
+    EXPECT_FALSE(tutorial->_blocker->IsOn());
 }
 
 }  // namespace
