@@ -399,4 +399,18 @@ TEST_F(UnlockHighlightTest, TheHighlightAppearsAfterItsDelayAndCleanUpLeavesNoth
     EXPECT_FALSE(overlay.blocker->IsOn());
 }
 
+// The opening can follow the unlock within the highlight's delay.
+TEST_F(UnlockHighlightTest, ACleanUpBeforeTheDelayLeavesNothingToAppearLater) {
+    tutorial->HighlightButton();
+    StepSeconds(0.3);
+    tutorial->CleanUp();
+    StepSeconds(1.5);
+    EXPECT_TRUE(tutorial->InteractionAreas().empty());
+    EXPECT_TRUE(tutorial->Hands().empty());
+    EXPECT_TRUE(tutorial->TextBoxes().empty());
+    EXPECT_EQ(tutorial->FakeFlowerMergeButton(), nullptr);
+    EXPECT_EQ(overlay.blocker->AreaCount(), 0);
+    EXPECT_FALSE(overlay.blocker->IsOn());
+}
+
 }  // namespace
