@@ -930,6 +930,29 @@ def write_tournament_sprites(folder):
     return len(TOURNAMENT_ICONS) + len(TOURNAMENT_ROWS)
 
 
+# The merge panels' slots: an inventory or album slot, the padlock on the slot for sale, and
+# the dark veil over a slot that cannot be chosen.
+MERGE_SLOT = 150
+
+
+def merge_panel_sprite_layers():
+    s = MERGE_SLOT
+    slot = [(box(4, 4, s - 8, s - 8, 24), (190, 160, 120)), (box(10, 10, s - 20, s - 20, 20), (255, 246, 225))]
+    lock = [(arc(s / 2, s * 0.42, s * 0.17, s * 0.06, 180, 360), (120, 144, 156)),
+            (box(s * 0.26, s * 0.42, s * 0.48, s * 0.38, 10), GOLD_DARK),
+            (box(s * 0.29, s * 0.45, s * 0.42, s * 0.32, 8), GOLD),
+            (disc(s / 2, s * 0.58, s * 0.05), INK), (box(s * 0.48, s * 0.58, s * 0.04, s * 0.12, 1), INK)]
+    dim = [(box(4, 4, s - 8, s - 8, 24), (20, 20, 30, 150))]
+    return {"FlowerSlot": slot, "SlotLock": lock, "SlotDim": dim}
+
+
+def write_merge_panel_sprites(folder):
+    layers = merge_panel_sprite_layers()
+    for name, parts in layers.items():
+        write_png(os.path.join(folder, name + ".png"), MERGE_SLOT, MERGE_SLOT, composite(parts))
+    return len(layers)
+
+
 def emoji_flag(code):
     """The country's flag from the colour emoji font, fitted into FLAG_W x FLAG_H and centred;
     None for a code the font draws no flag for (it then draws two letters side by side)."""
@@ -974,6 +997,7 @@ def main():
     sprites += write_flags(os.path.join(root, "Sprites", "Flags"))
     sprites += write_pass_chests(os.path.join(root, "Sprites", "MissionPass"))
     sprites += write_tournament_sprites(os.path.join(root, "Sprites", "Tournament"))
+    sprites += write_merge_panel_sprites(os.path.join(root, "Sprites", "Merge", "Panels"))
     sounds = os.path.join(root, "Sounds")
     for name in SOUNDS:
         write_wav(os.path.join(sounds, name + ".wav"), sound_for(name))

@@ -27,6 +27,11 @@ SO/Merge/FreeGreenHeartCap.json, SO/Merge/GreenHeartDayQuota.json, SO/Merge/Gree
 regenerate, the hearts credited per whole day away, and the default seconds per heart until
 "VeradEvezu" gives its "regen".
 
+SO/Merge/FreeEnergyClaimCount.json, SO/Merge/SpaceNeedToUnlockBoostButton.json (under assets/):
+the free energy refills a new player starts with (buying energy takes one instead of gems while
+any is left), and the cells without a bush the current board needs before the seed generator's
+boost button shows (the first board's 35 cells less 6 bushes leave 29: three bushes cleared).
+
 FlowerCollection.json: the album's settings until "VeradEvezu" replaces them: the breeding cost
 (base, extra per album flower, ceiling), the slot prices (the first slot beyond the initial ones,
 and what each bought slot adds) and the initial capacity of 5, which a fresh album starts with.
@@ -167,6 +172,12 @@ GREEN_HEART = [
     ("GreenHeartGenCooldown", 1800, "seconds per heart until the remote record gives its regen"),
 ]
 
+# The merge panels' variables: (asset name, value, what it is).
+MERGE_PANELS = [
+    ("FreeEnergyClaimCount", 1, "free energy refills a new player starts with"),
+    ("SpaceNeedToUnlockBoostButton", 32, "cells without a bush needed for the boost button"),
+]
+
 
 def integer_variable(value, explanation):
     return {"Explanation": explanation, "_value": value, "_defaultValue": value, "_valueWhenInit": 1}
@@ -239,7 +250,7 @@ def files():
         OUT / "FlowerCollection.json": json.dumps(flower_collection(), indent=1) + "\n",
         OUT / "UserCustomerProgress.json": json.dumps(customer_progress(), indent=1) + "\n",
         **{ROOT / "assets/SO/Merge" / f"{name}.json": json.dumps(integer_variable(value, text), indent=1) + "\n"
-           for name, value, text in GREEN_HEART},
+           for name, value, text in GREEN_HEART + MERGE_PANELS},
         ROOT / "assets/SO/VeradEvezu/LocalRemoteConfigs.json": json.dumps(string_variable(
             json.dumps(built_in_remote_configs(), separators=(",", ":")),
             "the built-in \"VeradEvezu\" text"), indent=1) + "\n",

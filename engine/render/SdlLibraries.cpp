@@ -186,3 +186,5 @@ TESSERA_LAZY_FUNCTION(SdlImage, int, IMG_SaveJPG_RW,
                       (surface, dst, freedst, quality))
 TESSERA_LAZY_FUNCTION(SdlImage, int, IMG_SavePNG, (SDL_Surface * surface, const char* file),
                       (surface, file))
+TESSERA_LAZY_FUNCTION(SdlImage, int, IMG_SavePNG_RW,
+                      (SDL_Surface * surface, SDL_RWops* dst, int freedst), (surface, dst, freedst))

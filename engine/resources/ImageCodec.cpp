@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -63,11 +64,14 @@ std::shared_ptr<Image> ImageCodec::Decode(std::span<const uint8_t> bytes) {
     return image;
 }
 
-std::optional<std::vector<uint8_t>> ImageCodec::EncodeJpeg(const Image& image, int quality) {
-    if (image.width() < 1 || image.height() < 1) return std::nullopt;
+namespace {
+
+// The picture as a surface, top row first; none for an empty picture.
+Surface ToSurface(const Image& image) {
+    if (image.width() < 1 || image.height() < 1) return nullptr;
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32,
                                                    SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return std::nullopt;
+    if (!surface) return nullptr;
     const auto pixels = image.GetPixels32();
     for (int y = 0; y < image.height(); ++y) {
         auto* row = static_cast<uint8_t*>(surface->pixels) +
@@ -75,6 +79,12 @@ std::optional<std::vector<uint8_t>> ImageCodec::EncodeJpeg(const Image& image, i
         std::memcpy(row, &pixels[static_cast<size_t>(y) * image.width()],
                     static_cast<size_t>(image.width()) * 4);
     }
+    return surface;
+}
+
+// Runs the saver into a memory sink; none when it fails or writes nothing.
+template <class Save>
+std::optional<std::vector<uint8_t>> SaveToBytes(Save save, const char* format) {
     Sink sink;
     SDL_RWops* out = SDL_AllocRW();
     if (!out) return std::nullopt;
@@ -85,12 +95,35 @@ std::optional<std::vector<uint8_t>> ImageCodec::EncodeJpeg(const Image& image, i
     out->write = SinkWrite;
     out->close = SinkClose;
     out->hidden.unknown.data1 = &sink;
-    if (IMG_SaveJPG_RW(surface.get(), out, 1, std::clamp(quality, 1, 100)) != 0 ||
-        sink.bytes.empty()) {
-        Log::Warning("ImageCodec - JPEG encoding failed: ", IMG_GetError());
+    if (save(out) != 0 || sink.bytes.empty()) {
+        Log::Warning("ImageCodec - ", format, " encoding failed: ", IMG_GetError());
         return std::nullopt;
     }
     return std::move(sink.bytes);
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ImageCodec::EncodeJpeg(const Image& image, int quality) {
+    Surface surface = ToSurface(image);
+    if (!surface) return std::nullopt;
+    return SaveToBytes(
+        [&](SDL_RWops* out) {
+            return IMG_SaveJPG_RW(surface.get(), out, 1, std::clamp(quality, 1, 100));
+        },
+        "JPEG");
+}
+
+std::optional<std::vector<uint8_t>> ImageCodec::EncodePng(const Image& image) {
+    Surface surface = ToSurface(image);
+    if (!surface) return std::nullopt;
+    return SaveToBytes([&](SDL_RWops* out) { return IMG_SavePNG_RW(surface.get(), out, 1); },
+                       "PNG");
+}
+
+bool ImageCodec::SavePng(const Image& image, const std::filesystem::path& path) {
+    const auto bytes = EncodePng(image);
+    return bytes && Files::WriteBytesAtomic(path, *bytes);
 }
 
 }  // namespace engine

@@ -82,4 +82,29 @@ TEST(ImageCodecTest, BytesThatAreNoPictureDecodeToNothing) {
     EXPECT_FALSE(engine::ImageCodec::EncodeJpeg(*destroyed));
 }
 
+TEST(ImageCodecTest, APngKeepsEveryPixelAndItsAlphaExactly) {
+    // Lossless: a corner pixel, a half-transparent one and the orientation come back as they were.
+    auto image = engine::Image::Create(5, 3);
+    ASSERT_TRUE(image);
+    image->SetPixel32(0, 0, {255, 0, 0, 255});
+    image->SetPixel32(4, 2, {0, 0, 255, 255});
+    image->SetPixel32(2, 1, {10, 20, 30, 128});
+    const auto bytes = engine::ImageCodec::EncodePng(*image);
+    ASSERT_TRUE(bytes);
+    ASSERT_GT(bytes->size(), 8u);
+    EXPECT_EQ((*bytes)[1], 'P');  // the PNG signature
+    EXPECT_EQ((*bytes)[2], 'N');
+    const auto back = engine::ImageCodec::Decode(*bytes);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->width(), 5);
+    ASSERT_EQ(back->height(), 3);
+    EXPECT_EQ(back->GetPixel32(0, 0), (engine::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(back->GetPixel32(4, 2), (engine::Color32{0, 0, 255, 255}));
+    EXPECT_EQ(back->GetPixel32(2, 1), (engine::Color32{10, 20, 30, 128}));
+    EXPECT_EQ(back->GetPixel32(1, 1), (engine::Color32{0, 0, 0, 0}));
+    auto destroyed = engine::Image::Create(2, 2);
+    destroyed->Destroy();
+    EXPECT_FALSE(engine::ImageCodec::EncodePng(*destroyed));
+}
+
 }  // namespace

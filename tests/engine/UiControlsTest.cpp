@@ -8,6 +8,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -101,6 +102,40 @@ TEST_F(UiControlsTest, ToggleCheckMarkShowsOnlyWhileOn) {
     Step(2);
     EXPECT_TRUE(toggle->isOn());
     EXPECT_EQ(check->tint().a, 1);
+}
+
+TEST_F(UiControlsTest, DropdownClicksThroughItsOptionsAndKeepsItsValueAmongThem) {
+    GameObject* go = MakeUI("Flowers", {}, {200, 60});
+    auto* caption = GameObject::CreateUI("Caption", &go->transform())->AddComponent<Text>();
+    caption->raycastTarget = false;
+    auto* dropdown = go->AddComponent<Dropdown>();
+    dropdown->captionText = caption;
+    std::vector<int> told;
+    dropdown->onValueChanged.AddListener([&told](int v) { told.push_back(v); });
+    ASSERT_TRUE(ClickObject(*go));  // no options: nothing to choose
+    Step(2);
+    EXPECT_EQ(dropdown->value(), 0);
+    EXPECT_EQ(caption->text, "");
+
+    dropdown->AddOptions({"Rose", "Tulip", "Daisy"});
+    EXPECT_EQ(caption->text, "Rose");
+    for (int i = 0; i < 3; ++i) {
+        ClickObject(*go);
+        Step(2);
+    }
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 0}));  // after the last, the first
+    dropdown->SetValue(7);
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(dropdown->selectedText(), "Daisy");
+    EXPECT_EQ(caption->text, "Daisy");
+    dropdown->SetValueWithoutNotify(-1);
+    EXPECT_EQ(dropdown->value(), 0);
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 0, 2}));
+    dropdown->SetValue(1);
+    dropdown->ClearOptions();
+    EXPECT_EQ(dropdown->value(), 0);
+    EXPECT_EQ(caption->text, "");
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 0, 2, 1, 0}));
 }
 
 TEST_F(UiControlsTest, SliderClampsRoundsAndNotifies) {

@@ -184,18 +184,19 @@ TEST_F(CustomerProgressTest, TheClaimButtonServesItsCustomerWithItsObjects) {
         if (args) raised.push_back(*args);
     }));
     auto* item = engine::GameObject::Create("Card")->AddComponent<MergeGame::CustomerItem>();
-    item->_customerProgress = progress;
+    item->_customers = progress;
     item->_fullMatchObjects = list;
-    item->_onCustomerServed = served;
-    item->_customerId = 6;
+    item->_onServedCustomer = served;
+    item->SetUp(6, {}, {}, {10});
     item->Claim();
     EXPECT_TRUE(raised.empty());
     EXPECT_EQ(log.lines.back(), "Invalid customer id [6]");
-    item->_customerId = 5;
+    item->SetUp(5, {}, {}, {10});
     item->Claim();
     ASSERT_EQ(raised.size(), 1u);
     EXPECT_EQ(std::any_cast<MergeGame::UserCustomerProgress::Customer>(raised[0][0]), customer);
-    EXPECT_EQ(std::any_cast<FullMatchObjects>(raised[0][1]), (FullMatchObjects{low, high}));
+    // Sorted by level; objects of one level keep the list's order.
+    EXPECT_EQ(std::any_cast<FullMatchObjects>(raised[0][1]), (FullMatchObjects{high, low}));
     EXPECT_EQ(list->MatchedObjectCount(), 0);
     item->Claim();  // nothing listed any more
     EXPECT_EQ(raised.size(), 1u);

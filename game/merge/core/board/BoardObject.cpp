@@ -11,8 +11,6 @@
 #include "game/merge/core/board/BoardInteraction.h"
 #include "game/merge/core/toolkit/CameraComponents.h"
 #include "game/merge/core/toolkit/MultiplePools.h"
-#include "game/merge/shell/CustomerPanel.h"
-#include "game/merge/shell/UIInforGetter.h"
 
 namespace MergeGame::Board {
 
@@ -323,10 +321,7 @@ void BoardObject::Collect(int32_t forCustomer, int32_t orderItemIndex) {
 
 engine::Routine BoardObject::RunServedAnimation(int32_t forCustomer, int32_t orderItemIndex) {
     SetMatchBgVisible(false);
-    engine::Ref<engine::Transform> item;
-    if (UIInforGetter* ui = UIInforGetter::instance())
-        if (CustomerPanel* panel = ui->CustomterPanel())
-            item = panel->GetOrderItemTransform(forCustomer, orderItemIndex);
+    engine::Ref<engine::Transform> item(OrderItemTarget(forCustomer, orderItemIndex));
     engine::Transform* root = _rootTransform.get();
     if (item && root) {
         RenderSpriteToFront();

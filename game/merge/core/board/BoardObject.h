@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/UiEvent.h"
+#include "game/core/Hook.h"
 #include "game/core/so/GameEvent.h"
 #include "game/core/so/IntegerVariable.h"
 #include "game/core/so/Vector3Variable.h"
@@ -34,6 +35,11 @@ namespace MergeGame::Board {
 class BoardObject : public engine::Behaviour {
 public:
     using Record = std::shared_ptr<BoardObjectPresence>;
+
+    // Where a delivered object flies: the on-screen transform of a shown customer's order item,
+    // or none (the object then skips its flight). The customer panel connects it.
+    static inline Hook<engine::Transform*(int32_t customerId, int32_t orderItemIndex)>
+        OrderItemTarget;
 
     static constexpr const char* kDefaultLayer = "Default";
     static constexpr const char* kFrontLayer = "PrioritySceneObject";

@@ -1,0 +1,49 @@
+#pragma once
+// The layouts of the merge mode's info bar, branch view, out-of-energy panel and seed generator
+// button, built in code under a parent; every part their components read is an object found by
+// name. The scene sets the shared variables and events on the returned components.
+//   ItemInfoPanel/{ItemNameText, InfoText, InfoButton, TrashButton, UndoButton, WarningIcon}
+//   BranchInfoPanel/{Dimmer, Window/{InspectingItemImage, InspectingItemName,
+//       InspectingItemLevel, Items/BranchItem*/{SelectedBg, ItemImage, Arrow, Uncertain},
+//       CloseButton}}
+//   OutOfEngergyPanel/{Dimmer, Window/{Title, EnergyIcon, BuyByGem/{GemCost, GemCostIcon,
+//       FreeText}, WatchAd, PlayLevel, CloseButton}}
+//   SeedGenerator/{NormalBoostIcon, ActiveBoostIcon, BoostLevelText}, BoostButton
+// Popups are panels of the panel stack: they set themselves up as they open and their close
+// buttons close them. The trash and undo buttons sell and bring back; buying, the video and
+// the play button are the energy panel's three ways to energy.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace MergeGame {
+
+class BranchInfoPanel;
+class ItemInfoPanel;
+class OutOfEngergyPanel;
+class SeedGenerationUI;
+class UIPanel;
+
+class MergeInfoPanelLayouts {
+public:
+    static ItemInfoPanel* BuildItemInfoPanel(engine::Transform& parent);
+    static BranchInfoPanel* BuildBranchInfoPanel(engine::Transform& parent);
+    static OutOfEngergyPanel* BuildOutOfEngergyPanel(engine::Transform& parent);
+    static SeedGenerationUI* BuildSeedGenerator(engine::Transform& parent);
+
+    // A popup of the panel stack: a full-screen dimmer (its click blocker) and a light window
+    // that zooms in and out.
+    struct Popup {
+        UIPanel* panel;
+        engine::GameObject* window;
+    };
+    static Popup MakePopup(const std::string& name, engine::Transform& parent,
+                           engine::Vec2 windowSize);
+};
+
+}  // namespace MergeGame

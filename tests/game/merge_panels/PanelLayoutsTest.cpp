@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UiDriver.h"
+#include "game/merge/core/ui/UIController.h"
+#include "game/merge/core/ui/UIPanel.h"
+#include "game/merge/shell/CustomerPanel.h"
+#include "game/merge/shell/FlowerCollectionPanels.h"
+#include "game/merge/shell/FlowerContainerPanel.h"
+#include "game/merge/shell/FlowerFusionProcessPanel.h"
+#include "game/merge/shell/FusionFlowerInspecPanel.h"
+#include "game/merge/shell/MaterialFlowerContainerSynchronizer.h"
+#include "game/merge/shell/MergeShellPanelLayouts.h"
+#include "support/merge/CustomerFixtures.h"
+#include "tests/game/merge_panels/PanelFixture.h"
+
+using merge_support::Customer;
+using merge_support::Object;
+using MergeGame::MergeShellPanelLayouts;
+using Status = MergeGame::UIPanel::PanelStatus;
+
+namespace {
+
+class PanelLayoutsTest : public merge_panels::PanelFixture {
+protected:
+    void SetUp() override {
+        PanelFixture::SetUp();
+        canvas = engine::GameObject::CreateUI("Canvas");
+        canvas->AddComponent<engine::ui::Canvas>();
+        canvas->AddComponent<engine::ui::GraphicRaycaster>();
+        controller = engine::GameObject::Create("UI")->AddComponent<MergeGame::UIController>();
+        controller->_showInitUIFromStart = false;
+        auto a = std::make_shared<MergeGame::MergePanelAssets>();
+        a->upgradeGraph = graph;
+        a->customers = std::make_shared<MergeGame::UserCustomerProgress>();
+        a->objectPresences = std::make_shared<MergeGame::Board::BoardObjectPresenceList>();
+        a->fullMatchObjects = std::make_shared<MergeGame::FullMatchRequirementObjectList>();
+        a->rewardConfigs = merge_support::Rewards(10);
+        a->tutorialMainStep = std::make_shared<SoSystem::IntegerVariable>();
+        a->tutorialSubStep = std::make_shared<SoSystem::IntegerVariable>();
+        inventory = engine::GameObject::Create("Inventory")
+                        ->AddComponent<MergeGame::MaterialFlowerContainer>();
+        inventory->_baseCapacity = 4;
+        inventory->_maxCapacity = 6;
+        a->flowerContainer = inventory;
+        a->collection = std::make_shared<MergeGame::FlowerCollection>();
+        a->collection->SetInitialSlot(8);
+        a->collection->SetCapacity(8);
+        a->collection->SetSlotBaseCost(50);
+        a->textureContainer = std::make_shared<MergeGame::FusionFlowerTextureContainer>();
+        a->fusedFlowerSprite = std::make_shared<MergeGame::SpriteVariable>();
+        a->userGem = std::make_shared<SoSystem::IntegerVariable>();
+        a->userGem->SetValue(100);
+        a->selectedLeft = std::make_shared<SoSystem::IntegerVariable>();
+        a->selectedRight = std::make_shared<SoSystem::IntegerVariable>();
+        a->selectedLeft->SetValue(-1);
+        a->selectedRight->SetValue(-1);
+        a->inspectingFlower = std::make_shared<SoSystem::StringVariable>();
+        for (auto* e : {&a->onServedCustomer, &a->onStartedFlowerFusion, &a->onOutOfCollectionSlot,
+                        &a->onInsufficientGem, &a->onNoInternet, &a->onRequestedFlowerContainerSlot,
+                        &a->onRequestedChangeGem, &a->openInspectingPanelCommand})
+            *e = std::make_shared<SoSystem::GameEvent>();
+        a->onStartedFlowerFusion->Subcribe(
+            SoSystem::GameEvent::Action(this, "started", [this](const auto& args) {
+                const auto* info = std::any_cast<MergeGame::FlowerFusionInfo>(&(*args)[0]);
+                started.push_back(info ? info->branch1 + "+" + info->branch2 : "?");
+            }));
+        a->onServedCustomer->Subcribe(
+            SoSystem::GameEvent::Action(this, "served", [this](const auto&) { ++served; }));
+        assets = a;
+    }
+    MergeGame::UIPanel* Open(engine::Component* panel) {
+        auto* stack = panel->GetComponent<MergeGame::UIPanel>();
+        stack->Init(controller);
+        stack->Open();
+        StepSeconds(0.5);
+        EXPECT_EQ(stack->Status(), Status::Opened);
+        return stack;
+    }
+    // Why a player's tap on it would not reach it ("" when it would), after tapping it.
+    std::string Press(engine::Component* c) {
+        if (!c) return "missing";
+        const std::string why = engine::ui::WhyNotTappable(c->gameObject());
+        engine::ui::ClickObject(c->gameObject());
+        Step(2);
+        return why;
+    }
+
+    engine::GameObject* canvas = nullptr;
+    MergeGame::UIController* controller = nullptr;
+    MergeGame::MaterialFlowerContainer* inventory = nullptr;
+    std::shared_ptr<MergeGame::MergePanelAssets> assets;
+    std::vector<std::string> started;
+    int served = 0;
+};
+
+TEST_F(PanelLayoutsTest, TheInventoryOpensSetUpAndItsSlotsAndBreedButtonWork) {
+    inventory->Init({Object("Rose", 8, 0, 0), Object("Tulip", 8, 1, 0)}, 4);
+    auto* panel = MergeShellPanelLayouts::BuildFlowerContainerPanel(canvas->transform(), assets);
+    Open(panel);
+    ASSERT_EQ(panel->ItemCount(), 5);
+    EXPECT_EQ(panel->_fusionCostText->text, "Free breed");
+    EXPECT_FALSE(panel->_gemCostIcon->activeSelf());
+    auto slot = [panel](int i) {
+        return dynamic_cast<MergeGame::FlowerContainerItem*>(panel->Item(i));
+    };
+    ASSERT_EQ(Press(slot(0)->SelectButton()), "");
+    ASSERT_EQ(Press(slot(1)->SelectButton()), "");
+    EXPECT_EQ(assets->selectedLeft->Value(), 0);
+    EXPECT_EQ(assets->selectedRight->Value(), 1);
+    ASSERT_EQ(Press(panel->_fusionButton.get()), "");
+    EXPECT_EQ(started, (std::vector<std::string>{"Rose+Tulip"}));
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/FlowerContainerPanel/Window/CloseButton"));
+}
+
+TEST_F(PanelLayoutsTest, TheAlbumShowsItsPageAndSellsItsNextSlot) {
+    auto* album = MergeShellPanelLayouts::BuildFlowerCollectionPanel(canvas->transform(), assets);
+    Open(album);
+    ASSERT_EQ(album->PageCount(), 1);
+    auto* page = dynamic_cast<MergeGame::FlowerCollectionPage*>(album->Page());
+    ASSERT_TRUE(page);
+    auto* sale = page->ManagedItem(8);
+    ASSERT_TRUE(sale && sale->gameObject().activeInHierarchy());
+    ASSERT_EQ(Press(sale->_purchaseButtonGroup->GetComponentInChildren<engine::ui::Button>()), "");
+    EXPECT_EQ(assets->collection->Capacity(), 9);
+    EXPECT_EQ(assets->userGem->Value(), 100);  // the change request is the currency's business
+    EXPECT_EQ(album->PageCount(), 2);
+}
+
+TEST_F(PanelLayoutsTest, ACustomerCardClaimsThroughItsButton) {
+    const auto customer = Customer(3, {{"Rose", 8, 1}});
+    const auto rose = Object("Rose", 8, 0, 0);
+    assets->customers->Init({customer});
+    assets->objectPresences->Init({rose}, false);
+    assets->fullMatchObjects->Add(rose, customer);
+    auto* panel = MergeShellPanelLayouts::BuildCustomerPanel(canvas->transform(), assets);
+    ui->_customerPanel = panel;
+    auto* stack = panel->GetComponent<MergeGame::UIPanel>();
+    stack->Init(controller);
+    panel->OpenCustomerPanelIfNeeded();
+    StepSeconds(0.5);
+    ASSERT_EQ(panel->ManagedCustomers().size(), 1u);
+    MergeGame::CustomerItem* card = panel->ManagedCustomers()[0].get();
+    EXPECT_EQ(card->_rewardCountText->text, "10");
+    ASSERT_EQ(Press(card->ClaimButton()), "");
+    EXPECT_EQ(served, 1);
+    EXPECT_FALSE(Shown(card->ClaimButton()));
+    // Before the first tutorial step the notebook stays hidden.
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/CustomerPanel/Notebook/ProgressText"));
+    EXPECT_EQ(panel->_missionProgressText->text, "9/10");
+}
+
+TEST_F(PanelLayoutsTest, TheInspectPanelSharesAndTheProcessPanelClosesOnlyAfterAFailure) {
+    assets->fusedFlowerSprite->SetValue(
+        MergeGame::RuntimeSprite::Over(engine::Image::Create(8, 8), {0.5f, 0.5f}));
+    auto* inspect =
+        MergeShellPanelLayouts::BuildFusionFlowerInspecPanel(canvas->transform(), assets, true);
+    int shared = 0;
+    inspect->OnSharedSuccess.AddListener([&shared] { ++shared; });
+    Open(inspect);
+    ASSERT_EQ(Press(inspect->GetShareButton()), "");
+    Step(2);
+    EXPECT_EQ(shared, 1);
+
+    auto* process =
+        MergeShellPanelLayouts::BuildFlowerFusionProcessPanel(canvas->transform(), assets);
+    auto* stack = Open(process);
+    process->SetUpLoadingGroupForBreeding();
+    EXPECT_EQ(Press(process->_fullScreenCloseButton.get()), "it is not interactable");
+    EXPECT_EQ(stack->Status(), Status::Opened);
+    process->SetUpFailBreddingLoadingGroup();
+    ASSERT_EQ(Press(process->_fullScreenCloseButton.get()), "");
+    StepSeconds(0.5);
+    EXPECT_EQ(stack->Status(), Status::Closed);
+}
+
+TEST_F(PanelLayoutsTest, TheOpenButtonsShowOnceTheirStoreIsReached) {
+    const auto buttons = MergeShellPanelLayouts::BuildOpenButtons(canvas->transform(), assets);
+    ASSERT_TRUE(buttons.container && buttons.collection);
+    auto* containerButton = engine::GameObject::Find("Canvas/OpenFlowerContainerButton");
+    EXPECT_EQ(containerButton, nullptr);  // hidden: Find sees active objects only
+    inventory->SetContainerDirty(true);
+    assets->collection->SetCollectionDirty(true);
+    Step();
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/OpenFlowerContainerButton"));
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/OpenFlowerCollectionButton"));
+}
+
+}  // namespace
