@@ -5,12 +5,14 @@
 // configuration fetcher, and which event calls which operation:
 //
 //   the merge-mode button's click        opens the merge mode (unless it is showing)
-//   OnStartOpen                          PlayTransition, the highlight's CleanUp
+//   OnStartOpen                          PlayTransition; ends tutorial 2 (its CleanUp)
 //   OnOpened                             the home interface and camera hidden, the visit's start
 //   OnExited                             the home interface and camera shown, RefreshHomeCoinUI,
 //                                        the visit's end ("exit")
 //   _onFinishBridging                    the unlock check
-//   _onUnlockedVeradEvezu                the unlock highlight, while the board template exists
+//   _onUnlockedVeradEvezu                tutorial 2 (the unlock highlight), unless recorded, when
+//                                        "level" + 1 is the unlock level and a board template
+//                                        exists
 //
 //   onFirebaseInitialized                the cloud wrappers' Active, then the merge sign-in
 //                                        (inside the tile game it only announces finishAuthen)
@@ -25,6 +27,7 @@
 #include "game/merge/shell/YorlanToMergeTutorial.h"
 #include "game/merge/shell/Yorlan_MergeDataBridge.h"
 #include "game/merge/shell/cloud/FirebaseInitializer.h"
+#include "game/merge/shell/tutorials/TutorialExecutor.h"
 #include "game/merge/shell/tutorials/TutorialOverlay.h"
 
 class StateHome;
@@ -67,6 +70,7 @@ public:
         RemoteConfigsFetcher* fetcher = nullptr;
         MergeGameAccessor* accessor = nullptr;
         UserActivityTracker* tracker = nullptr;
+        TutorialExecutor* accessTutorial = nullptr;
         Cloud::FirebaseInitializer* cloudInitializer = nullptr;
         TutorialOverlay::Parts overlay;
     };

@@ -13,6 +13,7 @@
 #include "game/core/GameData.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/so/IntegerListVariable.h"
 #include "game/core/so/IntegerVariable.h"
 #include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeSharedAssets.h"
@@ -152,11 +153,8 @@ TEST_F(MergeSceneWiringTest, TheTimeUpPopupListsTheHeartsTheLevelWouldHaveEarned
 // The run in the game scene, with a stand-in board: a tap on the highlighted button
 // opens the merge mode, home goes, the visit starts, and the coins are untouched.
 TEST_F(MergeSceneWiringTest, TheHighlightedButtonOpensTheMergeModeAndHidesHome) {
-    engine::Resources::RegisterPrefab(MergeGame::MergeGameAccessor::kDefaultTemplateName,
-                                      engine::Prefab("MergeBoard", [](engine::GameObject& root) {
-                                          engine::GameObject::Create("Cells", &root.transform());
-                                      }));
-    LoadGameScene(11);
+    RegisterBoard();
+    LoadGameScene(9);
     SettleHome();
     ReadyToBridge();
     StepSeconds(2);
@@ -189,15 +187,57 @@ TEST_F(MergeSceneWiringTest, TheHighlightedButtonOpensTheMergeModeAndHidesHome) 
     EXPECT_EQ(GameData::GetGem(), coins);
 }
 
-TEST_F(MergeSceneWiringTest, WithoutABoardToOpenTheUnlockLeavesHomeUndimmed) {
-    LoadGameScene(11);
+// The highlight dims home for the moment of unlocking only, once, and only with a board to open.
+TEST_F(MergeSceneWiringTest, TheUnlockHighlightsOnlyAFreshUnlockWithABoardAndOnlyOnce) {
+    struct Case {
+        const char* what;
+        int level;
+        bool board;
+        bool recorded;  // tutorial 2 already done
+        bool highlighted;
+    };
+    for (const Case& c :
+         {Case{"fresh", 9, true, false, true}, Case{"past it", 14, true, false, false},
+          Case{"no board", 9, false, false, false}, Case{"done before", 9, true, true, false}}) {
+        Restart();
+        if (c.board) RegisterBoard();
+        if (c.recorded)
+            MergeGame::SharedAsset<IntegerListVariable>(MergeGame::kTutorialRecordAsset)->Add(2);
+        LoadGameScene(c.level);
+        SettleHome();
+        ReadyToBridge();
+        StepSeconds(2);
+        EXPECT_TRUE(MergeButton()->gameObject().activeSelf()) << c.what;
+        EXPECT_FALSE(bridge->Waiting()) << c.what << ": announced";
+        EXPECT_EQ(tutorial->InteractionAreas().size(), c.highlighted ? 1u : 0u) << c.what;
+        EXPECT_EQ(tutorial->_blocker->IsOn(), c.highlighted) << c.what;
+        if (!c.highlighted) {
+            EXPECT_TRUE(Click("ScreensCanvas/Home/Panel/ButtonSetting")) << c.what;
+            StepSeconds(0.5);
+            EXPECT_TRUE(states->IsPopupShowing("Setting")) << c.what << ": home stays tappable";
+        }
+        sdk::LocalCloudAuth::Shared().SignOut();
+    }
+}
+
+// Opening the mode ends tutorial 2: recorded, its highlight gone.
+TEST_F(MergeSceneWiringTest, OpeningTheModeCompletesTheUnlockTutorial) {
+    RegisterBoard();
+    LoadGameScene(9);
     SettleHome();
     ReadyToBridge();
     StepSeconds(2);
-    EXPECT_TRUE(MergeButton()->gameObject().activeSelf());
-    EXPECT_FALSE(bridge->Waiting()) << "announced";
+    ASSERT_EQ(tutorial->InteractionAreas().size(), 1u);
+    MergeButton()->onClick.Invoke();
+    StepSeconds(2);
     EXPECT_TRUE(tutorial->InteractionAreas().empty());
-    EXPECT_FALSE(tutorial->_blocker->IsOn());
+    const auto record =
+        MergeGame::SharedAsset<IntegerListVariable>(MergeGame::kTutorialRecordAsset);
+    EXPECT_TRUE(record->Contain(2));
+    int done = 0;
+    for (const auto& r : sdk::AnalyticsJournal::Records())
+        done += r.name == "bloom_tutorial_complete";
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace
