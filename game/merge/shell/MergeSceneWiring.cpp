@@ -1,10 +1,18 @@
 #include "game/merge/shell/MergeSceneWiring.h"
 
+#include "engine/core/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/so/BoolVariable.h"
+#include "game/core/so/IntegerListVariable.h"
 #include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeSharedAssets.h"
+#include "game/merge/shell/cloud/FireStoreWrapper.h"
+#include "game/merge/shell/cloud/FirebaseAuthWrapper.h"
+#include "game/merge/shell/cloud/FirebaseStorageWrapper.h"
+#include "game/merge/shell/tutorials/TutorialExecutor.h"
+#include "game/merge/shell/tutorials/TutorialPhaseLists.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/home/HomeView_HomePanel.h"
 
@@ -100,10 +108,42 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     tutorial->_mergeButton = mergeButton;
     parts.unlockTutorial = tutorial;
 
+    // The visit's analytics and the tutorials' announcements.
+    auto* tracker = root->AddComponent<UserActivityTracker>();
+    tracker->_userCoin = bridge->_userCoin;
+    tracker->_userGreenHeart = SharedAsset<SoSystem::IntegerVariable>(kEnergyAsset);
+    tracker->_onRequestedChangeGem = Event(kOnRequestedChangeGem);
+    tracker->_onStartTutorial = Event(kOnStartTutorialAsset);
+    tracker->_onCompleteTutorial = Event(kOnCompleteTutorialAsset);
+    tracker->_onMergedObjectSpawned = Event(kOnMergedObjectSpawned);
+    parts.tracker = tracker;
+    When<UserActivityTracker>(onOpened, tracker, "TrackOpenVeradEvezu",
+                              [](UserActivityTracker& t) { t.TrackOpenVeradEvezu(); });
+    When<UserActivityTracker>(onExited, tracker, "TrackEndVeradEvezu",
+                              [](UserActivityTracker& t) { t.TrackEndVeradEvezu(kEndByExit); });
+
+    // The merge cloud's start-up: inside the tile game it waits for the host's backend, and the
+    // sign-in is the host's (the bridge fills the user id).
+    auto* initializer = root->AddComponent<Cloud::FirebaseInitializer>();
+    initializer->dependentMode = dependentMode;
+    initializer->onFirebaseInitialized = Event(kOnFirebaseInitialized);
+    parts.cloudInitializer = initializer;
+    Cloud::FirebaseAuthWrapper* auth = Cloud::FirebaseAuthWrapper::Instance();
+    if (auth) {
+        auth->userId = bridge->_userId;
+        auth->finishAuthen = Event(kFinishAuthen);
+        auth->dependentMode = dependentMode;
+    }
+    When<Cloud::FirebaseAuthWrapper>(initializer->onFirebaseInitialized, auth, "Active",
+                                     [](Cloud::FirebaseAuthWrapper& a) {
+                                         Cloud::FireStoreWrapper::Instance().Active();
+                                         Cloud::FirebaseStorageWrapper::Instance().Active();
+                                         a.Active();
+                                         a.SignInAsAnonymous();
+                                     });
+
     When<YorlanShowHideUI>(onStartOpen, showHide, "PlayTransition",
                            [](YorlanShowHideUI& s) { s.PlayTransition(); });
-    When<YorlanToMergeTutorial>(onStartOpen, tutorial, "CleanUp",
-                                [](YorlanToMergeTutorial& t) { t.CleanUp(); });
     When<YorlanShowHideUI>(onOpened, showHide, "HideYorlanUi",
                            [](YorlanShowHideUI& s) { s.ActiveYorlanUi(false); });
     When<YorlanShowHideUI>(onExited, showHide, "ShowYorlanUi",
@@ -113,8 +153,27 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     When<Yorlan_MergeDataBridge>(
         bridge->_onFinishBridging, bridge, "CheckYorlanLevelAndNotifyUnlockMergeEvent",
         [](Yorlan_MergeDataBridge& b) { b.CheckYorlanLevelAndNotifyUnlockMergeEvent(); });
-    When<YorlanToMergeTutorial>(bridge->_onUnlockedVeradEvezu, tutorial, "HighlightButton",
-                                [](YorlanToMergeTutorial& t) { t.HighlightButton(); });
+    // Tutorial 2, the unlock highlight, run by an executor so that it is recorded once done.
+    // It leads the player into the board, so it waits for a board to open; and it marks the
+    // moment of unlocking: a player already past the unlock level keeps an undimmed home.
+    auto* access = root->AddComponent<TutorialExecutor>();
+    access->_tutorialRecord = SharedAsset<IntegerListVariable>(kTutorialRecordAsset);
+    access->_currentMainStep = SharedAsset<SoSystem::IntegerVariable>(kTutorialMainStepAsset);
+    access->_currentSubStep = SharedAsset<SoSystem::IntegerVariable>(kTutorialSubStepAsset);
+    access->_onStartTutorial = Event(kOnStartTutorialAsset);
+    access->_onCompleteTutorial = Event(kOnCompleteTutorialAsset);
+    parts.accessTutorial = access;
+    auto freshUnlock = std::make_shared<GameEvent>();
+    TutorialPhaseLists::AccessMergeGame(*access, *tutorial, freshUnlock, onStartOpen);
+    const std::string boardTemplate = accessor->_templateName;
+    bridge->_onUnlockedVeradEvezu->Subcribe(GameEvent::Action(
+        access, "StartAccessMergeGame", [freshUnlock, boardTemplate, unlockLevel](const auto&) {
+            const int level =
+                engine::PlayerPrefs::GetInt(Yorlan_MergeDataBridge::YORLANLEVEL_KEY, 0);
+            if (static_cast<long long>(level) + 1 != unlockLevel->Value()) return;
+            if (!engine::Resources::Load<engine::Prefab>(boardTemplate)) return;
+            freshUnlock->Raise();
+        }));
 
     root->SetActive(true);
     fetcher->Active();

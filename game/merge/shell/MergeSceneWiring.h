@@ -5,20 +5,29 @@
 // configuration fetcher, and which event calls which operation:
 //
 //   the merge-mode button's click        opens the merge mode (unless it is showing)
-//   OnStartOpen                          PlayTransition, the highlight's CleanUp
-//   OnOpened                             the home interface and camera hidden
-//   OnExited                             the home interface and camera shown, RefreshHomeCoinUI
+//   OnStartOpen                          PlayTransition; ends tutorial 2 (its CleanUp)
+//   OnOpened                             the home interface and camera hidden, the visit's start
+//   OnExited                             the home interface and camera shown, RefreshHomeCoinUI,
+//                                        the visit's end ("exit")
 //   _onFinishBridging                    the unlock check
-//   _onUnlockedVeradEvezu                the unlock highlight
+//   _onUnlockedVeradEvezu                tutorial 2 (the unlock highlight), unless recorded, when
+//                                        "level" + 1 is the unlock level and a board template
+//                                        exists
+//
+//   onFirebaseInitialized                the cloud wrappers' Active, then the merge sign-in
+//                                        (inside the tile game it only announces finishAuthen)
 //
 // FetchUserData starts once the scene is built; it waits for the user and the configuration.
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/RemoteConfigsFetcher.h"
+#include "game/merge/shell/UserActivityTracker.h"
 #include "game/merge/shell/YorlanShowHideUI.h"
 #include "game/merge/shell/YorlanToMergeTutorial.h"
 #include "game/merge/shell/Yorlan_MergeDataBridge.h"
+#include "game/merge/shell/cloud/FirebaseInitializer.h"
+#include "game/merge/shell/tutorials/TutorialExecutor.h"
 #include "game/merge/shell/tutorials/TutorialOverlay.h"
 
 class StateHome;
@@ -39,6 +48,12 @@ public:
     static constexpr const char* kOnFinishBridging = "VeradEvezu/OnFinishBridging";
     static constexpr const char* kOnUnlockedVeradEvezu = "VeradEvezu/OnUnlockedVeradEvezu";
     static constexpr const char* kOnFinishOpenTransition = "VeradEvezu/OnFinishOpenTransition";
+    static constexpr const char* kOnFirebaseInitialized = "VeradEvezu/OnFirebaseInitialized";
+    static constexpr const char* kFinishAuthen = "VeradEvezu/FinishAuthen";
+    static constexpr const char* kOnRequestedChangeGem = "VeradEvezu/OnRequestedChangeGem";
+    static constexpr const char* kOnMergedObjectSpawned = "VeradEvezu/OnMergedObjectSpawned";
+    // What the visit's end reports when the player leaves the board.
+    static constexpr const char* kEndByExit = "exit";
     // The unlock highlight over the home screen's popups, under the transition cover.
     static constexpr int kOverlayOrder = 800;
 
@@ -54,6 +69,9 @@ public:
         YorlanToMergeTutorial* unlockTutorial = nullptr;
         RemoteConfigsFetcher* fetcher = nullptr;
         MergeGameAccessor* accessor = nullptr;
+        UserActivityTracker* tracker = nullptr;
+        TutorialExecutor* accessTutorial = nullptr;
+        Cloud::FirebaseInitializer* cloudInitializer = nullptr;
         TutorialOverlay::Parts overlay;
     };
 

@@ -17,6 +17,11 @@ inline constexpr const char* kEnergyAsset = "VeradEvezu/Energy";
 inline constexpr const char* kEnergyPerLevelAsset = "VeradEvezu/EnergyPerYorlanLevel";
 inline constexpr const char* kUnlockLevelAsset = "VeradEvezu/LevelStart";
 inline constexpr const char* kTutorialRecordAsset = "VeradEvezu/TutorialRecord";
+// The tutorials' shared progress and announcements (every executor holds the same ones).
+inline constexpr const char* kTutorialMainStepAsset = "VeradEvezu/TutorialMainStep";
+inline constexpr const char* kTutorialSubStepAsset = "VeradEvezu/TutorialSubStep";
+inline constexpr const char* kOnStartTutorialAsset = "VeradEvezu/OnStartTutorial";
+inline constexpr const char* kOnCompleteTutorialAsset = "VeradEvezu/OnCompleteTutorial";
 // The built-in "VeradEvezu" text and the switch that the merge mode runs inside the tile game.
 inline constexpr const char* kLocalRemoteConfigsAsset = "VeradEvezu/LocalRemoteConfigs";
 inline constexpr const char* kDependentModeAsset = "VeradEvezu/DependentMode";

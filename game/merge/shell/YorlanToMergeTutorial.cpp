@@ -9,7 +9,7 @@ using MergeGame::TutorialHand;
 
 void YorlanToMergeTutorial::HighlightButton() {
     if (_blocker) _blocker->Open();
-    StartRoutine(Async_Highlight());
+    _highlighting = StartRoutine(Async_Highlight());
 }
 
 engine::Routine YorlanToMergeTutorial::Async_Highlight() {
@@ -57,6 +57,9 @@ engine::Routine YorlanToMergeTutorial::Async_Highlight() {
 }
 
 void YorlanToMergeTutorial::CleanUp() {
+    // A highlight still waiting for its delay would otherwise appear after the clean-up.
+    StopRoutine(_highlighting);
+    _highlighting = {};
     if (_blocker) _blocker->Close();
     for (auto& area : _interactionAreas)
         if (area) area->Disappear();

@@ -57,4 +57,5 @@ private:
     std::vector<engine::Ref<MergeGame::TutorialHand>> _hands;
     std::vector<engine::Ref<MergeGame::TutorialTextBox>> _textBoxes;
     engine::Ref<engine::GameObject> _fakeFlowerMergeButton;
+    engine::RoutineHandle _highlighting{};
 };

@@ -6,18 +6,26 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/InputInjector.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "game/analytics/TrackingHelper.h"
+#include "game/core/GameData.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/so/IntegerListVariable.h"
 #include "game/core/so/IntegerVariable.h"
+#include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeSharedAssets.h"
 #include "game/merge/shell/RemoteConfigsFetcher.h"
+#include "game/merge/shell/YorlanShowHideUI.h"
 #include "game/merge/shell/YorlanToMergeTutorial.h"
 #include "game/merge/shell/Yorlan_MergeDataBridge.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateTimeUp.h"
 #include "game/social/services/UserManager.h"
+#include "sdk/analytics/AnalyticsJournal.h"
 #include "sdk/cloud/LocalCloudAuth.h"
 #include "support/EngineFixture.h"
 
@@ -31,6 +39,14 @@ constexpr const char* kConfig =
 // The game scene as the app builds it, with the merge mode's bridge wired in.
 class MergeSceneWiringTest : public testing_support::EngineFixture {
 protected:
+    // A stand-in board under the accessor's template name.
+    static void RegisterBoard() {
+        engine::Resources::RegisterPrefab(
+            MergeGame::MergeGameAccessor::kDefaultTemplateName,
+            engine::Prefab("MergeBoard", [](engine::GameObject& root) {
+                engine::GameObject::Create("Cells", &root.transform());
+            }));
+    }
     void LoadGameScene(int level) {
         engine::PlayerPrefs::SetInt("level", level);
         GameScenes::Register();
@@ -76,6 +92,7 @@ protected:
 };
 
 TEST_F(MergeSceneWiringTest, TheUnlockWaitsForThePopupsToCloseThenHighlightsTheButtonOnce) {
+    RegisterBoard();
     LoadGameScene(9);
     ASSERT_NE(MergeButton(), nullptr);
     EXPECT_FALSE(MergeButton()->gameObject().activeSelf());
@@ -131,6 +148,96 @@ TEST_F(MergeSceneWiringTest, TheTimeUpPopupListsTheHeartsTheLevelWouldHaveEarned
         StepSeconds(1);
         EXPECT_FALSE(timeUp->ExternalRequestShowLostResource());
     }
+}
+
+// The run in the game scene, with a stand-in board: a tap on the highlighted button
+// opens the merge mode, home goes, the visit starts, and the coins are untouched.
+TEST_F(MergeSceneWiringTest, TheHighlightedButtonOpensTheMergeModeAndHidesHome) {
+    RegisterBoard();
+    LoadGameScene(9);
+    SettleHome();
+    ReadyToBridge();
+    StepSeconds(2);
+    ASSERT_EQ(tutorial->InteractionAreas().size(), 1u);
+    const int coins = GameData::GetGem();
+    sdk::AnalyticsJournal::Clear();
+
+    auto* showHide = engine::FindObjectOfType<YorlanShowHideUI>();
+    ASSERT_NE(showHide, nullptr);
+    ASSERT_FALSE(showHide->ManagedChildren().empty());
+    const engine::Vec3 at = MergeButton()->transform().position();
+    engine::InputInjector::PointerDown({at.x, at.y});
+    engine::InputInjector::PointerUp({at.x, at.y});
+    Step(2);
+    EXPECT_TRUE(MergeGame::MergeGameAccessor::IsShowing()) << "the tap reached the real button";
+    EXPECT_TRUE(tutorial->InteractionAreas().empty()) << "the opening cleans the highlight up";
+    MergeButton()->onClick.Invoke();  // a second tap while it opens opens nothing more
+    StepSeconds(1.5);
+
+    engine::GameObject* board = MergeGame::MergeGameAccessor::FullObject();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->activeInHierarchy());
+    for (const auto& child : showHide->ManagedChildren())
+        EXPECT_FALSE(child->gameObject().activeSelf()) << child->gameObject().name();
+    EXPECT_FALSE(showHide->mainGameCamera && showHide->mainGameCamera->enabled());
+    int starts = 0;
+    for (const auto& r : sdk::AnalyticsJournal::Records()) starts += r.name == "bloom_start";
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(TrackingHelper::GetGameModeValue(), "bloom_merge");
+    EXPECT_EQ(GameData::GetGem(), coins);
+}
+
+// The highlight dims home for the moment of unlocking only, once, and only with a board to open.
+TEST_F(MergeSceneWiringTest, TheUnlockHighlightsOnlyAFreshUnlockWithABoardAndOnlyOnce) {
+    struct Case {
+        const char* what;
+        int level;
+        bool board;
+        bool recorded;  // tutorial 2 already done
+        bool highlighted;
+    };
+    for (const Case& c :
+         {Case{"fresh", 9, true, false, true}, Case{"past it", 14, true, false, false},
+          Case{"no board", 9, false, false, false}, Case{"done before", 9, true, true, false}}) {
+        Restart();
+        if (c.board) RegisterBoard();
+        if (c.recorded)
+            MergeGame::SharedAsset<IntegerListVariable>(MergeGame::kTutorialRecordAsset)->Add(2);
+        LoadGameScene(c.level);
+        SettleHome();
+        ReadyToBridge();
+        StepSeconds(2);
+        EXPECT_TRUE(MergeButton()->gameObject().activeSelf()) << c.what;
+        EXPECT_FALSE(bridge->Waiting()) << c.what << ": announced";
+        EXPECT_EQ(tutorial->InteractionAreas().size(), c.highlighted ? 1u : 0u) << c.what;
+        EXPECT_EQ(tutorial->_blocker->IsOn(), c.highlighted) << c.what;
+        if (!c.highlighted) {
+            EXPECT_TRUE(Click("ScreensCanvas/Home/Panel/ButtonSetting")) << c.what;
+            StepSeconds(0.5);
+            EXPECT_TRUE(states->IsPopupShowing("Setting")) << c.what << ": home stays tappable";
+        }
+        sdk::LocalCloudAuth::Shared().SignOut();
+    }
+}
+
+// Opening the mode ends tutorial 2: recorded, its highlight gone.
+TEST_F(MergeSceneWiringTest, OpeningTheModeCompletesTheUnlockTutorial) {
+    RegisterBoard();
+    LoadGameScene(9);
+    SettleHome();
+    ReadyToBridge();
+    StepSeconds(2);
+    ASSERT_EQ(tutorial->InteractionAreas().size(), 1u);
+    MergeButton()->onClick.Invoke();
+    StepSeconds(2);
+    EXPECT_TRUE(tutorial->InteractionAreas().empty());
+    const auto record =
+        MergeGame::SharedAsset<IntegerListVariable>(MergeGame::kTutorialRecordAsset);
+    EXPECT_TRUE(record->Contain(2));
+    int done = 0;
+    for (const auto& r : sdk::AnalyticsJournal::Records())
+        done += r.name == "bloom_tutorial_complete";
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace

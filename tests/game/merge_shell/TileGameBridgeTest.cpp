@@ -29,6 +29,7 @@
 #include "game/merge/shell/Yorlan_MergeDataBridge.h"
 #include "game/merge/shell/tutorials/TutorialOverlay.h"
 #include "game/screens/home/HomeView_HomePanel.h"
+#include "game/social/screens/SocialPopUpManager.h"
 #include "game/social/services/UserManager.h"
 #include "sdk/cloud/LocalCloudAuth.h"
 #include "support/EngineFixture.h"
@@ -206,6 +207,8 @@ TEST_F(TileGameBridgeTest, TheUnlockWaitsForTheSignInAndACalmHomeAndFiresOnce) {
     engine::PlayerPrefs::SetInt("level", 11);
     Bridged();
     sdk::LocalCloudAuth::Shared().SignOut();
+    SocialPopUpManager* social = SocialPopUpManager::Create(nullptr, 35);
+    ASSERT_NE(social->canvas(), nullptr);
     // Each line keeps the announcement waiting until it is put right.
     struct Blocker {
         const char* what;
@@ -221,6 +224,10 @@ TEST_F(TileGameBridgeTest, TheUnlockWaitsForTheSignInAndACalmHomeAndFiresOnce) {
          }},
         {"home panel off", [this](bool on) { homePanel->SetEnabled(!on); }},
         {"transition on", [this](bool on) { transition->SetEnabled(on); }},
+        {"a social popup up",
+         [social](bool on) {
+             if (social->canvas()) social->canvas()->SetEnabled(on);
+         }},
         {"home tab away",
          [this](bool on) { on ? homeTab->WillDismiss(0) : homeTab->WillPresent(0); }},
     };
@@ -389,6 +396,20 @@ TEST_F(UnlockHighlightTest, TheHighlightAppearsAfterItsDelayAndCleanUpLeavesNoth
     EXPECT_FALSE(box.gameObject().activeSelf());
     EXPECT_EQ(overlay.blocker->AreaCount(), 0);
     StepSeconds(0.4);
+    EXPECT_FALSE(overlay.blocker->IsOn());
+}
+
+// The opening can follow the unlock within the highlight's delay.
+TEST_F(UnlockHighlightTest, ACleanUpBeforeTheDelayLeavesNothingToAppearLater) {
+    tutorial->HighlightButton();
+    StepSeconds(0.3);
+    tutorial->CleanUp();
+    StepSeconds(1.5);
+    EXPECT_TRUE(tutorial->InteractionAreas().empty());
+    EXPECT_TRUE(tutorial->Hands().empty());
+    EXPECT_TRUE(tutorial->TextBoxes().empty());
+    EXPECT_EQ(tutorial->FakeFlowerMergeButton(), nullptr);
+    EXPECT_EQ(overlay.blocker->AreaCount(), 0);
     EXPECT_FALSE(overlay.blocker->IsOn());
 }
 

@@ -21,7 +21,9 @@
 #include "game/merge/shell/MaterialFlowerContainer.h"
 #include "game/merge/shell/MergeGameDataSerializer.h"
 #include "game/merge/shell/Startup.h"
+#include "game/merge/shell/UserActivityTracker.h"
 #include "game/merge/shell/tutorials/TutorialExecutor.h"
+#include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -206,6 +208,36 @@ TEST_F(TutorialExecutorTest, AnyOtherElementThanAButtonIsNotWaitedFor) {
     StepSeconds(0.5);
     EXPECT_EQ(announced, (std::vector<std::string>{"start ignore", "complete ignore"}))
         << "the analytics, not the executor, drop the completion of \"ignore\"";
+}
+
+TEST_F(TutorialExecutorTest, TheMergeAnalyticsSendNoCompletionForThePlacementIgnore) {
+    engine::GameObject* trackerObject = engine::GameObject::Create("Tracker");
+    trackerObject->SetActive(false);  // subscribes once its events are set
+    auto* tracker = trackerObject->AddComponent<MergeGame::UserActivityTracker>();
+    tracker->_onStartTutorial = onStart;
+    tracker->_onCompleteTutorial = onComplete;
+    trackerObject->SetActive(true);
+    struct Case {
+        TutorialPlacement placement;
+        TutorialId id;
+        std::vector<std::string> sent;
+    };
+    for (const Case& c :
+         {Case{TutorialPlacement::ignore, TutorialId::GameLoop, {"bloom_tutorial_start ignore"}},
+          Case{TutorialPlacement::breed,
+               TutorialId::FusionFlower,
+               {"bloom_tutorial_start breed", "bloom_tutorial_complete breed"}}}) {
+        sdk::AnalyticsJournal::Clear();
+        Executor(c.id, 1, c.placement)->StartTutorial();
+        StepSeconds(0.5);
+        std::vector<std::string> sent;
+        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general")) {
+            const auto it = r.params.find("placement");
+            if (it == r.params.end()) continue;
+            sent.push_back(r.name + " " + std::get<std::string>(it->second));
+        }
+        EXPECT_EQ(sent, c.sent);
+    }
 }
 
 TEST_F(TutorialExecutorTest, AFailingPhaseEndsTheRunAndKeepsItsProgress) {

@@ -311,6 +311,13 @@ TEST_F(TutorialOverlayKitTest, WorldSizesScaleByScreenHeightOverTheViewAndTheSam
     EXPECT_NEAR(centre.x, 540, 0.5f) << "the world origin is seen at the screen's centre";
     EXPECT_NEAR(centre.y, 960, 0.5f);
 
+    // A hand between two world points strokes between where they are seen.
+    TutorialHand* hand = overlay.handSpawner->RequestTutorialHand({0, 0, 0}, {1, 0, 0}, true, 0,
+                                                                  TutorialHand::MoveType::Wrap);
+    EXPECT_NEAR(hand->Point1().x, 540, 0.5f);
+    EXPECT_NEAR(hand->Point1().y, 960, 0.5f);
+    EXPECT_NEAR(hand->Point2().x - hand->Point1().x, 1920.0f / 16.0f, 0.5f);
+
     camera->orthographicSize = 4;
     second->anchorMin = second->anchorMax = {1, 1};
     EXPECT_NEAR(blocker().GetPixelPerWorldUnit(), expected, 1e-3f) << "computed once";
