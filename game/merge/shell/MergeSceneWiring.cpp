@@ -6,6 +6,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/so/BoolVariable.h"
 #include "game/core/so/IntegerListVariable.h"
+#include "game/merge/shell/MergeBoardTemplate.h"
 #include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeSharedAssets.h"
 #include "game/merge/shell/cloud/FireStoreWrapper.h"
@@ -65,6 +66,7 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     accessor->OnStartExit = Event(kOnStartExit);
     accessor->OnExited = onExited;
     parts.accessor = accessor;
+    MergeBoardTemplate::Register(accessor->_templateName);
 
     StateHome* home = scene.home;
     engine::ui::Button* mergeButton = home ? home->MergeButton() : nullptr;

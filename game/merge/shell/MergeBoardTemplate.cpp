@@ -1,0 +1,274 @@
+#include "game/merge/shell/MergeBoardTemplate.h"
+
+#include <algorithm>
+
+#include "engine/core/Find.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "game/core/so/BoolVariable.h"
+#include "game/core/so/GameEvent.h"
+#include "game/core/so/Vector3Variable.h"
+#include "game/core/ui/UiLayout.h"
+#include "game/merge/core/board/BoardDescriptionList.h"
+#include "game/merge/core/board/BoardExtras.h"
+#include "game/merge/core/board/BoardInteraction.h"
+#include "game/merge/core/board/BoardObject.h"
+#include "game/merge/core/board/BoardObjectUpgradeGraph.h"
+#include "game/merge/core/toolkit/CameraComponents.h"
+#include "game/merge/core/toolkit/SpawnedObjectParentGetter.h"
+#include "game/merge/shell/BoardObjectPresenceSynchronizer.h"
+#include "game/merge/shell/MergeGameDataSerializer.h"
+#include "game/merge/shell/MergeSceneWiring.h"
+#include "game/merge/shell/MergeSharedAssets.h"
+#include "game/merge/shell/UserInputHandler.h"
+
+namespace MergeGame {
+
+namespace {
+
+using engine::GameObject;
+using SoSystem::GameEvent;
+using namespace Board;
+
+// The board's own shared objects: no built-in data stands behind them, so none is looked up.
+template <class T>
+std::shared_ptr<T> Shared(const char* name) {
+    if (SoSystem::AssetLibrary::Has(name)) return SoSystem::AssetLibrary::Load<T>(name);
+    return SoSystem::AssetLibrary::Create<T>(name);
+}
+
+std::shared_ptr<GameEvent> Event(const char* name) { return Shared<GameEvent>(name); }
+
+// What the board's parts share: the board data, the model, the pointer and the board events.
+struct BoardAssets {
+    std::shared_ptr<BoardDescriptionList> boards = BoardDescriptionList::LoadBuiltIn();
+    std::shared_ptr<BoardObjectUpgradeGraph> graph = BoardObjectUpgradeGraph::LoadBuiltIn();
+    std::shared_ptr<BoardObjectPresenceList> model = MergeBoardTemplate::ObjectPresences();
+    std::shared_ptr<SoSystem::IntegerVariable> level =
+        Shared<SoSystem::IntegerVariable>(MergeBoardTemplate::kUserBoardLevelAsset);
+    std::shared_ptr<SoSystem::IntegerVariable> goal =
+        Shared<SoSystem::IntegerVariable>("Merge/UserGoal");
+    std::shared_ptr<SoSystem::Vector3Variable> container =
+        Shared<SoSystem::Vector3Variable>("Merge/ContainerPosition");
+    std::shared_ptr<SoSystem::Vector3Variable> press =
+        Shared<SoSystem::Vector3Variable>("Merge/PressPointerPosition");
+    std::shared_ptr<SoSystem::Vector3Variable> pointer =
+        Shared<SoSystem::Vector3Variable>("Merge/CurrentPointerPosition");
+    std::shared_ptr<BoardCoordinateVariable> selectedCell =
+        std::make_shared<BoardCoordinateVariable>();
+    std::shared_ptr<GameEvent> appeared = Event("Merge/OnBoardObjectAppeared"),
+                               moved = Event("Merge/OnBoardObjectMoved"),
+                               disappeared = Event("Merge/OnBoardObjectDisappeared"),
+                               merged = Event("Merge/OnTwoObjectMerged"),
+                               toContainer = Event("Merge/OnDraggedToContainer"),
+                               containerFull = Event("Merge/OnContainerFull"),
+                               generated = Event("Merge/OnNewObjectGenerated"),
+                               fromBush = Event("Merge/OnSpawnedFromBush"),
+                               mergedSpawned = Event(MergeSceneWiring::kOnMergedObjectSpawned),
+                               selectedACell = Event("Merge/OnSelectedACell"),
+                               pointerDown = Event("Merge/OnPointerDown"),
+                               startDrag = Event("Merge/OnStartDrag"), drag = Event("Merge/OnDrag"),
+                               endDrag = Event("Merge/OnEndDrag"),
+                               pointerUp = Event("Merge/OnPointerUp");
+};
+
+// An inactive object template of the spawner's pools: a board object with its picture, and
+// either the goal blocker or the three ways a player handles an object.
+GameObject* ObjectTemplate(engine::Transform& parent, const std::string& name, bool blocker,
+                           const BoardAssets& a) {
+    GameObject* root = GameObject::Create(name, &parent);
+    root->SetActive(false);
+    GameObject* image = GameObject::Create("Image", &root->transform());
+    auto* renderer = image->AddComponent<engine::SpriteRenderer>();
+    auto* object = root->AddComponent<BoardObject>();
+    object->_boardDescriptionList = a.boards;
+    object->_userBoardLevel = a.level;
+    object->_upgradeGraph = a.graph;
+    object->_containerPosition = a.container;
+    object->_selectedCell = a.selectedCell;
+    object->_onAppeared = a.appeared;
+    object->_onMoved = a.moved;
+    object->_onDisappeared = a.disappeared;
+    object->_onMergedWithOther = a.merged;
+    object->_onDraggedToContainer = a.toContainer;
+    object->_onContainerFull = a.containerFull;
+    object->_rootTransform = &root->transform();
+    object->_spriteRenderer = renderer;
+    object->_spriteTransformCorrection = &image->transform();
+    object->_moveDistanceRange = {2, 8};
+    object->_moveDuration = 0.25f;
+    if (blocker) {
+        auto* goalBlocker = root->AddComponent<GoalBlocker>();
+        goalBlocker->_userGoalCount = a.goal;
+        goalBlocker->_onSpawnedFromBush = a.fromBush;
+        goalBlocker->_referenceBoardObject = object;
+        return root;
+    }
+    auto* draggable = root->AddComponent<BoardDraggable>();
+    draggable->_currentPointerPosition = a.pointer;
+    for (BoardObjectInteractable* c :
+         {static_cast<BoardObjectInteractable*>(draggable),
+          static_cast<BoardObjectInteractable*>(root->AddComponent<BoardSelectable>()),
+          static_cast<BoardObjectInteractable*>(root->AddComponent<BoardTappable>())}) {
+        c->_boardDescriptions = a.boards;
+        c->_userBoardLevel = a.level;
+        c->_boardObjectPresences = a.model;
+    }
+    return root;
+}
+
+// Calls fn on the interaction each time the event is raised, while the interaction lives (the
+// events outlive the board).
+void When(const std::shared_ptr<GameEvent>& event, BoardObjectInteraction* interaction,
+          const char* key, void (BoardObjectInteraction::*fn)()) {
+    engine::Ref<BoardObjectInteraction> held(interaction);
+    event->Subcribe(GameEvent::Action(interaction, key, [held, fn](const auto&) {
+        if (BoardObjectInteraction* i = held.get()) (i->*fn)();
+    }));
+}
+
+void SetLayerOfAll(engine::Transform& t, int layer) {
+    t.gameObject().SetLayer(layer);
+    for (int i = 0; i < t.childCount(); ++i) SetLayerOfAll(*t.GetChild(i), layer);
+}
+
+}  // namespace
+
+std::shared_ptr<BoardObjectPresenceList> MergeBoardTemplate::ObjectPresences() {
+    if (auto serializer = MergeGameDataSerializer::Registered())
+        if (serializer->_boardObjects) return serializer->_boardObjects;
+    return Shared<BoardObjectPresenceList>(kObjectPresencesAsset);
+}
+
+void MergeBoardTemplate::Register(const std::string& resourceName) {
+    engine::Resources::RegisterPrefab(resourceName, engine::Prefab("MergeBoard", &Build));
+}
+
+void MergeBoardTemplate::Build(GameObject& root) {
+    BoardAssets a;
+    // A player who never played the mode is on the first board.
+    if (a.level->Value() < 1) a.level->SetValueWithoutNotify(1);
+    engine::Transform& t = root.transform();
+
+    GameObject* cameraObject = GameObject::Create("BoardCamera", &t);
+    cameraObject->transform().SetLocalPosition({0, 0, -10});
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = kCameraSize;
+    // The tile game's world stays in the scene under the board: the camera sees the board only.
+    camera->cullingMask = 1u << kBoardLayer;
+    auto* adjuster = cameraObject->AddComponent<WorldCamerasAdjuster>();
+    adjuster->_adjustedCameras = {engine::Ref<engine::Camera>(camera)};
+    adjuster->_referenceSize = kCameraSize;
+    // The board's input and objects project through it while the board shows.
+    CameraGetter* cameras = CameraGetter::I();
+    if (!cameras) cameras = cameraObject->AddComponent<CameraGetter>();
+    cameras->_mainCam = camera;
+
+    // Spawned objects go under the board, so its destruction takes them along. The scene's one
+    // parent getter is reused when there is one (a second would destroy its own object).
+    GameObject* objects = GameObject::Create("Objects", &t);
+    SpawnedObjectParentGetter* getter = SpawnedObjectParentGetter::I();
+    if (!getter) getter = objects->AddComponent<SpawnedObjectParentGetter>();
+    getter->_root = &objects->transform();
+
+    GameObject* templates = GameObject::Create("Templates", &t);
+    templates->SetActive(false);
+    GameObject* standard = ObjectTemplate(templates->transform(), "Standard", false, a);
+    GameObject* blocker = ObjectTemplate(templates->transform(), "Blocker", true, a);
+
+    GameObject* logic = GameObject::Create("Logic", &t);
+    auto* sync = logic->AddComponent<BoardObjectPresenceSynchronizer>();
+    // The board is read back from its local file, so a board left and opened again is the same.
+    sync->_useLocalData = Shared<SoSystem::BoolVariable>("Merge/UseLocalData");
+    sync->_useLocalData->SetValueWithoutNotify(true);
+    sync->_boardObjectPresenceList = a.model;
+    sync->_onBoardObjectAppeared = a.appeared;
+    sync->_onBoardObjectMoved = a.moved;
+    sync->_onBoardObjectDisappeared = a.disappeared;
+    sync->_onTwoObjectMerged = a.merged;
+
+    auto* spawner = logic->AddComponent<BoardObjectSpawner>();
+    spawner->_upgradeGraph = a.graph;
+    spawner->_boardDescriptions = a.boards;
+    spawner->_userBoardLevel = a.level;
+    spawner->_objectPresences = a.model;
+    spawner->_onTwoObjectsMerged = a.merged;
+    spawner->_onNewObjectGenerated = a.generated;
+    spawner->_onSpawnedFromBush = a.fromBush;
+    spawner->_onMergedObjectSpawned = a.mergedSpawned;
+    spawner->_standardBoardObject = standard;
+    spawner->_goalBlocker = blocker;
+
+    auto* interaction = logic->AddComponent<BoardObjectInteraction>();
+    interaction->_boardDescriptions = a.boards;
+    interaction->_boardObjectPresences = a.model;
+    interaction->_userBoardLevel = a.level;
+    interaction->_pressPointerPosition = a.press;
+    interaction->_currentPointerPosition = a.pointer;
+    interaction->_selectedCell = a.selectedCell;
+    interaction->_onSelectedACell = a.selectedACell;
+    When(a.pointerDown, interaction, "select", &BoardObjectInteraction::Select);
+    When(a.startDrag, interaction, "startDrag", &BoardObjectInteraction::StartDrag);
+    When(a.drag, interaction, "drag", &BoardObjectInteraction::Drag);
+    When(a.endDrag, interaction, "endDrag", &BoardObjectInteraction::EndDrag);
+
+    for (GameObject* world : {cameraObject, objects, templates, logic})
+        SetLayerOfAll(world->transform(), kBoardLayer);
+
+    auto* boardRoot = root.AddComponent<MergeBoardRoot>();
+    boardRoot->_spawner = spawner;
+
+    // The board's own screen: the input surface under everything, the exit at the top left.
+    GameObject* canvasObject = GameObject::CreateUI("MergeCanvas", &t);
+    UiLayout::Stretch(*canvasObject);
+    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+    canvas->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
+    auto* scaler = canvasObject->AddComponent<engine::ui::CanvasScaler>();
+    scaler->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    scaler->matchWidthOrHeight = 1;
+    canvasObject->AddComponent<engine::ui::GraphicRaycaster>();
+    engine::Transform& ct = canvasObject->transform();
+
+    GameObject* surface = GameObject::CreateUI("InputSurface", &ct);
+    UiLayout::Stretch(*surface);
+    UiLayout::HitArea(*surface);
+    auto* input = surface->AddComponent<UserInputHandler>();
+    input->_pressPointerPosition = a.press;
+    input->_currentPointerPosition = a.pointer;
+    input->_onPointerDown = a.pointerDown;
+    input->_onStartDrag = a.startDrag;
+    input->_onDrag = a.drag;
+    input->_onEndDrag = a.endDrag;
+    input->_onPointerUp = a.pointerUp;
+
+    engine::Ref<MergeBoardRoot> held(boardRoot);
+    UiLayout::Button(ct, "ExitButton", "Back", {-400, 840}, {220, 110}, [held] {
+        if (MergeBoardRoot* r = held.get()) r->Leave();
+    });
+}
+
+void MergeBoardRoot::Start() {
+    if (Board::BoardObjectSpawner* spawner = _spawner.get()) spawner->SpawnExistings();
+}
+
+void MergeBoardRoot::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Leave();
+}
+
+void MergeBoardRoot::Leave() {
+    if (leaving_) return;
+    MergeGameAccessor* accessor = engine::FindObjectOfType<MergeGameAccessor>(true);
+    if (!accessor) return;
+    leaving_ = true;
+    accessor->Exit();
+}
+
+}  // namespace MergeGame

@@ -1,0 +1,53 @@
+#pragma once
+// The merge board as one template built in code, registered under the accessor's resource name:
+//   MergeBoard/{BoardCamera, Logic (presence synchronizer, spawner, interaction),
+//       Templates/{Standard, Blocker}, Objects, MergeCanvas/{InputSurface, ExitButton}}
+// The board's data is the built-in one (board descriptions, upgrade graph) and the shared model
+// the save fills; a board made from it lays the saved objects, or a fresh board, on its first
+// frame. Spawned objects live under Objects, so leaving the mode takes them with the board.
+// Escape (the device's back key) and the exit button leave the mode.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/core/so/IntegerVariable.h"
+#include "game/merge/core/board/BoardObjectSpawner.h"
+#include "game/merge/shell/BoardObjectPresenceList.h"
+#include "game/merge/shell/MergeGameAccessor.h"
+
+namespace MergeGame {
+
+class MergeBoardTemplate {
+public:
+    // Shared with the save: the board's objects and the player's board level (1-based).
+    static constexpr const char* kObjectPresencesAsset = "Merge/BoardObjectPresenceList";
+    static constexpr const char* kUserBoardLevelAsset = "Merge/UserBoardLevel";
+    // The board's world camera: the tile game's camera is off while the board shows.
+    static constexpr float kCameraSize = 8;
+    // The layer of the board's world objects, the only one its camera draws.
+    static constexpr int kBoardLayer = 12;
+
+    // Registers the template under `resourceName` (the accessor's `_templateName`).
+    static void Register(const std::string& resourceName = MergeGameAccessor::kDefaultTemplateName);
+    // Fills a fresh root with the board.
+    static void Build(engine::GameObject& root);
+    // The board's objects: the registered save's list when there is one, else the shared one.
+    static std::shared_ptr<Board::BoardObjectPresenceList> ObjectPresences();
+};
+
+// On the board's root: lays the board once, and leaves the mode on Escape or the exit button.
+class MergeBoardRoot : public engine::Behaviour {
+public:
+    engine::Ref<Board::BoardObjectSpawner> _spawner;
+
+    void Start() override;
+    void Update() override;
+    // Asks the scene's accessor to close the mode; once per board.
+    void Leave();
+
+private:
+    bool leaving_ = false;
+};
+
+}  // namespace MergeGame
