@@ -1,7 +1,6 @@
 #include "game/merge/shell/MergeSceneWiring.h"
 
 #include "engine/core/PlayerPrefs.h"
-#include "engine/resources/Resources.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
 #include "game/core/so/BoolVariable.h"
@@ -167,13 +166,11 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     parts.accessTutorial = access;
     auto freshUnlock = std::make_shared<GameEvent>();
     TutorialPhaseLists::AccessMergeGame(*access, *tutorial, freshUnlock, onStartOpen);
-    const std::string boardTemplate = accessor->_templateName;
-    bridge->_onUnlockedVeradEvezu->Subcribe(GameEvent::Action(
-        access, "StartAccessMergeGame", [freshUnlock, boardTemplate, unlockLevel](const auto&) {
+    bridge->_onUnlockedVeradEvezu->Subcribe(
+        GameEvent::Action(access, "StartAccessMergeGame", [freshUnlock, unlockLevel](const auto&) {
             const int level =
                 engine::PlayerPrefs::GetInt(Yorlan_MergeDataBridge::YORLANLEVEL_KEY, 0);
             if (static_cast<long long>(level) + 1 != unlockLevel->Value()) return;
-            if (!engine::Resources::Load<engine::Prefab>(boardTemplate)) return;
             freshUnlock->Raise();
         }));
 

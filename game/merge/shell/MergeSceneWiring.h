@@ -11,8 +11,9 @@
 //                                        the visit's end ("exit")
 //   _onFinishBridging                    the unlock check
 //   _onUnlockedVeradEvezu                tutorial 2 (the unlock highlight), unless recorded, when
-//                                        "level" + 1 is the unlock level and a board template
-//                                        exists
+//                                        "level" + 1 is the unlock level
+//
+// The board template (MergeBoardTemplate) is registered under the accessor's template name.
 //
 //   onFirebaseInitialized                the cloud wrappers' Active, then the merge sign-in
 //                                        (inside the tile game it only announces finishAuthen)

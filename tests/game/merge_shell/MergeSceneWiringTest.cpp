@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/input/InputInjector.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/TrackingHelper.h"
 #include "game/core/GameData.h"
@@ -39,14 +38,6 @@ constexpr const char* kConfig =
 // The game scene as the app builds it, with the merge mode's bridge wired in.
 class MergeSceneWiringTest : public testing_support::EngineFixture {
 protected:
-    // A stand-in board under the accessor's template name.
-    static void RegisterBoard() {
-        engine::Resources::RegisterPrefab(
-            MergeGame::MergeGameAccessor::kDefaultTemplateName,
-            engine::Prefab("MergeBoard", [](engine::GameObject& root) {
-                engine::GameObject::Create("Cells", &root.transform());
-            }));
-    }
     void LoadGameScene(int level) {
         engine::PlayerPrefs::SetInt("level", level);
         GameScenes::Register();
@@ -92,7 +83,6 @@ protected:
 };
 
 TEST_F(MergeSceneWiringTest, TheUnlockWaitsForThePopupsToCloseThenHighlightsTheButtonOnce) {
-    RegisterBoard();
     LoadGameScene(9);
     ASSERT_NE(MergeButton(), nullptr);
     EXPECT_FALSE(MergeButton()->gameObject().activeSelf());
@@ -153,7 +143,6 @@ TEST_F(MergeSceneWiringTest, TheTimeUpPopupListsTheHeartsTheLevelWouldHaveEarned
 // The run in the game scene, with a stand-in board: a tap on the highlighted button
 // opens the merge mode, home goes, the visit starts, and the coins are untouched.
 TEST_F(MergeSceneWiringTest, TheHighlightedButtonOpensTheMergeModeAndHidesHome) {
-    RegisterBoard();
     LoadGameScene(9);
     SettleHome();
     ReadyToBridge();
@@ -187,20 +176,17 @@ TEST_F(MergeSceneWiringTest, TheHighlightedButtonOpensTheMergeModeAndHidesHome) 
     EXPECT_EQ(GameData::GetGem(), coins);
 }
 
-// The highlight dims home for the moment of unlocking only, once, and only with a board to open.
-TEST_F(MergeSceneWiringTest, TheUnlockHighlightsOnlyAFreshUnlockWithABoardAndOnlyOnce) {
+// The highlight dims home for the moment of unlocking only, and once.
+TEST_F(MergeSceneWiringTest, TheUnlockHighlightsOnlyAFreshUnlockAndOnlyOnce) {
     struct Case {
         const char* what;
         int level;
-        bool board;
         bool recorded;  // tutorial 2 already done
         bool highlighted;
     };
-    for (const Case& c :
-         {Case{"fresh", 9, true, false, true}, Case{"past it", 14, true, false, false},
-          Case{"no board", 9, false, false, false}, Case{"done before", 9, true, true, false}}) {
+    for (const Case& c : {Case{"fresh", 9, false, true}, Case{"past it", 14, false, false},
+                          Case{"done before", 9, true, false}}) {
         Restart();
-        if (c.board) RegisterBoard();
         if (c.recorded)
             MergeGame::SharedAsset<IntegerListVariable>(MergeGame::kTutorialRecordAsset)->Add(2);
         LoadGameScene(c.level);
@@ -222,7 +208,6 @@ TEST_F(MergeSceneWiringTest, TheUnlockHighlightsOnlyAFreshUnlockWithABoardAndOnl
 
 // Opening the mode ends tutorial 2: recorded, its highlight gone.
 TEST_F(MergeSceneWiringTest, OpeningTheModeCompletesTheUnlockTutorial) {
-    RegisterBoard();
     LoadGameScene(9);
     SettleHome();
     ReadyToBridge();
