@@ -334,8 +334,14 @@ TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
             << R"({"int":{"didShowTuthint":1,"didShowTuttileReturn":1,"didShowTutfreeze":1,"didShowTutextraBox":1,)"
             << R"("LevelChestReward":100,"level":)" << level - 1 << "}," << kSpecialOfferShown
             << "}";
-        start =
-            "until Home 20\nwait 60\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\n";
+        start = "until Home 20\nwait 60\n";
+        // Reaching the merge mode's unlock level (10) highlights its button over a dimmed home
+        // once: the player taps it through the dim (a raw press: the dim covers everything
+        // else), and leaves the board again.
+        if (level == 10)
+            start +=
+                "down 970 1070\nup\nwait 3s\ntap MergeBoard(Clone)/MergeCanvas/ExitButton\nwait 3s\n";
+        start += "tap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\n";
         // The second and third levels explain the clock and the combo bar first.
         if (level == 2 || level == 3)
             start += "wait 300\ntap ScreensCanvas/Game/Panel/BoosterTut/TutorialContinueButton\n";
