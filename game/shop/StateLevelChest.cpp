@@ -8,7 +8,7 @@
 #include "game/core/GameStateTitleDetail.h"
 #include "game/core/StateManager.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/StateHome.h"
+#include "game/screens/home/StateHome.h"
 
 namespace {
 constexpr int kLevelsPerChest = 5;

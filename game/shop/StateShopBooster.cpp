@@ -17,8 +17,8 @@
 #include "game/level/play/boosters/CoinPart.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level/play/runner/GameManager.h"
-#include "game/screens/StateBoosterSelection.h"
-#include "game/screens/StateGame.h"
+#include "game/screens/boosters/StateBoosterSelection.h"
+#include "game/screens/level/StateGame.h"
 #include "game/shop/ShopPopupLayout.h"
 #include "game/shop/StateShop.h"
 

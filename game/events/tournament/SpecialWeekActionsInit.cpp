@@ -15,7 +15,7 @@
 #include "game/level/content/SpecialWeekGameModeController.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
-#include "game/screens/StateBoosterSelection.h"
+#include "game/screens/boosters/StateBoosterSelection.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "game/minigames/host/CampaignHandler.h"
 #include "game/minigames/linking/MiniGameHubExit.h"
 #include "game/minigames/linking/SaveGameManager.h"
-#include "game/screens/PlayButton.h"
+#include "game/screens/home/PlayButton.h"
 
 using engine::Log;
 

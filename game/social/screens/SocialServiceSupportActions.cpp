@@ -10,7 +10,7 @@
 #include "game/ads/BannerCalculator.h"
 #include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
-#include "game/screens/StateHome.h"
+#include "game/screens/home/StateHome.h"
 #include "game/shop/StateShop.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelEvents.h"
 #include "game/level/play/tiles/DragableShadowCuber.h"
-#include "game/screens/StateBoosterSelection.h"
-#include "game/screens/StateUnlockBooster.h"
+#include "game/screens/boosters/StateBoosterSelection.h"
+#include "game/screens/boosters/StateUnlockBooster.h"
 #include "support/EngineFixture.h"
 #include "support/level/RemoteConfigProbe.h"
 

@@ -19,9 +19,9 @@
 #include "game/core/GameData.h"
 #include "game/core/StateHomeTransition.h"
 #include "game/core/StateManager.h"
-#include "game/screens/StateGame.h"
-#include "game/screens/StateHome.h"
-#include "game/screens/StateSetting.h"
+#include "game/screens/home/StateHome.h"
+#include "game/screens/level/StateGame.h"
+#include "game/screens/settings/StateSetting.h"
 #include "support/EngineFixture.h"
 #include "tests/support/screens/GameScreenProbe.h"
 

@@ -15,7 +15,7 @@
 #include "game/events/challenges/ui/ButterflyMainPopup.h"
 #include "game/events/challenges/ui/Yorp_BF_FinishAnimHelper.h"
 #include "game/events/challenges/ui/Yorp_WC_CheatPanel.h"
-#include "game/screens/StateGameEventSystem.h"
+#include "game/screens/level/StateGameEventSystem.h"
 #include "tests/game/events_ui/ButterflyFixture.h"
 #include "tests/support/EngineFixture.h"
 

@@ -13,7 +13,7 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/boosters/ComboBar.h"
 #include "game/level_runner/RunnerFixture.h"
-#include "game/screens/StateGame.h"
+#include "game/screens/level/StateGame.h"
 #include "support/level/RemoteConfigProbe.h"
 #include "support/level/RunnerProbe.h"
 #include "tests/support/screens/GameScreenProbe.h"

@@ -19,7 +19,7 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "game/screens/StateTimeUp.h"
+#include "game/screens/level_end/StateTimeUp.h"
 #include "support/level/GameSceneFixture.h"
 #include "support/level/Lessons.h"
 

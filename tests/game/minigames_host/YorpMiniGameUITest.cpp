@@ -21,7 +21,7 @@
 #include "game/minigames/host/YorpMiniGameStartPanel.h"
 #include "game/minigames/host/YorpMiniGameUI.h"
 #include "game/minigames/host/YorpMiniGameWinPanel.h"
-#include "game/screens/StateMiniGame.h"
+#include "game/screens/modes/StateMiniGame.h"
 #include "support/level/RemoteValues.h"
 
 namespace {

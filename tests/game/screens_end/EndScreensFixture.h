@@ -13,7 +13,7 @@
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/utils/TimeFromEventHelper.h"
-#include "game/screens/StateGuildAutoShow.h"
+#include "game/screens/home/StateGuildAutoShow.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 

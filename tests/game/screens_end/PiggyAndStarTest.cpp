@@ -15,8 +15,8 @@
 #include "game/core/GameData.h"
 #include "game/core/GameStateTitleDetail.h"
 #include "game/level/play/runner/LevelStars.h"
-#include "game/screens/StatePiggyBankAnimation.h"
-#include "game/screens/StateStarMultiple.h"
+#include "game/screens/level_end/StatePiggyBankAnimation.h"
+#include "game/screens/level_end/StateStarMultiple.h"
 
 namespace screens_end_test {
 namespace {

@@ -18,11 +18,11 @@
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/SpecialWeekGameModeController.h"
 #include "game/level/play/runner/GameManager.h"
-#include "game/screens/StateBoosterSelection.h"
-#include "game/screens/StateClear.h"
-#include "game/screens/StateClearHelperMain.h"
-#include "game/screens/StateClearHelperSW.h"
-#include "game/screens/StateHomeAnimation.h"
+#include "game/screens/boosters/StateBoosterSelection.h"
+#include "game/screens/home/StateHomeAnimation.h"
+#include "game/screens/level_end/StateClear.h"
+#include "game/screens/level_end/StateClearHelperMain.h"
+#include "game/screens/level_end/StateClearHelperSW.h"
 #include "support/level/PlainGameEvent.h"
 
 namespace screens_end_test {

@@ -18,7 +18,7 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelStars.h"
 #include "game/merge/shell/Yorlan_MergeLostResourceInjecter.h"
-#include "game/screens/StateTimeUp.h"
+#include "game/screens/level_end/StateTimeUp.h"
 #include "game/shop/StateShop.h"
 #include "support/level/RemoteConfigProbe.h"
 #include "support/screens/TimeUpProbe.h"

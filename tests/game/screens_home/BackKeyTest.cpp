@@ -10,7 +10,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameStateTitleDetail.h"
-#include "game/screens/StateSetting.h"
+#include "game/screens/settings/StateSetting.h"
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StatePiggyBank.h"
 #include "game/shop/StateSpecialOffer.h"

@@ -4,9 +4,9 @@
 #include "game/core/GameData.h"
 #include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
-#include "game/screens/StateHome.h"
-#include "game/screens/StateHomeAnimation.h"
 #include "game/screens/components/PlaceholderPopup.h"
+#include "game/screens/home/StateHome.h"
+#include "game/screens/home/StateHomeAnimation.h"
 #include "support/EngineFixture.h"
 #include "tests/support/screens/HomeProbe.h"
 

@@ -25,7 +25,7 @@
 #include "game/level/content/ObjectData.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "game/screens/StateHome.h"
+#include "game/screens/home/StateHome.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 #include "support/level/RunnerProbe.h"

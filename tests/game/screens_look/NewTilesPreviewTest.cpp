@@ -15,7 +15,7 @@
 #include "game/core/utils/TimeFromEventHelper.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
-#include "game/screens/StateNewPack.h"
+#include "game/screens/level_end/StateNewPack.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/StateHome.h"
+#include "game/screens/home/StateHome.h"
 #include "game/shop/EventOfferEntryPoints.h"
 #include "game/shop/EventOfferRecord.h"
 #include "game/shop/ShopNode.h"

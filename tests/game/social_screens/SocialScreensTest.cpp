@@ -12,7 +12,7 @@
 #include "game/core/FirebaseRemoteConfigMgr.h"
 #include "game/core/GameData.h"
 #include "game/core/RestorePanel.h"
-#include "game/screens/StateSetting.h"
+#include "game/screens/settings/StateSetting.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/PopUpSaveProgress.h"
 #include "game/social/screens/SSSetting.h"

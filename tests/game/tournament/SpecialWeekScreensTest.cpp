@@ -41,7 +41,7 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "game/screens/StateGame.h"
+#include "game/screens/level/StateGame.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/EngineFixture.h"
 #include "support/level/RemoteConfigProbe.h"

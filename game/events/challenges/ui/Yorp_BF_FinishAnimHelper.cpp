@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameStateBackground.h"
-#include "game/screens/StateGameEventSystem.h"
+#include "game/screens/level/StateGameEventSystem.h"
 
 namespace {
 void SetBackgroundImage(bool on) {
