@@ -8,7 +8,7 @@
 #include "FuzzSupport.h"
 #include "engine/core/Text.h"
 #include "game/analytics/LevelDependentEventChecker.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/AutoHintConfigClass.h"
 #include "game/level/content/RemoteLevelStorageVersion.h"
 #include "game/minigames/host/LevelUnlockConfig.h"

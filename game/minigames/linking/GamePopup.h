@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/GameStateNode.h"
+#include "game/core/state/GameStateNode.h"
 
 class GamePopup : public engine::Behaviour {
 public:

@@ -13,7 +13,7 @@
 #include "engine/ui/UiFade.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/BoosterTrackingHelper.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/minigames/linking/GameUIManager.h"
 #include "game/minigames/linking/PellarinManager.h"
 #include "game/minigames/linking/SaveGameManager.h"

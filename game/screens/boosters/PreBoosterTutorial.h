@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/level/play/boosters/BoosterType.h"
 
 namespace engine::ui {

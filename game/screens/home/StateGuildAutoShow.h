@@ -2,7 +2,7 @@
 // The invitation to join a team ("StateGuildAutoShow"), offered by the home popup sequence at
 // most once per run and at most every 120 hours, to a player past the team level who has no
 // team. Join closes it and takes the home screen to its team tab.
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 class StateGuildAutoShow : public GameState {
 public:

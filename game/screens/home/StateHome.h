@@ -22,8 +22,8 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameState.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/core/state/GameState.h"
 #include "game/social/screens/ISocialServicesConstant.h"
 
 namespace engine {

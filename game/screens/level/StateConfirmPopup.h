@@ -1,7 +1,7 @@
 #pragma once
 // A confirmation popup with no behaviour of its own: its entry and exit do nothing, not even
 // the fades of the screen base; what it shows and its buttons are set up where it is placed.
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 class StateConfirmPopup : public GameState {
 public:

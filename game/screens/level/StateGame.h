@@ -15,8 +15,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameState.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/core/state/GameState.h"
 #include "game/level/play/boosters/BoosterType.h"
 #include "game/level/play/tutorials/LessonOverlays.h"
 

@@ -1,7 +1,7 @@
 #include "game/screens/level/StateGameEventSystem.h"
 
 #include "engine/core/PerEngine.h"
-#include "game/core/GameStateBackground.h"
+#include "game/core/state/GameStateBackground.h"
 
 namespace {
 struct Statics {

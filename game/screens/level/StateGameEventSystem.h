@@ -3,7 +3,7 @@
 // publishes itself (the latest initialised one is Instance) and its background, a dim over the
 // whole screen that event animations may switch off while they show a dim of their own.
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 class GameStateBackground;
 

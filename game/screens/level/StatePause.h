@@ -8,7 +8,7 @@
 // takes no life.
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 class StatePause : public GameState {
 public:

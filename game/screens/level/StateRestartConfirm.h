@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 namespace engine::ui {
 class LayoutElement;

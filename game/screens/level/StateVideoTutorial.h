@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 namespace engine::ui {
 class Image;

@@ -4,7 +4,7 @@
 // mini-game, the rating prompt or booster selection) and, when something waits at home, Home.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 #include "game/events/tournament/SpecialWeekType.h"
 
 namespace engine::ui {

@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameStateTitleDetail.h"
 
 void StateClearHelper::OnShow() {
     if (_titleDetail) {

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/content/NewPackController.h"

@@ -5,7 +5,7 @@
 // before it opens.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 namespace engine::ui {
 class Image;

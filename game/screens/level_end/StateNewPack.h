@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/core/state/GameState.h"
 
 namespace engine {
 class Camera;

@@ -3,7 +3,7 @@
 // fills the unlock bar to 100 %, performs the unlock (and queues the new tile templates for the
 // next levels), and 2.2 s later opens "NewPack".
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 namespace engine::ui {
 class CanvasGroup;

@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/shop/PiggyBankController.h"
 

@@ -11,8 +11,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/core/GameState.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/core/state/GameState.h"
 
 namespace engine::ui {
 class Button;

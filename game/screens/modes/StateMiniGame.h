@@ -13,7 +13,7 @@
 
 #include "engine/core/Object.h"
 #include "game/analytics/TrackingHelper.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 #include "game/minigames/host/IYorpMiniGameUI.h"
 
 namespace MiniGames {

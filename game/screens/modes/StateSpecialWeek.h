@@ -1,7 +1,7 @@
 #pragma once
 // The special week's popup "SpecialWeek": a frame for the running theme's screens, which the
 // special-week manager places inside it and which choose what to show on each entry.
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 class StateSpecialWeek : public GameState {
 public:

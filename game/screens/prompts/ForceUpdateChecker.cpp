@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/StateManager.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
+#include "game/core/state/StateManager.h"
 #include "sdk/android/LocalAndroidActivity.h"
 #include "sdk/store/LocalAppUpdate.h"
 

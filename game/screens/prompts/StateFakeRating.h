@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 class TextFadeInThenFlyUp;
 namespace engine::ui {

@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "game/core/GameStateTitleDetail.h"
-#include "game/core/StateManager.h"
 #include "game/core/connectivity/ForceInternetChecker.h"
+#include "game/core/state/GameStateTitleDetail.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 
 void StateForceInternet::OnEnter(bool isAnim) {

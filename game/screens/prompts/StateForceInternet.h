@@ -3,7 +3,7 @@
 // reconnect button can be pressed once the device reports a connection again, and closes it.
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 namespace engine::ui {
 class Button;

@@ -2,7 +2,7 @@
 // The update popup "StateForceUpdate": update opens the store page and stays; close (only for
 // an optional update) runs the home screen's next check.
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 namespace engine::ui {
 class Button;

@@ -1,7 +1,7 @@
 #include "game/screens/prompts/StateRating.h"
 
-#include "game/core/GameStateTitleDetail.h"
-#include "game/core/StateManager.h"
+#include "game/core/state/GameStateTitleDetail.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/screens/prompts/RatingCotroller.h"
 

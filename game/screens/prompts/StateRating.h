@@ -1,6 +1,6 @@
 #pragma once
 // The plain rating prompt "Rating": rate (the store page) or close; either way the next level.
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 class StateRating : public GameState {
 public:

@@ -1,7 +1,7 @@
 #include "game/screens/settings/PlayerSwitches.h"
 
-#include "game/core/GameData.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/data/GameData.h"
 
 namespace PlayerSwitches {
 

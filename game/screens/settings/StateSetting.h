@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 class PopUpSaveProgress;
 namespace engine::ui {

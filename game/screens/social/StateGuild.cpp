@@ -1,7 +1,7 @@
 #include "game/screens/social/StateGuild.h"
 
-#include "game/core/GameStateTitleDetail.h"
-#include "game/core/StateManager.h"
+#include "game/core/state/GameStateTitleDetail.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/social/screens/SocialGuildLayer.h"
 #include "game/social/screens/SocialGuildManager.h"

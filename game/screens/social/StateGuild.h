@@ -1,6 +1,6 @@
 #pragma once
 // The team popup ("StateGuild"): the social screens' team layer while it is up.
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 class StateGuild : public GameState {
 public:

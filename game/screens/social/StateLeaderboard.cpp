@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/core/GameStateTitleDetail.h"
-#include "game/core/StateManager.h"
+#include "game/core/state/GameStateTitleDetail.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/screens/home/StateHome.h"
 #include "game/social/screens/SocialLeaderboardLayer.h"

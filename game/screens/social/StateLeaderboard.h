@@ -2,7 +2,7 @@
 // The leaderboard popup ("StateLeaderboard"): the player and the team boards of the social
 // screens, one at a time, chosen by two tabs.
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 namespace engine::ui {
 class Button;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 class StateMailBox : public GameState {
 public:

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiDriver.h"
-#include "game/core/GameStateBackground.h"
+#include "game/core/state/GameStateBackground.h"
 #include "game/events/challenges/ui/ButterflyHomeButton.h"
 #include "game/events/challenges/ui/ButterflyMainPopup.h"
 #include "game/events/challenges/ui/Yorp_BF_FinishAnimHelper.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"

@@ -11,7 +11,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "game/analytics/TrackingHelper.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/ClockController.h"

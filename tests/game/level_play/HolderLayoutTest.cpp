@@ -8,7 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/ads/BannerCalculator.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/play/runner/GameManager.h"
 #include "support/level/GameSceneFixture.h"

@@ -11,7 +11,7 @@
 #include "OfflineAdsRig.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/screens/home/StateHome.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/tournament/SpecialWeekManager.h"

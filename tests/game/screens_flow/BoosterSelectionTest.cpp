@@ -4,7 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/screens/boosters/PreBoosterTutorial.h"
 #include "game/screens/boosters/StateBoosterSelectionNode.h"

@@ -9,7 +9,7 @@
 #include "HomeFixture.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/screens/settings/StateSetting.h"
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StatePiggyBank.h"

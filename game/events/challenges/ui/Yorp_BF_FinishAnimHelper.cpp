@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameStateBackground.h"
+#include "game/core/state/GameStateBackground.h"
 #include "game/screens/level/StateGameEventSystem.h"
 
 namespace {

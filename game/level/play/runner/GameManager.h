@@ -22,7 +22,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiEvent.h"
 #include "game/ads/AdsType.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/level/content/AutoHintConfigClass.h"
 #include "game/level/play/boosters/BoosterType.h"
 #include "game/level/play/boosters/ExtraBoxState.h"
