@@ -44,7 +44,7 @@ int StateClear::Count() { return State().count; }
 
 engine::ui::Button* StateClear::HomeButton() const {
     auto* main = dynamic_cast<StateClearHelperMain*>(_mainStateClearHelper.get());
-    return main ? main->buttonHome.get() : nullptr;
+    return main ? main->HomeButton() : nullptr;
 }
 
 void StateClear::OnEnter(bool isAnim) {
@@ -80,9 +80,7 @@ void StateClear::OnEnterWithStateClearHelper(StateClearHelper* helper) {
     if (shown) shown->OnHide();
     _currentStateClearHelper = helper;
     if (!helper) return;
-    helper->ButtonNext = ButtonNext;
-    helper->_canvasGroup = _canvasGroup;
-    helper->RewardReady = RewardReady;
+    helper->TakePopupParts(ButtonNext.get(), RewardReady.get(), _canvasGroup.get());
     helper->OnShow();
 }
 
@@ -201,22 +199,25 @@ StateClear* StateClear::Create(engine::Transform* parent, int sortingOrder) {
     // The main mode's part.
     engine::GameObject* mainObject = L::Panel(panel, "StateClearHelperMain", {0, 60}, {800, 320});
     auto* main = mainObject->AddComponent<StateClearHelperMain>();
-    main->panelImage = background->rectTransform();
-    main->_mainPart = L::Panel(mainObject->transform(), "MainPart", {0, 0}, {800, 320});
-    engine::Transform& content = main->_mainPart->transform();
-    main->HasPackToUnlockPart = L::Panel(content, "HasPackToUnlockPart", {0, 0}, {800, 260});
-    engine::Transform& progress = main->HasPackToUnlockPart->transform();
+    StateClearHelper::Parts parts;
+    StateClearHelperMain::MainParts mainParts;
+    mainParts.panelImage = background->rectTransform();
+    parts.mainPart = L::Panel(mainObject->transform(), "MainPart", {0, 0}, {800, 320});
+    engine::Transform& content = parts.mainPart->transform();
+    mainParts.hasPackToUnlockPart = L::Panel(content, "HasPackToUnlockPart", {0, 0}, {800, 260});
+    engine::Transform& progress = mainParts.hasPackToUnlockPart->transform();
     L::Picture(progress, "MysteryTile", "Sprites/UI/mystery_tile", {0, 110}, {120, 120});
-    main->_progressImage = L::Bar(progress, "ProgressImage", {0, 0}, {640, 60});
-    main->_progressText = L::Label(progress, "ProgressText", "0%", {0, 0}, {200, 60}, 40);
-    main->textDescription = L::Label(progress, "TextDescription", "", {0, -80}, {780, 70}, 38);
-    main->NoPackToUnlockPart = L::Panel(content, "NoPackToUnlockPart", {0, 0}, {800, 260});
-    L::Label(main->NoPackToUnlockPart->transform(), "Message", "You have unlocked every tile!",
+    parts.progressImage = L::Bar(progress, "ProgressImage", {0, 0}, {640, 60});
+    parts.progressText = L::Label(progress, "ProgressText", "0%", {0, 0}, {200, 60}, 40);
+    mainParts.textDescription = L::Label(progress, "TextDescription", "", {0, -80}, {780, 70}, 38);
+    mainParts.noPackToUnlockPart = L::Panel(content, "NoPackToUnlockPart", {0, 0}, {800, 260});
+    L::Label(mainParts.noPackToUnlockPart->transform(), "Message", "You have unlocked every tile!",
              {0, 0}, {780, 80});
-    main->NoPackToUnlockPart->SetActive(false);
-    main->buttonHome = L::Button(panel, "ButtonHome", "Home", {0, -320}, {460, 130},
-                                 [popup] { popup->OnHomeClicked(); });
-    main->buttonHome->gameObject().SetActive(false);
+    mainParts.noPackToUnlockPart->SetActive(false);
+    mainParts.buttonHome = L::Button(panel, "ButtonHome", "Home", {0, -320}, {460, 130},
+                                     [popup] { popup->OnHomeClicked(); });
+    mainParts.buttonHome->gameObject().SetActive(false);
+    main->Wire(parts, mainParts);
     popup->_mainStateClearHelper = main;
 
     popup->ButtonNext = L::Button(panel, "ButtonNext", "Next", {0, -220}, {500, 140},

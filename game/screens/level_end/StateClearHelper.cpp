@@ -10,6 +10,21 @@
 #include "engine/ui/Text.h"
 #include "game/core/state/GameStateTitleDetail.h"
 
+void StateClearHelper::Wire(const Parts& parts) {
+    _titleDetail = parts.title;
+    _mainPart = parts.mainPart;
+    _progressImage = parts.progressImage;
+    _progressText = parts.progressText;
+}
+
+void StateClearHelper::TakePopupParts(engine::ui::Button* buttonNext,
+                                      engine::GameObject* rewardReady,
+                                      engine::ui::CanvasGroup* canvasGroup) {
+    ButtonNext = buttonNext;
+    RewardReady = rewardReady;
+    _canvasGroup = canvasGroup;
+}
+
 void StateClearHelper::OnShow() {
     if (_titleDetail) {
         _titleDetail->gameObject().SetActive(true);

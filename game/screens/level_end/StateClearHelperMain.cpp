@@ -12,6 +12,15 @@
 #include "game/level/content/NewPackController.h"
 #include "game/screens/level_end/LevelEndLayout.h"
 
+void StateClearHelperMain::Wire(const Parts& parts, const MainParts& mainParts) {
+    StateClearHelper::Wire(parts);
+    HasPackToUnlockPart = mainParts.hasPackToUnlockPart;
+    NoPackToUnlockPart = mainParts.noPackToUnlockPart;
+    buttonHome = mainParts.buttonHome;
+    panelImage = mainParts.panelImage;
+    textDescription = mainParts.textDescription;
+}
+
 bool StateClearHelperMain::RewardWaitsAtHome() {
     if (GameData::GetStarChestProgress() == 1000) return true;
     if (GameData::GetCurrentLevel() + 1 >= 5 * GameData::GetLevelChestRewardNext()) return true;

@@ -118,14 +118,16 @@ void StateClearHelperSW::RegisterTemplates() {
                 [type](engine::GameObject& root) {
                     auto* part = root.AddComponent<StateClearHelperSW>();
                     part->SpecialWeekType = type;
-                    part->_titleDetail = L::Title(root.transform(), {0, 420},
-                                                  SpecialWeekTypeExtensions::DisplayName(type));
-                    part->_mainPart = L::Panel(root.transform(), "MainPart", {0, 0}, {800, 300});
-                    engine::Transform& content = part->_mainPart->transform();
+                    Parts parts;
+                    parts.title = L::Title(root.transform(), {0, 420},
+                                           SpecialWeekTypeExtensions::DisplayName(type));
+                    parts.mainPart = L::Panel(root.transform(), "MainPart", {0, 0}, {800, 300});
+                    engine::Transform& content = parts.mainPart->transform();
                     L::Label(content, "Description", "Week progress", {0, 90}, {780, 70}, 38);
-                    part->_progressImage = L::Bar(content, "ProgressImage", {0, 0}, {640, 60});
-                    part->_progressText =
+                    parts.progressImage = L::Bar(content, "ProgressImage", {0, 0}, {640, 60});
+                    parts.progressText =
                         L::Label(content, "ProgressText", "%0", {0, 0}, {200, 60}, 40);
+                    part->Wire(parts);
                 },
                 true));
     }
