@@ -24,6 +24,9 @@ public:
     std::vector<engine::Ref<GameStateNode>> AllStateNodes;
     std::function<void()> ActionAfterClose;
 
+    // The popup's fading group and the panel that scales in, as its builder made them.
+    void SetFrame(engine::ui::CanvasGroup* canvasGroup, engine::Transform* panel);
+
     virtual void CallBackAfterClose() {
         if (ActionAfterClose) ActionAfterClose();
     }

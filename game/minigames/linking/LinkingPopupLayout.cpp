@@ -40,12 +40,12 @@ Popup* Frame(Transform& root, const char* name, Vec2 panelSize, GameUIManager& s
     GameObject* go = L::Create(name, root, {0.5f, 0.5f}, {}, {0, 0});
     L::Stretch(*go);
     auto* popup = go->AddComponent<Popup>();
-    popup->_canvasGroup = go->AddComponent<ui::CanvasGroup>();
+    auto* canvasGroup = go->AddComponent<ui::CanvasGroup>();
     // The dark layer takes the taps meant for the board below.
     L::Shade(*go, 0.7f);
     GameObject* panel =
         L::Panel(go->transform(), "Panel", {0, 0}, panelSize, "Sprites/UI/popup_back");
-    popup->moveablePanel = &panel->transform();
+    popup->SetFrame(canvasGroup, &panel->transform());
     go->SetActive(false);
     const auto index = static_cast<size_t>(type);
     if (index < screen._listPopup.size()) screen._listPopup[index] = popup;
@@ -212,10 +212,10 @@ void BuildGoals(Transform& root, MechanicFactory* factory) {
     GameObject* go = L::Create("GoalsPopup", root, {0.5f, 0.5f}, {}, {0, 0});
     L::Stretch(*go);
     auto* p = go->AddComponent<GoalsPopup>();
-    p->_canvasGroup = go->AddComponent<ui::CanvasGroup>();
+    auto* canvasGroup = go->AddComponent<ui::CanvasGroup>();
     L::Shade(*go, 0.7f);
     GameObject* panel = L::Panel(go->transform(), "Panel", {0, 0}, {900, 800});
-    p->moveablePanel = &panel->transform();
+    p->SetFrame(canvasGroup, &panel->transform());
     p->imgPopupBG = L::Picture(*panel, "Sprites/UI/popup_back");
     p->initDataLevel.Theme_Normal.SpriteGoalPopup.path = "Sprites/UI/popup_back";
     p->initDataLevel.Theme_Normal.SpriteXClose.path = "Sprites/UI/close_button";
