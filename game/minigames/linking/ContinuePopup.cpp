@@ -47,6 +47,14 @@ void ShowShopOverTheGame() {
 }
 }  // namespace
 
+void ContinuePopup::Wire(const Parts& parts) {
+    _listGoals = parts.listGoals;
+    coinText = parts.coinText;
+    _useCoinBtn = parts.useCoinBtn;
+    continuePriceText = parts.continuePriceText;
+    _watchAdBtn = parts.watchAdBtn;
+}
+
 void ContinuePopup::Open(bool isAnim, TypePopup typePopup) {
     if (continuePriceText)
         continuePriceText->text = std::to_string(FirebaseRemoteConfigMgr::coinToContinue);

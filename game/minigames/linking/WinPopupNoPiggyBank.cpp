@@ -25,6 +25,14 @@ PellarinManager* Board() {
 }
 }  // namespace
 
+void WinPopupNoPiggyBank::Wire(const Parts& parts) {
+    _rewardNode = parts.rewardNode;
+    _imageIcon = parts.imageIcon;
+    _textQuantity = parts.textQuantity;
+    claimButton = parts.claimButton;
+    claimX2Button = parts.claimX2Button;
+}
+
 void WinPopupNoPiggyBank::Open(bool, TypePopup typePopup) {
     _didClaimReward = false;
     SetButtons(true);
