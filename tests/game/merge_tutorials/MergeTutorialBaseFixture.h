@@ -5,6 +5,7 @@
 // readers of what a tutorial put on screen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "game/merge/core/ui/UIController.h"
 #include "game/merge/core/ui/UIPanel.h"
 #include "game/merge/shell/MergeShellPanelLayouts.h"
+#include "game/merge/shell/tutorials/InventoryTutorialBase.h"
 #include "game/merge/shell/tutorials/MergeTutorialBase.h"
 #include "game/merge/shell/tutorials/TutorialExecutor.h"
 #include "game/merge/shell/tutorials/TutorialOverlay.h"
@@ -77,6 +79,33 @@ protected:
         t->_handSpawner = overlay.handSpawner;
         t->_textBoxSpawner = overlay.textBoxSpawner;
         return t;
+    }
+
+    // An inventory tutorial over this scene, its requests counted in `asked`.
+    void WireInventoryTutorial(MergeGame::InventoryTutorialBase& t, int& asked) {
+        t._boards = boards;
+        t._userBoardLevel = level;
+        t._containerPosition = container;
+        t._tutorialRecord = record;
+        t._boardObjects = model;
+        t._onMergedObjectSpawned = mergedSpawned.event;
+        t._tutorialBlocker = overlay.blocker;
+        t._boardInput = &interaction->gameObject();
+        t._onTutorialNeeded.AddListener([&asked] { ++asked; });
+    }
+    // After `merge` an inventory tutorial asks on the second frame, not the first, and after
+    // `mergeAgain` (as due as the first) no more: it stopped listening once it asked.
+    void ExpectAskedOnTheSecondFrameOnce(const std::function<void()>& merge,
+                                         const std::function<void()>& mergeAgain,
+                                         const int& asked) {
+        merge();
+        Step();
+        EXPECT_EQ(asked, 0);
+        Step();
+        EXPECT_EQ(asked, 1);
+        mergeAgain();
+        Step(3);
+        EXPECT_EQ(asked, 1) << "it stopped listening once it asked";
     }
 
     MergeGame::TutorialExecutor* Executor() {
