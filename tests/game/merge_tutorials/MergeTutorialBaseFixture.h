@@ -28,6 +28,7 @@
 #include "game/merge/shell/tutorials/TutorialOverlay.h"
 #include "support/merge/CustomerFixtures.h"
 #include "tests/game/merge_board/BoardSceneFixture.h"
+#include "tests/game/merge_panels/PanelAssetsFixture.h"
 
 namespace merge_tutorials {
 
@@ -127,29 +128,7 @@ protected:
             controller = engine::GameObject::Create("UI")->AddComponent<MergeGame::UIController>();
             controller->_showInitUIFromStart = false;
         }
-        auto a = std::make_shared<MergeGame::MergePanelAssets>();
-        a->upgradeGraph = graph;
-        a->customers = std::make_shared<MergeGame::UserCustomerProgress>();
-        a->objectPresences = model;
-        a->fullMatchObjects = std::make_shared<MergeGame::FullMatchRequirementObjectList>();
-        a->rewardConfigs = merge_support::Rewards(10);
-        a->tutorialMainStep = mainStep;
-        a->tutorialSubStep = subStep;
-        a->flowerContainer = inventory;
-        a->collection = std::make_shared<MergeGame::FlowerCollection>();
-        a->textureContainer = std::make_shared<MergeGame::FusionFlowerTextureContainer>();
-        a->fusedFlowerSprite = std::make_shared<MergeGame::SpriteVariable>();
-        a->userGem = std::make_shared<SoSystem::IntegerVariable>();
-        a->selectedLeft = std::make_shared<SoSystem::IntegerVariable>();
-        a->selectedRight = std::make_shared<SoSystem::IntegerVariable>();
-        a->selectedLeft->SetValue(-1);
-        a->selectedRight->SetValue(-1);
-        a->inspectingFlower = std::make_shared<SoSystem::StringVariable>();
-        for (auto* e : {&a->onServedCustomer, &a->onStartedFlowerFusion, &a->onOutOfCollectionSlot,
-                        &a->onInsufficientGem, &a->onNoInternet, &a->onRequestedFlowerContainerSlot,
-                        &a->onRequestedChangeGem, &a->openInspectingPanelCommand})
-            *e = std::make_shared<SoSystem::GameEvent>();
-        return a;
+        return merge_panels::MakePanelAssets(graph, model, mainStep, subStep, inventory);
     }
     void OpenPanel(engine::Component& panel) {
         auto* stack = panel.GetComponent<MergeGame::UIPanel>();
