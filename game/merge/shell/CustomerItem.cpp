@@ -166,11 +166,11 @@ engine::Routine CustomerItem::RunServedAnimation() {
     co_await AwaitTween(
         engine::Tweens::ScaleTo(t, 0.0f, kScaleAwaySeconds).Ease(engine::Ease::OutSine));
     if (auto* rect = gameObject().rectTransform()) {
-        engine::Ref<engine::RectTransform> r(rect);
+        // The tween calls its accessors only while its target lives.
         co_await AwaitTween(engine::Tweens::To(
-                                rect, [r] { return r ? r->sizeDelta.x : 0.0f; },
-                                [r](float w) {
-                                    if (r) r->SetSizeDelta({w, r->sizeDelta.y});
+                                rect, [rect] { return rect->sizeDelta.x; },
+                                [rect](float w) {
+                                    rect->SetSizeDelta({w, rect->sizeDelta.y});
                                 },
                                 0.0f, kShrinkAwaySeconds)
                                 .Ease(engine::Ease::OutSine));
