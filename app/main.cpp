@@ -49,8 +49,8 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UiDriver.h"
 #include "game/GameSceneParts.h"
-#include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/state/StateManager.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/LocalModelManager.h"

@@ -13,8 +13,8 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/web/Network.h"
-#include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/state/StateManager.h"
 
 namespace {
 

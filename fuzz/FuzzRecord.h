@@ -2,7 +2,7 @@
 // A save-store record that keeps its text as it was handed over.
 #include <string>
 
-#include "game/core/ISaveData.h"
+#include "game/core/data/ISaveData.h"
 
 namespace fuzz {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "game/core/GameData.h"
-#include "game/core/Limits.h"
+#include "game/core/data/GameData.h"
+#include "game/core/data/Limits.h"
 #include "game/level/content/NewPackController.h"
 #include "game/social/screens/Yorp_SocialAccountData.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/CustomExtraObject.h"
 #include "game/level/content/CustomLevel.h"
 #include "game/level/content/JsonConfigLevelManager.h"

@@ -13,7 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/MainGameModeController.h"
 #include "game/level/content/TilePackTemplates.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/ConfigManager.h"
 #include "game/level/content/LocalModelManager.h"
 #include "support/level/RemoteConfigProbe.h"

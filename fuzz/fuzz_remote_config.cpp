@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Text.h"
 #include "game/analytics/LevelDependentEventChecker.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/AutoHintConfigClass.h"
 #include "game/level/content/RemoteLevelStorageVersion.h"
 #include "game/merge/shell/RemoteConfigsFetcher.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "game/core/SaveGameManager.h"
+#include "game/core/data/SaveGameManager.h"
 
 using AFramework::SaveGameManager;
 

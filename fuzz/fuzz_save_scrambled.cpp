@@ -5,7 +5,7 @@
 
 #include "FuzzRecord.h"
 #include "FuzzSupport.h"
-#include "game/core/SaveGameManager.h"
+#include "game/core/data/SaveGameManager.h"
 
 using AFramework::SaveGameManager;
 

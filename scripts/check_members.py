@@ -6,7 +6,7 @@ A class's unit is the file that defines the class (its body, usually a header), 
 GameManager.cpp and GameManagerBoosters.cpp are one unit). A member function of a nested class
 belongs to the unit of its outermost class. A definition `R Class::Name(...) {` outside the
 unit is a link seam: a lower file declares what a higher file defines, which no include shows.
-A lower part that must ask a higher one owns a hook (game/core/Hook.h) that the parts list
+A lower part that must ask a higher one owns a hook (game/core/base/Hook.h) that the parts list
 connects instead.
 
 Seams still being worked off are listed in scripts/member_baseline.txt

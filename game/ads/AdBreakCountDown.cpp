@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsGameHooks.h"
 #include "game/ads/BannerCalculator.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 
 namespace {
 struct Counter {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/postbid/core/PostBidListener.h"
 #include "game/postbid/core/PostBidManager.h"
 #include "game/postbid/monitor/AdsMonitor.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
-#include "game/core/NotBuilt.h"
+#include "game/core/base/NotBuilt.h"
 
 namespace {
 void Missing(const char* name) { NotBuilt(engine::Log::Concat("AdsGameHooks - ", name)); }

@@ -12,8 +12,8 @@
 
 #include "engine/core/Routine.h"
 #include "game/ads/AdsType.h"
-#include "game/core/ISaveData.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
+#include "game/core/data/ISaveData.h"
 #include "sdk/ads/IAdMediation.h"
 
 namespace QvxSDK::PostBidSDK {

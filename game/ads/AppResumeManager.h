@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 class AppResumeManager : public AFramework::SingletonMono<AppResumeManager> {
 public:

@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AudioAdRemoteConfigManager.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "sdk/ads/IAudioAdNetwork.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // shown only while ads are not removed.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 class BannerCalculator : public AFramework::SingletonMono<BannerCalculator> {
 public:

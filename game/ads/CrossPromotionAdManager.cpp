@@ -6,7 +6,7 @@
 #include "engine/core/PerEngine.h"
 #include "engine/resources/TextAsset.h"
 #include "game/ads/AdsManager.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/postbid/crosspromo/CrossPromotionAdManager.h"
 #include "sdk/analytics/LocalAppInstanceId.h"
 #include "sdk/cloud/ICloudApp.h"

@@ -4,10 +4,10 @@
 #include "game/ads/AdsListenerHub.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameData.h"
-#include "game/core/MainThreadDispatcher.h"
+#include "game/core/base/MainThreadDispatcher.h"
 #include "game/core/connectivity/IPDetector.h"
+#include "game/core/data/GameData.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/postbid/core/PostBidListener.h"
 
 namespace {

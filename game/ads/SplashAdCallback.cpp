@@ -4,8 +4,8 @@
 #include "game/ads/AdsGameHooks.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/GameEventLog.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 
 void SplashAdCallback::OnApplicationPause(bool paused) {
     if (!paused) DidEnterForeground();

@@ -5,7 +5,7 @@
 // by the game's own trips out of the app, so the return from such a trip shows none; it is set
 // again after every return on which no splash ad was shown.
 #include "game/ads/AdsType.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 class SplashAdCallback : public AFramework::SingletonMono<SplashAdCallback> {
 public:

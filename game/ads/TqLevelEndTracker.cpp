@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 
 namespace {
 struct TrackerState {

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
-#include "game/core/MainThreadDispatcher.h"
+#include "game/core/base/MainThreadDispatcher.h"
 #include "sdk/consent/IConsentService.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The consent step: when started it updates the user's consent information and shows the consent
 // form when the region requires it. The loading screen waits on it for at most 2 s.
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 class UmpManager : public MonoSingleton<UmpManager> {
 public:

@@ -1,6 +1,6 @@
 #include "game/analytics/TrackingManager.h"
 
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "sdk/attribution/ICostCenterConfig.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "sdk/analytics/AnalyticsTypes.h"
 #include "sdk/analytics/IAnalyticsBackend.h"
 #include "sdk/analytics/ILimitedAnalyticsBackend.h"

@@ -4,8 +4,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFade.h"
-#include "game/core/ExtensionMethods.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/utils/ExtensionMethods.h"
 
 namespace {
 using engine::Tweens;

@@ -7,8 +7,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
-#include "game/core/ExtensionMethods.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/core/utils/ExtensionMethods.h"
 
 namespace NewFeature::EventOfferHalloween2022 {
 

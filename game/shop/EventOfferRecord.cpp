@@ -10,7 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/ui/Text.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 
 using engine::Log;
 

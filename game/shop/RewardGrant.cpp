@@ -1,7 +1,7 @@
 #include "game/shop/RewardGrant.h"
 
 #include "engine/core/Log.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"

@@ -6,7 +6,7 @@
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Text.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/utils/TimeFromEventHelper.h"
 
 using engine::PlayerPrefs;

@@ -8,7 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiEvent.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 class SpecialOfferController : public AFramework::SingletonMono<SpecialOfferController> {
 public:

@@ -3,7 +3,7 @@
 // records the day it was last shown (the home screen opens it by itself at most once a
 // calendar day); while today's reward is due the player cannot close it without claiming.
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 class YorpDailyRewardManager;
 class MissionPassMessage;

@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/UiEvent.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 #include "game/shop/EventOfferPack2.h"
 #include "game/shop/EventOfferRecord.h"
 

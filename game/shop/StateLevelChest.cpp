@@ -4,11 +4,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
-#include "game/core/GameStateTitleDetail.h"
-#include "game/core/StateManager.h"
+#include "game/core/data/GameData.h"
+#include "game/core/state/GameStateTitleDetail.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/ui/UiLayout.h"
-#include "game/screens/StateHome.h"
+#include "game/screens/home/StateHome.h"
 
 namespace {
 constexpr int kLevelsPerChest = 5;

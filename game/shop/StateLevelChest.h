@@ -2,7 +2,7 @@
 // The popups "StateLevelChest" and "StateStarChest": how far the next level chest (every 5
 // levels) or the star chest (1000 stars) is, with a close and a continue button.
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 namespace engine::ui {
 class Image;

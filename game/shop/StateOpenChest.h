@@ -8,7 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 #include "game/level/play/boosters/BoosterType.h"
 
 class ThemePieceRewardUI;

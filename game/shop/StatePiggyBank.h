@@ -4,7 +4,7 @@
 // it cannot be broken yet.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 #include "game/shop/PiggyBankController.h"
 
 namespace engine::ui {

@@ -11,7 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 #include "game/level/play/boosters/BoosterType.h"
 #include "game/screens/components/BoosterRewardUI.h"
 #include "game/shop/OfferContents.h"

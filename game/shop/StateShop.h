@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/ui/UiEvent.h"
-#include "game/core/GameDataEvents.h"
-#include "game/core/GameState.h"
+#include "game/core/data/GameDataEvents.h"
+#include "game/core/state/GameState.h"
 
 namespace engine::ui {
 class Image;

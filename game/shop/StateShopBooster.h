@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "game/analytics/EventTracking.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 #include "game/level/play/boosters/BoosterType.h"
 #include "game/shop/BoosterShopPlacements.h"
 

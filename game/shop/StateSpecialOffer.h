@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 #include "game/shop/OfferContents.h"
 #include "game/shop/SpecialOfferController.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/events/framework/DefaultEventConfig.h"
 #include "game/events/mission_pass/MissionPassCheckPoint.h"
 #include "game/events/mission_pass/MissionPassGameEventDataManager.h"

@@ -9,7 +9,7 @@
 
 #include "LevelGame.h"
 #include "engine/input/InputInjector.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/level/content/ExtraObjectTypeExtensions.h"
 #include "game/level/content/JsonConfigLevelManager.h"
 #include "game/level/content/NewPackController.h"

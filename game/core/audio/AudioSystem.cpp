@@ -7,8 +7,8 @@
 #include "engine/core/PerEngine.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameData.h"
-#include "game/core/GameDataEvents.h"
+#include "game/core/data/GameData.h"
+#include "game/core/data/GameDataEvents.h"
 
 namespace {
 

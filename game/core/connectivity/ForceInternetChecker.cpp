@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/web/Network.h"
-#include "game/core/GameState.h"
-#include "game/core/StateManager.h"
+#include "game/core/state/GameState.h"
+#include "game/core/state/StateManager.h"
 
 namespace {
 struct Showing {

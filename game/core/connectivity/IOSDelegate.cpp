@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ads/SplashAdCallback.h"
-#include "game/core/MainThreadDispatcher.h"
+#include "game/core/base/MainThreadDispatcher.h"
 #include "sdk/ios/IosAppDelegateBridge.h"
 
 void IOSDelegate::Awake() { gameObject().SetName(sdk::IosAppDelegateBridge::kReceiverName); }

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 class IPDetector : public AFramework::Singleton<IPDetector> {
 public:

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
-#include "game/core/MainThreadDispatcher.h"
+#include "game/core/base/MainThreadDispatcher.h"
 #include "sdk/cloud/ICloudApp.h"
 
 namespace AFramework::FirebaseService {

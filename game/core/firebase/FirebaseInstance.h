@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 namespace AFramework::FirebaseService {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/MainThreadDispatcher.h"
+#include "game/core/base/MainThreadDispatcher.h"
 #include "game/core/firebase/FirebaseInstance.h"
 #include "sdk/messaging/IMessagingService.h"
 

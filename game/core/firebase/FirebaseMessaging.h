@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/ui/UiEvent.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 namespace AFramework::FirebaseService {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "game/core/Hook.h"
+#include "game/core/base/Hook.h"
 
 class StateManager;
 namespace engine {

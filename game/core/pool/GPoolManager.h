@@ -12,7 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 class GPoolManager : public AFramework::SingletonMono<GPoolManager> {
 public:

@@ -17,9 +17,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/web/WebRequest.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameState.h"
-#include "game/core/StateManager.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
+#include "game/core/state/GameState.h"
+#include "game/core/state/StateManager.h"
 
 namespace {
 

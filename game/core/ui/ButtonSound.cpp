@@ -1,6 +1,6 @@
 #include "game/core/ui/ButtonSound.h"
 
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 
 void ButtonSound::OnClicked() {
     const bool on = !GameData::GetIsSound();

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventTrigger.h"
-#include "game/core/GameData.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/data/GameData.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 
 void ButtonTapSound::Awake() {

@@ -1,6 +1,6 @@
 #include "game/core/ui/ButtonVibrate.h"
 
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 
 void ButtonVibrate::OnClicked() {

@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/core/GameStateTitle.h"
-#include "game/core/GameStateTitleDetail.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/core/state/GameStateTitle.h"
+#include "game/core/state/GameStateTitleDetail.h"
 
 engine::RectTransform* UiLayout::Place(engine::GameObject& go, engine::Vec2 anchor,
                                        engine::Vec2 position, engine::Vec2 size) {

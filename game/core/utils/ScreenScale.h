@@ -2,7 +2,7 @@
 // Shrinks its scene object to fit screens narrower than 9:16 and lifts the main camera to match.
 // Found in the scene only (MonoSingleton).
 #include "engine/core/Component.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 class ScreenScale : public MonoSingleton<ScreenScale> {
 public:

@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 namespace engine {
 class MeshRenderer;

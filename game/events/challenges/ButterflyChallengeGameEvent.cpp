@@ -18,7 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/TimeServerManager.h"
+#include "game/core/time/TimeServerManager.h"
 #include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/challenges/ChallengeTimed.h"

@@ -14,7 +14,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/challenges/Butterfly.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Json.h"
-#include "game/core/TimeServerManager.h"
+#include "game/core/time/TimeServerManager.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/GameEventPrefs.h"
 

@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/TimeServerManager.h"
+#include "game/core/time/TimeServerManager.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/challenges/ui/ButterflyHomeButton.h"
 #include "game/events/challenges/ui/ButterflyHomeRewardAnimator.h"

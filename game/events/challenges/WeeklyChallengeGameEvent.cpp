@@ -15,7 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/TimeServerManager.h"
+#include "game/core/time/TimeServerManager.h"
 #include "game/events/challenges/ChallengeDependency.h"
 #include "game/events/challenges/ui/WeeklyChallengeOfferButtonGeneral.h"
 #include "game/events/challenges/ui/WeeklyHomeButton.h"

@@ -17,7 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/resources/Sprite.h"
-#include "game/core/Hook.h"
+#include "game/core/base/Hook.h"
 #include "game/events/framework/DefaultEventConfig.h"
 
 class GameEventPrefs;

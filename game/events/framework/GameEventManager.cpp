@@ -7,7 +7,7 @@
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/events/framework/GameEventAudioManager.h"
 #include "game/events/framework/GameEventSocialManager.h"
 #include "game/events/framework/LocalRemoteConfig.h"

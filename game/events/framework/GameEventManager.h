@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/events/fakeplayers/GESocial_Adapter.h"
 #include "game/events/framework/DefaultEventConfig.h"
 #include "game/events/framework/EnumString.h"

@@ -18,7 +18,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 class GameEventInfo;
 

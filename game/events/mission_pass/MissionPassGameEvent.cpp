@@ -6,7 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
-#include "game/core/StateManager.h"
+#include "game/core/state/StateManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/GameEventPrefs.h"
 #include "game/events/framework/ui/GameEventPopupManager.h"

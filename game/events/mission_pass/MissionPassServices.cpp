@@ -7,7 +7,7 @@
 #include "engine/core/PerEngine.h"
 #include "engine/web/Network.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/framework/DefaultEventConfig.h"
 #include "game/events/framework/GameEventPrefs.h"

@@ -14,7 +14,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/resources/Sprite.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/events/framework/EventStoreTimes.h"
 #include "game/events/framework/ui/RewardData.h"
 #include "game/events/mission_pass/MissionPassConfig.h"

@@ -1,7 +1,7 @@
 #include "game/events/tournament/EventRewardGrant.h"
 
 #include "game/analytics/BoosterTrackingHelper.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 
 void GrantEventReward(std::optional<BoosterType> booster, int amount,

@@ -4,10 +4,10 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/BannerCalculator.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/GameData.h"
-#include "game/core/RestorePanel.h"
-#include "game/core/StateManager.h"
 #include "game/core/audio/MusicManager.h"
+#include "game/core/data/GameData.h"
+#include "game/core/overlays/RestorePanel.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/events/tournament/EventRewardGrant.h"
 #include "game/events/tournament/SpecialWeekManager.h"
@@ -15,7 +15,7 @@
 #include "game/level/content/SpecialWeekGameModeController.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/runner/GameManager.h"
-#include "game/screens/StateBoosterSelection.h"
+#include "game/screens/boosters/StateBoosterSelection.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/web/Network.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/events/tournament/SpecialWeekButton.h"
 #include "game/events/tournament/SpecialWeekScreens.h"
 #include "game/events/tournament/SpecialWeekTypeExtensions.h"

@@ -15,7 +15,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/resources/Sprite.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 namespace Tournament {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/Yielders.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
+#include "game/core/utils/Yielders.h"
 
 namespace Tournament {
 

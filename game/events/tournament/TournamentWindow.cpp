@@ -12,11 +12,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/GameData.h"
-#include "game/core/GameStateBackground.h"
-#include "game/core/GameStateTitleDetail.h"
-#include "game/core/StateManager.h"
+#include "game/core/data/GameData.h"
 #include "game/core/effects/Spin.h"
+#include "game/core/state/GameStateBackground.h"
+#include "game/core/state/GameStateTitleDetail.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 
 namespace Tournament {

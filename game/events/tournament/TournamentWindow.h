@@ -12,8 +12,8 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameState.h"
-#include "game/core/GameStateNode.h"
+#include "game/core/state/GameState.h"
+#include "game/core/state/GameStateNode.h"
 #include "game/events/tournament/TournamentGlue.h"
 
 namespace engine::ui {

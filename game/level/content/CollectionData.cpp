@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 
 namespace DataTable {
 

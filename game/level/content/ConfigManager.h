@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/level/content/ConfigCollection.h"
 #include "game/level/content/ConfigCollectionReward.h"
 #include "game/level/content/ConfigLevels.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "game/core/Limits.h"
+#include "game/core/data/Limits.h"
 
 std::vector<std::string> CustomLevel::SplitAtSeparators(const std::string& text) {
     return engine::Text::Split(text, _separators, true);

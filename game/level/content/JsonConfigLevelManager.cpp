@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/resources/Resources.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 
 namespace {
 struct Trees {

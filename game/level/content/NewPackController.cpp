@@ -6,7 +6,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Text.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 
 namespace {
 using engine::PlayerPrefs;

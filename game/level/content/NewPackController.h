@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/Hook.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Hook.h"
+#include "game/core/base/Singleton.h"
 
 class NewPackController : public AFramework::SingletonMono<NewPackController> {
 public:

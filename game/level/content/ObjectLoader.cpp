@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Text.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/level/content/JsonConfigLevelManager.h"
 #include "game/level/content/LocalModelManager.h"

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/resources/Resources.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/level/content/ExtraObjectTypeExtensions.h"
 #include "game/level/content/ObjectDataModel.h"
 #include "game/level/content/PathSmartLoadingObject.h"

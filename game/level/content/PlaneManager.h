@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Sprite.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 class PlaneManager : public MonoSingleton<PlaneManager> {
 public:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Hook.h"
+#include "game/core/base/Hook.h"
 #include "game/events/tournament/SpecialWeekType.h"
 #include "game/level/content/GameModeController.h"
 

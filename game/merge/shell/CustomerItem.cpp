@@ -14,23 +14,15 @@
 #include "game/merge/core/toolkit/IntegerVariableToText.h"
 #include "game/merge/core/toolkit/MultiplePools.h"
 #include "game/merge/shell/CustomerPanel.h"
+#include "game/merge/shell/PanelViewParts.h"
 #include "game/merge/shell/UIInforGetter.h"
 
 namespace MergeGame {
 
 namespace {
 
-engine::ui::Sprite UiSpriteOf(const std::shared_ptr<Board::BoardObjectUpgradeGraph>& graph,
-                              const std::string& branch, int level) {
-    Board::BoardObjectUpgradeNode* node = graph ? graph->GetNode(branch, level) : nullptr;
-    if (!node || node->sprite.path.empty()) return {};
-    return {node->sprite.path,
-            {static_cast<float>(node->sprite.width), static_cast<float>(node->sprite.height)}};
-}
-
-void Show(const engine::Ref<engine::ui::Image>& image, bool shown) {
-    if (image) image->gameObject().SetActive(shown);
-}
+using PanelViews::Show;
+using PanelViews::UiSpriteOf;
 
 // Resumes once the tween has ended (completed or killed).
 engine::Routine AwaitTween(engine::TweenHandle tween) {
@@ -174,11 +166,11 @@ engine::Routine CustomerItem::RunServedAnimation() {
     co_await AwaitTween(
         engine::Tweens::ScaleTo(t, 0.0f, kScaleAwaySeconds).Ease(engine::Ease::OutSine));
     if (auto* rect = gameObject().rectTransform()) {
-        engine::Ref<engine::RectTransform> r(rect);
+        // The tween calls its accessors only while its target lives.
         co_await AwaitTween(engine::Tweens::To(
-                                rect, [r] { return r ? r->sizeDelta.x : 0.0f; },
-                                [r](float w) {
-                                    if (r) r->SetSizeDelta({w, r->sizeDelta.y});
+                                rect, [rect] { return rect->sizeDelta.x; },
+                                [rect](float w) {
+                                    rect->SetSizeDelta({w, rect->sizeDelta.y});
                                 },
                                 0.0f, kShrinkAwaySeconds)
                                 .Ease(engine::Ease::OutSine));

@@ -215,17 +215,4 @@ void FlowerCollectionItem::ResetState() {
 
 // --- open button ---
 
-void OpenFlowerCollectionButton::UpdateAppearance() {
-    const bool news = _collection && _collection->IsDirty();
-    if (_button) _button->SetActive(news);
-    if (!news && isActiveAndEnabled() && !IsRoutineRunning(_check))
-        _check = StartRoutine(CheckNextFrame());
-}
-
-engine::Routine OpenFlowerCollectionButton::CheckNextFrame() {
-    co_await engine::Wait::NextFrame();
-    _check = {};
-    UpdateAppearance();
-}
-
 }  // namespace MergeGame

@@ -21,6 +21,7 @@
 #include "game/merge/core/ui/BaseSlidablePage.h"
 #include "game/merge/core/ui/BaseSlidablePageContainer.h"
 #include "game/merge/core/ui/BaseUIListItem.h"
+#include "game/merge/shell/PolledOpenButton.h"
 #include "game/merge/shell/RuntimeSprite.h"
 
 namespace engine {
@@ -144,18 +145,13 @@ private:
 };
 
 // The merge screen's button that opens the album: shown while the album has news.
-class OpenFlowerCollectionButton : public engine::Behaviour {
+class OpenFlowerCollectionButton : public PolledOpenButton {
 public:
     // Set up with the scene.
     std::shared_ptr<FlowerCollection> _collection;
-    engine::Ref<engine::GameObject> _button;
 
-    void UpdateAppearance();
-    void OnEnable() override { UpdateAppearance(); }
-
-private:
-    engine::Routine CheckNextFrame();
-    engine::RoutineHandle _check{};
+protected:
+    bool Shown() const override { return _collection && _collection->IsDirty(); }
 };
 
 }  // namespace MergeGame

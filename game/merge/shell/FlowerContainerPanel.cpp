@@ -8,27 +8,18 @@
 #include "engine/ui/Text.h"
 #include "engine/web/Network.h"
 #include "game/merge/shell/MaterialFlowerContainerSynchronizer.h"
+#include "game/merge/shell/PanelViewParts.h"
 
 namespace MergeGame {
 
 namespace {
 
+using PanelViews::Show;
+
+// None for an empty branch too: an empty slot.
 engine::ui::Sprite UiSpriteOf(const std::shared_ptr<Board::BoardObjectUpgradeGraph>& graph,
                               const std::string& branch, int level) {
-    if (!graph || branch.empty()) return {};
-    Board::BoardObjectUpgradeNode* node = graph->GetNode(branch, level);
-    if (!node || node->sprite.path.empty()) return {};
-    return {node->sprite.path,
-            {static_cast<float>(node->sprite.width), static_cast<float>(node->sprite.height)}};
-}
-
-template <class T>
-void Show(const engine::Ref<T>& view, bool shown) {
-    if (!view) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        view->SetActive(shown);
-    else
-        view->gameObject().SetActive(shown);
+    return branch.empty() ? engine::ui::Sprite{} : PanelViews::UiSpriteOf(graph, branch, level);
 }
 
 int32_t ValueOf(const std::shared_ptr<SoSystem::IntegerVariable>& v, int32_t none = -1) {
@@ -275,18 +266,5 @@ void FlowerContainerPanel::OnDisable() {
 }
 
 // --- open button ---
-
-void OpenFlowerContainerButton::UpdateAppearance() {
-    const bool reached = _flowerContainer && _flowerContainer->IsDirty();
-    if (_button) _button->SetActive(reached);
-    if (!reached && isActiveAndEnabled() && !IsRoutineRunning(_check))
-        _check = StartRoutine(CheckNextFrame());
-}
-
-engine::Routine OpenFlowerContainerButton::CheckNextFrame() {
-    co_await engine::Wait::NextFrame();
-    _check = {};
-    UpdateAppearance();
-}
 
 }  // namespace MergeGame

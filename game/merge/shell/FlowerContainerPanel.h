@@ -20,6 +20,7 @@
 #include "game/merge/core/ui/BaseUIListContainer.h"
 #include "game/merge/core/ui/BaseUIListItem.h"
 #include "game/merge/shell/MaterialFlowerContainer.h"
+#include "game/merge/shell/PolledOpenButton.h"
 
 namespace engine {
 class Transform;
@@ -128,18 +129,13 @@ private:
 };
 
 // The merge screen's button that opens the inventory: shown once the inventory has been reached.
-class OpenFlowerContainerButton : public engine::Behaviour {
+class OpenFlowerContainerButton : public PolledOpenButton {
 public:
     // Set up with the scene.
     engine::Ref<MaterialFlowerContainer> _flowerContainer;
-    engine::Ref<engine::GameObject> _button;
 
-    void UpdateAppearance();
-    void OnEnable() override { UpdateAppearance(); }
-
-private:
-    engine::Routine CheckNextFrame();
-    engine::RoutineHandle _check{};
+protected:
+    bool Shown() const override { return _flowerContainer && _flowerContainer->IsDirty(); }
 };
 
 }  // namespace MergeGame

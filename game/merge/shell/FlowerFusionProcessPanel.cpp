@@ -5,19 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/merge/shell/PanelViewParts.h"
 
 namespace MergeGame {
 
 namespace {
 
-template <class T>
-void Show(const engine::Ref<T>& view, bool shown) {
-    if (!view) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        view->SetActive(shown);
-    else
-        view->gameObject().SetActive(shown);
-}
+using PanelViews::Show;
 
 }  // namespace
 
@@ -31,9 +25,7 @@ void FlowerFusionProcessPanel::SetUp() {
         if (info && _upgradePath)
             if (Board::BoardObjectUpgradeNode* node =
                     _upgradePath->GetNode(info->first, info->second))
-                sprite = {node->sprite.path,
-                          {static_cast<float>(node->sprite.width),
-                           static_cast<float>(node->sprite.height)}};
+                sprite = PanelViews::UiSpriteOf(*node);
         image->sprite = sprite;
         image->gameObject().SetActive(true);
     };

@@ -7,6 +7,7 @@
 #include "engine/platform/NativeShare.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/merge/shell/PanelViewParts.h"
 
 namespace MergeGame {
 
@@ -28,9 +29,7 @@ engine::ui::Sprite ParentSprite(const std::shared_ptr<Board::BoardObjectUpgradeG
                                 const std::string& branch) {
     Board::BoardObjectUpgradeNode* node =
         graph ? graph->GetNode(branch, FusionFlowerInspecPanel::kParentLevel) : nullptr;
-    if (!node) return {};
-    return {node->sprite.path,
-            {static_cast<float>(node->sprite.width), static_cast<float>(node->sprite.height)}};
+    return node ? PanelViews::UiSpriteOf(*node) : engine::ui::Sprite{};
 }
 
 }  // namespace

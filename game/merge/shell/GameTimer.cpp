@@ -1,7 +1,7 @@
 #include "game/merge/shell/GameTimer.h"
 
 #include "engine/core/Time.h"
-#include "game/core/TimeServerManager.h"
+#include "game/core/time/TimeServerManager.h"
 #include "game/merge/shell/MergeDateTimeText.h"
 #include "game/merge/shell/MergeGameLogger.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/DateTime.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/core/so/StringVariable.h"
 
 namespace MergeGame {

@@ -4,7 +4,7 @@
 // disconnects; plain and warning lines are dropped.
 #include <string>
 
-#include "game/core/Hook.h"
+#include "game/core/base/Hook.h"
 
 namespace MergeGame {
 

@@ -3,7 +3,7 @@
 // bridge) reaches the merge save's owner. Found or made as the scene's one instance.
 #include <memory>
 
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 namespace MergeGame {
 

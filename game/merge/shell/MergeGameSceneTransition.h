@@ -4,7 +4,7 @@
 // the scene's one instance.
 #include "engine/core/Routine.h"
 #include "engine/ui/UiEvent.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 namespace MergeGame {
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "game/merge/core/ui/MergeLayoutParts.h"
 
 namespace engine {
 class GameObject;
@@ -36,12 +37,8 @@ public:
     static OutOfEngergyPanel* BuildOutOfEngergyPanel(engine::Transform& parent);
     static SeedGenerationUI* BuildSeedGenerator(engine::Transform& parent);
 
-    // A popup of the panel stack: a full-screen dimmer (its click blocker) and a light window
-    // that zooms in and out.
-    struct Popup {
-        UIPanel* panel;
-        engine::GameObject* window;
-    };
+    // A popup of the panel stack with the light window.
+    using Popup = LayoutParts::Popup;
     static Popup MakePopup(const std::string& name, engine::Transform& parent,
                            engine::Vec2 windowSize);
 };

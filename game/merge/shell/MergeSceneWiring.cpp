@@ -1,10 +1,11 @@
 #include "game/merge/shell/MergeSceneWiring.h"
 
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/StateHomeTransition.h"
-#include "game/core/StateManager.h"
+#include "engine/resources/Resources.h"
 #include "game/core/so/BoolVariable.h"
 #include "game/core/so/IntegerListVariable.h"
+#include "game/core/state/StateHomeTransition.h"
+#include "game/core/state/StateManager.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
 #include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeSharedAssets.h"
@@ -13,8 +14,8 @@
 #include "game/merge/shell/cloud/FirebaseStorageWrapper.h"
 #include "game/merge/shell/tutorials/TutorialExecutor.h"
 #include "game/merge/shell/tutorials/TutorialPhaseLists.h"
-#include "game/screens/StateHome.h"
 #include "game/screens/home/HomeView_HomePanel.h"
+#include "game/screens/home/StateHome.h"
 
 namespace MergeGame {
 

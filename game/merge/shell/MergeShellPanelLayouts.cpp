@@ -14,9 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/merge/core/ui/MergeLayoutParts.h"
 #include "game/merge/core/ui/UIElement.h"
 #include "game/merge/core/ui/UIPanel.h"
-#include "game/merge/core/ui/UITransition.h"
 #include "game/merge/shell/CustomerPanel.h"
 #include "game/merge/shell/FlowerCollectionPanels.h"
 #include "game/merge/shell/FlowerContainerPanel.h"
@@ -28,36 +28,14 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using Assets = MergeShellPanelLayouts::Assets;
+using namespace LayoutParts;
 
 constexpr const char* kSlotSprite = "Sprites/Merge/Panels/FlowerSlot";
 constexpr const char* kLockSprite = "Sprites/Merge/Panels/SlotLock";
 constexpr const char* kDimSprite = "Sprites/Merge/Panels/SlotDim";
 constexpr const char* kPanelSprite = "Sprites/UI/Panel";
-constexpr engine::Color kInk{0.27f, 0.2f, 0.13f, 1};
-constexpr engine::Color kLight{1, 1, 1, 1};
 constexpr engine::Color kGreen{0.35f, 0.75f, 0.3f, 1};
 constexpr engine::Color kRed{0.85f, 0.3f, 0.3f, 1};
-
-GameObject* Rect(const std::string& name, engine::Transform& parent, Vec2 position, Vec2 size) {
-    GameObject* go = GameObject::CreateUI(name, &parent);
-    auto* rect = go->rectTransform();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return go;
-}
-
-engine::ui::Image* Box(GameObject* go, engine::Color colour) {
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->color = colour;
-    image->flatColour = true;
-    return image;
-}
-
-engine::ui::Image* Picture(GameObject* go, const std::string& sprite) {
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->sprite = {sprite, {}};
-    return image;
-}
 
 // A picture that shows a graph node's sprite once set up; nothing is drawn until then.
 engine::ui::Image* NodeImage(const std::string& name, engine::Transform& parent, Vec2 position,
@@ -72,68 +50,14 @@ RuntimeSpriteImage* RuntimePicture(const std::string& name, engine::Transform& p
     return Rect(name, parent, position, size)->AddComponent<RuntimeSpriteImage>();
 }
 
-engine::ui::Text* Label(const std::string& name, engine::Transform& parent, Vec2 position,
-                        Vec2 size, int fontSize, engine::Color colour = kInk,
-                        const std::string& text = {}) {
-    auto* label = Rect(name, parent, position, size)->AddComponent<engine::ui::Text>();
-    label->fontSize = fontSize;
-    label->alignment = engine::ui::TextAnchor::MiddleCenter;
-    label->color = colour;
-    label->text = text;
-    return label;
-}
-
-engine::ui::Button* Press(const std::string& name, engine::Transform& parent, Vec2 position,
-                          Vec2 size, engine::Color colour) {
-    GameObject* go = Rect(name, parent, position, size);
-    Box(go, colour);
-    return go->AddComponent<engine::ui::Button>();
-}
-
 GameObject* ObjectOf(engine::Component* c) { return &c->gameObject(); }
 
-void Stretch(GameObject* go) {
-    auto* rect = go->rectTransform();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->SetSizeDelta({0, 0});
-}
-
-struct Popup {
-    UIPanel* panel;
-    GameObject* window;
-};
-
-// A popup of the panel stack: a full-screen dimmer (its click blocker) and a window that zooms
-// in and out, with a close button at its top right.
+// A popup on the panel picture, with a close button at its top right once one is added.
 // Made inactive: the builder activates it once its components are wired, so that they start
 // listening with their assets in place.
-Popup MakePopup(const std::string& name, engine::Transform& parent, Vec2 windowSize) {
-    GameObject* go = GameObject::CreateUI(name, &parent);
-    go->SetActive(false);
-    Stretch(go);
-    go->AddComponent<engine::ui::Canvas>()->overrideSorting = true;
-    go->AddComponent<engine::ui::CanvasGroup>();
-    go->AddComponent<engine::ui::GraphicRaycaster>();
-    auto* panel = go->AddComponent<UIPanel>();
-    panel->_adaptSafeArea = true;
-    GameObject* dimmer = GameObject::CreateUI("Dimmer", &go->transform());
-    Stretch(dimmer);
-    panel->_clickBlocker = Box(dimmer, {0, 0, 0, 0.6f});
-    auto* dimElement = dimmer->AddComponent<UIElement>();
-    GameObject* window = Rect("Window", go->transform(), {0, 0}, windowSize);
-    Picture(window, kPanelSprite)->type = engine::ui::ImageType::Sliced;
-    auto* zoom = window->AddComponent<UITransition>();
-    zoom->_transitionType = TransitionType::Zoom;
-    zoom->_showFrom = {0, 0, 0};
-    zoom->_showTo = {1, 1, 1};
-    zoom->_showTransitionTime = 0.25f;
-    zoom->_showEaseType = engine::Ease::OutBack;
-    zoom->_hideTo = {0, 0, 0};
-    zoom->_hideTransitionTime = 0.2f;
-    zoom->_hideEaseType = engine::Ease::InBack;
-    panel->_elements = {dimElement, window->AddComponent<UIElement>()};
-    return {panel, window};
+Popup PanelPopup(const std::string& name, engine::Transform& parent, Vec2 windowSize) {
+    return LayoutParts::MakePopup(name, parent, windowSize,
+                                  {.slicedSprite = kPanelSprite, .inactive = true});
 }
 
 void AddCloseButton(const Popup& popup, Vec2 windowSize) {
@@ -322,7 +246,7 @@ CustomerPanel* MergeShellPanelLayouts::BuildCustomerPanel(engine::Transform& par
 FlowerContainerPanel* MergeShellPanelLayouts::BuildFlowerContainerPanel(engine::Transform& parent,
                                                                         Assets assets) {
     const Vec2 size{900, 1100};
-    Popup popup = MakePopup("FlowerContainerPanel", parent, size);
+    Popup popup = PanelPopup("FlowerContainerPanel", parent, size);
     engine::Transform& window = popup.window->transform();
     auto* panel = popup.panel->gameObject().AddComponent<FlowerContainerPanel>();
     panel->_upgradeGraph = assets->upgradeGraph;
@@ -361,7 +285,7 @@ FlowerContainerPanel* MergeShellPanelLayouts::BuildFlowerContainerPanel(engine::
 FlowerCollectionPageContainer* MergeShellPanelLayouts::BuildFlowerCollectionPanel(
     engine::Transform& parent, Assets assets) {
     const Vec2 size{900, 1200};
-    Popup popup = MakePopup("FlowerCollectionPanel", parent, size);
+    Popup popup = PanelPopup("FlowerCollectionPanel", parent, size);
     engine::Transform& window = popup.window->transform();
     auto* album = popup.panel->gameObject().AddComponent<FlowerCollectionPageContainer>();
     album->_collections = assets->collection;
@@ -402,7 +326,7 @@ FlowerCollectionPageContainer* MergeShellPanelLayouts::BuildFlowerCollectionPane
 
 FlowerFusionProcessPanel* MergeShellPanelLayouts::BuildFlowerFusionProcessPanel(
     engine::Transform& parent, Assets assets) {
-    Popup popup = MakePopup("FlowerFusionProcessPanel", parent, {860, 900});
+    Popup popup = PanelPopup("FlowerFusionProcessPanel", parent, {860, 900});
     engine::Transform& window = popup.window->transform();
     auto* panel = popup.panel->gameObject().AddComponent<FlowerFusionProcessPanel>();
     panel->_upgradePath = assets->upgradeGraph;
@@ -438,7 +362,7 @@ FlowerFusionProcessPanel* MergeShellPanelLayouts::BuildFlowerFusionProcessPanel(
 FusionFlowerInspecPanel* MergeShellPanelLayouts::BuildFusionFlowerInspecPanel(
     engine::Transform& parent, Assets assets, bool fromAlbum) {
     const Vec2 size{860, 1100};
-    Popup popup = MakePopup("FusionFlowerInspecPanel", parent, size);
+    Popup popup = PanelPopup("FusionFlowerInspecPanel", parent, size);
     engine::Transform& window = popup.window->transform();
     auto* panel = popup.panel->gameObject().AddComponent<FusionFlowerInspecPanel>();
     panel->_upgradeGraph = assets->upgradeGraph;

@@ -4,9 +4,9 @@
 
 #include "engine/core/Bound.h"
 #include "game/ads/AdsManager.h"
-#include "game/core/StateManager.h"
+#include "game/core/state/StateManager.h"
 #include "game/merge/shell/ExternalEffectRequester.h"
-#include "game/screens/StateHome.h"
+#include "game/screens/home/StateHome.h"
 
 namespace MergeGame {
 

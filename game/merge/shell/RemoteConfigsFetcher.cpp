@@ -4,7 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/PerEngine.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/merge/shell/MergeGameLogger.h"
 #include "sdk/remoteconfig/IRemoteConfig.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 namespace MergeGame {
 

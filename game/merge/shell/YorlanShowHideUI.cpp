@@ -1,8 +1,8 @@
 #include "game/merge/shell/YorlanShowHideUI.h"
 
 #include "game/analytics/TrackingHelper.h"
-#include "game/core/StateHomeTransition.h"
-#include "game/core/StateManager.h"
+#include "game/core/state/StateHomeTransition.h"
+#include "game/core/state/StateManager.h"
 
 void YorlanShowHideUI::OnEnable() {
     _uis.clear();

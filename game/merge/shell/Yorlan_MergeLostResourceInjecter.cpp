@@ -4,9 +4,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/merge/shell/MergeSharedAssets.h"
-#include "game/screens/StateTimeUp.h"
+#include "game/screens/level_end/StateTimeUp.h"
 
 std::optional<int> Yorlan_MergeLostResourceInjecter::HeartsToShow(int levelNumber,
                                                                   const MergeHearts& hearts) {

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 
 std::string CampaignHandler::GetCampaignID() {
     return engine::PlayerPrefs::GetString(kCampaignKey, "");

@@ -13,16 +13,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/OverlayCanvas.h"
-#include "game/core/StateHomeTransition.h"
-#include "game/core/StateManager.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
+#include "game/core/overlays/OverlayCanvas.h"
+#include "game/core/state/StateHomeTransition.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/level/play/tutorials/TutorialHand.h"
 #include "game/minigames/host/CampaignHandler.h"
 #include "game/minigames/linking/MiniGameHubExit.h"
 #include "game/minigames/linking/SaveGameManager.h"
-#include "game/screens/PlayButton.h"
+#include "game/screens/home/PlayButton.h"
 
 using engine::Log;
 

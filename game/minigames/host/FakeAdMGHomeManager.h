@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/minigames/host/LevelItemGeneratorList.h"
 #include "game/minigames/host/LevelUnlockConfig.h"
 #include "game/minigames/host/MiniGameLevelItemGenerator.h"

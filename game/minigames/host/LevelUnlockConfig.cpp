@@ -5,7 +5,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 
 namespace {
 

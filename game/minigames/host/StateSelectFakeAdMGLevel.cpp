@@ -1,10 +1,10 @@
 #include "game/minigames/host/StateSelectFakeAdMGLevel.h"
 
 #include "engine/tween/Tweens.h"
-#include "game/core/GameData.h"
-#include "game/core/GameStateTitleDetail.h"
-#include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/data/GameData.h"
+#include "game/core/state/GameStateTitleDetail.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/host/FakeAdMGHomeManager.h"
 #include "game/minigames/host/LinkingLevelItemGenerator.h"

@@ -2,7 +2,7 @@
 // The popup "StateSelectFakeAdMGLevel": the level list of the campaign mini-game, built afresh
 // at each opening from the tile-game level the player has reached.
 #include "engine/core/Object.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 namespace engine {
 class RectTransform;

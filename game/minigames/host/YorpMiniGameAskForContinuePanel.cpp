@@ -10,9 +10,9 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/EventTracking.h"
 #include "game/analytics/ResourceChangeTracking.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameData.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/data/GameData.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/shop/StateShop.h"
 
 void YorpMiniGameAskForContinuePanel::OnEnter(bool isAnim) {

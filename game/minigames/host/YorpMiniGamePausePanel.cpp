@@ -1,7 +1,7 @@
 #include "game/minigames/host/YorpMiniGamePausePanel.h"
 
-#include "game/core/GameData.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/data/GameData.h"
 
 namespace {
 

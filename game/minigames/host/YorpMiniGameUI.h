@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/core/Hook.h"
+#include "game/core/base/Hook.h"
 #include "game/minigames/host/IMiniGameAudioSystem.h"
 #include "game/minigames/host/IMiniGameVibrateManager.h"
 #include "game/minigames/host/IYorpMiniGameUI.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/minigames/host/YorpMiniGameAskForContinuePanel.h"
 #include "game/minigames/host/YorpMiniGameLosePanel.h"

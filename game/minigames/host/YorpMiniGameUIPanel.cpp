@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameStateBackground.h"
-#include "game/core/GameStateNodes.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameStateBackground.h"
+#include "game/core/state/GameStateNodes.h"
+#include "game/core/state/GameStateTitleDetail.h"
 
 using engine::TweenClock;
 using engine::Tweens;

@@ -10,8 +10,8 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/BoosterTrackingHelper.h"
 #include "game/analytics/EventTracking.h"
-#include "game/core/GameData.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/data/GameData.h"
 #include "game/minigames/host/YorpMiniGameUI.h"
 
 using engine::TweenClock;

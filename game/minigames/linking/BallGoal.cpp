@@ -38,6 +38,14 @@ void BallGoal::SetGoalIcon(engine::ui::Image& image, int id, BallPackScriptable&
     }
 }
 
+void BallGoal::Wire(const Parts& parts) {
+    _mechanicFactory = parts.mechanicFactory;
+    imgBallGoal = parts.icon;
+    _goalTxt = parts.goalTxt;
+    _checkUI = parts.checkUI;
+    _xIconUI = parts.xIconUI;
+}
+
 void BallGoal::updateUI(const std::any& data) {
     if (const auto* d = std::any_cast<DataBallGoal>(&data)) Data = *d;
     if (auto* image = imgBallGoal.get())

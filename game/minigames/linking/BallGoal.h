@@ -26,6 +26,16 @@ public:
     engine::Ref<MechanicFactory> _mechanicFactory;
     DataBallGoal Data;
 
+    // The card's objects, as its builder made them.
+    struct Parts {
+        MechanicFactory* mechanicFactory = nullptr;
+        engine::ui::Image* icon = nullptr;
+        engine::ui::Text* goalTxt = nullptr;
+        engine::GameObject* checkUI = nullptr;
+        engine::GameObject* xIconUI = nullptr;
+    };
+    void Wire(const Parts& parts);
+
     // data: a DataBallGoal.
     void updateUI(const std::any& data) override;
     // For goal >= 0, after delay: below 1 the tick, else the count.

@@ -11,10 +11,10 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/EventTracking.h"
 #include "game/analytics/ResourceChangeTracking.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameData.h"
-#include "game/core/GameState.h"
-#include "game/core/StateManager.h"
+#include "game/core/data/GameData.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
+#include "game/core/state/GameState.h"
+#include "game/core/state/StateManager.h"
 #include "game/minigames/linking/EventDispatcher.h"
 #include "game/minigames/linking/LinkingGameScene.h"
 #include "game/minigames/linking/LinkingPopup.h"
@@ -46,6 +46,14 @@ void ShowShopOverTheGame() {
     });
 }
 }  // namespace
+
+void ContinuePopup::Wire(const Parts& parts) {
+    _listGoals = parts.listGoals;
+    coinText = parts.coinText;
+    _useCoinBtn = parts.useCoinBtn;
+    continuePriceText = parts.continuePriceText;
+    _watchAdBtn = parts.watchAdBtn;
+}
 
 void ContinuePopup::Open(bool isAnim, TypePopup typePopup) {
     if (continuePriceText)

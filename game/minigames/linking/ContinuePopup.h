@@ -23,6 +23,16 @@ public:
     engine::Ref<engine::ui::Text> coinText;
     bool _didContinueClicked = false;
 
+    // The popup's objects, as its builder made them.
+    struct Parts {
+        UIListView* listGoals = nullptr;
+        engine::ui::Text* coinText = nullptr;
+        engine::ui::Button* useCoinBtn = nullptr;
+        engine::ui::Text* continuePriceText = nullptr;
+        engine::ui::Button* watchAdBtn = nullptr;
+    };
+    void Wire(const Parts& parts);
+
     void Open(bool isAnim, TypePopup typePopup) override;
     void Update() override;
     void OnClickUseCoin();

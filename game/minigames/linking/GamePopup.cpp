@@ -12,6 +12,11 @@
 using engine::TweenClock;
 using engine::Tweens;
 
+void GamePopup::SetFrame(engine::ui::CanvasGroup* canvasGroup, engine::Transform* panel) {
+    _canvasGroup = canvasGroup;
+    moveablePanel = panel;
+}
+
 void GamePopup::Open(bool isAnim, TypePopup) {
     engine::Log::Info("GamePopup Open");
     if (gameObject().activeSelf()) return;

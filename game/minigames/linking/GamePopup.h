@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/GameStateNode.h"
+#include "game/core/state/GameStateNode.h"
 
 class GamePopup : public engine::Behaviour {
 public:
@@ -23,6 +23,9 @@ public:
     engine::Ref<engine::ui::CanvasGroup> _canvasGroup;
     std::vector<engine::Ref<GameStateNode>> AllStateNodes;
     std::function<void()> ActionAfterClose;
+
+    // The popup's fading group and the panel that scales in, as its builder made them.
+    void SetFrame(engine::ui::CanvasGroup* canvasGroup, engine::Transform* panel);
 
     virtual void CallBackAfterClose() {
         if (ActionAfterClose) ActionAfterClose();

@@ -3,7 +3,7 @@
 // it hides it.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/screens/HeldButton.h"
+#include "game/screens/components/HeldButton.h"
 
 class LinkHeldButton : public HeldButton {
 public:

@@ -89,19 +89,21 @@ void BuildCard(GameObject& go, MechanicFactory* factory) {
     go.rectTransform()->sizeDelta = {150, 170};
     Flat(go, kCard);
     auto* card = go.AddComponent<BallGoal>();
-    card->_mechanicFactory = factory;
+    BallGoal::Parts parts;
+    parts.mechanicFactory = factory;
     Transform& t = go.transform();
-    card->imgBallGoal = UiLayout::Picture(t, "Icon", "", {0, 22}, {100, 100});
-    card->_goalTxt = UiLayout::Label(t, "Count", "0", {0, -58}, {150, 56}, 46);
-    card->_goalTxt->color = {0.15f, 0.2f, 0.35f, 1};
+    parts.icon = UiLayout::Picture(t, "Icon", "", {0, 22}, {100, 100});
+    parts.goalTxt = UiLayout::Label(t, "Count", "0", {0, -58}, {150, 56}, 46);
+    parts.goalTxt->color = {0.15f, 0.2f, 0.35f, 1};
     ui::Text* tick = UiLayout::Label(t, "Check", "\u2713", {0, -58}, {150, 56}, 52);
     tick->color = {0.2f, 0.7f, 0.3f, 1};
-    card->_checkUI = &tick->gameObject();
+    parts.checkUI = &tick->gameObject();
     ui::Text* cross = UiLayout::Label(t, "Cross", "\u2717", {0, -58}, {150, 56}, 52);
     cross->color = {0.85f, 0.2f, 0.2f, 1};
-    card->_xIconUI = &cross->gameObject();
+    parts.xIconUI = &cross->gameObject();
     tick->gameObject().SetActive(false);
     cross->gameObject().SetActive(false);
+    card->Wire(parts);
 }
 
 }  // namespace

@@ -40,12 +40,12 @@ Popup* Frame(Transform& root, const char* name, Vec2 panelSize, GameUIManager& s
     GameObject* go = L::Create(name, root, {0.5f, 0.5f}, {}, {0, 0});
     L::Stretch(*go);
     auto* popup = go->AddComponent<Popup>();
-    popup->_canvasGroup = go->AddComponent<ui::CanvasGroup>();
+    auto* canvasGroup = go->AddComponent<ui::CanvasGroup>();
     // The dark layer takes the taps meant for the board below.
     L::Shade(*go, 0.7f);
     GameObject* panel =
         L::Panel(go->transform(), "Panel", {0, 0}, panelSize, "Sprites/UI/popup_back");
-    popup->moveablePanel = &panel->transform();
+    popup->SetFrame(canvasGroup, &panel->transform());
     go->SetActive(false);
     const auto index = static_cast<size_t>(type);
     if (index < screen._listPopup.size()) screen._listPopup[index] = popup;
@@ -73,12 +73,14 @@ UIListView* GoalRows(Transform& parent, Vec2 position, MechanicFactory* factory)
     layout->childAlignment = ui::TextAnchor::MiddleCenter;
     GameObject* cell = L::Create("Goal", row->transform(), {0.5f, 0.5f}, {}, {150, 170});
     auto* item = cell->AddComponent<UIItemBallGoal>();
-    item->_mechanicFactory = factory;
-    item->imgBallGoal = L::Picture(cell->transform(), "Icon", "", {0, 25}, {100, 100});
-    item->_goalTxt = L::Label(cell->transform(), "Count", "", {0, -55}, {150, 56}, 46);
+    UIItemBallGoal::Parts parts;
+    parts.mechanicFactory = factory;
+    parts.icon = L::Picture(cell->transform(), "Icon", "", {0, 25}, {100, 100});
+    parts.goalTxt = L::Label(cell->transform(), "Count", "", {0, -55}, {150, 56}, 46);
     ui::Text* tick = L::Label(cell->transform(), "Check", "\u2713", {0, -55}, {150, 56}, 52);
     tick->color = {0.2f, 0.7f, 0.3f, 1};
-    item->_checkUI = &tick->gameObject();
+    parts.checkUI = &tick->gameObject();
+    item->Wire(parts);
     auto* list = row->AddComponent<UIListView>();
     list->m_TemplateUIItem = item;
     list->m_Container = &row->transform();
@@ -93,20 +95,22 @@ void BuildContinue(Transform& root, GameUIManager& screen, PopupController& popu
     Transform& panel = *p->moveablePanel;
     Title(panel, "Out of moves!", 400);
     L::Label(panel, "Offer", "Get 5 more moves to finish", {0, 280}, {800, 80}, 46);
-    p->_listGoals = GoalRows(panel, {0, 110}, factory);
+    ContinuePopup::Parts parts;
+    parts.listGoals = GoalRows(panel, {0, 110}, factory);
     GameObject* balance = L::Panel(panel, "Balance", {0, -60}, {400, 90});
     L::Picture(balance->transform(), "Coin", "Sprites/UI/coin", {-120, 0}, {80, 80});
-    p->coinText = L::Label(balance->transform(), "Coins", "0", {40, 0}, {220, 80}, 50);
-    p->_useCoinBtn =
+    parts.coinText = L::Label(balance->transform(), "Coins", "0", {40, 0}, {220, 80}, 50);
+    parts.useCoinBtn =
         L::Button(panel, "UseCoin", "", {-200, -220}, {360, 150}, [p] { p->OnClickUseCoin(); });
-    L::Picture(p->_useCoinBtn->transform(), "Coin", "Sprites/UI/coin", {-90, 0}, {80, 80});
-    p->continuePriceText =
-        L::Label(p->_useCoinBtn->transform(), "Price", "", {40, 0}, {180, 80}, 52);
-    p->_watchAdBtn =
+    L::Picture(parts.useCoinBtn->transform(), "Coin", "Sprites/UI/coin", {-90, 0}, {80, 80});
+    parts.continuePriceText =
+        L::Label(parts.useCoinBtn->transform(), "Price", "", {40, 0}, {180, 80}, 52);
+    parts.watchAdBtn =
         L::Button(panel, "WatchAd", "", {200, -220}, {360, 150}, [p] { p->OnClickWatchAd(); });
-    L::Picture(p->_watchAdBtn->transform(), "Video", "Sprites/UI/video", {-90, 0}, {90, 90});
-    L::Label(p->_watchAdBtn->transform(), "Moves", "+5", {40, 0}, {180, 80}, 52);
+    L::Picture(parts.watchAdBtn->transform(), "Video", "Sprites/UI/video", {-90, 0}, {90, 90});
+    L::Label(parts.watchAdBtn->transform(), "Moves", "+5", {40, 0}, {180, 80}, 52);
     L::Button(panel, "NoThanks", "No thanks", {0, -390}, {420, 110}, [p] { p->OnCloseClick(); });
+    p->Wire(parts);
 }
 
 void BuildLose(Transform& root, GameUIManager& screen, PopupController& popups) {
@@ -114,9 +118,9 @@ void BuildLose(Transform& root, GameUIManager& screen, PopupController& popups) 
     Transform& panel = *p->moveablePanel;
     Title(panel, "Level failed", 300);
     L::Picture(panel, "Icon", "Sprites/UI/fail", {0, 70}, {260, 260});
-    p->_restartBtn =
+    ui::Button* restart =
         L::Button(panel, "Restart", "Try again", {0, -170}, {480, 140}, [p] { p->RestartGame(); });
-    p->_closeBtn = CloseButton(panel, {380, 330}, [p] { p->OnClickClose(); });
+    p->Wire(restart, CloseButton(panel, {380, 330}, [p] { p->OnClickClose(); }));
 }
 
 void BuildPause(Transform& root, GameUIManager& screen, PopupController& popups) {
@@ -124,18 +128,19 @@ void BuildPause(Transform& root, GameUIManager& screen, PopupController& popups)
         Frame<PausePopup>(root, "PausePopup", {900, 800}, screen, popups, LinkingPopup::Pause);
     Transform& panel = *p->moveablePanel;
     Title(panel, "Quit level", 300);
-    p->_infiniteHeart.path = "Sprites/UI/green_heart";
-    p->_brokenHeart.path = "Sprites/UI/star_sad";
-    p->_heartIcon = L::Picture(panel, "Heart", "", {0, 120}, {160, 160});
-    p->_warningText = L::Label(panel, "Warning", "", {0, -40}, {800, 140}, 50);
-    p->_quitBtn =
+    PausePopup::Parts parts;
+    parts.infiniteHeart.path = "Sprites/UI/green_heart";
+    parts.brokenHeart.path = "Sprites/UI/star_sad";
+    parts.heartIcon = L::Picture(panel, "Heart", "", {0, 120}, {160, 160});
+    parts.warningText = L::Label(panel, "Warning", "", {0, -40}, {800, 140}, 50);
+    parts.quitBtn =
         L::Button(panel, "Quit", "Quit", {0, -220}, {420, 140}, [p] { p->OnClickQuit(); });
-    p->_closeBtn = CloseButton(panel, {380, 330}, [p] { p->OnClickClose(); });
+    parts.closeBtn = CloseButton(panel, {380, 330}, [p] { p->OnClickClose(); });
     GameObject* warning = L::Panel(panel, "WarningPanel", {0, 0}, {800, 300});
-    p->_warningPanel = warning;
-    p->_wcAnimTransform = &warning->transform();
-    p->_wcWarningText = L::Label(warning->transform(), "Text", "", {0, 0}, {760, 260}, 44);
+    parts.warningPanel = warning;
+    parts.wcWarningText = L::Label(warning->transform(), "Text", "", {0, 0}, {760, 260}, 44);
     warning->SetActive(false);
+    p->Wire(parts);
 }
 
 UIButtonSetting* Switch(Transform& panel, const char* name, const char* on, const char* off,
@@ -179,15 +184,17 @@ void BuildWin(Transform& root, GameUIManager& screen, PopupController& popups) {
     Title(panel, "Level complete!", 380);
     L::Picture(panel, "Star", "Sprites/UI/star", {0, 200}, {220, 220});
     GameObject* reward = L::Panel(panel, "Reward", {0, 10}, {400, 120});
-    p->_rewardNode = &reward->transform();
-    p->_imageIcon =
+    WinPopupNoPiggyBank::Parts parts;
+    parts.rewardNode = &reward->transform();
+    parts.imageIcon =
         L::Picture(reward->transform(), "Coin", "Sprites/UI/coin", {-90, 0}, {100, 100});
-    p->_textQuantity = L::Label(reward->transform(), "Amount", "", {60, 0}, {200, 100}, 64);
-    p->claimButton =
+    parts.textQuantity = L::Label(reward->transform(), "Amount", "", {60, 0}, {200, 100}, 64);
+    parts.claimButton =
         L::Button(panel, "Claim", "Claim", {-200, -170}, {360, 140}, [p] { p->OnClickClaim(); });
-    p->claimX2Button =
+    parts.claimX2Button =
         L::Button(panel, "ClaimX2", "x2", {200, -170}, {360, 140}, [p] { p->OnClickClaimAds(); });
-    L::Picture(p->claimX2Button->transform(), "Video", "Sprites/UI/video", {-100, 0}, {90, 90});
+    L::Picture(parts.claimX2Button->transform(), "Video", "Sprites/UI/video", {-100, 0}, {90, 90});
+    p->Wire(parts);
     L::Button(panel, "NextLevel", "Next level", {0, -350}, {480, 130},
               [p] { p->OnClickNextLevel(); });
 }
@@ -210,10 +217,10 @@ void BuildGoals(Transform& root, MechanicFactory* factory) {
     GameObject* go = L::Create("GoalsPopup", root, {0.5f, 0.5f}, {}, {0, 0});
     L::Stretch(*go);
     auto* p = go->AddComponent<GoalsPopup>();
-    p->_canvasGroup = go->AddComponent<ui::CanvasGroup>();
+    auto* canvasGroup = go->AddComponent<ui::CanvasGroup>();
     L::Shade(*go, 0.7f);
     GameObject* panel = L::Panel(go->transform(), "Panel", {0, 0}, {900, 800});
-    p->moveablePanel = &panel->transform();
+    p->SetFrame(canvasGroup, &panel->transform());
     p->imgPopupBG = L::Picture(*panel, "Sprites/UI/popup_back");
     p->initDataLevel.Theme_Normal.SpriteGoalPopup.path = "Sprites/UI/popup_back";
     p->initDataLevel.Theme_Normal.SpriteXClose.path = "Sprites/UI/close_button";
@@ -236,9 +243,11 @@ void BuildGoals(Transform& root, MechanicFactory* factory) {
     p->goalsBoard->childAlignment = ui::TextAnchor::MiddleCenter;
     GameObject* card = L::Create("GoalCard", board->transform(), {0.5f, 0.5f}, {}, {150, 170});
     auto* goal = card->AddComponent<BallGoal>();
-    goal->_mechanicFactory = factory;
-    goal->imgBallGoal = L::Picture(card->transform(), "Icon", "", {0, 22}, {100, 100});
-    goal->_goalTxt = L::Label(card->transform(), "Count", "0", {0, -58}, {150, 56}, 46);
+    BallGoal::Parts parts;
+    parts.mechanicFactory = factory;
+    parts.icon = L::Picture(card->transform(), "Icon", "", {0, 22}, {100, 100});
+    parts.goalTxt = L::Label(card->transform(), "Count", "0", {0, -58}, {150, 56}, 46);
+    goal->Wire(parts);
     auto* list = board->AddComponent<UIListView>();
     list->m_TemplateUIItem = goal;
     list->m_Container = &board->transform();

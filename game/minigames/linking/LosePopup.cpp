@@ -1,6 +1,7 @@
 #include "game/minigames/linking/LosePopup.h"
 #include "engine/render/Camera.h"
 
+#include "engine/ui/Button.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/minigames/linking/GoalsPopup.h"
 #include "game/minigames/linking/MiniGameHubExit.h"
@@ -13,6 +14,11 @@ PellarinManager* Board() {
     return PellarinManager::IsInstanceValid() ? PellarinManager::I() : nullptr;
 }
 }  // namespace
+
+void LosePopup::Wire(engine::ui::Button* restartBtn, engine::ui::Button* closeBtn) {
+    _restartBtn = restartBtn;
+    _closeBtn = closeBtn;
+}
 
 void LosePopup::Open(bool isAnim, TypePopup typePopup) {
     GamePopup::Open(isAnim, typePopup);

@@ -4,9 +4,22 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/linking/EventDispatcher.h"
 #include "game/minigames/linking/LinkingPopup.h"
+
+void PausePopup::Wire(const Parts& parts) {
+    _infiniteHeart = parts.infiniteHeart;
+    _brokenHeart = parts.brokenHeart;
+    _heartIcon = parts.heartIcon;
+    _warningText = parts.warningText;
+    _quitBtn = parts.quitBtn;
+    _closeBtn = parts.closeBtn;
+    _warningPanel = parts.warningPanel;
+    _wcAnimTransform = parts.warningPanel ? &parts.warningPanel->transform() : nullptr;
+    _wcWarningText = parts.wcWarningText;
+}
 
 void PausePopup::Open(bool isAnim, TypePopup typePopup) {
     if (_warningText) _warningText->text = kWarning;

@@ -26,6 +26,19 @@ public:
     engine::Ref<engine::GameObject> _warningPanel;
     engine::Ref<engine::ui::Text> _wcWarningText;
 
+    // The popup's objects and heart pictures, as its builder made them.
+    struct Parts {
+        engine::ui::Sprite infiniteHeart;
+        engine::ui::Sprite brokenHeart;
+        engine::ui::Image* heartIcon = nullptr;
+        engine::ui::Text* warningText = nullptr;
+        engine::ui::Button* quitBtn = nullptr;
+        engine::ui::Button* closeBtn = nullptr;
+        engine::GameObject* warningPanel = nullptr;
+        engine::ui::Text* wcWarningText = nullptr;
+    };
+    void Wire(const Parts& parts);
+
     void Open(bool isAnim, TypePopup typePopup) override;
     void OnClickClose();
     void OnClickQuit();

@@ -20,7 +20,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/minigames/linking/GameBooster.h"
 #include "game/minigames/linking/LevelDesign.h"

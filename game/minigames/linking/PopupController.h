@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/minigames/linking/GamePopup.h"
 #include "game/minigames/linking/LinkingPopup.h"
 

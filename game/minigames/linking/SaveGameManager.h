@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/minigames/linking/GameBooster.h"
 
 namespace Pellarin {

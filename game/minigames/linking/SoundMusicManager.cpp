@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameData.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/audio/MusicManager.h"
+#include "game/core/data/GameData.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/minigames/linking/ConfigSounds.h"
 

@@ -5,6 +5,13 @@
 #include "game/minigames/linking/BallPackScriptable.h"
 #include "game/minigames/linking/MechanicFactory.h"
 
+void UIItemBallGoal::Wire(const Parts& parts) {
+    _mechanicFactory = parts.mechanicFactory;
+    imgBallGoal = parts.icon;
+    _goalTxt = parts.goalTxt;
+    _checkUI = parts.checkUI;
+}
+
 void UIItemBallGoal::updateUI(const std::any& data) {
     if (const auto* d = std::any_cast<DataUIItemBallGoal>(&data)) Data = *d;
     if (auto* image = imgBallGoal.get())

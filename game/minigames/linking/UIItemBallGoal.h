@@ -22,6 +22,15 @@ public:
     engine::Ref<MechanicFactory> _mechanicFactory;
     DataUIItemBallGoal Data;
 
+    // The row's objects, as its builder made them.
+    struct Parts {
+        MechanicFactory* mechanicFactory = nullptr;
+        engine::ui::Image* icon = nullptr;
+        engine::ui::Text* goalTxt = nullptr;
+        engine::GameObject* checkUI = nullptr;
+    };
+    void Wire(const Parts& parts);
+
     // data: a DataUIItemBallGoal.
     void updateUI(const std::any& data) override;
     void RemapCopiedReferences(const engine::CopyMap& copies) override {

@@ -13,7 +13,7 @@
 #include "engine/ui/UiFade.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/BoosterTrackingHelper.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/minigames/linking/GameUIManager.h"
 #include "game/minigames/linking/PellarinManager.h"
 #include "game/minigames/linking/SaveGameManager.h"
@@ -24,6 +24,14 @@ PellarinManager* Board() {
     return PellarinManager::IsInstanceValid() ? PellarinManager::I() : nullptr;
 }
 }  // namespace
+
+void WinPopupNoPiggyBank::Wire(const Parts& parts) {
+    _rewardNode = parts.rewardNode;
+    _imageIcon = parts.imageIcon;
+    _textQuantity = parts.textQuantity;
+    claimButton = parts.claimButton;
+    claimX2Button = parts.claimX2Button;
+}
 
 void WinPopupNoPiggyBank::Open(bool, TypePopup typePopup) {
     _didClaimReward = false;

@@ -27,6 +27,16 @@ public:
     bool _didClaimReward = false;
     int _currentReward = 0;
 
+    // The popup's objects, as its builder made them.
+    struct Parts {
+        engine::Transform* rewardNode = nullptr;
+        engine::ui::Image* imageIcon = nullptr;
+        engine::ui::Text* textQuantity = nullptr;
+        engine::ui::Button* claimButton = nullptr;
+        engine::ui::Button* claimX2Button = nullptr;
+    };
+    void Wire(const Parts& parts);
+
     void Open(bool isAnim, TypePopup typePopup) override;
     void Update() override;
     void OnClickClaim();

@@ -11,8 +11,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameState.h"
-#include "game/core/Hook.h"
+#include "game/core/base/Hook.h"
+#include "game/core/state/GameState.h"
 
 namespace engine::ui {
 class Text;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/resources/Sprite.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 class GameStateBackgroundManager : public MonoSingleton<GameStateBackgroundManager> {
 public:

@@ -5,8 +5,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
-#include "game/core/NotBuilt.h"
-#include "game/core/StateManager.h"
+#include "game/core/base/NotBuilt.h"
+#include "game/core/state/StateManager.h"
 
 namespace {
 struct Openings {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 
 class PlaceholderPopup : public GameState {
 public:

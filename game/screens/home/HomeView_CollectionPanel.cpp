@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/TrackingHelper.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/shop/themes/ThemeItemManager.h"
 
 void HomeView_CollectionPanel::OnWillPresent() {

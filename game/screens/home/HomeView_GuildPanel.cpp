@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/analytics/TrackingHelper.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/social/screens/SocialGuildManager.h"
 #include "game/social/screens/TeamChatNotification.h"
 

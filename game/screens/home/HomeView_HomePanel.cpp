@@ -6,8 +6,8 @@
 #include "game/ads/AdsGameHooks.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/TrackingHelper.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/social/screens/TeamChatNotification.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/web/Network.h"
 #include "game/analytics/TrackingHelper.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/analytics/TrackingHelper.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/shop/ShopNode.h"
 

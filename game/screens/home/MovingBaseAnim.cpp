@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 
 using engine::Ease;
 using engine::RectTransform;

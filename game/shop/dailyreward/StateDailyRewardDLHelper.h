@@ -2,7 +2,7 @@
 // The daily reward screen's hook when the screen is loaded on demand: the calendar manager and
 // its reward panel live in the scene, and are lent to the loaded screen while it shows.
 #include "engine/core/Object.h"
-#include "game/core/StateDynamicLoadingHelper.h"
+#include "game/core/state/StateDynamicLoadingHelper.h"
 
 class YorpDailyRewardManager;
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerEngine.h"
-#include "game/core/GameStateTitleDetail.h"
-#include "game/core/StateManager.h"
+#include "game/core/state/GameStateTitleDetail.h"
+#include "game/core/state/StateManager.h"
 #include "game/events/mission_pass/ui/MissionPassMessage.h"
 #include "game/shop/dailyreward/DailyRewardButton.h"
 #include "game/shop/dailyreward/DailyRewardUtilities.h"

@@ -14,10 +14,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/GameStateTitleDetail.h"
-#include "game/core/OverlayCanvas.h"
-#include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/overlays/OverlayCanvas.h"
+#include "game/core/state/GameStateTitleDetail.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 
 namespace {

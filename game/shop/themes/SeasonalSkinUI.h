@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 #include "game/level/content/SeasonalTiles.h"
 
 namespace engine::ui {

@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameState.h"
-#include "game/core/GameStateBackgroundDetail.h"
+#include "game/core/state/GameState.h"
+#include "game/core/state/GameStateBackgroundDetail.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 

@@ -12,8 +12,8 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/GameData.h"
-#include "game/core/GameStateBackgroundDetail.h"
+#include "game/core/data/GameData.h"
+#include "game/core/state/GameStateBackgroundDetail.h"
 #include "game/level/content/PlaneManager.h"
 #include "game/shop/themes/ThemeItemManager.h"
 

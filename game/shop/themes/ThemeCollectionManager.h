@@ -8,7 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/shop/themes/ThemeItemData.h"
 #include "game/shop/themes/ThemeItemUIData.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFade.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/shop/YorpRewardData.h"
 #include "game/shop/themes/ThemeCollectionManager.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/framework/DefaultEventConfig.h"
 #include "game/shop/themes/SeasonalSkinUI.h"

@@ -1,7 +1,7 @@
 #include "game/social/screens/SocialAccountData.h"
 
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/social/screens/ISocialServicesData.h"
 #include "game/social/screens/SocialGuildManager.h"
 #include "game/social/screens/SocialMailManager.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/PerEngine.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/RestorePanel.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
+#include "game/core/overlays/RestorePanel.h"
 #include "game/social/screens/NotificationDot.h"
 #include "game/social/screens/SocialAccountData.h"
 #include "game/social/screens/SocialGuildManager.h"

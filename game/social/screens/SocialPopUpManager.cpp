@@ -1,7 +1,7 @@
 #include "game/social/screens/SocialPopUpManager.h"
 
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/core/OverlayCanvas.h"
+#include "game/core/overlays/OverlayCanvas.h"
 #include "game/social/screens/PopUpSaveProgress.h"
 
 SocialPopUpManager* SocialPopUpManager::Create(engine::Transform* parent, int sortingOrder) {

@@ -3,7 +3,7 @@
 // canvas is on only while one of them shows (other screens read that to know a social popup
 // is up).
 #include "engine/ui/Canvas.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/social/screens/PopUpSaveProgress.h"
 
 class SocialPopUpManager : public MonoSingleton<SocialPopUpManager> {

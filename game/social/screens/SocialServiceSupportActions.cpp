@@ -8,9 +8,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/BannerCalculator.h"
-#include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
-#include "game/screens/StateHome.h"
+#include "game/core/state/StateManager.h"
+#include "game/screens/home/StateHome.h"
 #include "game/shop/StateShop.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/Hook.h"
+#include "game/core/base/Hook.h"
 
 class Yorp_SocialAccountData {
 public:

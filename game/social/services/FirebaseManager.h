@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "sdk/cloud/ICloudAuth.h"
 
 class FirebaseManager : public MonoSingleton<FirebaseManager> {

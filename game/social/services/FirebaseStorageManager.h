@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "sdk/cloudstore/ICloudFileStore.h"
 
 class FirebaseStorageManager : public AFramework::SingletonMono<FirebaseStorageManager> {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/MainThreadDispatcher.h"
+#include "game/core/base/MainThreadDispatcher.h"
 #include "game/social/services/FirebaseManager.h"
 #include "game/social/services/SocialCommon.h"
 

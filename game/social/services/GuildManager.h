@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/social/services/CloudFunctionManager.h"
 #include "game/social/services/FirestoreManager.h"
 #include "game/social/services/GuildListener.h"

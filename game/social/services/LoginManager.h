@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Routine.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/social/services/SocialCommon.h"
 #include "sdk/cloud/ICloudAuth.h"
 

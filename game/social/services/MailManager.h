@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/UiEvent.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/social/services/FirestoreManager.h"
 #include "game/social/services/SocialCommon.h"
 

@@ -14,7 +14,7 @@
 
 #include "engine/resources/Sprite.h"
 #include "engine/ui/UiEvent.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/social/services/LoginManager.h"
 #include "sdk/signin/FacebookSdk.h"
 

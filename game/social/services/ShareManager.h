@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/ui/UiEvent.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 struct ShareConfig {
     static inline bool shareEnabled = false;

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/social/services/SocialCommon.h"
 
 class UserManager : public MonoSingleton<UserManager> {

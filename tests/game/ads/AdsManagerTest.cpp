@@ -6,8 +6,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Files.h"
 #include "game/ads/BannerCalculator.h"
-#include "game/core/GameData.h"
-#include "game/core/MainThreadDispatcher.h"
+#include "game/core/base/MainThreadDispatcher.h"
+#include "game/core/data/GameData.h"
 
 namespace ads_test {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/ads/SplashAdCallback.h"
 #include "game/ads/TqLevelEndTracker.h"
 #include "game/analytics/GameEventLog.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "sdk/ads/LocalAudioAdNetwork.h"
 #include "support/level/RemoteConfigProbe.h"
 

@@ -4,7 +4,7 @@
 #include "engine/web/Network.h"
 #include "game/analytics/GameEventLog.h"
 #include "game/analytics/TrackingHelper.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/NotBuilt.h"
+#include "game/core/base/NotBuilt.h"
 #include "support/EngineFixture.h"
 
 namespace {

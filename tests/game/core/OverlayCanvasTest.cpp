@@ -6,7 +6,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
-#include "game/core/OverlayCanvas.h"
+#include "game/core/overlays/OverlayCanvas.h"
 #include "game/core/ui/UiLayout.h"
 #include "support/EngineFixture.h"
 

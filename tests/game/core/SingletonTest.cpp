@@ -2,9 +2,9 @@
 
 #include <thread>
 
-#include "game/core/MainThreadDispatcher.h"
-#include "game/core/Singleton.h"
-#include "game/core/Yielders.h"
+#include "game/core/base/MainThreadDispatcher.h"
+#include "game/core/base/Singleton.h"
+#include "game/core/utils/Yielders.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -193,7 +193,7 @@ TEST_F(DispatcherTest, ActionThatWaitsOnAnEnqueuingThreadDoesNotDeadlock) {
 
 #include "engine/core/Files.h"
 #include "engine/platform/Device.h"
-#include "game/core/Utility.h"
+#include "game/core/utils/Utility.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/resources/Resources.h"
-#include "game/core/GameData.h"
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/audio/MusicManager.h"
+#include "game/core/data/GameData.h"
 #include "support/EngineFixture.h"
 
 class AudioSystemTest : public testing_support::EngineFixture {

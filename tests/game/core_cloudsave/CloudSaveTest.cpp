@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameData.h"
-#include "game/core/Limits.h"
+#include "game/core/data/GameData.h"
+#include "game/core/data/Limits.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/ObjectLoader.h"

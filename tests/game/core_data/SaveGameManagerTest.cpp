@@ -7,8 +7,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
-#include "game/core/SaveGameManager.h"
-#include "game/core/Utility.h"
+#include "game/core/data/SaveGameManager.h"
+#include "game/core/utils/Utility.h"
 #include "support/EngineFixture.h"
 
 using AFramework::SaveGameManager;

@@ -11,11 +11,11 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "game/core/ActionExtension.h"
-#include "game/core/ExtensionMethods.h"
-#include "game/core/IListExtensions.h"
-#include "game/core/NonRepeatRandomPickList.h"
-#include "game/core/ObjectExtensions.h"
+#include "game/core/utils/ActionExtension.h"
+#include "game/core/utils/ExtensionMethods.h"
+#include "game/core/utils/IListExtensions.h"
+#include "game/core/utils/NonRepeatRandomPickList.h"
+#include "game/core/utils/ObjectExtensions.h"
 #include "support/EngineFixture.h"
 
 using AFramework::ExtensionMethods::IListExtensions;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Files.h"
-#include "game/core/SaveGameManager.h"
+#include "game/core/data/SaveGameManager.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;

@@ -7,10 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/core/GameState.h"
-#include "game/core/GameStateBackground.h"
-#include "game/core/GameStateNodeHelper.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameState.h"
+#include "game/core/state/GameStateBackground.h"
+#include "game/core/state/GameStateNodeHelper.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "support/EngineFixture.h"
 
 using screens_test::AddNode;

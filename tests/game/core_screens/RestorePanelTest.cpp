@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/GameEventLog.h"
-#include "game/core/RestorePanel.h"
-#include "game/core/RestorePanelForOfflineAds.h"
+#include "game/core/overlays/RestorePanel.h"
+#include "game/core/overlays/RestorePanelForOfflineAds.h"
 #include "support/EngineFixture.h"
 
 namespace {

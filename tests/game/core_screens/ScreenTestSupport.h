@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameState.h"
-#include "game/core/GameStateNode.h"
+#include "game/core/state/GameState.h"
+#include "game/core/state/GameStateNode.h"
 
 namespace screens_test {
 

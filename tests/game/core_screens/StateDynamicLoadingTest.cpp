@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/StateDynamicLoading.h"
-#include "game/core/StateDynamicLoadingHelper.h"
+#include "game/core/state/StateDynamicLoading.h"
+#include "game/core/state/StateDynamicLoadingHelper.h"
 #include "support/EngineFixture.h"
 
 using screens_test::Journal;

@@ -8,11 +8,11 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameStateBackgroundDetail.h"
-#include "game/core/GameStateBackgroundDetailPreload.h"
-#include "game/core/GameStateTitle.h"
-#include "game/core/GameStateTitleDetail.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/core/state/GameStateBackgroundDetail.h"
+#include "game/core/state/GameStateBackgroundDetailPreload.h"
+#include "game/core/state/GameStateTitle.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameState.h"
-#include "game/core/StateManager.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/core/privacy/PolicyController.h"
+#include "game/core/state/GameState.h"
+#include "game/core/state/StateManager.h"
 #include "support/EngineFixture.h"
 #include "support/level/RemoteConfigProbe.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/web/Network.h"
-#include "game/core/TimeServerManager.h"
+#include "game/core/time/TimeServerManager.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackCertificate.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/ads/CrossPromotionAdManager.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "support/level/RemoteConfigProbe.h"
 
 namespace crosspromo_test {

@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "game/analytics/EventTracking.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 #include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/framework/GameEventAudioManager.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
-#include "game/core/TimeServerManager.h"
+#include "game/core/time/TimeServerManager.h"
 #include "game/events/challenges/ButterflyChallengeGameEvent.h"
 #include "game/events/challenges/ButterflyChallengeGameplayIcon.h"
 #include "game/events/challenges/ChallengeCollectResult.h"

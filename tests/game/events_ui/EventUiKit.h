@@ -20,7 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/web/Network.h"
-#include "game/core/TimeServerManager.h"
+#include "game/core/time/TimeServerManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "support/EngineFixture.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
-#include "game/core/TimeServerManager.h"
+#include "game/core/time/TimeServerManager.h"
 #include "game/core/ui/SafeAreaPanel.h"
 #include "game/events/challenges/ChallengeCollectResult.h"
 #include "game/events/challenges/ChallengeDependency.h"

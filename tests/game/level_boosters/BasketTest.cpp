@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/level/content/ObjectData.h"
 #include "game/level/content/ObjectLoader.h"

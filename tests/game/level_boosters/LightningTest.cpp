@@ -13,8 +13,8 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "game/level_runner/RunnerFixture.h"
-#include "game/screens/StateBoosterSelection.h"
-#include "game/screens/StateGame.h"
+#include "game/screens/boosters/StateBoosterSelection.h"
+#include "game/screens/level/StateGame.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/level/RunnerProbe.h"
 

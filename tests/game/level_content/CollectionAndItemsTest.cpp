@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/level/content/AutoHintConfigClass.h"
 #include "game/level/content/CollectionDataModel.h"
 #include "game/level/content/ConfigManager.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelContentFixture.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/JsonConfigLevelManager.h"
 #include "support/level/RemoteConfigProbe.h"
 

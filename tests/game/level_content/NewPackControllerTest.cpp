@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/level/content/NewPackController.h"
 #include "game/level/content/SpecialEventPackManager.h"

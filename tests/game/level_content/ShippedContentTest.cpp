@@ -6,7 +6,7 @@
 #include "LevelContentFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/ConfigManager.h"
 #include "game/level/content/JsonConfigLevelManager.h"
 #include "game/level/content/LevelsDataModel.h"

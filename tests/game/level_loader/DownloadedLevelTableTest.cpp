@@ -3,7 +3,7 @@
 #include "LevelLoaderFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/ConfigManager.h"
 #include "game/level/content/DataLoaderHelper.h"
 #include "game/social/services/FirebaseStorageManager.h"

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "LevelLoaderFixture.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/ConfigManager.h"
 #include "game/level/content/JsonConfigLevelManager.h"
 #include "support/level/RemoteConfigProbe.h"

@@ -2,7 +2,7 @@
 
 #include "LevelLoaderFixture.h"
 #include "engine/resources/Resources.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/DragableObject.h"

@@ -11,14 +11,14 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "game/analytics/TrackingHelper.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/level/play/tiles/BaseExtraObject.h"
 #include "game/level/play/tiles/ClockController.h"
 #include "game/level/play/tiles/DragableObject.h"
-#include "game/screens/StateBoosterSelection.h"
-#include "game/screens/StateGame.h"
-#include "game/screens/StateHomeAnimation.h"
+#include "game/screens/boosters/StateBoosterSelection.h"
+#include "game/screens/home/StateHomeAnimation.h"
+#include "game/screens/level/StateGame.h"
 #include "support/level/RunnerProbe.h"
 
 using testing_support::RunnerProbe;

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/content/PilesSpawnObjectManager.h"
 #include "game/level/content/PlaneManager.h"

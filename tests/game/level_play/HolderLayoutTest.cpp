@@ -8,7 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/ads/BannerCalculator.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/level/content/BoxManager.h"
 #include "game/level/play/runner/GameManager.h"
 #include "support/level/GameSceneFixture.h"
@@ -81,7 +81,7 @@ TEST_P(RatioTest, EveryHoldersSlotsStayOnTheScreen) {
 
 TEST_F(HolderLayoutTest, ThreeByFourWouldBeAboutOnePointThreeFourBeforeTheCap) {
     EXPECT_NEAR(3.0f / 4 * 1522 / 852, 1.34f, 0.01f);
-    EXPECT_FLOAT_EQ(GameManager::ComputeRatioScale(3, 4), 1.15f);
+    EXPECT_FLOAT_EQ(RunnerProbe::ComputeRatioScale(3, 4), 1.15f);
 }
 
 TEST_F(HolderLayoutTest, BoostersSitOnTheBaseLineAndHoldersUnderThem) {
@@ -142,7 +142,7 @@ TEST_F(HolderLayoutTest, RemovingAdsPutsTheRowSixtyAboveTheSpacerAtTheNextLayout
 }
 
 TEST_F(HolderLayoutTest, HiddenBoostersAndHoldersComeBackWithTheNextLayout) {
-    runner->HideAllBoostersWaitingForCalculation();
+    RunnerProbe(runner).HideBoostersUntilLayout();
     EXPECT_FALSE(boosters[0]->gameObject().activeSelf());
     EXPECT_FALSE(holder7->gameObject().activeSelf());
     EXPECT_TRUE(RunnerProbe(runner).isFirstUpdateBoosterPosition());

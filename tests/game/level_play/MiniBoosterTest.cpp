@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/level/content/ObjectData.h"
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 #include "support/EngineFixture.h"

@@ -4,7 +4,7 @@
 #include "RunnerFixture.h"
 #include "game/analytics/GameEventLog.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/level/RunnerProbe.h"
 

@@ -129,9 +129,9 @@ TEST_F(RunnerFixture, ShuffleKeepsEveryTileInItsThird) {
 class CollectibleIndex : public testing_support::EngineFixture {};
 
 TEST_F(CollectibleIndex, StaysBeforeTheLastTwoAndIsZeroForShortLists) {
-    for (int size : {0, 1}) EXPECT_EQ(GameManager::CollectibleInsertIndex(size), 0) << size;
+    for (int size : {0, 1}) EXPECT_EQ(RunnerProbe::CollectibleInsertIndex(size), 0) << size;
     std::set<int> seen;
-    for (int i = 0; i < 400; ++i) seen.insert(GameManager::CollectibleInsertIndex(5));
+    for (int i = 0; i < 400; ++i) seen.insert(RunnerProbe::CollectibleInsertIndex(5));
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
 }
 

@@ -14,7 +14,7 @@
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/play/runner/LevelStars.h"
 #include "game/level_save/SaveFixture.h"
-#include "game/screens/StateGame.h"
+#include "game/screens/level/StateGame.h"
 #include "support/level/RunnerProbe.h"
 #include "tests/support/screens/GameScreenProbe.h"
 

@@ -35,23 +35,23 @@ protected:
 TEST_F(WeeklyTiles, FlightTargetIsTheFixedCornerWithoutAnIconAndTheCachedIconPointWithOne) {
     const engine::Vec3 corner{0.71f * RunnerProbe(runner).screenBounds().x, 2,
                               0.94f * RunnerProbe(runner).screenBounds().z};
-    EXPECT_LT(engine::Vec3::Distance(runner->CollectWCObjectTarget(), corner), 1e-4f);
+    EXPECT_LT(engine::Vec3::Distance(RunnerProbe(runner).CollectWCObjectTarget(), corner), 1e-4f);
     EXPECT_LT(RunnerProbe(runner)._WCFakePositionInWorld().Length(), 0.1f);  // nothing cached
 
     engine::RectTransform* icon = Icon({200, 300});
     const engine::Vec3 expected = UnderScreenPoint(icon->position());
-    const engine::Vec3 first = runner->CollectWCObjectTarget();
+    const engine::Vec3 first = RunnerProbe(runner).CollectWCObjectTarget();
     EXPECT_LT(engine::Vec3::Distance(first, expected), 1e-3f);
     EXPECT_NEAR(first.y, 4, 1e-3f);
 
     // Later flights keep the first point even when the icon moved.
     icon->SetAnchoredPosition({-300, -100});
-    EXPECT_LT(engine::Vec3::Distance(runner->CollectWCObjectTarget(), first), 1e-4f);
+    EXPECT_LT(engine::Vec3::Distance(RunnerProbe(runner).CollectWCObjectTarget(), first), 1e-4f);
 }
 
 TEST_F(WeeklyTiles, FlightEndsAtTheTargetThenRunsItsAction) {
     DragableObject* gem = Collectible({-2, 0.4f, 1});
-    const engine::Vec3 target = runner->CollectWCObjectTarget();
+    const engine::Vec3 target = RunnerProbe(runner).CollectWCObjectTarget();
     int done = 0;
     runner->PlayCollectWCObjectAnimation(gem, 1, [&done] { ++done; });
     StepSeconds(0.5);

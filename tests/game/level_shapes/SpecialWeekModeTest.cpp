@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/events/tournament/SpecialWeekManager.h"
 #include "game/events/tournament/SpecialWeekUserData.h"
 #include "game/level/content/ObjectLoader.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/core/MainThreadDispatcher.h"
+#include "game/core/base/MainThreadDispatcher.h"
 #include "game/merge/shell/RemoteConfigsFetcher.h"
 #include "game/merge/shell/cloud/FireStoreWrapper.h"
 #include "support/EngineFixture.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,13 +121,16 @@ TEST_F(ActivityTrackerTest, EventsSendWhatTheirArgumentsSay) {
 
 TEST_F(ActivityTrackerTest, AClaimReportsTheCoinsItBroughtOneFrameLater) {
     struct Case {
-        void (UserActivityTracker::*claim)();
+        std::function<void(UserActivityTracker&)> claim;
         const char* item;
     };
-    for (const Case c : {Case{&UserActivityTracker::TrackClaimMission, "bloom_mission"},
-                         Case{&UserActivityTracker::TrackClaimGrandMission, "bloom_prize"}}) {
+    const Case cases[] = {
+        {[](UserActivityTracker& t) { t.TrackClaimMission(); }, "bloom_mission"},
+        {[](UserActivityTracker& t) { t.TrackClaimGrandMission(); }, "bloom_prize"},
+    };
+    for (const Case& c : cases) {
         sdk::AnalyticsJournal::Clear();
-        (tracker->*c.claim)();
+        c.claim(*tracker);
         coin->Increase(150);  // the reward lands in the same frame
         EXPECT_TRUE(Sent_().empty()) << c.item;
         Step(2);

@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Slider.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/host/CustomGameEventDelegate.h"
 #include "game/events/framework/ui/GameEventClaimAllReward.h"

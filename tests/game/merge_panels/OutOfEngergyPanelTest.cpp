@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/SaveGameManager.h"
+#include "game/core/data/SaveGameManager.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/merge/shell/OutOfEngergyPanel.h"
 #include "sdk/ads/LocalAdMediation.h"

@@ -19,6 +19,7 @@
 #include "game/merge/shell/MaterialFlowerContainerSynchronizer.h"
 #include "game/merge/shell/MergeShellPanelLayouts.h"
 #include "support/merge/CustomerFixtures.h"
+#include "tests/game/merge_panels/PanelAssetsFixture.h"
 #include "tests/game/merge_panels/PanelFixture.h"
 
 using merge_support::Customer;
@@ -37,36 +38,18 @@ protected:
         canvas->AddComponent<engine::ui::GraphicRaycaster>();
         controller = engine::GameObject::Create("UI")->AddComponent<MergeGame::UIController>();
         controller->_showInitUIFromStart = false;
-        auto a = std::make_shared<MergeGame::MergePanelAssets>();
-        a->upgradeGraph = graph;
-        a->customers = std::make_shared<MergeGame::UserCustomerProgress>();
-        a->objectPresences = std::make_shared<MergeGame::Board::BoardObjectPresenceList>();
-        a->fullMatchObjects = std::make_shared<MergeGame::FullMatchRequirementObjectList>();
-        a->rewardConfigs = merge_support::Rewards(10);
-        a->tutorialMainStep = std::make_shared<SoSystem::IntegerVariable>();
-        a->tutorialSubStep = std::make_shared<SoSystem::IntegerVariable>();
         inventory = engine::GameObject::Create("Inventory")
                         ->AddComponent<MergeGame::MaterialFlowerContainer>();
         inventory->_baseCapacity = 4;
         inventory->_maxCapacity = 6;
-        a->flowerContainer = inventory;
-        a->collection = std::make_shared<MergeGame::FlowerCollection>();
+        auto a = merge_panels::MakePanelAssets(
+            graph, std::make_shared<MergeGame::Board::BoardObjectPresenceList>(),
+            std::make_shared<SoSystem::IntegerVariable>(),
+            std::make_shared<SoSystem::IntegerVariable>(), inventory);
         a->collection->SetInitialSlot(8);
         a->collection->SetCapacity(8);
         a->collection->SetSlotBaseCost(50);
-        a->textureContainer = std::make_shared<MergeGame::FusionFlowerTextureContainer>();
-        a->fusedFlowerSprite = std::make_shared<MergeGame::SpriteVariable>();
-        a->userGem = std::make_shared<SoSystem::IntegerVariable>();
         a->userGem->SetValue(100);
-        a->selectedLeft = std::make_shared<SoSystem::IntegerVariable>();
-        a->selectedRight = std::make_shared<SoSystem::IntegerVariable>();
-        a->selectedLeft->SetValue(-1);
-        a->selectedRight->SetValue(-1);
-        a->inspectingFlower = std::make_shared<SoSystem::StringVariable>();
-        for (auto* e : {&a->onServedCustomer, &a->onStartedFlowerFusion, &a->onOutOfCollectionSlot,
-                        &a->onInsufficientGem, &a->onNoInternet, &a->onRequestedFlowerContainerSlot,
-                        &a->onRequestedChangeGem, &a->openInspectingPanelCommand})
-            *e = std::make_shared<SoSystem::GameEvent>();
         a->onStartedFlowerFusion->Subcribe(
             SoSystem::GameEvent::Action(this, "started", [this](const auto& args) {
                 const auto* info = std::any_cast<MergeGame::FlowerFusionInfo>(&(*args)[0]);

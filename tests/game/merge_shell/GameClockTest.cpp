@@ -7,7 +7,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/web/Network.h"
-#include "game/core/TimeServerManager.h"
+#include "game/core/time/TimeServerManager.h"
 #include "game/merge/shell/GameTimer.h"
 #include "game/merge/shell/MergeDateTimeText.h"
 #include "support/EngineFixture.h"

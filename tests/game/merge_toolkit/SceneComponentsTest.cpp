@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/merge/core/toolkit/AudioComponents.h"
 #include "game/merge/core/toolkit/CameraComponents.h"
 #include "game/merge/core/toolkit/SceneComponents.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/core/ActionExtension.h"
+#include "game/core/utils/ActionExtension.h"
 #include "game/merge/core/toolkit/FeededAction.h"
 #include "game/merge/core/toolkit/IntervalAction.h"
 #include "game/merge/core/toolkit/SequentialAction.h"

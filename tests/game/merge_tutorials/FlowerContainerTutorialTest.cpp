@@ -22,17 +22,9 @@ protected:
         openButton = UiButton("OpenContainerButton", {100, 200}, {150, 150});
         tutorial = Tutorial<FlowerContainerTutorial>("FlowerContainerTutorial");
         tutorial->gameObject().SetActive(false);
-        tutorial->_boards = boards;
-        tutorial->_userBoardLevel = level;
-        tutorial->_containerPosition = container;
-        tutorial->_tutorialRecord = record;
-        tutorial->_boardObjects = model;
-        tutorial->_onMergedObjectSpawned = mergedSpawned.event;
-        tutorial->_tutorialBlocker = overlay.blocker;
+        WireInventoryTutorial(*tutorial, needed);
         tutorial->_openContainerButton = openButton;
-        tutorial->_boardInput = &interaction->gameObject();
         tutorial->_hideHandEvent = hide;
-        tutorial->_onTutorialNeeded.AddListener([this] { ++needed; });
     }
     void Merged(const Record& made) { mergedSpawned.event->Raise(SoSystem::EventArgs{made}); }
     engine::Vec3 OnCanvas(engine::Vec3 world) {
@@ -54,14 +46,14 @@ TEST_F(FlowerContainerTutorialTest, OnlyAMergeIntoAFlowerAsksForTheTutorialTwoFr
     EXPECT_EQ(needed, 0);
     EXPECT_EQ(mergedSpawned.event->SubscriberCount(), 2);  // the log and the tutorial
 
-    Merged(MakeRecord("R", 9, {0, 0}));  // a level the hand will not look for
-    Step();
-    EXPECT_EQ(needed, 0);
-    Step();
-    EXPECT_EQ(needed, 1);
-    Merged(MakeRecord("R", 8, {0, 0}));
-    Step(3);
-    EXPECT_EQ(needed, 1) << "it stopped listening once it asked";
+    ExpectAskedOnTheSecondFrameOnce(
+        [this] {
+            Merged(MakeRecord("R", 9, {0, 0}));
+        },  // a level the hand will not look for
+        [this] {
+            Merged(MakeRecord("R", 8, {0, 0}));
+        },
+        needed);
 }
 
 TEST_F(FlowerContainerTutorialTest, ARecordedTutorialNeitherListensNorStarts) {

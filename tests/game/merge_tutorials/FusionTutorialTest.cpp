@@ -26,20 +26,12 @@ protected:
         right->SetValueWithoutNotify(-1);
         tutorial = Tutorial<FusionTutorial>("FusionTutorial");
         tutorial->gameObject().SetActive(false);
-        tutorial->_boards = boards;
-        tutorial->_userBoardLevel = level;
-        tutorial->_containerPosition = container;
-        tutorial->_tutorialRecord = record;
-        tutorial->_boardObjects = model;
+        WireInventoryTutorial(*tutorial, needed);
         tutorial->_container = inventory;
         tutorial->_leftMat = left;
         tutorial->_rightMat = right;
         tutorial->_nodeLevel6 = graph->GetNode("Base", 6);
-        tutorial->_onMergedObjectSpawned = mergedSpawned.event;
         tutorial->_nextPhaseSignal = nextPhase.event;
-        tutorial->_tutorialBlocker = overlay.blocker;
-        tutorial->_boardInput = &interaction->gameObject();
-        tutorial->_onTutorialNeeded.AddListener([this] { ++needed; });
         tutorial->gameObject().SetActive(true);
     }
     void Store(const std::string& branch) { inventory->TryAdd(MakeRecord(branch, 8, {-1, -1})); }
@@ -66,14 +58,14 @@ TEST_F(FusionTutorialTest, ASecondFlowerOfAnotherBranchThanTheStoredOneStartsIt)
     Merged(MakeRecord("R", 8, {0, 0}));  // the stored branch again
     Step(3);
     EXPECT_EQ(needed, 0);
-    Merged(MakeRecord("T", 8, {0, 0}));
-    Step();
-    EXPECT_EQ(needed, 0);
-    Step();
-    EXPECT_EQ(needed, 1);
-    Merged(MakeRecord("T", 8, {1, 0}));
-    Step(3);
-    EXPECT_EQ(needed, 1) << "it stopped listening once it asked";
+    ExpectAskedOnTheSecondFrameOnce(
+        [this] {
+            Merged(MakeRecord("T", 8, {0, 0}));
+        },
+        [this] {
+            Merged(MakeRecord("T", 8, {1, 0}));
+        },
+        needed);
 }
 
 TEST_F(FusionTutorialTest, ANewBudIsSteeredToABranchTheInventoryLacks) {

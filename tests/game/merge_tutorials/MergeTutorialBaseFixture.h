@@ -5,6 +5,7 @@
 // readers of what a tutorial put on screen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,11 +22,13 @@
 #include "game/merge/core/ui/UIController.h"
 #include "game/merge/core/ui/UIPanel.h"
 #include "game/merge/shell/MergeShellPanelLayouts.h"
+#include "game/merge/shell/tutorials/InventoryTutorialBase.h"
 #include "game/merge/shell/tutorials/MergeTutorialBase.h"
 #include "game/merge/shell/tutorials/TutorialExecutor.h"
 #include "game/merge/shell/tutorials/TutorialOverlay.h"
 #include "support/merge/CustomerFixtures.h"
 #include "tests/game/merge_board/BoardSceneFixture.h"
+#include "tests/game/merge_panels/PanelAssetsFixture.h"
 
 namespace merge_tutorials {
 
@@ -79,6 +82,33 @@ protected:
         return t;
     }
 
+    // An inventory tutorial over this scene, its requests counted in `asked`.
+    void WireInventoryTutorial(MergeGame::InventoryTutorialBase& t, int& asked) {
+        t._boards = boards;
+        t._userBoardLevel = level;
+        t._containerPosition = container;
+        t._tutorialRecord = record;
+        t._boardObjects = model;
+        t._onMergedObjectSpawned = mergedSpawned.event;
+        t._tutorialBlocker = overlay.blocker;
+        t._boardInput = &interaction->gameObject();
+        t._onTutorialNeeded.AddListener([&asked] { ++asked; });
+    }
+    // After `merge` an inventory tutorial asks on the second frame, not the first, and after
+    // `mergeAgain` (as due as the first) no more: it stopped listening once it asked.
+    void ExpectAskedOnTheSecondFrameOnce(const std::function<void()>& merge,
+                                         const std::function<void()>& mergeAgain,
+                                         const int& asked) {
+        merge();
+        Step();
+        EXPECT_EQ(asked, 0);
+        Step();
+        EXPECT_EQ(asked, 1);
+        mergeAgain();
+        Step(3);
+        EXPECT_EQ(asked, 1) << "it stopped listening once it asked";
+    }
+
     MergeGame::TutorialExecutor* Executor() {
         auto* e =
             engine::GameObject::Create("Executor")->AddComponent<MergeGame::TutorialExecutor>();
@@ -98,29 +128,7 @@ protected:
             controller = engine::GameObject::Create("UI")->AddComponent<MergeGame::UIController>();
             controller->_showInitUIFromStart = false;
         }
-        auto a = std::make_shared<MergeGame::MergePanelAssets>();
-        a->upgradeGraph = graph;
-        a->customers = std::make_shared<MergeGame::UserCustomerProgress>();
-        a->objectPresences = model;
-        a->fullMatchObjects = std::make_shared<MergeGame::FullMatchRequirementObjectList>();
-        a->rewardConfigs = merge_support::Rewards(10);
-        a->tutorialMainStep = mainStep;
-        a->tutorialSubStep = subStep;
-        a->flowerContainer = inventory;
-        a->collection = std::make_shared<MergeGame::FlowerCollection>();
-        a->textureContainer = std::make_shared<MergeGame::FusionFlowerTextureContainer>();
-        a->fusedFlowerSprite = std::make_shared<MergeGame::SpriteVariable>();
-        a->userGem = std::make_shared<SoSystem::IntegerVariable>();
-        a->selectedLeft = std::make_shared<SoSystem::IntegerVariable>();
-        a->selectedRight = std::make_shared<SoSystem::IntegerVariable>();
-        a->selectedLeft->SetValue(-1);
-        a->selectedRight->SetValue(-1);
-        a->inspectingFlower = std::make_shared<SoSystem::StringVariable>();
-        for (auto* e : {&a->onServedCustomer, &a->onStartedFlowerFusion, &a->onOutOfCollectionSlot,
-                        &a->onInsufficientGem, &a->onNoInternet, &a->onRequestedFlowerContainerSlot,
-                        &a->onRequestedChangeGem, &a->openInspectingPanelCommand})
-            *e = std::make_shared<SoSystem::GameEvent>();
-        return a;
+        return merge_panels::MakePanelAssets(graph, model, mainStep, subStep, inventory);
     }
     void OpenPanel(engine::Component& panel) {
         auto* stack = panel.GetComponent<MergeGame::UIPanel>();

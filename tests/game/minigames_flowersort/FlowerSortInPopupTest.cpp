@@ -13,7 +13,7 @@
 #include "game/minigames/host/MiniGameManager.h"
 #include "game/minigames/host/YorpMiniGamePausePanel.h"
 #include "game/minigames/host/YorpMiniGameUI.h"
-#include "game/screens/StateMiniGame.h"
+#include "game/screens/modes/StateMiniGame.h"
 #include "support/level/RemoteValues.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/minigames/host/FakeAdMGHomeManager.h"
 #include "game/minigames/host/LinkingLevelItem.h"
 #include "game/minigames/host/LinkingLevelItemGenerator.h"

@@ -10,9 +10,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
-#include "game/core/GameStateTitle.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/data/GameData.h"
+#include "game/core/state/GameStateTitle.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/minigames/host/MiniGame.h"
 #include "game/minigames/host/MiniGameManager.h"
 #include "game/minigames/host/YorpMiniGameAskForContinuePanel.h"
@@ -21,7 +21,7 @@
 #include "game/minigames/host/YorpMiniGameStartPanel.h"
 #include "game/minigames/host/YorpMiniGameUI.h"
 #include "game/minigames/host/YorpMiniGameWinPanel.h"
-#include "game/screens/StateMiniGame.h"
+#include "game/screens/modes/StateMiniGame.h"
 #include "support/level/RemoteValues.h"
 
 namespace {

@@ -43,10 +43,8 @@ protected:
         auto* go = GameObject::CreateUI("Popup");
         go->SetActive(false);
         auto* popup = go->AddComponent<P>();
-        popup->_canvasGroup =
-            engine::Ref<engine::ui::CanvasGroup>(go->AddComponent<engine::ui::CanvasGroup>());
-        popup->moveablePanel = engine::Ref<engine::Transform>(
-            &GameObject::CreateUI("Panel", &go->transform())->transform());
+        auto* canvasGroup = go->AddComponent<engine::ui::CanvasGroup>();
+        popup->SetFrame(canvasGroup, &GameObject::CreateUI("Panel", &go->transform())->transform());
         Built b{popup, {}, nullptr};
         for (int i = 0; i < nodeCount; ++i) {
             auto* node =

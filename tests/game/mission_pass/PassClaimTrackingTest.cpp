@@ -4,7 +4,7 @@
 
 #include "PassFixture.h"
 #include "engine/core/Find.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/events/framework/ui/GameEventPopupManager.h"
 #include "game/events/mission_pass/MissionPassGameEventDataManager.h"
 #include "game/events/mission_pass/ui/MissionPassBonusBank.h"

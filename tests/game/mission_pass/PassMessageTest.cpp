@@ -9,7 +9,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/OverlayCanvas.h"
+#include "game/core/overlays/OverlayCanvas.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/mission_pass/ui/MissionPassMessage.h"
 #include "support/EngineFixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/postbid/offlineads/OfflineAdsConfig.h"
 #include "sdk/offlinead/OfflineAdNetwork.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"

@@ -11,8 +11,8 @@
 #include "OfflineAdsRig.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
-#include "game/screens/StateHome.h"
+#include "game/core/data/GameData.h"
+#include "game/screens/home/StateHome.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 
 namespace offlineads_test {

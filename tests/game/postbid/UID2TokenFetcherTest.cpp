@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/web/Network.h"
 #include "game/ads/AdSDKObject.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/postbid/core/PostBidListener.h"
 #include "game/postbid/core/PostBidManager.h"
 #include "game/postbid/partners/knorex/KnorexPrebid.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/screens/home/BottomController.h"
 #include "game/screens/home/BottomPanel.h"
 #include "game/screens/home/IItemBottomListener.h"

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/content/NewPackController.h"
-#include "game/screens/StateNewPack.h"
-#include "game/screens/StateNewPackProgress.h"
+#include "game/screens/level_end/StateNewPack.h"
+#include "game/screens/level_end/StateNewPackProgress.h"
 
 namespace screens_end_test {
 namespace {

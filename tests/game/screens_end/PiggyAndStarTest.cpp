@@ -12,11 +12,11 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
-#include "game/core/GameData.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/data/GameData.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/level/play/runner/LevelStars.h"
-#include "game/screens/StatePiggyBankAnimation.h"
-#include "game/screens/StateStarMultiple.h"
+#include "game/screens/level_end/StatePiggyBankAnimation.h"
+#include "game/screens/level_end/StateStarMultiple.h"
 
 namespace screens_end_test {
 namespace {

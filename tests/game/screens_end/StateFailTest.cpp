@@ -6,10 +6,10 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/level/content/NewPackController.h"
-#include "game/screens/StateBoosterSelection.h"
-#include "game/screens/StateFail.h"
+#include "game/screens/boosters/StateBoosterSelection.h"
+#include "game/screens/level_end/StateFail.h"
 
 namespace screens_end_test {
 namespace {

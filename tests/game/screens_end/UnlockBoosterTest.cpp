@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/StateUnlockBooster.h"
+#include "game/screens/boosters/StateUnlockBooster.h"
 #include "game/shop/StateRewardAnim.h"
 
 namespace screens_end_test {

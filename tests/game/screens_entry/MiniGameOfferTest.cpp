@@ -4,8 +4,8 @@
 #include "../screens_home/HomeFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "game/screens/PlayButton.h"
-#include "game/screens/StateMiniGame.h"
+#include "game/screens/home/PlayButton.h"
+#include "game/screens/modes/StateMiniGame.h"
 #include "support/level/RemoteValues.h"
 #include "tests/support/screens/HomeProbe.h"
 

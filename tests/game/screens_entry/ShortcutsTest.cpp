@@ -9,7 +9,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "game/core/shortcuts/ShortcutAdapter.h"
-#include "game/screens/StateSetting.h"
+#include "game/screens/settings/StateSetting.h"
 #include "sdk/android/LocalAndroidActivity.h"
 
 namespace {

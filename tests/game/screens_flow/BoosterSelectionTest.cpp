@@ -4,11 +4,11 @@
 #include "engine/core/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/PlayButton.h"
-#include "game/screens/PreBoosterTutorial.h"
-#include "game/screens/StateBoosterSelectionNode.h"
+#include "game/screens/boosters/PreBoosterTutorial.h"
+#include "game/screens/boosters/StateBoosterSelectionNode.h"
+#include "game/screens/home/PlayButton.h"
 
 namespace screens_flow_test {
 namespace {

@@ -2,8 +2,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/screens/HeldButton.h"
-#include "game/screens/PlayButton.h"
+#include "game/screens/components/HeldButton.h"
+#include "game/screens/home/PlayButton.h"
 #include "support/EngineFixture.h"
 
 namespace screens_flow_test {

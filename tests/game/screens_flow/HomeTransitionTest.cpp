@@ -7,7 +7,7 @@
 #include "engine/fx/SkeletonAnimation.h"
 #include "engine/fx/SkeletonData.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/StateHomeTransitionNode.h"
+#include "game/core/state/StateHomeTransitionNode.h"
 #include "support/EngineFixture.h"
 
 namespace screens_flow_test {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Find.h"
-#include "game/core/GameData.h"
-#include "game/core/StateManager.h"
+#include "game/core/data/GameData.h"
 #include "game/core/loader/GameScenes.h"
-#include "game/screens/StateHome.h"
-#include "game/screens/StateHomeAnimation.h"
+#include "game/core/state/StateManager.h"
 #include "game/screens/components/PlaceholderPopup.h"
+#include "game/screens/home/StateHome.h"
+#include "game/screens/home/StateHomeAnimation.h"
 #include "support/EngineFixture.h"
 #include "tests/support/screens/HomeProbe.h"
 

@@ -20,7 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameState.h"
+#include "game/core/state/GameState.h"
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
 #include "game/events/challenges/ui/WeeklyChallengeOfferButtonGeneral.h"
 #include "game/screens/components/PlaceholderPopup.h"

@@ -10,12 +10,12 @@
 #include "engine/render/Window.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/core/StateManager.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/utils/TimeFromEventHelper.h"
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
-#include "game/screens/StateNewPack.h"
+#include "game/screens/level_end/StateNewPack.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameState.h"
-#include "game/core/StateManager.h"
+#include "game/core/state/GameState.h"
+#include "game/core/state/StateManager.h"
 #include "game/shop/themes/ThemePopUps.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "../screens_end/EndScreensFixture.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
-#include "game/screens/StateBoosterSelection.h"
+#include "game/screens/boosters/StateBoosterSelection.h"
 #include "game/shop/StateShopBooster.h"
 
 namespace {

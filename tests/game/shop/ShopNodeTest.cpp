@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"

@@ -7,7 +7,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/ShopNode.h"
 #include "game/shop/SpecialOfferController.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ThemeCollectionFixture.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/shop/YorpRewardData.h"
 #include "game/shop/themes/ThemeCollectionManager.h"
 

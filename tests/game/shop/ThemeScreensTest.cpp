@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/screens/home/HomeView_CollectionPanel.h"
 #include "game/shop/themes/ThemeItemManager.h"
 #include "game/shop/themes/ThemePieceViews.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/shop/StateShop.h"
 #include "game/social/services/GuildManager.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/events/fakeplayers/GESocial_Adapter.h"
 #include "game/events/tournament/TournamentSchedule.h"
 #include "support/EngineFixture.h"

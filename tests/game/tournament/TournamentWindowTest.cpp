@@ -11,9 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
-#include "game/core/GameStateNode.h"
-#include "game/core/GameStateTitleDetail.h"
+#include "game/core/data/GameData.h"
+#include "game/core/state/GameStateNode.h"
+#include "game/core/state/GameStateTitleDetail.h"
 #include "game/events/tournament/TournamentWindow.h"
 #include "support/EngineFixture.h"
 

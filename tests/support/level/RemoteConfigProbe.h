@@ -1,7 +1,7 @@
 #pragma once
 // The one door through which tests set remote configuration values without a fetch (the rest of
 // the program only reads them).
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "support/level/RemoteConfigProbe.h"
 

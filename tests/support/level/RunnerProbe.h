@@ -41,8 +41,19 @@ struct RunnerProbe {
     void SetLastAdContainerId(std::string id) const { runner.lastAdContainerId = std::move(id); }
     // As for a new runner: the auto-hint settings are read again at the next level start.
     void ForgetAutoHintConfig() const { runner._autoHintConfigRead = false; }
+    // The booster row and the holders hide until the next layout, as before a lesson board.
+    void HideBoostersUntilLayout() const { runner.HideAllBoostersWaitingForCalculation(); }
 
     // ---- reading ----
+    // The runner's pure rules.
+    static int CollectibleInsertIndex(int size) {
+        return GameManager::CollectibleInsertIndex(size);
+    }
+    static float ComputeRatioScale(float screenWidth, float screenHeight) {
+        return GameManager::ComputeRatioScale(screenWidth, screenHeight);
+    }
+    // Where a weekly-challenge tile's flight ends.
+    engine::Vec3 CollectWCObjectTarget() const { return runner.CollectWCObjectTarget(); }
     bool isOutOfBox() const { return runner.isOutOfBox; }
     // What the camera shows between the top bar and the holder, as the walls were last laid out.
     const PlayArea& VisibleArea() const { return runner.VisibleArea(); }

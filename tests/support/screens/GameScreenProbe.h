@@ -2,7 +2,7 @@
 // The one door through which tests read and arrange the level screen's widgets and state, which
 // it keeps to itself. Readers carry the screen's own field names and give the field itself, so a
 // test that arranges a state says which field it sets.
-#include "game/screens/StateGame.h"
+#include "game/screens/level/StateGame.h"
 
 namespace testing_support {
 

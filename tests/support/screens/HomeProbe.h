@@ -2,7 +2,7 @@
 // The one door through which tests read and arrange the home screen's widgets and state, which it
 // keeps to itself. Readers carry the screen's own field names and give the field itself, so a test
 // that arranges a state says which field it sets.
-#include "game/screens/StateHome.h"
+#include "game/screens/home/StateHome.h"
 
 namespace testing_support {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "game/level/play/boosters/BurstLoseStreakPanel.h"
-#include "game/screens/StateTimeUp.h"
+#include "game/screens/level_end/StateTimeUp.h"
 #include "game/shop/OfferBanner.h"
 
 namespace testing_support {

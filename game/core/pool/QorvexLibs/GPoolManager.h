@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/core/pool/GPoolManager.h"
 
 namespace QorvexLibs {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameStateBackground.h"
-#include "game/screens/StateGameEventSystem.h"
+#include "game/core/state/GameStateBackground.h"
+#include "game/screens/level/StateGameEventSystem.h"
 
 namespace {
 void SetBackgroundImage(bool on) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/events/challenges/ChallengeHooks.h"
 #include "game/events/framework/host/WeeklyChallengeLink.h"
 

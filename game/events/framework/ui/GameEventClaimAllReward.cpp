@@ -13,7 +13,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFade.h"
-#include "game/core/OverlayCanvas.h"
+#include "game/core/overlays/OverlayCanvas.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEventAudioManager.h"
 #include "game/events/framework/GameEventManager.h"

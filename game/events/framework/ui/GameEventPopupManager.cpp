@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/core/OverlayCanvas.h"
+#include "game/core/overlays/OverlayCanvas.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/framework/GameEventAudioManager.h"
 #include "game/events/framework/GameEventManager.h"

@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "game/core/OverlayCanvas.h"
+#include "game/core/overlays/OverlayCanvas.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/events/framework/ui/GameEventSpriteAssetGenerator.h"
 #include "game/events/framework/ui/GameEventTemplates.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiEvent.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/events/framework/GameEvent.h"
 #include "game/events/framework/ui/RewardData.h"
 #include "game/events/mission_pass/MissionPassUserProgress.h"

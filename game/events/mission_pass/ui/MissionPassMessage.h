@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/events/mission_pass/MissionPassConfig.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 
 void BoosterButton::Start() { WriteLevelRequired(); }

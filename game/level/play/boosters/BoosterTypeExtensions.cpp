@@ -7,7 +7,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Text.h"
 #include "game/analytics/BoosterTrackingHelper.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 
 using engine::DateTime;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/core/FirebaseRemoteConfigMgr.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/level/play/tiles/MiniBoosterTypeExtensions.h"
 
 int BurstStatePanel::CurrentBurstPoint() {

@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameData.h"
-#include "game/core/GameDataEvents.h"
-#include "game/core/StateManager.h"
 #include "game/core/audio/AudioSystem.h"
+#include "game/core/data/GameData.h"
+#include "game/core/data/GameDataEvents.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/utils/QorvexLibs/Vibrate/VibrateManager.h"
 
 namespace {

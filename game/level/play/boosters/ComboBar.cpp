@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsGameHooks.h"
-#include "game/core/StateManager.h"
+#include "game/core/state/StateManager.h"
 
 namespace {
 bool AnyPopupOpen() {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 namespace engine::ui {
 class Text;

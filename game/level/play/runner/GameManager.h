@@ -22,7 +22,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiEvent.h"
 #include "game/ads/AdsType.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/level/content/AutoHintConfigClass.h"
 #include "game/level/play/boosters/BoosterType.h"
 #include "game/level/play/boosters/ExtraBoxState.h"
@@ -149,9 +149,6 @@ public:
     engine::Routine SpawnDragableObject(int objectCount);
     // Mixes dragableObjects in place, each third on its own (the last takes the remainder).
     void Shuffle();
-    // A random index from 0 to size - 2 at which a collectible goes into the spawn order, so it
-    // is never among the last two placed; 0 for lists of fewer than two.
-    static int CollectibleInsertIndex(int size);
 
     // Queues the tile for the holder (the holder's own step).
     engine::Routine AddObjectToHolder(engine::Ref<DragableObject> dobj, bool isHint1,
@@ -172,7 +169,6 @@ public:
 
     // Lays the booster row, the holders and the bottom of the play field out for this screen.
     void FirstUpdateBoosterPosition();
-    void HideAllBoostersWaitingForCalculation();
 
     // The runner's parts, each a class of its own: the lessons, the level-in-progress save, the
     // boosters, the holder and its slots, the clock and counters.
@@ -187,9 +183,6 @@ public:
     const RunnerClock& Clock() const { return clock_; }
     static constexpr int kTutorialLayer = 11;
 
-    // Scale factor of the holders for a screen (the width over height, capped at 1.15).
-    static float ComputeRatioScale(float screenWidth, float screenHeight);
-
     static constexpr float kPreLevelExtraTimeSeconds = 60;
     // How long the in-level screen shows the Extra Time's flight and count-up.
     static constexpr float kPreLevelExtraTimeShown = 2.0f;
@@ -198,8 +191,6 @@ public:
     // animTime seconds, then action.
     virtual void PlayCollectWCObjectAnimation(DragableObject* dragable, float animTime,
                                               std::function<void()> action);
-    // Where that flight ends (computed from the counter icon on the first flight, then reused).
-    engine::Vec3 CollectWCObjectTarget();
     // The weekly challenge is running and has collected something in this level.
     bool NeedConfirmWeeklyChallengeWhenRestart();
     // The running weekly challenge, none when it is not running.
@@ -218,6 +209,16 @@ private:
     void UpdateBoundsObject();
     // What the camera shows between the top bar and the holder; measured by UpdateBoundsObject.
     const PlayArea& VisibleArea() const { return _playArea; }
+    // A random index from 0 to size - 2 at which a collectible goes into the spawn order, so it
+    // is never among the last two placed; 0 for lists of fewer than two.
+    static int CollectibleInsertIndex(int size);
+    // Scale factor of the holders for a screen (the width over height, capped at 1.15).
+    static float ComputeRatioScale(float screenWidth, float screenHeight);
+    // Hides the booster row and the holders until the next layout places them.
+    void HideAllBoostersWaitingForCalculation();
+    // Where a weekly-challenge tile's flight ends (computed from the counter icon on the first
+    // flight, then reused).
+    engine::Vec3 CollectWCObjectTarget();
 
     // The scene builder stands in for the editor: it fills the scene set-up fields.
     friend class LevelScene;

@@ -8,8 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/core/Hook.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Hook.h"
+#include "game/core/base/Singleton.h"
 
 namespace engine::ui {
 class Text;

@@ -11,7 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/FirebaseRemoteConfigMgr.h"
+#include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/level/content/ObjectLoader.h"

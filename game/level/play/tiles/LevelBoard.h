@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/core/Hook.h"
+#include "game/core/base/Hook.h"
 
 class DragableObject;
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/BasketStart.h"
+#include "game/core/data/BasketStart.h"
 #include "game/level/content/ObjectData.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/core/NotBuilt.h"
+#include "game/core/base/NotBuilt.h"
 #include "game/core/so/Handler.h"
 #include "game/merge/core/board/BoardObject.h"
 #include "game/merge/core/toolkit/MultiplePools.h"

@@ -18,7 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/UiEvent.h"
-#include "game/core/Hook.h"
+#include "game/core/base/Hook.h"
 #include "game/core/so/GameEvent.h"
 #include "game/core/so/IntegerVariable.h"
 #include "game/core/so/Vector3Variable.h"

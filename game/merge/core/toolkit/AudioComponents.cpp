@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameData.h"
+#include "game/core/data/GameData.h"
 #include "game/core/so/Handler.h"
 #include "game/merge/shell/BoardObjectPresence.h"
 #include "game/merge/shell/SynchronizerSteps.h"

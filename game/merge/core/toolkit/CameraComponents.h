@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/core/so/Vector3Variable.h"
 
 namespace MergeGame {

@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 namespace MergeGame {
 

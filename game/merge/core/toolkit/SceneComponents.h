@@ -14,7 +14,7 @@
 #include "engine/fx/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/core/so/GameEvent.h"
 
 namespace MergeGame {

@@ -3,7 +3,7 @@
 // without scene data), spawned objects go to the top level of the scene.
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 namespace MergeGame {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 
 namespace MergeGame {
 

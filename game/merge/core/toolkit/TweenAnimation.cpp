@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/NotBuilt.h"
+#include "game/core/base/NotBuilt.h"
 
 namespace MergeGame {
 

@@ -5,98 +5,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/merge/core/ui/DailyMissionPanel.h"
+#include "game/merge/core/ui/MergeLayoutParts.h"
 #include "game/merge/core/ui/OutOfAlbumSlotPanel.h"
 #include "game/merge/core/ui/TopPanel.h"
-#include "game/merge/core/ui/UIElement.h"
 #include "game/merge/core/ui/UIPanel.h"
-#include "game/merge/core/ui/UITransition.h"
 
 namespace MergeGame {
 namespace {
 using engine::GameObject;
-using engine::Vec2;
-
-GameObject* Rect(const std::string& name, engine::Transform& parent, Vec2 position, Vec2 size) {
-    GameObject* go = GameObject::CreateUI(name, &parent);
-    auto* rect = static_cast<engine::RectTransform*>(&go->transform());
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return go;
-}
-
-engine::ui::Image* Box(GameObject* go, engine::Color colour) {
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->color = colour;
-    image->flatColour = true;
-    return image;
-}
-
-constexpr engine::Color kInk{0.27f, 0.2f, 0.13f, 1};  // on the light window
-constexpr engine::Color kLight{1, 1, 1, 1};           // on the dark bar and detail
-
-engine::ui::Text* Label(const std::string& name, engine::Transform& parent, Vec2 position,
-                        Vec2 size, int fontSize, engine::Color colour = kInk) {
-    auto* text = Rect(name, parent, position, size)->AddComponent<engine::ui::Text>();
-    text->fontSize = fontSize;
-    text->alignment = engine::ui::TextAnchor::MiddleCenter;
-    text->color = colour;
-    return text;
-}
-
-engine::ui::Button* Press(const std::string& name, engine::Transform& parent, Vec2 position,
-                          Vec2 size, engine::Color colour) {
-    GameObject* go = Rect(name, parent, position, size);
-    Box(go, colour);
-    return go->AddComponent<engine::ui::Button>();
-}
-
-// A popup of the panel stack: a full-screen dimmer (its click blocker) and a window that zooms
-// in and out on real time.
-struct Popup {
-    UIPanel* panel;
-    GameObject* window;
-};
-Popup MakePopup(const std::string& name, engine::Transform& parent, Vec2 windowSize) {
-    GameObject* go = GameObject::CreateUI(name, &parent);
-    auto* rect = static_cast<engine::RectTransform*>(&go->transform());
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->SetSizeDelta({0, 0});
-    go->AddComponent<engine::ui::Canvas>()->overrideSorting = true;
-    go->AddComponent<engine::ui::CanvasGroup>();
-    go->AddComponent<engine::ui::GraphicRaycaster>();
-    auto* panel = go->AddComponent<UIPanel>();
-    panel->_adaptSafeArea = true;
-
-    GameObject* dimmer = GameObject::CreateUI("Dimmer", &go->transform());
-    auto* dimRect = static_cast<engine::RectTransform*>(&dimmer->transform());
-    dimRect->anchorMin = {0, 0};
-    dimRect->anchorMax = {1, 1};
-    dimRect->SetSizeDelta({0, 0});
-    panel->_clickBlocker = Box(dimmer, {0, 0, 0, 0.6f});
-    auto* dimElement = dimmer->AddComponent<UIElement>();
-
-    GameObject* window = Rect("Window", go->transform(), {0, 0}, windowSize);
-    Box(window, {0.98f, 0.93f, 0.84f, 1});
-    auto* zoom = window->AddComponent<UITransition>();
-    zoom->_transitionType = TransitionType::Zoom;
-    zoom->_showFrom = {0, 0, 0};
-    zoom->_showTo = {1, 1, 1};
-    zoom->_showTransitionTime = 0.25f;
-    zoom->_showEaseType = engine::Ease::OutBack;
-    zoom->_hideTo = {0, 0, 0};
-    zoom->_hideTransitionTime = 0.2f;
-    zoom->_hideEaseType = engine::Ease::InBack;
-    panel->_elements = {dimElement, window->AddComponent<UIElement>()};
-    return {panel, window};
-}
+using namespace LayoutParts;
 }  // namespace
 
 TopPanel* MergePanelLayouts::BuildTopPanel(engine::Transform& parent) {

@@ -25,7 +25,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/core/so/BoolVariable.h"
 #include "game/merge/shell/cloud/CloudTask.h"
 #include "game/merge/shell/cloud/MainThreadHop.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/core/Routine.h"
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/core/so/BoolVariable.h"
 #include "game/core/so/GameEvent.h"
 #include "game/core/so/StringVariable.h"

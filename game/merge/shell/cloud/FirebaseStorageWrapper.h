@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Singleton.h"
+#include "game/core/base/Singleton.h"
 #include "game/merge/shell/cloud/CloudTask.h"
 #include "sdk/cloudstore/ICloudFileStore.h"
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <utility>
 
-#include "game/core/MainThreadDispatcher.h"
+#include "game/core/base/MainThreadDispatcher.h"
 
 namespace MergeGame::Cloud {
 

@@ -1,5 +1,0 @@
-#pragma once
-// A background whose sprite comes from the game mode of the level being played.
-#include "game/core/GameStateBackground.h"
-
-class GameStateDynamicBackground : public GameStateBackground {};

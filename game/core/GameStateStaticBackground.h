@@ -1,5 +1,0 @@
-#pragma once
-// A background that keeps the sprite it was given.
-#include "game/core/GameStateBackground.h"
-
-class GameStateStaticBackground : public GameStateBackground {};

@@ -1,3 +1,0 @@
-#include "game/screens/HomeHeldButton.h"
-
-void HomeHeldButton::DoActionWhenHoldingEnough() {}

@@ -1,0 +1,3 @@
+#include "game/screens/home/HomeHeldButton.h"
+
+void HomeHeldButton::DoActionWhenHoldingEnough() {}
