@@ -82,14 +82,19 @@ bool Inside(const std::vector<Point>& hull, Point q, double margin) {
     return true;
 }
 
+// Whether o's outline holds t's face middle and o reaches above that face.
+bool ReachesOver(const Tile& o, const Tile& t) {
+    return o.top > t.faceHeight + kLevelSlack && Inside(o.hull, t.face, kEdgeMargin);
+}
+
 // The board tiles whose face middle no other tile is drawn over: none whose outline holds the
-// point reaches above the face.
+// point reaches above the face. Two tiles leaning on one another each reach over the other's
+// tilted face; of those the higher one lies on top.
 std::vector<Tile> FreeTiles(const std::vector<Tile>& board) {
     std::vector<Tile> out;
     for (const Tile& t : board) {
         const bool covered = std::any_of(board.begin(), board.end(), [&t](const Tile& o) {
-            return &o != &t && o.top > t.faceHeight + kLevelSlack &&
-                   Inside(o.hull, t.face, kEdgeMargin);
+            return &o != &t && ReachesOver(o, t) && !(ReachesOver(t, o) && t.top >= o.top);
         });
         if (!covered) out.push_back(t);
     }
@@ -159,6 +164,24 @@ TEST(AutoPlayerRules, AFaceIsFreeUnlessATileReachingAboveItIsDrawnOverIt) {
         EXPECT_EQ(
             std::any_of(free.begin(), free.end(), [](const Tile& f) { return f.kind == "a"; }),
             c.free);
+    }
+}
+
+TEST(AutoPlayerRules, OfTwoTilesLeaningOnOneAnotherTheHigherIsFree) {
+    // A tilted tile resting on another's raised edge: each outline holds the other's face middle
+    // and each reaches above the other's face; only the one on top can be taken.
+    const auto square = [](double x, double y, double half) {
+        return ConvexHull({{x - half, y - half},
+                           {x + half, y - half},
+                           {x + half, y + half},
+                           {x - half, y + half}});
+    };
+    const Tile upper{"upper", {100, 100}, 0.5, square(100, 100, 50), 0.9};
+    const Tile lower{"lower", {140, 100}, 0.3, square(140, 100, 60), 0.6};
+    for (const auto& board : {std::vector<Tile>{upper, lower}, std::vector<Tile>{lower, upper}}) {
+        const std::vector<Tile> free = FreeTiles(board);
+        ASSERT_EQ(free.size(), 1u);
+        EXPECT_EQ(free.front().kind, "upper");
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/merge/shell/MergeSceneWiring.h"
 
 #include "engine/core/PlayerPrefs.h"
-#include "engine/resources/Resources.h"
 #include "game/core/so/BoolVariable.h"
 #include "game/core/so/IntegerListVariable.h"
 #include "game/core/state/StateHomeTransition.h"
