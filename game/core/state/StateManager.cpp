@@ -147,7 +147,10 @@ engine::Routine StateManager::WaitForSecondFrame() {
 }
 
 void StateManager::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    // While the merge mode shows, its board answers the back key: the tile game's screens under
+    // it must not (home would send the app to the background).
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) &&
+        !AdsGameHooks::IsVeradEvezuShowing()) {
         GameState* target = nullptr;
         if (!_showingPopups.empty())
             target = _showingPopups.back().get();

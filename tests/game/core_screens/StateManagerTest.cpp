@@ -288,6 +288,26 @@ TEST_F(StateManagerTest, BackKeyGoesToTheTopPopupOrElseTheScreen) {
     EXPECT_EQ(home->keyBacks, 1);
 }
 
+TEST_F(StateManagerTest, BackKeyReachesNoScreenWhileTheMergeModeShows) {
+    Build(4);
+    Open({"A"});
+    bool merging = true;
+    AdsGameHooks::Get().isVeradEvezuShowing = [&merging] { return merging; };
+    const auto press = [this] {
+        engine::InputInjector::KeyDown(engine::KeyCode::Escape);
+        Step();
+        engine::InputInjector::KeyUp(engine::KeyCode::Escape);
+        Step();
+    };
+    press();
+    EXPECT_EQ(Popup("A")->keyBacks, 0);
+    EXPECT_EQ(home->keyBacks, 0);
+    merging = false;
+    press();
+    EXPECT_EQ(Popup("A")->keyBacks, 1);
+    AdsGameHooks::Get().isVeradEvezuShowing = nullptr;
+}
+
 TEST_F(StateManagerTest, ExitPopUpClosesTheTopAndTellsTheOneBelow) {
     Build(4);
     Open({"A", "B"});
