@@ -154,6 +154,11 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     When<Yorlan_MergeDataBridge>(
         bridge->_onFinishBridging, bridge, "CheckYorlanLevelAndNotifyUnlockMergeEvent",
         [](Yorlan_MergeDataBridge& b) { b.CheckYorlanLevelAndNotifyUnlockMergeEvent(); });
+    // And on every return home: a level won in this session may reach the unlock level.
+    When<Yorlan_MergeDataBridge>(
+        SharedAsset<GameEvent>(StateHome::kOnBeforeCheckingAutoUiElementsAsset), bridge,
+        "CheckYorlanLevelAndNotifyUnlockMergeEvent",
+        [](Yorlan_MergeDataBridge& b) { b.CheckYorlanLevelAndNotifyUnlockMergeEvent(); });
     // Tutorial 2, the unlock highlight, run by an executor so that it is recorded once done.
     // It leads the player into the board, so it waits for a board to open; and it marks the
     // moment of unlocking: a player already past the unlock level keeps an undimmed home.

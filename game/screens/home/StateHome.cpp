@@ -1202,6 +1202,8 @@ struct StateHome::Layout {
 
 StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
     auto* screen = CreateScreen<StateHome>("Home", parent, sortingOrder);
+    screen->_onBeforeCheckingAutoUiElements =
+        MergeGame::SharedAsset<SoSystem::GameEvent>(kOnBeforeCheckingAutoUiElementsAsset);
     Layout layout{screen->moveablePanel->transform()};
     // In this order: each later panel lies over the earlier ones, and the bottom bar takes every
     // widget built before it but the top bar as its Home page.

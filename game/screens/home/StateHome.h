@@ -151,6 +151,11 @@ public:
     // The merge mode's button (hidden until the merge mode's bridge shows it).
     engine::ui::Button* MergeButton() const;
 
+    // The shared event raised on every entry before the automatic checks; other modes listen to
+    // it by this name.
+    static constexpr const char* kOnBeforeCheckingAutoUiElementsAsset =
+        "Home/OnBeforeCheckingAutoUiElements";
+
     // The screen "Home" with its whole layout.
     static StateHome* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 

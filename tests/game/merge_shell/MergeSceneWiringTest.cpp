@@ -206,6 +206,24 @@ TEST_F(MergeSceneWiringTest, TheUnlockHighlightsOnlyAFreshUnlockAndOnlyOnce) {
     }
 }
 
+// A level won in the session that reaches the unlock level shows the button and the highlight on
+// the return home, without a restart.
+TEST_F(MergeSceneWiringTest, ReturningHomeAtTheUnlockLevelShowsTheButton) {
+    LoadGameScene(8);
+    SettleHome();
+    ReadyToBridge();
+    StepSeconds(2);
+    EXPECT_FALSE(MergeButton()->gameObject().activeSelf()) << "8 + 1 is short of 10";
+    EXPECT_FALSE(bridge->Waiting());
+
+    engine::PlayerPrefs::SetInt("level", 9);  // level 9 won
+    states->StateHome->OnEnter(false);
+    SettleHome();
+    StepSeconds(2);
+    EXPECT_TRUE(MergeButton()->gameObject().activeSelf());
+    EXPECT_EQ(tutorial->InteractionAreas().size(), 1u) << "a fresh unlock is highlighted";
+}
+
 // Opening the mode ends tutorial 2: recorded, its highlight gone.
 TEST_F(MergeSceneWiringTest, OpeningTheModeCompletesTheUnlockTutorial) {
     LoadGameScene(9);
