@@ -195,9 +195,9 @@ btScalar ContactSolver::SolveVelocities(int pass) {
     for (int j = 0; j < joints; ++j) {
         btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[j];
         if (pass >= c.m_overrideNumSolverIterations) continue;
-        const btScalar r = Residual(
-            VelocityRow<true>(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c),
-            jointInverse_[j]);
+        const btScalar r =
+            Residual(VelocityRow<true>(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c),
+                     jointInverse_[j]);
         residual = Larger(residual, r * r);
     }
     const int contacts = m_tmpSolverContactConstraintPool.size();

@@ -24,7 +24,7 @@ struct Case {
     btVector3 angularFactor{1, 1, 1};
     bool heavyAndLight = false;    // every other box 50 times the mass of its neighbour
     bool kinematicPusher = false;  // a kinematic box driven through the heap
-    bool joint = false;  // two boxes of the heap tied by a point joint
+    bool joint = false;            // two boxes of the heap tied by a point joint
     // A chain of hinged pieces hung from a kinematic box into the falling heap, as the pour's
     // rig hangs; with `chainPasses` its hinges are solved in only that many passes a step.
     bool chain = false;
@@ -81,13 +81,14 @@ struct Scene {
             world.addConstraint(joint.get(), true);
         }
         if (c.chain) {
-            btRigidBody* above = Add(&piece, 0, btVector3(0.1f, 7, 0), btQuaternion::getIdentity(), c);
+            btRigidBody* above =
+                Add(&piece, 0, btVector3(0.1f, 7, 0), btQuaternion::getIdentity(), c);
             above->setCollisionFlags(above->getCollisionFlags() |
                                      btCollisionObject::CF_KINEMATIC_OBJECT);
             above->setActivationState(DISABLE_DEACTIVATION);
             for (int i = 1; i <= 5; ++i) {
-                btRigidBody* p = Add(&piece, 3, btVector3(0.1f, 7.0f - i, 0),
-                                     btQuaternion::getIdentity(), c);
+                btRigidBody* p =
+                    Add(&piece, 3, btVector3(0.1f, 7.0f - i, 0), btQuaternion::getIdentity(), c);
                 p->setLinearVelocity(btVector3(1.5f, 0, 0.5f * i));
                 p->setActivationState(DISABLE_DEACTIVATION);
                 const btVector3 axis = i % 2 ? btVector3(1, 0, 0) : btVector3(0, 0, 1);
