@@ -2,9 +2,6 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
-#include <cmath>
-#include <cstring>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -68,22 +65,15 @@ inline void Apply(const btSolverBody& body, const Velocities& v, const btVector3
 }
 #endif
 
-// A row's side that stands still: the fixed body, whose velocities stay zero, with a finite
-// normal, lever and diagonal. Its speed along the row is then a zero of some sign, and taking
-// a zero away leaves every change but a zero as it is, so it is worked out only for a zero.
-constexpr uint8_t kStillA = 1, kStillB = 2;
-
 // One row: the impulse that brings it to `target`, its total clamped to [lower, upper] (or only
 // from below, for a contact or a push), applied to both bodies; returns the change.
 template <bool kUpper>
-inline btScalar Row(const btSolverConstraint& c, uint8_t still, btScalar target, btScalar& applied,
+inline btScalar Row(const btSolverConstraint& c, btScalar target, btScalar& applied,
                     const btSolverBody& a, const Velocities& va, const btSolverBody& b,
                     const Velocities& vb) {
     btScalar delta = target - applied * c.m_cfm;
-    if (!(still & kStillA) || delta == 0)
-        delta -= Along(c.m_contactNormal1, c.m_relpos1CrossNormal, va) * c.m_jacDiagABInv;
-    if (!(still & kStillB) || delta == 0)
-        delta -= Along(c.m_contactNormal2, c.m_relpos2CrossNormal, vb) * c.m_jacDiagABInv;
+    delta -= Along(c.m_contactNormal1, c.m_relpos1CrossNormal, va) * c.m_jacDiagABInv;
+    delta -= Along(c.m_contactNormal2, c.m_relpos2CrossNormal, vb) * c.m_jacDiagABInv;
     const btScalar sum = applied + delta;
     if (sum < c.m_lowerLimit) {
         delta = c.m_lowerLimit - applied;
@@ -100,56 +90,21 @@ inline btScalar Row(const btSolverConstraint& c, uint8_t still, btScalar target,
 }
 
 template <bool kUpper>
-inline btScalar VelocityRow(btSolverBody& a, btSolverBody& b, btSolverConstraint& c,
-                            uint8_t still) {
-    return Row<kUpper>(c, still, c.m_rhs, c.m_appliedImpulse, a,
+inline btScalar VelocityRow(btSolverBody& a, btSolverBody& b, btSolverConstraint& c) {
+    return Row<kUpper>(c, c.m_rhs, c.m_appliedImpulse, a,
                        {a.m_deltaLinearVelocity, a.m_deltaAngularVelocity}, b,
                        {b.m_deltaLinearVelocity, b.m_deltaAngularVelocity});
 }
 
 // A penetration row of the split impulse; rows without penetration push nothing.
-inline btScalar PushRow(btSolverBody& a, btSolverBody& b, btSolverConstraint& c, uint8_t still) {
+inline btScalar PushRow(btSolverBody& a, btSolverBody& b, btSolverConstraint& c) {
     if (!c.m_rhsPenetration) return 0;
-    return Row<false>(c, still, c.m_rhsPenetration, c.m_appliedPushImpulse, a,
+    return Row<false>(c, c.m_rhsPenetration, c.m_appliedPushImpulse, a,
                       {a.m_pushVelocity, a.m_turnVelocity}, b,
                       {b.m_pushVelocity, b.m_turnVelocity});
 }
 
-bool Finite(const btVector3& v) {
-    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
-}
-
-bool Zero(const btVector3& v) {
-    static constexpr btScalar kZero[3] = {0, 0, 0};
-    return std::memcmp(v.m_floats, kZero, sizeof kZero) == 0;  // +0 in every lane, not -0
-}
-
 }  // namespace
-
-// Which sides of each row stand still (see kStillA), for the fixed body only when its velocities
-// are all +0, as the library sets them up.
-void ContactSolver::MarkStill(const btAlignedObjectArray<btSolverConstraint>& rows,
-                              std::vector<uint8_t>& still) const {
-    still.assign(static_cast<size_t>(rows.size()), 0);
-    if (m_fixedBodyId < 0 || m_fixedBodyId >= m_tmpSolverBodyPool.size()) return;
-    const btSolverBody& fixed = m_tmpSolverBodyPool[m_fixedBodyId];
-    if (fixed.m_originalBody || !Zero(fixed.m_deltaLinearVelocity) ||
-        !Zero(fixed.m_deltaAngularVelocity) || !Zero(fixed.m_pushVelocity) ||
-        !Zero(fixed.m_turnVelocity))
-        return;
-    for (int i = 0; i < rows.size(); ++i) {
-        const btSolverConstraint& c = rows[i];
-        if (!std::isfinite(c.m_jacDiagABInv)) continue;
-        uint8_t s = 0;
-        if (c.m_solverBodyIdA == m_fixedBodyId && Finite(c.m_contactNormal1) &&
-            Finite(c.m_relpos1CrossNormal))
-            s |= kStillA;
-        if (c.m_solverBodyIdB == m_fixedBodyId && Finite(c.m_contactNormal2) &&
-            Finite(c.m_relpos2CrossNormal))
-            s |= kStillB;
-        still[static_cast<size_t>(i)] = s;
-    }
-}
 
 bool ContactSolver::Handles(btTypedConstraint** constraints, int numConstraints,
                             const btContactSolverInfo& info) const {
@@ -195,9 +150,6 @@ btScalar ContactSolver::solveGroupCacheFriendlyIterations(
         contactInverse_[i] = 1. / m_tmpSolverContactConstraintPool[i].m_jacDiagABInv;
     for (int i = 0; i < frictions; ++i)
         frictionInverse_[i] = 1. / m_tmpSolverContactFrictionConstraintPool[i].m_jacDiagABInv;
-    MarkStill(m_tmpSolverNonContactConstraintPool, jointStill_);
-    MarkStill(m_tmpSolverContactConstraintPool, contactStill_);
-    MarkStill(m_tmpSolverContactFrictionConstraintPool, frictionStill_);
 
     if (info.m_splitImpulse) SolvePenetrations(info);
 
@@ -226,8 +178,7 @@ void ContactSolver::SolvePenetrations(const btContactSolverInfo& info) {
         for (int j = 0; j < contacts; ++j) {
             btSolverConstraint& c = m_tmpSolverContactConstraintPool[j];
             const btScalar r = Residual(
-                PushRow(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c, contactStill_[j]),
-                contactInverse_[j]);
+                PushRow(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c), contactInverse_[j]);
             residual = Larger(residual, r * r);
         }
         if (residual <= info.m_leastSquaresResidualThreshold || pass >= info.m_numIterations - 1)
@@ -244,9 +195,9 @@ btScalar ContactSolver::SolveVelocities(int pass) {
     for (int j = 0; j < joints; ++j) {
         btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[j];
         if (pass >= c.m_overrideNumSolverIterations) continue;
-        const btScalar r = Residual(
-            VelocityRow<true>(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c, jointStill_[j]),
-            jointInverse_[j]);
+        const btScalar r =
+            Residual(VelocityRow<true>(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c),
+                     jointInverse_[j]);
         residual = Larger(residual, r * r);
     }
     const int contacts = m_tmpSolverContactConstraintPool.size();
@@ -254,8 +205,7 @@ btScalar ContactSolver::SolveVelocities(int pass) {
     for (int j = 0; j < contacts; ++j) {
         btSolverConstraint& c = m_tmpSolverContactConstraintPool[j];
         const btScalar r =
-            Residual(VelocityRow<false>(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c,
-                                        contactStill_[j]),
+            Residual(VelocityRow<false>(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c),
                      contactInverse_[j]);
         residual = Larger(residual, r * r);
     }
@@ -268,8 +218,7 @@ btScalar ContactSolver::SolveVelocities(int pass) {
         f.m_lowerLimit = -(f.m_friction * total);
         f.m_upperLimit = f.m_friction * total;
         const btScalar r =
-            Residual(VelocityRow<true>(pool[f.m_solverBodyIdA], pool[f.m_solverBodyIdB], f,
-                                       frictionStill_[j]),
+            Residual(VelocityRow<true>(pool[f.m_solverBodyIdA], pool[f.m_solverBodyIdB], f),
                      frictionInverse_[j]);
         residual = Larger(residual, r * r);
     }

@@ -8,7 +8,6 @@
 // rows with more passes than the rest) go to the library's loop.
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
-#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -34,14 +33,11 @@ private:
                  const btContactSolverInfo& info) const;
     void SolvePenetrations(const btContactSolverInfo& info);
     btScalar SolveVelocities(int pass);
-    void MarkStill(const btAlignedObjectArray<btSolverConstraint>& rows,
-                   std::vector<uint8_t>& still) const;
 
     bool ownLoop_ = true;
     long long ownSteps_ = 0, librarySteps_ = 0;
     // 1 / each row's diagonal, in double as the library works out its residual.
     std::vector<double> jointInverse_, contactInverse_, frictionInverse_;
-    std::vector<uint8_t> jointStill_, contactStill_, frictionStill_;
 };
 
 }  // namespace engine
