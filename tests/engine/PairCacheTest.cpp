@@ -96,6 +96,8 @@ TEST(PhysicsPairCache, ALeavingBodyTakesItsPairsAndManifoldsAsTheLibrarysCacheDo
         EXPECT_EQ(own.Pairs(), library.Pairs());
         EXPECT_EQ(own.Manifolds(), library.Manifolds());
     }
+    // Every walk was the cache's own, not the library's fallback.
+    EXPECT_EQ(static_cast<engine::PairCache&>(*own.cache).LibraryWalks(), 0);
 }
 
 }  // namespace
