@@ -1,5 +1,7 @@
 #include "engine/physics/PairCache.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -9,11 +11,29 @@ btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0,
     const int before = getNumOverlappingPairs();
     btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);
     if (getNumOverlappingPairs() != before) {
-        partners_[proxy0].push_back(proxy1);
-        partners_[proxy1].push_back(proxy0);
-        ++listed_;
+        const int i0 = IndexOf(proxy0), i1 = IndexOf(proxy1);
+        if (i0 >= 0 && i1 >= 0) {
+            const size_t need = static_cast<size_t>(std::max(i0, i1)) + 1;
+            if (partners_.size() < need) partners_.resize(need);
+            partners_[static_cast<size_t>(i0)].push_back(proxy1);
+            partners_[static_cast<size_t>(i1)].push_back(proxy0);
+            ++listed_;
+        } else {
+            untracked_ = true;
+        }
     }
     return pair;
+}
+
+int PairCache::IndexOf(const btBroadphaseProxy* proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return object ? object->getUserIndex() : -1;
+}
+
+std::vector<btBroadphaseProxy*>* PairCache::PartnersOf(const btBroadphaseProxy* proxy) {
+    const int index = IndexOf(proxy);
+    if (index < 0 || static_cast<size_t>(index) >= partners_.size()) return nullptr;
+    return &partners_[static_cast<size_t>(index)];
 }
 
 void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
@@ -29,30 +49,30 @@ void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphasePr
 }
 
 void PairCache::Drop(btBroadphaseProxy* proxy, btBroadphaseProxy* partner) {
-    auto it = partners_.find(proxy);
-    if (it == partners_.end()) return;
-    std::vector<btBroadphaseProxy*>& list = it->second;
-    auto at = std::find(list.begin(), list.end(), partner);
-    if (at != list.end()) {
-        *at = list.back();
-        list.pop_back();
+    std::vector<btBroadphaseProxy*>* list = PartnersOf(proxy);
+    if (!list) return;
+    auto at = std::find(list->begin(), list->end(), partner);
+    if (at != list->end()) {
+        *at = list->back();
+        list->pop_back();
     }
-    if (list.empty()) partners_.erase(it);  // a freed proxy's memory may serve a new one
 }
 
 bool PairCache::PlacesOf(btBroadphaseProxy* proxy) {
     places_.clear();
-    if (listed_ != getNumOverlappingPairs()) return false;
-    auto it = partners_.find(proxy);
-    if (it == partners_.end()) return true;
+    if (untracked_ || listed_ != getNumOverlappingPairs()) return false;
+    if (IndexOf(proxy) < 0) return false;
+    const std::vector<btBroadphaseProxy*>* list = PartnersOf(proxy);
+    if (!list || list->empty()) return true;  // no pair made with it yet
     const btBroadphasePair* first = getOverlappingPairArrayPtr();
-    for (btBroadphaseProxy* partner : it->second) {
+    for (btBroadphaseProxy* partner : *list) {
         const btBroadphasePair* pair = findPair(proxy, partner);
         if (!pair) return false;
         places_.push_back(static_cast<int>(pair - first));
     }
     std::sort(places_.begin(), places_.end());
-    return true;
+    // A pair listed twice (two proxies under one index): the lists cannot be trusted.
+    return std::adjacent_find(places_.begin(), places_.end()) == places_.end();
 }
 
 void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {

@@ -3,10 +3,11 @@
 // body leaves the world) done from a list of each proxy's partners instead of over every pair
 // in the cache (a pile in motion holds thousands): the same pairs are cleaned and removed in
 // the same order, a removal moving the last pair into the gap, which the library's walk looks
-// at next. Should the partners ever disagree with the cache, the library's walks are used.
+// at next. A proxy's partners are kept under its object's user index (the world's body slot);
+// should a proxy have none, or the partners ever disagree with the cache, the library's walks
+// are used.
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -28,10 +29,13 @@ private:
     // Places in the pair array of the proxy's pairs, ascending; false if the partners do not
     // account for the cache.
     bool PlacesOf(btBroadphaseProxy* proxy);
+    static int IndexOf(const btBroadphaseProxy* proxy);  // its object's user index, or -1
+    std::vector<btBroadphaseProxy*>* PartnersOf(const btBroadphaseProxy* proxy);
     void Drop(btBroadphaseProxy* proxy, btBroadphaseProxy* partner);
 
-    std::unordered_map<const btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners_;
-    int listed_ = 0;  // pairs the partner lists hold
+    std::vector<std::vector<btBroadphaseProxy*>> partners_;  // by user index
+    bool untracked_ = false;  // a pair was made with a proxy without a user index
+    int listed_ = 0;          // pairs the partner lists hold
     std::vector<int> places_;
     long long libraryWalks_ = 0;
 };
