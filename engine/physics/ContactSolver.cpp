@@ -106,9 +106,20 @@ inline btScalar PushRow(btSolverBody& a, btSolverBody& b, btSolverConstraint& c)
 
 }  // namespace
 
-bool ContactSolver::Handles(int numConstraints, const btContactSolverInfo& info) const {
-    return ownLoop_ && numConstraints == 0 && m_tmpSolverNonContactConstraintPool.size() == 0 &&
-           m_tmpSolverContactRollingFrictionConstraintPool.size() == 0 &&
+bool ContactSolver::Handles(btTypedConstraint** constraints, int numConstraints,
+                            const btContactSolverInfo& info) const {
+    // Each pass the library also calls every joint's old-style solve; of the joints this loop
+    // takes, none does anything there.
+    for (int i = 0; i < numConstraints; ++i) {
+        switch (constraints[i]->getConstraintType()) {
+            case POINT2POINT_CONSTRAINT_TYPE:
+            case HINGE_CONSTRAINT_TYPE:
+            case D6_SPRING_2_CONSTRAINT_TYPE:
+            case FIXED_CONSTRAINT_TYPE: break;
+            default: return false;
+        }
+    }
+    return ownLoop_ && m_tmpSolverContactRollingFrictionConstraintPool.size() == 0 &&
            !(info.m_solverMode & SOLVER_RANDMIZE_ORDER) &&
            !(info.m_solverMode & SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS) &&
            m_maxOverrideNumSolverIterations <= info.m_numIterations;
@@ -118,7 +129,7 @@ btScalar ContactSolver::solveGroupCacheFriendlyIterations(
     btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
     btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info,
     btIDebugDraw* debugDrawer) {
-    if (!Handles(numConstraints, info)) {
+    if (!Handles(constraints, numConstraints, info)) {
         ++librarySteps_;
         return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
             bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info,
@@ -127,10 +138,14 @@ btScalar ContactSolver::solveGroupCacheFriendlyIterations(
     ++ownSteps_;
     // Without a shuffle the rows go in the order they were made, as the library's order lists
     // say; the divisions for the residuals are done once a step instead of once a pass.
+    const int joints = m_tmpSolverNonContactConstraintPool.size();
     const int contacts = m_tmpSolverContactConstraintPool.size();
     const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
+    jointInverse_.resize(static_cast<size_t>(joints));
     contactInverse_.resize(static_cast<size_t>(contacts));
     frictionInverse_.resize(static_cast<size_t>(frictions));
+    for (int i = 0; i < joints; ++i)
+        jointInverse_[i] = 1. / m_tmpSolverNonContactConstraintPool[i].m_jacDiagABInv;
     for (int i = 0; i < contacts; ++i)
         contactInverse_[i] = 1. / m_tmpSolverContactConstraintPool[i].m_jacDiagABInv;
     for (int i = 0; i < frictions; ++i)
@@ -140,7 +155,7 @@ btScalar ContactSolver::solveGroupCacheFriendlyIterations(
 
     const int passes = info.m_numIterations;
     for (int pass = 0; pass < passes; ++pass) {
-        m_leastSquaresResidual = SolveVelocities();
+        m_leastSquaresResidual = SolveVelocities(pass);
         if (m_leastSquaresResidual <= info.m_leastSquaresResidualThreshold || pass >= passes - 1) {
             m_analyticsData.m_numSolverCalls++;
             m_analyticsData.m_numIterationsUsed = pass + 1;
@@ -171,11 +186,22 @@ void ContactSolver::SolvePenetrations(const btContactSolverInfo& info) {
     }
 }
 
-btScalar ContactSolver::SolveVelocities() {
+btScalar ContactSolver::SolveVelocities(int pass) {
     btScalar residual = 0;
+    if (m_tmpSolverBodyPool.size() == 0) return residual;
+    btSolverBody* pool = &m_tmpSolverBodyPool[0];
+    // Joint rows first, each for as many passes as its joint asks.
+    const int joints = m_tmpSolverNonContactConstraintPool.size();
+    for (int j = 0; j < joints; ++j) {
+        btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[j];
+        if (pass >= c.m_overrideNumSolverIterations) continue;
+        const btScalar r =
+            Residual(VelocityRow<true>(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c),
+                     jointInverse_[j]);
+        residual = Larger(residual, r * r);
+    }
     const int contacts = m_tmpSolverContactConstraintPool.size();
     if (contacts == 0) return residual;  // friction rows come only with contacts
-    btSolverBody* pool = &m_tmpSolverBodyPool[0];
     for (int j = 0; j < contacts; ++j) {
         btSolverConstraint& c = m_tmpSolverContactConstraintPool[j];
         const btScalar r =

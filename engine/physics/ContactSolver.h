@@ -3,9 +3,9 @@
 // loop. The library as packaged here has no vector code and steps each row through a function
 // pointer behind a member call, with a division for its residual; this loop steps the same rows
 // in the same order with the same arithmetic, so bodies end each step with exactly the
-// velocities the library's own loop gives them. Steps it was not written for (joint rows,
-// rolling friction, a shuffled or interleaved order, rows with more passes than the rest) go
-// to the library's loop.
+// velocities the library's own loop gives them. Steps it was not written for (joints other
+// than point, hinge, spring and fixed ones, rolling friction, a shuffled or interleaved order,
+// rows with more passes than the rest) go to the library's loop.
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
 #include <vector>
@@ -29,14 +29,15 @@ protected:
                                                btIDebugDraw* debugDrawer) override;
 
 private:
-    bool Handles(int numConstraints, const btContactSolverInfo& info) const;
+    bool Handles(btTypedConstraint** constraints, int numConstraints,
+                 const btContactSolverInfo& info) const;
     void SolvePenetrations(const btContactSolverInfo& info);
-    btScalar SolveVelocities();
+    btScalar SolveVelocities(int pass);
 
     bool ownLoop_ = true;
     long long ownSteps_ = 0, librarySteps_ = 0;
     // 1 / each row's diagonal, in double as the library works out its residual.
-    std::vector<double> contactInverse_, frictionInverse_;
+    std::vector<double> jointInverse_, contactInverse_, frictionInverse_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/ContactSolver.h"
+#include "engine/physics/PairCache.h"
 
 namespace engine {
 namespace {
@@ -157,7 +158,8 @@ struct PhysicsWorld::Impl {
     PairFilter filter;  // declared first: the pair cache below points at it
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    PairCache pairCache;
+    btDbvtBroadphase broadphase{&pairCache};
     ContactSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     // Joints to the world attach to this body; it is never added to the world.

@@ -24,7 +24,11 @@ struct Case {
     btVector3 angularFactor{1, 1, 1};
     bool heavyAndLight = false;    // every other box 50 times the mass of its neighbour
     bool kinematicPusher = false;  // a kinematic box driven through the heap
-    bool joint = false;  // two boxes tied by a point joint (the library's loop solves them)
+    bool joint = false;            // two boxes of the heap tied by a point joint
+    // A chain of hinged pieces hung from a kinematic box into the falling heap, as the pour's
+    // rig hangs; with `chainPasses` its hinges are solved in only that many passes a step.
+    bool chain = false;
+    int chainPasses = -1;
 };
 
 // A walled floor and a column of turned boxes dropped into it: they land on each other and
@@ -39,7 +43,9 @@ struct Scene {
     btBoxShape floorShape{btVector3(3, 0.5f, 3)};
     btBoxShape wallShape{btVector3(0.25f, 2, 3)};
     std::vector<std::unique_ptr<btRigidBody>> bodies;
+    btBoxShape piece{btVector3(0.15f, 0.5f, 0.15f)};
     std::unique_ptr<btPoint2PointConstraint> joint;
+    std::vector<std::unique_ptr<btHingeConstraint>> hinges;
     btRigidBody* pusher = nullptr;
 
     Scene(const Case& c, bool ownLoop) {
@@ -74,10 +80,30 @@ struct Scene {
                                                               btVector3(0, -0.3f, 0));
             world.addConstraint(joint.get(), true);
         }
+        if (c.chain) {
+            btRigidBody* above =
+                Add(&piece, 0, btVector3(0.1f, 7, 0), btQuaternion::getIdentity(), c);
+            above->setCollisionFlags(above->getCollisionFlags() |
+                                     btCollisionObject::CF_KINEMATIC_OBJECT);
+            above->setActivationState(DISABLE_DEACTIVATION);
+            for (int i = 1; i <= 5; ++i) {
+                btRigidBody* p =
+                    Add(&piece, 3, btVector3(0.1f, 7.0f - i, 0), btQuaternion::getIdentity(), c);
+                p->setLinearVelocity(btVector3(1.5f, 0, 0.5f * i));
+                p->setActivationState(DISABLE_DEACTIVATION);
+                const btVector3 axis = i % 2 ? btVector3(1, 0, 0) : btVector3(0, 0, 1);
+                hinges.push_back(std::make_unique<btHingeConstraint>(
+                    *p, *above, btVector3(0, 0.5f, 0), btVector3(0, -0.5f, 0), axis, axis));
+                hinges.back()->setOverrideNumSolverIterations(c.chainPasses);
+                world.addConstraint(hinges.back().get(), true);
+                above = p;
+            }
+        }
     }
 
     ~Scene() {
         if (joint) world.removeConstraint(joint.get());
+        for (auto& h : hinges) world.removeConstraint(h.get());
         for (auto& b : bodies) world.removeRigidBody(b.get());
     }
 
@@ -118,6 +144,8 @@ TEST(PhysicsSolver, OwnLoopGivesTheLibrarysVelocitiesAndPosesEveryStep) {
         {.name = "heavy on light", .heavyAndLight = true},
         {.name = "kinematic box pushed through", .kinematicPusher = true},
         {.name = "two boxes jointed", .joint = true},
+        {.name = "a hinged chain swinging into the heap", .chain = true},
+        {.name = "the chain's hinges in fewer passes", .chain = true, .chainPasses = 4},
     };
     constexpr int kSteps = 300;
     for (const Case& c : cases) {
@@ -143,8 +171,7 @@ TEST(PhysicsSolver, OwnLoopGivesTheLibrarysVelocitiesAndPosesEveryStep) {
         EXPECT_GT(contactSteps, kSteps / 2);
         EXPECT_EQ(library.solver.OwnSteps(), 0);
         EXPECT_GT(own.solver.OwnSteps(), 0);
-        // A jointed island goes to the library's loop; others stay in the own one.
-        EXPECT_EQ(own.solver.LibrarySteps() > 0, c.joint);
+        EXPECT_EQ(own.solver.LibrarySteps(), 0);
         // The heap is a heap: boxes rest on boxes, not all on the floor.
         float top = 0;
         for (const auto& b : own.bodies)
