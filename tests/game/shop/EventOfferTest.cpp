@@ -216,7 +216,7 @@ TEST_F(EventOfferTest, TheHomeButtonAndTheShopCardCountDownAndCloseWithTheSeason
     ButtonEventOffer* button = HomeProbe(home).ButtonEventOffer().get();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(ButtonEventOffer::instance(), button);
-    EXPECT_FALSE(button->isWrongConfig);
+    EXPECT_FALSE(button->IsWrongConfig());
     EXPECT_TRUE(button->IsButtonActive());
     EXPECT_EQ(button->GetText(), "3 DAYS");
 
