@@ -47,8 +47,7 @@ Popup* Frame(Transform& root, const char* name, Vec2 panelSize, GameUIManager& s
         L::Panel(go->transform(), "Panel", {0, 0}, panelSize, "Sprites/UI/popup_back");
     popup->SetFrame(canvasGroup, &panel->transform());
     go->SetActive(false);
-    const auto index = static_cast<size_t>(type);
-    if (index < screen._listPopup.size()) screen._listPopup[index] = popup;
+    screen.SetPopup(type, popup);
     popups.SetPopup(type, popup);
     return popup;
 }
