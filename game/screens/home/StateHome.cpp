@@ -1190,11 +1190,11 @@ struct StateHome::Layout {
     engine::GameObject* starImage = nullptr;
     engine::ui::Text* levelText = nullptr;
     engine::GameObject* eventOffer = nullptr;
-    LiveEventPlaces::MissionPass missionPass;
+    LiveEventPlaces::MissionPass missionPass{};
     engine::GameObject* merge = nullptr;
     engine::GameObject* mergeIcon = nullptr;
     PlayButton* play = nullptr;
-    HomeBottomBar tabs;
+    HomeBottomBar tabs{};
 };
 
 StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
