@@ -163,14 +163,14 @@ void BuildSetting(Transform& root, GameUIManager& screen, PopupController& popup
     Transform& panel = *p->moveablePanel;
     Title(panel, "Settings", 350);
     SettingPopup::Switches switches;
-    switches.music = Switch(panel, "Music", "Sprites/UI/music_on", "Sprites/UI/music_off", {-300, 120},
-                        [p] { p->onClickMusic(); });
-    switches.sound = Switch(panel, "Sound", "Sprites/UI/sound_on", "Sprites/UI/sound_off", {-100, 120},
-                        [p] { p->onClickSound(); });
+    switches.music = Switch(panel, "Music", "Sprites/UI/music_on", "Sprites/UI/music_off",
+                            {-300, 120}, [p] { p->onClickMusic(); });
+    switches.sound = Switch(panel, "Sound", "Sprites/UI/sound_on", "Sprites/UI/sound_off",
+                            {-100, 120}, [p] { p->onClickSound(); });
     switches.hint = Switch(panel, "Hint", "Sprites/UI/BoosterHint", "Sprites/UI/BoosterLocked",
-                       {100, 120}, [p] { p->onClickHind(); });
+                           {100, 120}, [p] { p->onClickHind(); });
     switches.haptic = Switch(panel, "Haptic", "Sprites/UI/vibrate_on", "Sprites/UI/vibrate_off",
-                         {300, 120}, [p] { p->onClickHaptic(); });
+                             {300, 120}, [p] { p->onClickHaptic(); });
     p->Wire(switches);
     L::Button(panel, "ExitGame", "Quit level", {0, -150}, {480, 140},
               [p] { p->onClickExitGame(); });
