@@ -85,12 +85,16 @@ public:
 // The shop's "EventOffer" card: holds the season's card template while the offer is open.
 class EventOfferInShopBundle : public engine::Behaviour {
 public:
-    engine::Ref<EventOfferInShopTemplate> _currentTemplate;
-    std::string _currentResourcePath = "null";
-
     bool isActive() const;
     void InitUI();
     void UpdateTimeLeft();
+    // The season's card the bundle holds and the path it was loaded from ("null" before).
+    EventOfferInShopTemplate* CurrentTemplate() const { return _currentTemplate.get(); }
+    const std::string& CurrentResourcePath() const { return _currentResourcePath; }
+
+private:
+    engine::Ref<EventOfferInShopTemplate> _currentTemplate;
+    std::string _currentResourcePath = "null";
 };
 
 namespace EventOfferEntryPoints {
