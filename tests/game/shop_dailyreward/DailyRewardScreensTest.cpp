@@ -140,7 +140,7 @@ protected:
         Step(2);
         DailyRewardConfig::LoadFromRemoteConfig(kDefaultDailyRewardConfig);
         for (auto& holder : manager->_rewards)
-            cells.push_back(static_cast<RewardUI*>(holder->_rewardUI.get()));
+            cells.push_back(static_cast<RewardUI*>(holder->GetRewardUI()));
         big = static_cast<RewardUIBig*>(cells.back());
         detail = big->_panelRewardDetail.get();
         claim = static_cast<PanelButtonClaimDailyReward*>(
