@@ -14,6 +14,9 @@ python3 scripts/check_members.py
 # No function in game/ longer than 150 lines (and the check's own cases).
 python3 scripts/check_function_length_test.py
 python3 scripts/check_function_length.py
+# At most 60 public member functions in the runner and in the home screen (and the check's own cases).
+python3 scripts/check_public_members_test.py
+python3 scripts/check_public_members.py
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 # One test at a time per core: the tests are single-threaded, and the preset's 8 leave cores idle.

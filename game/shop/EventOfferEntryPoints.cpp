@@ -95,6 +95,8 @@ void ButtonEventOffer::OnDestroy() {
     if (H().home.get() == this) H().home = nullptr;
 }
 
+void ButtonEventOffer::SetCanvas(engine::ui::Canvas* canvas) { _canvas = canvas; }
+
 void ButtonEventOffer::Start() {
     LoadButtonIfNeeded();
     CheckConfig();

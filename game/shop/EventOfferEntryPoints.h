@@ -4,6 +4,7 @@
 // "/ButtonEventOffer" and "/PackEventOfferInShop", so a season brings its own button and card.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,14 +38,15 @@ public:
 // The home screen's holder of the season's button.
 class ButtonEventOffer : public engine::Behaviour {
 public:
-    engine::Ref<engine::ui::Button> _button;
-    engine::Ref<engine::ui::Text> _textTimer;
-    engine::Ref<engine::ui::Canvas> _canvas;
-    bool isWrongConfig = false;
-    std::function<void()> OnClickAction;
-
     // The holder the home screen shows, when there is one.
     static ButtonEventOffer* instance();
+
+    // The home screen's canvas, which the season's light effects run under; set before Start.
+    void SetCanvas(engine::ui::Canvas* canvas);
+    // What a tap on the season's button does.
+    void SetClickAction(std::function<void()> action) { OnClickAction = std::move(action); }
+    // The season's button lacks its button or its countdown (checked once it is loaded).
+    bool IsWrongConfig() const { return isWrongConfig; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -60,6 +62,11 @@ public:
 private:
     void LoadButtonIfNeeded();
     void CheckConfig();
+    engine::Ref<engine::ui::Button> _button;
+    engine::Ref<engine::ui::Text> _textTimer;
+    engine::Ref<engine::ui::Canvas> _canvas;
+    bool isWrongConfig = false;
+    std::function<void()> OnClickAction;
     bool loggedWrongConfig_ = false;
 };
 
@@ -78,12 +85,16 @@ public:
 // The shop's "EventOffer" card: holds the season's card template while the offer is open.
 class EventOfferInShopBundle : public engine::Behaviour {
 public:
-    engine::Ref<EventOfferInShopTemplate> _currentTemplate;
-    std::string _currentResourcePath = "null";
-
     bool isActive() const;
     void InitUI();
     void UpdateTimeLeft();
+    // The season's card the bundle holds and the path it was loaded from ("null" before).
+    EventOfferInShopTemplate* CurrentTemplate() const { return _currentTemplate.get(); }
+    const std::string& CurrentResourcePath() const { return _currentResourcePath; }
+
+private:
+    engine::Ref<EventOfferInShopTemplate> _currentTemplate;
+    std::string _currentResourcePath = "null";
 };
 
 namespace EventOfferEntryPoints {

@@ -47,14 +47,19 @@ EventOfferPack2_TextDetail* TextBlock(engine::Transform& button, const std::stri
     engine::ui::Text* video =
         L::Label(block->transform(), "TextRewardVideo", "WATCH", {0, 0}, {200, 60}, 40);
     take->color = free->color = video->color = color;
-    detail->_gameObjectTextTake = &take->gameObject();
-    detail->_gameObjectTextFree = &free->gameObject();
-    detail->_gameObjectRewardVideo = &video->gameObject();
+    detail->Wire(&take->gameObject(), &free->gameObject(), &video->gameObject());
     video->gameObject().SetActive(false);
     return detail;
 }
 
 }  // namespace
+
+void EventOfferPack2_TextDetail::Wire(engine::GameObject* take, engine::GameObject* free,
+                                      engine::GameObject* video) {
+    _gameObjectTextTake = take;
+    _gameObjectTextFree = free;
+    _gameObjectRewardVideo = video;
+}
 
 void EventOfferPack2_TextDetail::UpdateUI(bool active, bool isFree) {
     gameObject().SetActive(active);

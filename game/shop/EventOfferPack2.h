@@ -27,16 +27,23 @@ namespace NewFeature::EventOfferHalloween2022 {
 // One look's labels: "TAKE" for a pack that costs, "FREE" for a free one.
 class EventOfferPack2_TextDetail : public engine::Behaviour {
 public:
-    bool _isLockDetail = false;
-    engine::Ref<engine::GameObject> _gameObjectTextTake;
-    engine::Ref<engine::GameObject> _gameObjectTextFree;
-    engine::Ref<engine::GameObject> _gameObjectRewardVideo;  // never shown
-    bool _firstUpdatePosition = true;
+    // The look's labels, as its builder made them.
+    void Wire(engine::GameObject* take, engine::GameObject* free, engine::GameObject* video);
+    const engine::Ref<engine::GameObject>& TextTake() const { return _gameObjectTextTake; }
+    const engine::Ref<engine::GameObject>& TextFree() const { return _gameObjectTextFree; }
+    const engine::Ref<engine::GameObject>& RewardVideo() const { return _gameObjectRewardVideo; }
 
     void SetLockDetail(bool isLock) { _isLockDetail = isLock; }
     void UpdateUI(bool active, bool isFree);
     // Slides the take label to the centre the first time, puts it there at once afterwards.
     void SetTakeTextOnCentral();
+
+private:
+    bool _isLockDetail = false;
+    engine::Ref<engine::GameObject> _gameObjectTextTake;
+    engine::Ref<engine::GameObject> _gameObjectTextFree;
+    engine::Ref<engine::GameObject> _gameObjectRewardVideo;  // never shown
+    bool _firstUpdatePosition = true;
 };
 
 class EventOfferPack2 : public engine::Behaviour {

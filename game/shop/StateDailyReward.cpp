@@ -252,7 +252,7 @@ StateDailyReward* StateDailyReward::Create(engine::Transform* parent, int sortin
     manager->_rewards.emplace_back(
         BigCell(main, {0, -190}, manager)->gameObject().GetComponent<Reward>());
     for (auto& holder : manager->_rewards)
-        holder->_rewardUI = holder->gameObject().GetComponent<RewardUIComponent>();
+        holder->SetRewardUI(holder->gameObject().GetComponent<RewardUIComponent>());
 
     engine::GameObject* claimGo =
         UiLayout::Create("PanelButtonClaim", main, {0.5f, 0.5f}, {0, -530}, {900, 160});

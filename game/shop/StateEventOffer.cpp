@@ -155,7 +155,7 @@ void StateEventOffer::Update() {
     // The home button's countdown; the screen counts itself only when no home button holds it.
     const auto end = EndDate();
     if (!TimeLeft) return;
-    if (ButtonEventOffer* home = ButtonEventOffer::instance(); home && !home->isWrongConfig)
+    if (ButtonEventOffer* home = ButtonEventOffer::instance(); home && !home->IsWrongConfig())
         TimeLeft->text = home->GetText();
     else
         TimeLeft->text = end ? EventOfferCountdownText(*end - engine::DateTime::Now()) : "";

@@ -49,10 +49,10 @@ protected:
 // The in-level shops resume the paused level when they close.
 class StateShopInLevel : public StateShopBooster {
 public:
-    bool isBuying = false;
-
     void OnEnter(bool isAnim) override;
     void OnCloseClicked() override;
+    // A buy completed since the popup opened.
+    bool IsBuying() const { return isBuying; }
 
 protected:
     EventTracking::ItemIDSource Source() const override {
@@ -63,6 +63,9 @@ protected:
         isBuying = true;
         OnCloseClicked();
     }
+
+private:
+    bool isBuying = false;
 };
 
 // The pre-level shops reopen the booster selection when they close.

@@ -10,11 +10,6 @@
 
 class Yorp_GameEventClaimAllReward : public QVXGameEvent::DynamicReward::GameEventClaimAllReward {
 public:
-    engine::Ref<engine::ui::Image> _decorTitle;
-    // Taken from the decoration on first use when not set.
-    std::optional<engine::ui::Sprite> _defaultDecorTitleSprite;
-    engine::ui::Sprite _weeklyChallengeDecorTitleSprite;
-
     // The scene's panel, built as the framework's, with this class on it.
     static Yorp_GameEventClaimAllReward* Create(engine::Transform* parent, int sortingOrder);
 
@@ -25,4 +20,16 @@ public:
 
     void PlayAnimation() override;
     void Hide() override;
+
+    // The title decoration and the picture it takes for the weekly challenge.
+    const engine::ui::Image* DecorTitle() const { return _decorTitle.get(); }
+    const engine::ui::Sprite& WeeklyChallengeDecorTitleSprite() const {
+        return _weeklyChallengeDecorTitleSprite;
+    }
+
+private:
+    engine::Ref<engine::ui::Image> _decorTitle;
+    // Taken from the decoration on first use when not set.
+    std::optional<engine::ui::Sprite> _defaultDecorTitleSprite;
+    engine::ui::Sprite _weeklyChallengeDecorTitleSprite;
 };

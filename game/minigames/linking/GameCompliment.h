@@ -4,12 +4,11 @@
 
 class GameCompliment : public GamePopup {
 public:
-    float m_durationIn = 0;
-    float m_durationOut = 0;
-
     void Open(bool isAnim, TypePopup typePopup) override;
     void Close(bool isAnim) override;
 
 private:
+    float m_durationIn = 0;
+    float m_durationOut = 0;
     engine::TweenHandle show_;  // the grow-and-rise of the last opening
 };

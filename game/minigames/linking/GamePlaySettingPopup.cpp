@@ -3,6 +3,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/minigames/linking/GameUIManager.h"
 
+void GamePlaySettingPopup::SetScreen(GameUIManager* screen) { m_GameUIManager = screen; }
+
 void GamePlaySettingPopup::init() {
     TypeMusic = SoundMusicManager::TypeMusic::game;
     SettingPopup::init();

@@ -9,8 +9,11 @@ class GamePlaySettingPopup : public SettingPopup {
 public:
     static constexpr float kPauseDelay = 0.2f;
 
-    engine::Ref<GameUIManager> m_GameUIManager;
-
+    // The screen whose pause question the exit button opens.
+    void SetScreen(GameUIManager* screen);
     void init() override;
     void onClickExitGame();
+
+private:
+    engine::Ref<GameUIManager> m_GameUIManager;
 };

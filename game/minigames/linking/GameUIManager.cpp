@@ -36,6 +36,26 @@ PellarinManager* Board() {
 }
 }  // namespace
 
+void GameUIManager::Wire(const Parts& parts) {
+    backgroundGamePlay = parts.background;
+    boardView = parts.boardView;
+    parentBoardAndDots = parts.boardAndDots;
+    boardGamePlay = parts.board;
+    levelText = parts.levelText;
+    parentHorizontalLayout = parts.goalRow;
+    _moveCountTxt = parts.moveCount;
+    goalCardPanel = parts.goalCardPanel;
+    goalCardHorizontalLayout = parts.goalCards;
+    goalCardRectTransform = parts.goalCard;
+    listBallGoals = parts.goals;
+    m_LogicShowPopup = parts.logicShowPopup;
+}
+
+void GameUIManager::SetPopup(PopUpType type, GamePopup* popup) {
+    const auto index = static_cast<size_t>(type);
+    if (index < _listPopup.size()) _listPopup[index] = popup;
+}
+
 void GameUIManager::Awake() {
     openPopupListener_ = EventDispatcher::Instance()->RegisterListener(
         EventDispatcher::EventID::OpenGamePopup, [this](const std::any& param) {

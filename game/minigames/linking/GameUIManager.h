@@ -39,6 +39,7 @@ public:
     static constexpr float kWideAspect = 0.69f;
 
     InitDataLevel initDataLevel;
+    // The scene objects below are the builder's (Wire); the board and the tests read them.
     engine::Ref<engine::GameObject> backgroundGamePlay;
     engine::Ref<engine::GameObject> boardGamePlay;
     engine::Ref<engine::Transform> boardView;
@@ -61,6 +62,25 @@ public:
     engine::Ref<engine::ui::InputField> levelCheat;
     engine::Ref<engine::GameObject> cheatPanel;
     bool isFirstShow = true;
+
+    // The screen's objects, as the scene builder made them.
+    struct Parts {
+        engine::GameObject* background = nullptr;
+        engine::Transform* boardView = nullptr;
+        engine::Transform* boardAndDots = nullptr;
+        engine::GameObject* board = nullptr;
+        engine::ui::Text* levelText = nullptr;
+        engine::ui::HorizontalLayoutGroup* goalRow = nullptr;
+        engine::ui::Text* moveCount = nullptr;
+        engine::RectTransform* goalCardPanel = nullptr;
+        engine::ui::HorizontalLayoutGroup* goalCards = nullptr;
+        engine::RectTransform* goalCard = nullptr;
+        UIListView* goals = nullptr;
+        LogicShowPopup* logicShowPopup = nullptr;
+    };
+    void Wire(const Parts& parts);
+    // The popup ShowPopUp opens for type; a type past the list is ignored.
+    void SetPopup(PopUpType type, GamePopup* popup);
 
     void Awake() override;
     void Start() override;

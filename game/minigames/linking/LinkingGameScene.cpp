@@ -152,14 +152,15 @@ void LinkingGameScene::Build(GameObject& root) {
     UiLayout::Stretch(*bg);
     // The backdrop takes the taps that miss the board, so nothing of home below gets them.
     Flat(*bg, kBackground)->raycastTarget = true;
-    screen->backgroundGamePlay = bg;
+    GameUIManager::Parts parts;
+    parts.background = bg;
 
     GameObject* view = UiLayout::Create("BoardView", top, {0.5f, 0.5f}, {0, -60}, {0, 0});
-    screen->boardView = &view->transform();
+    parts.boardView = &view->transform();
     GameObject* slide = GameObject::Create("BoardAndDots", &view->transform());
-    screen->parentBoardAndDots = &slide->transform();
+    parts.boardAndDots = &slide->transform();
     GameObject* board = GameObject::Create("Board", &slide->transform());
-    screen->boardGamePlay = board;
+    parts.board = board;
 
     auto* controller = controllerGo->AddComponent<PellarinManager>();
     controller->m_DefaultBall = Dot();
@@ -177,7 +178,7 @@ void LinkingGameScene::Build(GameObject& root) {
     safe->AddComponent<SafeAreaPanel>();
     GameObject* bar = UiLayout::Create("Top", safe->transform(), {0.5f, 1}, {0, -200}, {1080, 400});
     Flat(*bar, kTopBar);
-    screen->levelText =
+    parts.levelText =
         UiLayout::Label(bar->transform(), "LevelText", "Level", {0, 130}, {600, 90}, 64);
     ui::Button* home = UiLayout::Button(bar->transform(), "Home", "", {-440, 130}, {120, 120},
                                         [screen] { screen->OnHomeBtnClick(); });
@@ -191,35 +192,35 @@ void LinkingGameScene::Build(GameObject& root) {
     auto* rowLayout = row->AddComponent<ui::HorizontalLayoutGroup>();
     rowLayout->spacing = 30;
     rowLayout->childAlignment = ui::TextAnchor::MiddleCenter;
-    screen->parentHorizontalLayout = rowLayout;
+    parts.goalRow = rowLayout;
 
     GameObject* moves = UiLayout::Create("Moves", row->transform(), {0.5f, 0.5f}, {}, {190, 180});
     Flat(*moves, kCard);
     UiLayout::Label(moves->transform(), "Caption", "Moves", {0, 45}, {190, 50}, 36)->color =
         kTopBar;
-    screen->_moveCountTxt =
-        UiLayout::Label(moves->transform(), "Count", "0", {0, -25}, {190, 90}, 72);
-    screen->_moveCountTxt->color = kTopBar;
+    parts.moveCount = UiLayout::Label(moves->transform(), "Count", "0", {0, -25}, {190, 90}, 72);
+    parts.moveCount->color = kTopBar;
 
     GameObject* panel =
         UiLayout::Create("GoalCards", row->transform(), {0.5f, 0.5f}, {}, {175, 180});
-    screen->goalCardPanel = panel->rectTransform();
+    parts.goalCardPanel = panel->rectTransform();
     auto* cards = panel->AddComponent<ui::HorizontalLayoutGroup>();
     cards->spacing = 10;
     cards->padding.left = cards->padding.right = 10;
     cards->childAlignment = ui::TextAnchor::MiddleCenter;
-    screen->goalCardHorizontalLayout = cards;
+    parts.goalCards = cards;
     GameObject* cardTemplate =
         UiLayout::Create("GoalCard", panel->transform(), {0.5f, 0.5f}, {}, {150, 170});
     BuildCard(*cardTemplate, factory);
-    screen->goalCardRectTransform = cardTemplate->rectTransform();
+    parts.goalCard = cardTemplate->rectTransform();
     auto* list = panel->AddComponent<UIListView>();
     list->m_TemplateUIItem = cardTemplate->GetComponent<BallGoal>();
     list->m_Container = &panel->transform();
     cardTemplate->SetActive(false);
-    screen->listBallGoals = list;
+    parts.goals = list;
 
-    screen->m_LogicShowPopup = root.AddComponent<LogicShowPopup>();
+    parts.logicShowPopup = root.AddComponent<LogicShowPopup>();
+    screen->Wire(parts);
     BuildBoosters(root, safe->transform(), *controller);
 
     // The popups last, so they draw over the board and both bars; they register on the

@@ -47,8 +47,7 @@ Popup* Frame(Transform& root, const char* name, Vec2 panelSize, GameUIManager& s
         L::Panel(go->transform(), "Panel", {0, 0}, panelSize, "Sprites/UI/popup_back");
     popup->SetFrame(canvasGroup, &panel->transform());
     go->SetActive(false);
-    const auto index = static_cast<size_t>(type);
-    if (index < screen._listPopup.size()) screen._listPopup[index] = popup;
+    screen.SetPopup(type, popup);
     popups.SetPopup(type, popup);
     return popup;
 }
@@ -160,17 +159,19 @@ UIButtonSetting* Switch(Transform& panel, const char* name, const char* on, cons
 void BuildSetting(Transform& root, GameUIManager& screen, PopupController& popups) {
     auto* p = Frame<GamePlaySettingPopup>(root, "SettingPopup", {900, 900}, screen, popups,
                                           LinkingPopup::Setting);
-    p->m_GameUIManager = &screen;
+    p->SetScreen(&screen);
     Transform& panel = *p->moveablePanel;
     Title(panel, "Settings", 350);
-    p->m_Music = Switch(panel, "Music", "Sprites/UI/music_on", "Sprites/UI/music_off", {-300, 120},
-                        [p] { p->onClickMusic(); });
-    p->m_Sound = Switch(panel, "Sound", "Sprites/UI/sound_on", "Sprites/UI/sound_off", {-100, 120},
-                        [p] { p->onClickSound(); });
-    p->m_Hint = Switch(panel, "Hint", "Sprites/UI/BoosterHint", "Sprites/UI/BoosterLocked",
-                       {100, 120}, [p] { p->onClickHind(); });
-    p->m_Haptic = Switch(panel, "Haptic", "Sprites/UI/vibrate_on", "Sprites/UI/vibrate_off",
-                         {300, 120}, [p] { p->onClickHaptic(); });
+    SettingPopup::Switches switches;
+    switches.music = Switch(panel, "Music", "Sprites/UI/music_on", "Sprites/UI/music_off",
+                            {-300, 120}, [p] { p->onClickMusic(); });
+    switches.sound = Switch(panel, "Sound", "Sprites/UI/sound_on", "Sprites/UI/sound_off",
+                            {-100, 120}, [p] { p->onClickSound(); });
+    switches.hint = Switch(panel, "Hint", "Sprites/UI/BoosterHint", "Sprites/UI/BoosterLocked",
+                           {100, 120}, [p] { p->onClickHind(); });
+    switches.haptic = Switch(panel, "Haptic", "Sprites/UI/vibrate_on", "Sprites/UI/vibrate_off",
+                             {300, 120}, [p] { p->onClickHaptic(); });
+    p->Wire(switches);
     L::Button(panel, "ExitGame", "Quit level", {0, -150}, {480, 140},
               [p] { p->onClickExitGame(); });
     CloseButton(panel, {380, 380}, [p] { p->close(); });
@@ -179,12 +180,12 @@ void BuildSetting(Transform& root, GameUIManager& screen, PopupController& popup
 void BuildWin(Transform& root, GameUIManager& screen, PopupController& popups) {
     auto* p = Frame<WinPopupNoPiggyBank>(root, "WinPopup", {900, 1000}, screen, popups,
                                          LinkingPopup::WinNoPiggy);
-    p->m_GameUIManager = &screen;
     Transform& panel = *p->moveablePanel;
     Title(panel, "Level complete!", 380);
     L::Picture(panel, "Star", "Sprites/UI/star", {0, 200}, {220, 220});
     GameObject* reward = L::Panel(panel, "Reward", {0, 10}, {400, 120});
     WinPopupNoPiggyBank::Parts parts;
+    parts.screen = &screen;
     parts.rewardNode = &reward->transform();
     parts.imageIcon =
         L::Picture(reward->transform(), "Coin", "Sprites/UI/coin", {-90, 0}, {100, 100});

@@ -7,10 +7,6 @@ class LevelDesign;
 
 class LogicShowPopup : public engine::Behaviour {
 public:
-    float delayTime = 1.2f;
-    float tutPopupDelayTime = 0.6f;
-    bool isTutorial = false;
-
     // Level 1 whose tutorial was never shown: the buttons wait and the tutorial opens.
     void CheckLevelAndShowPopupInGame(int level);
     void OpenTutorialMatch();
@@ -28,4 +24,7 @@ public:
 
 private:
     void OpenBoosterTutorial(TutorialBoosterKind kind);
+    float delayTime = 1.2f;
+    float tutPopupDelayTime = 0.6f;
+    bool isTutorial = false;
 };

@@ -9,13 +9,14 @@ class Button;
 
 class LosePopup : public GamePopup {
 public:
-    engine::Ref<engine::ui::Button> _restartBtn;
-    engine::Ref<engine::ui::Button> _closeBtn;
-
     // The popup's buttons, as its builder made them.
     void Wire(engine::ui::Button* restartBtn, engine::ui::Button* closeBtn);
 
     void Open(bool isAnim, TypePopup typePopup) override;
     void RestartGame();
     void OnClickClose();
+
+private:
+    engine::Ref<engine::ui::Button> _restartBtn;
+    engine::Ref<engine::ui::Button> _closeBtn;
 };

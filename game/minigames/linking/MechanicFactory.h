@@ -13,9 +13,6 @@ class CollectibleObject;
 
 class MechanicFactory : public engine::Behaviour {
 public:
-    // The built-in data unless set otherwise.
-    MechanicData* mechanicData = nullptr;
-
     void Awake() override;
     // A piece from the pool under parent, set up and scaled to its resting size; null without a
     // template.
@@ -33,5 +30,7 @@ public:
     std::shared_ptr<engine::Prefab> GetMechanicHitGoalParticle(int id) const;
 
 private:
+    // The built-in data unless set otherwise.
+    MechanicData* mechanicData = nullptr;
     MechanicData& Data() const;
 };

@@ -15,17 +15,6 @@ class PausePopup : public GamePopup {
 public:
     static constexpr const char* kWarning = "Are you sure you\nwant to quit?";
 
-    engine::Ref<engine::ui::Button> _closeBtn;
-    engine::Ref<engine::ui::Button> _continueBtn;  // no behaviour
-    engine::Ref<engine::ui::Button> _quitBtn;
-    engine::Ref<engine::ui::Text> _warningText;
-    engine::Ref<engine::ui::Image> _heartIcon;
-    engine::ui::Sprite _brokenHeart;
-    engine::ui::Sprite _infiniteHeart;
-    engine::Ref<engine::Transform> _wcAnimTransform;
-    engine::Ref<engine::GameObject> _warningPanel;
-    engine::Ref<engine::ui::Text> _wcWarningText;
-
     // The popup's objects and heart pictures, as its builder made them.
     struct Parts {
         engine::ui::Sprite infiniteHeart;
@@ -45,4 +34,16 @@ public:
     void CloseWarningWCPanel();
     void AnimateWCPanel();
     void ResetWCPanel();
+
+private:
+    engine::Ref<engine::ui::Button> _closeBtn;
+    engine::Ref<engine::ui::Button> _continueBtn;  // no behaviour
+    engine::Ref<engine::ui::Button> _quitBtn;
+    engine::Ref<engine::ui::Text> _warningText;
+    engine::Ref<engine::ui::Image> _heartIcon;
+    engine::ui::Sprite _brokenHeart;
+    engine::ui::Sprite _infiniteHeart;
+    engine::Ref<engine::Transform> _wcAnimTransform;
+    engine::Ref<engine::GameObject> _warningPanel;
+    engine::Ref<engine::ui::Text> _wcWarningText;
 };

@@ -13,9 +13,6 @@ public:
     using PopupName = LinkingPopup;
     static constexpr size_t kCount = 12;
 
-    std::array<engine::Ref<GamePopup>, kCount> m_ListPopup;
-    std::vector<engine::Ref<GamePopup>> _showingPopups;
-
     void SetPopup(PopupName name, GamePopup* popup);
     // Opens the popup of that name animated; nothing when there is none.
     void LoadPopup(PopupName name, GamePopup::TypePopup typePopup);
@@ -29,4 +26,8 @@ public:
                                   GamePopup::TypePopup typePopup);
     void CloseAllPopup() {}
     void Start() override {}
+
+private:
+    std::array<engine::Ref<GamePopup>, kCount> m_ListPopup;
+    std::vector<engine::Ref<GamePopup>> _showingPopups;
 };

@@ -8,10 +8,11 @@
 
 class PopupUIManager : public engine::Behaviour {
 public:
-    std::vector<engine::Ref<CoinsUI>> coinsUIList;
-
     void updateUICoins() {
         for (const auto& c : coinsUIList)
             if (CoinsUI* coins = c.get()) coins->UpdateCoin();
     }
+
+private:
+    std::vector<engine::Ref<CoinsUI>> coinsUIList;
 };

@@ -9,11 +9,16 @@ class UIButtonSetting;
 
 class SettingPopup : public GamePopup {
 public:
-    engine::Ref<UIButtonSetting> m_Music;
-    engine::Ref<UIButtonSetting> m_Sound;
-    engine::Ref<UIButtonSetting> m_Hint;
-    engine::Ref<UIButtonSetting> m_Haptic;
     SoundMusicManager::TypeMusic TypeMusic = SoundMusicManager::TypeMusic::home;
+
+    // The popup's four switches, as its builder made them.
+    struct Switches {
+        UIButtonSetting* music = nullptr;
+        UIButtonSetting* sound = nullptr;
+        UIButtonSetting* hint = nullptr;
+        UIButtonSetting* haptic = nullptr;
+    };
+    void Wire(const Switches& switches);
 
     void OnEnable() override { init(); }
     virtual void init();
@@ -23,4 +28,10 @@ public:
     void onClickColorBlind() {}
     void onClickHind() {}
     void onClickHaptic() {}
+
+private:
+    engine::Ref<UIButtonSetting> m_Music;
+    engine::Ref<UIButtonSetting> m_Sound;
+    engine::Ref<UIButtonSetting> m_Hint;
+    engine::Ref<UIButtonSetting> m_Haptic;
 };

@@ -26,6 +26,7 @@ PellarinManager* Board() {
 }  // namespace
 
 void WinPopupNoPiggyBank::Wire(const Parts& parts) {
+    m_GameUIManager = parts.screen;
     _rewardNode = parts.rewardNode;
     _imageIcon = parts.imageIcon;
     _textQuantity = parts.textQuantity;

@@ -29,6 +29,7 @@ public:
 
     // The popup's objects, as its builder made them.
     struct Parts {
+        GameUIManager* screen = nullptr;
         engine::Transform* rewardNode = nullptr;
         engine::ui::Image* imageIcon = nullptr;
         engine::ui::Text* textQuantity = nullptr;

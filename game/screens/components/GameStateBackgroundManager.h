@@ -7,9 +7,10 @@
 
 class GameStateBackgroundManager : public MonoSingleton<GameStateBackgroundManager> {
 public:
-    std::shared_ptr<engine::Sprite> _mainBackgroundSprite;
-
     const std::shared_ptr<engine::Sprite>& MainBackgroundSprite() const {
         return _mainBackgroundSprite;
     }
+
+private:
+    std::shared_ptr<engine::Sprite> _mainBackgroundSprite;
 };

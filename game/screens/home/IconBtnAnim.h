@@ -73,22 +73,22 @@ protected:
 
 // The tournament cup bobs between its two leaves, which tilt with it.
 class StarTournamentBtnAnim : public IconBtnAnim {
-public:
+protected:
+    engine::TweenHandle CreateAnimationSequence() override;
+
+private:
     engine::Ref<engine::RectTransform> cupRectTransform;
     engine::Ref<engine::RectTransform> leftLeafRect;
     engine::Ref<engine::RectTransform> rightLeafRect;
-
-protected:
-    engine::TweenHandle CreateAnimationSequence() override;
 };
 
 // The butterfly rises and flaps its wings twice.
 class ButterflyChallengeBtnAnim : public IconBtnAnim {
-public:
+protected:
+    engine::TweenHandle CreateAnimationSequence() override;
+
+private:
     engine::Ref<engine::RectTransform> iconRectTransform;
     engine::Ref<engine::RectTransform> leftWingRect;
     engine::Ref<engine::RectTransform> rightWingRect;
-
-protected:
-    engine::TweenHandle CreateAnimationSequence() override;
 };

@@ -128,7 +128,7 @@ void StateHome::Awake() {
 }
 
 void StateHome::Start() {
-    if (ButtonEventOffer) ButtonEventOffer->_canvas = Canvas();
+    if (ButtonEventOffer) ButtonEventOffer->SetCanvas(Canvas());
     UpdateEventOfferAvailable();
     GameDataEvents::CoinChanged().AddListener(this, [this] { UpdateCoinQuanlity(); });
     GameDataEvents::ChestClaimed().AddListener(this, [this] { UpdateProgressChest(); });
@@ -1130,10 +1130,7 @@ MetaLayer::DailyReward::DailyRewardButton* DailyRewardHomeButton(engine::Transfo
     UiLayout::Place(label->gameObject(), {0.5f, 0.5f}, {0, -72}, {200, 40});
     go->SetActive(false);
     auto* daily = holder->AddComponent<MetaLayer::DailyReward::DailyRewardButton>();
-    daily->_button = button;
-    daily->_textTimer = label;
-    daily->_lightEffect = glow;
-    daily->Wire();
+    daily->Wire(button, label, glow);
     return daily;
 }
 
@@ -1193,11 +1190,11 @@ struct StateHome::Layout {
     engine::GameObject* starImage = nullptr;
     engine::ui::Text* levelText = nullptr;
     engine::GameObject* eventOffer = nullptr;
-    LiveEventPlaces::MissionPass missionPass;
+    LiveEventPlaces::MissionPass missionPass{};
     engine::GameObject* merge = nullptr;
     engine::GameObject* mergeIcon = nullptr;
     PlayButton* play = nullptr;
-    HomeBottomBar tabs;
+    HomeBottomBar tabs{};
 };
 
 StateHome* StateHome::Create(engine::Transform* parent, int sortingOrder) {
@@ -1312,7 +1309,7 @@ void StateHome::BuildOfferColumn(Layout& layout) {
         UiLayout::Create("ButtonEventOffer", panel, {0, 0.5f}, {110, -80}, {160, 160});
     ButtonEventOffer = layout.eventOffer->AddComponent<::ButtonEventOffer>();
     // The holder is a child of this screen: its click cannot outlive it.
-    ButtonEventOffer->OnClickAction = [this] { OnEventClicked(); };
+    ButtonEventOffer->SetClickAction([this] { OnEventClicked(); });
     dailyRewardButton = DailyRewardHomeButton(panel);
 }
 

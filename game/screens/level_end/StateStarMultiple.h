@@ -13,20 +13,12 @@ namespace engine::ui {
 class Button;
 class Text;
 }  // namespace engine::ui
+namespace testing_support {
+struct StarMultipleProbe;
+}
 
 class StateStarMultiple : public GameState {
 public:
-    engine::Ref<engine::ui::Button> ButtonMultiple;
-    engine::Ref<engine::ui::Text> TextMultiple;
-    engine::Ref<engine::ui::Text> TextStarQuanlity;
-    engine::Ref<engine::RectTransform> Indicator;
-    // Only the second component is used: the half width of the scale.
-    engine::Vec2 Limit{-310, 310};
-    // The x positions between which the pointer swings.
-    engine::Vec2 MoveLimit{-267, 267};
-    GPoolManager::Template StarTemplate;
-    engine::Ref<engine::RectTransform> StarTargetl;
-
     void Update() override;
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override { GameState::OnExit(isAnim); }
@@ -44,6 +36,20 @@ public:
     static StateStarMultiple* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 
 private:
+    // Tests read and arrange the popup's widgets through this one helper.
+    friend struct testing_support::StarMultipleProbe;
+
+    engine::Ref<engine::ui::Button> ButtonMultiple;
+    engine::Ref<engine::ui::Text> TextMultiple;
+    engine::Ref<engine::ui::Text> TextStarQuanlity;
+    engine::Ref<engine::RectTransform> Indicator;
+    // Only the second component is used: the half width of the scale.
+    engine::Vec2 Limit{-310, 310};
+    // The x positions between which the pointer swings.
+    engine::Vec2 MoveLimit{-267, 267};
+    GPoolManager::Template StarTemplate;
+    engine::Ref<engine::RectTransform> StarTargetl;
+
     void OnVideoClaimed(int multiplier);
     engine::Routine AfterMultiple(int multiplier, int stars);
     static void NextPopup();

@@ -16,21 +16,17 @@ class Button;
 class Text;
 }  // namespace engine::ui
 
+namespace testing_support {
+struct FakeRatingProbe;
+}
+
 class StateFakeRating : public GameState {
 public:
     static constexpr const char* nativeRatingShowKey = "native_show_rating";
     static constexpr float kReviewTimeout = 6;
 
-    engine::Ref<engine::ui::Image> titleStar;
-    engine::ui::Sprite sadStar, happyStar;
-    std::vector<engine::Ref<engine::ui::Image>> starImages;
-    engine::ui::Sprite emptyStar, fullStar;
     // What the player types; the mail link keeps it short.
     static constexpr int kFeedbackLimit = 1000;
-    engine::Ref<engine::ui::InputField> feedbackField;
-    engine::Ref<engine::ui::Button> laterButton;
-    engine::Ref<engine::RectTransform> chooseStarPart, feedbackPart, afterFBPart;
-    engine::Ref<TextFadeInThenFlyUp> flyingText;
 
     int StarChoose() const { return _starChoose; }
 
@@ -48,6 +44,18 @@ public:
     static StateFakeRating* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 
 private:
+    // Tests read and arrange the popup's widgets through this one helper.
+    friend struct testing_support::FakeRatingProbe;
+
+    engine::Ref<engine::ui::Image> titleStar;
+    engine::ui::Sprite sadStar, happyStar;
+    std::vector<engine::Ref<engine::ui::Image>> starImages;
+    engine::ui::Sprite emptyStar, fullStar;
+    engine::Ref<engine::ui::InputField> feedbackField;
+    engine::Ref<engine::ui::Button> laterButton;
+    engine::Ref<engine::RectTransform> chooseStarPart, feedbackPart, afterFBPart;
+    engine::Ref<TextFadeInThenFlyUp> flyingText;
+
     void ShowNativeRating();
     void Fly(const std::string& message);
     void EndReview(bool openStorePage);

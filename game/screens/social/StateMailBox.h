@@ -17,8 +17,6 @@ public:
     static constexpr int kMaxGiftBoosters = 10;
     static constexpr int kMaxGiftMinutes = 180;
 
-    engine::Vec3 RewardEffectPosition{};
-
     // The reward line a gift grants: the reward name ("C" for "coin") and the amount, capped;
     // none for an unknown item or an amount below 1.
     struct Gift {
@@ -37,6 +35,7 @@ public:
     static StateMailBox* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 
 private:
+    engine::Vec3 RewardEffectPosition{};
     int donateListener_ = -1;
     engine::TweenHandle removal_;
 };

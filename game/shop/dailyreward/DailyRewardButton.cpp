@@ -68,6 +68,18 @@ void DailyRewardButton::Wire() {
     if (_textTimer) _textTimer->text = "Daily Reward";
 }
 
+void DailyRewardButton::Wire(engine::ui::Button* button, engine::ui::Text* label,
+                             engine::GameObject* glow) {
+    _button = button;
+    _textTimer = label;
+    _lightEffect = glow;
+    Wire();
+}
+
+const engine::ui::Text* DailyRewardButton::TextTimer() const { return _textTimer.get(); }
+
+const engine::GameObject* DailyRewardButton::Glow() const { return _lightEffect.get(); }
+
 void DailyRewardButton::Update() {
     if (!IsButtonActive()) return;
     timer -= engine::Time::deltaTime();

@@ -35,16 +35,13 @@ public:
     // The rule CheckAvailable applies.
     static bool ShouldShow(int currentLevel, bool firstSession, bool validConfig);
 
-    engine::Ref<engine::ui::Button> _button;
-    engine::Ref<engine::ui::Text> _textTimer;
-    engine::Ref<engine::GameObject> _lightEffect;
-    engine::Ref<engine::ui::LayoutElement> layoutElement;
-    float timer = 1;
-    float timePerUpdate = 1;
-
-    // Sets the statics to this button and its click to OnClicked; once its fields are set
-    // (creating the button sets them, and the builder calls it again after filling them).
+    // Sets the statics to this button and its click to OnClicked (creating the button does,
+    // before its parts are there).
     void Wire();
+    // Takes the builder's parts, the button, its countdown label and its glow, then wires again.
+    void Wire(engine::ui::Button* button, engine::ui::Text* label, engine::GameObject* glow);
+    const engine::ui::Text* TextTimer() const;
+    const engine::GameObject* Glow() const;
     void Awake() override { Wire(); }
     void Update() override;
 
@@ -57,6 +54,12 @@ public:
 private:
     engine::Routine CheckTimeServer();
     void OnCheckTimeServerResult(bool initialized);
+    engine::Ref<engine::ui::Button> _button;
+    engine::Ref<engine::ui::Text> _textTimer;
+    engine::Ref<engine::GameObject> _lightEffect;
+    engine::Ref<engine::ui::LayoutElement> layoutElement;
+    float timer = 1;
+    float timePerUpdate = 1;
     engine::ui::Button* wiredButton_ = nullptr;
 };
 

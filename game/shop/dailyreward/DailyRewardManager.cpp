@@ -52,6 +52,8 @@ std::function<void(std::function<void(bool)>)>& DailyRewardManager::OnClaimBonus
 std::function<void(bool)>& DailyRewardManager::OnUpdateUIButton() { return H().onUpdateUIButton; }
 IPanelButtonClaim*& DailyRewardManager::DelegatePanelButtonClaim() { return H().panel; }
 
+void Reward::SetRewardUI(RewardUIComponent* ui) { _rewardUI = ui; }
+
 bool Reward::Init(const DailyRewardDay& day, int dayNumber) {
     _day = dayNumber;
     _rewardList.clear();

@@ -43,15 +43,20 @@ public:
 // One day of the shown week.
 class Reward : public engine::Behaviour {
 public:
-    int _day = 0;
-    std::vector<RewardData> _rewardList;
-    engine::Ref<RewardUIComponent> _rewardUI;
+    // The cell's look, which the calendar's builder finds on the cell's object.
+    void SetRewardUI(RewardUIComponent* ui);
+    RewardUIComponent* GetRewardUI() const { return _rewardUI.get(); }
 
     // Lays the cell out for dayNumber; true when it is today's and offers the bonus claim.
     bool Init(const DailyRewardDay& day, int dayNumber);
     const std::vector<RewardData>& GetRewardDataList() const { return _rewardList; }
     void PlayAnimation();
     engine::Vec3 GetPosition();
+
+private:
+    int _day = 0;
+    std::vector<RewardData> _rewardList;
+    engine::Ref<RewardUIComponent> _rewardUI;
 };
 
 class DailyRewardManager : public engine::Behaviour {

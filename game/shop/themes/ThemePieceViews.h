@@ -15,15 +15,17 @@ class RectTransform;
 
 class ThemePieceUI : public engine::Behaviour {
 public:
-    // Row-major from the top left, index = piece index.
-    std::array<engine::Ref<engine::ui::Image>, 9> uiPiecesList;
-
     // Cover i shows exactly when bit i of the mask is clear.
     void InitUI(int pieceMask);
     void TurnOffAllPieces();
 
     // Nine covers filling `picture` (a 3 x 3 grid of its size).
     static ThemePieceUI* Build(engine::GameObject& picture);
+    const std::array<engine::Ref<engine::ui::Image>, 9>& UiPieces() const { return uiPiecesList; }
+
+private:
+    // Row-major from the top left, index = piece index.
+    std::array<engine::Ref<engine::ui::Image>, 9> uiPiecesList;
 };
 
 class ThemePieceRewardUI : public engine::Behaviour {

@@ -149,7 +149,7 @@ TEST_F(ClaimAll, TheGamesPanelMarksTheWeeklyChallengeAndAnnouncesOtherShowings) 
     int shown = 0, hidden = 0;
     Yorp_GameEventClaimAllReward::OnShowClaimAll().AddListener([&] { ++shown; });
     Yorp_GameEventClaimAllReward::OnHideClaimAll().AddListener([&] { ++hidden; });
-    const engine::ui::Sprite plain = skin->_decorTitle->sprite;
+    const engine::ui::Sprite plain = skin->DecorTitle()->sprite;
     ASSERT_FALSE(plain.empty());
     const struct {
         QVXGameEvent::GameEvent* from;
@@ -160,8 +160,8 @@ TEST_F(ClaimAll, TheGamesPanelMarksTheWeeklyChallengeAndAnnouncesOtherShowings) 
     for (const auto& c : cases) {
         SCOPED_TRACE(round++);
         skin->Show(c.from, {RewardData("C", 5)}, "", nullptr);
-        EXPECT_EQ(skin->_decorTitle->sprite,
-                  c.weeklyTitle ? skin->_weeklyChallengeDecorTitleSprite : plain);
+        EXPECT_EQ(skin->DecorTitle()->sprite,
+                  c.weeklyTitle ? skin->WeeklyChallengeDecorTitleSprite() : plain);
         EXPECT_EQ(shown, c.shownAfter);
         skin->Hide();
         EXPECT_EQ(hidden, round) << "every hide is announced";

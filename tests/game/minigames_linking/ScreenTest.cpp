@@ -49,7 +49,7 @@ TEST_F(LinkingScreenTest, LevelOneOnAFirstPlayOpensTheMatchTutorialALittleLater)
     EXPECT_TRUE(tutorial->gameObject().activeSelf());
     // The buttons wait for the popup.
     GamePopup* settings = Popup("Setting");
-    screen->_listPopup[static_cast<size_t>(GameUIManager::PopUpType::Setting)] = settings;
+    screen->SetPopup(GameUIManager::PopUpType::Setting, settings);
     screen->showSettingPopup();
     EXPECT_FALSE(settings->gameObject().activeSelf());
 }
@@ -149,7 +149,7 @@ TEST_F(LinkingScreenTest, APopupThatDoesNotExistLeavesTheBoardOpen) {
     EXPECT_FALSE(config::IsPopup);
     config::Tutorial = true;
     GamePopup* settings = Popup("Setting");
-    screen->_listPopup[static_cast<size_t>(GameUIManager::PopUpType::Setting)] = settings;
+    screen->SetPopup(GameUIManager::PopUpType::Setting, settings);
     screen->showSettingPopup();
     EXPECT_FALSE(settings->gameObject().activeSelf());
     config::Tutorial = false;

@@ -17,6 +17,7 @@
 #include "game/level/play/runner/LevelStars.h"
 #include "game/screens/level_end/StatePiggyBankAnimation.h"
 #include "game/screens/level_end/StateStarMultiple.h"
+#include "support/screens/StarMultipleProbe.h"
 
 namespace screens_end_test {
 namespace {
@@ -135,7 +136,10 @@ protected:
     // Stops the pointer at x.
     void HoldPointerAt(float x) {
         engine::Tweens::KillById("Indicator");
-        star->Indicator->SetAnchoredPosition({x, star->Indicator->anchoredPosition.y});
+        Probe().Indicator()->SetAnchoredPosition({x, Probe().Indicator()->anchoredPosition.y});
+    }
+    testing_support::StarMultipleProbe Probe() const {
+        return testing_support::StarMultipleProbe(star);
     }
     StateStarMultiple* star = nullptr;
 };
@@ -143,20 +147,20 @@ protected:
 TEST_F(StarMultipleTest, PointerSwingsBetweenItsLimitsAndTheLabelFollows) {
     LevelStars::SetStarCount(6);
     Open("StarMultiple");
-    EXPECT_EQ(star->TextStarQuanlity->text, "6");
+    EXPECT_EQ(Probe().TextStarQuanlity()->text, "6");
     float lo = 1e9f, hi = -1e9f;
     for (int i = 0; i < 150; ++i) {
         Step();
-        const float x = star->Indicator->anchoredPosition.x;
+        const float x = Probe().Indicator()->anchoredPosition.x;
         lo = std::min(lo, x);
         hi = std::max(hi, x);
     }
-    EXPECT_GE(lo, star->MoveLimit.x - 0.01f);
-    EXPECT_LE(hi, star->MoveLimit.y + 0.01f);
+    EXPECT_GE(lo, Probe().MoveLimit().x - 0.01f);
+    EXPECT_LE(hi, Probe().MoveLimit().y + 0.01f);
     EXPECT_GT(hi - lo, 400);
     HoldPointerAt(0);
     Step();
-    EXPECT_EQ(star->TextMultiple->text, "Claim x5");
+    EXPECT_EQ(Probe().TextMultiple()->text, "Claim x5");
 }
 
 TEST_F(StarMultipleTest, IsTitledAndSaysWhatThePointerIsForClearOfIt) {
@@ -170,7 +174,7 @@ TEST_F(StarMultipleTest, IsTitledAndSaysWhatThePointerIsForClearOfIt) {
     // The swinging pointer passes under the words, never over them.
     using engine::ui::RectTransformUtility;
     const engine::Rect words = RectTransformUtility::ScreenRect(*text->rectTransform());
-    const engine::Rect pointer = RectTransformUtility::ScreenRect(*star->Indicator);
+    const engine::Rect pointer = RectTransformUtility::ScreenRect(*Probe().Indicator());
     EXPECT_LE(pointer.y + pointer.height, words.y);
 }
 
@@ -194,14 +198,14 @@ TEST_F(StarMultipleTest, VideoClaimMultipliesByTheZoneUnderTheStoppedPointer) {
     Open("StarMultiple");
     HoldPointerAt(-200);  // x3
     Step();
-    ASSERT_TRUE(star->ButtonMultiple->interactable());
+    ASSERT_TRUE(Probe().ButtonMultiple()->interactable());
     ASSERT_TRUE(Click("StarMultiple/Panel/ButtonMultiple"));
     StepSeconds(2.0);  // the video plays
     EXPECT_EQ(GameData::GetStarChestProgress(), 15);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("starVideo3Count", 0), 3);
     EXPECT_EQ(Events("StarVideo3_3").size(), 1u);
     StepSeconds(2.0);
-    EXPECT_EQ(star->TextStarQuanlity->text, "15");
+    EXPECT_EQ(Probe().TextStarQuanlity()->text, "15");
     EXPECT_FALSE(Showing("StarMultiple"));
 }
 
@@ -210,9 +214,9 @@ TEST_F(StarMultipleTest, AFailedVideoResumesThePointer) {
     GameData::SetStarChestProgress(0);
     Open("StarMultiple");
     star->OnMultipleClaimClicked();  // no ad stack: the video fails at once
-    const float x = star->Indicator->anchoredPosition.x;
+    const float x = Probe().Indicator()->anchoredPosition.x;
     StepSeconds(0.3);
-    EXPECT_NE(star->Indicator->anchoredPosition.x, x);
+    EXPECT_NE(Probe().Indicator()->anchoredPosition.x, x);
     EXPECT_EQ(GameData::GetStarChestProgress(), 0);
     EXPECT_TRUE(Showing("StarMultiple"));
 }

@@ -25,10 +25,12 @@
 #include "sdk/store/LocalStoreReview.h"
 #include "sdk/support/LocalHelpCentre.h"
 #include "support/level/RemoteConfigProbe.h"
+#include "support/screens/FakeRatingProbe.h"
 
 namespace {
 
 using home_test::HomeFixture;
+using testing_support::FakeRatingProbe;
 
 TEST(RatingThresholdsTest, TheRemoteTextOrElseTheDefault) {
     struct Case {
@@ -62,21 +64,21 @@ TEST_F(GatesTest, FeedbackNeedsThreeCharacters) {
     rating->OnStarClick(2);
     EXPECT_EQ(rating->StarChoose(), 3);
     rating->OnSendStarBtnClick();
-    EXPECT_TRUE(rating->feedbackPart->gameObject().activeSelf());
+    EXPECT_TRUE(FakeRatingProbe(rating).feedbackPart()->gameObject().activeSelf());
     // Two letters are refused however many bytes they take.
     for (const char* tooShort : {"ok", "\xC3\xA9\xC3\xA9"}) {
-        rating->feedbackField->SetText(tooShort);
+        FakeRatingProbe(rating).feedbackField()->SetText(tooShort);
         rating->OnSendFeedbackBtnClick();
         EXPECT_FALSE(RatingCotroller::isRated()) << tooShort;
         EXPECT_TRUE(engine::Application::OpenedUrls().empty());
     }
     // The player taps the field and types.
-    rating->feedbackField->SetText("");
-    ASSERT_TRUE(engine::ui::ClickObject(rating->feedbackField->gameObject()));
+    FakeRatingProbe(rating).feedbackField()->SetText("");
+    ASSERT_TRUE(engine::ui::ClickObject(FakeRatingProbe(rating).feedbackField()->gameObject()));
     Step(2);
     engine::InputInjector::Text("bad");
     Step();
-    EXPECT_EQ(rating->feedbackField->text(), "bad");
+    EXPECT_EQ(FakeRatingProbe(rating).feedbackField()->text(), "bad");
     rating->OnSendFeedbackBtnClick();
     EXPECT_TRUE(RatingCotroller::isRated());
     ASSERT_EQ(engine::Application::OpenedUrls().size(), 1u);
@@ -86,8 +88,8 @@ TEST_F(GatesTest, FeedbackNeedsThreeCharacters) {
               std::string::npos)
         << link;
     EXPECT_NE(link.find("Current%20Level%3A%2021"), std::string::npos) << link;
-    EXPECT_TRUE(rating->afterFBPart->gameObject().activeSelf());
-    EXPECT_FALSE(rating->laterButton->gameObject().activeSelf());
+    EXPECT_TRUE(FakeRatingProbe(rating).afterFBPart()->gameObject().activeSelf());
+    EXPECT_FALSE(FakeRatingProbe(rating).laterButton()->gameObject().activeSelf());
 }
 
 TEST_F(GatesTest, AReviewWithoutAnAnswerFallsBackToTheStorePageAfter6Seconds) {

@@ -53,12 +53,12 @@ TEST_F(BoosterShopsTest, InLevelShopsMarkABuyAndPreLevelShopsReopenTheSelection)
     GameData::SetGem(1000);
     Open("StateShopHint");
     auto* hint = PopupAs<StateShopHint>("StateShopHint");
-    EXPECT_FALSE(hint->isBuying);
+    EXPECT_FALSE(hint->IsBuying());
     ASSERT_TRUE(Click("ScreensCanvas/StateShopHint/Panel/ButtonBuy"));
     StepSeconds(1.0);
-    EXPECT_TRUE(hint->isBuying);
+    EXPECT_TRUE(hint->IsBuying());
     Open("StateShopHint");
-    EXPECT_FALSE(hint->isBuying) << "cleared on entry";
+    EXPECT_FALSE(hint->IsBuying()) << "cleared on entry";
     hint->OnCloseClicked();
     StepSeconds(0.5);
     EXPECT_EQ(TopPopup(), "");

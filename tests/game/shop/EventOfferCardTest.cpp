@@ -51,9 +51,9 @@ TEST_F(EventOfferCardTest, EachLookShowsTheLabelOfItsKind) {
         const EventOfferPack2_TextDetail& other =
             c.unlocked ? *card->LockText : *card->UnlockedText;
         EXPECT_FALSE(other.gameObject().activeSelf());
-        EXPECT_EQ(Shown(look._gameObjectTextFree), c.free);
-        EXPECT_EQ(Shown(look._gameObjectTextTake), !c.free);
-        EXPECT_FALSE(Shown(look._gameObjectRewardVideo));
+        EXPECT_EQ(Shown(look.TextFree()), c.free);
+        EXPECT_EQ(Shown(look.TextTake()), !c.free);
+        EXPECT_FALSE(Shown(look.RewardVideo()));
     }
 }
 

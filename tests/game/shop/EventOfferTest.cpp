@@ -216,7 +216,7 @@ TEST_F(EventOfferTest, TheHomeButtonAndTheShopCardCountDownAndCloseWithTheSeason
     ButtonEventOffer* button = HomeProbe(home).ButtonEventOffer().get();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(ButtonEventOffer::instance(), button);
-    EXPECT_FALSE(button->isWrongConfig);
+    EXPECT_FALSE(button->IsWrongConfig());
     EXPECT_TRUE(button->IsButtonActive());
     EXPECT_EQ(button->GetText(), "3 DAYS");
 
@@ -224,15 +224,15 @@ TEST_F(EventOfferTest, TheHomeButtonAndTheShopCardCountDownAndCloseWithTheSeason
     Open("Shop");
     EventOfferInShopBundle* card = ShopProbe(ShopNode::instance()).EventOffer();
     ASSERT_NE(card, nullptr);
-    ASSERT_TRUE(card->_currentTemplate);
-    EXPECT_EQ(card->_currentResourcePath, "EventOffer/Christmas/PackEventOfferInShop");
+    ASSERT_TRUE(card->CurrentTemplate());
+    EXPECT_EQ(card->CurrentResourcePath(), "EventOffer/Christmas/PackEventOfferInShop");
     EXPECT_TRUE(card->isActive());
     // The card is on the more-offers list.
     EXPECT_FALSE(card->gameObject().activeSelf());
     ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/ButtonMoreOffers"));
     EXPECT_TRUE(card->gameObject().activeSelf());
-    EXPECT_EQ(card->_currentTemplate->TimeLeft->text, "3 DAYS");
-    EXPECT_EQ(card->_currentTemplate->RealSize().y, 200);
+    EXPECT_EQ(card->CurrentTemplate()->TimeLeft->text, "3 DAYS");
+    EXPECT_EQ(card->CurrentTemplate()->RealSize().y, 200);
 
     // Details closes the shop and opens the offer 0.7 s later.
     ASSERT_TRUE(
@@ -257,7 +257,7 @@ TEST_F(EventOfferTest, TheHomeButtonAndTheShopCardCountDownAndCloseWithTheSeason
     EXPECT_FALSE(button->gameObject().activeSelf());
     EXPECT_FALSE(button->IsButtonActive());
     // ...and the shop, opened after, drops the card's old template and shows no card.
-    engine::Ref<EventOfferInShopTemplate> old = card->_currentTemplate;
+    engine::Ref<EventOfferInShopTemplate> old = card->CurrentTemplate();
     Open("Shop");
     EXPECT_FALSE(old);
     EXPECT_FALSE(card->isActive());

@@ -45,7 +45,7 @@ protected:
     }
     int Covers(const ThemeItemUI& card) {
         int n = 0;
-        for (auto& cover : card.themePieceUI->uiPiecesList) n += cover->gameObject().activeSelf();
+        for (auto& cover : card.themePieceUI->UiPieces()) n += cover->gameObject().activeSelf();
         return n;
     }
 };
@@ -151,8 +151,7 @@ TEST_F(ThemeScreensTest, CardsOpenTheDetailWhenUnlockedAndShakeTheLockOtherwise)
     detail = popups.GetChild(0)->gameObject().GetComponent<ThemeDetailPopUp>();
     EXPECT_EQ(detail->progressText->text, "2/9");
     int covers = 0;
-    for (auto& cover : detail->themePieceUI->uiPiecesList)
-        covers += cover->gameObject().activeSelf();
+    for (auto& cover : detail->themePieceUI->UiPieces()) covers += cover->gameObject().activeSelf();
     EXPECT_EQ(covers, 7);
 }
 

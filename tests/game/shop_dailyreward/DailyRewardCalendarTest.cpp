@@ -74,7 +74,7 @@ protected:
                 engine::GameObject::Create("Day" + std::to_string(i + 1), &grid->transform());
             auto* reward = holder->AddComponent<Reward>();
             cells.push_back(holder->AddComponent<CellProbe>());
-            reward->_rewardUI = cells.back();
+            reward->SetRewardUI(cells.back());
             manager->_rewards.push_back(reward);
         }
         DailyRewardManager::DelegatePanelButtonClaim() = &panel;

@@ -140,7 +140,7 @@ protected:
         Step(2);
         DailyRewardConfig::LoadFromRemoteConfig(kDefaultDailyRewardConfig);
         for (auto& holder : manager->_rewards)
-            cells.push_back(static_cast<RewardUI*>(holder->_rewardUI.get()));
+            cells.push_back(static_cast<RewardUI*>(holder->GetRewardUI()));
         big = static_cast<RewardUIBig*>(cells.back());
         detail = big->_panelRewardDetail.get();
         claim = static_cast<PanelButtonClaimDailyReward*>(
@@ -606,14 +606,14 @@ TEST_F(DailyRewardHomeTest, ButtonGlowsWhileARewardIsDueElseCountsDown) {
     ASSERT_TRUE(Load(true, true));
     auto* button = engine::FindObjectOfType<DailyRewardButton>();
     ASSERT_TRUE(button && DailyRewardButton::OnUpdateTimer());
-    EXPECT_EQ(button->_textTimer->text, "Daily Reward");
+    EXPECT_EQ(button->TextTimer()->text, "Daily Reward");
     DailyRewardButton::OnUpdateTimer()();
-    EXPECT_TRUE(button->_lightEffect->activeSelf());
-    EXPECT_EQ(button->_textTimer->text, "CLAIM REWARD");
+    EXPECT_TRUE(button->Glow()->activeSelf());
+    EXPECT_EQ(button->TextTimer()->text, "CLAIM REWARD");
     DailyRewardUtilities::SetDailyRewardData();
     DailyRewardButton::OnUpdateTimer()();
-    EXPECT_FALSE(button->_lightEffect->activeSelf());
-    const std::string& label = button->_textTimer->text;
+    EXPECT_FALSE(button->Glow()->activeSelf());
+    const std::string& label = button->TextTimer()->text;
     ASSERT_EQ(label.size(), 8u) << label;
     EXPECT_TRUE(label[2] == ':' && label[5] == ':') << label;
     EXPECT_NE(label, "00:00:00");
