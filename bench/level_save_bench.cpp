@@ -371,7 +371,8 @@ void BM_LevelRestoreInNewProcess(benchmark::State& state) {
     state.counters["parse_us"] = static_cast<double>(parse) / n / 1e3;
     state.counters["faults"] = static_cast<double>(restoreFaults) / n;
     state.counters["parse_faults"] = static_cast<double>(parseFaults) / n;
-    state.counters["ratio"] = static_cast<double>(restore) / static_cast<double>(std::max(1LL, parse));
+    state.counters["ratio"] =
+        static_cast<double>(restore) / static_cast<double>(std::max(1LL, parse));
     state.counters["ratio_parse_dump"] =
         static_cast<double>(restore) / static_cast<double>(std::max(1LL, parse + dump));
 }
