@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
@@ -29,6 +30,20 @@ void Call(Component* c, const char* what, F&& f) {
         Log::Error("Engine - ", what, " of ", c->gameObject().name(), " threw");
     }
 }
+
+// The slot of `g` in a scene's object list, SIZE_MAX when it is not there. A tree's objects
+// were mostly made one after another, so the search goes outwards from the last slot found.
+size_t FindObjectSlot(const std::vector<std::unique_ptr<GameObject>>& objs, const GameObject* g,
+                      size_t hint) {
+    const size_t n = objs.size();
+    if (n == 0) return SIZE_MAX;
+    if (hint >= n) hint = n - 1;
+    for (size_t d = 0; d <= hint || hint + d < n; ++d) {
+        if (hint + d < n && objs[hint + d].get() == g) return hint + d;
+        if (d > 0 && d <= hint && objs[hint - d].get() == g) return hint - d;
+    }
+    return SIZE_MAX;
+}
 }  // namespace
 
 Engine::Engine() {
@@ -40,6 +55,11 @@ Engine::Engine() {
 
 Engine::~Engine() {
     WebClient::Shared().AbortAll();
+    // No frame runs again: the per-frame lists are let go whole, so that each component the
+    // unload below disables has no list to be searched out of (one search per component over
+    // lists of every component made the end quadratic in the scene's size).
+    for (auto* list : {&updateList_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &startList_})
+        list->clear();
     scenes_.UnloadAll();
     routines_.Clear();
     RunResets();
@@ -219,6 +239,10 @@ void Engine::DestroyNow(GameObject* go) {
     // Detach from the parent or the scene's roots, then free bottom-up.
     auto& siblings = go->parent_ ? go->parent_->gameObject().children_ : go->scene_->roots_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &go->transform()), siblings.end());
+    // Each freed object's slot in its scene's list is emptied, and the lists are closed up once
+    // at the end: an erase per object moved the rest of the list each time.
+    std::vector<Scene*> emptied;
+    size_t hint = SIZE_MAX;
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         GameObject* g = it->get();
         if (!g) continue;
@@ -230,14 +254,16 @@ void Engine::DestroyNow(GameObject* go) {
         g->transform_->ClearLifeline();
         g->ClearLifeline();
         auto& objs = g->scene_->objects_;
-        auto found = std::find_if(objs.begin(), objs.end(), [&](auto& p) { return p.get() == g; });
-        if (found != objs.end()) {
-            auto owned = std::move(*found);
-            objs.erase(found);
+        hint = FindObjectSlot(objs, g, hint);
+        if (hint != SIZE_MAX) {
+            if (std::find(emptied.begin(), emptied.end(), g->scene_) == emptied.end())
+                emptied.push_back(g->scene_);
+            auto owned = std::move(objs[hint]);
             g->children_.clear();
             owned.reset();
         }
     }
+    for (Scene* s : emptied) std::erase(s->objects_, nullptr);
 }
 
 void Engine::ProcessDestroys() {

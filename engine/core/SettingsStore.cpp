@@ -1,6 +1,8 @@
 #include "engine/core/SettingsStore.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 #include "engine/core/Json.h"
@@ -14,6 +16,15 @@ namespace {
 constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
 constexpr const char* kString = "string";
+
+// Floats by their bits: -0 and 0 are saved as different texts.
+template <class V>
+bool SameValue(const V& a, const V& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
+}
 }  // namespace
 
 SettingsStore::SettingsStore(const fs::path& file)
@@ -134,6 +145,10 @@ void SettingsStore::Set(std::string_view key, Value value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
+    } else if (SameValue(it->second, value)) {
+        // The same type and value again (start-up writes many back as they were read): nothing
+        // new to save, so no write and no sync for it.
+        return;
     } else {
         it->second = std::move(value);
     }

@@ -4,7 +4,8 @@
 // writing it with another type replaces it.
 //
 // The store is read from its JSON file at construction and kept in memory; writes stay in memory
-// until Save (the engine saves on pause, on focus loss and on quit). Save writes the new file
+// until Save (the engine saves on pause, on focus loss and on quit); writing a key's own value
+// again changes nothing to save. Save writes the new file
 // whole beside the old one ("<name>.new"), then moves the old file to "<name>.bak" and the new
 // one into place, so a kill at any moment leaves a complete main file, or a complete ".new" that
 // the next load finishes moving, and the backup holds the save before. A file that does not parse

@@ -27,14 +27,17 @@ struct State {
     std::unique_ptr<CloudDatabase> db = std::make_unique<CloudDatabase>();
 };
 
+// One transaction: a new file commits (and syncs) once instead of once per statement.
 constexpr const char* kSchema =
+    "BEGIN;"
     "CREATE TABLE IF NOT EXISTS records (space TEXT NOT NULL, grp TEXT NOT NULL, "
     "key TEXT NOT NULL, value BLOB NOT NULL, PRIMARY KEY (space, grp, key));"
     "CREATE TABLE IF NOT EXISTS scores (space TEXT NOT NULL, grp TEXT NOT NULL, "
     "key TEXT NOT NULL, filter TEXT NOT NULL, value INTEGER NOT NULL, "
     "PRIMARY KEY (space, grp, key));"
     "CREATE INDEX IF NOT EXISTS scores_by_value ON scores (space, grp, value, key);"
-    "CREATE INDEX IF NOT EXISTS scores_by_filter ON scores (space, grp, filter, value, key)";
+    "CREATE INDEX IF NOT EXISTS scores_by_filter ON scores (space, grp, filter, value, key);"
+    "COMMIT";
 
 bool Scored(const std::string& group) {
     return engine::Text::StartsWith(group, CloudDatabase::kScoredGroupPrefix);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Files.h"
@@ -261,6 +262,60 @@ TEST_F(SettingsStoreTest, SaveWithoutChangesKeepsTheFile) {
     fs::remove(File());
     ASSERT_TRUE(s.Save()) << "a missing file is written again";
     EXPECT_TRUE(fs::exists(File()));
+}
+
+// Writing back what a key holds leaves nothing to save; any other value or type does.
+TEST_F(SettingsStoreTest, OnlyAChangedValueIsLeftToSave) {
+    struct Case {
+        const char* name;
+        std::function<void(SettingsStore&)> write;
+        bool changed;
+    };
+    const std::vector<Case> cases = {
+        {"the same int", [](SettingsStore& s) { s.SetInt("i", 7); }, false},
+        {"the same float", [](SettingsStore& s) { s.SetFloat("f", 0.25f); }, false},
+        {"the same text", [](SettingsStore& s) { s.SetString("t", "x"); }, false},
+        {"all three again",
+         [](SettingsStore& s) {
+             s.SetInt("i", 7);
+             s.SetFloat("f", 0.25f);
+             s.SetString("t", "x");
+         },
+         false},
+        {"another int", [](SettingsStore& s) { s.SetInt("i", 8); }, true},
+        {"another float", [](SettingsStore& s) { s.SetFloat("f", 0.5f); }, true},
+        {"the float's negative zero", [](SettingsStore& s) { s.SetFloat("z", -0.0f); }, true},
+        {"another text", [](SettingsStore& s) { s.SetString("t", "y"); }, true},
+        {"the int's value as a float", [](SettingsStore& s) { s.SetFloat("i", 7); }, true},
+        {"the int's value as text", [](SettingsStore& s) { s.SetString("i", "7"); }, true},
+        {"a new key", [](SettingsStore& s) { s.SetInt("new", 0); }, true},
+        {"changed and put back",
+         [](SettingsStore& s) {
+             s.SetInt("i", 8);
+             s.SetInt("i", 7);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(File());
+        {
+            SettingsStore s("settings.json");
+            s.SetInt("i", 7);
+            s.SetFloat("f", 0.25f);
+            s.SetFloat("z", 0.0f);
+            s.SetString("t", "x");
+            ASSERT_TRUE(s.Save());
+        }
+        const std::string before = ReadRaw(File());
+        const auto stamp = fs::last_write_time(File());
+        SettingsStore s("settings.json");
+        c.write(s);
+        EXPECT_EQ(s.HasUnsavedChanges(), c.changed);
+        ASSERT_TRUE(s.Save());
+        EXPECT_EQ(ReadRaw(File()) != before || fs::last_write_time(File()) != stamp, c.changed);
+        EXPECT_FALSE(s.HasUnsavedChanges());
+    }
 }
 
 TEST_F(SettingsStoreTest, AFailedSaveKeepsTheChangesPending) {
