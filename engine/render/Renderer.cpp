@@ -25,6 +25,7 @@
 #include "engine/render/Coverage.h"
 #include "engine/render/DrawnState.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RectFill.h"
 #include "engine/render/SpanFill.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -122,6 +123,7 @@ struct UiItem {
 
 struct Renderer::Impl {
     SDL_Renderer* target;
+    SDL_Surface* surface;                                    // what target draws into, when known
     std::unordered_map<std::string, SDL_Surface*> pictures;  // null: not found (asked once)
     std::unordered_map<std::string, bool> opaque;
     std::unordered_map<std::string, SDL_Texture*> textures;
@@ -202,7 +204,7 @@ struct Renderer::Impl {
     std::vector<int> batchIndices;
     std::vector<UiItem> uiItems;
 
-    explicit Impl(SDL_Renderer* r) : target(r) {
+    Impl(SDL_Renderer* r, SDL_Surface* pixels) : target(r), surface(pixels) {
         if (TTF_Init() == 0)
             ttfStarted = true;
         else
@@ -1102,6 +1104,7 @@ struct Renderer::Impl {
             return false;
         const SDL_FRect dst{tl.x, tl.y, tr.x - tl.x, bl.y - tl.y};
         if (!tex) {
+            if (color.a < 255 && BlendIntoSurface(dst, color)) return true;
             SDL_BlendMode was = SDL_BLENDMODE_NONE;
             SDL_GetRenderDrawBlendMode(target, &was);
             SDL_SetRenderDrawBlendMode(target,
@@ -1137,6 +1140,29 @@ struct Renderer::Impl {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+
+    // A see-through flat colour blended straight into the target's pixels where SDL would fill
+    // exactly the same ones: the picture the target draws into, without a clip, under a
+    // viewport that covers it from its corner. False (nothing drawn) otherwise.
+    bool BlendIntoSurface(const SDL_FRect& dst, SDL_Color color) {
+        if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+            SDL_MUSTLOCK(surface) || SDL_GetRenderTarget(target) || SDL_RenderIsClipEnabled(target))
+            return false;
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(target, &sx, &sy);
+        SDL_Rect vp{};
+        SDL_RenderGetViewport(target, &vp);
+        const PixelRect all{0, 0, surface->w, surface->h};
+        if (SdlFillPixels(static_cast<float>(vp.x), static_cast<float>(vp.y),
+                          static_cast<float>(vp.w), static_cast<float>(vp.h), sx, sy) != all)
+            return false;
+        SDL_RenderFlush(target);  // what SDL still holds lands first
+        BlendFillRect({static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                       surface->pitch / static_cast<int>(sizeof(uint32_t))},
+                      SdlFillPixels(dst.x, dst.y, dst.w, dst.h, sx, sy), all, color.r, color.g,
+                      color.b, color.a);
         return true;
     }
 
@@ -1450,7 +1476,8 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) {}
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* pixels)
+    : impl_(std::make_unique<Impl>(target, pixels)) {}
 Renderer::~Renderer() = default;
 
 int Renderer::facesDrawn() const { return impl_->faces; }
