@@ -157,6 +157,7 @@ struct Renderer::Impl {
     int sceneCacheW = 0, sceneCacheH = 0;
     uint64_t sceneCacheKey = 0;
     bool sceneCacheValid = false;
+    bool sceneCacheStale = false;  // the texture lags layerPixels, which went to the screen itself
     // Whether the cached layer left its empty pixels clear for canvases drawn behind it, and
     // the distance of its farthest face.
     bool sceneCacheBehind = false;
@@ -179,7 +180,7 @@ struct Renderer::Impl {
     uint64_t boxFacesView = 0;
     std::vector<DrawnBox> layerBoxes, queuedBoxes;
     uint64_t layerView = 0;          // DrawnViewFingerprint and how the empty pixels are filled
-    bool layerKept = false;          // layerPixels and layerBoxes are the picture in sceneCache
+    bool layerKept = false;          // layerPixels and layerBoxes are the picture last drawn
     uint64_t nextView = 0;           // the view the DrawScene to come fills layerPixels for
     std::vector<uint8_t> dirtyRows;  // the rows the last fill of layerPixels changed
     bool software = false;           // SDL's software renderer draws into the target
@@ -524,9 +525,9 @@ struct Renderer::Impl {
             const Pixels into{layerPixels.data(), pw, ph, pw};
             nextView = DrawnViewFingerprint(r, cam);
             DrawScene(r, &cam, w, h, true, &into);
-            if (!UploadDirtyRows(pw)) {
-                layerKept = false;
-                sceneCacheValid = false;
+            // The texture takes the changed rows now, or all of them once it is next used.
+            if (!sceneCacheStale && !UploadRows(pw, false)) {
+                DropLayer();
                 DrawScene(r, &cam, w, h);
                 return farthestFace;
             }
@@ -541,6 +542,26 @@ struct Renderer::Impl {
         if (sceneCacheBaked)
             for (const std::string& k : backdropScaled)
                 if (auto it = scaled.find(k); it != scaled.end()) it->second.lastUsed = frame;
+        // An opaque layer goes straight from our pixels into the screen's when they are at hand:
+        // SDL's copy of the texture would put down the same words.
+        if (!blendOver && SurfaceIsTheScreen() && surface->w == pw && surface->h == ph) {
+            SDL_RenderFlush(target);
+            for (int y = 0; y < ph; ++y)
+                std::copy_n(
+                    layerPixels.data() + static_cast<size_t>(y) * pw, pw,
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<ptrdiff_t>(y) * surface->pitch));
+            sceneCacheStale = true;
+            return sceneCacheFarthest;
+        }
+        if (sceneCacheStale) {
+            if (!UploadRows(pw, true)) {
+                DropLayer();
+                DrawScene(r, &cam, w, h);
+                return farthestFace;
+            }
+            sceneCacheStale = false;
+        }
         if (blendOver) {
             // The camera's background, the canvases behind the world, then the layer over them
             // through its clear pixels.
@@ -605,16 +626,25 @@ struct Renderer::Impl {
         return true;
     }
 
-    // The rows of layerPixels its last fill changed, into the cached layer's texture.
-    bool UploadDirtyRows(int pw) {
-        const int rows = static_cast<int>(dirtyRows.size());
+    // Forgets the kept layer: the next frame fills it whole.
+    void DropLayer() {
+        layerKept = false;
+        sceneCacheValid = false;
+        sceneCacheStale = false;
+    }
+
+    // The rows of layerPixels its last fill changed (or all of them), into the cached layer's
+    // texture.
+    bool UploadRows(int pw, bool all) {
+        const int rows =
+            static_cast<int>(all ? layerPixels.size() / std::max(pw, 1) : dirtyRows.size());
         for (int y = 0; y < rows;) {
-            if (!dirtyRows[static_cast<size_t>(y)]) {
+            if (!all && !dirtyRows[static_cast<size_t>(y)]) {
                 ++y;
                 continue;
             }
             int end = y;
-            while (end + 1 < rows && dirtyRows[static_cast<size_t>(end + 1)]) ++end;
+            while (end + 1 < rows && (all || dirtyRows[static_cast<size_t>(end + 1)])) ++end;
             const SDL_Rect band{0, y, pw, end - y + 1};
             if (SDL_UpdateTexture(sceneCache, &band,
                                   layerPixels.data() + static_cast<size_t>(y) * pw,
@@ -1143,10 +1173,9 @@ struct Renderer::Impl {
         return true;
     }
 
-    // A see-through flat colour blended straight into the target's pixels where SDL would fill
-    // exactly the same ones: the picture the target draws into, without a clip, under a
-    // viewport that covers it from its corner. False (nothing drawn) otherwise.
-    bool BlendIntoSurface(const SDL_FRect& dst, SDL_Color color) {
+    // Whether SDL draws into `surface` now, whole and unclipped: no render texture, no clip, a
+    // viewport covering it from its corner.
+    bool SurfaceIsTheScreen() const {
         if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
             SDL_MUSTLOCK(surface) || SDL_GetRenderTarget(target) || SDL_RenderIsClipEnabled(target))
             return false;
@@ -1154,10 +1183,19 @@ struct Renderer::Impl {
         SDL_RenderGetScale(target, &sx, &sy);
         SDL_Rect vp{};
         SDL_RenderGetViewport(target, &vp);
+        return SdlFillPixels(static_cast<float>(vp.x), static_cast<float>(vp.y),
+                             static_cast<float>(vp.w), static_cast<float>(vp.h), sx,
+                             sy) == PixelRect{0, 0, surface->w, surface->h};
+    }
+
+    // A see-through flat colour blended straight into the target's pixels where SDL would fill
+    // exactly the same ones: the picture the target draws into, without a clip, under a
+    // viewport that covers it from its corner. False (nothing drawn) otherwise.
+    bool BlendIntoSurface(const SDL_FRect& dst, SDL_Color color) {
+        if (!SurfaceIsTheScreen()) return false;
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(target, &sx, &sy);
         const PixelRect all{0, 0, surface->w, surface->h};
-        if (SdlFillPixels(static_cast<float>(vp.x), static_cast<float>(vp.y),
-                          static_cast<float>(vp.w), static_cast<float>(vp.h), sx, sy) != all)
-            return false;
         SDL_RenderFlush(target);  // what SDL still holds lands first
         BlendFillRect({static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
                        surface->pitch / static_cast<int>(sizeof(uint32_t))},

@@ -346,10 +346,13 @@ TEST_F(RenderTest, SceneLayerIsRedrawnOnlyWhenItChanged) {
 
 // A renderer kept from frame to frame refills only the rows of its 3D layer that changed boxes
 // cover; every frame must come out as a renderer drawing it for the first time draws it, pixel
-// for pixel, with a picture canvas behind the boxes or without one.
+// for pixel, with a picture canvas behind the boxes or without one, and whether the kept one
+// puts its layer into its picture itself (as a headless window's does) or through SDL.
 TEST_F(RenderTest, AKeptLayerDrawsEveryFrameAsAFreshRendererDoes) {
-    for (const bool backdrop : {false, true}) {
+    for (const auto [backdrop, ownPixels] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         SCOPED_TRACE(backdrop ? "a picture canvas behind the boxes" : "the camera's background");
+        SCOPED_TRACE(ownPixels ? "handed its picture" : "through SDL alone");
         GameObject* back = nullptr;
         if (backdrop) {
             back = MakeCanvas("Back", -10);
@@ -376,7 +379,7 @@ TEST_F(RenderTest, AKeptLayerDrawsEveryFrameAsAFreshRendererDoes) {
             t->texture = "Sprites/UI/Panel";
             tiles.push_back(t);
         }
-        Offscreen kept;
+        Offscreen kept(kW, kH, ownPixels);
         ASSERT_TRUE(kept.renderer);
         const Vec3 start = tiles[5]->transform().position();
         const struct {
