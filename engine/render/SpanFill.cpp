@@ -189,7 +189,11 @@ void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, c
                 lo = std::max(lo, -b.q);
             b.q += b.qs;
             b.r += b.rs;
-            if (b.r >= b.d) b.r -= b.d, ++b.q;
+            // Carried without a branch: whether it carries follows the edge's slope row by row,
+            // which no predictor guesses.
+            const int64_t carry = -static_cast<int64_t>(b.r >= b.d);
+            b.r -= b.d & carry;
+            b.q -= carry;
         }
         if (lo > hi || (rows && !rows[y])) continue;
         row(Row{static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi),
@@ -302,8 +306,17 @@ void SpanLayer::FillOpaque(const SpanVertex& a, const SpanVertex& b, const SpanV
         };
         // The runs that overlap or touch [lo, hi]: fill what lies between them, then make
         // them one run.
-        const auto first = std::partition_point(
-            runs.begin(), runs.end(), [&](const auto& run) { return run.second < r.lo - 1; });
+        // A row holds a few runs: counting those wholly before the span beats a search whose
+        // every step is a guess.
+        auto before = [&](const std::pair<int, int>& run) { return run.second < r.lo - 1; };
+        auto first = runs.begin();
+        if (runs.size() <= 8) {
+            ptrdiff_t n = 0;
+            for (const auto& run : runs) n += before(run);
+            first += n;
+        } else {
+            first = std::partition_point(runs.begin(), runs.end(), before);
+        }
         auto last = first;
         int cursor = r.lo;
         for (; last != runs.end() && last->first <= r.hi + 1; ++last) {
