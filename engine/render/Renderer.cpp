@@ -43,6 +43,13 @@ namespace fs = std::filesystem;
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
 
+// std::lround for 0 <= v <= 255, inline: a face's picture is baked a call per channel and texel.
+// (v - its truncation is exact there, so halves round up as lround's do.)
+uint32_t RoundByte(float v) {
+    const int t = static_cast<int>(v);
+    return static_cast<uint32_t>(t + (v - static_cast<float>(t) >= 0.5f));
+}
+
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -298,7 +305,7 @@ struct Renderer::Impl {
                         auto mix = [&](int shift, uint8_t under) {
                             float v = static_cast<float>((p >> shift) & 0xFF) * a +
                                       static_cast<float>(under) * (1 - a);
-                            return static_cast<uint32_t>(std::lround(std::min(255.0f, v * k)));
+                            return RoundByte(std::min(255.0f, v * k));
                         };
                         dst[x] = 0xFF000000u | mix(16, face.r) << 16 | mix(8, face.g) << 8 |
                                  mix(0, face.b);
