@@ -235,22 +235,6 @@ void AddView(Fingerprint& f, const Renderer& renderer, const Camera& camera) {
 }
 }  // namespace
 
-uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera) {
-    Fingerprint f;
-    AddView(f, renderer, camera);
-    if (!Engine::HasCurrent()) return f.h;
-    for (const Scene* s : Engine::Current().scenes().LoadedScenes())
-        for (const GameObject* root : s->GetRootGameObjects())
-            for (const MeshRenderer* m : root->GetComponentsInChildren<MeshRenderer>()) {
-                if (!m->enabled()) continue;
-                const int layer = m->gameObject().layer();
-                if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1u << layer))) continue;
-                f.Add(m->transform().localToWorldMatrix());
-                AddBox(f, *m);
-            }
-    return f.h;
-}
-
 uint64_t DrawnViewFingerprint(const Renderer& renderer, const Camera& camera) {
     Fingerprint f;
     AddView(f, renderer, camera);

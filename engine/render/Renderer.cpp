@@ -186,6 +186,12 @@ struct Renderer::Impl {
     std::vector<Face> boxFaces;
     uint64_t boxFacesView = 0;
     std::vector<DrawnBox> layerBoxes, queuedBoxes;
+    // The main camera's boxes this frame (CollectBoxes), which a fill of its layer draws.
+    struct SceneBox {
+        const MeshRenderer* mesh;
+        uint64_t key;  // DrawnBoxFingerprint
+    };
+    std::vector<SceneBox> sceneBoxes;
     uint64_t layerView = 0;          // DrawnViewFingerprint and how the empty pixels are filled
     bool layerKept = false;          // layerPixels and layerBoxes are the picture last drawn
     uint64_t nextView = 0;           // the view the DrawScene to come fills layerPixels for
@@ -517,7 +523,7 @@ struct Renderer::Impl {
             DrawScene(r, &cam, w, h);
             return farthestFace;
         }
-        const uint64_t key = DrawnSceneFingerprint(r, cam);
+        const uint64_t key = CollectBoxes(r, cam);
         faces = 0;
         if (!sceneCacheValid || key != sceneCacheKey ||
             HasBehind(&cam, sceneCacheFarthest) != sceneCacheBehind ||
@@ -580,6 +586,35 @@ struct Renderer::Impl {
         SDL_SetTextureBlendMode(sceneCache, blendOver ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(target, sceneCache, nullptr, &all);
         return sceneCacheFarthest;
+    }
+
+    // The enabled boxes on the layers a camera sees, in scene and hierarchy order.
+    std::vector<MeshRenderer*> LayerBoxes(const Camera& cam) const {
+        std::vector<MeshRenderer*> out;
+        for (Scene* s : Engine::Current().scenes().LoadedScenes())
+            for (Transform* root : s->roots())
+                for (MeshRenderer* m : root->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+                    if (!m->enabled()) continue;
+                    const int layer = m->gameObject().layer();
+                    if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
+                    out.push_back(m);
+                }
+        return out;
+    }
+
+    // Makes sceneBoxes the camera's boxes with their DrawnBoxFingerprint, for the layer's fill
+    // this frame, and answers what the layer is drawn from: the view and those fingerprints in
+    // order, so that one walk over the scene serves both.
+    uint64_t CollectBoxes(const Renderer& r, const Camera& cam) {
+        sceneBoxes.clear();
+        uint64_t k = DrawnViewFingerprint(r, cam);
+        auto mix = [&](uint64_t v) { k = (k ^ v) * 1099511628211ull; };
+        for (MeshRenderer* m : LayerBoxes(cam)) {
+            sceneBoxes.push_back({m, DrawnBoxFingerprint(*m)});
+            mix(sceneBoxes.back().key);
+        }
+        mix(sceneBoxes.size());
+        return k;
     }
 
     // What the canvases behind the camera's layer are drawn from; 0 when they cannot be kept
@@ -749,31 +784,25 @@ struct Renderer::Impl {
         float scaleX = 1, scaleY = 1;
         if (into) SDL_RenderGetScale(target, &scaleX, &scaleY);
         uint32_t order = 0;
-        for (Scene* s : Engine::Current().scenes().LoadedScenes())
-            for (Transform* root : s->roots())
-                for (MeshRenderer* m : root->gameObject().GetComponentsInChildren<MeshRenderer>()) {
-                    if (!m->enabled()) continue;
-                    int layer = m->gameObject().layer();
-                    if (layer >= 0 && layer < 32 && !(cam->cullingMask & (1u << layer))) continue;
-                    const size_t first = faceList.size();
-                    if (!into) {
-                        QueueBox(*m, view, r, order);
-                        continue;
+        if (into) {
+            for (const SceneBox& box : sceneBoxes) {
+                const MeshRenderer* m = box.mesh;
+                const size_t first = faceList.size(), n = queuedBoxes.size();
+                if (boxFacesView == nextView && n < layerBoxes.size() && layerBoxes[n].mesh == m &&
+                    layerBoxes[n].key == box.key) {
+                    const DrawnBox& was = layerBoxes[n];
+                    for (uint32_t k = 0; k < was.faceCount; ++k) {
+                        faceList.push_back(boxFaces[was.firstFace + k]);
+                        faceList.back().order = order++;
                     }
-                    const size_t n = queuedBoxes.size();
-                    const uint64_t key = DrawnBoxFingerprint(*m);
-                    if (boxFacesView == nextView && n < layerBoxes.size() &&
-                        layerBoxes[n].mesh == m && layerBoxes[n].key == key) {
-                        const DrawnBox& was = layerBoxes[n];
-                        for (uint32_t k = 0; k < was.faceCount; ++k) {
-                            faceList.push_back(boxFaces[was.firstFace + k]);
-                            faceList.back().order = order++;
-                        }
-                    } else {
-                        QueueBox(*m, view, r, order);
-                    }
-                    queuedBoxes.push_back(RowsOf(*m, key, first, scaleY));
+                } else {
+                    QueueBox(*m, view, r, order);
                 }
+                queuedBoxes.push_back(RowsOf(*m, box.key, first, scaleY));
+            }
+        } else {
+            for (MeshRenderer* m : LayerBoxes(*cam)) QueueBox(*m, view, r, order);
+        }
         if (into) {
             boxFaces.assign(faceList.begin(), faceList.end());
             boxFacesView = nextView;
