@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -110,6 +112,54 @@ void AddOtherCamera(Fingerprint& f, const Camera& cam) {
     f.Add(cam.cullingMask), f.Add(cam.backgroundColor);
 }
 
+// What the walk reads of a component, by its type.
+enum class Kind : uint8_t { Other, Box, Graphic, Canvas, Mask, Camera };
+
+Kind KindByCasts(Component* c) {
+    if (detail::ComponentCast<MeshRenderer>(c)) return Kind::Box;
+    if (detail::ComponentCast<ui::Graphic>(c)) return Kind::Graphic;
+    if (detail::ComponentCast<ui::Canvas>(c)) return Kind::Canvas;
+    if (detail::ComponentCast<ui::RectMask2D>(c)) return Kind::Mask;
+    if (detail::ComponentCast<Camera>(c)) return Kind::Camera;
+    return Kind::Other;
+}
+
+// Worked out once a type: most components of a scene are none of the five, and asking each
+// object's components for every one of them in turn was most of the walk's cost.
+Kind KindOf(Component* c) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Kind kind = Kind::Other;
+    };
+    static std::vector<Slot> slots(256);  // a power of two, kept under half full
+    static size_t used = 0;
+    const std::type_info* type = &typeid(*c);
+    auto slotOf = [](const std::type_info* t, size_t mask) {
+        const auto a = reinterpret_cast<std::uintptr_t>(t);
+        return ((a >> 3) ^ (a >> 11)) & mask;
+    };
+    size_t mask = slots.size() - 1;
+    for (size_t i = slotOf(type, mask); slots[i].type; i = (i + 1) & mask)
+        if (slots[i].type == type) return slots[i].kind;
+    const Kind kind = KindByCasts(c);
+    if ((used + 1) * 2 > slots.size()) {
+        std::vector<Slot> grown(slots.size() * 2);
+        mask = grown.size() - 1;
+        for (const Slot& s : slots) {
+            if (!s.type) continue;
+            size_t i = slotOf(s.type, mask);
+            while (grown[i].type) i = (i + 1) & mask;
+            grown[i] = s;
+        }
+        slots.swap(grown);
+    }
+    size_t i = slotOf(type, mask);
+    while (slots[i].type) i = (i + 1) & mask;
+    slots[i] = {type, kind};
+    ++used;
+    return kind;
+}
+
 // One pass over the object's components: the first canvas, mask and camera (what the renderer
 // looks up by type), and every enabled box and graphic, each tagged with its kind.
 // A transform by what places it, not by the matrix that comes of it: the walk takes every
@@ -129,19 +179,31 @@ void AddObject(Fingerprint& f, const GameObject& go) {
     for (const auto& owned : go.components()) {
         Component* c = owned.get();
         if (c->IsDestroyRequested()) continue;
-        if (auto* m = detail::ComponentCast<MeshRenderer>(c)) {
-            if (m->enabled()) f.Add('M'), AddBox(f, *m);
-        } else if (auto* g = detail::ComponentCast<ui::Graphic>(c)) {
-            if (g->enabled()) f.Add('G'), AddGraphic(f, *g);
-        } else if (auto* cv = detail::ComponentCast<ui::Canvas>(c); cv && !canvas) {
-            canvas = true;
-            f.Add('C'), AddCanvas(f, *cv);
-        } else if (auto* rm = detail::ComponentCast<ui::RectMask2D>(c); rm && !mask) {
-            mask = true;
-            f.Add('R'), f.Add(rm->enabled());
-        } else if (auto* cam = detail::ComponentCast<Camera>(c); cam && !camera) {
-            camera = true;
-            f.Add('K'), AddOtherCamera(f, *cam);
+        switch (KindOf(c)) {
+            case Kind::Box:
+                if (auto* m = detail::ComponentCast<MeshRenderer>(c); m->enabled())
+                    f.Add('M'), AddBox(f, *m);
+                break;
+            case Kind::Graphic:
+                if (auto* g = detail::ComponentCast<ui::Graphic>(c); g->enabled())
+                    f.Add('G'), AddGraphic(f, *g);
+                break;
+            case Kind::Canvas:
+                if (canvas) break;
+                canvas = true;
+                f.Add('C'), AddCanvas(f, *detail::ComponentCast<ui::Canvas>(c));
+                break;
+            case Kind::Mask:
+                if (mask) break;
+                mask = true;
+                f.Add('R'), f.Add(detail::ComponentCast<ui::RectMask2D>(c)->enabled());
+                break;
+            case Kind::Camera:
+                if (camera) break;
+                camera = true;
+                f.Add('K'), AddOtherCamera(f, *detail::ComponentCast<Camera>(c));
+                break;
+            case Kind::Other: break;
         }
     }
     const int children = t.childCount();
@@ -172,22 +234,6 @@ void AddView(Fingerprint& f, const Renderer& renderer, const Camera& camera) {
     AddCamera(f, camera);
 }
 }  // namespace
-
-uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera) {
-    Fingerprint f;
-    AddView(f, renderer, camera);
-    if (!Engine::HasCurrent()) return f.h;
-    for (const Scene* s : Engine::Current().scenes().LoadedScenes())
-        for (const GameObject* root : s->GetRootGameObjects())
-            for (const MeshRenderer* m : root->GetComponentsInChildren<MeshRenderer>()) {
-                if (!m->enabled()) continue;
-                const int layer = m->gameObject().layer();
-                if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1u << layer))) continue;
-                f.Add(m->transform().localToWorldMatrix());
-                AddBox(f, *m);
-            }
-    return f.h;
-}
 
 uint64_t DrawnViewFingerprint(const Renderer& renderer, const Camera& camera) {
     Fingerprint f;

@@ -15,12 +15,9 @@ uint64_t DrawnStateFingerprint(const Renderer& renderer);
 
 class Camera;
 
-// The part of it a camera's 3D layer comes from: the screen size, the light, the camera and
-// every enabled MeshRenderer on a layer it culls in. The same value draws the same 3D layer.
-uint64_t DrawnSceneFingerprint(const Renderer& renderer, const Camera& camera);
-
-// Its parts: the screen size, the light and the camera (the same value projects and lights a
-// box the same way), and one box where it stands with what it is drawn with.
+// The parts of it a camera's 3D layer comes from: the screen size, the light and the camera (the
+// same value projects and lights a box the same way), and one box where it stands with what it
+// is drawn with.
 uint64_t DrawnViewFingerprint(const Renderer& renderer, const Camera& camera);
 class MeshRenderer;
 uint64_t DrawnBoxFingerprint(const MeshRenderer& box);

@@ -25,6 +25,7 @@
 #include "engine/render/Coverage.h"
 #include "engine/render/DrawnState.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RectFill.h"
 #include "engine/render/SpanFill.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -41,6 +42,13 @@ namespace {
 namespace fs = std::filesystem;
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+// std::lround for 0 <= v <= 255, inline: a face's picture is baked a call per channel and texel.
+// (v - its truncation is exact there, so halves round up as lround's do.)
+uint32_t RoundByte(float v) {
+    const int t = static_cast<int>(v);
+    return static_cast<uint32_t>(t + (v - static_cast<float>(t) >= 0.5f));
+}
 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
@@ -122,6 +130,7 @@ struct UiItem {
 
 struct Renderer::Impl {
     SDL_Renderer* target;
+    SDL_Surface* surface;                                    // what target draws into, when known
     std::unordered_map<std::string, SDL_Surface*> pictures;  // null: not found (asked once)
     std::unordered_map<std::string, bool> opaque;
     std::unordered_map<std::string, SDL_Texture*> textures;
@@ -155,6 +164,7 @@ struct Renderer::Impl {
     int sceneCacheW = 0, sceneCacheH = 0;
     uint64_t sceneCacheKey = 0;
     bool sceneCacheValid = false;
+    bool sceneCacheStale = false;  // the texture lags layerPixels, which went to the screen itself
     // Whether the cached layer left its empty pixels clear for canvases drawn behind it, and
     // the distance of its farthest face.
     bool sceneCacheBehind = false;
@@ -176,8 +186,14 @@ struct Renderer::Impl {
     std::vector<Face> boxFaces;
     uint64_t boxFacesView = 0;
     std::vector<DrawnBox> layerBoxes, queuedBoxes;
+    // The main camera's boxes this frame (CollectBoxes), which a fill of its layer draws.
+    struct SceneBox {
+        const MeshRenderer* mesh;
+        uint64_t key;  // DrawnBoxFingerprint
+    };
+    std::vector<SceneBox> sceneBoxes;
     uint64_t layerView = 0;          // DrawnViewFingerprint and how the empty pixels are filled
-    bool layerKept = false;          // layerPixels and layerBoxes are the picture in sceneCache
+    bool layerKept = false;          // layerPixels and layerBoxes are the picture last drawn
     uint64_t nextView = 0;           // the view the DrawScene to come fills layerPixels for
     std::vector<uint8_t> dirtyRows;  // the rows the last fill of layerPixels changed
     bool software = false;           // SDL's software renderer draws into the target
@@ -202,7 +218,7 @@ struct Renderer::Impl {
     std::vector<int> batchIndices;
     std::vector<UiItem> uiItems;
 
-    explicit Impl(SDL_Renderer* r) : target(r) {
+    Impl(SDL_Renderer* r, SDL_Surface* pixels) : target(r), surface(pixels) {
         if (TTF_Init() == 0)
             ttfStarted = true;
         else
@@ -295,7 +311,7 @@ struct Renderer::Impl {
                         auto mix = [&](int shift, uint8_t under) {
                             float v = static_cast<float>((p >> shift) & 0xFF) * a +
                                       static_cast<float>(under) * (1 - a);
-                            return static_cast<uint32_t>(std::lround(std::min(255.0f, v * k)));
+                            return RoundByte(std::min(255.0f, v * k));
                         };
                         dst[x] = 0xFF000000u | mix(16, face.r) << 16 | mix(8, face.g) << 8 |
                                  mix(0, face.b);
@@ -507,7 +523,7 @@ struct Renderer::Impl {
             DrawScene(r, &cam, w, h);
             return farthestFace;
         }
-        const uint64_t key = DrawnSceneFingerprint(r, cam);
+        const uint64_t key = CollectBoxes(r, cam);
         faces = 0;
         if (!sceneCacheValid || key != sceneCacheKey ||
             HasBehind(&cam, sceneCacheFarthest) != sceneCacheBehind ||
@@ -522,9 +538,9 @@ struct Renderer::Impl {
             const Pixels into{layerPixels.data(), pw, ph, pw};
             nextView = DrawnViewFingerprint(r, cam);
             DrawScene(r, &cam, w, h, true, &into);
-            if (!UploadDirtyRows(pw)) {
-                layerKept = false;
-                sceneCacheValid = false;
+            // The texture takes the changed rows now, or all of them once it is next used.
+            if (!sceneCacheStale && !UploadRows(pw, false)) {
+                DropLayer();
                 DrawScene(r, &cam, w, h);
                 return farthestFace;
             }
@@ -539,6 +555,26 @@ struct Renderer::Impl {
         if (sceneCacheBaked)
             for (const std::string& k : backdropScaled)
                 if (auto it = scaled.find(k); it != scaled.end()) it->second.lastUsed = frame;
+        // An opaque layer goes straight from our pixels into the screen's when they are at hand:
+        // SDL's copy of the texture would put down the same words.
+        if (!blendOver && SurfaceIsTheScreen() && surface->w == pw && surface->h == ph) {
+            SDL_RenderFlush(target);
+            for (int y = 0; y < ph; ++y)
+                std::copy_n(
+                    layerPixels.data() + static_cast<size_t>(y) * pw, pw,
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<ptrdiff_t>(y) * surface->pitch));
+            sceneCacheStale = true;
+            return sceneCacheFarthest;
+        }
+        if (sceneCacheStale) {
+            if (!UploadRows(pw, true)) {
+                DropLayer();
+                DrawScene(r, &cam, w, h);
+                return farthestFace;
+            }
+            sceneCacheStale = false;
+        }
         if (blendOver) {
             // The camera's background, the canvases behind the world, then the layer over them
             // through its clear pixels.
@@ -550,6 +586,35 @@ struct Renderer::Impl {
         SDL_SetTextureBlendMode(sceneCache, blendOver ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(target, sceneCache, nullptr, &all);
         return sceneCacheFarthest;
+    }
+
+    // The enabled boxes on the layers a camera sees, in scene and hierarchy order.
+    std::vector<MeshRenderer*> LayerBoxes(const Camera& cam) const {
+        std::vector<MeshRenderer*> out;
+        for (Scene* s : Engine::Current().scenes().LoadedScenes())
+            for (Transform* root : s->roots())
+                for (MeshRenderer* m : root->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+                    if (!m->enabled()) continue;
+                    const int layer = m->gameObject().layer();
+                    if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
+                    out.push_back(m);
+                }
+        return out;
+    }
+
+    // Makes sceneBoxes the camera's boxes with their DrawnBoxFingerprint, for the layer's fill
+    // this frame, and answers what the layer is drawn from: the view and those fingerprints in
+    // order, so that one walk over the scene serves both.
+    uint64_t CollectBoxes(const Renderer& r, const Camera& cam) {
+        sceneBoxes.clear();
+        uint64_t k = DrawnViewFingerprint(r, cam);
+        auto mix = [&](uint64_t v) { k = (k ^ v) * 1099511628211ull; };
+        for (MeshRenderer* m : LayerBoxes(cam)) {
+            sceneBoxes.push_back({m, DrawnBoxFingerprint(*m)});
+            mix(sceneBoxes.back().key);
+        }
+        mix(sceneBoxes.size());
+        return k;
     }
 
     // What the canvases behind the camera's layer are drawn from; 0 when they cannot be kept
@@ -603,16 +668,25 @@ struct Renderer::Impl {
         return true;
     }
 
-    // The rows of layerPixels its last fill changed, into the cached layer's texture.
-    bool UploadDirtyRows(int pw) {
-        const int rows = static_cast<int>(dirtyRows.size());
+    // Forgets the kept layer: the next frame fills it whole.
+    void DropLayer() {
+        layerKept = false;
+        sceneCacheValid = false;
+        sceneCacheStale = false;
+    }
+
+    // The rows of layerPixels its last fill changed (or all of them), into the cached layer's
+    // texture.
+    bool UploadRows(int pw, bool all) {
+        const int rows =
+            static_cast<int>(all ? layerPixels.size() / std::max(pw, 1) : dirtyRows.size());
         for (int y = 0; y < rows;) {
-            if (!dirtyRows[static_cast<size_t>(y)]) {
+            if (!all && !dirtyRows[static_cast<size_t>(y)]) {
                 ++y;
                 continue;
             }
             int end = y;
-            while (end + 1 < rows && dirtyRows[static_cast<size_t>(end + 1)]) ++end;
+            while (end + 1 < rows && (all || dirtyRows[static_cast<size_t>(end + 1)])) ++end;
             const SDL_Rect band{0, y, pw, end - y + 1};
             if (SDL_UpdateTexture(sceneCache, &band,
                                   layerPixels.data() + static_cast<size_t>(y) * pw,
@@ -710,31 +784,25 @@ struct Renderer::Impl {
         float scaleX = 1, scaleY = 1;
         if (into) SDL_RenderGetScale(target, &scaleX, &scaleY);
         uint32_t order = 0;
-        for (Scene* s : Engine::Current().scenes().LoadedScenes())
-            for (Transform* root : s->roots())
-                for (MeshRenderer* m : root->gameObject().GetComponentsInChildren<MeshRenderer>()) {
-                    if (!m->enabled()) continue;
-                    int layer = m->gameObject().layer();
-                    if (layer >= 0 && layer < 32 && !(cam->cullingMask & (1u << layer))) continue;
-                    const size_t first = faceList.size();
-                    if (!into) {
-                        QueueBox(*m, view, r, order);
-                        continue;
+        if (into) {
+            for (const SceneBox& box : sceneBoxes) {
+                const MeshRenderer* m = box.mesh;
+                const size_t first = faceList.size(), n = queuedBoxes.size();
+                if (boxFacesView == nextView && n < layerBoxes.size() && layerBoxes[n].mesh == m &&
+                    layerBoxes[n].key == box.key) {
+                    const DrawnBox& was = layerBoxes[n];
+                    for (uint32_t k = 0; k < was.faceCount; ++k) {
+                        faceList.push_back(boxFaces[was.firstFace + k]);
+                        faceList.back().order = order++;
                     }
-                    const size_t n = queuedBoxes.size();
-                    const uint64_t key = DrawnBoxFingerprint(*m);
-                    if (boxFacesView == nextView && n < layerBoxes.size() &&
-                        layerBoxes[n].mesh == m && layerBoxes[n].key == key) {
-                        const DrawnBox& was = layerBoxes[n];
-                        for (uint32_t k = 0; k < was.faceCount; ++k) {
-                            faceList.push_back(boxFaces[was.firstFace + k]);
-                            faceList.back().order = order++;
-                        }
-                    } else {
-                        QueueBox(*m, view, r, order);
-                    }
-                    queuedBoxes.push_back(RowsOf(*m, key, first, scaleY));
+                } else {
+                    QueueBox(*m, view, r, order);
                 }
+                queuedBoxes.push_back(RowsOf(*m, box.key, first, scaleY));
+            }
+        } else {
+            for (MeshRenderer* m : LayerBoxes(*cam)) QueueBox(*m, view, r, order);
+        }
         if (into) {
             boxFaces.assign(faceList.begin(), faceList.end());
             boxFacesView = nextView;
@@ -1102,6 +1170,7 @@ struct Renderer::Impl {
             return false;
         const SDL_FRect dst{tl.x, tl.y, tr.x - tl.x, bl.y - tl.y};
         if (!tex) {
+            if (color.a < 255 && BlendIntoSurface(dst, color)) return true;
             SDL_BlendMode was = SDL_BLENDMODE_NONE;
             SDL_GetRenderDrawBlendMode(target, &was);
             SDL_SetRenderDrawBlendMode(target,
@@ -1137,6 +1206,37 @@ struct Renderer::Impl {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+
+    // Whether SDL draws into `surface` now, whole and unclipped: no render texture, no clip, a
+    // viewport covering it from its corner.
+    bool SurfaceIsTheScreen() const {
+        if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+            SDL_MUSTLOCK(surface) || SDL_GetRenderTarget(target) || SDL_RenderIsClipEnabled(target))
+            return false;
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(target, &sx, &sy);
+        SDL_Rect vp{};
+        SDL_RenderGetViewport(target, &vp);
+        return SdlFillPixels(static_cast<float>(vp.x), static_cast<float>(vp.y),
+                             static_cast<float>(vp.w), static_cast<float>(vp.h), sx,
+                             sy) == PixelRect{0, 0, surface->w, surface->h};
+    }
+
+    // A see-through flat colour blended straight into the target's pixels where SDL would fill
+    // exactly the same ones: the picture the target draws into, without a clip, under a
+    // viewport that covers it from its corner. False (nothing drawn) otherwise.
+    bool BlendIntoSurface(const SDL_FRect& dst, SDL_Color color) {
+        if (!SurfaceIsTheScreen()) return false;
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(target, &sx, &sy);
+        const PixelRect all{0, 0, surface->w, surface->h};
+        SDL_RenderFlush(target);  // what SDL still holds lands first
+        BlendFillRect({static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                       surface->pitch / static_cast<int>(sizeof(uint32_t))},
+                      SdlFillPixels(dst.x, dst.y, dst.w, dst.h, sx, sy), all, color.r, color.g,
+                      color.b, color.a);
         return true;
     }
 
@@ -1450,7 +1550,8 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) {}
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* pixels)
+    : impl_(std::make_unique<Impl>(target, pixels)) {}
 Renderer::~Renderer() = default;
 
 int Renderer::facesDrawn() const { return impl_->faces; }

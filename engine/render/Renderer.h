@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -22,8 +23,10 @@ struct Rgba8 {
 
 class Renderer {
 public:
-    // Does not take ownership of the SDL renderer, which must outlive this object.
-    explicit Renderer(SDL_Renderer* target);
+    // Does not take ownership of the SDL renderer, which must outlive this object. `pixels` is
+    // the picture a software renderer draws into, when the caller made it (headless): see-through
+    // flat colours are then blended into it by our own fill, to the same pixels.
+    explicit Renderer(SDL_Renderer* target, SDL_Surface* pixels = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -64,6 +64,7 @@ TESSERA_LAZY_FUNCTION(Sdl, int, SDL_GetNumVideoDisplays, (void), ())
 TESSERA_LAZY_FUNCTION(Sdl, SDL_Locale*, SDL_GetPreferredLocales, (void), ())
 TESSERA_LAZY_FUNCTION(Sdl, int, SDL_GetRenderDrawBlendMode,
                       (SDL_Renderer * renderer, SDL_BlendMode* blendMode), (renderer, blendMode))
+TESSERA_LAZY_FUNCTION(Sdl, SDL_Texture*, SDL_GetRenderTarget, (SDL_Renderer * renderer), (renderer))
 TESSERA_LAZY_FUNCTION(Sdl, int, SDL_GetRendererInfo,
                       (SDL_Renderer * renderer, SDL_RendererInfo* info), (renderer, info))
 TESSERA_LAZY_FUNCTION(Sdl, int, SDL_GetRendererOutputSize,
@@ -107,6 +108,7 @@ TESSERA_LAZY_FUNCTION(Sdl, int, SDL_RenderCopyF,
                       (renderer, texture, srcrect, dstrect))
 TESSERA_LAZY_FUNCTION(Sdl, int, SDL_RenderFillRectF,
                       (SDL_Renderer * renderer, const SDL_FRect* rect), (renderer, rect))
+TESSERA_LAZY_FUNCTION(Sdl, int, SDL_RenderFlush, (SDL_Renderer * renderer), (renderer))
 TESSERA_LAZY_FUNCTION(Sdl, int, SDL_RenderGeometry,
                       (SDL_Renderer * renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                        int num_vertices, const int* indices, int num_indices),
@@ -118,6 +120,7 @@ TESSERA_LAZY_FUNCTION(Sdl, void, SDL_RenderGetScale,
                       (renderer, scaleX, scaleY))
 TESSERA_LAZY_FUNCTION(Sdl, void, SDL_RenderGetViewport, (SDL_Renderer * renderer, SDL_Rect* rect),
                       (renderer, rect))
+TESSERA_LAZY_FUNCTION(Sdl, SDL_bool, SDL_RenderIsClipEnabled, (SDL_Renderer * renderer), (renderer))
 TESSERA_LAZY_FUNCTION(Sdl, void, SDL_RenderPresent, (SDL_Renderer * renderer), (renderer))
 TESSERA_LAZY_FUNCTION(Sdl, int, SDL_RenderReadPixels,
                       (SDL_Renderer * renderer, const SDL_Rect* rect, Uint32 format, void* pixels,

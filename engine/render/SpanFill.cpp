@@ -50,10 +50,45 @@ struct Edge {
     int64_t At(int64_t px, int64_t py) const { return dx * (py - ay) - dy * (px - ax); }
 };
 
-// One row of a triangle: pixels [lo, hi] of row y, the texel coordinates at lo and their steps.
+// The picture's coordinates over the distance, and one over the distance, as planes over the
+// sub-pixel position: d/dpx, d/dpy, constant.
+struct TexelPlanes {
+    double q[3], u[3], v[3];
+    // Texel coordinates at a pixel.
+    void At(int64_t x, int64_t y, float& tu, float& tv) const {
+        const double px = static_cast<double>(x * kSub + kSub / 2),
+                     py = static_cast<double>(y * kSub + kSub / 2);
+        const double d = q[0] * px + q[1] * py + q[2];
+        tu = static_cast<float>((u[0] * px + u[1] * py + u[2]) / d);
+        tv = static_cast<float>((v[0] * px + v[1] * py + v[2]) / d);
+    }
+};
+
+// Where a row's span starts in the picture and how it steps across.
+struct RowTexels {
+    float u = 0, v = 0, dudx = 0, dvdx = 0;
+};
+
+// One row of a triangle: pixels [lo, hi] of row y. Its texels are worked out only when asked
+// for: most rows of a pile's lower faces lie wholly under nearer ones and paint nothing.
 struct Row {
     int y, lo, hi;
-    float u, v, dudx, dvdx;
+    const TexelPlanes* planes;  // null without a picture
+
+    // Exact at both ends of the row, straight between: a row of a face is short enough that
+    // the difference stays far under a texel.
+    RowTexels Texels() const {
+        RowTexels t;
+        if (!planes) return t;
+        planes->At(lo, y, t.u, t.v);
+        if (hi > lo) {
+            float u1, v1;
+            planes->At(hi, y, u1, v1);
+            const float n = static_cast<float>(hi - lo);
+            t.dudx = (u1 - t.u) / n, t.dvdx = (v1 - t.v) / n;
+        }
+        return t;
+    }
 };
 
 // Calls row(Row) for every row of the triangle that has pixels on the picture (and, with
@@ -97,7 +132,8 @@ void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, c
     // the sub-pixel position (the barycentric weights are the edge functions over the area):
     // those vary linearly on the screen, the coordinates themselves do not.
     const double inv = 1.0 / static_cast<double>(area);
-    double pq[3] = {0, 0, 0}, pu[3] = {0, 0, 0}, pv[3] = {0, 0, 0};  // d/dpx, d/dpy, constant
+    TexelPlanes planes{};
+    double *pq = planes.q, *pu = planes.u, *pv = planes.v;
     if (pic) {
         for (int i = 0; i < 3; ++i) {
             const Edge& e = *edges[i];
@@ -112,14 +148,6 @@ void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, c
         }
         for (int k = 0; k < 3; ++k) pq[k] *= inv, pu[k] *= inv, pv[k] *= inv;
     }
-    // Texel coordinates at a pixel.
-    auto texelAt = [&](int64_t x, int64_t y, float& u, float& w) {
-        const double px = static_cast<double>(x * kSub + kSub / 2),
-                     py = static_cast<double>(y * kSub + kSub / 2);
-        const double q = pq[0] * px + pq[1] * py + pq[2];
-        u = static_cast<float>((pu[0] * px + pu[1] * py + pu[2]) / q);
-        w = static_cast<float>((pv[0] * px + pv[1] * py + pv[2]) / q);
-    };
 
     // Each edge bounds a row's span at floor(k / d) (dy > 0: the last pixel; dy < 0: one
     // before the first), where k grows by 16 dx a row: stepped as quotient and remainder,
@@ -161,22 +189,15 @@ void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, c
                 lo = std::max(lo, -b.q);
             b.q += b.qs;
             b.r += b.rs;
-            if (b.r >= b.d) b.r -= b.d, ++b.q;
+            // Carried without a branch: whether it carries follows the edge's slope row by row,
+            // which no predictor guesses.
+            const int64_t carry = -static_cast<int64_t>(b.r >= b.d);
+            b.r -= b.d & carry;
+            b.q -= carry;
         }
         if (lo > hi || (rows && !rows[y])) continue;
-        // Exact at both ends of the row, straight between: a row of a face is short enough
-        // that the difference stays far under a texel.
-        float u = 0, w = 0, dudx = 0, dvdx = 0;
-        if (pic) {
-            texelAt(lo, y, u, w);
-            if (hi > lo) {
-                float u1, w1;
-                texelAt(hi, y, u1, w1);
-                const float n = static_cast<float>(hi - lo);
-                dudx = (u1 - u) / n, dvdx = (w1 - w) / n;
-            }
-        }
-        row(Row{static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi), u, w, dudx, dvdx});
+        row(Row{static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi),
+                pic ? &planes : nullptr});
     }
 }
 
@@ -245,8 +266,9 @@ void FillTriangle(const Pixels& out, const SpanVertex& a, const SpanVertex& b, c
     const ConstPixels* pic = nullptr;
     if (!PictureOf(style, pic)) return;
     Raster(out.width, out.height, a, b, c, pic, nullptr, nullptr, [&](const Row& r) {
-        Paint(out.pixels + static_cast<ptrdiff_t>(r.y) * out.pitch, r.lo, r.hi, r.u, r.v, r.dudx,
-              r.dvdx, style);
+        const RowTexels t = r.Texels();
+        Paint(out.pixels + static_cast<ptrdiff_t>(r.y) * out.pitch, r.lo, r.hi, t.u, t.v, t.dudx,
+              t.dvdx, style);
     });
 }
 
@@ -272,17 +294,29 @@ void SpanLayer::FillOpaque(const SpanVertex& a, const SpanVertex& b, const SpanV
     Raster(out_.width, out_.height, a, b, c, pic, rows_, rowsBefore_.data(), [&](const Row& r) {
         auto& runs = taken_[static_cast<size_t>(r.y)];
         uint32_t* row = out_.pixels + static_cast<ptrdiff_t>(r.y) * out_.pitch;
+        RowTexels t;
+        bool known = false;
         auto gap = [&](int from, int to) {
+            if (!known) t = r.Texels(), known = true;
             const float k = static_cast<float>(from - r.lo);
-            Paint(row, from, to, r.u + k * r.dudx, r.v + k * r.dvdx, r.dudx, r.dvdx, style);
+            Paint(row, from, to, t.u + k * t.dudx, t.v + k * t.dvdx, t.dudx, t.dvdx, style);
             if (owners_)
                 std::fill_n(owner_.begin() + static_cast<ptrdiff_t>(r.y) * out_.width + from,
                             to - from + 1, face);
         };
         // The runs that overlap or touch [lo, hi]: fill what lies between them, then make
         // them one run.
-        const auto first = std::partition_point(
-            runs.begin(), runs.end(), [&](const auto& run) { return run.second < r.lo - 1; });
+        // A row holds a few runs: counting those wholly before the span beats a search whose
+        // every step is a guess.
+        auto before = [&](const std::pair<int, int>& run) { return run.second < r.lo - 1; };
+        auto first = runs.begin();
+        if (runs.size() <= 8) {
+            ptrdiff_t n = 0;
+            for (const auto& run : runs) n += before(run);
+            first += n;
+        } else {
+            first = std::partition_point(runs.begin(), runs.end(), before);
+        }
         auto last = first;
         int cursor = r.lo;
         for (; last != runs.end() && last->first <= r.hi + 1; ++last) {
@@ -334,8 +368,9 @@ void SpanLayer::FillOver(const SpanVertex& a, const SpanVertex& b, const SpanVer
     if (!PictureOf(style, pic)) return;
     Raster(out_.width, out_.height, a, b, c, pic, rows_, rowsBefore_.data(), [&](const Row& r) {
         uint32_t* row = out_.pixels + static_cast<ptrdiff_t>(r.y) * out_.pitch;
+        const RowTexels t = r.Texels();
         if (!owners_) {
-            Paint(row, r.lo, r.hi, r.u, r.v, r.dudx, r.dvdx, style);
+            Paint(row, r.lo, r.hi, t.u, t.v, t.dudx, t.dvdx, style);
             return;
         }
         const uint32_t* owner = owner_.data() + static_cast<ptrdiff_t>(r.y) * out_.width;
@@ -348,7 +383,7 @@ void SpanLayer::FillOver(const SpanVertex& a, const SpanVertex& b, const SpanVer
             int end = x;
             while (end < r.hi && owner[end + 1] <= face) ++end;
             const float k = static_cast<float>(x - r.lo);
-            Paint(row, x, end, r.u + k * r.dudx, r.v + k * r.dvdx, r.dudx, r.dvdx, style);
+            Paint(row, x, end, t.u + k * t.dudx, t.v + k * t.dvdx, t.dudx, t.dvdx, style);
             x = end + 1;
         }
     });

@@ -131,7 +131,7 @@ std::unique_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
         Log::Info("Window - drawing with SDL's ", info.name ? info.name : "unnamed", " renderer",
                   (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
     SDL_SetRenderDrawBlendMode(w->sdl_, SDL_BLENDMODE_BLEND);
-    w->renderer_ = std::make_unique<Renderer>(w->sdl_);
+    w->renderer_ = std::make_unique<Renderer>(w->sdl_, w->surface_);
     // The UI lays itself out in the Render phase: install that first so a frame draws the
     // layout of the same frame.
     ui::EventSystem::EnsureInstalled();

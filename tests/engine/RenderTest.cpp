@@ -53,6 +53,37 @@ Rgba8 Bytes(Color c) {
     return ::testing::AssertionSuccess();
 }
 
+// A renderer of its own into a picture of its own (the Screen's size unless told), drawing the
+// scene the fixture's window draws. `ownPixels`: it is handed the picture, as a headless window's
+// renderer is.
+struct Offscreen {
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
+    std::unique_ptr<Renderer> renderer;
+    explicit Offscreen(int w = kW, int h = kH, bool ownPixels = false)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {
+        if (sdl) {
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            renderer = std::make_unique<Renderer>(sdl, ownPixels ? surface : nullptr);
+        }
+    }
+    ~Offscreen() {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    std::vector<uint32_t> Pixels() const {
+        std::vector<uint32_t> out;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+            out.insert(out.end(), row, row + surface->w);
+        }
+        return out;
+    }
+};
+
 // A board seen from above: world z runs up the screen, +Y faces the camera.
 class RenderTest : public testing_support::EngineFixture {
 protected:
@@ -315,36 +346,13 @@ TEST_F(RenderTest, SceneLayerIsRedrawnOnlyWhenItChanged) {
 
 // A renderer kept from frame to frame refills only the rows of its 3D layer that changed boxes
 // cover; every frame must come out as a renderer drawing it for the first time draws it, pixel
-// for pixel, with a picture canvas behind the boxes or without one.
+// for pixel, with a picture canvas behind the boxes or without one, and whether the kept one
+// puts its layer into its picture itself (as a headless window's does) or through SDL.
 TEST_F(RenderTest, AKeptLayerDrawsEveryFrameAsAFreshRendererDoes) {
-    struct Offscreen {
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        std::unique_ptr<Renderer> renderer;
-        Offscreen() {
-            if (sdl) {
-                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-                renderer = std::make_unique<Renderer>(sdl);
-            }
-        }
-        ~Offscreen() {
-            renderer.reset();
-            if (sdl) SDL_DestroyRenderer(sdl);
-            if (surface) SDL_FreeSurface(surface);
-        }
-        std::vector<uint32_t> Pixels() const {
-            std::vector<uint32_t> out;
-            for (int y = 0; y < surface->h; ++y) {
-                const auto* row = reinterpret_cast<const uint32_t*>(
-                    static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-                out.insert(out.end(), row, row + surface->w);
-            }
-            return out;
-        }
-    };
-    for (const bool backdrop : {false, true}) {
+    for (const auto [backdrop, ownPixels] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         SCOPED_TRACE(backdrop ? "a picture canvas behind the boxes" : "the camera's background");
+        SCOPED_TRACE(ownPixels ? "handed its picture" : "through SDL alone");
         GameObject* back = nullptr;
         if (backdrop) {
             back = MakeCanvas("Back", -10);
@@ -371,7 +379,7 @@ TEST_F(RenderTest, AKeptLayerDrawsEveryFrameAsAFreshRendererDoes) {
             t->texture = "Sprites/UI/Panel";
             tiles.push_back(t);
         }
-        Offscreen kept;
+        Offscreen kept(kW, kH, ownPixels);
         ASSERT_TRUE(kept.renderer);
         const Vec3 start = tiles[5]->transform().position();
         const struct {
@@ -496,6 +504,50 @@ TEST(SdlBlendTest, PutsOpaquePixelsDownAsTheyAreAndLeavesClearOnesOut) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A renderer handed its picture blends see-through flat colours into it itself: the frame must be
+// the one SDL alone draws, with what lies under and over each fill in its place, at the Screen's
+// own size and at the half size a headless window draws at.
+TEST_F(RenderTest, SeeThroughFlatColoursBlendedIntoThePictureLookAsSdlDrawsThem) {
+    MeshRenderer* board = Plane();
+    board->texture = "Sprites/UI/Panel";
+    Box("Tile", {0.5f, 0.5f, 1}, {1.5f, 0.6f, 1.5f}, {0.9f, 0.8f, 0.3f, 1});
+    GameObject* canvas = MakeCanvas("Canvas");
+    MakeImage(canvas, "Under", {-60, 120}, {150, 90}, {0.2f, 0.9f, 0.4f, 1});
+    MakeImage(canvas, "Dim", {0, 0}, {kW, kH}, {0, 0, 0, 0.7f});
+    ui::Image* pictured = MakeImage(canvas, "Over the dim", {40, -100}, {96, 64}, {1, 1, 1, 1});
+    pictured->sprite.path = "Sprites/UI/Panel";
+    pictured->flatColour = false;
+    MakeImage(canvas, "Off the left edge", {-170.3f, 33.7f}, {81.5f, 47.25f},
+              {0.9f, 0.2f, 0.1f, 0.35f});
+    MakeImage(canvas, "Thinner than a pixel", {90.2f, -20}, {0.4f, 200}, {1, 1, 1, 0.5f});
+    MakeImage(canvas, "Turned", {-80, -200}, {70, 40}, {0.3f, 0.3f, 1, 0.6f})
+        ->transform()
+        .SetLocalEulerAngles({0, 0, 30});
+    ui::Image* view = MakeImage(canvas, "Masked", {100, 220}, {80, 80}, {1, 1, 0, 0.4f});
+    view->gameObject().AddComponent<ui::RectMask2D>();
+    MakeImage(canvas, "Clipped", {0, 0}, {200, 30}, {0, 1, 1, 0.5f})
+        ->transform()
+        .SetParent(&view->transform(), false);
+    GameObject* label = GameObject::CreateUI("Label", &canvas->transform());
+    label->rectTransform()->SetSizeDelta({300, 60});
+    label->AddComponent<ui::Text>()->text = "Over the dim";
+    Step();
+    for (const float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale == 1 ? "at the Screen's size" : "at half size");
+        const int w = static_cast<int>(kW * scale), h = static_cast<int>(kH * scale);
+        Offscreen sdlAlone(w, h), own(w, h, true);
+        ASSERT_TRUE(sdlAlone.renderer && own.renderer);
+        for (int frame = 0; frame < 2; ++frame) {  // the second with the pictures scaled once
+            sdlAlone.renderer->DrawFrame();
+            own.renderer->DrawFrame();
+            const std::vector<uint32_t> a = sdlAlone.Pixels(), b = own.Pixels();
+            size_t differ = 0;
+            for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+            EXPECT_EQ(differ, 0u) << "frame " << frame;
+        }
+    }
 }
 
 // A large face goes to the renderer in cells; they meet without a line of other pixels.
