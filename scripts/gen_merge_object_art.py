@@ -3,12 +3,14 @@
 graph that scripts/gen_merge_content.py writes:
 
   assets/Sprites/Merge/Objects/<Branch>_<level>.png   128 x 128
+  assets/Sprites/Merge/Board/Cell.png                 128 x 128, one cell of the board
 
 Each is the branch's emoji from the Noto colour emoji font on a round badge in the branch's
 colour, a little larger and on a deeper badge at each level, with the level number in a small
 disc at the lower right, so that two levels of one branch are told apart at a glance. The goal
 blocker is a bush on a square of hedge that fills its cell; the seed generator is a basket on a
-wooden square with its boost level. The branches, their levels and emoji are the tables below;
+wooden square with its boost level. The cell is a near-white rounded square with a soft
+rim, which the board tints with its two cell colours. The branches, their levels and emoji are the tables below;
 the branches and levels must be those of gen_merge_content.py (the check test compares both).
 
 Run from anywhere: python3 scripts/gen_merge_object_art.py [--out ASSETS_FOLDER] [--check]
@@ -23,6 +25,7 @@ from drawn_art import ROOT, SS, canvas, save, shrink  # noqa: E402
 
 SIZE = 128
 FOLDER = os.path.join("Sprites", "Merge", "Objects")
+CELL = os.path.join("Sprites", "Merge", "Board", "Cell")
 NUMBER_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 # Base levels 0 to 6: from a bean to a potted plant, the seed the flowers grow from.
@@ -125,6 +128,16 @@ def pictures():
     return out
 
 
+def cell():
+    big = SIZE * SS
+    im, d = canvas(SIZE, SIZE)
+    m = 0.02 * big
+    d.rounded_rectangle((m, m, big - m, big - m), radius=0.12 * big, fill=(225, 225, 225))
+    m2 = 0.06 * big
+    d.rounded_rectangle((m2, m2, big - m2, big - m2), radius=0.1 * big, fill=(255, 255, 255))
+    return shrink(im, SIZE, SIZE)
+
+
 def write_all(root):
     folder = os.path.join(root, FOLDER)
     written = []
@@ -132,6 +145,9 @@ def write_all(root):
         path = os.path.join(folder, name)
         save(draw(), path)
         written.append(path)
+    path = os.path.join(root, CELL + ".png")
+    save(cell(), path)
+    written.append(path)
     return written
 
 

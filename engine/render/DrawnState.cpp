@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -81,6 +82,8 @@ void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
         f.Add(2);
         f.Add(raw->texture);
         f.Add(raw->uvRect);
+        const engine::Image* picture = raw->RuntimePicture();
+        f.Add(picture ? picture->version() : uint64_t{0}), f.Add(raw->runtimeOnly);
     } else if (const auto* text = detail::ComponentCast<ui::Text>(any)) {
         f.Add(3);
         f.Add(text->text);
@@ -90,6 +93,12 @@ void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
         // Pushed character colours (a typewriter's reveal) draw without any other change.
         for (const ui::TextMesh::DrawnCharacter& c : ui::TextMesh::DrawnOf(*text)) f.Add(c.color);
     }
+}
+
+void AddSprite(Fingerprint& f, const SpriteRenderer& s) {
+    f.Add(s.sprite.path), f.Add(s.sprite.width), f.Add(s.sprite.height);
+    f.Add(s.color), f.Add(s.sortingLayerName), f.Add(s.sortingOrder);
+    f.Add(s.size.x), f.Add(s.size.y);
 }
 
 void AddCanvas(Fingerprint& f, const ui::Canvas& canvas) {
@@ -133,6 +142,8 @@ void AddObject(Fingerprint& f, const GameObject& go) {
             if (m->enabled()) f.Add('M'), AddBox(f, *m);
         } else if (auto* g = detail::ComponentCast<ui::Graphic>(c)) {
             if (g->enabled()) f.Add('G'), AddGraphic(f, *g);
+        } else if (auto* sr = detail::ComponentCast<SpriteRenderer>(c)) {
+            if (sr->enabled()) f.Add('S'), AddSprite(f, *sr);
         } else if (auto* cv = detail::ComponentCast<ui::Canvas>(c); cv && !canvas) {
             canvas = true;
             f.Add('C'), AddCanvas(f, *cv);

@@ -85,6 +85,8 @@ GameObject* ObjectTemplate(engine::Transform& parent, const std::string& name, b
     root->SetActive(false);
     GameObject* image = GameObject::Create("Image", &root->transform());
     auto* renderer = image->AddComponent<engine::SpriteRenderer>();
+    // One cell wide at the image's scale, which the object sets to the board's cell size.
+    renderer->size = {1, 1};
     auto* object = root->AddComponent<BoardObject>();
     object->_boardDescriptionList = a.boards;
     object->_userBoardLevel = a.level;
