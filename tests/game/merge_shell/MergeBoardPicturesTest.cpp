@@ -1,5 +1,5 @@
-// The opened merge board draws its objects: each object shows its upgrade graph node's picture,
-// one cell wide, on its cell, seen headless through the board's own camera.
+// The opened merge board draws its cells and its objects: each object shows its upgrade graph
+// node's picture, one cell wide, on its cell, seen headless through the board's own camera.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,7 +53,7 @@ protected:
     std::unique_ptr<engine::Window> window;
 };
 
-TEST_F(MergeBoardPicturesTest, EveryObjectOnTheOpenedBoardDrawsItsNodesPictureOnItsCell) {
+TEST_F(MergeBoardPicturesTest, TheOpenedBoardDrawsItsCellsAndOnThemEachObjectsNodePicture) {
     accessor->Open();
     const double end = engine::Time::time() + accessor->_openDelay;
     while (engine::Time::time() < end - 1e-6) Step();
@@ -95,8 +95,19 @@ TEST_F(MergeBoardPicturesTest, EveryObjectOnTheOpenedBoardDrawsItsNodesPictureOn
     }
     EXPECT_GT(objects, blockers);
     EXPECT_GT(blockers, 0);
-    // Left and right of the board, the camera's background.
+    // Every cell of the board is drawn, the free ones too, in the board's two cell colours.
     const auto& first = boards->_boards.front();
+    int cells = 0;
+    for (engine::SpriteRenderer* s : engine::FindObjectsOfType<engine::SpriteRenderer>()) {
+        if (s->IsDestroyRequested() || s->gameObject().GetComponentInParent<BoardObject>())
+            continue;
+        ++cells;
+        EXPECT_FALSE(s->sprite.path.empty());
+        EXPECT_TRUE(s->color == first.evenCell || s->color == first.oddCell);
+        EXPECT_FALSE(isBackground(s->transform().position()));
+    }
+    EXPECT_EQ(cells, first.size.x * first.size.y);
+    // Left and right of the board, the camera's background.
     const float halfWidth = first.size.x * cell * 0.5f;
     EXPECT_TRUE(isBackground({-halfWidth - 0.3f * cell, 0, 0}));
     EXPECT_TRUE(isBackground({halfWidth + 0.3f * cell, 0, 0}));
