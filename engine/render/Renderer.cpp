@@ -1258,6 +1258,7 @@ struct Renderer::Impl {
     // The camera's world pictures over its 3D layer (see SpriteRenderer.h for their order).
     void DrawSprites(const Camera& cam, float w, float h) {
         worldSprites.clear();
+        if (SpriteRenderer::EnabledCount() <= 0) return;
         int seq = 0;
         for (Scene* s : Engine::Current().scenes().LoadedScenes())
             for (Transform* root : s->roots())

@@ -26,6 +26,12 @@ public:
     Vec2 size{};
 
     static constexpr float kPixelsPerUnit = 100;
+
+    // How many are enabled on active objects: the renderer looks for none while this is 0, so
+    // a scene without world pictures costs it no walk.
+    static int EnabledCount();
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

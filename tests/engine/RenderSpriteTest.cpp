@@ -140,6 +140,27 @@ TEST_F(RenderSpriteTest, ASpriteShowsItsPictureUprightCentredOnItsObjectAtItsSiz
     EXPECT_TRUE(Is(AtWorld(2 + 0.75f, 1 + 0.75f), {0, 0, 0, 255}));  // green times red
 }
 
+TEST_F(RenderSpriteTest, TheEnabledCountFollowsEnablingActivatingAndDestroying) {
+    const int before = SpriteRenderer::EnabledCount();
+    SpriteRenderer* s = Sprite("Sprite", {0, 0, 0}, {2, 2}, picture);
+    Step();
+    EXPECT_EQ(SpriteRenderer::EnabledCount(), before + 1);
+    s->SetEnabled(false);
+    EXPECT_EQ(SpriteRenderer::EnabledCount(), before);
+    s->SetEnabled(true);
+    s->gameObject().SetActive(false);
+    EXPECT_EQ(SpriteRenderer::EnabledCount(), before);
+    s->gameObject().SetActive(true);
+    EXPECT_EQ(SpriteRenderer::EnabledCount(), before + 1);
+    // One made while the count is at zero is drawn at once.
+    GameObject::Destroy(&s->gameObject());
+    Step();
+    EXPECT_EQ(SpriteRenderer::EnabledCount(), before);
+    Sprite("Again", {0, 0, 0}, {2, 2}, picture);
+    Draw();
+    EXPECT_TRUE(Is(AtWorld(-0.5f, 0.5f), kRed));
+}
+
 TEST_F(RenderSpriteTest, SpritesTheCameraDoesNotShowAreLeftOut) {
     struct Case {
         const char* what;
