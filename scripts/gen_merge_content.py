@@ -40,7 +40,8 @@ BoardObjectUpgradeGraph.json: the upgrade graph as a node list; each node's "out
 edges in connection order, by node index, with their weights. "Base" runs from level 0 to 6, one
 certain step at a time; Base 6 forks into the flower branches at level 7 (weights summing to 1),
 and each flower branch climbs by single steps to its top level. "Blocker" (the goal blockers) is
-one node without edges. One seed-generator node per boost level ("SeedGenerator", levels 1 to 3)
+one node without edges. Each node names its picture in "sprite", "Sprites/Merge/Objects/<branch>_<level>"
+(drawn by scripts/gen_merge_object_art.py). One seed-generator node per boost level ("SeedGenerator", levels 1 to 3)
 lists in "_generatedObjects" the Base levels it produces with their weights.
 
 SO/VeradEvezu/LocalRemoteConfigs.json (under assets/): the built-in "VeradEvezu" text, a string
@@ -70,6 +71,8 @@ BOARDS = [
 ]
 
 BASE_TOP = 6
+# Where each node's picture is (scripts/gen_merge_object_art.py draws one per node).
+SPRITES = "Sprites/Merge/Objects"
 # Flower branches that Base 6 forks into at level 7: (name, weight, top level)
 FLOWERS = [
     ("Rose", 0.3, 12),
@@ -125,7 +128,7 @@ def graph():
 
     def add(branch, level, kind=None):
         node = {"name": f"{branch} Level {level}", "branchName": branch, "aliasName": branch,
-                "level": level, "outputs": []}
+                "level": level, "sprite": f"{SPRITES}/{branch}_{level}", "outputs": []}
         if kind:
             node["kind"] = kind
         nodes.append(node)

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -83,6 +84,8 @@ void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
         f.Add(2);
         f.Add(raw->texture);
         f.Add(raw->uvRect);
+        const engine::Image* picture = raw->RuntimePicture();
+        f.Add(picture ? picture->version() : uint64_t{0}), f.Add(raw->runtimeOnly);
     } else if (const auto* text = detail::ComponentCast<ui::Text>(any)) {
         f.Add(3);
         f.Add(text->text);
@@ -92,6 +95,12 @@ void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
         // Pushed character colours (a typewriter's reveal) draw without any other change.
         for (const ui::TextMesh::DrawnCharacter& c : ui::TextMesh::DrawnOf(*text)) f.Add(c.color);
     }
+}
+
+void AddSprite(Fingerprint& f, const SpriteRenderer& s) {
+    f.Add(s.sprite.path), f.Add(s.sprite.width), f.Add(s.sprite.height);
+    f.Add(s.color), f.Add(s.sortingLayerName), f.Add(s.sortingOrder);
+    f.Add(s.size.x), f.Add(s.size.y);
 }
 
 void AddCanvas(Fingerprint& f, const ui::Canvas& canvas) {
@@ -113,18 +122,19 @@ void AddOtherCamera(Fingerprint& f, const Camera& cam) {
 }
 
 // What the walk reads of a component, by its type.
-enum class Kind : uint8_t { Other, Box, Graphic, Canvas, Mask, Camera };
+enum class Kind : uint8_t { Other, Box, Graphic, Sprite, Canvas, Mask, Camera };
 
 Kind KindByCasts(Component* c) {
     if (detail::ComponentCast<MeshRenderer>(c)) return Kind::Box;
     if (detail::ComponentCast<ui::Graphic>(c)) return Kind::Graphic;
+    if (detail::ComponentCast<SpriteRenderer>(c)) return Kind::Sprite;
     if (detail::ComponentCast<ui::Canvas>(c)) return Kind::Canvas;
     if (detail::ComponentCast<ui::RectMask2D>(c)) return Kind::Mask;
     if (detail::ComponentCast<Camera>(c)) return Kind::Camera;
     return Kind::Other;
 }
 
-// Worked out once a type: most components of a scene are none of the five, and asking each
+// Worked out once a type: most components of a scene are none of the six, and asking each
 // object's components for every one of them in turn was most of the walk's cost.
 Kind KindOf(Component* c) {
     struct Slot {
@@ -187,6 +197,10 @@ void AddObject(Fingerprint& f, const GameObject& go) {
             case Kind::Graphic:
                 if (auto* g = detail::ComponentCast<ui::Graphic>(c); g->enabled())
                     f.Add('G'), AddGraphic(f, *g);
+                break;
+            case Kind::Sprite:
+                if (auto* sr = detail::ComponentCast<SpriteRenderer>(c); sr->enabled())
+                    f.Add('S'), AddSprite(f, *sr);
                 break;
             case Kind::Canvas:
                 if (canvas) break;

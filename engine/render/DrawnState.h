@@ -1,6 +1,6 @@
 #pragma once
 // A fingerprint of everything the Renderer reads to draw a frame: the screen size, the main
-// camera, every enabled MeshRenderer and every enabled UI graphic with its canvas, all in
+// camera, every enabled MeshRenderer, SpriteRenderer and UI graphic with its canvas, all in
 // hierarchy order (each transform by its own values, which place it under its parent). Two frames with the same fingerprint draw the same picture, so the window
 // draws a frame only when this changes. It reads more than the renderer strictly draws (a
 // graphic outside any canvas, a box on a culled layer): extra changes only cost a redraw.

@@ -27,6 +27,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RectFill.h"
 #include "engine/render/SpanFill.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Image.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -153,6 +155,14 @@ struct Renderer::Impl {
         int64_t lastUsed = 0;
     };
     std::unordered_map<std::string, Scaled> scaled;
+    // Run-time pictures copied into textures, by the picture's version (one per state drawn).
+    std::unordered_map<uint64_t, Scaled> runtime;
+    std::vector<uint32_t> runtimeRows;
+    struct WorldSprite {
+        const SpriteRenderer* sprite;
+        int seq;  // hierarchy order
+    };
+    std::vector<WorldSprite> worldSprites;
     std::string fontPath;
     bool fontWarned = false;
     bool ttfStarted = false;
@@ -246,6 +256,8 @@ struct Renderer::Impl {
         for (auto& [_, t] : texts)
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [_, t] : scaled)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        for (auto& [_, t] : runtime)
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [_, f] : fonts)
             if (f) TTF_CloseFont(f);
@@ -1296,11 +1308,118 @@ struct Renderer::Impl {
         Vec3 c[4];
         rt->GetWorldCorners(c);
         SDL_Texture* tex = nullptr;
-        if (auto target = targets.find(img.texture); target != targets.end())
+        if (const engine::Image* picture = img.RuntimePicture(); picture || img.runtimeOnly) {
+            if (!picture || picture->width() <= 0 || !(tex = RuntimeTexture(*picture))) return;
+            // Upright and whole, a copy: SDL's triangles sample a small picture unevenly.
+            const bool whole = img.uvRect.x == 0 && img.uvRect.y == 0 && img.uvRect.width == 1 &&
+                               img.uvRect.height == 1;
+            if (whole && DrawUpright(c, tex, "", ToSdl(color), h)) {
+                ++graphics;
+                return;
+            }
+        } else if (auto target = targets.find(img.texture); target != targets.end())
             tex = target->second.texture;
         else if (!img.texture.empty())
             tex = Texture(img.texture);
         DrawPolygon(c, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, tex, ToSdl(color), img.uvRect, h);
+        ++graphics;
+    }
+
+    // A texture of a run-time picture's pixels as they are now; null when SDL cannot make it.
+    SDL_Texture* RuntimeTexture(const engine::Image& picture) {
+        auto [it, fresh] = runtime.try_emplace(picture.version());
+        Scaled& t = it->second;
+        t.lastUsed = frame;
+        if (!fresh) return t.texture;
+        const int w = picture.width(), h = picture.height();
+        t.texture =
+            SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!t.texture) {
+            Log::Error("Renderer - cannot make a texture of a run-time picture: ", SDL_GetError());
+            return nullptr;
+        }
+        // The picture's row 0 is its bottom row; a texture's is its top one.
+        const std::span<const Color32> px = picture.GetPixels32();
+        runtimeRows.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const Color32 c = px[static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) +
+                                     static_cast<size_t>(x)];
+                runtimeRows[static_cast<size_t>(y) * static_cast<size_t>(w) +
+                            static_cast<size_t>(x)] =
+                    uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+            }
+        SDL_UpdateTexture(t.texture, nullptr, runtimeRows.data(),
+                          w * static_cast<int>(sizeof(uint32_t)));
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        return t.texture;
+    }
+
+    // The camera's world pictures over its 3D layer (see SpriteRenderer.h for their order).
+    void DrawSprites(const Camera& cam, float w, float h) {
+        worldSprites.clear();
+        if (SpriteRenderer::EnabledCount() <= 0) return;
+        int seq = 0;
+        for (Scene* s : Engine::Current().scenes().LoadedScenes())
+            for (Transform* root : s->roots())
+                for (SpriteRenderer* sr :
+                     root->gameObject().GetComponentsInChildren<SpriteRenderer>()) {
+                    const int layer = sr->gameObject().layer();
+                    if (!sr->isActiveAndEnabled() || sr->sprite.path.empty() ||
+                        (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))))
+                        continue;
+                    worldSprites.push_back({sr, seq++});
+                }
+        if (worldSprites.empty()) return;
+        auto rank = [](const std::string& layer) { return layer != SpriteRenderer::kDefaultLayer; };
+        std::sort(worldSprites.begin(), worldSprites.end(),
+                  [&](const WorldSprite& a, const WorldSprite& b) {
+                      const SpriteRenderer &x = *a.sprite, &y = *b.sprite;
+                      if (rank(x.sortingLayerName) != rank(y.sortingLayerName))
+                          return rank(x.sortingLayerName) < rank(y.sortingLayerName);
+                      if (x.sortingLayerName != y.sortingLayerName)
+                          return x.sortingLayerName < y.sortingLayerName;
+                      if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+                      return a.seq < b.seq;
+                  });
+        View view;
+        view.position = cam.transform().position();
+        const Quat rot = cam.transform().rotation();
+        view.inverseRotation = rot.Inverse();
+        view.orthographic = cam.orthographic;
+        view.tanHalfFov = std::tan(cam.fieldOfView * 0.5f * kDeg2Rad);
+        view.orthoSize = cam.orthographicSize;
+        view.aspect = h > 0 ? w / h : 1;
+        view.width = w;
+        view.height = h;
+        for (const WorldSprite& ws : worldSprites) DrawSprite(*ws.sprite, view, cam, h);
+    }
+
+    void DrawSprite(const SpriteRenderer& sr, const View& view, const Camera& cam, float h) {
+        SDL_Texture* tex = Texture(sr.sprite.path);
+        if (!tex) return;
+        Vec2 size = sr.size;
+        if (size.x == 0 && size.y == 0) {
+            int pw = sr.sprite.width, ph = sr.sprite.height;
+            if (pw <= 0 || ph <= 0)
+                if (SDL_Surface* pic = Picture(sr.sprite.path)) pw = pic->w, ph = pic->h;
+            size = {static_cast<float>(pw) / SpriteRenderer::kPixelsPerUnit,
+                    static_cast<float>(ph) / SpriteRenderer::kPixelsPerUnit};
+        }
+        // Bottom-left, top-left, top-right, bottom-right, as screen points (y up).
+        const Mat4 m = sr.transform().localToWorldMatrix();
+        const float hx = size.x * 0.5f, hy = size.y * 0.5f;
+        const Vec3 local[4] = {{-hx, -hy, 0}, {-hx, hy, 0}, {hx, hy, 0}, {hx, -hy, 0}};
+        Vec3 c[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 at = view.ToCamera(m.MultiplyPoint(local[i]));
+            if (!view.orthographic && at.z <= cam.nearClipPlane) return;
+            const SDL_FPoint p = view.Project(at);
+            c[i] = {p.x, h - p.y, 0};
+        }
+        const SDL_Color color = ToSdl(sr.color);
+        if (!DrawUpright(c, tex, sr.sprite.path, color, h))
+            DrawPolygon(c, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, tex, color, {0, 0, 1, 1}, h);
         ++graphics;
     }
 
@@ -1587,6 +1706,7 @@ void Renderer::DrawFrame() {
     else
         d.DrawScene(*this, screenCamera, fw, fh);
     if (screenCamera) {
+        d.DrawSprites(*screenCamera, fw, fh);
         d.DrawUi(fh, screenCamera, farthest);
         // Cameras of a higher depth stack on the main one, each over the last with its canvases.
         std::vector<Camera*> stacked;
@@ -1604,6 +1724,7 @@ void Renderer::DrawFrame() {
     d.DrawUi(fh, nullptr);
     d.DropUnused(d.texts);
     d.DropUnused(d.scaled);
+    d.DropUnused(d.runtime);
 }
 
 }  // namespace engine

@@ -37,7 +37,14 @@ public:
 
     void Destroy();
 
+    // Changes with every change of the pixels or the size, and no two images (nor two states of
+    // one) share a value: a drawn copy of the picture is current while this stays the same.
+    uint64_t version() const { return version_; }
+
 private:
+    void Changed();
+
+    uint64_t version_ = 0;
     int width_ = 0;
     int height_ = 0;
     std::vector<Color32> pixels_;

@@ -35,6 +35,8 @@ using engine::GameObject;
 using SoSystem::GameEvent;
 using namespace Board;
 
+constexpr const char* kCellSprite = "Sprites/Merge/Board/Cell";
+
 // The board's own shared objects: no built-in data stands behind them, so none is looked up.
 template <class T>
 std::shared_ptr<T> Shared(const char* name) {
@@ -85,6 +87,8 @@ GameObject* ObjectTemplate(engine::Transform& parent, const std::string& name, b
     root->SetActive(false);
     GameObject* image = GameObject::Create("Image", &root->transform());
     auto* renderer = image->AddComponent<engine::SpriteRenderer>();
+    // One cell wide at the image's scale, which the object sets to the board's cell size.
+    renderer->size = {1, 1};
     auto* object = root->AddComponent<BoardObject>();
     object->_boardDescriptionList = a.boards;
     object->_userBoardLevel = a.level;
@@ -183,6 +187,13 @@ void MergeBoardTemplate::Build(GameObject& root) {
     GameObject* standard = ObjectTemplate(templates->transform(), "Standard", false, a);
     GameObject* blocker = ObjectTemplate(templates->transform(), "Blocker", true, a);
 
+    // The board's cells under its objects (order 0, objects are at 4), tinted in the board's two
+    // cell colours; laid before the objects on the board's first frame.
+    GameObject* cell = GameObject::Create("Cell", &templates->transform());
+    auto* cellPicture = cell->AddComponent<engine::SpriteRenderer>();
+    cellPicture->sprite.path = kCellSprite;
+    cellPicture->size = {1, 1};
+
     GameObject* logic = GameObject::Create("Logic", &t);
     auto* sync = logic->AddComponent<BoardObjectPresenceSynchronizer>();
     // The board is read back from its local file, so a board left and opened again is the same.
@@ -193,6 +204,11 @@ void MergeBoardTemplate::Build(GameObject& root) {
     sync->_onBoardObjectMoved = a.moved;
     sync->_onBoardObjectDisappeared = a.disappeared;
     sync->_onTwoObjectMerged = a.merged;
+
+    auto* presenter = logic->AddComponent<BoardPresenter>();
+    presenter->_userBoardLevel = a.level;
+    presenter->_boardDescriptions = a.boards;
+    presenter->_cellTemplateObject = cell;
 
     auto* spawner = logic->AddComponent<BoardObjectSpawner>();
     spawner->_upgradeGraph = a.graph;
@@ -224,6 +240,7 @@ void MergeBoardTemplate::Build(GameObject& root) {
 
     auto* boardRoot = root.AddComponent<MergeBoardRoot>();
     boardRoot->_spawner = spawner;
+    boardRoot->_presenter = presenter;
 
     // The board's own screen: the input surface under everything, the exit at the top left.
     GameObject* canvasObject = GameObject::CreateUI("MergeCanvas", &t);
@@ -256,6 +273,7 @@ void MergeBoardTemplate::Build(GameObject& root) {
 }
 
 void MergeBoardRoot::Start() {
+    if (Board::BoardPresenter* presenter = _presenter.get()) presenter->SetUpBoardEnvironment();
     if (Board::BoardObjectSpawner* spawner = _spawner.get()) spawner->SpawnExistings();
 }
 

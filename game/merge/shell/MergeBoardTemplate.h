@@ -1,7 +1,7 @@
 #pragma once
 // The merge board as one template built in code, registered under the accessor's resource name:
-//   MergeBoard/{BoardCamera, Logic (presence synchronizer, spawner, interaction),
-//       Templates/{Standard, Blocker}, Objects, MergeCanvas/{InputSurface, ExitButton}}
+//   MergeBoard/{BoardCamera, Logic (presence synchronizer, presenter, spawner, interaction),
+//       Templates/{Standard, Blocker, Cell}, Objects, MergeCanvas/{InputSurface, ExitButton}}
 // The board's data is the built-in one (board descriptions, upgrade graph) and the shared model
 // the save fills; a board made from it lays the saved objects, or a fresh board, on its first
 // frame. Spawned objects live under Objects, so leaving the mode takes them with the board.
@@ -17,6 +17,10 @@
 #include "game/merge/shell/MergeGameAccessor.h"
 
 namespace MergeGame {
+
+namespace Board {
+class BoardPresenter;
+}
 
 class MergeBoardTemplate {
 public:
@@ -40,6 +44,7 @@ public:
 class MergeBoardRoot : public engine::Behaviour {
 public:
     engine::Ref<Board::BoardObjectSpawner> _spawner;
+    engine::Ref<Board::BoardPresenter> _presenter;  // the cells
 
     void Start() override;
     void Update() override;

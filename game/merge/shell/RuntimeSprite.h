@@ -9,6 +9,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "engine/resources/Image.h"
+#include "engine/ui/RawImage.h"
 #include "game/core/so/BaseAssetVariable.h"
 
 namespace MergeGame {
@@ -38,11 +39,19 @@ inline bool ReadAssetField(const engine::JsonNode& /*node*/,
 
 class SpriteVariable : public SoSystem::BaseAssetVariable<std::shared_ptr<RuntimeSprite>> {};
 
-// The image of a UI object that shows a run-time sprite (none: shows nothing). The front end
-// does not draw run-time pictures yet; dumps and tests read what it holds.
-class RuntimeSpriteImage : public engine::Behaviour {
+// The image of a UI object that shows a run-time sprite over its rect (none: shows nothing).
+// It only shows: a touch goes through it to what lies under it.
+class RuntimeSpriteImage : public engine::ui::RawImage {
 public:
     std::shared_ptr<RuntimeSprite> sprite;
+
+    RuntimeSpriteImage() {
+        raycastTarget = false;
+        runtimeOnly = true;
+    }
+    const engine::Image* RuntimePicture() const override {
+        return sprite ? sprite->texture.get() : nullptr;
+    }
 };
 
 }  // namespace MergeGame

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/resources/Resources.h"
 #include "game/merge/core/board/BoardObjectUpgradeGraph.h"
 #include "game/merge/core/board/SeedGeneratorUpgradeNode.h"
 #include "support/EngineFixture.h"
@@ -259,6 +262,23 @@ TEST_F(UpgradeGraphTest, BuiltInGraphClimbsBaseAndForksIntoFlowers) {
     ASSERT_TRUE(chain);
     EXPECT_EQ((*chain)[0], g->GetNode("Base", 0));
     EXPECT_EQ(log.lines, std::vector<std::string>{});
+}
+
+// Every node of the built-in graph shows a picture of its own, and the picture is in the assets.
+TEST_F(UpgradeGraphTest, EveryBuiltInNodeNamesAPictureOfItsOwnThatExists) {
+    auto g = BoardObjectUpgradeGraph::LoadBuiltIn();
+    ASSERT_TRUE(g);
+    std::set<std::string> paths;
+    for (const auto& n : g->Nodes()) {
+        SCOPED_TRACE(n->name);
+        ASSERT_FALSE(n->sprite.path.empty());
+        EXPECT_TRUE(paths.insert(n->sprite.path).second) << "shared with another node";
+        EXPECT_EQ(n->sprite.name, n->sprite.path.substr(n->sprite.path.rfind('/') + 1));
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(engine::Resources::Root() / (n->sprite.path + ".png")))
+            << n->sprite.path;
+    }
+    EXPECT_EQ(paths.size(), g->Nodes().size());
 }
 
 }  // namespace
