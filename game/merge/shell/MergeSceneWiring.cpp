@@ -5,8 +5,10 @@
 #include "game/core/so/IntegerListVariable.h"
 #include "game/core/state/StateHomeTransition.h"
 #include "game/core/state/StateManager.h"
+#include "game/merge/shell/BinUserDataSynchronizer.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
 #include "game/merge/shell/MergeGameAccessor.h"
+#include "game/merge/shell/MergeModeState.h"
 #include "game/merge/shell/MergeSharedAssets.h"
 #include "game/merge/shell/cloud/FireStoreWrapper.h"
 #include "game/merge/shell/cloud/FirebaseAuthWrapper.h"
@@ -43,6 +45,11 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     engine::GameObject* root = engine::GameObject::Create("VeradEvezu");
     root->SetActive(false);
     parts.root = root;
+    // The merge state and its save live with the scene; the board shows them while it opens.
+    MergeModeState::Keep(*root);
+    const MergeModeState state = MergeModeState::Shared();
+    root->AddComponent<BinUserDataSynchronizer>()->_serializer =
+        MergeGameDataSerializer::Registered();
 
     const auto unlockLevel = SharedAsset<SoSystem::IntegerVariable>(kUnlockLevelAsset);
     const auto onStartOpen = Event(kOnStartOpen);
@@ -56,7 +63,17 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     fetcher->_dependentMode = dependentMode;
     fetcher->_localRemoteConfigs = SharedAsset<SoSystem::StringVariable>(kLocalRemoteConfigsAsset);
     fetcher->_unlockVeradEvezuLevel = unlockLevel;
-    fetcher->_energyPerYorlanLevel = SharedAsset<SoSystem::IntegerVariable>(kEnergyPerLevelAsset);
+    fetcher->_energyPerYorlanLevel = state.energyPerLevel;
+    fetcher->_energyGemCost = state.energyGemCost;
+    fetcher->_energyGemExtraCost = state.energyGemExtraCost;
+    fetcher->_energyGemCostCap = state.energyGemCostCap;
+    fetcher->_energyGemGain = state.energyGemGain;
+    fetcher->_energyAdGain = state.energyAdGain;
+    fetcher->_greenHeartGenCooldown = state.heartCooldown;
+    fetcher->_boardDescriptionList = state.boards;
+    fetcher->_rewardConfigs = state.rewards;
+    fetcher->_flowerCollection = state.collection;
+    fetcher->_flowerContainer = state.inventory;
     parts.fetcher = fetcher;
 
     auto* accessor = root->AddComponent<MergeGameAccessor>();
@@ -149,6 +166,9 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
                            [](YorlanShowHideUI& s) { s.ActiveYorlanUi(false); });
     When<YorlanShowHideUI>(onExited, showHide, "ShowYorlanUi",
                            [](YorlanShowHideUI& s) { s.ActiveYorlanUi(true); });
+    // The board's coin counter starts from the tile game's coins of the moment.
+    When<Yorlan_MergeDataBridge>(onStartOpen, bridge, "FetchUserCurrency",
+                                 [](Yorlan_MergeDataBridge& b) { b.FetchUserCurrency(); });
     When<Yorlan_MergeDataBridge>(onExited, bridge, "RefreshHomeCoinUI",
                                  [](Yorlan_MergeDataBridge& b) { b.RefreshHomeCoinUI(); });
     When<Yorlan_MergeDataBridge>(
