@@ -21,8 +21,8 @@
 #include "game/merge/shell/MergeBoardTemplate.h"
 #include "game/merge/shell/MergeInfoPanelLayouts.h"
 #include "game/merge/shell/MergeSceneWiring.h"
-#include "game/merge/shell/MergeShellPanelLayouts.h"
 #include "game/merge/shell/MergeSharedAssets.h"
+#include "game/merge/shell/MergeShellPanelLayouts.h"
 #include "game/merge/shell/OutOfEngergyPanel.h"
 #include "game/merge/shell/SeedGenerationUI.h"
 #include "game/merge/shell/UIInforGetter.h"
@@ -81,12 +81,13 @@ void BuildHud(engine::Transform& canvas, const MergeModeState& s) {
     const char* sprites[] = {"Sprites/UI/coin", "", "Sprites/UI/green_heart"};
     for (int i = 0; i < 3; ++i) {
         const float x = -120.0f + 200.0f * static_cast<float>(i);
-        GameObject* icon =
-            LayoutParts::Rect(std::string(names[i]) + "Image", hud->transform(), {x, 840}, {70, 70});
+        GameObject* icon = LayoutParts::Rect(std::string(names[i]) + "Image", hud->transform(),
+                                             {x, 840}, {70, 70});
         engine::ui::Image* image = *sprites[i] ? LayoutParts::Picture(icon, sprites[i])
                                                : LayoutParts::Box(icon, {0.3f, 0.55f, 0.85f, 1});
         image->raycastTarget = false;
-        GameObject* counter = GameObject::CreateUI(std::string(names[i]) + "Text", &hud->transform());
+        GameObject* counter =
+            GameObject::CreateUI(std::string(names[i]) + "Text", &hud->transform());
         counter->SetActive(false);
         counter->rectTransform()->SetAnchoredPosition({x + 110, 840});
         counter->rectTransform()->SetSizeDelta({120, 70});
@@ -167,12 +168,13 @@ Board::SeedGenerator* BuildLogic(GameObject& logic, const MergeModeState& s,
     const auto model = s.objects;
     const auto selected = b.selectedCell;
     engine::Ref<GameObject> alive(&logic);
-    e.sell->Subcribe(GameEvent::Action(&logic, "SellSelected", [alive, model, selected](const auto&) {
-        if (!alive || !model || !selected) return;
-        const auto record = model->GetBoardObjectPresenceAt(selected->Value());
-        if (Board::BoardObject* object = record ? record->referenceBoardObject.get() : nullptr)
-            object->SellSelected();
-    }));
+    e.sell->Subcribe(
+        GameEvent::Action(&logic, "SellSelected", [alive, model, selected](const auto&) {
+            if (!alive || !model || !selected) return;
+            const auto record = model->GetBoardObjectPresenceAt(selected->Value());
+            if (Board::BoardObject* object = record ? record->referenceBoardObject.get() : nullptr)
+                object->SellSelected();
+        }));
     return seeds;
 }
 
@@ -183,7 +185,8 @@ void BuildSeedGenerator(engine::Transform& canvas, const MergeModeState& s,
     button.SetActive(false);
     look->_currentBoostLevel = seeds->_seedGenerationBoost;
     look->_userBoardLevel = s.boardLevel;
-    look->_spaceNeedToUnlockBoostButton = SharedAsset<IntegerVariable>("Merge/SpaceNeedToUnlockBoostButton");
+    look->_spaceNeedToUnlockBoostButton =
+        SharedAsset<IntegerVariable>("Merge/SpaceNeedToUnlockBoostButton");
     look->_boardObjects = s.objects;
     look->_boardsDescription = s.boards;
     engine::Ref<Board::SeedGenerator> held(seeds);
@@ -309,9 +312,10 @@ void MergeBoardPanels::Build(const MergeModeState& s, const BoardParts& b) {
     OutOfEngergyPanel* energy = BuildEnergyPanel(canvas, s, e);
     popups.emplace_back(StackOf(energy));
     engine::Ref<UIPanel> energyStack(StackOf(energy));
-    e.outOfHearts->Subcribe(GameEvent::Action(energy, "OpenOutOfEnergy", [energyStack](const auto&) {
-        if (UIPanel* p = energyStack.get()) p->Open();
-    }));
+    e.outOfHearts->Subcribe(
+        GameEvent::Action(energy, "OpenOutOfEnergy", [energyStack](const auto&) {
+            if (UIPanel* p = energyStack.get()) p->Open();
+        }));
 
     auto* controller = canvas.gameObject().AddComponent<UIController>();
     controller->_showInitUIFromStart = false;

@@ -34,8 +34,7 @@ MergeModeState MergeModeState::Shared() {
                       Board::BoardObjectUpgradeGraph::kResourcePath);
     s.rewards = BuiltIn(RewardConfigs::LoadBuiltIn(), RewardConfigs::kResourcePath);
     s.collection = BuiltIn(FlowerCollection::LoadBuiltIn(), FlowerCollection::kResourcePath);
-    s.customers =
-        BuiltIn(UserCustomerProgress::LoadBuiltIn(), UserCustomerProgress::kResourcePath);
+    s.customers = BuiltIn(UserCustomerProgress::LoadBuiltIn(), UserCustomerProgress::kResourcePath);
     s.objects = Own<Board::BoardObjectPresenceList>(kObjectPresences);
     s.fullMatch = Own<FullMatchRequirementObjectList>(kFullMatchObjects);
     s.boardLevel = Int(kUserBoardLevel);
