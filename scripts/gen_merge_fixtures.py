@@ -13,7 +13,9 @@ the guest of a run made before in the same folder (its settings hold the last us
 
 CASE is one of
   inventory  two stored flowers (Rose 8, Tulip 8), the inventory unlocked, an empty album
-  customer   one customer ordering a Base of level 2, and that object on the board
+  customer   one customer ordering a Base of level 2, and that object on the board; a second
+             customer orders what the board lacks, so serving the first leaves the day's
+             missions open (no grand reward)
   energy     no green hearts, 30 gems, no free refill left
 """
 import argparse
@@ -91,7 +93,7 @@ def record(case: str, user: str, now: datetime.datetime) -> list:
         container_dirty = True
     elif case == "customer":
         board = [["Base", 2, 2, 3, STANDARD, 0]]
-        customers = [[101, [["Base", 2, 1]], [0], [25]]]
+        customers = [[101, [["Base", 2, 1]], [0], [25]], [102, [["Base", 5, 1]], [0], [40]]]
     elif case == "energy":
         gem, energy = 30, 0
     # The fields in the record's order.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "AppFolderTest.h"
 #include "Executable.h"
@@ -84,6 +85,14 @@ protected:
                 if (o["path"] == path) return o.value("text", "");
         return "<absent>";
     }
+    // The texts of the dumped objects at `path`, in dump order.
+    static std::vector<std::string> Texts(const Json& dump, const std::string& path) {
+        std::vector<std::string> out;
+        for (const auto& scene : dump["scenes"])
+            for (const auto& o : scene["objects"])
+                if (o["path"] == path) out.push_back(o.value("text", ""));
+        return out;
+    }
     static Json Setting(const Json& dump, const std::string& key) {
         return dump["settings"].contains(key) ? dump["settings"][key]["value"] : Json();
     }
@@ -105,22 +114,23 @@ TEST_F(MergePanelsRunTest, TheInventoryOpensWithTheTwoStoredFlowersAndAFreeBreed
     EXPECT_EQ(TextOf(open, panel + "/Window/BreedButton/Cost"), "Free breed");
 }
 
-// One customer whose order stands on the board: its claim pays the reward into the tile game's
-// coins ("diamond") and its card leaves the panel.
-// Disabled: the card and its claim button show, but the tap on the claim changes nothing yet
-// (no coins, the card stays); not found out before the session's end.
-TEST_F(MergePanelsRunTest, DISABLED_ClaimingAServedCustomerPaysItsRewardAndTakesTheCard) {
+// One customer whose order stands on the board, and one whose order does not: the first card
+// (matched ones lead) carries the only claim button; the claim pays its reward into the tile
+// game's coins ("diamond"), takes the object off the board and the card off the panel, and the
+// other customer stays (so the day's grand reward does not come with it).
+TEST_F(MergePanelsRunTest, ClaimingAServedCustomerPaysItsRewardAndTakesTheCard) {
     const std::string card = std::string(kCanvas) + "CustomerPanel/Cards/CustomerItem(Clone)";
     const Result r = Play("customer", std::string(kOpen) + "dump board.json\ntap " + card +
                                           "/Claim\nwait 3s\ndump claimed.json\n");
     ASSERT_EQ(r.code, 0) << r.err;
     const Json board = Dump("board.json");
-    ASSERT_EQ(Count(board, card + "/Claim"), 2);  // the button and its caption
-    EXPECT_EQ(TextOf(board, card + "/Reward/RewardCount"), "25");
+    EXPECT_EQ(Count(board, card + "/Claim"), 2);  // one button and its caption
+    EXPECT_EQ(Texts(board, card + "/Reward/RewardCount"), (std::vector<std::string>{"25", "40"}));
     EXPECT_EQ(Count(board, "MergeBoard(Clone)/Objects/Standard(Clone)/Image"), 1);
     const Json claimed = Dump("claimed.json");
     EXPECT_EQ(Setting(claimed, "diamond").get<int>(), Setting(board, "diamond").get<int>() + 25);
-    EXPECT_EQ(Count(claimed, card), 0);
+    EXPECT_EQ(Texts(claimed, card + "/Reward/RewardCount"), (std::vector<std::string>{"40"}));
+    EXPECT_EQ(Count(claimed, card + "/Claim"), 0);
     EXPECT_EQ(Count(claimed, "MergeBoard(Clone)/Objects/Standard(Clone)"), 0);
 }
 

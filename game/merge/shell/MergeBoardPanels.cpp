@@ -142,6 +142,13 @@ Board::SeedGenerator* BuildLogic(GameObject& logic, const MergeModeState& s,
     tagger->_fullMatchObjects = s.fullMatch;
     tagger->_boardObjects = s.objects;
     tagger->_onMatchedObjectCountIncreased = e.matched;
+    // The scan runs once a frame at most, a frame after the change (the model has it by then).
+    engine::Ref<RequirementTagger> scanning(tagger);
+    for (const auto& change : b.boardChanges)
+        if (change)
+            change->Subcribe(GameEvent::Action(tagger, "ScanAndTag", [scanning](const auto&) {
+                if (RequirementTagger* t = scanning.get()) t->ScanAndTag();
+            }));
 
     auto* seeds = logic.AddComponent<Board::SeedGenerator>();
     seeds->_boardDescriptions = s.boards;

@@ -14,6 +14,7 @@
 //   the info bar's sell and undo    the selected object leaves the board / comes back
 //   the info bar's info button      the branch view of the selected object
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +43,8 @@ public:
         Board::BoardObjectSpawner* spawner = nullptr;
         std::shared_ptr<Board::BoardCoordinateVariable> selectedCell;
         std::shared_ptr<SoSystem::GameEvent> merged, toContainer, generated;
+        // Every change of the board: the customers' matches are scanned again after each.
+        std::vector<std::shared_ptr<SoSystem::GameEvent>> boardChanges;
     };
 
     static void Build(const MergeModeState& state, const BoardParts& board);

@@ -270,6 +270,7 @@ void MergeBoardTemplate::Build(GameObject& root) {
     parts.merged = a.merged;
     parts.toContainer = a.toContainer;
     parts.generated = a.generated;
+    parts.boardChanges = {a.appeared, a.moved, a.disappeared, a.merged};
     MergeBoardPanels::Build(a.state, parts);
 }
 

@@ -62,24 +62,27 @@ MergeModeState MergeModeState::Shared() {
         s.customers->_userCurrentGoal = s.goal;
         s.customers->_startSessionTime = s.startSession;
     }
-    if (auto serializer = MergeGameDataSerializer::Registered())
-        s.inventory = serializer->_flowerContainer;
+    s.inventory = engine::FindObjectOfType<MaterialFlowerContainer>(true);
     return s;
 }
 
-std::shared_ptr<MergeGameDataSerializer> MergeModeState::Keep(engine::GameObject& keeper) {
-    if (auto registered = MergeGameDataSerializer::Registered()) return registered;
+MaterialFlowerContainer* MergeModeState::KeepInventory(engine::GameObject& keeper) {
     auto* inventory = keeper.AddComponent<MaterialFlowerContainer>();
     inventory->_baseCapacity = kBaseInventorySlots;
     inventory->_maxCapacity = kMaxInventorySlots;
     inventory->FirstTimeInit();
+    return inventory;
+}
+
+std::shared_ptr<MergeGameDataSerializer> MergeModeState::Register() {
+    if (auto registered = MergeGameDataSerializer::Registered()) return registered;
     const MergeModeState s = Shared();
     auto serializer = SoSystem::AssetLibrary::Create<MergeGameDataSerializer>(
         MergeGameDataSerializer::kAssetName);
     serializer->_localRemoteConfigs =
         SharedAsset<SoSystem::StringVariable>(kLocalRemoteConfigsAsset);
     serializer->_boardObjects = s.objects;
-    serializer->_flowerContainer = inventory;
+    serializer->_flowerContainer = s.inventory;
     serializer->_customer = s.customers;
     serializer->_flowerCollection = s.collection;
     serializer->_userGem = s.gem;

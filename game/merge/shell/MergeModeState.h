@@ -46,14 +46,18 @@ struct MergeModeState {
     std::shared_ptr<SoSystem::FloatVariable> secondsToNextHeart;
     std::shared_ptr<SoSystem::StringVariable> startSession, endSession;
     std::shared_ptr<IntegerListVariable> tutorialRecord;
-    // None until a keeper made it (Keep).
+    // None until a keeper holds it (KeepInventory).
     engine::Ref<MaterialFlowerContainer> inventory;
 
-    // The shared objects, made on first use; the inventory the keeper holds, if any.
+    // The shared objects, made on first use; the scene's inventory, if any.
     static MergeModeState Shared();
-    // Puts the inventory on `keeper` and registers the save's owner over the state (once per
-    // engine; a second call gives the same serializer).
-    static std::shared_ptr<MergeGameDataSerializer> Keep(engine::GameObject& keeper);
+    // Puts the inventory on `keeper`, empty with the base slots.
+    static MaterialFlowerContainer* KeepInventory(engine::GameObject& keeper);
+    // Registers the save's owner over the state and the scene's inventory (once per engine; a
+    // second call gives the same serializer). Loading a save draws new customers from the shared
+    // random source, so the scene registers it only when the board first opens: a tile-game
+    // session that never opens the board draws what it always drew.
+    static std::shared_ptr<MergeGameDataSerializer> Register();
 };
 
 }  // namespace MergeGame

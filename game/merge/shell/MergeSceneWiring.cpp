@@ -5,8 +5,10 @@
 #include "game/core/so/IntegerListVariable.h"
 #include "game/core/state/StateHomeTransition.h"
 #include "game/core/state/StateManager.h"
+#include "game/core/time/TimeServerManager.h"
 #include "game/merge/shell/BinUserDataSynchronizer.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
+#include "game/merge/shell/MergeDateTimeText.h"
 #include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeModeState.h"
 #include "game/merge/shell/MergeSharedAssets.h"
@@ -37,6 +39,17 @@ void When(const std::shared_ptr<GameEvent>& event, Owner* owner, const char* key
     }));
 }
 
+// The merge save, read once per run as the board first opens, with the network time's text (as
+// the bridge reads it when a save is registered before its bridging ends).
+void LoadMergeSave(BinUserDataSynchronizer& saver) {
+    const auto serializer = MergeModeState::Register();
+    saver._serializer = serializer;
+    if (serializer->DataAvailable()) return;
+    const TimeServer::TimeServerManager* time = TimeServer::TimeServerManager::I();
+    const engine::DateTime now = time ? time->ServerDateTime() : engine::DateTime::MinValue();
+    serializer->LoadLocalData(MergeDateTimeText::Format(now));
+}
+
 }  // namespace
 
 MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
@@ -45,11 +58,11 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     engine::GameObject* root = engine::GameObject::Create("VeradEvezu");
     root->SetActive(false);
     parts.root = root;
-    // The merge state and its save live with the scene; the board shows them while it opens.
-    MergeModeState::Keep(*root);
+    // The merge state lives with the scene; its save is registered and read when the board
+    // first opens (MergeModeState::Register says why).
+    MergeModeState::KeepInventory(*root);
     const MergeModeState state = MergeModeState::Shared();
-    root->AddComponent<BinUserDataSynchronizer>()->_serializer =
-        MergeGameDataSerializer::Registered();
+    auto* saver = root->AddComponent<BinUserDataSynchronizer>();
 
     const auto unlockLevel = SharedAsset<SoSystem::IntegerVariable>(kUnlockLevelAsset);
     const auto onStartOpen = Event(kOnStartOpen);
@@ -166,6 +179,8 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
                            [](YorlanShowHideUI& s) { s.ActiveYorlanUi(false); });
     When<YorlanShowHideUI>(onExited, showHide, "ShowYorlanUi",
                            [](YorlanShowHideUI& s) { s.ActiveYorlanUi(true); });
+    When<BinUserDataSynchronizer>(onStartOpen, saver, "LoadMergeSave",
+                                  [](BinUserDataSynchronizer& s) { LoadMergeSave(s); });
     // The board's coin counter starts from the tile game's coins of the moment.
     When<Yorlan_MergeDataBridge>(onStartOpen, bridge, "FetchUserCurrency",
                                  [](Yorlan_MergeDataBridge& b) { b.FetchUserCurrency(); });
