@@ -1,0 +1,99 @@
+// The merge board's panels as the board places them over the registered merge state: every
+// placed button is bound, and the info bar's sale and undo reach the board.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiDriver.h"
+#include "game/core/so/GameEvent.h"
+#include "game/merge/shell/ItemInfoPanel.h"
+#include "game/merge/shell/MergeBoardTemplate.h"
+#include "game/merge/shell/MergeGameAccessor.h"
+#include "game/merge/shell/MergeModeState.h"
+#include "support/EngineFixture.h"
+#include "support/merge/CustomerFixtures.h"
+
+namespace {
+
+using MergeGame::MergeGameAccessor;
+using MergeGame::MergeModeState;
+
+class MergeBoardPanelsTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        MergeGame::MergeBoardTemplate::Register();
+        engine::GameObject* scene = engine::GameObject::Create("Merge");
+        MergeModeState::KeepInventory(*scene);
+        accessor = scene->AddComponent<MergeGameAccessor>();
+        for (auto* e : {&accessor->OnStartOpen, &accessor->OnOpened, &accessor->OnStartExit,
+                        &accessor->OnExited})
+            *e = std::make_shared<SoSystem::GameEvent>();
+        serializer = MergeModeState::Register();
+        serializer->SetUserIdSource([] { return std::string("me"); });
+        state = MergeModeState::Shared();
+    }
+    // Opens the mode over `objects` (the saved board) and steps past the board's first frames.
+    engine::GameObject* OpenBoard(
+        const std::vector<std::shared_ptr<MergeGame::Board::BoardObjectPresence>>& objects) {
+        state.objects->Init(objects, true);
+        state.customers->Init({});
+        accessor->Open();
+        const double end = engine::Time::time() + accessor->_openDelay;
+        while (engine::Time::time() < end - 1e-6) Step();
+        Step(3);
+        return MergeGameAccessor::FullObject();
+    }
+    static engine::GameObject* Find(const std::string& path) {
+        return engine::GameObject::Find("MergeBoard(Clone)/MergeCanvas/" + path);
+    }
+
+    MergeGameAccessor* accessor = nullptr;
+    std::shared_ptr<MergeGame::MergeGameDataSerializer> serializer;
+    MergeModeState state;
+};
+
+// A placed button without a listener would do nothing when the player taps it; the board's
+// own, the panels' and the ones their lists make (customer cards, inventory slots) all answer.
+TEST_F(MergeBoardPanelsTest, EveryButtonOnTheBoardsCanvasIsBound) {
+    engine::GameObject* board = OpenBoard({merge_support::Object("Base", 2, 1, 1)});
+    ASSERT_TRUE(board);
+    engine::GameObject* canvas = engine::GameObject::Find("MergeBoard(Clone)/MergeCanvas");
+    ASSERT_TRUE(canvas);
+    std::vector<std::string> unbound;
+    int buttons = 0;
+    for (engine::ui::Button* b : canvas->GetComponentsInChildren<engine::ui::Button>(true)) {
+        ++buttons;
+        if (b->onClick.listenerCount() == 0) unbound.push_back(b->gameObject().name());
+    }
+    EXPECT_GE(buttons, 12);
+    EXPECT_EQ(unbound, std::vector<std::string>{});
+    // The album is left out: its open button is not placed.
+    EXPECT_FALSE(Find("OpenFlowerCollectionButton"));
+}
+
+// Selling through the info bar takes the selected object off the board (and the model); the
+// undo puts it back on its cell.
+TEST_F(MergeBoardPanelsTest, TheInfoBarSellsTheSelectedObjectAndItsUndoBringsItBack) {
+    OpenBoard({merge_support::Object("Base", 3, 1, 1), merge_support::Object("Base", 2, 2, 2)});
+    auto* info = Find("ItemInfoPanel")->GetComponent<MergeGame::ItemInfoPanel>();
+    ASSERT_TRUE(info && info->_selectedCell);
+    info->_selectedCell->SetValue({1, 1});
+    Step(3);
+    ASSERT_TRUE(engine::ui::ClickObject(*Find("ItemInfoPanel/TrashButton")));
+    Step(60);
+    EXPECT_FALSE(state.objects->IsCellOccupied(1, 1));
+    EXPECT_TRUE(state.objects->IsCellOccupied(2, 2));
+    ASSERT_TRUE(Find("ItemInfoPanel/UndoButton"));
+    ASSERT_TRUE(engine::ui::ClickObject(*Find("ItemInfoPanel/UndoButton")));
+    Step(60);
+    ASSERT_TRUE(state.objects->IsCellOccupied(1, 1));
+    EXPECT_EQ(state.objects->GetBoardObjectPresenceAt({1, 1})->level, 3);
+}
+
+}  // namespace
