@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/so/BoolVariable.h"
+#include "game/merge/core/album/FlowerCollectionSynchronizer.h"
 #include "game/merge/core/board/BoardObject.h"
 #include "game/merge/core/customers/CustomerProgressSynchronizer.h"
 #include "game/merge/core/customers/RequirementTagger.h"
@@ -12,10 +14,13 @@
 #include "game/merge/core/ui/MergeLayoutParts.h"
 #include "game/merge/core/ui/UIController.h"
 #include "game/merge/core/ui/UIPanel.h"
+#include "game/merge/shell/ApiList.h"
 #include "game/merge/shell/BranchInfoPanel.h"
 #include "game/merge/shell/CustomerPanel.h"
 #include "game/merge/shell/FlowerCollectionPanels.h"
 #include "game/merge/shell/FlowerContainerPanel.h"
+#include "game/merge/shell/FlowerFuser.h"
+#include "game/merge/shell/FlowerFusionProcessPanel.h"
 #include "game/merge/shell/ItemInfoPanel.h"
 #include "game/merge/shell/MaterialFlowerContainerSynchronizer.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
@@ -24,6 +29,7 @@
 #include "game/merge/shell/MergeSharedAssets.h"
 #include "game/merge/shell/MergeShellPanelLayouts.h"
 #include "game/merge/shell/OutOfEngergyPanel.h"
+#include "game/merge/shell/RuntimeSprite.h"
 #include "game/merge/shell/SeedGenerationUI.h"
 #include "game/merge/shell/UIInforGetter.h"
 #include "game/merge/shell/UserCurrencySynchronizer.h"
@@ -67,6 +73,7 @@ struct Events {
                                fusionFinished = Event("Merge/OnFinishedFlowerFusion"),
                                outOfAlbumSlot = Event("Merge/OnOutOfCollectionSlot"),
                                noInternet = Event("Merge/OnNoInternet"),
+                               fusionFailed = Event("Merge/OnFailedToFuseFlowers"),
                                inspect = Event("Merge/OpenInspectingPanelCommand");
 };
 
@@ -246,6 +253,7 @@ std::shared_ptr<MergePanelAssets> PanelAssets(const MergeModeState& s, const Eve
     a->selectedLeft->SetValue(-1);
     a->selectedRight->SetValue(-1);
     a->inspectingFlower = Own<SoSystem::StringVariable>("Merge/InspectingFlower");
+    a->fusedFlowerSprite = std::make_shared<SpriteVariable>();
     a->onServedCustomer = e.served;
     a->onStartedFlowerFusion = e.fusionStarted;
     a->onOutOfCollectionSlot = e.outOfAlbumSlot;
@@ -258,6 +266,61 @@ std::shared_ptr<MergePanelAssets> PanelAssets(const MergeModeState& s, const Eve
 }
 
 UIPanel* StackOf(engine::Component* c) { return c ? c->GetComponent<UIPanel>() : nullptr; }
+
+// Calls fn on the owner each time the event is raised, while the owner lives (the events
+// outlive the board).
+template <class Owner>
+void When(const std::shared_ptr<GameEvent>& event, Owner* owner, const char* key,
+          void (*fn)(Owner&)) {
+    engine::Ref<Owner> held(owner);
+    event->Subcribe(GameEvent::Action(owner, key, [held, fn](const auto&) {
+        if (Owner* o = held.get()) fn(*o);
+    }));
+}
+
+// The inventory's breed button: the breeder (its cloud steps, the album's record of the new
+// flower) and the process panel that shows it running, failed or done.
+UIPanel* BuildBreeding(engine::Transform& canvas, GameObject& logic, const MergeModeState& s,
+                       const std::shared_ptr<MergePanelAssets>& a, const Events& e) {
+    const auto dependent = SharedAsset<SoSystem::BoolVariable>(kDependentModeAsset);
+    const auto userId = Own<SoSystem::StringVariable>(MergeSceneWiring::kUserId);
+    auto* fuser = logic.AddComponent<FlowerFuser>();
+    fuser->_dependentMode = dependent;
+    fuser->_userId = userId;
+    fuser->_token = Own<SoSystem::StringVariable>("Merge/Token");
+    fuser->_apiList = Own<ApiList>("Merge/ApiList");
+    fuser->_collection = s.collection;
+    fuser->_userGem = s.gem;
+    fuser->_leftMaterialIndex = a->selectedLeft;
+    fuser->_rightMaterialIndex = a->selectedRight;
+    fuser->_fusedFlowerSprite = a->fusedFlowerSprite;
+    fuser->_fusedFlowerTexture = std::make_shared<TextureVariable>();
+    fuser->_onStartedFlowerFusion = e.fusionStarted;
+    fuser->_onFailedToFuseFlowers = e.fusionFailed;
+    fuser->_onFinishedFusion = e.fusionFinished;
+    fuser->_onRequestedChangeGem = e.gem;
+    fuser->_onInsufficientGem = e.insufficientGem;
+    auto* album = logic.AddComponent<FlowerCollectionSynchronizer>();
+    album->_dependentMode = dependent;
+    album->_userId = userId;
+    album->_flowerCollection = s.collection;
+    album->_onFinishFlowerFusion = e.fusionFinished;
+
+    FlowerFusionProcessPanel* process =
+        MergeShellPanelLayouts::BuildFlowerFusionProcessPanel(canvas, a);
+    When<FlowerFusionProcessPanel>(e.fusionStarted, process, "ShowBreeding",
+                                   [](FlowerFusionProcessPanel& p) {
+                                       p.SetUp();
+                                       p.SetUpLoadingGroupForBreeding();
+                                       if (UIPanel* stack = StackOf(&p)) stack->Open();
+                                   });
+    When<FlowerFusionProcessPanel>(
+        e.fusionFailed, process, "ShowFailure",
+        [](FlowerFusionProcessPanel& p) { p.SetUpFailBreddingLoadingGroup(); });
+    When<FlowerFusionProcessPanel>(e.fusionFinished, process, "ShowFlower",
+                                   [](FlowerFusionProcessPanel& p) { p.SetUpFusedFlowerSprite(); });
+    return StackOf(process);
+}
 
 }  // namespace
 
@@ -283,6 +346,7 @@ void MergeBoardPanels::Build(const MergeModeState& s, const BoardParts& b) {
             MergeShellPanelLayouts::BuildFlowerContainerPanel(canvas, assets);
         UIInforGetter::instance()->_flowerContainerPanel = inventory;
         popups.emplace_back(StackOf(inventory));
+        popups.emplace_back(BuildBreeding(canvas, *b.logic, s, assets, e));
         engine::Ref<UIPanel> held(StackOf(inventory));
         if (GameObject* button = open.container->_button.get()) {
             button->rectTransform()->SetAnchoredPosition({420, -520});

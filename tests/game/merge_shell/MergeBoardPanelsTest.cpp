@@ -11,6 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
 #include "game/core/so/GameEvent.h"
+#include "game/merge/core/ui/UIPanel.h"
+#include "game/merge/shell/FlowerContainerPanel.h"
+#include "game/merge/shell/FlowerFusionProcessPanel.h"
 #include "game/merge/shell/ItemInfoPanel.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
 #include "game/merge/shell/MergeGameAccessor.h"
@@ -94,6 +97,32 @@ TEST_F(MergeBoardPanelsTest, TheInfoBarSellsTheSelectedObjectAndItsUndoBringsItB
     Step(60);
     ASSERT_TRUE(state.objects->IsCellOccupied(1, 1));
     EXPECT_EQ(state.objects->GetBoardObjectPresenceAt({1, 1})->level, 3);
+}
+
+// Two stored flowers chosen in the inventory: the breed button starts the breeding, whose
+// process panel opens over the inventory with its loading group.
+TEST_F(MergeBoardPanelsTest, BreedingTwoStoredFlowersOpensTheProcessPanel) {
+    state.inventory->Init(
+        {merge_support::Object("Rose", 8, 0, 0), merge_support::Object("Tulip", 8, 0, 0)}, 4);
+    state.inventory->SetContainerDirty(true);
+    OpenBoard({});
+    ASSERT_TRUE(engine::ui::ClickObject(*Find("OpenFlowerContainerButton")));
+    StepSeconds(0.5);
+    auto* inventory = Find("FlowerContainerPanel")->GetComponent<MergeGame::FlowerContainerPanel>();
+    ASSERT_TRUE(inventory && inventory->ItemCount() >= 2);
+    for (int i : {0, 1}) {
+        auto* slot = dynamic_cast<MergeGame::FlowerContainerItem*>(inventory->Item(i));
+        ASSERT_TRUE(slot && engine::ui::ClickObject(slot->SelectButton()->gameObject()));
+        Step(2);
+    }
+    ASSERT_TRUE(engine::ui::ClickObject(*Find("FlowerContainerPanel/Window/BreedButton")));
+    StepSeconds(0.5);
+    auto* process = Find("FlowerFusionProcessPanel");
+    ASSERT_TRUE(process);
+    EXPECT_EQ(process->GetComponent<MergeGame::UIPanel>()->Status(),
+              MergeGame::UIPanel::PanelStatus::Opened);
+    EXPECT_TRUE(process->GetComponent<MergeGame::FlowerFusionProcessPanel>()
+                    ->_loadingGroup->activeInHierarchy());
 }
 
 }  // namespace
