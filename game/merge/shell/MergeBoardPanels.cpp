@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/so/BoolVariable.h"
 #include "game/merge/core/album/FlowerCollectionSynchronizer.h"
+#include "game/merge/core/album/FusionFlowerTextureContainer.h"
 #include "game/merge/core/board/BoardObject.h"
 #include "game/merge/core/customers/CustomerProgressSynchronizer.h"
 #include "game/merge/core/customers/RequirementTagger.h"
@@ -21,6 +22,7 @@
 #include "game/merge/shell/FlowerContainerPanel.h"
 #include "game/merge/shell/FlowerFuser.h"
 #include "game/merge/shell/FlowerFusionProcessPanel.h"
+#include "game/merge/shell/FusionFlowerInspecPanel.h"
 #include "game/merge/shell/ItemInfoPanel.h"
 #include "game/merge/shell/MaterialFlowerContainerSynchronizer.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
@@ -254,6 +256,8 @@ std::shared_ptr<MergePanelAssets> PanelAssets(const MergeModeState& s, const Eve
     a->selectedRight->SetValue(-1);
     a->inspectingFlower = Own<SoSystem::StringVariable>("Merge/InspectingFlower");
     a->fusedFlowerSprite = std::make_shared<SpriteVariable>();
+    a->textureContainer = Own<FusionFlowerTextureContainer>("Merge/FusionFlowerTextureContainer");
+    a->textureContainer->_onFinishFusion = e.fusionFinished;
     a->onServedCustomer = e.served;
     a->onStartedFlowerFusion = e.fusionStarted;
     a->onOutOfCollectionSlot = e.outOfAlbumSlot;
@@ -276,6 +280,36 @@ void When(const std::shared_ptr<GameEvent>& event, Owner* owner, const char* key
     event->Subcribe(GameEvent::Action(owner, key, [held, fn](const auto&) {
         if (Owner* o = held.get()) fn(*o);
     }));
+}
+
+// The album, opened by its button, and the inspect panel its entries open; the inspect panel's
+// album button goes back to the album.
+void BuildAlbum(engine::Transform& canvas, OpenFlowerCollectionButton* open,
+                const std::shared_ptr<MergePanelAssets>& a, const Events& e,
+                std::vector<engine::Ref<UIPanel>>& popups) {
+    FlowerCollectionPageContainer* album =
+        MergeShellPanelLayouts::BuildFlowerCollectionPanel(canvas, a);
+    FusionFlowerInspecPanel* inspect =
+        MergeShellPanelLayouts::BuildFusionFlowerInspecPanel(canvas, a, true);
+    UIInforGetter* ui = UIInforGetter::instance();
+    ui->_flowerCollectionPageContainer = album;
+    ui->_fusionFlowerInspecPanel = inspect;
+    engine::Ref<UIPanel> albumStack(StackOf(album)), inspectStack(StackOf(inspect));
+    popups.push_back(albumStack);
+    popups.push_back(inspectStack);
+    if (GameObject* button = open ? open->_button.get() : nullptr) {
+        button->rectTransform()->SetAnchoredPosition({420, -360});
+        button->GetComponent<engine::ui::Button>()->onClick.AddListener(button, [albumStack] {
+            if (UIPanel* p = albumStack.get()) p->Open();
+        });
+    }
+    e.inspect->Subcribe(GameEvent::Action(inspect, "OpenInspectPanel", [inspectStack](const auto&) {
+        if (UIPanel* p = inspectStack.get()) p->Open();
+    }));
+    if (engine::ui::Button* back = inspect->GetViewAlbumButton())
+        back->onClick.AddListener(back, [albumStack, inspectStack] {
+            if (UIPanel* p = inspectStack.get()) p->CloseAndOpenOther(albumStack.get());
+        });
 }
 
 // The inventory's breed button: the breeder (its cloud steps, the album's record of the new
@@ -339,9 +373,7 @@ void MergeBoardPanels::Build(const MergeModeState& s, const BoardParts& b) {
     if (s.inventory) {
         MergeShellPanelLayouts::OpenButtons open =
             MergeShellPanelLayouts::BuildOpenButtons(canvas, assets);
-        // The album is not placed: its entries need the breeding's cloud pictures.
-        if (GameObject* album = open.collection->_button.get()) GameObject::Destroy(album);
-        GameObject::Destroy(open.collection);
+        BuildAlbum(canvas, open.collection, assets, e, popups);
         FlowerContainerPanel* inventory =
             MergeShellPanelLayouts::BuildFlowerContainerPanel(canvas, assets);
         UIInforGetter::instance()->_flowerContainerPanel = inventory;

@@ -3,13 +3,18 @@
 // board-lifetime logic that answers them, all built with the board and gone with it.
 //   MergeCanvas/{Hud/{CoinImage, CoinText, GemImage, GemText, EnergyImage, EnergyText},
 //       CustomerPanel, SeedGenerator, BoostButton, OpenFlowerContainerButton,
-//       FlowerContainerPanel, ItemInfoPanel, BranchInfoPanel, OutOfEngergyPanel}
+//       OpenFlowerCollectionButton, FlowerCollectionPanel, FusionFlowerInspecPanel,
+//       FlowerContainerPanel, FlowerFusionProcessPanel, ItemInfoPanel, BranchInfoPanel,
+//       OutOfEngergyPanel}
 // What answers what:
 //   a claim on a customer card      the board model, the customer queue and the coins (the tile
 //                                   game's "diamond" through the bridge)
 //   the seed generator              a seed on the board for hearts, else the energy panel
 //   the boost button                the next boost level
-//   the inventory's open button     the inventory; its slot purchase the inventory and the gems
+//   the inventory's open button     the inventory; its slot purchase the inventory and the gems;
+//                                   its breed button the breeder and the process panel
+//   the album's open button         the album; an entry the inspect panel, whose album button
+//                                   goes back; a slot purchase the album and the gems
 //   the energy panel's buttons      gems for hearts, a video for hearts, the tile game's level
 //   the info bar's sell and undo    the selected object leaves the board / comes back
 //   the info bar's info button      the branch view of the selected object

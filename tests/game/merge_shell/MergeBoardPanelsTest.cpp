@@ -64,6 +64,9 @@ protected:
 // A placed button without a listener would do nothing when the player taps it; the board's
 // own, the panels' and the ones their lists make (customer cards, inventory slots) all answer.
 TEST_F(MergeBoardPanelsTest, EveryButtonOnTheBoardsCanvasIsBound) {
+    // Both open buttons show once their panels have been reached.
+    state.inventory->SetContainerDirty(true);
+    state.collection->SetCollectionDirty(true);
     engine::GameObject* board = OpenBoard({merge_support::Object("Base", 2, 1, 1)});
     ASSERT_TRUE(board);
     engine::GameObject* canvas = engine::GameObject::Find("MergeBoard(Clone)/MergeCanvas");
@@ -76,8 +79,11 @@ TEST_F(MergeBoardPanelsTest, EveryButtonOnTheBoardsCanvasIsBound) {
     }
     EXPECT_GE(buttons, 12);
     EXPECT_EQ(unbound, std::vector<std::string>{});
-    // The album is left out: its open button is not placed.
-    EXPECT_FALSE(Find("OpenFlowerCollectionButton"));
+    for (const char* placed :
+         {"OpenFlowerContainerButton", "OpenFlowerCollectionButton", "FlowerCollectionPanel",
+          "FusionFlowerInspecPanel/Window/ViewAlbumButton", "FlowerFusionProcessPanel",
+          "OutOfEngergyPanel/Window/BuyByGem", "BranchInfoPanel", "SeedGenerator", "CustomerPanel"})
+        EXPECT_TRUE(Find(placed)) << placed;
 }
 
 // Selling through the info bar takes the selected object off the board (and the model); the
