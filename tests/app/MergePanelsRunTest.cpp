@@ -162,3 +162,20 @@ TEST_F(MergePanelsRunTest, WithoutHeartsTheSeedGeneratorOpensTheEnergyPanelAndGe
 }
 
 }  // namespace
+
+namespace {
+
+// The energy panel's third way, a tile level: the level starts and the board leaves with it
+// (it stayed over the level before).
+TEST_F(MergePanelsRunTest, TheEnergyPanelsTileLevelLeavesTheBoard) {
+    const Result r = Play("energy", std::string(kOpen) + "tap " + kCanvas +
+                                        "SeedGenerator\nwait 1s\ntap " + kCanvas +
+                                        "OutOfEngergyPanel/Window/PlayLevel\nwait 5s\n"
+                                        "dump played.json\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json played = Dump("played.json");
+    EXPECT_EQ(played["screen"], "Game");
+    EXPECT_EQ(Count(played, "MergeBoard(Clone)"), 0);
+}
+
+}  // namespace

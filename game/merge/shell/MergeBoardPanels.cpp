@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Find.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -234,6 +235,13 @@ OutOfEngergyPanel* BuildEnergyPanel(engine::Transform& canvas, const MergeModeSt
     energy->_onInsufficientGem = e.insufficientGem;
     energy->_onRequestedChangeGem = e.gem;
     energy->_onRequestedChangedEnergy = e.heart;
+    // The tile level starts under the board: the board leaves with it.
+    if (!energy->_playYorlanGroup.empty())
+        if (GameObject* play = energy->_playYorlanGroup[0].get())
+            if (auto* button = play->GetComponent<engine::ui::Button>())
+                button->onClick.AddListener(button, [] {
+                    if (auto* board = engine::FindObjectOfType<MergeBoardRoot>()) board->Leave();
+                });
     return energy;
 }
 
