@@ -50,6 +50,28 @@ void LoadMergeSave(BinUserDataSynchronizer& saver) {
     serializer->LoadLocalData(MergeDateTimeText::Format(now));
 }
 
+// The remote tuning's fetcher, writing into the merge state.
+RemoteConfigsFetcher* AddFetcher(engine::GameObject& root, const MergeModeState& state,
+                                 const std::shared_ptr<SoSystem::BoolVariable>& dependentMode,
+                                 const std::shared_ptr<SoSystem::IntegerVariable>& unlockLevel) {
+    auto* fetcher = root.AddComponent<RemoteConfigsFetcher>();
+    fetcher->_dependentMode = dependentMode;
+    fetcher->_localRemoteConfigs = SharedAsset<SoSystem::StringVariable>(kLocalRemoteConfigsAsset);
+    fetcher->_unlockVeradEvezuLevel = unlockLevel;
+    fetcher->_energyPerYorlanLevel = state.energyPerLevel;
+    fetcher->_energyGemCost = state.energyGemCost;
+    fetcher->_energyGemExtraCost = state.energyGemExtraCost;
+    fetcher->_energyGemCostCap = state.energyGemCostCap;
+    fetcher->_energyGemGain = state.energyGemGain;
+    fetcher->_energyAdGain = state.energyAdGain;
+    fetcher->_greenHeartGenCooldown = state.heartCooldown;
+    fetcher->_boardDescriptionList = state.boards;
+    fetcher->_rewardConfigs = state.rewards;
+    fetcher->_flowerCollection = state.collection;
+    fetcher->_flowerContainer = state.inventory;
+    return fetcher;
+}
+
 }  // namespace
 
 MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
@@ -72,21 +94,7 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     // Inside the tile game: its remote values bring "VeradEvezu".
     const auto dependentMode = SharedAsset<SoSystem::BoolVariable>(kDependentModeAsset);
     dependentMode->SetValue(true);
-    auto* fetcher = root->AddComponent<RemoteConfigsFetcher>();
-    fetcher->_dependentMode = dependentMode;
-    fetcher->_localRemoteConfigs = SharedAsset<SoSystem::StringVariable>(kLocalRemoteConfigsAsset);
-    fetcher->_unlockVeradEvezuLevel = unlockLevel;
-    fetcher->_energyPerYorlanLevel = state.energyPerLevel;
-    fetcher->_energyGemCost = state.energyGemCost;
-    fetcher->_energyGemExtraCost = state.energyGemExtraCost;
-    fetcher->_energyGemCostCap = state.energyGemCostCap;
-    fetcher->_energyGemGain = state.energyGemGain;
-    fetcher->_energyAdGain = state.energyAdGain;
-    fetcher->_greenHeartGenCooldown = state.heartCooldown;
-    fetcher->_boardDescriptionList = state.boards;
-    fetcher->_rewardConfigs = state.rewards;
-    fetcher->_flowerCollection = state.collection;
-    fetcher->_flowerContainer = state.inventory;
+    RemoteConfigsFetcher* fetcher = AddFetcher(*root, state, dependentMode, unlockLevel);
     parts.fetcher = fetcher;
 
     auto* accessor = root->AddComponent<MergeGameAccessor>();
