@@ -22,7 +22,9 @@
 #include "game/merge/core/toolkit/CameraComponents.h"
 #include "game/merge/core/toolkit/SpawnedObjectParentGetter.h"
 #include "game/merge/shell/BoardObjectPresenceSynchronizer.h"
+#include "game/merge/shell/MergeBoardPanels.h"
 #include "game/merge/shell/MergeGameDataSerializer.h"
+#include "game/merge/shell/MergeModeState.h"
 #include "game/merge/shell/MergeSceneWiring.h"
 #include "game/merge/shell/MergeSharedAssets.h"
 #include "game/merge/shell/UserInputHandler.h"
@@ -48,13 +50,12 @@ std::shared_ptr<GameEvent> Event(const char* name) { return Shared<GameEvent>(na
 
 // What the board's parts share: the board data, the model, the pointer and the board events.
 struct BoardAssets {
-    std::shared_ptr<BoardDescriptionList> boards = BoardDescriptionList::LoadBuiltIn();
-    std::shared_ptr<BoardObjectUpgradeGraph> graph = BoardObjectUpgradeGraph::LoadBuiltIn();
+    MergeModeState state = MergeModeState::Shared();
+    std::shared_ptr<BoardDescriptionList> boards = state.boards;
+    std::shared_ptr<BoardObjectUpgradeGraph> graph = state.graph;
     std::shared_ptr<BoardObjectPresenceList> model = MergeBoardTemplate::ObjectPresences();
-    std::shared_ptr<SoSystem::IntegerVariable> level =
-        Shared<SoSystem::IntegerVariable>(MergeBoardTemplate::kUserBoardLevelAsset);
-    std::shared_ptr<SoSystem::IntegerVariable> goal =
-        Shared<SoSystem::IntegerVariable>("Merge/UserGoal");
+    std::shared_ptr<SoSystem::IntegerVariable> level = state.boardLevel;
+    std::shared_ptr<SoSystem::IntegerVariable> goal = state.goal;
     std::shared_ptr<SoSystem::Vector3Variable> container =
         Shared<SoSystem::Vector3Variable>("Merge/ContainerPosition");
     std::shared_ptr<SoSystem::Vector3Variable> press =
@@ -76,7 +77,8 @@ struct BoardAssets {
                                pointerDown = Event("Merge/OnPointerDown"),
                                startDrag = Event("Merge/OnStartDrag"), drag = Event("Merge/OnDrag"),
                                endDrag = Event("Merge/OnEndDrag"),
-                               pointerUp = Event("Merge/OnPointerUp");
+                               pointerUp = Event("Merge/OnPointerUp"),
+                               served = Event(MergeBoardPanels::kOnServedCustomer);
 };
 
 // An inactive object template of the spawner's pools: a board object with its picture, and
@@ -95,6 +97,8 @@ GameObject* ObjectTemplate(engine::Transform& parent, const std::string& name, b
     object->_upgradeGraph = a.graph;
     object->_containerPosition = a.container;
     object->_selectedCell = a.selectedCell;
+    object->_fullMatchObjects = a.state.fullMatch;
+    object->_onServedCustomer = a.served;
     object->_onAppeared = a.appeared;
     object->_onMoved = a.moved;
     object->_onDisappeared = a.disappeared;
@@ -196,14 +200,17 @@ void MergeBoardTemplate::Build(GameObject& root) {
 
     GameObject* logic = GameObject::Create("Logic", &t);
     auto* sync = logic->AddComponent<BoardObjectPresenceSynchronizer>();
-    // The board is read back from its local file, so a board left and opened again is the same.
+    // Without the merge save (a board on its own) the board is read back from its local file,
+    // so a board left and opened again is the same; with it, the save's model is the board and
+    // a missing board file would clear it.
     sync->_useLocalData = Shared<SoSystem::BoolVariable>("Merge/UseLocalData");
-    sync->_useLocalData->SetValueWithoutNotify(true);
+    sync->_useLocalData->SetValueWithoutNotify(!MergeGameDataSerializer::Registered());
     sync->_boardObjectPresenceList = a.model;
     sync->_onBoardObjectAppeared = a.appeared;
     sync->_onBoardObjectMoved = a.moved;
     sync->_onBoardObjectDisappeared = a.disappeared;
     sync->_onTwoObjectMerged = a.merged;
+    sync->_onCustomerServed = a.served;
 
     auto* presenter = logic->AddComponent<BoardPresenter>();
     presenter->_userBoardLevel = a.level;
@@ -270,6 +277,18 @@ void MergeBoardTemplate::Build(GameObject& root) {
     UiLayout::Button(ct, "ExitButton", "Back", {-400, 840}, {220, 110}, [held] {
         if (MergeBoardRoot* r = held.get()) r->Leave();
     });
+
+    // The panels over the board, and what answers them while the board shows.
+    MergeBoardPanels::BoardParts parts;
+    parts.canvas = &ct;
+    parts.logic = logic;
+    parts.spawner = spawner;
+    parts.selectedCell = a.selectedCell;
+    parts.merged = a.merged;
+    parts.toContainer = a.toContainer;
+    parts.generated = a.generated;
+    parts.boardChanges = {a.appeared, a.moved, a.disappeared, a.merged};
+    MergeBoardPanels::Build(a.state, parts);
 }
 
 void MergeBoardRoot::Start() {

@@ -1,7 +1,8 @@
 #pragma once
 // The merge board as one template built in code, registered under the accessor's resource name:
 //   MergeBoard/{BoardCamera, Logic (presence synchronizer, presenter, spawner, interaction),
-//       Templates/{Standard, Blocker, Cell}, Objects, MergeCanvas/{InputSurface, ExitButton}}
+//       Templates/{Standard, Blocker, Cell}, Objects, MergeCanvas/{InputSurface, ExitButton, and
+//       the panels of MergeBoardPanels}}
 // The board's data is the built-in one (board descriptions, upgrade graph) and the shared model
 // the save fills; a board made from it lays the saved objects, or a fresh board, on its first
 // frame. Spawned objects live under Objects, so leaving the mode takes them with the board.
@@ -15,6 +16,7 @@
 #include "game/merge/core/board/BoardObjectSpawner.h"
 #include "game/merge/shell/BoardObjectPresenceList.h"
 #include "game/merge/shell/MergeGameAccessor.h"
+#include "game/merge/shell/MergeModeState.h"
 
 namespace MergeGame {
 
@@ -25,8 +27,8 @@ class BoardPresenter;
 class MergeBoardTemplate {
 public:
     // Shared with the save: the board's objects and the player's board level (1-based).
-    static constexpr const char* kObjectPresencesAsset = "Merge/BoardObjectPresenceList";
-    static constexpr const char* kUserBoardLevelAsset = "Merge/UserBoardLevel";
+    static constexpr const char* kObjectPresencesAsset = MergeModeState::kObjectPresences;
+    static constexpr const char* kUserBoardLevelAsset = MergeModeState::kUserBoardLevel;
     // The board's world camera: the tile game's camera is off while the board shows.
     static constexpr float kCameraSize = 8;
     // The layer of the board's world objects, the only one its camera draws.

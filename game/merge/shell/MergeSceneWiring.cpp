@@ -5,8 +5,12 @@
 #include "game/core/so/IntegerListVariable.h"
 #include "game/core/state/StateHomeTransition.h"
 #include "game/core/state/StateManager.h"
+#include "game/core/time/TimeServerManager.h"
+#include "game/merge/shell/BinUserDataSynchronizer.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
+#include "game/merge/shell/MergeDateTimeText.h"
 #include "game/merge/shell/MergeGameAccessor.h"
+#include "game/merge/shell/MergeModeState.h"
 #include "game/merge/shell/MergeSharedAssets.h"
 #include "game/merge/shell/cloud/FireStoreWrapper.h"
 #include "game/merge/shell/cloud/FirebaseAuthWrapper.h"
@@ -35,6 +39,39 @@ void When(const std::shared_ptr<GameEvent>& event, Owner* owner, const char* key
     }));
 }
 
+// The merge save, read once per run as the board first opens, with the network time's text (as
+// the bridge reads it when a save is registered before its bridging ends).
+void LoadMergeSave(BinUserDataSynchronizer& saver) {
+    const auto serializer = MergeModeState::Register();
+    saver._serializer = serializer;
+    if (serializer->DataAvailable()) return;
+    const TimeServer::TimeServerManager* time = TimeServer::TimeServerManager::I();
+    const engine::DateTime now = time ? time->ServerDateTime() : engine::DateTime::MinValue();
+    serializer->LoadLocalData(MergeDateTimeText::Format(now));
+}
+
+// The remote tuning's fetcher, writing into the merge state.
+RemoteConfigsFetcher* AddFetcher(engine::GameObject& root, const MergeModeState& state,
+                                 const std::shared_ptr<SoSystem::BoolVariable>& dependentMode,
+                                 const std::shared_ptr<SoSystem::IntegerVariable>& unlockLevel) {
+    auto* fetcher = root.AddComponent<RemoteConfigsFetcher>();
+    fetcher->_dependentMode = dependentMode;
+    fetcher->_localRemoteConfigs = SharedAsset<SoSystem::StringVariable>(kLocalRemoteConfigsAsset);
+    fetcher->_unlockVeradEvezuLevel = unlockLevel;
+    fetcher->_energyPerYorlanLevel = state.energyPerLevel;
+    fetcher->_energyGemCost = state.energyGemCost;
+    fetcher->_energyGemExtraCost = state.energyGemExtraCost;
+    fetcher->_energyGemCostCap = state.energyGemCostCap;
+    fetcher->_energyGemGain = state.energyGemGain;
+    fetcher->_energyAdGain = state.energyAdGain;
+    fetcher->_greenHeartGenCooldown = state.heartCooldown;
+    fetcher->_boardDescriptionList = state.boards;
+    fetcher->_rewardConfigs = state.rewards;
+    fetcher->_flowerCollection = state.collection;
+    fetcher->_flowerContainer = state.inventory;
+    return fetcher;
+}
+
 }  // namespace
 
 MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
@@ -43,6 +80,11 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     engine::GameObject* root = engine::GameObject::Create("VeradEvezu");
     root->SetActive(false);
     parts.root = root;
+    // The merge state lives with the scene; its save is registered and read when the board
+    // first opens (MergeModeState::Register says why).
+    MergeModeState::KeepInventory(*root);
+    const MergeModeState state = MergeModeState::Shared();
+    auto* saver = root->AddComponent<BinUserDataSynchronizer>();
 
     const auto unlockLevel = SharedAsset<SoSystem::IntegerVariable>(kUnlockLevelAsset);
     const auto onStartOpen = Event(kOnStartOpen);
@@ -52,11 +94,7 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     // Inside the tile game: its remote values bring "VeradEvezu".
     const auto dependentMode = SharedAsset<SoSystem::BoolVariable>(kDependentModeAsset);
     dependentMode->SetValue(true);
-    auto* fetcher = root->AddComponent<RemoteConfigsFetcher>();
-    fetcher->_dependentMode = dependentMode;
-    fetcher->_localRemoteConfigs = SharedAsset<SoSystem::StringVariable>(kLocalRemoteConfigsAsset);
-    fetcher->_unlockVeradEvezuLevel = unlockLevel;
-    fetcher->_energyPerYorlanLevel = SharedAsset<SoSystem::IntegerVariable>(kEnergyPerLevelAsset);
+    RemoteConfigsFetcher* fetcher = AddFetcher(*root, state, dependentMode, unlockLevel);
     parts.fetcher = fetcher;
 
     auto* accessor = root->AddComponent<MergeGameAccessor>();
@@ -149,6 +187,11 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
                            [](YorlanShowHideUI& s) { s.ActiveYorlanUi(false); });
     When<YorlanShowHideUI>(onExited, showHide, "ShowYorlanUi",
                            [](YorlanShowHideUI& s) { s.ActiveYorlanUi(true); });
+    When<BinUserDataSynchronizer>(onStartOpen, saver, "LoadMergeSave",
+                                  [](BinUserDataSynchronizer& s) { LoadMergeSave(s); });
+    // The board's coin counter starts from the tile game's coins of the moment.
+    When<Yorlan_MergeDataBridge>(onStartOpen, bridge, "FetchUserCurrency",
+                                 [](Yorlan_MergeDataBridge& b) { b.FetchUserCurrency(); });
     When<Yorlan_MergeDataBridge>(onExited, bridge, "RefreshHomeCoinUI",
                                  [](Yorlan_MergeDataBridge& b) { b.RefreshHomeCoinUI(); });
     When<Yorlan_MergeDataBridge>(

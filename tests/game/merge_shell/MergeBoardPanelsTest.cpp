@@ -1,0 +1,134 @@
+// The merge board's panels as the board places them over the registered merge state: every
+// placed button is bound, and the info bar's sale and undo reach the board.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiDriver.h"
+#include "game/core/so/GameEvent.h"
+#include "game/merge/core/ui/UIPanel.h"
+#include "game/merge/shell/FlowerContainerPanel.h"
+#include "game/merge/shell/FlowerFusionProcessPanel.h"
+#include "game/merge/shell/ItemInfoPanel.h"
+#include "game/merge/shell/MergeBoardTemplate.h"
+#include "game/merge/shell/MergeGameAccessor.h"
+#include "game/merge/shell/MergeModeState.h"
+#include "support/EngineFixture.h"
+#include "support/merge/CustomerFixtures.h"
+
+namespace {
+
+using MergeGame::MergeGameAccessor;
+using MergeGame::MergeModeState;
+
+class MergeBoardPanelsTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        MergeGame::MergeBoardTemplate::Register();
+        engine::GameObject* scene = engine::GameObject::Create("Merge");
+        MergeModeState::KeepInventory(*scene);
+        accessor = scene->AddComponent<MergeGameAccessor>();
+        for (auto* e : {&accessor->OnStartOpen, &accessor->OnOpened, &accessor->OnStartExit,
+                        &accessor->OnExited})
+            *e = std::make_shared<SoSystem::GameEvent>();
+        serializer = MergeModeState::Register();
+        serializer->SetUserIdSource([] { return std::string("me"); });
+        state = MergeModeState::Shared();
+    }
+    // Opens the mode over `objects` (the saved board) and steps past the board's first frames.
+    engine::GameObject* OpenBoard(
+        const std::vector<std::shared_ptr<MergeGame::Board::BoardObjectPresence>>& objects) {
+        state.objects->Init(objects, true);
+        state.customers->Init({});
+        accessor->Open();
+        const double end = engine::Time::time() + accessor->_openDelay;
+        while (engine::Time::time() < end - 1e-6) Step();
+        Step(3);
+        return MergeGameAccessor::FullObject();
+    }
+    static engine::GameObject* Find(const std::string& path) {
+        return engine::GameObject::Find("MergeBoard(Clone)/MergeCanvas/" + path);
+    }
+
+    MergeGameAccessor* accessor = nullptr;
+    std::shared_ptr<MergeGame::MergeGameDataSerializer> serializer;
+    MergeModeState state;
+};
+
+// A placed button without a listener would do nothing when the player taps it; the board's
+// own, the panels' and the ones their lists make (customer cards, inventory slots) all answer.
+TEST_F(MergeBoardPanelsTest, EveryButtonOnTheBoardsCanvasIsBound) {
+    // Both open buttons show once their panels have been reached.
+    state.inventory->SetContainerDirty(true);
+    state.collection->SetCollectionDirty(true);
+    engine::GameObject* board = OpenBoard({merge_support::Object("Base", 2, 1, 1)});
+    ASSERT_TRUE(board);
+    engine::GameObject* canvas = engine::GameObject::Find("MergeBoard(Clone)/MergeCanvas");
+    ASSERT_TRUE(canvas);
+    std::vector<std::string> unbound;
+    int buttons = 0;
+    for (engine::ui::Button* b : canvas->GetComponentsInChildren<engine::ui::Button>(true)) {
+        ++buttons;
+        if (b->onClick.listenerCount() == 0) unbound.push_back(b->gameObject().name());
+    }
+    EXPECT_GE(buttons, 12);
+    EXPECT_EQ(unbound, std::vector<std::string>{});
+    for (const char* placed :
+         {"OpenFlowerContainerButton", "OpenFlowerCollectionButton", "FlowerCollectionPanel",
+          "FusionFlowerInspecPanel/Window/ViewAlbumButton", "FlowerFusionProcessPanel",
+          "OutOfEngergyPanel/Window/BuyByGem", "BranchInfoPanel", "SeedGenerator", "CustomerPanel"})
+        EXPECT_TRUE(Find(placed)) << placed;
+}
+
+// Selling through the info bar takes the selected object off the board (and the model); the
+// undo puts it back on its cell.
+TEST_F(MergeBoardPanelsTest, TheInfoBarSellsTheSelectedObjectAndItsUndoBringsItBack) {
+    OpenBoard({merge_support::Object("Base", 3, 1, 1), merge_support::Object("Base", 2, 2, 2)});
+    auto* info = Find("ItemInfoPanel")->GetComponent<MergeGame::ItemInfoPanel>();
+    ASSERT_TRUE(info && info->_selectedCell);
+    info->_selectedCell->SetValue({1, 1});
+    Step(3);
+    ASSERT_TRUE(engine::ui::ClickObject(*Find("ItemInfoPanel/TrashButton")));
+    Step(60);
+    EXPECT_FALSE(state.objects->IsCellOccupied(1, 1));
+    EXPECT_TRUE(state.objects->IsCellOccupied(2, 2));
+    ASSERT_TRUE(Find("ItemInfoPanel/UndoButton"));
+    ASSERT_TRUE(engine::ui::ClickObject(*Find("ItemInfoPanel/UndoButton")));
+    Step(60);
+    ASSERT_TRUE(state.objects->IsCellOccupied(1, 1));
+    EXPECT_EQ(state.objects->GetBoardObjectPresenceAt({1, 1})->level, 3);
+}
+
+// Two stored flowers chosen in the inventory: the breed button starts the breeding, whose
+// process panel opens over the inventory with its loading group.
+TEST_F(MergeBoardPanelsTest, BreedingTwoStoredFlowersOpensTheProcessPanel) {
+    state.inventory->Init(
+        {merge_support::Object("Rose", 8, 0, 0), merge_support::Object("Tulip", 8, 0, 0)}, 4);
+    state.inventory->SetContainerDirty(true);
+    OpenBoard({});
+    ASSERT_TRUE(engine::ui::ClickObject(*Find("OpenFlowerContainerButton")));
+    StepSeconds(0.5);
+    auto* inventory = Find("FlowerContainerPanel")->GetComponent<MergeGame::FlowerContainerPanel>();
+    ASSERT_TRUE(inventory && inventory->ItemCount() >= 2);
+    for (int i : {0, 1}) {
+        auto* slot = dynamic_cast<MergeGame::FlowerContainerItem*>(inventory->Item(i));
+        ASSERT_TRUE(slot && engine::ui::ClickObject(slot->SelectButton()->gameObject()));
+        Step(2);
+    }
+    ASSERT_TRUE(engine::ui::ClickObject(*Find("FlowerContainerPanel/Window/BreedButton")));
+    StepSeconds(0.5);
+    auto* process = Find("FlowerFusionProcessPanel");
+    ASSERT_TRUE(process);
+    EXPECT_EQ(process->GetComponent<MergeGame::UIPanel>()->Status(),
+              MergeGame::UIPanel::PanelStatus::Opened);
+    EXPECT_TRUE(process->GetComponent<MergeGame::FlowerFusionProcessPanel>()
+                    ->_loadingGroup->activeInHierarchy());
+}
+
+}  // namespace
