@@ -156,20 +156,23 @@ struct PlainRule {
     }
 };
 
-// Random positions with covered tiles, linked pairs (some of the same two kinds, either way
-// round), several tiles of a kind in reach and holders near full.
+// Random positions: half with covered tiles, linked pairs (some of the same two kinds, either
+// way round) and holders near full; half plain boards where several kinds stand alike (as
+// many held, as many in reach), which the search may take as one.
 TEST(LevelPlayerTest, ReferenceChoosesAsThePlainRuleOnRandomPositions) {
     std::mt19937 random(11);
-    const char* const kinds[] = {"", "a", "b", "c", "d", "e"};
-    auto kind = [&] {
-        return std::string(kinds[std::uniform_int_distribution<int>(0, 5)(random)]);
-    };
+    const char* const kinds[] = {"", "a", "b", "c", "d", "e", "f", "g", "h"};
     int covered = 0, linked = 0, filling = 0;
     for (int round = 0; round < 4000; ++round) {
+        const bool plainBoard = round % 2 == 1;
+        auto kind = [&] {
+            return std::string(kinds[std::uniform_int_distribution<int>(
+                plainBoard ? 1 : 0, plainBoard ? 8 : 5)(random)]);
+        };
         PlainRule rule;
-        const int inReach = std::uniform_int_distribution<int>(0, 10)(random);
+        const int inReach = std::uniform_int_distribution<int>(0, plainBoard ? 14 : 10)(random);
         for (int i = 0; i < inReach; ++i) {
-            const bool pair = std::uniform_int_distribution<int>(0, 4)(random) == 0;
+            const bool pair = !plainBoard && std::uniform_int_distribution<int>(0, 4)(random) == 0;
             rule.reach.push_back(pair ? Candidate{kind(), kind(), true} : Candidate{kind()});
         }
         std::vector<std::string> held(

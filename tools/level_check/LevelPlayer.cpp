@@ -1,6 +1,7 @@
 #include "LevelPlayer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -50,8 +51,9 @@ struct Move {
 };
 
 struct Search {
-    std::vector<int> held;   // by kind, modulo 3
-    std::vector<int> plain;  // by kind: its plain move, or -1
+    std::vector<int> held;     // by kind, modulo 3
+    std::vector<int> plain;    // by kind: its plain move, or -1
+    std::vector<char> paired;  // by kind: a linked pair in reach brings it
     int covered = 0;
     int triples = 0;
     int capacity = 7;
@@ -127,12 +129,28 @@ struct Search {
     // The best sum of step worths over the next `depth` taps of the tiles in reach (what a tap
     // uncovers is not known); 0 when nothing is in reach, kLost times the taps left when every
     // way fills the holder.
+    // Plain kinds that give the look-ahead the same best, so that one of them is enough: on the
+    // last tap, a kind's worth reads only how many of it are held and whether it keeps a tile
+    // in reach; before that, kinds alike in both counts are alike all the way down unless a
+    // linked pair brings one of them. -1 for a move of its own.
+    int Likeness(const Move& m, int depth) const {
+        if (m.linked || m.kind == kCovered) return -1;
+        const int h = held[static_cast<size_t>(m.kind)];
+        if (depth == 1) return h * 2 + (m.count > 1);
+        if (paired[static_cast<size_t>(m.kind)] || m.count > 15) return -1;
+        return 6 + h * 16 + m.count;
+    }
     long Best(int depth) {
         if (depth == 0) return 0;
         long best = 0;
         bool any = false;
+        uint64_t tried = 0;  // by likeness
         for (Move& m : moves) {
             if (m.count == 0) continue;
+            if (const int like = Likeness(m, depth); like >= 0) {
+                if (tried >> like & 1) continue;
+                tried |= uint64_t{1} << like;
+            }
             const Saved saved = Save(m);
             const long step = Take(m);
             // A loss sooner is worse than one later: the taps before it uncover tiles, and
@@ -182,9 +200,15 @@ int LevelPlayer::Choose(const std::vector<Candidate>& reach, const std::vector<s
     }
     s.held.assign(number.size(), 0);
     s.plain.assign(number.size(), -1);
-    for (size_t i = 0; i < s.moves.size(); ++i)
-        if (!s.moves[i].linked && s.moves[i].kind != kCovered)
-            s.plain[static_cast<size_t>(s.moves[i].kind)] = static_cast<int>(i);
+    s.paired.assign(number.size(), 0);
+    for (size_t i = 0; i < s.moves.size(); ++i) {
+        const Move& m = s.moves[i];
+        if (!m.linked && m.kind != kCovered)
+            s.plain[static_cast<size_t>(m.kind)] = static_cast<int>(i);
+        if (m.linked)
+            for (int k : {m.kind, m.partner})
+                if (k != kCovered) s.paired[static_cast<size_t>(k)] = 1;
+    }
     for (int k : heldKinds) s.Add(k);
     s.triples = 0;
 
