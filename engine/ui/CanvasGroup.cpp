@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -13,7 +12,6 @@ namespace {
 struct Watch {
     std::vector<CanvasGroup*> enabled;
     bool changed = true;
-    uint64_t hierarchy = 0;
 };
 Watch& Watched() { return PerEngine<Watch>(); }
 
@@ -70,10 +68,6 @@ void CanvasGroup::MarkInteractionChanged() { Watched().changed = true; }
 bool CanvasGroup::TakeInteractionChange() {
     Watch& w = Watched();
     bool changed = std::exchange(w.changed, false);
-    if (w.hierarchy != Transform::hierarchyVersion()) {
-        w.hierarchy = Transform::hierarchyVersion();
-        changed = true;
-    }
     // The fields are plain: compare each enabled group with what was seen last.
     for (CanvasGroup* g : w.enabled) {
         if (g->interactable == g->seenInteractable_ &&

@@ -22,9 +22,10 @@ public:
     static bool EffectiveInteractable(const GameObject& go);
     static bool EffectiveBlocksRaycasts(const GameObject& go);
 
-    // Whether the interactability any control could see may have changed since the last call:
-    // a group switched on or off, a group's interactable or ignoreParentGroups changed, or the
-    // hierarchy changed. MarkInteractionChanged makes the next call say yes.
+    // Whether the interactability any control could see may have changed since the last call
+    // by a group: one switched on or off, or its interactable or ignoreParentGroups changed.
+    // MarkInteractionChanged makes the next call say yes. A move in the hierarchy is not
+    // counted: the controls see that from their own ancestors.
     static bool TakeInteractionChange();
     static void MarkInteractionChanged();
 

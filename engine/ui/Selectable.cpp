@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,31 @@ std::vector<Ref<Selectable>>& Enabled() {
     }();
     (void)reset;
     return list;
+}
+
+// Every enabled control's object and its ancestors, one chain after another (each ended by a
+// null), as the controls' states were last worked out, and the hierarchy's version then.
+struct Chains {
+    std::vector<const GameObject*> seen, now;
+    uint64_t hierarchy = 0;
+};
+Chains& Seen() {
+    static Chains chains;
+    static bool reset = [] {
+        Engine::RegisterReset([] { chains = Chains{}; });
+        return true;
+    }();
+    (void)reset;
+    return chains;
+}
+
+void Collect(std::vector<const GameObject*>& out) {
+    out.clear();
+    for (const auto& r : Enabled()) {
+        if (!r) continue;
+        for (const GameObject* g = &r->gameObject(); g; g = g->parentObject()) out.push_back(g);
+        out.push_back(nullptr);
+    }
 }
 }  // namespace
 
@@ -117,8 +143,20 @@ void Selectable::OnDisable() {
 
 void Selectable::RefreshAll() {
     // A control's state changes by its own handlers and switch, which show it at once; only
-    // the groups above it change it from outside.
-    if (!CanvasGroup::TakeInteractionChange()) return;
+    // the groups above it change it from outside: a group's own change, or a move that puts
+    // other objects above a control. Most moves (a pooled object taken or given back, a tile
+    // into the holder) touch no control's ancestors, and walking up the chains to see that is
+    // far cheaper than reading every group above every control.
+    Chains& chains = Seen();
+    if (!CanvasGroup::TakeInteractionChange()) {
+        if (chains.hierarchy == Transform::hierarchyVersion()) return;
+        chains.hierarchy = Transform::hierarchyVersion();
+        Collect(chains.now);
+        if (chains.now == chains.seen) return;
+    }
+    // The chains as the states are worked out: a move made by a transition is seen next time.
+    chains.hierarchy = Transform::hierarchyVersion();
+    Collect(chains.seen);
     auto list = Enabled();
     for (auto& r : list)
         if (r) r->EvaluateAndTransition();

@@ -366,6 +366,60 @@ TEST_F(UiEventSystemTest, ButtonStateFollowsEveryKindOfGroupChange) {
     }
 }
 
+// A move changes a control's state only when it changes what lies above the control: a move
+// of any ancestor counts, however far up, and so does one control leaving while another moves;
+// moves elsewhere (a pooled object, a sibling's order) change nothing.
+TEST_F(UiEventSystemTest, ControlsFollowMovesOfTheirAncestors) {
+    GameObject* canvas = MakeCanvas("C");
+    GameObject* outer = MakeImage("Outer", canvas, {}, {600, 600});
+    GameObject* mid = MakeImage("Mid", outer, {}, {500, 500});
+    GameObject* inner = MakeImage("Inner", mid, {}, {400, 400});
+    GameObject* locked = MakeImage("Locked", canvas, {}, {600, 600});
+    GameObject* spare = MakeImage("Spare", canvas, {}, {100, 100});
+    locked->AddComponent<CanvasGroup>()->interactable = false;
+    Button* deep = MakeImage("Deep", inner)->AddComponent<Button>();
+    Button* near = MakeImage("Near", outer)->AddComponent<Button>();
+    Button* gone = MakeImage("Gone", locked)->AddComponent<Button>();
+    auto disabled = [&] {
+        std::string out;
+        for (Button* b : {deep, near})
+            out += b->currentSelectionState() == SelectionState::Disabled ? '1' : '0';
+        return out;
+    };
+    Step();
+    ASSERT_EQ(disabled(), "00");  // Deep, Near
+    ASSERT_EQ(gone->currentSelectionState(), SelectionState::Disabled);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* disabled;
+    };
+    const Case cases[] = {
+        {"an object holding no control moves under the lock",
+         [&] { spare->transform().SetParent(&locked->transform(), false); }, "00"},
+        {"the middle object moves under the lock",
+         [&] { mid->transform().SetParent(&locked->transform(), false); }, "10"},
+        {"the siblings under the lock change order", [&] { mid->transform().SetAsFirstSibling(); },
+         "10"},
+        {"the middle object moves back",
+         [&] { mid->transform().SetParent(&outer->transform(), false); }, "00"},
+        {"the outermost object moves under the lock",
+         [&] { outer->transform().SetParent(&locked->transform(), false); }, "11"},
+        {"one control leaves as the outermost object moves back",
+         [&] {
+             gone->SetEnabled(false);
+             outer->transform().SetParent(&canvas->transform(), false);
+         },
+         "00"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.change();
+        Step();
+        EXPECT_EQ(disabled(), k.disabled);
+    }
+}
+
 // Raycasts go down only the branches that hold an enabled raycaster: each way one comes, goes
 // or moves must be seen by the next raycast.
 TEST_F(UiEventSystemTest, RaycastsFollowRaycastersAsTheyComeGoAndMove) {

@@ -3,7 +3,10 @@
 // no player could win in its time).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +67,131 @@ TEST(LevelPlayerTest, RandomPlayerPicksInReachAndNothingFromNothing) {
     for (int i = 0; i < 60; ++i)
         ++seen[static_cast<size_t>(player.Choose({{"a"}, {"b"}, {"c"}}, {}, 7))];
     for (int n : seen) EXPECT_GT(n, 0);
+}
+
+// The reference player's rule written plainly, as a yardstick for the player's quicker search:
+// every candidate a move of its own, and the holder and the reach counted again at every step.
+struct PlainRule {
+    std::vector<Candidate> reach;
+    std::vector<bool> used;
+    std::map<std::string, int> held;  // modulo 3
+    int covered = 0;
+    int capacity = 7;
+
+    int Slots() const {
+        int n = covered;
+        for (const auto& [k, c] : held) n += c;
+        return n;
+    }
+    int Add(const std::string& k) {
+        if (k.empty()) return ++covered, 0;
+        if (++held[k] < 3) return 0;
+        held[k] = 0;
+        return 1;
+    }
+    bool PlainLeft(const std::string& k) const {
+        for (size_t i = 0; i < reach.size(); ++i)
+            if (!used[i] && !reach[i].linked && reach[i].kind == k) return true;
+        return false;
+    }
+    long Value(int made) const {
+        long pairs = 0, ready = 0;
+        for (const auto& [k, c] : held)
+            if (c == 2) ++pairs, ready += PlainLeft(k);
+        const long crowd = std::max(0, Slots() - (capacity - 3));
+        return made * 1000L - Slots() * 10L - crowd * crowd * 40L + pairs * 5 + ready * 4;
+    }
+    static constexpr long kLost = -1000000L;
+    // The worth of tapping candidate `i` and then playing `depth` taps more at best.
+    long Tap(size_t i, int depth) {
+        const auto keepHeld = held;
+        const int keepCovered = covered;
+        int made = Add(reach[i].kind);
+        if (reach[i].linked) made += Add(reach[i].partnerKind);
+        used[i] = true;
+        long v = Slots() >= capacity ? kLost * (depth + 1) : Value(made) + Best(depth);
+        used[i] = false;
+        held = keepHeld;
+        covered = keepCovered;
+        return v;
+    }
+    long Best(int depth) {
+        if (depth == 0) return 0;
+        long best = 0;
+        bool any = false;
+        for (size_t i = 0; i < reach.size(); ++i)
+            if (!used[i]) {
+                const long v = Tap(i, depth - 1);
+                best = any ? std::max(best, v) : v;
+                any = true;
+            }
+        return best;
+    }
+    int Choose(const std::vector<std::string>& inHolder) {
+        if (reach.empty()) return -1;
+        used.assign(reach.size(), false);
+        for (const auto& k : inHolder) Add(k);
+        std::map<std::string, int> have = held;
+        int firstCovered = -1;
+        for (size_t i = 0; i < reach.size(); ++i)
+            if (!reach[i].linked && reach[i].kind.empty())
+                firstCovered = firstCovered < 0 ? static_cast<int>(i) : firstCovered;
+            else if (!reach[i].linked)
+                ++have[reach[i].kind];
+        bool tripleInSight = false;
+        for (const auto& [k, c] : have) tripleInSight |= c >= 3;
+        if (!tripleInSight && firstCovered >= 0 && Slots() + 3 <= capacity) return firstCovered;
+        int best = -1;
+        long bestValue = 0;
+        for (size_t i = 0; i < reach.size(); ++i) {
+            int same = 1;
+            if (!reach[i].linked && !reach[i].kind.empty()) {
+                same = 0;
+                for (const Candidate& c : reach) same += !c.linked && c.kind == reach[i].kind;
+            }
+            const long v = Tap(i, 2) * 16 + std::min(same, 15);
+            if (best < 0 || v > bestValue) best = static_cast<int>(i), bestValue = v;
+        }
+        return best;
+    }
+};
+
+// Random positions: half with covered tiles, linked pairs (some of the same two kinds, either
+// way round) and holders near full; half plain boards where several kinds stand alike (as
+// many held, as many in reach), which the search may take as one.
+TEST(LevelPlayerTest, ReferenceChoosesAsThePlainRuleOnRandomPositions) {
+    std::mt19937 random(11);
+    const char* const kinds[] = {"", "a", "b", "c", "d", "e", "f", "g", "h"};
+    int covered = 0, linked = 0, filling = 0;
+    for (int round = 0; round < 4000; ++round) {
+        const bool plainBoard = round % 2 == 1;
+        auto kind = [&] {
+            return std::string(kinds[std::uniform_int_distribution<int>(
+                plainBoard ? 1 : 0, plainBoard ? 8 : 5)(random)]);
+        };
+        PlainRule rule;
+        const int inReach = std::uniform_int_distribution<int>(0, plainBoard ? 14 : 10)(random);
+        for (int i = 0; i < inReach; ++i) {
+            const bool pair = !plainBoard && std::uniform_int_distribution<int>(0, 4)(random) == 0;
+            rule.reach.push_back(pair ? Candidate{kind(), kind(), true} : Candidate{kind()});
+        }
+        std::vector<std::string> held(
+            static_cast<size_t>(std::uniform_int_distribution<int>(0, 6)(random)));
+        for (auto& k : held) k = kind();
+        LevelPlayer player(LevelPlayer::Style::Reference, 1);
+        const int expected = rule.Choose(held);
+        ASSERT_EQ(player.Choose(rule.reach, held, rule.capacity), expected) << "round " << round;
+        if (expected >= 0) {
+            const Candidate& c = rule.reach[static_cast<size_t>(expected)];
+            covered += c.kind.empty();
+            linked += c.linked;
+            filling += LevelPlayer::SlotsAfter(c, held) >= 5;
+        }
+    }
+    // The positions reached the cases the search treats apart.
+    EXPECT_GT(covered, 50);
+    EXPECT_GT(linked, 50);
+    EXPECT_GT(filling, 50);
 }
 
 std::string Read(const std::string& path) {
