@@ -72,6 +72,55 @@ RemoteConfigsFetcher* AddFetcher(engine::GameObject& root, const MergeModeState&
     return fetcher;
 }
 
+// The merge cloud's start-up: inside the tile game it waits for the host's backend, and the
+// sign-in is the host's (the bridge fills the user id).
+Cloud::FirebaseInitializer* AddCloudStartUp(
+    engine::GameObject& root, const std::shared_ptr<SoSystem::BoolVariable>& dependentMode,
+    const Yorlan_MergeDataBridge& bridge) {
+    auto* initializer = root.AddComponent<Cloud::FirebaseInitializer>();
+    initializer->dependentMode = dependentMode;
+    initializer->onFirebaseInitialized = Event(MergeSceneWiring::kOnFirebaseInitialized);
+    Cloud::FirebaseAuthWrapper* auth = Cloud::FirebaseAuthWrapper::Instance();
+    if (auth) {
+        auth->userId = bridge._userId;
+        auth->finishAuthen = Event(MergeSceneWiring::kFinishAuthen);
+        auth->dependentMode = dependentMode;
+    }
+    When<Cloud::FirebaseAuthWrapper>(initializer->onFirebaseInitialized, auth, "Active",
+                                     [](Cloud::FirebaseAuthWrapper& a) {
+                                         Cloud::FireStoreWrapper::Instance().Active();
+                                         Cloud::FirebaseStorageWrapper::Instance().Active();
+                                         a.Active();
+                                         a.SignInAsAnonymous();
+                                     });
+    return initializer;
+}
+
+// Tutorial 2, the unlock highlight, run by an executor so that it is recorded once done. It
+// leads the player into the board, so it waits for a board to open; and it marks the moment of
+// unlocking: a player already past the unlock level keeps an undimmed home.
+TutorialExecutor* AddAccessTutorial(engine::GameObject& root, YorlanToMergeTutorial& tutorial,
+                                    Yorlan_MergeDataBridge& bridge,
+                                    const std::shared_ptr<SoSystem::IntegerVariable>& unlockLevel,
+                                    const std::shared_ptr<GameEvent>& onStartOpen) {
+    auto* access = root.AddComponent<TutorialExecutor>();
+    access->_tutorialRecord = SharedAsset<IntegerListVariable>(kTutorialRecordAsset);
+    access->_currentMainStep = SharedAsset<SoSystem::IntegerVariable>(kTutorialMainStepAsset);
+    access->_currentSubStep = SharedAsset<SoSystem::IntegerVariable>(kTutorialSubStepAsset);
+    access->_onStartTutorial = Event(kOnStartTutorialAsset);
+    access->_onCompleteTutorial = Event(kOnCompleteTutorialAsset);
+    auto freshUnlock = std::make_shared<GameEvent>();
+    TutorialPhaseLists::AccessMergeGame(*access, tutorial, freshUnlock, onStartOpen);
+    bridge._onUnlockedVeradEvezu->Subcribe(
+        GameEvent::Action(access, "StartAccessMergeGame", [freshUnlock, unlockLevel](const auto&) {
+            const int level =
+                engine::PlayerPrefs::GetInt(Yorlan_MergeDataBridge::YORLANLEVEL_KEY, 0);
+            if (static_cast<long long>(level) + 1 != unlockLevel->Value()) return;
+            freshUnlock->Raise();
+        }));
+    return access;
+}
+
 }  // namespace
 
 MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
@@ -161,25 +210,7 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     When<UserActivityTracker>(onExited, tracker, "TrackEndVeradEvezu",
                               [](UserActivityTracker& t) { t.TrackEndVeradEvezu(kEndByExit); });
 
-    // The merge cloud's start-up: inside the tile game it waits for the host's backend, and the
-    // sign-in is the host's (the bridge fills the user id).
-    auto* initializer = root->AddComponent<Cloud::FirebaseInitializer>();
-    initializer->dependentMode = dependentMode;
-    initializer->onFirebaseInitialized = Event(kOnFirebaseInitialized);
-    parts.cloudInitializer = initializer;
-    Cloud::FirebaseAuthWrapper* auth = Cloud::FirebaseAuthWrapper::Instance();
-    if (auth) {
-        auth->userId = bridge->_userId;
-        auth->finishAuthen = Event(kFinishAuthen);
-        auth->dependentMode = dependentMode;
-    }
-    When<Cloud::FirebaseAuthWrapper>(initializer->onFirebaseInitialized, auth, "Active",
-                                     [](Cloud::FirebaseAuthWrapper& a) {
-                                         Cloud::FireStoreWrapper::Instance().Active();
-                                         Cloud::FirebaseStorageWrapper::Instance().Active();
-                                         a.Active();
-                                         a.SignInAsAnonymous();
-                                     });
+    parts.cloudInitializer = AddCloudStartUp(*root, dependentMode, *bridge);
 
     When<YorlanShowHideUI>(onStartOpen, showHide, "PlayTransition",
                            [](YorlanShowHideUI& s) { s.PlayTransition(); });
@@ -202,25 +233,7 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
         SharedAsset<GameEvent>(StateHome::kOnBeforeCheckingAutoUiElementsAsset), bridge,
         "CheckYorlanLevelAndNotifyUnlockMergeEvent",
         [](Yorlan_MergeDataBridge& b) { b.CheckYorlanLevelAndNotifyUnlockMergeEvent(); });
-    // Tutorial 2, the unlock highlight, run by an executor so that it is recorded once done.
-    // It leads the player into the board, so it waits for a board to open; and it marks the
-    // moment of unlocking: a player already past the unlock level keeps an undimmed home.
-    auto* access = root->AddComponent<TutorialExecutor>();
-    access->_tutorialRecord = SharedAsset<IntegerListVariable>(kTutorialRecordAsset);
-    access->_currentMainStep = SharedAsset<SoSystem::IntegerVariable>(kTutorialMainStepAsset);
-    access->_currentSubStep = SharedAsset<SoSystem::IntegerVariable>(kTutorialSubStepAsset);
-    access->_onStartTutorial = Event(kOnStartTutorialAsset);
-    access->_onCompleteTutorial = Event(kOnCompleteTutorialAsset);
-    parts.accessTutorial = access;
-    auto freshUnlock = std::make_shared<GameEvent>();
-    TutorialPhaseLists::AccessMergeGame(*access, *tutorial, freshUnlock, onStartOpen);
-    bridge->_onUnlockedVeradEvezu->Subcribe(
-        GameEvent::Action(access, "StartAccessMergeGame", [freshUnlock, unlockLevel](const auto&) {
-            const int level =
-                engine::PlayerPrefs::GetInt(Yorlan_MergeDataBridge::YORLANLEVEL_KEY, 0);
-            if (static_cast<long long>(level) + 1 != unlockLevel->Value()) return;
-            freshUnlock->Raise();
-        }));
+    parts.accessTutorial = AddAccessTutorial(*root, *tutorial, *bridge, unlockLevel, onStartOpen);
 
     root->SetActive(true);
     fetcher->Active();
