@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Base64.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/ImageCodec.h"
 #include "engine/web/Network.h"
 #include "game/merge/core/album/FlowerCollection.h"
 #include "game/merge/shell/FlowerFuser.h"
-#include "game/merge/shell/MergeBase64.h"
 #include "game/merge/shell/cloud/FireStoreWrapper.h"
 #include "game/merge/shell/cloud/FirebaseStorageWrapper.h"
 #include "game/social/services/CloudFunctionManager.h"
@@ -393,7 +393,7 @@ TEST_F(FlowerFuserTest, TheChargeNeverTakesTheGemsBelowZero) {
 
 TEST_F(FlowerFuserTest, TheHttpImageRequestPostsThePromptWithTheToken) {
     const std::string url = "https://images.example.test/mergeFlower";
-    const std::string image = MergeBase64::Encode(std::vector<uint8_t>{1, 2, 3});
+    const std::string image = engine::Base64::Encode(std::vector<uint8_t>{1, 2, 3});
     fuser->_apiList = std::make_shared<ApiList>();
     EXPECT_FALSE(fuser->_apiList->SetMergeFlower("http://images.example.test/mergeFlower"));
     EXPECT_EQ(fuser->_apiList->MergeFlower(), "");
