@@ -4,8 +4,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "engine/core/Base64.h"
 #include "engine/core/DateTime.h"
-#include "game/merge/shell/MergeBase64.h"
 #include "game/merge/shell/MergeDateTimeText.h"
 #include "game/merge/shell/MergeGameDataSerializer.h"
 #include "game/merge/shell/Startup.h"
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(serializer._userGem->Value() >= 0, "an import set negative gems");
     const std::string exported = serializer.ExportUserDataString();
     fuzz::Check(!exported.empty(), "an imported state does not export");
-    const auto bytes = MergeBase64::Decode(exported);
+    const auto bytes = engine::Base64::Decode(exported);
     fuzz::Check(bytes.has_value() && MergeGameDataSerializer::Decode(*bytes).has_value(),
                 "the export does not decode");
     fuzz::Check(serializer.ImportUserDataString(exported, now, true),

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "game/merge/core/save/MessagePackReader.h"
 #include "game/merge/shell/Lz4BlockCodec.h"
-#include "game/merge/shell/MergeBase64.h"
 #include "game/merge/shell/MergeGameDataSerializer.h"
 #include "sdk/cloud/ICloudAuth.h"
 #include "sdk/cloudstore/IDocumentStore.h"
@@ -64,7 +64,7 @@ void FireStoreMessagePackQuery::Read(bool base64, Done done) {
             const auto target = FindTargetField(engine::Text::Split(fieldName, '/'), document);
             std::optional<std::vector<uint8_t>> bytes;
             if (target && base64 && target->value->is_string())
-                bytes = MergeBase64::Decode(target->value->get<std::string>());
+                bytes = engine::Base64::Decode(target->value->get<std::string>());
             else if (target && !base64 && target->value->is_binary())
                 bytes = target->value->get_binary();
             const auto text = bytes ? BytesToJson(*bytes) : std::nullopt;
@@ -118,8 +118,8 @@ void FireStoreMessagePackQuery::ConvertWriteJsonToByteString() {
         engine::Log::Error("Failed to convert json to byte string, check the json format: ", error);
         return;
     }
-    writeByteString = MergeBase64::Encode(*bytes);
-    const auto back = MergeBase64::Decode(writeByteString);
+    writeByteString = engine::Base64::Encode(*bytes);
+    const auto back = engine::Base64::Decode(writeByteString);
     engine::Log::Info(back ? BytesToJson(*back).value_or("") : std::string());
 }
 

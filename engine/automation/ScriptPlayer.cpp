@@ -136,7 +136,8 @@ bool ScriptPlayer::Done(const ScriptCommand& cmd) {
         case ScriptOp::Up:
         case ScriptOp::Tap:
         case ScriptOp::Tile:
-        case ScriptOp::Key: {
+        case ScriptOp::Key:
+        case ScriptOp::Type: {
             // A next command with its own frame does not wait: recorded input lands as it came.
             const auto& cmds = script_.commands();
             const bool nextTimed = next_ + 1 < cmds.size() && cmds[next_ + 1].atFrame >= 0;

@@ -13,12 +13,13 @@
 namespace engine {
 
 // One call of the injector, as an observer sees it.
+// Every member has a default initializer, so a brace list gives only what its kind uses.
 struct InjectedInput {
     enum class Kind { Down, Move, Up, UpAt, KeyDown, KeyUp, Text };
     Kind kind = Kind::Down;
-    Vec2 position;  // Down, Move, UpAt
+    Vec2 position{};  // Down, Move, UpAt
     KeyCode key = KeyCode::None;
-    std::string text;  // Text
+    std::string text{};  // Text
 };
 
 class InputInjector {

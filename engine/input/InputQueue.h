@@ -12,11 +12,12 @@ namespace engine::input_detail {
 
 enum class EventKind { Down, Move, Up, KeyDown, KeyUp, Text };
 
+// As InjectedInput: what a brace list leaves out reads as empty.
 struct QueuedEvent {
     EventKind kind;
-    Vec2 position;
+    Vec2 position{};
     KeyCode key = KeyCode::None;
-    std::string text;
+    std::string text{};
 };
 
 void Queue(QueuedEvent e);

@@ -12,6 +12,10 @@
 // A target is any object or component (or nullptr for none): the getter and setter are only
 // called while it lives, so they may capture a raw pointer to it. Property shortcuts for other
 // layers (fades, colours, fills, volumes) are built the same way on To.
+// In a routine, accessors that capture more than raw pointers (a Ref, a shared_ptr, a string)
+// are named before the co_await: g++ 12 destroys a capturing lambda temporary of a co_await
+// expression twice, so `co_await Await(Tweens::To(r, [r] {...}, [r](float) {...}, ...))`
+// releases r's references once too often and frees its lifeline while the object lives.
 // Kills and new tweens from inside callbacks are safe: a new tween first runs the next frame.
 #include <functional>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Base64.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Utf8.h"
 #include "engine/resources/ImageCodec.h"
@@ -17,22 +18,6 @@ namespace {
 struct State {
     int withoutSuccess = 0;
 };
-
-std::string Base64(const std::vector<uint8_t>& in) {
-    static constexpr char k[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < in.size(); i += 3) {
-        const size_t n = std::min<size_t>(3, in.size() - i);
-        uint32_t v = uint32_t{in[i]} << 16;
-        if (n > 1) v |= uint32_t{in[i + 1]} << 8;
-        if (n > 2) v |= in[i + 2];
-        out += k[(v >> 18) & 63];
-        out += k[(v >> 12) & 63];
-        out += n > 1 ? k[(v >> 6) & 63] : '=';
-        out += n > 2 ? k[v & 63] : '=';
-    }
-    return out;
-}
 
 // A 16 x 16 picture in two colours the prompt picks.
 std::optional<std::vector<uint8_t>> Draw(const std::string& prompt) {
@@ -81,7 +66,8 @@ FunctionResult MergeFlowers(const std::string& caller, const nlohmann::ordered_j
     auto& state = engine::PerEngine<State>();
     const bool success = state.withoutSuccess <= 0;
     if (!success) --state.withoutSuccess;
-    return LocalCloudFunctions::Value({{"success", success}, {"base64Data", Base64(*jpeg)}});
+    return LocalCloudFunctions::Value(
+        {{"success", success}, {"base64Data", engine::Base64::Encode(*jpeg)}});
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ TEST(LazyLibraryTest, OpensTheFirstLibraryThatLoadsOnTheFirstLookUp) {
         EXPECT_FALSE(library.IsOpen()) << c.what;
         void* address = library.Find(c.symbol);
         EXPECT_EQ(address != nullptr, c.found) << c.what;
-        if (c.found) EXPECT_EQ(address, dlsym(RTLD_DEFAULT, c.symbol)) << c.what;
+        if (c.found) {
+            EXPECT_EQ(address, dlsym(RTLD_DEFAULT, c.symbol)) << c.what;
+        }
         EXPECT_EQ(library.IsOpen(), c.open) << c.what;
         EXPECT_NE(library.error().find(c.error), std::string::npos)
             << c.what << ": " << library.error();

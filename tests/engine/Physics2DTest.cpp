@@ -53,7 +53,9 @@ TEST_F(Physics2DTest, RayFindsTheNearestCircleOnItsPath) {
     for (const Case& c : cases) {
         RaycastHit2D hit = Physics2D::Raycast(c.origin, c.direction, c.distance);
         EXPECT_EQ(HitName(hit), c.hit) << c.origin.x << "," << c.origin.y;
-        if (hit && c.at > 0) EXPECT_NEAR(hit.distance, c.at, 1e-4f);
+        if (hit && c.at > 0) {
+            EXPECT_NEAR(hit.distance, c.at, 1e-4f);
+        }
     }
     RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0});
     ASSERT_TRUE(hit);

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
@@ -847,6 +848,53 @@ TEST_F(TweenTest, DestroyedTargetIsDroppedWithoutTouchingIt) {
     EXPECT_FALSE(h.IsActive());
     EXPECT_FALSE(later.IsActive());
     EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+// A card that shrinks away in a routine, waiting for a tween whose accessors hold references
+// to the card itself.
+struct ShrinkingCard : Behaviour {
+    float width = 100;
+    bool shrunk = false;
+    static Routine AwaitTween(TweenHandle h) {
+        while (h.IsActive()) co_await Wait::NextFrame();
+    }
+    Routine ShrinkAway() {
+        Ref<ShrinkingCard> self(this);
+        // Named, not written inside the co_await: g++ 12 destroys a capturing lambda temporary
+        // of a co_await expression twice, which releases its references once too often.
+        auto get = [self] { return self ? self->width : 0.0f; };
+        auto set = [self](float w) {
+            if (self) self->width = w;
+        };
+        co_await AwaitTween(Tweens::To(self, get, set, 0.0f, 0.2f));
+        shrunk = true;
+    }
+};
+
+TEST_F(TweenTest, AccessorsHoldingTheirTargetLetGoOfItOnceTheAwaitedTweenIsOver) {
+    for (const bool destroyMidway : {false, true}) {
+        SCOPED_TRACE(destroyMidway ? "card destroyed midway" : "tween ran out");
+        auto* card = GameObject::Create("Card")->AddComponent<ShrinkingCard>();
+        const std::shared_ptr<Lifeline> life = card->lifeline();
+        const long alone = life.use_count();
+        card->StartRoutine(card->ShrinkAway());
+        Step(3);
+        // The routine's reference and its two accessors, the tween's target and its copies of
+        // the accessors.
+        EXPECT_EQ(life.use_count(), alone + 6);
+        if (destroyMidway) {
+            GameObject::Destroy(&card->gameObject());
+            Step(30);
+            EXPECT_EQ(life->object, nullptr);
+            EXPECT_EQ(life.use_count(), 1);  // ours alone
+            continue;
+        }
+        Step(30);
+        EXPECT_EQ(card->width, 0.0f);
+        EXPECT_TRUE(card->shrunk);
+        EXPECT_EQ(life.use_count(), alone);
+        GameObject::DestroyImmediate(&card->gameObject());
+    }
 }
 
 TEST_F(TweenTest, CompletingATweenOnADestroyedTargetCallsNothing) {

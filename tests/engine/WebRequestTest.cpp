@@ -361,7 +361,9 @@ TEST_F(WebRequestTest, AnHttpsRequestNeverRedirectsToHttp) {
         ASSERT_TRUE(Finish(request));
         EXPECT_EQ(request->Result(), c.result) << request->Error();
         EXPECT_EQ(request->Text(), c.body);
-        if (c.result != WebRequestResult::Success) EXPECT_EQ(hits_.load(), 0) << "never asked";
+        if (c.result != WebRequestResult::Success) {
+            EXPECT_EQ(hits_.load(), 0) << "never asked";
+        }
     }
     // Without the certificate among the trusted ones the server is refused.
     Network::SetTrustedCertificates("");

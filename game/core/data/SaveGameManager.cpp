@@ -1,11 +1,11 @@
 #include "game/core/data/SaveGameManager.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -13,70 +13,6 @@
 
 namespace AFramework {
 namespace {
-
-constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string ToBase64(const std::vector<uint8_t>& in) {
-    std::string out;
-    out.reserve((in.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 2 < in.size(); i += 3) {
-        const uint32_t v = (in[i] << 16) | (in[i + 1] << 8) | in[i + 2];
-        out += kB64[(v >> 18) & 63];
-        out += kB64[(v >> 12) & 63];
-        out += kB64[(v >> 6) & 63];
-        out += kB64[v & 63];
-    }
-    if (i + 1 == in.size()) {
-        const uint32_t v = in[i] << 16;
-        out += kB64[(v >> 18) & 63];
-        out += kB64[(v >> 12) & 63];
-        out += "==";
-    } else if (i + 2 == in.size()) {
-        const uint32_t v = (in[i] << 16) | (in[i + 1] << 8);
-        out += kB64[(v >> 18) & 63];
-        out += kB64[(v >> 12) & 63];
-        out += kB64[(v >> 6) & 63];
-        out += '=';
-    }
-    return out;
-}
-
-// Strict standard Base64 with padding; white space is skipped, as the platform's decoder does.
-bool FromBase64(std::string_view text, std::vector<uint8_t>& out) {
-    std::array<int, 256> map{};
-    map.fill(-1);
-    for (int i = 0; i < 64; ++i) map[static_cast<unsigned char>(kB64[i])] = i;
-    std::string clean;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        clean += c;
-    }
-    if (clean.size() % 4 != 0) return false;
-    out.clear();
-    for (size_t i = 0; i < clean.size(); i += 4) {
-        int v[4];
-        int pad = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char c = clean[i + k];
-            if (c == '=') {
-                // Padding only in the last two places of the last quartet.
-                if (i + 4 != clean.size() || k < 2) return false;
-                v[k] = 0;
-                ++pad;
-                continue;
-            }
-            if (pad > 0) return false;
-            v[k] = map[static_cast<unsigned char>(c)];
-            if (v[k] < 0) return false;
-        }
-        const uint32_t n = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
-        out.push_back(static_cast<uint8_t>(n >> 16));
-        if (pad < 2) out.push_back(static_cast<uint8_t>(n >> 8));
-        if (pad < 1) out.push_back(static_cast<uint8_t>(n));
-    }
-    return true;
-}
 
 bool IsValidUtf8(std::string_view s) {
     size_t i = 0;
@@ -411,17 +347,18 @@ void SaveGameManager::SimpleEncrypt(std::vector<uint8_t>& buffer, std::string_vi
 std::string SaveGameManager::StringToEncryptBase64(const std::string& text) {
     std::vector<uint8_t> bytes = Bytes(text);
     SimpleEncrypt(bytes);
-    return ToBase64(bytes);
+    return engine::Base64::Encode(bytes);
 }
 
 std::string SaveGameManager::EncryptBase64ToString(const std::string& text) {
-    std::vector<uint8_t> bytes;
-    if (!FromBase64(text, bytes)) {
+    // White space is skipped, as the platform's decoder does.
+    auto bytes = engine::Base64::Decode(text, engine::Base64::Spaces::Skip);
+    if (!bytes) {
         engine::Log::Error("SaveGameManager - EncryptBase64ToString: not Base64");
         return {};
     }
-    SimpleEncrypt(bytes);
-    std::string out(bytes.begin(), bytes.end());
+    SimpleEncrypt(*bytes);
+    std::string out(bytes->begin(), bytes->end());
     if (!IsValidUtf8(out)) {
         engine::Log::Error("SaveGameManager - EncryptBase64ToString: not UTF-8 text");
         return {};

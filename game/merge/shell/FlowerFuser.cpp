@@ -4,6 +4,7 @@
 #include <any>
 #include <utility>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Bound.h"
 #include "engine/resources/ImageCodec.h"
 #include "engine/tween/Tweens.h"
@@ -11,7 +12,6 @@
 #include "game/merge/core/album/FusionFlowerUtils.h"
 #include "game/merge/core/save/FileIO.h"
 #include "game/merge/core/toolkit/TeleBotCommunicator.h"
-#include "game/merge/shell/MergeBase64.h"
 #include "game/merge/shell/MergeGameLogger.h"
 #include "game/merge/shell/cloud/FireStoreWrapper.h"
 #include "game/merge/shell/cloud/FirebaseStorageWrapper.h"
@@ -224,7 +224,7 @@ void FlowerFuser::RequestNewFusionFlowerImageByFunc(const std::string& branch1,
                 MergeGameLogger::LogError("Failed to generate image");
                 return done(std::nullopt);
             }
-            done(MergeBase64::Decode(data->get<std::string>()));
+            done(engine::Base64::Decode(data->get<std::string>()));
         });
 }
 
@@ -240,7 +240,7 @@ void FlowerFuser::RequestNewFusionFlowerImageByHttp(const std::string& branch1,
         ->Then([done](const Cloud::WebRequestResponse& response) {
             if (response.responseCode != 200 || !response.text) return done(std::nullopt);
             const auto parsed = FusionFlowerResponse::Parse(*response.text);
-            done(parsed ? MergeBase64::Decode(parsed->data.b64_json) : std::nullopt);
+            done(parsed ? engine::Base64::Decode(parsed->data.b64_json) : std::nullopt);
         });
 }
 

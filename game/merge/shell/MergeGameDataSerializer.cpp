@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Log.h"
 #include "game/core/so/AssetLibrary.h"
 #include "game/merge/core/album/FlowerCollection.h"
@@ -14,7 +15,6 @@
 #include "game/merge/shell/GameTimer.h"
 #include "game/merge/shell/Lz4BlockCodec.h"
 #include "game/merge/shell/MaterialFlowerContainer.h"
-#include "game/merge/shell/MergeBase64.h"
 #include "game/merge/shell/MergeDateTimeText.h"
 #include "game/merge/shell/cloud/FireStoreFusionFlower.h"
 #include "game/social/services/UserManager.h"
@@ -142,7 +142,7 @@ std::optional<std::vector<uint8_t>> MergeGameDataSerializer::ExportUserDataByte(
 std::string MergeGameDataSerializer::ExportUserDataString() {
     if (!_dataAvailable) return {};
     const auto bytes = ExportUserDataByte(false);
-    return bytes ? MergeBase64::Encode(*bytes) : std::string();
+    return bytes ? engine::Base64::Encode(*bytes) : std::string();
 }
 
 void MergeGameDataSerializer::LocalSaveUserData() {
@@ -175,7 +175,7 @@ std::optional<std::string> MergeGameDataSerializer::CheckImportable(const MpMerg
 bool MergeGameDataSerializer::ImportUserDataString(const std::string& data,
                                                    const std::string& importTime,
                                                    bool serverImport) {
-    const auto bytes = MergeBase64::Decode(data);
+    const auto bytes = engine::Base64::Decode(data);
     if (!bytes) {
         engine::Log::Error(kLog, "the merge text is not Base64; the merge state stays");
         return false;

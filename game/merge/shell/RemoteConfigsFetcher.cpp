@@ -6,6 +6,7 @@
 #include "engine/core/PerEngine.h"
 #include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/merge/shell/MergeGameLogger.h"
+#include "game/merge/shell/cloud/CloudFields.h"
 #include "sdk/remoteconfig/IRemoteConfig.h"
 
 namespace MergeGame {
@@ -15,18 +16,11 @@ struct FetchState {
     bool finishFetching = false;
 };
 
-std::optional<int> Int32(const nlohmann::json& v) {
-    if (!v.is_number_integer()) return std::nullopt;
-    const auto n = v.get<int64_t>();
-    if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
-    return static_cast<int>(n);
-}
-
 std::optional<std::vector<int>> IntArray(const nlohmann::json& v) {
     if (!v.is_array()) return std::nullopt;
     std::vector<int> out;
     for (const auto& item : v) {
-        const auto n = Int32(item);
+        const auto n = Cloud::Fields::Int32Of(item);
         if (!n) return std::nullopt;
         out.push_back(*n);
     }
@@ -35,11 +29,6 @@ std::optional<std::vector<int>> IntArray(const nlohmann::json& v) {
 
 void ReadArray(const nlohmann::json& doc, const char* key, std::optional<std::vector<int>>& out) {
     if (auto it = doc.find(key); it != doc.end()) out = IntArray(*it);
-}
-
-void ReadInt(const nlohmann::json& doc, const char* key, int& out) {
-    if (auto it = doc.find(key); it != doc.end())
-        if (const auto n = Int32(*it)) out = *n;
 }
 
 // An array of the table's size or more.
@@ -62,14 +51,14 @@ std::optional<RemoteConfigsData> RemoteConfigsData::Read(const std::string& json
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     RemoteConfigsData d;
     ReadArray(doc, "boardsize", d.boardsize);
-    ReadInt(doc, "blocker", d.blocker);
-    ReadInt(doc, "rare", d.rare);
+    Cloud::Fields::Read(doc, "blocker", d.blocker);
+    Cloud::Fields::Read(doc, "rare", d.rare);
     ReadArray(doc, "capacity_cost", d.capacity_cost);
     ReadArray(doc, "crossbreed_cost", d.crossbreed_cost);
     ReadArray(doc, "album_slot_cost", d.album_slot_cost);
-    ReadInt(doc, "regen", d.regen);
+    Cloud::Fields::Read(doc, "regen", d.regen);
     ReadArray(doc, "gem_convert", d.gem_convert);
-    ReadInt(doc, "reward_energy", d.reward_energy);
+    Cloud::Fields::Read(doc, "reward_energy", d.reward_energy);
     if (auto it = doc.find("mission"); it != doc.end() && it->is_array()) {
         std::vector<std::vector<int>> entries;
         bool whole = true;
@@ -84,9 +73,9 @@ std::optional<RemoteConfigsData> RemoteConfigsData::Read(const std::string& json
         if (whole) d.mission = std::move(entries);
     }
     ReadArray(doc, "bonus", d.bonus);
-    ReadInt(doc, "dailyMissionCap", d.dailyMissionCap);
-    ReadInt(doc, "level_unlock", d.level_unlock);
-    ReadInt(doc, "energy_per_level", d.energy_per_level);
+    Cloud::Fields::Read(doc, "dailyMissionCap", d.dailyMissionCap);
+    Cloud::Fields::Read(doc, "level_unlock", d.level_unlock);
+    Cloud::Fields::Read(doc, "energy_per_level", d.energy_per_level);
     return d;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -170,6 +171,21 @@ TEST_F(ScriptPlayerTest, KeyPressesAndReleasesOnConsecutiveFrames) {
     ScriptPlayer player = Load("wait 2\nkey Escape\n");
     Play(player);
     EXPECT_EQ(witness->seen, (std::vector<std::string>{"3 escape down", "4 escape up"}));
+}
+
+// What an input command sends has landed before the next command runs, as a player's input
+// would have.
+TEST_F(ScriptPlayerTest, ADumpAfterAnInputCommandSeesItsInputTaken) {
+    for (const char* script :
+         {"down 10 10\ndump", "up 10 10\ndump", "key Escape\ndump", "type hi\ndump"}) {
+        SCOPED_TRACE(script);
+        ScriptPlayer player = Load(script);
+        int pendingAtDump = -1;
+        player.onDump = [&](const std::string&) { pendingAtDump = InputInjector::pending(); };
+        Play(player);
+        EXPECT_TRUE(player.finished());
+        EXPECT_EQ(pendingAtDump, 0);
+    }
 }
 
 TEST_F(ScriptPlayerTest, WaitsCountFramesAndSeconds) {

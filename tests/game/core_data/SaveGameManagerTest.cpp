@@ -299,6 +299,11 @@ TEST_F(SaveGameManagerTest, Base64TextRoundTripsAndRejectsBadInput) {
         const std::string encoded = SaveGameManager::StringToEncryptBase64(text);
         EXPECT_EQ(encoded.size() % 4, 0u);
         EXPECT_EQ(SaveGameManager::EncryptBase64ToString(encoded), text);
+        // White space around and inside is skipped.
+        const size_t cut = encoded.size() / 2;
+        const std::string wrapped =
+            " " + encoded.substr(0, cut) + "\r\n" + encoded.substr(cut) + "\t\n";
+        EXPECT_EQ(SaveGameManager::EncryptBase64ToString(wrapped), text);
     }
     // A Base64 of the text itself (no device key): standard alphabet and padding.
     AFramework::Utility::sDeviceUDID = std::string(1, '\0');

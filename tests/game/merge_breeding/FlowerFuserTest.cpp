@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Base64.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/ImageCodec.h"
 #include "engine/web/Network.h"
 #include "game/merge/core/album/FlowerCollection.h"
 #include "game/merge/shell/FlowerFuser.h"
-#include "game/merge/shell/MergeBase64.h"
 #include "game/merge/shell/cloud/FireStoreWrapper.h"
 #include "game/merge/shell/cloud/FirebaseStorageWrapper.h"
 #include "game/social/services/CloudFunctionManager.h"
@@ -132,11 +132,12 @@ protected:
             ASSERT_TRUE(
                 store.Write(FlowerFuser::FlowersPath(genre), std::to_string(order),
                             {{"Genre", genre}, {"Order", order}, {"ImageAvailable", available}}));
-            if (available)
+            if (available) {
                 ASSERT_TRUE(files.PutFile(
                     {files.DefaultBucket(),
                      "/MergedFlowers/" + genre + "_" + std::to_string(order) + ".jpg"},
                     Picture()));
+            }
         }
         ASSERT_TRUE(store.Write("TotalFlower", genre, {{"Genre", genre}, {"Count", count}}));
     }
@@ -331,7 +332,9 @@ TEST_F(FlowerFuserTest, AnImageThatNeverCameIsAskedForByTheNextBreeder) {
         StepSeconds(FlowerFuser::kImagePolls * FlowerFuser::kImagePollSeconds + 2);
         EXPECT_EQ(Names(), c.events);
         ASSERT_EQ(calls.size(), c.faults ? 0u : 1u);
-        if (!c.faults) EXPECT_EQ(calls[0]["filePath"], "MergedFlowers/A_B_1");
+        if (!c.faults) {
+            EXPECT_EQ(calls[0]["filePath"], "MergedFlowers/A_B_1");
+        }
         EXPECT_EQ(Flower("A_B", 1)->value("ImageAvailable", false), c.faults == 0);
     }
 }
@@ -368,7 +371,9 @@ TEST_F(FlowerFuserTest, StandaloneBreedersHoldWhatTheirFlowerListSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.userFlower) ASSERT_TRUE(store.Write("UserFlower", kPlayer, *c.userFlower));
+        if (c.userFlower) {
+            ASSERT_TRUE(store.Write("UserFlower", kPlayer, *c.userFlower));
+        }
         raised.clear();
         gems->SetValue(100);
         const int runs = sdk::DocumentTransactions::BodyRuns();
@@ -393,7 +398,7 @@ TEST_F(FlowerFuserTest, TheChargeNeverTakesTheGemsBelowZero) {
 
 TEST_F(FlowerFuserTest, TheHttpImageRequestPostsThePromptWithTheToken) {
     const std::string url = "https://images.example.test/mergeFlower";
-    const std::string image = MergeBase64::Encode(std::vector<uint8_t>{1, 2, 3});
+    const std::string image = engine::Base64::Encode(std::vector<uint8_t>{1, 2, 3});
     fuser->_apiList = std::make_shared<ApiList>();
     EXPECT_FALSE(fuser->_apiList->SetMergeFlower("http://images.example.test/mergeFlower"));
     EXPECT_EQ(fuser->_apiList->MergeFlower(), "");

@@ -21,8 +21,9 @@ class RestClientTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Network::SetCannedAnswers(engine::Network::CannedAnswers{
-            {kUrl, {200, {}, R"({"ok":true})"}}, {"https://images.example.test/missing", {404}}});
+        engine::Network::SetCannedAnswers(
+            engine::Network::CannedAnswers{{kUrl, {200, {}, R"({"ok":true})"}},
+                                           {"https://images.example.test/missing", {404, {}, ""}}});
     }
     void TearDown() override {
         engine::Network::SetCannedAnswers(std::nullopt);

@@ -120,6 +120,8 @@ TEST_F(ActivityTrackerTest, EventsSendWhatTheirArgumentsSay) {
 }
 
 TEST_F(ActivityTrackerTest, AClaimReportsTheCoinsItBroughtOneFrameLater) {
+    // Functions, not member-function pointers: g++ 12 with -fsanitize=vptr miscompiles
+    // `(tracker->*pointer)()` on a fixture member (the object pointer is read uninitialized).
     struct Case {
         std::function<void(UserActivityTracker&)> claim;
         const char* item;

@@ -66,7 +66,9 @@ TEST_F(StorageWrapperTest, DownloadsStopAtFourMebibytesByAddressAndByPath) {
         Await(byAddress);
         EXPECT_EQ(!byPath->Failed(), c.ok) << c.size;
         EXPECT_EQ(!byAddress->Failed(), c.ok) << c.size;
-        if (c.ok) EXPECT_EQ(byPath->Result().size(), c.size);
+        if (c.ok) {
+            EXPECT_EQ(byPath->Result().size(), c.size);
+        }
     }
 }
 

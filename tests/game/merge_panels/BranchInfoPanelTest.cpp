@@ -105,7 +105,9 @@ TEST_F(BranchInfoPanelTest, TheLineShowsTheCertainLevelsAndAnEmptyPlaceForEachRa
         EXPECT_EQ(Item(i)->_arrowImage->activeSelf(), v.arrow);
         EXPECT_EQ(Item(i)->_uncertainItemText->activeSelf(), v.uncertain);
         EXPECT_EQ(Item(i)->_itemImage->gameObject().activeSelf(), v.image);
-        if (v.image) EXPECT_EQ(Item(i)->_itemImage->sprite.path, v.sprite);
+        if (v.image) {
+            EXPECT_EQ(Item(i)->_itemImage->sprite.path, v.sprite);
+        }
     }
 }
 

@@ -29,7 +29,7 @@ TEST_F(MergeLayoutPartsTest, APopupHasAStretchedDimmerAndAZoomingWindowOfTheAske
     const Case cases[] = {
         {"the light window", {}, true, Parts::kWindow, nullptr},
         {"a coloured window",
-         {.colour = {0.1f, 0.2f, 0.3f, 1}},
+         {.colour = {0.1f, 0.2f, 0.3f, 1}, .slicedSprite = ""},
          true,
          {0.1f, 0.2f, 0.3f, 1},
          nullptr},

@@ -4,11 +4,11 @@
 
 #include "app/merge_devtools/FireStoreMessagePackQuery.h"
 #include "app/merge_devtools/TestScript.h"
+#include "engine/core/Base64.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/merge/core/save/MessagePackSerializer.h"
 #include "game/merge/shell/Lz4BlockCodec.h"
-#include "game/merge/shell/MergeBase64.h"
 #include "game/merge/shell/MergeGameDataSerializer.h"
 #include "game/merge/shell/Startup.h"
 #include "sdk/cloud/LocalCloudAuth.h"
@@ -69,7 +69,7 @@ TEST_F(FireStoreMessagePackQueryTest, JsonOfASaveTurnsBackIntoTheSameRecord) {
     FireStoreMessagePackQuery query;
     query.writeJson = *text;
     query.ConvertWriteJsonToByteString();
-    const auto bytes = MergeGame::MergeBase64::Decode(query.writeByteString);
+    const auto bytes = engine::Base64::Decode(query.writeByteString);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(MergeGame::MergeGameDataSerializer::Decode(*bytes), record);
 
@@ -80,7 +80,7 @@ TEST_F(FireStoreMessagePackQueryTest, JsonOfASaveTurnsBackIntoTheSameRecord) {
         query.ConvertWriteJsonToByteString();
         EXPECT_TRUE(Logged("Failed to convert json to byte string, check the json format: "))
             << bad;
-        EXPECT_EQ(MergeGame::MergeBase64::Decode(query.writeByteString), bytes) << bad;
+        EXPECT_EQ(engine::Base64::Decode(query.writeByteString), bytes) << bad;
     }
     EXPECT_FALSE(FireStoreMessagePackQuery::BytesToJson({0xc7, 0x02, 0x63, 0xd2}));
 }

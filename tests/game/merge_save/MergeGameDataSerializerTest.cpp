@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Base64.h"
 #include "engine/core/GameObject.h"
 #include "game/core/so/AssetLibrary.h"
 #include "game/merge/core/album/FlowerCollection.h"
@@ -17,7 +18,6 @@
 #include "game/merge/shell/BoardObjectPresenceList.h"
 #include "game/merge/shell/Lz4BlockCodec.h"
 #include "game/merge/shell/MaterialFlowerContainer.h"
-#include "game/merge/shell/MergeBase64.h"
 #include "game/merge/shell/MergeDateTimeText.h"
 #include "game/merge/shell/MergeGameDataSerializer.h"
 #include "game/merge/shell/Startup.h"
@@ -193,19 +193,6 @@ TEST(MergeSaveCompressionTest, DamagedExtensionsAreRefused) {
     }
 }
 
-TEST(MergeSaveCompressionTest, Base64IsStandardPaddedAndStrict) {
-    const struct {
-        Bytes bytes;
-        const char* text;
-    } pairs[] = {{{}, ""}, {{0xff}, "/w=="}, {{0xfb, 0xef}, "++8="}, {{'a', 'b', 'c'}, "YWJj"}};
-    for (const auto& p : pairs) {
-        EXPECT_EQ(MergeBase64::Encode(p.bytes), p.text);
-        EXPECT_EQ(MergeBase64::Decode(p.text), p.bytes) << p.text;
-    }
-    for (const char* bad : {"YWJ", "YW=j", "YWJj\n", "Y-Jj", "=WJj", "YQ==YWJj"})
-        EXPECT_EQ(MergeBase64::Decode(bad), std::nullopt) << bad;
-}
-
 TEST_F(MergeGameDataSerializerTest, AnExportedRecordImportsToTheSameState) {
     FillState(120);
     const Bytes bytes = Export(false);
@@ -249,7 +236,7 @@ TEST_F(MergeGameDataSerializerTest, AnExportedRecordImportsToTheSameState) {
     EXPECT_TRUE(s->DataAvailable());
 
     // The cloud text is the Base64 of the same record.
-    const auto text = MergeBase64::Decode(s->ExportUserDataString());
+    const auto text = engine::Base64::Decode(s->ExportUserDataString());
     ASSERT_TRUE(text);
     EXPECT_EQ(Record(*text).boardObjects, r.boardObjects);
 }
@@ -277,7 +264,7 @@ TEST_F(MergeGameDataSerializerTest, ALocalFileOfTheSameOwnerWinsOverCloudData) {
         user = "userA";
         s->_userGem->SetValue(0);
         imported = 0;
-        ASSERT_TRUE(s->ImportUserDataString(MergeBase64::Encode(cloud), kToday, true));
+        ASSERT_TRUE(s->ImportUserDataString(engine::Base64::Encode(cloud), kToday, true));
         EXPECT_EQ(s->_userGem->Value(), c.expectedGem);
         EXPECT_EQ(imported, c.expectedImported);
     }
@@ -351,7 +338,9 @@ TEST_F(MergeGameDataSerializerTest, ARefusedImportChangesNothing) {
         EXPECT_EQ(s->_userGem->Value(), 7) << c.what;
         EXPECT_EQ(s->_boardObjects->BoardObjectCount(), 2) << c.what;
     }
-    for (const char* text : {"not base64!", "AAAA", ""})
+    // The cloud text has no line breaks: a good record's text with one is refused too.
+    for (const std::string& text : {std::string("not base64!"), std::string("AAAA"), std::string(),
+                                    engine::Base64::Encode(Encode(good)) + "\n"})
         EXPECT_FALSE(s->ImportUserDataString(text, kToday, true)) << text;
     EXPECT_EQ(s->_userGem->Value(), 7);
     EXPECT_EQ(imported, 0);
@@ -439,7 +428,7 @@ TEST_F(MergeGameDataSerializerTest, TheCloudSaveDictionaryCarriesTheMergeSave) {
     s->FreshInitData();
     s->_userGem->SetValue(0);
 
-    const json both = {{"PalvineMergeStr", MergeBase64::Encode(bytes)},
+    const json both = {{"PalvineMergeStr", engine::Base64::Encode(bytes)},
                        {"PalvineMerge", json::binary(other)}};
     Yorp_SocialAccountData::PullPlayerDataFromServer(both);
     EXPECT_EQ(s->_userGem->Value(), 61);

@@ -265,6 +265,10 @@ TEST_F(RemoteConfigsFetchTest, AMemberOfTheWrongTypeReadsAsMissing) {
          false},
         {"beyond 32 bits", R"({"blocker":2147483648,"mission":[[1,4294967296]]})", false, 50, 0,
          false},
+        // Read as a signed 64-bit number this one would be -1.
+        {"an unsigned number beyond 63 bits",
+         R"({"blocker":18446744073709551615,"boardsize":[18446744073709551615,9]})", false, 50, 0,
+         false},
         {"a mission entry not an array", R"({"mission":[[1,2],3]})", false, 50, 0, false},
     };
     for (const auto& c : cases) {

@@ -207,7 +207,9 @@ TEST_F(TweenAnimationTest, RunsThatMakeNoTweenLeaveItTweening) {
         a->RunTween();  // a stuck run blocks the next
         EXPECT_EQ(events, (std::vector<std::string>{"start"}));
         EXPECT_TRUE(a->IsTweening());
-        if (c.warning) EXPECT_TRUE(Logged(c.warning));
+        if (c.warning) {
+            EXPECT_TRUE(Logged(c.warning));
+        }
         engine::GameObject::DestroyImmediate(&a->gameObject());
     }
 }

@@ -132,7 +132,9 @@ TEST_F(ValueDisplaysTest, CountsAreCappedAndNeverShowPastTheNewValue) {
         const std::vector<int> shown = Follow(label, c.to, took);
         EXPECT_EQ(shown.back(), c.to);
         EXPECT_NEAR(took, c.seconds, 2 * frameTime);
-        if (shown.size() >= 30) EXPECT_NEAR(shown[29], c.atHalfSecond, 1);  // after 0.5 s
+        if (shown.size() >= 30) {
+            EXPECT_NEAR(shown[29], c.atHalfSecond, 1);  // after 0.5 s
+        }
         const auto [low, high] = std::minmax_element(shown.begin(), shown.end());
         EXPECT_GE(*low, std::min(c.from, c.to));
         EXPECT_LE(*high, std::max(c.from, c.to));

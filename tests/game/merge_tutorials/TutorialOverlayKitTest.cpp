@@ -300,9 +300,8 @@ TEST_F(TutorialOverlayKitTest, WorldSizesScaleByScreenHeightOverTheViewAndTheSam
     const float expected = 1920.0f / 16.0f * 0.5f;
     EXPECT_NEAR(blocker().GetPixelPerWorldUnit(), expected, 1e-3f);
 
-    EventLog* target = nullptr;
     GameObject* t = GameObject::Create("Cell");
-    target = t->AddComponent<EventLog>();
+    t->AddComponent<EventLog>();
     TutorialInteractionArea* area = blocker().RequestInteractionArea(
         {0, 0, 0}, {1, 2}, t, true, camera, HighlighterShape::RectRound);
     EXPECT_NEAR(area->gameObject().rectTransform()->sizeDelta.x, expected, 1e-3f);

@@ -337,7 +337,9 @@ TEST_F(GoalsPopupTest, EachDifficultyHasItsTextMarksAndBoardHeight) {
         popup->goalsBoard->gameObject().rectTransform()->SetAnchoredPosition({0, 123});
         popup->SetupWithLevelDesign(LevelDesign(3, 30, 0, 15, c.difficult));
         EXPECT_EQ(popup->txtDetail->gameObject().activeSelf(), c.detail != nullptr);
-        if (c.detail) EXPECT_EQ(popup->txtDetail->text, c.detail);
+        if (c.detail) {
+            EXPECT_EQ(popup->txtDetail->text, c.detail);
+        }
         EXPECT_EQ(Shown(popup->exclamationMarkLeft), c.left);
         EXPECT_EQ(Shown(popup->exclamationMarkRight), c.right);
         EXPECT_EQ(BoardY(), c.shortBoard ? GoalsPopup::yShort : 123);

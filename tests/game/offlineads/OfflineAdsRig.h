@@ -29,13 +29,14 @@ namespace offlineads_test {
 
 constexpr const char* kPlayGap = R"({"enable":true,"provider":"PlayGap"})";
 
+// Every member has a default initializer, so a launch names only what it changes.
 struct Launch {
     std::string remote = kPlayGap;
-    std::vector<std::string> unclaimed, claimed;
+    std::vector<std::string> unclaimed{}, claimed{};
     int level = 14;
     // Remote configuration is read before the game scene loads (as the loader waits for it).
     bool fetch = true;
-    std::optional<std::string> startUpError;
+    std::optional<std::string> startUpError{};
 };
 
 class OfflineAdsRig : public testing_support::EngineFixture {

@@ -391,8 +391,9 @@ TEST_F(SocialScreensTest, AnUnusableSavedGuestAccountIsToldToThePlayer) {
         std::filesystem::remove_all(file);
         std::filesystem::remove_all(backup);
         if (c.store == Store::Folder) std::filesystem::create_directory(file);
-        if (c.store == Store::Good || c.store == Store::FailedRead)
+        if (c.store == Store::Good || c.store == Store::FailedRead) {
             ASSERT_TRUE(engine::Files::WriteTextAtomic(file, kept));
+        }
         if (c.store == Store::FailedRead) sdk::ProtectedStorage::Shared().FailReads(1);
         if (c.store == Store::Good)
             sdk::CloudControl::Shared().FaultNext(sdk::CloudCall::Function, 1);
@@ -412,7 +413,9 @@ TEST_F(SocialScreensTest, AnUnusableSavedGuestAccountIsToldToThePlayer) {
             StepSeconds(overlay->waitingTime + 0.5);
             EXPECT_FALSE(overlay->IsShowing());
         }
-        if (c.store == Store::Folder) EXPECT_TRUE(std::filesystem::is_directory(file));
+        if (c.store == Store::Folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(file));
+        }
     }
 }
 

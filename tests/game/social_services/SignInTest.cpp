@@ -339,8 +339,12 @@ TEST_F(SignInTest, ALostOrDamagedProtectedStoreKeepsTheGuestAccount) {
         LoginManager::SignOut();
         engine::Files::Delete(file);
         engine::Files::Delete(backup);
-        if (c.main) ASSERT_TRUE(engine::Files::WriteTextAtomic(file, *c.main));
-        if (c.backup) ASSERT_TRUE(engine::Files::WriteTextAtomic(backup, *c.backup));
+        if (c.main) {
+            ASSERT_TRUE(engine::Files::WriteTextAtomic(file, *c.main));
+        }
+        if (c.backup) {
+            ASSERT_TRUE(engine::Files::WriteTextAtomic(backup, *c.backup));
+        }
         events.clear();
         ClearLog();
         GuestSignIn();
@@ -350,7 +354,9 @@ TEST_F(SignInTest, ALostOrDamagedProtectedStoreKeepsTheGuestAccount) {
         EXPECT_TRUE(Logged("ProtectedStorage - "));
         // Repaired on disk, the damaged copy kept aside.
         EXPECT_EQ(engine::Files::ReadText(file), good);
-        if (c.main) EXPECT_TRUE(engine::Files::Exists(file.string() + ".corrupt-1"));
+        if (c.main) {
+            EXPECT_TRUE(engine::Files::Exists(file.string() + ".corrupt-1"));
+        }
         engine::Files::Delete(file.string() + ".corrupt-1");
         for (const auto& line : LogLines()) EXPECT_EQ(line.find(*secret), std::string::npos);
     }

@@ -95,11 +95,12 @@ TEST_F(ParticipantFileTest, DeletingAndMissingAndDamagedFiles) {
         EXPECT_EQ(loaded.has_value(), c.loads) << c.what;
         EXPECT_EQ(Logged("is damaged"), !c.loads) << c.what;
         // A file that does not load is kept aside, each in a copy of its own.
-        if (!c.loads)
+        if (!c.loads) {
             EXPECT_EQ(engine::Files::ReadText(dataFolder /
                                               ("Tour.json.corrupt-" + std::to_string(++kept))),
                       c.text)
                 << c.what;
+        }
     }
     const auto loaded = [&] {
         engine::Files::WriteTextAtomic(dataFolder / "Tour.json", cases[0].text);

@@ -12,17 +12,21 @@ const nlohmann::json* At(const nlohmann::json& doc, const char* key) {
 }
 }  // namespace
 
-int32_t Int32(const nlohmann::json& v, int32_t fallback) {
+std::optional<int32_t> Int32Of(const nlohmann::json& v) {
     if (v.is_number_unsigned()) {
         const auto u = v.get<uint64_t>();
-        return u > static_cast<uint64_t>(INT32_MAX) ? fallback : static_cast<int32_t>(u);
+        if (u > static_cast<uint64_t>(INT32_MAX)) return std::nullopt;
+        return static_cast<int32_t>(u);
     }
     if (v.is_number_integer()) {
         const auto i = v.get<int64_t>();
-        return i < INT32_MIN || i > INT32_MAX ? fallback : static_cast<int32_t>(i);
+        if (i < INT32_MIN || i > INT32_MAX) return std::nullopt;
+        return static_cast<int32_t>(i);
     }
-    return fallback;
+    return std::nullopt;
 }
+
+int32_t Int32(const nlohmann::json& v, int32_t fallback) { return Int32Of(v).value_or(fallback); }
 
 void Read(const nlohmann::json& doc, const char* key, int32_t& out) {
     if (const auto* v = At(doc, key)) out = Int32(*v, out);

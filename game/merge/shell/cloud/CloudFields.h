@@ -3,6 +3,7 @@
 // of another kind leaves the record's default (an integer beyond 32 bits too), so a document
 // written by an older or damaged client still reads.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,7 +18,9 @@ void Read(const nlohmann::json& doc, const char* key, std::string& out);
 const nlohmann::json* Array(const nlohmann::json& doc, const char* key);
 // The map under key, or null when there is none.
 const nlohmann::json* Map(const nlohmann::json& doc, const char* key);
-// The 32-bit integer a stored value holds, or fallback.
+// The 32-bit integer a stored value holds, or none (another kind, or beyond 32 bits).
+std::optional<int32_t> Int32Of(const nlohmann::json& value);
+// The same, or fallback.
 int32_t Int32(const nlohmann::json& value, int32_t fallback = 0);
 
 // Reads each map of the array under key with Record::FromDocument (other elements are left out).

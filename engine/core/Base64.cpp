@@ -1,10 +1,10 @@
-#include "game/merge/shell/MergeBase64.h"
+#include "engine/core/Base64.h"
 
 #include <array>
 
-namespace MergeGame {
-
+namespace engine::Base64 {
 namespace {
+
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 constexpr std::array<int8_t, 256> MakeValues() {
@@ -15,33 +15,10 @@ constexpr std::array<int8_t, 256> MakeValues() {
     return values;
 }
 constexpr std::array<int8_t, 256> kValues = MakeValues();
-}  // namespace
 
-std::string MergeBase64::Encode(std::span<const uint8_t> bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const uint32_t v =
-            (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
-    }
-    const size_t rest = bytes.size() - i;
-    if (rest > 0) {
-        uint32_t v = uint32_t{bytes[i]} << 16;
-        if (rest == 2) v |= uint32_t{bytes[i + 1]} << 8;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-        out += '=';
-    }
-    return out;
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::optional<std::vector<uint8_t>> MergeBase64::Decode(std::string_view text) {
+std::optional<std::vector<uint8_t>> DecodeStrict(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
     std::vector<uint8_t> out;
     out.reserve(text.size() / 4 * 3);
@@ -69,4 +46,39 @@ std::optional<std::vector<uint8_t>> MergeBase64::Decode(std::string_view text) {
     return out;
 }
 
-}  // namespace MergeGame
+}  // namespace
+
+std::string Encode(std::span<const uint8_t> bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const uint32_t v =
+            (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += kAlphabet[(v >> 6) & 63];
+        out += kAlphabet[v & 63];
+    }
+    const size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        uint32_t v = uint32_t{bytes[i]} << 16;
+        if (rest == 2) v |= uint32_t{bytes[i + 1]} << 8;
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> Decode(std::string_view text, Spaces spaces) {
+    if (spaces == Spaces::Refuse) return DecodeStrict(text);
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text)
+        if (!IsSpace(c)) kept += c;
+    return DecodeStrict(kept);
+}
+
+}  // namespace engine::Base64
