@@ -295,21 +295,13 @@ def merge_import():
     # The cloud text of the merge save: Base64 of the MessagePack records of merge_save (run
     # first), plain and as the type 99 extension holding one LZ4 block (literals only, which
     # every LZ4 decoder expands).
-    import struct
-
-    def lz4_literals(data: bytes) -> bytes:
-        n = len(data)
-        token = bytes([min(n, 15) << 4])
-        extra = b""
-        if n >= 15:
-            rest = n - 15
-            extra = b"\xff" * (rest // 255) + bytes([rest % 255])
-        return token + extra + data
-
-    def ext99(plain: bytes) -> bytes:
-        body = b"\xd2" + struct.pack(">i", len(plain)) + lz4_literals(plain)
-        head = b"\xc7" + bytes([len(body)]) if len(body) <= 255 else b"\xc8" + struct.pack(">H", len(body))
-        return head + b"\x63" + body
+    # Packed as the merge fixtures' writer packs a save.
+    import importlib.util
+    spec = importlib.util.spec_from_file_location("gen_merge_fixtures",
+                                                  ROOT / "scripts" / "gen_merge_fixtures.py")
+    fixtures = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(fixtures)
+    ext99 = fixtures.compressed
 
     for name in ("state_whole", "state_defaults", "state_short", "state_long"):
         plain = (CORPUS / "merge_save" / name).read_bytes()

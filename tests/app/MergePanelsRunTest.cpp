@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "AppFolderTest.h"
+#include "DumpQueries.h"
 #include "Executable.h"
+#include "RemoteRecords.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+using tessera::apptest::CountUnder;
+using tessera::apptest::kVeradEvezuRemote;
 using tessera::apptest::Result;
+using tessera::apptest::SentCount;
+using tessera::apptest::SettingOf;
 
-constexpr const char* kVeradEvezu =
-    R"({"boardsize":[7,9],"blocker":14,"rare":0,"capacity_cost":[10,5],)"
-    R"("crossbreed_cost":[10,5,50],"album_slot_cost":[50,25],"regen":1800,)"
-    R"("gem_convert":[10,5,50],"reward_energy":20,"mission":[[0,0],[2,4],[4,7],[7,11],)"
-    R"([11,16],[16,23],[23,31],[31,41]],"bonus":[200,10,30],"dailyMissionCap":12,)"
-    R"("level_unlock":10,"energy_per_level":20})";
 constexpr const char* kCanvas = "MergeBoard(Clone)/MergeCanvas/";
 constexpr const char* kOpen =
     "until Home 20\nwait 3s\ntap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonVeradEvezu\n"
@@ -37,7 +37,7 @@ protected:
         std::filesystem::create_directories(dir / "data");
         Write("data/settings.json",
               std::string(R"({"int":{"level":11},)") + tessera::apptest::kSpecialOfferShown + "}");
-        Write("remote.json", Json{{"VeradEvezu", kVeradEvezu}}.dump());
+        Write("remote.json", Json{{"VeradEvezu", kVeradEvezuRemote}}.dump());
         Json web = Json::object();
         for (const char* address : {"https://www.google.com/", "https://www.microsoft.com/en-us/",
                                     "https://www.amazon.com/"})
@@ -71,14 +71,6 @@ protected:
         EXPECT_FALSE(j.is_discarded()) << name;
         return j;
     }
-    // The dumped (active) objects whose path starts with `prefix`.
-    static int Count(const Json& dump, const std::string& prefix) {
-        int n = 0;
-        for (const auto& scene : dump["scenes"])
-            for (const auto& o : scene["objects"])
-                n += o["path"].get<std::string>().rfind(prefix, 0) == 0;
-        return n;
-    }
     static std::string TextOf(const Json& dump, const std::string& path) {
         for (const auto& scene : dump["scenes"])
             for (const auto& o : scene["objects"])
@@ -93,9 +85,6 @@ protected:
                 if (o["path"] == path) out.push_back(o.value("text", ""));
         return out;
     }
-    static Json Setting(const Json& dump, const std::string& key) {
-        return dump["settings"].contains(key) ? dump["settings"][key]["value"] : Json();
-    }
 };
 
 // Two stored flowers and an unlocked inventory: its open button shows, and the inventory opens
@@ -106,11 +95,11 @@ TEST_F(MergePanelsRunTest, TheInventoryOpensWithTheTwoStoredFlowersAndAFreeBreed
                                            "OpenFlowerContainerButton\nwait 1s\ndump open.json\n");
     ASSERT_EQ(r.code, 0) << r.err;
     const Json board = Dump("board.json");
-    EXPECT_EQ(Count(board, std::string(kCanvas) + "OpenFlowerContainerButton"), 1);
+    EXPECT_EQ(CountUnder(board, std::string(kCanvas) + "OpenFlowerContainerButton"), 1);
     const Json open = Dump("open.json");
-    EXPECT_GT(Count(open, panel + "/Window"), 0);
-    EXPECT_EQ(Count(open, panel + "/Window/Slots/Slot(Clone)/Icon"), 2);
-    EXPECT_EQ(Count(open, panel + "/Window/BreedButton/GemCostIcon"), 0);
+    EXPECT_GT(CountUnder(open, panel + "/Window"), 0);
+    EXPECT_EQ(CountUnder(open, panel + "/Window/Slots/Slot(Clone)/Icon"), 2);
+    EXPECT_EQ(CountUnder(open, panel + "/Window/BreedButton/GemCostIcon"), 0);
     EXPECT_EQ(TextOf(open, panel + "/Window/BreedButton/Cost"), "Free breed");
 }
 
@@ -124,14 +113,15 @@ TEST_F(MergePanelsRunTest, ClaimingAServedCustomerPaysItsRewardAndTakesTheCard) 
                                           "/Claim\nwait 3s\ndump claimed.json\n");
     ASSERT_EQ(r.code, 0) << r.err;
     const Json board = Dump("board.json");
-    EXPECT_EQ(Count(board, card + "/Claim"), 2);  // one button and its caption
+    EXPECT_EQ(CountUnder(board, card + "/Claim"), 2);  // one button and its caption
     EXPECT_EQ(Texts(board, card + "/Reward/RewardCount"), (std::vector<std::string>{"25", "40"}));
-    EXPECT_EQ(Count(board, "MergeBoard(Clone)/Objects/Standard(Clone)/Image"), 1);
+    EXPECT_EQ(CountUnder(board, "MergeBoard(Clone)/Objects/Standard(Clone)/Image"), 1);
     const Json claimed = Dump("claimed.json");
-    EXPECT_EQ(Setting(claimed, "diamond").get<int>(), Setting(board, "diamond").get<int>() + 25);
+    EXPECT_EQ(SettingOf(claimed, "diamond").get<int>(),
+              SettingOf(board, "diamond").get<int>() + 25);
     EXPECT_EQ(Texts(claimed, card + "/Reward/RewardCount"), (std::vector<std::string>{"40"}));
-    EXPECT_EQ(Count(claimed, card + "/Claim"), 0);
-    EXPECT_EQ(Count(claimed, "MergeBoard(Clone)/Objects/Standard(Clone)"), 0);
+    EXPECT_EQ(CountUnder(claimed, card + "/Claim"), 0);
+    EXPECT_EQ(CountUnder(claimed, "MergeBoard(Clone)/Objects/Standard(Clone)"), 0);
 }
 
 // No hearts and 30 gems: the seed generator opens the energy panel, and buying there spends the
@@ -158,7 +148,7 @@ TEST_F(MergePanelsRunTest, WithoutHeartsTheSeedGeneratorOpensTheEnergyPanelAndGe
     EXPECT_EQ(TextOf(bought, std::string(kCanvas) + "Hud/GemText"), "20");
     EXPECT_EQ(TextOf(bought, std::string(kCanvas) + "Hud/EnergyText"), "100");
     // The fly-out shows the hearts on their way.
-    EXPECT_GT(Count(Dump("flying.json"), "ScreensCanvas/GameEventFloatingReward/"), 1);
+    EXPECT_GT(CountUnder(Dump("flying.json"), "ScreensCanvas/GameEventFloatingReward/"), 1);
 }
 
 }  // namespace
@@ -175,7 +165,7 @@ TEST_F(MergePanelsRunTest, TheEnergyPanelsTileLevelLeavesTheBoard) {
     ASSERT_EQ(r.code, 0) << r.err;
     const Json played = Dump("played.json");
     EXPECT_EQ(played["screen"], "Game");
-    EXPECT_EQ(Count(played, "MergeBoard(Clone)"), 0);
+    EXPECT_EQ(CountUnder(played, "MergeBoard(Clone)"), 0);
 }
 
 }  // namespace

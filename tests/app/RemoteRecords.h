@@ -5,6 +5,14 @@
 
 namespace tessera::apptest {
 
+// The built-in "VeradEvezu" text, which unlocks the merge mode from level 10.
+inline constexpr const char* kVeradEvezuRemote =
+    R"({"boardsize":[7,9],"blocker":14,"rare":0,"capacity_cost":[10,5],)"
+    R"("crossbreed_cost":[10,5,50],"album_slot_cost":[50,25],"regen":1800,)"
+    R"("gem_convert":[10,5,50],"reward_energy":20,"mission":[[0,0],[2,4],[4,7],[7,11],)"
+    R"([11,16],[16,23],[23,31],[31,41]],"bonus":[200,10,30],"dailyMissionCap":12,)"
+    R"("level_unlock":10,"energy_per_level":20})";
+
 // A star tournament from 1 January 2027 for a week, from level 10, 50 players at the most, 500
 // coins for the first place.
 template <class J>
