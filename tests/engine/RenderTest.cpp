@@ -349,7 +349,7 @@ TEST_F(RenderTest, SceneLayerIsRedrawnOnlyWhenItChanged) {
 // for pixel, with a picture canvas behind the boxes or without one, and whether the kept one
 // puts its layer into its picture itself (as a headless window's does) or through SDL.
 TEST_F(RenderTest, AKeptLayerDrawsEveryFrameAsAFreshRendererDoes) {
-    for (const auto [backdrop, ownPixels] :
+    for (const auto& [backdrop, ownPixels] :
          {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         SCOPED_TRACE(backdrop ? "a picture canvas behind the boxes" : "the camera's background");
         SCOPED_TRACE(ownPixels ? "handed its picture" : "through SDL alone");
