@@ -46,8 +46,11 @@ CELLS = {
 # The shape of each day, smallest boards first; each day's games have 2, 2 and 3 layers.
 COMMON = ["star", "flower", "heart", "house", "gift", "heart", "gift"]
 THEMED = {
+    # The stocking (147 tiles at three layers) lost the level checker's reference player at
+    # every pile it tried, and a second tree at three layers at four of five: the last two days
+    # are the gift and the bell.
     "xmas": ["christmas_snow_flake", "christmas_candy_cane", "christmas_tree", "christmas_bell",
-             "christmas_reindeer", "christmas_stocking", "christmas_tree"],
+             "christmas_reindeer", "gift", "christmas_bell"],
     "valentine": ["valentine_ring", "valentine_cupid_bow", "valentine_flower",
                   "valentine_heart_key", "valentine_heart", "valentine_house",
                   "valentine_gift_box"],

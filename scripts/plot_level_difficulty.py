@@ -10,8 +10,10 @@ README's level section). Two panels share the level axis:
     its least-to-most band over the seeds, the random player's median as a thin line;
   - the holder's peak (most tiles in its slots at once) of the reference player, median and most, against
     its 7 slots, and the random player's median.
-A level the reference player lost at some seed is marked with a red bar across both panels; one
-the random player lost at every seed is marked with a grey tick under the axis. Drawn with
+The special weeks' games follow the levels on the same axis, week by week, each week named
+under its first game. A level the reference player lost at some seed is marked with a red bar
+across both panels; one the random player lost at every seed is marked with a grey tick under
+the axis. Drawn with
 Pillow (python3-pil) and DejaVu Sans (fonts-dejavu-core).
 """
 import argparse
@@ -31,14 +33,27 @@ PANEL_H, GAP = 330, 70
 HOLDER_SLOTS = 7
 
 
+WEEK_GAP = 6  # axis places left empty before each week's games
+
+
 def read(path):
-    rows = {}
+    """Rows by (axis place, player), and the weeks' names by the place of their first game."""
+    rows, weeks = {}, {}
+    plain = []
     with open(path, newline="") as f:
-        for r in csv.DictReader(f):
-            if r["group"] == "file":
-                continue
+        table = [r for r in csv.DictReader(f) if r["group"] != "file"]
+    last = max([int(r["level"]) for r in table if r["group"] != "week"] or [0])
+    for r in table:
+        if r["group"] != "week":
             rows[(int(r["level"]), r["player"])] = r
-    return rows
+            continue
+        week = r["name"].split(":")[0]
+        if week not in plain:
+            plain.append(week)
+        start = last + WEEK_GAP + plain.index(week) * (21 + WEEK_GAP)
+        weeks[start + 1] = week
+        rows[(start + int(r["level"]), r["player"])] = r
+    return rows, weeks
 
 
 def main():
@@ -48,7 +63,7 @@ def main():
     parser.add_argument("--csv", default=os.path.join(ROOT, "docs", "level_check.csv"))
     parser.add_argument("--out", default=os.path.join(ROOT, "docs", "level_difficulty.png"))
     args = parser.parse_args()
-    rows = read(args.csv)
+    rows, weeks = read(args.csv)
     levels = sorted({lv for lv, _ in rows})
     if not levels:
         raise SystemExit("%s: no levels" % args.csv)
@@ -91,7 +106,11 @@ def main():
     # The 7 slots.
     d.line([LEFT, y(panels[1], HOLDER_SLOTS), W - RIGHT, y(panels[1], HOLDER_SLOTS)],
            fill=(200, 120, 0), width=1)
-    for lv in range(first, last + 1):
+    first_week = min(weeks) if weeks else last + 1
+    for lv, week in weeks.items():
+        d.line([x(lv), panels[1][0] + PANEL_H, x(lv), panels[1][0] + PANEL_H + 5], fill=(0, 0, 0))
+        d.text((x(lv) - 4, panels[1][0] + PANEL_H + 18), week, fill=(0, 0, 0), font=small)
+    for lv in range(first, min(last, first_week - 1) + 1):
         if lv % 10 == 0 or lv == first:
             d.line([x(lv), panels[1][0] + PANEL_H, x(lv), panels[1][0] + PANEL_H + 5], fill=(0, 0, 0))
             d.text((x(lv) - 12, panels[1][0] + PANEL_H + 18), str(lv), fill=(0, 0, 0), font=small)
@@ -99,20 +118,33 @@ def main():
     def series(player, field):
         return [(lv, float(rows[(lv, player)][field])) for lv in levels if (lv, player) in rows]
 
+    def runs(points):
+        """The points in runs of neighbouring places: no line crosses the gap between weeks."""
+        out = []
+        for p in points:
+            if out and p[0] - out[-1][-1][0] <= 1:
+                out[-1].append(p)
+            else:
+                out.append([p])
+        return out
+
     # Clock panel: the reference band and median, the random median.
-    band = [(x(lv), y(panels[0], v)) for lv, v in series("reference", "time_max")]
-    band += [(x(lv), y(panels[0], v)) for lv, v in reversed(series("reference", "time_min"))]
-    if len(band) > 2:
-        d.polygon(band, fill=(200, 220, 255))
+    for top_run, low_run in zip(runs(series("reference", "time_max")),
+                                runs(series("reference", "time_min"))):
+        band = [(x(lv), y(panels[0], v)) for lv, v in top_run]
+        band += [(x(lv), y(panels[0], v)) for lv, v in reversed(low_run)]
+        if len(band) > 2:
+            d.polygon(band, fill=(200, 220, 255))
     for player, field, panel, colour, width in [
             ("random", "time_median", 0, (150, 150, 150), 1),
             ("reference", "time_median", 0, (30, 80, 200), 3),
             ("random", "holder_peak_median", 1, (150, 150, 150), 1),
             ("reference", "holder_peak_max", 1, (120, 170, 240), 1),
             ("reference", "holder_peak_median", 1, (30, 80, 200), 3)]:
-        pts = [(x(lv), y(panels[panel], v)) for lv, v in series(player, field)]
-        if len(pts) > 1:
-            d.line(pts, fill=colour, width=width)
+        for run in runs(series(player, field)):
+            pts = [(x(lv), y(panels[panel], v)) for lv, v in run]
+            if len(pts) > 1:
+                d.line(pts, fill=colour, width=width)
     legend = [((30, 80, 200), "reference player, median over seeds (band: least to most)"),
               ((120, 170, 240), "reference player, most"),
               ((150, 150, 150), "random player, median (grey tick: lost at every seed)"),
@@ -125,7 +157,8 @@ def main():
         d.rectangle([lx, ly + 4, lx + 22, ly + 20], fill=colour)
         d.text((lx + 28, ly), text, fill=(0, 0, 0), font=small)
         lx += width
-    d.text((W // 2 - 20, H - 30), "level", fill=(0, 0, 0), font=font)
+    d.text((W // 2 - 20, H - 30), "level, then the special weeks' games", fill=(0, 0, 0),
+           font=font)
     im.save(args.out, "PNG", optimize=True)
 
 

@@ -201,6 +201,42 @@ std::string Read(const std::string& path) {
     return s.str();
 }
 
+// Which levels fail a run: any lost seed by default; with retries, only a level lost at every
+// seed it was played at. The random player's losses never fail a run.
+TEST(LevelReportTest, LostLevelsAtSomeOrEverySeed) {
+    LevelReport report;
+    const struct {
+        const char* name;
+        LevelPlayer::Style style;
+        std::vector<bool> wins;  // by seed, from 1
+    } kLevels[] = {
+        {"won", LevelPlayer::Style::Reference, {true, true}},
+        {"won later", LevelPlayer::Style::Reference, {false, true}},
+        {"lost", LevelPlayer::Style::Reference, {false, false, false}},
+        {"random lost", LevelPlayer::Style::Random, {false}},
+    };
+    for (const auto& level : kLevels)
+        for (size_t seed = 0; seed < level.wins.size(); ++seed) {
+            LevelJob job;
+            job.name = level.name;
+            job.group = "table";
+            job.style = level.style;
+            job.seed = seed + 1;
+            LevelOutcome o;
+            o.won = level.wins[seed];
+            o.result = o.won ? "won" : "holder full";
+            report.Add({job, o});
+        }
+    EXPECT_EQ(report.LostLevels(), (std::vector<std::string>{"won later", "lost"}));
+    EXPECT_EQ(report.LostLevels(true), std::vector<std::string>{"lost"});
+    const std::string summary = report.Summary(1, 1);
+    EXPECT_NE(summary.find("reference player: 1 of 3 levels won at every seed, 2 lost at some "
+                           "seed, 1 at every seed"),
+              std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("won later: seed 1 holder full\n"), std::string::npos) << summary;
+}
+
 // Whole levels in the real game, as the checker plays them.
 TEST(LevelRunTest, WinsAShippedLevelAndLosesAnImpossibleOne) {
     LevelJob job;
@@ -249,6 +285,25 @@ TEST(LevelRunTest, HolderPeakCountsTheSlotsOnALinkedLevel) {
     EXPECT_TRUE(o.won) << o.result;
     EXPECT_GE(o.holderPeak, 3);
     EXPECT_LE(o.holderPeak, 7);
+}
+
+// A special week's game is played on its own board from the week's map (the seventh game of
+// the Xmas week: 26 triples in 190 s, not the main level's), after the wins before it; a game
+// past the week's map does not start.
+TEST(LevelRunTest, PlaysASpecialWeeksGameFromItsMap) {
+    LevelJob job;
+    job.name = "xmas:7";
+    job.group = "week";
+    job.week = "xmas";
+    job.level = 7;
+    const LevelOutcome o = LevelRun::Play(job);
+    EXPECT_TRUE(o.won) << o.result;
+    EXPECT_EQ(o.tiles, 78);
+    EXPECT_FLOAT_EQ(o.timeLimit, 190);
+
+    job.name = "xmas:22";
+    job.level = LevelRun::kWeekGames + 1;
+    EXPECT_EQ(LevelRun::Play(job).result, "no start");
 }
 
 }  // namespace

@@ -95,33 +95,38 @@ bool LevelReport::WriteRunsCsv(const std::string& path) const {
     return static_cast<bool>(f);
 }
 
-std::vector<std::string> LevelReport::LostLevels() const {
+std::vector<std::string> LevelReport::LostLevels(bool everySeed) const {
     std::vector<std::string> out;
     for (const Level& l : ByLevel()) {
         if (l.first->style != LevelPlayer::Style::Reference) continue;
-        for (const Run* r : l.runs)
-            if (!r->outcome.won) {
-                out.push_back(l.first->name);
-                break;
-            }
+        const auto lost = [](const Run* r) { return !r->outcome.won; };
+        if (everySeed ? std::all_of(l.runs.begin(), l.runs.end(), lost)
+                      : std::any_of(l.runs.begin(), l.runs.end(), lost))
+            out.push_back(l.first->name);
     }
     return out;
 }
 
 std::string LevelReport::Summary(double wallSeconds, int workers) const {
     std::ostringstream s;
-    std::map<std::string, std::pair<int, int>>
-        proven;  // player -> (levels won at every seed, levels)
+    struct Counts {
+        int everySeed = 0, noSeed = 0, levels = 0;  // won at every seed, won at none
+    };
+    std::map<std::string, Counts> proven;  // by player
     double cpu = 0;
     for (const Run& r : runs_) cpu += r.outcome.cpuSeconds;
     std::vector<std::string> lostLines;
     for (const Level& l : ByLevel()) {
         const std::string player = LevelPlayer::Name(l.first->style);
-        bool all = true;
-        for (const Run* r : l.runs) all = all && r->outcome.won;
-        auto& [won, total] = proven[player];
-        won += all;
-        ++total;
+        bool all = true, none = true;
+        for (const Run* r : l.runs) {
+            all = all && r->outcome.won;
+            none = none && !r->outcome.won;
+        }
+        Counts& c = proven[player];
+        c.everySeed += all;
+        c.noSeed += none;
+        ++c.levels;
         if (!all && l.first->style == LevelPlayer::Style::Reference) {
             std::string seeds;
             for (const Run* r : l.runs)
@@ -131,9 +136,10 @@ std::string LevelReport::Summary(double wallSeconds, int workers) const {
             lostLines.push_back("  " + l.first->group + " level " + l.first->name + ": " + seeds);
         }
     }
-    for (const auto& [player, counts] : proven)
-        s << player << " player: " << counts.first << " of " << counts.second
-          << " levels won at every seed, " << counts.second - counts.first << " lost\n";
+    for (const auto& [player, c] : proven)
+        s << player << " player: " << c.everySeed << " of " << c.levels
+          << " levels won at every seed, " << c.levels - c.everySeed << " lost at some seed, "
+          << c.noSeed << " at every seed\n";
     if (!lostLines.empty()) {
         s << "lost by the reference player:\n";
         for (const auto& line : lostLines) s << line << '\n';

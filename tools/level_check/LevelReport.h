@@ -21,8 +21,9 @@ public:
     bool WriteRunsCsv(const std::string& path) const;
     // Totals, the lost levels with their seeds and results, and the pace of the run.
     std::string Summary(double wallSeconds, int workers) const;
-    // Levels the reference player lost at one seed or more.
-    std::vector<std::string> LostLevels() const;
+    // Levels the reference player lost at one seed or more; with `everySeed`, only those it
+    // lost at every seed it played.
+    std::vector<std::string> LostLevels(bool everySeed = false) const;
 
     static double Median(std::vector<double> v);
 

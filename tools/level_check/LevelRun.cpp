@@ -4,12 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
 #include "LevelGame.h"
+#include "engine/core/DateTime.h"
 #include "engine/input/InputInjector.h"
 #include "game/core/data/GameData.h"
+#include "game/events/tournament/SpecialWeekManager.h"
+#include "game/events/tournament/SpecialWeekMasterData.h"
+#include "game/events/tournament/SpecialWeekTypeExtensions.h"
+#include "game/events/tournament/SpecialWeekUserData.h"
 #include "game/level/content/ExtraObjectTypeExtensions.h"
 #include "game/level/content/JsonConfigLevelManager.h"
 #include "game/level/content/NewPackController.h"
@@ -55,6 +61,61 @@ void WinLevelsBefore(int index) {
     }
 }
 
+// The special week running, as remote configuration starts one: its theme among the types this
+// version plays, started six days ago so that every day's games are open.
+void StartWeek(const std::string& theme) {
+    ::setenv("TESSERA_SPECIAL_WEEK_TYPES", theme.c_str(), 1);
+    const std::string start = engine::DateTime::Today().AddDays(-6).ToString("M/d/yyyy");
+    sdk::LocalRemoteConfig::Shared().SetServerValue(
+        "SpecialWeek", R"({"special_week":")" + theme + R"(","start_date":")" + start + R"("})");
+}
+
+// The week's progress as the wins of its games before `game` (from 0) leave it, as each win
+// leaves it: the progress one game on and the theme's tiles moved on by three quarters of the
+// won game's triples.
+bool WinWeekGamesBefore(int game) {
+    SpecialWeekManager* manager = SpecialWeekManager::instance();
+    const auto& record = SpecialWeekUserData::Instance();
+    if (!manager || !manager->Initialized() || !manager->MasterData() || !record) return false;
+    if (game > manager->MasterData()->HighestLevelUnlockedToDay()) return false;
+    for (int j = 0; j < game; ++j) {
+        const int count = manager->MasterData()->GetObjectCountByLevel(j);
+        record->IncreaseStartObjectIndex(static_cast<int>(static_cast<float>(count) * 0.75f));
+        record->IncreaseLevel();
+    }
+    return true;
+}
+
+// Plays the week's current game from the home screen as its map's play button does, through
+// the booster selection (claiming a chest or closing an offer on the way). False when the
+// level screen did not come in 20 s.
+template <class Step>
+bool PlayWeekFromHome(bench_support::Game& game, Step&& frame) {
+    static const char* const kButtons[] = {
+        "ScreensCanvas/OpenChest/Panel/ButtonClaim",
+        "ScreensCanvas/StateGuildAutoShow/Panel/Title/GameStateTitle(Clone)/ButtonClose",
+        "ScreensCanvas/StateSpecialOffer/Panel/Title/GameStateTitle(Clone)/ButtonClose",
+        "ScreensCanvas/StateBoosterSelect/Panel/ButtonPlay",
+    };
+    SpecialWeekManager* manager = SpecialWeekManager::instance();
+    if (!manager || !manager->GameModeController() ||
+        !SpecialWeekActionsRequired::PlayGameWithGameModeController)
+        return false;
+    SpecialWeekActionsRequired::PlayGameWithGameModeController(manager->GameModeController());
+    const StateManager* machine = engine::FindObjectOfType<StateManager>();
+    for (int i = 0; i < 60 * 20; ++i) {
+        const bool inGame = machine && machine->CurrentStateName() == "Game";
+        if (inGame && game.runner->IsSpawning()) return true;
+        if (!inGame && i % 30 == 0 && engine::InputInjector::pending() == 0)
+            for (const char* path : kButtons)
+                if (engine::GameObject* b = engine::GameObject::Find(path);
+                    b && engine::ui::IsInteractable(*b) && engine::ui::ClickObject(*b))
+                    break;
+        frame();
+    }
+    return false;
+}
+
 bool Covered(const DragableObject& t) {
     for (const auto& e : t.extraObjects)
         if (auto* h = dynamic_cast<const HiddenObject*>(e.get()); h && h->IsCovering()) return true;
@@ -95,13 +156,27 @@ std::vector<const DragableObject*> HolderTiles(const GameManager& runner,
 
 }  // namespace
 
+const std::vector<std::string>& LevelRun::ShippedWeeks() {
+    static const std::vector<std::string> weeks = [] {
+        std::vector<std::string> out;
+        for (SpecialWeekType type :
+             {SpecialWeekType::Autumn, SpecialWeekType::Halloween, SpecialWeekType::XMas,
+              SpecialWeekType::NewYear, SpecialWeekType::ThanksGiving, SpecialWeekType::Valentine})
+            out.push_back(SpecialWeekTypeExtensions::OriginName(type));
+        return out;
+    }();
+    return weeks;
+}
+
 LevelOutcome LevelRun::Play(const LevelJob& job) {
     LevelOutcome out;
     const double cpu0 = ThreadSeconds();
-    const int index = std::max(job.level - 1, 0);
+    const bool week = !job.week.empty();
+    const int index = week ? kWeekMainLevel - 1 : std::max(job.level - 1, 0);
     bench_support::Game game(index, false, job.seed, [&] {
         if (!job.levelText.empty())
             sdk::LocalRemoteConfig::Shared().SetServerValue("CustomLevel", job.levelText);
+        if (week) StartWeek(job.week);
         WinLevelsBefore(index);
     });
     auto step = [&] {
@@ -114,7 +189,12 @@ LevelOutcome LevelRun::Play(const LevelJob& job) {
         return out;
     };
     if (!game.Ready()) return finish("no start");
-    if (index > 0 && !game.PlayFromHome(step)) return finish("no start");
+    if (week) {
+        if (!WinWeekGamesBefore(job.level - 1) || !PlayWeekFromHome(game, step))
+            return finish("no start");
+    } else if (index > 0 && !game.PlayFromHome(step)) {
+        return finish("no start");
+    }
     for (int i = 0; i < 60 * 40 && !(game.BoardDown() && game.AwakeBodies() == 0); ++i) step();
     if (!game.BoardDown()) return finish("no start");
 

@@ -5,14 +5,17 @@
 // starts it, then tapped through the runner's own pointer handling at the fixed frame step.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "LevelPlayer.h"
 
 struct LevelJob {
-    std::string name;       // how the table names the level ("12", "file.json:40")
-    std::string group;      // "table", "loop" or "file"
-    int level = 1;          // the level's number as the player sees it (1 is the first)
+    std::string name;       // how the table names the level ("12", "file.json:40", "xmas:5")
+    std::string group;      // "table", "loop", "file" or "week"
+    int level = 1;          // the level's number as the player sees it (1 is the first); a
+                            // special week's game by its number in the week (1 is the first)
     std::string levelText;  // a level description in the remote "CustomLevel" format, or empty
+    std::string week;       // a special week's theme ("xmas"): the job plays its game `level`
     std::uint64_t seed = 1;
     LevelPlayer::Style style = LevelPlayer::Style::Reference;
     float pace = 0.4f;  // seconds between two taps
@@ -34,5 +37,13 @@ struct LevelOutcome {
 
 class LevelRun {
 public:
+    // The main level of the player who plays a special week's games: past the week's required
+    // level and the booster selection's, at the end of the table's unique levels.
+    static constexpr int kWeekMainLevel = 30;
+    // The special weeks whose games ship (their map data under assets/SpecialWeek), and the
+    // games of one week: three a day for seven days.
+    static const std::vector<std::string>& ShippedWeeks();
+    static constexpr int kWeekGames = 21;
+
     static LevelOutcome Play(const LevelJob& job);
 };

@@ -160,8 +160,8 @@ std::vector<LevelOutcome> RunAll(const std::vector<LevelJob>& jobs, int workers)
 int main(int argc, char** argv) {
     CLI::App app("Plays Tessera's levels with a reference player and writes their table.",
                  "level_check");
-    std::string levelsText;
-    int seeds = 5;
+    std::string levelsText, weeksText;
+    int seeds = 5, tries = 1;
     int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::string player = "reference";
     std::vector<std::string> files;
@@ -172,7 +172,16 @@ int main(int argc, char** argv) {
                        std::to_string(kTableEnd) + " and the loop's first cycle, " +
                        std::to_string(kTableEnd + 1) + "-" +
                        std::to_string(kTableEnd + kLoopCycle) + ")");
+    app.add_option("--weeks", weeksText,
+                   "special weeks whose " + std::to_string(LevelRun::kWeekGames) +
+                       " games to play, such as xmas,autumn, or all (default: all when neither "
+                       "--levels nor --file is given)");
     app.add_option("--seeds", seeds, "seeds per level (1, 2, ... N)")->check(CLI::Range(1, 1000));
+    app.add_option("--tries", tries,
+                   "with --seeds 1: a level the reference player lost is played again at the next "
+                   "seed, up to this many seeds in all, and counts as lost only when it lost "
+                   "every one")
+        ->check(CLI::Range(1, 1000));
     app.add_option("--jobs,-j", workers, "worker processes")->check(CLI::Range(1, 256));
     app.add_option("--player", player, "reference, random or both")
         ->check(CLI::IsMember({"reference", "random", "both"}));
@@ -184,13 +193,19 @@ int main(int argc, char** argv) {
     app.add_option("--runs-csv", runsCsv, "every run, one row each");
     app.add_option("--summary", summaryPath, "the readable summary (also printed)");
     CLI11_PARSE(app, argc, argv);
+    if (tries > 1 && seeds != 1) {
+        std::fprintf(stderr, "level_check: --tries needs --seeds 1\n");
+        return 2;
+    }
 
     struct Source {
         std::string name, group, text;
         std::vector<int> levels;
+        std::string week;
     };
     std::vector<Source> sources;
-    if (!levelsText.empty() || files.empty()) {
+    const bool defaults = levelsText.empty() && files.empty();
+    if (!levelsText.empty() || (defaults && weeksText.empty())) {
         std::vector<int> levels;
         if (levelsText.empty()) {
             for (int v = 1; v <= kTableEnd + kLoopCycle; ++v) levels.push_back(v);
@@ -201,7 +216,7 @@ int main(int argc, char** argv) {
         }
         for (int v : levels)
             sources.push_back(
-                {std::to_string(v), v > kTableEnd ? "loop" : "table", std::string(), {v}});
+                {std::to_string(v), v > kTableEnd ? "loop" : "table", std::string(), {v}, {}});
     }
     for (const std::string& spec : files) {
         std::string path = spec, which = "2";
@@ -225,8 +240,28 @@ int main(int argc, char** argv) {
         }
         const std::string base = path.substr(path.find_last_of('/') + 1);
         for (int v : levels)
-            sources.push_back({base + ":" + std::to_string(v), "file", text.str(), {v}});
+            sources.push_back({base + ":" + std::to_string(v), "file", text.str(), {v}, {}});
     }
+
+    if (defaults && weeksText.empty()) weeksText = "all";
+    std::vector<std::string> weeks;
+    if (weeksText == "all") {
+        weeks = LevelRun::ShippedWeeks();
+    } else if (!weeksText.empty()) {
+        std::stringstream in(weeksText);
+        for (std::string w; std::getline(in, w, ',');) {
+            const auto& shipped = LevelRun::ShippedWeeks();
+            if (std::find(shipped.begin(), shipped.end(), w) == shipped.end()) {
+                std::fprintf(stderr, "level_check: --weeks: \"%s\" is not a special week\n",
+                             w.c_str());
+                return 2;
+            }
+            weeks.push_back(w);
+        }
+    }
+    for (const std::string& w : weeks)
+        for (int g = 1; g <= LevelRun::kWeekGames; ++g)
+            sources.push_back({w + ":" + std::to_string(g), "week", std::string(), {g}, w});
 
     std::vector<LevelPlayer::Style> styles;
     if (player != "random") styles.push_back(LevelPlayer::Style::Reference);
@@ -235,19 +270,29 @@ int main(int argc, char** argv) {
     for (const Source& s : sources)
         for (LevelPlayer::Style style : styles)
             for (int seed = 1; seed <= seeds; ++seed)
-                jobs.push_back({s.name, s.group, s.levels.front(), s.text,
+                jobs.push_back({s.name, s.group, s.levels.front(), s.text, s.week,
                                 static_cast<std::uint64_t>(seed), style, pace});
 
     // The game's developer log stays quiet; the table says what happened.
     engine::Log::SetEnabled(false);
     const auto t0 = std::chrono::steady_clock::now();
-    const std::vector<LevelOutcome> outcomes =
-        RunAll(jobs, std::min<int>(workers, static_cast<int>(jobs.size())));
+    LevelReport report;
+    for (int attempt = 1; !jobs.empty(); ++attempt) {
+        const std::vector<LevelOutcome> outcomes =
+            RunAll(jobs, std::min<int>(workers, static_cast<int>(jobs.size())));
+        std::vector<LevelJob> again;
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            report.Add({jobs[i], outcomes[i]});
+            if (attempt < tries && !outcomes[i].won &&
+                jobs[i].style == LevelPlayer::Style::Reference) {
+                again.push_back(jobs[i]);
+                again.back().seed = static_cast<std::uint64_t>(attempt + 1);
+            }
+        }
+        jobs = std::move(again);
+    }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-
-    LevelReport report;
-    for (size_t i = 0; i < jobs.size(); ++i) report.Add({jobs[i], outcomes[i]});
     int rc = 0;
     if (!report.WriteLevelsCsv(csv)) {
         std::fprintf(stderr, "level_check: cannot write \"%s\"\n", csv.c_str());
@@ -267,6 +312,6 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     }
-    if (!report.LostLevels().empty()) rc = 1;
+    if (!report.LostLevels(tries > 1).empty()) rc = 1;
     return rc;
 }
