@@ -15,11 +15,10 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_members import blank  # noqa: E402
+from check_members import blank, source_texts  # noqa: E402
 
 LIMIT = 150
 SOURCE_DIRS = ("game",)
-EXTENSIONS = (".h", ".hpp", ".cpp", ".cc")
 
 # What may follow a parameter list before the body's brace.
 AFTER_PARAMS = re.compile(
@@ -80,17 +79,9 @@ def main(argv):
         args = args[2:]
     root = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     measured = []
-    for top in SOURCE_DIRS:
-        for dirpath, _, names in os.walk(os.path.join(root, top)):
-            for name in sorted(names):
-                if not name.endswith(EXTENSIONS):
-                    continue
-                full = os.path.join(dirpath, name)
-                rel = os.path.relpath(full, root).replace(os.sep, "/")
-                with open(full, encoding="utf-8", errors="replace") as f:
-                    text = blank(f.read())
-                for first, last, header in functions(text):
-                    measured.append((last - first + 1, rel, first, header[-90:]))
+    for rel, text in source_texts(root, SOURCE_DIRS):
+        for first, last, header in functions(blank(text)):
+            measured.append((last - first + 1, rel, first, header[-90:]))
     measured.sort(key=lambda m: (-m[0], m[1], m[2]))
     if listing is not None:
         for length, rel, first, header in measured[:listing]:

@@ -18,8 +18,9 @@ import re
 import sys
 from collections import defaultdict
 
-SOURCE_DIRS = ("engine", "sdk", "game", "app")
-EXTENSIONS = (".h", ".hpp", ".cpp", ".cc")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_members import source_texts  # noqa: E402
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 # (name, files the rule applies to, include prefixes they must not reach)
@@ -38,15 +39,7 @@ def unit_of(path):
 
 def read_includes(root):
     """Maps each source file (relative path) to the repository files it includes."""
-    files = {}
-    for top in SOURCE_DIRS:
-        for dirpath, _, names in os.walk(os.path.join(root, top)):
-            for name in names:
-                if name.endswith(EXTENSIONS):
-                    full = os.path.join(dirpath, name)
-                    rel = os.path.relpath(full, root).replace(os.sep, "/")
-                    with open(full, encoding="utf-8", errors="replace") as f:
-                        files[rel] = INCLUDE.findall(f.read())
+    files = {rel: INCLUDE.findall(text) for rel, text in source_texts(root)}
     known = set(files)
     # Includes are written from the repository root; anything else (system, third party) is not
     # ours and cannot form a cycle.

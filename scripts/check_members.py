@@ -50,17 +50,19 @@ def blank(text):
     return STRINGS.sub(keep_lines, COMMENTS.sub(keep_lines, text))
 
 
-def read_sources(root):
-    files = {}
-    for top in SOURCE_DIRS:
+def source_texts(root, dirs=SOURCE_DIRS):
+    """(path from the root, text) of every C++ source file under the folders."""
+    for top in dirs:
         for dirpath, _, names in os.walk(os.path.join(root, top)):
             for name in names:
                 if name.endswith(EXTENSIONS):
                     full = os.path.join(dirpath, name)
-                    rel = os.path.relpath(full, root).replace(os.sep, "/")
                     with open(full, encoding="utf-8", errors="replace") as f:
-                        files[rel] = blank(f.read())
-    return files
+                        yield os.path.relpath(full, root).replace(os.sep, "/"), f.read()
+
+
+def read_sources(root):
+    return {rel: blank(text) for rel, text in source_texts(root)}
 
 
 NAMESPACE = re.compile(r"\bnamespace\s+([A-Za-z_][\w:]*)\s*\{")

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Runs scripts/check_public_members.py on small trees: what counts as a public member function."""
 import os
-import subprocess
 import sys
-import tempfile
+
+import check_cases
 
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_public_members.py")
 RUNNER = "game/level/play/runner/GameManager.h"
@@ -67,26 +67,5 @@ CASES = [
 ]
 
 
-def run(files):
-    with tempfile.TemporaryDirectory() as root:
-        for rel, text in files.items():
-            full = os.path.join(root, rel)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w", encoding="utf-8") as f:
-                f.write(text)
-        return subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
-
-
-def main():
-    failed = 0
-    for what, files, passes in CASES:
-        result = run(files)
-        if (result.returncode == 0) != passes:
-            failed += 1
-            print(f"FAIL: {what}: exit {result.returncode}\n{result.stdout}{result.stderr}")
-    print(f"check_public_members_test: {len(CASES) - failed} of {len(CASES)} cases pass")
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(check_cases.main("check_public_members_test", CHECK, CASES))

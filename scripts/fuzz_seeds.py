@@ -5,6 +5,7 @@ format changes; the files are committed. Inputs the fuzzers found faults with si
 seeds in the same folders and are kept (a seed of the same name is rewritten). Usage:
 scripts/fuzz_seeds.py"""
 import base64
+import importlib.util
 import json
 import os
 import pathlib
@@ -22,6 +23,14 @@ def scramble(data: bytes) -> bytes:
 
 def compact(obj) -> str:
     return json.dumps(obj, separators=(",", ":"), ensure_ascii=False)
+
+
+def script(name: str):
+    """Another script of this folder as a module, for the forms it writes."""
+    spec = importlib.util.spec_from_file_location(name, ROOT / "scripts" / f"{name}.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
 
 
 def write(target: str, name: str, data) -> None:
@@ -253,29 +262,10 @@ def merge_save():
                               "Rose# +4 #-2", "Base##2", "Base#3#2#5#1#0#9"]):
         write("merge_save", f"trimmed_{i}", text)
     # The save record's MessagePack bytes, in the forms the save store writes.
-    import struct
+    fixtures = script("gen_merge_fixtures")
 
     def mp(value) -> bytes:
-        if value is None:
-            return b"\xc0"
-        if isinstance(value, bool):
-            return b"\xc3" if value else b"\xc2"
-        if isinstance(value, float):
-            return b"\xca" + struct.pack(">f", value)
-        if isinstance(value, int):
-            if 0 <= value < 128 or -32 <= value < 0:
-                return struct.pack(">b" if value < 0 else ">B", value)
-            for code, fmt, low, high in ((0xcc, ">B", 0, 255), (0xcd, ">H", 0, 65535), (0xce, ">I", 0, 2**31 - 1),
-                                         (0xd0, ">b", -128, -1), (0xd1, ">h", -32768, -1),
-                                         (0xd2, ">i", -2**31, -1)):
-                if low <= value <= high:
-                    return bytes([code]) + struct.pack(fmt, value)
-        if isinstance(value, str):
-            data = value.encode()
-            head = bytes([0xa0 | len(data)]) if len(data) < 32 else b"\xd9" + bytes([len(data)])
-            return head + data
-        head = bytes([0x90 | len(value)]) if len(value) < 16 else b"\xdc" + struct.pack(">H", len(value))
-        return head + b"".join(mp(v) for v in value)
+        return fixtures.mp(value, smallest_ints=True)
 
     board = [["Base", 3, 2, 5, 0, 0], ["Blocker", 0, 6, 8, 3, 12], ["Generator", 1, 0, 0, 1, 0]]
     customers = [[101, [["Base", 2, 1]], [], [3]], [102, [["Base", 3, 3], ["Base", 5, 1]], [0], [70]]]
@@ -296,13 +286,7 @@ def merge_import():
     # first), plain and as the type 99 extension holding one LZ4 block (literals only, which
     # every LZ4 decoder expands).
     # Packed as the merge fixtures' writer packs a save.
-    import importlib.util
-    spec = importlib.util.spec_from_file_location("gen_merge_fixtures",
-                                                  ROOT / "scripts" / "gen_merge_fixtures.py")
-    fixtures = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(fixtures)
-    ext99 = fixtures.compressed
-
+    ext99 = script("gen_merge_fixtures").compressed
     for name in ("state_whole", "state_defaults", "state_short", "state_long"):
         plain = (CORPUS / "merge_save" / name).read_bytes()
         write("merge_import", name + "_plain", base64.b64encode(plain).decode())
@@ -313,11 +297,7 @@ def merge_import():
 
 def postbid_settings():
     # The "Postbid" record fixtures of the post-bid tests, and the written-back form.
-    import importlib.util
-    spec = importlib.util.spec_from_file_location("gen_postbid_fixtures",
-                                                  ROOT / "scripts" / "gen_postbid_fixtures.py")
-    fixtures = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(fixtures)
+    fixtures = script("gen_postbid_fixtures")
     for name, (_, text) in fixtures.FIXTURES.items():
         write("postbid_settings", name, text)
     write("postbid_settings", "indented", json.dumps(json.loads(fixtures.FIXTURES["Valid"][1]), indent=2))

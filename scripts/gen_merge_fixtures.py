@@ -30,8 +30,16 @@ USER_ID_SETTING = "SocialServices_LastFirebaseUserId"
 STANDARD, LEVEL_BLOCKER = 0, 3
 
 
-def mp(value) -> bytes:
-    """MessagePack of None, bool, int (32 bits), float (as float32), str and lists."""
+# Integer forms from the narrowest: MessagePack code, packing, lowest and highest value.
+SMALLEST_INTS = ((0xCC, ">B", 0, 255), (0xCD, ">H", 0, 65535), (0xCE, ">I", 0, 2**31 - 1),
+                 (0xD0, ">b", -128, -1), (0xD1, ">h", -32768, -1), (0xD2, ">i", -2**31, -1))
+INT32_ONLY = ((0xD2, ">i", -2**31, 2**31 - 1),)
+
+
+def mp(value, smallest_ints=False) -> bytes:
+    """MessagePack of None, bool, int (32 bits), float (as float32), str and lists. Integers
+    past the one-byte forms are int32, or with `smallest_ints` in their smallest form, as the
+    game's own writer packs them."""
     if value is None:
         return b"\xc0"
     if isinstance(value, bool):
@@ -41,8 +49,9 @@ def mp(value) -> bytes:
     if isinstance(value, int):
         if 0 <= value < 128 or -32 <= value < 0:
             return struct.pack(">b" if value < 0 else ">B", value)
-        if -2**31 <= value < 2**31:
-            return b"\xd2" + struct.pack(">i", value)
+        for code, fmt, low, high in SMALLEST_INTS if smallest_ints else INT32_ONLY:
+            if low <= value <= high:
+                return bytes([code]) + struct.pack(fmt, value)
         raise ValueError(f"{value} does not fit 32 bits")
     if isinstance(value, str):
         data = value.encode()
@@ -53,7 +62,7 @@ def mp(value) -> bytes:
         return b"\xda" + struct.pack(">H", len(data)) + data
     if isinstance(value, list):
         head = bytes([0x90 | len(value)]) if len(value) < 16 else b"\xdc" + struct.pack(">H", len(value))
-        return head + b"".join(mp(v) for v in value)
+        return head + b"".join(mp(v, smallest_ints) for v in value)
     raise TypeError(type(value))
 
 

@@ -34,6 +34,15 @@ std::string ParseCommand(const std::vector<std::string>& w, std::string_view res
         cmd.hasPoint = true;
         return {};
     };
+    // The optional time-out after the first argument, in seconds ("5" or "5s").
+    auto timeOut = [&]() -> std::string {
+        if (args < 2) return {};
+        std::string t = w[2];
+        if (t.size() > 1 && t.back() == 's') t.pop_back();
+        if (!Text::ParseDouble(t, cmd.seconds) || !std::isfinite(cmd.seconds) || cmd.seconds <= 0)
+            return "bad time-out \"" + w[2] + "\"";
+        return {};
+    };
     if (name == "down" || name == "move") {
         cmd.op = name == "down" ? ScriptOp::Down : ScriptOp::Move;
         if (args != 2) return name + " needs X Y";
@@ -90,28 +99,14 @@ std::string ParseCommand(const std::vector<std::string>& w, std::string_view res
         if (args < 1 || args > 2)
             return "until needs a screen or popup name and an optional time-out";
         cmd.text = w[1];
-        if (args == 2) {
-            std::string t = w[2];
-            if (t.size() > 1 && t.back() == 's') t.pop_back();
-            if (!Text::ParseDouble(t, cmd.seconds) || !std::isfinite(cmd.seconds) ||
-                cmd.seconds <= 0)
-                return "bad time-out \"" + w[2] + "\"";
-        }
-        return {};
+        return timeOut();
     }
     if (name == "next") {
         cmd.op = ScriptOp::Next;
         cmd.seconds = InputScript::kDefaultNextTimeout;
         if (args < 1 || args > 2) return "next needs a file and an optional time-out";
         cmd.text = w[1];
-        if (args == 2) {
-            std::string t = w[2];
-            if (t.size() > 1 && t.back() == 's') t.pop_back();
-            if (!Text::ParseDouble(t, cmd.seconds) || !std::isfinite(cmd.seconds) ||
-                cmd.seconds <= 0)
-                return "bad time-out \"" + w[2] + "\"";
-        }
-        return {};
+        return timeOut();
     }
     if (name == "dump") {
         cmd.op = ScriptOp::Dump;

@@ -8,6 +8,7 @@
 #include "engine/core/BackedUpFile.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "support/DataFolderFixture.h"
 
 namespace fs = std::filesystem;
 using engine::BackedUpFile;
@@ -22,26 +23,8 @@ bool Usable(const std::string& text, std::string& error) {
     return false;
 }
 
-class BackedUpFileTest : public ::testing::Test {
+class BackedUpFileTest : public testing_support::DataFolderFixture {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tessera-backedup-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        Files::SetDataFolder(root_);
-        engine::Log::SetEnabled(true);
-        engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Error) errors_.push_back(line);
-        });
-    }
-    void TearDown() override {
-        Files::ClearFaults();
-        engine::Log::SetSink({});
-        engine::Log::SetEnabled(false);
-        Files::Reset();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
     fs::path Path(const std::string& suffix = "") const { return root_ / ("store.json" + suffix); }
     void Put(const std::string& suffix, const std::string& text) {
         std::ofstream(Path(suffix), std::ios::binary) << text;
@@ -49,8 +32,6 @@ protected:
     std::string Read(const std::string& suffix) {
         return Files::ReadText(Path(suffix)).value_or("<none>");
     }
-    fs::path root_;
-    std::vector<std::string> errors_;
 };
 
 TEST_F(BackedUpFileTest, SavesKeepThePreviousFileAsTheBackup) {

@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
+#include "support/DataFolderFixture.h"
 
 namespace fs = std::filesystem;
 using engine::Files;
@@ -15,25 +16,8 @@ using engine::SettingsStore;
 
 namespace {
 
-class SettingsStoreTest : public ::testing::Test {
+class SettingsStoreTest : public testing_support::DataFolderFixture {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tessera-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        Files::SetDataFolder(root_);
-        engine::Log::SetEnabled(true);
-        engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Error) errors_.push_back(line);
-        });
-    }
-    void TearDown() override {
-        engine::Log::SetSink({});
-        engine::Log::SetEnabled(false);
-        Files::Reset();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
     fs::path File() const { return root_ / "settings.json"; }
     void WriteRaw(const fs::path& p, const std::string& text) {
         std::ofstream(p, std::ios::binary) << text;
@@ -47,8 +31,6 @@ protected:
         for (auto& p : Files::ListFiles(root_)) n.push_back(p.filename().string());
         return n;
     }
-    fs::path root_;
-    std::vector<std::string> errors_;
 };
 
 TEST_F(SettingsStoreTest, EveryReadNamesItsDefault) {

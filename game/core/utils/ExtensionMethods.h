@@ -4,14 +4,13 @@
 // game is paused), a few measurements, cell-array helpers for pieces, and the list shuffle.
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+#include "game/core/utils/IListExtensions.h"
 
 namespace engine {
 class Camera;
@@ -87,15 +86,9 @@ public:
     // The text without its first 7 characters (empty when shorter).
     static std::string GetNameOfLevel(const std::string& text);
 
-    // Fisher-Yates from the end with the shared random source.
+    // The list extensions' shuffle: the same draws from the shared random source.
     template <class T>
     static void Shuffle(std::vector<T>& list) {
-        auto& rng = engine::Random::Shared();
-        int n = static_cast<int>(list.size());
-        while (n > 1) {
-            int k = rng.Range(0, n);
-            --n;
-            std::swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n)]);
-        }
+        AFramework::ExtensionMethods::IListExtensions::Shuffle(list);
     }
 };

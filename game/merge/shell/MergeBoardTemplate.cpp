@@ -48,44 +48,42 @@ std::shared_ptr<T> Shared(const char* name) {
 
 std::shared_ptr<GameEvent> Event(const char* name) { return Shared<GameEvent>(name); }
 
-// What the board's parts share: the board data, the model, the pointer and the board events.
-struct BoardAssets {
-    MergeModeState state = MergeModeState::Shared();
-    std::shared_ptr<BoardDescriptionList> boards = state.boards;
-    std::shared_ptr<BoardObjectUpgradeGraph> graph = state.graph;
-    std::shared_ptr<BoardObjectPresenceList> model = MergeBoardTemplate::ObjectPresences();
-    std::shared_ptr<SoSystem::IntegerVariable> level = state.boardLevel;
-    std::shared_ptr<SoSystem::IntegerVariable> goal = state.goal;
-    std::shared_ptr<SoSystem::Vector3Variable> container =
-        Shared<SoSystem::Vector3Variable>("Merge/ContainerPosition");
-    std::shared_ptr<SoSystem::Vector3Variable> press =
-        Shared<SoSystem::Vector3Variable>("Merge/PressPointerPosition");
-    std::shared_ptr<SoSystem::Vector3Variable> pointer =
-        Shared<SoSystem::Vector3Variable>("Merge/CurrentPointerPosition");
-    std::shared_ptr<BoardCoordinateVariable> selectedCell =
-        std::make_shared<BoardCoordinateVariable>();
-    std::shared_ptr<GameEvent> appeared = Event("Merge/OnBoardObjectAppeared"),
-                               moved = Event("Merge/OnBoardObjectMoved"),
-                               disappeared = Event("Merge/OnBoardObjectDisappeared"),
-                               merged = Event("Merge/OnTwoObjectMerged"),
-                               toContainer = Event("Merge/OnDraggedToContainer"),
-                               containerFull = Event("Merge/OnContainerFull"),
-                               generated = Event("Merge/OnNewObjectGenerated"),
-                               fromBush = Event("Merge/OnSpawnedFromBush"),
-                               mergedSpawned = Event(MergeSceneWiring::kOnMergedObjectSpawned),
-                               selectedACell = Event("Merge/OnSelectedACell"),
-                               pointerDown = Event("Merge/OnPointerDown"),
-                               startDrag = Event("Merge/OnStartDrag"), drag = Event("Merge/OnDrag"),
-                               endDrag = Event("Merge/OnEndDrag"),
-                               pointerUp = Event("Merge/OnPointerUp"),
-                               served = Event(MergeBoardPanels::kOnServedCustomer);
-};
+}  // namespace
 
-// An inactive object template of the spawner's pools: a board object with its picture, and
-// either the goal blocker or the three ways a player handles an object.
-GameObject* ObjectTemplate(engine::Transform& parent, const std::string& name, bool blocker,
-                           const BoardAssets& a) {
-    GameObject* root = GameObject::Create(name, &parent);
+MergeBoardTemplate::BoardAssets MergeBoardTemplate::SharedAssets() {
+    BoardAssets a;
+    a.state = MergeModeState::Shared();
+    a.boards = a.state.boards;
+    a.graph = a.state.graph;
+    a.model = ObjectPresences();
+    a.level = a.state.boardLevel;
+    a.goal = a.state.goal;
+    a.container = Shared<SoSystem::Vector3Variable>("Merge/ContainerPosition");
+    a.press = Shared<SoSystem::Vector3Variable>("Merge/PressPointerPosition");
+    a.pointer = Shared<SoSystem::Vector3Variable>("Merge/CurrentPointerPosition");
+    a.selectedCell = std::make_shared<BoardCoordinateVariable>();
+    a.appeared = Event("Merge/OnBoardObjectAppeared");
+    a.moved = Event("Merge/OnBoardObjectMoved");
+    a.disappeared = Event("Merge/OnBoardObjectDisappeared");
+    a.merged = Event("Merge/OnTwoObjectMerged");
+    a.toContainer = Event("Merge/OnDraggedToContainer");
+    a.containerFull = Event("Merge/OnContainerFull");
+    a.generated = Event("Merge/OnNewObjectGenerated");
+    a.fromBush = Event("Merge/OnSpawnedFromBush");
+    a.mergedSpawned = Event(MergeSceneWiring::kOnMergedObjectSpawned);
+    a.selectedACell = Event("Merge/OnSelectedACell");
+    a.pointerDown = Event("Merge/OnPointerDown");
+    a.startDrag = Event("Merge/OnStartDrag");
+    a.drag = Event("Merge/OnDrag");
+    a.endDrag = Event("Merge/OnEndDrag");
+    a.pointerUp = Event("Merge/OnPointerUp");
+    a.served = Event(MergeBoardPanels::kOnServedCustomer);
+    return a;
+}
+
+GameObject* MergeBoardTemplate::ObjectTemplate(engine::Transform* parent, const std::string& name,
+                                               bool blocker, const BoardAssets& a) {
+    GameObject* root = GameObject::Create(name, parent);
     root->SetActive(false);
     GameObject* image = GameObject::Create("Image", &root->transform());
     auto* renderer = image->AddComponent<engine::SpriteRenderer>();
@@ -130,6 +128,8 @@ GameObject* ObjectTemplate(engine::Transform& parent, const std::string& name, b
     return root;
 }
 
+namespace {
+
 // Calls fn on the interaction each time the event is raised, while the interaction lives (the
 // events outlive the board).
 void When(const std::shared_ptr<GameEvent>& event, BoardObjectInteraction* interaction,
@@ -153,12 +153,53 @@ std::shared_ptr<BoardObjectPresenceList> MergeBoardTemplate::ObjectPresences() {
     return Shared<BoardObjectPresenceList>(kObjectPresencesAsset);
 }
 
+BoardObjectPresenceSynchronizer* MergeBoardTemplate::AddSynchronizer(GameObject& logic,
+                                                                     const BoardAssets& a) {
+    auto* sync = logic.AddComponent<BoardObjectPresenceSynchronizer>();
+    sync->_boardObjectPresenceList = a.model;
+    sync->_onBoardObjectAppeared = a.appeared;
+    sync->_onBoardObjectMoved = a.moved;
+    sync->_onBoardObjectDisappeared = a.disappeared;
+    sync->_onTwoObjectMerged = a.merged;
+    sync->_onCustomerServed = a.served;
+    return sync;
+}
+
+BoardObjectSpawner* MergeBoardTemplate::AddSpawner(GameObject& logic, const BoardAssets& a,
+                                                   GameObject* standard, GameObject* blocker) {
+    auto* spawner = logic.AddComponent<BoardObjectSpawner>();
+    spawner->_upgradeGraph = a.graph;
+    spawner->_boardDescriptions = a.boards;
+    spawner->_userBoardLevel = a.level;
+    spawner->_objectPresences = a.model;
+    spawner->_onTwoObjectsMerged = a.merged;
+    spawner->_onNewObjectGenerated = a.generated;
+    spawner->_onSpawnedFromBush = a.fromBush;
+    spawner->_onMergedObjectSpawned = a.mergedSpawned;
+    spawner->_standardBoardObject = standard;
+    spawner->_goalBlocker = blocker;
+    return spawner;
+}
+
+BoardObjectInteraction* MergeBoardTemplate::AddInteraction(GameObject& logic,
+                                                           const BoardAssets& a) {
+    auto* interaction = logic.AddComponent<BoardObjectInteraction>();
+    interaction->_boardDescriptions = a.boards;
+    interaction->_boardObjectPresences = a.model;
+    interaction->_userBoardLevel = a.level;
+    interaction->_pressPointerPosition = a.press;
+    interaction->_currentPointerPosition = a.pointer;
+    interaction->_selectedCell = a.selectedCell;
+    interaction->_onSelectedACell = a.selectedACell;
+    return interaction;
+}
+
 void MergeBoardTemplate::Register(const std::string& resourceName) {
     engine::Resources::RegisterPrefab(resourceName, engine::Prefab("MergeBoard", &Build));
 }
 
 void MergeBoardTemplate::Build(GameObject& root) {
-    BoardAssets a;
+    BoardAssets a = SharedAssets();
     // A player who never played the mode is on the first board.
     if (a.level->Value() < 1) a.level->SetValueWithoutNotify(1);
     engine::Transform& t = root.transform();
@@ -188,8 +229,8 @@ void MergeBoardTemplate::Build(GameObject& root) {
 
     GameObject* templates = GameObject::Create("Templates", &t);
     templates->SetActive(false);
-    GameObject* standard = ObjectTemplate(templates->transform(), "Standard", false, a);
-    GameObject* blocker = ObjectTemplate(templates->transform(), "Blocker", true, a);
+    GameObject* standard = ObjectTemplate(&templates->transform(), "Standard", false, a);
+    GameObject* blocker = ObjectTemplate(&templates->transform(), "Blocker", true, a);
 
     // The board's cells under its objects (order 0, objects are at 4), tinted in the board's two
     // cell colours; laid before the objects on the board's first frame.
@@ -199,44 +240,21 @@ void MergeBoardTemplate::Build(GameObject& root) {
     cellPicture->size = {1, 1};
 
     GameObject* logic = GameObject::Create("Logic", &t);
-    auto* sync = logic->AddComponent<BoardObjectPresenceSynchronizer>();
+    auto* sync = AddSynchronizer(*logic, a);
     // Without the merge save (a board on its own) the board is read back from its local file,
     // so a board left and opened again is the same; with it, the save's model is the board and
     // a missing board file would clear it.
     sync->_useLocalData = Shared<SoSystem::BoolVariable>("Merge/UseLocalData");
     sync->_useLocalData->SetValueWithoutNotify(!MergeGameDataSerializer::Registered());
-    sync->_boardObjectPresenceList = a.model;
-    sync->_onBoardObjectAppeared = a.appeared;
-    sync->_onBoardObjectMoved = a.moved;
-    sync->_onBoardObjectDisappeared = a.disappeared;
-    sync->_onTwoObjectMerged = a.merged;
-    sync->_onCustomerServed = a.served;
 
     auto* presenter = logic->AddComponent<BoardPresenter>();
     presenter->_userBoardLevel = a.level;
     presenter->_boardDescriptions = a.boards;
     presenter->_cellTemplateObject = cell;
 
-    auto* spawner = logic->AddComponent<BoardObjectSpawner>();
-    spawner->_upgradeGraph = a.graph;
-    spawner->_boardDescriptions = a.boards;
-    spawner->_userBoardLevel = a.level;
-    spawner->_objectPresences = a.model;
-    spawner->_onTwoObjectsMerged = a.merged;
-    spawner->_onNewObjectGenerated = a.generated;
-    spawner->_onSpawnedFromBush = a.fromBush;
-    spawner->_onMergedObjectSpawned = a.mergedSpawned;
-    spawner->_standardBoardObject = standard;
-    spawner->_goalBlocker = blocker;
+    auto* spawner = AddSpawner(*logic, a, standard, blocker);
 
-    auto* interaction = logic->AddComponent<BoardObjectInteraction>();
-    interaction->_boardDescriptions = a.boards;
-    interaction->_boardObjectPresences = a.model;
-    interaction->_userBoardLevel = a.level;
-    interaction->_pressPointerPosition = a.press;
-    interaction->_currentPointerPosition = a.pointer;
-    interaction->_selectedCell = a.selectedCell;
-    interaction->_onSelectedACell = a.selectedACell;
+    auto* interaction = AddInteraction(*logic, a);
     When(a.pointerDown, interaction, "select", &BoardObjectInteraction::Select);
     When(a.startDrag, interaction, "startDrag", &BoardObjectInteraction::StartDrag);
     When(a.drag, interaction, "drag", &BoardObjectInteraction::Drag);

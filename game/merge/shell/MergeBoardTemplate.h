@@ -12,7 +12,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/core/so/GameEvent.h"
 #include "game/core/so/IntegerVariable.h"
+#include "game/core/so/Vector3Variable.h"
+#include "game/merge/core/board/BoardCoordinateVariable.h"
 #include "game/merge/core/board/BoardObjectSpawner.h"
 #include "game/merge/shell/BoardObjectPresenceList.h"
 #include "game/merge/shell/MergeGameAccessor.h"
@@ -21,8 +24,10 @@
 namespace MergeGame {
 
 namespace Board {
+class BoardObjectInteraction;
+class BoardObjectPresenceSynchronizer;
 class BoardPresenter;
-}
+}  // namespace Board
 
 class MergeBoardTemplate {
 public:
@@ -40,6 +45,36 @@ public:
     static void Build(engine::GameObject& root);
     // The board's objects: the registered save's list when there is one, else the shared one.
     static std::shared_ptr<Board::BoardObjectPresenceList> ObjectPresences();
+
+    // What the board's parts share: the board data, the model, the pointer and the board
+    // events. The mode's board takes the shared ones; a board of a test may fill its own.
+    struct BoardAssets {
+        MergeModeState state;
+        std::shared_ptr<Board::BoardDescriptionList> boards;
+        std::shared_ptr<Board::BoardObjectUpgradeGraph> graph;
+        std::shared_ptr<Board::BoardObjectPresenceList> model;
+        std::shared_ptr<SoSystem::IntegerVariable> level, goal;
+        std::shared_ptr<SoSystem::Vector3Variable> container, press, pointer;
+        std::shared_ptr<Board::BoardCoordinateVariable> selectedCell;
+        std::shared_ptr<SoSystem::GameEvent> appeared, moved, disappeared, merged, toContainer,
+            containerFull, generated, fromBush, mergedSpawned, selectedACell, pointerDown,
+            startDrag, drag, endDrag, pointerUp, served;
+    };
+    static BoardAssets SharedAssets();
+    // An inactive object template of the spawner's pools under `parent` (none: the scene's
+    // root): a board object with its picture, and either the goal blocker or the three ways a
+    // player handles an object.
+    static engine::GameObject* ObjectTemplate(engine::Transform* parent, const std::string& name,
+                                              bool blocker, const BoardAssets& a);
+    // The board's logic on `logic`, wired to the assets. The parts take their events when they
+    // wake, so a live `logic` is switched off while they are added.
+    static Board::BoardObjectPresenceSynchronizer* AddSynchronizer(engine::GameObject& logic,
+                                                                   const BoardAssets& a);
+    static Board::BoardObjectSpawner* AddSpawner(engine::GameObject& logic, const BoardAssets& a,
+                                                 engine::GameObject* standard,
+                                                 engine::GameObject* blocker);
+    static Board::BoardObjectInteraction* AddInteraction(engine::GameObject& logic,
+                                                         const BoardAssets& a);
 };
 
 // On the board's root: lays the board once, and leaves the mode on Escape or the exit button.

@@ -14,43 +14,19 @@
 #include "engine/core/Files.h"
 #include "engine/core/SettingsStore.h"
 #include "support/EngineFixture.h"
+#include "support/FileFaults.h"
 
 namespace fs = std::filesystem;
 using engine::FileFault;
 using engine::Files;
 using engine::FileStep;
 using engine::SettingsStore;
+using testing_support::FaultName;
+using testing_support::kFaults;
+using testing_support::kWriteSteps;
+using testing_support::StepName;
 
 namespace {
-
-const char* StepName(FileStep s) {
-    switch (s) {
-        case FileStep::Open: return "Open";
-        case FileStep::Write: return "Write";
-        case FileStep::Flush: return "Flush";
-        case FileStep::Close: return "Close";
-        case FileStep::Rename: return "Rename";
-        case FileStep::Remove: return "Remove";
-        case FileStep::ReadOpen: return "ReadOpen";
-        case FileStep::Read: return "Read";
-    }
-    return "?";
-}
-
-const char* FaultName(FileFault f) {
-    switch (f) {
-        case FileFault::Error: return "Error";
-        case FileFault::ShortWrite: return "ShortWrite";
-        case FileFault::NoSpace: return "NoSpace";
-        case FileFault::Crash: return "Crash";
-    }
-    return "?";
-}
-
-constexpr FileStep kWriteSteps[] = {FileStep::Open, FileStep::Write, FileStep::Flush,
-                                    FileStep::Close, FileStep::Rename};
-constexpr FileFault kFaults[] = {FileFault::Error, FileFault::ShortWrite, FileFault::NoSpace,
-                                 FileFault::Crash};
 
 class FileFaultsTest : public testing_support::EngineFixture {
 protected:

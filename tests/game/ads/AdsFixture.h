@@ -15,6 +15,7 @@
 #include "game/core/overlays/RestorePanel.h"
 #include "sdk/ads/LocalAdMediation.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "support/AnalyticsRecords.h"
 #include "support/EngineFixture.h"
 
 namespace ads_test {
@@ -59,16 +60,7 @@ protected:
     }
 
     // The "ad_check" events sent so far, parameters as JSON.
-    static std::vector<nlohmann::json> AdChecks() {
-        std::vector<nlohmann::json> out;
-        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general")) {
-            if (r.name != "ad_check") continue;
-            nlohmann::json j = nlohmann::json::object();
-            for (const auto& [k, v] : r.params) std::visit([&](const auto& x) { j[k] = x; }, v);
-            out.push_back(j);
-        }
-        return out;
-    }
+    static std::vector<nlohmann::json> AdChecks() { return testing_support::ParamsOf("ad_check"); }
 
     std::vector<bool> resets;  // ResetInterTimeCounter calls, with their animation flag
 };

@@ -6,16 +6,10 @@
 
 #include "game/analytics/TrackingManager.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "support/AnalyticsRecords.h"
 #include "support/EngineFixture.h"
 
 namespace analytics_test {
-
-// Parameters as JSON, so a mismatch prints readably.
-inline nlohmann::json ToJson(const sdk::AnalyticsParams& params) {
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [k, v] : params) std::visit([&](const auto& x) { j[k] = x; }, v);
-    return j;
-}
 
 struct Sent {
     std::string name;
@@ -32,7 +26,7 @@ protected:
     static std::vector<Sent> SentTo(const std::string& backend) {
         std::vector<Sent> out;
         for (const auto& r : sdk::AnalyticsJournal::RecordsOf(backend))
-            out.push_back({r.name, ToJson(r.params)});
+            out.push_back({r.name, testing_support::ParamsJson(r.params)});
         return out;
     }
     static std::vector<Sent> General() { return SentTo("general"); }

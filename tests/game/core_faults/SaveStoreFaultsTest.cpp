@@ -12,12 +12,16 @@
 #include "engine/core/Files.h"
 #include "game/core/data/SaveGameManager.h"
 #include "support/EngineFixture.h"
+#include "support/FileFaults.h"
 
 namespace fs = std::filesystem;
 using AFramework::SaveGameManager;
 using engine::FileFault;
 using engine::Files;
 using engine::FileStep;
+using testing_support::FaultName;
+using testing_support::kFaults;
+using testing_support::kWriteSteps;
 
 namespace {
 
@@ -31,21 +35,6 @@ public:
     std::string data;
     bool changed = false;
 };
-
-constexpr FileStep kWriteSteps[] = {FileStep::Open, FileStep::Write, FileStep::Flush,
-                                    FileStep::Close, FileStep::Rename};
-constexpr FileFault kFaults[] = {FileFault::Error, FileFault::ShortWrite, FileFault::NoSpace,
-                                 FileFault::Crash};
-
-const char* FaultName(FileFault f) {
-    switch (f) {
-        case FileFault::Error: return "Error";
-        case FileFault::ShortWrite: return "ShortWrite";
-        case FileFault::NoSpace: return "NoSpace";
-        case FileFault::Crash: return "Crash";
-    }
-    return "?";
-}
 
 // Two records of the mandatory group; a save changes both, so a mix would show.
 using State = std::pair<std::string, std::string>;

@@ -25,6 +25,7 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/StateShop.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "support/AnalyticsRecords.h"
 #include "support/EngineFixture.h"
 #include "support/level/PlainGameEvent.h"
 
@@ -39,18 +40,9 @@ namespace {
 
 using PlainEvent = testing_support::PlainGameEvent;
 
-nlohmann::json AsJson(const sdk::AnalyticsParams& params) {
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [k, v] : params) std::visit([&](const auto& x) { j[k] = x; }, v);
-    return j;
-}
-
 // The analytics back end takes an event on the frame after it was sent.
 std::vector<nlohmann::json> Recorded(const std::string& name) {
-    std::vector<nlohmann::json> out;
-    for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general"))
-        if (r.name == name) out.push_back(AsJson(r.params));
-    return out;
+    return testing_support::ParamsOf(name);
 }
 
 const WeeklyTrackingRecord kRecord{"wc_main", engine::DateTime(2026, 12, 21, 0, 0, 0), 3};

@@ -21,6 +21,7 @@
 #include "game/level/play/boosters/ExtraBoxUtilities.h"
 #include "game/shop/StateShop.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "support/AnalyticsRecords.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -35,12 +36,8 @@ protected:
     static void SetLevel(int index) { PlayerPrefs::SetInt("level", index); }
     static int UseLines(const std::string& currency) {
         int n = 0;
-        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general")) {
-            if (r.name != "resource_change") continue;
-            nlohmann::json j = nlohmann::json::object();
-            for (const auto& [k, v] : r.params) std::visit([&](const auto& x) { j[k] = x; }, v);
+        for (const nlohmann::json& j : testing_support::ParamsOf("resource_change"))
             if (j.value("currency", "") == currency && j.value("itemType", "") == "use") ++n;
-        }
         return n;
     }
 };

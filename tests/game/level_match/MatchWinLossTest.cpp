@@ -16,6 +16,7 @@
 #include "game/level_runner/RunnerFixture.h"
 #include "sdk/ads/LocalAdMediation.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "support/AnalyticsRecords.h"
 #include "support/level/RemoteConfigProbe.h"
 #include "support/level/RunnerProbe.h"
 
@@ -39,12 +40,8 @@ protected:
     // The reported "ad_check" events of a reason, as JSON objects.
     static std::vector<nlohmann::json> AdChecks(const std::string& reason) {
         std::vector<nlohmann::json> out;
-        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general")) {
-            if (r.name != "ad_check") continue;
-            nlohmann::json j = nlohmann::json::object();
-            for (const auto& [k, v] : r.params) std::visit([&](const auto& x) { j[k] = x; }, v);
+        for (nlohmann::json& j : testing_support::ParamsOf("ad_check"))
             if (j.value("reason", "") == reason) out.push_back(j);
-        }
         return out;
     }
     void TakeTriple(const std::string& kind) {

@@ -13,6 +13,7 @@
 #include "game/level/play/runner/GameManager.h"
 #include "game/level/play/runner/LevelScene.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "support/AnalyticsRecords.h"
 #include "support/EngineFixture.h"
 
 namespace level_modes_test {
@@ -42,11 +43,8 @@ protected:
     }
     static std::vector<std::pair<std::string, nlohmann::json>> Sent(const std::string& backend) {
         std::vector<std::pair<std::string, nlohmann::json>> out;
-        for (const auto& r : sdk::AnalyticsJournal::RecordsOf(backend)) {
-            nlohmann::json j = nlohmann::json::object();
-            for (const auto& [k, v] : r.params) std::visit([&](const auto& x) { j[k] = x; }, v);
-            out.emplace_back(r.name, j);
-        }
+        for (const auto& r : sdk::AnalyticsJournal::RecordsOf(backend))
+            out.emplace_back(r.name, testing_support::ParamsJson(r.params));
         return out;
     }
     // The parameters of the last general event of that name (null when none).

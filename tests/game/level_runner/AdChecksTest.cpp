@@ -6,6 +6,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/data/GameData.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "support/AnalyticsRecords.h"
 #include "support/level/RunnerProbe.h"
 
 using testing_support::RunnerProbe;
@@ -20,16 +21,7 @@ protected:
         TrackingManager::instance();
         Step();
     }
-    static std::vector<nlohmann::json> AdChecks() {
-        std::vector<nlohmann::json> out;
-        for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general")) {
-            if (r.name != "ad_check") continue;
-            nlohmann::json j = nlohmann::json::object();
-            for (const auto& [k, v] : r.params) std::visit([&](const auto& x) { j[k] = x; }, v);
-            out.push_back(j);
-        }
-        return out;
-    }
+    static std::vector<nlohmann::json> AdChecks() { return testing_support::ParamsOf("ad_check"); }
 };
 
 TEST_F(RunnerAdChecks, LevelStartReportsItsInterstitialConditions) {

@@ -2,7 +2,8 @@
 // A small merge board scene for the board's tests: a 7 x 9 board of unit cells whose cell
 // (0, 0) is centred on the origin, an upgrade graph Base 0 -> ... -> Base 6 -> {R7, T7} (half
 // each) -> R8 / T8, templates for ordinary objects (draggable, selectable, tappable) and goal
-// blockers, the board model kept in step by the presence synchronizer, and the spawner.
+// blockers, the board model kept in step by the presence synchronizer, and the spawner, wired
+// as the merge board template wires them.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -23,11 +24,13 @@
 #include "game/merge/core/board/SeedGeneratorUpgradeNode.h"
 #include "game/merge/shell/BoardObjectPresenceList.h"
 #include "game/merge/shell/BoardObjectPresenceSynchronizer.h"
+#include "game/merge/shell/MergeBoardTemplate.h"
 #include "support/EngineFixture.h"
 
 namespace merge_board_test {
 
 using namespace MergeGame::Board;
+using MergeGame::MergeBoardTemplate;
 using Record = std::shared_ptr<BoardObjectPresence>;
 
 // Every raise of one event channel, in order.
@@ -47,6 +50,17 @@ struct EventLog {
 
 class BoardSceneFixture : public testing_support::EngineFixture {
 protected:
+    // Board parts on an object of their own, switched on once wired: they take their events
+    // when they wake.
+    template <class Add>
+    static auto Wired(const char* name, Add add) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->SetActive(false);
+        auto* part = add(*go);
+        go->SetActive(true);
+        return part;
+    }
+
     void SetUp() override {
         EngineFixture::SetUp();
         boards = std::make_shared<BoardDescriptionList>();
@@ -62,40 +76,43 @@ protected:
         goal->SetValueWithoutNotify(0);
         BuildGraph();
 
-        sync = engine::GameObject::Create("Sync")->AddComponent<BoardObjectPresenceSynchronizer>();
-        sync->SetEnabled(false);
-        sync->_boardObjectPresenceList = model;
-        sync->_onBoardObjectAppeared = appeared.event;
-        sync->_onBoardObjectMoved = moved.event;
-        sync->_onBoardObjectDisappeared = disappeared.event;
-        sync->_onTwoObjectMerged = merged.event;
-        sync->SetEnabled(true);
+        const MergeBoardTemplate::BoardAssets a = Assets();
+        sync = Wired("Sync", [&](engine::GameObject& go) {
+            return MergeBoardTemplate::AddSynchronizer(go, a);
+        });
+        standardTemplate = MergeBoardTemplate::ObjectTemplate(nullptr, "Standard", false, a);
+        blockerTemplate = MergeBoardTemplate::ObjectTemplate(nullptr, "Blocker", true, a);
+        spawner = Wired("Spawner", [&](engine::GameObject& go) {
+            return MergeBoardTemplate::AddSpawner(go, a, standardTemplate, blockerTemplate);
+        });
+        interaction = Wired("Input", [&](engine::GameObject& go) {
+            return MergeBoardTemplate::AddInteraction(go, a);
+        });
+    }
 
-        standardTemplate = MakeTemplate("Standard", false);
-        blockerTemplate = MakeTemplate("Blocker", true);
-
-        spawner = engine::GameObject::Create("Spawner")->AddComponent<BoardObjectSpawner>();
-        spawner->SetEnabled(false);
-        spawner->_upgradeGraph = graph;
-        spawner->_boardDescriptions = boards;
-        spawner->_userBoardLevel = level;
-        spawner->_objectPresences = model;
-        spawner->_onTwoObjectsMerged = merged.event;
-        spawner->_onNewObjectGenerated = generated.event;
-        spawner->_onSpawnedFromBush = fromBush.event;
-        spawner->_onMergedObjectSpawned = mergedSpawned.event;
-        spawner->_standardBoardObject = standardTemplate;
-        spawner->_goalBlocker = blockerTemplate;
-        spawner->SetEnabled(true);
-
-        interaction = engine::GameObject::Create("Input")->AddComponent<BoardObjectInteraction>();
-        interaction->_boardDescriptions = boards;
-        interaction->_boardObjectPresences = model;
-        interaction->_userBoardLevel = level;
-        interaction->_pressPointerPosition = press;
-        interaction->_currentPointerPosition = pointer;
-        interaction->_selectedCell = selectedCell;
-        interaction->_onSelectedACell = selectedACell.event;
+    // This scene's data and event channels; no customer is served and nothing is fully matched.
+    MergeBoardTemplate::BoardAssets Assets() const {
+        MergeBoardTemplate::BoardAssets a;
+        a.boards = boards;
+        a.graph = graph;
+        a.model = model;
+        a.level = level;
+        a.goal = goal;
+        a.container = container;
+        a.press = press;
+        a.pointer = pointer;
+        a.selectedCell = selectedCell;
+        a.appeared = appeared.event;
+        a.moved = moved.event;
+        a.disappeared = disappeared.event;
+        a.merged = merged.event;
+        a.toContainer = toContainer.event;
+        a.containerFull = containerFull.event;
+        a.generated = generated.event;
+        a.fromBush = fromBush.event;
+        a.mergedSpawned = mergedSpawned.event;
+        a.selectedACell = selectedACell.event;
+        return a;
     }
 
     BoardObjectUpgradeNode* Node(const std::string& branch, int lvl) {
@@ -119,47 +136,6 @@ protected:
         graph->Connect(t7, Node("T", 8), 1);
         Node("Blocker", 0);
         graph->OnEnable();
-    }
-
-    engine::GameObject* MakeTemplate(const std::string& name, bool blocker) {
-        engine::GameObject* root = engine::GameObject::Create(name);
-        root->SetActive(false);
-        auto* image = engine::GameObject::Create("Image", &root->transform());
-        auto* renderer = image->AddComponent<engine::SpriteRenderer>();
-        auto* object = root->AddComponent<BoardObject>();
-        object->_boardDescriptionList = boards;
-        object->_userBoardLevel = level;
-        object->_upgradeGraph = graph;
-        object->_containerPosition = container;
-        object->_selectedCell = selectedCell;
-        object->_onAppeared = appeared.event;
-        object->_onMoved = moved.event;
-        object->_onDisappeared = disappeared.event;
-        object->_onMergedWithOther = merged.event;
-        object->_onDraggedToContainer = toContainer.event;
-        object->_onContainerFull = containerFull.event;
-        object->_rootTransform = &root->transform();
-        object->_spriteRenderer = renderer;
-        object->_spriteTransformCorrection = &image->transform();
-        object->_moveDistanceRange = {2, 8};
-        object->_moveDuration = 0.25f;
-        if (blocker) {
-            auto* goalBlocker = root->AddComponent<GoalBlocker>();
-            goalBlocker->_userGoalCount = goal;
-            goalBlocker->_onSpawnedFromBush = fromBush.event;
-            goalBlocker->_referenceBoardObject = object;
-        } else {
-            for (auto* c :
-                 {static_cast<BoardObjectInteractable*>(root->AddComponent<BoardDraggable>()),
-                  static_cast<BoardObjectInteractable*>(root->AddComponent<BoardSelectable>()),
-                  static_cast<BoardObjectInteractable*>(root->AddComponent<BoardTappable>())}) {
-                c->_boardDescriptions = boards;
-                c->_userBoardLevel = level;
-                c->_boardObjectPresences = model;
-            }
-            root->GetComponent<BoardDraggable>()->_currentPointerPosition = pointer;
-        }
-        return root;
     }
 
     static Record MakeRecord(const std::string& branch, int lvl, BoardCoordinate cell,

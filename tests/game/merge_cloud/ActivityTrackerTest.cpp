@@ -12,6 +12,7 @@
 #include "game/merge/shell/BoardObjectPresence.h"
 #include "game/merge/shell/UserActivityTracker.h"
 #include "sdk/analytics/AnalyticsJournal.h"
+#include "support/AnalyticsRecords.h"
 #include "support/EngineFixture.h"
 
 using MergeGame::UserActivityTracker;
@@ -54,8 +55,7 @@ protected:
     static std::vector<Sent> Sent_() {
         std::vector<Sent> out;
         for (const auto& r : sdk::AnalyticsJournal::RecordsOf("general")) {
-            json p = json::object();
-            for (const auto& [k, v] : r.params) std::visit([&](const auto& x) { p[k] = x; }, v);
+            json p = testing_support::ParamsJson(r.params);
             p.erase("appsflyer_id");
             out.push_back({r.name, p});
         }

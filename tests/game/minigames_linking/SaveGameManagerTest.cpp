@@ -9,6 +9,7 @@
 #include "game/minigames/linking/LinkHeldButton.h"
 #include "game/minigames/linking/SaveGameManager.h"
 #include "support/EngineFixture.h"
+#include "support/FileFaults.h"
 
 namespace {
 
@@ -18,14 +19,10 @@ using engine::FileStep;
 using Pellarin::SaveGameManager;
 using Pellarin::UserData;
 using Booster = GameBooster::BoosterType;
+using testing_support::kFaults;
+using testing_support::kWriteSteps;
 
 class LinkingSaveTest : public testing_support::EngineFixture {
-public:
-    static constexpr FileStep kWriteSteps[] = {FileStep::Open, FileStep::Write, FileStep::Flush,
-                                               FileStep::Close, FileStep::Rename};
-    static constexpr FileFault kFaults[] = {FileFault::Error, FileFault::ShortWrite,
-                                            FileFault::NoSpace, FileFault::Crash};
-
 protected:
     static std::string FileText() {
         return engine::Files::ReadText(Pellarin::kUserDataFile).value_or("<none>");

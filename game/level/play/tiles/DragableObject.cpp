@@ -38,6 +38,25 @@ float Wrap360(float degrees) { return std::fmod(degrees + 3600.0f, 360.0f); }
 
 constexpr int kPriorityBuckets = 11;
 
+// An extra object and whether it is the tile's own (else one that depends on the tile).
+using ExtraEntry = std::pair<engine::Ref<BaseExtraObject>, bool>;
+using ExtraBuckets = std::array<std::vector<ExtraEntry>, kPriorityBuckets>;
+
+// The extra objects by their drop priority (clamped to the buckets), the tile's own first in each.
+ExtraBuckets ByDropPriority(const std::vector<engine::Ref<BaseExtraObject>>& own,
+                            const std::vector<engine::Ref<BaseExtraObject>>& dependent) {
+    ExtraBuckets buckets;
+    auto bucketOf = [](const BaseExtraObject& e) {
+        return static_cast<size_t>(
+            std::clamp(e.DropToHolder_PriorityLevel(), 0, kPriorityBuckets - 1));
+    };
+    for (auto& e : own)
+        if (e) buckets[bucketOf(*e)].push_back({e, true});
+    for (auto& e : dependent)
+        if (e) buckets[bucketOf(*e)].push_back({e, false});
+    return buckets;
+}
+
 }  // namespace
 
 engine::LayerMask DragableObject::DragableLayerMask() {
@@ -209,18 +228,9 @@ engine::Routine DragableObject::ActionBeforeDropToHolder(bool isHint) {
 }
 
 engine::Routine DragableObject::RunExtraObjectsBeforeDrop(bool isHint) {
-    using Entry = std::pair<engine::Ref<BaseExtraObject>, bool>;
-    std::array<std::vector<Entry>, kPriorityBuckets> buckets;
-    auto bucketOf = [](const BaseExtraObject& e) {
-        return static_cast<size_t>(
-            std::clamp(e.DropToHolder_PriorityLevel(), 0, kPriorityBuckets - 1));
-    };
-    for (auto& e : extraObjects)
-        if (e) buckets[bucketOf(*e)].push_back({e, true});
-    for (auto& e : dependentExtraObjects)
-        if (e) buckets[bucketOf(*e)].push_back({e, false});
+    ExtraBuckets buckets = ByDropPriority(extraObjects, dependentExtraObjects);
 
-    std::vector<Entry> vanished;
+    std::vector<ExtraEntry> vanished;
     for (int b = kPriorityBuckets - 1; b >= 0; --b) {
         for (auto& [extra, fromOwner] : buckets[static_cast<size_t>(b)]) {
             if (!extra) continue;
@@ -275,16 +285,7 @@ engine::Routine DragableObject::ActionAfterDropToHolder(std::function<void()> ca
 }
 
 engine::Routine DragableObject::RunExtraObjectsAfterDrop() {
-    using Entry = std::pair<engine::Ref<BaseExtraObject>, bool>;
-    std::array<std::vector<Entry>, kPriorityBuckets> buckets;
-    auto bucketOf = [](const BaseExtraObject& e) {
-        return static_cast<size_t>(
-            std::clamp(e.DropToHolder_PriorityLevel(), 0, kPriorityBuckets - 1));
-    };
-    for (auto& e : extraObjects)
-        if (e) buckets[bucketOf(*e)].push_back({e, true});
-    for (auto& e : dependentExtraObjects)
-        if (e) buckets[bucketOf(*e)].push_back({e, false});
+    ExtraBuckets buckets = ByDropPriority(extraObjects, dependentExtraObjects);
 
     for (int b = kPriorityBuckets - 1; b >= 0; --b)
         for (auto& [extra, fromOwner] : buckets[static_cast<size_t>(b)])
