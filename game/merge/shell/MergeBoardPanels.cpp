@@ -461,6 +461,10 @@ void MergeBoardPanels::Build(const MergeModeState& s, const BoardParts& b) {
 
     CustomerPanel* customers = MergeShellPanelLayouts::BuildCustomerPanel(canvas, assets);
     UIInforGetter::instance()->_customerPanel = customers;
+    // The day's grand reward flies from the notebook to the top bar. (The claim-all popup would
+    // hand the rewards to the live events' reward handling a second time.)
+    When<CustomerPanel>(e.finishedMissions, customers, "PresentGrandReward",
+                        [](CustomerPanel& p) { p.RunDailyMissionRewardClaimed(); });
     GameObject* boost = BuildSeedGenerator(canvas, s, seeds, b.spawner);
 
     std::vector<engine::Ref<UIPanel>> popups;

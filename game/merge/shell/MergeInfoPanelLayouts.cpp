@@ -235,7 +235,7 @@ CheatPanel* MergeInfoPanelLayouts::BuildCheatPanel(engine::Transform& parent) {
     apply->onClick.AddListener(cheat, [cheat] { cheat->Apply(); });
     CloseOn(Press("CloseButton", w, {size.x / 2 - 50, size.y / 2 - 50}, {90, 90}, kRed, "X"),
             popup.panel);
-    auto* open = Press("CheatButton", parent, {-440, 700}, {140, 80}, kRed, "Cheat");
+    auto* open = Press("CheatButton", parent, {-440, 740}, {140, 60}, kRed, "Cheat");
     UIPanel* stack = popup.panel;
     open->onClick.AddListener(stack, [stack] { stack->Open(); });
     cheat->_cheatButton = open;

@@ -2,15 +2,19 @@
 // day's missions behind the customer panel's notebook, and the debug panel of debug builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/fx/UIParticleAttractor.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "game/core/so/AssetLibrary.h"
 #include "game/core/so/GameEvent.h"
 #include "game/merge/core/ui/UIPanel.h"
 #include "game/merge/shell/GameTimer.h"
@@ -130,6 +134,25 @@ TEST_F(MergeBoardScreenTest, TheNotebookOpensTheDaysMissions) {
               "Complete 12 missions to earn rewards");
 }
 
+// All the day's missions done: the grand reward flies from the notebook to the top bar's coin,
+// gem and energy icons.
+TEST_F(MergeBoardScreenTest, TheGrandRewardFliesToTheTopBar) {
+    state.mainStep->SetValue(2);
+    OpenBoard(1);
+    ASSERT_TRUE(engine::FindObjectsOfType<engine::UIParticleAttractor>().empty());
+    SoSystem::AssetLibrary::Load<SoSystem::GameEvent>("Merge/OnFinishedDailyMission")->Raise();
+    StepSeconds(2.1);  // the presentation waits 2 s
+    std::vector<engine::Transform*> targets;
+    for (auto* fx : engine::FindObjectsOfType<engine::UIParticleAttractor>())
+        targets.push_back(fx->attractorTarget.get());
+    std::sort(targets.begin(), targets.end());
+    std::vector<engine::Transform*> icons = {&Find("Hud/CoinImage")->transform(),
+                                             &Find("Hud/GemImage")->transform(),
+                                             &Find("Hud/EnergyImage")->transform()};
+    std::sort(icons.begin(), icons.end());
+    EXPECT_EQ(targets, icons);
+}
+
 #ifdef NDEBUG
 // A build without debugging shows no trace of the debug panel.
 TEST_F(MergeBoardScreenTest, OnlyADebugBuildHasTheCheatPanel) {
@@ -155,10 +178,13 @@ TEST_F(MergeBoardScreenTest, TheCheatPanelEditsTheModesValues) {
     EXPECT_EQ(TextAt("CheatPanel/Window/FlowerDropdown/Pick/Caption").empty(), false);
     ASSERT_TRUE(Shown("OpenFlowerContainerButton"));
     ASSERT_TRUE(engine::ui::ClickObject(*Find("CheatPanel/Window/ContainerToggle/Box")));
+    Step(2);
     ASSERT_TRUE(engine::ui::ClickObject(*Find("CheatPanel/Window/ApplyButton")));
+    Step(2);
     EXPECT_EQ(state.gem->Value(), 75);
     EXPECT_FALSE(Shown("OpenFlowerContainerButton"));
     ASSERT_TRUE(engine::ui::ClickObject(*Find("CheatPanel/Window/FlowerDropdown/AddFlowerButton")));
+    Step(2);
     EXPECT_EQ(state.inventory->FlowerCount(), 1);
 }
 #endif
