@@ -17,6 +17,8 @@ CASE is one of
              customer orders what the board lacks, so serving the first leaves the day's
              missions open (no grand reward)
   energy     no green hearts, 30 gems, no free refill left
+  missions   three customers whose orders the board lacks, the tutorials past their first step
+             (the customer panel's notebook shows the day's missions)
 """
 import argparse
 import datetime
@@ -96,13 +98,17 @@ def merge_time(now: datetime.datetime) -> str:
 def record(case: str, user: str, now: datetime.datetime) -> list:
     stamp = merge_time(now)
     board, customers, flowers = [], [], []
-    gem, energy, container_dirty = 0, 100, False
+    gem, energy, container_dirty, main_step = 0, 100, False, 0
     if case == "inventory":
         flowers = [["Rose", 8], ["Tulip", 8]]
         container_dirty = True
     elif case == "customer":
         board = [["Base", 2, 2, 3, STANDARD, 0]]
         customers = [[101, [["Base", 2, 1]], [0], [25]], [102, [["Base", 5, 1]], [0], [40]]]
+    elif case == "missions":
+        customers = [[101, [["Base", 5, 1]], [0], [25]], [102, [["Base", 6, 1]], [0], [40]],
+                     [103, [["Base", 4, 1]], [0], [30]]]
+        main_step = 2
     elif case == "energy":
         gem, energy = 30, 0
     # The fields in the record's order.
@@ -118,7 +124,7 @@ def record(case: str, user: str, now: datetime.datetime) -> list:
         [True],                     # dirties: the board above is the board
         False,                      # claimDailyMissionReward
         4,                          # containerSlotCount
-        0,                          # tutorialMainStep
+        main_step,                  # tutorialMainStep
         0,                          # tutorialSubStep
         stamp,                      # endSessionTime
         container_dirty,            # flowerContainerDirty: the inventory is unlocked
@@ -142,7 +148,7 @@ def main() -> None:
     parser.add_argument("--data", required=True, type=pathlib.Path, help="the run's data folder")
     parser.add_argument("--user", help="the save's owner (default: the folder's last signed-in user)")
     parser.add_argument("--now", default="2027-01-01T09:00:00Z", help="the run's clock, UTC")
-    parser.add_argument("case", choices=["inventory", "customer", "energy"])
+    parser.add_argument("case", choices=["inventory", "customer", "energy", "missions"])
     args = parser.parse_args()
     now = datetime.datetime.strptime(args.now, "%Y-%m-%dT%H:%M:%SZ")
     user = args.user or guest_id(args.data)

@@ -169,3 +169,41 @@ TEST_F(MergePanelsRunTest, TheEnergyPanelsTileLevelLeavesTheBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+// No hearts: the top bar counts down to the next heart under the energy counter; hearts bought
+// up to the free cap (100) end the refill, and the count-down goes.
+TEST_F(MergePanelsRunTest, TheHeartCountDownShowsUntilHeartsReachTheFreeCap) {
+    const std::string countDown = std::string(kCanvas) + "Hud/HeartCountDown/CountDownText";
+    const Result r = Play("energy", std::string(kOpen) + "dump board.json\ntap " + kCanvas +
+                                        "SeedGenerator\nwait 1s\ntap " + kCanvas +
+                                        "OutOfEngergyPanel/Window/BuyByGem\nwait 2s\n"
+                                        "dump bought.json\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string shown = TextOf(Dump("board.json"), countDown);
+    // The save left 1800 s to the next heart; the board has shown for a few seconds.
+    EXPECT_EQ(shown.rfind("00:29:5", 0), 0u) << shown;
+    const Json bought = Dump("bought.json");
+    EXPECT_EQ(TextOf(bought, std::string(kCanvas) + "Hud/EnergyText"), "100");
+    EXPECT_EQ(CountUnder(bought, std::string(kCanvas) + "Hud/HeartCountDown"), 0);
+}
+
+// With the tutorials past their first step the customer panel's notebook shows the day's count
+// (12 missions, three customers left); a tap opens the day's missions with the same count.
+TEST_F(MergePanelsRunTest, TheNotebookOpensTheDaysMissions) {
+    const std::string window = std::string(kCanvas) + "DailyMissionPanel/Window";
+    const Result r =
+        Play("missions", std::string(kOpen) + "wait 1s\ndump board.json\ntap " + kCanvas +
+                             "CustomerPanel/Notebook\nwait 1s\n"
+                             "dump daily.json\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(
+        TextOf(Dump("board.json"), std::string(kCanvas) + "CustomerPanel/Notebook/ProgressText"),
+        "9/12");
+    const Json daily = Dump("daily.json");
+    EXPECT_EQ(TextOf(daily, window + "/ProgressText"), "9/12");
+    EXPECT_EQ(TextOf(daily, window + "/InstructionText"), "Complete 12 missions to earn rewards");
+}
+
+}  // namespace

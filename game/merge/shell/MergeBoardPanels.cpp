@@ -11,19 +11,26 @@
 #include "game/merge/core/album/FusionFlowerTextureContainer.h"
 #include "game/merge/core/board/BoardObject.h"
 #include "game/merge/core/customers/CustomerProgressSynchronizer.h"
+#include "game/merge/core/customers/GreenHeartGenerator.h"
 #include "game/merge/core/customers/RequirementTagger.h"
+#include "game/merge/core/toolkit/FloatVariableToText.h"
 #include "game/merge/core/toolkit/IntegerVariableToText.h"
+#include "game/merge/core/ui/DailyMissionPanel.h"
 #include "game/merge/core/ui/MergeLayoutParts.h"
+#include "game/merge/core/ui/MergePanelLayouts.h"
+#include "game/merge/core/ui/TopPanel.h"
 #include "game/merge/core/ui/UIController.h"
 #include "game/merge/core/ui/UIPanel.h"
 #include "game/merge/shell/ApiList.h"
 #include "game/merge/shell/BranchInfoPanel.h"
+#include "game/merge/shell/CheatPanel.h"
 #include "game/merge/shell/CustomerPanel.h"
 #include "game/merge/shell/FlowerCollectionPanels.h"
 #include "game/merge/shell/FlowerContainerPanel.h"
 #include "game/merge/shell/FlowerFuser.h"
 #include "game/merge/shell/FlowerFusionProcessPanel.h"
 #include "game/merge/shell/FusionFlowerInspecPanel.h"
+#include "game/merge/shell/GameTimer.h"
 #include "game/merge/shell/ItemInfoPanel.h"
 #include "game/merge/shell/MaterialFlowerContainerSynchronizer.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
@@ -44,6 +51,9 @@ namespace {
 using engine::GameObject;
 using SoSystem::GameEvent;
 using SoSystem::IntegerVariable;
+
+// The stem whose level-6 node the debug panel's flowers branch from.
+constexpr const char* kCheatFlowerStem = "Base";
 
 // The board's own events and variables: no built-in data stands behind them.
 template <class T>
@@ -80,6 +90,24 @@ struct Events {
                                inspect = Event("Merge/OpenInspectingPanelCommand");
 };
 
+// Under the energy counter, while hearts regenerate (below the free cap): the time to the next.
+void BuildHeartCountDown(GameObject& hud, const MergeModeState& s) {
+    GameObject* group = LayoutParts::Rect("HeartCountDown", hud.transform(), {335, 775}, {230, 50});
+    LayoutParts::Box(group, {0.2f, 0.2f, 0.3f, 0.8f})->raycastTarget = false;
+    engine::ui::Text* text = LayoutParts::Label("CountDownText", group->transform(), {0, 0},
+                                                {220, 50}, 32, LayoutParts::kLight);
+    text->raycastTarget = false;
+    auto* shown = group->AddComponent<FloatVariableToText>();
+    shown->_floatVariable = s.secondsToNextHeart;
+    shown->_textMesh = text;
+    shown->_convertToDateTime = true;
+    shown->_dateTimeFormat = "hh\\:mm\\:ss";
+    auto* top = hud.AddComponent<TopPanel>();
+    top->_greenHeartCountGroup = {group};
+    top->_greenHeart = s.energy;
+    top->_freeGreenHeartCap = SharedAsset<IntegerVariable>(MergeBoardPanels::kFreeGreenHeartCap);
+}
+
 // The top bar: each counter follows its variable; the icons are where rewards fly.
 void BuildHud(engine::Transform& canvas, const MergeModeState& s) {
     GameObject* hud = GameObject::CreateUI("Hud", &canvas);
@@ -114,6 +142,25 @@ void BuildHud(engine::Transform& canvas, const MergeModeState& s) {
         if (i == 1) ui->_hudGemImage = at, ui->_hudGemTextDisplayer = shown;
         if (i == 2) ui->_hudEnergyImage = at, ui->_hudEnergyTextDisplayer = shown;
     }
+    BuildHeartCountDown(*hud, s);
+}
+
+// The hearts regenerate while the board shows. The save is restored before the board opens, so a
+// return from a pause may credit the time away at once.
+void BuildHeartRefill(GameObject& logic, const MergeModeState& s) {
+    auto* hearts = logic.AddComponent<GreenHeartGenerator>();
+    hearts->_greenHeartDayQuota =
+        SharedAsset<IntegerVariable>(MergeBoardPanels::kGreenHeartDayQuota);
+    hearts->_greenHeartGenCooldown = s.heartCooldown;
+    hearts->_freeGreenHeartCap = SharedAsset<IntegerVariable>(MergeBoardPanels::kFreeGreenHeartCap);
+    hearts->_lastSessionEndTime = s.endSession;
+    hearts->_greenHeart = s.energy;
+    hearts->_remainTimeForNextGreenHeart = s.secondsToNextHeart;
+    hearts->Active();
+    // The merge clock counts from the session start that the save's loader writes (it anchors
+    // once: a clock already running keeps its anchor).
+    GameTimer* clock = GameTimer::instance();
+    if (!clock->IsStarted()) clock->_startSessionTime = s.startSession;
 }
 
 // What the board answers for the panels while it shows: currencies, the customer queue, the
@@ -160,6 +207,7 @@ Board::SeedGenerator* BuildLogic(GameObject& logic, const MergeModeState& s,
                 if (RequirementTagger* t = scanning.get()) t->ScanAndTag();
             }));
 
+    BuildHeartRefill(logic, s);
     auto* seeds = logic.AddComponent<Board::SeedGenerator>();
     seeds->_boardDescriptions = s.boards;
     seeds->_userBoardLevel = s.boardLevel;
@@ -195,8 +243,8 @@ Board::SeedGenerator* BuildLogic(GameObject& logic, const MergeModeState& s,
     return seeds;
 }
 
-void BuildSeedGenerator(engine::Transform& canvas, const MergeModeState& s,
-                        Board::SeedGenerator* seeds, Board::BoardObjectSpawner* spawner) {
+GameObject* BuildSeedGenerator(engine::Transform& canvas, const MergeModeState& s,
+                               Board::SeedGenerator* seeds, Board::BoardObjectSpawner* spawner) {
     SeedGenerationUI* look = MergeInfoPanelLayouts::BuildSeedGenerator(canvas);
     GameObject& button = look->gameObject();
     button.SetActive(false);
@@ -218,6 +266,7 @@ void BuildSeedGenerator(engine::Transform& canvas, const MergeModeState& s,
     // New seeds start their flight at the generator.
     if (spawner) spawner->_seedGenerator = &button;
     button.SetActive(true);
+    return look->_boostButton.get();
 }
 
 OutOfEngergyPanel* BuildEnergyPanel(engine::Transform& canvas, const MergeModeState& s,
@@ -278,6 +327,43 @@ std::shared_ptr<MergePanelAssets> PanelAssets(const MergeModeState& s, const Eve
 }
 
 UIPanel* StackOf(engine::Component* c) { return c ? c->GetComponent<UIPanel>() : nullptr; }
+
+// The day's missions in full, opened from the customer panel's notebook.
+UIPanel* BuildDailyMissions(engine::Transform& canvas, const MergeModeState& s,
+                            CustomerPanel& customers) {
+    DailyMissionPanel* daily = MergePanelLayouts::BuildDailyMissionPanel(canvas);
+    daily->_customerProgress = s.customers;
+    daily->_rewardConfigs = s.rewards;
+    engine::Ref<UIPanel> stack(StackOf(daily));
+    GameObject* notebook = customers._missionNoteGroup.get();
+    if (auto* button = notebook ? notebook->GetComponent<engine::ui::Button>() : nullptr)
+        button->onClick.AddListener(button, [stack] {
+            if (UIPanel* p = stack.get()) p->Open();
+        });
+    return stack.get();
+}
+
+// The debug panel (debug builds only) over the mode's currencies, boost and buttons.
+UIPanel* BuildCheat(engine::Transform& canvas, const MergeModeState& s,
+                    const MergeShellPanelLayouts::OpenButtons& open, GameObject* boost) {
+    CheatPanel* cheat = MergeInfoPanelLayouts::BuildCheatPanel(canvas);
+    if (!cheat) return nullptr;
+    if (s.graph) cheat->_level6Node = s.graph->GetNode(kCheatFlowerStem, 6);
+    cheat->_energy = s.energy;
+    cheat->_gem = s.gem;
+    cheat->_coin = SharedAsset<IntegerVariable>(MergeSceneWiring::kUserCoin);
+    cheat->_maxBoostLevel = Int("Merge/MaxBoostLevel");
+    cheat->_container = s.inventory;
+    auto buttonOf = [](GameObject* go) {
+        return go ? go->GetComponent<engine::ui::Button>() : nullptr;
+    };
+    cheat->_openContainerButton =
+        buttonOf(open.container ? open.container->_button.get() : nullptr);
+    cheat->_openCollectionButton =
+        buttonOf(open.collection ? open.collection->_button.get() : nullptr);
+    cheat->_boostButton = buttonOf(boost);
+    return StackOf(cheat);
+}
 
 // Calls fn on the owner each time the event is raised, while the owner lives (the events
 // outlive the board).
@@ -375,12 +461,17 @@ void MergeBoardPanels::Build(const MergeModeState& s, const BoardParts& b) {
 
     CustomerPanel* customers = MergeShellPanelLayouts::BuildCustomerPanel(canvas, assets);
     UIInforGetter::instance()->_customerPanel = customers;
-    BuildSeedGenerator(canvas, s, seeds, b.spawner);
+    // The day's grand reward flies from the notebook to the top bar. (The claim-all popup would
+    // hand the rewards to the live events' reward handling a second time.)
+    When<CustomerPanel>(e.finishedMissions, customers, "PresentGrandReward",
+                        [](CustomerPanel& p) { p.RunDailyMissionRewardClaimed(); });
+    GameObject* boost = BuildSeedGenerator(canvas, s, seeds, b.spawner);
 
     std::vector<engine::Ref<UIPanel>> popups;
+    popups.emplace_back(BuildDailyMissions(canvas, s, *customers));
+    MergeShellPanelLayouts::OpenButtons open{};
     if (s.inventory) {
-        MergeShellPanelLayouts::OpenButtons open =
-            MergeShellPanelLayouts::BuildOpenButtons(canvas, assets);
+        open = MergeShellPanelLayouts::BuildOpenButtons(canvas, assets);
         BuildAlbum(canvas, open.collection, assets, e, popups);
         FlowerContainerPanel* inventory =
             MergeShellPanelLayouts::BuildFlowerContainerPanel(canvas, assets);
@@ -427,6 +518,8 @@ void MergeBoardPanels::Build(const MergeModeState& s, const BoardParts& b) {
         GameEvent::Action(energy, "OpenOutOfEnergy", [energyStack](const auto&) {
             if (UIPanel* p = energyStack.get()) p->Open();
         }));
+
+    if (UIPanel* cheat = BuildCheat(canvas, s, open, boost)) popups.emplace_back(cheat);
 
     auto* controller = canvas.gameObject().AddComponent<UIController>();
     controller->_showInitUIFromStart = false;

@@ -5,7 +5,8 @@
 //       CustomerPanel, SeedGenerator, BoostButton, OpenFlowerContainerButton,
 //       OpenFlowerCollectionButton, FlowerCollectionPanel, FusionFlowerInspecPanel,
 //       FlowerContainerPanel, FlowerFusionProcessPanel, ItemInfoPanel, BranchInfoPanel,
-//       OutOfEngergyPanel}
+//       OutOfEngergyPanel, DailyMissionPanel, CheatButton, CheatPanel}; the hud's HeartCountDown
+//   shows the time to the next heart while hearts regenerate (the debug panel: debug builds only)
 // What answers what:
 //   a claim on a customer card      the board model, the customer queue and the coins (the tile
 //                                   game's "diamond" through the bridge)
@@ -18,6 +19,8 @@
 //   the energy panel's buttons      gems for hearts, a video for hearts, the tile game's level
 //   the info bar's sell and undo    the selected object leaves the board / comes back
 //   the info bar's info button      the branch view of the selected object
+//   the customer panel's notebook   the day's missions in full
+//   the cheat button                the debug panel (currencies, boost, buttons, a flower)
 #include <memory>
 #include <vector>
 
@@ -41,6 +44,9 @@ public:
     static constexpr const char* kOnRequestUndoSoldObject = "Merge/OnRequestUndoSoldObject";
     // The boost levels the seed generator steps through.
     static constexpr const char* kSeedGeneratorBranch = "SeedGenerator";
+    // The heart generator's built-in settings.
+    static constexpr const char* kFreeGreenHeartCap = "Merge/FreeGreenHeartCap";
+    static constexpr const char* kGreenHeartDayQuota = "Merge/GreenHeartDayQuota";
 
     struct BoardParts {
         engine::Transform* canvas = nullptr;

@@ -3,12 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/merge/core/ui/MergeLayoutParts.h"
 #include "game/merge/core/ui/UIPanel.h"
 #include "game/merge/shell/BranchInfoPanel.h"
+#include "game/merge/shell/CheatPanel.h"
 #include "game/merge/shell/ItemInfoPanel.h"
 #include "game/merge/shell/OutOfEngergyPanel.h"
 #include "game/merge/shell/SeedGenerationUI.h"
@@ -48,6 +52,37 @@ constexpr engine::Color kGreen{0.35f, 0.75f, 0.3f, 1};
 constexpr engine::Color kBlue{0.3f, 0.55f, 0.85f, 1};
 constexpr engine::Color kRed{0.85f, 0.3f, 0.3f, 1};
 constexpr engine::Color kGold{0.95f, 0.75f, 0.2f, 1};
+constexpr engine::Color kField{1, 1, 1, 1};
+
+// A named row of the debug panel: its caption on the left, its control's place on the right.
+GameObject* Row(const std::string& name, engine::Transform& window, float y,
+                const std::string& caption) {
+    GameObject* row = LayoutParts::Rect(name, window, {0, y}, {760, 90});
+    Words("Caption", row->transform(), {-210, 0}, {320, 80}, 38, caption)->alignment =
+        engine::ui::TextAnchor::MiddleLeft;
+    return row;
+}
+
+engine::ui::InputField* Field(const std::string& name, engine::Transform& window, float y,
+                              const std::string& caption) {
+    GameObject* row = Row(name, window, y, caption);
+    GameObject* back = LayoutParts::Rect("Field", row->transform(), {170, 0}, {380, 80});
+    Fill(*back, kField);
+    auto* field = back->AddComponent<engine::ui::InputField>();
+    field->textComponent = Words("Text", back->transform(), {0, 0}, {360, 80}, 38);
+    return field;
+}
+
+engine::ui::Toggle* Switch(const std::string& name, engine::Transform& window, float y,
+                           const std::string& caption) {
+    GameObject* row = Row(name, window, y, caption);
+    GameObject* box = LayoutParts::Rect("Box", row->transform(), {300, 0}, {70, 70});
+    Fill(*box, kField);
+    GameObject* mark = LayoutParts::Rect("Check", box->transform(), {0, 0}, {44, 44});
+    auto* toggle = box->AddComponent<engine::ui::Toggle>();
+    toggle->graphic = Fill(*mark, kGreen, false);
+    return toggle;
+}
 }  // namespace
 
 MergeInfoPanelLayouts::Popup MergeInfoPanelLayouts::MakePopup(const std::string& name,
@@ -170,6 +205,42 @@ SeedGenerationUI* MergeInfoPanelLayouts::BuildSeedGenerator(engine::Transform& p
     ui->_boostButton = &boost->gameObject();
     button->SetActive(true);
     return ui;
+}
+
+CheatPanel* MergeInfoPanelLayouts::BuildCheatPanel(engine::Transform& parent) {
+    const Vec2 size{860, 1180};
+    Popup popup = MakePopup("CheatPanel", parent, size);
+    CheatPanel* cheat = CheatPanel::AddTo(popup.panel->gameObject());
+    if (!cheat) {
+        GameObject::DestroyImmediate(&popup.panel->gameObject());
+        return nullptr;
+    }
+    engine::Transform& w = popup.window->transform();
+    cheat->_energyInput = Field("EnergyInput", w, 470, "Energy");
+    cheat->_gemInput = Field("GemInput", w, 370, "Gems");
+    cheat->_coinInput = Field("CoinInput", w, 270, "Coins");
+    cheat->_maxBoostLevelInput = Field("MaxBoostInput", w, 170, "Max boost");
+    GameObject* flower = Row("FlowerDropdown", w, 50, "Flower");
+    GameObject* pick = LayoutParts::Rect("Pick", flower->transform(), {90, 0}, {220, 80});
+    Fill(*pick, kField);
+    auto* dropdown = pick->AddComponent<engine::ui::Dropdown>();
+    dropdown->captionText = Words("Caption", pick->transform(), {0, 0}, {210, 80}, 34);
+    cheat->_flowerDropdown = dropdown;
+    auto* add = Press("AddFlowerButton", flower->transform(), {290, 0}, {150, 80}, kGreen, "Add");
+    add->onClick.AddListener(cheat, [cheat] { cheat->AddToStorate(); });
+    cheat->_containerToggle = Switch("ContainerToggle", w, -70, "Inventory button");
+    cheat->_collectionToggle = Switch("CollectionToggle", w, -170, "Album button");
+    cheat->_boostToggle = Switch("BoostToggle", w, -270, "Boost button");
+    auto* apply = Press("ApplyButton", w, {0, -440}, {360, 120}, kGreen, "Apply");
+    apply->onClick.AddListener(cheat, [cheat] { cheat->Apply(); });
+    CloseOn(Press("CloseButton", w, {size.x / 2 - 50, size.y / 2 - 50}, {90, 90}, kRed, "X"),
+            popup.panel);
+    auto* open = Press("CheatButton", parent, {-440, 740}, {140, 60}, kRed, "Cheat");
+    UIPanel* stack = popup.panel;
+    open->onClick.AddListener(stack, [stack] { stack->Open(); });
+    cheat->_cheatButton = open;
+    popup.panel->_onStartShow.AddListener([cheat] { cheat->SetUp(); });
+    return cheat;
 }
 
 }  // namespace MergeGame

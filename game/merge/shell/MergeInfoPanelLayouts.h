@@ -9,9 +9,13 @@
 //   OutOfEngergyPanel/{Dimmer, Window/{Title, EnergyIcon, BuyByGem/{GemCost, GemCostIcon,
 //       FreeText}, WatchAd, PlayLevel, CloseButton}}
 //   SeedGenerator/{NormalBoostIcon, ActiveBoostIcon, BoostLevelText}, BoostButton
+//   CheatButton, CheatPanel/{Dimmer, Window/{EnergyInput, GemInput, CoinInput, MaxBoostInput,
+//       FlowerDropdown, AddFlowerButton, ContainerToggle, CollectionToggle, BoostToggle,
+//       ApplyButton, CloseButton}} (debug builds only)
 // Popups are panels of the panel stack: they set themselves up as they open and their close
 // buttons close them. The trash and undo buttons sell and bring back; buying, the video and
-// the play button are the energy panel's three ways to energy.
+// the play button are the energy panel's three ways to energy. The cheat button opens the debug
+// panel, which fills its fields as it opens and writes them back on Apply.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -25,6 +29,7 @@ class Transform;
 namespace MergeGame {
 
 class BranchInfoPanel;
+class CheatPanel;
 class ItemInfoPanel;
 class OutOfEngergyPanel;
 class SeedGenerationUI;
@@ -36,6 +41,8 @@ public:
     static BranchInfoPanel* BuildBranchInfoPanel(engine::Transform& parent);
     static OutOfEngergyPanel* BuildOutOfEngergyPanel(engine::Transform& parent);
     static SeedGenerationUI* BuildSeedGenerator(engine::Transform& parent);
+    // The debug panel and its open button in a debug build; nothing at all in any other.
+    static CheatPanel* BuildCheatPanel(engine::Transform& parent);
 
     // A popup of the panel stack with the light window.
     using Popup = LayoutParts::Popup;

@@ -90,7 +90,7 @@ void BuildRequirement(GameObject& root, const Assets& assets) {
 }
 
 void BuildCard(GameObject& root, const Assets& assets, GameObject* coinFx, GameObject* starFx) {
-    root.rectTransform()->SetSizeDelta({300, 260});
+    root.rectTransform()->SetSizeDelta({270, 260});
     auto* card = root.AddComponent<CustomerItem>();
     card->_customers = assets->customers;
     card->_fullMatchObjects = assets->fullMatchObjects;
@@ -203,10 +203,11 @@ CustomerPanel* MergeShellPanelLayouts::BuildCustomerPanel(engine::Transform& par
     panel->_rewardConfigs = assets->rewardConfigs;
     panel->_tutorialMainStep = assets->tutorialMainStep;
     panel->_tutorialSubStep = assets->tutorialSubStep;
-    GameObject* cards = Rect("Cards", go->transform(), {-80, 0}, {800, 280});
+    // Three one-order cards fit left of the notebook.
+    GameObject* cards = Rect("Cards", go->transform(), {-95, 0}, {810, 280});
     auto* row = cards->AddComponent<engine::ui::HorizontalLayoutGroup>();
     row->childAlignment = engine::ui::TextAnchor::MiddleLeft;
-    row->spacing = 20;
+    row->spacing = 10;
     row->childControlWidth = false;
     row->childControlHeight = false;
     row->childForceExpandWidth = false;
@@ -221,12 +222,14 @@ CustomerPanel* MergeShellPanelLayouts::BuildCustomerPanel(engine::Transform& par
         [assets, coin = engine::Ref<GameObject>(coinFx), starRef = engine::Ref<GameObject>(star)](
             GameObject& root) { BuildCard(root, assets, coin.get(), starRef.get()); },
         true);
-    GameObject* notebook = Rect("Notebook", go->transform(), {420, 0}, {160, 200});
+    GameObject* notebook = Rect("Notebook", go->transform(), {445, 0}, {150, 200});
     Box(notebook, {0.98f, 0.93f, 0.84f, 1});
+    // A tap on the notebook shows the day's missions in full.
+    notebook->AddComponent<engine::ui::Button>();
     panel->_missionNoteGroup = notebook;
     panel->_missionProgressText =
-        Label("ProgressText", notebook->transform(), {0, 30}, {150, 60}, 36);
-    GameObject* slider = Rect("ProgressSlider", notebook->transform(), {0, -40}, {140, 24});
+        Label("ProgressText", notebook->transform(), {0, 30}, {140, 60}, 36);
+    GameObject* slider = Rect("ProgressSlider", notebook->transform(), {0, -40}, {130, 24});
     Box(slider, {0.85f, 0.8f, 0.7f, 1});
     GameObject* fill = Rect("Fill", slider->transform(), {0, 0}, {0, 0});
     Box(fill, kGreen);

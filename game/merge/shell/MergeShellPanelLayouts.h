@@ -18,7 +18,8 @@
 //   FusionFlowerInspecPanel/{Dimmer, Window/{FusionFlower, LeftMat, RightMat, ShareButton,
 //       ViewAlbumButton, CloseButton}}
 //   OpenFlowerContainerButton, OpenFlowerCollectionButton, OpenButtonsAppearance
-// Popups are panels of the panel stack; their close buttons close them. The inventory and the
+// The notebook is a button (the scene opens the day's missions with it). Popups are panels of
+// the panel stack; their close buttons close them. The inventory and the
 // album set themselves up as they open, the inspect panel too, and it resets when it hides.
 #include <memory>
 
