@@ -246,6 +246,41 @@ TEST_P(HudOverlapTest, HomeSideButtonsWithEveryLiveEventOnLieApart) {
     }
 }
 
+// The bottom bar: whichever tab is chosen, its label reads under its risen icon, not over it,
+// and the tabs not chosen show their icons at one height, however the player moved between them.
+TEST_P(HudOverlapTest, TheChosenTabsLabelStandsUnderItsIcon) {
+    ASSERT_NE(FreshScene(), nullptr);
+    StepSeconds(1.0);
+    const std::string tabs = std::string(kHome) + "BottomPanel/BottomNavigationBar/Tabs/";
+    const char* const names[] = {"TabShop", "TabCollection", "TabHome", "TabGuild",
+                                 "TabLeaderBoard"};
+    // Home is chosen at first; then every tab once, and Home again.
+    for (const char* chosen :
+         {"TabHome", "TabShop", "TabCollection", "TabGuild", "TabLeaderBoard", "TabHome"}) {
+        SCOPED_TRACE(chosen);
+        engine::GameObject* tab = engine::GameObject::Find(tabs + chosen);
+        ASSERT_NE(tab, nullptr);
+        auto* button = tab->GetComponent<engine::ui::Button>();
+        ASSERT_NE(button, nullptr);
+        button->onClick.Invoke();
+        StepSeconds(1.0);
+        const engine::GameObject* label = engine::GameObject::Find(tabs + chosen + "/Label");
+        const engine::GameObject* icon = engine::GameObject::Find(tabs + chosen + "/Icon");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(Draws(*label)) << "the chosen tab shows its name";
+        EXPECT_FALSE(Overlap(ScreenRect(*label), ScreenRect(*icon)))
+            << "the label lies over the icon";
+        std::vector<float> rests;
+        for (const char* name : names)
+            if (std::string(name) != chosen) {
+                const engine::Rect r = ScreenRect(*engine::GameObject::Find(tabs + name + "/Icon"));
+                rests.push_back(r.y + r.height / 2);
+            }
+        for (float y : rests) EXPECT_NEAR(y, rests.front(), 1) << "a resting icon out of line";
+    }
+}
+
 TEST_P(HudOverlapTest, NoPopupCoversTheLevelsTitleOrClock) {
     StateManager* states = LevelOnScreen();
     ASSERT_NE(states, nullptr);
