@@ -463,12 +463,19 @@ def play_face(top, bottom):
     return pixels
 
 
+# The star multiplier's paid zones: (upper border as a share of the strip's width, multiplier),
+# as the popup reads them (StateStarMultiple::MultipleAt); the last zone runs to the end.
+MULTIPLIER_BORDERS = [(0.1211632, 2), (0.2471729, 3), (0.4038772, 4), (0.5961228, 5),
+                      (0.7528271, 4), (0.8788368, 3), (1.0, 2)]
+MULTIPLIER_COLOURS = {2: (66, 165, 245), 3: (102, 187, 106), 4: (255, 202, 40), 5: (255, 112, 67)}
+
+
 def multiplier_scale(x, y):
-    """The star multiplier's strip: five zones from cool to hot, the middle the best."""
+    """The star multiplier's strip: its seven paid zones from cool (x2) to hot (x5 in the middle)."""
     w, h = 620, 90
     a = rounded_rect_alpha(x, y, w, h, h / 2)
-    zones = [(66, 165, 245), (102, 187, 106), (255, 202, 40), (102, 187, 106), (66, 165, 245)]
-    colour = zones[min(4, int(x * 5 / w))]
+    r = (x + 0.5) / w
+    colour = next(MULTIPLIER_COLOURS[m] for upto, m in MULTIPLIER_BORDERS if r <= upto)
     if edge_distance(x, y, w, h, h / 2) < 5:
         colour = (255, 255, 255)
     return colour + (255 * a,)

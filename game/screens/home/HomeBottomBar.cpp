@@ -47,6 +47,9 @@ constexpr Tab kTabs[] = {
     {"LeaderBoard", "Ranks", "Sprites/UI/tab_leaderboard"},
 };
 constexpr float kTabWidth = 216;
+constexpr float kTabHeight = 180;
+// The label fills a tab's lowest 50 units; the icon's heights count from this line above it.
+constexpr float kIconBaseline = 36;
 
 // A rect that fills its parent.
 GameObject* Fill(const std::string& name, Transform& parent) {
@@ -74,7 +77,7 @@ MovingBaseAnim* TabButton(Transform& row, int k, ItemBottom* item, engine::ui::B
     const Tab& tab = kTabs[k];
     GameObject* go =
         UiLayout::Create(std::string("Tab") + tab.name, row, {0, 0.5f},
-                         {kTabWidth * (static_cast<float>(k) + 0.5f), 0}, {kTabWidth, 180});
+                         {kTabWidth * (static_cast<float>(k) + 0.5f), 0}, {kTabWidth, kTabHeight});
     UiLayout::HitArea(*go);
     auto* press = go->AddComponent<CustomBaseButton>();
     press->buttonName = std::string("Tab") + tab.name;
@@ -94,8 +97,13 @@ MovingBaseAnim* TabButton(Transform& row, int k, ItemBottom* item, engine::ui::B
     anim->topPart = UiLayout::Picture(*top, "Sprites/UI/new_tile_glow");
     anim->baseObject = base;
 
-    GameObject* icon =
-        UiLayout::Create("Icon", go->transform(), {0.5f, 0}, {0, anim->iconTargetYPos}, {110, 110});
+    // The icon's heights (its target when chosen, its rest when not) count from a line above
+    // the label, so a chosen tab's label shows under its risen icon, not over it; every tab not
+    // chosen rests at the one height Disappear lowers an icon to.
+    const bool chosen = k == static_cast<int>(TabType::Home);
+    GameObject* icon = UiLayout::Create(
+        "Icon", go->transform(), {0.5f, kIconBaseline / kTabHeight},
+        {0, chosen ? anim->iconTargetYPos : MovingBaseAnim::kRestingIconYPos}, {110, 110});
     anim->icon = icon->rectTransform();
     GameObject* mask =
         UiLayout::Create("IconMask", icon->transform(), {0.5f, 0.5f}, {}, {110, 110});
@@ -115,7 +123,7 @@ MovingBaseAnim* TabButton(Transform& row, int k, ItemBottom* item, engine::ui::B
     anim->NotificationDot = dot;
     // One bit per tab in the stored set of opened tabs.
     anim->NotificationBinaryIndex = 1 << k;
-    anim->isDisplay = k == static_cast<int>(TabType::Home);
+    anim->isDisplay = chosen;
     if (!anim->isDisplay) base->SetActive(false);
     return anim;
 }

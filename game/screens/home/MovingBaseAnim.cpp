@@ -157,7 +157,7 @@ void MovingBaseAnim::Disappear() {
     const float d = _colorIconFadeDuration;
     auto& seq = Tweens::Sequence();
     if (icon) {
-        seq.Insert(0, Tweens::AnchorY(*icon, 50, 0.25f));
+        seq.Insert(0, Tweens::AnchorY(*icon, kRestingIconYPos, 0.25f));
         seq.Insert(0, Tweens::ScaleTo(*icon, Vec3{0.9f, 0.9f, 1}, 0.25f).Ease(Ease::InCubic));
     }
     if (RectTransform* top = Rect(topPart.get())) {

@@ -32,6 +32,8 @@ public:
     engine::Ref<engine::ui::Text> text;
     engine::Ref<engine::RectTransform> icon;
     float iconTargetYPos = 77;
+    // The icon's height on a tab not highlighted: where Disappear lowers it.
+    static constexpr float kRestingIconYPos = 50;
     engine::Ref<engine::RectTransform> iconMask;
     engine::Ref<engine::RectTransform> colorIcon;
     engine::Vec3 iconMaskStartOffset{0, -80, 0};

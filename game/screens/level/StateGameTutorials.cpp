@@ -42,6 +42,10 @@ engine::RectTransform* Rect(engine::Component* c) {
     return c ? c->gameObject().rectTransform() : nullptr;
 }
 
+// The lessons' continue button, centre above the holder's: half the holder, a gap, half the
+// button.
+constexpr float kContinueAboveHolder = 70 + 20 + 70;
+
 }  // namespace
 
 int StateGame::AboveOverlay() const {
@@ -244,7 +248,18 @@ void StateGame::ShowTutorialAnimation(TutorialType type, std::function<void()> o
     GameManager* runner = GameManager::Existing();
     if (runner) runner->Lessons().OnTutorialExtrabox();
     _onCompleteTimerAndTrayTutorialAction = std::move(onComplete);
-    if (TutorialContinueButton) TutorialContinueButton->SetActive(true);
+    if (TutorialContinueButton) {
+        TutorialContinueButton->SetActive(true);
+        // Just above the holder, wherever the screen's shape puts it: over the holder the button
+        // would hide the combo bar's lesson, below it the booster bar.
+        if (runner)
+            if (const BoxManager* holder = runner->Holder().HolderBox(0))
+                if (auto at = runner->ToLevelCanvas(holder->transform().position()))
+                    if (auto* rt = TutorialContinueButton->rectTransform()) {
+                        rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+                        rt->SetAnchoredPosition({0, at->y + kContinueAboveHolder});
+                    }
+    }
     if (auto* rt = Rect(BoosterTutInstructionText.get())) rt->SetAnchoredPosition({0, 15});
     if (type == TutorialType::ComboBar) {
         if (BoosterTutInstructionText) {

@@ -190,10 +190,13 @@ StateStarMultiple* StateStarMultiple::Create(engine::Transform* parent, int sort
     // The scale: zones drawn where MultipleAt puts them for the half width 310.
     engine::GameObject* scale =
         L::Panel(panel, "Scale", {0, -10}, {620, 90}, "Sprites/UI/star_multiplier_scale");
+    // The pointer picture points up: turned over, it points down at the zone it pays, its tip on
+    // the strip's rim.
     popup->Indicator =
-        L::Picture(scale->transform(), "Indicator", "Sprites/UI/pointer", {0, 70}, {60, 80})
+        L::Picture(scale->transform(), "Indicator", "Sprites/UI/pointer", {0, 80}, {60, 80})
             ->gameObject()
             .rectTransform();
+    popup->Indicator->SetLocalEulerAngles({0, 0, 180});
 
     popup->ButtonMultiple = L::Button(panel, "ButtonMultiple", "", {0, -170}, {560, 140},
                                       [popup] { popup->OnMultipleClaimClicked(); });

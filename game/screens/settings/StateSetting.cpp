@@ -211,6 +211,14 @@ void StateSetting::OnJoinFacebookBtnClick() { engine::Application::OpenURL(FbGro
 
 void StateSetting::OnKeyBack() {
     if (StateManager::I()->IsBusy()) return;
+    // The save-progress popup opened from here stands over this one: the key closes it first,
+    // or it would be left on the home screen with the settings gone from under it.
+    SocialPopUpManager* popups = SocialPopUpManager::instance();
+    if (PopUpSaveProgress* save = popups ? popups->saveProgress() : nullptr;
+        save && save->gameObject().activeInHierarchy()) {
+        save->OnExit();
+        return;
+    }
     OnCloseClicked();
 }
 

@@ -14,6 +14,7 @@
 #include "game/shop/StateEventOffer.h"
 #include "game/shop/StatePiggyBank.h"
 #include "game/shop/StateSpecialOffer.h"
+#include "game/social/screens/SocialPopUpManager.h"
 #include "sdk/android/LocalAndroidActivity.h"
 
 namespace {
@@ -97,6 +98,32 @@ TEST_F(BackKeyTest, OnlyTheTopPopupCloses) {
     PressBack();
     EXPECT_GE(SecondsUntil([&] { return Idle() && StackNames().size() == 1; }, 2), 0);
     EXPECT_EQ(StackNames(), std::vector<std::string>{"Setting"});
+    PressBack();
+    EXPECT_GE(SecondsUntil([&] { return Idle() && StackNames().empty(); }, 2), 0);
+}
+
+// The save-progress popup that Settings opens stands over it: the key closes it, then Settings.
+TEST_F(BackKeyTest, TheSaveProgressPopupOverSettingsClosesBeforeSettings) {
+    claimChests = false;
+    BuildHome(3);
+    ASSERT_GE(SecondsUntil([&] { return Idle() && StackNames().empty(); }), 0);
+    SocialPopUpManager* social = SocialPopUpManager::Create(nullptr, 40);
+    ASSERT_NE(social->saveProgress(), nullptr);
+    const engine::GameObject& save = social->saveProgress()->gameObject();
+    Add<StateSetting>();
+    OpenSettled("Setting");
+    engine::GameObject* button = engine::GameObject::Find("Setting/Panel/ButtonSaveProgress");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    StepSeconds(0.5);
+    ASSERT_TRUE(save.activeInHierarchy());
+
+    PressBack();
+    StepSeconds(0.5);
+    EXPECT_FALSE(save.activeInHierarchy());
+    EXPECT_FALSE(social->IsShowingPopup());
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"Setting"});
+
     PressBack();
     EXPECT_GE(SecondsUntil([&] { return Idle() && StackNames().empty(); }, 2), 0);
 }

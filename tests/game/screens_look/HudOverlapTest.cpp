@@ -5,6 +5,8 @@
 // the walk's screens, the notched one included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,7 +26,10 @@
 #include "game/core/state/GameState.h"
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
 #include "game/events/challenges/ui/WeeklyChallengeOfferButtonGeneral.h"
+#include "game/level/content/BoxManager.h"
+#include "game/level/play/runner/GameManager.h"
 #include "game/screens/components/PlaceholderPopup.h"
+#include "game/screens/level/StateGame.h"
 
 namespace {
 
@@ -243,6 +249,82 @@ TEST_P(HudOverlapTest, HomeSideButtonsWithEveryLiveEventOnLieApart) {
         for (size_t j = i + 1; j < buttons.size(); ++j)
             EXPECT_FALSE(Overlap(a, ScreenRect(*buttons[j].second)))
                 << buttons[i].first << " overlaps " << buttons[j].first;
+    }
+}
+
+// The timer and combo-bar lessons' Continue stands above the holder, whatever the screen's shape:
+// the combo-bar lesson shows the holder, and the booster bar lies under it.
+TEST_P(HudOverlapTest, TheLessonsContinueLeavesTheHolderInSight) {
+    ASSERT_NE(LevelOnScreen(), nullptr);
+    auto* game = engine::FindObjectOfType<StateGame>();
+    GameManager* runner = GameManager::Existing();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(runner, nullptr);
+    const BoxManager* holder = runner->Holder().HolderBox(0);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_GE(holder->ListBoxes.size(), 2u);
+    // The holder's top on the screen: its slots' centres, a slot's half height above.
+    const engine::Camera* camera = runner->GetCameraMain();
+    ASSERT_NE(camera, nullptr);
+    std::vector<engine::Vec3> slots;
+    for (const auto& box : holder->ListBoxes)
+        slots.push_back(camera->WorldToScreenPoint(box->position()));
+    const float half = std::abs(slots[1].x - slots[0].x) / 2;
+    float top = 0;
+    for (const auto& p : slots) top = std::max(top, p.y + half);
+    const auto boosters =
+        Pieces(kGame, {"BoosterBar/HintBoosterButton", "BoosterBar/TileReturnBoosterButton",
+                       "BoosterBar/FreezeBoosterButton", "BoosterBar/ExtraBoxBoosterButton"});
+    ASSERT_FALSE(boosters.empty());
+    for (auto type : {StateGame::TutorialType::Timer, StateGame::TutorialType::ComboBar}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        game->ShowTutorialAnimation(type, nullptr);
+        StepSeconds(0.5);
+        const engine::GameObject* button =
+            engine::GameObject::Find(std::string(kGame) + "BoosterTut/TutorialContinueButton");
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->activeInHierarchy());
+        const engine::Rect r = ScreenRect(*button);
+        EXPECT_GE(r.y, top - 1) << "Continue lies over the holder";
+        for (const auto& [name, rect] : boosters)
+            EXPECT_FALSE(Overlap(r, rect)) << "Continue lies over " << name;
+        game->OnTutContinueClick();
+        StepSeconds(1.0);
+    }
+}
+
+// The bottom bar: whichever tab is chosen, its label reads under its risen icon, not over it,
+// and the tabs not chosen show their icons at one height, however the player moved between them.
+TEST_P(HudOverlapTest, TheChosenTabsLabelStandsUnderItsIcon) {
+    ASSERT_NE(FreshScene(), nullptr);
+    StepSeconds(1.0);
+    const std::string tabs = std::string(kHome) + "BottomPanel/BottomNavigationBar/Tabs/";
+    const char* const names[] = {"TabShop", "TabCollection", "TabHome", "TabGuild",
+                                 "TabLeaderBoard"};
+    // Home is chosen at first; then every tab once, and Home again.
+    for (const char* chosen :
+         {"TabHome", "TabShop", "TabCollection", "TabGuild", "TabLeaderBoard", "TabHome"}) {
+        SCOPED_TRACE(chosen);
+        engine::GameObject* tab = engine::GameObject::Find(tabs + chosen);
+        ASSERT_NE(tab, nullptr);
+        auto* button = tab->GetComponent<engine::ui::Button>();
+        ASSERT_NE(button, nullptr);
+        button->onClick.Invoke();
+        StepSeconds(1.0);
+        const engine::GameObject* label = engine::GameObject::Find(tabs + chosen + "/Label");
+        const engine::GameObject* icon = engine::GameObject::Find(tabs + chosen + "/Icon");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(Draws(*label)) << "the chosen tab shows its name";
+        EXPECT_FALSE(Overlap(ScreenRect(*label), ScreenRect(*icon)))
+            << "the label lies over the icon";
+        std::vector<float> rests;
+        for (const char* name : names)
+            if (std::string(name) != chosen) {
+                const engine::Rect r = ScreenRect(*engine::GameObject::Find(tabs + name + "/Icon"));
+                rests.push_back(r.y + r.height / 2);
+            }
+        for (float y : rests) EXPECT_NEAR(y, rests.front(), 1) << "a resting icon out of line";
     }
 }
 
