@@ -270,8 +270,8 @@ FlowerContainerPanel* MergeShellPanelLayouts::BuildFlowerContainerPanel(engine::
     panel->_rightMaterial = NodeImage("RightMaterial", window, {200, -250}, {180, 180});
     panel->_fusionButton = Press("BreedButton", window, {0, -440}, {360, 120}, kGreen);
     engine::Transform& breed = panel->_fusionButton->transform();
-    panel->_gemCostIcon =
-        ObjectOf(Picture(Rect("GemCostIcon", breed, {-110, 0}, {60, 60}), "Sprites/UI/prize_blue"));
+    panel->_gemCostIcon = ObjectOf(
+        Picture(Rect("GemCostIcon", breed, {-110, 0}, {60, 60}), "Sprites/Merge/Icons/Gem"));
     panel->_fusionCostText = Label("Cost", breed, {0, 0}, {340, 80}, 40, kLight);
     panel->_breedText =
         ObjectOf(Label("BreedText", breed, {110, 0}, {120, 80}, 34, kLight, "Breed"));
