@@ -4,6 +4,7 @@ graph that scripts/gen_merge_content.py writes:
 
   assets/Sprites/Merge/Objects/<Branch>_<level>.png   128 x 128
   assets/Sprites/Merge/Board/Cell.png                 128 x 128, one cell of the board
+  assets/Sprites/Merge/Board/Selection.png            128 x 128, the selected cell's frame
   assets/Sprites/Merge/Icons/<name>.png               128 x 128, the board screen's icons
 
 Each is the branch's emoji from the Noto colour emoji font on a round badge in the branch's
@@ -14,7 +15,8 @@ wooden square with its boost level. The board screen's icons: the gem (the gem e
 the seed generator button's two faces, the basket on a wooden square and, while a boost runs, on
 a golden one with a spark, and its corner's boost mark, off (a grey disc with a pale bolt) and
 on (an orange disc under the boost level). The cell is a near-white rounded square with a soft
-rim, which the board tints with its two cell colours. The branches, their levels and emoji are the tables below;
+rim, which the board tints with its two cell colours; the selected cell's frame is a golden
+rim, clear inside. The branches, their levels and emoji are the tables below;
 the branches and levels must be those of gen_merge_content.py (the check test compares both).
 
 Run from anywhere: python3 scripts/gen_merge_object_art.py [--out ASSETS_FOLDER] [--check]
@@ -30,6 +32,7 @@ from drawn_art import ROOT, SS, canvas, save, shrink  # noqa: E402
 SIZE = 128
 FOLDER = os.path.join("Sprites", "Merge", "Objects")
 CELL = os.path.join("Sprites", "Merge", "Board", "Cell")
+SELECTION = os.path.join("Sprites", "Merge", "Board", "Selection")
 ICONS = os.path.join("Sprites", "Merge", "Icons")
 NUMBER_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
@@ -195,6 +198,21 @@ def cell():
     return shrink(im, SIZE, SIZE)
 
 
+def selection():
+    """The frame over the selected cell: a golden rim with a dark edge and a clear middle, so
+    that the object inside shows whole."""
+    big = SIZE * SS
+    im, d = canvas(SIZE, SIZE)
+    d.rounded_rectangle((0, 0, big - 1, big - 1), radius=0.16 * big, fill=(93, 64, 55))
+    m = 0.025 * big
+    d.rounded_rectangle((m, m, big - m, big - m), radius=0.14 * big, fill=(255, 202, 40))
+    m2 = 0.085 * big
+    d.rounded_rectangle((m2, m2, big - m2, big - m2), radius=0.1 * big, fill=(93, 64, 55))
+    m3 = 0.1 * big
+    d.rounded_rectangle((m3, m3, big - m3, big - m3), radius=0.09 * big, fill=(0, 0, 0, 0))
+    return shrink(im, SIZE, SIZE)
+
+
 def write_all(root):
     folder = os.path.join(root, FOLDER)
     written = []
@@ -206,9 +224,10 @@ def write_all(root):
         path = os.path.join(root, ICONS, name + ".png")
         save(draw(), path)
         written.append(path)
-    path = os.path.join(root, CELL + ".png")
-    save(cell(), path)
-    written.append(path)
+    for name, draw in ((CELL, cell), (SELECTION, selection)):
+        path = os.path.join(root, name + ".png")
+        save(draw(), path)
+        written.append(path)
     return written
 
 

@@ -39,6 +39,7 @@ using SoSystem::GameEvent;
 using namespace Board;
 
 constexpr const char* kCellSprite = "Sprites/Merge/Board/Cell";
+constexpr const char* kSelectionSprite = "Sprites/Merge/Board/Selection";
 
 // The board's own shared objects: no built-in data stands behind them, so none is looked up.
 template <class T>
@@ -165,6 +166,27 @@ void When(const std::shared_ptr<GameEvent>& event, BoardObjectInteraction* inter
     }));
 }
 
+// The frame that follows the selected cell while an object stands on it. It is drawn over the
+// resting objects (a clear middle leaves them whole) and hidden until the first selection.
+GameObject* SelectionFrame(engine::Transform& parent, const BoardAssets& a) {
+    GameObject* square = GameObject::Create("SelectionSquare", &parent);
+    GameObject* frame = GameObject::Create("Frame", &square->transform());
+    auto* picture = frame->AddComponent<engine::SpriteRenderer>();
+    picture->sprite.path = kSelectionSprite;
+    picture->size = {1, 1};
+    picture->sortingOrder = BoardObject::kMovingOrder;
+    picture->SetEnabled(false);
+    auto* selection = square->AddComponent<SelectionSquare>();
+    selection->_boards = a.boards;
+    selection->_userBoardLevel = a.level;
+    selection->_boardObjects = a.model;
+    selection->_selectedCell = a.selectedCell;
+    selection->_rootTransform = &square->transform();
+    selection->_transformCorrection = &frame->transform();
+    selection->_squareSprite = picture;
+    return square;
+}
+
 void SetLayerOfAll(engine::Transform& t, int layer) {
     t.gameObject().SetLayer(layer);
     for (int i = 0; i < t.childCount(); ++i) SetLayerOfAll(*t.GetChild(i), layer);
@@ -267,7 +289,8 @@ void MergeBoardTemplate::Build(GameObject& root) {
     When(a.drag, interaction, "drag", &BoardObjectInteraction::Drag);
     When(a.endDrag, interaction, "endDrag", &BoardObjectInteraction::EndDrag);
 
-    for (GameObject* world : {cameraObject, objects, templates, logic})
+    GameObject* selection = SelectionFrame(t, a);
+    for (GameObject* world : {cameraObject, objects, templates, logic, selection})
         SetLayerOfAll(world->transform(), kBoardLayer);
 
     auto* boardRoot = root.AddComponent<MergeBoardRoot>();

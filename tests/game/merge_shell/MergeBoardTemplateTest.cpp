@@ -12,6 +12,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/core/so/AssetLibrary.h"
 #include "game/core/so/GameEvent.h"
@@ -292,6 +293,39 @@ TEST_F(MergeBoardTemplateTest, AFirstPressOnTheLowerLeftCellSelectsIt) {
     Raise("Merge/OnPointerDown");
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), BoardCoordinate(0, 0));
+}
+
+// The selection frame comes to an occupied cell that is pressed, on the board's layer, and
+// goes when an empty cell is pressed.
+TEST_F(MergeBoardTemplateTest, TheSelectionFrameShowsOnAPressedObjectAndNotOnAnEmptyCell) {
+    engine::GameObject* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    engine::Transform* square = board->transform().Find("SelectionSquare");
+    ASSERT_NE(square, nullptr);
+    auto* frame = square->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->enabled());
+    EXPECT_EQ(frame->gameObject().layer(), MergeBoardTemplate::kBoardLayer);
+    auto model = MergeBoardTemplate::ObjectPresences();
+    const BoardCoordinate held = model->CurrentObjectsPresence().front()->coordinate;
+    BoardCoordinate empty{-1, -1};
+    for (int y = 0; y < FirstBoard().size.y && empty.x < 0; ++y)
+        for (int x = 0; x < FirstBoard().size.x && empty.x < 0; ++x)
+            if (!model->IsCellOccupied(x, y)) empty = {x, y};
+    ASSERT_GE(empty.x, 0);
+    auto press = [&](BoardCoordinate c) {
+        Pointer("Merge/PressPointerPosition", World(c));
+        Pointer("Merge/CurrentPointerPosition", World(c));
+        Raise("Merge/OnPointerDown");
+        StepGameTime(0.5);
+    };
+    press(held);
+    EXPECT_TRUE(frame->enabled());
+    const engine::Vec3 at = square->position(), want = World(held);
+    EXPECT_NEAR(at.x, want.x, 1e-3f);
+    EXPECT_NEAR(at.y, want.y, 1e-3f);
+    press(empty);
+    EXPECT_FALSE(frame->enabled());
 }
 
 }  // namespace
