@@ -252,6 +252,40 @@ TEST_F(MergeBoardTemplateTest, TheCameraFitsTheBoardIntoItsAreaOfTheCanvasOnEver
     }
 }
 
+// Boards of other shapes, wider or taller than the area, are as large as it lets them be:
+// inside it, centred in it and filling it across or down (one canvas unit being the camera's
+// height over 1920 at 9:16).
+TEST(MergeBoardCameraFit, EveryBoardShapeFillsTheAreaAcrossOrDown) {
+    const struct {
+        int columns, rows;
+        float cell;
+        engine::Vec2 origin;
+    } boards[] = {{5, 7, 1, {-2.5f, -3.5f}},
+                  {7, 9, 1, {-3.5f, -4.5f}},
+                  {8, 10, 1, {-4, -5}},
+                  {12, 3, 1, {0, 0}},
+                  {3, 12, 0.5f, {2, -1}}};
+    const engine::Vec2 area = MergeBoardTemplate::kBoardAreaSize;
+    const engine::Vec2 centre = MergeBoardTemplate::kBoardAreaCentre;
+    for (const auto& b : boards) {
+        SCOPED_TRACE(std::to_string(b.columns) + "x" + std::to_string(b.rows));
+        MergeGame::Board::BoardDescription d;
+        d.size = {b.columns, b.rows};
+        d.cellSize = {b.cell, b.cell};
+        d.originWorldPos = {b.origin.x, b.origin.y, 0};
+        const MergeBoardTemplate::CameraFit fit = MergeBoardTemplate::FitCamera(d);
+        const float units = MergeBoardTemplate::kCanvasSize.y / (2 * fit.size);
+        const float width = b.columns * b.cell * units, height = b.rows * b.cell * units;
+        EXPECT_LE(width, area.x + 0.01f);
+        EXPECT_LE(height, area.y + 0.01f);
+        EXPECT_TRUE(std::abs(width - area.x) < 0.01f || std::abs(height - area.y) < 0.01f);
+        const float middleX = b.origin.x + b.columns * b.cell / 2;
+        const float middleY = b.origin.y + b.rows * b.cell / 2;
+        EXPECT_NEAR((middleX - fit.position.x) * units, centre.x, 0.01f);
+        EXPECT_NEAR((middleY - fit.position.y) * units, centre.y, 0.01f);
+    }
+}
+
 // Two equal objects dragged together leave the board once the dragged one has slid onto its
 // partner, and the merge result alone stands on that cell; a sold object leaves at once.
 TEST_F(MergeBoardTemplateTest, MergedAndSoldObjectsLeaveTheBoard) {
