@@ -14,7 +14,8 @@ blocker is a bush on a square of hedge that fills its cell; the seed generator i
 wooden square with its boost level. The board screen's icons: the gem (the gem emoji alone), and
 the seed generator button's two faces, the basket on a wooden square and, while a boost runs, on
 a golden one with a spark, and its corner's boost mark, off (a grey disc with a pale bolt) and
-on (an orange disc under the boost level). The cell is a near-white rounded square with a soft
+on (an orange disc under the boost level), and the buttons that open the flower inventory (a
+backpack on teal) and the album (an open book on violet). The cell is a near-white rounded square with a soft
 rim, which the board tints with its two cell colours; the selected cell's frame is a golden
 rim, clear inside. The branches, their levels and emoji are the tables below;
 the branches and levels must be those of gen_merge_content.py (the check test compares both).
@@ -185,6 +186,9 @@ SCREEN_ICONS = {
     "SeedGeneratorBoost": lambda: generator_button(True),
     "BoostOff": lambda: boost_badge(False),
     "BoostOn": lambda: boost_badge(True),
+    # The buttons that open the flower inventory (a backpack) and the album (an open book).
+    "Inventory": lambda: tile("1F392", (0, 121, 107), (128, 203, 196)),
+    "Album": lambda: tile("1F4D6", (106, 27, 154), (206, 147, 216)),
 }
 
 

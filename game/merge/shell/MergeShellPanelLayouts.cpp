@@ -396,11 +396,11 @@ MergeShellPanelLayouts::OpenButtons MergeShellPanelLayouts::BuildOpenButtons(
     engine::Transform& parent, Assets assets) {
     GameObject* containerButton =
         Rect("OpenFlowerContainerButton", parent, {-420, -700}, {140, 140});
-    Picture(containerButton, kSlotSprite);
+    Picture(containerButton, "Sprites/Merge/Icons/Inventory");
     containerButton->AddComponent<engine::ui::Button>();
     GameObject* collectionButton =
         Rect("OpenFlowerCollectionButton", parent, {-420, -540}, {140, 140});
-    Picture(collectionButton, kSlotSprite);
+    Picture(collectionButton, "Sprites/Merge/Icons/Album");
     collectionButton->AddComponent<engine::ui::Button>();
     // The appearance checks live apart from the buttons they hide.
     GameObject* appearance = GameObject::CreateUI("OpenButtonsAppearance", &parent);
