@@ -34,7 +34,7 @@ public:
     static constexpr const char* kObjectPresencesAsset = MergeModeState::kObjectPresences;
     static constexpr const char* kUserBoardLevelAsset = MergeModeState::kUserBoardLevel;
     // The board's world camera: the tile game's camera is off while the board shows. Its size
-    // until the board is laid; then it fits the board into kBoardArea.
+    // until the board is laid; then it fits the board into the board area below.
     static constexpr float kCameraSize = 8;
     // The board's screen is laid out on a 1080 x 1920 portrait canvas; the cells fill this
     // rectangle of it (centre and size, in canvas units from the canvas's centre) as far as
@@ -43,7 +43,7 @@ public:
     static constexpr engine::Vec2 kBoardAreaCentre{0, -170};
     static constexpr engine::Vec2 kBoardAreaSize{780, 1120};
 
-    // The camera that shows `board` at its largest inside kBoardArea on a 9:16 screen: its
+    // The camera that shows `board` at its largest inside the board area on a 9:16 screen: its
     // orthographic size and its world position in x and y.
     struct CameraFit {
         float size = kCameraSize;
