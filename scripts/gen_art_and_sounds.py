@@ -360,12 +360,6 @@ def chest_layers(s, open_lid=False, band=GOLD):
     return layers
 
 
-def flag_layers(s, colour):
-    """A pennant on a pole: the live events' and the merge mode's buttons."""
-    return [(line(s * 0.3, s * 0.14, s * 0.3, s * 0.88, s * 0.06), INK),
-            (polygon([(s * 0.32, s * 0.16), (s * 0.8, s * 0.32), (s * 0.32, s * 0.5)]), colour)]
-
-
 def full_tray_layers(s):
     """No room left: a full holder with a red cross over it."""
     layers = [(box(s * 0.08, s * 0.4, s * 0.84, s * 0.3, 10), (93, 54, 27))]
@@ -606,7 +600,6 @@ SCREEN_ICONS = {
     "chest_open": (150, lambda s: chest_layers(s, True)),
     "star_chest": (150, lambda s: chest_layers(s, False, (126, 200, 255))),
     "star_chest_open": (150, lambda s: chest_layers(s, True, (126, 200, 255))),
-    "merge": (130, lambda s: flag_layers(s, (102, 187, 106))),
     "out_of_space": (360, full_tray_layers),
     "pointer": (80, pointer_layers),
     "close_button": (120, close_layers),
@@ -737,6 +730,9 @@ EMOJI_ICONS = {
     "prize_red": (130, None, [("1F381", 0.9)]),
     "daily": (160, None, [("1F4C6", 0.86)]),
     "event": (130, None, [("1F6A9", 0.86)]),
+    # The merge mode's button: the potted plant its board's seeds grow into, not a flag that
+    # would pass for a live event's.
+    "merge": (130, None, [("1FAB4", 0.86)]),
     "mission_pass": (130, None, [("1F39F", 0.9)]),
     "green_heart": (120, None, [("1F49A", 0.9)]),
     "fail": (320, None, [("1F494", 0.9)]),

@@ -4,13 +4,20 @@ graph that scripts/gen_merge_content.py writes:
 
   assets/Sprites/Merge/Objects/<Branch>_<level>.png   128 x 128
   assets/Sprites/Merge/Board/Cell.png                 128 x 128, one cell of the board
+  assets/Sprites/Merge/Board/Selection.png            128 x 128, the selected cell's frame
+  assets/Sprites/Merge/Icons/<name>.png               128 x 128, the board screen's icons
 
 Each is the branch's emoji from the Noto colour emoji font on a round badge in the branch's
 colour, a little larger and on a deeper badge at each level, with the level number in a small
 disc at the lower right, so that two levels of one branch are told apart at a glance. The goal
 blocker is a bush on a square of hedge that fills its cell; the seed generator is a basket on a
-wooden square with its boost level. The cell is a near-white rounded square with a soft
-rim, which the board tints with its two cell colours. The branches, their levels and emoji are the tables below;
+wooden square with its boost level. The board screen's icons: the gem (the gem emoji alone), and
+the seed generator button's two faces, the basket on a wooden square and, while a boost runs, on
+a golden one with a spark, and its corner's boost mark, off (a grey disc with a pale bolt) and
+on (an orange disc under the boost level), and the buttons that open the flower inventory (a
+backpack on teal) and the album (an open book on violet). The cell is a near-white rounded square with a soft
+rim, which the board tints with its two cell colours; the selected cell's frame is a golden
+rim, clear inside. The branches, their levels and emoji are the tables below;
 the branches and levels must be those of gen_merge_content.py (the check test compares both).
 
 Run from anywhere: python3 scripts/gen_merge_object_art.py [--out ASSETS_FOLDER] [--check]
@@ -26,6 +33,8 @@ from drawn_art import ROOT, SS, canvas, save, shrink  # noqa: E402
 SIZE = 128
 FOLDER = os.path.join("Sprites", "Merge", "Objects")
 CELL = os.path.join("Sprites", "Merge", "Board", "Cell")
+SELECTION = os.path.join("Sprites", "Merge", "Board", "Selection")
+ICONS = os.path.join("Sprites", "Merge", "Icons")
 NUMBER_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 # Base levels 0 to 6: from a bean to a potted plant, the seed the flowers grow from.
@@ -41,6 +50,9 @@ FLOWER_LOOK = {
 BASE_COLOUR = (174, 213, 129)
 BLOCKER_EMOJI = "1F333"
 GENERATOR_EMOJI = "1F9FA"
+GEM_EMOJI = "1F48E"
+SPARK_EMOJI = "2728"
+BOLT_EMOJI = "26A1"
 
 
 def deeper(colour, k):
@@ -128,6 +140,58 @@ def pictures():
     return out
 
 
+def gem():
+    """The gem alone, nearly filling its square: it stands beside counters and prices."""
+    return shrink(glyph_layer(GEM_EMOJI, 0.9), SIZE, SIZE)
+
+
+def generator_button(boosted):
+    """The seed generator button: the basket on wood, or on gold with a spark while boosted."""
+    if not boosted:
+        return tile(GENERATOR_EMOJI, (121, 85, 72), (188, 143, 100))
+    big = SIZE * SS
+    im, d = canvas(SIZE, SIZE)
+    m = 0.03 * big
+    d.rounded_rectangle((m, m, big - m, big - m), radius=0.18 * big, fill=(230, 126, 34))
+    m2 = 0.09 * big
+    d.rounded_rectangle((m2, m2, big - m2, big - m2), radius=0.14 * big, fill=(255, 213, 79))
+    im.alpha_composite(glyph_layer(GENERATOR_EMOJI, 0.74))
+    side = int(big * 0.34)
+    spark = emoji_art.fitted(emoji_art.emoji_text(SPARK_EMOJI), side, 0)
+    im.alpha_composite(spark, (int(0.02 * big), int(0.02 * big)))
+    return shrink(im, SIZE, SIZE)
+
+
+def boost_badge(active):
+    """The boost mark at the generator button's corner: a grey disc with a pale bolt at no
+    boost; an orange disc, which the boost level's number covers, while a boost runs."""
+    from PIL import Image
+    big = SIZE * SS
+    im, d = canvas(SIZE, SIZE)
+    m = 0.04 * big
+    d.ellipse((m, m, big - m, big - m), fill=(255, 255, 255))
+    m2 = 0.12 * big
+    d.ellipse((m2, m2, big - m2, big - m2), fill=(245, 124, 0) if active else (144, 164, 174))
+    if not active:
+        bolt = glyph_layer(BOLT_EMOJI, 0.56)
+        grey = bolt.convert("L").point(lambda v: 160 + v * 95 // 255)
+        im.alpha_composite(Image.merge("RGBA", (grey, grey, grey, bolt.getchannel("A"))))
+    return shrink(im, SIZE, SIZE)
+
+
+# Icon file name -> drawing.
+SCREEN_ICONS = {
+    "Gem": gem,
+    "SeedGenerator": lambda: generator_button(False),
+    "SeedGeneratorBoost": lambda: generator_button(True),
+    "BoostOff": lambda: boost_badge(False),
+    "BoostOn": lambda: boost_badge(True),
+    # The buttons that open the flower inventory (a backpack) and the album (an open book).
+    "Inventory": lambda: tile("1F392", (0, 121, 107), (128, 203, 196)),
+    "Album": lambda: tile("1F4D6", (106, 27, 154), (206, 147, 216)),
+}
+
+
 def cell():
     big = SIZE * SS
     im, d = canvas(SIZE, SIZE)
@@ -138,6 +202,21 @@ def cell():
     return shrink(im, SIZE, SIZE)
 
 
+def selection():
+    """The frame over the selected cell: a golden rim with a dark edge and a clear middle, so
+    that the object inside shows whole."""
+    big = SIZE * SS
+    im, d = canvas(SIZE, SIZE)
+    d.rounded_rectangle((0, 0, big - 1, big - 1), radius=0.16 * big, fill=(93, 64, 55))
+    m = 0.025 * big
+    d.rounded_rectangle((m, m, big - m, big - m), radius=0.14 * big, fill=(255, 202, 40))
+    m2 = 0.085 * big
+    d.rounded_rectangle((m2, m2, big - m2, big - m2), radius=0.1 * big, fill=(93, 64, 55))
+    m3 = 0.1 * big
+    d.rounded_rectangle((m3, m3, big - m3, big - m3), radius=0.09 * big, fill=(0, 0, 0, 0))
+    return shrink(im, SIZE, SIZE)
+
+
 def write_all(root):
     folder = os.path.join(root, FOLDER)
     written = []
@@ -145,9 +224,14 @@ def write_all(root):
         path = os.path.join(folder, name)
         save(draw(), path)
         written.append(path)
-    path = os.path.join(root, CELL + ".png")
-    save(cell(), path)
-    written.append(path)
+    for name, draw in SCREEN_ICONS.items():
+        path = os.path.join(root, ICONS, name + ".png")
+        save(draw(), path)
+        written.append(path)
+    for name, draw in ((CELL, cell), (SELECTION, selection)):
+        path = os.path.join(root, name + ".png")
+        save(draw(), path)
+        written.append(path)
     return written
 
 

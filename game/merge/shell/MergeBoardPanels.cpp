@@ -115,14 +115,13 @@ void BuildHud(engine::Transform& canvas, const MergeModeState& s) {
     const std::shared_ptr<IntegerVariable> values[] = {
         SharedAsset<IntegerVariable>(MergeSceneWiring::kUserCoin), s.gem, s.energy};
     const char* names[] = {"Coin", "Gem", "Energy"};
-    // No gem picture is drawn yet: the gem is a blue square.
-    const char* sprites[] = {"Sprites/UI/coin", "", "Sprites/UI/green_heart"};
+    const char* sprites[] = {"Sprites/UI/coin", "Sprites/Merge/Icons/Gem",
+                             "Sprites/UI/green_heart"};
     for (int i = 0; i < 3; ++i) {
         const float x = -120.0f + 200.0f * static_cast<float>(i);
         GameObject* icon = LayoutParts::Rect(std::string(names[i]) + "Image", hud->transform(),
                                              {x, 840}, {70, 70});
-        engine::ui::Image* image = *sprites[i] ? LayoutParts::Picture(icon, sprites[i])
-                                               : LayoutParts::Box(icon, {0.3f, 0.55f, 0.85f, 1});
+        engine::ui::Image* image = LayoutParts::Picture(icon, sprites[i]);
         image->raycastTarget = false;
         GameObject* counter =
             GameObject::CreateUI(std::string(names[i]) + "Text", &hud->transform());
@@ -392,7 +391,7 @@ void BuildAlbum(engine::Transform& canvas, OpenFlowerCollectionButton* open,
     popups.push_back(albumStack);
     popups.push_back(inspectStack);
     if (GameObject* button = open ? open->_button.get() : nullptr) {
-        button->rectTransform()->SetAnchoredPosition({420, -360});
+        button->rectTransform()->SetAnchoredPosition({465, -410});
         button->GetComponent<engine::ui::Button>()->onClick.AddListener(button, [albumStack] {
             if (UIPanel* p = albumStack.get()) p->Open();
         });
@@ -480,7 +479,7 @@ void MergeBoardPanels::Build(const MergeModeState& s, const BoardParts& b) {
         popups.emplace_back(BuildBreeding(canvas, *b.logic, s, assets, e));
         engine::Ref<UIPanel> held(StackOf(inventory));
         if (GameObject* button = open.container->_button.get()) {
-            button->rectTransform()->SetAnchoredPosition({420, -520});
+            button->rectTransform()->SetAnchoredPosition({465, -560});
             button->GetComponent<engine::ui::Button>()->onClick.AddListener(button, [held] {
                 if (UIPanel* p = held.get()) p->Open();
             });
@@ -496,7 +495,7 @@ void MergeBoardPanels::Build(const MergeModeState& s, const BoardParts& b) {
     info->_selectedCell = b.selectedCell;
     info->_onRequestSellSelectedObject = e.sell;
     info->_onRequestUndoSoldObject = e.undo;
-    Place(info, {0, -800});
+    Place(info, {0, -830});
     if (b.spawner) b.spawner->_onRequestUndoSoldObject = e.undo;
 
     BranchInfoPanel* branch = MergeInfoPanelLayouts::BuildBranchInfoPanel(canvas);

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -38,6 +39,7 @@ using SoSystem::GameEvent;
 using namespace Board;
 
 constexpr const char* kCellSprite = "Sprites/Merge/Board/Cell";
+constexpr const char* kSelectionSprite = "Sprites/Merge/Board/Selection";
 
 // The board's own shared objects: no built-in data stands behind them, so none is looked up.
 template <class T>
@@ -47,6 +49,30 @@ std::shared_ptr<T> Shared(const char* name) {
 }
 
 std::shared_ptr<GameEvent> Event(const char* name) { return Shared<GameEvent>(name); }
+
+// The board's selection before the first press: no cell, so that a first press on cell (0, 0)
+// is a change that its listeners hear.
+std::shared_ptr<BoardCoordinateVariable> NoCellSelected() {
+    auto cell = std::make_shared<BoardCoordinateVariable>();
+    cell->SetValueWithoutNotify(BoardCoordinate::InvalidCoordinate());
+    return cell;
+}
+
+// Takes a board object off the board when it merges or disappears: switched off, it is free
+// for its pool again. A merging object first slides onto its partner's cell; the partner
+// leaves with it, the merge result having appeared on that cell meanwhile.
+class BoardObjectLeaving : public engine::Behaviour {
+public:
+    void Awake() override {
+        BoardObject* object = GetComponent<BoardObject>();
+        if (!object) return;
+        const float slide = object->_moveDuration;
+        object->_onMerge.AddListener(this, [this, slide] {
+            engine::Tweens::DelayedCall(this, slide, [this] { gameObject().SetActive(false); });
+        });
+        object->_onDisappear.AddListener(this, [this] { gameObject().SetActive(false); });
+    }
+};
 
 }  // namespace
 
@@ -61,7 +87,7 @@ MergeBoardTemplate::BoardAssets MergeBoardTemplate::SharedAssets() {
     a.container = Shared<SoSystem::Vector3Variable>("Merge/ContainerPosition");
     a.press = Shared<SoSystem::Vector3Variable>("Merge/PressPointerPosition");
     a.pointer = Shared<SoSystem::Vector3Variable>("Merge/CurrentPointerPosition");
-    a.selectedCell = std::make_shared<BoardCoordinateVariable>();
+    a.selectedCell = NoCellSelected();
     a.appeared = Event("Merge/OnBoardObjectAppeared");
     a.moved = Event("Merge/OnBoardObjectMoved");
     a.disappeared = Event("Merge/OnBoardObjectDisappeared");
@@ -108,6 +134,7 @@ GameObject* MergeBoardTemplate::ObjectTemplate(engine::Transform* parent, const 
     object->_spriteTransformCorrection = &image->transform();
     object->_moveDistanceRange = {2, 8};
     object->_moveDuration = 0.25f;
+    root->AddComponent<BoardObjectLeaving>();
     if (blocker) {
         auto* goalBlocker = root->AddComponent<GoalBlocker>();
         goalBlocker->_userGoalCount = a.goal;
@@ -138,6 +165,27 @@ void When(const std::shared_ptr<GameEvent>& event, BoardObjectInteraction* inter
     event->Subcribe(GameEvent::Action(interaction, key, [held, fn](const auto&) {
         if (BoardObjectInteraction* i = held.get()) (i->*fn)();
     }));
+}
+
+// The frame that follows the selected cell while an object stands on it. It is drawn over the
+// resting objects (a clear middle leaves them whole) and hidden until the first selection.
+GameObject* SelectionFrame(engine::Transform& parent, const BoardAssets& a) {
+    GameObject* square = GameObject::Create("SelectionSquare", &parent);
+    GameObject* frame = GameObject::Create("Frame", &square->transform());
+    auto* picture = frame->AddComponent<engine::SpriteRenderer>();
+    picture->sprite.path = kSelectionSprite;
+    picture->size = {1, 1};
+    picture->sortingOrder = BoardObject::kMovingOrder;
+    picture->SetEnabled(false);
+    auto* selection = square->AddComponent<SelectionSquare>();
+    selection->_boards = a.boards;
+    selection->_userBoardLevel = a.level;
+    selection->_boardObjects = a.model;
+    selection->_selectedCell = a.selectedCell;
+    selection->_rootTransform = &square->transform();
+    selection->_transformCorrection = &frame->transform();
+    selection->_squareSprite = picture;
+    return square;
 }
 
 void SetLayerOfAll(engine::Transform& t, int layer) {
@@ -260,12 +308,14 @@ void MergeBoardTemplate::Build(GameObject& root) {
     When(a.drag, interaction, "drag", &BoardObjectInteraction::Drag);
     When(a.endDrag, interaction, "endDrag", &BoardObjectInteraction::EndDrag);
 
-    for (GameObject* world : {cameraObject, objects, templates, logic})
+    GameObject* selection = SelectionFrame(t, a);
+    for (GameObject* world : {cameraObject, objects, templates, logic, selection})
         SetLayerOfAll(world->transform(), kBoardLayer);
 
     auto* boardRoot = root.AddComponent<MergeBoardRoot>();
     boardRoot->_spawner = spawner;
     boardRoot->_presenter = presenter;
+    boardRoot->_cameraAdjuster = adjuster;
 
     // The board's own screen: the input surface under everything, the exit at the top left.
     GameObject* canvasObject = GameObject::CreateUI("MergeCanvas", &t);
@@ -274,8 +324,11 @@ void MergeBoardTemplate::Build(GameObject& root) {
     canvas->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
     auto* scaler = canvasObject->AddComponent<engine::ui::CanvasScaler>();
     scaler->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 1;
+    scaler->referenceResolution = kCanvasSize;
+    // The whole 9:16 layout stays on screen. On a taller screen the camera keeps the width of
+    // 9:16 and the canvas grows in height, on a wider one both keep their height: either way
+    // one canvas unit stays the same share of a cell, so the board stays between its panels.
+    scaler->screenMatchMode = engine::ui::ScreenMatchMode::Expand;
     canvasObject->AddComponent<engine::ui::GraphicRaycaster>();
     engine::Transform& ct = canvasObject->transform();
 
@@ -309,9 +362,44 @@ void MergeBoardTemplate::Build(GameObject& root) {
     MergeBoardPanels::Build(a.state, parts);
 }
 
+MergeBoardTemplate::CameraFit MergeBoardTemplate::FitCamera(const BoardDescription& board) {
+    const engine::Vec2 extent{board.cellSize.x * static_cast<float>(board.size.x),
+                              board.cellSize.y * static_cast<float>(board.size.y)};
+    CameraFit fit;
+    if (extent.x <= 0 || extent.y <= 0) return fit;
+    // Canvas units per world unit: the smaller of what the area's width and height allow.
+    const float scale = std::min(kBoardAreaSize.x / extent.x, kBoardAreaSize.y / extent.y);
+    fit.size = kCanvasSize.y / (2 * scale);
+    // The camera sits off the board's centre by the area's offset from the canvas's centre.
+    const engine::Vec2 centre{board.originWorldPos.x + extent.x / 2,
+                              board.originWorldPos.y + extent.y / 2};
+    fit.position = {centre.x - kBoardAreaCentre.x / scale, centre.y - kBoardAreaCentre.y / scale};
+    return fit;
+}
+
 void MergeBoardRoot::Start() {
-    if (Board::BoardPresenter* presenter = _presenter.get()) presenter->SetUpBoardEnvironment();
+    if (Board::BoardPresenter* presenter = _presenter.get()) {
+        // The board shown is the player's level's, as the presenter lays it.
+        if (presenter->_boardDescriptions && presenter->_userBoardLevel)
+            if (BoardDescription* board = presenter->_boardDescriptions->GetBoardDescription(
+                    presenter->_userBoardLevel->Value()))
+                FitCamera(*board);
+        presenter->SetUpBoardEnvironment();
+    }
     if (Board::BoardObjectSpawner* spawner = _spawner.get()) spawner->SpawnExistings();
+}
+
+void MergeBoardRoot::FitCamera(const BoardDescription& board) {
+    WorldCamerasAdjuster* adjuster = _cameraAdjuster.get();
+    if (!adjuster) return;
+    const MergeBoardTemplate::CameraFit fit = MergeBoardTemplate::FitCamera(board);
+    engine::Transform& camera = adjuster->transform();
+    const engine::Vec3 at = camera.position();
+    camera.SetPosition({fit.position.x, fit.position.y, at.z});
+    adjuster->_referenceSize = fit.size;
+    for (const auto& cam : adjuster->_adjustedCameras)
+        if (engine::Camera* c = cam.get()) c->orthographicSize = fit.size;
+    adjuster->AdaptCameraSizeWithScreen();
 }
 
 void MergeBoardRoot::Update() {

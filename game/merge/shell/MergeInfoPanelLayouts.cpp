@@ -24,6 +24,8 @@ using engine::GameObject;
 using engine::Vec2;
 using LayoutParts::kInk;
 
+constexpr const char* kGemSprite = "Sprites/Merge/Icons/Gem";
+
 engine::ui::Image* Fill(GameObject& go, engine::Color colour, bool hit = true) {
     auto* image = LayoutParts::Box(&go, colour);
     image->raycastTarget = hit;
@@ -169,7 +171,7 @@ OutOfEngergyPanel* MergeInfoPanelLayouts::BuildOutOfEngergyPanel(engine::Transfo
     engine::Transform& b = buy->transform();
     energy->_gemCost = Words("GemCost", b, {40, 0}, {200, 100}, 48);
     GameObject* gem = LayoutParts::Rect("GemCostIcon", b, {-80, 0}, {70, 70});
-    Fill(*gem, kBlue, false);
+    LayoutParts::Picture(gem, kGemSprite)->raycastTarget = false;
     energy->_gemCostIcon = gem;
     energy->_freeText = &Words("FreeText", b, {0, 0}, {400, 100}, 48, "Free")->gameObject();
 
@@ -186,21 +188,23 @@ OutOfEngergyPanel* MergeInfoPanelLayouts::BuildOutOfEngergyPanel(engine::Transfo
 }
 
 SeedGenerationUI* MergeInfoPanelLayouts::BuildSeedGenerator(engine::Transform& parent) {
-    GameObject* button = LayoutParts::Rect("SeedGenerator", parent, {-380, -520}, {200, 200});
+    GameObject* button = LayoutParts::Rect("SeedGenerator", parent, {-465, -560}, {130, 130});
     button->SetActive(false);
     auto* ui = button->AddComponent<SeedGenerationUI>();
-    ui->_seedGenerationButton = Fill(*button, {0.6f, 0.45f, 0.3f, 1});
+    ui->_normalBoostSprite = {"Sprites/Merge/Icons/SeedGenerator", {}};
+    ui->_activeBoostSprite = {"Sprites/Merge/Icons/SeedGeneratorBoost", {}};
+    ui->_seedGenerationButton = LayoutParts::Picture(button, ui->_normalBoostSprite.path);
     button->AddComponent<engine::ui::Button>();
     GameObject* normal =
-        LayoutParts::Rect("NormalBoostIcon", button->transform(), {70, 70}, {60, 60});
-    Fill(*normal, {0.8f, 0.8f, 0.8f, 1}, false);
+        LayoutParts::Rect("NormalBoostIcon", button->transform(), {42, 42}, {50, 50});
+    LayoutParts::Picture(normal, "Sprites/Merge/Icons/BoostOff")->raycastTarget = false;
     ui->_normalBoostIcon = normal;
     GameObject* active =
-        LayoutParts::Rect("ActiveBoostIcon", button->transform(), {70, 70}, {60, 60});
-    Fill(*active, kGold, false);
+        LayoutParts::Rect("ActiveBoostIcon", button->transform(), {42, 42}, {50, 50});
+    LayoutParts::Picture(active, "Sprites/Merge/Icons/BoostOn")->raycastTarget = false;
     ui->_onActiveBoostIcon = active;
-    ui->_boostLevelText = Words("BoostLevelText", button->transform(), {70, 70}, {60, 60}, 36);
-    auto* boost = Press("BoostButton", parent, {-380, -340}, {140, 100}, kGold, "Boost");
+    ui->_boostLevelText = Words("BoostLevelText", button->transform(), {42, 42}, {50, 50}, 32);
+    auto* boost = Press("BoostButton", parent, {-465, -420}, {130, 90}, kGold, "Boost");
     boost->gameObject().SetActive(false);
     ui->_boostButton = &boost->gameObject();
     button->SetActive(true);

@@ -273,8 +273,8 @@ FlowerContainerPanel* MergeShellPanelLayouts::BuildFlowerContainerPanel(engine::
     panel->_rightMaterial = NodeImage("RightMaterial", window, {200, -250}, {180, 180});
     panel->_fusionButton = Press("BreedButton", window, {0, -440}, {360, 120}, kGreen);
     engine::Transform& breed = panel->_fusionButton->transform();
-    panel->_gemCostIcon =
-        ObjectOf(Picture(Rect("GemCostIcon", breed, {-110, 0}, {60, 60}), "Sprites/UI/prize_blue"));
+    panel->_gemCostIcon = ObjectOf(
+        Picture(Rect("GemCostIcon", breed, {-110, 0}, {60, 60}), "Sprites/Merge/Icons/Gem"));
     panel->_fusionCostText = Label("Cost", breed, {0, 0}, {340, 80}, 40, kLight);
     panel->_breedText =
         ObjectOf(Label("BreedText", breed, {110, 0}, {120, 80}, 34, kLight, "Breed"));
@@ -399,11 +399,11 @@ MergeShellPanelLayouts::OpenButtons MergeShellPanelLayouts::BuildOpenButtons(
     engine::Transform& parent, Assets assets) {
     GameObject* containerButton =
         Rect("OpenFlowerContainerButton", parent, {-420, -700}, {140, 140});
-    Picture(containerButton, kSlotSprite);
+    Picture(containerButton, "Sprites/Merge/Icons/Inventory");
     containerButton->AddComponent<engine::ui::Button>();
     GameObject* collectionButton =
         Rect("OpenFlowerCollectionButton", parent, {-420, -540}, {140, 140});
-    Picture(collectionButton, kSlotSprite);
+    Picture(collectionButton, "Sprites/Merge/Icons/Album");
     collectionButton->AddComponent<engine::ui::Button>();
     // The appearance checks live apart from the buttons they hide.
     GameObject* appearance = GameObject::CreateUI("OpenButtonsAppearance", &parent);

@@ -95,12 +95,18 @@ TEST_F(MergeBoardPicturesTest, TheOpenedBoardDrawsItsCellsAndOnThemEachObjectsNo
     }
     EXPECT_GT(objects, blockers);
     EXPECT_GT(blockers, 0);
-    // Every cell of the board is drawn, the free ones too, in the board's two cell colours.
+    // Every cell of the board is drawn, the free ones too, in the board's two cell colours; the
+    // selection frame is not drawn while nothing is selected.
     const auto& first = boards->_boards.front();
     int cells = 0;
     for (engine::SpriteRenderer* s : engine::FindObjectsOfType<engine::SpriteRenderer>()) {
         if (s->IsDestroyRequested() || s->gameObject().GetComponentInParent<BoardObject>())
             continue;
+        const engine::Transform* up = s->transform().parent();
+        if (up && up->name() == "SelectionSquare") {
+            EXPECT_FALSE(s->enabled());
+            continue;
+        }
         ++cells;
         EXPECT_FALSE(s->sprite.path.empty());
         EXPECT_TRUE(s->color == first.evenCell || s->color == first.oddCell);

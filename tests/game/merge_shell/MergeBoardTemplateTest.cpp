@@ -10,11 +10,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/core/so/AssetLibrary.h"
 #include "game/core/so/GameEvent.h"
 #include "game/core/so/Vector3Variable.h"
 #include "game/merge/core/board/BoardDescriptionList.h"
+#include "game/merge/core/board/BoardInteraction.h"
 #include "game/merge/core/board/BoardObject.h"
 #include "game/merge/core/toolkit/CameraComponents.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
@@ -25,6 +29,7 @@ namespace {
 
 using MergeGame::MergeBoardTemplate;
 using MergeGame::MergeGameAccessor;
+using MergeGame::Board::BoardCoordinate;
 using MergeGame::Board::BoardObject;
 using MergeGame::Board::BoardObjectPresenceList;
 
@@ -71,6 +76,40 @@ protected:
         for (BoardObject* o : engine::FindObjectsOfType<BoardObject>())
             n += !o->IsDestroyRequested();
         return n;
+    }
+
+    // The board level 1 that a new player opens.
+    static const MergeGame::Board::BoardDescription& FirstBoard() {
+        static const auto boards = MergeGame::Board::BoardDescriptionList::LoadBuiltIn();
+        return boards->_boards.at(0);
+    }
+    static engine::Vec3 World(BoardCoordinate c) {
+        const auto& d = FirstBoard();
+        return {d.bottomLeftCellPos.x + c.x * d.cellSize.x,
+                d.bottomLeftCellPos.y + c.y * d.cellSize.y, 0};
+    }
+    static void Raise(const char* name) {
+        SoSystem::AssetLibrary::Load<SoSystem::GameEvent>(name)->Raise();
+    }
+    static void Pointer(const char* name, engine::Vec3 at) {
+        SoSystem::AssetLibrary::Load<SoSystem::Vector3Variable>(name)->SetValue(at);
+    }
+    // A drag through the board's input events from one cell to another.
+    static void Drag(BoardCoordinate from, BoardCoordinate to) {
+        Pointer("Merge/PressPointerPosition", World(from));
+        Pointer("Merge/CurrentPointerPosition", World(from));
+        Raise("Merge/OnPointerDown");
+        Raise("Merge/OnStartDrag");
+        Pointer("Merge/CurrentPointerPosition", World(to));
+        Raise("Merge/OnDrag");
+        Raise("Merge/OnEndDrag");
+    }
+    // The board objects switched on at a cell.
+    static std::vector<BoardObject*> ShownAt(BoardCoordinate c) {
+        std::vector<BoardObject*> out;
+        for (BoardObject* o : engine::FindObjectsOfType<BoardObject>())
+            if (o->gameObject().activeInHierarchy() && o->Coordinate() == c) out.push_back(o);
+        return out;
     }
 
     MergeGameAccessor* accessor = nullptr;
@@ -172,6 +211,155 @@ TEST_F(MergeBoardTemplateTest, ADragThroughTheInputEventsMovesAnObjectToAFreeCel
     EXPECT_FALSE(model->IsCellOccupied(from.x, from.y));
     ASSERT_TRUE(model->IsCellOccupied(free.x, free.y));
     EXPECT_EQ(model->GetBoardObjectPresenceAt(free), moving);
+}
+
+// On a 9:16 phone, a taller one and a tablet the board's cells, as its camera draws them, lie in
+// the board's area of the screen's canvas, centred in it and filling its width or its height:
+// the panels placed around that area stay clear of the board, and the board is as wide as the
+// area lets it be.
+TEST_F(MergeBoardTemplateTest, TheCameraFitsTheBoardIntoItsAreaOfTheCanvasOnEveryScreenShape) {
+    const struct { int width, height; } screens[] = {{1080, 1920}, {1080, 2520}, {1440, 1920}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        engine::Screen::SetSize(screen.width, screen.height);
+        engine::GameObject* board = OpenBoard();
+        ASSERT_NE(board, nullptr);
+        auto* camera = board->GetComponentInChildren<engine::Camera>();
+        auto* scaler = board->GetComponentInChildren<engine::ui::CanvasScaler>();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(scaler, nullptr);
+        const float k = scaler->ComputeScaleFactor();
+        // The board's corners in canvas units from the canvas's centre.
+        const auto& d = FirstBoard();
+        auto canvas = [&](float wx, float wy) {
+            const engine::Vec3 p = camera->WorldToScreenPoint({wx, wy, 0});
+            return engine::Vec2{(p.x - screen.width / 2.0f) / k, (p.y - screen.height / 2.0f) / k};
+        };
+        const engine::Vec2 low = canvas(d.originWorldPos.x, d.originWorldPos.y);
+        const engine::Vec2 high = canvas(d.originWorldPos.x + d.size.x * d.cellSize.x,
+                                         d.originWorldPos.y + d.size.y * d.cellSize.y);
+        const engine::Vec2 centre = MergeBoardTemplate::kBoardAreaCentre;
+        const engine::Vec2 area = MergeBoardTemplate::kBoardAreaSize;
+        EXPECT_NEAR((low.x + high.x) / 2, centre.x, 0.5f);
+        EXPECT_NEAR((low.y + high.y) / 2, centre.y, 0.5f);
+        const float width = high.x - low.x, height = high.y - low.y;
+        EXPECT_LE(width, area.x + 0.5f);
+        EXPECT_LE(height, area.y + 0.5f);
+        EXPECT_TRUE(std::abs(width - area.x) < 0.5f || std::abs(height - area.y) < 0.5f)
+            << width << " x " << height;
+        accessor->Exit();
+        CloseBoard();
+    }
+}
+
+// Boards of other shapes, wider or taller than the area, are as large as it lets them be:
+// inside it, centred in it and filling it across or down (one canvas unit being the camera's
+// height over 1920 at 9:16).
+TEST(MergeBoardCameraFit, EveryBoardShapeFillsTheAreaAcrossOrDown) {
+    const struct {
+        int columns, rows;
+        float cell;
+        engine::Vec2 origin;
+    } boards[] = {{5, 7, 1, {-2.5f, -3.5f}},
+                  {7, 9, 1, {-3.5f, -4.5f}},
+                  {8, 10, 1, {-4, -5}},
+                  {12, 3, 1, {0, 0}},
+                  {3, 12, 0.5f, {2, -1}}};
+    const engine::Vec2 area = MergeBoardTemplate::kBoardAreaSize;
+    const engine::Vec2 centre = MergeBoardTemplate::kBoardAreaCentre;
+    for (const auto& b : boards) {
+        SCOPED_TRACE(std::to_string(b.columns) + "x" + std::to_string(b.rows));
+        MergeGame::Board::BoardDescription d;
+        d.size = {b.columns, b.rows};
+        d.cellSize = {b.cell, b.cell};
+        d.originWorldPos = {b.origin.x, b.origin.y, 0};
+        const MergeBoardTemplate::CameraFit fit = MergeBoardTemplate::FitCamera(d);
+        const float units = MergeBoardTemplate::kCanvasSize.y / (2 * fit.size);
+        const float width = b.columns * b.cell * units, height = b.rows * b.cell * units;
+        EXPECT_LE(width, area.x + 0.01f);
+        EXPECT_LE(height, area.y + 0.01f);
+        EXPECT_TRUE(std::abs(width - area.x) < 0.01f || std::abs(height - area.y) < 0.01f);
+        const float middleX = b.origin.x + b.columns * b.cell / 2;
+        const float middleY = b.origin.y + b.rows * b.cell / 2;
+        EXPECT_NEAR((middleX - fit.position.x) * units, centre.x, 0.01f);
+        EXPECT_NEAR((middleY - fit.position.y) * units, centre.y, 0.01f);
+    }
+}
+
+// Two equal objects dragged together leave the board once the dragged one has slid onto its
+// partner, and the merge result alone stands on that cell; a sold object leaves at once.
+TEST_F(MergeBoardTemplateTest, MergedAndSoldObjectsLeaveTheBoard) {
+    ASSERT_NE(OpenBoard(), nullptr);
+    auto model = MergeBoardTemplate::ObjectPresences();
+    std::vector<BoardCoordinate> seeds;
+    for (const auto& r : model->CurrentObjectsPresence())
+        if (r->branchName == "Base" && r->level == 0) seeds.push_back(r->coordinate);
+    ASSERT_GE(seeds.size(), 2u);
+    const int before = LiveObjects();
+    Drag(seeds[0], seeds[1]);
+    StepGameTime(1);
+    EXPECT_TRUE(ShownAt(seeds[0]).empty());
+    const std::vector<BoardObject*> merged = ShownAt(seeds[1]);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0]->Level(), 1);
+    EXPECT_EQ(LiveObjects(), before - 1);
+
+    merged[0]->Disappear();
+    Step();
+    EXPECT_TRUE(ShownAt(seeds[1]).empty());
+    EXPECT_EQ(LiveObjects(), before - 2);
+}
+
+// The board opens with no cell selected, so a first press on the lower-left cell is a change
+// that the selection's listeners (the item info bar) hear.
+TEST_F(MergeBoardTemplateTest, AFirstPressOnTheLowerLeftCellSelectsIt) {
+    engine::GameObject* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    auto* interaction = board->GetComponentInChildren<MergeGame::Board::BoardObjectInteraction>();
+    ASSERT_NE(interaction, nullptr);
+    ASSERT_NE(interaction->_selectedCell, nullptr);
+    EXPECT_EQ(interaction->_selectedCell->Value(), BoardCoordinate::InvalidCoordinate());
+    std::vector<BoardCoordinate> heard;
+    interaction->_selectedCell->OnValueChange.Subscribe(
+        {this, "heard", [&heard](const BoardCoordinate& c) { heard.push_back(c); }});
+    Pointer("Merge/PressPointerPosition", World({0, 0}));
+    Pointer("Merge/CurrentPointerPosition", World({0, 0}));
+    Raise("Merge/OnPointerDown");
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), BoardCoordinate(0, 0));
+}
+
+// The selection frame comes to an occupied cell that is pressed, on the board's layer, and
+// goes when an empty cell is pressed.
+TEST_F(MergeBoardTemplateTest, TheSelectionFrameShowsOnAPressedObjectAndNotOnAnEmptyCell) {
+    engine::GameObject* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    engine::Transform* square = board->transform().Find("SelectionSquare");
+    ASSERT_NE(square, nullptr);
+    auto* frame = square->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->enabled());
+    EXPECT_EQ(frame->gameObject().layer(), MergeBoardTemplate::kBoardLayer);
+    auto model = MergeBoardTemplate::ObjectPresences();
+    const BoardCoordinate held = model->CurrentObjectsPresence().front()->coordinate;
+    BoardCoordinate empty{-1, -1};
+    for (int y = 0; y < FirstBoard().size.y && empty.x < 0; ++y)
+        for (int x = 0; x < FirstBoard().size.x && empty.x < 0; ++x)
+            if (!model->IsCellOccupied(x, y)) empty = {x, y};
+    ASSERT_GE(empty.x, 0);
+    auto press = [&](BoardCoordinate c) {
+        Pointer("Merge/PressPointerPosition", World(c));
+        Pointer("Merge/CurrentPointerPosition", World(c));
+        Raise("Merge/OnPointerDown");
+        StepGameTime(0.5);
+    };
+    press(held);
+    EXPECT_TRUE(frame->enabled());
+    const engine::Vec3 at = square->position(), want = World(held);
+    EXPECT_NEAR(at.x, want.x, 1e-3f);
+    EXPECT_NEAR(at.y, want.y, 1e-3f);
+    press(empty);
+    EXPECT_FALSE(frame->enabled());
 }
 
 }  // namespace
