@@ -169,7 +169,7 @@ void When(const std::shared_ptr<GameEvent>& event, BoardObjectInteraction* inter
 
 // The frame that follows the selected cell while an object stands on it. It is drawn over the
 // resting objects (a clear middle leaves them whole) and hidden until the first selection.
-GameObject* SelectionFrame(engine::Transform& parent, const BoardAssets& a) {
+GameObject* SelectionFrame(engine::Transform& parent, const MergeBoardTemplate::BoardAssets& a) {
     GameObject* square = GameObject::Create("SelectionSquare", &parent);
     GameObject* frame = GameObject::Create("Frame", &square->transform());
     auto* picture = frame->AddComponent<engine::SpriteRenderer>();

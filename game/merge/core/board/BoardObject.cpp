@@ -81,6 +81,9 @@ void BoardObject::SetUp(const Record& presenceInfo, float delayAppear, bool bigO
     Subscribe(true);
     // Pools hand objects out inactive; the appearance below needs the object running.
     if (engine::Transform* root = _rootTransform.get()) root->gameObject().SetActive(true);
+    // An object can leave while it wakes (a bush whose goal is already met opens at once, and
+    // the leaving switches it off): woken again it would leave a second time.
+    if (_left) return;
     gameObject().SetActive(true);
 
     RefreshRequirementMatchDisplay(presenceInfo->GetRequirementMatch());
