@@ -314,6 +314,13 @@ struct Renderer::Impl {
                 SDL_CreateRGBSurfaceWithFormat(0, pic->w, pic->h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (out) {
                 float k = static_cast<float>(level) / 31.0f;
+                // An opaque texel mixes to its own channels and a clear one to the face's, whole
+                // numbers both: those light from a table (most of a picture is one or the other).
+                uint32_t lit[256];
+                for (int i = 0; i < 256; ++i)
+                    lit[i] = RoundByte(std::min(255.0f, static_cast<float>(i) * k));
+                const uint32_t clear =
+                    0xFF000000u | lit[face.r] << 16 | lit[face.g] << 8 | lit[face.b];
                 for (int y = 0; y < pic->h; ++y) {
                     auto* src = reinterpret_cast<const uint32_t*>(
                         static_cast<const uint8_t*>(pic->pixels) + y * pic->pitch);
@@ -321,6 +328,15 @@ struct Renderer::Impl {
                                                             y * out->pitch);
                     for (int x = 0; x < pic->w; ++x) {
                         uint32_t p = src[x];
+                        if (p >> 24 == 0xFF) {
+                            dst[x] = 0xFF000000u | lit[(p >> 16) & 0xFF] << 16 |
+                                     lit[(p >> 8) & 0xFF] << 8 | lit[p & 0xFF];
+                            continue;
+                        }
+                        if (p >> 24 == 0) {
+                            dst[x] = clear;
+                            continue;
+                        }
                         float a = static_cast<float>(p >> 24) / 255.0f;
                         auto mix = [&](int shift, uint8_t under) {
                             float v = static_cast<float>((p >> shift) & 0xFF) * a +
