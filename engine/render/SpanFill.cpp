@@ -177,6 +177,23 @@ void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, c
         b.rs = step - b.qs * b.d;
     }
     for (int64_t y = y0; y <= y1; ++y) {
+        if (rows && !rows[y]) {
+            // Rows not asked for: the bounds jump over them at once, to the same integers the
+            // steps below reach (the remainder carries once for each whole divisor it gathers).
+            int64_t next = y + 1;
+            while (next <= y1 && !rows[next]) ++next;
+            const int64_t n = next - y;
+            for (Bound& b : bounds) {
+                b.q += n * b.qs;
+                if (b.level) continue;
+                b.r += n * b.rs;
+                const int64_t carries = b.r / b.d;
+                b.q += carries;
+                b.r -= carries * b.d;
+            }
+            y = next - 1;
+            continue;
+        }
         int64_t lo = x0, hi = x1;
         for (Bound& b : bounds) {
             if (b.level) {
@@ -196,7 +213,7 @@ void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, c
             b.r -= b.d & carry;
             b.q -= carry;
         }
-        if (lo > hi || (rows && !rows[y])) continue;
+        if (lo > hi) continue;
         row(Row{static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi),
                 pic ? &planes : nullptr});
     }
