@@ -68,10 +68,12 @@ void AddCamera(Fingerprint& f, const Camera& cam) {
     f.Add(cam.backgroundColor);
 }
 
-void AddGraphic(Fingerprint& f, const ui::Graphic& g) {
+// `groups`: with the alpha of the canvas groups above it (the whole walk takes each group where
+// it stands instead).
+void AddGraphic(Fingerprint& f, const ui::Graphic& g, bool groups) {
     f.Add(g.color);
     f.Add(g.tint());
-    f.Add(ui::CanvasGroup::EffectiveAlpha(g.gameObject()));
+    if (groups) f.Add(ui::CanvasGroup::EffectiveAlpha(g.gameObject()));
     ui::Graphic* any = const_cast<ui::Graphic*>(&g);
     if (const auto* img = detail::ComponentCast<ui::Image>(any)) {
         f.Add(1);
@@ -122,7 +124,7 @@ void AddOtherCamera(Fingerprint& f, const Camera& cam) {
 }
 
 // What the walk reads of a component, by its type.
-enum class Kind : uint8_t { Other, Box, Graphic, Sprite, Canvas, Mask, Camera };
+enum class Kind : uint8_t { Other, Box, Graphic, Sprite, Canvas, Mask, Camera, Group };
 
 Kind KindByCasts(Component* c) {
     if (detail::ComponentCast<MeshRenderer>(c)) return Kind::Box;
@@ -131,6 +133,7 @@ Kind KindByCasts(Component* c) {
     if (detail::ComponentCast<ui::Canvas>(c)) return Kind::Canvas;
     if (detail::ComponentCast<ui::RectMask2D>(c)) return Kind::Mask;
     if (detail::ComponentCast<Camera>(c)) return Kind::Camera;
+    if (detail::ComponentCast<ui::CanvasGroup>(c)) return Kind::Group;
     return Kind::Other;
 }
 
@@ -171,7 +174,8 @@ Kind KindOf(Component* c) {
 }
 
 // One pass over the object's components: the first canvas, mask and camera (what the renderer
-// looks up by type), and every enabled box and graphic, each tagged with its kind.
+// looks up by type), and every enabled box and graphic and every canvas group, each tagged with
+// its kind.
 // A transform by what places it, not by the matrix that comes of it: the walk takes every
 // parent before its children, so the same values all the way down (with the screen and the
 // canvases' scales) give the same matrices and rects, and none is worked out here.
@@ -196,7 +200,7 @@ void AddObject(Fingerprint& f, const GameObject& go) {
                 break;
             case Kind::Graphic:
                 if (auto* g = detail::ComponentCast<ui::Graphic>(c); g->enabled())
-                    f.Add('G'), AddGraphic(f, *g);
+                    f.Add('G'), AddGraphic(f, *g, false);
                 break;
             case Kind::Sprite:
                 if (auto* sr = detail::ComponentCast<SpriteRenderer>(c); sr->enabled())
@@ -217,6 +221,14 @@ void AddObject(Fingerprint& f, const GameObject& go) {
                 camera = true;
                 f.Add('K'), AddOtherCamera(f, *detail::ComponentCast<Camera>(c));
                 break;
+            case Kind::Group: {
+                // What a graphic under it takes from it: every graphic's groups lie above it,
+                // and so come before it in the walk.
+                const auto* group = detail::ComponentCast<ui::CanvasGroup>(c);
+                f.Add('A'), f.Add(group->enabled());
+                if (group->enabled()) f.Add(group->alpha), f.Add(group->ignoreParentGroups);
+                break;
+            }
             case Kind::Other: break;
         }
     }
@@ -257,7 +269,7 @@ uint64_t DrawnViewFingerprint(const Renderer& renderer, const Camera& camera) {
 
 uint64_t DrawnGraphicFingerprint(const ui::Graphic& graphic) {
     Fingerprint f;
-    AddGraphic(f, graphic);
+    AddGraphic(f, graphic, true);
     f.Add(graphic.transform().localToWorldMatrix());
     if (const RectTransform* rt = graphic.gameObject().rectTransform()) f.Add(rt->rect());
     return f.h;

@@ -189,6 +189,7 @@ struct Renderer::Impl {
         const MeshRenderer* mesh;
         uint64_t key;                           // DrawnBoxFingerprint
         int top, bottom;                        // its rows of the layer; none when top > bottom
+        int left, right;                        // and its columns
         uint32_t firstFace = 0, faceCount = 0;  // in boxFaces
     };
     // The faces the last fill queued, box by box in scene order, and the view they were queued
@@ -205,7 +206,8 @@ struct Renderer::Impl {
     uint64_t layerView = 0;          // DrawnViewFingerprint and how the empty pixels are filled
     bool layerKept = false;          // layerPixels and layerBoxes are the picture last drawn
     uint64_t nextView = 0;           // the view the DrawScene to come fills layerPixels for
-    std::vector<uint8_t> dirtyRows;  // the rows the last fill of layerPixels changed
+    // What the last fill of layerPixels changed: a mask of column blocks a row (SpanLayer).
+    std::vector<uint64_t> dirtyRows;
     bool software = false;           // SDL's software renderer draws into the target
     // The canvases behind the main camera's layer as the target showed them, drawn over the
     // camera's background: laid into the layer's empty pixels, so that the layer goes onto the
@@ -312,6 +314,13 @@ struct Renderer::Impl {
                 SDL_CreateRGBSurfaceWithFormat(0, pic->w, pic->h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (out) {
                 float k = static_cast<float>(level) / 31.0f;
+                // An opaque texel mixes to its own channels and a clear one to the face's, whole
+                // numbers both: those light from a table (most of a picture is one or the other).
+                uint32_t lit[256];
+                for (int i = 0; i < 256; ++i)
+                    lit[i] = RoundByte(std::min(255.0f, static_cast<float>(i) * k));
+                const uint32_t clear =
+                    0xFF000000u | lit[face.r] << 16 | lit[face.g] << 8 | lit[face.b];
                 for (int y = 0; y < pic->h; ++y) {
                     auto* src = reinterpret_cast<const uint32_t*>(
                         static_cast<const uint8_t*>(pic->pixels) + y * pic->pitch);
@@ -319,6 +328,15 @@ struct Renderer::Impl {
                                                             y * out->pitch);
                     for (int x = 0; x < pic->w; ++x) {
                         uint32_t p = src[x];
+                        if (p >> 24 == 0xFF) {
+                            dst[x] = 0xFF000000u | lit[(p >> 16) & 0xFF] << 16 |
+                                     lit[(p >> 8) & 0xFF] << 8 | lit[p & 0xFF];
+                            continue;
+                        }
+                        if (p >> 24 == 0) {
+                            dst[x] = clear;
+                            continue;
+                        }
                         float a = static_cast<float>(p >> 24) / 255.0f;
                         auto mix = [&](int shift, uint8_t under) {
                             float v = static_cast<float>((p >> shift) & 0xFF) * a +
@@ -709,49 +727,61 @@ struct Renderer::Impl {
         return true;
     }
 
-    // The rows of the layer a box's faces, queued from `first` on, cover: their corners' rows
-    // and one more on each side. All rows when a corner is not a number.
-    DrawnBox RowsOf(const MeshRenderer& m, uint64_t key, size_t first, float sy) const {
+    // The pixels of the layer a box's faces, queued from `first` on, cover: their corners'
+    // rows and columns and one more on each side. All of them when a corner is not a number.
+    DrawnBox RowsOf(const MeshRenderer& m, uint64_t key, size_t first, float sx, float sy) const {
         DrawnBox out{&m,
                      key,
                      1,
                      0,
+                     1,
+                     0,
                      static_cast<uint32_t>(first),
                      static_cast<uint32_t>(faceList.size() - first)};
-        float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+        float top = std::numeric_limits<float>::infinity(), bottom = -top, left = top, right = -top;
         for (size_t i = first; i < faceList.size(); ++i)
             for (const SDL_Vertex& v : faceList[i].v) {
-                const float y = v.position.y * sy;
-                if (!std::isfinite(y)) {
-                    out.top = 0, out.bottom = std::numeric_limits<int>::max();
+                const float x = v.position.x * sx, y = v.position.y * sy;
+                if (!std::isfinite(x) || !std::isfinite(y)) {
+                    out.top = out.left = 0;
+                    out.bottom = out.right = std::numeric_limits<int>::max();
                     return out;
                 }
-                lo = std::min(lo, y), hi = std::max(hi, y);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x);
             }
-        if (lo > hi) return out;
+        if (top > bottom) return out;
         constexpr float kFar = 1e7f;  // beyond any picture; also keeps the casts in range
-        out.top = static_cast<int>(std::floor(std::clamp(lo, -kFar, kFar))) - 1;
-        out.bottom = static_cast<int>(std::ceil(std::clamp(hi, -kFar, kFar))) + 1;
+        out.top = static_cast<int>(std::floor(std::clamp(top, -kFar, kFar))) - 1;
+        out.bottom = static_cast<int>(std::ceil(std::clamp(bottom, -kFar, kFar))) + 1;
+        out.left = static_cast<int>(std::floor(std::clamp(left, -kFar, kFar))) - 1;
+        out.right = static_cast<int>(std::ceil(std::clamp(right, -kFar, kFar))) + 1;
         return out;
     }
 
-    // Flags the rows the boxes changed since the layer was last filled, when the same boxes
+    // Flags the pixels the boxes changed since the layer was last filled, when the same boxes
     // in the same order were drawn from the same view; false when the whole layer must be
     // filled again.
-    bool FlagChangedRows(uint64_t view, int height) {
+    bool FlagChangedRows(uint64_t view, int width, int height) {
         if (!layerKept || view != layerView || queuedBoxes.size() != layerBoxes.size())
             return false;
         dirtyRows.assign(static_cast<size_t>(std::max(0, height)), 0);
-        auto flag = [&](int top, int bottom) {
-            top = std::max(top, 0), bottom = std::min(bottom, height - 1);
-            for (int y = top; y <= bottom; ++y) dirtyRows[static_cast<size_t>(y)] = 1;
+        const int block = ColumnBlock(width);
+        auto flag = [&](const DrawnBox& box) {
+            const int top = std::max(box.top, 0), bottom = std::min(box.bottom, height - 1);
+            const int left = std::max(box.left, 0), right = std::min(box.right, width - 1);
+            if (top > bottom || left > right) return;
+            const int first = left / block, count = right / block - first + 1;
+            const uint64_t blocks =
+                (count >= kColumnBlocks ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << first;
+            for (int y = top; y <= bottom; ++y) dirtyRows[static_cast<size_t>(y)] |= blocks;
         };
         for (size_t i = 0; i < queuedBoxes.size(); ++i) {
             const DrawnBox &now = queuedBoxes[i], &was = layerBoxes[i];
             if (now.mesh != was.mesh) return false;
             if (now.key == was.key) continue;
-            flag(was.top, was.bottom);
-            flag(now.top, now.bottom);
+            flag(was);
+            flag(now);
         }
         return true;
     }
@@ -810,7 +840,7 @@ struct Renderer::Impl {
                 } else {
                     QueueBox(*m, view, r, order);
                 }
-                queuedBoxes.push_back(RowsOf(*m, box.key, first, scaleY));
+                queuedBoxes.push_back(RowsOf(*m, box.key, first, scaleX, scaleY));
             }
         } else {
             for (MeshRenderer* m : LayerBoxes(*cam)) QueueBox(*m, view, r, order);
@@ -845,8 +875,9 @@ struct Renderer::Impl {
                                                   : bake ? backKey * 0x9E3779B97F4A7C15ull + 0x77ull
                                                   : behind ? 0x3bull
                                                            : 0x1dull);
-            const bool some = FlagChangedRows(fillView, into->height);
-            if (!some) dirtyRows.assign(static_cast<size_t>(std::max(0, into->height)), 1);
+            const bool some = FlagChangedRows(fillView, into->width, into->height);
+            if (!some)
+                dirtyRows.assign(static_cast<size_t>(std::max(0, into->height)), ~uint64_t{0});
             layer.Reset(*into, seeThrough, some ? &dirtyRows : nullptr);
             int filled = 0;
             for (size_t i = faceList.size(); i-- > 0;)

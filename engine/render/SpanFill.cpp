@@ -1,6 +1,7 @@
 #include "engine/render/SpanFill.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -96,7 +97,7 @@ struct Row {
 // asked for.
 template <class Fn>
 void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, const SpanVertex& vc,
-            const ConstPixels* pic, const uint8_t* rows, const int* rowsBefore, Fn&& row) {
+            const ConstPixels* pic, const uint64_t* rows, const int* rowsBefore, Fn&& row) {
     const SpanVertex* v[3] = {&va, &vb, &vc};
     int64_t X[3], Y[3];
     for (int i = 0; i < 3; ++i) {
@@ -176,6 +177,23 @@ void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, c
         b.rs = step - b.qs * b.d;
     }
     for (int64_t y = y0; y <= y1; ++y) {
+        if (rows && !rows[y]) {
+            // Rows not asked for: the bounds jump over them at once, to the same integers the
+            // steps below reach (the remainder carries once for each whole divisor it gathers).
+            int64_t next = y + 1;
+            while (next <= y1 && !rows[next]) ++next;
+            const int64_t n = next - y;
+            for (Bound& b : bounds) {
+                b.q += n * b.qs;
+                if (b.level) continue;
+                b.r += n * b.rs;
+                const int64_t carries = b.r / b.d;
+                b.q += carries;
+                b.r -= carries * b.d;
+            }
+            y = next - 1;
+            continue;
+        }
         int64_t lo = x0, hi = x1;
         for (Bound& b : bounds) {
             if (b.level) {
@@ -195,14 +213,15 @@ void Raster(int width, int height, const SpanVertex& va, const SpanVertex& vb, c
             b.r -= b.d & carry;
             b.q -= carry;
         }
-        if (lo > hi || (rows && !rows[y])) continue;
+        if (lo > hi) continue;
         row(Row{static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi),
                 pic ? &planes : nullptr});
     }
 }
 
-// Paints pixels [from, to] of a row whose texel coordinates at `from` are (u, v).
-void Paint(uint32_t* row, int from, int to, float u, float v, float dudx, float dvdx,
+// Paints pixels [from, to] of a row whose texel coordinates at `from` are (u, v), and leaves
+// (u, v) at to + 1: a pixel's texel comes of one step a pixel from where its run starts.
+void Paint(uint32_t* row, int from, int to, float& u, float& v, float dudx, float dvdx,
            const SpanStyle& style) {
     const ConstPixels& pic = style.picture;
     const int maxU = pic.width - 1, maxV = pic.height - 1;
@@ -266,14 +285,71 @@ void FillTriangle(const Pixels& out, const SpanVertex& a, const SpanVertex& b, c
     const ConstPixels* pic = nullptr;
     if (!PictureOf(style, pic)) return;
     Raster(out.width, out.height, a, b, c, pic, nullptr, nullptr, [&](const Row& r) {
-        const RowTexels t = r.Texels();
+        RowTexels t = r.Texels();
         Paint(out.pixels + static_cast<ptrdiff_t>(r.y) * out.pitch, r.lo, r.hi, t.u, t.v, t.dudx,
               t.dvdx, style);
     });
 }
 
-void SpanLayer::Reset(const Pixels& out, bool seeThroughFaces, const std::vector<uint8_t>* rows) {
+namespace {
+
+// Calls fn(from, to) for each part of [a, b] that none of the sorted, disjoint runs covers.
+template <class Fn>
+void ForFree(const std::vector<std::pair<int, int>>& runs, int a, int b, Fn&& fn) {
+    for (const auto& [from, to] : runs) {
+        if (to < a) continue;
+        if (from > b) break;
+        if (from > a) fn(a, from - 1);
+        a = std::max(a, to + 1);
+        if (a > b) return;
+    }
+    if (a <= b) fn(a, b);
+}
+
+}  // namespace
+
+template <class Fn>
+void SpanLayer::ForAsked(int y, Fn&& fill) const {
+    const uint64_t all = ~uint64_t{0};
+    uint64_t mask = rows_ ? rows_[y] : all;
+    if (mask == all || owners_) {
+        if (mask) fill(0, out_.width - 1);
+        return;
+    }
+    while (mask) {
+        const int first = std::countr_zero(mask);
+        const int count = std::countr_one(mask >> first);
+        const int from = first * block_, to = std::min(out_.width, (first + count) * block_) - 1;
+        if (from > to) return;
+        fill(from, to);
+        if (first + count >= kColumnBlocks) return;
+        mask &= all << (first + count);
+    }
+}
+
+int SpanLayer::FirstAsked(int y, int from) const {
+    if (!rows_ || owners_) return from;
+    const int first = from / block_;
+    const uint64_t mask = rows_[y] >> first;
+    if (!mask) return out_.width;
+    return std::max(from, (first + std::countr_zero(mask)) * block_);
+}
+
+void SpanLayer::PaintAsked(uint32_t* row, int y, int from, int to, float u, float v, float dudx,
+                           float dvdx, const SpanStyle& style) const {
+    // A pixel's texel steps from where its run starts: the run is filled from its first asked-for
+    // pixel on, as that pixel may have started it, or joined it to pixels that did. Before
+    // that, it is as it was.
+    const int start = FirstAsked(y, from);
+    if (start > to) return;
+    if (Textured(style))
+        for (int x = from; x < start; ++x) u += dudx, v += dvdx;
+    Paint(row, start, to, u, v, dudx, dvdx, style);
+}
+
+void SpanLayer::Reset(const Pixels& out, bool seeThroughFaces, const std::vector<uint64_t>* rows) {
     out_ = out;
+    block_ = ColumnBlock(out.width);
     const size_t height = static_cast<size_t>(std::max(0, out.height));
     taken_.resize(height);
     for (auto& runs : taken_) runs.clear();
@@ -297,9 +373,12 @@ void SpanLayer::FillOpaque(const SpanVertex& a, const SpanVertex& b, const SpanV
         RowTexels t;
         bool known = false;
         auto gap = [&](int from, int to) {
-            if (!known) t = r.Texels(), known = true;
-            const float k = static_cast<float>(from - r.lo);
-            Paint(row, from, to, t.u + k * t.dudx, t.v + k * t.dvdx, t.dudx, t.dvdx, style);
+            if (FirstAsked(r.y, from) <= to) {
+                if (!known) t = r.Texels(), known = true;
+                const float k = static_cast<float>(from - r.lo);
+                PaintAsked(row, r.y, from, to, t.u + k * t.dudx, t.v + k * t.dvdx, t.dudx, t.dvdx,
+                           style);
+            }
             if (owners_)
                 std::fill_n(owner_.begin() + static_cast<ptrdiff_t>(r.y) * out_.width + from,
                             to - from + 1, face);
@@ -336,29 +415,24 @@ void SpanLayer::FillOpaque(const SpanVertex& a, const SpanVertex& b, const SpanV
 
 void SpanLayer::FillBackground(uint32_t argb) {
     for (int y = 0; y < out_.height; ++y) {
-        if (rows_ && !rows_[y]) continue;
         uint32_t* row = out_.pixels + static_cast<ptrdiff_t>(y) * out_.pitch;
-        int from = 0;
-        for (const auto& [a, b] : taken_[static_cast<size_t>(y)]) {
-            std::fill(row + from, row + a, argb);
-            from = b + 1;
-        }
-        std::fill(row + from, row + out_.width, argb);
+        ForAsked(y, [&](int a, int b) {
+            ForFree(taken_[static_cast<size_t>(y)], a, b,
+                    [&](int from, int to) { std::fill(row + from, row + to + 1, argb); });
+        });
     }
 }
 
 void SpanLayer::FillBackground(const uint32_t* picture) {
     for (int y = 0; y < out_.height; ++y) {
-        if (rows_ && !rows_[y]) continue;
         const ptrdiff_t at = static_cast<ptrdiff_t>(y) * out_.pitch;
         uint32_t* row = out_.pixels + at;
-        const uint32_t* from = picture + at;
-        int x = 0;
-        for (const auto& [a, b] : taken_[static_cast<size_t>(y)]) {
-            std::copy(from + x, from + a, row + x);
-            x = b + 1;
-        }
-        std::copy(from + x, from + out_.width, row + x);
+        const uint32_t* source = picture + at;
+        ForAsked(y, [&](int a, int b) {
+            ForFree(taken_[static_cast<size_t>(y)], a, b, [&](int from, int to) {
+                std::copy(source + from, source + to + 1, row + from);
+            });
+        });
     }
 }
 
@@ -368,9 +442,10 @@ void SpanLayer::FillOver(const SpanVertex& a, const SpanVertex& b, const SpanVer
     if (!PictureOf(style, pic)) return;
     Raster(out_.width, out_.height, a, b, c, pic, rows_, rowsBefore_.data(), [&](const Row& r) {
         uint32_t* row = out_.pixels + static_cast<ptrdiff_t>(r.y) * out_.pitch;
+        if (FirstAsked(r.y, r.lo) > r.hi) return;
         const RowTexels t = r.Texels();
         if (!owners_) {
-            Paint(row, r.lo, r.hi, t.u, t.v, t.dudx, t.dvdx, style);
+            PaintAsked(row, r.y, r.lo, r.hi, t.u, t.v, t.dudx, t.dvdx, style);
             return;
         }
         const uint32_t* owner = owner_.data() + static_cast<ptrdiff_t>(r.y) * out_.width;
@@ -383,7 +458,8 @@ void SpanLayer::FillOver(const SpanVertex& a, const SpanVertex& b, const SpanVer
             int end = x;
             while (end < r.hi && owner[end + 1] <= face) ++end;
             const float k = static_cast<float>(x - r.lo);
-            Paint(row, x, end, t.u + k * t.dudx, t.v + k * t.dvdx, t.dudx, t.dvdx, style);
+            float u = t.u + k * t.dudx, v = t.v + k * t.dvdx;
+            Paint(row, x, end, u, v, t.dudx, t.dvdx, style);
             x = end + 1;
         }
     });

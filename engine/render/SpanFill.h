@@ -48,12 +48,21 @@ void FillTriangle(const Pixels& out, const SpanVertex& a, const SpanVertex& b, c
 // row as runs, so a pile's buried faces cost their rows, not their pixels); the see-through
 // ones then go far to near, over the pixels whose opaque owner lies behind them. The picture
 // comes out as the painter's. Faces are numbered in the painter's order, from 1.
-// With `rows` (one flag a row of `out`), only the flagged rows are filled and the others keep
-// their pixels: each row comes out as a fill of every row would leave it, so a picture whose
-// changes lie in a few rows is brought up to date by filling those.
+// With `rows` (one mask a row of `out`: bit k asks for the columns of block k, ColumnBlock wide),
+// only the asked-for pixels are filled and the others keep theirs: each comes out as a fill of
+// the whole picture would leave it, so a picture whose changes lie in a few places is brought
+// up to date by filling those. A run of a face's pixels takes its texels from where it starts,
+// so a run is filled to its end from its first asked-for pixel on. With see-through faces a row
+// with any block asked for is filled whole.
+constexpr int kColumnBlocks = 64;
+inline int ColumnBlock(int width) {
+    return width > kColumnBlocks ? (width + kColumnBlocks - 1) / kColumnBlocks : 1;
+}
+
 class SpanLayer {
 public:
-    void Reset(const Pixels& out, bool seeThroughFaces, const std::vector<uint8_t>* rows = nullptr);
+    void Reset(const Pixels& out, bool seeThroughFaces,
+               const std::vector<uint64_t>* rows = nullptr);
     // Opaque faces, in falling numbers (near to far).
     void FillOpaque(const SpanVertex& a, const SpanVertex& b, const SpanVertex& c,
                     const SpanStyle& style, uint32_t face);
@@ -71,8 +80,18 @@ private:
     std::vector<uint32_t> owner_;  // per pixel, the opaque face seen there (0: none); only
                                    // kept when see-through faces follow
     bool owners_ = false;
-    const uint8_t* rows_ = nullptr;  // null: every row
-    std::vector<int> rowsBefore_;    // flagged rows above each row, and in all at the end
+    const uint64_t* rows_ = nullptr;  // null: every pixel
+    std::vector<int> rowsBefore_;     // rows with a block asked for above each row, and in all
+    int block_ = 1;                   // ColumnBlock(out_.width)
+
+    // The first pixel of row y from `from` on that is asked for (the width when none is).
+    int FirstAsked(int y, int from) const;
+    // Paints what of [from, to] of row y (its texels at `from` are (u, v)) must be filled.
+    void PaintAsked(uint32_t* row, int y, int from, int to, float u, float v, float dudx,
+                    float dvdx, const SpanStyle& style) const;
+    // Calls fill(from, to) for each run of asked-for pixels of row y.
+    template <class Fn>
+    void ForAsked(int y, Fn&& fill) const;
 };
 
 }  // namespace engine

@@ -1375,6 +1375,7 @@ TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
         .SetParent(&rig->transform());
     GameObject* frame = GameObject::CreateUI("Frame", &canvas->transform());
     frame->rectTransform()->SetSizeDelta({120, 80});
+    auto* frameGroup = frame->AddComponent<ui::CanvasGroup>();
     ui::Image* stretched = MakeImage(frame, "Fill", {0, 0}, {0, 0}, {1, 1, 0, 1});
     stretched->rectTransform()->anchorMin = {0, 0};
     stretched->rectTransform()->anchorMax = {1, 1};
@@ -1415,6 +1416,8 @@ TEST_F(RenderTest, OnlyFramesWhosePictureChangedAreDrawn) {
         {"an object hidden", [&] { label->SetActive(false); }, true},
         {"a canvas group faded", [&] { canvas->AddComponent<ui::CanvasGroup>()->alpha = 0.5f; },
          true},
+        {"a group under it ignores it", [&] { frameGroup->ignoreParentGroups = true; }, true},
+        {"that group switched off", [&] { frameGroup->SetEnabled(false); }, true},
         {"a camera stacked on the main one", [&] { stacked->SetEnabled(true); }, true},
         {"a box's parent moved",
          [&] {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -180,6 +181,116 @@ TEST(SpanFillTest, LayerPaintsWhatAPainterPaints) {
         int differ = 0;
         for (size_t i = 0; i < painter.words.size(); ++i)
             differ += painter.words[i] != layered.words[i];
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+namespace {
+
+struct Quad {
+    SpanVertex v[4];
+    SpanStyle style;
+    bool opaque() const {
+        return style.paint == SpanPaint::Solid || style.paint == SpanPaint::Copy;
+    }
+};
+
+// Every quad (far to near) into the picture as the layer fills it, or only the pixels `rows`
+// asks for.
+void FillLayer(Picture& pic, const std::vector<Quad>& quads, uint32_t background,
+               const std::vector<uint64_t>* rows = nullptr) {
+    bool seeThrough = false;
+    for (const Quad& q : quads) seeThrough = seeThrough || !q.opaque();
+    SpanLayer layer;
+    layer.Reset(pic.view(), seeThrough, rows);
+    for (size_t i = quads.size(); i-- > 0;)
+        if (quads[i].opaque())
+            for (int k : {1, 2})
+                layer.FillOpaque(quads[i].v[0], quads[i].v[k], quads[i].v[k + 1], quads[i].style,
+                                 static_cast<uint32_t>(i + 1));
+    layer.FillBackground(background);
+    for (size_t i = 0; i < quads.size(); ++i)
+        if (!quads[i].opaque())
+            for (int k : {1, 2})
+                layer.FillOver(quads[i].v[0], quads[i].v[k], quads[i].v[k + 1], quads[i].style,
+                               static_cast<uint32_t>(i + 1));
+}
+
+// Asks for the blocks of the pixels a quad may paint: its corners' rows and columns and one more
+// on each side.
+void Ask(std::vector<uint64_t>& rows, const Quad& q, int width) {
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (const SpanVertex& v : q.v)
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y),
+        y1 = std::max(y1, v.y);
+    const int block = ColumnBlock(width), height = static_cast<int>(rows.size());
+    const int left = std::max(0, static_cast<int>(std::floor(x0)) - 1),
+              right = std::min(width - 1, static_cast<int>(std::ceil(x1)) + 1);
+    for (int y = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+         y <= std::min(height - 1, static_cast<int>(std::ceil(y1)) + 1); ++y)
+        for (int b = left / block; b <= right / block; ++b) rows[size_t(y)] |= uint64_t{1} << b;
+}
+
+}  // namespace
+
+// A kept picture brought up to date by filling only the blocks that moved quads covered before
+// and cover now comes out as a fill of the whole picture. Behind the small quads lies a big one
+// with a picture of noise in perspective, whose runs start where the quads in front end: a
+// pixel's texel steps from where its run starts, so a moved quad changes the texels of the
+// rest of that run, outside the blocks asked for, by a rounding now and then (a few pixels in
+// these scenes).
+TEST(SpanFillTest, FillingTheAskedForBlocksMatchesAWholeFill) {
+    constexpr int kWide = 300, kTall = 72;
+    Picture noise(4001, 37);
+    std::mt19937 rng(11);
+    for (uint32_t& w : noise.words) w = 0xFF000000u | (rng() & 0xFFFFFFu);
+    const SpanStyle copy{SpanPaint::Copy, 255, 255, 255, 255, noise.read()};
+    std::uniform_real_distribution<float> across(-10, kWide), down(-10, kTall), size(6, 30),
+        step(-4, 4);
+    auto quad = [&](SpanStyle style) {
+        const float x = across(rng), y = down(rng), w = size(rng), h = size(rng);
+        return Quad{{{x, y, 0, 0},
+                     {x + w, y + step(rng), 1, 0},
+                     {x + w + step(rng), y + h, 1, 1},
+                     {x + step(rng), y + h + step(rng), 0, 1}},
+                    style};
+    };
+    const struct {
+        const char* name;
+        bool seeThrough;
+    } cases[] = {{"opaque quads", false}, {"with a see-through quad", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int differ = 0;
+        for (int scene = 0; scene < 30; ++scene) {
+            // Far to near: the noise over the whole picture, then quads in front of it.
+            std::vector<Quad> quads;
+            quads.push_back({{{-3, -2, 0, 0, 4},
+                              {kWide + 5.0f, -1, 1, 0, 3.5f},
+                              {kWide + 2.0f, kTall + 3.0f, 1, 1, 1},
+                              {-2, kTall + 1.0f, 0, 1, 1.3f}},
+                             copy});
+            for (int i = 0; i < 12; ++i)
+                quads.push_back(quad(
+                    i % 3 ? SpanStyle{SpanPaint::Solid, uint8_t(20 * i), 90, 40, 255, {}} : copy));
+            if (c.seeThrough) quads.push_back(quad({SpanPaint::Blend, 250, 250, 250, 90, {}}));
+            const uint32_t background = 0xFF203040u;
+            Picture kept(kWide, kTall, 0xDEADBEEFu);
+            FillLayer(kept, quads, background);
+            for (int move = 0; move < 8; ++move) {
+                Quad& moved = quads[1 + rng() % (quads.size() - 1)];
+                std::vector<uint64_t> rows(kTall, 0);
+                Ask(rows, moved, kWide);
+                const float dx = step(rng) * (move % 2 ? 0.1f : 2), dy = step(rng) * 0.5f;
+                for (SpanVertex& v : moved.v) v.x += dx, v.y += dy;
+                Ask(rows, moved, kWide);
+                FillLayer(kept, quads, background, &rows);
+                Picture whole(kWide, kTall, 0xDEADBEEFu);
+                FillLayer(whole, quads, background);
+                for (size_t i = 0; i < whole.words.size(); ++i)
+                    differ += whole.words[i] != kept.words[i];
+            }
+        }
         EXPECT_EQ(differ, 0);
     }
 }
