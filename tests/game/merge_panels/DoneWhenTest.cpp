@@ -1,0 +1,63 @@
+// The order in which an energy purchase tells the currencies and shows its fly-out.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/events/framework/ui/GameEventFloatingReward.h"
+#include "game/merge/shell/OutOfEngergyPanel.h"
+#include "tests/game/merge_panels/InfoPanelsFixture.h"
+
+namespace {
+
+using MergeGame::OutOfEngergyPanel;
+using QVXGameEvent::DynamicReward::GameEventFloatingReward;
+using QVXGameEvent::DynamicReward::RewardData;
+
+class EnergyPurchaseOrderTest : public merge_panels::PanelsFixture {};
+
+// Each purchase first spends its price, then asks for the energy, and its fly-out shows that
+// energy once, at bonus 1 (so the live events grant it once, not doubled).
+TEST_F(EnergyPurchaseOrderTest, GemsGoBeforeTheEnergyAndTheFlyOutShowsItAtBonusOne) {
+    auto* flyOut = GameEventFloatingReward::Create(nullptr, 60);
+    auto* go = Node("OutOfEngergyPanel");
+    auto* panel = go->AddComponent<OutOfEngergyPanel>();
+    panel->_userGem = Int(1000);
+    panel->_dailyEnergyPurchaseCount = Int(0);
+    panel->_energyGemCost = Int(10);
+    panel->_energyExtraGemCost = Int(5);
+    panel->_enegyGemCostCap = Int(30);
+    panel->_engergyGemGain = Int(100);
+    panel->_energyAdGain = Int(0);
+    panel->_energyPerYorlanLevel = Int(0);
+    panel->_freeEnergyClaimCount = Int(0);
+    Recorder gems, energy;
+    panel->_onRequestedChangeGem = gems.event;
+    panel->_onRequestedChangedEnergy = energy.event;
+    panel->_gemCost = UI<engine::ui::Text>("GemCost", go);
+    panel->_energyIcon = Node("EnergyIcon", go);
+
+    std::vector<std::string> told;
+    gems.event->Subcribe(SoSystem::GameEvent::Action(&told, "gems", [&told](const auto& args) {
+        told.push_back("gems " + std::to_string(std::any_cast<int>(args->at(0))));
+    }));
+    energy.event->Subcribe(SoSystem::GameEvent::Action(&told, "energy", [&told](const auto& args) {
+        told.push_back("energy " + std::to_string(std::any_cast<int>(args->at(0))));
+    }));
+    panel->BuyEnergyByGem();
+    panel->BuyEnergyByGem();
+    EXPECT_EQ(told, (std::vector<std::string>{"gems -10", "energy 100", "gems -15", "energy 100"}));
+    Step(2);
+    ASSERT_EQ(flyOut->Items().size(), 2u);
+    for (const auto& item : flyOut->Items()) {
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->Line(), (RewardData{"Energy", 100}));
+        EXPECT_EQ(item->Bonus(), 1);
+    }
+}
+
+}  // namespace
