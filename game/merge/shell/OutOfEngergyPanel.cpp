@@ -66,7 +66,9 @@ void OutOfEngergyPanel::GetEnergyByAds() {
 void OutOfEngergyPanel::GainEnergy(int amount) {
     if (_onRequestedChangedEnergy) _onRequestedChangedEnergy->Raise(SoSystem::EventArgs{amount});
     const engine::Vec3 at = _energyIcon ? _energyIcon->transform().position() : engine::Vec3{};
-    ExternalEffectRequester::ShowQVXGameEventFloatingReward(at, 1, false, true,
+    // The icon's world place, taken as a world place: on the board's overlay canvas it is in
+    // screen pixels, which as a place inside the fly-out's canvas lay off the screen.
+    ExternalEffectRequester::ShowQVXGameEventFloatingReward(at, 1, false, false,
                                                             {{kRewardName, amount}});
 }
 

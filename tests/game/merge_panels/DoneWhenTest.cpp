@@ -60,4 +60,34 @@ TEST_F(EnergyPurchaseOrderTest, GemsGoBeforeTheEnergyAndTheFlyOutShowsItAtBonusO
     }
 }
 
+// The fly-out rises from the energy icon where the player sees it: the icon's world place is
+// taken as a world place (as a place inside the fly-out's canvas it lay off the screen).
+TEST_F(EnergyPurchaseOrderTest, TheFlyOutStartsAtTheEnergyIcon) {
+    engine::GameObject* canvas = Node("Canvas");
+    canvas->transform().SetPosition({540, 960, 0});
+    auto* flyOut = GameEventFloatingReward::Create(&canvas->transform(), 60);
+    auto* go = Node("OutOfEngergyPanel");
+    auto* panel = go->AddComponent<OutOfEngergyPanel>();
+    panel->_userGem = Int(1000);
+    panel->_dailyEnergyPurchaseCount = Int(0);
+    panel->_energyGemCost = Int(10);
+    panel->_energyExtraGemCost = Int(5);
+    panel->_enegyGemCostCap = Int(30);
+    panel->_engergyGemGain = Int(100);
+    panel->_energyAdGain = Int(0);
+    panel->_energyPerYorlanLevel = Int(0);
+    panel->_freeEnergyClaimCount = Int(0);
+    Recorder gems, energy;
+    panel->_onRequestedChangeGem = gems.event;
+    panel->_onRequestedChangedEnergy = energy.event;
+    panel->_gemCost = UI<engine::ui::Text>("GemCost", go);
+    panel->_energyIcon = Node("EnergyIcon", go);
+    panel->_energyIcon->transform().SetPosition({300, 1400, 0});
+    panel->BuyEnergyByGem();
+    Step(2);
+    ASSERT_EQ(flyOut->Items().size(), 1u);
+    ASSERT_TRUE(flyOut->Items()[0]);
+    EXPECT_FLOAT_EQ(flyOut->Items()[0]->transform().position().x, 300);
+}
+
 }  // namespace
