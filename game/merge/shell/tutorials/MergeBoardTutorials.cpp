@@ -54,6 +54,38 @@ MergeGameTutorial_1* AddMergeAndMission(engine::GameObject& lessons, const Merge
 
 }  // namespace
 
+SoSystem::GameEvent::Action TutorialStepAside::Action() {
+    return GameEvent::Action(this, "StepAside", [this](const auto&) { StepAside(); });
+}
+
+void TutorialStepAside::OnEnable() {
+    if (_onPanelOpens) _onPanelOpens->Subcribe(Action());
+}
+
+void TutorialStepAside::OnDisable() {
+    if (_onPanelOpens) _onPanelOpens->Unsubcribe(Action());
+}
+
+void TutorialStepAside::StepAside() {
+    if (!_overlay || !_overlay->enabled()) return;
+    _overlay->SetEnabled(false);
+    StartRoutine(Async_ComeBackWhenClosed());
+}
+
+engine::Routine TutorialStepAside::Async_ComeBackWhenClosed() {
+    // The panel opens on the same event; a panel that did not open brings the overlay back at
+    // once.
+    co_await engine::Wait::NextFrame();
+    auto closed = [this] {
+        const UIPanel* panel = _panel.get();
+        if (!panel) return true;
+        const UIPanel::PanelStatus status = panel->Status();
+        return status == UIPanel::PanelStatus::Closed || status == UIPanel::PanelStatus::None;
+    };
+    co_await engine::Wait::Until(closed);
+    if (_overlay) _overlay->SetEnabled(true);
+}
+
 MergeBoardTutorials::Parts MergeBoardTutorials::Build(engine::GameObject& board,
                                                       const std::shared_ptr<GameEvent>& onOpened,
                                                       int sortingOrder) {
@@ -91,6 +123,13 @@ MergeBoardTutorials::Parts MergeBoardTutorials::Build(engine::GameObject& board,
     ends.onRequestSellObject = Event(MergeBoardPanels::kOnRequestSellSelectedObject);
     TutorialPhaseLists::MergeAndMission(*executor, *tutorial, ends);
     parts.mergeAndMissionExecutor = executor;
+
+    auto* aside = lessons->AddComponent<TutorialStepAside>();
+    aside->_overlay = parts.overlay.canvas;
+    engine::Transform* energy = board.transform().Find("MergeCanvas/OutOfEngergyPanel");
+    aside->_panel = energy ? energy->gameObject().GetComponent<UIPanel>() : nullptr;
+    aside->_onPanelOpens = Event("Merge/OnOutOfGreenHeart");
+    parts.stepAside = aside;
 
     lessons->SetActive(true);
     return parts;
