@@ -101,9 +101,9 @@ TEST_F(MergeModeRunTest, TheHomeButtonOpensTheBoardAndTheExitAndTheBackKeyLeaveI
     EXPECT_EQ(SettingOf(board, "diamond"), SettingOf(home, "diamond"));
     // The lesson starts as the board opens: the bucket under the dim.
     EXPECT_TRUE(DimOn(board, kLesson));
-    EXPECT_EQ(TutorialEvents(board),
-              (std::vector<std::pair<std::string, std::string>>{{"bloom_tutorial_start",
-                                                                 "mission"}}));
+    EXPECT_EQ(
+        TutorialEvents(board),
+        (std::vector<std::pair<std::string, std::string>>{{"bloom_tutorial_start", "mission"}}));
 
     // Played through, the lesson is done and its dim gone.
     const Json lesson = Dump("lesson.json");
@@ -138,8 +138,9 @@ TEST_F(MergeModeRunTest, TheHomeButtonOpensTheBoardAndTheExitAndTheBackKeyLeaveI
 TEST_F(MergeModeRunTest, TheUnlockHighlightHandsOverToTheBoardsFirstLesson) {
     Write("data/settings.json", std::string(R"({"int":{"LevelChestReward":100,"level":9},)") +
                                     tessera::apptest::kSpecialOfferShown + "}");
-    Write("script.txt", "until Home 20\nwait 60\ndump home.json\ndown 970 1070\nup\nwait 4s\n"
-                        "dump lesson.json\n");
+    Write("script.txt",
+          "until Home 20\nwait 60\ndump home.json\ndown 970 1070\nup\nwait 4s\n"
+          "dump lesson.json\n");
     const Result r =
         Run("--headless --seed 7 --clock fixed --data data --remote remote.json --script "
             "script.txt --screenshot lesson.png");
@@ -155,11 +156,10 @@ TEST_F(MergeModeRunTest, TheUnlockHighlightHandsOverToTheBoardsFirstLesson) {
     EXPECT_GT(CountUnder(lesson, std::string(kLesson) + "Hands/TutorialHand(Clone)"), 0);
     EXPECT_EQ(TextOf(lesson, std::string(kLesson) + "TextBoxes/TutorialTextBox(Clone)/Text"),
               "Look, there's a filled bucket!\n Tap it to get what's inside!");
-    EXPECT_EQ(TutorialEvents(lesson),
-              (std::vector<std::pair<std::string, std::string>>{
-                  {"bloom_tutorial_start", "first"},
-                  {"bloom_tutorial_complete", "first"},
-                  {"bloom_tutorial_start", "mission"}}));
+    EXPECT_EQ(TutorialEvents(lesson), (std::vector<std::pair<std::string, std::string>>{
+                                          {"bloom_tutorial_start", "first"},
+                                          {"bloom_tutorial_complete", "first"},
+                                          {"bloom_tutorial_start", "mission"}}));
 }
 
 }  // namespace

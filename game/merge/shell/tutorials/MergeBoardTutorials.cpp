@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "game/core/so/MultiGameEventsListener.h"
 #include "game/merge/core/toolkit/CameraComponents.h"
-#include "game/merge/shell/MergeBoardPanels.h"
 #include "game/merge/shell/MergeModeState.h"
 #include "game/merge/shell/MergeSharedAssets.h"
 #include "game/merge/shell/UIInforGetter.h"
@@ -29,7 +28,8 @@ engine::GameObject* RefreshOnMoves(engine::Transform& parent, MergeGameTutorial_
     go->SetActive(false);
     auto* listener = go->AddComponent<SoSystem::MultiGameEventsListener>();
     listener->_gameEvents = {Event("Merge/OnBoardObjectMoved")};
-    listener->_handler.AddListener(&tutorial, [&tutorial] { tutorial.RefreshHandAndHighlighter(); });
+    listener->_handler.AddListener(&tutorial,
+                                   [&tutorial] { tutorial.RefreshHandAndHighlighter(); });
     return go;
 }
 
@@ -94,8 +94,7 @@ MergeBoardTutorials::Parts MergeBoardTutorials::Build(engine::GameObject& board,
     // Switched off while it is put together, so that each part starts with its fields set.
     engine::GameObject* lessons = engine::GameObject::Create("Tutorials", &board.transform());
     lessons->SetActive(false);
-    parts.overlay =
-        TutorialOverlay::Build("TutorialCanvas", &lessons->transform(), sortingOrder);
+    parts.overlay = TutorialOverlay::Build("TutorialCanvas", &lessons->transform(), sortingOrder);
     parts.overlay.handSpawner->_worldCamera = BoardCamera();
 
     parts.hinter = lessons->AddComponent<Board::BoardObjectMergeHinter>();
@@ -119,8 +118,8 @@ MergeBoardTutorials::Parts MergeBoardTutorials::Build(engine::GameObject& board,
     ends.onOpened = onOpened;
     ends.seedGenerator = generator ? generator->GetComponent<engine::ui::Button>() : nullptr;
     ends.onObjectsMerged = Event("Merge/OnTwoObjectMerged");
-    ends.onCustomerServed = Event(MergeBoardPanels::kOnServedCustomer);
-    ends.onRequestSellObject = Event(MergeBoardPanels::kOnRequestSellSelectedObject);
+    ends.onCustomerServed = Event("Merge/OnServedCustomer");
+    ends.onRequestSellObject = Event("Merge/OnRequestSellSelectedObject");
     TutorialPhaseLists::MergeAndMission(*executor, *tutorial, ends);
     parts.mergeAndMissionExecutor = executor;
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/so/GameEvent.h"
 #include "game/merge/core/board/BoardExtras.h"
-#include "game/merge/shell/tutorials/MergeGameTutorial_1.h"
 #include "game/merge/core/ui/UIPanel.h"
+#include "game/merge/shell/tutorials/MergeGameTutorial_1.h"
 #include "game/merge/shell/tutorials/TutorialExecutor.h"
 #include "game/merge/shell/tutorials/TutorialOverlay.h"
 
