@@ -457,13 +457,18 @@ TEST_F(TutorialOverlayKitTest, ATextBoxSetsItsTextSmallerUntilItFits) {
     const Case cases[] = {
         {"short", "Hello", {550, 160}, 44, 44},
         // Four lines at 44 in a box of two: two lines of 30-odd characters each.
-        {"two long lines", "Look, there's a filled bucket!\n Tap it to get what's inside!",
-         {550, 160}, 32, 28},
+        {"two long lines",
+         "Look, there's a filled bucket!\n Tap it to get what's inside!",
+         {550, 160},
+         32,
+         28},
         {"one long line", "Tap the bucket repeatedly to generate more items!", {550, 160}, 40, 30},
         {"three lines in a tall box",
          "<color=\"yellow\">Verad Evezu Unlocked!</color>\nTap to start merging and\n collecting "
          "flowers.",
-         {762, 256}, 44, 44},
+         {762, 256},
+         44,
+         44},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
