@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiDriver.h"
+#include "game/core/so/AssetLibrary.h"
 #include "game/core/so/GameEvent.h"
 #include "game/merge/core/ui/UIPanel.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
@@ -137,6 +138,33 @@ TEST_F(MergeBoardTutorialsTest, TheLessonStepsAsideWhileTheEnergyPanelIsOpen) {
     EXPECT_TRUE(DimOn());
     EXPECT_EQ(engine::ui::WhyNotTappable(*bucket).rfind("it is covered by", 0), 0u)
         << "the dim is back over the board";
+}
+
+// The trade step: the first plain object and the info bar's sell button are seen through the dim;
+// the sale ends the lesson, recorded, its dim and both holes gone.
+TEST_F(MergeBoardTutorialsTest, TheTradeStepShowsTheSellButtonAndTheSaleEndsTheLesson) {
+    state.mainStep->SetValue(1);
+    state.subStep->SetValue(5);
+    OpenBoard({merge_support::Object("Base", 1, 1, 1)});
+    ASSERT_TRUE(DimOn());
+    EXPECT_EQ(lessons.overlay.blocker->AreaCount(), 2);
+    engine::GameObject* sell = OnCanvas("ItemInfoPanel/TrashButton");
+    ASSERT_NE(sell, nullptr);
+    auto shaded = [&](engine::Vec2 p) {
+        engine::GameObject& dim = lessons.overlay.blocker->gameObject();
+        for (auto* piece : dim.GetComponentsInChildren<engine::ui::Image>(false))
+            if (piece->tint().a > 0 && piece->ContainsScreenPoint(p)) return true;
+        return false;
+    };
+    EXPECT_FALSE(shaded(engine::ui::ScreenCenterOf(*sell)));
+    EXPECT_TRUE(shaded({540, 1900}));
+
+    SoSystem::AssetLibrary::Load<SoSystem::GameEvent>("Merge/OnRequestSellSelectedObject")->Raise();
+    StepSeconds(1);
+    EXPECT_FALSE(DimOn());
+    EXPECT_EQ(lessons.overlay.blocker->AreaCount(), 0);
+    EXPECT_EQ(state.subStep->Value(), 0);
+    EXPECT_TRUE(state.tutorialRecord->Contain(1));
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ MergeBoardTutorials::Parts MergeBoardTutorials::Build(engine::GameObject& board,
     ends.onObjectsMerged = Event("Merge/OnTwoObjectMerged");
     ends.onCustomerServed = Event("Merge/OnServedCustomer");
     ends.onRequestSellObject = Event("Merge/OnRequestSellSelectedObject");
+    engine::Transform* sell = board.transform().Find("MergeCanvas/ItemInfoPanel/TrashButton");
+    ends.sellButton = sell ? &sell->gameObject() : nullptr;
     TutorialPhaseLists::MergeAndMission(*executor, *tutorial, ends);
     parts.mergeAndMissionExecutor = executor;
 

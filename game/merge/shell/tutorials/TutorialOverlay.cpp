@@ -1,6 +1,7 @@
 #include "game/merge/shell/tutorials/TutorialOverlay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -97,9 +98,10 @@ bool Inside(const engine::Rect& r, float x, float y) {
     return x > r.x && x < r.x + r.width && y > r.y && y < r.y + r.height;
 }
 
+// Edges on whole units: two pieces meeting at a fraction would leave a seam of background.
 void AddEdges(std::vector<float>& edges, float from, float to, float lo, float hi) {
-    edges.push_back(std::clamp(from, lo, hi));
-    edges.push_back(std::clamp(to, lo, hi));
+    edges.push_back(std::clamp(std::round(from), lo, hi));
+    edges.push_back(std::clamp(std::round(to), lo, hi));
 }
 
 }  // namespace
