@@ -93,6 +93,15 @@ TEST_F(MergeBoardTutorialsTest, TheFirstLessonStartsAsTheBoardOpensUnlessRecorde
         EXPECT_EQ(state.subStep->Value(), c.recorded ? 0 : 1);
         if (!c.recorded) {
             EXPECT_EQ(FirstText(), "Look, there's a filled bucket!\n Tap it to get what's inside!");
+            // The pointing hand's 0.1 and 0.3 are world units of the merge interface: on its
+            // screen canvas, the board camera's canvas units per world unit.
+            const auto& hands = lessons.mergeAndMission->TutorialHands();
+            ASSERT_EQ(hands.size(), 1u);
+            const float unit = lessons.overlay.blocker->GetPixelPerWorldUnit();
+            ASSERT_GT(unit, 10.0f);
+            const float x = OnCanvas("SeedGenerator")->transform().position().x;
+            EXPECT_NEAR(hands[0]->Point1().x, x + 0.1f * unit, 1e-2f);
+            EXPECT_NEAR(hands[0]->Point2().x, x + 0.3f * unit, 1e-2f);
         }
         accessor->ExitWithoutTransition();
         StepSeconds(accessor->_exitDelay + 0.1);

@@ -41,6 +41,7 @@ MergeGameTutorial_1* AddMergeAndMission(engine::GameObject& lessons, const Merge
     t->_userBoardLevel = s.boardLevel;
     t->_boardObjects = s.objects;
     t->_tutorialBlocker = parts.overlay.blocker;
+    t->_uiUnitsFrom = parts.overlay.blocker;
     t->_handSpawner = parts.overlay.handSpawner;
     t->_textBoxSpawner = parts.overlay.textBoxSpawner;
     t->_hinter = parts.hinter;

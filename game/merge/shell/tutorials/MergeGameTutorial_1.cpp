@@ -126,7 +126,7 @@ engine::Routine MergeGameTutorial_1::Delay_HighlightCustomer() {
     AddArea(_tutorialBlocker.get(), item->transform().position(), RectSize(*item),
             &claim->gameObject(), false, nullptr);
     const engine::Vec3 at = claim->transform().position();
-    AddPointingHand({at.x, at.y + 0.05f, at.z});
+    AddPointingHand({at.x, at.y + UiUnits(0.05f), at.z});
 }
 
 void MergeGameTutorial_1::HighlightClaimable() {
