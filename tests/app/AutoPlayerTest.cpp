@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Executable.h"
+#include "FirstMergeLesson.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -360,10 +361,10 @@ TEST_P(AutoPlayerTest, WinsTheLevelWithOneTapPerTile) {
         start = "until Home 20\nwait 60\n";
         // Reaching the merge mode's unlock level (10) highlights its button over a dimmed home
         // once: the player taps it through the dim (a raw press: the dim covers everything
-        // else), and leaves the board again.
+        // else), plays the board's first lesson through and leaves the board again.
         if (level == 10)
-            start +=
-                "down 970 1070\nup\nwait 3s\ntap MergeBoard(Clone)/MergeCanvas/ExitButton\nwait 3s\n";
+            start += "down 970 1070\nup\nwait 3s\n" + tessera::apptest::FirstMergeLesson() +
+                     "tap MergeBoard(Clone)/MergeCanvas/ExitButton\nwait 3s\n";
         start += "tap ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPlay\nuntil Game 20\n";
         // The second and third levels explain the clock and the combo bar first.
         if (level == 2 || level == 3)

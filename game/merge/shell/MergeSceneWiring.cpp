@@ -1,6 +1,7 @@
 #include "game/merge/shell/MergeSceneWiring.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "game/core/so/BoolVariable.h"
 #include "game/core/so/IntegerListVariable.h"
 #include "game/core/state/StateHomeTransition.h"
@@ -15,6 +16,7 @@
 #include "game/merge/shell/cloud/FireStoreWrapper.h"
 #include "game/merge/shell/cloud/FirebaseAuthWrapper.h"
 #include "game/merge/shell/cloud/FirebaseStorageWrapper.h"
+#include "game/merge/shell/tutorials/MergeBoardTutorials.h"
 #include "game/merge/shell/tutorials/TutorialExecutor.h"
 #include "game/merge/shell/tutorials/TutorialPhaseLists.h"
 #include "game/screens/home/HomeView_HomePanel.h"
@@ -121,6 +123,16 @@ TutorialExecutor* AddAccessTutorial(engine::GameObject& root, YorlanToMergeTutor
     return access;
 }
 
+// The board template with its lessons on it: the first tutorial starts as the board opens.
+void RegisterBoardWithLessons(const std::string& resourceName,
+                              const std::shared_ptr<GameEvent>& onOpened) {
+    engine::Resources::RegisterPrefab(
+        resourceName, engine::Prefab("MergeBoard", [onOpened](engine::GameObject& board) {
+            MergeBoardTemplate::Build(board);
+            MergeBoardTutorials::Build(board, onOpened, MergeSceneWiring::kOverlayOrder);
+        }));
+}
+
 }  // namespace
 
 MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
@@ -152,7 +164,7 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     accessor->OnStartExit = Event(kOnStartExit);
     accessor->OnExited = onExited;
     parts.accessor = accessor;
-    MergeBoardTemplate::Register(accessor->_templateName);
+    RegisterBoardWithLessons(accessor->_templateName, onOpened);
 
     StateHome* home = scene.home;
     engine::ui::Button* mergeButton = home ? home->MergeButton() : nullptr;

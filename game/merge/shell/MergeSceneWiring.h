@@ -6,14 +6,16 @@
 //
 //   the merge-mode button's click        opens the merge mode (unless it is showing)
 //   OnStartOpen                          PlayTransition; ends tutorial 2 (its CleanUp)
-//   OnOpened                             the home interface and camera hidden, the visit's start
+//   OnOpened                             the home interface and camera hidden, the visit's start;
+//                                        tutorial 1 (the board's first lesson), unless recorded
 //   OnExited                             the home interface and camera shown, RefreshHomeCoinUI,
 //                                        the visit's end ("exit")
 //   _onFinishBridging                    the unlock check
 //   _onUnlockedVeradEvezu                tutorial 2 (the unlock highlight), unless recorded, when
 //                                        "level" + 1 is the unlock level
 //
-// The board template (MergeBoardTemplate) is registered under the accessor's template name.
+// The board template (MergeBoardTemplate) is registered under the accessor's template name, with
+// the board's lessons (MergeBoardTutorials) built on each board it makes.
 //
 //   onFirebaseInitialized                the cloud wrappers' Active, then the merge sign-in
 //                                        (inside the tile game it only announces finishAuthen)
@@ -55,7 +57,8 @@ public:
     static constexpr const char* kOnMergedObjectSpawned = "VeradEvezu/OnMergedObjectSpawned";
     // What the visit's end reports when the player leaves the board.
     static constexpr const char* kEndByExit = "exit";
-    // The unlock highlight over the home screen's popups, under the transition cover.
+    // The unlock highlight and the board's lessons: over the home screen's popups and the
+    // board's panels, under the transition cover.
     static constexpr int kOverlayOrder = 800;
 
     struct Scene {

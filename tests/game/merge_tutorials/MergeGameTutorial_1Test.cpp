@@ -197,6 +197,26 @@ TEST_F(MergeGameTutorial_1Test, WithNothingToPointAtTheCustomerAndTradeStepsClos
     EXPECT_TRUE(tutorial->TutorialHands().empty());
 }
 
+// The first card asks for what the board does not hold: it shows no claim button to point at.
+TEST_F(MergeGameTutorial_1Test, ACardWithoutItsOrderOnTheBoardIsNothingToPointAt) {
+    auto assets = PanelAssets(nullptr);
+    model->Init({MakeRecord("Base", 1, {0, 0})}, true);
+    assets->customers->Init({merge_support::Customer(3, {{"Base", 4, 1}})});
+    auto* panel = MergeGame::MergeShellPanelLayouts::BuildCustomerPanel(ui->transform(), assets);
+    MergeGame::UIInforGetter::Instance()->_customerPanel = panel;
+    panel->GetComponent<MergeGame::UIPanel>()->Init(controller);
+    panel->OpenCustomerPanelIfNeeded();
+    StepSeconds(0.5);
+    ASSERT_EQ(panel->ManagedCustomers().size(), 1u);
+    ASSERT_FALSE(panel->ManagedCustomers()[0]->ClaimButton()->gameObject().activeInHierarchy());
+
+    tutorial->HighlightCustomer();
+    StepSeconds(1);
+    EXPECT_FALSE(BlockerOn());
+    EXPECT_TRUE(tutorial->Highlighters().empty());
+    EXPECT_TRUE(tutorial->TutorialHands().empty());
+}
+
 TEST_F(MergeGameTutorial_1Test, TheCustomerStepPointsAtTheFirstCardsClaimButton) {
     auto assets = PanelAssets(nullptr);
     const auto customer = merge_support::Customer(3, {{"Base", 1, 1}});

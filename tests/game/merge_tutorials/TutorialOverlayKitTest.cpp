@@ -191,6 +191,45 @@ TEST_F(TutorialOverlayKitTest, ARoundedRectangleTakesBothSidesAndItsRectangle) {
     }
 }
 
+// What the player sees of the dim: drawn at its colour everywhere but through the shown areas.
+// A hidden area (the unlock highlight's) cuts nothing; a closed dim draws nothing.
+TEST_F(TutorialOverlayKitTest, TheDimIsDrawnRoundEveryShownAreaAndNotThroughIt) {
+    auto* cutOut = dim().gameObject().GetComponent<MergeGame::TutorialDimCutOut>();
+    ASSERT_NE(cutOut, nullptr);
+    // Whether an active shade piece of the dim's colour is drawn over a screen point.
+    auto shaded = [&](Vec2 p) {
+        for (auto* piece : dim().gameObject().GetComponentsInChildren<engine::ui::Image>(false))
+            if (piece != &dim() && piece->color == dim().color && piece->ContainsScreenPoint(p))
+                return true;
+        return false;
+    };
+    blocker().Open();
+    Step(30);
+    EXPECT_EQ(dim().tint().a, 0) << "the dim image itself is drawn as nothing";
+    EXPECT_TRUE(shaded({540, 960}));
+    EventLog *a = nullptr, *b = nullptr, *c = nullptr;
+    Area({200, 300}, {120, 80}, HighlighterShape::RectRound, &a);
+    Area({800, 1500}, {100, 100}, HighlighterShape::Circle, &b);
+    Area({540, 960}, {100, 100}, HighlighterShape::RectRound, &c)->SetVisible(false);
+    Step();
+    EXPECT_GE(cutOut->ShadedRects().size(), 5u) << "pieces round two holes";
+    struct Case {
+        Vec2 point;
+        bool shaded;
+    };
+    for (const Case k : {Case{{200, 300}, false}, Case{{255, 335}, false}, Case{{265, 300}, true},
+                         Case{{200, 345}, true}, Case{{800, 1500}, false}, Case{{800, 1560}, true},
+                         Case{{540, 960}, true}, Case{{5, 5}, true}, Case{{1075, 1915}, true}}) {
+        EXPECT_EQ(shaded(k.point), k.shaded) << k.point.x << ", " << k.point.y;
+    }
+    EXPECT_EQ(dim().color.a, 0.9f);
+
+    blocker().Close();
+    StepSeconds(0.5);
+    EXPECT_TRUE(dim().gameObject().GetComponentsInChildren<engine::ui::Image>(false).size() <= 1)
+        << "no shade is left on screen";
+}
+
 TEST_F(TutorialOverlayKitTest, ATapInsideAnAreaReachesItsButtonAndOutsideItReachesNothing) {
     blocker().Open();
     Step(30);
@@ -404,6 +443,45 @@ TEST_F(TutorialOverlayKitTest, TextBoxesArePlacedSizedAndLeftOffForTheCaller) {
         box->Disappear();
         EXPECT_FALSE(box->gameObject().activeSelf());
     }
+}
+
+// A text that would spill out of its box at the template's size is set smaller, until its
+// wrapped lines fit; a short one keeps the template's size, and so does the box taken again.
+TEST_F(TutorialOverlayKitTest, ATextBoxSetsItsTextSmallerUntilItFits) {
+    struct Case {
+        const char* name;
+        const char* text;
+        Vec2 size;
+        int largest, smallest;  // the sizes it may take
+    };
+    const Case cases[] = {
+        {"short", "Hello", {550, 160}, 44, 44},
+        // Four lines at 44 in a box of two: two lines of 30-odd characters each.
+        {"two long lines",
+         "Look, there's a filled bucket!\n Tap it to get what's inside!",
+         {550, 160},
+         32,
+         28},
+        {"one long line", "Tap the bucket repeatedly to generate more items!", {550, 160}, 40, 30},
+        {"three lines in a tall box",
+         "<color=\"yellow\">Verad Evezu Unlocked!</color>\nTap to start merging and\n collecting "
+         "flowers.",
+         {762, 256},
+         44,
+         44},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MergeGame::TutorialTextBox* box =
+            overlay.textBoxSpawner->RequestTutorialTextBox(c.text, {0, 0, 0}, c.size);
+        ASSERT_NE(box, nullptr);
+        EXPECT_LE(box->_continuousDisplayText->_text->fontSize, c.largest);
+        EXPECT_GE(box->_continuousDisplayText->_text->fontSize, c.smallest);
+        box->gameObject().SetActive(true);
+        box->Disappear();  // back to its pool, for the next case
+    }
+    EXPECT_EQ(MergeGame::FittingFontSize(std::string(400, 'x'), 44, {100, 50}), 20)
+        << "never below the smallest size";
 }
 
 }  // namespace

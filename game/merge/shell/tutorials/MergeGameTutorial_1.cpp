@@ -117,7 +117,8 @@ engine::Routine MergeGameTutorial_1::Delay_HighlightCustomer() {
     engine::GameObject* item = panel ? panel->GetCustomerUiItem(0) : nullptr;
     auto* customer = item ? item->GetComponent<CustomerItem>() : nullptr;
     engine::ui::Button* claim = customer ? customer->ClaimButton() : nullptr;
-    if (!item || !claim) {
+    // A card shows its claim button only while the board holds its order.
+    if (!item || !claim || !claim->gameObject().activeInHierarchy()) {
         // Nothing to point at: a blocker left open would hold the player with no way on.
         CloseBlocker();
         co_return;
@@ -125,7 +126,7 @@ engine::Routine MergeGameTutorial_1::Delay_HighlightCustomer() {
     AddArea(_tutorialBlocker.get(), item->transform().position(), RectSize(*item),
             &claim->gameObject(), false, nullptr);
     const engine::Vec3 at = claim->transform().position();
-    AddPointingHand({at.x, at.y + 0.05f, at.z});
+    AddPointingHand({at.x, at.y + UiUnits(0.05f), at.z});
 }
 
 void MergeGameTutorial_1::HighlightClaimable() {

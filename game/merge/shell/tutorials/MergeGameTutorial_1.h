@@ -3,8 +3,8 @@
 // filling the board, a merge shown with a dragging hand, a customer's claim button and an item to
 // trade. The executor's phases call its operations; it raises _tutorialNextPhaseSignal once when
 // the board is full. While its blocker is open the mission notebook is hidden. With nothing to
-// point at (no customer card, no standard object) the customer and trade steps show nothing and
-// close the blocker.
+// point at (no customer card or no claim on it, no standard object) the customer and trade steps
+// show nothing and close the blocker.
 #include <memory>
 #include <string>
 

@@ -30,10 +30,18 @@ TutorialInteractionArea* MergeTutorialBase::AddAreaOverElement(TutorialBlocker* 
                    passTo, false, nullptr);
 }
 
+float MergeTutorialBase::UiUnits(float worldUnits) const {
+    TutorialBlocker* blocker = _uiUnitsFrom.get();
+    return blocker ? worldUnits * blocker->GetPixelPerWorldUnit() : worldUnits;
+}
+
 TutorialHand* MergeTutorialBase::AddPointingHand(engine::Vec3 at, bool worldSpace) {
     if (!_handSpawner) return nullptr;
+    // A world-space point is converted by the spawner, offsets and all.
+    const float near = worldSpace ? 0.1f : UiUnits(0.1f);
+    const float far = worldSpace ? 0.3f : UiUnits(0.3f);
     TutorialHand* hand =
-        _handSpawner->RequestTutorialHand({at.x + 0.1f, at.y, at.z}, {at.x + 0.3f, at.y, at.z},
+        _handSpawner->RequestTutorialHand({at.x + near, at.y, at.z}, {at.x + far, at.y, at.z},
                                           worldSpace, 80, TutorialHand::MoveType::PingPong);
     if (!hand) return nullptr;
     hand->UseDefaultSetUp();

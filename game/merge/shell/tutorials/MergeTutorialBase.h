@@ -1,8 +1,8 @@
 #pragma once
 // What every merge tutorial does with the overlay kit: it requests areas, hands and text boxes,
 // keeps each in its list in request order, and dismisses them at its clean-up. Areas are
-// rounded rectangles. A pointing hand at P strokes from P + (0.1, 0, 0) to P + (0.3, 0, 0) in
-// canvas positions, turned 80 degrees, back and forth at the default stroke time; a drag hand
+// rounded rectangles. A pointing hand at P strokes from P + (0.1, 0, 0) to P + (0.3, 0, 0) (world
+// units of the merge interface) in canvas positions, turned 80 degrees, back and forth at the default stroke time; a drag hand
 // strokes from one world point to another, jumping back after each stroke, at the stroke time
 // the hand already has, and hides when the tutorial's hide event fires.
 #include <memory>
@@ -31,6 +31,9 @@ public:
     // Set up with the scene.
     engine::Ref<TutorialHandSpawner> _handSpawner;
     engine::Ref<TutorialTextBoxSpawner> _textBoxSpawner;
+    // Offsets added to UI positions are world units of the merge interface: this blocker's
+    // canvas units per world unit turn them into canvas units. None: they are canvas units.
+    engine::Ref<TutorialBlocker> _uiUnitsFrom;
 
     // A text box at (posX, posY, 0) of that size, switched on and kept.
     void ShowTutorialTextBox(const std::string& content, float posX, float posY, float width,
@@ -50,6 +53,8 @@ public:
     static engine::Vec2 RectSize(const engine::GameObject& element);
 
 protected:
+    // An offset of the merge interface's world units, in canvas units.
+    float UiUnits(float worldUnits) const;
     TutorialInteractionArea* AddArea(TutorialBlocker* blocker, engine::Vec3 position,
                                      engine::Vec2 size, engine::GameObject* passTo,
                                      bool isWorldObject, const engine::Camera* camera);

@@ -1,5 +1,8 @@
 #include "game/merge/shell/tutorials/TutorialOverlay.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -20,6 +23,10 @@ GameObject* Holder(const std::string& name, Transform& parent) {
     return go;
 }
 
+// Drawn as nothing whatever its colour: the dim and the areas' masks keep their colours (a fade,
+// shown or hidden) but the dim's shade pieces draw what is seen.
+constexpr engine::Color kUndrawn{1, 1, 1, 0};
+
 // Pieces draw over the dim but never take a touch: every touch lands on the dim.
 engine::ui::Image* Look(GameObject& go, const std::string& sprite) {
     engine::ui::Image* image = UiLayout::Picture(go, sprite);
@@ -34,6 +41,7 @@ GameObject* AreaTemplate(Transform& parent, const std::string& name, const std::
     auto* area = go->AddComponent<TutorialInteractionArea>();
     auto* mask = Look(*go, sprite);
     mask->type = engine::ui::ImageType::Sliced;
+    mask->SetTint(kUndrawn);
     area->_maskImage = mask;
     go->AddComponent<TutorialPieceSwitchOff>();
     return go;
@@ -86,7 +94,108 @@ GameObject* SamplePoint(Transform& parent, const std::string& name, engine::Vec2
     return go;
 }
 
+bool Inside(const engine::Rect& r, float x, float y) {
+    return x > r.x && x < r.x + r.width && y > r.y && y < r.y + r.height;
+}
+
+// Edges on whole units: two pieces meeting at a fraction would leave a seam of background.
+void AddEdges(std::vector<float>& edges, float from, float to, float lo, float hi) {
+    edges.push_back(std::clamp(std::round(from), lo, hi));
+    edges.push_back(std::clamp(std::round(to), lo, hi));
+}
+
 }  // namespace
+
+std::vector<engine::Rect> RectsAround(const engine::Rect& bounds,
+                                      const std::vector<engine::Rect>& holes) {
+    std::vector<float> xs{bounds.x, bounds.x + bounds.width};
+    std::vector<float> ys{bounds.y, bounds.y + bounds.height};
+    for (const engine::Rect& h : holes) {
+        AddEdges(xs, h.x, h.x + h.width, xs[0], xs[1]);
+        AddEdges(ys, h.y, h.y + h.height, ys[0], ys[1]);
+    }
+    for (auto* edges : {&xs, &ys}) {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    std::vector<engine::Rect> out;
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+        const float cy = (ys[j] + ys[j + 1]) / 2;
+        size_t i = 0;
+        while (i + 1 < xs.size()) {
+            auto covered = [&](size_t k) {
+                const float cx = (xs[k] + xs[k + 1]) / 2;
+                return std::none_of(holes.begin(), holes.end(),
+                                    [&](const engine::Rect& h) { return Inside(h, cx, cy); });
+            };
+            if (!covered(i)) {
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            while (end + 1 < xs.size() && covered(end)) ++end;
+            out.push_back({xs[i], ys[j], xs[end] - xs[i], ys[j + 1] - ys[j]});
+            i = end;
+        }
+    }
+    return out;
+}
+
+std::vector<engine::Rect> TutorialDimCutOut::Holes() const {
+    std::vector<engine::Rect> holes;
+    const engine::Transform* parent = _areaParent.get();
+    if (!parent) return holes;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        const engine::Transform* child = parent->GetChild(i);
+        const GameObject& go = child->gameObject();
+        const auto* area = go.GetComponent<TutorialInteractionArea>();
+        const engine::ui::Image* mask = area ? area->_maskImage.get() : nullptr;
+        if (!area || !mask || !go.activeInHierarchy() || !area->enabled() || mask->color.a <= 0)
+            continue;
+        // Areas and pieces are on one canvas: the area's place in the dim's own units.
+        const engine::Rect r = go.rectTransform()->rect();
+        const engine::Vec3 at = gameObject().transform().InverseTransformPoint(child->position());
+        holes.push_back({at.x + r.x, at.y + r.y, r.width, r.height});
+    }
+    return holes;
+}
+
+void TutorialDimCutOut::LateUpdate() {
+    const bool shown = _dim && _dim->enabled();
+    if (!shown) {
+        if (_shown) Lay({}, _colour);
+        _shown = false;
+        return;
+    }
+    std::vector<engine::Rect> holes = Holes();
+    if (_shown && _dim->color == _colour && holes == _holes) return;
+    _shown = true;
+    _colour = _dim->color;
+    _holes = std::move(holes);
+    Lay(RectsAround(_dim->gameObject().rectTransform()->rect(), _holes), _colour);
+}
+
+void TutorialDimCutOut::Lay(const std::vector<engine::Rect>& rects, engine::Color colour) {
+    while (_pieces.size() < rects.size()) {
+        GameObject* go = GameObject::CreateUI("Shade", &gameObject().transform());
+        engine::ui::Image* image = UiLayout::Shade(*go, 0);
+        image->raycastTarget = false;
+        _pieces.emplace_back(image);
+    }
+    for (size_t i = 0; i < _pieces.size(); ++i) {
+        engine::ui::Image* piece = _pieces[i].get();
+        if (!piece) continue;
+        const bool used = i < rects.size();
+        piece->gameObject().SetActive(used);
+        if (!used) continue;
+        const engine::Rect& r = rects[i];
+        piece->color = colour;
+        engine::RectTransform* rt = piece->gameObject().rectTransform();
+        rt->SetAnchoredPosition({r.x + r.width / 2, r.y + r.height / 2});
+        rt->SetSizeDelta({r.width, r.height});
+    }
+    _laid = rects;
+}
 
 void TutorialPieceSwitchOff::Awake() {
     GameObject& go = gameObject();
@@ -116,10 +225,14 @@ TutorialOverlay::Parts TutorialOverlay::Build(const std::string& name, Transform
     GameObject* dim = Holder("Blocker", t);
     auto* dimImage = UiLayout::Shade(*dim, 0);
     dimImage->SetEnabled(false);
+    dimImage->SetTint(kUndrawn);
     auto* blocker = dim->AddComponent<TutorialBlocker>();
     blocker->_rootCanvas = canvas;
     blocker->_blocker = dimImage;
     blocker->_interactionAreaParent = &Holder("InteractionAreas", t)->transform();
+    auto* cutOut = dim->AddComponent<TutorialDimCutOut>();
+    cutOut->_dim = dimImage;
+    cutOut->_areaParent = blocker->_interactionAreaParent;
     GameObject* hands = Holder("Hands", t);
     GameObject* boxes = Holder("TextBoxes", t);
     blocker->_samplePoint1 = &SamplePoint(t, "SamplePoint1", {0, 0})->transform();

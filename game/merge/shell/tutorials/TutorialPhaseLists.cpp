@@ -72,9 +72,26 @@ void TutorialPhaseLists::MergeAndMission(TutorialExecutor& executor, MergeGameTu
         {[&t] { t.CleanUp(); }, [&t] { t.CloseBlocker(); }});
     Add(executor, t, {[&t] { t.HighlightCustomer(); }}, ends.onCustomerServed, nullptr,
         {[&t] { t.CleanUp(); }, [&t] { t.CloseBlocker(); }});
-    // The trade goes through the item info bar's trash button, under the dim: let it through.
-    Add(executor, t, {[&t] { t.HighlightClaimable(); }, [&t] { t.StopBlockingInput(); }},
-        ends.onRequestSellObject, nullptr, {[&t] { t.CleanUp(); }, [&t] { t.CloseBlocker(); }});
+    // The trade goes through the item info bar's sell button, under the dim: let it through, and
+    // show it.
+    auto sellArea = std::make_shared<engine::Ref<TutorialInteractionArea>>();
+    engine::Ref<engine::GameObject> sell(ends.sellButton);
+    auto showSell = [&t, sell, sellArea] {
+        TutorialBlocker* blocker = t._tutorialBlocker.get();
+        if (!blocker || !sell) return;
+        const engine::Vec2 size = MergeTutorialBase::RectSize(*sell);
+        *sellArea = blocker->RequestInteractionArea(
+            sell->transform().position(),
+            {size.x * MergeTutorialBase::kEnlarge, size.y * MergeTutorialBase::kEnlarge},
+            sell.get(), false, nullptr, HighlighterShape::RectRound);
+    };
+    auto hideSell = [sellArea] {
+        if (TutorialInteractionArea* area = sellArea->get()) area->Disappear();
+        *sellArea = nullptr;
+    };
+    Add(executor, t, {[&t] { t.HighlightClaimable(); }, [&t] { t.StopBlockingInput(); }, showSell},
+        ends.onRequestSellObject, nullptr,
+        {[&t] { t.CleanUp(); }, hideSell, [&t] { t.CloseBlocker(); }});
     StartOn(ends.onOpened, executor);
 }
 

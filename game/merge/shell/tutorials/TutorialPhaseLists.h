@@ -32,6 +32,8 @@ public:
         std::shared_ptr<SoSystem::GameEvent> onObjectsMerged;   // ends the merge step
         std::shared_ptr<SoSystem::GameEvent> onCustomerServed;  // ends the customer step
         std::shared_ptr<SoSystem::GameEvent> onRequestSellObject;  // ends the trade step
+        // The info bar's sell button: the trade step shows it through the dim.
+        engine::GameObject* sellButton = nullptr;
     };
     // Placement "first": the tile game's merge-unlock highlight run as tutorial 2. The unlock
     // starts it; opening the mode ends it (its highlight cleaned up).

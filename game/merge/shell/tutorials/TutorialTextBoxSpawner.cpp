@@ -28,6 +28,7 @@ TutorialTextBox* TutorialTextBoxSpawner::RequestTutorialTextBox(const std::strin
         object->transform().SetLocalPosition(screenPosition);
     }
     box->SetBgVisible(true);
+    box->FitContent();  // for the box's size
     return box;
 }
 
