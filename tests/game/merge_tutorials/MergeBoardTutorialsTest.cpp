@@ -125,8 +125,10 @@ TEST_F(MergeBoardTutorialsTest, ABoardOpenedPartWayResumesAtTheSavedPhase) {
 // which lies under the lesson's overlay. The overlay steps aside (neither drawn nor touched) until
 // the panel has closed, so the panel's buttons can be reached.
 TEST_F(MergeBoardTutorialsTest, TheLessonStepsAsideWhileTheEnergyPanelIsOpen) {
-    state.energy->SetValue(0);
     OpenBoard({merge_support::Object("Base", 1, 1, 1)});
+    // The board's heart generator grants the hearts regenerated since the session's end as it
+    // opens: the player has none left when the bucket is tapped.
+    state.energy->SetValue(0);
     ASSERT_TRUE(DimOn());
     engine::GameObject* bucket = OnCanvas("SeedGenerator");
     ASSERT_NE(bucket, nullptr);
