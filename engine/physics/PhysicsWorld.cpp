@@ -166,6 +166,7 @@ struct PhysicsWorld::Impl {
         return info;
     }
     static constexpr int kPooledPairs = 256;
+    static constexpr size_t kReservedBodies = 512;
 
     PairFilter filter;  // declared first: the pair cache below points at it
     btDefaultCollisionConfiguration config{PoolSizes()};
@@ -214,6 +215,10 @@ struct PhysicsWorld::Impl {
         // through SetPose or re-insertion, which update theirs there.
         world.setForceUpdateAllAabbs(false);
         fixedBody.setMassProps(0, btVector3(0, 0, 0));
+        // A level's few hundred bodies are added in one go when it starts: growing the slots
+        // there moved every slot made so far, several times over. Pages of the reserve are
+        // touched only as slots are taken.
+        bodies.reserve(kReservedBodies);
     }
 
     ~Impl() {
