@@ -155,8 +155,21 @@ struct PhysicsWorld::Impl {
         }
     };
 
+    // Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms, every
+    // element written when the world is made: over a thousand pages touched before the first
+    // body, in a process that may never pour a level. A pool that runs out takes further ones
+    // from the heap, freed there too, so the contacts are the same either way.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+        return info;
+    }
+    static constexpr int kPooledPairs = 256;
+    static constexpr size_t kReservedBodies = 512;
+
     PairFilter filter;  // declared first: the pair cache below points at it
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     PairCache pairCache;
     btDbvtBroadphase broadphase{&pairCache};
@@ -202,6 +215,10 @@ struct PhysicsWorld::Impl {
         // through SetPose or re-insertion, which update theirs there.
         world.setForceUpdateAllAabbs(false);
         fixedBody.setMassProps(0, btVector3(0, 0, 0));
+        // A level's few hundred bodies are added in one go when it starts: growing the slots
+        // there moved every slot made so far, several times over. Pages of the reserve are
+        // touched only as slots are taken.
+        bodies.reserve(kReservedBodies);
     }
 
     ~Impl() {

@@ -485,17 +485,18 @@ const nlohmann::ordered_json* MainGameModeController::GetSavedGameData() {
     return &_currentGameData;
 }
 
-void MainGameModeController::ReadStored(const std::string& text) {
+void MainGameModeController::ReadStored(std::string text) {
     if (text == _readText && !text.empty()) return;
     _read = SavedLevelRecord::Read(text, _readWrong, _readIsJson);
-    _readText = text;
+    _readText = std::move(text);
 }
 
 bool MainGameModeController::HasSaveGame() {
-    const std::string text = GameData::GetGameData();
+    std::string text = GameData::GetGameData();
     if (text.empty()) return false;
     if (text == _currentGameDataText) return true;
-    ReadStored(text);
+    // The record is large: the copy read here is the one kept to know it again.
+    ReadStored(std::move(text));
     if (!_readIsJson)
         engine::Log::Error("MainGameModeController - saved level ", _readWrong,
                            "; no level to restore");

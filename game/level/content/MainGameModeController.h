@@ -108,7 +108,7 @@ private:
     std::optional<SavedLevelRecord> _read;
     std::string _readWrong;
     bool _readIsJson = false;
-    void ReadStored(const std::string& text);
+    void ReadStored(std::string text);
 
     bool _wcCallbackDone = false;
     bool _wcTutorialDone = false;
