@@ -52,6 +52,8 @@ void OutOfEngergyPanel::BuyEnergyByGem() {
             _onRequestedChangeGem->Raise(SoSystem::EventArgs{-cost, std::string(kGemReason)});
     }
     GainEnergy(Of(_engergyGemGain));
+    // The panel stays open: it shows the next purchase's price, not the refill just used.
+    SetUp();
 }
 
 void OutOfEngergyPanel::GetEnergyByAds() {

@@ -90,4 +90,33 @@ TEST_F(EnergyPurchaseOrderTest, TheFlyOutStartsAtTheEnergyIcon) {
     EXPECT_FLOAT_EQ(flyOut->Items()[0]->transform().position().x, 300);
 }
 
+// After the free refill the open panel shows the price of the next purchase, not "Free".
+TEST_F(EnergyPurchaseOrderTest, AfterTheFreeRefillThePanelShowsTheNextPrice) {
+    GameEventFloatingReward::Create(nullptr, 60);
+    auto* go = Node("OutOfEngergyPanel");
+    auto* panel = go->AddComponent<OutOfEngergyPanel>();
+    panel->_userGem = Int(1000);
+    panel->_dailyEnergyPurchaseCount = Int(0);
+    panel->_energyGemCost = Int(10);
+    panel->_energyExtraGemCost = Int(5);
+    panel->_enegyGemCostCap = Int(30);
+    panel->_engergyGemGain = Int(100);
+    panel->_energyAdGain = Int(0);
+    panel->_energyPerYorlanLevel = Int(0);
+    panel->_freeEnergyClaimCount = Int(1);
+    Recorder gems, energy;
+    panel->_onRequestedChangeGem = gems.event;
+    panel->_onRequestedChangedEnergy = energy.event;
+    panel->_gemCost = UI<engine::ui::Text>("GemCost", go);
+    panel->_freeText = Node("FreeText", go);
+    panel->_energyIcon = Node("EnergyIcon", go);
+    panel->SetUp();
+    ASSERT_TRUE(panel->_freeText->activeSelf());
+    panel->BuyEnergyByGem();
+    EXPECT_TRUE(gems.raises.empty()) << "the refill spends no gems";
+    EXPECT_FALSE(panel->_freeText->activeSelf());
+    EXPECT_TRUE(panel->_gemCost->gameObject().activeSelf());
+    EXPECT_EQ(panel->_gemCost->text, "10");
+}
+
 }  // namespace
