@@ -448,6 +448,7 @@ struct PhysicsWorld::Impl {
             btTransform frame;
             btVector3 half;
             WakeBox wakeBox;
+            bool wakeBoxMade = false;  // made at the first box it is tested against
             bool process(const btBroadphaseProxy* p) override {
                 if (p == self) return true;
                 auto* other = static_cast<btCollisionObject*>(p->m_clientObject);
@@ -462,9 +463,11 @@ struct PhysicsWorld::Impl {
                     return true;
                 btTransform otherFrame;
                 btVector3 otherHalf;
-                if (box && AsBox(other, otherFrame, otherHalf) &&
-                    !BoxesWithin(wakeBox, otherFrame, otherHalf, kWakeMargin))
-                    return true;
+                if (box && AsBox(other, otherFrame, otherHalf)) {
+                    if (!wakeBoxMade) wakeBox = MakeWakeBox(frame, half, kWakeMargin);
+                    wakeBoxMade = true;
+                    if (!BoxesWithin(wakeBox, otherFrame, otherHalf, kWakeMargin)) return true;
+                }
                 found->push_back(other->getUserIndex());
                 return true;
             }
@@ -475,7 +478,6 @@ struct PhysicsWorld::Impl {
         near.bodies = &bodies;
         near.self = proxy;
         near.box = AsBox(o, near.frame, near.half);
-        if (near.box) near.wakeBox = MakeWakeBox(near.frame, near.half, kWakeMargin);
         const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
         broadphase.aabbTest(proxy->m_aabbMin - margin, proxy->m_aabbMax + margin, near);
         // Waking pairs bodies up through the broadphase: walk a copy, not the tree.
