@@ -194,15 +194,21 @@ void PhysicsScene::Remove(Collider& c) {
 
 PhysicsScene::Kind PhysicsScene::KindOf(const Component& c) {
     const void* type = &typeid(c);
-    for (size_t i = 0; i < kinds_.size(); ++i) {
-        if (kinds_[i].first != type) continue;
-        if (i > 0) std::swap(kinds_[i], kinds_[i - 1]);  // a handful of types stay in front
-        return kinds_[i > 0 ? i - 1 : 0].second;
+    // type_info objects are at least pointer-aligned: the bits above those pick the slot.
+    auto& slot = kindSlots_[(reinterpret_cast<uintptr_t>(type) >> 3) % kindSlots_.size()];
+    if (slot.first == type) return slot.second;
+    Kind k = Kind::Other;
+    auto known = std::find_if(kinds_.begin(), kinds_.end(),
+                              [&](const auto& entry) { return entry.first == type; });
+    if (known != kinds_.end()) {
+        k = known->second;
+    } else {
+        k = dynamic_cast<const Collider*>(&c)    ? Kind::Collider
+            : dynamic_cast<const Rigidbody*>(&c) ? Kind::Rigidbody
+                                                 : Kind::Other;
+        kinds_.emplace_back(type, k);
     }
-    Kind k = dynamic_cast<const Collider*>(&c)    ? Kind::Collider
-             : dynamic_cast<const Rigidbody*>(&c) ? Kind::Rigidbody
-                                                  : Kind::Other;
-    kinds_.emplace_back(type, k);
+    slot = {type, k};
     return k;
 }
 

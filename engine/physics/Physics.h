@@ -169,7 +169,10 @@ private:
     PhysicsWorld world_;
     std::vector<Entry> entries_;  // by body slot index
     std::vector<Ref<Joint>> joints_;
-    std::vector<std::pair<const void*, Kind>> kinds_;  // by type_info, most recently seen first
+    std::vector<std::pair<const void*, Kind>> kinds_;  // by type_info, as first seen
+    // The same by the type_info's address, one type a slot: the walks over moved objects ask
+    // for every component of each, a handful of types in turn.
+    std::array<std::pair<const void*, Kind>, 64> kindSlots_{};
     uint64_t epoch_;
     int hook_ = 0;
     // The layer change count the last sync saw (a change of any layer looks at every body), and

@@ -395,30 +395,59 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // A box the wake tests others against, with what it reaches along each of its own face
+    // axes and the margin's share there: worked out once, not again for every box it meets.
+    struct WakeBox {
+        btVector3 origin, half, axes[3];
+        btScalar reach[3], room[3];
+        bool flat[3];  // too short an axis to decide
+    };
+
+    static WakeBox MakeWakeBox(const btTransform& frame, const btVector3& half, btScalar margin) {
+        WakeBox w;
+        w.origin = frame.getOrigin();
+        w.half = half;
+        for (int i = 0; i < 3; ++i) w.axes[i] = frame.getBasis().getColumn(i);
+        for (int i = 0; i < 3; ++i) {
+            const btScalar len2 = w.axes[i].length2();
+            w.flat[i] = len2 < btScalar(1e-10);
+            btScalar reach = 0;
+            for (int k = 0; k < 3; ++k) reach += half[k] * std::fabs(w.axes[k].dot(w.axes[i]));
+            w.reach[i] = reach;
+            w.room[i] = margin * std::sqrt(len2);
+        }
+        return w;
+    }
+
     // Whether two boxes come within `margin` of each other, by separating axes (the three
-    // face normals of each and the nine edge crossings).
-    static bool BoxesWithin(const btTransform& fa, const btVector3& ha, const btTransform& fb,
-                            const btVector3& hb, btScalar margin) {
-        const btMatrix3x3& a = fa.getBasis();
+    // face normals of each and the nine edge crossings). Each axis is tested on its own, so
+    // their order changes nothing but how soon a box far off is let go.
+    static bool BoxesWithin(const WakeBox& a, const btTransform& fb, const btVector3& hb,
+                            btScalar margin) {
         const btMatrix3x3& b = fb.getBasis();
-        btVector3 ax[3] = {a.getColumn(0), a.getColumn(1), a.getColumn(2)};
         btVector3 bx[3] = {b.getColumn(0), b.getColumn(1), b.getColumn(2)};
-        const btVector3 d = fb.getOrigin() - fa.getOrigin();
+        const btVector3 d = fb.getOrigin() - a.origin;
+        auto reachOfB = [&](const btVector3& axis) {
+            btScalar rb = 0;
+            for (int i = 0; i < 3; ++i) rb += hb[i] * std::fabs(bx[i].dot(axis));
+            return rb;
+        };
         auto apart = [&](const btVector3& axis) {
             const btScalar len2 = axis.length2();
             if (len2 < btScalar(1e-10)) return false;  // parallel edges: a face axis decides
-            btScalar ra = 0, rb = 0;
-            for (int i = 0; i < 3; ++i) {
-                ra += ha[i] * std::fabs(ax[i].dot(axis));
-                rb += hb[i] * std::fabs(bx[i].dot(axis));
-            }
-            return std::fabs(d.dot(axis)) > ra + rb + margin * std::sqrt(len2);
+            btScalar ra = 0;
+            for (int i = 0; i < 3; ++i) ra += a.half[i] * std::fabs(a.axes[i].dot(axis));
+            return std::fabs(d.dot(axis)) > ra + reachOfB(axis) + margin * std::sqrt(len2);
         };
-        for (int i = 0; i < 3; ++i)
-            if (apart(ax[i]) || apart(bx[i])) return false;
+        for (int i = 0; i < 3; ++i) {
+            const btVector3& axis = a.axes[i];
+            if (!a.flat[i] && std::fabs(d.dot(axis)) > a.reach[i] + reachOfB(axis) + a.room[i])
+                return false;
+            if (apart(bx[i])) return false;
+        }
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
-                if (apart(ax[i].cross(bx[j]))) return false;
+                if (apart(a.axes[i].cross(bx[j]))) return false;
         return true;
     }
 
@@ -435,6 +464,8 @@ struct PhysicsWorld::Impl {
             bool box;
             btTransform frame;
             btVector3 half;
+            WakeBox wakeBox;
+            bool wakeBoxMade = false;  // made at the first box it is tested against
             bool process(const btBroadphaseProxy* p) override {
                 if (p == self) return true;
                 auto* other = static_cast<btCollisionObject*>(p->m_clientObject);
@@ -449,9 +480,11 @@ struct PhysicsWorld::Impl {
                     return true;
                 btTransform otherFrame;
                 btVector3 otherHalf;
-                if (box && AsBox(other, otherFrame, otherHalf) &&
-                    !BoxesWithin(frame, half, otherFrame, otherHalf, kWakeMargin))
-                    return true;
+                if (box && AsBox(other, otherFrame, otherHalf)) {
+                    if (!wakeBoxMade) wakeBox = MakeWakeBox(frame, half, kWakeMargin);
+                    wakeBoxMade = true;
+                    if (!BoxesWithin(wakeBox, otherFrame, otherHalf, kWakeMargin)) return true;
+                }
                 found->push_back(other->getUserIndex());
                 return true;
             }
