@@ -80,7 +80,7 @@ ParticipantDisplay* MakeRow(engine::Transform& parent, const std::string& name) 
     });
     reward->iconImage = L::Picture(icon->transform(), "Icon", "Sprites/UI/coin", {0, 0}, {80, 80});
     reward->iconImage->raycastTarget = true;  // the icon is the gift box's button face
-    reward->textAmount = L::Label(icon->transform(), "Amount", "", {0, -34}, {110, 40}, 30);
+    reward->textAmount = L::Label(icon->transform(), "Amount", "", {0, -31}, {110, 34}, 30);
     reward->checkImage =
         L::Picture(icon->transform(), "Check", "Sprites/UI/booster_on", {26, 26}, {40, 40});
     display->rewardIconDisplay = reward;
@@ -89,6 +89,15 @@ ParticipantDisplay* MakeRow(engine::Transform& parent, const std::string& name) 
                                    display->scoreText.get(), reward->textAmount.get()})
         text->color = engine::Color(0.24f, 0.15f, 0.14f, 1);
     return display;
+}
+
+// A gift box fills the reward slot; a single reward's icon is smaller and lifted, so that its
+// amount fits under it inside the row.
+void PlaceRewardIcon(RewardIconDisplay& icon, bool withAmount) {
+    if (!icon.iconImage) return;
+    auto& rect = RectOf(*icon.iconImage);
+    rect.SetAnchoredPosition(withAmount ? engine::Vec2{0, 17} : engine::Vec2{0, 0});
+    rect.SetSizeDelta(withAmount ? engine::Vec2{60, 60} : engine::Vec2{80, 80});
 }
 
 }  // namespace
@@ -137,6 +146,7 @@ void ParticipantDisplay::Init(int placement, const std::shared_ptr<engine::Sprit
     if (pack->rewardsInPack.size() > 1) {
         icon->InitGraphic(pack->giftBoxIconClose, pack->giftBoxIconOpen, 0);
         if (icon->textAmount) icon->textAmount->gameObject().SetActive(false);
+        PlaceRewardIcon(*icon, false);
         if (auto* tap = icon->gameObject().GetComponent<engine::ui::Button>())
             tap->SetInteractable(true);
     } else {
@@ -144,6 +154,7 @@ void ParticipantDisplay::Init(int placement, const std::shared_ptr<engine::Sprit
         const auto sprite = config.rewardIconsList.GetRewardIcon(only.type);
         icon->InitGraphic(sprite, sprite, only.amount);
         if (icon->textAmount) icon->textAmount->gameObject().SetActive(true);
+        PlaceRewardIcon(*icon, true);
         if (auto* tap = icon->gameObject().GetComponent<engine::ui::Button>())
             tap->SetInteractable(false);
     }

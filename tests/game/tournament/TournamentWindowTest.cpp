@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -93,6 +94,64 @@ TEST_F(TournamentWindowTest, RowsShowPlacesMedalsAndThePlayerAfterEqualScores) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(rows[0]->IsPlayer());
     EXPECT_EQ(window->leaderBoard->scrollViewContentTransform->childCount(), 6);
+}
+
+// The lowest and highest world x and y of a rectangle.
+struct Box {
+    float x0, y0, x1, y1;
+};
+Box WorldBox(const engine::RectTransform& rt) {
+    engine::Vec3 c[4];
+    rt.GetWorldCorners(c);
+    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const auto& v : c)
+        b = {std::min(b.x0, v.x), std::min(b.y0, v.y), std::max(b.x1, v.x), std::max(b.y1, v.y)};
+    return b;
+}
+bool Overlap(const Box& a, const Box& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+bool Inside(const Box& in, const Box& out) {
+    return in.x0 >= out.x0 && in.x1 <= out.x1 && in.y0 >= out.y0 && in.y1 <= out.y1;
+}
+
+// A row's reward stays inside the row, and a single reward's amount is written under its icon,
+// not over it. The first row shows one reward, then a gift box, then one reward again.
+TEST_F(TournamentWindowTest, ARewardsAmountLiesClearOfItsIconInsideTheRow) {
+    const Reward coins{300, RewardType::Coin, nullptr};
+    const Reward hints{2, RewardType::Hint, nullptr};
+    struct Case {
+        const char* name;
+        std::vector<Reward> firstPlace;
+    };
+    const Case cases[] = {
+        {"300 coins", {coins}},
+        {"a gift box", {coins, hints}},
+        {"300 coins after the gift box", {coins}},
+    };
+    Prefs().SetHasJoinTournamentDataPrefs(1);
+    Fill({100, 90}, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TournamentBaseClass::Tuning().rewardTable.SetNewRewardTable(
+            {{1, c.firstPlace, nullptr, nullptr}}));
+        window->leaderBoard->ShowLeaderboardTournament();
+        Step(1);
+        auto rows = ShownRows();
+        ASSERT_FALSE(rows.empty());
+        RewardIconDisplay& reward = *rows[0]->rewardIconDisplay;
+        ASSERT_TRUE(reward.gameObject().activeInHierarchy());
+        const Box row = WorldBox(*rows[0]->gameObject().rectTransform());
+        const Box icon = WorldBox(*reward.iconImage->rectTransform());
+        EXPECT_TRUE(Inside(icon, row)) << "the icon leaves the row";
+        const bool single = c.firstPlace.size() == 1;
+        ASSERT_EQ(reward.textAmount->gameObject().activeSelf(), single);
+        if (!single) continue;
+        EXPECT_EQ(reward.textAmount->text, "X300");
+        const Box amount = WorldBox(*reward.textAmount->rectTransform());
+        EXPECT_FALSE(Overlap(amount, icon)) << "the amount is written over its icon";
+        EXPECT_TRUE(Inside(amount, row)) << "the amount leaves the row";
+    }
 }
 
 // The player's row sticks to the end of the list past which its real row is scrolled, and
