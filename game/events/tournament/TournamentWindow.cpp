@@ -91,10 +91,11 @@ ParticipantDisplay* MakeRow(engine::Transform& parent, const std::string& name) 
     return display;
 }
 
-// A gift box fills the reward slot; a single reward's icon is smaller and lifted, so that its
-// amount fits under it inside the row.
-void PlaceRewardIcon(RewardIconDisplay& icon, bool withAmount) {
+// A gift box or a claimed reward fills the reward slot; a single reward's icon is smaller and
+// lifted while its amount shows, so that the amount fits under it inside the row.
+void PlaceRewardIcon(RewardIconDisplay& icon) {
     if (!icon.iconImage) return;
+    const bool withAmount = icon.textAmount && icon.textAmount->gameObject().activeSelf();
     auto& rect = RectOf(*icon.iconImage);
     rect.SetAnchoredPosition(withAmount ? engine::Vec2{0, 17} : engine::Vec2{0, 0});
     rect.SetSizeDelta(withAmount ? engine::Vec2{60, 60} : engine::Vec2{80, 80});
@@ -146,7 +147,6 @@ void ParticipantDisplay::Init(int placement, const std::shared_ptr<engine::Sprit
     if (pack->rewardsInPack.size() > 1) {
         icon->InitGraphic(pack->giftBoxIconClose, pack->giftBoxIconOpen, 0);
         if (icon->textAmount) icon->textAmount->gameObject().SetActive(false);
-        PlaceRewardIcon(*icon, false);
         if (auto* tap = icon->gameObject().GetComponent<engine::ui::Button>())
             tap->SetInteractable(true);
     } else {
@@ -154,13 +154,13 @@ void ParticipantDisplay::Init(int placement, const std::shared_ptr<engine::Sprit
         const auto sprite = config.rewardIconsList.GetRewardIcon(only.type);
         icon->InitGraphic(sprite, sprite, only.amount);
         if (icon->textAmount) icon->textAmount->gameObject().SetActive(true);
-        PlaceRewardIcon(*icon, true);
         if (auto* tap = icon->gameObject().GetComponent<engine::ui::Button>())
             tap->SetInteractable(false);
     }
     if (icon->checkImage) icon->checkImage->gameObject().SetActive(false);
     if (isPlayer && config.tournamentDataPrefs.GetHasClaimRewardPrefs() == 1)
         icon->SwitchToAfterReceiveReward();
+    PlaceRewardIcon(*icon);
 }
 
 void ParticipantDisplay::TopUIInit(int placement) {
@@ -174,8 +174,10 @@ void ParticipantDisplay::TopUIInit(int placement) {
 }
 
 void ParticipantDisplay::ChangeToOpenSpire(bool isForceShow) {
-    if ((isForceShow || _isGiftBox) && rewardIconDisplay)
+    if ((isForceShow || _isGiftBox) && rewardIconDisplay) {
         rewardIconDisplay->SwitchToAfterReceiveReward();
+        PlaceRewardIcon(*rewardIconDisplay);
+    }
 }
 
 // --- the leaderboard ---

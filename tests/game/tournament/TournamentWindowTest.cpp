@@ -115,38 +115,48 @@ bool Inside(const Box& in, const Box& out) {
     return in.x0 >= out.x0 && in.x1 <= out.x1 && in.y0 >= out.y0 && in.y1 <= out.y1;
 }
 
-// A row's reward stays inside the row, and a single reward's amount is written under its icon,
-// not over it. The first row shows one reward, then a gift box, then one reward again.
+// A row's reward stays inside the row; a single reward's amount is written under its icon, not
+// over it, and an icon without an amount (a gift box, a claimed reward) sits in the row's middle.
+// The first row takes each form in turn.
 TEST_F(TournamentWindowTest, ARewardsAmountLiesClearOfItsIconInsideTheRow) {
     const Reward coins{300, RewardType::Coin, nullptr};
     const Reward hints{2, RewardType::Hint, nullptr};
     struct Case {
         const char* name;
         std::vector<Reward> firstPlace;
+        bool claimedByThePlayer;  // the player is first and has claimed
     };
     const Case cases[] = {
-        {"300 coins", {coins}},
-        {"a gift box", {coins, hints}},
-        {"300 coins after the gift box", {coins}},
+        {"300 coins", {coins}, false},
+        {"a gift box", {coins, hints}, false},
+        {"300 coins after the gift box", {coins}, false},
+        {"300 coins the player claimed", {coins}, true},
+        {"300 coins again", {coins}, false},
     };
     Prefs().SetHasJoinTournamentDataPrefs(1);
-    Fill({100, 90}, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(TournamentBaseClass::Tuning().rewardTable.SetNewRewardTable(
             {{1, c.firstPlace, nullptr, nullptr}}));
+        Fill({100, 90}, c.claimedByThePlayer ? 200 : 0);
+        Prefs().SetHasClaimRewardPrefs(c.claimedByThePlayer ? 1 : 0);
         window->leaderBoard->ShowLeaderboardTournament();
         Step(1);
         auto rows = ShownRows();
         ASSERT_FALSE(rows.empty());
+        ASSERT_EQ(rows[0]->IsPlayer(), c.claimedByThePlayer);
         RewardIconDisplay& reward = *rows[0]->rewardIconDisplay;
         ASSERT_TRUE(reward.gameObject().activeInHierarchy());
         const Box row = WorldBox(*rows[0]->gameObject().rectTransform());
         const Box icon = WorldBox(*reward.iconImage->rectTransform());
         EXPECT_TRUE(Inside(icon, row)) << "the icon leaves the row";
-        const bool single = c.firstPlace.size() == 1;
-        ASSERT_EQ(reward.textAmount->gameObject().activeSelf(), single);
-        if (!single) continue;
+        const bool amountShown = c.firstPlace.size() == 1 && !c.claimedByThePlayer;
+        ASSERT_EQ(reward.textAmount->gameObject().activeSelf(), amountShown);
+        if (!amountShown) {
+            EXPECT_NEAR((icon.y0 + icon.y1) / 2, (row.y0 + row.y1) / 2, 1)
+                << "an icon alone stands off the row's middle";
+            continue;
+        }
         EXPECT_EQ(reward.textAmount->text, "X300");
         const Box amount = WorldBox(*reward.textAmount->rectTransform());
         EXPECT_FALSE(Overlap(amount, icon)) << "the amount is written over its icon";
