@@ -1,5 +1,6 @@
 #include "game/shop/ShopNode.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Bound.h"
@@ -41,6 +42,12 @@ using OfferContentsConfig::OfferContentsValueManager;
 using OfferContentsConfig::PackageLocation;
 
 namespace {
+
+// The list's top and, while the more-offers button shows, its bottom, in units from the node's
+// centre; without the button it ends kListGap above whatever lies below it.
+constexpr float kListTop = 580;
+constexpr float kListBottomOverButton = -420;
+constexpr float kListGap = 20;
 
 struct Slot {
     engine::Ref<ShopNode> node;
@@ -163,6 +170,7 @@ void ShopNode::OnDestroy() { StateShop::OnUpdateCoin().RemoveListener(coinListen
 
 void ShopNode::Update() {
     if (!_canvas || !_canvas->enabled()) return;
+    FitList();
     const int before = static_cast<int>(_stateShopDeltaTime);
     _stateShopDeltaTime += engine::Time::deltaTime();
     if (static_cast<int>(_stateShopDeltaTime) != before) UpdateUIShopPerSecond();
@@ -198,6 +206,7 @@ void ShopNode::OnEnter(engine::ui::Canvas* canvas, engine::Transform* parent, bo
     }
     InitUI(_currentAudience ? _currentAudience->Default : std::vector<std::string>{});
     if (ButtonMoreOffers) ButtonMoreOffers->gameObject().SetActive(true);
+    FitList();
 }
 
 void ShopNode::OnExit(bool) {
@@ -331,12 +340,36 @@ void ShopNode::UpdateVideoCoinCount() {
                                               VideosRewardedToday());
 }
 
+void ShopNode::FitList() {
+    auto* node = gameObject().rectTransform();
+    auto* view = Scroll ? Scroll->gameObject().rectTransform() : nullptr;
+    if (!node || !view) return;
+    const engine::Rect area = node->rect();
+    const float centre = area.y + area.height / 2;
+    float bottom = kListBottomOverButton;
+    if (!ButtonMoreOffers || !ButtonMoreOffers->gameObject().activeSelf()) {
+        bottom = area.y - centre + kListGap;
+        if (ListFloor && ListFloor->gameObject().activeInHierarchy()) {
+            engine::Vec3 corners[4];
+            ListFloor->GetWorldCorners(corners);
+            const float floorTop = node->InverseTransformPoint(corners[1]).y - centre;
+            bottom = std::max(bottom, floorTop + kListGap);
+        }
+    }
+    const engine::Vec2 size{view->sizeDelta.x, kListTop - bottom};
+    const engine::Vec2 position{0, (kListTop + bottom) / 2};
+    // Set only on a change, so that a still frame leaves the layout alone.
+    if (view->sizeDelta != size) view->SetSizeDelta(size);
+    if (view->anchoredPosition != position) view->SetAnchoredPosition(position);
+}
+
 void ShopNode::OnMoreClicked() {
     if (NoAd) {
         const bool specialShown = SpecialNoAds && SpecialNoAds->gameObject().activeInHierarchy();
         NoAd->gameObject().SetActive(!GameData::IsRemovedAds() && !specialShown);
     }
     if (ButtonMoreOffers) ButtonMoreOffers->gameObject().SetActive(false);
+    FitList();
     if (Scroll) Scroll->vertical = true;
     InitUI(_currentAudience ? _currentAudience->More : std::vector<std::string>{});
 }
@@ -496,8 +529,9 @@ ShopNode* ShopNode::Create(engine::Transform& parent) {
     auto* node = root->AddComponent<ShopNode>();
 
     // The list: a clipped viewport over a column that grows with its cards.
-    engine::GameObject* view =
-        UiLayout::Create("Scroll", root->transform(), {0.5f, 0.5f}, {0, 80}, {900, 1000});
+    engine::GameObject* view = UiLayout::Create("Scroll", root->transform(), {0.5f, 0.5f},
+                                                {0, (kListTop + kListBottomOverButton) / 2},
+                                                {900, kListTop - kListBottomOverButton});
     view->AddComponent<engine::ui::RectMask2D>();
     node->Scroll = view->AddComponent<engine::ui::ScrollRect>();
     node->Scroll->horizontal = false;

@@ -93,6 +93,9 @@ public:
     }
     // The host's coin count text, which the node keeps up to date.
     void SetCoinValueText(engine::Ref<engine::ui::Text> text) { CoinValue = std::move(text); }
+    // What the host lays over the node's lower part (the home screen's tab bar): the list ends
+    // above it. The popup hands over none.
+    void SetListFloor(engine::Ref<engine::RectTransform> floor) { ListFloor = std::move(floor); }
 
     // Builds the node with its cards under parent.
     static ShopNode* Create(engine::Transform& parent);
@@ -111,6 +114,7 @@ private:
     engine::Ref<engine::ui::Image> VideoImage;
     engine::Ref<engine::ui::Button> VideoReward, FreeReward, ButtonMoreOffers;
     engine::Ref<engine::ui::ScrollRect> Scroll;
+    engine::Ref<engine::RectTransform> ListFloor;
     engine::Ref<engine::RectTransform> PackParent;
     // Texts that mirror the special offer's countdown.
     std::vector<engine::Ref<engine::ui::Text>> TimeLefts;
@@ -126,6 +130,9 @@ private:
     float _stateShopDeltaTime = 0;
 
     engine::Transform* RootCanvas();
+    // The list's bottom edge: above the more-offers button while it shows, else down to the
+    // node's bottom or the host's floor.
+    void FitList();
     void ClaimBundle(ShopBundle* card);
     int coinListener_ = -1;
 };

@@ -42,6 +42,7 @@ void StateShop::OnEnter(bool isAnim) {
     shopNode = ShopNode::instance();
     if (shopNode) {
         shopNode->SetCoinValueText(CoinValue);
+        shopNode->SetListFloor(nullptr);
         shopNode->OnEnter(Canvas(), shopNodeParent.get(), isAnim);
     }
     AdsManager::HideBanner();

@@ -80,7 +80,7 @@ ParticipantDisplay* MakeRow(engine::Transform& parent, const std::string& name) 
     });
     reward->iconImage = L::Picture(icon->transform(), "Icon", "Sprites/UI/coin", {0, 0}, {80, 80});
     reward->iconImage->raycastTarget = true;  // the icon is the gift box's button face
-    reward->textAmount = L::Label(icon->transform(), "Amount", "", {0, -34}, {110, 40}, 30);
+    reward->textAmount = L::Label(icon->transform(), "Amount", "", {0, -31}, {110, 34}, 30);
     reward->checkImage =
         L::Picture(icon->transform(), "Check", "Sprites/UI/booster_on", {26, 26}, {40, 40});
     display->rewardIconDisplay = reward;
@@ -89,6 +89,16 @@ ParticipantDisplay* MakeRow(engine::Transform& parent, const std::string& name) 
                                    display->scoreText.get(), reward->textAmount.get()})
         text->color = engine::Color(0.24f, 0.15f, 0.14f, 1);
     return display;
+}
+
+// A gift box or a claimed reward fills the reward slot; a single reward's icon is smaller and
+// lifted while its amount shows, so that the amount fits under it inside the row.
+void PlaceRewardIcon(RewardIconDisplay& icon) {
+    if (!icon.iconImage) return;
+    const bool withAmount = icon.textAmount && icon.textAmount->gameObject().activeSelf();
+    auto& rect = RectOf(*icon.iconImage);
+    rect.SetAnchoredPosition(withAmount ? engine::Vec2{0, 17} : engine::Vec2{0, 0});
+    rect.SetSizeDelta(withAmount ? engine::Vec2{60, 60} : engine::Vec2{80, 80});
 }
 
 }  // namespace
@@ -150,6 +160,7 @@ void ParticipantDisplay::Init(int placement, const std::shared_ptr<engine::Sprit
     if (icon->checkImage) icon->checkImage->gameObject().SetActive(false);
     if (isPlayer && config.tournamentDataPrefs.GetHasClaimRewardPrefs() == 1)
         icon->SwitchToAfterReceiveReward();
+    PlaceRewardIcon(*icon);
 }
 
 void ParticipantDisplay::TopUIInit(int placement) {
@@ -163,8 +174,10 @@ void ParticipantDisplay::TopUIInit(int placement) {
 }
 
 void ParticipantDisplay::ChangeToOpenSpire(bool isForceShow) {
-    if ((isForceShow || _isGiftBox) && rewardIconDisplay)
+    if ((isForceShow || _isGiftBox) && rewardIconDisplay) {
         rewardIconDisplay->SwitchToAfterReceiveReward();
+        PlaceRewardIcon(*rewardIconDisplay);
+    }
 }
 
 // --- the leaderboard ---

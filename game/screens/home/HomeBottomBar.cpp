@@ -188,6 +188,7 @@ HomeBottomBar HomeBottomBar::Build(Transform& panel, RectTransform& bar,
                 auto* shop = content->AddComponent<HomeView_ShopPanel>();
                 shop->titleDetail = PageFrame(*content, "Shop");
                 shop->shopNodeParent = content->rectTransform();
+                shop->bottomBar = &bar;
                 listener = shop;
                 break;
             }

@@ -26,6 +26,7 @@ ShopNode* HomeView_ShopPanel::TakeShopNode() {
     // Coins bought here fly to this page's counter.
     shopNode->SetCoinTarget(Coin, CoinTemplate);
     shopNode->SetCoinValueText(CoinValue);
+    shopNode->SetListFloor(bottomBar);
     return shopNode.get();
 }
 

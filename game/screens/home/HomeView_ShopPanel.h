@@ -24,6 +24,8 @@ public:
     // The shared shop panel as last taken.
     engine::Ref<ShopNode> shopNode;
     engine::Ref<engine::RectTransform> shopNodeParent;
+    // The tab bar over the page's lower part: the shop's list ends above it.
+    engine::Ref<engine::RectTransform> bottomBar;
     engine::Ref<engine::ui::Canvas> _canvas;
 
     void Awake() override;

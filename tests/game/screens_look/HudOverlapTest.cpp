@@ -328,6 +328,47 @@ TEST_P(HudOverlapTest, TheChosenTabsLabelStandsUnderItsIcon) {
     }
 }
 
+// The shop's list uses the height it is given: on home's Shop tab it reaches down to the tab
+// bar, not stopping short over empty page; in the Shop popup it ends above "More offers" and,
+// once that is pressed, reaches down to the popup's lower edge.
+TEST_P(HudOverlapTest, TheShopsListReachesDownToWhatLiesUnderIt) {
+    constexpr float kGapAtMost = 40;  // screen pixels between the list and what is under it
+    StateManager* states = FreshScene();
+    ASSERT_NE(states, nullptr);
+    StepSeconds(1.0);
+    const std::string tabs = std::string(kHome) + "BottomPanel/BottomNavigationBar";
+    engine::GameObject* tab = engine::GameObject::Find(tabs + "/Tabs/TabShop");
+    ASSERT_NE(tab, nullptr);
+    tab->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    StepSeconds(1.0);
+    const engine::GameObject* list =
+        engine::GameObject::Find(std::string(kHome) + "Pages/ShopPage/ShopNode/Scroll");
+    ASSERT_NE(list, nullptr);
+    const engine::Rect bar = ScreenRect(*engine::GameObject::Find(tabs));
+    const float barTop = bar.y + bar.height;
+    const float tabGap = ScreenRect(*list).y - barTop;
+    EXPECT_GE(tabGap, 0) << "the tab's list runs under the tab bar";
+    EXPECT_LE(tabGap, kGapAtMost) << "the tab's list stops short of the tab bar";
+
+    states->LoadPopup("Shop");
+    StepSeconds(1.0);
+    const std::string node = "ScreensCanvas/Shop/Panel/ShopNodeParent/ShopNode/";
+    list = engine::GameObject::Find(node + "Scroll");
+    engine::GameObject* more = engine::GameObject::Find(node + "ButtonMoreOffers");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(more, nullptr);
+    ASSERT_TRUE(more->activeInHierarchy());
+    const engine::Rect button = ScreenRect(*more);
+    EXPECT_GE(ScreenRect(*list).y, button.y + button.height) << "the list covers More offers";
+    more->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    StepSeconds(0.5);
+    const engine::Rect holder =
+        ScreenRect(*engine::GameObject::Find("ScreensCanvas/Shop/Panel/ShopNodeParent"));
+    const float popupGap = ScreenRect(*list).y - holder.y;
+    EXPECT_GE(popupGap, 0) << "the list leaves the popup";
+    EXPECT_LE(popupGap, kGapAtMost) << "the list stops short over the space More offers left";
+}
+
 TEST_P(HudOverlapTest, NoPopupCoversTheLevelsTitleOrClock) {
     StateManager* states = LevelOnScreen();
     ASSERT_NE(states, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -93,6 +94,74 @@ TEST_F(TournamentWindowTest, RowsShowPlacesMedalsAndThePlayerAfterEqualScores) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(rows[0]->IsPlayer());
     EXPECT_EQ(window->leaderBoard->scrollViewContentTransform->childCount(), 6);
+}
+
+// The lowest and highest world x and y of a rectangle.
+struct Box {
+    float x0, y0, x1, y1;
+};
+Box WorldBox(const engine::RectTransform& rt) {
+    engine::Vec3 c[4];
+    rt.GetWorldCorners(c);
+    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const auto& v : c)
+        b = {std::min(b.x0, v.x), std::min(b.y0, v.y), std::max(b.x1, v.x), std::max(b.y1, v.y)};
+    return b;
+}
+bool Overlap(const Box& a, const Box& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+bool Inside(const Box& in, const Box& out) {
+    return in.x0 >= out.x0 && in.x1 <= out.x1 && in.y0 >= out.y0 && in.y1 <= out.y1;
+}
+
+// A row's reward stays inside the row; a single reward's amount is written under its icon, not
+// over it, and an icon without an amount (a gift box, a claimed reward) sits in the row's middle.
+// The first row takes each form in turn.
+TEST_F(TournamentWindowTest, ARewardsAmountLiesClearOfItsIconInsideTheRow) {
+    const Reward coins{300, RewardType::Coin, nullptr};
+    const Reward hints{2, RewardType::Hint, nullptr};
+    struct Case {
+        const char* name;
+        std::vector<Reward> firstPlace;
+        bool claimedByThePlayer;  // the player is first and has claimed
+    };
+    const Case cases[] = {
+        {"300 coins", {coins}, false},
+        {"a gift box", {coins, hints}, false},
+        {"300 coins after the gift box", {coins}, false},
+        {"300 coins the player claimed", {coins}, true},
+        {"300 coins again", {coins}, false},
+    };
+    Prefs().SetHasJoinTournamentDataPrefs(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TournamentBaseClass::Tuning().rewardTable.SetNewRewardTable(
+            {{1, c.firstPlace, nullptr, nullptr}}));
+        Fill({100, 90}, c.claimedByThePlayer ? 200 : 0);
+        Prefs().SetHasClaimRewardPrefs(c.claimedByThePlayer ? 1 : 0);
+        window->leaderBoard->ShowLeaderboardTournament();
+        Step(1);
+        auto rows = ShownRows();
+        ASSERT_FALSE(rows.empty());
+        ASSERT_EQ(rows[0]->IsPlayer(), c.claimedByThePlayer);
+        RewardIconDisplay& reward = *rows[0]->rewardIconDisplay;
+        ASSERT_TRUE(reward.gameObject().activeInHierarchy());
+        const Box row = WorldBox(*rows[0]->gameObject().rectTransform());
+        const Box icon = WorldBox(*reward.iconImage->rectTransform());
+        EXPECT_TRUE(Inside(icon, row)) << "the icon leaves the row";
+        const bool amountShown = c.firstPlace.size() == 1 && !c.claimedByThePlayer;
+        ASSERT_EQ(reward.textAmount->gameObject().activeSelf(), amountShown);
+        if (!amountShown) {
+            EXPECT_NEAR((icon.y0 + icon.y1) / 2, (row.y0 + row.y1) / 2, 1)
+                << "an icon alone stands off the row's middle";
+            continue;
+        }
+        EXPECT_EQ(reward.textAmount->text, "X300");
+        const Box amount = WorldBox(*reward.textAmount->rectTransform());
+        EXPECT_FALSE(Overlap(amount, icon)) << "the amount is written over its icon";
+        EXPECT_TRUE(Inside(amount, row)) << "the amount leaves the row";
+    }
 }
 
 // The player's row sticks to the end of the list past which its real row is scrolled, and
