@@ -118,9 +118,11 @@ struct Game {
 
     // Plays the current level from the home screen the way a player does: the home screen's
     // play button, then the booster selection's play button, claiming a chest or closing an
-    // offer (the team one, the special one) shown on home first. `frame` steps one frame. False when the level screen did not come in 20 s.
+    // offer (the team one, the special one) shown on home first. `frame` steps one frame.
+    // Without `pressHomePlay`, a level already asked for (a special week's game) is taken
+    // through the booster selection alike. False when the level screen did not come in 20 s.
     template <class Step>
-    bool PlayFromHome(Step&& frame) {
+    bool PlayFromHome(Step&& frame, bool pressHomePlay = true) {
         static const char* const kButtons[] = {
             "ScreensCanvas/OpenChest/Panel/ButtonClaim",
             "ScreensCanvas/StateGuildAutoShow/Panel/Title/GameStateTitle(Clone)/ButtonClose",
@@ -136,7 +138,8 @@ struct Game {
             if (!inGame && i % 30 == 0 && engine::InputInjector::pending() == 0)
                 for (const char* path : kButtons)
                     if (engine::GameObject* b = engine::GameObject::Find(path);
-                        b && engine::ui::IsInteractable(*b) && engine::ui::ClickObject(*b))
+                        b && (pressHomePlay || path != kButtons[4]) &&
+                        engine::ui::IsInteractable(*b) && engine::ui::ClickObject(*b))
                         break;
             frame();
         }

@@ -87,33 +87,15 @@ bool WinWeekGamesBefore(int game) {
 }
 
 // Plays the week's current game from the home screen as its map's play button does, through
-// the booster selection (claiming a chest or closing an offer on the way). False when the
-// level screen did not come in 20 s.
+// the booster selection. False when the level screen did not come in 20 s.
 template <class Step>
 bool PlayWeekFromHome(bench_support::Game& game, Step&& frame) {
-    static const char* const kButtons[] = {
-        "ScreensCanvas/OpenChest/Panel/ButtonClaim",
-        "ScreensCanvas/StateGuildAutoShow/Panel/Title/GameStateTitle(Clone)/ButtonClose",
-        "ScreensCanvas/StateSpecialOffer/Panel/Title/GameStateTitle(Clone)/ButtonClose",
-        "ScreensCanvas/StateBoosterSelect/Panel/ButtonPlay",
-    };
     SpecialWeekManager* manager = SpecialWeekManager::instance();
     if (!manager || !manager->GameModeController() ||
         !SpecialWeekActionsRequired::PlayGameWithGameModeController)
         return false;
     SpecialWeekActionsRequired::PlayGameWithGameModeController(manager->GameModeController());
-    const StateManager* machine = engine::FindObjectOfType<StateManager>();
-    for (int i = 0; i < 60 * 20; ++i) {
-        const bool inGame = machine && machine->CurrentStateName() == "Game";
-        if (inGame && game.runner->IsSpawning()) return true;
-        if (!inGame && i % 30 == 0 && engine::InputInjector::pending() == 0)
-            for (const char* path : kButtons)
-                if (engine::GameObject* b = engine::GameObject::Find(path);
-                    b && engine::ui::IsInteractable(*b) && engine::ui::ClickObject(*b))
-                    break;
-        frame();
-    }
-    return false;
+    return game.PlayFromHome(frame, false);
 }
 
 bool Covered(const DragableObject& t) {

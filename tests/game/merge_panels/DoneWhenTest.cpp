@@ -18,28 +18,36 @@ using MergeGame::OutOfEngergyPanel;
 using QVXGameEvent::DynamicReward::GameEventFloatingReward;
 using QVXGameEvent::DynamicReward::RewardData;
 
-class EnergyPurchaseOrderTest : public merge_panels::PanelsFixture {};
+class EnergyPurchaseOrderTest : public merge_panels::PanelsFixture {
+protected:
+    // The energy panel at base 10, extra 5, cap 30, 100 energy a purchase and 1,000 gems, with
+    // `freeRefills` left; its gem and energy requests go to the two recorders.
+    OutOfEngergyPanel* Panel(int freeRefills) {
+        auto* go = Node("OutOfEngergyPanel");
+        auto* panel = go->AddComponent<OutOfEngergyPanel>();
+        panel->_userGem = Int(1000);
+        panel->_dailyEnergyPurchaseCount = Int(0);
+        panel->_energyGemCost = Int(10);
+        panel->_energyExtraGemCost = Int(5);
+        panel->_enegyGemCostCap = Int(30);
+        panel->_engergyGemGain = Int(100);
+        panel->_energyAdGain = Int(0);
+        panel->_energyPerYorlanLevel = Int(0);
+        panel->_freeEnergyClaimCount = Int(freeRefills);
+        panel->_onRequestedChangeGem = gems.event;
+        panel->_onRequestedChangedEnergy = energy.event;
+        panel->_gemCost = UI<engine::ui::Text>("GemCost", go);
+        panel->_energyIcon = Node("EnergyIcon", go);
+        return panel;
+    }
+    Recorder gems, energy;
+};
 
 // Each purchase first spends its price, then asks for the energy, and its fly-out shows that
 // energy once, at bonus 1 (so the live events grant it once, not doubled).
 TEST_F(EnergyPurchaseOrderTest, GemsGoBeforeTheEnergyAndTheFlyOutShowsItAtBonusOne) {
     auto* flyOut = GameEventFloatingReward::Create(nullptr, 60);
-    auto* go = Node("OutOfEngergyPanel");
-    auto* panel = go->AddComponent<OutOfEngergyPanel>();
-    panel->_userGem = Int(1000);
-    panel->_dailyEnergyPurchaseCount = Int(0);
-    panel->_energyGemCost = Int(10);
-    panel->_energyExtraGemCost = Int(5);
-    panel->_enegyGemCostCap = Int(30);
-    panel->_engergyGemGain = Int(100);
-    panel->_energyAdGain = Int(0);
-    panel->_energyPerYorlanLevel = Int(0);
-    panel->_freeEnergyClaimCount = Int(0);
-    Recorder gems, energy;
-    panel->_onRequestedChangeGem = gems.event;
-    panel->_onRequestedChangedEnergy = energy.event;
-    panel->_gemCost = UI<engine::ui::Text>("GemCost", go);
-    panel->_energyIcon = Node("EnergyIcon", go);
+    OutOfEngergyPanel* panel = Panel(0);
 
     std::vector<std::string> told;
     gems.event->Subcribe(SoSystem::GameEvent::Action(&told, "gems", [&told](const auto& args) {
@@ -66,22 +74,7 @@ TEST_F(EnergyPurchaseOrderTest, TheFlyOutStartsAtTheEnergyIcon) {
     engine::GameObject* canvas = Node("Canvas");
     canvas->transform().SetPosition({540, 960, 0});
     auto* flyOut = GameEventFloatingReward::Create(&canvas->transform(), 60);
-    auto* go = Node("OutOfEngergyPanel");
-    auto* panel = go->AddComponent<OutOfEngergyPanel>();
-    panel->_userGem = Int(1000);
-    panel->_dailyEnergyPurchaseCount = Int(0);
-    panel->_energyGemCost = Int(10);
-    panel->_energyExtraGemCost = Int(5);
-    panel->_enegyGemCostCap = Int(30);
-    panel->_engergyGemGain = Int(100);
-    panel->_energyAdGain = Int(0);
-    panel->_energyPerYorlanLevel = Int(0);
-    panel->_freeEnergyClaimCount = Int(0);
-    Recorder gems, energy;
-    panel->_onRequestedChangeGem = gems.event;
-    panel->_onRequestedChangedEnergy = energy.event;
-    panel->_gemCost = UI<engine::ui::Text>("GemCost", go);
-    panel->_energyIcon = Node("EnergyIcon", go);
+    OutOfEngergyPanel* panel = Panel(0);
     panel->_energyIcon->transform().SetPosition({300, 1400, 0});
     panel->BuyEnergyByGem();
     Step(2);
@@ -93,23 +86,8 @@ TEST_F(EnergyPurchaseOrderTest, TheFlyOutStartsAtTheEnergyIcon) {
 // After the free refill the open panel shows the price of the next purchase, not "Free".
 TEST_F(EnergyPurchaseOrderTest, AfterTheFreeRefillThePanelShowsTheNextPrice) {
     GameEventFloatingReward::Create(nullptr, 60);
-    auto* go = Node("OutOfEngergyPanel");
-    auto* panel = go->AddComponent<OutOfEngergyPanel>();
-    panel->_userGem = Int(1000);
-    panel->_dailyEnergyPurchaseCount = Int(0);
-    panel->_energyGemCost = Int(10);
-    panel->_energyExtraGemCost = Int(5);
-    panel->_enegyGemCostCap = Int(30);
-    panel->_engergyGemGain = Int(100);
-    panel->_energyAdGain = Int(0);
-    panel->_energyPerYorlanLevel = Int(0);
-    panel->_freeEnergyClaimCount = Int(1);
-    Recorder gems, energy;
-    panel->_onRequestedChangeGem = gems.event;
-    panel->_onRequestedChangedEnergy = energy.event;
-    panel->_gemCost = UI<engine::ui::Text>("GemCost", go);
-    panel->_freeText = Node("FreeText", go);
-    panel->_energyIcon = Node("EnergyIcon", go);
+    OutOfEngergyPanel* panel = Panel(1);
+    panel->_freeText = Node("FreeText", &panel->gameObject());
     panel->SetUp();
     ASSERT_TRUE(panel->_freeText->activeSelf());
     panel->BuyEnergyByGem();
