@@ -24,8 +24,8 @@
 #include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeModeState.h"
 #include "game/merge/shell/MergeSharedAssets.h"
-#include "support/EngineFixture.h"
 #include "support/merge/CustomerFixtures.h"
+#include "support/merge/MergeBoardFixture.h"
 
 namespace {
 
@@ -34,39 +34,20 @@ using MergeGame::MergeGameAccessor;
 using MergeGame::MergeModeState;
 using MergeGame::UIPanel;
 
-class MergeBoardScreenTest : public testing_support::EngineFixture {
+class MergeBoardScreenTest : public merge_support::MergeBoardFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        MergeGame::MergeBoardTemplate::Register();
-        engine::GameObject* scene = engine::GameObject::Create("Merge");
-        MergeModeState::KeepInventory(*scene);
-        accessor = scene->AddComponent<MergeGameAccessor>();
-        for (auto* e : {&accessor->OnStartOpen, &accessor->OnOpened, &accessor->OnStartExit,
-                        &accessor->OnExited})
-            *e = std::make_shared<SoSystem::GameEvent>();
-        serializer = MergeModeState::Register();
-        serializer->SetUserIdSource([] { return std::string("me"); });
-        state = MergeModeState::Shared();
+        MergeBoardFixture::SetUp();
         cap =
             MergeGame::SharedAsset<SoSystem::IntegerVariable>(MergeBoardPanels::kFreeGreenHeartCap);
         state.heartCooldown->SetValue(60);
     }
-    // Opens the mode over an empty board with `customers` queued and steps past its first
-    // frames.
+    // Opens the mode over an empty board with `customers` queued.
     void OpenBoard(int customers = 0) {
-        state.objects->Init({}, true);
         std::vector<std::shared_ptr<MergeGame::CustomerDescription>> queue;
         for (int i = 0; i < customers; ++i)
             queue.push_back(merge_support::Customer(100 + i, {{"Base", 5, 1}}));
-        state.customers->Init(queue);
-        accessor->Open();
-        const double end = engine::Time::time() + accessor->_openDelay;
-        while (engine::Time::time() < end - 1e-6) Step();
-        Step(3);
-    }
-    static engine::GameObject* Find(const std::string& path) {
-        return engine::GameObject::Find("MergeBoard(Clone)/MergeCanvas/" + path);
+        MergeBoardFixture::OpenBoard({}, queue);
     }
     static std::string TextAt(const std::string& path) {
         engine::GameObject* go = Find(path);
@@ -81,9 +62,6 @@ protected:
         return Find(path)->GetComponent<UIPanel>()->Status();
     }
 
-    MergeGameAccessor* accessor = nullptr;
-    std::shared_ptr<MergeGame::MergeGameDataSerializer> serializer;
-    MergeModeState state;
     std::shared_ptr<SoSystem::IntegerVariable> cap;
 };
 

@@ -18,48 +18,15 @@
 #include "game/merge/shell/MergeBoardTemplate.h"
 #include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeModeState.h"
-#include "support/EngineFixture.h"
 #include "support/merge/CustomerFixtures.h"
+#include "support/merge/MergeBoardFixture.h"
 
 namespace {
 
 using MergeGame::MergeGameAccessor;
 using MergeGame::MergeModeState;
 
-class MergeBoardPanelsTest : public testing_support::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        MergeGame::MergeBoardTemplate::Register();
-        engine::GameObject* scene = engine::GameObject::Create("Merge");
-        MergeModeState::KeepInventory(*scene);
-        accessor = scene->AddComponent<MergeGameAccessor>();
-        for (auto* e : {&accessor->OnStartOpen, &accessor->OnOpened, &accessor->OnStartExit,
-                        &accessor->OnExited})
-            *e = std::make_shared<SoSystem::GameEvent>();
-        serializer = MergeModeState::Register();
-        serializer->SetUserIdSource([] { return std::string("me"); });
-        state = MergeModeState::Shared();
-    }
-    // Opens the mode over `objects` (the saved board) and steps past the board's first frames.
-    engine::GameObject* OpenBoard(
-        const std::vector<std::shared_ptr<MergeGame::Board::BoardObjectPresence>>& objects) {
-        state.objects->Init(objects, true);
-        state.customers->Init({});
-        accessor->Open();
-        const double end = engine::Time::time() + accessor->_openDelay;
-        while (engine::Time::time() < end - 1e-6) Step();
-        Step(3);
-        return MergeGameAccessor::FullObject();
-    }
-    static engine::GameObject* Find(const std::string& path) {
-        return engine::GameObject::Find("MergeBoard(Clone)/MergeCanvas/" + path);
-    }
-
-    MergeGameAccessor* accessor = nullptr;
-    std::shared_ptr<MergeGame::MergeGameDataSerializer> serializer;
-    MergeModeState state;
-};
+class MergeBoardPanelsTest : public merge_support::MergeBoardFixture {};
 
 // A placed button without a listener would do nothing when the player taps it; the board's
 // own, the panels' and the ones their lists make (customer cards, inventory slots) all answer.
