@@ -71,6 +71,9 @@ BOARDS = [
 ]
 
 BASE_TOP = 6
+# What a player calls each Base level (its picture, scripts/gen_merge_object_art.py): the
+# lessons say "Merge those " + the name + "s".
+BASE_ALIASES = ["Bean", "Seedling", "Herb", "Shamrock", "Clover", "Sheaf", "Potted plant"]
 # Where each node's picture is (scripts/gen_merge_object_art.py draws one per node).
 SPRITES = "Sprites/Merge/Objects"
 # Flower branches that Base 6 forks into at level 7: (name, weight, top level)
@@ -127,7 +130,8 @@ def graph():
     nodes = []
 
     def add(branch, level, kind=None):
-        node = {"name": f"{branch} Level {level}", "branchName": branch, "aliasName": branch,
+        alias = BASE_ALIASES[level] if branch == "Base" else branch
+        node = {"name": f"{branch} Level {level}", "branchName": branch, "aliasName": alias,
                 "level": level, "sprite": f"{SPRITES}/{branch}_{level}", "outputs": []}
         if kind:
             node["kind"] = kind
