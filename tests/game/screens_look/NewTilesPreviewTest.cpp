@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ScreenLook.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Window.h"
@@ -16,35 +17,19 @@
 #include "game/level/content/LocalModelManager.h"
 #include "game/level/content/NewPackController.h"
 #include "game/screens/level_end/StateNewPack.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
-class NewTilesPreviewTest : public testing_support::EngineFixture {
+class NewTilesPreviewTest : public screens_look::GameSceneInWindow {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        EngineFixture::SetUp();
+        GameSceneInWindow::SetUp();
         // The tile tables, as the loader scene reads them at launch.
         DataTable::LocalModelManager::Instance().Init();
-        engine::PlayerPrefs::SetInt("level", 3);
-        engine::PlayerPrefs::SetInt("LevelChestReward", 100);
-        // The day's special offer was shown already.
-        TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
-        GameScenes::Register();
-        engine().scenes().LoadScene(GameScenes::kGameScene);
-        window = engine::Window::Open(engine(), {.headless = true, .width = 540, .height = 960});
-        ASSERT_TRUE(window);
-        Step(3);
-        states = StateManager::I();
-        ASSERT_NE(states, nullptr);
+        Open(3);
+        if (HasFatalFailure()) return;
         popup = dynamic_cast<StateNewPack*>(states->FindPopupByName("NewPack"));
         ASSERT_NE(popup, nullptr);
-    }
-    void TearDown() override {
-        window.reset();
-        engine::Screen::ResetForTests();
-        EngineFixture::TearDown();
     }
 
     // The preview's pixels, a grid of 16 x 12 samples across the raw image.
@@ -67,8 +52,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<engine::Window> window;
-    StateManager* states = nullptr;
     StateNewPack* popup = nullptr;
 };
 

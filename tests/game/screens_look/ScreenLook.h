@@ -3,13 +3,16 @@
 // the screens they look at.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/loader/GameScenes.h"
@@ -105,6 +108,37 @@ protected:
         for (int i = 0; sm && sm->IsBusy() && i < 180; ++i) Step();
         return sm;
     }
+};
+
+// The game scene drawn into a headless 540 x 960 window for a returning player at `level`, with
+// the level chest not due and the day's special offer shown (nothing opens over home by itself):
+// the look tests that read the drawn pixels.
+class GameSceneInWindow : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        EngineFixture::SetUp();
+    }
+    void Open(int level) {
+        engine::PlayerPrefs::SetInt("level", level);
+        engine::PlayerPrefs::SetInt("LevelChestReward", 100);
+        TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
+        GameScenes::Register();
+        engine().scenes().LoadScene(GameScenes::kGameScene);
+        window = engine::Window::Open(engine(), {.headless = true, .width = 540, .height = 960});
+        ASSERT_TRUE(window);
+        Step(3);
+        states = StateManager::I();
+        ASSERT_NE(states, nullptr);
+    }
+    void TearDown() override {
+        window.reset();
+        engine::Screen::ResetForTests();
+        EngineFixture::TearDown();
+    }
+
+    std::unique_ptr<engine::Window> window;
+    StateManager* states = nullptr;
 };
 
 }  // namespace screens_look

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenLook.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Window.h"
@@ -81,31 +82,12 @@ TEST(StarScaleArt, ZonesLieWhereTheMultiplierIsPaid) {
                 << "x" << a->first << " and x" << b->first << " are drawn alike";
 }
 
-class StarPointerLook : public testing_support::EngineFixture {
+class StarPointerLook : public screens_look::GameSceneInWindow {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        EngineFixture::SetUp();
-        engine::PlayerPrefs::SetInt("level", 14);
-        engine::PlayerPrefs::SetInt("LevelChestReward", 100);
-        // The day's special offer was shown already: nothing opens over home.
-        TimeFromEventHelper::OnEventExecute("AutoShowSpecialOffer");
-        GameScenes::Register();
-        engine().scenes().LoadScene(GameScenes::kGameScene);
-        window = engine::Window::Open(engine(), {.headless = true, .width = 540, .height = 960});
-        ASSERT_TRUE(window);
-        Step(3);
-        states = StateManager::I();
-        ASSERT_NE(states, nullptr);
+        GameSceneInWindow::SetUp();
+        Open(14);
     }
-    void TearDown() override {
-        window.reset();
-        engine::Screen::ResetForTests();
-        EngineFixture::TearDown();
-    }
-
-    std::unique_ptr<engine::Window> window;
-    StateManager* states = nullptr;
 };
 
 TEST_F(StarPointerLook, ThePointerPointsDownAtTheStrip) {
